@@ -1,0 +1,181 @@
+#include "platform/mvc/Facade.h"
+
+#include <gtest/gtest.h>
+
+using namespace vx::platform::mvc;
+
+namespace {
+QStringList journal;
+
+class TestFacade : public Facade {
+    friend class Facade;
+};
+
+struct CountingCommand : SimpleCommand {
+    VX_QUALIFIED_CLASS("test.CountingCommand")
+public:
+    static inline int instances = 0;
+    int ownExecutions = 0;
+    CountingCommand() { ++instances; }
+    void execute(const Notification& n) override
+    {
+        ++ownExecutions;
+        journal << "count:" + n.getName() + ":" + QString::number(ownExecutions);
+    }
+};
+
+struct FirstSub : SimpleCommand {
+    VX_QUALIFIED_CLASS("test.FirstSub")
+public:
+    void execute(const Notification&) override { journal << "first"; }
+};
+struct SecondSub : SimpleCommand {
+    VX_QUALIFIED_CLASS("test.SecondSub")
+public:
+    void execute(const Notification& n) override
+    {
+        journal << "second:" + n.bodyAs<QString>();
+        sendNotification("fromSub");
+    }
+};
+struct Macro : MacroCommand {
+    VX_QUALIFIED_CLASS("test.Macro")
+protected:
+    void initializeMacroCommand() override
+    {
+        addSubCommand(CommandClass::of<FirstSub>());
+        addSubCommand(CommandClass::of<SecondSub>());
+    }
+};
+
+struct Watcher : Mediator {
+    VX_QUALIFIED_CLASS("test.Watcher")
+public:
+    QStringList interests;
+    std::function<void(const Notification&)> react;
+    Watcher(QString name, QStringList interests) : Mediator(std::move(name)), interests(std::move(interests)) {}
+    QStringList listNotificationInterests() const override { return interests; }
+    void handleNotification(const Notification& n) override
+    {
+        journal << getMediatorName() + ":" + n.getName();
+        if (react)
+            react(n);
+    }
+    void onRegister() override { journal << "registered:" + getMediatorName(); }
+    void onRemove() override { journal << "removed:" + getMediatorName(); }
+};
+
+struct Store : Proxy {
+    VX_QUALIFIED_CLASS("test.Store")
+public:
+    using Proxy::Proxy;
+};
+
+struct FacadeFixture : ::testing::Test {
+    std::shared_ptr<TestFacade> facade = Facade::create<TestFacade>();
+    void SetUp() override { journal.clear(); }
+};
+} // namespace
+
+// Each notification runs a new command instance.
+TEST_F(FacadeFixture, NewCommandInstancePerNotification)
+{
+    CountingCommand::instances = 0;
+    facade->registerCommand("go", CommandClass::of<CountingCommand>());
+    facade->sendNotification("go");
+    facade->sendNotification("go");
+    EXPECT_EQ(CountingCommand::instances, 2);
+    EXPECT_EQ(journal, QStringList({"count:go:1", "count:go:1"}));
+    EXPECT_EQ(facade->commandFor("go").toString(), "test.CountingCommand");
+}
+
+// A macro runs its sub-commands in order with the same notification, and they can notify.
+TEST_F(FacadeFixture, MacroRunsSubCommandsInOrder)
+{
+    facade->registerCommand("macro", CommandClass::of<Macro>());
+    auto watcher = std::make_shared<Watcher>("w", QStringList{"fromSub"});
+    facade->registerMediator(watcher);
+    facade->sendNotification("macro", QString("body"));
+    EXPECT_EQ(journal, QStringList({"registered:w", "first", "second:body", "w:fromSub"}));
+}
+
+// Observers are told in registration order; one registered during notification waits for the next.
+TEST_F(FacadeFixture, ObserversInOrderOverACopy)
+{
+    auto a = std::make_shared<Watcher>("a", QStringList{"n"});
+    auto b = std::make_shared<Watcher>("b", QStringList{"n"});
+    auto late = std::make_shared<Watcher>("late", QStringList{"n"});
+    a->react = [&](const Notification&) {
+        if (!facade->hasMediator("late"))
+            facade->registerMediator(late);
+        facade->removeMediator("b");
+    };
+    facade->registerMediator(a);
+    facade->registerMediator(b);
+    journal.clear();
+    facade->sendNotification("n");
+    // b was removed by a, but the copy of the list still tells it this once.
+    EXPECT_EQ(journal, QStringList({"a:n", "registered:late", "removed:b", "b:n"}));
+    journal.clear();
+    facade->sendNotification("n");
+    EXPECT_EQ(journal, QStringList({"a:n", "late:n"}));
+}
+
+// Removing a mediator stops its notifications and calls its hook; removing twice yields none.
+TEST_F(FacadeFixture, MediatorRemoval)
+{
+    auto w = std::make_shared<Watcher>("w", QStringList{"n"});
+    facade->registerMediator(w);
+    EXPECT_EQ(facade->retrieveMediator("w"), w);
+    EXPECT_EQ(facade->removeMediator("w"), w);
+    EXPECT_EQ(facade->removeMediator("w"), nullptr);
+    facade->sendNotification("n");
+    EXPECT_EQ(journal, QStringList({"registered:w", "removed:w"}));
+}
+
+// Proxies are found by name and as their type; registering a name again replaces.
+TEST_F(FacadeFixture, ProxyRegistry)
+{
+    auto first = std::make_shared<Store>("s", 1);
+    auto second = std::make_shared<Store>("s", 2);
+    facade->registerProxy(first);
+    facade->registerProxy(second);
+    EXPECT_EQ(facade->retrieveProxyAs<Store>("s"), second);
+    EXPECT_TRUE(facade->hasProxy("s"));
+    EXPECT_EQ(facade->removeProxy("s"), second);
+    EXPECT_FALSE(facade->hasProxy("s"));
+    EXPECT_EQ(facade->removeProxy("s"), nullptr);
+}
+
+// A registered proxy talks to the facade that registered it.
+TEST_F(FacadeFixture, RegisteredObjectsUseTheirFacade)
+{
+    auto store = std::make_shared<Store>("s");
+    facade->registerProxy(store);
+    auto w = std::make_shared<Watcher>("w", QStringList{"ping"});
+    facade->registerMediator(w);
+    store->sendNotification("ping");
+    EXPECT_EQ(journal.last(), "w:ping");
+    EXPECT_EQ(store->facade(), facade);
+}
+
+// Bodies are type-exact: the wrong type fails loudly.
+TEST(Notification, BodiesAreTypeExact)
+{
+    Notification n("n", 42);
+    EXPECT_EQ(n.bodyAs<int>(), 42);
+    EXPECT_TRUE(n.bodyIs<int>());
+    EXPECT_THROW(n.bodyAs<long>(), BodyTypeError);
+    EXPECT_THROW(Notification("e").bodyAs<QString>(), BodyTypeError);
+    EXPECT_FALSE(Notification("e").hasBody());
+}
+
+// Removing a command unbinds it.
+TEST_F(FacadeFixture, RemoveCommandUnbinds)
+{
+    facade->registerCommand("go", CommandClass::of<CountingCommand>());
+    facade->removeCommand("go");
+    EXPECT_FALSE(facade->hasCommand("go"));
+    facade->sendNotification("go");
+    EXPECT_TRUE(journal.isEmpty());
+}
