@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/mvc/Facade.h"
+
+#include <QStringList>
+
+namespace vx::infra {
+
+// The one facade of the application. Remembers every name registered through
+// it, so that leaving an event tears everything down with resetFacade(), and
+// refuses a second command for one notification.
+class ApplicationFacade : public platform::mvc::Facade {
+public:
+    static std::shared_ptr<ApplicationFacade> getInstance();
+
+    void registerCommand(const QString& notificationName, const platform::mvc::CommandClass& commandClass) override;
+    void removeCommand(const QString& notificationName) override;
+    void registerMediator(const platform::mvc::MediatorPtr& mediator) override;
+    platform::mvc::MediatorPtr removeMediator(const QString& mediatorName) override;
+    void registerProxy(const platform::mvc::ProxyPtr& proxy) override;
+    platform::mvc::ProxyPtr removeProxy(const QString& proxyName) override;
+
+    // Removes every mediator, then every command binding, then every proxy it
+    // recorded, and forgets the single instance.
+    void resetFacade();
+
+    // The names in order of registration; a name registered twice stands twice.
+    const QStringList& mediatorList() const { return _mediatorList; }
+    const QStringList& commandList() const { return _commandList; }
+    const QStringList& proxyList() const { return _proxyList; }
+
+protected:
+    void initializeController() override;
+
+private:
+    friend class platform::mvc::Facade;
+    ApplicationFacade() = default;
+
+    QStringList _mediatorList;
+    QStringList _commandList;
+    QStringList _proxyList;
+};
+
+} // namespace vx::infra

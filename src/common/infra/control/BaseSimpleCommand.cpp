@@ -1,0 +1,108 @@
+#include "common/infra/control/BaseSimpleCommand.h"
+
+#include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/model/interfaces/FlashVarsProxyI.h"
+#include "common/infra/model/proxies/BaseProxy.h"
+#include "common/infra/model/utils/logging/ServerLoggingTarget.h"
+#include "common/infra/view/popup/PopupPayloads.h"
+#include "platform/mvc/Facade.h"
+
+#include <QWidget>
+
+namespace vx::infra {
+
+void BaseSimpleCommand::execute(const platform::mvc::Notification& notification)
+{
+    const QString& name = notification.getName();
+    QString phase;
+    try {
+        if (name == InfraControlNotificationNames::REGISTER_PROXIES) {
+            phase = QStringLiteral("proxies");
+            registerProxies();
+        } else if (name == InfraControlNotificationNames::REGISTER_COMMANDS) {
+            phase = QStringLiteral("commands");
+            registerCommands();
+        } else if (name == InfraControlNotificationNames::REGISTER_MEDIATORS) {
+            phase = QStringLiteral("mediators");
+            QWidget* frame = notification.hasBody() ? notification.bodyAs<QPointer<QWidget>>().data() : nullptr;
+            registerMediators(frame);
+        }
+    } catch (const std::exception& error) {
+        if (QString::fromUtf8(error.what()) == NOT_IMPLEMENTED)
+            throw std::logic_error("Not implemented");
+        ServerLoggingTarget::enableServerLogger();
+        logger().error(QStringLiteral("Could not register {0} stack:{1}"), phase, QString::fromUtf8(error.what()));
+    }
+}
+
+void BaseSimpleCommand::registerProxies()
+{
+    throw std::logic_error(NOT_IMPLEMENTED.toStdString());
+}
+
+void BaseSimpleCommand::registerCommands()
+{
+    throw std::logic_error(NOT_IMPLEMENTED.toStdString());
+}
+
+void BaseSimpleCommand::registerMediators(QWidget*)
+{
+    throw std::logic_error(NOT_IMPLEMENTED.toStdString());
+}
+
+void BaseSimpleCommand::unregister()
+{
+    throw std::logic_error("Not implemented");
+}
+
+std::shared_ptr<FlashVarsProxyI> BaseSimpleCommand::flashVarsProxy() const
+{
+    return sessionVariables(*facade());
+}
+
+QString BaseSimpleCommand::globalPK() const
+{
+    return FlashVarsProxyI::GLOBAL_PK;
+}
+
+void BaseSimpleCommand::createPopup(const std::shared_ptr<PopupNotificationPayload>& payload)
+{
+    facade()->sendNotification(InfraControlNotificationNames::OPEN_POPUP, payload);
+}
+
+void BaseSimpleCommand::createAlertWindow(const QString& message, const QString& label, bool icon,
+                                          const QString& title, bool html, std::any alternativeImage)
+{
+    facade()->sendNotification(InfraControlNotificationNames::OPEN_ALERT_WINDOW,
+                               std::make_shared<AlertWindowNotificationPayload>(message, label, icon, title, html,
+                                                                                std::move(alternativeImage)));
+}
+
+void BaseSimpleCommand::createInfoWindow(const QString& message, const QString& label, bool icon,
+                                         const QString& title, bool html, std::any alternativeImage)
+{
+    facade()->sendNotification(InfraControlNotificationNames::OPEN_INFO_WINDOW,
+                               std::make_shared<AlertWindowNotificationPayload>(message, label, icon, title, html,
+                                                                                std::move(alternativeImage)));
+}
+
+const platform::logging::Logger& BaseSimpleCommand::logger() const
+{
+    if (!_logger)
+        _logger.emplace(qualifiedClassName());
+    return *_logger;
+}
+
+QString BaseSimpleCommand::addDynamicUrl(const QString& address) const
+{
+    const auto vars = flashVarsProxy();
+    return completeContentAddress(vars ? vars->kestrovaDynamicURL() : QString(), address);
+}
+
+QString BaseSimpleCommand::addStaticUrl(const QString& address) const
+{
+    const auto vars = flashVarsProxy();
+    return completeContentAddress(vars ? vars->kestrovaStaticURL() : QString(), address);
+}
+
+} // namespace vx::infra

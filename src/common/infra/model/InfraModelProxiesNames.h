@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QString>
+
+namespace vx::infra {
+
+// Registry names of the proxies that more than one feature reaches: the
+// qualified name of the interface the proxy implements (a stub's: its service
+// interface). Fixed texts: a few name an older package than the interface's
+// own, and peers rely on them as they stand.
+class InfraModelProxiesNames {
+public:
+    // Stubs of remote services.
+    static inline const QString FLASH_CLIENT_CONNECTION_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.helper.pub.FlashClientConnectionInterface");
+    static inline const QString POLLS_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.poll.pub.PollServiceInterface");
+    static inline const QString SLIDESSHOW_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.slideshow.pub.SlideshowServiceInterface");
+    static inline const QString QNA_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.questions.pub.QuestionsServiceInterface");
+    static inline const QString EVENT_STATE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.event.pub.EventServiceInterface");
+    static inline const QString VISIT_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.visit.pub.VisitServiceInterface");
+    static inline const QString STREAM_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.stream.pub.StreamServiceInterface");
+    static inline const QString BROADCAST_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.broadcast.pub.BroadcastServiceInterface");
+    static inline const QString MEDIA_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.media.pub.MediaServiceInterface");
+    static inline const QString WEBLINKS_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.weblinks.pub.WebLinksServiceInterface");
+    static inline const QString EXHIBITION_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.exhibition.pub.ExhibitionServiceInterface");
+    static inline const QString CHAT_SERVICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.chat.pub.ChatServiceInterface");
+    static inline const QString LOCATION_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.location.pub.LocationServiceInterface");
+    static inline const QString TELEPHONY_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.telephony.pub.TelephonyServiceInterface");
+    static inline const QString EVENT_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.event.pub.EventServiceInterface");
+    static inline const QString FILES_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.files.pub.FileServiceInterface");
+    static inline const QString VIDEO_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.video.pub.VideoServiceInterface");
+    static inline const QString PRODUCTS_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.product.pub.ProductServiceInterface");
+    static inline const QString PARTNERS_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.partner.pub.PartnerServiceInterface");
+    static inline const QString BOOTH_ADVANCED_FEATURES_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.boothadvancedfeatures.pub.BoothAdvancedFeaturesServiceInterface");
+    static inline const QString JOBS_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.job.pub.JobServiceInterface");
+    static inline const QString TWITTER_SERVICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.twitter.pub.TwitterServiceInterface");
+    static inline const QString YAMMER_SERVICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.yammer.pub.YammerServiceInterface");
+    static inline const QString OFFICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.office.pub.OfficeServiceInterface");
+    static inline const QString CHAT_REQUEST_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.chatrequest.pub.ChatRequestServiceInterface");
+    static inline const QString USER_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.user.pub.UserServiceInterface");
+    static inline const QString FORUM_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.forum.pub.ForumServiceInterface");
+    static inline const QString BOOTH_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.booth.pub.BoothServiceInterface");
+    static inline const QString LECTURE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.lecture.pub.LectureServiceInterface");
+    static inline const QString WEBCAST_SUMMARY_SERVICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.webcastsummary.pub.WebcastSummaryServiceInterface");
+    static inline const QString WEBCAST_IMAGE_SERVICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.webcastimageholder.pub.WebcastImageServiceInterface");
+    static inline const QString VENUE_STRUCTURE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.venuestructure.pub.VenueStructureServiceInterface");
+    static inline const QString SUBSCRIPTION_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.subscription.pub.SubscriptionServiceInterface");
+    static inline const QString AGENDA_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.agenda.pub.AgendaServiceInterface");
+    static inline const QString MESSAGE_BOARD_SERVICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.messageboard.pub.MessageBoardServiceInterface");
+    static inline const QString MONITORING_SERVICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.monitoringtool.pub.MonitoringToolServiceInterface");
+    static inline const QString LINKED_IN_SERVICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.linkedin.pub.LinkedInServiceInterface");
+    static inline const QString STUDENT_SERVICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.student.pub.StudentServiceInterface");
+    static inline const QString COURSE_SERVICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.course.pub.CourseServiceInterface");
+    static inline const QString ATTENTION_TRACKING_SERVICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.attentionTracking.pub.AttentionTrackingServiceInterface");
+    static inline const QString LUCKY_DRAW_SERVICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.luckydraw.pub.LuckyDrawServiceInterface");
+
+    // Other proxies. CHAT_PROXY and TRANSLATE_PROXY followed by a chat's key name
+    // the per-chat proxies.
+    static inline const QString CHECK_LIST_PROXY = QStringLiteral("com.kestrova.common.infra.model.proxies.CheckListProxy");
+    static inline const QString APPLICATION_UNLOADED_PROXY = QStringLiteral("com.kestrova.common.infra.model.interfaces.ApplicationUnloadedProxyI");
+    static inline const QString FLASH_VARS_PROXY = QStringLiteral("com.kestrova.common.infra.model.proxies.interfaces.FlashVarsProxyI");
+    static inline const QString DEFAULT_PORTS_AND_PROTOCOLS_PROXY = QStringLiteral("com.kestrova.common.infra.model.interfaces.DefaultPortsAndProtocolsProxyI");
+    static inline const QString UPLOAD_FILE_PROXY = QStringLiteral("com.kestrova.common.infra.model.interfaces.UploadFileProxyI");
+    static inline const QString SLIDES_GENERATOR_PROXY = QStringLiteral("com.kestrova.common.infra.model.interfaces.SlidesGeneratorServiceInterface");
+    static inline const QString SLIDES_STATUS_PROXY = QStringLiteral("com.kestrova.brenmoor.slideshow.model.interfaces.SlidesStatusProxyI");
+    static inline const QString WEBCAST_SLIDES_GENERATOR_PROXY = QStringLiteral("com.kestrova.attendee.webcast.slides.model.interfaces.WebcastSlidesServiceInterface");
+    static inline const QString SLIDE_SMART_DOWNLOAD_PROXY = QStringLiteral("com.kestrova.brenmoor.slideshow.model.interfaces.SlidesSmartDownloadProxyI");
+    static inline const QString WEBCAST_SLIDE_SMART_DOWNLOAD_PROXY = QStringLiteral("com.kestrova.attendee.webcast.slides.model.interfaces.WebcastSlidesSmartDownloadProxyI");
+    static inline const QString MESSAGE_QUEUE_PROXY = QStringLiteral("com.kestrova.common.infra.model.proxies.interfaces.MessagesQueueProxyI");
+    static inline const QString INIT_INFO_PROXY = QStringLiteral("com.kestrova.common.infra.model.proxies.interfaces.InitInfoProxyI");
+    static inline const QString PARTICIPANTS_PROXY = QStringLiteral("com.kestrova.brenmoor.participants.model.proxies.pub.VisitorsServiceInterface");
+    static inline const QString BROADCASTING_PROXY = QStringLiteral("com.kestrova.brenmoor.broadcasting.model.proxies.pub.BroadcastingServiceInterface");
+    static inline const QString CHATS_CONNECTION_PROXY = QStringLiteral("com.kestrova.common.chat.model.interfaces.ChatsConnectionProxyI");
+    static inline const QString CHAT_PROXY = QStringLiteral("com.kestrova.common.chat.model.interfaces.ChatProxyI");
+    static inline const QString PENDING_ACTIONS_PROXY = QStringLiteral("com.kestrova.common.infra.model.interfaces.PendingActionsProxyI");
+    static inline const QString RECORDING_PROXY = QStringLiteral("com.kestrova.brenmoor.output.model.interfaces.RecordingProxyI");
+    static inline const QString TRIMMING_PROXY = QStringLiteral("com.kestrova.brenmoor.trimming.model.interfaces.TrimmingProxyI");
+    static inline const QString WEBCAM_MIC_PROXY = QStringLiteral("com.kestrova.brenmoor.webcam.model.interfaces.WebcamMicProxyI");
+    static inline const QString CUE_POINTS_PROXY = QStringLiteral("com.kestrova.brenmoor.output.model.interfaces.CuePointsProxyI");
+    static inline const QString DESKTOP_SHARING_PROXY = QStringLiteral("com.kestrova.brenmoor.desktopSharing.model.interfaces.DesktopSharingProxyI");
+    static inline const QString DESKTOP_SHARING_OLV_PROXY = QStringLiteral("com.kestrova.brenmoor.desktopSharingOLV.model.interfaces.DesktopSharingOLVProxyI");
+    static inline const QString SPEED_TEST_PROXY = QStringLiteral("com.kestrova.common.infra.model.interfaces.SpeedTestProxyI");
+    static inline const QString EXTERNAL_INTERFACE_PROXY = QStringLiteral("com.kestrova.common.infra.model.interfaces.ExternalInterfaceProxyI");
+    static inline const QString REPOSITORY_PROXY = QStringLiteral("com.kestrova.rep.infra.model.interfaces.RepositoryProxyI");
+    static inline const QString TRANSLATE_PROXY = QStringLiteral("com.kestrova.common.chat.model.interfaces.TranslateProxyI");
+    static inline const QString REP_CONSOLE_PROXY = QStringLiteral("com.kestrova.rep.infra.model.interfaces.RepConsoleProxyI");
+    static inline const QString WEBCAST_PROXY = QStringLiteral("com.kestrova.attendee.webcast.infra.model.interfaces.KestrovaWebcastProxyInterface");
+    static inline const QString MAIN_APPLICATION_PROXY = QStringLiteral("com.kestrova.common.infra.model.interfaces.MainApplicationProxyInterface");
+    static inline const QString NETWORKING_VISITOR_REPOSITORY_PROXY = QStringLiteral("com.kestrova.common.networking.model.interfaces.NetworkingVisitorRepositoryI");
+    static inline const QString DEFAULT_CHAT_INVITATION_PROXY = QStringLiteral("com.kestrova.rep.chat.model.interfaces.DefaultChatInvitationProxyI");
+    static inline const QString ANNOUNCEMENTS_PROXY = QStringLiteral("com.kestrova.attendee.announcements.model.proxies.AnnouncementsProxyI");
+    static inline const QString NOW_LIVE_PROXY = QStringLiteral("com.kestrova.attendee.nowLive.model.interfaces.NowLiveAttendeeProxyI");
+    static inline const QString TWITTER_PROXY = QStringLiteral("com.kestrova.attendee.twitter.model.interfaces.TwitterProxyI");
+    static inline const QString YAMMER_PROXY = QStringLiteral("com.kestrova.attendee.yammer.model.interfaces.YammerProxyI");
+    static inline const QString DROMLET_RECONNECTION_PROXY = QStringLiteral("com.kestrova.brenmoor.infra.model.interfaces.DromletReconnectionProxyI");
+    static inline const QString LINKED_IN_PROXY = QStringLiteral("com.kestrova.attendee.networking.model.interfaces.LinkedInProxyI");
+    static inline const QString WEBCAST_CUE_POINTS_PROXY = QStringLiteral("com.kestrova.attendee.webcast.infra.model.interfaces.WebcastCuePointsProxyI");
+    static inline const QString COURSE_DATA_PROXY = QStringLiteral("com.kestrova.attendee.courseOverview.model.interfaces.CourseDataProxyI");
+    static inline const QString WEBCAST_QANDA_PROXY = QStringLiteral("com.kestrova.attendee.qna.model.interfaces.QandAProxyI");
+    static inline const QString SEARCH_USER_SUGGESTIONS_PROXY = QStringLiteral("com.kestrova.attendee.searchUserSuggestions.model.proxies.SearchUserSuggestionsProxy");
+    static inline const QString WEBCAST_REPORT_PROXY = QStringLiteral("com.kestrova.attendee.webcast.infra.model.interfaces.WebcastReportProxyI");
+    static inline const QString WHOLESALE_PROXY = QStringLiteral("com.kestrova.mobile.infra.interfaces.WholesaleProxyI");
+    static inline const QString CACHED_GET_FILE_PROXY = QStringLiteral("com.kestrova.common.infra.model.interfaces.CachedGetFileMethodProxyI");
+    static inline const QString EXTERNAL_STORAGE_PROXY = QStringLiteral("com.kestrova.common.infra.model.interfaces.ExternalStorageProxyI");
+    static inline const QString LUCKY_DRAW_PRESENTATION_PROXY = QStringLiteral("com.kestrova.common.luckyDraw.model.interfaces.LuckyDrawPresentationProxyI");
+};
+
+} // namespace vx::infra

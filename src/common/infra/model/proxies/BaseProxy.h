@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/logging/Log.h"
+#include "platform/mvc/Proxy.h"
+
+#include <optional>
+
+namespace vx::infra {
+
+class FlashVarsProxyI;
+
+// Completes a content path against a base address: none, empty and "http..."
+// addresses stay as they are; "/x" becomes base + "/x"; "x" becomes base + "/x".
+QString completeContentAddress(const QString& base, const QString& address);
+
+// The session variables registered with the given facade, or none.
+std::shared_ptr<FlashVarsProxyI> sessionVariables(const platform::mvc::Facade& facade);
+
+// The base of the client's own proxies.
+class BaseProxy : public platform::mvc::Proxy {
+public:
+    explicit BaseProxy(QString proxyName = {}, std::any data = {});
+
+    // Logs under the qualified name of the object's actual class.
+    const platform::logging::Logger& logger() const;
+
+protected:
+    QString addDynamicUrl(const QString& path) const;
+    QString addStaticUrl(const QString& path) const;
+
+private:
+    mutable std::optional<platform::logging::Logger> _logger;
+};
+
+} // namespace vx::infra
