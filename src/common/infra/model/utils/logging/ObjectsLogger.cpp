@@ -1,0 +1,229 @@
+#include "common/infra/model/utils/logging/ObjectsLogger.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QMetaMethod>
+#include <QXmlStreamWriter>
+#include <cmath>
+#include <stdexcept>
+
+namespace vx::infra {
+
+namespace {
+ObjectsLogger::ObjectConverter& objectConverter()
+{
+    static ObjectsLogger::ObjectConverter converter;
+    return converter;
+}
+
+[[noreturn]] void fail(const QString& why)
+{
+    throw std::runtime_error(why.toStdString());
+}
+
+QVariant toTree(const std::any& object)
+{
+    if (!object.has_value())
+        return {};
+    if (const auto* v = std::any_cast<QVariant>(&object))
+        return *v;
+    if (object.type() == typeid(std::nullptr_t))
+        return {};
+    if (const auto* v = std::any_cast<QString>(&object))
+        return *v;
+    if (const auto* v = std::any_cast<bool>(&object))
+        return *v;
+    if (const auto* v = std::any_cast<int>(&object))
+        return *v;
+    if (const auto* v = std::any_cast<qint64>(&object))
+        return *v;
+    if (const auto* v = std::any_cast<double>(&object))
+        return *v;
+    if (const auto* v = std::any_cast<QVariantMap>(&object))
+        return *v;
+    if (const auto* v = std::any_cast<QVariantList>(&object))
+        return *v;
+    if (objectConverter()) {
+        if (auto tree = objectConverter()(object))
+            return *tree;
+    }
+    fail(QStringLiteral("no XML form for an object of type ") + QString::fromLatin1(object.type().name()));
+}
+
+bool isNumber(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Null, false, 0 and the empty text are not worth a capture.
+bool isEmptyValue(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return true;
+    if (value.typeId() == QMetaType::Bool)
+        return !value.toBool();
+    if (value.typeId() == QMetaType::QString)
+        return value.toString().isEmpty();
+    if (isNumber(value))
+        return value.toDouble() == 0;
+    return false;
+}
+
+bool isNameStart(QChar c)
+{
+    return c.isLetter() || c == QLatin1Char('_');
+}
+
+void checkName(const QString& name)
+{
+    bool valid = !name.isEmpty() && isNameStart(name.front());
+    for (const QChar c : name) {
+        if (!(isNameStart(c) || c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('.')))
+            valid = false;
+    }
+    if (!valid)
+        fail(QStringLiteral("not an XML element name: ") + name);
+}
+
+// Characters that XML 1.0 cannot carry become the replacement character, so
+// that any text yields a well-formed element.
+QString xmlText(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            out += c;
+            out += text.at(++i);
+            continue;
+        }
+        const char16_t u = c.unicode();
+        const bool allowed = u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u < 0xD800) || (u >= 0xE000 && u < 0xFFFE);
+        out += allowed ? c : QChar(QChar::ReplacementCharacter);
+    }
+    return out;
+}
+
+QString scalarText(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double number = value.toDouble();
+        if (std::isnan(number))
+            return QStringLiteral("NaN");
+        return QString::number(number, 'g', QLocale::FloatingPointShortest);
+    }
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString(Qt::ISODateWithMs);
+    case QMetaType::QByteArray:
+        return QString::fromLatin1(value.toByteArray().toBase64());
+    default:
+        break;
+    }
+    if (!value.canConvert<QString>())
+        fail(QStringLiteral("no XML form for a value of type ") + QString::fromLatin1(value.typeName()));
+    return value.toString();
+}
+
+void writeValue(QXmlStreamWriter& xml, const QVariant& value);
+
+void writeElement(QXmlStreamWriter& xml, const QString& name, const QVariant& value)
+{
+    checkName(name);
+    xml.writeStartElement(name);
+    writeValue(xml, value);
+    xml.writeEndElement();
+}
+
+void writeValue(QXmlStreamWriter& xml, const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return;
+    switch (value.typeId()) {
+    case QMetaType::QVariantMap: {
+        const QVariantMap map = value.toMap();
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            writeElement(xml, it.key(), it.value());
+        return;
+    }
+    case QMetaType::QVariantHash: {
+        const QVariantMap map(value.toMap());
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            writeElement(xml, it.key(), it.value());
+        return;
+    }
+    case QMetaType::QVariantList:
+    case QMetaType::QStringList:
+        for (const QVariant& item : value.toList())
+            writeElement(xml, QStringLiteral("item"), item);
+        return;
+    default:
+        xml.writeCharacters(xmlText(scalarText(value)));
+    }
+}
+} // namespace
+
+void ObjectsLogger::setObjectConverter(ObjectConverter converter)
+{
+    objectConverter() = std::move(converter);
+}
+
+ObjectsLogger& ObjectsLogger::instance()
+{
+    static ObjectsLogger logger;
+    return logger;
+}
+
+QString ObjectsLogger::toXml(const std::any& object, const QString& elementName)
+{
+    const QVariant tree = toTree(object);
+    QString text;
+    QXmlStreamWriter xml(&text);
+    xml.setAutoFormatting(true);
+    writeElement(xml, elementName, tree);
+    return text.trimmed();
+}
+
+void ObjectsLogger::logRPC(const std::any& result, const QString& destination, const QString& methodName)
+{
+    if (isCaptureRPC)
+        capture(result, destination + QLatin1Char('_') + methodName);
+}
+
+void ObjectsLogger::logNotification(const std::any& dataObject, const QString& featureType,
+                                    const QString& messageType)
+{
+    if (isCaptureNotifications)
+        capture(dataObject, featureType + QLatin1Char('_') + messageType + QStringLiteral("_notification"));
+}
+
+void ObjectsLogger::capture(const std::any& object, const QString& elementName)
+{
+    // Encoding costs; with no one listening nothing would see the text.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&ObjectsLogger::logEntry)))
+        return;
+    const QVariant tree = toTree(object);
+    if (isEmptyValue(tree))
+        return;
+    emit logEntry(ObjectsLoggerEvent(ObjectsLoggerEvent::LOG_ENTRY, toXml(tree, elementName)));
+}
+
+} // namespace vx::infra

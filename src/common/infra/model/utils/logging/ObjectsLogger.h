@@ -1,0 +1,45 @@
+#pragma once
+
+#include "common/infra/model/utils/logging/ObjectsLoggerEvent.h"
+
+#include <QObject>
+#include <QVariant>
+#include <any>
+#include <functional>
+#include <optional>
+
+namespace vx::infra {
+
+// Captures remote answers and pushed data objects as XML for the log viewer,
+// while its switches are on.
+class ObjectsLogger : public QObject {
+    Q_OBJECT
+public:
+    static inline bool isCaptureRPC = false;
+    static inline bool isCaptureNotifications = false;
+
+    // Turns an object that is neither a QVariant nor a plain scalar (a typed
+    // record) into a tree of maps, lists and scalars; an invalid QVariant
+    // stands for null, none for an object it does not know.
+    using ObjectConverter = std::function<std::optional<QVariant>(const std::any&)>;
+    static void setObjectConverter(ObjectConverter converter);
+
+    static ObjectsLogger& instance();
+
+    // Both raise std::runtime_error when the object cannot be written as XML;
+    // callers catch it and warn.
+    void logRPC(const std::any& result, const QString& destination, const QString& methodName);
+    void logNotification(const std::any& dataObject, const QString& featureType, const QString& messageType);
+
+    // One element of the given name holding the object's public properties.
+    static QString toXml(const std::any& object, const QString& elementName);
+
+signals:
+    void logEntry(const vx::infra::ObjectsLoggerEvent& event);
+
+private:
+    ObjectsLogger() = default;
+    void capture(const std::any& object, const QString& elementName);
+};
+
+} // namespace vx::infra

@@ -1,0 +1,153 @@
+#include "common/infra/model/utils/logging/ObjectsLogger.h"
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace vx::infra;
+
+namespace {
+struct Record {
+    QString name;
+    int count = 0;
+};
+
+struct ObjectsLoggerTest : ::testing::Test {
+    ObjectsLogger& logger = ObjectsLogger::instance();
+    QSignalSpy spy{&logger, &ObjectsLogger::logEntry};
+
+    void SetUp() override
+    {
+        ObjectsLogger::isCaptureRPC = true;
+        ObjectsLogger::isCaptureNotifications = true;
+    }
+    void TearDown() override
+    {
+        ObjectsLogger::isCaptureRPC = false;
+        ObjectsLogger::isCaptureNotifications = false;
+        ObjectsLogger::setObjectConverter({});
+    }
+
+    QStringList captured() const
+    {
+        QStringList texts;
+        for (const auto& args : spy)
+            texts << args.at(0).value<ObjectsLoggerEvent>().data;
+        return texts;
+    }
+};
+
+// The name of the single element of a well-formed text; empty when the text
+// is not one well-formed element.
+QString rootElement(const QString& xml)
+{
+    QXmlStreamReader reader(xml);
+    QString root;
+    int roots = 0;
+    int depth = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            if (depth++ == 0) {
+                root = reader.name().toString();
+                ++roots;
+            }
+        } else if (reader.isEndElement()) {
+            --depth;
+        }
+    }
+    return reader.hasError() || roots != 1 ? QString() : root;
+}
+} // namespace
+
+// Empty answers, and any answer while the switch is off, dispatch nothing.
+TEST_F(ObjectsLoggerTest, EmptyAnswersAndSwitchOffDispatchNothing)
+{
+    for (const std::any& empty : {std::any(), std::any(QVariant()), std::any(QVariant(false)), std::any(QVariant(0)),
+                                  std::any(QVariant(0.0)), std::any(QVariant(QString())), std::any(QString()),
+                                  std::any(false), std::any(0), std::any(nullptr)}) {
+        logger.logRPC(empty, "LocationServiceInterface", "goToBooth");
+        logger.logNotification(empty, "ChatService", "NewMessage");
+    }
+    EXPECT_EQ(spy.count(), 0);
+
+    ObjectsLogger::isCaptureRPC = false;
+    ObjectsLogger::isCaptureNotifications = false;
+    logger.logRPC(QVariant(QVariantMap{{"a", 1}}), "LocationServiceInterface", "goToBooth");
+    logger.logNotification(QVariant(QVariantMap{{"a", 1}}), "ChatService", "NewMessage");
+    EXPECT_EQ(spy.count(), 0);
+}
+
+// Each switch governs its own kind of capture, under its element name.
+TEST_F(ObjectsLoggerTest, SwitchesSelectTheCaptureAndNameTheElement)
+{
+    ObjectsLogger::isCaptureNotifications = false;
+    logger.logRPC(QVariant(true), "LocationServiceInterface", "goToBooth");
+    logger.logNotification(QVariant(true), "ChatService", "NewMessage");
+    ObjectsLogger::isCaptureRPC = false;
+    ObjectsLogger::isCaptureNotifications = true;
+    logger.logRPC(QVariant(true), "LocationServiceInterface", "goToBooth");
+    logger.logNotification(QVariant(true), "ChatService", "NewMessage");
+
+    const QStringList texts = captured();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(rootElement(texts.at(0)), "LocationServiceInterface_goToBooth");
+    EXPECT_EQ(rootElement(texts.at(1)), "ChatService_NewMessage_notification");
+    const auto event = spy.at(0).at(0).value<ObjectsLoggerEvent>();
+    EXPECT_EQ(event.type(), ObjectsLoggerEvent::LOG_ENTRY);
+    EXPECT_FALSE(event.bubbles());
+    EXPECT_FALSE(event.cancelable());
+    EXPECT_EQ(event.clone().data, event.data);
+}
+
+// Maps become nested elements, lists repeated items, and texts are escaped,
+// control characters included, so that the capture stays well-formed.
+TEST_F(ObjectsLoggerTest, WritesPropertiesAsNestedElements)
+{
+    const QVariantMap answer{{"name", "a <b> & \"c\"\x01"},
+                             {"count", 3},
+                             {"ratio", 0.5},
+                             {"live", true},
+                             {"owner", QVariantMap{{"userPK", "UserPK(5)"}, {"missing", QVariant()}}},
+                             {"tags", QVariantList{"x", 2}}};
+    logger.logRPC(QVariant(answer), "UserServiceInterface", "getUser");
+    ASSERT_EQ(spy.count(), 1);
+    const QString xml = captured().first();
+    ASSERT_EQ(rootElement(xml), "UserServiceInterface_getUser") << xml.toStdString();
+
+    QString compact = xml;
+    compact.replace(QRegularExpression(QStringLiteral(">\\s+<")), QStringLiteral("><"));
+    EXPECT_EQ(compact, QStringLiteral("<UserServiceInterface_getUser><count>3</count><live>true</live>"
+                                      "<name>a &lt;b&gt; &amp; &quot;c&quot;\uFFFD</name>"
+                                      "<owner><missing/><userPK>UserPK(5)</userPK></owner><ratio>0.5</ratio>"
+                                      "<tags><item>x</item><item>2</item></tags></UserServiceInterface_getUser>"))
+        << compact.toStdString();
+}
+
+// Records reach the encoder through the converter; an object without an XML
+// form, or a property name that is no element name, is refused loudly so that
+// the caller can warn.
+TEST_F(ObjectsLoggerTest, ConvertsRecordsAndRefusesWhatItCannotWrite)
+{
+    EXPECT_THROW(logger.logRPC(Record{"r", 1}, "S", "op"), std::runtime_error);
+    EXPECT_THROW(logger.logRPC(QVariant(QVariantMap{{"not a name", 1}}), "S", "op"), std::runtime_error);
+
+    ObjectsLogger::setObjectConverter([](const std::any& object) -> std::optional<QVariant> {
+        if (const auto* record = std::any_cast<Record>(&object))
+            return QVariantMap{{"name", record->name}, {"count", record->count}};
+        return std::nullopt;
+    });
+    logger.logNotification(Record{"r", 1}, "VisitService", "Moved");
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_TRUE(captured().first().contains("<name>r</name>"));
+}
+
+// Without a listener nothing is encoded, so a failing object costs nothing.
+TEST(ObjectsLoggerUnheardTest, CapturesNothingWithoutListener)
+{
+    ObjectsLogger::isCaptureRPC = true;
+    EXPECT_NO_THROW(ObjectsLogger::instance().logRPC(Record{}, "S", "op"));
+    ObjectsLogger::isCaptureRPC = false;
+}
