@@ -1,0 +1,124 @@
+#include "common/infra/utils/NavigateToURL.h"
+#include "common/infra/utils/ProtocolUtil.h"
+#include "common/infra/utils/URLTokenCleaner.h"
+
+#include "platform/logging/Log.h"
+#include "platform/runtime/OutsideBrowser.h"
+
+#include <gtest/gtest.h>
+
+using namespace vx::infra;
+using vx::platform::runtime::RecordingOutsideBrowser;
+using vx::platform::runtime::ScopedOutsideBrowser;
+
+// The token parameter goes with its value and "&"; a trailing "&" and "?"
+// go too, also from addresses without the token.
+TEST(URLTokenCleaner, RemovesTheTokenParameter)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"page?__emyhszvtww__=abc", "page"},
+        {"page?a=1&__emyhszvtww__=abc", "page?a=1"},
+        {"page?__emyhszvtww__=abc&b=2", "page?b=2"},
+        {"page?", "page"},
+        {"page?a=1&", "page?a=1"},
+        {"page?a=1", "page?a=1"},
+        {"", ""},
+    };
+    for (const auto& [url, expected] : cases)
+        EXPECT_EQ(URLTokenCleaner::removeTokemFromURL(url), expected) << url;
+}
+
+// Only secure plays switch a plain or tunnelled address to its encrypted
+// form; other schemes stay.
+TEST(ProtocolUtil, SwitchesToTheEncryptedScheme)
+{
+    EXPECT_EQ(ProtocolUtil::protocolFormatter("rtmp://s/app", true), "rtmpe://s/app");
+    EXPECT_EQ(ProtocolUtil::protocolFormatter("rtmp://s/app", false), "rtmp://s/app");
+    EXPECT_EQ(ProtocolUtil::protocolFormatter("rtmpt://s/app", true), "rtmpte://s/app");
+    EXPECT_EQ(ProtocolUtil::protocolFormatter("rtmpte://s/app", true), "rtmpte://s/app");
+    EXPECT_EQ(ProtocolUtil::protocolFormatter("rtmps://s/app", true), "rtmps://s/app");
+    EXPECT_EQ(ProtocolUtil::protocolFormatter("", true), "");
+}
+
+namespace {
+struct CollectingTarget : vx::platform::logging::LogTarget {
+    void logEvent(const vx::platform::logging::LogEvent& event) override { lines << event.message; }
+    QStringList lines;
+};
+} // namespace
+
+// A secure switch is logged at debug when a logger is given, also when the
+// address stays as it is; an insecure one is not logged.
+TEST(ProtocolUtil, LogsTheSwitchWhenGivenALogger)
+{
+    auto target = std::make_shared<CollectingTarget>();
+    target->setFilters({"test.protocol"});
+    vx::platform::logging::Log::addTarget(target);
+    const auto logger = vx::platform::logging::Log::getLogger("test.protocol");
+    ProtocolUtil::protocolFormatter("rtmps://s/{1}", true, &logger);
+    ProtocolUtil::protocolFormatter("rtmp://s/a", false, &logger);
+    vx::platform::logging::Log::removeTarget(target);
+    EXPECT_EQ(target->lines,
+              QStringList({"protocolFormatter - Original URL = rtmps://s/{1} / Updated URL = rtmps://s/{1}"}));
+}
+
+namespace {
+
+// Opens addresses into a recorder, with a session on the platform's hosts.
+class NavigateToURLTest : public ::testing::Test {
+protected:
+    void SetUp() override { setTicket("T+1/="); }
+    void TearDown() override { NavigateToURL::setContext({}, {}); }
+
+    void setTicket(const QString& ticket)
+    {
+        NavigateToURL::setContext([ticket] { return ticket; },
+                                  [] { return QStringList({"https://static.platform.test/content", "dyn.platform.test"}); });
+    }
+
+    RecordingOutsideBrowser browser;
+    ScopedOutsideBrowser install{browser};
+};
+
+} // namespace
+
+// Survey pages of the platform's hosts get the ticket, percent-encoded, in
+// their query (started when there is none, before a fragment).
+TEST_F(NavigateToURLTest, AddsTheTicketToPlatformSurveyPages)
+{
+    EXPECT_EQ(NavigateToURL::addTicket("https://static.platform.test/surv.jsp?id=4"),
+              "https://static.platform.test/surv.jsp?id=4&KestrovaTicket=T%2B1%2F%3D");
+    EXPECT_EQ(NavigateToURL::addTicket("http://DYN.platform.test/x/surv.jsp"),
+              "http://DYN.platform.test/x/surv.jsp?KestrovaTicket=T%2B1%2F%3D");
+    EXPECT_EQ(NavigateToURL::addTicket("https://dyn.platform.test/surv.jsp?a=1#q"),
+              "https://dyn.platform.test/surv.jsp?a=1&KestrovaTicket=T%2B1%2F%3D#q");
+}
+
+// The ticket never goes to other hosts, to other pages, or when none is known.
+TEST_F(NavigateToURLTest, KeepsTheTicketFromOtherAddresses)
+{
+    const char* unchanged[] = {
+        "https://elsewhere.example/surv.jsp?id=4",
+        "https://static.platform.test.evil.example/surv.jsp",
+        "https://static.platform.test/page.jsp?id=4",
+        "surv.jsp?id=4",
+    };
+    for (const char* url : unchanged)
+        EXPECT_EQ(NavigateToURL::addTicket(url), url) << url;
+
+    setTicket(QString());
+    EXPECT_EQ(NavigateToURL::addTicket("https://static.platform.test/surv.jsp"), "https://static.platform.test/surv.jsp");
+    NavigateToURL::setContext({}, {});
+    EXPECT_EQ(NavigateToURL::addTicket("https://static.platform.test/surv.jsp"), "https://static.platform.test/surv.jsp");
+}
+
+// Opening cleans the token, adds the ticket and hands the window name on.
+TEST_F(NavigateToURLTest, CallCleansAddsTheTicketAndOpens)
+{
+    NavigateToURL::call("https://static.platform.test/surv.jsp?__emyhszvtww__=z&s=1", "_blank");
+    NavigateToURL::call("https://elsewhere.example/a?__emyhszvtww__=z");
+    EXPECT_EQ(browser.opened,
+              (QList<RecordingOutsideBrowser::Opened>{
+                  {"https://static.platform.test/surv.jsp?s=1&KestrovaTicket=T%2B1%2F%3D", "_blank"},
+                  {"https://elsewhere.example/a", ""}}));
+}

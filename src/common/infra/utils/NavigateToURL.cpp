@@ -1,0 +1,77 @@
+#include "common/infra/utils/NavigateToURL.h"
+
+#include "common/infra/utils/URLTokenCleaner.h"
+#include "platform/runtime/OutsideBrowser.h"
+
+#include <QUrl>
+#include <algorithm>
+
+namespace vx::infra {
+
+namespace {
+
+struct Context {
+    std::function<QString()> ticket;
+    std::function<QStringList()> platformAddresses;
+};
+
+Context& context()
+{
+    static Context current;
+    return current;
+}
+
+// A platform address may be given whole ("https://host/path") or as a host.
+QString hostOf(const QString& address)
+{
+    const QString host = QUrl(address).host();
+    return host.isEmpty() ? QUrl::fromUserInput(address).host() : host;
+}
+
+// The ticket goes only to the platform's own hosts, never to a third party.
+bool isPlatformAddress(const QString& url)
+{
+    const QString host = QUrl(url).host();
+    if (host.isEmpty() || !context().platformAddresses)
+        return false;
+    const QStringList addresses = context().platformAddresses();
+    return std::any_of(addresses.cbegin(), addresses.cend(), [&](const QString& address) {
+        const QString platformHost = hostOf(address);
+        return !platformHost.isEmpty() && platformHost.compare(host, Qt::CaseInsensitive) == 0;
+    });
+}
+
+} // namespace
+
+void NavigateToURL::setContext(std::function<QString()> ticket, std::function<QStringList()> platformAddresses)
+{
+    context() = {std::move(ticket), std::move(platformAddresses)};
+}
+
+void NavigateToURL::call(const QString& url, const QString& window)
+{
+    vx::platform::runtime::outsideBrowser().open(addTicket(URLTokenCleaner::removeTokemFromURL(url)), window);
+}
+
+QString NavigateToURL::addTicket(const QString& url)
+{
+    if (!url.contains(QLatin1String("surv.jsp")) || !context().ticket)
+        return url;
+    const QString ticket = context().ticket();
+    if (ticket.isEmpty() || !isPlatformAddress(url))
+        return url;
+
+    // Into the query, before any fragment, starting the query when there is none.
+    const qsizetype fragment = url.indexOf(QLatin1Char('#'));
+    const QString address = fragment < 0 ? url : url.left(fragment);
+    const QString rest = fragment < 0 ? QString() : url.mid(fragment);
+    QString separator = QStringLiteral("&");
+    if (!address.contains(QLatin1Char('?')))
+        separator = QStringLiteral("?");
+    else if (address.endsWith(QLatin1Char('?')) || address.endsWith(QLatin1Char('&')))
+        separator.clear();
+    return address + separator + QStringLiteral("KestrovaTicket=")
+        + QString::fromLatin1(QUrl::toPercentEncoding(ticket)) + rest;
+}
+
+} // namespace vx::infra

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace vx::infra {
+
+// Opens addresses outside the client, through the outside browser.
+class NavigateToURL {
+public:
+    NavigateToURL() = delete;
+
+    // Where the launch ticket and the platform's own addresses come from;
+    // wired once the session exists. Either may be empty: then no ticket.
+    static void setContext(std::function<QString()> ticket, std::function<QStringList()> platformAddresses);
+
+    // Cleans the address of its token, adds the ticket where it belongs and
+    // opens it; an empty window lets the platform choose.
+    static void call(const QString& url, const QString& window = {});
+
+    // Adds the launch ticket to a survey page ("surv.jsp") of the platform's
+    // own hosts, percent-encoded; every other address is returned unchanged.
+    static QString addTicket(const QString& url);
+};
+
+} // namespace vx::infra
