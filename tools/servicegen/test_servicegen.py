@@ -1,0 +1,92 @@
+"""Tests of the generator itself: bad tables stop it with a clear message."""
+
+import contextlib
+import io
+import tempfile
+import textwrap
+import unittest
+from pathlib import Path
+
+import servicegen
+
+BASE = """
+package = "com.kestrova.proxy.flashproxy.infra.data"
+header = "InfraRecords"
+
+[[record]]
+name = "FlashDTO"
+plain = true
+"""
+
+
+class GeneratorTest(unittest.TestCase):
+    def run_tables(self, tables: dict):
+        """Runs the generator on the given tables; answers (exit code, stderr, out dir)."""
+        tmp = tempfile.TemporaryDirectory()
+        self.addCleanup(tmp.cleanup)
+        root = Path(tmp.name)
+        (root / "tables").mkdir()
+        for name, text in tables.items():
+            (root / "tables" / name).write_text(textwrap.dedent(text), encoding="utf-8")
+        err = io.StringIO()
+        with contextlib.redirect_stderr(err):
+            code = servicegen.main(["--tables", str(root / "tables"), "--out", str(root / "out")])
+        return code, err.getvalue(), root / "out"
+
+    # An unknown field type names the table, the record and the field.
+    def test_unknown_field_type_fails_naming_the_place(self):
+        code, err, out = self.run_tables({"infra.toml": BASE, "x.toml": """
+            package = "com.kestrova.proxy.flashproxy.features.x.pub"
+            header = "XRecords"
+            base = "FlashDTO"
+            [[record]]
+            name = "XFDTO"
+            fields = ["good: text", "bad: NoSuchFDTO"]
+            """})
+        self.assertEqual(code, 1)
+        self.assertIn("x.toml: record 'XFDTO': field 'bad': unknown type 'NoSuchFDTO'", err)
+        self.assertFalse(out.exists())
+
+    # Broken TOML, a misspelt key and a field without a type are all refused.
+    def test_malformed_tables_are_refused(self):
+        cases = {
+            "not toml": ("[[record]\nname = 1", "not valid TOML"),
+            "unknown key": (BASE + '\n[[record]]\nname = "A"\nfeilds = []\n', "unknown key 'feilds'"),
+            "field without type": (BASE + '\n[[record]]\nname = "A"\nfields = ["x"]\n', 'written "name: type"'),
+            "keyword field": (BASE + '\n[[record]]\nname = "A"\nfields = ["delete: flag"]\n', "C++ keyword"),
+            "exception under record": (BASE + '\n[[exception]]\nname = "E"\nbase = "FlashDTO"\n', "the base of an exception"),
+            "base field twice": (BASE + '\n[[record]]\nname = "A"\nbase = "B"\nfields = ["x: text"]\n'
+                                 '\n[[record]]\nname = "B"\nplain = true\nfields = ["x: flag"]\n', "also a field of a base"),
+            "undeclared exception": (BASE + '\n[service]\ninterface = "XServiceInterface"\nregistry = "X_PROXY"\n'
+                                     '[[service.operation]]\nname = "op"\nthrows = ["NoSuchException"]\n',
+                                     "no exception of the tables"),
+        }
+        for what, (text, message) in cases.items():
+            with self.subTest(what):
+                code, err, _ = self.run_tables({"infra.toml": text})
+                self.assertEqual(code, 1)
+                self.assertTrue(err.startswith("servicegen: error: "), err)
+                self.assertIn(message, err)
+
+    # Wire names and aliases are written as the table gives them, misspellings included.
+    def test_generated_record_keeps_wire_names_and_alias(self):
+        code, err, out = self.run_tables({"infra.toml": BASE, "x.toml": """
+            package = "com.kestrova.proxy.flashproxy.features.x.pub"
+            header = "XRecords"
+            base = "FlashDTO"
+            [[record]]
+            name = "XFDTO"
+            alias = "com.kestrova.elsewhere.XFDTO"
+            fields = ["localtionPK: text", "count: int32 = 7"]
+            """})
+        self.assertEqual(code, 0, err)
+        header = (out / "proxy/flashproxy/features/x/pub/XRecords.h").read_text()
+        source = (out / "proxy/flashproxy/features/x/pub/XRecords.cpp").read_text()
+        self.assertIn("namespace vx::flashproxy::x {", header)
+        self.assertIn('QStringLiteral("com.kestrova.elsewhere.XFDTO")', header)
+        self.assertIn("qint32 count = 7;", header)
+        self.assertIn('QStringLiteral("localtionPK")', source)
+
+
+if __name__ == "__main__":
+    unittest.main()
