@@ -11,7 +11,7 @@ namespace vx::platform::mvc {
 
 // Owns the link between one view component and the notifications it cares
 // about. The view belongs to Qt's parent tree; the mediator only points at it.
-class Mediator : public Notifier, public std::enable_shared_from_this<Mediator> {
+class Mediator : public Notifier {
 public:
     explicit Mediator(QString mediatorName, QObject* viewComponent = nullptr);
 

@@ -21,8 +21,9 @@ class Facade;
 
 // Anything that sends notifications: commands, mediators and proxies. The
 // facade that registers or runs an object hands itself in; objects that were
-// never handed one use the default facade.
-class Notifier {
+// never handed one use the default facade. Notifiers live in shared pointers,
+// so that one can hand itself out as the handler of a remote call.
+class Notifier : public std::enable_shared_from_this<Notifier> {
 public:
     virtual ~Notifier();
 
