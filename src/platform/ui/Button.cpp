@@ -1,0 +1,178 @@
+#include "platform/ui/Button.h"
+
+#include "platform/ui/ButtonSkin.h"
+
+#include <QEnterEvent>
+#include <QEvent>
+#include <QMouseEvent>
+
+namespace vx::platform::ui {
+
+Button::Button(QWidget* parent) : SkinnableComponent(parent)
+{
+    setAttribute(Qt::WA_Hover);
+    setCursor(Qt::PointingHandCursor);
+}
+
+Button::~Button() = default;
+
+void Button::setLabel(const QString& label)
+{
+    _label = label;
+    if (auto* part = findPart<TextPart>(QStringLiteral("labelDisplay")))
+        part->setText(label);
+    updateGeometry();
+}
+
+void Button::setIcon(const QIcon& icon)
+{
+    _icon = icon;
+    if (auto* part = findPart<IconPart>(QStringLiteral("iconDisplay")))
+        part->setIcon(icon);
+    updateGeometry();
+}
+
+void Button::click()
+{
+    if (!isEnabled())
+        return;
+    QPointer<Button> self(this);
+    dispatchEvent(QString::fromLatin1(CLICK), true);
+    if (self)
+        clicked();
+}
+
+void Button::clicked() {}
+
+QList<SkinPartSpec> Button::skinParts() const
+{
+    return {{QStringLiteral("labelDisplay"), false}, {QStringLiteral("iconDisplay"), false}};
+}
+
+SkinClass Button::defaultSkinClass() const
+{
+    return SkinClass::of<ButtonSkin>();
+}
+
+QString Button::getCurrentSkinState() const
+{
+    if (!isEnabled())
+        return QStringLiteral("disabled");
+    if (_down)
+        return QStringLiteral("down");
+    if (_over)
+        return QStringLiteral("over");
+    return QStringLiteral("up");
+}
+
+void Button::partAdded(const QString& name, QObject* part)
+{
+    if (name == QLatin1String("labelDisplay")) {
+        if (auto* text = qobject_cast<TextPart*>(part))
+            text->setText(_label);
+    } else if (name == QLatin1String("iconDisplay")) {
+        if (auto* icon = qobject_cast<IconPart*>(part))
+            icon->setIcon(_icon);
+    }
+}
+
+void Button::setOver(bool over)
+{
+    if (over == _over)
+        return;
+    _over = over;
+    invalidateSkinState();
+}
+
+void Button::setDown(bool down)
+{
+    if (down == _down)
+        return;
+    _down = down;
+    invalidateSkinState();
+}
+
+void Button::enterEvent(QEnterEvent* event)
+{
+    setOver(true);
+    // A press that left the button comes back down when it returns.
+    setDown(_pressed);
+    SkinnableComponent::enterEvent(event);
+}
+
+void Button::leaveEvent(QEvent* event)
+{
+    setOver(false);
+    setDown(false);
+    SkinnableComponent::leaveEvent(event);
+}
+
+void Button::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    _pressed = true;
+    setDown(true);
+    event->accept();
+}
+
+void Button::mouseMoveEvent(QMouseEvent* event)
+{
+    if (_pressed) {
+        const bool inside = rect().contains(event->position().toPoint());
+        setOver(inside);
+        setDown(inside);
+    }
+    event->accept();
+}
+
+void Button::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !_pressed) {
+        event->ignore();
+        return;
+    }
+    _pressed = false;
+    const bool inside = rect().contains(event->position().toPoint());
+    setDown(false);
+    event->accept();
+    if (inside)
+        click();
+}
+
+void Button::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
+        _pressed = false;
+        _down = false;
+    }
+    SkinnableComponent::changeEvent(event);
+}
+
+// --- ToggleButton
+
+ToggleButton::ToggleButton(QWidget* parent) : Button(parent) {}
+
+void ToggleButton::setSelected(bool selected)
+{
+    if (selected == _selected)
+        return;
+    _selected = selected;
+    invalidateSkinState();
+}
+
+QString ToggleButton::getCurrentSkinState() const
+{
+    const QString base = Button::getCurrentSkinState();
+    return _selected ? base + QStringLiteral("AndSelected") : base;
+}
+
+void ToggleButton::clicked()
+{
+    setSelected(!_selected);
+    dispatchEvent(QString::fromLatin1(CHANGE));
+}
+
+} // namespace vx::platform::ui

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCache>
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+QT_BEGIN_NAMESPACE
+class QNetworkAccessManager;
+class QNetworkReply;
+QT_END_NAMESPACE
+
+namespace vx::platform::ui {
+
+// A decoded picture, with the bytes it came from for animated ones.
+struct LoadedImage {
+    QUrl url;
+    QImage image; // the first frame
+    QByteArray bytes;
+    bool animated = false;
+};
+
+// Loads pictures from http(s) addresses, local files and Qt resources, and
+// keeps the recent ones in a cache bounded by size. Requests for an address
+// already on its way join that request. Cached pictures, files and resources
+// answer at once, inside load(); network answers come later.
+class ImageLoader : public QObject {
+    Q_OBJECT
+public:
+    static constexpr qint64 DEFAULT_CACHE_BYTES = 48 * 1024 * 1024;
+    // A network answer longer than this is dropped as failed.
+    static constexpr qint64 MAX_DOWNLOAD_BYTES = 16 * 1024 * 1024;
+
+    using Callback = std::function<void(std::shared_ptr<const LoadedImage> image, const QString& error)>;
+
+    explicit ImageLoader(qint64 cacheBytes = DEFAULT_CACHE_BYTES, QObject* parent = nullptr);
+    ~ImageLoader() override;
+
+    // The loader that views use unless they are given another.
+    static ImageLoader& shared();
+
+    // An address as views write it: "http(s)://...", "file:...", ":/..." or
+    // "qrc:/..." as they are; an absolute path is a file; any other relative
+    // path names an embedded resource (":/" in front).
+    static QUrl resolve(const QString& source);
+
+    // Calls back with the picture, or with null and a reason; never after the
+    // context object has been destroyed.
+    void load(const QUrl& url, QObject* context, Callback callback);
+    std::shared_ptr<const LoadedImage> cached(const QUrl& url) const;
+    void clearCache();
+
+    QNetworkAccessManager* network() const { return _network; }
+
+private:
+    struct Waiter {
+        QPointer<QObject> context;
+        Callback callback;
+    };
+    struct CacheEntry {
+        std::shared_ptr<const LoadedImage> image;
+    };
+
+    std::shared_ptr<const LoadedImage> decode(const QUrl& url, const QByteArray& bytes, QString* error) const;
+    void store(const std::shared_ptr<const LoadedImage>& image);
+    void finished(QNetworkReply* reply);
+
+    QNetworkAccessManager* _network;
+    QCache<QString, CacheEntry> _cache;
+    QHash<QString, QList<Waiter>> _pending;
+};
+
+} // namespace vx::platform::ui

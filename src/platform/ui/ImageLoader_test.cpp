@@ -1,0 +1,244 @@
+#include "platform/runtime/VirtualClock.h"
+#include "platform/ui/ImageLoader.h"
+#include "platform/ui/ImageView.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QHttpServer>
+#include <QHttpServerResponse>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vx::platform::ui;
+using vx::platform::runtime::ScopedScheduler;
+using vx::platform::runtime::VirtualClock;
+
+namespace {
+
+QByteArray png(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A 1 x 1 picture of two frames, black then white, 100 ms each, looping.
+QByteArray twoFrameGif()
+{
+    const unsigned char bytes[] = {
+        'G', 'I', 'F', '8', '9', 'a', 0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00, // screen, 2-colour table
+        0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF,                                       // black, white
+        0x21, 0xFF, 0x0B, 'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0', 0x03, 0x01, 0x00, 0x00, 0x00,
+        0x21, 0xF9, 0x04, 0x00, 0x0A, 0x00, 0x00, 0x00,                   // 100 ms
+        0x2C, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00,       // frame 1
+        0x02, 0x02, 0x44, 0x01, 0x00,                                     // pixel 0
+        0x21, 0xF9, 0x04, 0x00, 0x0A, 0x00, 0x00, 0x00,                   // 100 ms
+        0x2C, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00,       // frame 2
+        0x02, 0x02, 0x4C, 0x01, 0x00,                                     // pixel 1
+        0x3B,
+    };
+    return QByteArray(reinterpret_cast<const char*>(bytes), sizeof(bytes));
+}
+
+// A loopback server of named files that counts what it is asked for.
+class Pictures : public ::testing::Test {
+protected:
+    Pictures()
+    {
+        files["red.png"] = png({4, 3}, Qt::red);
+        files["blue.png"] = png({64, 64}, Qt::blue);
+        files["junk.png"] = "not a picture";
+        server.route("/<arg>", [this](const QString& name) {
+            ++requests[name];
+            if (!files.contains(name))
+                return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
+            return QHttpServerResponse("image/png", files.value(name));
+        });
+        port = server.listen(QHostAddress::LocalHost, 0);
+    }
+    QUrl url(const QString& name) const { return QUrl(QStringLiteral("http://127.0.0.1:%1/%2").arg(port).arg(name)); }
+
+    struct Answer {
+        bool called = false;
+        std::shared_ptr<const LoadedImage> image;
+        QString error;
+    };
+    ImageLoader::Callback into(Answer& answer)
+    {
+        return [&answer](std::shared_ptr<const LoadedImage> image, const QString& error) {
+            answer.called = true;
+            answer.image = std::move(image);
+            answer.error = error;
+        };
+    }
+
+    QHash<QString, QByteArray> files;
+    QHash<QString, int> requests;
+    QHttpServer server;
+    quint16 port = 0;
+    QObject context;
+};
+
+} // namespace
+
+// A second request for an address is answered from the cache, at once and
+// without a second fetch.
+TEST_F(Pictures, SecondRequestIsServedFromTheCache)
+{
+    ImageLoader loader;
+    Answer first, second;
+    loader.load(url("red.png"), &context, into(first));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.called; }, 5000));
+    ASSERT_NE(first.image, nullptr);
+    EXPECT_EQ(first.image->image.size(), QSize(4, 3));
+
+    loader.load(url("red.png"), &context, into(second));
+    EXPECT_TRUE(second.called);
+    EXPECT_EQ(second.image, first.image);
+    EXPECT_EQ(requests.value("red.png"), 1);
+}
+
+// Requests made while one is on its way share that fetch.
+TEST_F(Pictures, ConcurrentRequestsShareOneFetch)
+{
+    ImageLoader loader;
+    Answer a, b;
+    loader.load(url("red.png"), &context, into(a));
+    loader.load(url("red.png"), &context, into(b));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a.called && b.called; }, 5000));
+    EXPECT_NE(b.image, nullptr);
+    EXPECT_EQ(requests.value("red.png"), 1);
+}
+
+// The cache is bounded: a picture pushed out by larger ones is fetched again.
+TEST_F(Pictures, CacheIsBoundedBySize)
+{
+    ImageLoader loader(64 * 64 * 4 + 20); // room for blue, not for blue and red
+    for (const char* name : {"red.png", "blue.png", "red.png"}) {
+        Answer answer;
+        loader.load(url(name), &context, into(answer));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answer.called; }, 5000));
+    }
+    EXPECT_EQ(requests.value("red.png"), 2);
+    EXPECT_NE(loader.cached(url("red.png")), nullptr);
+}
+
+// A missing or undecodable picture fails with a reason and is not cached;
+// the view announces IO_ERROR and stays empty.
+TEST_F(Pictures, FailedLoadsReportTheReason)
+{
+    ImageLoader loader;
+    for (const char* name : {"missing.png", "junk.png"}) {
+        Answer answer;
+        loader.load(url(name), &context, into(answer));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answer.called; }, 5000));
+        EXPECT_EQ(answer.image, nullptr) << name;
+        EXPECT_FALSE(answer.error.isEmpty()) << name;
+        EXPECT_EQ(loader.cached(url(name)), nullptr);
+    }
+
+    ImageView view;
+    view.setLoader(&loader);
+    QString reason;
+    int completes = 0;
+    view.addEventListener(ImageView::IO_ERROR, &view, [&](Event& e) { reason = e.dataAs<QString>(); });
+    view.addEventListener(ImageView::COMPLETE, &view, [&](Event&) { ++completes; });
+    view.setSource(url("missing.png").toString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reason.isEmpty(); }, 5000));
+    EXPECT_FALSE(view.hasContent());
+    EXPECT_EQ(completes, 0);
+}
+
+// No answer reaches a context destroyed while its request was on its way.
+TEST_F(Pictures, NoAnswerAfterTheContextIsGone)
+{
+    ImageLoader loader;
+    auto* doomed = new QObject;
+    Answer lost, kept;
+    loader.load(url("red.png"), doomed, into(lost));
+    loader.load(url("red.png"), &context, into(kept));
+    delete doomed;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kept.called; }, 5000));
+    EXPECT_FALSE(lost.called);
+}
+
+// The view shows its placeholder until the picture comes, and ignores the
+// answer for an address it has since replaced.
+TEST_F(Pictures, ViewTakesOnlyTheLatestSource)
+{
+    ImageLoader loader;
+    ImageView view;
+    view.setLoader(&loader);
+    view.setPlaceholder(QPixmap(QSize(10, 10)));
+    QStringList completes;
+    view.addEventListener(ImageView::COMPLETE, &view, [&](Event&) { completes << view.source(); });
+    view.setSource(url("red.png").toString());
+    view.setSource(url("blue.png").toString());
+    EXPECT_EQ(view.sizeHint(), QSize(10, 10));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return requests.value("red.png") && !completes.isEmpty(); }, 5000));
+    QTest::qWait(50); // let the stale answer arrive too
+    EXPECT_EQ(completes, QStringList({url("blue.png").toString()}));
+    EXPECT_EQ(view.contentSize(), QSize(64, 64));
+}
+
+// Files and resources answer at once; other schemes are refused.
+TEST(LocalPictures, FilesAnswerAtOnceOtherSchemesFail)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("green.png");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(png({2, 2}, Qt::green));
+    file.close();
+
+    ImageLoader loader;
+    QObject context;
+    for (const QString& source : {path, QUrl::fromLocalFile(path).toString()}) {
+        bool called = false;
+        loader.load(ImageLoader::resolve(source), &context, [&](auto image, const QString&) {
+            called = image != nullptr;
+        });
+        EXPECT_TRUE(called) << source.toStdString();
+    }
+    for (const QString& source : {dir.filePath("absent.png"), QString("ftp://127.0.0.1/x.png"),
+                                  QString("assets/none/such.png")}) {
+        QString error;
+        loader.load(ImageLoader::resolve(source), &context, [&](auto, const QString& e) { error = e; });
+        EXPECT_FALSE(error.isEmpty()) << source.toStdString();
+    }
+    EXPECT_EQ(ImageLoader::resolve(":/a/b.png"), QUrl("qrc:/a/b.png"));
+    EXPECT_EQ(ImageLoader::resolve("assets/a.png"), QUrl("qrc:/assets/a.png"));
+}
+
+// An animated picture plays its frames on the scheduler's clock.
+TEST(LocalPictures, AnimatedPicturePlaysOnTheClock)
+{
+    VirtualClock clock;
+    ScopedScheduler scoped(clock);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("blink.gif");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(twoFrameGif());
+    file.close();
+
+    ImageLoader loader;
+    ImageView view;
+    view.setLoader(&loader);
+    view.setSource(path);
+    ASSERT_TRUE(view.hasContent());
+    EXPECT_EQ(view.frameCount(), 2);
+    EXPECT_EQ(view.currentFrame().pixelColor(0, 0), QColor(Qt::black));
+    clock.advance(100);
+    EXPECT_EQ(view.currentFrame().pixelColor(0, 0), QColor(Qt::white));
+    clock.advance(100);
+    EXPECT_EQ(view.currentFrame().pixelColor(0, 0), QColor(Qt::black));
+
+    view.setAnimated(false);
+    EXPECT_EQ(clock.pendingCount(), 0);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/ui/Skin.h"
+
+#include <QColor>
+#include <QFont>
+#include <QMargins>
+
+namespace vx::platform::ui {
+
+struct LabelStyle {
+    QFont font;
+    QColor color;
+    qreal disabledOpacity = 1.0;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool wordWrap = false;
+    QMargins padding;
+
+    static const LabelStyle& standard();
+};
+
+// A line (or, wrapping, a paragraph) of plain text. Its skin needs a
+// "labelDisplay" part; wrapping labels answer height for width.
+class Label : public SkinnableComponent {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+    explicit Label(const QString& text, QWidget* parent = nullptr);
+    ~Label() override;
+
+    const QString& text() const { return _text; }
+    void setText(const QString& text);
+
+protected:
+    QList<SkinPartSpec> skinParts() const override;
+    SkinClass defaultSkinClass() const override;
+    void partAdded(const QString& name, QObject* part) override;
+
+private:
+    QString _text;
+};
+
+// Paints the label's text from a LabelStyle.
+class LabelSkin : public Skin {
+    Q_OBJECT
+public:
+    explicit LabelSkin(const LabelStyle& style = LabelStyle::standard(), QWidget* parent = nullptr);
+    ~LabelSkin() override;
+
+    const LabelStyle& style() const { return _st; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int textFlags() const;
+
+    LabelStyle _st;
+    TextPart* _text;
+};
+
+} // namespace vx::platform::ui

@@ -1,0 +1,124 @@
+#include "platform/ui/List.h"
+
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScroller>
+#include <QStyle>
+
+namespace vx::platform::ui {
+
+ItemRenderer::~ItemRenderer() = default;
+
+ItemRendererDelegate::ItemRendererDelegate(std::shared_ptr<const ItemRenderer> renderer, QListView* view)
+    : QAbstractItemDelegate(view), _renderer(std::move(renderer)), _view(view)
+{
+}
+
+void ItemRendererDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    if (!_renderer)
+        return;
+    ItemState state;
+    state.rect = option.rect;
+    state.row = index.row();
+    state.selected = option.state & QStyle::State_Selected;
+    state.hovered = option.state & QStyle::State_MouseOver;
+    state.enabled = option.state & QStyle::State_Enabled;
+    painter->save();
+    painter->setClipRect(option.rect);
+    _renderer->paint(*painter, state, index);
+    painter->restore();
+}
+
+QSize ItemRendererDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    // Rows are as wide as the viewport; the renderer decides the height.
+    const int width = _view ? _view->viewport()->width() : option.rect.width();
+    return {width, _renderer ? _renderer->heightForWidth(index, width) : 0};
+}
+
+List::List(QWidget* parent) : Component(parent), _view(new QListView(this))
+{
+    _view->setFrameShape(QFrame::NoFrame);
+    _view->setSelectionMode(QAbstractItemView::SingleSelection);
+    _view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    _view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _view->setResizeMode(QListView::Adjust);
+    _view->setMouseTracking(true);
+    _view->viewport()->setAttribute(Qt::WA_Hover);
+    QScroller::grabGesture(_view->viewport(), QScroller::TouchGesture);
+    connect(_view, &QListView::clicked, this, [this](const QModelIndex& index) {
+        ListEvent event(QString::fromLatin1(ITEM_CLICK), index.row());
+        dispatchEvent(event);
+    });
+}
+
+List::~List() = default;
+
+void List::setModel(QAbstractItemModel* model)
+{
+    _view->setModel(model);
+    _selected = -1;
+    watchSelection();
+}
+
+QAbstractItemModel* List::model() const
+{
+    return _view->model();
+}
+
+void List::setItemRenderer(std::shared_ptr<const ItemRenderer> renderer)
+{
+    QAbstractItemDelegate* old = _view->itemDelegate();
+    _view->setItemDelegate(new ItemRendererDelegate(std::move(renderer), _view));
+    if (old && old->parent() == _view)
+        old->deleteLater();
+}
+
+int List::selectedIndex() const
+{
+    const QItemSelectionModel* selection = _view->selectionModel();
+    if (!selection)
+        return -1;
+    const QModelIndexList rows = selection->selectedRows(_view->modelColumn());
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void List::setSelectedIndex(int row)
+{
+    QItemSelectionModel* selection = _view->selectionModel();
+    if (!selection || !model())
+        return;
+    if (row < 0 || row >= model()->rowCount()) {
+        selection->clearSelection();
+        selection->clearCurrentIndex();
+        return;
+    }
+    selection->setCurrentIndex(model()->index(row, _view->modelColumn()), QItemSelectionModel::ClearAndSelect);
+}
+
+void List::watchSelection()
+{
+    QItemSelectionModel* selection = _view->selectionModel();
+    if (!selection)
+        return;
+    connect(selection, &QItemSelectionModel::selectionChanged, this, [this] {
+        const int now = selectedIndex();
+        if (now == _selected)
+            return;
+        const int old = _selected;
+        _selected = now;
+        ListEvent event(QString::fromLatin1(CHANGE), now, old);
+        dispatchEvent(event);
+    });
+}
+
+void List::resizeEvent(QResizeEvent* event)
+{
+    _view->setGeometry(QRect(QPoint(), event->size()));
+    Component::resizeEvent(event);
+}
+
+} // namespace vx::platform::ui

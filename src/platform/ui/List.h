@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/ui/Component.h"
+
+#include <QAbstractItemDelegate>
+#include <QModelIndex>
+#include <QPointer>
+#include <QRect>
+#include <memory>
+
+QT_BEGIN_NAMESPACE
+class QAbstractItemModel;
+class QListView;
+class QPainter;
+QT_END_NAMESPACE
+
+namespace vx::platform::ui {
+
+// What a renderer needs to know about the row it paints.
+struct ItemState {
+    QRect rect;
+    int row = -1;
+    bool selected = false;
+    bool hovered = false;
+    bool enabled = true;
+};
+
+// Paints one row from the model's data and answers its height; one renderer
+// serves every row, so it keeps no per-row widgets (cache text layouts by
+// row and width where they cost).
+class ItemRenderer {
+public:
+    virtual ~ItemRenderer();
+    virtual void paint(QPainter& painter, const ItemState& state, const QModelIndex& index) const = 0;
+    virtual int heightForWidth(const QModelIndex& index, int width) const = 0;
+};
+
+// The delegate that hands QListView's painting and sizing to a renderer.
+class ItemRendererDelegate : public QAbstractItemDelegate {
+    Q_OBJECT
+public:
+    ItemRendererDelegate(std::shared_ptr<const ItemRenderer> renderer, QListView* view);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    std::shared_ptr<const ItemRenderer> _renderer;
+    QPointer<QListView> _view;
+};
+
+// The row of an ITEM_CLICK, and the rows before and after a CHANGE.
+class ListEvent : public Event {
+public:
+    ListEvent(QString type, int row, int oldRow = -1) : Event(std::move(type), false), row(row), oldRow(oldRow) {}
+    int row;
+    int oldRow;
+};
+
+// A vertical list over any QAbstractItemModel (not owned), painted row by
+// row by an item renderer, with single selection and kinetic scrolling.
+class List : public Component {
+    Q_OBJECT
+public:
+    static constexpr const char* ITEM_CLICK = "itemClick"; // ListEvent
+    static constexpr const char* CHANGE = "change";        // ListEvent, selection moved
+
+    explicit List(QWidget* parent = nullptr);
+    ~List() override;
+
+    void setModel(QAbstractItemModel* model);
+    QAbstractItemModel* model() const;
+    void setItemRenderer(std::shared_ptr<const ItemRenderer> renderer);
+
+    // -1 for none.
+    int selectedIndex() const;
+    void setSelectedIndex(int row);
+
+    // The view inside, for what this class does not cover.
+    QListView* view() const { return _view; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void watchSelection();
+
+    QListView* _view;
+    int _selected = -1;
+};
+
+} // namespace vx::platform::ui

@@ -1,0 +1,132 @@
+#include "platform/ui/List.h"
+#include "platform/ui/WidgetList.h"
+
+#include <QListView>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QStringListModel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vx::platform::ui;
+
+namespace {
+
+// Paints each row in the colour its data names, as tall as its UserRole says.
+class ColourRenderer : public ItemRenderer {
+public:
+    void paint(QPainter& painter, const ItemState& state, const QModelIndex& index) const override
+    {
+        painter.fillRect(state.rect, state.selected ? QColor(Qt::black) : QColor(index.data().toString()));
+    }
+    int heightForWidth(const QModelIndex& index, int) const override { return index.data(Qt::UserRole).toInt(); }
+};
+
+QStandardItemModel* colourModel(QObject* parent)
+{
+    auto* model = new QStandardItemModel(parent);
+    const QList<std::pair<QString, int>> rows{{"#ff0000", 30}, {"#00ff00", 50}, {"#0000ff", 20}};
+    for (const auto& [colour, height] : rows) {
+        auto* item = new QStandardItem(colour);
+        item->setData(height, Qt::UserRole);
+        model->appendRow(item);
+    }
+    return model;
+}
+
+struct Fixture {
+    QWidget window;
+    List* list = new List(&window);
+    QStandardItemModel* model = colourModel(&window);
+
+    Fixture()
+    {
+        list->setModel(model);
+        list->setItemRenderer(std::make_shared<ColourRenderer>());
+        list->resize(200, 300);
+        window.resize(200, 300);
+        window.show();
+        QCoreApplication::processEvents();
+    }
+    QPoint rowCentre(int row) const { return list->view()->visualRect(model->index(row, 0)).center(); }
+};
+
+} // namespace
+
+// The renderer paints the rows and decides their heights; rows fill the width.
+TEST(ListControl, RendererPaintsRowsAndAnswersSizes)
+{
+    Fixture f;
+    EXPECT_EQ(f.list->view()->visualRect(f.model->index(0, 0)).height(), 30);
+    EXPECT_EQ(f.list->view()->visualRect(f.model->index(1, 0)).height(), 50);
+    EXPECT_EQ(f.list->view()->visualRect(f.model->index(1, 0)).top(), 30);
+    EXPECT_EQ(f.list->view()->visualRect(f.model->index(2, 0)).width(), f.list->view()->viewport()->width());
+
+    const QImage shot = f.list->view()->viewport()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(f.rowCentre(0)), QColor("#ff0000"));
+    EXPECT_EQ(shot.pixelColor(f.rowCentre(1)), QColor("#00ff00"));
+    EXPECT_EQ(shot.pixelColor(f.rowCentre(2)), QColor("#0000ff"));
+}
+
+// A tap on a row announces ITEM_CLICK and the selection CHANGE with the rows
+// before and after; selecting from code announces the change too.
+TEST(ListControl, ClicksAndSelectionChanges)
+{
+    Fixture f;
+    QList<std::pair<int, int>> changes;
+    QList<int> clicks;
+    f.list->addEventListener(List::CHANGE, f.list, [&](Event& e) {
+        auto& le = static_cast<ListEvent&>(e);
+        changes << std::pair{le.oldRow, le.row};
+    });
+    f.list->addEventListener(List::ITEM_CLICK, f.list, [&](Event& e) { clicks << static_cast<ListEvent&>(e).row; });
+
+    QTest::mouseClick(f.list->view()->viewport(), Qt::LeftButton, {}, f.rowCentre(1));
+    EXPECT_EQ(clicks, QList<int>({1}));
+    EXPECT_EQ(f.list->selectedIndex(), 1);
+    f.list->setSelectedIndex(2);
+    f.list->setSelectedIndex(-1);
+    EXPECT_EQ(changes, (QList<std::pair<int, int>>{{-1, 1}, {1, 2}, {2, -1}}));
+
+    f.list->setSelectedIndex(0);
+    const QImage shot = f.list->view()->viewport()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(f.rowCentre(0)), QColor(Qt::black)); // painted as selected
+}
+
+// A widget list makes one live widget per row, follows inserts and removals,
+// stacks the rows at its width and reports taps on a row.
+TEST(WidgetListControl, RowsFollowTheModel)
+{
+    QWidget window;
+    QStringListModel model({"a", "b", "c"});
+    auto* list = new WidgetList(&window);
+    list->setRowFactory([](const QModelIndex& index) {
+        auto* row = new QWidget;
+        row->setObjectName(index.data().toString());
+        row->setFixedHeight(40);
+        return row;
+    });
+    list->setSpacing(5);
+    list->setModel(&model);
+    list->resize(300, 400);
+    window.resize(300, 400);
+    window.show();
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(list->rowCount(), 3);
+    EXPECT_EQ(list->rowWidget(1)->geometry().top(), 45);
+    EXPECT_EQ(list->rowWidget(2)->width(), list->rowWidget(0)->width());
+
+    model.insertRows(1, 1);
+    model.setData(model.index(1), "new");
+    model.removeRows(0, 1);
+    ASSERT_EQ(list->rowCount(), 3);
+    EXPECT_EQ(list->rowWidget(0)->objectName(), "new");
+    EXPECT_EQ(list->rowWidget(2)->objectName(), "c");
+    EXPECT_EQ(list->rowWidget(2)->geometry().top(), 90);
+
+    QList<int> clicks;
+    list->addEventListener(WidgetList::ITEM_CLICK, list, [&](Event& e) { clicks << static_cast<ListEvent&>(e).row; });
+    QTest::mouseClick(list->rowWidget(2), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(clicks, QList<int>({2}));
+}

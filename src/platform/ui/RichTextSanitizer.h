@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+QT_BEGIN_NAMESPACE
+class QUrl;
+QT_END_NAMESPACE
+
+namespace vx::platform::ui {
+
+// Reduces outside HTML (and the simple text-flow markup that views write)
+// to a small allow-list before Qt's rich-text reader sees it: b, i, u, br,
+// p (align), span (a few text styles), font (colour, size, face; written
+// out as a span), a (href only when it is an http, https or mailto
+// address), ul, ol and li. Pictures are dropped; script, style and similar
+// containers go with their content; every other tag is dropped and its
+// text kept. The result is balanced markup with every text escaped.
+class RichTextSanitizer {
+public:
+    static QString sanitize(const QString& html);
+    // Whether a link may be opened: an absolute http or https address with a
+    // host, or a mailto address.
+    static bool isAllowedLink(const QUrl& url);
+};
+
+} // namespace vx::platform::ui

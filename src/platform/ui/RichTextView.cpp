@@ -1,0 +1,155 @@
+#include "platform/ui/RichTextView.h"
+
+#include "platform/ui/RichTextSanitizer.h"
+#include "platform/ui/Scale.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextDocument>
+
+namespace vx::platform::ui {
+
+namespace {
+
+// A document that never fetches what its text points at.
+class ClosedTextDocument final : public QTextDocument {
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int, const QUrl&) override { return {}; }
+};
+
+} // namespace
+
+const RichTextStyle& RichTextStyle::standard()
+{
+    static const RichTextStyle style = [] {
+        RichTextStyle st;
+        st.font = scaledFont(14);
+        st.color = QColor(0x333333);
+        st.linkColor = QColor(0x1A6FB5);
+        return st;
+    }();
+    return style;
+}
+
+RichTextView::RichTextView(QWidget* parent, const RichTextStyle& style)
+    : Component(parent), _st(style), _document(new ClosedTextDocument(this))
+{
+    _document->setDefaultFont(_st.font);
+    _document->setDocumentMargin(0);
+    _document->setDefaultStyleSheet(
+        QStringLiteral("a { color: %1; text-decoration: underline; }").arg(_st.linkColor.name()));
+    setMouseTracking(true);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+RichTextView::~RichTextView() = default;
+
+void RichTextView::setHtml(const QString& html)
+{
+    _document->setHtml(RichTextSanitizer::sanitize(html));
+    contentChanged();
+}
+
+void RichTextView::setPlainText(const QString& text)
+{
+    _document->setPlainText(text);
+    contentChanged();
+}
+
+QString RichTextView::toPlainText() const
+{
+    return _document->toPlainText();
+}
+
+void RichTextView::contentChanged()
+{
+    _document->setTextWidth(width() > 0 ? width() : -1);
+    updateGeometry();
+    update();
+}
+
+QUrl RichTextView::linkAt(const QPoint& point) const
+{
+    const QString anchor = _document->documentLayout()->anchorAt(point);
+    return anchor.isEmpty() ? QUrl() : QUrl(anchor);
+}
+
+QSize RichTextView::sizeHint() const
+{
+    const int ideal = int(std::ceil(_document->idealWidth()));
+    return {ideal, heightForWidth(ideal)};
+}
+
+QSize RichTextView::minimumSizeHint() const
+{
+    return {0, heightForWidth(width() > 0 ? width() : 1)};
+}
+
+bool RichTextView::hasHeightForWidth() const
+{
+    return true;
+}
+
+int RichTextView::heightForWidth(int width) const
+{
+    // Measured on a copy, so that asking does not relayout what is shown.
+    std::unique_ptr<QTextDocument> copy(_document->clone());
+    copy->setTextWidth(width);
+    return int(std::ceil(copy->size().height()));
+}
+
+int RichTextView::resizeGetHeight(int newWidth)
+{
+    return heightForWidth(newWidth);
+}
+
+void RichTextView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, _st.color);
+    context.clip = rect();
+    _document->documentLayout()->draw(&p, context);
+}
+
+void RichTextView::resizeEvent(QResizeEvent* event)
+{
+    _document->setTextWidth(width());
+    Component::resizeEvent(event);
+}
+
+void RichTextView::mousePressEvent(QMouseEvent* event)
+{
+    _pressedLink = event->button() == Qt::LeftButton ? linkAt(event->position().toPoint()) : QUrl();
+    if (_pressedLink.isEmpty())
+        event->ignore();
+}
+
+void RichTextView::mouseMoveEvent(QMouseEvent* event)
+{
+    setCursor(linkAt(event->position().toPoint()).isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    event->ignore();
+}
+
+void RichTextView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QUrl link = event->button() == Qt::LeftButton ? linkAt(event->position().toPoint()) : QUrl();
+    const bool same = !link.isEmpty() && link == _pressedLink;
+    _pressedLink = QUrl();
+    if (!same) {
+        event->ignore();
+        return;
+    }
+    // The text was sanitised already; the check stays so that no path to
+    // this view can open another kind of address.
+    if (RichTextSanitizer::isAllowedLink(link))
+        dispatchEvent(QString::fromLatin1(LINK), true, link);
+}
+
+} // namespace vx::platform::ui

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/ui/Component.h"
+
+#include <QColor>
+#include <QFont>
+#include <QUrl>
+
+QT_BEGIN_NAMESPACE
+class QTextDocument;
+QT_END_NAMESPACE
+
+namespace vx::platform::ui {
+
+struct RichTextStyle {
+    QFont font;
+    QColor color;
+    QColor linkColor;
+
+    static const RichTextStyle& standard();
+};
+
+// Read-only rich text. HTML goes through RichTextSanitizer first, and the
+// document never loads a resource (no pictures, files or style sheets from
+// anywhere). A tap on a link whose address may be opened dispatches LINK with
+// the address; the owner decides how to open it. Answers height for width.
+class RichTextView : public Component {
+    Q_OBJECT
+public:
+    static constexpr const char* LINK = "link"; // bubbles; body: the address, QUrl
+
+    explicit RichTextView(QWidget* parent = nullptr, const RichTextStyle& style = RichTextStyle::standard());
+    ~RichTextView() override;
+
+    void setHtml(const QString& html);
+    void setPlainText(const QString& text);
+    QString toPlainText() const;
+    const QTextDocument* document() const { return _document; }
+
+    // The link under a point of this widget, or an empty address.
+    QUrl linkAt(const QPoint& point) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
+
+protected:
+    int resizeGetHeight(int newWidth) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void contentChanged();
+
+    RichTextStyle _st;
+    QTextDocument* _document;
+    QUrl _pressedLink;
+};
+
+} // namespace vx::platform::ui

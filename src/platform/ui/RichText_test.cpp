@@ -1,0 +1,149 @@
+#include "platform/ui/RichTextSanitizer.h"
+#include "platform/ui/RichTextView.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QHttpServer>
+#include <QHttpServerResponse>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+using namespace vx::platform::ui;
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << text.toStdString();
+}
+QT_END_NAMESPACE
+
+// What outside HTML is reduced to.
+TEST(RichTextSanitizer, AllowListTable)
+{
+    struct Case {
+        const char* name;
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"formatting kept", "<b>b</b><i>i</i><u>u</u>a<br>b", "<b>b</b><i>i</i><u>u</u>a<br />b"},
+        {"upper-case tags", "<B>x</B><BR/>", "<b>x</b><br />"},
+        {"script removed with its content", "a<script>alert(1)</script>b", "ab"},
+        {"script in any case, odd close", "a<SCRIPT type=x>bad()</script >b", "ab"},
+        {"unclosed script swallows the rest", "a<script>bad()", "a"},
+        {"style and iframe removed", "<style>p{color:red}</style><iframe src=x>in</iframe>t", "t"},
+        {"img dropped", "<img src=\"http://127.0.0.1/x.png\">after", "after"},
+        {"img with a file source dropped", "<IMG SRC='file:///etc/passwd' />x", "x"},
+        {"javascript link refused", "<a href=\"javascript:alert(1)\">x</a>", "x"},
+        {"encoded javascript link refused", "<a href=\"javascript&#58;alert(1)\">x</a>", "x"},
+        {"file link refused", "<a href=\"file:///etc/passwd\">f</a>", "f"},
+        {"relative link refused", "<a href=\"/page\">r</a>", "r"},
+        {"mailto allowed", "<a href=\"mailto:someone@example.com\">m</a>", "<a href=\"mailto:someone@example.com\">m</a>"},
+        {"https allowed, entities kept", "<a href=\"https://example.com/?a=1&amp;b=2\" target=\"_blank\">l</a>",
+         "<a href=\"https://example.com/?a=1&amp;b=2\">l</a>"},
+        {"event handlers dropped", "<p onclick=\"x()\" align=\"center\">c</p>", "<p align=\"center\">c</p>"},
+        {"font becomes a span", "<font color=\"#FF0000\" size=\"14\" face=\"Arial\">t</font>",
+         "<span style=\"color:#FF0000;font-size:14px;font-family:Arial\">t</span>"},
+        {"bad font values dropped", "<font color=\"red;background:url(x)\" size=\"font-size:9\">t</font>", "<span>t</span>"},
+        {"styles filtered", "<span style=\"background-image:url(http://x/y.png); color:#00ff00\">t</span>",
+         "<span style=\"color:#00ff00\">t</span>"},
+        {"flow markup attributes", "<TextFlow fontSize=\"30\"><p><span fontSize=\"40\" fontWeight=\"bold\" color=\"0x336699\">n</span></p></TextFlow>",
+         "<p><span style=\"font-size:40px;font-weight:bold;color:#336699\">n</span></p>"},
+        {"unknown tags dropped, text kept", "<div><textformat leading=\"2\"><i>x</i></textformat></div>", "<i>x</i>"},
+        {"unclosed tags closed", "<b>a<i>b", "<b>a<i>b</i></b>"},
+        {"stray close dropped", "a</b>c", "ac"},
+        {"close pops the tags inside", "<b>a<i>b</b>c", "<b>a<i>b</i></b>c"},
+        {"list items close each other", "<ul><li>a<li>b</ul>", "<ul><li>a</li><li>b</li></ul>"},
+        {"paragraphs do not nest", "<p>a<p>b", "<p>a</p><p>b</p>"},
+        {"bare brackets and ampersands escaped", "1 < 2 & 3 > 2 &amp; &lt;", "1 &lt; 2 &amp; 3 &gt; 2 &amp; &lt;"},
+        {"comments and doctypes dropped", "<!DOCTYPE html><!-- <b>x</b> -->t", "t"},
+        {"quote-broken attribute is text", "<a href=\"x>y", "&lt;a href=\"x&gt;y"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RichTextSanitizer::sanitize(c.in), QString(c.out)) << c.name;
+}
+
+// Which link addresses may be opened.
+TEST(RichTextSanitizer, LinkSchemes)
+{
+    EXPECT_TRUE(RichTextSanitizer::isAllowedLink(QUrl("http://example.com/a")));
+    EXPECT_TRUE(RichTextSanitizer::isAllowedLink(QUrl("HTTPS://example.com")));
+    EXPECT_TRUE(RichTextSanitizer::isAllowedLink(QUrl("mailto:a@example.com")));
+    EXPECT_FALSE(RichTextSanitizer::isAllowedLink(QUrl("javascript:alert(1)")));
+    EXPECT_FALSE(RichTextSanitizer::isAllowedLink(QUrl("http:///nohost")));
+    EXPECT_FALSE(RichTextSanitizer::isAllowedLink(QUrl("data:text/html,<b>x</b>")));
+    EXPECT_FALSE(RichTextSanitizer::isAllowedLink(QUrl("file:///etc/passwd")));
+    EXPECT_FALSE(RichTextSanitizer::isAllowedLink(QUrl("mailto:")));
+}
+
+namespace {
+
+QPoint firstCharacter(const RichTextView& view)
+{
+    const QTextBlock block = view.document()->begin();
+    const QRectF rect = view.document()->documentLayout()->blockBoundingRect(block);
+    return QPoint(int(rect.left()) + 3, int(rect.center().y()));
+}
+
+} // namespace
+
+// A tap on an allowed link dispatches LINK with the address; text whose link
+// was refused dispatches nothing.
+TEST(RichTextView, LinksAreReportedNotOpened)
+{
+    RichTextView view;
+    view.resize(400, 100);
+    QList<QUrl> links;
+    view.addEventListener(RichTextView::LINK, &view, [&](Event& e) { links << e.dataAs<QUrl>(); });
+
+    view.setHtml("<a href=\"https://example.com/x\">xxxxxxxx</a>");
+    QTest::mouseClick(&view, Qt::LeftButton, {}, firstCharacter(view));
+    view.setHtml("<a href=\"mailto:a@example.com\">xxxxxxxx</a>");
+    QTest::mouseClick(&view, Qt::LeftButton, {}, firstCharacter(view));
+    view.setHtml("<a href=\"javascript:alert(1)\">xxxxxxxx</a>");
+    QTest::mouseClick(&view, Qt::LeftButton, {}, firstCharacter(view));
+    EXPECT_EQ(links, QList<QUrl>({QUrl("https://example.com/x"), QUrl("mailto:a@example.com")}));
+}
+
+// The document loads nothing that its text points at: not a local file,
+// not a picture on a server.
+TEST(RichTextView, DocumentLoadsNoResources)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("secret.png");
+    QImage(8, 8, QImage::Format_ARGB32).save(path);
+    RichTextView view;
+    EXPECT_FALSE(view.document()->resource(QTextDocument::ImageResource, QUrl::fromLocalFile(path)).isValid());
+    EXPECT_FALSE(view.document()->resource(QTextDocument::StyleSheetResource, QUrl::fromLocalFile(path)).isValid());
+
+    int requests = 0;
+    QHttpServer server;
+    server.route("/<arg>", [&](const QString&) {
+        ++requests;
+        return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
+    });
+    const quint16 port = server.listen(QHostAddress::LocalHost, 0);
+    view.setHtml(QStringLiteral("<img src=\"http://127.0.0.1:%1/p.png\"><span style=\"background-image:url(http://127.0.0.1:%1/b.png)\">t</span>")
+                     .arg(port));
+    view.resize(200, 50);
+    view.grab();
+    QTest::qWait(50);
+    EXPECT_EQ(requests, 0);
+    EXPECT_EQ(view.toPlainText(), "t");
+}
+
+// The view answers a greater height for a smaller width.
+TEST(RichTextView, HeightForWidth)
+{
+    RichTextView view;
+    view.setHtml("<p>one two three four five six seven eight nine ten eleven twelve</p>");
+    view.resizeToWidth(100);
+    const int narrow = view.height();
+    view.resizeToWidth(2000);
+    EXPECT_GT(narrow, view.height());
+    EXPECT_GT(view.height(), 0);
+}

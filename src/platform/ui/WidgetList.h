@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/ui/Component.h"
+
+#include <QPointer>
+#include <functional>
+#include <vector>
+
+QT_BEGIN_NAMESPACE
+class QAbstractItemModel;
+class QModelIndex;
+class QScrollArea;
+QT_END_NAMESPACE
+
+namespace vx::platform::ui {
+
+// A short list whose rows hold live controls: one widget per row, made by a
+// factory from the model's row and stacked at the list's width (rows that
+// answer height for width get it). Use List for anything long.
+class WidgetList : public Component {
+    Q_OBJECT
+public:
+    static constexpr const char* ITEM_CLICK = "itemClick"; // ListEvent, a press released on a row's own area
+
+    using RowFactory = std::function<QWidget*(const QModelIndex& index)>;
+    // Refreshes a row's widget when its data changes; without it the row is made anew.
+    using RowUpdater = std::function<void(QWidget* row, const QModelIndex& index)>;
+
+    explicit WidgetList(QWidget* parent = nullptr);
+    ~WidgetList() override;
+
+    void setRowFactory(RowFactory factory, RowUpdater updater = {});
+    void setModel(QAbstractItemModel* model);
+    QAbstractItemModel* model() const { return _model; }
+    void setSpacing(int spacing);
+
+    QWidget* rowWidget(int row) const;
+    int rowCount() const { return int(_rows.size()); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class Content;
+    void rebuild();
+    void insertRows(int first, int last);
+    void removeRows(int first, int last);
+    void updateRows(int first, int last);
+    QWidget* makeRow(int row);
+    void relayout();
+
+    QScrollArea* _scroll;
+    Content* _content;
+    QPointer<QAbstractItemModel> _model;
+    RowFactory _factory;
+    RowUpdater _updater;
+    std::vector<QPointer<QWidget>> _rows;
+    int _spacing = 0;
+    QList<QMetaObject::Connection> _connections;
+};
+
+} // namespace vx::platform::ui
