@@ -41,15 +41,20 @@ function(vx_subdirectories)
   endforeach()
 endfunction()
 
-# vx_globbed_library(NAME DIRS ... DEPS ...)
+# vx_globbed_library(NAME [RECURSE] DIRS ... DEPS ...)
 #   One library from every .cpp under the given directories (tests excluded),
-#   and one test executable from their *_test.cpp files.
+#   and one test executable from their *_test.cpp files. RECURSE takes their
+#   subdirectories too.
 function(vx_globbed_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSE" "" "DIRS;DEPS;TEST_DEPS" ${ARGN})
   set(sources)
   set(tests)
+  set(glob GLOB)
+  if(ARG_RECURSE)
+    set(glob GLOB_RECURSE)
+  endif()
   foreach(dir ${ARG_DIRS})
-    file(GLOB dir_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
+    file(${glob} dir_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
     foreach(f ${dir_sources})
       if(f MATCHES "_test\\.cpp$")
         list(APPEND tests ${f})
