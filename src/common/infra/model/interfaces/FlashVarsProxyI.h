@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <memory>
+
+namespace vx::flashproxy::helper {
+struct UserWindowFDTO;
+}
 
 namespace vx::infra {
 
@@ -46,6 +51,11 @@ public:
     virtual QString globalPK() const { return GLOBAL_PK; }
     virtual QString designOldPath() const { return QStringLiteral("design_8_9_5"); }
     virtual QString designNewPath() const { return QStringLiteral("design_10"); }
+
+    // A new record of this client's session for the server (the reconnect),
+    // built from the reads above; the caller may change its locationPK and
+    // subLocationPK before sending it.
+    virtual std::shared_ptr<flashproxy::helper::UserWindowFDTO> generatedUserWindowFTDO() const;
 };
 
 } // namespace vx::infra

@@ -1,0 +1,280 @@
+#include "platform/remoting/AmfChannel.h"
+
+#include "SampleServer.h"
+#include "platform/amf/FlexMessages.h"
+#include "platform/remoting/ChannelSet.h"
+#include "platform/remoting/RemoteObject.h"
+#include "platform/remoting/RemotingTestSupport.h"
+
+#include "platform/amf/Convert.h"
+#include "platform/amf/Packet.h"
+
+#include <QtHttpServer/QHttpServer>
+#include <QtHttpServer/QHttpServerRequest>
+#include <QtHttpServer/QHttpServerResponder>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+namespace vx::platform::remoting {
+namespace {
+
+using amf::Value;
+using sampleserver::LoggedRequest;
+using sampleserver::SampleServer;
+using test::waitUntil;
+
+const QString DEST = QStringLiteral("EchoInterface");
+
+class AmfChannelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::resetClientState();
+        ASSERT_TRUE(server.listen());
+        server.setHandler(DEST, QStringLiteral("echo"), [](const QList<Value>& args) {
+            return sampleserver::Answer(args.isEmpty() ? Value() : args.first());
+        });
+    }
+
+    // Calls echo(value) over the channel and waits for the answer.
+    Value call(RemoteObject& ro, const Value& v)
+    {
+        Value got;
+        bool done = false;
+        const CallToken t = ro.send(QStringLiteral("echo"), {v});
+        auto c1 = QObject::connect(&ro, &RemoteObject::result, [&](CallToken tok, const Value& body) {
+            if (tok == t) {
+                got = body;
+                done = true;
+            }
+        });
+        auto c2 = QObject::connect(&ro, &RemoteObject::fault, [&](CallToken tok, const Fault& f) {
+            if (tok == t) {
+                ADD_FAILURE() << "fault " << qPrintable(f.faultCode) << " " << qPrintable(f.faultDetail);
+                done = true;
+            }
+        });
+        EXPECT_TRUE(waitUntil([&] { return done; }));
+        QObject::disconnect(c1);
+        QObject::disconnect(c2);
+        return got;
+    }
+
+    SampleServer server;
+};
+
+QString cookieSession(const LoggedRequest& r)
+{
+    const QByteArray cookie = r.httpHeader("Cookie");
+    const qsizetype at = cookie.indexOf("JSESSIONID=");
+    if (at < 0)
+        return {};
+    QByteArray value = cookie.mid(at + 11);
+    const qsizetype end = value.indexOf(';');
+    return QString::fromLatin1(end < 0 ? value : value.left(end));
+}
+
+// The session cookie of the first answer goes on every later request, of this channel and of a second one.
+TEST_F(AmfChannelTest, SessionCookieGoesOnLaterRequestsOfEveryChannel)
+{
+    server.setSessionRewriting(false);
+    auto first = std::make_shared<AmfChannel>(QStringLiteral("my-amf"), server.amfUrl());
+    RemoteObject a(DEST, std::make_shared<ChannelSet>(first));
+    call(a, Value(1));
+    auto second = std::make_shared<AmfChannel>(QStringLiteral("my-polling-amf"), server.pollingUrl());
+    RemoteObject b(DEST, std::make_shared<ChannelSet>(second));
+    call(b, Value(2));
+
+    const auto& requests = server.requests();
+    ASSERT_EQ(requests.size(), 4); // ping, call, ping, call
+    EXPECT_TRUE(requests[0].newSession);
+    EXPECT_TRUE(cookieSession(requests[0]).isEmpty());
+    const QString session = requests[0].sessionId;
+    for (int i = 1; i < requests.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(cookieSession(requests[i]), session);
+        EXPECT_FALSE(requests[i].newSession);
+    }
+    // The second channel's ping announces the id the first one obtained.
+    EXPECT_EQ(requests[2].path, QLatin1String(SampleServer::POLLING_PATH));
+    EXPECT_EQ(requests[2].messages[0].header(QStringLiteral("DSId")).toString(), FlexClient::id());
+}
+
+// Acknowledgements in their small form are read like full ones, the client id of the agent included.
+TEST_F(AmfChannelTest, SmallAcknowledgementsAreDecoded)
+{
+    auto channel = std::make_shared<AmfChannel>(QStringLiteral("my-amf"), server.amfUrl());
+    RemoteObject ro(DEST, std::make_shared<ChannelSet>(channel));
+    auto record = std::make_shared<amf::Object>();
+    record->dynamic = true;
+    record->members = {{QStringLiteral("name"), Value("Ada")}, {QStringLiteral("seats"), Value(3)}};
+    const Value got = call(ro, Value(record));
+
+    EXPECT_TRUE(channel->usesSmallMessages());
+    ASSERT_TRUE(got.object());
+    EXPECT_EQ(got.object()->member(QStringLiteral("name")).toString(), QStringLiteral("Ada"));
+    EXPECT_EQ(got.object()->member(QStringLiteral("seats")).toInt(), 3);
+    // The client id came as the 16 bytes of a UUID and went back as its text.
+    EXPECT_EQ(amf::uuidBytes(ro.clientId()).size(), 16);
+    call(ro, Value(0));
+    EXPECT_EQ(server.messages().last().message->clientId, ro.clientId());
+}
+
+// The gateway suffix goes to the hook when one is set; without one it is appended to the address for later requests.
+TEST_F(AmfChannelTest, GatewaySuffixGoesToTheHookOrIsAppended)
+{
+    server.setSessionRewriting(true);
+    {
+        auto channel = std::make_shared<AmfChannel>(QStringLiteral("my-amf"), server.amfUrl());
+        QStringList texts;
+        channel->setGatewayUrlHook([&](const QString& text) { texts.append(text); });
+        RemoteObject ro(DEST, std::make_shared<ChannelSet>(channel));
+        call(ro, Value(1));
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_EQ(texts[0], QStringLiteral(";jsessionid=") + server.requests()[0].sessionId);
+        EXPECT_EQ(channel->requestUrl(), server.amfUrl());
+    }
+    test::resetClientState();
+    {
+        auto channel = std::make_shared<AmfChannel>(QStringLiteral("my-amf"), server.amfUrl());
+        RemoteObject ro(DEST, std::make_shared<ChannelSet>(channel));
+        call(ro, Value(1));
+        const QString session = server.requests().last().sessionId;
+        EXPECT_EQ(channel->endpoint(), server.amfUrl());
+        EXPECT_EQ(channel->requestUrl(), server.amfUrl() + QStringLiteral(";jsessionid=") + session);
+        call(ro, Value(2));
+        EXPECT_EQ(server.requests().last().path, QLatin1String(SampleServer::AMF_PATH) + QStringLiteral(";jsessionid=") + session);
+        EXPECT_EQ(server.requests().last().sessionId, session);
+    }
+}
+
+// The channel tells before each request goes out.
+TEST_F(AmfChannelTest, RequestSendingIsSignalledForEveryRequest)
+{
+    auto channel = std::make_shared<AmfChannel>(QStringLiteral("my-amf"), server.amfUrl());
+    int sending = 0;
+    int requestsAtSignal = -1;
+    QObject::connect(channel.get(), &AmfChannel::requestSending, [&] {
+        ++sending;
+        requestsAtSignal = int(server.requests().size());
+    });
+    RemoteObject ro(DEST, std::make_shared<ChannelSet>(channel));
+    call(ro, Value(1));
+    call(ro, Value(2));
+    EXPECT_EQ(sending, 3); // ping and two calls
+    EXPECT_EQ(requestsAtSignal, 2);
+}
+
+// An HTTP error answer to the ping fails the connect, naming the status.
+TEST_F(AmfChannelTest, HttpErrorAnswerFailsTheConnect)
+{
+    SampleServer plain; // answers 404 text on an unknown path
+    ASSERT_TRUE(plain.listen());
+    auto channel = std::make_shared<AmfChannel>(QStringLiteral("my-amf"), plain.baseUrl() + QStringLiteral("/other"));
+    RemoteObject ro(DEST, std::make_shared<ChannelSet>(channel));
+    Fault fault;
+    bool done = false;
+    QObject::connect(&ro, &RemoteObject::fault, [&](CallToken, const Fault& f) {
+        fault = f;
+        done = true;
+    });
+    ro.send(QStringLiteral("echo"), {});
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    EXPECT_EQ(fault.faultCode, QString::fromLatin1(FaultCodes::CHANNEL_CONNECT_FAILED));
+    EXPECT_TRUE(fault.faultDetail.contains(QStringLiteral("Status 404")));
+}
+
+
+// A peer that acknowledges pings properly and answers calls the way a test asks, to show how
+// the channel matches and checks replies.
+struct ScriptedPeer {
+    enum class Mode { Reversed, WrongCorrelation, MissingBody };
+    QHttpServer http;
+    quint16 port = 0;
+    Mode mode = Mode::Reversed;
+
+    bool start()
+    {
+        http.setMissingHandler([this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            const amf::Packet in = amf::decodePacket(request.body());
+            amf::Packet out;
+            for (const amf::PacketBody& b : in.bodies) {
+                auto m = std::dynamic_pointer_cast<amf::AbstractMessage>(amf::listItems(b.value)->first().record());
+                auto ack = std::make_shared<amf::AcknowledgeMessage>();
+                ack->correlationId = m->messageId;
+                ack->clientId = QStringLiteral("agent-1");
+                ack->messageId = FlexClient::newMessageId();
+                auto cmd = std::dynamic_pointer_cast<amf::CommandMessage>(m);
+                if (cmd && cmd->operation == 5) {
+                    ack->setHeader(QStringLiteral("DSId"), Value("peer-client"));
+                } else {
+                    if (mode == Mode::WrongCorrelation)
+                        ack->correlationId = QStringLiteral("SOMETHING-ELSE");
+                    if (mode == Mode::MissingBody)
+                        continue;
+                    ack->body = amf::listItems(m->body)->first();
+                }
+                amf::PacketBody reply;
+                reply.target = b.response + QStringLiteral("/onResult");
+                reply.response = QStringLiteral("null");
+                reply.value = Value(ack);
+                out.bodies.append(reply);
+            }
+            if (mode == Mode::Reversed)
+                std::reverse(out.bodies.begin(), out.bodies.end());
+            responder.write(amf::encodePacket(out), QByteArrayLiteral("application/x-amf"));
+        });
+        port = http.listen(QHostAddress::LocalHost, 0);
+        return port != 0;
+    }
+};
+
+// Replies are matched by their number, whatever their order; a wrong correlation id or a missing
+// reply is "Server.Acknowledge.Failed" for that call only.
+TEST(AmfChannelReplyTest, RepliesAreMatchedByNumberAndChecked)
+{
+    struct Case {
+        const char* name;
+        ScriptedPeer::Mode mode;
+        bool answered;
+    };
+    const Case cases[] = {
+        {"reversed order", ScriptedPeer::Mode::Reversed, true},
+        {"wrong correlation id", ScriptedPeer::Mode::WrongCorrelation, false},
+        {"missing reply", ScriptedPeer::Mode::MissingBody, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::resetClientState();
+        ScriptedPeer peer;
+        ASSERT_TRUE(peer.start());
+        peer.mode = c.mode;
+        auto channel = std::make_shared<AmfChannel>(QStringLiteral("my-amf"),
+                                                    QStringLiteral("http://127.0.0.1:%1/messagebroker/amf").arg(peer.port));
+        RemoteObject ro(DEST, std::make_shared<ChannelSet>(channel));
+        std::map<CallToken, Value> results;
+        std::map<CallToken, QString> faults;
+        QObject::connect(&ro, &RemoteObject::result, [&](CallToken t, const Value& v) { results[t] = v; });
+        QObject::connect(&ro, &RemoteObject::fault, [&](CallToken t, const Fault& f) { faults[t] = f.faultCode; });
+        // The first call obtains the agent's client id, so that the next two share one request.
+        const CallToken first = ro.send(QStringLiteral("echo"), {Value(0)});
+        ASSERT_TRUE(waitUntil([&] { return results.size() + faults.size() == 1; }));
+        const CallToken a = ro.send(QStringLiteral("echo"), {Value("a")});
+        const CallToken b = ro.send(QStringLiteral("echo"), {Value("b")});
+        ASSERT_TRUE(waitUntil([&] { return results.size() + faults.size() == 3; }));
+        EXPECT_EQ(FlexClient::id(), QStringLiteral("peer-client"));
+        if (c.answered) {
+            EXPECT_EQ(results[first].toInt(), 0);
+            EXPECT_EQ(results[a].toString(), QStringLiteral("a"));
+            EXPECT_EQ(results[b].toString(), QStringLiteral("b"));
+        } else {
+            for (CallToken t : {first, a, b})
+                EXPECT_EQ(faults[t], QString::fromLatin1(FaultCodes::ACKNOWLEDGE_FAILED));
+        }
+    }
+}
+
+} // namespace
+} // namespace vx::platform::remoting

@@ -1,0 +1,27 @@
+// What every channel of the process shares: the network access with its one
+// cookie jar (the server's session cookie must reach every channel) and the
+// id the server gave this client (sent as "DSId" on every message).
+#pragma once
+
+#include <QtCore/QString>
+
+QT_BEGIN_NAMESPACE
+class QNetworkAccessManager;
+QT_END_NAMESPACE
+
+namespace vx::platform::remoting {
+
+class FlexClient {
+public:
+    // Made on first use, owned by the application object.
+    static QNetworkAccessManager& networkAccess();
+
+    // Empty until the first ping acknowledgement; kept for the process's life.
+    static QString id();
+    static void setId(const QString& id);
+
+    // A new message id: an upper-case UUID without braces.
+    static QString newMessageId();
+};
+
+} // namespace vx::platform::remoting

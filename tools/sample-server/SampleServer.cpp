@@ -1,0 +1,779 @@
+#include "SampleServer.h"
+
+#include "platform/amf/Amf0Reader.h"
+#include "platform/amf/Amf0Writer.h"
+#include "platform/amf/AmfError.h"
+#include "platform/amf/Convert.h"
+#include "platform/amf/FlexMessages.h"
+#include "platform/amf/Packet.h"
+#include "platform/runtime/Scheduler.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QSet>
+#include <QtCore/QUuid>
+#include <QtHttpServer/QHttpServer>
+#include <QtHttpServer/QHttpServerRequest>
+#include <QtHttpServer/QHttpServerResponder>
+#include <QtNetwork/QTcpSocket>
+
+#include <exception>
+
+namespace vx::sampleserver {
+
+namespace amf = platform::amf;
+using amf::AbstractMessage;
+using amf::Value;
+
+namespace {
+
+enum CommandOperation : qint32 {
+    SUBSCRIBE = 0, UNSUBSCRIBE = 1, POLL = 2, CLIENT_SYNC = 4, CLIENT_PING = 5,
+    LOGIN = 8, LOGOUT = 9, SUBSCRIPTION_INVALIDATE = 10, DISCONNECT = 12,
+};
+
+QString newUuid()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+}
+
+double now()
+{
+    return double(platform::runtime::scheduler().currentTimeMs());
+}
+
+QString key(const QString& destination, const QString& operation)
+{
+    return destination + u'\n' + operation;
+}
+
+// What goes back for one request body.
+struct Reply {
+    QString target;
+    Value value;
+};
+
+} // namespace
+
+ServerFault ServerFault::exception(const QString& className, const QString& message, amf::Value rootCause)
+{
+    ServerFault f;
+    f.faultCode = QStringLiteral("Server.Processing");
+    f.faultString = className + QStringLiteral(" : ") + message;
+    f.rootCause = std::move(rootCause);
+    return f;
+}
+
+Value LoggedMessage::header(const QString& name) const
+{
+    return message ? message->header(name) : Value::null();
+}
+
+QByteArray LoggedRequest::httpHeader(const QByteArray& name) const
+{
+    for (const auto& [k, v] : httpHeaders) {
+        if (k.compare(name, Qt::CaseInsensitive) == 0)
+            return v;
+    }
+    return {};
+}
+
+struct SampleServer::Private {
+    struct Script {
+        OperationHandler handler;
+        bool hold = false;
+        int delayMs = 0;
+    };
+    // One HTTP request until every one of its bodies is answered.
+    struct Exchange {
+        std::unique_ptr<QHttpServerResponder> responder;
+        QPointer<QTcpSocket> socket;
+        quint16 version = 3;
+        QList<std::optional<Reply>> replies;
+        QByteArray setCookie;
+        QString gatewaySuffix;
+    };
+    using ExchangePtr = std::shared_ptr<Exchange>;
+    struct Slot {
+        std::weak_ptr<Exchange> exchange;
+        int index = 0;
+    };
+    struct Held {
+        Slot slot;
+        Reply reply;
+    };
+    struct Client {
+        QString id;
+        bool small = false;
+        QHash<QString, QString> subscriptions; // subscription id -> destination
+        QList<Value> queue;
+        std::optional<Slot> parked;
+        std::shared_ptr<AbstractMessage> parkedPoll;
+        QString parkedUri;
+        int parkGeneration = 0;
+    };
+
+    SampleServer* q;
+    QHttpServer http;
+    QHash<QString, Script> scripts;
+    QSet<QString> sessions;
+    QHash<QString, std::shared_ptr<Client>> clients;
+    QList<ExchangePtr> open;
+    QList<Held> held;
+    std::optional<int> pollWait;
+    int parkMs = 0;
+    std::optional<ServerFault> pollFault;
+    QHash<QString, ServerFault> subscribeFaults;
+    int httpFailure = 0;
+    bool sessionRewriting = true;
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
+
+    explicit Private(SampleServer* owner) : q(owner) {}
+
+    void onRequest(const QHttpServerRequest& request, QHttpServerResponder&& responder);
+    std::optional<Reply> answer(const ExchangePtr& exchange, int index, const QString& responseUri,
+                                const std::shared_ptr<AbstractMessage>& m, LoggedMessage& log, bool onlyBody);
+    std::optional<Reply> remoting(const ExchangePtr& exchange, int index, const QString& responseUri,
+                                  const std::shared_ptr<amf::RemotingMessage>& m, const std::shared_ptr<Client>& client);
+    std::optional<Reply> poll(const ExchangePtr& exchange, int index, const QString& responseUri,
+                              const std::shared_ptr<AbstractMessage>& m, const std::shared_ptr<Client>& client,
+                              bool onlyBody);
+    std::shared_ptr<Client> clientFor(const QString& dsId);
+    void resolve(const Slot& slot, Reply reply);
+    void finish(const ExchangePtr& exchange);
+    void answerParked(Client& client, std::optional<Reply> reply = {});
+    Reply batch(Client& client, const QString& responseUri, const std::shared_ptr<AbstractMessage>& pollMessage);
+
+    Reply ack(const QString& responseUri, const std::shared_ptr<AbstractMessage>& request, const Value& body,
+              bool small) const;
+    Reply error(const QString& responseUri, const std::shared_ptr<AbstractMessage>& request,
+                const ServerFault& fault) const;
+    void addPollWait(AbstractMessage& m) const;
+};
+
+// ---- replies ----
+
+Reply SampleServer::Private::ack(const QString& responseUri, const std::shared_ptr<AbstractMessage>& request,
+                                 const Value& body, bool small) const
+{
+    auto a = std::make_shared<amf::AcknowledgeMessage>();
+    a->correlationId = request ? request->messageId : QStringLiteral("");
+    a->clientId = request && !request->clientId.isEmpty() ? request->clientId : newUuid();
+    a->destination = QString();
+    a->messageId = newUuid();
+    a->timestamp = now();
+    a->body = body;
+    Value v = small ? amf::toSmallMessage(a) : Value(a);
+    return Reply{responseUri + QStringLiteral("/onResult"), v};
+}
+
+Reply SampleServer::Private::error(const QString& responseUri, const std::shared_ptr<AbstractMessage>& request,
+                                   const ServerFault& fault) const
+{
+    auto e = std::make_shared<amf::ErrorMessage>();
+    if (request) {
+        e->correlationId = request->messageId;
+        e->clientId = request->clientId;
+        e->destination = request->destination;
+    } else {
+        e->correlationId = QStringLiteral("");
+    }
+    e->messageId = newUuid();
+    e->timestamp = now();
+    e->body = Value::null();
+    e->faultCode = fault.faultCode;
+    e->faultString = fault.faultString;
+    e->faultDetail = fault.faultDetail;
+    e->rootCause = fault.rootCause;
+    e->extendedData = fault.extendedData;
+    return Reply{responseUri + QStringLiteral("/onStatus"), Value(e)};
+}
+
+void SampleServer::Private::addPollWait(AbstractMessage& m) const
+{
+    if (pollWait)
+        m.setHeader(QStringLiteral("DSPollWait"), Value(qint32(*pollWait)));
+}
+
+std::shared_ptr<SampleServer::Private::Client> SampleServer::Private::clientFor(const QString& dsId)
+{
+    if (dsId.isEmpty() || dsId == QLatin1String("nil")) {
+        auto c = std::make_shared<Client>();
+        c->id = newUuid();
+        clients.insert(c->id, c);
+        return c;
+    }
+    auto it = clients.find(dsId);
+    if (it != clients.end())
+        return *it;
+    auto c = std::make_shared<Client>();
+    c->id = dsId;
+    clients.insert(dsId, c);
+    return c;
+}
+
+// ---- requests ----
+
+namespace {
+
+struct ReadBody {
+    QString response;
+    std::optional<Value> value; // nullopt: unreadable
+    bool small = false;         // the message came in a small form
+};
+
+// A one-element strict array, the switch to AMF3, then an inline externalizable
+// traits of a three-letter alias: "DSC", "DSA" or "DSK".
+bool isSmallForm(QByteArrayView body)
+{
+    static const QByteArray prefix = QByteArray::fromHex("0a00000001110a0707");
+    return body.size() >= prefix.size() + 3 && body.first(prefix.size()) == QByteArrayView(prefix)
+           && body.sliced(prefix.size(), 2) == QByteArrayView("DS");
+}
+
+// The packet framing, read body by body so that one unreadable body is
+// answered as such and the others still are. Nullopt when the framing itself is broken.
+std::optional<std::pair<quint16, QList<ReadBody>>> readRequest(const QByteArray& bytes)
+{
+    qsizetype offset = 0;
+    try {
+        auto reader = std::make_unique<amf::Amf0Reader>(QByteArrayView(bytes));
+        const quint16 version = reader->readU16();
+        const quint16 headerCount = reader->readU16();
+        for (quint16 i = 0; i < headerCount; ++i) {
+            reader->readUtf8();
+            reader->readU8();
+            reader->readU32();
+            reader->reset();
+            reader->readValue();
+        }
+        const quint16 bodyCount = reader->readU16();
+        QList<ReadBody> bodies;
+        for (quint16 i = 0; i < bodyCount; ++i) {
+            ReadBody b;
+            reader->readUtf8(); // target
+            b.response = reader->readUtf8();
+            const quint32 length = reader->readU32();
+            const qsizetype start = offset + reader->position();
+            if (length != amf::UNKNOWN_LENGTH && start + qsizetype(length) <= bytes.size()) {
+                b.small = isSmallForm(QByteArrayView(bytes).sliced(start, length));
+                try {
+                    b.value = amf::decodeAmf0(QByteArrayView(bytes).sliced(start, length));
+                } catch (const amf::DecodeError&) {
+                }
+                offset = start + length;
+                reader = std::make_unique<amf::Amf0Reader>(QByteArrayView(bytes).sliced(offset));
+            } else {
+                reader->reset();
+                b.value = reader->readValue();
+            }
+            bodies.append(std::move(b));
+        }
+        return std::make_pair(version, bodies);
+    } catch (const amf::DecodeError&) {
+        return std::nullopt;
+    }
+}
+
+QByteArray encodeReply(quint16 version, const QString& gatewaySuffix, const QList<std::optional<Reply>>& replies)
+{
+    // As the platform's server writes it: every length field 1, response URIs empty.
+    QByteArray out;
+    amf::Amf0Writer w(out);
+    w.writeU16(version);
+    w.writeU16(gatewaySuffix.isEmpty() ? 0 : 1);
+    if (!gatewaySuffix.isEmpty()) {
+        w.writeUtf8(QStringLiteral("AppendToGatewayUrl"));
+        w.writeU8(1);
+        w.writeU32(1);
+        w.reset();
+        w.writeValue(Value(gatewaySuffix));
+    }
+    w.writeU16(quint16(replies.size()));
+    for (const auto& r : replies) {
+        w.writeUtf8(r->target);
+        w.writeUtf8(QString());
+        w.writeU32(1);
+        w.reset();
+        w.writeValue(r->value);
+    }
+    return out;
+}
+
+QString cookieSession(const QByteArray& cookieHeader)
+{
+    for (const QByteArray& part : cookieHeader.split(';')) {
+        const QByteArray p = part.trimmed();
+        if (p.startsWith("JSESSIONID="))
+            return QString::fromLatin1(p.mid(11));
+    }
+    return {};
+}
+
+} // namespace
+
+void SampleServer::Private::onRequest(const QHttpServerRequest& request, QHttpServerResponder&& responder)
+{
+    const QString fullPath = request.url().path();
+    const qsizetype semicolon = fullPath.indexOf(u';');
+    const QString path = semicolon < 0 ? fullPath : fullPath.left(semicolon);
+    static const QStringList endpoints{
+        QStringLiteral("/messagebroker/amf"), QStringLiteral("/messagebroker/amfpolling"),
+        QStringLiteral("/messagebroker/amfsecure"), QStringLiteral("/messagebroker/amfpollingsecure")};
+    if (!endpoints.contains(path) || request.method() != QHttpServerRequest::Method::Post) {
+        responder.write(QByteArrayLiteral("not found"), QByteArrayLiteral("text/plain"),
+                        QHttpServerResponder::StatusCode::NotFound);
+        return;
+    }
+
+    LoggedRequest log;
+    log.path = fullPath;
+    log.body = request.body();
+    log.httpHeaders = request.headers();
+
+    if (httpFailure != 0) {
+        q->_requests.append(std::move(log));
+        emit q->requestLogged(int(q->_requests.size() - 1));
+        responder.write(QByteArrayLiteral("failure"), QByteArrayLiteral("text/plain"),
+                        QHttpServerResponder::StatusCode(httpFailure));
+        return;
+    }
+
+    auto exchange = std::make_shared<Exchange>();
+    QString session = cookieSession(log.httpHeader("Cookie"));
+    const bool sawCookie = !session.isEmpty();
+    if (session.isEmpty() && semicolon >= 0) {
+        const QString param = fullPath.mid(semicolon + 1);
+        if (param.startsWith(QLatin1String("jsessionid=")))
+            session = param.mid(11);
+    }
+    if (!sessions.contains(session)) {
+        session = QUuid::createUuid().toString(QUuid::Id128).toUpper();
+        sessions.insert(session);
+        log.newSession = true;
+        exchange->setCookie = "JSESSIONID=" + session.toLatin1() + "; Path=/; HttpOnly";
+        if (sessionRewriting && !sawCookie)
+            exchange->gatewaySuffix = QStringLiteral(";jsessionid=") + session;
+    }
+    log.sessionId = session;
+
+    const auto read = readRequest(log.body);
+    if (!read) {
+        q->_requests.append(std::move(log));
+        emit q->requestLogged(int(q->_requests.size() - 1));
+        responder.write(QByteArrayLiteral("unreadable packet"), QByteArrayLiteral("text/plain"),
+                        QHttpServerResponder::StatusCode::BadRequest);
+        return;
+    }
+    exchange->version = read->first;
+    exchange->socket = responder.socket();
+    exchange->responder = std::make_unique<QHttpServerResponder>(std::move(responder));
+    const QList<ReadBody>& bodies = read->second;
+    exchange->replies.resize(bodies.size());
+    open.append(exchange);
+
+    for (int i = 0; i < bodies.size(); ++i) {
+        const ReadBody& b = bodies[i];
+        LoggedMessage m;
+        m.responseUri = b.response;
+        std::shared_ptr<AbstractMessage> message;
+        if (b.value) {
+            const QList<Value>* items = amf::listItems(*b.value);
+            const Value inner = items && items->size() == 1 ? items->first() : Value();
+            message = std::dynamic_pointer_cast<AbstractMessage>(inner.record());
+        }
+        if (!message) {
+            exchange->replies[i] = error(b.response, nullptr,
+                                         ServerFault{QStringLiteral("Client.Message.Encoding"),
+                                                     QStringLiteral("Cannot read the message of this body."),
+                                                     QString(), Value(), Value()});
+            log.messages.append(std::move(m));
+            continue;
+        }
+        m.message = message;
+        m.alias = message->amfAlias();
+        m.destination = message->destination;
+        m.small = b.small;
+        exchange->replies[i] = answer(exchange, i, b.response, message, m, bodies.size() == 1);
+        log.messages.append(std::move(m));
+    }
+    q->_requests.append(std::move(log));
+    emit q->requestLogged(int(q->_requests.size() - 1));
+    finish(exchange);
+}
+
+std::optional<Reply> SampleServer::Private::answer(const ExchangePtr& exchange, int index, const QString& responseUri,
+                                                   const std::shared_ptr<AbstractMessage>& m, LoggedMessage& log,
+                                                   bool onlyBody)
+{
+    const QString dsId = m->header(QStringLiteral("DSId")).toString();
+    if (auto remote = std::dynamic_pointer_cast<amf::RemotingMessage>(m)) {
+        log.operation = remote->operation;
+        if (const QList<Value>* args = amf::listItems(remote->body))
+            log.arguments = *args;
+        return remoting(exchange, index, responseUri, remote, clientFor(dsId));
+    }
+    auto cmd = std::dynamic_pointer_cast<amf::CommandMessage>(m);
+    if (!cmd)
+        return ack(responseUri, m, Value::null(), clientFor(dsId)->small); // a plain message: nothing routes it
+    log.command = cmd->operation;
+    switch (cmd->operation) {
+    case CLIENT_PING:
+    case LOGIN: {
+        auto client = clientFor(dsId);
+        client->small = m->header(QStringLiteral("DSMessagingVersion")).toDouble() >= 1;
+        auto a = std::make_shared<amf::AcknowledgeMessage>();
+        a->correlationId = m->messageId;
+        a->clientId = newUuid();
+        a->destination = QString();
+        a->messageId = newUuid();
+        a->timestamp = now();
+        a->body = Value::null();
+        a->setHeader(QStringLiteral("DSId"), Value(client->id));
+        a->setHeader(QStringLiteral("DSMessagingVersion"), Value(1.0));
+        return Reply{responseUri + QStringLiteral("/onResult"), client->small ? amf::toSmallMessage(a) : Value(a)};
+    }
+    case SUBSCRIBE: {
+        auto client = clientFor(dsId);
+        auto refused = subscribeFaults.constFind(m->destination);
+        if (refused != subscribeFaults.constEnd())
+            return error(responseUri, m, *refused);
+        const QString subscription = m->clientId.isEmpty() ? newUuid() : m->clientId;
+        client->subscriptions.insert(subscription, m->destination);
+        // The acknowledgement names the subscription.
+        auto named = std::make_shared<amf::CommandMessage>(*cmd);
+        named->clientId = subscription;
+        return ack(responseUri, named, Value::null(), client->small);
+    }
+    case UNSUBSCRIBE: {
+        auto client = clientFor(dsId);
+        client->subscriptions.remove(m->clientId);
+        return ack(responseUri, m, Value::null(), client->small);
+    }
+    case DISCONNECT: {
+        auto client = clientFor(dsId);
+        client->subscriptions.clear();
+        client->queue.clear();
+        return ack(responseUri, m, Value::null(), client->small);
+    }
+    case POLL:
+        return poll(exchange, index, responseUri, m, clientFor(dsId), onlyBody);
+    default:
+        return ack(responseUri, m, Value::null(), clientFor(dsId)->small);
+    }
+}
+
+std::optional<Reply> SampleServer::Private::remoting(const ExchangePtr& exchange, int index, const QString& responseUri,
+                                                     const std::shared_ptr<amf::RemotingMessage>& m,
+                                                     const std::shared_ptr<Client>& client)
+{
+    auto it = scripts.constFind(key(m->destination, m->operation));
+    if (it == scripts.constEnd() || !it->handler) {
+        return error(responseUri, m,
+                     ServerFault{QStringLiteral("Server.ResourceUnavailable"),
+                                 QStringLiteral("Method '") + m->operation + QStringLiteral("' not found on '")
+                                     + m->destination + QStringLiteral("'."),
+                                 QString(), Value(), Value()});
+    }
+    const Script script = *it;
+    Reply reply;
+    try {
+        QList<Value> args;
+        if (const QList<Value>* a = amf::listItems(m->body))
+            args = *a;
+        const Answer answer = script.handler(args);
+        if (const ServerFault* f = std::get_if<ServerFault>(&answer))
+            reply = error(responseUri, m, *f);
+        else
+            reply = ack(responseUri, m, std::get<Value>(answer), client->small);
+    } catch (const std::exception& e) {
+        reply = error(responseUri, m,
+                      ServerFault{QStringLiteral("Server.Processing"), QString::fromUtf8(e.what()), QString(), Value(),
+                                  Value()});
+    }
+    if (script.hold) {
+        held.append(Held{Slot{exchange, index}, std::move(reply)});
+        return std::nullopt;
+    }
+    if (script.delayMs > 0) {
+        const Slot slot{exchange, index};
+        platform::runtime::scheduler().singleShot(script.delayMs, [this, slot, reply] { resolve(slot, reply); }, alive);
+        return std::nullopt;
+    }
+    return reply;
+}
+
+Reply SampleServer::Private::batch(Client& client, const QString& responseUri,
+                                   const std::shared_ptr<AbstractMessage>& pollMessage)
+{
+    auto sync = std::make_shared<amf::CommandMessage>();
+    sync->operation = CLIENT_SYNC;
+    sync->correlationId = pollMessage ? pollMessage->messageId : QStringLiteral("");
+    sync->clientId = QString();
+    sync->destination = QString();
+    sync->messageId = newUuid();
+    sync->timestamp = now();
+    auto array = std::make_shared<amf::Array>();
+    array->dense = client.queue;
+    client.queue.clear();
+    sync->body = Value(std::move(array));
+    addPollWait(*sync);
+    return Reply{responseUri + QStringLiteral("/onResult"), Value(sync)};
+}
+
+std::optional<Reply> SampleServer::Private::poll(const ExchangePtr& exchange, int index, const QString& responseUri,
+                                                 const std::shared_ptr<AbstractMessage>& m,
+                                                 const std::shared_ptr<Client>& client, bool onlyBody)
+{
+    if (pollFault)
+        return error(responseUri, m, *pollFault);
+    if (!client->queue.isEmpty())
+        return batch(*client, responseUri, m);
+    if (parkMs > 0 && client->parked) {
+        // A second poll while one is parked: answered at once, to be ignored.
+        auto noOp = std::make_shared<amf::CommandMessage>();
+        noOp->operation = CLIENT_SYNC;
+        noOp->correlationId = m->messageId;
+        noOp->clientId = QString();
+        noOp->destination = QString();
+        noOp->messageId = newUuid();
+        noOp->timestamp = now();
+        noOp->body = Value(std::make_shared<amf::Array>());
+        noOp->setHeader(QStringLiteral("DSNoOpPoll"), Value(true));
+        return Reply{responseUri + QStringLiteral("/onResult"), Value(noOp)};
+    }
+    if (parkMs > 0 && onlyBody) {
+        client->parked = Slot{exchange, index};
+        client->parkedPoll = m;
+        client->parkedUri = responseUri;
+        const int generation = ++client->parkGeneration;
+        const std::weak_ptr<Client> weakClient = client;
+        platform::runtime::scheduler().singleShot(parkMs, [this, weakClient, generation] {
+            auto c = weakClient.lock();
+            if (c && c->parked && c->parkGeneration == generation)
+                answerParked(*c);
+        }, alive);
+        return std::nullopt;
+    }
+    auto a = std::make_shared<amf::AcknowledgeMessage>();
+    a->correlationId = m->messageId;
+    a->clientId = newUuid();
+    a->destination = QString();
+    a->messageId = newUuid();
+    a->timestamp = now();
+    a->body = Value::null();
+    addPollWait(*a);
+    return Reply{responseUri + QStringLiteral("/onResult"), client->small ? amf::toSmallMessage(a) : Value(a)};
+}
+
+void SampleServer::Private::answerParked(Client& client, std::optional<Reply> reply)
+{
+    if (!client.parked)
+        return;
+    const Slot slot = *client.parked;
+    auto pollMessage = client.parkedPoll;
+    const QString uri = client.parkedUri;
+    client.parked.reset();
+    client.parkedPoll.reset();
+    if (!reply) {
+        // Nothing arrived while the poll was parked.
+        auto a = std::make_shared<amf::AcknowledgeMessage>();
+        a->correlationId = pollMessage ? pollMessage->messageId : QStringLiteral("");
+        a->clientId = newUuid();
+        a->destination = QString();
+        a->messageId = newUuid();
+        a->timestamp = now();
+        a->body = Value::null();
+        addPollWait(*a);
+        reply = Reply{uri + QStringLiteral("/onResult"), client.small ? amf::toSmallMessage(a) : Value(a)};
+    }
+    resolve(slot, std::move(*reply));
+}
+
+void SampleServer::Private::resolve(const Slot& slot, Reply reply)
+{
+    auto exchange = slot.exchange.lock();
+    if (!exchange || slot.index < 0 || slot.index >= exchange->replies.size())
+        return;
+    exchange->replies[slot.index] = std::move(reply);
+    finish(exchange);
+}
+
+void SampleServer::Private::finish(const ExchangePtr& exchange)
+{
+    for (const auto& r : exchange->replies) {
+        if (!r)
+            return;
+    }
+    open.removeAll(exchange);
+    if (!exchange->socket || !exchange->responder)
+        return; // the client went away
+    const QByteArray bytes = encodeReply(exchange->version, exchange->gatewaySuffix, exchange->replies);
+    if (exchange->setCookie.isEmpty()) {
+        exchange->responder->write(bytes, {{"Content-Type", "application/x-amf"}, {"Cache-Control", "no-cache"}});
+    } else {
+        exchange->responder->write(bytes, {{"Content-Type", "application/x-amf"},
+                                           {"Cache-Control", "no-cache"},
+                                           {"Set-Cookie", exchange->setCookie}});
+    }
+}
+
+// ---- the server ----
+
+SampleServer::SampleServer(QObject* parent) : QObject(parent), d(std::make_unique<Private>(this))
+{
+    d->http.setMissingHandler([this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+        d->onRequest(request, std::move(responder));
+    });
+}
+
+SampleServer::~SampleServer()
+{
+    // Open exchanges hold responders on the server's sockets: they go first.
+    d->held.clear();
+    for (auto& c : d->clients)
+        c->parked.reset();
+    d->open.clear();
+}
+
+bool SampleServer::listen(quint16 port)
+{
+    _port = d->http.listen(QHostAddress::LocalHost, port);
+    return _port != 0;
+}
+
+QString SampleServer::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:") + QString::number(_port);
+}
+
+QString SampleServer::amfUrl() const
+{
+    return baseUrl() + QLatin1String(AMF_PATH);
+}
+
+QString SampleServer::pollingUrl() const
+{
+    return baseUrl() + QLatin1String(POLLING_PATH);
+}
+
+void SampleServer::setHandler(const QString& destination, const QString& operation, OperationHandler handler)
+{
+    d->scripts[key(destination, operation)].handler = std::move(handler);
+}
+
+void SampleServer::setAnswer(const QString& destination, const QString& operation, const Value& value)
+{
+    setHandler(destination, operation, [value](const QList<Value>&) { return Answer(value); });
+}
+
+void SampleServer::setFault(const QString& destination, const QString& operation, const ServerFault& fault)
+{
+    setHandler(destination, operation, [fault](const QList<Value>&) { return Answer(fault); });
+}
+
+void SampleServer::setHold(const QString& destination, const QString& operation, bool hold)
+{
+    d->scripts[key(destination, operation)].hold = hold;
+}
+
+void SampleServer::setDelay(const QString& destination, const QString& operation, int ms)
+{
+    d->scripts[key(destination, operation)].delayMs = ms;
+}
+
+int SampleServer::heldCount() const
+{
+    return int(d->held.size());
+}
+
+void SampleServer::releaseHeld()
+{
+    const auto held = std::move(d->held);
+    d->held.clear();
+    for (const auto& h : held)
+        d->resolve(h.slot, h.reply);
+}
+
+void SampleServer::push(const QString& destination, const Value& body)
+{
+    for (auto& client : d->clients) {
+        for (auto it = client->subscriptions.cbegin(); it != client->subscriptions.cend(); ++it) {
+            if (it.value() != destination)
+                continue;
+            auto m = std::make_shared<amf::AsyncMessage>();
+            m->clientId = it.key();
+            m->destination = destination;
+            m->body = body;
+            m->messageId = newUuid();
+            m->timestamp = now();
+            client->queue.append(Value(m));
+        }
+        if (client->parked && !client->queue.isEmpty())
+            d->answerParked(*client, d->batch(*client, client->parkedUri, client->parkedPoll));
+    }
+}
+
+void SampleServer::invalidateSubscriptions(const QString& destination)
+{
+    for (auto& client : d->clients) {
+        for (auto it = client->subscriptions.begin(); it != client->subscriptions.end();) {
+            if (it.value() != destination) {
+                ++it;
+                continue;
+            }
+            auto m = std::make_shared<amf::CommandMessage>();
+            m->operation = SUBSCRIPTION_INVALIDATE;
+            m->clientId = it.key();
+            m->destination = destination;
+            m->messageId = newUuid();
+            m->timestamp = now();
+            m->body = Value::null();
+            client->queue.append(Value(m));
+            it = client->subscriptions.erase(it);
+        }
+        if (client->parked && !client->queue.isEmpty())
+            d->answerParked(*client, d->batch(*client, client->parkedUri, client->parkedPoll));
+    }
+}
+
+int SampleServer::subscriptionCount(const QString& destination) const
+{
+    int n = 0;
+    for (const auto& client : d->clients) {
+        for (const QString& dest : client->subscriptions) {
+            if (dest == destination)
+                ++n;
+        }
+    }
+    return n;
+}
+
+void SampleServer::setPollWait(std::optional<int> ms) { d->pollWait = ms; }
+void SampleServer::setPollParking(int waitMs) { d->parkMs = std::max(0, waitMs); }
+void SampleServer::setPollFault(std::optional<ServerFault> fault) { d->pollFault = std::move(fault); }
+
+void SampleServer::setSubscribeFault(const QString& destination, std::optional<ServerFault> fault)
+{
+    if (fault)
+        d->subscribeFaults.insert(destination, *fault);
+    else
+        d->subscribeFaults.remove(destination);
+}
+
+void SampleServer::setHttpFailure(int status) { d->httpFailure = status; }
+void SampleServer::setSessionRewriting(bool enabled) { d->sessionRewriting = enabled; }
+
+QList<LoggedMessage> SampleServer::messages() const
+{
+    QList<LoggedMessage> all;
+    for (const LoggedRequest& r : _requests)
+        all += r.messages;
+    return all;
+}
+
+void SampleServer::clearLog()
+{
+    _requests.clear();
+}
+
+} // namespace vx::sampleserver

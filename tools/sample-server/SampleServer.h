@@ -1,0 +1,123 @@
+// A loopback messaging server that answers as the platform's server does:
+// sessions, client pings, remote calls routed to scripted handlers,
+// subscriptions and polls with pushed messages. Tests script it; the
+// executable serves the sample event.
+#pragma once
+
+#include "platform/amf/Value.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <variant>
+
+namespace vx::platform::amf {
+class AbstractMessage;
+}
+
+namespace vx::sampleserver {
+
+struct ServerFault {
+    QString faultCode = QStringLiteral("Server.Processing");
+    QString faultString;
+    QString faultDetail;
+    platform::amf::Value rootCause;    // e.g. the exception as a typed record
+    platform::amf::Value extendedData;
+
+    // What the server makes of an exception a service method throws: its
+    // class name and message in faultString, the exception itself as rootCause.
+    static ServerFault exception(const QString& className, const QString& message, platform::amf::Value rootCause);
+};
+
+using Answer = std::variant<platform::amf::Value, ServerFault>;
+using OperationHandler = std::function<Answer(const QList<platform::amf::Value>& arguments)>;
+
+// One message of a request, as the server read it.
+struct LoggedMessage {
+    std::shared_ptr<platform::amf::AbstractMessage> message; // null when the body was unreadable
+    QString alias;        // the message class
+    QString destination;
+    QString operation;    // a remote call's method name
+    int command = -1;     // a command's operation code
+    QList<platform::amf::Value> arguments;
+    bool small = false;   // arrived in its small form
+    QString responseUri;  // "/N"
+
+    platform::amf::Value header(const QString& name) const; // Null when absent
+};
+
+struct LoggedRequest {
+    QString path;
+    QByteArray body; // the raw request bytes
+    QList<QPair<QByteArray, QByteArray>> httpHeaders;
+    QString sessionId;
+    bool newSession = false;
+    QList<LoggedMessage> messages;
+
+    QByteArray httpHeader(const QByteArray& name) const; // case-insensitive; empty when absent
+};
+
+class SampleServer : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr const char* AMF_PATH = "/messagebroker/amf";
+    static constexpr const char* POLLING_PATH = "/messagebroker/amfpolling";
+
+    explicit SampleServer(QObject* parent = nullptr);
+    ~SampleServer() override;
+
+    // Listens on 127.0.0.1 only; port 0 picks a free one. False when it cannot.
+    bool listen(quint16 port = 0);
+    quint16 port() const { return _port; }
+    QString baseUrl() const;    // "http://127.0.0.1:PORT"
+    QString amfUrl() const;     // baseUrl() + AMF_PATH
+    QString pollingUrl() const; // baseUrl() + POLLING_PATH
+
+    // Remote calls.
+    void setHandler(const QString& destination, const QString& operation, OperationHandler handler);
+    void setAnswer(const QString& destination, const QString& operation, const platform::amf::Value& value);
+    void setFault(const QString& destination, const QString& operation, const ServerFault& fault);
+    // Held answers wait until releaseHeld(); delayed ones for `ms` on the scheduler.
+    void setHold(const QString& destination, const QString& operation, bool hold);
+    void setDelay(const QString& destination, const QString& operation, int ms);
+    int heldCount() const;
+    void releaseHeld();
+
+    // Messaging.
+    // Queues a message for every subscription of the destination; answers parked polls.
+    void push(const QString& destination, const platform::amf::Value& body);
+    // Drops the subscriptions of the destination and tells their clients so.
+    void invalidateSubscriptions(const QString& destination);
+    int subscriptionCount(const QString& destination) const;
+    void setPollWait(std::optional<int> ms);     // sent as "DSPollWait" on poll replies
+    void setPollParking(int waitMs);             // 0: polls are answered at once
+    void setPollFault(std::optional<ServerFault> fault);
+    void setSubscribeFault(const QString& destination, std::optional<ServerFault> fault);
+
+    // Transport.
+    void setHttpFailure(int status);        // 0: off; else every request gets this status
+    void setSessionRewriting(bool enabled); // "AppendToGatewayUrl" for a request without a session cookie
+
+    const QList<LoggedRequest>& requests() const { return _requests; }
+    // All messages of all requests, in order.
+    QList<LoggedMessage> messages() const;
+    void clearLog();
+
+signals:
+    void requestLogged(int index);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+    quint16 _port = 0;
+    QList<LoggedRequest> _requests;
+};
+
+} // namespace vx::sampleserver

@@ -1,0 +1,196 @@
+#include "SampleServer.h"
+
+#include "platform/amf/FlexMessages.h"
+#include "platform/amf/Packet.h"
+
+#include <QtCore/QEventLoop>
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTimer>
+#include <QtCore/QtEndian>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QNetworkReply>
+#include <QtNetwork/QNetworkRequest>
+#include <gtest/gtest.h>
+
+namespace vx::sampleserver {
+namespace {
+
+namespace amf = platform::amf;
+using amf::Value;
+
+struct HttpAnswer {
+    int status = 0;
+    QByteArray contentType;
+    QByteArray setCookie;
+    QByteArray body;
+};
+
+// Posts the bytes and waits (bounded) for the answer.
+HttpAnswer post(const QString& url, const QByteArray& bytes)
+{
+    QNetworkAccessManager access;
+    QNetworkRequest request{QUrl(url)};
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-amf"));
+    QNetworkReply* reply = access.post(request, bytes);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    HttpAnswer a;
+    EXPECT_TRUE(reply->isFinished());
+    a.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    a.contentType = reply->rawHeader("Content-Type");
+    a.setCookie = reply->rawHeader("Set-Cookie");
+    a.body = reply->readAll();
+    delete reply;
+    return a;
+}
+
+std::shared_ptr<amf::CommandMessage> ping(bool announceSmall)
+{
+    auto m = std::make_shared<amf::CommandMessage>();
+    m->operation = 5;
+    m->messageId = QStringLiteral("5E1F2C3A-0000-4000-8000-00000000AAAA");
+    m->clientId = QString();
+    m->setHeader(QStringLiteral("DSId"), Value("nil"));
+    if (announceSmall)
+        m->setHeader(QStringLiteral("DSMessagingVersion"), Value(1));
+    return m;
+}
+
+amf::PacketBody requestBody(const Value& message, int n)
+{
+    auto array = std::make_shared<amf::Array>();
+    array->dense.append(message);
+    amf::PacketBody b;
+    b.target = QStringLiteral("null");
+    b.response = QStringLiteral("/%1").arg(n);
+    b.value = Value(array);
+    return b;
+}
+
+QByteArray packetOf(const QList<amf::PacketBody>& bodies)
+{
+    amf::Packet p;
+    p.bodies = bodies;
+    return amf::encodePacket(p);
+}
+
+class SampleServerTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(server.listen()); }
+    SampleServer server;
+};
+
+// A first ping gets a session cookie and an acknowledgement framed as the platform's server frames it:
+// length fields 1, empty response URI, the small form when the client announced it.
+TEST_F(SampleServerTest, AnswersAPingAsThePlatformServerWritesIt)
+{
+    server.setSessionRewriting(true);
+    const HttpAnswer a = post(server.amfUrl(), packetOf({requestBody(Value(ping(true)), 1)}));
+    ASSERT_EQ(a.status, 200);
+    EXPECT_EQ(a.contentType, QByteArrayLiteral("application/x-amf"));
+    EXPECT_TRUE(a.setCookie.startsWith("JSESSIONID=")) << a.setCookie.constData();
+
+    // version 3, one header: name, must-understand, length 1, AMF0 string
+    const QByteArray& b = a.body;
+    ASSERT_GT(b.size(), 40);
+    EXPECT_EQ(qFromBigEndian<quint16>(b.constData()), 3);
+    EXPECT_EQ(qFromBigEndian<quint16>(b.constData() + 2), 1);
+    const int nameLength = qFromBigEndian<quint16>(b.constData() + 4);
+    EXPECT_EQ(b.mid(6, nameLength), QByteArrayLiteral("AppendToGatewayUrl"));
+    const char* afterName = b.constData() + 6 + nameLength;
+    EXPECT_EQ(afterName[0], 1);
+    EXPECT_EQ(qFromBigEndian<quint32>(afterName + 1), 1u);
+
+    const amf::Packet reply = amf::decodePacket(b);
+    ASSERT_EQ(reply.headers.size(), 1);
+    EXPECT_TRUE(reply.headers[0].value.toString().startsWith(QStringLiteral(";jsessionid=")));
+    ASSERT_EQ(reply.bodies.size(), 1);
+    EXPECT_EQ(reply.bodies[0].target, QStringLiteral("/1/onResult"));
+    EXPECT_EQ(reply.bodies[0].response, QString());
+    EXPECT_EQ(reply.bodies[0].length, 1u);
+    EXPECT_TRUE(b.contains(QByteArray::fromHex("110a0707") + "DSK"));
+    auto ack = std::dynamic_pointer_cast<amf::AcknowledgeMessage>(reply.bodies[0].value.record());
+    ASSERT_TRUE(ack);
+    EXPECT_EQ(ack->correlationId, QStringLiteral("5E1F2C3A-0000-4000-8000-00000000AAAA"));
+    EXPECT_EQ(amf::uuidBytes(ack->header(QStringLiteral("DSId")).toString()).size(), 16);
+    EXPECT_EQ(ack->header(QStringLiteral("DSMessagingVersion")).toDouble(), 1.0);
+}
+
+// A client that did not announce small messages gets full acknowledgements.
+TEST_F(SampleServerTest, FullAcknowledgementsWithoutSmallMessages)
+{
+    const HttpAnswer a = post(server.amfUrl(), packetOf({requestBody(Value(ping(false)), 1)}));
+    ASSERT_EQ(a.status, 200);
+    EXPECT_FALSE(a.body.contains("DSK"));
+    EXPECT_TRUE(a.body.contains(amf::AcknowledgeMessage::ALIAS));
+}
+
+// An unreadable body is answered on its own "/N/onStatus" with "Client.Message.Encoding"; the next body still is answered.
+TEST_F(SampleServerTest, UnreadableBodyIsAnsweredWithAnEncodingFault)
+{
+    QByteArray bytes = packetOf({requestBody(Value(0), 1), requestBody(Value(ping(true)), 2)});
+    // Spoil the element of the first body's one-element array with an unknown marker.
+    const qsizetype at = bytes.indexOf(QByteArray::fromHex("0a00000001"));
+    ASSERT_GT(at, 0);
+    bytes[at + 5] = char(0x42);
+    const HttpAnswer a = post(server.amfUrl(), bytes);
+    ASSERT_EQ(a.status, 200);
+    const amf::Packet reply = amf::decodePacket(a.body);
+    ASSERT_EQ(reply.bodies.size(), 2);
+    EXPECT_EQ(reply.bodies[0].target, QStringLiteral("/1/onStatus"));
+    auto error = std::dynamic_pointer_cast<amf::ErrorMessage>(reply.bodies[0].value.record());
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->faultCode, QStringLiteral("Client.Message.Encoding"));
+    EXPECT_EQ(reply.bodies[1].target, QStringLiteral("/2/onResult"));
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_FALSE(server.requests()[0].messages[0].message);
+    EXPECT_EQ(server.requests()[0].messages[1].command, 5);
+}
+
+// Only the messaging endpoints answer; the secure paths map to the same ones.
+TEST_F(SampleServerTest, AnswersOnTheMessagingPathsOnly)
+{
+    const QByteArray bytes = packetOf({requestBody(Value(ping(false)), 1)});
+    for (const char* path : {"/messagebroker/amf", "/messagebroker/amfpolling", "/messagebroker/amfsecure",
+                             "/messagebroker/amfpollingsecure"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(post(server.baseUrl() + QLatin1String(path), bytes).status, 200);
+    }
+    EXPECT_EQ(post(server.baseUrl() + QStringLiteral("/messagebroker/other"), bytes).status, 404);
+}
+
+// The executable reports the port it listens on, and refuses an event directory it cannot read.
+TEST(SampleServerExecutableTest, ReportsItsPortAndRefusesAMissingEventDirectory)
+{
+    {
+        QProcess p;
+        p.start(QStringLiteral(VX_SAMPLE_SERVER_EXE), {QStringLiteral("--port"), QStringLiteral("0")});
+        ASSERT_TRUE(p.waitForStarted(5000));
+        ASSERT_TRUE(p.waitForReadyRead(5000));
+        const QString line = QString::fromUtf8(p.readLine()).trimmed();
+        static const QRegularExpression listening(QStringLiteral("^listening on http://127\\.0\\.0\\.1:(\\d+)$"));
+        const auto match = listening.match(line);
+        ASSERT_TRUE(match.hasMatch()) << qPrintable(line);
+        const QString url = QStringLiteral("http://127.0.0.1:") + match.captured(1) + QStringLiteral("/messagebroker/amf");
+        EXPECT_EQ(post(url, packetOf({requestBody(Value(ping(false)), 1)})).status, 200);
+        p.kill();
+        p.waitForFinished(5000);
+    }
+    {
+        QProcess p;
+        p.start(QStringLiteral(VX_SAMPLE_SERVER_EXE),
+                {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--event"),
+                 QStringLiteral("/nonexistent/sample-event")});
+        ASSERT_TRUE(p.waitForFinished(5000));
+        EXPECT_EQ(p.exitCode(), 1);
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(err.count(u'\n'), 1);
+        EXPECT_TRUE(err.contains(QStringLiteral("/nonexistent/sample-event")));
+    }
+}
+
+} // namespace
+} // namespace vx::sampleserver

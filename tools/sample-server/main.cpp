@@ -1,0 +1,61 @@
+// vx-sample-server: the loopback platform server, serving until killed.
+#include "SampleServer.h"
+
+#include <QtCore/QCommandLineParser>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vx-sample-server"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Serves the sample event on 127.0.0.1."));
+    parser.addHelpOption();
+    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on (0: any free one)."),
+                                        QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption eventOption(QStringLiteral("event"), QStringLiteral("Directory of the sample event."),
+                                         QStringLiteral("DIR"));
+    parser.addOption(portOption);
+    parser.addOption(eventOption);
+    if (!parser.parse(app.arguments())) {
+        std::fprintf(stderr, "vx-sample-server: %s\n", qPrintable(parser.errorText()));
+        return 1;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "vx-sample-server: unexpected argument '%s'\n",
+                     qPrintable(parser.positionalArguments().first()));
+        return 1;
+    }
+    bool ok = false;
+    const uint port = parser.value(portOption).toUInt(&ok);
+    if (!ok || port > 65535) {
+        std::fprintf(stderr, "vx-sample-server: invalid port '%s'\n", qPrintable(parser.value(portOption)));
+        return 1;
+    }
+    if (parser.isSet(eventOption)) {
+        const QString dir = parser.value(eventOption);
+        const QFileInfo info(dir);
+        if (!info.isDir() || !info.isReadable() || !QDir(dir).isReadable()) {
+            std::fprintf(stderr, "vx-sample-server: cannot read the event directory '%s'\n", qPrintable(dir));
+            return 1;
+        }
+    }
+
+    vx::sampleserver::SampleServer server;
+    if (!server.listen(quint16(port))) {
+        std::fprintf(stderr, "vx-sample-server: cannot listen on 127.0.0.1:%u\n", port);
+        return 1;
+    }
+    std::printf("listening on %s\n", qPrintable(server.baseUrl()));
+    std::fflush(stdout);
+    return app.exec();
+}
