@@ -80,6 +80,12 @@ public:
     QString amfUrl() const;     // baseUrl() + AMF_PATH
     QString pollingUrl() const; // baseUrl() + POLLING_PATH
 
+    // Answers the connection service from the sample event in the directory
+    // (its event.json); false, with the reason, when it cannot be read.
+    bool loadEvent(const QString& directory, QString* error = nullptr);
+    // The launch keys of the loaded event.
+    const QHash<QString, QString>& eventKeys() const { return _eventKeys; }
+
     // Remote calls.
     void setHandler(const QString& destination, const QString& operation, OperationHandler handler);
     void setAnswer(const QString& destination, const QString& operation, const platform::amf::Value& value);
@@ -118,6 +124,7 @@ private:
     std::unique_ptr<Private> d;
     quint16 _port = 0;
     QList<LoggedRequest> _requests;
+    QHash<QString, QString> _eventKeys;
 };
 
 } // namespace vx::sampleserver

@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on (0: any free one)."),
                                         QStringLiteral("N"), QStringLiteral("0"));
-    const QCommandLineOption eventOption(QStringLiteral("event"), QStringLiteral("Directory of the sample event."),
+    const QCommandLineOption eventOption(QStringLiteral("event"), QStringLiteral("Directory of the sample event (default: the repository's samples/event)."),
                                          QStringLiteral("DIR"));
     parser.addOption(portOption);
     parser.addOption(eventOption);
@@ -53,6 +53,12 @@ int main(int argc, char** argv)
     vx::sampleserver::SampleServer server;
     if (!server.listen(quint16(port))) {
         std::fprintf(stderr, "vx-sample-server: cannot listen on 127.0.0.1:%u\n", port);
+        return 1;
+    }
+    const QString eventDir = parser.isSet(eventOption) ? parser.value(eventOption) : QStringLiteral(VX_SAMPLE_EVENT_DIR);
+    QString error;
+    if (!server.loadEvent(eventDir, &error)) {
+        std::fprintf(stderr, "vx-sample-server: %s\n", qPrintable(error));
         return 1;
     }
     std::printf("listening on %s\n", qPrintable(server.baseUrl()));

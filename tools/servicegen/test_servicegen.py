@@ -87,6 +87,59 @@ class GeneratorTest(unittest.TestCase):
         self.assertIn("qint32 count = 7;", header)
         self.assertIn('QStringLiteral("localtionPK")', source)
 
+    # The services part: one handler interface per operation with its exception methods in declared
+    # order, the constants with their notification names, and a stub that only lists the operations.
+    def test_services_part_writes_interfaces_constants_and_stub(self):
+        tables = {"infra.toml": BASE + """
+            [[record]]
+            name = "ServerMessage"
+            package = "com.kestrova.proxy.flashproxy.infra.messages"
+            plain = true
+            [[exception]]
+            name = "AException"
+            package = "com.kestrova.proxy.flashproxy.infra.exceptions"
+            [[exception]]
+            name = "BException"
+            package = "com.kestrova.proxy.flashproxy.infra.exceptions"
+            """, "x.toml": """
+            package = "com.kestrova.proxy.flashproxy.features.x.pub"
+            header = "XRecords"
+            [service]
+            interface = "XServiceInterface"
+            registry = "X_PROXY"
+            [[service.operation]]
+            name = "getThing"
+            args = ["key: text"]
+            result = "text"
+            throws = ["BException", "AException"]
+            [[service.push]]
+            type = "ThingChanged"
+            listener = true
+            """}
+        tmp = tempfile.TemporaryDirectory()
+        self.addCleanup(tmp.cleanup)
+        root = Path(tmp.name)
+        (root / "tables").mkdir()
+        for name, text in tables.items():
+            (root / "tables" / name).write_text(textwrap.dedent(text), encoding="utf-8")
+        self.assertEqual(servicegen.main(["--tables", str(root / "tables"), "--out", str(root / "out"),
+                                          "--part", "services"]), 0)
+        pub = root / "out/proxy/flashproxy/features/x/pub"
+        handlers = (pub / "handlers/XServiceInterfaceHandlers.h").read_text()
+        self.assertIn("class GetThingHandlerInterface : public virtual ::vx::infra::RemoteHandler", handlers)
+        self.assertLess(handlers.index("getThingHandleBException"), handlers.index("getThingHandleAException"))
+        constants = (pub / "XServiceInterfaceConstants.h").read_text()
+        self.assertIn('"ThingChangedNotification_com.kestrova.proxy.flashproxy.features.x.pub.XServiceInterfaceConstants"',
+                      constants)
+        stub = (root / "out/proxy/flashproxy/features/x/impl/XServiceProxy.cpp").read_text()
+        self.assertIn('remoteCall(handler, QStringLiteral("getThing"), std::move(arguments));', stub)
+        self.assertIn("raise(h, &GetThingHandlerInterface::getThingHandleBException, exception) || "
+                      "raise(h, &GetThingHandlerInterface::getThingHandleAException, exception)", stub)
+        self.assertFalse((pub / "handlers/XServiceInterfaceListeners.h").exists())
+        self.assertEqual(servicegen.main(["--tables", str(root / "tables"), "--out", str(root / "out")]), 0)
+        self.assertIn("class ThingChangedListenerInterface",
+                      (pub / "handlers/XServiceInterfaceListeners.h").read_text())
+
 
 if __name__ == "__main__":
     unittest.main()

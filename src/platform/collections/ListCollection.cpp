@@ -187,7 +187,21 @@ int ListCollection::filteredPosition(int sourceIndex) const
     return std::min(position, static_cast<int>(_view.size()));
 }
 
+void ListCollection::setSource(QVariantList items)
+{
+    _source = std::move(items);
+    if (_local)
+        rebuildView();
+    notify({ChangeKind::Reset, -1, -1, {}, {}});
+}
+
 void ListCollection::refresh()
+{
+    rebuildView();
+    notify({ChangeKind::Refresh, -1, -1, {}, {}});
+}
+
+void ListCollection::rebuildView()
 {
     _view.clear();
     _local = _filter || _compare;
@@ -201,7 +215,6 @@ void ListCollection::refresh()
                              [this](const QVariant& a, const QVariant& b) { return _compare(a, b) < 0; });
         }
     }
-    notify({ChangeKind::Refresh, -1, -1, {}, {}});
 }
 
 void ListCollection::notify(CollectionChange change)

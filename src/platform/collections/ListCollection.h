@@ -58,6 +58,8 @@ public:
     // Throws std::out_of_range outside the view.
     virtual QVariant removeItemAt(int index);
     virtual void removeAll();
+    // Replaces the whole list at once: one reset instead of a change per item.
+    void setSource(QVariantList items);
     // Replaces the item at a view position and returns the old one.
     virtual QVariant setItemAt(const QVariant& item, int index);
     // Tells the followers that a property of the item changed; a filtered or
@@ -90,6 +92,7 @@ private:
     bool passes(const QVariant& item) const { return !_filter || _filter(item); }
     int sortedPosition(const QVariant& item) const;
     int filteredPosition(int sourceIndex) const;
+    void rebuildView();
     void placeInView(const QVariant& item);
     static void checkRange(int index, int size);
 

@@ -106,6 +106,22 @@ TEST(ListCollection, AnnouncesAddRemoveReplaceAndReset)
     EXPECT_EQ(list.length(), 0);
 }
 
+// Replacing the whole list is one reset, and a filtered view keeps filtering.
+TEST(ListCollection, SetSourceReplacesEverythingInOneReset)
+{
+    ListCollection list(numbers({1, 2}));
+    list.setFilterFunction([](const QVariant& v) { return v.toInt() > 2; });
+    list.refresh();
+    ChangeLog log(list);
+
+    list.setSource(numbers({5, 1, 7}));
+
+    ASSERT_EQ(log.changes.size(), 1);
+    EXPECT_EQ(log.changes[0].kind, ChangeKind::Reset);
+    EXPECT_EQ(list.source(), numbers({5, 1, 7}));
+    EXPECT_EQ(list.toList(), numbers({5, 7}));
+}
+
 // Positions outside the view are range errors and change nothing.
 TEST(ListCollection, RejectsPositionsOutsideTheView)
 {

@@ -4,12 +4,11 @@
 #include "platform/amf/Amf3Reader.h"
 #include "platform/amf/Amf3Writer.h"
 #include "platform/logging/Log.h"
+#include "platform/runtime/StorageDirectory.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <QUrl>
 
 namespace vx::platform::runtime {
@@ -22,14 +21,6 @@ const logging::Logger& logger()
     return l;
 }
 
-QString& directoryOverride()
-{
-    static QString dir;
-    return dir;
-}
-
-constexpr QFileDevice::Permissions OWNER_FILE = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr QFileDevice::Permissions OWNER_DIR = OWNER_FILE | QFileDevice::ExeOwner;
 // Leaves room for the suffix and for the temporary name of the atomic write.
 constexpr qsizetype MAX_ENCODED_NAME = 180;
 const QString SUFFIX = QStringLiteral(".store");
@@ -64,14 +55,12 @@ bool LocalStore::remove(const QString& key)
 
 QString LocalStore::storageDirectory()
 {
-    if (!directoryOverride().isEmpty())
-        return directoryOverride();
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return StorageDirectory::path();
 }
 
 void LocalStore::setStorageDirectory(const QString& directory)
 {
-    directoryOverride() = directory;
+    StorageDirectory::setOverride(directory);
 }
 
 QString LocalStore::fileNameFor(const QString& name)
@@ -119,13 +108,6 @@ bool LocalStore::flush()
         logger().warn("Local store {0} not written: no storage directory", _name);
         return false;
     }
-    QDir dir(_directory);
-    if (!dir.exists() && !dir.mkpath(QStringLiteral("."))) {
-        logger().warn("Local store {0} not written: cannot create {1}", _name, _directory);
-        return false;
-    }
-    QFile::setPermissions(_directory, OWNER_DIR);
-
     auto object = std::make_shared<amf::Object>();
     object->dynamic = true;
     for (auto it = _data.cbegin(); it != _data.cend(); ++it)
@@ -138,15 +120,9 @@ bool LocalStore::flush()
         return false;
     }
 
-    QSaveFile file(filePath());
-    if (!file.open(QIODevice::WriteOnly)) {
-        logger().warn("Local store {0} not written: {1}", _name, file.errorString());
-        return false;
-    }
-    // The temporary file becomes the store: restrict it before any byte is in it.
-    file.setPermissions(OWNER_FILE);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        logger().warn("Local store {0} not written: {1}", _name, file.errorString());
+    QString error;
+    if (!StorageDirectory::writePrivateFile(filePath(), bytes, &error)) {
+        logger().warn("Local store {0} not written: {1}", _name, error);
         return false;
     }
     return true;

@@ -116,6 +116,19 @@ void PopupLayer::removePopup(QWidget* popup, Effect* closeEffect)
     restack();
 }
 
+void PopupLayer::takePopup(QWidget* popup)
+{
+    const int index = indexOf(popup);
+    if (index < 0)
+        return;
+    _entries.removeAt(index);
+    popup->removeEventFilter(this);
+    disconnect(popup, &QObject::destroyed, this, nullptr);
+    popup->hide();
+    popup->setParent(nullptr);
+    restack();
+}
+
 void PopupLayer::bringToFront(QWidget* popup)
 {
     const int index = indexOf(popup);

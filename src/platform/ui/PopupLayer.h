@@ -36,6 +36,9 @@ public:
     // closing effect (whose target is the popup) it stays in view, taking no
     // input, until the effect ends; the layer takes the effect over.
     void removePopup(QWidget* popup, Effect* closeEffect = nullptr);
+    // Takes the popup off the layer without deleting it: it is hidden and
+    // handed back without a parent, for a window that is reopened later.
+    void takePopup(QWidget* popup);
     void bringToFront(QWidget* popup);
     // Places the popup in the middle of the layer.
     void centerPopup(QWidget* popup);

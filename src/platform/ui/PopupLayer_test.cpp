@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 using namespace vx::platform::ui;
@@ -194,4 +195,24 @@ TEST_F(Popups, BlinkGlowsOnce)
     clock.advance(PopupLayerStyle::standard().glow.durationMs + 50);
     EXPECT_EQ(p->graphicsEffect(), nullptr);
     EXPECT_FALSE(layer->mask().contains(QPoint(99, 99)));
+}
+
+// Taking a popup off the layer keeps it alive, without a parent, and it can
+// be put on the layer again.
+TEST_F(Popups, TakenPopupSurvivesAndReturns)
+{
+    PopupLayer* layer = PopupManager::of(&frame)->layer();
+    QPointer<QWidget> p = popup();
+    layer->addPopup(p, true);
+    layer->takePopup(p);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(p.isNull());
+    EXPECT_TRUE(p->isHidden());
+    EXPECT_EQ(p->parent(), nullptr);
+    EXPECT_TRUE(layer->popups().isEmpty());
+    EXPECT_EQ(layer->scrim(), nullptr);
+
+    layer->addPopup(p);
+    EXPECT_EQ(layer->popups(), QList<QWidget*>({p.data()}));
+    EXPECT_EQ(p->parentWidget(), layer);
 }

@@ -41,6 +41,12 @@ void PopupManager::addPopup(QWidget* popup, bool modal)
     layer()->addPopup(popup, modal);
 }
 
+void PopupManager::takePopup(QWidget* popup)
+{
+    if (_layer)
+        _layer->takePopup(popup);
+}
+
 void PopupManager::removePopup(QWidget* popup, Effect* closeEffect)
 {
     if (_layer)

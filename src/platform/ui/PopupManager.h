@@ -27,6 +27,7 @@ public:
 
     void addPopup(QWidget* popup, bool modal = false);
     void removePopup(QWidget* popup, Effect* closeEffect = nullptr);
+    void takePopup(QWidget* popup);
     void centerPopup(QWidget* popup);
     void bringToFront(QWidget* popup);
     void blink(QWidget* popup);

@@ -172,6 +172,16 @@ QString filterStyle(const QString& style)
     return kept.join(QLatin1Char(';'));
 }
 
+// The size of a font tag. Views that write HTML for the text-flow reader put
+// "font-size:" in front of the value; both forms mean the same pixel size.
+QString fontSizeAttribute(const Tag& tag)
+{
+    QString value = tag.attribute(QStringLiteral("size")).trimmed();
+    if (value.startsWith(QLatin1String("font-size:"), Qt::CaseInsensitive))
+        value = value.mid(10);
+    return value;
+}
+
 // The text-flow attributes of a span or paragraph, as style declarations.
 QStringList flowStyle(const Tag& tag)
 {
@@ -351,7 +361,7 @@ private:
                 style = flowStyle(tag);
             } else {
                 const QString c = declaration(QStringLiteral("color"), tag.attribute(QStringLiteral("color")));
-                const QString s = declaration(QStringLiteral("font-size"), tag.attribute(QStringLiteral("size")));
+                const QString s = declaration(QStringLiteral("font-size"), fontSizeAttribute(tag));
                 const QString f = declaration(QStringLiteral("font-family"), tag.attribute(QStringLiteral("face")));
                 for (const QString& d : {c, s, f}) {
                     if (!d.isEmpty())

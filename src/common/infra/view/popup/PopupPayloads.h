@@ -1,13 +1,90 @@
 #pragma once
 
+#include "common/infra/model/EntityPK.h"
+#include "platform/mvc/Notification.h"
+
+#include <QIcon>
+#include <QList>
+#include <QPoint>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <any>
+#include <functional>
 #include <memory>
+#include <optional>
+
+namespace vx::platform::ui {
+class Effect;
+}
 
 namespace vx::infra {
 
-// The body of OPEN_POPUP; defined with the popup command.
-struct PopupNotificationPayload;
+class PopableMediatorI;
+
+// A window effect: made for its target when the window opens or closes,
+// since the window does not exist yet when a payload names the effect.
+using WindowEffect = std::function<platform::ui::Effect*(QWidget* target)>;
+
+// A mediator class as a value: the registry name its objects take and its
+// static create (key, container, isPopup, data).
+class MediatorClass {
+public:
+    using Factory = std::function<std::shared_ptr<PopableMediatorI>(const EntityPK& pk, QWidget* container,
+                                                                    bool isPopup, const std::any& data)>;
+
+    MediatorClass() = default;
+    MediatorClass(QString name, Factory create) : _name(std::move(name)), _create(std::move(create)) {}
+
+    // The class of M, through its static create.
+    template <typename M>
+    static MediatorClass of()
+    {
+        return MediatorClass(QString::fromLatin1(M::QUALIFIED_NAME),
+                             [](const EntityPK& pk, QWidget* container, bool isPopup, const std::any& data) {
+                                 return std::shared_ptr<PopableMediatorI>(M::create(pk, container, isPopup, data));
+                             });
+    }
+
+    bool isNull() const { return !_create; }
+    const QString& name() const { return _name; }
+    std::shared_ptr<PopableMediatorI> create(const EntityPK& pk, QWidget* container, bool isPopup,
+                                             const std::any& data) const
+    {
+        return _create ? _create(pk, container, isPopup, data) : nullptr;
+    }
+
+private:
+    QString _name;
+    Factory _create;
+};
+
+// The body of OPEN_POPUP. A null text is "none".
+struct PopupNotificationPayload {
+    std::optional<EntityPK> pk; // required; a non-unique popup gets a number appended here
+    MediatorClass mediatorClass;
+    QString mediatorClassName;
+    QPointer<QWidget> container;
+    std::any data;
+    bool modal = false;
+    bool unique = true;
+    QString title; // plain text or rich-text markup
+    bool resizeEnabled = false;
+    bool showCloseIcon = true;
+    bool showMinimizeIcon = true;
+    std::optional<QPoint> point;
+    QString iconSource; // an address, or an embedded picture (":/...")
+    QString windowEffectId;
+    QString closeWindowEffectId;
+    WindowEffect customWindowEffect;
+    WindowEffect customCloseWindowEffect;
+    bool isWithoutTitle = false;
+    bool isDraggable = true;
+    bool isTransparent = false;
+    bool hasTitleSeparatorLine = true;
+    bool isDominant = false;
+    bool isFullWindow = false;
+};
 
 // The body of OPEN_ALERT_WINDOW and OPEN_INFO_WINDOW. A null text is "none".
 struct AlertWindowNotificationPayload {
@@ -23,7 +100,104 @@ struct AlertWindowNotificationPayload {
     bool icon = true;
     QString title;
     bool html = false; // the message is rich text
-    std::any alternativeImage;
+    std::any alternativeImage; // a picture address (QString) or a picture (QImage)
+};
+
+// One button of a dialog: the notification it sends, if any, before the
+// dialog closes.
+struct DialogWindowButtonObject {
+    DialogWindowButtonObject(QIcon icon, QString label, QString notificationName, std::any notificationPayload = {})
+        : icon(std::move(icon)), label(std::move(label)), notificationName(std::move(notificationName)),
+          notificationPayload(std::move(notificationPayload))
+    {
+    }
+
+    QIcon icon;
+    QString label;
+    QString notificationName; // null: the button only closes the dialog
+    std::any notificationPayload;
+};
+
+// The body of OPEN_DIALOG_WINDOW. Negative sizes are "not set".
+struct DialogWindowNotificationPayload {
+    DialogWindowNotificationPayload(QString content, QString image, QList<DialogWindowButtonObject> popupButtons,
+                                    double width = -1, double height = -1, double maxWidth = -1,
+                                    double maxHeight = -1, QString uniqueMediatorIdentifier = {},
+                                    QString closeNotificationName = {}, std::any closeNotificationPayload = {},
+                                    QString title = {}, bool showMinimizeIcon = true, bool showTitle = false)
+        : content(std::move(content)), image(std::move(image)), popupButtons(std::move(popupButtons)), width(width),
+          height(height), maxWidth(maxWidth), maxHeight(maxHeight),
+          uniqueMediatorIdentifier(std::move(uniqueMediatorIdentifier)),
+          closeNotificationName(std::move(closeNotificationName)),
+          closeNotificationPayload(std::move(closeNotificationPayload)), title(std::move(title)),
+          showMinimizeIcon(showMinimizeIcon), showTitle(showTitle)
+    {
+    }
+
+    QString content; // HTML
+    QString image;   // a picture address, or an embedded picture (":/...")
+    QList<DialogWindowButtonObject> popupButtons;
+    double width = -1;
+    double height = -1;
+    double maxWidth = -1;
+    double maxHeight = -1;
+    QString uniqueMediatorIdentifier;
+    QString closeNotificationName; // sent when the close icon closes the dialog
+    std::any closeNotificationPayload;
+    double imageWidth = -1;
+    double imageHeight = -1;
+    QString title;
+    bool showMinimizeIcon = true;
+    bool showTitle = false;
+};
+
+// The texts of one confirmation window.
+struct BaseConfirmationWindowData {
+    explicit BaseConfirmationWindowData(QString title = QStringLiteral("Confirmation"),
+                                        QString description = QStringLiteral("Are you sure?"),
+                                        QString confirmBtnText = QStringLiteral("Yes"),
+                                        QString denyBtnText = QStringLiteral("No"), bool displayDenyButton = true)
+        : title(std::move(title)), description(std::move(description)), confirmBtnText(std::move(confirmBtnText)),
+          denyBtnText(std::move(denyBtnText)), displayDenyButton(displayDenyButton)
+    {
+    }
+
+    QString title;
+    QString description;
+    QString confirmBtnText;
+    QString denyBtnText;
+    bool displayDenyButton = true;
+};
+
+// The body of OPEN_CONFIRMATION_WINDOW.
+struct ConfirmationWindowNotificationPayload {
+    ConfirmationWindowNotificationPayload(platform::mvc::Notification forwardNotification, EntityPK pk,
+                                          BaseConfirmationWindowData viewData,
+                                          std::function<void()> denyFunctionHandler = {}, bool closeAfterConfirm = true,
+                                          bool showCloseIcon = true, bool showMinimizeIcon = false,
+                                          bool useCloseEffect = true)
+        : forwardNotification(std::move(forwardNotification)), pk(std::move(pk)), viewData(std::move(viewData)),
+          denyFunctionHandler(std::move(denyFunctionHandler)), closeAfterConfirm(closeAfterConfirm),
+          showCloseIcon(showCloseIcon), showMinimizeIcon(showMinimizeIcon), useCloseEffect(useCloseEffect)
+    {
+    }
+
+    platform::mvc::Notification forwardNotification; // sent on confirmation
+    EntityPK pk;
+    BaseConfirmationWindowData viewData;
+    std::function<void()> denyFunctionHandler; // runs on every refusal
+    bool closeAfterConfirm = true;
+    bool showCloseIcon = true;
+    bool showMinimizeIcon = false;
+    bool useCloseEffect = true;
+};
+
+// The body of OPEN_POPUP_BLOCKER_DIALOG_WINDOW.
+struct OpenPopupBlockerDialogPayload {
+    OpenPopupBlockerDialogPayload(QString url, QString message) : url(std::move(url)), message(std::move(message)) {}
+
+    QString url; // the address that failed to open
+    QString message;
 };
 
 } // namespace vx::infra

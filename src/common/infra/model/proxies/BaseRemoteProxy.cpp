@@ -1,0 +1,611 @@
+#include "common/infra/model/proxies/BaseRemoteProxy.h"
+
+#include "common/infra/control/StartUpPayloads.h"
+#include "common/infra/model/BaseAMFChannel.h"
+#include "common/infra/model/BaseSecureAMFChannel.h"
+#include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/model/InfraModelNotificationNames.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/model/QueueMessageEvent.h"
+#include "common/infra/model/interfaces/MessagesQueueProxyI.h"
+#include "common/infra/model/utils/logging/ObjectsLogger.h"
+#include "common/infra/model/utils/logging/ServerLoggingTarget.h"
+#include "common/warnings/WarningsNotificationNames.h"
+#include "mobile/infra/MobileAccessLayer.h"
+#include "platform/mvc/Facade.h"
+#include "platform/remoting/ChannelSet.h"
+#include "platform/remoting/Fault.h"
+#include "platform/remoting/RemoteObject.h"
+#include "platform/runtime/Scheduler.h"
+#include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
+#include "proxy/flashproxy/infra/messages/ServerMessage.h"
+
+#include <QHash>
+#include <QSet>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <typeinfo>
+
+namespace vx::infra {
+
+namespace amf = platform::amf;
+using platform::remoting::CallToken;
+using platform::remoting::ChannelSet;
+using platform::remoting::Fault;
+using platform::remoting::RemoteObject;
+
+RemoteHandler::~RemoteHandler() = default;
+
+namespace remote {
+
+void wrongType(const char* expected, const amf::Value& value)
+{
+    throw RemoteTypeError(QStringLiteral("the answer %1 is not a %2")
+                              .arg(canonicalText(value).left(200), QString::fromLatin1(expected))
+                              .toStdString());
+}
+
+} // namespace remote
+
+// ---- canonical text ----
+
+namespace {
+
+constexpr int MAX_RENDER_DEPTH = 64;
+
+QString quoted(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + 2);
+    out += u'"';
+    for (QChar c : text) {
+        if (c == u'"' || c == u'\\')
+            out += u'\\';
+        out += c;
+    }
+    out += u'"';
+    return out;
+}
+
+QString number(double d)
+{
+    if (std::isnan(d))
+        return QStringLiteral("NaN");
+    return QString::number(d, 'g', 17);
+}
+
+void render(const amf::Value& v, QString& out, QSet<const void*>& path, int depth);
+
+void renderMembers(const QList<std::pair<QString, amf::Value>>& members, QString& out, QSet<const void*>& path,
+                   int depth)
+{
+    bool first = true;
+    for (const auto& [name, value] : members) {
+        if (!first)
+            out += u',';
+        first = false;
+        out += quoted(name);
+        out += u'=';
+        render(value, out, path, depth + 1);
+    }
+}
+
+void renderList(const QList<amf::Value>& items, QString& out, QSet<const void*>& path, int depth)
+{
+    out += u'[';
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            out += u',';
+        render(items[i], out, path, depth + 1);
+    }
+    out += u']';
+}
+
+void render(const amf::Value& v, QString& out, QSet<const void*>& path, int depth)
+{
+    using Kind = amf::Value::Kind;
+    if (depth > MAX_RENDER_DEPTH) {
+        out += QStringLiteral("<deep>");
+        return;
+    }
+    const void* id = v.identity();
+    if (id && path.contains(id)) {
+        out += QStringLiteral("<cycle>");
+        return;
+    }
+    if (id)
+        path.insert(id);
+    switch (v.kind()) {
+    case Kind::Undefined: out += QStringLiteral("undefined"); break;
+    case Kind::Null: out += QStringLiteral("null"); break;
+    case Kind::Bool: out += v.toBool() ? QStringLiteral("true") : QStringLiteral("false"); break;
+    case Kind::Int:
+    case Kind::Double: out += number(v.toDouble()); break;
+    case Kind::String: out += quoted(v.stringRef()); break;
+    case Kind::Date: out += QStringLiteral("date(") + number(v.dateMs()) + u')'; break;
+    case Kind::Array: {
+        const auto a = v.array();
+        renderList(a->dense, out, path, depth);
+        if (!a->assoc.isEmpty()) {
+            out += u'{';
+            renderMembers(a->assoc, out, path, depth);
+            out += u'}';
+        }
+        break;
+    }
+    case Kind::Object: {
+        const auto o = v.object();
+        out += quoted(o->alias) + u'{';
+        renderMembers(o->members, out, path, depth);
+        out += u'}';
+        break;
+    }
+    case Kind::ByteArray: out += QStringLiteral("bytes(") + QString::fromLatin1(v.bytes()->bytes.toHex()) + u')'; break;
+    case Kind::Xml: out += QStringLiteral("xml(") + quoted(v.xmlValue()->text) + u')'; break;
+    case Kind::Dictionary: {
+        out += QStringLiteral("dict{");
+        bool first = true;
+        for (const auto& [key, value] : v.dictionary()->entries) {
+            if (!first)
+                out += u',';
+            first = false;
+            render(key, out, path, depth + 1);
+            out += u'=';
+            render(value, out, path, depth + 1);
+        }
+        out += u'}';
+        break;
+    }
+    case Kind::VectorInt: {
+        out += QStringLiteral("ints[");
+        for (qint32 i : v.vectorInt()->items)
+            out += QString::number(i) + u',';
+        out += u']';
+        break;
+    }
+    case Kind::VectorUInt: {
+        out += QStringLiteral("uints[");
+        for (quint32 i : v.vectorUInt()->items)
+            out += QString::number(i) + u',';
+        out += u']';
+        break;
+    }
+    case Kind::VectorDouble: {
+        out += QStringLiteral("doubles[");
+        for (double d : v.vectorDouble()->items)
+            out += number(d) + u',';
+        out += u']';
+        break;
+    }
+    case Kind::VectorObject: renderList(v.vectorObject()->items, out, path, depth); break;
+    case Kind::Externalizable: {
+        const auto e = v.externalizable();
+        out += quoted(e->alias) + u'(';
+        render(e->inner, out, path, depth + 1);
+        if (!e->members.isEmpty()) {
+            out += u';';
+            renderMembers(e->members, out, path, depth);
+        }
+        out += u')';
+        break;
+    }
+    case Kind::Record: {
+        const auto r = v.record();
+        out += quoted(r->amfAlias()) + u'{';
+        const QStringList& names = r->amfFieldNames();
+        for (int i = 0; i < names.size(); ++i) {
+            if (i > 0)
+                out += u',';
+            out += quoted(names[i]);
+            out += u'=';
+            render(r->amfGet(i), out, path, depth + 1);
+        }
+        out += u'}';
+        break;
+    }
+    }
+    if (id)
+        path.remove(id);
+}
+
+std::shared_ptr<ChannelSet>& sharedChannelSet()
+{
+    static std::shared_ptr<ChannelSet> s_channelSet;
+    return s_channelSet;
+}
+
+BaseRemoteProxy::AlertBox& alertBox()
+{
+    static BaseRemoteProxy::AlertBox box;
+    return box;
+}
+
+const QString CONNECTION_DESTINATION = QStringLiteral("FlashClientConnectionInterface");
+
+QString errorText(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        // No stack traces in C++: the exception's type stands in for it.
+        return QString::fromUtf8(e.what()) + QStringLiteral(" \nstack: ") + QString::fromLatin1(typeid(e).name());
+    } catch (...) {
+        return QStringLiteral("unknown error \nstack: ");
+    }
+}
+
+} // namespace
+
+QString canonicalText(const amf::Value& value)
+{
+    QString out;
+    QSet<const void*> path;
+    render(value, out, path, 0);
+    return out;
+}
+
+// ---- the stub ----
+
+// One request that is out, with everyone waiting for its answer.
+struct CallsMapItem {
+    QList<RemoteHandlerPtr> handlers;
+    QString methodName;
+    QString waitingMapKey;
+};
+
+struct CacheEntry {
+    amf::Value value;
+    qint64 cachedAt = 0;
+    double ttl = 0;
+};
+
+struct BaseRemoteProxy::Calls {
+    std::map<CallToken, CallsMapItem> callsMap;
+    QHash<QString, CallToken> waitingMap;
+    QHash<QString, CacheEntry> cache;
+
+    // Takes the request out of both maps, so that a handler that makes the
+    // same call again from its callback sends it anew instead of joining a
+    // request whose answer is already being handed out.
+    std::optional<CallsMapItem> removeFromMap(CallToken token)
+    {
+        auto it = callsMap.find(token);
+        if (it == callsMap.end())
+            return std::nullopt;
+        CallsMapItem item = std::move(it->second);
+        callsMap.erase(it);
+        waitingMap.remove(item.waitingMapKey);
+        return item;
+    }
+};
+
+BaseRemoteProxy::BaseRemoteProxy(QString proxyName, QString destination)
+    : BaseProxy(std::move(proxyName)), d(std::make_unique<Calls>()), _destination(std::move(destination))
+{
+    setUpRemoteObject();
+    registerForPushes();
+}
+
+BaseRemoteProxy::~BaseRemoteProxy() = default;
+
+std::shared_ptr<ChannelSet> BaseRemoteProxy::channelSet()
+{
+    return sharedChannelSet();
+}
+
+void BaseRemoteProxy::resetChannelSet()
+{
+    sharedChannelSet().reset();
+}
+
+void BaseRemoteProxy::setAlertBox(AlertBox box)
+{
+    alertBox() = std::move(box);
+}
+
+void BaseRemoteProxy::setUpRemoteObject()
+{
+    auto& shared = sharedChannelSet();
+    if (!shared) {
+        const QString address = mobile::MobileAccessLayer::manager().rpcUrl;
+        std::shared_ptr<BaseAMFChannel> channel;
+        if (address.startsWith(QLatin1String("https://"))) {
+            channel = std::make_shared<BaseSecureAMFChannel>(QStringLiteral("secure-amf"), address);
+        } else if (!address.isEmpty()) {
+            channel = std::make_shared<BaseAMFChannel>(QStringLiteral("my-amf"), address);
+        } else {
+            _rpcUrlMissing = true;
+            channel = std::make_shared<BaseAMFChannel>(QStringLiteral("my-amf"), QStringLiteral("/messagebroker/amf"));
+        }
+        shared = std::make_shared<ChannelSet>(channel);
+    }
+    // The destination is recorded after the client is made, as the stub's fields are.
+    srv = std::make_unique<RemoteObject>(_destination, shared);
+    QObject::connect(srv.get(), &RemoteObject::result, srv.get(),
+                     [this](CallToken token, const amf::Value& body) { resultHandler(token, body); });
+    QObject::connect(srv.get(), &RemoteObject::fault, srv.get(),
+                     [this](CallToken token, const Fault& fault) { faultHandler(token, fault); });
+    QObject::connect(srv.get(), &RemoteObject::invoked, srv.get(), [this](CallToken, const QString&) { serviceInvoked(); });
+}
+
+void BaseRemoteProxy::onRegister()
+{
+    BaseProxy::onRegister();
+    if (_rpcUrlMissing) {
+        _rpcUrlMissing = false;
+        logger().error("flashVarsProxy.rpcUrl=null");
+    }
+}
+
+std::shared_ptr<MessagesQueueProxyI> BaseRemoteProxy::queueProxy()
+{
+    if (!_queueProxy) {
+        try {
+            _queueProxy = facade()->retrieveProxyAs<MessagesQueueProxyI>(InfraModelProxiesNames::MESSAGE_QUEUE_PROXY);
+        } catch (const std::logic_error&) {
+            // No facade: no queue either.
+        }
+    }
+    return _queueProxy;
+}
+
+void BaseRemoteProxy::registerForPushes()
+{
+    // A stub built before the queue exists never receives pushed messages. While
+    // it is being built no facade has been handed in yet: the default one serves.
+    const auto f = platform::mvc::Facade::defaultInstance();
+    if (f && !_queueProxy)
+        _queueProxy = f->retrieveProxyAs<MessagesQueueProxyI>(InfraModelProxiesNames::MESSAGE_QUEUE_PROXY);
+    const auto queue = _queueProxy;
+    if (!queue)
+        return;
+    queue->registerToData(_destination, _alive, [this](const QueueMessageEvent& event) {
+        sendQueueMessageNotification(event);
+    });
+}
+
+QString BaseRemoteProxy::inFlightKey(const QString& operation, const QList<amf::Value>& arguments)
+{
+    QString key = operation + ARGS_DELIMETER;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (i > 0)
+            key += ARGS_DELIMETER;
+        key += canonicalText(arguments[i]);
+    }
+    return key;
+}
+
+void BaseRemoteProxy::remoteCall(const RemoteHandlerPtr& handler, const QString& operation, QList<amf::Value> arguments)
+{
+    const QString key = inFlightKey(operation, arguments);
+    auto waiting = d->waitingMap.constFind(key);
+    if (waiting != d->waitingMap.constEnd()) {
+        d->callsMap[*waiting].handlers.append(handler);
+        return;
+    }
+    if (displayBusyCursorOnRemoteCalls)
+        mobile::MobileAccessLayer::manager().setBusyCursor();
+    const CallToken token = srv->send(operation, arguments);
+    CallsMapItem item;
+    item.handlers.append(handler);
+    item.methodName = operation;
+    item.waitingMapKey = key;
+    d->callsMap.emplace(token, std::move(item));
+    d->waitingMap.insert(key, token);
+}
+
+void BaseRemoteProxy::cachedRemoteCall(const RemoteHandlerPtr& handler, const QString& operation,
+                                       QList<amf::Value> arguments)
+{
+    if (isVariableCached(operation)) {
+        backToHandler(handler, operation, getCachedValue(operation));
+        return;
+    }
+    remoteCall(handler, operation, std::move(arguments));
+}
+
+void BaseRemoteProxy::logHandlerError(const QString& message)
+{
+    ServerLoggingTarget::enableServerLogger();
+    logger().error(message);
+}
+
+void BaseRemoteProxy::resultHandler(CallToken token, const amf::Value& result)
+{
+    // A handler may remove this stub from the facade; it lives until the answer is handled.
+    const auto self = weak_from_this().lock();
+    auto item = d->removeFromMap(token);
+    if (!item)
+        return;
+    for (const RemoteHandlerPtr& handler : item->handlers) {
+        try {
+            backToHandler(handler, item->methodName, result);
+        } catch (...) {
+            // The handlers after the failing one get nothing.
+            logHandlerError(errorText(std::current_exception()));
+            break;
+        }
+    }
+    try {
+        ObjectsLogger::instance().logRPC(std::any(result), _destination, item->methodName);
+    } catch (...) {
+        logger().warn("ObjectsLogger Failure");
+    }
+    // Also when this call did not raise it (made while the indicator was off).
+    mobile::MobileAccessLayer::manager().removeBusyCursor();
+}
+
+bool BaseRemoteProxy::isKindOf(const amf::RecordPtr& record, const QString& ancestorAlias)
+{
+    return record && amf::Registry::global().isKindOf(record->amfAlias(), ancestorAlias);
+}
+
+void BaseRemoteProxy::faultHandler(CallToken token, const Fault& fault)
+{
+    const auto self = weak_from_this().lock();
+    ServerLoggingTarget::enableServerLogger();
+    auto item = d->removeFromMap(token);
+    const QString methodName = item ? item->methodName : QString();
+    const QList<RemoteHandlerPtr> handlers = item ? item->handlers : QList<RemoteHandlerPtr>();
+    try {
+        applyFaultRules(fault, methodName, handlers, item.has_value());
+    } catch (...) {
+        logHandlerError(errorText(std::current_exception()));
+    }
+    // Lowered by one like an answer, not forced to zero: a fault of one call
+    // must not hide the indicator while other calls are still out, and the
+    // counter never goes below zero.
+    mobile::MobileAccessLayer::manager().removeBusyCursor();
+}
+
+void BaseRemoteProxy::applyFaultRules(const Fault& fault, const QString& methodName,
+                                      const QList<RemoteHandlerPtr>& handlers, bool known)
+{
+    using namespace flashproxy;
+    using common::warnings::WarningsNotificationNames;
+    const amf::RecordPtr rc = fault.rootCause.record();
+
+    if (isKindOf(rc, ApplicationException::ALIAS)) {
+        const auto e = std::dynamic_pointer_cast<ApplicationException>(rc);
+        logger().error("Fault returned {0}", e ? e->displayMessage : QString());
+        for (const RemoteHandlerPtr& handler : handlers) {
+            try {
+                faultToHandler(handler, methodName, rc);
+            } catch (...) {
+                logHandlerError(errorText(std::current_exception()));
+                break;
+            }
+        }
+        return;
+    }
+    if (isKindOf(rc, OperationNotAuthorizedException::ALIAS)) {
+        const auto e = std::dynamic_pointer_cast<OperationNotAuthorizedException>(rc);
+        if (e && e->isGuest) {
+            logger().error("Fault returned {0}", e->displayMessage);
+            sendNotification(InfraModelNotificationNames::NOT_AUTHORIZED_ERROR, e);
+            return;
+        }
+    }
+    if (isKindOf(rc, ClientNotFoundException::ALIAS)) {
+        const auto e = std::dynamic_pointer_cast<ClientNotFoundException>(rc);
+        logger().error("Fault returned {0}", e ? e->message : QString());
+        sendNotification(InfraModelNotificationNames::QUEUE_CONNECTION_LOST);
+        sendNotification(WarningsNotificationNames::SHOW_HIGH_WARNING);
+        return;
+    }
+    if (isKindOf(rc, SystemException::ALIAS)) {
+        const auto e = std::dynamic_pointer_cast<SystemException>(rc);
+        logger().error("Fault returned {0}", e ? e->displayMessage : QString());
+        // A registered user's refusal is only logged.
+        if (e && !isKindOf(rc, OperationNotAuthorizedException::ALIAS))
+            sendNotification(InfraModelNotificationNames::GENERAL_ERROR, e->errorCode);
+        return;
+    }
+
+    // Anything else: a transport failure, an exception of another family, no root cause.
+    QString detail = fault.faultCode;
+    if (rc) {
+        const int index = rc->amfFieldIndex(QStringLiteral("faultDetail"));
+        if (index >= 0)
+            detail = rc->amfGet(index).toString();
+    } else if (const auto object = fault.rootCause.object()) {
+        const amf::Value member = object->member(QStringLiteral("faultDetail"));
+        if (!member.isNull())
+            detail = member.toString();
+    } else if (!fault.fromServer() && !fault.faultDetail.isEmpty()) {
+        // A fault the client made itself stands for the channel's event, which carries the detail.
+        detail = fault.faultDetail;
+    }
+    logger().error("Fault returned {0}", detail);
+    const bool connectionStub = _destination == CONNECTION_DESTINATION;
+    if (connectionStub && methodName == QLatin1String("reconnect")) {
+        sendNotification(InfraModelNotificationNames::QUEUE_CONNECTION_LOST);
+        sendNotification(WarningsNotificationNames::SHOW_HIGH_WARNING);
+    } else if (connectionStub && methodName == QLatin1String("init")) {
+        const auto& captions = CaptionDictionary::instance();
+        const QString text = captions.translate(
+            QStringLiteral("common.infra.queue.doesnt.ping"),
+            QStringLiteral("Your browser lost connection to the servers.\nPlease check your internet connection and "
+                           "refresh your browser."));
+        const QString title =
+            captions.translate(QStringLiteral("common.infra.communication.error"), QStringLiteral("Communication Error"));
+        if (alertBox())
+            alertBox()(text, title);
+        else
+            logger().warn("no alert box for: {0}", text);
+    } else if (known) {
+        sendNotification(InfraModelNotificationNames::SOFT_ERROR,
+                         std::make_shared<SoftErrorPayload>(_destination, methodName));
+    } else {
+        sendNotification(InfraModelNotificationNames::SOFT_ERROR);
+    }
+}
+
+void BaseRemoteProxy::backToHandler(const RemoteHandlerPtr&, const QString&, const amf::Value&)
+{
+    throw std::logic_error("Not implemented");
+}
+
+void BaseRemoteProxy::faultToHandler(const RemoteHandlerPtr&, const QString&, const amf::RecordPtr&)
+{
+    throw std::logic_error("Not implemented");
+}
+
+void BaseRemoteProxy::sendQueueMessageNotification(const QueueMessageEvent&)
+{
+    throw std::logic_error("Not implemented");
+}
+
+void BaseRemoteProxy::routePush(const QueueMessageEvent& event, const QList<PushRoute>& routes)
+{
+    const auto& message = event.message();
+    if (!message)
+        return;
+    for (const PushRoute& route : routes) {
+        if (message->messageType != route.messageType)
+            continue;
+        if (!route.clears.isEmpty())
+            clearFromCache(route.clears);
+        // The whole message is the body; listeners take its flashDTO themselves.
+        sendNotification(route.notification, message);
+        return;
+    }
+}
+
+// ---- the answer store ----
+
+void BaseRemoteProxy::cacheVariable(const QString& name, const amf::Value& value, double ttl)
+{
+    Q_UNUSED(ttl);
+    if (isVariableCached(name))
+        return;
+    // The time to live is not kept: an entry is invalid from the start and the
+    // next look-up drops it, so every getter's answer comes fresh from the server.
+    d->cache.insert(name, CacheEntry{value, platform::runtime::scheduler().currentTimeMs(), qQNaN()});
+}
+
+bool BaseRemoteProxy::isVariableCached(const QString& name)
+{
+    auto it = d->cache.find(name);
+    if (it == d->cache.end())
+        return false;
+    const double age = double(platform::runtime::scheduler().currentTimeMs() - it->cachedAt);
+    if (it->ttl == 0 || age < it->ttl)
+        return true;
+    d->cache.erase(it);
+    return false;
+}
+
+amf::Value BaseRemoteProxy::getCachedValue(const QString& name) const
+{
+    auto it = d->cache.constFind(name);
+    return it == d->cache.constEnd() ? amf::Value() : it->value;
+}
+
+void BaseRemoteProxy::clearFromCache(const QString& name)
+{
+    d->cache.remove(name);
+}
+
+} // namespace vx::infra

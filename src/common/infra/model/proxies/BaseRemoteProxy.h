@@ -1,0 +1,269 @@
+#pragma once
+
+#include "common/infra/model/proxies/BaseProxy.h"
+#include "common/infra/model/proxies/RemoteHandler.h"
+#include "platform/amf/Convert.h"
+#include "platform/amf/Record.h"
+#include "platform/amf/Value.h"
+
+#include <QDateTime>
+#include <QList>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <type_traits>
+
+namespace vx::platform::remoting {
+class ChannelSet;
+class RemoteObject;
+struct Fault;
+} // namespace vx::platform::remoting
+
+namespace vx::infra {
+
+class MessagesQueueProxyI;
+class QueueMessageEvent;
+
+// Raised inside a callback when an answer does not fit its parameter.
+class RemoteTypeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+namespace remote {
+
+[[noreturn]] void wrongType(const char* expected, const platform::amf::Value& value);
+
+// An answer read as the callback's parameter type; a value of another kind raises RemoteTypeError.
+template <class T> struct Result;
+
+template <> struct Result<QString> {
+    static QString from(const platform::amf::Value& v)
+    {
+        if (v.isNull())
+            return {};
+        if (v.kind() != platform::amf::Value::Kind::String)
+            wrongType("text", v);
+        return v.toString();
+    }
+};
+template <> struct Result<double> {
+    static double from(const platform::amf::Value& v)
+    {
+        if (v.isNull())
+            return qQNaN();
+        if (!v.isNumber())
+            wrongType("number", v);
+        return v.toDouble();
+    }
+};
+template <> struct Result<qint32> {
+    static qint32 from(const platform::amf::Value& v)
+    {
+        if (!v.isNumber())
+            wrongType("int32", v);
+        qint32 out = 0;
+        platform::amf::fromValue(v, out);
+        return out;
+    }
+};
+template <> struct Result<bool> {
+    static bool from(const platform::amf::Value& v)
+    {
+        if (v.kind() != platform::amf::Value::Kind::Bool)
+            wrongType("flag", v);
+        return v.toBool();
+    }
+};
+template <> struct Result<QDateTime> {
+    static QDateTime from(const platform::amf::Value& v)
+    {
+        if (v.isNull())
+            return {};
+        if (v.kind() != platform::amf::Value::Kind::Date)
+            wrongType("date", v);
+        QDateTime out;
+        platform::amf::fromValue(v, out);
+        return out;
+    }
+};
+template <> struct Result<platform::amf::Value> {
+    static platform::amf::Value from(const platform::amf::Value& v) { return v; }
+};
+template <class R> struct Result<std::shared_ptr<R>> {
+    static std::shared_ptr<R> from(const platform::amf::Value& v)
+    {
+        if (v.isNull())
+            return nullptr;
+        auto typed = std::dynamic_pointer_cast<R>(v.record());
+        if (!typed)
+            wrongType("record of the operation's answer type", v);
+        return typed;
+    }
+};
+template <class E> struct Result<QList<E>> {
+    static QList<E> from(const platform::amf::Value& v)
+    {
+        if (v.isNull())
+            return {};
+        const QList<platform::amf::Value>* items = platform::amf::listItems(v);
+        if (!items)
+            wrongType("list", v);
+        QList<E> out;
+        out.reserve(items->size());
+        for (const platform::amf::Value& item : *items)
+            out.append(Result<E>::from(item));
+        return out;
+    }
+};
+
+// An argument as it travels: a text never set goes as null.
+inline platform::amf::Value argument(const QString& text)
+{
+    return text.isNull() ? platform::amf::Value::null() : platform::amf::Value(text);
+}
+template <class T> platform::amf::Value argument(const T& value)
+{
+    return platform::amf::toValue(value);
+}
+template <class T> platform::amf::Value observableArgument(const QList<T>& list)
+{
+    return platform::amf::toArrayCollection(platform::amf::toValue(list));
+}
+
+} // namespace remote
+
+// A deep, deterministic text of a value: a record's alias and every field
+// recursively, lists element by element, texts quoted, numbers, flags and
+// none literally. Equal content renders equally; texts cannot imitate structure.
+QString canonicalText(const platform::amf::Value& value);
+
+// The base of every service stub: sends remote calls over the one channel set
+// of the process, lets identical calls in flight share one request, raises the
+// busy indicator while calls are out, hands answers to every waiting handler
+// and turns faults into handler callbacks or application notifications.
+class BaseRemoteProxy : public BaseProxy {
+public:
+    static inline const QString ARGS_DELIMETER = QStringLiteral("___");
+    // While false, new calls do not raise the busy indicator.
+    static inline bool displayBusyCursorOnRemoteCalls = true;
+
+    BaseRemoteProxy(QString proxyName, QString destination);
+    ~BaseRemoteProxy() override;
+
+    const QString& destination() const { return _destination; }
+
+    // The in-flight key of a call: the operation, "___", and each argument's
+    // canonical text, joined by "___".
+    static QString inFlightKey(const QString& operation, const QList<platform::amf::Value>& arguments);
+
+    // The one channel set of the process, built with the first stub.
+    static std::shared_ptr<platform::remoting::ChannelSet> channelSet();
+    // Tests only: the next stub builds the channel set anew.
+    static void resetChannelSet();
+
+    // The toolkit's alert box (text, title), which the application installs.
+    using AlertBox = std::function<void(const QString& text, const QString& title)>;
+    static void setAlertBox(AlertBox box);
+
+    // Called when a call has been handed to the channel; nothing to do.
+    void serviceInvoked() {}
+
+    // Logs what the construction could not: the logger takes the actual class's name.
+    void onRegister() override;
+
+protected:
+    using Value = platform::amf::Value;
+
+    // Sends the call, or joins an identical one in flight.
+    void remoteCall(const RemoteHandlerPtr& handler, const QString& operation, QList<Value> arguments = {});
+    // The same after a look-up in the answer store.
+    void cachedRemoteCall(const RemoteHandlerPtr& handler, const QString& operation, QList<Value> arguments = {});
+
+    // Each stub dispatches an answer to the handler's callback; the base raises "Not implemented".
+    virtual void backToHandler(const RemoteHandlerPtr& handler, const QString& operation, const Value& result);
+    // Each stub dispatches a declared exception; the base raises "Not implemented".
+    virtual void faultToHandler(const RemoteHandlerPtr& handler, const QString& operation,
+                                const platform::amf::RecordPtr& exception);
+    // Each stub turns a pushed message of its destination into a notification; the base raises "Not implemented".
+    virtual void sendQueueMessageNotification(const QueueMessageEvent& event);
+
+    // The answer store, keyed by operation name.
+    void cacheVariable(const QString& name, const Value& value, double ttl);
+    bool isVariableCached(const QString& name);
+    Value getCachedValue(const QString& name) const;
+    void clearFromCache(const QString& name);
+
+    std::shared_ptr<MessagesQueueProxyI> queueProxy();
+
+    // ---- the generic dispatch the generated stubs are made of ----
+
+    // The handler as H when it implements H and the answered operation is `name`.
+    template <class H>
+    static H* handlerFor(const RemoteHandlerPtr& handler, const QString& operation, const char* name)
+    {
+        if (operation != QLatin1String(name))
+            return nullptr;
+        return dynamic_cast<H*>(handler.get());
+    }
+
+    // Calls the HandleReturn method with the answer read as its parameter type.
+    template <class H, class R>
+    static void answer(H* handler, void (H::*method)(R), const Value& result)
+    {
+        (handler->*method)(remote::Result<std::remove_cvref_t<R>>::from(result));
+    }
+    // An operation that answers nothing: whatever the server sent.
+    template <class H>
+    static void answer(H* handler, void (H::*method)(), const Value&)
+    {
+        (handler->*method)();
+    }
+
+    // Calls the method when the exception is of its class or a subclass.
+    template <class H, class E>
+    static bool raise(H* handler, void (H::*method)(const std::shared_ptr<E>&),
+                      const platform::amf::RecordPtr& exception)
+    {
+        if (!isKindOf(exception, E::ALIAS))
+            return false;
+        auto typed = std::dynamic_pointer_cast<E>(exception);
+        if (!typed)
+            return false;
+        (handler->*method)(typed);
+        return true;
+    }
+
+    // One pushed message type: its notification, and a cached operation it clears first.
+    struct PushRoute {
+        QString messageType;
+        QString notification;
+        QString clears;
+    };
+    // Sends the notification of the first route whose type is the message's, with the
+    // whole ServerMessage as body; a message of any other type is dropped.
+    void routePush(const QueueMessageEvent& event, const QList<PushRoute>& routes);
+
+    static bool isKindOf(const platform::amf::RecordPtr& record, const QString& ancestorAlias);
+
+private:
+    struct Calls;
+
+    void setUpRemoteObject();
+    void registerForPushes();
+    void resultHandler(quint64 token, const Value& result);
+    void faultHandler(quint64 token, const platform::remoting::Fault& fault);
+    void applyFaultRules(const platform::remoting::Fault& fault, const QString& methodName,
+                         const QList<RemoteHandlerPtr>& handlers, bool known);
+    void logHandlerError(const QString& message);
+
+    std::unique_ptr<Calls> d;
+    std::unique_ptr<platform::remoting::RemoteObject> srv;
+    QString _destination;
+    std::shared_ptr<MessagesQueueProxyI> _queueProxy;
+    // Guards the queue's listener: a stub that is gone hears no more messages.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    bool _rpcUrlMissing = false;
+};
+
+} // namespace vx::infra

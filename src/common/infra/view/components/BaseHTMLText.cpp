@@ -1,0 +1,172 @@
+#include "common/infra/view/components/BaseHTMLText.h"
+
+#include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/utils/NavigateToURL.h"
+#include "platform/ui/RichTextView.h"
+
+#include <QRegularExpression>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QUrl>
+
+namespace vx::infra {
+
+namespace {
+
+// One line step of the vertical scroll bar.
+constexpr int SCROLL_LINE_STEP = 20;
+
+QString plainTextOf(const QTextDocument& document)
+{
+    QString text = document.toPlainText();
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+} // namespace
+
+BaseHTMLText::BaseHTMLText(QWidget* parent)
+    : Component(parent), _scroll(new QScrollArea(this)), _view(new platform::ui::RichTextView)
+{
+    setFocusPolicy(Qt::NoFocus);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setFocusPolicy(Qt::NoFocus);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _scroll->setWidgetResizable(false);
+    _scroll->setWidget(_view);
+    _scroll->viewport()->setAutoFillBackground(false);
+    _view->setAutoFillBackground(false);
+    _scroll->verticalScrollBar()->setSingleStep(SCROLL_LINE_STEP);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    // Links are taken here and go no further up.
+    _view->addEventListener(QString::fromLatin1(platform::ui::RichTextView::LINK), this,
+                            [this](platform::ui::Event& event) {
+                                event.stopPropagation();
+                                openLink(event.dataAs<QUrl>().toString());
+                            });
+}
+
+BaseHTMLText::~BaseHTMLText() = default;
+
+const QString& BaseHTMLText::truncationIndicator()
+{
+    static const QString indicator =
+        CaptionDictionary::instance().translate(QStringLiteral("truncationIndicator"), QStringLiteral("..."));
+    return indicator;
+}
+
+QString BaseHTMLText::rewriteSizes(const QString& html)
+{
+    static const QRegularExpression size(QStringLiteral("(?<![\\w-])(size=\")"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QString out = html;
+    out.replace(size, QStringLiteral("\\1font-size:"));
+    return out;
+}
+
+QString BaseHTMLText::rewriteAlignments(const QString& html)
+{
+    // The opening tag and its style attribute on one line.
+    static const QRegularExpression align(QStringLiteral("(<p[ \\t][^>\\n]*?)style=\"text-align: ?(\\w+);"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QString out = html;
+    out.replace(align, QStringLiteral("\\1align=\"\\2\""));
+    return out;
+}
+
+void BaseHTMLText::setText(const QString& html)
+{
+    setToolTip({});
+    _truncated = false;
+    if (html.isEmpty()) {
+        _view->setPlainText({});
+        placeContent();
+        return;
+    }
+    _view->setHtml(rewriteAlignments(rewriteSizes(html)));
+    if (plainTextOf(*_view->document()).isEmpty()) {
+        // The reader made nothing of it: the text as it came, as plain text.
+        if (_maxDisplayedLines > 0)
+            showPlain(html);
+        else
+            _view->setPlainText(html);
+    } else if (_maxDisplayedLines > 0) {
+        // A limited view shows no formatting, links or pictures.
+        showPlain(plainTextOf(*_view->document()));
+    }
+    placeContent();
+}
+
+void BaseHTMLText::showPlain(const QString& text)
+{
+    const int limit = _maxDisplayedLines;
+    if (!text.contains(QLatin1Char('\n'))) {
+        _view->setPlainText(text);
+        return;
+    }
+    if (_showTruncationTip)
+        setToolTip(text);
+    // A break at the very first character does not end a line.
+    int breaks = 0;
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('\n'))
+            continue;
+        if (++breaks == limit) {
+            _truncated = true;
+            _view->setPlainText(text.left(i) + truncationIndicator());
+            return;
+        }
+    }
+    _view->setPlainText(text);
+}
+
+QString BaseHTMLText::text() const
+{
+    return plainTextOf(*_view->document());
+}
+
+void BaseHTMLText::openLink(const QString& address)
+{
+    const bool sameWindow = address.contains(QLatin1String("openinsamewindow=true"))
+        || address.contains(QLatin1String("mailto:"));
+    NavigateToURL::call(address, sameWindow ? QStringLiteral("_self") : QStringLiteral("_new"));
+}
+
+QSize BaseHTMLText::sizeHint() const
+{
+    const QSize hint = _view->sizeHint();
+    return {hint.width(), heightForWidth(hint.width())};
+}
+
+int BaseHTMLText::heightForWidth(int width) const
+{
+    return _view->heightForWidth(width);
+}
+
+void BaseHTMLText::resizeEvent(QResizeEvent* event)
+{
+    _scroll->setGeometry(QRect(QPoint(), event->size()));
+    placeContent();
+    Component::resizeEvent(event);
+}
+
+void BaseHTMLText::placeContent()
+{
+    // The text is laid out at the area's width and scrolls when taller. The
+    // area is measured, not its viewport, which follows only once shown.
+    int width = _scroll->width();
+    int height = _view->heightForWidth(width);
+    if (height > _scroll->height()) {
+        width = std::max(0, _scroll->width() - _scroll->verticalScrollBar()->sizeHint().width());
+        height = _view->heightForWidth(width);
+    }
+    _view->resize(width, height);
+    updateGeometry();
+}
+
+} // namespace vx::infra

@@ -1,0 +1,254 @@
+#include "common/infra/view/components/MobileLoggingView.h"
+
+#include "common/infra/Version.h"
+#include "common/infra/model/utils/logging/ObjectsLogger.h"
+#include "common/infra/view/LoggingCategoryValidator.h"
+#include "common/infra/view/TextLoggingTarget.h"
+#include "common/infra/view/popup/PopupCommand.h"
+#include "mobile/infra/MobileAccessLayer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/PopupLayer.h"
+#include "platform/ui/Scale.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+namespace vx::infra {
+
+using namespace platform::ui;
+using platform::logging::LogLevel;
+
+namespace {
+
+struct LevelChoice {
+    const char* name;
+    LogLevel level;
+};
+
+// The levels the chooser offers, in rising order; debug comes first.
+const LevelChoice LEVELS[] = {
+    {"DEBUG", LogLevel::Debug}, {"INFO", LogLevel::Info}, {"WARN", LogLevel::Warn}, {"ERROR", LogLevel::Error}};
+
+Button* makeButton(const QString& label, const QString& name, QWidget* parent)
+{
+    auto* button = new Button(parent);
+    button->setLabel(label);
+    button->setObjectName(name);
+    return button;
+}
+
+ToggleButton* makeTab(const QString& label, const QString& name, QWidget* parent)
+{
+    auto* tab = new ToggleButton(parent);
+    tab->setLabel(label);
+    tab->setObjectName(name);
+    return tab;
+}
+
+} // namespace
+
+MobileLoggingView::MobileLoggingView(QWidget* parent)
+    : TitleWindowAttendee(parent), _logger(QUALIFIED_NAME)
+{
+    setObjectName(QStringLiteral("mobileLoggingView"));
+    setTitle(QStringLiteral("Logger"));
+}
+
+MobileLoggingView::~MobileLoggingView()
+{
+    if (_textTarget)
+        platform::logging::Log::removeTarget(_textTarget);
+}
+
+void MobileLoggingView::createChildren()
+{
+    TitleWindowAttendee::createChildren();
+
+    auto* panel = new QWidget;
+    auto* column = new QVBoxLayout(panel);
+    auto* tabs = new QHBoxLayout;
+    normalTab = makeTab(QStringLiteral("Log"), QStringLiteral("normalTab"), panel);
+    objectsTab = makeTab(QStringLiteral("Objects"), QStringLiteral("objectsTab"), panel);
+    tabs->addWidget(normalTab);
+    tabs->addWidget(objectsTab);
+    tabs->addStretch(1);
+    column->addLayout(tabs);
+
+    _logPage = new QWidget(panel);
+    auto* log = new QVBoxLayout(_logPage);
+    log->setContentsMargins(0, 0, 0, 0);
+    auto* logControls = new QHBoxLayout;
+    _levelChooserWeb = new QComboBox(_logPage);
+    _levelChooserWeb->setObjectName(QStringLiteral("_levelChooserWeb"));
+    for (const LevelChoice& choice : LEVELS)
+        _levelChooserWeb->addItem(QString::fromLatin1(choice.name));
+    categoryFilter = new QLineEdit(_logPage);
+    categoryFilter->setObjectName(QStringLiteral("categoryFilter"));
+    categoryFilter->setText(QStringLiteral("com.kestrova.*"));
+    changeCategoryBtn = makeButton(QStringLiteral("Apply"), QStringLiteral("changeCategoryBtn"), _logPage);
+    copyToClipboardBtn = makeButton(QStringLiteral("Copy"), QStringLiteral("copyToClipboardBtn"), _logPage);
+    clearLogBtn = makeButton(QStringLiteral("Clear"), QStringLiteral("clearLogBtn"), _logPage);
+    logControls->addWidget(_levelChooserWeb);
+    logControls->addWidget(categoryFilter, 1);
+    logControls->addWidget(changeCategoryBtn);
+    logControls->addWidget(copyToClipboardBtn);
+    logControls->addWidget(clearLogBtn);
+    log->addLayout(logControls);
+    categoryFilterError = new QLabel(_logPage);
+    categoryFilterError->setObjectName(QStringLiteral("categoryFilterError"));
+    categoryFilterError->setStyleSheet(QStringLiteral("color: #CC0000"));
+    categoryFilterError->hide();
+    log->addWidget(categoryFilterError);
+    loggerText = new QPlainTextEdit(_logPage);
+    loggerText->setObjectName(QStringLiteral("loggerText"));
+    loggerText->setReadOnly(true);
+    log->addWidget(loggerText, 1);
+    column->addWidget(_logPage, 1);
+
+    _objectsPage = new QWidget(panel);
+    auto* objects = new QVBoxLayout(_objectsPage);
+    objects->setContentsMargins(0, 0, 0, 0);
+    auto* objectControls = new QHBoxLayout;
+    rpcCapture = new QCheckBox(QStringLiteral("Capture remote answers"), _objectsPage);
+    rpcCapture->setObjectName(QStringLiteral("rpcCapture"));
+    rpcCapture->setChecked(ObjectsLogger::isCaptureRPC);
+    notificationsCapture = new QCheckBox(QStringLiteral("Capture pushed objects"), _objectsPage);
+    notificationsCapture->setObjectName(QStringLiteral("notificationsCapture"));
+    notificationsCapture->setChecked(ObjectsLogger::isCaptureNotifications);
+    clearObjectsBtn = makeButton(QStringLiteral("Clear"), QStringLiteral("clearObjectsBtn"), _objectsPage);
+    copyObjectsBtn = makeButton(QStringLiteral("Copy"), QStringLiteral("copyObjectsBtn"), _objectsPage);
+    objectControls->addWidget(rpcCapture);
+    objectControls->addWidget(notificationsCapture);
+    objectControls->addStretch(1);
+    objectControls->addWidget(clearObjectsBtn);
+    objectControls->addWidget(copyObjectsBtn);
+    objects->addLayout(objectControls);
+    objectsText = new QPlainTextEdit(_objectsPage);
+    objectsText->setObjectName(QStringLiteral("objectsText"));
+    objectsText->setReadOnly(true);
+    objects->addWidget(objectsText, 1);
+    column->addWidget(_objectsPage, 1);
+    panel->resize(scaled(QSize(480, 360)));
+
+    addState(State(NORMAL_STATE)
+                 .set(_logPage, "visible", true)
+                 .set(_objectsPage, "visible", false)
+                 .set(normalTab, "enabled", true));
+    addState(State(OBJECTS_STATE).set(_logPage, "visible", false).set(_objectsPage, "visible", true));
+    addElement(panel);
+    showLogPage();
+
+    const QString change = QString::fromLatin1(ToggleButton::CHANGE);
+    const QString click = QString::fromLatin1(Button::CLICK);
+    normalTab->addEventListener(change, this, [this](Event&) { showLogPage(); });
+    objectsTab->addEventListener(change, this, [this](Event&) { showObjectsPage(); });
+    connect(_levelChooserWeb, &QComboBox::textActivated, this, &MobileLoggingView::chooseLevel);
+    connect(categoryFilter, &QLineEdit::returnPressed, this, [this] { applyCategoryFilter(); });
+    changeCategoryBtn->addEventListener(click, this, [this](Event&) { applyCategoryFilter(); });
+    copyToClipboardBtn->addEventListener(click, this, [this](Event&) {
+        QApplication::clipboard()->setText(loggerText->toPlainText());
+    });
+    clearLogBtn->addEventListener(click, this, [this](Event&) { loggerText->clear(); });
+    connect(rpcCapture, &QCheckBox::toggled, this, [](bool on) { ObjectsLogger::isCaptureRPC = on; });
+    connect(notificationsCapture, &QCheckBox::toggled, this,
+            [](bool on) { ObjectsLogger::isCaptureNotifications = on; });
+    clearObjectsBtn->addEventListener(click, this, [this](Event&) { objectsText->clear(); });
+    copyObjectsBtn->addEventListener(click, this, [this](Event&) {
+        QApplication::clipboard()->setText(objectsClipboardText());
+    });
+
+    _textTarget = std::make_shared<TextLoggingTarget>(loggerText);
+    platform::logging::Log::addTarget(_textTarget);
+    setTitle(title() + QStringLiteral("     Build Number: ") + Version::BUILD_NUMBER);
+
+    // Sized once it is on the stage, after showing has settled its size.
+    callLater([this] {
+        QWidget* stage = PopupCommand::popupHost();
+        if (!stage || !isVisibleTo(stage))
+            return;
+        if (mobile::MobileAccessLayer::manager().isPhone())
+            setGeometry(QRect(QPoint(0, 0), stage->size()));
+        else
+            setGeometry(0, 0, stage->width() / 2, stage->height());
+    });
+}
+
+void MobileLoggingView::showLogPage()
+{
+    normalTab->setSelected(true);
+    objectsTab->setSelected(false);
+    setCurrentState(NORMAL_STATE);
+}
+
+void MobileLoggingView::showObjectsPage()
+{
+    normalTab->setSelected(false);
+    objectsTab->setSelected(true);
+    setCurrentState(OBJECTS_STATE);
+    if (!_listeningToObjects) {
+        _listeningToObjects = true;
+        connect(&ObjectsLogger::instance(), &ObjectsLogger::logEntry, this, &MobileLoggingView::appendObject);
+    }
+}
+
+void MobileLoggingView::appendObject(const ObjectsLoggerEvent& event)
+{
+    QTextCursor cursor(objectsText->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(event.data + QLatin1Char('\n'));
+}
+
+QString MobileLoggingView::objectsClipboardText() const
+{
+    return QStringLiteral("<root>") + (objectsText ? objectsText->toPlainText() : QString()) + QStringLiteral("</root>");
+}
+
+void MobileLoggingView::chooseLevel(const QString& levelName)
+{
+    if (!_textTarget)
+        return;
+    for (const LevelChoice& choice : LEVELS) {
+        if (levelName == QLatin1String(choice.name)) {
+            _textTarget->setLevel(choice.level);
+            _logger.log(choice.level, QStringLiteral("Logger switched to ") + levelName + QStringLiteral(" level."));
+            return;
+        }
+    }
+}
+
+bool MobileLoggingView::applyCategoryFilter()
+{
+    if (!_validator)
+        _validator = std::make_unique<LoggingCategoryValidator>();
+    const QString text = categoryFilter->text();
+    const auto errors = _validator->validate(text);
+    if (!errors.isEmpty()) {
+        categoryFilterError->setText(errors.first().message);
+        categoryFilterError->show();
+        return false;
+    }
+    categoryFilterError->hide();
+    if (_textTarget)
+        _textTarget->setFilters(text.isEmpty() ? QStringList() : QStringList{text});
+    return true;
+}
+
+void MobileLoggingView::closeButtonClicked()
+{
+    if (auto* layer = qobject_cast<PopupLayer*>(parentWidget())) {
+        layer->takePopup(this);
+    } else {
+        hide();
+        setParent(nullptr);
+    }
+}
+
+} // namespace vx::infra

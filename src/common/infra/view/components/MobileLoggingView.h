@@ -1,0 +1,82 @@
+#pragma once
+
+#include "common/infra/view/popup/TitleWindowAttendee.h"
+#include "platform/logging/Log.h"
+
+#include <memory>
+
+QT_BEGIN_NAMESPACE
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+QT_END_NAMESPACE
+
+namespace vx::platform::ui {
+class Button;
+class ToggleButton;
+} // namespace vx::platform::ui
+
+namespace vx::infra {
+
+class LoggingCategoryValidator;
+class ObjectsLoggerEvent;
+class TextLoggingTarget;
+
+// The on-device log viewer: the client's log lines on one page, captured
+// remote answers and pushed objects on the other. Closing it only takes it
+// off the screen; it goes on collecting while closed.
+class MobileLoggingView : public TitleWindowAttendee {
+    Q_OBJECT
+public:
+    static inline const QString QUALIFIED_NAME =
+        QStringLiteral("com.kestrova.common.infra.view.components.MobileLoggingView");
+    static inline const QString NORMAL_STATE = QStringLiteral("normal");
+    static inline const QString OBJECTS_STATE = QStringLiteral("objects");
+    static inline const QString FILTER_ERROR = QStringLiteral("filter has illegal characters");
+
+    explicit MobileLoggingView(QWidget* parent = nullptr);
+    ~MobileLoggingView() override;
+
+    // The target writing into loggerText, once the window has been created.
+    const std::shared_ptr<TextLoggingTarget>& textTarget() const { return _textTarget; }
+
+    platform::ui::ToggleButton* normalTab = nullptr;
+    platform::ui::ToggleButton* objectsTab = nullptr;
+    QComboBox* _levelChooserWeb = nullptr;
+    QLineEdit* categoryFilter = nullptr;
+    QLabel* categoryFilterError = nullptr;
+    platform::ui::Button* changeCategoryBtn = nullptr;
+    platform::ui::Button* copyToClipboardBtn = nullptr;
+    platform::ui::Button* clearLogBtn = nullptr;
+    QPlainTextEdit* loggerText = nullptr;
+    QCheckBox* rpcCapture = nullptr;
+    QCheckBox* notificationsCapture = nullptr;
+    platform::ui::Button* clearObjectsBtn = nullptr;
+    platform::ui::Button* copyObjectsBtn = nullptr;
+    QPlainTextEdit* objectsText = nullptr;
+
+    // Applies the category filter typed in categoryFilter; false when refused.
+    bool applyCategoryFilter();
+    void chooseLevel(const QString& levelName);
+    void showObjectsPage();
+    void showLogPage();
+    QString objectsClipboardText() const;
+
+protected:
+    void createChildren() override;
+    void closeButtonClicked() override;
+
+private:
+    void appendObject(const ObjectsLoggerEvent& event);
+
+    std::shared_ptr<TextLoggingTarget> _textTarget;
+    std::unique_ptr<LoggingCategoryValidator> _validator;
+    QWidget* _logPage = nullptr;
+    QWidget* _objectsPage = nullptr;
+    bool _listeningToObjects = false;
+    platform::logging::Logger _logger;
+};
+
+} // namespace vx::infra

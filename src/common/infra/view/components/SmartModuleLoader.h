@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/ui/Component.h"
+
+#include <QHash>
+#include <QPointer>
+#include <functional>
+#include <type_traits>
+#include <variant>
+
+namespace vx::infra {
+
+// A module class as a value: its name and a factory. Only view classes can
+// be module types, so anything else is refused when the code is compiled.
+class ModuleType {
+public:
+    ModuleType() = default;
+    ModuleType(QString name, std::function<QWidget*()> create) : _name(std::move(name)), _create(std::move(create)) {}
+
+    template <typename T>
+    static ModuleType of(const QString& name)
+    {
+        static_assert(std::is_base_of_v<QWidget, T>, "a module type is a view class");
+        return ModuleType(name, [] { return new T; });
+    }
+
+    bool isNull() const { return !_create; }
+    const QString& name() const { return _name; }
+    QWidget* create() const { return _create ? _create() : nullptr; }
+
+private:
+    QString _name;
+    std::function<QWidget*()> _create;
+};
+
+// The modules that an address may name. Code is never loaded from outside:
+// an address stands for a module class built into the client, registered
+// here under that address.
+class ModuleRegistry {
+public:
+    static void registerModule(const QString& address, ModuleType type);
+    static void unregisterModule(const QString& address);
+    // A null type when nothing is registered under the address.
+    static ModuleType find(const QString& address);
+};
+
+// Hosts one module, filling its parent: a module type is made in place; an
+// address is looked up among the registered modules. The previous module
+// leaves before the next one exists, which unbinds its notifications.
+class SmartModuleLoader : public platform::ui::Component {
+    Q_OBJECT
+public:
+    // Dispatched with the address (QString) when no module is registered under it.
+    static constexpr const char* ERROR = "error";
+
+    explicit SmartModuleLoader(QWidget* parent = nullptr);
+    ~SmartModuleLoader() override;
+
+    void setSource(const ModuleType& type);
+    void setSource(const QString& address);
+    void clearSource();
+    bool hasModuleTypeSource() const { return std::holds_alternative<ModuleType>(_source); }
+    // The address, or the module type's name; empty when none.
+    QString sourceText() const;
+
+    // While the source is a module type only stored (the module reads its
+    // parameters from it); otherwise the address to load.
+    void setUrl(const QString& url);
+    QString url() const;
+
+    // The module shown now, if any.
+    QWidget* module() const { return _module; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void removeModule();
+    void show(QWidget* module);
+    void loadAddress(const QString& address);
+
+    std::variant<std::monostate, ModuleType, QString> _source;
+    QString _storedUrl;
+    QString _address;
+    QPointer<QWidget> _module;
+};
+
+} // namespace vx::infra

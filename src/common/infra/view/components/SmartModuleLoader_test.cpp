@@ -1,0 +1,204 @@
+#include "common/infra/view/components/BackgroundSwfLoader.h"
+#include "common/infra/view/components/SmartModuleLoader.h"
+#include "common/infra/view/components/SmartMovieClipLoader.h"
+
+#include "platform/logging/Log.h"
+#include "platform/ui/ImageView.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace vx::infra;
+using vx::platform::ui::Event;
+using vx::platform::ui::ImageView;
+
+namespace {
+
+// A module that records how many of its kind are alive when one is made.
+class CountingModule : public QWidget {
+public:
+    static inline int alive = 0;
+    static inline QList<int> aliveAtBirth;
+    CountingModule()
+    {
+        aliveAtBirth << alive;
+        ++alive;
+    }
+    ~CountingModule() override { --alive; }
+};
+
+QString picture(const QTemporaryDir& dir, const QString& name, QSize size)
+{
+    const QString path = dir.filePath(name);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    image.save(path, "PNG");
+    return path;
+}
+
+struct Logged : vx::platform::logging::LogTarget {
+    QStringList lines;
+    void logEvent(const vx::platform::logging::LogEvent& event) override
+    {
+        lines << vx::platform::logging::levelName(event.level) + " " + event.category + " " + event.message;
+    }
+};
+
+// A template loader that completes or fails when told, with or without a layer.
+class FakeTemplateLoader : public ImageView, public TemplateLoaderI {
+public:
+    static inline FakeTemplateLoader* last = nullptr;
+    explicit FakeTemplateLoader(QWidget* parent) : ImageView(parent) { last = this; }
+    ~FakeTemplateLoader() override
+    {
+        if (last == this)
+            last = nullptr;
+    }
+    vx::platform::ui::Component* loaderView() override { return this; }
+    void setSource(const QString& address) override { _address = QString(address).replace("swf", "jpg"); }
+    QString source() const override { return _address; }
+    QWidget* movieClip() const override { return _layer; }
+    void setLocationType(const QString& type) override { locationType = type; }
+
+    void complete(bool withLayer)
+    {
+        _layer = withLayer ? new QWidget : nullptr;
+        dispatchEvent(QString::fromLatin1(COMPLETE));
+    }
+    void fail(const QString& reason) { dispatchEvent(QString::fromLatin1(IO_ERROR), false, reason); }
+
+    QString locationType;
+
+private:
+    QString _address;
+    QPointer<QWidget> _layer;
+};
+
+} // namespace
+
+// The same module type twice gives a new module, and the first is gone
+// before the second is made.
+TEST(SmartModuleLoader, EachModuleTypeSourceMakesANewModuleAfterTheOldGoes)
+{
+    CountingModule::aliveAtBirth.clear();
+    SmartModuleLoader loader;
+    loader.resize(300, 200);
+    const ModuleType type = ModuleType::of<CountingModule>("CountingModule");
+    loader.setSource(type);
+    QWidget* first = loader.module();
+    loader.setSource(type);
+    EXPECT_NE(loader.module(), first);
+    EXPECT_EQ(CountingModule::aliveAtBirth, (QList<int>{0, 0}));
+    EXPECT_EQ(CountingModule::alive, 1);
+    EXPECT_EQ(loader.module()->size(), QSize(300, 200));
+    loader.clearSource();
+    EXPECT_EQ(CountingModule::alive, 0);
+    EXPECT_EQ(loader.module(), nullptr);
+}
+
+// With a module type the url is only stored; otherwise it is the address to load.
+TEST(SmartModuleLoader, UrlIsStoredForTypesAndLoadedOtherwise)
+{
+    ModuleRegistry::registerModule("modules/search.module", ModuleType::of<CountingModule>("CountingModule"));
+    SmartModuleLoader loader;
+    loader.setUrl("modules/search.module");
+    ASSERT_NE(loader.module(), nullptr);
+    EXPECT_EQ(loader.url(), "modules/search.module");
+
+    loader.setSource(ModuleType::of<CountingModule>("CountingModule"));
+    QWidget* module = loader.module();
+    loader.setUrl("search?searchString=fish");
+    EXPECT_EQ(loader.url(), "search?searchString=fish");
+    EXPECT_EQ(loader.module(), module);
+
+    // An address with no module behind it loads nothing and says so.
+    QStringList errors;
+    loader.addEventListener(SmartModuleLoader::ERROR, nullptr, [&](Event& e) { errors << e.dataAs<QString>(); });
+    loader.setSource(QString("http://example.com/remote.swf"));
+    EXPECT_EQ(loader.module(), nullptr);
+    EXPECT_EQ(errors, QStringList{"http://example.com/remote.swf"});
+    ModuleRegistry::unregisterModule("modules/search.module");
+    EXPECT_EQ(CountingModule::alive, 0);
+}
+
+// The background covers the location area: application sizes and picture sizes.
+TEST(BackgroundSwfLoader, CoverScalingTable)
+{
+    QTemporaryDir dir;
+    struct Case {
+        QSize application;
+        QSize picture;
+        QSize shown;
+    };
+    const Case cases[] = {
+        {{1024, 768}, {1280, 550}, {1024, 440}},
+        {{2048, 1536}, {1024, 600}, {2048, 1200}},
+        // No room left under the bars: the width alone decides.
+        {{800, 400}, {400, 100}, {800, 200}},
+    };
+    for (const Case& c : cases) {
+        QWidget application;
+        application.resize(c.application);
+        auto* loader = new BackgroundSwfLoader(&application);
+        loader->resize(c.application);
+        int completes = 0;
+        loader->addEventListener(QString::fromLatin1(ImageView::COMPLETE), nullptr, [&](Event&) { ++completes; });
+        loader->setSource(picture(dir, QStringLiteral("bg%1.png").arg(c.picture.width()), c.picture));
+        EXPECT_EQ(completes, 1);
+        EXPECT_EQ(loader->backgroundImage()->size(), c.shown) << c.picture.width();
+        EXPECT_EQ(loader->content().size(), c.picture);
+    }
+}
+
+// A picture that cannot be loaded is passed on as the loader's own failure.
+TEST(BackgroundSwfLoader, FailurePassedOn)
+{
+    BackgroundSwfLoader loader;
+    QString reason = "none";
+    loader.addEventListener(QString::fromLatin1(ImageView::IO_ERROR), nullptr,
+                            [&](Event& e) { reason = e.dataAs<QString>(); });
+    loader.setSource("/nonexistent/dir/bg.png");
+    EXPECT_NE(reason, "none");
+}
+
+// The template holder: the layer goes over the picture, a completion without
+// a layer adds nothing, failures are logged and passed on.
+TEST(SmartMovieClipLoader, CompletionFailureAndSource)
+{
+    auto logged = std::make_shared<Logged>();
+    vx::platform::logging::Log::addTarget(logged);
+    SmartMovieClipLoader::setLoaderFactory([](QWidget* parent) { return new FakeTemplateLoader(parent); });
+    {
+        SmartMovieClipLoader holder;
+        holder.setLocationType("BOOTH");
+        holder.resize(640, 480);
+        holder.initialize();
+        FakeTemplateLoader* loader = FakeTemplateLoader::last;
+        ASSERT_NE(loader, nullptr);
+        EXPECT_EQ(holder.swfLoader(), loader);
+        EXPECT_EQ(loader->locationType, "BOOTH");
+        EXPECT_EQ(loader->geometry(), QRect(0, 0, 640, 480));
+
+        holder.setSource("templates/booth.swf");
+        EXPECT_EQ(holder.source(), "templates/booth.jpg");
+
+        QStringList events;
+        for (const char* type : {ImageView::COMPLETE, ImageView::IO_ERROR})
+            holder.addEventListener(QString::fromLatin1(type), nullptr, [&events, type](Event&) { events << type; });
+        loader->complete(true);
+        ASSERT_NE(holder.movieClip(), nullptr);
+        EXPECT_EQ(holder.movieClip()->parentWidget(), loader);
+        EXPECT_EQ(holder.movieClip()->size(), QSize(640, 480));
+
+        loader->complete(false);
+        EXPECT_EQ(holder.movieClip(), nullptr);
+        loader->fail("404");
+        EXPECT_EQ(events, (QStringList{"complete", "complete", "ioError"}));
+    }
+    SmartMovieClipLoader::setLoaderFactory(nullptr);
+    vx::platform::logging::Log::removeTarget(logged);
+    EXPECT_TRUE(logged->lines.contains(
+        "ERROR com.kestrova.common.infra.view.components.SmartMovieClipLoader unable to load template, error:404"))
+        << logged->lines.join('\n').toStdString();
+}

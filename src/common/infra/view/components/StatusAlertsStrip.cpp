@@ -1,0 +1,169 @@
+#include "common/infra/view/components/StatusAlertsStrip.h"
+
+#include "common/infra/model/CaptionDictionary.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Scale.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace vx::infra {
+
+namespace {
+
+using platform::ui::scaled;
+
+struct StripStyle {
+    int height = scaled(30);
+    int padding = scaled(10);
+    int spacing = scaled(8);
+    int iconSize = scaled(20);
+    int outline = scaled(1);
+    QColor background{0xFFF4CC};
+    QColor outlineColour{0xE0C060};
+    QColor iconColour{0x4A4A4A};
+    platform::ui::LabelStyle label = [] {
+        platform::ui::LabelStyle st = platform::ui::LabelStyle::standard();
+        st.font = platform::ui::scaledFont(13, QFont::DemiBold);
+        st.color = QColor(0x333333);
+        return st;
+    }();
+};
+
+const StripStyle& stripStyle()
+{
+    static const StripStyle st;
+    return st;
+}
+
+// The desktop-sharing picture: a screen on its stand.
+class DesktopShareIcon : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const StripStyle& st = stripStyle();
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const qreal w = width();
+        const qreal h = height();
+        p.setPen(QPen(st.iconColour, st.outline * 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(w * 0.05, h * 0.1, w * 0.9, h * 0.6), 2, 2);
+        p.drawLine(QPointF(w * 0.5, h * 0.7), QPointF(w * 0.5, h * 0.85));
+        p.drawLine(QPointF(w * 0.3, h * 0.88), QPointF(w * 0.7, h * 0.88));
+    }
+};
+
+platform::ui::Label* makeLabel(const QString& key, const QString& text, QWidget* parent)
+{
+    auto* label = new platform::ui::Label(CaptionDictionary::instance().translate(key, text), parent);
+    label->setSkinClass(platform::ui::SkinClass::of<platform::ui::LabelSkin>(stripStyle().label));
+    return label;
+}
+
+} // namespace
+
+StatusAlertsStrip::StatusAlertsStrip(QWidget* parent)
+    : Component(parent),
+      _pausedLabel(makeLabel(QStringLiteral("statusStrip.paused"), QStringLiteral("The webcast is paused."), this)),
+      _icon(new DesktopShareIcon(this)),
+      _shareLabel(makeLabel(QStringLiteral("statusStrip.desktopShare"), QStringLiteral("Desktop sharing is in progress."), this)),
+      _hintLabel(makeLabel(QStringLiteral("statusStrip.desktopShareHint"), QStringLiteral("Tap here to view it."), this))
+{
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    addState(platform::ui::State(PAUSED_STATE)
+                 .set(_pausedLabel, "visible", true)
+                 .set(_icon, "visible", false)
+                 .set(_shareLabel, "visible", false)
+                 .set(_hintLabel, "visible", false));
+    addState(platform::ui::State(DESKTOPSHARE_STATE)
+                 .set(_pausedLabel, "visible", false)
+                 .set(_icon, "visible", true)
+                 .set(_shareLabel, "visible", true)
+                 .set(_hintLabel, "visible", true));
+    // Presses anywhere land on the strip itself.
+    for (QWidget* part : {static_cast<QWidget*>(_pausedLabel), _icon, static_cast<QWidget*>(_shareLabel),
+                          static_cast<QWidget*>(_hintLabel)})
+        part->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setCurrentState(DESKTOPSHARE_STATE);
+    // A hidden strip takes no room in its layout.
+    hide();
+}
+
+StatusAlertsStrip::~StatusAlertsStrip() = default;
+
+void StatusAlertsStrip::setIsPaused(bool paused)
+{
+    _paused = paused;
+    setCurrentState(paused ? PAUSED_STATE : DESKTOPSHARE_STATE);
+    layoutRow();
+    changeVisibility();
+}
+
+void StatusAlertsStrip::setIsDesktopSharing(bool sharing)
+{
+    _desktopSharing = sharing;
+    changeVisibility();
+}
+
+void StatusAlertsStrip::changeVisibility(bool)
+{
+    setVisible(_paused || _desktopSharing);
+}
+
+QSize StatusAlertsStrip::sizeHint() const
+{
+    const int width = parentWidget() ? parentWidget()->width() : scaled(400);
+    return {width, stripStyle().height};
+}
+
+void StatusAlertsStrip::mousePressEvent(QMouseEvent* event)
+{
+    _pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void StatusAlertsStrip::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The whole strip is one button.
+    if (_pressed && rect().contains(event->position().toPoint()))
+        dispatchEvent(CLICK_EVENT, true);
+    _pressed = false;
+    event->accept();
+}
+
+void StatusAlertsStrip::resizeEvent(QResizeEvent* event)
+{
+    layoutRow();
+    Component::resizeEvent(event);
+}
+
+void StatusAlertsStrip::layoutRow()
+{
+    const StripStyle& st = stripStyle();
+    int x = st.padding;
+    const auto place = [&](QWidget* w, QSize size) {
+        if (w->isHidden())
+            return;
+        w->setGeometry(x, (height() - size.height()) / 2, size.width(), size.height());
+        x += size.width() + st.spacing;
+    };
+    place(_pausedLabel, _pausedLabel->sizeHint());
+    place(_icon, QSize(st.iconSize, st.iconSize));
+    place(_shareLabel, _shareLabel->sizeHint());
+    place(_hintLabel, _hintLabel->sizeHint());
+}
+
+void StatusAlertsStrip::paintEvent(QPaintEvent*)
+{
+    const StripStyle& st = stripStyle();
+    QPainter p(this);
+    p.fillRect(rect(), st.outlineColour);
+    p.fillRect(rect().adjusted(st.outline, st.outline, -st.outline, -st.outline), st.background);
+}
+
+} // namespace vx::infra

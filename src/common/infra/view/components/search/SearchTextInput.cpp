@@ -1,0 +1,82 @@
+#include "common/infra/view/components/search/SearchTextInput.h"
+
+#include "common/infra/view/components/SparkClickableImage.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Scale.h"
+
+#include <QLineEdit>
+#include <QPainter>
+
+namespace vx::infra {
+
+namespace {
+
+constexpr int CLEAR_SIZE = platform::ui::scaled(14);
+constexpr int SPACING = platform::ui::scaled(4);
+
+QImage clearPicture()
+{
+    QImage image(CLEAR_SIZE, CLEAR_SIZE, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x8A8A8A), CLEAR_SIZE / 7.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(2, 2), QPointF(CLEAR_SIZE - 2, CLEAR_SIZE - 2));
+    p.drawLine(QPointF(CLEAR_SIZE - 2, 2), QPointF(2, CLEAR_SIZE - 2));
+    return image;
+}
+
+} // namespace
+
+SearchTextInput::SearchTextInput(QWidget* parent)
+    : Component(parent), _field(new QLineEdit(this)), _clear(new SparkClickableImage(this))
+{
+    _field->setFont(platform::ui::scaledFont(13));
+    _clear->setImage(clearPicture());
+    _clear->hide();
+    connect(_field, &QLineEdit::textChanged, this, [this](const QString& text) { _clear->setVisible(!text.isEmpty()); });
+    connect(_field, &QLineEdit::returnPressed, this, [this] { dispatchEvent(QString::fromLatin1(ENTER)); });
+    _clear->addEventListener(QString::fromLatin1(platform::ui::Button::CLICK), this, [this](platform::ui::Event& event) {
+        event.stopPropagation();
+        clearText();
+    });
+}
+
+SearchTextInput::~SearchTextInput() = default;
+
+QString SearchTextInput::text() const
+{
+    return _field->text();
+}
+
+void SearchTextInput::setText(const QString& text)
+{
+    _field->setText(text);
+}
+
+void SearchTextInput::setPrompt(const QString& prompt)
+{
+    _field->setPlaceholderText(prompt);
+}
+
+void SearchTextInput::clearText()
+{
+    _field->clear();
+    dispatchEvent(QString::fromLatin1(ENTER));
+    _clear->hide();
+}
+
+QSize SearchTextInput::sizeHint() const
+{
+    return {platform::ui::scaled(200), _field->sizeHint().height()};
+}
+
+void SearchTextInput::resizeEvent(QResizeEvent* event)
+{
+    _field->setGeometry(0, 0, width(), height());
+    _field->setTextMargins(0, 0, CLEAR_SIZE + SPACING, 0);
+    _clear->setGeometry(width() - CLEAR_SIZE - SPACING, (height() - CLEAR_SIZE) / 2, CLEAR_SIZE, CLEAR_SIZE);
+    Component::resizeEvent(event);
+}
+
+} // namespace vx::infra

@@ -1,0 +1,32 @@
+#include "common/infra/view/popup/BaseTitleWindowI.h"
+
+#include <QWidget>
+
+namespace vx::infra {
+
+BaseTitleWindowI::~BaseTitleWindowI() = default;
+
+WindowEffect BaseTitleWindowI::openEffect() const
+{
+    const std::any style = getStyle(OPEN_EFFECT_STYLE);
+    const auto* effect = std::any_cast<WindowEffect>(&style);
+    return effect ? *effect : WindowEffect();
+}
+
+WindowEffect BaseTitleWindowI::closeEffect() const
+{
+    const std::any style = getStyle(CLOSE_EFFECT_STYLE);
+    const auto* effect = std::any_cast<WindowEffect>(&style);
+    return effect ? *effect : WindowEffect();
+}
+
+BaseTitleWindowI* findTitleWindow(const QWidget* widget)
+{
+    for (QWidget* w = widget ? widget->parentWidget() : nullptr; w; w = w->parentWidget()) {
+        if (auto* window = dynamic_cast<BaseTitleWindowI*>(w))
+            return window;
+    }
+    return nullptr;
+}
+
+} // namespace vx::infra

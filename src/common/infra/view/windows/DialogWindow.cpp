@@ -1,0 +1,159 @@
+#include "common/infra/view/windows/DialogWindow.h"
+
+#include "mobile/infra/MobileAccessLayer.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/RichTextView.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace vx::infra {
+
+using namespace platform::ui;
+
+namespace {
+
+// On phones: size 36, bold, dark grey, centred; sizes not multiplied by FACTOR.
+RichTextStyle phoneTextStyle()
+{
+    RichTextStyle st = RichTextStyle::standard();
+    st.font.setPixelSize(36);
+    st.font.setBold(true);
+    st.color = QColor(0x333333);
+    return st;
+}
+
+} // namespace
+
+DialogWindow::DialogWindow(QWidget* parent) : Component(parent)
+{
+    setObjectName(QStringLiteral("dialogWindow"));
+}
+
+DialogWindow::~DialogWindow() = default;
+
+void DialogWindow::setPreferredWidth(int width)
+{
+    _preferredWidth = width;
+    updateGeometry();
+}
+
+void DialogWindow::setPreferredHeight(int height)
+{
+    _preferredHeight = height;
+    updateGeometry();
+}
+
+QSize DialogWindow::sizeHint() const
+{
+    QSize hint = Component::sizeHint();
+    if (layout() && _preferredWidth >= 0 && _content) {
+        // The text wraps at the width that is left beside the picture.
+        const QMargins m = layout()->contentsMargins();
+        int textWidth = _preferredWidth - m.left() - m.right();
+        if (_imageDisplay && !_imageDisplay->isHidden() && _phoneUI->isHidden())
+            textWidth -= _imageDisplay->sizeHint().width() + layout()->spacing();
+        const int textHeight = _content->heightForWidth(qMax(1, textWidth));
+        int imageHeight = _imageDisplay && !_imageDisplay->isHidden() ? _imageDisplay->sizeHint().height() : 0;
+        if (_imageHeight >= 0)
+            imageHeight = _imageHeight;
+        hint.setHeight(m.top() + m.bottom() + qMax(textHeight, imageHeight));
+    }
+    if (_preferredWidth >= 0)
+        hint.setWidth(_preferredWidth);
+    if (_preferredHeight >= 0)
+        hint.setHeight(_preferredHeight);
+    return hint.boundedTo(maximumSize());
+}
+
+void DialogWindow::createChildren()
+{
+    const bool phone = mobile::MobileAccessLayer::manager().isPhone();
+    auto* row = new QHBoxLayout(this);
+    _imageDisplay = new ImageView(this);
+    _imageDisplay->setFillMode(ImageView::FillMode::Fit);
+    _imageDisplay->hide();
+    _content = new RichTextView(this, phone ? phoneTextStyle() : RichTextStyle::standard());
+    _content->setObjectName(QStringLiteral("content"));
+    _phoneUI = new QWidget(this);
+    _phoneUI->setObjectName(QStringLiteral("phoneUI"));
+    auto* column = new QVBoxLayout(_phoneUI);
+    column->setContentsMargins(0, 0, 0, 0);
+    _contentGroup = new QWidget(_phoneUI);
+    _contentGroup->setObjectName(QStringLiteral("contentGroup"));
+    column->addWidget(_contentGroup);
+    if (phone) {
+        // Fills the window: the picture above the text in one column.
+        _preferredWidth = -1;
+        _preferredHeight = -1;
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto* group = new QVBoxLayout(_contentGroup);
+        group->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        group->setSpacing(0);
+        group->addSpacing(20);
+        group->addWidget(_imageDisplay, 0, Qt::AlignHCenter);
+        group->addWidget(_content, 0, Qt::AlignHCenter);
+        group->addSpacing(70);
+        _content->setAttribute(Qt::WA_TransparentForMouseEvents); // not selectable
+        row->addWidget(_phoneUI);
+    } else {
+        row->setContentsMargins(30, 30, 30, 50);
+        row->setSpacing(20);
+        _preferredWidth = 900;
+        row->addWidget(_imageDisplay, 0, Qt::AlignTop);
+        row->addWidget(_content, 1, Qt::AlignTop);
+        row->addWidget(_phoneUI);
+        _phoneUI->hide();
+    }
+    setContent(_html);
+    setImage(_image);
+    setImageSize(_imageWidth, _imageHeight);
+}
+
+void DialogWindow::resizeEvent(QResizeEvent* event)
+{
+    Component::resizeEvent(event);
+    if (_content && _phoneUI && !_phoneUI->isHidden())
+        _content->setFixedWidth(qMax(1, qMin(400, int(_contentGroup->width() * 0.8))));
+}
+
+void DialogWindow::setContent(const QString& html)
+{
+    _html = html;
+    if (!_content)
+        return;
+    const bool phone = _phoneUI && !_phoneUI->isHidden();
+    _content->setHtml(phone && !html.isEmpty() ? QStringLiteral("<p align=\"center\">%1</p>").arg(html) : html);
+    updateGeometry();
+}
+
+QString DialogWindow::contentText() const
+{
+    return _content ? _content->toPlainText() : QString();
+}
+
+void DialogWindow::setImage(const QString& source)
+{
+    _image = source;
+    if (!_imageDisplay)
+        return;
+    _imageDisplay->setVisible(!source.isEmpty());
+    _imageDisplay->setSource(source);
+    updateGeometry();
+}
+
+void DialogWindow::setImageSize(int width, int height)
+{
+    _imageWidth = width;
+    _imageHeight = height;
+    if (!_imageDisplay)
+        return;
+    if (width >= 0)
+        _imageDisplay->setFixedWidth(width);
+    if (height >= 0)
+        _imageDisplay->setFixedHeight(height);
+    updateGeometry();
+}
+
+} // namespace vx::infra

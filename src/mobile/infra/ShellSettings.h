@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace vx::mobile {
+
+// The shell's settings: where the platform lives and which hosts the client
+// talks to. Read from the environment at first use; tests change current().
+//   VX_WEB_HOST           the platform's web host, scheme and host
+//   VX_TRUSTED_HOSTS      comma-separated hosts a launch link may send remote calls to
+//   VX_PRIVACY_POLICY_URL the partner's privacy policy page
+struct ShellSettings {
+    // Reload pages and the remote mobile configuration live here.
+    QString webHost = QStringLiteral("https://www.kestrova.com");
+    // Empty: the web host's domain (without a leading "www.") and loopback.
+    // Each entry trusts the host and its sub-domains.
+    QStringList trustedHosts;
+    QString privacyPolicyUrl = QStringLiteral("https://www.dorvantek.com");
+
+    static ShellSettings& current();
+    static ShellSettings fromEnvironment();
+
+    // The trusted list in force (the explicit one, or the default).
+    QStringList effectiveTrustedHosts() const;
+    // Whether remote calls may go to this address: http or https, and a host
+    // that is a trusted one or a sub-domain of one. Loopback entries
+    // ("localhost", "127.0.0.1", "::1") trust every loopback address.
+    bool isTrustedRemoteAddress(const QString& url) const;
+};
+
+} // namespace vx::mobile

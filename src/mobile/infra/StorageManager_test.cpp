@@ -1,0 +1,136 @@
+#include "mobile/infra/StorageManager.h"
+
+#include "platform/amf/Amf3Writer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace vx::mobile;
+namespace amf = vx::platform::amf;
+
+namespace {
+
+struct StorageManagerTest : ::testing::Test {
+    QTemporaryDir tmp;
+    QString dir() const { return tmp.path() + QStringLiteral("/data"); }
+    const QString bundle = QStringLiteral("com.example.attendee");
+    QString path() const { return QDir(dir()).filePath(bundle + QStringLiteral("_003_DB.dat")); }
+
+    void writeRaw(const QString& file, const QByteArray& bytes)
+    {
+        QDir().mkpath(dir());
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray readRaw(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+LaunchKeysPtr keys(const QString& eventPK, const QString& ticket = QStringLiteral("T"))
+{
+    return std::make_shared<LaunchKeys>(LaunchKeys{{"eventPK", eventPK}, {"ticket", ticket}, {"rpcUrl", QString()}});
+}
+
+} // namespace
+
+// A new installation gets a file holding the default record, owner-only.
+TEST_F(StorageManagerTest, FirstStartCreatesADefaultFile)
+{
+    StorageManager manager(dir(), bundle);
+    ASSERT_TRUE(QFile::exists(path()));
+    EXPECT_TRUE(manager.applicationData().isFirstLaunch);
+    EXPECT_TRUE(manager.applicationData().recentEvents.isEmpty());
+    EXPECT_FALSE(manager.applicationData().bounceBackData);
+    EXPECT_EQ(QFileInfo(path()).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
+    EXPECT_EQ(QFileInfo(dir()).permissions() & (QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup),
+              QFileDevice::Permissions());
+}
+
+// A new process reads back the saved record; one map in several places is
+// still one map, so a change to it shows everywhere.
+TEST_F(StorageManagerTest, SavedRecordReadsBackWithSharedMaps)
+{
+    {
+        StorageManager manager(dir(), bundle);
+        ApplicationData& data = manager.applicationData();
+        const auto loaded = keys("E2");
+        data.recentEvents = {keys("E1"), loaded};
+        data.lastInvokeParams = loaded;
+        data.bounceBackData = loaded;
+        data.isFirstLaunch = false;
+        auto shared = manager.sharedObject();
+        shared->member("data").object()->setMember("twitter", amf::Value("signed-in"));
+        ASSERT_TRUE(manager.saveApplicationData());
+    }
+    StorageManager reread(dir(), bundle);
+    ApplicationData& data = reread.applicationData();
+    ASSERT_EQ(data.recentEvents.size(), 2);
+    EXPECT_EQ(data.recentEvents[0]->value("eventPK"), "E1");
+    EXPECT_EQ(*data.recentEvents[1], *keys("E2"));
+    EXPECT_TRUE(data.recentEvents[1]->value("rpcUrl").isNull());
+    EXPECT_EQ(data.bounceBackData.get(), data.recentEvents[1].get());
+    EXPECT_EQ(data.lastInvokeParams.get(), data.recentEvents[1].get());
+    EXPECT_NE(data.recentEvents[0].get(), data.recentEvents[1].get());
+    EXPECT_FALSE(data.isFirstLaunch);
+    EXPECT_EQ(reread.sharedObject()->member("data").object()->member("twitter").toString(), "signed-in");
+
+    data.recentEvents[1]->insert("ticket", "");
+    EXPECT_EQ(data.bounceBackData->value("ticket"), "");
+}
+
+// A corrupt file, or one of another record, gives the default record and is
+// replaced by a sound file; the start goes on.
+TEST_F(StorageManagerTest, CorruptFileGivesTheDefaultRecord)
+{
+    ApplicationData other;
+    other.isFirstLaunch = false;
+    QByteArray wrongAlias = other.encode();
+    wrongAlias.replace("ApplicationData", "SomethingElseXy");
+    const QByteArray truncated = other.encode().left(20);
+    for (const QByteArray& bad : {QByteArray("garbage"), QByteArray(), truncated, wrongAlias,
+                                  amf::encodeAmf3(amf::Value("a string"))}) {
+        writeRaw(path(), bad);
+        StorageManager manager(dir(), bundle);
+        EXPECT_TRUE(manager.applicationData().isFirstLaunch);
+        EXPECT_TRUE(manager.applicationData().recentEvents.isEmpty());
+        EXPECT_NO_THROW(ApplicationData::decode(readRaw(path())));
+    }
+}
+
+// Files of another version are neither read nor touched.
+TEST_F(StorageManagerTest, OtherVersionsAreIgnored)
+{
+    ApplicationData old;
+    old.recentEvents = {keys("OLD")};
+    const QString oldPath = QDir(dir()).filePath(bundle + QStringLiteral("_002_DB.dat"));
+    writeRaw(oldPath, old.encode());
+    StorageManager manager(dir(), bundle);
+    EXPECT_TRUE(manager.applicationData().recentEvents.isEmpty());
+    EXPECT_EQ(readRaw(oldPath), old.encode());
+}
+
+// Reading the shared object adds an empty "data" but saves nothing; setting it saves.
+TEST_F(StorageManagerTest, SharedObject)
+{
+    StorageManager manager(dir(), bundle);
+    const QByteArray before = readRaw(path());
+    const auto shared = manager.sharedObject();
+    ASSERT_TRUE(shared->member("data").object());
+    EXPECT_TRUE(shared->member("data").object()->members.isEmpty());
+    EXPECT_EQ(readRaw(path()), before);
+
+    auto replacement = ApplicationData::emptyObject();
+    replacement->setMember("data", amf::Value(ApplicationData::emptyObject()));
+    replacement->member("data").object()->setMember("k", amf::Value(7));
+    manager.setSharedObject(replacement);
+    StorageManager reread(dir(), bundle);
+    EXPECT_EQ(reread.sharedObject()->member("data").object()->member("k").toInt(), 7);
+}

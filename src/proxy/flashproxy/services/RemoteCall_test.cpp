@@ -1,0 +1,466 @@
+// The remote-call base, end to end through the generated connection stub.
+#include "StubTestSupport.h"
+
+#include "common/infra/control/StartUpPayloads.h"
+#include "common/infra/model/InfraModelNotificationNames.h"
+#include "common/warnings/WarningsNotificationNames.h"
+#include "proxy/flashproxy/features/helper/impl/FlashClientConnectionProxy.h"
+#include "proxy/flashproxy/features/helper/pub/ConnectionRecords.h"
+#include "proxy/flashproxy/infra/data/ConnectResult.h"
+#include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
+#include "platform/remoting/AmfChannel.h"
+#include "platform/remoting/ChannelSet.h"
+
+#include <QtCore/QFile>
+#include <QtHttpServer/QHttpServer>
+#include <QtHttpServer/QHttpServerResponder>
+#include <QtNetwork/QSslCertificate>
+#include <QtNetwork/QSslKey>
+#include <QtNetwork/QSslSocket>
+
+namespace vx::flashproxy::test {
+namespace {
+
+using helper::FlashClientConnectionProxy;
+using helper::UserWindowFDTO;
+using infra::InfraModelNotificationNames;
+using sampleserver::ServerFault;
+using vx::common::warnings::WarningsNotificationNames;
+
+const QString CONNECTION = QStringLiteral("FlashClientConnectionInterface");
+
+// Answers of several connection operations, written into one journal.
+struct Recorder : helper::RegisterVisibleFeatureHandlerInterface,
+                  helper::ReconnectHandlerInterface,
+                  helper::LogoffHandlerInterface,
+                  helper::InitHandlerInterface,
+                  helper::InitClientHandlerInterface {
+    Recorder(QString name, QStringList* journal) : name(std::move(name)), journal(journal) {}
+    QString name;
+    QStringList* journal;
+    bool throwOnAnswer = false;
+
+    void note(const QString& what)
+    {
+        journal->append(name + u':' + what);
+        if (throwOnAnswer)
+            throw std::runtime_error("handler failed on purpose");
+    }
+    void registerVisibleFeatureHandleReturn() override { note(QStringLiteral("registered")); }
+    void reconnectHandleReturn(const std::shared_ptr<InitInfo>& r) override
+    {
+        note(QStringLiteral("reconnected ") + (r ? r->destinationName : QStringLiteral("null")));
+    }
+    void reconnectHandleReconnectFailureException(const std::shared_ptr<ReconnectFailureException>&) override
+    {
+        note(QStringLiteral("ReconnectFailureException"));
+    }
+    void reconnectHandleUserBlockedException(const std::shared_ptr<UserBlockedException>& e) override
+    {
+        note(QStringLiteral("UserBlockedException ") + e->forwardPage);
+    }
+    void logoffHandleReturn(const QString& path) override { note(QStringLiteral("logoff ") + path); }
+    void initHandleReturn(const std::shared_ptr<InitInfo>&) override { note(QStringLiteral("init")); }
+    void initHandleSystemException(const std::shared_ptr<SystemException>&) override
+    {
+        note(QStringLiteral("init SystemException"));
+    }
+    void initClientHandleReturn(const std::shared_ptr<InitInfo>&) override { note(QStringLiteral("initClient")); }
+    void initClientHandleSystemException(const std::shared_ptr<SystemException>&) override
+    {
+        note(QStringLiteral("initClient SystemException"));
+    }
+};
+
+class RemoteCallTest : public StubTest {
+protected:
+    void SetUp() override
+    {
+        StubTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        observe({InfraModelNotificationNames::GENERAL_ERROR, InfraModelNotificationNames::NOT_AUTHORIZED_ERROR,
+                 InfraModelNotificationNames::SOFT_ERROR, InfraModelNotificationNames::QUEUE_CONNECTION_LOST,
+                 WarningsNotificationNames::SHOW_HIGH_WARNING});
+        stub = std::make_shared<FlashClientConnectionProxy>();
+        facade->registerProxy(stub);
+        warmUp();
+    }
+
+    // One answered call, so that the agent has the id the server gives it: until then the remote
+    // object sends one message at a time, and a held answer would hold every later call.
+    void warmUp()
+    {
+        struct Closer : helper::CloseHandlerInterface {
+            bool done = false;
+            void closeHandleReturn(const QString&) override { done = true; }
+        };
+        auto closer = std::make_shared<Closer>();
+        server.setAnswer(CONNECTION, QStringLiteral("close"), amf::Value("closed"));
+        stub->close(closer);
+        ASSERT_TRUE(waitFor([&] { return closer->done; }));
+        ASSERT_EQ(mobile::MobileAccessLayer::manager().busyCount(), 0);
+    }
+
+    std::shared_ptr<Recorder> recorder(const QString& name) { return std::make_shared<Recorder>(name, &journal); }
+
+    static std::shared_ptr<UserWindowFDTO> window(const QString& locationPK)
+    {
+        auto w = std::make_shared<UserWindowFDTO>();
+        w->clientType = QStringLiteral("ANDROID_BLAZEDS");
+        w->locationPK = locationPK;
+        w->lastUse = std::make_shared<DateFDTO>();
+        w->lastUse->dateDisplayName = QStringLiteral("today");
+        return w;
+    }
+
+    // The server refuses `operation` with this exception as the fault's root cause.
+    template <class E>
+    void refuse(const QString& operation, std::shared_ptr<E> exception)
+    {
+        server.setFault(CONNECTION, operation,
+                        ServerFault::exception(QStringLiteral("E"), QStringLiteral("refused"), amf::Value(exception)));
+    }
+
+    std::shared_ptr<FlashClientConnectionProxy> stub;
+    QStringList journal;
+};
+
+// An answer reaches its handler's HandleReturn method typed, and the busy indicator goes up and down once.
+TEST_F(RemoteCallTest, AnswerReachesItsHandler)
+{
+    server.setAnswer(CONNECTION, QStringLiteral("logoff"), amf::Value("/bye.html"));
+    stub->logoff(recorder(QStringLiteral("a")), QStringLiteral("/logout"), QString());
+    EXPECT_EQ(mobile::MobileAccessLayer::manager().busyCount(), 1);
+    EXPECT_TRUE(busyShown);
+    ASSERT_TRUE(waitFor([&] { return !journal.isEmpty(); }));
+
+    EXPECT_EQ(journal, QStringList{QStringLiteral("a:logoff /bye.html")});
+    EXPECT_EQ(mobile::MobileAccessLayer::manager().busyCount(), 0);
+    EXPECT_FALSE(busyShown);
+    // A null text travels as null, not as an empty text.
+    const auto calls = server.messages();
+    const auto& call = calls.last();
+    ASSERT_EQ(call.arguments.size(), 2);
+    EXPECT_TRUE(call.arguments[1].isNull());
+    EXPECT_TRUE(notifications.isEmpty());
+}
+
+// Declared exceptions reach the method of their class, tested in declared order; an undeclared
+// ApplicationException reaches no one and raises no notification.
+TEST_F(RemoteCallTest, DeclaredExceptionReachesItsMethodAndAnUndeclaredOneNoOne)
+{
+    auto blocked = std::make_shared<UserBlockedException>();
+    blocked->forwardPage = QStringLiteral("/blocked.html");
+    const struct {
+        const char* what;
+        amf::RecordPtr exception;
+        QStringList expected;
+    } cases[] = {
+        {"second declared", blocked, {QStringLiteral("h:UserBlockedException /blocked.html")}},
+        {"first declared", std::make_shared<ReconnectFailureException>(), {QStringLiteral("h:ReconnectFailureException")}},
+        {"undeclared", std::make_shared<AccessNotAllowedException>(), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        journal.clear();
+        notifications.clear();
+        server.setFault(CONNECTION, QStringLiteral("reconnect"),
+                        ServerFault::exception(QStringLiteral("E"), QStringLiteral("refused"), amf::Value(c.exception)));
+        stub->reconnect(recorder(QStringLiteral("h")), window(QStringLiteral("L1")), 0);
+        ASSERT_TRUE(waitFor([&] { return mobile::MobileAccessLayer::manager().busyCount() == 0; }));
+        EXPECT_EQ(journal, c.expected);
+        EXPECT_TRUE(notifications.isEmpty()) << qPrintable(notificationNames().join(u','));
+    }
+}
+
+// Faults outside the ApplicationException family become notifications, never handler calls.
+TEST_F(RemoteCallTest, OtherFaultsBecomeNotifications)
+{
+    auto guest = std::make_shared<OperationNotAuthorizedException>();
+    guest->isGuest = true;
+    auto member = std::make_shared<OperationNotAuthorizedException>();
+    member->isGuest = false;
+    auto system = std::make_shared<SystemException>();
+    system->errorCode = QStringLiteral("E_42");
+    const struct {
+        const char* what;
+        amf::RecordPtr exception;
+        QStringList expected;
+    } cases[] = {
+        {"guest refused", guest, {InfraModelNotificationNames::NOT_AUTHORIZED_ERROR}},
+        {"member refused", member, {}},
+        {"unknown client", std::make_shared<ClientNotFoundException>(),
+         {InfraModelNotificationNames::QUEUE_CONNECTION_LOST, WarningsNotificationNames::SHOW_HIGH_WARNING}},
+        {"system exception", system, {InfraModelNotificationNames::GENERAL_ERROR}},
+        {"other family", std::make_shared<FailureException>(), {InfraModelNotificationNames::SOFT_ERROR}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        journal.clear();
+        notifications.clear();
+        // initClient declares SystemException: still no handler call for it. Two handlers wait
+        // on one request, and one notification is sent.
+        server.setFault(CONNECTION, QStringLiteral("initClient"),
+                        ServerFault::exception(QStringLiteral("E"), QStringLiteral("refused"), amf::Value(c.exception)));
+        stub->initClient(recorder(QStringLiteral("h")), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"));
+        stub->initClient(recorder(QStringLiteral("g")), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"));
+        ASSERT_TRUE(waitFor([&] { return mobile::MobileAccessLayer::manager().busyCount() == 0; }));
+        EXPECT_TRUE(journal.isEmpty()) << qPrintable(journal.join(u','));
+        EXPECT_EQ(notificationNames(), c.expected);
+        EXPECT_GE(logs->count(logging::LogLevel::Error, QStringLiteral("Fault returned")), 1);
+    }
+    // The bodies: the guest's exception itself, the system exception's code, the destination and operation.
+    notifications.clear();
+    refuse(QStringLiteral("logoff"), guest);
+    stub->logoff(recorder(QStringLiteral("h")), QString(), QString());
+    ASSERT_TRUE(waitFor([&] { return !notifications.isEmpty(); }));
+    EXPECT_TRUE(notifications[0].bodyAs<std::shared_ptr<OperationNotAuthorizedException>>()->isGuest);
+
+    notifications.clear();
+    refuse(QStringLiteral("logoff"), system);
+    stub->logoff(recorder(QStringLiteral("h")), QString(), QString());
+    ASSERT_TRUE(waitFor([&] { return !notifications.isEmpty(); }));
+    EXPECT_EQ(notifications[0].bodyAs<QString>(), QStringLiteral("E_42"));
+
+    notifications.clear();
+    refuse(QStringLiteral("logoff"), std::make_shared<FailureException>());
+    stub->logoff(recorder(QStringLiteral("h")), QString(), QString());
+    ASSERT_TRUE(waitFor([&] { return !notifications.isEmpty(); }));
+    const auto payload = notifications[0].bodyAs<std::shared_ptr<infra::SoftErrorPayload>>();
+    EXPECT_EQ(payload->destination, CONNECTION);
+    EXPECT_EQ(payload->methodName, QStringLiteral("logoff"));
+}
+
+// A transport failure: SOFT_ERROR in general, the connection warnings for reconnect, the alert box for init.
+TEST_F(RemoteCallTest, TransportFailureByOperation)
+{
+    QStringList alerts;
+    infra::BaseRemoteProxy::setAlertBox([&](const QString& text, const QString& title) { alerts << title << text; });
+    server.setHttpFailure(503);
+
+    stub->logoff(recorder(QStringLiteral("h")), QString(), QString());
+    ASSERT_TRUE(waitFor([&] { return !notifications.isEmpty(); }));
+    EXPECT_EQ(notificationNames(), QStringList{InfraModelNotificationNames::SOFT_ERROR});
+    const auto payload = notifications[0].bodyAs<std::shared_ptr<infra::SoftErrorPayload>>();
+    EXPECT_EQ(payload->destination, CONNECTION);
+    EXPECT_EQ(payload->methodName, QStringLiteral("logoff"));
+    EXPECT_GE(logs->count(logging::LogLevel::Error, QStringLiteral("Fault returned NetConnection.Call.Failed")), 1);
+
+    notifications.clear();
+    stub->reconnect(recorder(QStringLiteral("h")), window(QStringLiteral("L1")), 0);
+    ASSERT_TRUE(waitFor([&] { return notifications.size() == 2; }));
+    EXPECT_EQ(notificationNames(), (QStringList{InfraModelNotificationNames::QUEUE_CONNECTION_LOST,
+                                                WarningsNotificationNames::SHOW_HIGH_WARNING}));
+
+    notifications.clear();
+    stub->init(recorder(QStringLiteral("h")), window(QStringLiteral("L1")));
+    ASSERT_TRUE(waitFor([&] { return !alerts.isEmpty(); }));
+    EXPECT_EQ(alerts[0], QStringLiteral("Communication Error"));
+    EXPECT_TRUE(alerts[1].startsWith(QStringLiteral("Your browser lost connection to the servers.\n")));
+    EXPECT_TRUE(notifications.isEmpty());
+    EXPECT_TRUE(journal.isEmpty());
+    EXPECT_EQ(mobile::MobileAccessLayer::manager().busyCount(), 0);
+}
+
+// Identical calls in flight share one request and answer every handler in call order; a call with a
+// record argument that differs anywhere, even in a nested record, is a request of its own.
+TEST_F(RemoteCallTest, IdenticalCallsInFlightShareOneRequest)
+{
+    server.setHold(CONNECTION, QStringLiteral("registerVisibleFeature"), true);
+    server.setAnswer(CONNECTION, QStringLiteral("registerVisibleFeature"), amf::Value());
+    auto first = recorder(QStringLiteral("first"));
+    stub->registerVisibleFeature(first, QStringLiteral("CHAT_1"), QString());
+    stub->registerVisibleFeature(recorder(QStringLiteral("second")), QStringLiteral("CHAT_1"), QString());
+    stub->registerVisibleFeature(first, QStringLiteral("CHAT_1"), QString());
+    EXPECT_EQ(mobile::MobileAccessLayer::manager().busyCount(), 1);
+    ASSERT_TRUE(waitFor([&] { return server.heldCount() == 1; }));
+    server.releaseHeld();
+    ASSERT_TRUE(waitFor([&] { return journal.size() == 3; }));
+    EXPECT_EQ(journal, (QStringList{QStringLiteral("first:registered"), QStringLiteral("second:registered"),
+                                    QStringLiteral("first:registered")}));
+    EXPECT_EQ(callsOf(QStringLiteral("registerVisibleFeature")), 1);
+    EXPECT_EQ(mobile::MobileAccessLayer::manager().busyCount(), 0);
+
+    // Once answered, the same call is sent again.
+    stub->registerVisibleFeature(first, QStringLiteral("CHAT_1"), QString());
+    ASSERT_TRUE(waitFor([&] { return server.heldCount() == 1; }));
+    server.releaseHeld();
+    ASSERT_TRUE(waitFor([&] { return journal.size() == 4; }));
+    EXPECT_EQ(callsOf(QStringLiteral("registerVisibleFeature")), 2);
+
+    server.setHold(CONNECTION, QStringLiteral("reconnect"), true);
+    server.setAnswer(CONNECTION, QStringLiteral("reconnect"), amf::Value());
+    auto nestedChange = window(QStringLiteral("L1"));
+    nestedChange->lastUse->dateDisplayName = QStringLiteral("yesterday");
+    stub->reconnect(recorder(QStringLiteral("a")), window(QStringLiteral("L1")), 0);
+    stub->reconnect(recorder(QStringLiteral("b")), window(QStringLiteral("L1")), 0); // equal content: joins
+    stub->reconnect(recorder(QStringLiteral("c")), window(QStringLiteral("L2")), 0);
+    stub->reconnect(recorder(QStringLiteral("d")), nestedChange, 0);
+    EXPECT_EQ(mobile::MobileAccessLayer::manager().busyCount(), 3);
+    ASSERT_TRUE(waitFor([&] { return server.heldCount() == 3; }));
+    EXPECT_EQ(callsOf(QStringLiteral("reconnect")), 3);
+    server.releaseHeld();
+    ASSERT_TRUE(waitFor([&] { return mobile::MobileAccessLayer::manager().busyCount() == 0; }));
+}
+
+// Texts cannot imitate the structure of the key, and a text is not the number it spells.
+TEST(InFlightKeyTest, RendersArgumentsUnambiguously)
+{
+    using infra::BaseRemoteProxy;
+    const auto key = [](QList<amf::Value> args) { return BaseRemoteProxy::inFlightKey(QStringLiteral("op"), args); };
+    EXPECT_EQ(key({}), QStringLiteral("op___"));
+    EXPECT_NE(key({amf::Value("a___b")}), key({amf::Value("a"), amf::Value("b")}));
+    EXPECT_NE(key({amf::Value("1")}), key({amf::Value(1.0)}));
+    EXPECT_EQ(key({amf::Value(qint32(3))}), key({amf::Value(3.0)}));
+    EXPECT_NE(key({amf::Value()}), key({amf::Value("null")}));
+    auto a = std::make_shared<UserWindowFDTO>();
+    auto b = std::make_shared<UserWindowFDTO>();
+    EXPECT_EQ(key({amf::Value(a)}), key({amf::Value(b)}));
+    b->visitorViewMode = true;
+    EXPECT_NE(key({amf::Value(a)}), key({amf::Value(b)}));
+}
+
+// A handler that throws stops the handlers after it; the error is logged and the request is
+// cleaned up, so the same call later goes out again.
+TEST_F(RemoteCallTest, ThrowingHandlerStopsTheLaterOnes)
+{
+    server.setHold(CONNECTION, QStringLiteral("registerVisibleFeature"), true);
+    server.setAnswer(CONNECTION, QStringLiteral("registerVisibleFeature"), amf::Value());
+    auto failing = recorder(QStringLiteral("2"));
+    failing->throwOnAnswer = true;
+    stub->registerVisibleFeature(recorder(QStringLiteral("1")), QStringLiteral("F"), QString());
+    stub->registerVisibleFeature(failing, QStringLiteral("F"), QString());
+    stub->registerVisibleFeature(recorder(QStringLiteral("3")), QStringLiteral("F"), QString());
+    ASSERT_TRUE(waitFor([&] { return server.heldCount() == 1; }));
+    server.releaseHeld();
+    ASSERT_TRUE(waitFor([&] { return mobile::MobileAccessLayer::manager().busyCount() == 0; }));
+    EXPECT_EQ(journal, (QStringList{QStringLiteral("1:registered"), QStringLiteral("2:registered")}));
+    EXPECT_EQ(logs->count(logging::LogLevel::Error, QStringLiteral("handler failed on purpose \nstack: ")), 1);
+
+    server.setHold(CONNECTION, QStringLiteral("registerVisibleFeature"), false);
+    stub->registerVisibleFeature(recorder(QStringLiteral("4")), QStringLiteral("F"), QString());
+    ASSERT_TRUE(waitFor([&] { return journal.size() == 3; }));
+    EXPECT_EQ(journal.last(), QStringLiteral("4:registered"));
+    EXPECT_EQ(callsOf(QStringLiteral("registerVisibleFeature")), 2);
+}
+
+// A fault while two other calls are out lowers the busy counter by one only: the indicator stays
+// until the last call is back. A call made with the indicator off still lowers it when answered.
+TEST_F(RemoteCallTest, BusyIndicatorFollowsTheCallsThatAreOut)
+{
+    auto& access = mobile::MobileAccessLayer::manager();
+    server.setHold(CONNECTION, QStringLiteral("registerVisibleFeature"), true);
+    server.setAnswer(CONNECTION, QStringLiteral("registerVisibleFeature"), amf::Value());
+    stub->registerVisibleFeature(recorder(QStringLiteral("a")), QStringLiteral("E1"), QString());
+    stub->registerVisibleFeature(recorder(QStringLiteral("b")), QStringLiteral("E2"), QString());
+    // Calls of one turn travel in one request: the failing call goes in a later one.
+    ASSERT_TRUE(waitFor([&] { return server.heldCount() == 2; }));
+    refuse(QStringLiteral("logoff"), std::make_shared<SystemException>());
+    stub->logoff(recorder(QStringLiteral("c")), QString(), QString());
+    EXPECT_EQ(access.busyCount(), 3);
+    ASSERT_TRUE(waitFor([&] { return !notifications.isEmpty(); }));
+    EXPECT_EQ(access.busyCount(), 2);
+    EXPECT_TRUE(busyShown);
+
+    server.releaseHeld();
+    ASSERT_TRUE(waitFor([&] { return journal.size() == 2; }));
+    EXPECT_EQ(access.busyCount(), 0);
+    EXPECT_FALSE(busyShown);
+
+    // Two calls out, a third made in the background: its answer takes one off the others' count.
+    server.setHold(CONNECTION, QStringLiteral("registerVisibleFeature"), true);
+    stub->registerVisibleFeature(recorder(QStringLiteral("d")), QStringLiteral("E3"), QString());
+    stub->registerVisibleFeature(recorder(QStringLiteral("e")), QStringLiteral("E4"), QString());
+    ASSERT_TRUE(waitFor([&] { return server.heldCount() == 2; }));
+    infra::BaseRemoteProxy::displayBusyCursorOnRemoteCalls = false;
+    server.setAnswer(CONNECTION, QStringLiteral("logoff"), amf::Value("/x"));
+    stub->logoff(recorder(QStringLiteral("f")), QString(), QString());
+    infra::BaseRemoteProxy::displayBusyCursorOnRemoteCalls = true;
+    EXPECT_EQ(access.busyCount(), 2);
+    ASSERT_TRUE(waitFor([&] { return journal.size() == 3; }));
+    EXPECT_EQ(access.busyCount(), 1);
+    server.releaseHeld();
+    ASSERT_TRUE(waitFor([&] { return journal.size() == 5; }));
+    EXPECT_EQ(access.busyCount(), 0);
+}
+
+// The server's session id from the gateway suffix is kept for the web view; the address stays unchanged.
+TEST_F(RemoteCallTest, GatewaySessionIdIsKeptAndTheAddressStays)
+{
+    // The fixture's first request opened the session, with the suffix in its answer.
+    server.setAnswer(CONNECTION, QStringLiteral("logoff"), amf::Value("/x"));
+    stub->logoff(recorder(QStringLiteral("a")), QString(), QString());
+    ASSERT_TRUE(waitFor([&] { return journal.size() == 1; }));
+    stub->logoff(recorder(QStringLiteral("b")), QStringLiteral("again"), QString());
+    ASSERT_TRUE(waitFor([&] { return journal.size() == 2; }));
+    const QString id = mobile::MobileAccessLayer::manager().jSessionID;
+    EXPECT_FALSE(id.isEmpty());
+    EXPECT_EQ(id, server.requests().first().sessionId);
+    for (const auto& r : server.requests())
+        EXPECT_FALSE(r.path.contains(u';')) << qPrintable(r.path);
+}
+
+QByteArray readTestFile(const char* name)
+{
+    QFile f(QStringLiteral(VX_REMOTING_TESTDATA "/") + QLatin1String(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// An "https://" address gets the secure channel, which refuses a certificate nobody vouches for:
+// no request reaches the server and the call ends in SOFT_ERROR.
+TEST_F(RemoteCallTest, SecureChannelRefusesASelfSignedServer)
+{
+    if (!QSslSocket::supportsSsl())
+        GTEST_SKIP() << "no TLS backend";
+    QHttpServer untrusted;
+    int requests = 0;
+    const QSslCertificate certificate(readTestFile("untrusted-localhost.crt"), QSsl::Pem);
+    const QSslKey key(readTestFile("untrusted-localhost.key"), QSsl::Rsa, QSsl::Pem);
+    ASSERT_FALSE(certificate.isNull());
+    untrusted.sslSetup(certificate, key);
+    untrusted.setMissingHandler([&](const QHttpServerRequest&, QHttpServerResponder&& responder) {
+        ++requests;
+        responder.write(QHttpServerResponder::StatusCode::NotFound);
+    });
+    const quint16 port = untrusted.listen(QHostAddress::LocalHost, 0);
+    ASSERT_NE(port, 0);
+
+    facade->removeProxy(stub->getProxyName());
+    infra::BaseRemoteProxy::resetChannelSet();
+    mobile::MobileAccessLayer::manager().rpcUrl = QStringLiteral("https://127.0.0.1:%1/messagebroker/amfsecure").arg(port);
+    stub = std::make_shared<FlashClientConnectionProxy>();
+    facade->registerProxy(stub);
+    ASSERT_TRUE(infra::BaseRemoteProxy::channelSet()->currentChannel()->isSecure());
+    EXPECT_EQ(infra::BaseRemoteProxy::channelSet()->currentChannel()->id(), QStringLiteral("secure-amf"));
+
+    stub->logoff(recorder(QStringLiteral("a")), QString(), QString());
+    ASSERT_TRUE(waitFor([&] { return !notifications.isEmpty(); }));
+    EXPECT_EQ(notificationNames(), QStringList{InfraModelNotificationNames::SOFT_ERROR});
+    EXPECT_EQ(requests, 0);
+    EXPECT_TRUE(journal.isEmpty());
+}
+
+// Without an rpcUrl the error is logged under the stub's class and calls go to the relative default.
+TEST_F(RemoteCallTest, MissingAddressFallsBackToTheRelativeDefault)
+{
+    facade->removeProxy(stub->getProxyName());
+    infra::BaseRemoteProxy::resetChannelSet();
+    mobile::MobileAccessLayer::manager().rpcUrl = QString();
+    stub = std::make_shared<FlashClientConnectionProxy>();
+    facade->registerProxy(stub);
+    const auto* channel = infra::BaseRemoteProxy::channelSet()->currentChannel();
+    EXPECT_EQ(channel->endpoint(), QStringLiteral("/messagebroker/amf"));
+    EXPECT_EQ(channel->id(), QStringLiteral("my-amf"));
+    EXPECT_FALSE(channel->isSecure());
+    int logged = 0;
+    for (const auto& e : logs->events) {
+        if (e.message == QLatin1String("flashVarsProxy.rpcUrl=null")
+            && e.category == QLatin1String(FlashClientConnectionProxy::QUALIFIED_NAME))
+            ++logged;
+    }
+    EXPECT_EQ(logged, 1);
+}
+
+} // namespace
+} // namespace vx::flashproxy::test

@@ -1,0 +1,107 @@
+// Shared by the stub tests: a fresh facade, access layer, channel set and
+// sample server per test, with the notifications and log lines recorded.
+#pragma once
+
+#include "SampleServer.h"
+#include "common/infra/ApplicationFacade.h"
+#include "common/infra/model/proxies/BaseRemoteProxy.h"
+#include "mobile/infra/MobileAccessLayer.h"
+#include "platform/logging/Log.h"
+#include "platform/remoting/RemotingTestSupport.h"
+#include "proxy/flashproxy/infra/RecordRegistration.h"
+
+#include <QtCore/QCoreApplication>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace vx::flashproxy::test {
+
+namespace amf = ::vx::platform::amf;
+namespace logging = ::vx::platform::logging;
+using platform::mvc::Notification;
+
+struct LogCapture : logging::LogTarget {
+    QList<logging::LogEvent> events;
+    void logEvent(const logging::LogEvent& event) override { events.append(event); }
+
+    int count(logging::LogLevel level, const QString& text) const
+    {
+        int n = 0;
+        for (const auto& e : events) {
+            if (e.level == level && e.message.contains(text))
+                ++n;
+        }
+        return n;
+    }
+};
+
+class StubTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        registerAllRecords();
+        platform::remoting::test::resetClientState();
+        ASSERT_TRUE(server.listen());
+        auto& access = mobile::MobileAccessLayer::manager();
+        access.reset();
+        access.rpcUrl = server.amfUrl();
+        access.setBusyIndicator([this](bool shown) { busyShown = shown; });
+        infra::BaseRemoteProxy::resetChannelSet();
+        infra::BaseRemoteProxy::displayBusyCursorOnRemoteCalls = true;
+        facade = infra::ApplicationFacade::getInstance();
+        logs = std::make_shared<LogCapture>();
+        logging::Log::addTarget(logs);
+    }
+
+    void TearDown() override
+    {
+        if (HasFailure() && qEnvironmentVariableIsSet("VX_TEST_LOGS")) {
+            for (const auto& e : logs->events)
+                qInfo("%s %s: %s", qPrintable(logging::levelName(e.level)), qPrintable(e.category), qPrintable(e.message));
+        }
+        logging::Log::removeTarget(logs);
+        facade->resetFacade();
+        infra::BaseRemoteProxy::resetChannelSet();
+        infra::BaseRemoteProxy::setAlertBox(nullptr);
+        mobile::MobileAccessLayer::manager().reset();
+    }
+
+    // Records every notification of these names, in order.
+    void observe(const QStringList& names)
+    {
+        for (const QString& name : names)
+            facade->registerObserver(name, this, [this](const Notification& n) { notifications.append(n); });
+    }
+    QStringList notificationNames() const
+    {
+        QStringList names;
+        for (const auto& n : notifications)
+            names << n.getName();
+        return names;
+    }
+
+    bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000)
+    {
+        return platform::remoting::test::waitUntil(done, timeoutMs);
+    }
+
+    // The remote calls of an operation that reached the server.
+    int callsOf(const QString& operation) const
+    {
+        int n = 0;
+        for (const auto& m : server.messages()) {
+            if (m.operation == operation)
+                ++n;
+        }
+        return n;
+    }
+
+    sampleserver::SampleServer server;
+    std::shared_ptr<infra::ApplicationFacade> facade;
+    std::shared_ptr<LogCapture> logs;
+    QList<Notification> notifications;
+    bool busyShown = false;
+};
+
+} // namespace vx::flashproxy::test

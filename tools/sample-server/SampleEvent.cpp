@@ -1,0 +1,137 @@
+// The sample event: answers of the connection service read from a JSON
+// description (see samples/README.md).
+#include "SampleServer.h"
+
+#include "platform/amf/Convert.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+
+namespace vx::sampleserver {
+
+namespace amf = platform::amf;
+using amf::Value;
+
+namespace {
+
+constexpr int MAX_DEPTH = 32;
+
+struct Reader {
+    QJsonObject records;
+    QString base;
+    QString error;
+
+    Value convert(const QJsonValue& json, int depth)
+    {
+        if (depth > MAX_DEPTH) {
+            error = QStringLiteral("nested too deeply (or a $ref cycle)");
+            return Value();
+        }
+        switch (json.type()) {
+        case QJsonValue::Null:
+        case QJsonValue::Undefined: return Value::null();
+        case QJsonValue::Bool: return Value(json.toBool());
+        case QJsonValue::Double: return amf::toValue(json.toDouble());
+        case QJsonValue::String: {
+            QString text = json.toString();
+            text.replace(QLatin1String("${base}"), base);
+            return Value(text);
+        }
+        case QJsonValue::Array: {
+            auto array = std::make_shared<amf::Array>();
+            for (const QJsonValue& item : json.toArray())
+                array->dense.append(convert(item, depth + 1));
+            return Value(std::move(array));
+        }
+        case QJsonValue::Object: {
+            const QJsonObject o = json.toObject();
+            if (o.contains(QLatin1String("$ref"))) {
+                const QString name = o.value(QLatin1String("$ref")).toString();
+                if (!records.contains(name)) {
+                    error = QStringLiteral("unknown record '%1'").arg(name);
+                    return Value();
+                }
+                return convert(records.value(name), depth + 1);
+            }
+            // Typed by its alias; the client decodes it into its record class by field name.
+            auto object = std::make_shared<amf::Object>();
+            object->alias = o.value(QLatin1String("$alias")).toString();
+            for (auto it = o.begin(); it != o.end(); ++it) {
+                if (it.key().startsWith(u'$'))
+                    continue;
+                object->sealed.append(it.key());
+                object->members.append({it.key(), convert(it.value(), depth + 1)});
+            }
+            return Value(std::move(object));
+        }
+        }
+        return Value();
+    }
+};
+
+} // namespace
+
+bool SampleServer::loadEvent(const QString& directory, QString* error)
+{
+    auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    QFile file(QDir(directory).filePath(QStringLiteral("event.json")));
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("cannot read %1").arg(file.fileName()));
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (!doc.isObject())
+        return fail(QStringLiteral("%1: %2").arg(file.fileName(), parseError.errorString()));
+    const QJsonObject root = doc.object();
+
+    Reader reader;
+    reader.records = root.value(QLatin1String("records")).toObject();
+    reader.base = baseUrl();
+    const QJsonObject keys = root.value(QLatin1String("keys")).toObject();
+    _eventKeys.clear();
+    for (auto it = keys.begin(); it != keys.end(); ++it)
+        _eventKeys.insert(it.key(), it.value().toString());
+
+    const QJsonObject answers = root.value(QLatin1String("answers")).toObject();
+    for (auto d = answers.begin(); d != answers.end(); ++d) {
+        const QJsonObject operations = d.value().toObject();
+        for (auto op = operations.begin(); op != operations.end(); ++op) {
+            const Value answer = reader.convert(op.value(), 0);
+            if (!reader.error.isEmpty())
+                return fail(QStringLiteral("%1.%2: %3").arg(d.key(), op.key(), reader.error));
+            setAnswer(d.key(), op.key(), answer);
+        }
+    }
+
+    // The sign-in is refused unless it carries the event's ticket.
+    const QString ticket = _eventKeys.value(QStringLiteral("ticket"));
+    const QString connection = QStringLiteral("FlashClientConnectionInterface");
+    const QString signIn = QStringLiteral("initMobileClientWithDetection");
+    if (!ticket.isEmpty() && answers.value(connection).toObject().contains(signIn)) {
+        const Value connectResult =
+            reader.convert(answers.value(connection).toObject().value(signIn), 0);
+        setHandler(connection, signIn, [ticket, connectResult](const QList<Value>& args) {
+            if (args.size() >= 3 && args[2].toString() == ticket)
+                return Answer(connectResult);
+            auto refusal = std::make_shared<amf::Object>();
+            refusal->alias = QStringLiteral("com.kestrova.proxy.flashproxy.infra.exceptions.SystemException");
+            refusal->sealed = QStringList{QStringLiteral("message"), QStringLiteral("name"),
+                                          QStringLiteral("errorCode"), QStringLiteral("displayMessage")};
+            refusal->members = {{QStringLiteral("message"), Value("unknown ticket")},
+                                {QStringLiteral("name"), Value("SystemException")},
+                                {QStringLiteral("errorCode"), Value("INVALID_TICKET")},
+                                {QStringLiteral("displayMessage"), Value("The session ticket is not valid.")}};
+            return Answer(ServerFault::exception(QStringLiteral("SystemException"), QStringLiteral("unknown ticket"),
+                                                 Value(refusal)));
+        });
+    }
+    return true;
+}
+
+} // namespace vx::sampleserver
