@@ -126,19 +126,19 @@ void SkinnableComponent::attachSkin(const SkinClass& skinClass)
     skin->setParent(this);
     skin->setGeometry(rect());
     skin->initialize();
-    for (const SkinPartSpec& spec : skinParts()) {
-        if (spec.required && !skin->part(spec.name)) {
+    for (const SkinPartSpec& partSpec : skinParts()) {
+        if (partSpec.required && !skin->part(partSpec.name)) {
             delete skin;
             _attaching = false;
             throw SkinPartError(QStringLiteral("Required skin part %1 cannot be found in %2.")
-                                    .arg(spec.name, skinClass.name())
+                                    .arg(partSpec.name, skinClass.name())
                                     .toStdString());
         }
     }
     _skin = skin;
-    for (const SkinPartSpec& spec : skinParts()) {
-        if (QObject* part = skin->part(spec.name))
-            partAdded(spec.name, part);
+    for (const SkinPartSpec& partSpec : skinParts()) {
+        if (QObject* part = skin->part(partSpec.name))
+            partAdded(partSpec.name, part);
     }
     _attaching = false;
     skin->setSkinState(getCurrentSkinState());
@@ -152,9 +152,9 @@ void SkinnableComponent::detachSkin()
         return;
     Skin* old = _skin;
     _skin = nullptr;
-    for (const SkinPartSpec& spec : skinParts()) {
-        if (QObject* part = old->part(spec.name))
-            partRemoved(spec.name, part);
+    for (const SkinPartSpec& partSpec : skinParts()) {
+        if (QObject* part = old->part(partSpec.name))
+            partRemoved(partSpec.name, part);
     }
     old->hide();
     old->deleteLater();
