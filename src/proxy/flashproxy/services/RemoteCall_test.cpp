@@ -1,8 +1,10 @@
 // The remote-call base, end to end through the generated connection stub.
 #include "StubTestSupport.h"
 
+#include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/StartUpPayloads.h"
 #include "common/infra/model/InfraModelNotificationNames.h"
+#include "common/infra/view/popup/PopupPayloads.h"
 #include "common/warnings/WarningsNotificationNames.h"
 #include "proxy/flashproxy/features/helper/impl/FlashClientConnectionProxy.h"
 #include "proxy/flashproxy/features/helper/pub/ConnectionRecords.h"
@@ -230,6 +232,19 @@ TEST_F(RemoteCallTest, OtherFaultsBecomeNotifications)
     const auto payload = notifications[0].bodyAs<std::shared_ptr<infra::SoftErrorPayload>>();
     EXPECT_EQ(payload->destination, CONNECTION);
     EXPECT_EQ(payload->methodName, QStringLiteral("logoff"));
+}
+
+// Without an alert box of its own, the init failure opens the popup command's modal alert window.
+TEST_F(RemoteCallTest, InitTransportFailureOpensTheAlertWindow)
+{
+    observe({infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW});
+    server.setHttpFailure(503);
+    stub->init(recorder(QStringLiteral("h")), window(QStringLiteral("L1")));
+    ASSERT_TRUE(waitFor([&] { return !notifications.isEmpty(); }));
+    const auto alert = notifications.last().bodyAs<std::shared_ptr<infra::AlertWindowNotificationPayload>>();
+    EXPECT_EQ(alert->title, QStringLiteral("Communication Error"));
+    EXPECT_TRUE(alert->message.startsWith(QStringLiteral("Your browser lost connection to the servers.\n")));
+    EXPECT_TRUE(alert->label.isNull());
 }
 
 // A transport failure: SOFT_ERROR in general, the connection warnings for reconnect, the alert box for init.

@@ -1,5 +1,8 @@
 #include "common/infra/model/proxies/BaseRemoteProxy.h"
 
+#include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/view/popup/PopupPayloads.h"
+
 #include "common/infra/control/StartUpPayloads.h"
 #include "common/infra/model/BaseAMFChannel.h"
 #include "common/infra/model/BaseSecureAMFChannel.h"
@@ -10,6 +13,7 @@
 #include "common/infra/model/interfaces/MessagesQueueProxyI.h"
 #include "common/infra/model/utils/logging/ObjectsLogger.h"
 #include "common/infra/model/utils/logging/ServerLoggingTarget.h"
+#include "common/infra/view/popup/PopupPayloads.h"
 #include "common/warnings/WarningsNotificationNames.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/mvc/Facade.h"
@@ -532,8 +536,9 @@ void BaseRemoteProxy::applyFaultRules(const Fault& fault, const QString& methodN
             captions.translate(QStringLiteral("common.infra.communication.error"), QStringLiteral("Communication Error"));
         if (alertBox())
             alertBox()(text, title);
-        else
-            logger().warn("no alert box for: {0}", text);
+        else // the popup command's modal alert window
+            sendNotification(InfraControlNotificationNames::OPEN_ALERT_WINDOW,
+                             std::make_shared<AlertWindowNotificationPayload>(text, QString(), true, title));
     } else if (known) {
         sendNotification(InfraModelNotificationNames::SOFT_ERROR,
                          std::make_shared<SoftErrorPayload>(_destination, methodName));

@@ -162,7 +162,7 @@ public:
     // Tests only: the next stub builds the channel set anew.
     static void resetChannelSet();
 
-    // The toolkit's alert box (text, title), which the application installs.
+    // An alert box (text, title) to use instead of the popup command's alert window.
     using AlertBox = std::function<void(const QString& text, const QString& title)>;
     static void setAlertBox(AlertBox box);
 
