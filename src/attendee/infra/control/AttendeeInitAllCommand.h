@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/mvc/Command.h"
+
+namespace vx::attendee {
+
+// Wires every attendee feature into the facade: run once for each of the
+// three registration passes, it runs its feature commands in one fixed order
+// with that pass's notification.
+class AttendeeInitAllCommand : public platform::mvc::MacroCommand {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.infra.control.AttendeeInitAllCommand")
+public:
+    // The feature commands of one pass for a device kind and launch kind.
+    static QList<platform::mvc::CommandClass> featureCommands(bool isPhone, bool isStandaloneLocation);
+
+protected:
+    // Reads the device kind and the standalone flag anew on every pass.
+    void initializeMacroCommand() override;
+};
+
+} // namespace vx::attendee

@@ -1,0 +1,142 @@
+#include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/AttendeeNotificationNames.h"
+#include "attendee/infra/control/AttendeeInitAllCommand.h"
+#include "attendee/infra/features/AboutWindowCommand.h"
+#include "attendee/infra/mobileNotificationNames/MobileSponsorsNotificationNames.h"
+#include "common/infra/ApplicationFacade.h"
+#include "common/infra/control/InfraControlNotificationNames.h"
+#include "mobile/infra/MobileAccessLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+namespace vx::attendee {
+namespace {
+
+QStringList shortNames(const QList<platform::mvc::CommandClass>& commands)
+{
+    QStringList names;
+    for (const auto& command : commands)
+        names << command.name().section(QLatin1Char('.'), -1);
+    return names;
+}
+
+const QStringList ALL_ON_PHONE{
+    "MainAttendeeCommand", "MobileStageWebViewCommand", "MainHallAttendeeCommand", "ConferenceHallAttendeeCommand",
+    "ResourceJobCenterAttendeeCommand", "PhoneMainTopBarAttendeeCommand", "NowLiveAttendeeCommand",
+    "TopBarAttendeeCommand", "DirectoryAttendeeCommand", "SystemLanguageCommand", "FilesAttendeeCommand",
+    "NetworkingAttendeeCommand", "ProfileCommand", "PromotionAttendeeCommand", "ChatCommand", "SpeakerCommand",
+    "MonitoringAttendeeCommand", "AgendaAttendeeCommand", "BriefcaseAttendeeCommand", "ForumAttendeeCommand",
+    "AnnouncementCommand", "WarningsCommand", "TwitterAttendeeCommand", "SupportCommand", "WhatsNewAttendeeCommand",
+    "PersonalMapCommand", "QuizSurveyCommand", "HelpScreenCommand", "AboutWindowCommand", "YammerAttendeeCommand",
+    "SearchUserSuggestionsCommand"};
+const QStringList PHONE_ONLY{"MainHallAttendeeCommand", "ConferenceHallAttendeeCommand",
+                             "ResourceJobCenterAttendeeCommand", "PhoneMainTopBarAttendeeCommand"};
+const QStringList NOT_STANDALONE{"TopBarAttendeeCommand", "DirectoryAttendeeCommand", "NetworkingAttendeeCommand"};
+
+QStringList without(QStringList list, const QStringList& removed)
+{
+    for (const QString& name : removed)
+        list.removeAll(name);
+    return list;
+}
+
+struct OrderCase {
+    const char* scenario;
+    bool isPhone;
+    bool isStandalone;
+    int count;
+    QStringList expected;
+};
+
+class InitAllOrder : public ::testing::TestWithParam<OrderCase> {};
+
+// Each device kind and launch kind runs its feature commands in the one fixed order, leaving out only its exceptions.
+TEST_P(InitAllOrder, RunsTheFeatureCommandsInTheFixedOrder)
+{
+    const OrderCase& c = GetParam();
+    const QStringList names = shortNames(AttendeeInitAllCommand::featureCommands(c.isPhone, c.isStandalone));
+    EXPECT_EQ(names.size(), c.count);
+    EXPECT_EQ(names, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByDeviceAndLaunch, InitAllOrder,
+    ::testing::Values(OrderCase{"phone", true, false, 31, ALL_ON_PHONE},
+                      OrderCase{"phoneStandalone", true, true, 28, without(ALL_ON_PHONE, NOT_STANDALONE)},
+                      OrderCase{"tablet", false, false, 27, without(ALL_ON_PHONE, PHONE_ONLY)},
+                      OrderCase{"tabletStandalone", false, true, 24,
+                                without(without(ALL_ON_PHONE, PHONE_ONLY), NOT_STANDALONE)}),
+    [](const auto& info) { return std::string(info.param.scenario); });
+
+class InitAllPass : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mobile::MobileAccessLayer::manager().reset();
+        mobile::MobileAccessLayer::manager().setIsPhone(false);
+        facade = infra::ApplicationFacade::getInstance();
+    }
+    void TearDown() override
+    {
+        facade->resetFacade();
+        mobile::MobileAccessLayer::manager().reset();
+    }
+    std::shared_ptr<infra::ApplicationFacade> facade;
+};
+
+// The commands pass run through the facade binds the main command's and the About window's notifications; a second pass is refused per command and does not stop the others.
+TEST_F(InitAllPass, CommandsPassBindsEveryFeatureAndSurvivesARepeat)
+{
+    const auto initAll = platform::mvc::CommandClass::of<AttendeeInitAllCommand>();
+    facade->registerCommand(infra::InfraControlNotificationNames::REGISTER_COMMANDS, initAll);
+    facade->sendNotification(infra::InfraControlNotificationNames::REGISTER_COMMANDS);
+    EXPECT_TRUE(facade->commandList().contains(AttendeeNotificationNames::LOCATION_CHANGED));
+    EXPECT_TRUE(facade->commandList().contains(AttendeeNotificationNames::SHOW_MULTI_CREDITS_POPUP));
+    EXPECT_TRUE(facade->commandList().contains(AboutWindowNotificationNames::SHOW_ABOUT_WINDOW));
+    // The main command comes first, so its bindings are the first ones after the pass's own.
+    const QStringList& bound = facade->commandList();
+    EXPECT_EQ(bound.indexOf(AttendeeNotificationNames::LOCATION_CHANGED),
+              bound.indexOf(infra::InfraControlNotificationNames::REGISTER_COMMANDS) + 1);
+
+    const qsizetype before = facade->commandList().size();
+    EXPECT_NO_THROW(facade->sendNotification(infra::InfraControlNotificationNames::REGISTER_COMMANDS));
+    EXPECT_EQ(facade->commandList().size(), before);
+}
+
+// Every attendee notification name and every mediator name is distinct, and each notification carries its class's suffix.
+TEST(AttendeeNames, ValuesAreDistinctAndFollowTheNamingRule)
+{
+    using N = AttendeeNotificationNames;
+    const QStringList notifications{
+        N::MAIN_APPLICATION_PROXY_INITIALIZED, N::CHANGE_LOCATION, N::CHANGE_LOCATION_AFTER_CONFIRMATION,
+        N::CHANGE_LOCATION_CANCELLED, N::LOCATION_CHANGED, N::LOCATION_ERROR, N::SHOW_LOCATION_NO_ALLOWED_ALERT,
+        N::CHANGE_LOCATION_EFFECT_ENDED, N::SHOW_BACKGROUND_SHADOW, N::HIDE_BACKGROUND_SHADOW,
+        N::SHOW_WEBCAST_MORE_DETAILS, N::UPDATE_WEBCAST_DATA, N::SHOW_VIDEO_ITEM, N::SHOW_COURSE_NOT_IN_VENUE_ALERT,
+        N::COURSE_SHOW_MORE_DETAILS, N::SHOW_MULTI_CREDITS_POPUP, N::FULL_WINDOW, N::PLAY_INTROE,
+        N::OPEN_CLOSE_DIRECTORY, N::STAGE_CLICK, N::NETWORKING_POSITION_CHANGED, N::TRACK_SOCIAL_MEDIA,
+        N::GREETING_EFFECT_START, N::GREETING_EFFECT_END, N::SHOW_INACTIVITY_ALERT, N::SHOW_HELP,
+        N::LOCATION_CHANGE_PENDING, N::SHOW_MENU, N::HIDE_MENU, N::OPEN_PHONE_SETTINGS,
+        N::PHONE_SHOW_BACKGROUND_SHADOW, N::PHONE_HIDE_BACKGROUND_SHADOW, N::MUTE_BACKGROUND_VIDEO,
+        N::PHONE_MENU_BUTTON_CLICK, N::CALCULATE_ROTATION_STATUS, N::CLOSE_FILES_POPUP_ON_VIDEO,
+        MobileSponsorsNotificationNames::SHOW_SPONSORS};
+    EXPECT_EQ(QSet<QString>(notifications.begin(), notifications.end()).size(), 37);
+    for (const QString& name : notifications.mid(0, 36))
+        EXPECT_TRUE(name.endsWith(N::POSTFIX)) << name.toStdString();
+
+    // The irregular short names.
+    EXPECT_EQ(N::PLAY_INTROE, "play_intro" + N::POSTFIX);
+    EXPECT_EQ(N::SHOW_VIDEO_ITEM, "showVideoItem" + N::POSTFIX);
+    EXPECT_EQ(N::FULL_WINDOW, "fullWindow" + N::POSTFIX);
+    EXPECT_EQ(N::SHOW_HELP, "SHOW_HELP" + N::POSTFIX);
+    EXPECT_EQ(N::CHANGE_LOCATION, "change_location" + N::POSTFIX);
+    EXPECT_EQ(MobileSponsorsNotificationNames::SHOW_SPONSORS,
+              "SHOW_SPONSORScom.kestrova.attendee.infra.mobileNotificationNames.MobileSponsorsNotificationNames");
+    EXPECT_EQ(AttendeeMediatorNames::EXHIBITITORS_LIST_MEDIATOR,
+              "com.kestrova.attendee.exhibition.view.mediators.ExhibitorsListViewMediator");
+    EXPECT_NE(AttendeeMediatorNames::SPONSORS_COMPONENT_MEDIATOR, AttendeeMediatorNames::MOBILE_SPONSORS_COMPONENT_MEDIATOR);
+}
+
+} // namespace
+} // namespace vx::attendee

@@ -1,0 +1,156 @@
+#include "attendee/infra/control/MainAttendeeCommand.h"
+
+#include "attendee/infra/AttendeeNotificationNames.h"
+#include "attendee/infra/model/AttendeeMainApplicationProxy.h"
+#include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/model/ChangeLocationPayload.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/model/interfaces/FlashVarsProxyI.h"
+#include "common/infra/model/proxies/RemoteHandler.h"
+#include "platform/mvc/Facade.h"
+#include "proxy/flashproxy/features/exhibition/impl/ExhibitionServiceProxy.h"
+#include "proxy/flashproxy/features/location/impl/LocationServiceProxy.h"
+#include "proxy/flashproxy/features/user/impl/UserServiceProxy.h"
+#include "proxy/flashproxy/features/user/pub/UserRecords.h"
+#include "proxy/flashproxy/features/user/pub/UserServiceInterface.h"
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
+#include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
+
+#include <functional>
+
+namespace vx::attendee {
+
+using infra::InfraModelProxiesNames;
+using platform::mvc::CommandClass;
+using platform::mvc::Notification;
+
+namespace {
+
+using Names = AttendeeNotificationNames;
+
+// The course page's own name class is not in the client yet; its value,
+// written out, is what the course data command will listen for.
+const QString UNREGISTER_COURSE_DATA =
+    QStringLiteral("unregister_course_data_com.kestrova.attendee.courseOverview.CourseOverviewNotificationNames");
+
+QString caption(const char* key, const QString& defaultText)
+{
+    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), defaultText);
+}
+
+} // namespace
+
+void MainAttendeeCommand::registerProxies()
+{
+    const auto facade = this->facade();
+    // Each only when missing: a later pass, or another feature, may have it already.
+    const QList<std::pair<QString, std::function<platform::mvc::ProxyPtr()>>> proxies{
+        {InfraModelProxiesNames::EXHIBITION_PROXY, [] { return std::make_shared<flashproxy::exhibition::ExhibitionServiceProxy>(); }},
+        {InfraModelProxiesNames::MAIN_APPLICATION_PROXY, [] { return std::make_shared<AttendeeMainApplicationProxy>(); }},
+        {InfraModelProxiesNames::LOCATION_PROXY, [] { return std::make_shared<flashproxy::location::LocationServiceProxy>(); }},
+        {InfraModelProxiesNames::USER_PROXY, [] { return std::make_shared<flashproxy::user::UserServiceProxy>(); }},
+    };
+    for (const auto& [name, make] : proxies) {
+        if (!facade->hasProxy(name))
+            facade->registerProxy(make());
+    }
+    if (const auto main = mainApplicationProxy())
+        main->init();
+}
+
+void MainAttendeeCommand::registerCommands()
+{
+    const auto facade = this->facade();
+    const CommandClass self = CommandClass::of<MainAttendeeCommand>();
+    for (const QString& name : {Names::LOCATION_CHANGED, Names::SHOW_LOCATION_NO_ALLOWED_ALERT,
+                                Names::SHOW_WEBCAST_MORE_DETAILS, Names::SHOW_VIDEO_ITEM, Names::TRACK_SOCIAL_MEDIA,
+                                Names::SHOW_INACTIVITY_ALERT, Names::SHOW_COURSE_NOT_IN_VENUE_ALERT,
+                                Names::COURSE_SHOW_MORE_DETAILS, Names::OPEN_PHONE_SETTINGS,
+                                Names::SHOW_MULTI_CREDITS_POPUP}) {
+        facade->registerCommand(name, self);
+    }
+}
+
+void MainAttendeeCommand::registerMediators(QWidget*)
+{
+    // The navigation mediator over the frame, and on tablets the header,
+    // virtual-host and sponsors-strip mediators, are registered here once
+    // their views exist in the client.
+}
+
+void MainAttendeeCommand::execute(const Notification& notification)
+{
+    const QString& name = notification.getName();
+    if (name == Names::LOCATION_CHANGED) {
+        locationChanged();
+    } else if (name == Names::SHOW_LOCATION_NO_ALLOWED_ALERT) {
+        const auto& refusal = notification.bodyAs<std::shared_ptr<flashproxy::AccessNotAllowedException>>();
+        createAlertWindow(refusal ? refusal->displayMessage : QString(), {}, true,
+                          caption("attendee.main.access.not.allowed", QStringLiteral("Access Not Allowed")), true);
+    } else if (name == Names::SHOW_COURSE_NOT_IN_VENUE_ALERT) {
+        createAlertWindow(caption("attendee.course.not.in.venue.alert.message",
+                                  QStringLiteral("Note, this prerequisite is not on the same Venue as the course.")));
+    } else if (name == Names::SHOW_INACTIVITY_ALERT) {
+        createAlertWindow(caption("attendee.main.inactivity.alert",
+                                  QStringLiteral("You have been inactive for more than 30 minutes. If you wish to "
+                                                 "remain in the event click the \"Confirm\" button.")),
+                          caption("attendee.main.inactivity.confirm", QStringLiteral("Confirm")));
+    } else if (name == Names::TRACK_SOCIAL_MEDIA) {
+        trackSocialMedia(notification.bodyAs<QString>());
+    } else if (name == Names::SHOW_WEBCAST_MORE_DETAILS || name == Names::SHOW_VIDEO_ITEM
+               || name == Names::COURSE_SHOW_MORE_DETAILS || name == Names::OPEN_PHONE_SETTINGS
+               || name == Names::SHOW_MULTI_CREDITS_POPUP) {
+        // Their popups belong to features that are not in the client yet.
+        logger().info(QStringLiteral("{0} is not available in this build"), name);
+    } else {
+        BaseSimpleCommand::execute(notification);
+    }
+}
+
+std::shared_ptr<infra::MainApplicationProxyInterface> MainAttendeeCommand::mainApplicationProxy() const
+{
+    return facade()->retrieveProxyAs<infra::MainApplicationProxyInterface>(InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+}
+
+void MainAttendeeCommand::locationChanged()
+{
+    const auto main = mainApplicationProxy();
+    if (!main)
+        return;
+    const auto pending = main->pendingChangeLocation();
+    if (main->lastLocation() && pending && pending->isBackRequest)
+        main->popLastLocation();
+    else
+        main->pushCurrentLocationToPrevious();
+    // Every sender enters a location that the navigation stored as pending;
+    // without one there is nothing to copy.
+    if (!pending)
+        return;
+    // Sent while the proxy still holds the course as the current location.
+    if (main->locationType() == flashproxy::LocationTypeConstants::COURSE
+        && pending->locationType != flashproxy::LocationTypeConstants::COURSE) {
+        sendNotification(UNREGISTER_COURSE_DATA);
+    }
+    main->setLocationPK(pending->locationPK);
+    main->setNodeId(pending->nodeId);
+    main->setLocationType(pending->locationType);
+    main->setActivityId(pending->activityId);
+    main->setSubLocationPK(pending->subLocationPK);
+    main->setPendingChangeLocation(nullptr);
+}
+
+void MainAttendeeCommand::trackSocialMedia(const QString& trackType)
+{
+    const auto users = facade()->retrieveProxyAs<flashproxy::user::UserServiceInterface>(InfraModelProxiesNames::USER_PROXY);
+    if (!users)
+        return;
+    auto track = std::make_shared<flashproxy::user::SocialMediaTrackObjectFDTO>();
+    if (const auto vars = flashVarsProxy())
+        track->calledUserPk = vars->userPK();
+    if (const auto main = mainApplicationProxy())
+        track->locationPk = main->locationPK();
+    track->socialMediaTrackType = trackType;
+    users->trackSocialMedia(infra::handlerOf<flashproxy::user::TrackSocialMediaHandlerInterface>(this), track);
+}
+
+} // namespace vx::attendee

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "common/infra/control/BaseSimpleCommand.h"
+#include "proxy/flashproxy/features/user/pub/handlers/UserServiceInterfaceHandlers.h"
+
+namespace vx::infra {
+class MainApplicationProxyInterface;
+}
+
+namespace vx::attendee {
+
+// The shell's own feature command: registers the stubs the whole client needs
+// first and the main application proxy, starts the venue initialisation, and
+// answers the ten attendee notifications bound to it (location bookkeeping,
+// alerts, social-media tracking).
+class MainAttendeeCommand : public infra::BaseSimpleCommand,
+                            public flashproxy::user::TrackSocialMediaHandlerInterface {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.infra.control.MainAttendeeCommand")
+public:
+    void execute(const platform::mvc::Notification& notification) override;
+
+    void registerProxies() override;
+    void registerCommands() override;
+    void registerMediators(QWidget* applicationFrame) override;
+
+    void trackSocialMediaHandleReturn() override {}
+
+private:
+    std::shared_ptr<infra::MainApplicationProxyInterface> mainApplicationProxy() const;
+    void locationChanged();
+    void trackSocialMedia(const QString& trackType);
+};
+
+} // namespace vx::attendee

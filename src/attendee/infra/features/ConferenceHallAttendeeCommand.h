@@ -1,0 +1,9 @@
+#pragma once
+
+#include "attendee/infra/features/PlaceholderFeatureCommand.h"
+
+namespace vx::attendee {
+
+VX_PLACEHOLDER_FEATURE_COMMAND(ConferenceHallAttendeeCommand, "com.kestrova.attendee.conferenceHall.control.ConferenceHallAttendeeCommand")
+
+} // namespace vx::attendee

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "attendee/infra/features/PlaceholderFeatureCommand.h"
+
+namespace vx::attendee {
+
+VX_PLACEHOLDER_FEATURE_COMMAND(MainHallAttendeeCommand, "com.kestrova.attendee.mainhall.control.MainHallAttendeeCommand")
+
+} // namespace vx::attendee

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "attendee/infra/features/PlaceholderFeatureCommand.h"
+
+namespace vx::attendee {
+
+VX_PLACEHOLDER_FEATURE_COMMAND(MonitoringAttendeeCommand, "com.kestrova.attendee.monitoring.control.MonitoringAttendeeCommand")
+
+} // namespace vx::attendee

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "common/infra/control/BaseSimpleCommand.h"
+
+// A feature command whose feature is not in the client yet: it keeps its
+// place in the init-all order and answers the three passes with nothing.
+// Each is replaced by its feature's own command when that feature lands.
+#define VX_PLACEHOLDER_FEATURE_COMMAND(ClassName, qualifiedName)                   \
+    class ClassName : public ::vx::infra::BaseSimpleCommand {                      \
+        VX_QUALIFIED_CLASS(qualifiedName)                                          \
+    public:                                                                        \
+        void registerProxies() override {}                                         \
+        void registerCommands() override {}                                        \
+        void registerMediators(QWidget*) override {}                               \
+    };

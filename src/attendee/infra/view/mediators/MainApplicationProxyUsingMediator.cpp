@@ -1,0 +1,104 @@
+#include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+
+#include "attendee/infra/AttendeeNotificationNames.h"
+#include "common/infra/model/ChangeLocationPayload.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
+#include "common/infra/model/utils/logging/ServerLoggingTarget.h"
+#include "mobile/infra/MobileAccessLayer.h"
+#include "platform/mvc/Facade.h"
+#include "platform/ui/Component.h"
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
+
+namespace vx::attendee {
+
+using flashproxy::LocationTypeConstants;
+using platform::mvc::Notification;
+using platform::ui::Component;
+using platform::ui::Event;
+
+QStringList MainApplicationProxyUsingMediator::listNotificationInterests() const
+{
+    return BaseMediator::listNotificationInterests() << AttendeeNotificationNames::MAIN_APPLICATION_PROXY_INITIALIZED;
+}
+
+void MainApplicationProxyUsingMediator::handleNotification(const Notification& notification)
+{
+    // The view's creation-complete event starts the mediator instead.
+    if (!isComponentInitialized())
+        return;
+    if (notification.getName() == AttendeeNotificationNames::MAIN_APPLICATION_PROXY_INITIALIZED)
+        preInit(view());
+    BaseMediator::handleNotification(notification);
+}
+
+void MainApplicationProxyUsingMediator::execute(const Notification&) {}
+
+void MainApplicationProxyUsingMediator::preInit(QWidget* viewComponent)
+{
+    auto* component = qobject_cast<Component*>(viewComponent);
+    if (component && !component->isCreationComplete()) {
+        const std::weak_ptr<void> owner = weak_from_this();
+        component->addEventListener(QString::fromLatin1(Component::CREATION_COMPLETE), owner,
+                                    guarded([this](Event& event) { setupData(&event); }));
+        component->addEventListener(MOBILE_LOCATION_ERROR, owner, guarded([this](Event&) { locationErrorHandler(); }));
+        return;
+    }
+    try {
+        setupData();
+    } catch (const std::exception& error) {
+        infra::ServerLoggingTarget::enableServerLogger();
+        logger().error(QStringLiteral("{0}"), QString::fromUtf8(error.what()));
+    }
+}
+
+void MainApplicationProxyUsingMediator::setupData(Event*)
+{
+    const auto main = mainApplicationProxy();
+    if (main && main->isInitialized())
+        init();
+}
+
+bool MainApplicationProxyUsingMediator::isComponentInitialized() const
+{
+    const auto* component = qobject_cast<const Component*>(view());
+    return view() && (!component || component->isCreationComplete());
+}
+
+std::shared_ptr<infra::MainApplicationProxyInterface> MainApplicationProxyUsingMediator::mainApplicationProxy() const
+{
+    return facade()->retrieveProxyAs<infra::MainApplicationProxyInterface>(
+        infra::InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+}
+
+bool MainApplicationProxyUsingMediator::isSupportedOnPhone(const QString& locationType)
+{
+    static const QStringList types{LocationTypeConstants::MAIN_HALL,         LocationTypeConstants::CONFERENCE_HALL,
+                                   LocationTypeConstants::LIVE_WEBCAST,      LocationTypeConstants::ON_DEMAND_WEBCAST,
+                                   LocationTypeConstants::RESOURCE_CENTER,   LocationTypeConstants::EXTERNAL_WEBCAST};
+    return types.contains(locationType);
+}
+
+bool MainApplicationProxyUsingMediator::isWebcastByType(const QString& locationType) const
+{
+    static const QStringList webcasts{LocationTypeConstants::LIVE_WEBCAST, LocationTypeConstants::EXTERNAL_WEBCAST,
+                                      LocationTypeConstants::ON_DEMAND_WEBCAST,
+                                      LocationTypeConstants::K31_EXTERNAL_WEBCAST};
+    if (webcasts.contains(locationType))
+        return true;
+    return !mobile::MobileAccessLayer::manager().isPhone() && locationType == LocationTypeConstants::MODERATED_CHAT;
+}
+
+void MainApplicationProxyUsingMediator::locationErrorHandler()
+{
+    logger().error(QStringLiteral("Problem loading mobile location, trying to go back to previous location"));
+    const auto main = mainApplicationProxy();
+    const auto last = main ? main->lastLocation() : nullptr;
+    if (!last)
+        return;
+    auto back = std::make_shared<infra::ChangeLocationPayload>(last->locationPK, last->locationType, last->nodeId);
+    back->isBackRequest = true;
+    sendNotification(AttendeeNotificationNames::CHANGE_LOCATION, back);
+}
+
+} // namespace vx::attendee
