@@ -72,6 +72,20 @@ struct Reader {
     }
 };
 
+// The server's answer to a sign-in with a ticket it does not know.
+ServerFault signInRefusal()
+{
+    auto refusal = std::make_shared<amf::Object>();
+    refusal->alias = QStringLiteral("com.kestrova.proxy.flashproxy.infra.exceptions.SystemException");
+    refusal->sealed = QStringList{QStringLiteral("message"), QStringLiteral("name"), QStringLiteral("errorCode"),
+                                  QStringLiteral("displayMessage")};
+    refusal->members = {{QStringLiteral("message"), Value("unknown ticket")},
+                        {QStringLiteral("name"), Value("SystemException")},
+                        {QStringLiteral("errorCode"), Value("INVALID_TICKET")},
+                        {QStringLiteral("displayMessage"), Value("The session ticket is not valid.")}};
+    return ServerFault::exception(QStringLiteral("SystemException"), QStringLiteral("unknown ticket"), Value(refusal));
+}
+
 } // namespace
 
 bool SampleServer::loadEvent(const QString& directory, QString* error)
@@ -96,12 +110,35 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
     const QJsonObject keys = root.value(QLatin1String("keys")).toObject();
     _eventKeys.clear();
     for (auto it = keys.begin(); it != keys.end(); ++it)
-        _eventKeys.insert(it.key(), it.value().toString());
+        _eventKeys.insert(it.key(), it.value().toString().replace(QLatin1String("${base}"), reader.base));
 
+    const QString connection = QStringLiteral("FlashClientConnectionInterface");
+    const QString signIn = QStringLiteral("initMobileClientWithDetection");
     const QJsonObject answers = root.value(QLatin1String("answers")).toObject();
     for (auto d = answers.begin(); d != answers.end(); ++d) {
         const QJsonObject operations = d.value().toObject();
         for (auto op = operations.begin(); op != operations.end(); ++op) {
+            const QJsonObject form = op.value().toObject();
+            if (form.contains(QLatin1String("$byArgument"))) {
+                // One answer per value of an argument, e.g. a dictionary per locale.
+                const int index = form.value(QLatin1String("$byArgument")).toInt();
+                QHash<QString, Value> cases;
+                const QJsonObject jsonCases = form.value(QLatin1String("$cases")).toObject();
+                for (auto c = jsonCases.begin(); c != jsonCases.end(); ++c)
+                    cases.insert(c.key(), reader.convert(c.value(), 0));
+                const bool refuseOthers = d.key() == connection && op.key() == signIn;
+                const Value otherwise = reader.convert(form.value(QLatin1String("$otherwise")), 0);
+                if (!reader.error.isEmpty())
+                    return fail(QStringLiteral("%1.%2: %3").arg(d.key(), op.key(), reader.error));
+                setHandler(d.key(), op.key(), [index, cases, otherwise, refuseOthers](const QList<Value>& args) {
+                    const QString key = index < args.size() ? args[index].toString() : QString();
+                    if (cases.contains(key))
+                        return Answer(cases.value(key));
+                    // A sign-in with a ticket the event does not know is refused.
+                    return refuseOthers ? Answer(signInRefusal()) : Answer(otherwise);
+                });
+                continue;
+            }
             const Value answer = reader.convert(op.value(), 0);
             if (!reader.error.isEmpty())
                 return fail(QStringLiteral("%1.%2: %3").arg(d.key(), op.key(), reader.error));
@@ -111,24 +148,14 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
 
     // The sign-in is refused unless it carries the event's ticket.
     const QString ticket = _eventKeys.value(QStringLiteral("ticket"));
-    const QString connection = QStringLiteral("FlashClientConnectionInterface");
-    const QString signIn = QStringLiteral("initMobileClientWithDetection");
-    if (!ticket.isEmpty() && answers.value(connection).toObject().contains(signIn)) {
-        const Value connectResult =
-            reader.convert(answers.value(connection).toObject().value(signIn), 0);
+    const QJsonValue signInAnswer = answers.value(connection).toObject().value(signIn);
+    if (!ticket.isEmpty() && signInAnswer.isObject() &&
+        !signInAnswer.toObject().contains(QLatin1String("$byArgument"))) {
+        const Value connectResult = reader.convert(signInAnswer, 0);
         setHandler(connection, signIn, [ticket, connectResult](const QList<Value>& args) {
             if (args.size() >= 3 && args[2].toString() == ticket)
                 return Answer(connectResult);
-            auto refusal = std::make_shared<amf::Object>();
-            refusal->alias = QStringLiteral("com.kestrova.proxy.flashproxy.infra.exceptions.SystemException");
-            refusal->sealed = QStringList{QStringLiteral("message"), QStringLiteral("name"),
-                                          QStringLiteral("errorCode"), QStringLiteral("displayMessage")};
-            refusal->members = {{QStringLiteral("message"), Value("unknown ticket")},
-                                {QStringLiteral("name"), Value("SystemException")},
-                                {QStringLiteral("errorCode"), Value("INVALID_TICKET")},
-                                {QStringLiteral("displayMessage"), Value("The session ticket is not valid.")}};
-            return Answer(ServerFault::exception(QStringLiteral("SystemException"), QStringLiteral("unknown ticket"),
-                                                 Value(refusal)));
+            return Answer(signInRefusal());
         });
     }
     return true;

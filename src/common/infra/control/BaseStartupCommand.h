@@ -1,0 +1,104 @@
+#pragma once
+
+#include "common/infra/control/BaseSimpleCommand.h"
+#include "proxy/flashproxy/features/exhibition/pub/handlers/ExhibitionServiceInterfaceHandlers.h"
+#include "proxy/flashproxy/features/helper/pub/handlers/FlashClientConnectionInterfaceHandlers.h"
+
+#include <QPointer>
+
+class QWidget;
+
+namespace vx::platform::ui {
+class Component;
+}
+
+namespace vx::flashproxy::helper {
+class FlashClientConnectionInterface;
+}
+namespace vx::flashproxy::exhibition {
+class ExhibitionServiceInterface;
+}
+
+namespace vx::infra {
+
+class ApplicationUnloadedProxyI;
+class MessagesQueueProxyI;
+class PendingChangeLocationInterface;
+struct StartUpNotificationPayload;
+
+// The device-independent half of the start-up: the bindings, the three
+// registration passes, the reconnect and log-off calls, the soft-error,
+// not-authorised and duplicate-session windows and the dictionary answers.
+// The instance that runs START_UP lives on as the handler of the sign-in and
+// dictionary calls; every other notification runs a new instance that finds
+// what it needs in the facade.
+class BaseStartupCommand : public BaseSimpleCommand,
+                           public flashproxy::helper::ReconnectHandlerInterface,
+                           public flashproxy::helper::LogoffHandlerInterface,
+                           public flashproxy::exhibition::GetDictionaryHandlerInterface,
+                           public flashproxy::exhibition::GetDictionaryWithSpecificLocaleHandlerInterface {
+    VX_QUALIFIED_CLASS("com.kestrova.common.infra.control.BaseStartupCommand")
+public:
+    static inline const QString NOT_AUTHORIZED_UNIQUE_NAME =
+        QStringLiteral("not_authorized_com.kestrova.common.infra.control.BaseStartupCommand");
+
+    // Reconnect attempts after a failure wait this long, doubling up to the cap.
+    static constexpr int FIRST_RECONNECT_DELAY = 1000; // ms
+    static constexpr int MAX_RECONNECT_DELAY = 30000;  // ms
+
+    void execute(const platform::mvc::Notification& notification) override;
+
+    void reconnectHandleReturn(const std::shared_ptr<flashproxy::InitInfo>& result) override;
+    void reconnectHandleReconnectFailureException(
+        const std::shared_ptr<flashproxy::ReconnectFailureException>& exception) override;
+    void reconnectHandleUserBlockedException(const std::shared_ptr<flashproxy::UserBlockedException>& exception) override;
+    void logoffHandleReturn(const QString& result) override;
+    void getDictionaryHandleReturn(const QList<platform::amf::Value>& result) override;
+    void getDictionaryWithSpecificLocaleHandleReturn(const QList<platform::amf::Value>& result) override;
+
+    // The wait before the next reconnect attempt: 0 until an attempt failed.
+    static int nextReconnectDelay();
+    // Whether an attempt is waiting for its delay.
+    static bool reconnectPending();
+
+protected:
+    // The class the bindings name: that of the running instance.
+    virtual platform::mvc::CommandClass ownClass() const = 0;
+
+    // Steps the device kind adds or changes.
+    virtual void startUp(const std::shared_ptr<StartUpNotificationPayload>& payload);
+    virtual void restartDialog() {}
+    virtual void restart() {}
+    virtual void generalError(const platform::mvc::Notification&) {}
+    virtual void notAuthorized(const platform::mvc::Notification& notification);
+    virtual void sendToRegister() {}
+
+    // The accessors: found in the facade, some registered when absent.
+    std::shared_ptr<flashproxy::helper::FlashClientConnectionInterface> connectionStub();
+    std::shared_ptr<flashproxy::exhibition::ExhibitionServiceInterface> exhibitionStub();
+    std::shared_ptr<ApplicationUnloadedProxyI> applicationUnloadedProxy();
+    std::shared_ptr<MessagesQueueProxyI> messagesQueueProxy() const;
+    std::shared_ptr<PendingChangeLocationInterface> pendingLocation() const;
+
+    void loadDictionary(const QList<platform::amf::Value>& entries);
+    void logoff();
+    void openNotAuthorizedDialog();
+    // Forgets a waiting reconnect attempt and starts the delays over.
+    static void resetReconnectBackOff();
+
+    QPointer<QWidget> _frame;
+    platform::mvc::CommandClass _initAllCommandClass;
+    platform::mvc::CommandClass _popupCommandClass;
+
+private:
+    void bindCommands();
+    void registerInfrastructureProxies();
+    void registerMediatorsWhenCreated();
+    void reconnect();
+    void retryReconnect();
+    void softError(const platform::mvc::Notification& notification);
+    void duplicateSession();
+    void changePollingInterval(const platform::mvc::Notification& notification);
+};
+
+} // namespace vx::infra
