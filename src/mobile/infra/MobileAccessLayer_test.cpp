@@ -17,6 +17,7 @@
 #include "platform/runtime/StorageDirectory.h"
 #include "platform/runtime/VirtualClock.h"
 #include "proxy/common/CommonRecords.h"
+#include "testsupport/SpinUntil.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QWidget>
+
 #include <gtest/gtest.h>
 
 using namespace vx::mobile;
@@ -41,15 +43,7 @@ using vx::platform::runtime::VirtualClock;
 
 namespace {
 
-bool spinUntil(const std::function<bool()>& condition, int iterations = 500)
-{
-    QTimer heartbeat;
-    heartbeat.start(10);
-    QEventLoop loop;
-    for (int i = 0; i < iterations && !condition(); ++i)
-        loop.processEvents(QEventLoop::WaitForMoreEvents);
-    return condition();
-}
+using vx::test::spinUntil;
 
 struct FakeFrame : QWidget, MobileApplicationInterface {
     QWidget* frameView() override { return this; }

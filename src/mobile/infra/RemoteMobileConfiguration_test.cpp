@@ -1,11 +1,13 @@
 #include "mobile/infra/RemoteMobileConfiguration.h"
 
 #include "platform/runtime/VirtualClock.h"
+#include "testsupport/SpinUntil.h"
 
 #include <QEventLoop>
 #include <QHttpServer>
 #include <QHttpServerResponder>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 using vx::mobile::RemoteMobileConfiguration;
@@ -15,15 +17,7 @@ using vx::platform::runtime::VirtualClock;
 
 namespace {
 
-bool spinUntil(const std::function<bool()>& condition, int iterations = 500)
-{
-    QTimer heartbeat;
-    heartbeat.start(10);
-    QEventLoop loop;
-    for (int i = 0; i < iterations && !condition(); ++i)
-        loop.processEvents(QEventLoop::WaitForMoreEvents);
-    return condition();
-}
+using vx::test::spinUntil;
 
 // Serves "/mobile_config.js" on loopback and counts the requests.
 struct ConfigServer {

@@ -1,10 +1,13 @@
 #include "platform/runtime/LaunchEvents.h"
 
+#include "testsupport/SpinUntil.h"
+
 #include <QEventLoop>
 #include <QFile>
 #include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 using vx::platform::runtime::LaunchEvent;
@@ -12,16 +15,7 @@ using vx::platform::runtime::LaunchEvents;
 
 namespace {
 
-// Runs real socket events until the condition holds or the bound is reached.
-bool spinUntil(const std::function<bool()>& condition, int iterations = 300)
-{
-    QTimer heartbeat;
-    heartbeat.start(10);
-    QEventLoop loop;
-    for (int i = 0; i < iterations && !condition(); ++i)
-        loop.processEvents(QEventLoop::WaitForMoreEvents);
-    return condition();
-}
+using vx::test::spinUntil;
 
 struct LaunchEventsTest : ::testing::Test {
     QTemporaryDir tmp;

@@ -3,6 +3,7 @@
 #include "common/infra/Version.h"
 #include "platform/logging/Log.h"
 #include "platform/runtime/VirtualClock.h"
+#include "testsupport/SpinUntil.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -12,6 +13,7 @@
 #include <QTcpServer>
 #include <QTimer>
 #include <functional>
+
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -122,17 +124,7 @@ private:
     std::vector<std::unique_ptr<QHttpServerResponder>> _held;
 };
 
-// Runs real network events until the condition holds or the bound is reached.
-// A heartbeat keeps the wait from blocking when no event comes.
-bool spinUntil(const std::function<bool()>& condition, int iterations = 500)
-{
-    QTimer heartbeat;
-    heartbeat.start(10);
-    QEventLoop loop;
-    for (int i = 0; i < iterations && !condition(); ++i)
-        loop.processEvents(QEventLoop::WaitForMoreEvents);
-    return condition();
-}
+using vx::test::spinUntil;
 
 struct ServerLoggingTargetTest : ::testing::Test {
     VirtualClock clock;
