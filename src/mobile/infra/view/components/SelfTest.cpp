@@ -1,0 +1,84 @@
+#include "mobile/infra/view/components/SelfTest.h"
+
+#include "platform/amf/Value.h"
+#include "platform/remoting/AmfChannel.h"
+#include "platform/remoting/ChannelSet.h"
+#include "platform/remoting/Fault.h"
+#include "platform/remoting/RemoteObject.h"
+
+#include <stdexcept>
+
+namespace vx::mobile {
+
+using platform::remoting::AmfChannel;
+using platform::remoting::CallToken;
+using platform::remoting::ChannelSet;
+using platform::remoting::Fault;
+using platform::remoting::RemoteObject;
+
+const QStringList& SelfTest::stages()
+{
+    static const QStringList all = {IDLE,           RUNNING,       TESTING_BLAZEDS,   TEST_BLAZEDS_FAILED,  TESTING_STREAM,
+                                    TEST_STREAM_FAILED, TEST_COMPLETE, TESTING_BANDWIDTH, TEST_BANDWIDTH_FAILED};
+    return all;
+}
+
+SelfTest::SelfTest(const QString& rpcUrl, QObject* parent) : QObject(parent), EventDispatcher(this)
+{
+    const bool secure = rpcUrl.contains(QLatin1String("https://"));
+    auto channel = std::make_shared<AmfChannel>(secure ? SECURE_CHANNEL_ID : CHANNEL_ID, rpcUrl);
+    _remote = std::make_unique<RemoteObject>(DESTINATION, std::make_shared<ChannelSet>(channel));
+    _connections << connect(_remote.get(), &RemoteObject::result, this,
+                            [this](CallToken, const platform::amf::Value&) { serverAnswered(); });
+    _connections << connect(_remote.get(), &RemoteObject::fault, this, [this](CallToken, const Fault&) { serverFailed(); });
+    setCurrentStage(IDLE);
+}
+
+SelfTest::~SelfTest()
+{
+    destruct();
+}
+
+void SelfTest::startTest()
+{
+    setCurrentStage(RUNNING);
+    _remote->send(QStringLiteral("checkVersion"), {platform::amf::Value(QStringLiteral("app")),
+                                                   platform::amf::Value(QStringLiteral("device"))});
+    setCurrentStage(TESTING_BLAZEDS);
+}
+
+void SelfTest::setCurrentStage(const QString& stage)
+{
+    if (!stages().contains(stage))
+        throw std::invalid_argument("unknown self-test stage");
+    _currentStage = stage;
+    dispatchEvent(stage);
+}
+
+QString SelfTest::channelId() const
+{
+    const auto& set = _remote->channelSet();
+    return set && set->currentChannel() ? set->currentChannel()->id() : QString();
+}
+
+void SelfTest::destruct()
+{
+    for (const auto& connection : std::as_const(_connections))
+        disconnect(connection);
+    _connections.clear();
+}
+
+void SelfTest::serverAnswered()
+{
+    // The answer's content is not read: any answer means the server is there.
+    // The player would now load the test stream; without a video engine the
+    // test stays in this stage.
+    setCurrentStage(TESTING_STREAM);
+}
+
+void SelfTest::serverFailed()
+{
+    setCurrentStage(TEST_BLAZEDS_FAILED);
+}
+
+} // namespace vx::mobile

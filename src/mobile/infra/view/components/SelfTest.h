@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/ui/Event.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <memory>
+
+namespace vx::platform::remoting {
+class RemoteObject;
+}
+
+namespace vx::mobile {
+
+// The connection self-test: checks that the platform's remote-call server
+// answers, then that a test stream plays. It works without the facade and
+// without a ticket, over a remote-call channel of its own, and reports each
+// stage change as a plain event whose type is the stage.
+//
+// This build has no video engine: the stream check cannot run, so the test
+// stops at TESTING_STREAM (streamCheckAvailable() is false).
+class SelfTest : public QObject, public platform::ui::EventDispatcher {
+    Q_OBJECT
+public:
+    static inline const QString IDLE = QStringLiteral("idle");
+    static inline const QString RUNNING = QStringLiteral("running");
+    static inline const QString TESTING_BLAZEDS = QStringLiteral("testingBlazeds");
+    static inline const QString TEST_BLAZEDS_FAILED = QStringLiteral("testBlazedsFailed");
+    static inline const QString TESTING_STREAM = QStringLiteral("testingStream");
+    static inline const QString TEST_STREAM_FAILED = QStringLiteral("testStreamFailed");
+    static inline const QString TEST_COMPLETE = QStringLiteral("testComplete");
+    static inline const QString TESTING_BANDWIDTH = QStringLiteral("testingBandwidth");
+    static inline const QString TEST_BANDWIDTH_FAILED = QStringLiteral("testBandwidthFailed");
+    static const QStringList& stages();
+
+    static inline const QString DESTINATION = QStringLiteral("FlashClientConnectionInterface");
+    static inline const QString SECURE_CHANNEL_ID = QStringLiteral("secure-amf");
+    static inline const QString CHANNEL_ID = QStringLiteral("my-amf");
+
+    // Whether the stream check can run in this build.
+    static constexpr bool streamCheckAvailable() { return false; }
+
+    explicit SelfTest(const QString& rpcUrl, QObject* parent = nullptr);
+    ~SelfTest() override;
+
+    void startTest();
+    const QString& currentStage() const { return _currentStage; }
+    // Stores the stage and dispatches its event; any other value throws
+    // std::invalid_argument and the stage stays.
+    void setCurrentStage(const QString& stage);
+    // The channel's id and address (for the view and tests).
+    QString channelId() const;
+    // Detaches from the remote object: the test reports nothing more.
+    void destruct();
+
+private:
+    void serverAnswered();
+    void serverFailed();
+
+    QString _currentStage;
+    std::unique_ptr<platform::remoting::RemoteObject> _remote;
+    QList<QMetaObject::Connection> _connections;
+};
+
+} // namespace vx::mobile
