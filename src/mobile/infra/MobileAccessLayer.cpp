@@ -584,6 +584,8 @@ void MobileAccessLayer::reset()
     _exitFlag = false;
     _busyCount = 0;
     _busyShown = false;
+    // A fresh run has no loading animation yet; an old one may be gone.
+    _showBusy = nullptr;
     _isPhone.reset();
     _flexScalingFactor.reset();
     _profile.reset();

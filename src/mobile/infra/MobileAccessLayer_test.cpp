@@ -163,11 +163,21 @@ struct AccessLayerFixture : ::testing::Test {
     void restartProcess()
     {
         layer.reset();
+        layer.setBusyIndicator([this](bool show) { shown << show; });
         start();
     }
 };
 
 } // namespace
+
+// A reset forgets the loading animation, whose owner may be gone by then.
+TEST_F(AccessLayerFixture, ResetForgetsTheBusyIndicator)
+{
+    layer.reset();
+    layer.setBusyCursor();
+    layer.removeBusyCursor();
+    EXPECT_TRUE(shown.isEmpty());
+}
 
 // The indicator shows on the first call out and hides when the last comes back.
 TEST_F(AccessLayerFixture, BusyCounterShowsOnceAndHidesAtZero)
