@@ -2,6 +2,8 @@
 
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/model/AttendeeMainApplicationProxy.h"
+#include "attendee/infra/view/AttendeeInterface.h"
+#include "attendee/infra/view/AttendeeMediator.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
@@ -71,11 +73,15 @@ void MainAttendeeCommand::registerCommands()
     }
 }
 
-void MainAttendeeCommand::registerMediators(QWidget*)
+void MainAttendeeCommand::registerMediators(QWidget* applicationFrame)
 {
-    // The navigation mediator over the frame, and on tablets the header,
-    // virtual-host and sponsors-strip mediators, are registered here once
-    // their views exist in the client.
+    if (auto* frame = dynamic_cast<AttendeeInterface*>(applicationFrame)) {
+        const auto vars = flashVarsProxy();
+        const QString key = vars ? vars->globalPK() : infra::FlashVarsProxyI::GLOBAL_PK;
+        AttendeeMediator::createUsingComponent(infra::EntityPK(key), frame);
+    }
+    // On tablets the header, virtual-host and sponsors-strip mediators are
+    // registered here once their views exist in the client.
 }
 
 void MainAttendeeCommand::execute(const Notification& notification)

@@ -1,0 +1,7 @@
+#include "attendee/infra/view/AttendeeInterface.h"
+
+namespace vx::attendee {
+
+AttendeeInterface::~AttendeeInterface() = default;
+
+} // namespace vx::attendee

@@ -1,0 +1,548 @@
+#include "attendee/infra/view/AttendeeMediator.h"
+
+#include "attendee/infra/AttendeeNotificationNames.h"
+#include "attendee/infra/control/MainAttendeeCommand.h"
+#include "attendee/infra/model/AttendeeMainApplicationProxy.h"
+#include "attendee/infra/view/AttendeeInterface.h"
+#include "attendee/infra/view/LocationPlaceholderModule.h"
+#include "common/infra/ApplicationFacade.h"
+#include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/model/ChangeLocationPayload.h"
+#include "common/infra/model/InfraModelNotificationNames.h"
+#include "common/infra/model/proxies/FlashVarsProxy.h"
+#include "common/infra/view/components/SmartModuleLoader.h"
+#include "common/infra/view/popup/PopupPayloads.h"
+#include "mobile/infra/MobileAccessLayer.h"
+#include "platform/runtime/Scheduler.h"
+#include "platform/runtime/StorageDirectory.h"
+#include "platform/runtime/VirtualClock.h"
+#include "platform/ui/Effect.h"
+#include "platform/ui/ImageView.h"
+#include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
+#include "proxy/flashproxy/features/location/impl/LocationServiceProxy.h"
+#include "proxy/flashproxy/features/location/pub/LocationRecords.h"
+#include "proxy/flashproxy/features/venuestructure/impl/VenueStructureServiceProxy.h"
+#include "proxy/flashproxy/features/venuestructure/pub/VenueStructureRecords.h"
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
+#include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
+
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace vx::attendee {
+namespace {
+
+using flashproxy::LocationTypeConstants;
+using infra::ChangeLocationPayload;
+using infra::InfraControlNotificationNames;
+using platform::mvc::Notification;
+using Names = AttendeeNotificationNames;
+
+// A tablet or phone frame with just the parts the navigation drives.
+class TestFrame : public platform::ui::Component, public AttendeeInterface {
+public:
+    TestFrame()
+    {
+        resize(800, 600);
+        _loader = new infra::SmartModuleLoader(this);
+        _loader->setGeometry(0, 100, 800, 500);
+        _ghost = new platform::ui::ImageView(this);
+        _ghost->hide();
+        _shadow = new QWidget(this);
+        _shadow->hide();
+        _directory = new QWidget(this);
+        _networking = new QWidget(this);
+        _topBar = new QWidget(this);
+        _bar = new QWidget(this);
+        button = new QPushButton(this);
+        _effect = platform::ui::Effect::fade(_ghost, 1.0, 0.0, 500, this);
+        for (const QString& state : {FULL_WINDOW_STATE, FULL_SCREEN_STATE})
+            addState(platform::ui::State(state));
+    }
+
+    platform::ui::Component* applicationUI() override { return this; }
+    QWidget* directory() override { return _directory; }
+    QWidget* networkingView() override { return _networking; }
+    QWidget* topBar() override { return _topBar; }
+    QWidget* backgroundShadow() override { return _shadow; }
+    infra::SmartModuleLoader* locationLoader() override { return _loader; }
+    platform::ui::ImageView* locationGhost() override { return _ghost; }
+    platform::ui::Effect* currentEffect() override { return _effect; }
+    void setCurrentEffect(platform::ui::Effect* effect) override { _effect = effect; }
+    QWidget* networkingAndVirtualHostBar() override { return _bar; }
+    void hideMenu(bool) override { _menuOpen = false; }
+    void showMenu() override { _menuOpen = true; }
+    bool isMenuOpen() const override { return _menuOpen; }
+    void setCurrentState(const QString& state) override
+    {
+        states << state;
+        Component::setCurrentState(state == NORMAL_STATE ? QString() : state);
+    }
+
+    QStringList states;
+    QPushButton* button = nullptr;
+
+private:
+    infra::SmartModuleLoader* _loader;
+    platform::ui::ImageView* _ghost;
+    QWidget* _shadow;
+    QWidget* _directory;
+    QWidget* _networking;
+    QWidget* _topBar;
+    QWidget* _bar;
+    platform::ui::Effect* _effect;
+    bool _menuOpen = false;
+};
+
+// A module that stands for a real location module: shown once made.
+class FakeModule : public platform::ui::Component {
+public:
+    explicit FakeModule(QWidget* parent = nullptr) : Component(parent) { ++made; }
+    ~FakeModule() override { ++destroyed; }
+    static inline int made = 0;
+    static inline int destroyed = 0;
+};
+
+// The location service, answering nothing by itself.
+class RecordingLocationService : public flashproxy::location::LocationServiceProxy {
+public:
+    void getLocationDesign(const std::shared_ptr<flashproxy::location::GetLocationDesignHandlerInterface>& handler,
+                           const QString& locationPK) override
+    {
+        requests << locationPK;
+        lastHandler = handler;
+    }
+    QStringList requests;
+    std::shared_ptr<flashproxy::location::GetLocationDesignHandlerInterface> lastHandler;
+};
+
+class RecordingVenueService : public flashproxy::venuestructure::VenueStructureServiceProxy {
+public:
+    void getVenueStructure(const std::shared_ptr<flashproxy::venuestructure::GetVenueStructureHandlerInterface>& handler) override
+    {
+        lastHandler = handler;
+    }
+    std::shared_ptr<flashproxy::venuestructure::GetVenueStructureHandlerInterface> lastHandler;
+};
+
+std::shared_ptr<flashproxy::location::LocationDesignFDTO> design(const QString& displayType = QStringLiteral("NORMAL"),
+                                                                 bool promotion = true)
+{
+    auto d = std::make_shared<flashproxy::location::LocationDesignFDTO>();
+    d->locationDisplayType = displayType;
+    d->promotionalBoardEnabled = promotion;
+    return d;
+}
+
+class Navigation : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::runtime::StorageDirectory::setOverride(tmp.path());
+        platform::ui::Effect::setZeroDuration(true);
+        access().reset();
+        // Another fixture may have left its busy indicator behind.
+        access().setBusyIndicator({});
+        FakeModule::made = FakeModule::destroyed = 0;
+        infra::ModuleRegistry::registerModule(QStringLiteral("MainHallModule"),
+                                              infra::ModuleType::of<FakeModule>(QStringLiteral("MainHallModule")));
+        facade = infra::ApplicationFacade::getInstance();
+    }
+    void TearDown() override
+    {
+        facade->resetFacade();
+        delete frame;
+        infra::ModuleRegistry::unregisterModule(QStringLiteral("MainHallModule"));
+        access().reset();
+        platform::ui::Effect::setZeroDuration(false);
+        platform::runtime::StorageDirectory::setOverride({});
+    }
+    static mobile::MobileAccessLayer& access() { return mobile::MobileAccessLayer::manager(); }
+
+    // The session, the stubs, the main command's bookkeeping and the mediator over a created frame.
+    void start(bool phone, const QString& initialType = LocationTypeConstants::MAIN_HALL, bool guest = false)
+    {
+        access().setIsPhone(phone);
+        infra::SessionRecord record;
+        record.insert(QStringLiteral("applicationName"), QStringLiteral("Attendee"));
+        record.insert(QStringLiteral("locationPK"), QStringLiteral("HALL"));
+        record.insert(QStringLiteral("locationType"), initialType);
+        record.insert(QStringLiteral("nodeId"), 7.0);
+        record.insert(QStringLiteral("isGuest"), guest ? QStringLiteral("true") : QStringLiteral("false"));
+        facade->registerProxy(std::make_shared<infra::FlashVarsProxy>(record));
+        main = std::make_shared<AttendeeMainApplicationProxy>();
+        facade->registerProxy(main);
+        locations = std::make_shared<RecordingLocationService>();
+        facade->registerProxy(locations);
+        venue = std::make_shared<RecordingVenueService>();
+        facade->registerProxy(venue);
+        facade->registerCommand(Names::LOCATION_CHANGED, platform::mvc::CommandClass::of<MainAttendeeCommand>());
+        for (const QString& name :
+             {Names::LOCATION_CHANGE_PENDING, Names::CHANGE_LOCATION_EFFECT_ENDED, Names::SHOW_INACTIVITY_ALERT,
+              Names::SHOW_HELP, Names::SHOW_LOCATION_NO_ALLOWED_ALERT, Names::CHANGE_LOCATION_CANCELLED,
+              InfraControlNotificationNames::USER_INACTIVE, InfraControlNotificationNames::OPEN_ALERT_WINDOW,
+              InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW,
+              InfraControlNotificationNames::REMOVE_ALL_LOCATION_POPUPS,
+              InfraControlNotificationNames::REMOVE_ALL_LOCATION_POPUPS + QStringLiteral("HALL")}) {
+            facade->registerObserver(name, this, [this](const Notification& n) { sent << n.getName(); });
+        }
+        frame = new TestFrame;
+        frame->initialize();
+        mediator = AttendeeMediator::createUsingComponent(infra::EntityPK(QStringLiteral("GLOBAL_PK")), frame);
+    }
+    void venueDataArrives()
+    {
+        auto init = std::make_shared<flashproxy::exhibition::TrovInitDataFDTO>();
+        init->defaultLocationPK = QStringLiteral("DEFAULT");
+        init->defaultLocationType = LocationTypeConstants::CONFERENCE_HALL;
+        init->defaultLocationNodeId = 1;
+        std::shared_ptr<flashproxy::exhibition::InitializeTrovHandlerInterface> handler = main;
+        handler->initializeTrovHandleReturn(init);
+    }
+    void changeTo(const QString& pk, const QString& type, double nodeId = 2)
+    {
+        facade->sendNotification(Names::CHANGE_LOCATION, std::make_shared<ChangeLocationPayload>(pk, type, nodeId));
+    }
+    void answerDesign(std::shared_ptr<flashproxy::location::LocationDesignFDTO> d = design())
+    {
+        ASSERT_TRUE(locations->lastHandler);
+        locations->lastHandler->getLocationDesignHandleReturn(d);
+        clock.runPending();
+    }
+    // The tablet's first location, shown and its effect ended.
+    void enterFirstLocation()
+    {
+        venueDataArrives();
+        answerDesign();
+        clock.runPending();
+        sent.clear();
+    }
+    int count(const QString& name) const { return int(sent.count(name)); }
+
+    platform::runtime::VirtualClock clock;
+    platform::runtime::ScopedScheduler scoped{clock};
+    QTemporaryDir tmp;
+    std::shared_ptr<infra::ApplicationFacade> facade;
+    std::shared_ptr<AttendeeMainApplicationProxy> main;
+    std::shared_ptr<RecordingLocationService> locations;
+    std::shared_ptr<RecordingVenueService> venue;
+    std::shared_ptr<AttendeeMediator> mediator;
+    TestFrame* frame = nullptr;
+    QStringList sent;
+};
+
+// On a tablet the venue data starts the navigation: the initial location's design is asked, and its answer puts the module into the empty loader without a ghost.
+TEST_F(Navigation, TabletOpensTheInitialLocationWhenTheVenueDataArrives)
+{
+    start(false);
+    EXPECT_TRUE(locations->requests.isEmpty());
+    venueDataArrives();
+    EXPECT_EQ(locations->requests, QStringList{QStringLiteral("HALL")});
+    EXPECT_EQ(count(Names::SHOW_HELP), 1);
+    EXPECT_EQ(access().busyCount(), 1);
+    answerDesign();
+    EXPECT_EQ(FakeModule::made, 1);
+    EXPECT_TRUE(dynamic_cast<FakeModule*>(frame->locationLoader()->module()));
+    EXPECT_FALSE(frame->locationGhost()->isVisibleTo(frame));
+    // The first location leaves no location; its popups key is empty.
+    EXPECT_EQ(count(InfraControlNotificationNames::REMOVE_ALL_LOCATION_POPUPS), 1);
+
+    // The module reports its location shown: it becomes current and the effect ends the change.
+    facade->sendNotification(Names::LOCATION_CHANGED);
+    EXPECT_EQ(main->locationPK(), QStringLiteral("HALL"));
+    EXPECT_EQ(count(Names::CHANGE_LOCATION_EFFECT_ENDED), 1);
+    EXPECT_EQ(access().busyCount(), 0);
+}
+
+// A later change swaps modules behind a ghost, the new module one frame later, and closes the old location's popups by its key.
+TEST_F(Navigation, ChangeLocationSwapsModulesBehindAGhost)
+{
+    start(false);
+    enterFirstLocation();
+    facade->sendNotification(Names::LOCATION_CHANGED);
+    ASSERT_EQ(main->locationPK(), QStringLiteral("HALL"));
+    sent.clear();
+
+    changeTo(QStringLiteral("LOUNGE1"), LocationTypeConstants::LOUNGE);
+    EXPECT_EQ(locations->requests.last(), QStringLiteral("LOUNGE1"));
+    locations->lastHandler->getLocationDesignHandleReturn(design());
+    // The old module is gone at once, the ghost covers the loader, the new module waits a frame.
+    EXPECT_EQ(FakeModule::destroyed, 1);
+    EXPECT_TRUE(frame->locationGhost()->isVisibleTo(frame));
+    EXPECT_EQ(frame->locationGhost()->geometry(), frame->locationLoader()->geometry());
+    EXPECT_EQ(frame->locationLoader()->module(), nullptr);
+    EXPECT_EQ(count(InfraControlNotificationNames::REMOVE_ALL_LOCATION_POPUPS + QStringLiteral("HALL")), 1);
+    clock.runPending();
+    // No lounge module is built yet: the placeholder names the location and reports it shown.
+    auto* placeholder = qobject_cast<LocationPlaceholderModule*>(frame->locationLoader()->module());
+    ASSERT_TRUE(placeholder);
+    EXPECT_TRUE(placeholder->text().contains(QStringLiteral("LOUNGE1")));
+    clock.runPending();
+    EXPECT_EQ(main->locationPK(), QStringLiteral("LOUNGE1"));
+    EXPECT_EQ(count(Names::CHANGE_LOCATION_EFFECT_ENDED), 1);
+}
+
+// A back request is carried out like any change; the main command then pops the visited stack instead of pushing.
+TEST_F(Navigation, BackRequestReturnsToThePreviousLocation)
+{
+    start(false);
+    enterFirstLocation();
+    facade->sendNotification(Names::LOCATION_CHANGED);
+    changeTo(QStringLiteral("LOUNGE1"), LocationTypeConstants::LOUNGE);
+    answerDesign();
+    clock.runPending();
+    ASSERT_EQ(main->locationPK(), QStringLiteral("LOUNGE1"));
+    ASSERT_TRUE(main->lastLocation());
+
+    auto back = std::make_shared<ChangeLocationPayload>(QStringLiteral("HALL"), LocationTypeConstants::MAIN_HALL, 7);
+    back->isBackRequest = true;
+    facade->sendNotification(Names::CHANGE_LOCATION, back);
+    answerDesign();
+    EXPECT_TRUE(dynamic_cast<FakeModule*>(frame->locationLoader()->module()));
+    facade->sendNotification(Names::LOCATION_CHANGED);
+    EXPECT_EQ(main->locationPK(), QStringLiteral("HALL"));
+    // The hall was popped off the visited stack, not the lounge pushed on it.
+    const auto last = main->lastLocation();
+    EXPECT_TRUE(!last || last->locationPK.isEmpty());
+}
+
+// While the design call is out a second change is dropped; 60,000 ms after the first one it is taken.
+TEST_F(Navigation, ChangeGuardDropsOverlappingChangesUntilItExpires)
+{
+    start(false);
+    venueDataArrives();
+    changeTo(QStringLiteral("B1"), LocationTypeConstants::BOOTH);
+    EXPECT_EQ(locations->requests.size(), 1);
+    clock.advance(59'999);
+    changeTo(QStringLiteral("B1"), LocationTypeConstants::BOOTH);
+    EXPECT_EQ(locations->requests.size(), 1);
+    clock.advance(1);
+    changeTo(QStringLiteral("B1"), LocationTypeConstants::BOOTH);
+    EXPECT_EQ(locations->requests.size(), 2);
+}
+
+// The design decides the variant and the promotion: fully customised only changes booth and main hall modules.
+TEST_F(Navigation, DesignAnswerChoosesVariantAndPromotion)
+{
+    EXPECT_EQ(AttendeeMediator::moduleNameFor(LocationTypeConstants::BOOTH, {}, true), QStringLiteral("BoothFullyCustomizedModule"));
+    EXPECT_EQ(AttendeeMediator::moduleNameFor(LocationTypeConstants::CONFERENCE_HALL, {}, true), QStringLiteral("ConferenceHallModule"));
+    EXPECT_EQ(AttendeeMediator::moduleNameFor(LocationTypeConstants::COURSE, QStringLiteral("W"), false), QStringLiteral("WebcastModule"));
+    EXPECT_EQ(AttendeeMediator::moduleNameFor(LocationTypeConstants::COURSE, {}, false), QStringLiteral("CourseOverviewModule"));
+    EXPECT_TRUE(AttendeeMediator::moduleNameFor(LocationTypeConstants::WELCOME_CENTER, {}, false).isEmpty());
+
+    const QString hide = QStringLiteral("hide_promotion_com.kestrova.attendee.promotion.PromotionAttendeeNotificationNames");
+    const QString show = QStringLiteral("show_promotion_com.kestrova.attendee.promotion.PromotionAttendeeNotificationNames");
+    start(false);
+    QStringList promotion;
+    for (const QString& name : {hide, show})
+        facade->registerObserver(name, this, [&promotion](const Notification& n) { promotion << n.getName(); });
+    venueDataArrives();
+    struct Case {
+        QString displayType;
+        bool board;
+        QString expected;
+    };
+    const QList<Case> cases{{QStringLiteral("MEDIA_WALL"), false, hide},
+                            {QStringLiteral("MEDIA_WALL"), true, show},
+                            {QStringLiteral("NORMAL"), false, show}};
+    for (const Case& c : cases) {
+        promotion.clear();
+        locations->lastHandler->getLocationDesignHandleReturn(design(c.displayType, c.board));
+        EXPECT_EQ(promotion, QStringList{c.expected}) << c.displayType.toStdString() << c.board;
+    }
+}
+
+// A type without a module ends the change silently and gives the busy count back.
+TEST_F(Navigation, TypeWithoutModuleEndsTheChange)
+{
+    start(false);
+    enterFirstLocation();
+    const int busy = access().busyCount();
+    changeTo(QStringLiteral("W"), LocationTypeConstants::WELCOME_CENTER);
+    EXPECT_EQ(locations->requests.size(), 1);
+    EXPECT_EQ(access().busyCount(), busy);
+    // The guard was released: the next change goes out.
+    changeTo(QStringLiteral("L"), LocationTypeConstants::LOUNGE);
+    EXPECT_EQ(locations->requests.size(), 2);
+}
+
+// A guest asking for a webcast is refused with NOT_AUTHORIZED_ERROR and the busy indicator stays as it was.
+TEST_F(Navigation, GuestIsRefusedLocationsKeptForRegisteredAttendees)
+{
+    start(false, LocationTypeConstants::MAIN_HALL, true);
+    int refusals = 0;
+    facade->registerObserver(infra::InfraModelNotificationNames::NOT_AUTHORIZED_ERROR, this,
+                             [&refusals](const Notification&) { ++refusals; });
+    enterFirstLocation();
+    const int busy = access().busyCount();
+    changeTo(QStringLiteral("WC"), LocationTypeConstants::LIVE_WEBCAST);
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(access().busyCount(), busy);
+    EXPECT_EQ(locations->requests.size(), 1);
+}
+
+// The initial location refused at start leads to the venue's default location; a later refusal gives the alert.
+TEST_F(Navigation, RefusedDesignFallsBackOrAlerts)
+{
+    start(false);
+    QList<std::shared_ptr<ChangeLocationPayload>> changes;
+    facade->registerObserver(Names::CHANGE_LOCATION, this, [&changes](const Notification& n) {
+        changes << n.bodyAs<std::shared_ptr<ChangeLocationPayload>>();
+    });
+    venueDataArrives();
+    auto refusal = std::make_shared<flashproxy::AccessNotAllowedException>();
+    locations->lastHandler->getLocationDesignHandleAccessNotAllowedException(refusal);
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes[0]->locationPK, QStringLiteral("DEFAULT"));
+    EXPECT_EQ(locations->requests.last(), QStringLiteral("DEFAULT"));
+    EXPECT_EQ(count(Names::SHOW_LOCATION_NO_ALLOWED_ALERT), 0);
+
+    locations->lastHandler->getLocationDesignHandleAccessNotAllowedException(refusal);
+    EXPECT_EQ(count(Names::SHOW_LOCATION_NO_ALLOWED_ALERT), 1);
+    EXPECT_EQ(main->pendingChangeLocation(), nullptr);
+}
+
+// Leaving a course asks first; confirming clears the flag and goes, declining cancels; the course's own key does not ask.
+TEST_F(Navigation, LeavingACourseAsksOnce)
+{
+    start(false);
+    enterFirstLocation();
+    main->setLocationPK(QStringLiteral("C1"));
+    main->setLocationType(LocationTypeConstants::COURSE);
+    main->setIsLeavingCourseWarningNeeded(true);
+    std::shared_ptr<infra::ConfirmationWindowNotificationPayload> question;
+    facade->registerObserver(InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW, this, [&question](const Notification& n) {
+        question = n.bodyAs<std::shared_ptr<infra::ConfirmationWindowNotificationPayload>>();
+    });
+    auto activity = std::make_shared<ChangeLocationPayload>(QStringLiteral("C1"), LocationTypeConstants::COURSE, 2);
+    activity->subLocationPK = QStringLiteral("W1");
+    facade->sendNotification(Names::CHANGE_LOCATION, activity);
+    EXPECT_FALSE(question);
+    EXPECT_EQ(locations->requests.size(), 2);
+    answerDesign();
+
+    changeTo(QStringLiteral("L"), LocationTypeConstants::LOUNGE);
+    ASSERT_TRUE(question);
+    EXPECT_EQ(locations->requests.size(), 2);
+    question->denyFunctionHandler();
+    EXPECT_EQ(count(Names::CHANGE_LOCATION_CANCELLED), 1);
+    facade->sendNotification(Names::CHANGE_LOCATION_AFTER_CONFIRMATION,
+                             question->forwardNotification.bodyAs<std::shared_ptr<ChangeLocationPayload>>());
+    EXPECT_FALSE(main->isLeavingCourseWarningNeeded());
+    EXPECT_EQ(locations->requests.last(), QStringLiteral("L"));
+}
+
+// On a phone the venue structure opens the root when the initial type is not for phones; a booth gets the not-supported alert and nothing else.
+TEST_F(Navigation, PhoneOpensTheRootAndRefusesUnsupportedTypes)
+{
+    start(true, LocationTypeConstants::LOUNGE);
+    access().setPreLoaderVisibile(true);
+    venueDataArrives();
+    ASSERT_TRUE(venue->lastHandler);
+    auto root = std::make_shared<flashproxy::venuestructure::HierarchyEntryFDTO>();
+    root->entryPK = QStringLiteral("ROOT");
+    root->locationType = LocationTypeConstants::MAIN_HALL;
+    root->nodeId = 1;
+    venue->lastHandler->getVenueStructureHandleReturn(root);
+    EXPECT_EQ(main->treeRootLocation(), root);
+    ASSERT_TRUE(main->pendingChangeLocation());
+    EXPECT_EQ(main->pendingChangeLocation()->locationPK, QStringLiteral("ROOT"));
+    EXPECT_EQ(count(Names::LOCATION_CHANGE_PENDING), 1);
+    EXPECT_TRUE(locations->requests.isEmpty());
+
+    const int busy = access().busyCount();
+    changeTo(QStringLiteral("B"), LocationTypeConstants::BOOTH);
+    EXPECT_EQ(count(InfraControlNotificationNames::OPEN_ALERT_WINDOW), 1);
+    EXPECT_EQ(access().busyCount(), busy);
+    EXPECT_EQ(main->pendingChangeLocation()->locationPK, QStringLiteral("ROOT"));
+}
+
+// Thirty minutes without a click bring the alert, thirty seconds more USER_INACTIVE with 1,800,000.
+TEST_F(Navigation, InactivityAlertThenUserInactive)
+{
+    start(false);
+    int inactive = -1;
+    facade->registerObserver(InfraControlNotificationNames::USER_INACTIVE, this,
+                             [&inactive](const Notification& n) { inactive = n.bodyAs<int>(); });
+    enterFirstLocation();
+    clock.advance(1'799'999);
+    EXPECT_EQ(count(Names::SHOW_INACTIVITY_ALERT), 0);
+    clock.advance(1);
+    EXPECT_EQ(count(Names::SHOW_INACTIVITY_ALERT), 1);
+    clock.advance(29'999);
+    EXPECT_EQ(inactive, -1);
+    clock.advance(1);
+    EXPECT_EQ(inactive, 1'800'000);
+}
+
+// A click inside the frame restarts the thirty minutes; a button outside counts only during the final thirty seconds.
+TEST_F(Navigation, ClicksRestartTheWatch)
+{
+    start(false);
+    enterFirstLocation();
+    QPushButton outside;
+    outside.show();
+    clock.advance(1'000'000);
+    QTest::mouseClick(frame->button, Qt::LeftButton);
+    clock.advance(1'000'000);
+    EXPECT_EQ(count(Names::SHOW_INACTIVITY_ALERT), 0);
+    clock.advance(100'000);
+    QTest::mouseClick(&outside, Qt::LeftButton);
+    clock.advance(700'000);
+    EXPECT_EQ(count(Names::SHOW_INACTIVITY_ALERT), 1);
+    // The alert's button, outside the frame, keeps the session.
+    QTest::mouseClick(&outside, Qt::LeftButton);
+    clock.advance(30'000);
+    EXPECT_EQ(count(InfraControlNotificationNames::USER_INACTIVE), 0);
+    clock.advance(1'770'000);
+    EXPECT_EQ(count(Names::SHOW_INACTIVITY_ALERT), 2);
+}
+
+// Stopped on request nothing ticks and clicks do not restart it; START_INACTIVITY_TIMER restarts from zero.
+TEST_F(Navigation, StopAndStartInactivityTimer)
+{
+    start(false);
+    enterFirstLocation();
+    clock.advance(1'000'000);
+    facade->sendNotification(InfraControlNotificationNames::STOP_INACTIVITY_TIMER);
+    QTest::mouseClick(frame->button, Qt::LeftButton);
+    clock.advance(10'000'000);
+    EXPECT_EQ(count(Names::SHOW_INACTIVITY_ALERT), 0);
+    facade->sendNotification(InfraControlNotificationNames::START_INACTIVITY_TIMER);
+    clock.advance(1'799'999);
+    EXPECT_EQ(count(Names::SHOW_INACTIVITY_ALERT), 0);
+    clock.advance(1);
+    EXPECT_EQ(count(Names::SHOW_INACTIVITY_ALERT), 1);
+}
+
+// FULL_WINDOW sets the state once per change; FULLSCREEN off returns to full window while a full-window popup is open.
+TEST_F(Navigation, FrameStatesFollowFullWindowAndFullScreen)
+{
+    start(false);
+    enterFirstLocation();
+    const QString fullscreen = QStringLiteral("fullscreen_com.kestrova.webcast.bootstrap.KestrovaWebcastNotificationNames");
+    facade->sendNotification(Names::FULL_WINDOW, true);
+    facade->sendNotification(Names::FULL_WINDOW, true);
+    facade->sendNotification(fullscreen, true);
+    facade->sendNotification(fullscreen, false);
+    facade->sendNotification(Names::FULL_WINDOW, false);
+    EXPECT_EQ(frame->states, (QStringList{AttendeeInterface::FULL_WINDOW_STATE, AttendeeInterface::FULL_SCREEN_STATE,
+                                          AttendeeInterface::FULL_WINDOW_STATE, AttendeeInterface::NORMAL_STATE}));
+
+    facade->sendNotification(Names::SHOW_BACKGROUND_SHADOW);
+    EXPECT_TRUE(frame->backgroundShadow()->isVisibleTo(frame));
+    EXPECT_TRUE(frame->directory()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    facade->sendNotification(Names::HIDE_BACKGROUND_SHADOW);
+    EXPECT_FALSE(frame->backgroundShadow()->isVisibleTo(frame));
+    EXPECT_FALSE(frame->directory()->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    facade->sendNotification(Names::PHONE_MENU_BUTTON_CLICK);
+    EXPECT_TRUE(frame->isMenuOpen());
+    facade->sendNotification(Names::PHONE_MENU_BUTTON_CLICK);
+    EXPECT_FALSE(frame->isMenuOpen());
+}
+
+} // namespace
+} // namespace vx::attendee

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/mvc/Command.h"
+#include "platform/ui/Component.h"
+
+#include <QPointer>
+
+namespace vx::attendee {
+
+// The base of every location module: init binds the module's start-up and
+// unregister notifications to its init command and starts it; taking the
+// module off the screen sends the unregister notification and unbinds them,
+// so that a location's command is bound only while its module is shown.
+class BaseModule : public platform::ui::Component {
+public:
+    // The fixed size of every module on a tablet.
+    static constexpr int MODULE_WIDTH = 2560;
+    static constexpr int MODULE_HEIGHT = 1100;
+
+    explicit BaseModule(QWidget* parent = nullptr);
+    ~BaseModule() override;
+
+    // ui (the body of the start-up, or of the register-mediators notification)
+    // defaults to the module itself. With a register-mediators notification
+    // the start is two-step, waiting for swfLoader's "complete" when given.
+    void init(const QString& startupNotification, const QString& unregisterNotification,
+              const platform::mvc::CommandClass& commandClass, QWidget* ui = nullptr,
+              const QString& registerMediatorsNotification = {}, platform::ui::Component* swfLoader = nullptr);
+
+protected:
+    bool componentEvent(QEvent* event) override;
+
+private:
+    void removedFromStage();
+
+    QString _startupNotification;
+    QString _unregisterNotification;
+    QString _registerMediatorsNotification;
+    QPointer<platform::ui::Component> _swfLoader;
+    bool _listening = false;
+};
+
+} // namespace vx::attendee
