@@ -316,6 +316,15 @@ void SampleServer::Private::onRequest(const QHttpServerRequest& request, QHttpSe
     const QString fullPath = request.url().path();
     const qsizetype semicolon = fullPath.indexOf(u';');
     const QString path = semicolon < 0 ? fullPath : fullPath.left(semicolon);
+    if (path == QLatin1String(MOBILE_CONFIG_PATH) && request.method() == QHttpServerRequest::Method::Get) {
+        // The remote mobile configuration: the attendee edition accepts every
+        // version from 0.1 on, so the sample never forces an update.
+        const QString document = QStringLiteral("{\"halvoria\": {\"android_min_version\": \"0.1\", "
+                                                "\"playStore_link\": \"%1/store.html\"}}")
+                                     .arg(q->baseUrl());
+        responder.write(document.toUtf8(), QByteArrayLiteral("application/javascript"));
+        return;
+    }
     static const QStringList endpoints{
         QStringLiteral("/messagebroker/amf"), QStringLiteral("/messagebroker/amfpolling"),
         QStringLiteral("/messagebroker/amfsecure"), QStringLiteral("/messagebroker/amfpollingsecure")};

@@ -69,6 +69,7 @@ class SampleServer : public QObject {
 public:
     static constexpr const char* AMF_PATH = "/messagebroker/amf";
     static constexpr const char* POLLING_PATH = "/messagebroker/amfpolling";
+    static constexpr const char* MOBILE_CONFIG_PATH = "/mobile_config.js";
 
     explicit SampleServer(QObject* parent = nullptr);
     ~SampleServer() override;

@@ -109,7 +109,8 @@ struct AmfChannel::Private {
     QList<Outgoing> outbox;  // for the next request
     bool flushScheduled = false;
     std::map<int, Outgoing> inFlight;
-    QList<QNetworkReply*> replies;
+    // Guarded: at exit the network manager may delete its replies first.
+    QList<QPointer<QNetworkReply>> replies;
 
     bool pollingEnabled = true;
     int pollingInterval = DEFAULT_POLLING_INTERVAL;
@@ -426,7 +427,9 @@ void AmfChannel::Private::abortInFlight(const Fault& fault)
         items.append(std::move(item));
     inFlight.clear();
     const auto pending = replies;
-    for (QNetworkReply* r : pending) {
+    for (const QPointer<QNetworkReply>& r : pending) {
+        if (!r)
+            continue;
         forgetReply(r);
         r->abort();
     }
@@ -635,7 +638,9 @@ AmfChannel::AmfChannel(const QString& id, const QString& endpoint, QObject* pare
 AmfChannel::~AmfChannel()
 {
     const auto pending = d->replies;
-    for (QNetworkReply* r : pending) {
+    for (const QPointer<QNetworkReply>& r : pending) {
+        if (!r)
+            continue;
         d->forgetReply(r);
         r->abort();
     }

@@ -1,0 +1,57 @@
+// vx-attendee: the attendee client. A launch link is its first argument; a
+// second start hands its arguments to the running client and exits.
+#include "mobile/attendee/MobileAttendee.h"
+#include "mobile/infra/MobileAccessLayer.h"
+#include "platform/runtime/ApplicationDescriptor.h"
+#include "platform/runtime/DeviceProfile.h"
+#include "platform/runtime/LaunchEvents.h"
+
+#include <QApplication>
+#include <QScreen>
+
+namespace runtime = vx::platform::runtime;
+
+namespace {
+
+// The window's size: a phone stands upright, a tablet lies on its side,
+// both within the screen's free area.
+QSize windowSize(bool phone, const QScreen* screen)
+{
+    QSize size = phone ? QSize(405, 720) : QSize(1280, 800);
+    if (screen) {
+        const QSize free = screen->availableGeometry().size() * 0.9;
+        size.scale(size.boundedTo(free), Qt::KeepAspectRatio);
+    }
+    return size;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vx-attendee"));
+    QApplication::setApplicationVersion(QStringLiteral(VX_APP_VERSION));
+
+    const QString serverName = runtime::LaunchEvents::defaultServerName(runtime::ApplicationDescriptor::current().id);
+    const runtime::LaunchEvent own = runtime::LaunchEvents::fromCommandLine(QApplication::arguments());
+    runtime::LaunchEvents events(serverName);
+    if (!events.listen()) {
+        if (runtime::LaunchEvents::forward(serverName, own.arguments))
+            return 0;
+        // No client answers and the socket cannot be made: run on our own,
+        // without receiving later starts.
+    }
+
+    auto& access = vx::mobile::MobileAccessLayer::manager();
+    access.setDeviceProfile(runtime::DeviceProfile::current());
+
+    vx::mobile::MobileAttendee application;
+    application.setWindowTitle(QStringLiteral("vx-attendee"));
+    application.listenTo(events);
+    if (!own.arguments.isEmpty())
+        events.post(own);
+    application.resize(windowSize(access.isPhone(), QGuiApplication::primaryScreen()));
+    application.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "attendee/infra/view/AttendeeInterface.h"
+#include "common/infra/view/popup/PopableInterfaces.h"
+#include "mobile/infra/interfaces/MobileApplicationInterface.h"
+#include "platform/ui/Component.h"
+
+namespace vx::platform::ui {
+class Label;
+}
+
+namespace vx::mobile {
+
+// What the phone and the tablet frame share until their own chrome exists:
+// a top bar naming the event, the location area with its ghost picture and
+// the background shade. Everything is made with the frame's content, which
+// the start-up asks for.
+class AttendeeFrame : public platform::ui::Component,
+                      public attendee::AttendeeInterface,
+                      public MobileApplicationInterface,
+                      public infra::DictionaryEnabledApplicationI {
+    Q_OBJECT
+public:
+    // Unscaled design height of the top bar.
+    static constexpr int TOP_BAR_HEIGHT = 30;
+    // The ghost fades out over this time when a new location is shown.
+    static constexpr int SWITCH_FADE_MS = 500;
+
+    explicit AttendeeFrame(QWidget* parent = nullptr);
+    ~AttendeeFrame() override;
+
+    // AttendeeInterface. Parts that the minimal frame lacks are none.
+    platform::ui::Component* applicationUI() override { return this; }
+    QWidget* directory() override { return nullptr; }
+    QWidget* networkingView() override { return nullptr; }
+    QWidget* topBar() override;
+    QWidget* backgroundShadow() override;
+    infra::SmartModuleLoader* locationLoader() override { return _locationLoader; }
+    platform::ui::ImageView* locationGhost() override { return _locationGhost; }
+    platform::ui::Effect* currentEffect() override { return _currentEffect; }
+    void setCurrentEffect(platform::ui::Effect* effect) override { _currentEffect = effect; }
+    QWidget* networkingAndVirtualHostBar() override { return nullptr; }
+    void hideMenu(bool) override {}
+    void showMenu() override {}
+    bool isMenuOpen() const override { return false; }
+    // NORMAL_STATE is the base state.
+    void setCurrentState(const QString& state) override;
+
+    // MobileApplicationInterface.
+    QWidget* frameView() override { return this; }
+    // Not deferred: the content is made at once.
+    void setCreationDeferred(bool deferred) override;
+    bool creationDeferred() const { return _deferred; }
+
+    // DictionaryEnabledApplicationI.
+    platform::ui::Component* applicationUI() const override { return const_cast<AttendeeFrame*>(this); }
+
+    // The event named in the top bar; empty before the content is made.
+    QString topBarText() const;
+
+protected:
+    void createChildren() override;
+    void resizeEvent(QResizeEvent* event) override;
+    void stateChanged(const QString& oldState, const QString& newState) override;
+    // The frame's own view states over the base state.
+    virtual void addFrameStates() = 0;
+    void layoutParts();
+
+    QWidget* _topBar = nullptr;
+    platform::ui::Label* _topBarTitle = nullptr;
+    infra::SmartModuleLoader* _locationLoader = nullptr;
+    platform::ui::ImageView* _locationGhost = nullptr;
+    QWidget* _backgroundShadow = nullptr;
+    platform::ui::Effect* _currentEffect = nullptr;
+    bool _deferred = true;
+};
+
+} // namespace vx::mobile

@@ -1,0 +1,266 @@
+#include "mobile/attendee/MobileAttendee.h"
+
+#include "attendee/infra/control/AttendeeInitAllCommand.h"
+#include "common/infra/ApplicationFacade.h"
+#include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/control/StartUpPayloads.h"
+#include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/model/interfaces/FlashVarsProxyI.h"
+#include "common/infra/model/proxies/BaseProxy.h"
+#include "common/infra/utils/NavigateToURL.h"
+#include "common/infra/view/components/MobileLoggingView.h"
+#include "common/infra/view/popup/PopupCommand.h"
+#include "mobile/attendee/AttendeeApplicationContainer.h"
+#include "mobile/attendee/AttendeePhoneApplicationContainer.h"
+#include "mobile/attendee/AttendeePopupCommand.h"
+#include "mobile/attendee/KestrovaAttendeePhonePopupCommand.h"
+#include "mobile/infra/MobileAccessLayer.h"
+#include "mobile/infra/view/components/BackDrop.h"
+#include "platform/logging/Log.h"
+#include "platform/runtime/LaunchEvents.h"
+#include "platform/runtime/Scheduler.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PopupManager.h"
+#include "proxy/flashproxy/infra/RecordRegistration.h"
+
+#include <QPalette>
+
+namespace vx::mobile {
+
+namespace {
+
+namespace ui = platform::ui;
+using platform::mvc::CommandClass;
+
+const platform::logging::Logger& logger()
+{
+    static const platform::logging::Logger l =
+        platform::logging::Log::getLogger(QStringLiteral("com.kestrova.mobile.attendee.MobileAttendee"));
+    return l;
+}
+
+void fill(QWidget* widget, const QColor& colour)
+{
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+}
+
+// A pane with one centred line of text.
+QWidget* textScreen(QWidget* parent, const QString& text, const QColor& colour)
+{
+    auto* screen = new QWidget(parent);
+    fill(screen, colour);
+    auto* label = new ui::Label(text, screen);
+    label->setObjectName(QStringLiteral("text"));
+    return screen;
+}
+
+void centreText(QWidget* screen)
+{
+    if (auto* label = screen->findChild<ui::Label*>(QStringLiteral("text"), Qt::FindDirectChildrenOnly)) {
+        const QSize hint = label->sizeHint().expandedTo(QSize(screen->width() / 2, 0));
+        label->setGeometry(QRect(QPoint((screen->width() - hint.width()) / 2, (screen->height() - hint.height()) / 2),
+                                 hint));
+    }
+}
+
+} // namespace
+
+MobileAttendee::MobileAttendee(QWidget* parent) : Component(parent)
+{
+    setObjectName(QStringLiteral("MobileAttendee"));
+    fill(this, QColor(0xB3, 0xB3, 0xB3));
+    // The server's answers decode into typed records only once their aliases are known.
+    flashproxy::registerAllRecords();
+    MobileAccessLayer::manager().setApplication(this);
+
+    // Addresses opened from the client carry the launch ticket only to the
+    // platform's own hosts: the session's content hosts and the event page.
+    infra::NavigateToURL::setContext([] { return MobileAccessLayer::manager().currentTicket(); },
+                                     [] {
+                                         QStringList addresses;
+                                         const auto facade = infra::ApplicationFacade::getInstance();
+                                         if (const auto vars = infra::sessionVariables(*facade)) {
+                                             addresses << vars->kestrovaStaticURL() << vars->kestrovaDynamicURL();
+                                         }
+                                         if (const LaunchKeysPtr& keys =
+                                                 MobileAccessLayer::manager().invokationParams()) {
+                                             addresses << keys->value(QStringLiteral("eventUrl"));
+                                         }
+                                         addresses.removeAll(QString());
+                                         return addresses;
+                                     });
+}
+
+MobileAttendee::~MobileAttendee()
+{
+    infra::NavigateToURL::setContext({}, {});
+    auto& access = MobileAccessLayer::manager();
+    access.setApplication(nullptr);
+}
+
+void MobileAttendee::listenTo(platform::runtime::LaunchEvents& events)
+{
+    QPointer<MobileAttendee> self(this);
+    events.setHandler([self](const platform::runtime::LaunchEvent& event) {
+        if (self)
+            self->handleLaunchEvent(event);
+    });
+}
+
+void MobileAttendee::handleLaunchEvent(const platform::runtime::LaunchEvent& event)
+{
+    auto& access = MobileAccessLayer::manager();
+    if (!access.prequisitesMet()) {
+        // Never dropped for being early: tried again at the next frame, not
+        // on the next turn of the loop, so that the wait does not spin.
+        platform::runtime::scheduler().singleShot(
+            FRAME_MS, [this, event] { handleLaunchEvent(event); }, _alive);
+        return;
+    }
+    access.checkVersionAndInvoke(event);
+}
+
+void MobileAttendee::createChildren()
+{
+    auto& caption = infra::CaptionDictionary::instance();
+    _mainAppContainer = new QWidget(this);
+    _mainAppContainer->setObjectName(QStringLiteral("mainAppContainer"));
+    fill(_mainAppContainer, Qt::white);
+    _backDrop = new BackDrop(this);
+    _loaderScreen = textScreen(this, caption.translate(QStringLiteral("mobile.preloader.text"),
+                                                       QStringLiteral("Entering the event...")),
+                               Qt::white);
+    _loaderScreen->setObjectName(QStringLiteral("loaderScreen"));
+    _loaderScreen->hide();
+    _loadingFlower = textScreen(this, caption.translate(QStringLiteral("mobile.loading.text"),
+                                                        QStringLiteral("Loading...")),
+                                QColor(0xFF, 0xFF, 0xFF, 0xC0));
+    _loadingFlower->setObjectName(QStringLiteral("loadingFlower"));
+    _loadingFlower->hide();
+    layoutScreens();
+
+    MobileAccessLayer::manager().setInitialReferences(_backDrop, _loaderScreen, _loadingFlower, _mainAppContainer,
+                                                      loggingView(), true);
+}
+
+infra::MobileLoggingView* MobileAttendee::loggingView()
+{
+    if (!_loggingView) {
+        _loggingView = new infra::MobileLoggingView(this);
+        _loggingView->setGeometry(int(width() / 3.0), int(height() * 2.0 / 3.0), int(width() / 1.5),
+                                  int(height() / 3.0));
+        _loggingView->hide();
+        // On a tablet it builds its content now, so that it collects from
+        // the start; a phone builds it when first shown.
+        if (!MobileAccessLayer::manager().isPhone())
+            _loggingView->initialize();
+    }
+    return _loggingView;
+}
+
+void MobileAttendee::resizeEvent(QResizeEvent* event)
+{
+    Component::resizeEvent(event);
+    layoutScreens();
+}
+
+void MobileAttendee::layoutScreens()
+{
+    if (!_mainAppContainer)
+        return;
+    for (QWidget* screen : {_mainAppContainer, static_cast<QWidget*>(_backDrop), _loaderScreen, _loadingFlower})
+        screen->setGeometry(rect());
+    for (QWidget* frame : _mainAppContainer->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        frame->setGeometry(_mainAppContainer->rect());
+    centreText(_loaderScreen);
+    centreText(_loadingFlower);
+    // The loading animation above the preloader, both above the launcher.
+    _backDrop->raise();
+    _loaderScreen->raise();
+    _loadingFlower->raise();
+}
+
+MobileApplicationInterface* MobileAttendee::createApplicationInstance()
+{
+    if (MobileAccessLayer::manager().isPhone())
+        return new AttendeePhoneApplicationContainer();
+    return new AttendeeApplicationContainer();
+}
+
+platform::ui::Component* MobileAttendee::applicationUI() const
+{
+    MobileApplicationInterface* frame = MobileAccessLayer::manager().container();
+    return frame ? qobject_cast<platform::ui::Component*>(frame->frameView()) : nullptr;
+}
+
+void MobileAttendee::startup(const LaunchKeysPtr& keys)
+{
+    platform::ui::Component* frame = applicationUI();
+    if (!frame) {
+        logger().error("No frame to start the event in");
+        return;
+    }
+    layoutScreens();
+    infra::PopupCommand::setPopupHost(frame);
+    const bool phone = MobileAccessLayer::manager().isPhone();
+    const CommandClass popupCommand = phone ? CommandClass::of<KestrovaAttendeePhonePopupCommand>()
+                                            : CommandClass::of<AttendeePopupCommand>();
+    std::optional<QMap<QString, QString>> invokation;
+    if (keys)
+        invokation = *keys;
+    infra::ApplicationFacade::getInstance()->sendNotification(
+        infra::InfraControlNotificationNames::START_UP,
+        std::make_shared<infra::StartUpNotificationPayload>(
+            frame, CommandClass::of<attendee::AttendeeInitAllCommand>(), popupCommand, std::move(invokation)));
+}
+
+void MobileAttendee::clearApplication()
+{
+    // No text-entry box floats above the frame yet; the frame's popups go
+    // with the frame.
+    infra::PopupCommand::setPopupHost(nullptr);
+}
+
+void MobileAttendee::removeAllPopups()
+{
+    ui::PopupManager* popups = ui::PopupManager::of(this);
+    QList<QWidget*> open = popups->popups();
+    for (auto it = open.crbegin(); it != open.crend(); ++it) {
+        if (*it == _loggingView)
+            hideLoggerPopup(*it);
+        else
+            popups->removePopup(*it);
+    }
+}
+
+void MobileAttendee::dispatchYammerToken(const QString&)
+{
+    logger().info("A Yammer token arrived; no feed is waiting for it in this build");
+}
+
+void MobileAttendee::showLoggerPopup(QWidget* loggingView)
+{
+    if (!loggingView)
+        return;
+    ui::PopupManager* popups = ui::PopupManager::of(this);
+    popups->addPopup(loggingView, false);
+    popups->centerPopup(loggingView);
+}
+
+void MobileAttendee::hideLoggerPopup(QWidget* loggingView)
+{
+    if (!loggingView)
+        return;
+    ui::PopupManager* popups = ui::PopupManager::of(this);
+    if (!popups->popups().contains(loggingView))
+        return;
+    // It goes on collecting while hidden: kept, not deleted.
+    popups->takePopup(loggingView);
+    loggingView->setParent(this);
+    loggingView->hide();
+}
+
+} // namespace vx::mobile

@@ -1,0 +1,206 @@
+// The client end to end: the application object opened on a launch link to
+// the sample event served in-process over loopback, on the virtual clock.
+#include "mobile/attendee/MobileAttendee.h"
+
+#include "common/infra/ApplicationFacade.h"
+#include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/model/interfaces/FlashVarsProxyI.h"
+#include "common/infra/model/proxies/BaseProxy.h"
+#include "common/infra/view/popup/PopupCommand.h"
+#include "mobile/attendee/AttendeeApplicationContainer.h"
+#include "mobile/attendee/AttendeePhoneApplicationContainer.h"
+#include "mobile/infra/LaunchLink.h"
+#include "mobile/infra/MobileAccessLayer.h"
+#include "mobile/infra/ShellSettings.h"
+#include "platform/logging/Log.h"
+#include "platform/remoting/RemotingTestSupport.h"
+#include "platform/runtime/LaunchEvents.h"
+#include "platform/runtime/StorageDirectory.h"
+#include "platform/runtime/VirtualClock.h"
+#include "platform/ui/Effect.h"
+#include "SampleServer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace vx::mobile {
+namespace {
+
+namespace runtime = platform::runtime;
+using Control = infra::InfraControlNotificationNames;
+
+// Keeps the client's log lines, for failure messages.
+class CollectingTarget : public platform::logging::LineFormattingTarget {
+public:
+    QStringList lines;
+
+protected:
+    void internalLog(const QString& line, const platform::logging::LogEvent&) override { lines << line; }
+};
+
+class MobileAttendeeTest : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(server.port(), 0);
+        ASSERT_FALSE(server.eventKeys().isEmpty());
+        server.clearLog();
+        runtime::StorageDirectory::setOverride(storage.path());
+        platform::ui::Effect::setZeroDuration(true);
+        access().reset();
+        access().setBusyIndicator({});
+        ShellSettings::current().webHost = server.baseUrl();
+        facade = infra::ApplicationFacade::getInstance();
+        log->includeCategory = true;
+        platform::logging::Log::addTarget(log);
+    }
+
+    void TearDown() override
+    {
+        platform::logging::Log::removeTarget(log);
+        facade->resetFacade();
+        platform::ui::Effect::finishAll();
+        platform::ui::Effect::setZeroDuration(false);
+        infra::PopupCommand::setPopupHost(nullptr);
+        access().reset();
+        ShellSettings::current() = savedSettings;
+        runtime::StorageDirectory::setOverride({});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static MobileAccessLayer& access() { return MobileAccessLayer::manager(); }
+
+    // The link a web page hands the client: the sample's launch keys and the
+    // server's remote-call address.
+    QString launchLink() const
+    {
+        QString link = QStringLiteral("vx-app://");
+        auto keys = server.eventKeys();
+        keys.remove(QStringLiteral("guestTicket"));
+        keys.insert(QStringLiteral("rpcUrl"), server.amfUrl());
+        for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+            link += LaunchLink::DELIMITER + it.key() + LaunchLink::DELIMITER
+                    + QString::fromLatin1(QUrl::toPercentEncoding(it.value()));
+        }
+        return link;
+    }
+
+    // The operations the server was asked, for failure messages.
+    QString calls() const
+    {
+        QStringList out;
+        for (const auto& m : server.messages())
+            out << (m.operation.isEmpty() ? QString::number(m.command) : m.operation);
+        return out.join(QLatin1Char(' ')) + QStringLiteral("\nlog:\n") + log->lines.join(QLatin1Char('\n'));
+    }
+
+    bool pump(const std::function<bool()>& done)
+    {
+        // Time moves a frame per turn, so that frame-later retries come due.
+        return platform::remoting::test::waitUntil(
+            [&] {
+                clock.advance(MobileAttendee::FRAME_MS);
+                return done();
+            },
+            10000, &clock);
+    }
+
+    runtime::VirtualClock clock;
+    runtime::ScopedScheduler scoped{clock};
+    QTemporaryDir storage;
+    // One server for the suite: the remote-call channels outlive a test and
+    // keep the address they were made for.
+    static inline std::unique_ptr<sampleserver::SampleServer> shared;
+    static void SetUpTestSuite()
+    {
+        shared = std::make_unique<sampleserver::SampleServer>();
+        if (!shared->listen())
+            return;
+        shared->loadEvent(QStringLiteral(VX_SAMPLES_DIR "/event"));
+    }
+    static void TearDownTestSuite() { shared.reset(); }
+    sampleserver::SampleServer& server = *shared;
+    ShellSettings savedSettings = ShellSettings::current();
+    std::shared_ptr<infra::ApplicationFacade> facade;
+    std::shared_ptr<CollectingTarget> log = std::make_shared<CollectingTarget>();
+};
+
+// A launch link that arrives before the client has made its screens is
+// handled once the remote configuration has answered: the event is stored
+// as a recent one, the device's frame is built and the start-up signs in and
+// registers the mediators.
+TEST_P(MobileAttendeeTest, LaunchLinkOpensTheSampleEventInTheDeviceFrame)
+{
+    const bool phone = GetParam();
+    access().setIsPhone(phone);
+
+    runtime::LaunchEvents events(QStringLiteral("vx-attendee-test-unused"));
+    auto application = std::make_unique<MobileAttendee>();
+    application->resize(phone ? QSize(405, 720) : QSize(1280, 800));
+    application->listenTo(events);
+    events.post(runtime::LaunchEvent{{launchLink()}});
+    // Early: nothing is loaded before the screens exist and the configuration answered.
+    EXPECT_FALSE(access().invokationParams());
+    application->show();
+    ASSERT_TRUE(application->isCreationComplete());
+    EXPECT_FALSE(access().prequisitesMet());
+
+    ASSERT_TRUE(pump([&] { return access().appRunning(); }));
+    // A load starts on a fresh facade: observed from here on.
+    facade = infra::ApplicationFacade::getInstance();
+    int mediatorPasses = 0;
+    facade->registerObserver(Control::REGISTER_MEDIATORS, this,
+                             [&](const platform::mvc::Notification&) { ++mediatorPasses; });
+    const LaunchKeysPtr keys = access().invokationParams();
+    ASSERT_TRUE(keys);
+    EXPECT_EQ(keys->value(QStringLiteral("eventPK")), QStringLiteral("EVT_SAMPLE_1"));
+    EXPECT_EQ(keys->value(QStringLiteral("ticket")), QStringLiteral("SAMPLE-TICKET-0001"));
+    EXPECT_EQ(access().rpcUrl, server.amfUrl());
+
+    // The device's frame, in the frame holder and hosting the popups.
+    MobileApplicationInterface* container = access().container();
+    ASSERT_TRUE(container);
+    QWidget* frameView = container->frameView();
+    if (phone)
+        EXPECT_TRUE(qobject_cast<AttendeePhoneApplicationContainer*>(frameView));
+    else
+        EXPECT_TRUE(qobject_cast<AttendeeApplicationContainer*>(frameView));
+    EXPECT_EQ(frameView->parentWidget(), application->mainAppContainer());
+    EXPECT_EQ(application->applicationUI(), frameView);
+    EXPECT_EQ(infra::PopupCommand::popupHost(), frameView);
+
+    // Signed in: the session holds the sample's user and the mediators are registered once.
+    ASSERT_TRUE(pump([&] { return mediatorPasses > 0; })) << "REGISTER_MEDIATORS; calls: " << qPrintable(calls());
+    const auto vars = infra::sessionVariables(*facade);
+    ASSERT_TRUE(vars);
+    EXPECT_EQ(vars->userPK(), QStringLiteral("USR_SAMPLE_1"));
+    EXPECT_EQ(mediatorPasses, 1);
+
+    auto* frame = dynamic_cast<AttendeeFrame*>(frameView);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->topBarText(), QStringLiteral("Sample Expo"));
+    const QImage shot = application->grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+    shot.save(QDir::current().filePath(phone ? QStringLiteral("mobile-attendee-phone.png")
+                                             : QStringLiteral("mobile-attendee-tablet.png")));
+
+    // The recent event outlives the run: a fresh read of the data file lists it.
+    application.reset();
+    facade->resetFacade();
+    access().reset();
+    const QList<LaunchKeysPtr> recents = access().recentEvents();
+    ASSERT_EQ(recents.size(), 1);
+    EXPECT_EQ(recents.first()->value(QStringLiteral("eventPK")), QStringLiteral("EVT_SAMPLE_1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(DeviceKinds, MobileAttendeeTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("Phone") : std::string("Tablet");
+                         });
+
+} // namespace
+} // namespace vx::mobile
