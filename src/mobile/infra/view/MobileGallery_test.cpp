@@ -8,6 +8,7 @@
 #include "mobile/infra/view/components/PhoneAboutWindow.h"
 #include "mobile/infra/view/mediators/AboutWindowMediator.h"
 #include "mobile/infra/view/phone/PhonePopupManager.h"
+#include "testsupport/Gallery.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,16 +19,7 @@ using Names = vx::infra::InfraControlNotificationNames;
 
 namespace {
 
-// The build directory's gallery: the nearest ancestor of the test binary with the CMake cache.
-QString galleryDirectory()
-{
-    QDir dir(QCoreApplication::applicationDirPath());
-    while (!QFileInfo::exists(dir.filePath(QStringLiteral("CMakeCache.txt"))) && dir.cdUp()) {
-    }
-    const QString path = dir.filePath(QStringLiteral("gallery"));
-    QDir().mkpath(path);
-    return path;
-}
+using vx::test::galleryDirectory;
 
 class MobileGallery : public PopupFixture {
 protected:

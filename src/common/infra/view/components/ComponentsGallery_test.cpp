@@ -10,6 +10,7 @@
 #include "common/infra/view/components/search/SearchTitle.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/runtime/VirtualClock.h"
+#include "testsupport/Gallery.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/Scale.h"
 
@@ -29,19 +30,6 @@ using vx::platform::runtime::VirtualClock;
 
 namespace {
 
-// The build directory: the nearest directory above the test binary that holds the CMake cache.
-QDir galleryDir()
-{
-    QDir dir(QCoreApplication::applicationDirPath());
-    while (!dir.exists(QStringLiteral("CMakeCache.txt")) && dir.cdUp()) {
-    }
-    if (!dir.exists(QStringLiteral("CMakeCache.txt")))
-        dir = QDir(QCoreApplication::applicationDirPath());
-    dir.mkpath(QStringLiteral("gallery"));
-    dir.cd(QStringLiteral("gallery"));
-    return dir;
-}
-
 // Renders the view and checks that a sane picture came out.
 void render(QWidget& view, const QString& name, VirtualClock& clock)
 {
@@ -55,7 +43,7 @@ void render(QWidget& view, const QString& name, VirtualClock& clock)
     EXPECT_GE(image.width(), 50) << name.toStdString();
     EXPECT_GE(image.height(), 20) << name.toStdString();
     EXPECT_LE(image.width(), 4000) << name.toStdString();
-    const QString path = galleryDir().filePath(name + QStringLiteral(".png"));
+    const QString path = QDir(vx::test::galleryDirectory()).filePath(name + QStringLiteral(".png"));
     EXPECT_TRUE(image.save(path)) << path.toStdString();
 }
 

@@ -2,6 +2,7 @@
 #include "common/infra/view/components/MobileLoggingView.h"
 #include "common/infra/view/popup/PopupTestSupport.h"
 #include "platform/logging/Log.h"
+#include "testsupport/Gallery.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,17 +14,7 @@ using Names = InfraControlNotificationNames;
 
 namespace {
 
-// The build directory: the nearest ancestor of the test binary that holds
-// the CMake cache.
-QString galleryDirectory()
-{
-    QDir dir(QCoreApplication::applicationDirPath());
-    while (!QFileInfo::exists(dir.filePath(QStringLiteral("CMakeCache.txt"))) && dir.cdUp()) {
-    }
-    const QString path = dir.filePath(QStringLiteral("gallery"));
-    QDir().mkpath(path);
-    return path;
-}
+using vx::test::galleryDirectory;
 
 class PopupGallery : public PopupFixture {
 protected:
