@@ -5,6 +5,9 @@
 #include "attendee/infra/mobileNotificationNames/MobileSponsorsNotificationNames.h"
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/model/interfaces/FlashVarsProxyI.h"
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
+#include "common/infra/view/popup/PopupPayloads.h"
 #include "mobile/infra/MobileAccessLayer.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +106,28 @@ TEST_F(InitAllPass, CommandsPassBindsEveryFeatureAndSurvivesARepeat)
     const qsizetype before = facade->commandList().size();
     EXPECT_NO_THROW(facade->sendNotification(infra::InfraControlNotificationNames::REGISTER_COMMANDS));
     EXPECT_EQ(facade->commandList().size(), before);
+}
+
+// After the commands pass, asking for the About window opens it as a popup under the global key, titled by its caption.
+TEST_F(InitAllPass, AboutRequestOpensTheAboutPopup)
+{
+    facade->registerCommand(infra::InfraControlNotificationNames::REGISTER_COMMANDS,
+                            platform::mvc::CommandClass::of<AttendeeInitAllCommand>());
+    facade->sendNotification(infra::InfraControlNotificationNames::REGISTER_COMMANDS);
+    std::shared_ptr<infra::PopupNotificationPayload> opened;
+    facade->registerObserver(infra::InfraControlNotificationNames::OPEN_POPUP, this,
+                             [&](const platform::mvc::Notification& n) {
+                                 opened = n.bodyAs<std::shared_ptr<infra::PopupNotificationPayload>>();
+                             });
+    facade->sendNotification(AboutWindowNotificationNames::SHOW_ABOUT_WINDOW);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->mediatorClassName, infra::CommonInfraMediatorNames::ABOUT_WINDOW_MEDIATOR);
+    EXPECT_EQ(opened->mediatorClass.name(), infra::CommonInfraMediatorNames::ABOUT_WINDOW_MEDIATOR);
+    ASSERT_TRUE(opened->pk);
+    EXPECT_EQ(opened->pk->toString(), infra::FlashVarsProxyI::GLOBAL_PK);
+    EXPECT_EQ(opened->title, QStringLiteral("About"));
+    EXPECT_FALSE(opened->hasTitleSeparatorLine);
+    EXPECT_FALSE(opened->isDominant);
 }
 
 // Every attendee notification name and every mediator name is distinct, and each notification carries its class's suffix.

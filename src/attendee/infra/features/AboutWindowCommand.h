@@ -11,8 +11,7 @@ public:
         QStringLiteral("show_about_window_com.kestrova.mobile.infra.AboutWindowNotificationNames");
 };
 
-// Opens the About window on SHOW_ABOUT_WINDOW. Until the window itself is in
-// the client the request is logged and dropped.
+// Opens the About window on SHOW_ABOUT_WINDOW, as a popup under the global key.
 class AboutWindowCommand : public infra::BaseSimpleCommand {
     VX_QUALIFIED_CLASS("com.kestrova.mobile.infra.control.AboutWindowCommand")
 public:
