@@ -58,9 +58,9 @@ void AttendeeFrame::createChildren()
     _topBar->setPalette(bar);
     const LaunchKeysPtr& keys = MobileAccessLayer::manager().invokationParams();
     _topBarTitle = new ui::Label(keys ? keys->value(QStringLiteral("eventName")) : QString(), _topBar);
-    QPalette title = _topBarTitle->palette();
-    title.setColor(QPalette::WindowText, Qt::white);
-    _topBarTitle->setPalette(title);
+    ui::LabelStyle title = ui::LabelStyle::standard();
+    title.color = Qt::white;
+    _topBarTitle->setSkinClass(ui::SkinClass::of<ui::LabelSkin>(title));
 
     _locationLoader = new infra::SmartModuleLoader(this);
     _locationLoader->setObjectName(QStringLiteral("locationLoader"));

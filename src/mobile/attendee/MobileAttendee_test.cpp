@@ -4,7 +4,14 @@
 
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
+#include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
+#include "attendee/infra/AttendeeNotificationNames.h"
+#include "attendee/infra/view/LocationPlaceholderModule.h"
+#include "common/infra/view/windows/AlertWindow.h"
+#include "platform/runtime/OutsideBrowser.h"
+#include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "common/infra/model/proxies/BaseProxy.h"
 #include "common/infra/view/popup/PopupCommand.h"
 #include "mobile/attendee/AttendeeApplicationContainer.h"
@@ -41,6 +48,16 @@ public:
 protected:
     void internalLog(const QString& line, const platform::logging::LogEvent&) override { lines << line; }
 };
+
+// The placeholder screen of the location shown in the frame, if any.
+const attendee::LocationPlaceholderModule* findShownLocation(QWidget* frame)
+{
+    for (const auto* module : frame->findChildren<attendee::LocationPlaceholderModule*>()) {
+        if (module->isVisibleTo(frame))
+            return module;
+    }
+    return nullptr;
+}
 
 class MobileAttendeeTest : public ::testing::TestWithParam<bool> {
 protected:
@@ -183,6 +200,21 @@ TEST_P(MobileAttendeeTest, LaunchLinkOpensTheSampleEventInTheDeviceFrame)
     auto* frame = dynamic_cast<AttendeeFrame*>(frameView);
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->topBarText(), QStringLiteral("Sample Expo"));
+
+    // The initial location is entered through the navigation: the venue data
+    // and the location's design are asked for, and the location is current.
+    const auto main = facade->retrieveProxyAs<infra::MainApplicationProxyInterface>(
+        infra::InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(pump([&] { return main->locationPK() == QStringLiteral("LOC_MAIN_HALL_1"); }))
+        << "initial location; calls: " << qPrintable(calls());
+    EXPECT_EQ(main->locationType(), QStringLiteral("MAIN_HALL"));
+    EXPECT_FALSE(main->pendingChangeLocation());
+    ASSERT_TRUE(main->trovInitData());
+    EXPECT_EQ(main->trovInitData()->defaultLocationPK, QStringLiteral("LOC_MAIN_HALL_1"));
+    const auto* shown = findShownLocation(frame);
+    ASSERT_TRUE(shown) << "no location screen";
+    EXPECT_TRUE(shown->text().contains(QStringLiteral("LOC_MAIN_HALL_1"))) << qPrintable(shown->text());
     const QImage shot = application->grab().toImage();
     EXPECT_FALSE(shot.isNull());
     shot.save(QDir::current().filePath(phone ? QStringLiteral("mobile-attendee-phone.png")
@@ -195,6 +227,64 @@ TEST_P(MobileAttendeeTest, LaunchLinkOpensTheSampleEventInTheDeviceFrame)
     const QList<LaunchKeysPtr> recents = access().recentEvents();
     ASSERT_EQ(recents.size(), 1);
     EXPECT_EQ(recents.first()->value(QStringLiteral("eventPK")), QStringLiteral("EVT_SAMPLE_1"));
+}
+
+// Half an hour without input brings the inactivity alert; half a minute more
+// logs off: the server is told, the client goes back to its launcher and the
+// log-out page opens outside.
+TEST_P(MobileAttendeeTest, InactivityAlertThenLogOffOnTheVirtualClock)
+{
+    const bool phone = GetParam();
+    access().setIsPhone(phone);
+    runtime::RecordingOutsideBrowser browser;
+    runtime::ScopedOutsideBrowser scopedBrowser(browser);
+
+    runtime::LaunchEvents events(QStringLiteral("vx-attendee-test-unused"));
+    auto application = std::make_unique<MobileAttendee>();
+    application->resize(phone ? QSize(405, 720) : QSize(1280, 800));
+    application->listenTo(events);
+    events.post(runtime::LaunchEvent{{launchLink()}});
+    application->show();
+    auto current = [] {
+        const auto main = infra::ApplicationFacade::getInstance()->retrieveProxyAs<infra::MainApplicationProxyInterface>(
+            infra::InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+        return main ? main->locationPK() : QString();
+    };
+    ASSERT_TRUE(pump([&] { return current() == QStringLiteral("LOC_MAIN_HALL_1"); })) << qPrintable(calls());
+    facade = infra::ApplicationFacade::getInstance();
+    int alerts = 0;
+    facade->registerObserver(attendee::AttendeeNotificationNames::SHOW_INACTIVITY_ALERT, this,
+                             [&](const platform::mvc::Notification&) { ++alerts; });
+    auto inactivityAlert = [&]() -> infra::AlertWindow* {
+        for (auto* alert : application->findChildren<infra::AlertWindow*>()) {
+            if (alert->isVisibleTo(application.get())
+                && alert->message().contains(QStringLiteral("inactive for more than 30 minutes")))
+                return alert;
+        }
+        return nullptr;
+    };
+
+    // Just short of the limit nothing is shown.
+    clock.advance(MobileAccessLayer::INACTIVITY_TIME_OUT - 1000);
+    EXPECT_EQ(alerts, 0);
+    clock.advance(1000);
+    ASSERT_TRUE(pump([&] { return inactivityAlert() != nullptr; })) << qPrintable(calls());
+    EXPECT_EQ(alerts, 1);
+    EXPECT_TRUE(access().appRunning());
+
+    server.clearLog();
+    clock.advance(MobileAccessLayer::HALF_MINUTE);
+    ASSERT_TRUE(pump([&] { return !browser.opened.isEmpty(); })) << qPrintable(calls());
+    bool askedToLogOff = false;
+    for (const auto& m : server.messages())
+        askedToLogOff = askedToLogOff || m.operation == QStringLiteral("logoff");
+    EXPECT_TRUE(askedToLogOff) << qPrintable(calls());
+    EXPECT_TRUE(browser.opened.first().url.endsWith(QStringLiteral("/logout.html"))) << qPrintable(browser.opened.first().url);
+    EXPECT_FALSE(access().appRunning());
+    EXPECT_FALSE(access().invokationParams());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(inactivityAlert());
+    EXPECT_TRUE(application->findChildren<AttendeeFrame*>().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(DeviceKinds, MobileAttendeeTest, ::testing::Values(false, true),

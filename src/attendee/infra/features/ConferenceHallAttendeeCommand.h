@@ -4,6 +4,6 @@
 
 namespace vx::attendee {
 
-VX_PLACEHOLDER_FEATURE_COMMAND(ConferenceHallAttendeeCommand, "com.kestrova.attendee.conferenceHall.control.ConferenceHallAttendeeCommand")
+VX_PLACEHOLDER_PHONE_LOCATION_COMMAND(ConferenceHallAttendeeCommand, "com.kestrova.attendee.conferenceHall.control.ConferenceHallAttendeeCommand")
 
 } // namespace vx::attendee

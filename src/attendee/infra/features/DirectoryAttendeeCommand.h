@@ -4,6 +4,6 @@
 
 namespace vx::attendee {
 
-VX_PLACEHOLDER_FEATURE_COMMAND(DirectoryAttendeeCommand, "com.kestrova.attendee.directory.control.DirectoryAttendeeCommand")
+VX_PLACEHOLDER_FEATURE_COMMAND_WITH_PROXIES(DirectoryAttendeeCommand, "com.kestrova.attendee.directory.control.DirectoryAttendeeCommand")
 
 } // namespace vx::attendee

@@ -4,6 +4,6 @@
 
 namespace vx::attendee {
 
-VX_PLACEHOLDER_FEATURE_COMMAND(MainHallAttendeeCommand, "com.kestrova.attendee.mainhall.control.MainHallAttendeeCommand")
+VX_PLACEHOLDER_PHONE_LOCATION_COMMAND(MainHallAttendeeCommand, "com.kestrova.attendee.mainhall.control.MainHallAttendeeCommand")
 
 } // namespace vx::attendee

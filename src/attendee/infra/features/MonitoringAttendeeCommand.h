@@ -4,6 +4,6 @@
 
 namespace vx::attendee {
 
-VX_PLACEHOLDER_FEATURE_COMMAND(MonitoringAttendeeCommand, "com.kestrova.attendee.monitoring.control.MonitoringAttendeeCommand")
+VX_PLACEHOLDER_FEATURE_COMMAND_WITH_PROXIES(MonitoringAttendeeCommand, "com.kestrova.attendee.monitoring.control.MonitoringAttendeeCommand")
 
 } // namespace vx::attendee

@@ -4,6 +4,6 @@
 
 namespace vx::attendee {
 
-VX_PLACEHOLDER_FEATURE_COMMAND(NowLiveAttendeeCommand, "com.kestrova.attendee.nowLive.control.NowLiveAttendeeCommand")
+VX_PLACEHOLDER_FEATURE_COMMAND_WITH_PROXIES(NowLiveAttendeeCommand, "com.kestrova.attendee.nowLive.control.NowLiveAttendeeCommand")
 
 } // namespace vx::attendee

@@ -4,6 +4,6 @@
 
 namespace vx::attendee {
 
-VX_PLACEHOLDER_FEATURE_COMMAND(PersonalMapCommand, "com.kestrova.attendee.personalMap.control.PersonalMapCommand")
+VX_PLACEHOLDER_FEATURE_COMMAND_WITH_PROXIES(PersonalMapCommand, "com.kestrova.attendee.personalMap.control.PersonalMapCommand")
 
 } // namespace vx::attendee

@@ -4,6 +4,6 @@
 
 namespace vx::attendee {
 
-VX_PLACEHOLDER_FEATURE_COMMAND(ResourceJobCenterAttendeeCommand, "com.kestrova.attendee.resourceJobCenter.control.ResourceJobCenterAttendeeCommand")
+VX_PLACEHOLDER_PHONE_LOCATION_COMMAND(ResourceJobCenterAttendeeCommand, "com.kestrova.attendee.resourceJobCenter.control.ResourceJobCenterAttendeeCommand")
 
 } // namespace vx::attendee

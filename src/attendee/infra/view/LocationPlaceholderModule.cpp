@@ -31,15 +31,31 @@ LocationPlaceholderModule::~LocationPlaceholderModule() = default;
 
 void LocationPlaceholderModule::createChildren()
 {
+    platform::ui::LabelStyle style = platform::ui::LabelStyle::standard();
+    style.alignment = Qt::AlignCenter;
+    style.wordWrap = true;
+    style.padding = QMargins(16, 16, 16, 16);
     _label = new platform::ui::Label(_text, this);
-    _label->setGeometry(rect());
+    _label->setSkinClass(platform::ui::SkinClass::of<platform::ui::LabelSkin>(style));
+    placeLabel();
 }
 
 void LocationPlaceholderModule::resizeEvent(QResizeEvent* event)
 {
-    if (_label)
-        _label->setGeometry(QRect(QPoint(), event->size()));
+    placeLabel();
     Component::resizeEvent(event);
+}
+
+void LocationPlaceholderModule::placeLabel()
+{
+    if (!_label)
+        return;
+    // A tablet module is larger than most screens: the text stays in the part
+    // that its holder shows.
+    QSize shown = size();
+    if (const QWidget* holder = parentWidget())
+        shown = shown.boundedTo(holder->size());
+    _label->setGeometry(QRect(QPoint(), shown));
 }
 
 } // namespace vx::attendee

@@ -26,6 +26,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placeLabel();
+
     QString _text;
     platform::ui::Label* _label = nullptr;
 };

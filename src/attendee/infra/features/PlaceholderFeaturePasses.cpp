@@ -1,0 +1,96 @@
+// The passes of features that are not in the client yet, as far as the
+// navigation needs them: the venue tree, which the phone's first location is
+// chosen from, and on phones a placeholder for each location screen.
+#include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/features/ConferenceHallAttendeeCommand.h"
+#include "attendee/infra/features/DirectoryAttendeeCommand.h"
+#include "attendee/infra/features/MainHallAttendeeCommand.h"
+#include "attendee/infra/features/ResourceJobCenterAttendeeCommand.h"
+#include "attendee/infra/view/AttendeeInterface.h"
+#include "attendee/infra/view/mediators/PhoneLocationPlaceholderMediator.h"
+#include "common/infra/model/interfaces/FlashVarsProxyI.h"
+#include "mobile/infra/MobileAccessLayer.h"
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
+#include "attendee/infra/features/MonitoringAttendeeCommand.h"
+#include "attendee/infra/features/NowLiveAttendeeCommand.h"
+#include "attendee/infra/features/PersonalMapCommand.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "platform/mvc/Facade.h"
+#include "proxy/flashproxy/features/monitoringtool/impl/MonitoringToolServiceProxy.h"
+#include "proxy/flashproxy/features/user/impl/UserServiceProxy.h"
+#include "proxy/flashproxy/features/venuestructure/impl/VenueStructureServiceProxy.h"
+
+namespace vx::attendee {
+
+using infra::InfraModelProxiesNames;
+
+namespace {
+
+template <typename Stub>
+void registerWhenAbsent(platform::mvc::Facade& facade, const QString& name)
+{
+    if (!facade.hasProxy(name))
+        facade.registerProxy(std::make_shared<Stub>());
+}
+
+void registerVenueStructure(platform::mvc::Facade& facade)
+{
+    registerWhenAbsent<flashproxy::venuestructure::VenueStructureServiceProxy>(
+        facade, InfraModelProxiesNames::VENUE_STRUCTURE_PROXY);
+}
+
+void registerPhoneLocation(const std::shared_ptr<infra::FlashVarsProxyI>& vars, QWidget* applicationFrame,
+                           const QString& name, const QString& locationType)
+{
+    auto* frame = dynamic_cast<AttendeeInterface*>(applicationFrame);
+    if (!frame || !mobile::MobileAccessLayer::manager().isPhone())
+        return;
+    const QString key = vars ? vars->globalPK() : infra::FlashVarsProxyI::GLOBAL_PK;
+    PhoneLocationPlaceholderMediator::createUsingComponent(infra::EntityPK(key), name, locationType, frame);
+}
+
+} // namespace
+
+void MainHallAttendeeCommand::registerMediators(QWidget* applicationFrame)
+{
+    registerPhoneLocation(flashVarsProxy(), applicationFrame, AttendeeMediatorNames::PHONE_MAINHALL_MEDIATOR,
+                          flashproxy::LocationTypeConstants::MAIN_HALL);
+}
+
+void ConferenceHallAttendeeCommand::registerMediators(QWidget* applicationFrame)
+{
+    registerPhoneLocation(flashVarsProxy(), applicationFrame, PhoneLocationPlaceholderMediator::PHONE_CONFERENCE_HALL_MEDIATOR,
+                          flashproxy::LocationTypeConstants::CONFERENCE_HALL);
+}
+
+void ResourceJobCenterAttendeeCommand::registerMediators(QWidget* applicationFrame)
+{
+    registerPhoneLocation(flashVarsProxy(), applicationFrame, PhoneLocationPlaceholderMediator::PHONE_RESOURCE_CENTER_MEDIATOR,
+                          flashproxy::LocationTypeConstants::RESOURCE_CENTER);
+}
+
+// The live-locations model itself comes with its feature.
+void NowLiveAttendeeCommand::registerProxies()
+{
+    registerVenueStructure(*facade());
+}
+
+void DirectoryAttendeeCommand::registerProxies()
+{
+    registerVenueStructure(*facade());
+}
+
+void MonitoringAttendeeCommand::registerProxies()
+{
+    registerVenueStructure(*facade());
+    registerWhenAbsent<flashproxy::monitoringtool::MonitoringToolServiceProxy>(
+        *facade(), InfraModelProxiesNames::MONITORING_SERVICE_PROXY);
+}
+
+void PersonalMapCommand::registerProxies()
+{
+    registerVenueStructure(*facade());
+    registerWhenAbsent<flashproxy::user::UserServiceProxy>(*facade(), InfraModelProxiesNames::USER_PROXY);
+}
+
+} // namespace vx::attendee

@@ -1,0 +1,109 @@
+#include "attendee/infra/view/mediators/PhoneLocationPlaceholderMediator.h"
+
+#include "attendee/infra/AttendeeNotificationNames.h"
+#include "attendee/infra/view/AttendeeInterface.h"
+#include "attendee/infra/view/LocationPlaceholderModule.h"
+#include "common/infra/model/ChangeLocationPayload.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
+#include "common/infra/view/components/SmartModuleLoader.h"
+#include "mobile/infra/MobileAccessLayer.h"
+#include "platform/mvc/Facade.h"
+#include "platform/ui/Component.h"
+
+namespace vx::attendee {
+
+using Names = AttendeeNotificationNames;
+
+PhoneLocationPlaceholderMediator::PhoneLocationPlaceholderMediator(infra::EntityPK pk, const QString& name,
+                                                                   QString locationType,
+                                                                   platform::ui::Component* view,
+                                                                   AttendeeInterface* frame)
+    : BaseMediator(std::move(pk), name, view), _locationType(std::move(locationType)), _frame(frame),
+      _frameView(frame ? frame->applicationUI() : nullptr), _host(view)
+{
+}
+
+PhoneLocationPlaceholderMediator::~PhoneLocationPlaceholderMediator()
+{
+    delete _host.data();
+}
+
+std::shared_ptr<PhoneLocationPlaceholderMediator> PhoneLocationPlaceholderMediator::createUsingComponent(
+    const infra::EntityPK& pk, const QString& name, const QString& locationType, AttendeeInterface* frame)
+{
+    auto* host = new platform::ui::Component(frame ? frame->applicationUI() : nullptr);
+    host->setObjectName(name);
+    host->hide();
+    host->initialize();
+    return registered(construct<PhoneLocationPlaceholderMediator>(pk, name, locationType, host, frame));
+}
+
+QStringList PhoneLocationPlaceholderMediator::listNotificationInterests() const
+{
+    return BaseMediator::listNotificationInterests() << Names::LOCATION_CHANGE_PENDING << Names::LOCATION_CHANGED;
+}
+
+void PhoneLocationPlaceholderMediator::execute(const platform::mvc::Notification& notification)
+{
+    if (notification.getName() == Names::LOCATION_CHANGE_PENDING) {
+        if (pendingLocationType() == _locationType)
+            showPending();
+    } else if (notification.getName() == Names::LOCATION_CHANGED) {
+        if (_host && currentLocationType() != _locationType)
+            _host->hide();
+    }
+}
+
+void PhoneLocationPlaceholderMediator::onRemove()
+{
+    BaseMediator::onRemove();
+    delete _host.data();
+}
+
+void PhoneLocationPlaceholderMediator::init(platform::ui::Event*)
+{
+    initDone();
+}
+
+void PhoneLocationPlaceholderMediator::showPending()
+{
+    if (!_host || !_frameView)
+        return;
+    // Over the frame's location area, where the location's own screen goes.
+    QWidget* area = _frame ? _frame->locationLoader() : nullptr;
+    QRect place = _frameView->rect();
+    if (area && area->parentWidget())
+        place = QRect(area->parentWidget()->mapTo(_frameView, area->geometry().topLeft()), area->size());
+    if (place.isEmpty())
+        place = _frameView->rect();
+    delete _screen.data();
+    _host->setGeometry(place);
+    // The screen announces the location shown once it is on screen.
+    _screen = new LocationPlaceholderModule(_host);
+    _screen->setGeometry(_host->rect());
+    _screen->initialize();
+    _screen->show();
+    _host->show();
+    _host->raise();
+    mobile::MobileAccessLayer::manager().removeBusyCursor(true);
+    sendNotification(Names::HIDE_MENU);
+    sendNotification(Names::PHONE_HIDE_BACKGROUND_SHADOW);
+}
+
+QString PhoneLocationPlaceholderMediator::currentLocationType() const
+{
+    const auto main = facade()->retrieveProxyAs<infra::MainApplicationProxyInterface>(
+        infra::InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+    return main ? main->locationType() : QString();
+}
+
+QString PhoneLocationPlaceholderMediator::pendingLocationType() const
+{
+    const auto main = facade()->retrieveProxyAs<infra::MainApplicationProxyInterface>(
+        infra::InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+    const auto pending = main ? main->pendingChangeLocation() : nullptr;
+    return pending ? pending->locationType : QString();
+}
+
+} // namespace vx::attendee

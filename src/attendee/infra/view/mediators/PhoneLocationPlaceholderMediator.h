@@ -1,0 +1,62 @@
+#pragma once
+
+#include "common/infra/view/popup/BaseMediator.h"
+
+#include <QPointer>
+
+namespace vx::platform::ui {
+class Component;
+}
+
+namespace vx::attendee {
+
+class AttendeeInterface;
+class LocationPlaceholderModule;
+
+// Stands, on phones, for the location mediator of one location type whose
+// screen is not in the client yet: when the navigation leaves a location of
+// that type pending, it shows a placeholder screen naming the location over
+// the frame's location area, which completes the change as the real screen
+// would; another type's location hides it again.
+class PhoneLocationPlaceholderMediator : public infra::BaseMediator {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.infra.view.mediators.PhoneLocationPlaceholderMediator")
+public:
+    static inline const QString PHONE_CONFERENCE_HALL_MEDIATOR =
+        QStringLiteral("com.kestrova.mobile.phone.attendee.mediators.PhoneConferenceHallMediator");
+    static inline const QString PHONE_RESOURCE_CENTER_MEDIATOR =
+        QStringLiteral("com.kestrova.mobile.phone.attendee.mediators.PhoneResourceCenterMediator");
+
+    PhoneLocationPlaceholderMediator(infra::EntityPK pk, const QString& name, QString locationType,
+                                     platform::ui::Component* view, AttendeeInterface* frame);
+    ~PhoneLocationPlaceholderMediator() override;
+
+    // Makes the mediator's view inside the frame and registers the mediator
+    // under its name followed by the key.
+    static std::shared_ptr<PhoneLocationPlaceholderMediator> createUsingComponent(const infra::EntityPK& pk,
+                                                                                  const QString& name,
+                                                                                  const QString& locationType,
+                                                                                  AttendeeInterface* frame);
+
+    QStringList listNotificationInterests() const override;
+    void execute(const platform::mvc::Notification& notification) override;
+    void onRemove() override;
+
+protected:
+    // Nothing to set up: the screen is made when a location is pending.
+    void init(platform::ui::Event* event = nullptr) override;
+    void setupPrivileged() override {}
+    void setupUnprivileged() override {}
+
+private:
+    void showPending();
+    QString currentLocationType() const;
+    QString pendingLocationType() const;
+
+    QString _locationType;
+    AttendeeInterface* _frame = nullptr;
+    QPointer<QWidget> _frameView;
+    QPointer<platform::ui::Component> _host;
+    QPointer<LocationPlaceholderModule> _screen;
+};
+
+} // namespace vx::attendee
