@@ -6,6 +6,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -103,6 +104,7 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
     if (!doc.isObject())
         return fail(QStringLiteral("%1: %2").arg(file.fileName(), parseError.errorString()));
     const QJsonObject root = doc.object();
+    setStaticDirectory(QFileInfo(QDir(directory).filePath(QStringLiteral("static"))).canonicalFilePath());
 
     Reader reader;
     reader.records = root.value(QLatin1String("records")).toObject();

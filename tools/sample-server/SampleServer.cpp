@@ -8,6 +8,9 @@
 #include "platform/amf/Packet.h"
 #include "platform/runtime/Scheduler.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
@@ -125,11 +128,14 @@ struct SampleServer::Private {
     QHash<QString, ServerFault> subscribeFaults;
     int httpFailure = 0;
     bool sessionRewriting = true;
+    // The event's static content (pictures, templates), canonical; empty when none.
+    QString staticDirectory;
     std::shared_ptr<int> alive = std::make_shared<int>(0);
 
     explicit Private(SampleServer* owner) : q(owner) {}
 
     void onRequest(const QHttpServerRequest& request, QHttpServerResponder&& responder);
+    void serveStatic(const QString& relative, QHttpServerResponder&& responder);
     std::optional<Reply> answer(const ExchangePtr& exchange, int index, const QString& responseUri,
                                 const std::shared_ptr<AbstractMessage>& m, LoggedMessage& log, bool onlyBody);
     std::optional<Reply> remoting(const ExchangePtr& exchange, int index, const QString& responseUri,
@@ -311,6 +317,34 @@ QString cookieSession(const QByteArray& cookieHeader)
 
 } // namespace
 
+void SampleServer::setStaticDirectory(const QString& canonicalPath)
+{
+    d->staticDirectory = canonicalPath;
+}
+
+void SampleServer::Private::serveStatic(const QString& relative, QHttpServerResponder&& responder)
+{
+    auto notFound = [&responder] {
+        responder.write(QByteArrayLiteral("not found"), QByteArrayLiteral("text/plain"),
+                        QHttpServerResponder::StatusCode::NotFound);
+    };
+    if (staticDirectory.isEmpty() || relative.isEmpty())
+        return notFound();
+    // Only files inside the static directory: no way out through "..", links or absolute paths.
+    const QString canonical = QFileInfo(QDir(staticDirectory).filePath(relative)).canonicalFilePath();
+    if (canonical.isEmpty() || !canonical.startsWith(staticDirectory + u'/') || !QFileInfo(canonical).isFile())
+        return notFound();
+    QFile file(canonical);
+    if (!file.open(QIODevice::ReadOnly))
+        return notFound();
+    static const QHash<QString, QByteArray> types{
+        {QStringLiteral("jpg"), "image/jpeg"}, {QStringLiteral("jpeg"), "image/jpeg"},
+        {QStringLiteral("png"), "image/png"},  {QStringLiteral("gif"), "image/gif"},
+        {QStringLiteral("txt"), "text/plain"}, {QStringLiteral("json"), "application/json"}};
+    const QByteArray type = types.value(QFileInfo(canonical).suffix().toLower(), "application/octet-stream");
+    responder.write(file.readAll(), type);
+}
+
 void SampleServer::Private::onRequest(const QHttpServerRequest& request, QHttpServerResponder&& responder)
 {
     const QString fullPath = request.url().path();
@@ -323,6 +357,10 @@ void SampleServer::Private::onRequest(const QHttpServerRequest& request, QHttpSe
                                                 "\"playStore_link\": \"%1/store.html\"}}")
                                      .arg(q->baseUrl());
         responder.write(document.toUtf8(), QByteArrayLiteral("application/javascript"));
+        return;
+    }
+    if (path.startsWith(QLatin1String(STATIC_PATH) + u'/') && request.method() == QHttpServerRequest::Method::Get) {
+        serveStatic(path.mid(qsizetype(qstrlen(STATIC_PATH)) + 1), std::move(responder));
         return;
     }
     static const QStringList endpoints{

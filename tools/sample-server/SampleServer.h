@@ -70,6 +70,8 @@ public:
     static constexpr const char* AMF_PATH = "/messagebroker/amf";
     static constexpr const char* POLLING_PATH = "/messagebroker/amfpolling";
     static constexpr const char* MOBILE_CONFIG_PATH = "/mobile_config.js";
+    // The event's static content: the files of its directory "static".
+    static constexpr const char* STATIC_PATH = "/static";
 
     explicit SampleServer(QObject* parent = nullptr);
     ~SampleServer() override;
@@ -82,7 +84,8 @@ public:
     QString pollingUrl() const; // baseUrl() + POLLING_PATH
 
     // Answers the connection service from the sample event in the directory
-    // (its event.json); false, with the reason, when it cannot be read.
+    // (its event.json) and serves the files of its "static" directory under
+    // STATIC_PATH; false, with the reason, when it cannot be read.
     bool loadEvent(const QString& directory, QString* error = nullptr);
     // The launch keys of the loaded event.
     const QHash<QString, QString>& eventKeys() const { return _eventKeys; }
@@ -121,6 +124,8 @@ signals:
     void requestLogged(int index);
 
 private:
+    void setStaticDirectory(const QString& canonicalPath);
+
     struct Private;
     std::unique_ptr<Private> d;
     quint16 _port = 0;

@@ -3,9 +3,12 @@
 #include "platform/amf/FlexMessages.h"
 #include "platform/amf/Packet.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QEventLoop>
+#include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtCore/QtEndian>
 #include <QtNetwork/QNetworkAccessManager>
@@ -160,6 +163,59 @@ TEST_F(SampleServerTest, AnswersOnTheMessagingPathsOnly)
         EXPECT_EQ(post(server.baseUrl() + QLatin1String(path), bytes).status, 200);
     }
     EXPECT_EQ(post(server.baseUrl() + QStringLiteral("/messagebroker/other"), bytes).status, 404);
+}
+
+// Fetches the address and waits (bounded) for the answer.
+HttpAnswer get(const QString& url)
+{
+    QNetworkAccessManager access;
+    QNetworkReply* reply = access.get(QNetworkRequest{QUrl(url)});
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    HttpAnswer a;
+    EXPECT_TRUE(reply->isFinished());
+    a.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    a.contentType = reply->rawHeader("Content-Type");
+    a.body = reply->readAll();
+    delete reply;
+    return a;
+}
+
+// The event's static files are served with their type; nothing outside the
+// static directory is, whether reached by "..", a link or a directory name.
+TEST_F(SampleServerTest, ServesTheStaticFilesOfTheEventAndNothingOutside)
+{
+    QTemporaryDir event;
+    ASSERT_TRUE(event.isValid());
+    const QDir root(event.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("static/templates")));
+    auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(root.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    write(QStringLiteral("event.json"), "{}");
+    write(QStringLiteral("secret.txt"), "outside");
+    write(QStringLiteral("static/templates/hall1.txt"), "{\"type\": \"MainHallRefData\"}");
+    ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("secret.txt")), root.filePath(QStringLiteral("static/link.txt"))));
+    QString error;
+    ASSERT_TRUE(server.loadEvent(event.path(), &error)) << qPrintable(error);
+
+    const HttpAnswer served = get(server.baseUrl() + QStringLiteral("/static/templates/hall1.txt"));
+    EXPECT_EQ(served.status, 200);
+    EXPECT_EQ(served.contentType, "text/plain");
+    EXPECT_EQ(served.body, "{\"type\": \"MainHallRefData\"}");
+
+    for (const char* path : {"/static/%2e%2e/secret.txt", "/static/templates/%2e%2e/%2e%2e/secret.txt",
+                             "/static/link.txt", "/static/templates", "/static/missing.jpg", "/static/",
+                             "/secret.txt"}) {
+        SCOPED_TRACE(path);
+        const HttpAnswer refused = get(server.baseUrl() + QLatin1String(path));
+        EXPECT_EQ(refused.status, 404);
+        EXPECT_NE(refused.body, "outside");
+    }
 }
 
 // The executable reports the port it listens on, and refuses an event directory it cannot read.
