@@ -29,13 +29,9 @@ struct HttpAnswer {
     QByteArray body;
 };
 
-// Posts the bytes and waits (bounded) for the answer.
-HttpAnswer post(const QString& url, const QByteArray& bytes)
+// Waits (bounded) for the reply and takes its answer.
+HttpAnswer answerOf(QNetworkReply* reply)
 {
-    QNetworkAccessManager access;
-    QNetworkRequest request{QUrl(url)};
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-amf"));
-    QNetworkReply* reply = access.post(request, bytes);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);
@@ -48,6 +44,15 @@ HttpAnswer post(const QString& url, const QByteArray& bytes)
     a.body = reply->readAll();
     delete reply;
     return a;
+}
+
+// Posts the bytes and waits (bounded) for the answer.
+HttpAnswer post(const QString& url, const QByteArray& bytes)
+{
+    QNetworkAccessManager access;
+    QNetworkRequest request{QUrl(url)};
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-amf"));
+    return answerOf(access.post(request, bytes));
 }
 
 std::shared_ptr<amf::CommandMessage> ping(bool announceSmall)
@@ -169,18 +174,7 @@ TEST_F(SampleServerTest, AnswersOnTheMessagingPathsOnly)
 HttpAnswer get(const QString& url)
 {
     QNetworkAccessManager access;
-    QNetworkReply* reply = access.get(QNetworkRequest{QUrl(url)});
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    loop.exec();
-    HttpAnswer a;
-    EXPECT_TRUE(reply->isFinished());
-    a.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    a.contentType = reply->rawHeader("Content-Type");
-    a.body = reply->readAll();
-    delete reply;
-    return a;
+    return answerOf(access.get(QNetworkRequest{QUrl(url)}));
 }
 
 // The event's static files are served with their type; nothing outside the
