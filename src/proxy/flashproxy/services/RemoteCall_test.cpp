@@ -456,6 +456,29 @@ TEST_F(RemoteCallTest, SecureChannelRefusesASelfSignedServer)
     EXPECT_TRUE(journal.isEmpty());
 }
 
+// A stub made after the remote-call address changed (another event's server) talks to the new
+// address; stubs made for one address share one channel set.
+TEST_F(RemoteCallTest, NewAddressGetsItsOwnChannelSet)
+{
+    const auto before = infra::BaseRemoteProxy::channelSet();
+    auto sameServer = std::make_shared<FlashClientConnectionProxy>();
+    EXPECT_EQ(infra::BaseRemoteProxy::channelSet(), before);
+
+    sampleserver::SampleServer other;
+    ASSERT_TRUE(other.listen());
+    other.setAnswer(QStringLiteral("FlashClientConnectionInterface"), QStringLiteral("logoff"), platform::amf::Value("/elsewhere.html"));
+    facade->removeProxy(stub->getProxyName());
+    mobile::MobileAccessLayer::manager().rpcUrl = other.amfUrl();
+    stub = std::make_shared<FlashClientConnectionProxy>();
+    facade->registerProxy(stub);
+    ASSERT_NE(infra::BaseRemoteProxy::channelSet(), before);
+    EXPECT_EQ(infra::BaseRemoteProxy::channelSet()->currentChannel()->endpoint(), other.amfUrl());
+
+    stub->logoff(recorder(QStringLiteral("a")), QString(), QString());
+    ASSERT_TRUE(waitFor([&] { return !journal.isEmpty(); }));
+    EXPECT_FALSE(other.messages().isEmpty());
+}
+
 // Without an rpcUrl the error is logged under the stub's class and calls go to the relative default.
 TEST_F(RemoteCallTest, MissingAddressFallsBackToTheRelativeDefault)
 {

@@ -311,8 +311,12 @@ void BaseRemoteProxy::setAlertBox(AlertBox box)
 void BaseRemoteProxy::setUpRemoteObject()
 {
     auto& shared = sharedChannelSet();
+    const QString address = mobile::MobileAccessLayer::manager().rpcUrl;
+    // Another event's server: its calls, and the ticket in them, must not go
+    // to the server of the event opened before.
+    if (shared && !address.isEmpty() && shared->currentChannel() && shared->currentChannel()->endpoint() != address)
+        shared.reset();
     if (!shared) {
-        const QString address = mobile::MobileAccessLayer::manager().rpcUrl;
         std::shared_ptr<BaseAMFChannel> channel;
         if (address.startsWith(QLatin1String("https://"))) {
             channel = std::make_shared<BaseSecureAMFChannel>(QStringLiteral("secure-amf"), address);
