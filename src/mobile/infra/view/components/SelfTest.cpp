@@ -1,11 +1,14 @@
 #include "mobile/infra/view/components/SelfTest.h"
 
+#include "mobile/infra/ShellSettings.h"
+#include "mobile/infra/view/components/BandwidthTest.h"
 #include "platform/amf/Value.h"
 #include "platform/remoting/AmfChannel.h"
 #include "platform/remoting/ChannelSet.h"
 #include "platform/remoting/Fault.h"
 #include "platform/remoting/RemoteObject.h"
 
+#include <QUrl>
 #include <stdexcept>
 
 namespace vx::mobile {
@@ -15,6 +18,19 @@ using platform::remoting::CallToken;
 using platform::remoting::ChannelSet;
 using platform::remoting::Fault;
 using platform::remoting::RemoteObject;
+using platform::ui::Event;
+
+namespace {
+
+QString bandwidthImageUrl()
+{
+    QUrl address(ShellSettings::current().webHost);
+    address.setScheme(QStringLiteral("http"));
+    address.setPath(SelfTest::BANDWIDTH_IMAGE_PATH);
+    return address.toString();
+}
+
+} // namespace
 
 const QStringList& SelfTest::stages()
 {
@@ -31,6 +47,11 @@ SelfTest::SelfTest(const QString& rpcUrl, QObject* parent) : QObject(parent), Ev
     _connections << connect(_remote.get(), &RemoteObject::result, this,
                             [this](CallToken, const platform::amf::Value&) { serverAnswered(); });
     _connections << connect(_remote.get(), &RemoteObject::fault, this, [this](CallToken, const Fault&) { serverFailed(); });
+    _bandwidthTest = new BandwidthTest(bandwidthImageUrl(), this);
+    // Nothing follows a finished bandwidth check: bandWidthTestResult reads it.
+    _bandwidthTest->addEventListener(QString::fromLatin1(BandwidthTest::COMPLETE), this, [](Event&) {});
+    _bandwidthTest->addEventListener(QString::fromLatin1(BandwidthTest::IO_ERROR), this,
+                                     [this](Event&) { setCurrentStage(TEST_BANDWIDTH_FAILED); });
     setCurrentStage(IDLE);
 }
 
@@ -61,11 +82,17 @@ QString SelfTest::channelId() const
     return set && set->currentChannel() ? set->currentChannel()->id() : QString();
 }
 
+double SelfTest::bandWidthTestResult() const
+{
+    return _bandwidthTest->downloadSpeed();
+}
+
 void SelfTest::destruct()
 {
     for (const auto& connection : std::as_const(_connections))
         disconnect(connection);
     _connections.clear();
+    _bandwidthTest->removeEventListeners(this);
 }
 
 void SelfTest::serverAnswered()

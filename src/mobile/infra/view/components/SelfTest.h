@@ -13,6 +13,8 @@ class RemoteObject;
 
 namespace vx::mobile {
 
+class BandwidthTest;
+
 // The connection self-test: checks that the platform's remote-call server
 // answers, then that a test stream plays. It works without the facade and
 // without a ticket, over a remote-call channel of its own, and reports each
@@ -20,6 +22,9 @@ namespace vx::mobile {
 //
 // This build has no video engine: the stream check cannot run, so the test
 // stops at TESTING_STREAM (streamCheckAvailable() is false).
+//
+// It also holds a bandwidth test of a picture on the platform's web host,
+// which no step starts.
 class SelfTest : public QObject, public platform::ui::EventDispatcher {
     Q_OBJECT
 public:
@@ -37,6 +42,9 @@ public:
     static inline const QString DESTINATION = QStringLiteral("FlashClientConnectionInterface");
     static inline const QString SECURE_CHANNEL_ID = QStringLiteral("secure-amf");
     static inline const QString CHANNEL_ID = QStringLiteral("my-amf");
+    // The bandwidth test's picture, on the platform's web host over plain HTTP.
+    static inline const QString BANDWIDTH_IMAGE_PATH =
+        QStringLiteral("/design_10/libraryBackground/common/Abstract_02.jpg");
 
     // Whether the stream check can run in this build.
     static constexpr bool streamCheckAvailable() { return false; }
@@ -51,7 +59,11 @@ public:
     void setCurrentStage(const QString& stage);
     // The channel's id and address (for the view and tests).
     QString channelId() const;
-    // Detaches from the remote object: the test reports nothing more.
+    // The bandwidth test's downloadSpeed; unset (NaN) since nothing runs it.
+    double bandWidthTestResult() const;
+    BandwidthTest* bandwidthTest() const { return _bandwidthTest; }
+    // Detaches from the remote object and the bandwidth test: the test
+    // reports nothing more.
     void destruct();
 
 private:
@@ -60,6 +72,7 @@ private:
 
     QString _currentStage;
     std::unique_ptr<platform::remoting::RemoteObject> _remote;
+    BandwidthTest* _bandwidthTest;
     QList<QMetaObject::Connection> _connections;
 };
 
