@@ -1,7 +1,6 @@
 // The passes of features that are not in the client yet, as far as the
 // navigation needs them: the venue tree, which the phone's first location is
 // chosen from, and on phones a placeholder for each location screen.
-#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/features/ConferenceHallAttendeeCommand.h"
 #include "attendee/infra/features/DirectoryAttendeeCommand.h"
 #include "attendee/infra/features/MainHallAttendeeCommand.h"
@@ -40,33 +39,30 @@ void registerVenueStructure(platform::mvc::Facade& facade)
 }
 
 void registerPhoneLocation(const std::shared_ptr<infra::FlashVarsProxyI>& vars, QWidget* applicationFrame,
-                           const QString& name, const QString& locationType)
+                           const QString& locationType)
 {
     auto* frame = dynamic_cast<AttendeeInterface*>(applicationFrame);
     if (!frame || !mobile::MobileAccessLayer::manager().isPhone())
         return;
     const QString key = vars ? vars->globalPK() : infra::FlashVarsProxyI::GLOBAL_PK;
-    PhoneLocationPlaceholderMediator::createUsingComponent(infra::EntityPK(key), name, locationType, frame);
+    PhoneLocationPlaceholderMediator::createUsingComponent(infra::EntityPK(key), locationType, frame);
 }
 
 } // namespace
 
 void MainHallAttendeeCommand::registerMediators(QWidget* applicationFrame)
 {
-    registerPhoneLocation(flashVarsProxy(), applicationFrame, AttendeeMediatorNames::PHONE_MAINHALL_MEDIATOR,
-                          flashproxy::LocationTypeConstants::MAIN_HALL);
+    registerPhoneLocation(flashVarsProxy(), applicationFrame, flashproxy::LocationTypeConstants::MAIN_HALL);
 }
 
 void ConferenceHallAttendeeCommand::registerMediators(QWidget* applicationFrame)
 {
-    registerPhoneLocation(flashVarsProxy(), applicationFrame, PhoneLocationPlaceholderMediator::PHONE_CONFERENCE_HALL_MEDIATOR,
-                          flashproxy::LocationTypeConstants::CONFERENCE_HALL);
+    registerPhoneLocation(flashVarsProxy(), applicationFrame, flashproxy::LocationTypeConstants::CONFERENCE_HALL);
 }
 
 void ResourceJobCenterAttendeeCommand::registerMediators(QWidget* applicationFrame)
 {
-    registerPhoneLocation(flashVarsProxy(), applicationFrame, PhoneLocationPlaceholderMediator::PHONE_RESOURCE_CENTER_MEDIATOR,
-                          flashproxy::LocationTypeConstants::RESOURCE_CENTER);
+    registerPhoneLocation(flashVarsProxy(), applicationFrame, flashproxy::LocationTypeConstants::RESOURCE_CENTER);
 }
 
 // The live-locations model itself comes with its feature.

@@ -1,4 +1,5 @@
 #include "attendee/infra/view/AttendeeMediator.h"
+#include "attendee/infra/view/mediators/PhoneLocationPlaceholderMediator.h"
 
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/control/MainAttendeeCommand.h"
@@ -457,6 +458,39 @@ TEST_F(Navigation, PhoneOpensTheRootAndRefusesUnsupportedTypes)
     EXPECT_EQ(count(InfraControlNotificationNames::OPEN_ALERT_WINDOW), 1);
     EXPECT_EQ(access().busyCount(), busy);
     EXPECT_EQ(main->pendingChangeLocation()->locationPK, QStringLiteral("ROOT"));
+}
+
+// On a phone a location type without its own screen gets a placeholder that names the location and
+// completes the change; entering another type hides it.
+TEST_F(Navigation, PhonePlaceholderScreensFollowTheCurrentLocation)
+{
+    start(true, LocationTypeConstants::MAIN_HALL);
+    const infra::EntityPK key(QStringLiteral("GLOBAL_PK"));
+    for (const QString& type : {LocationTypeConstants::MAIN_HALL, LocationTypeConstants::CONFERENCE_HALL})
+        PhoneLocationPlaceholderMediator::createUsingComponent(key, type, frame);
+    auto screenOf = [this](const QString& type) {
+        return frame->findChild<QWidget*>(PhoneLocationPlaceholderMediator::nameFor(type));
+    };
+    auto shownText = [&](const QString& type) {
+        QWidget* host = screenOf(type);
+        const auto* module = host ? host->findChild<LocationPlaceholderModule*>() : nullptr;
+        return host && host->isVisibleTo(frame) && module ? module->text() : QString();
+    };
+    venueDataArrives();
+    ASSERT_TRUE(venue->lastHandler);
+    venue->lastHandler->getVenueStructureHandleReturn(std::make_shared<flashproxy::venuestructure::HierarchyEntryFDTO>());
+    EXPECT_TRUE(shownText(LocationTypeConstants::MAIN_HALL).contains(QStringLiteral("HALL")));
+    EXPECT_TRUE(shownText(LocationTypeConstants::CONFERENCE_HALL).isEmpty());
+    clock.runPending();
+    EXPECT_EQ(main->locationPK(), QStringLiteral("HALL"));
+    EXPECT_FALSE(main->pendingChangeLocation());
+
+    changeTo(QStringLiteral("CONF"), LocationTypeConstants::CONFERENCE_HALL);
+    EXPECT_TRUE(shownText(LocationTypeConstants::CONFERENCE_HALL).contains(QStringLiteral("CONF")));
+    clock.runPending();
+    EXPECT_EQ(main->locationPK(), QStringLiteral("CONF"));
+    EXPECT_TRUE(shownText(LocationTypeConstants::MAIN_HALL).isEmpty());
+    EXPECT_TRUE(locations->requests.isEmpty());
 }
 
 // Thirty minutes without a click bring the alert, thirty seconds more USER_INACTIVE with 1,800,000.

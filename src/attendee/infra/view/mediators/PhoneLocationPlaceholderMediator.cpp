@@ -15,11 +15,10 @@ namespace vx::attendee {
 
 using Names = AttendeeNotificationNames;
 
-PhoneLocationPlaceholderMediator::PhoneLocationPlaceholderMediator(infra::EntityPK pk, const QString& name,
-                                                                   QString locationType,
+PhoneLocationPlaceholderMediator::PhoneLocationPlaceholderMediator(infra::EntityPK pk, QString locationType,
                                                                    platform::ui::Component* view,
                                                                    AttendeeInterface* frame)
-    : BaseMediator(std::move(pk), name, view), _locationType(std::move(locationType)), _frame(frame),
+    : BaseMediator(std::move(pk), nameFor(locationType), view), _locationType(std::move(locationType)), _frame(frame),
       _frameView(frame ? frame->applicationUI() : nullptr), _host(view)
 {
 }
@@ -29,14 +28,19 @@ PhoneLocationPlaceholderMediator::~PhoneLocationPlaceholderMediator()
     delete _host.data();
 }
 
+QString PhoneLocationPlaceholderMediator::nameFor(const QString& locationType)
+{
+    return QString::fromLatin1(QUALIFIED_NAME) + u'.' + locationType;
+}
+
 std::shared_ptr<PhoneLocationPlaceholderMediator> PhoneLocationPlaceholderMediator::createUsingComponent(
-    const infra::EntityPK& pk, const QString& name, const QString& locationType, AttendeeInterface* frame)
+    const infra::EntityPK& pk, const QString& locationType, AttendeeInterface* frame)
 {
     auto* host = new platform::ui::Component(frame ? frame->applicationUI() : nullptr);
-    host->setObjectName(name);
+    host->setObjectName(nameFor(locationType));
     host->hide();
     host->initialize();
-    return registered(construct<PhoneLocationPlaceholderMediator>(pk, name, locationType, host, frame));
+    return registered(construct<PhoneLocationPlaceholderMediator>(pk, locationType, host, frame));
 }
 
 QStringList PhoneLocationPlaceholderMediator::listNotificationInterests() const

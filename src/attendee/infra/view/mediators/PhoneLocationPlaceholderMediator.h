@@ -21,19 +21,15 @@ class LocationPlaceholderModule;
 class PhoneLocationPlaceholderMediator : public infra::BaseMediator {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.infra.view.mediators.PhoneLocationPlaceholderMediator")
 public:
-    static inline const QString PHONE_CONFERENCE_HALL_MEDIATOR =
-        QStringLiteral("com.kestrova.mobile.phone.attendee.mediators.PhoneConferenceHallMediator");
-    static inline const QString PHONE_RESOURCE_CENTER_MEDIATOR =
-        QStringLiteral("com.kestrova.mobile.phone.attendee.mediators.PhoneResourceCenterMediator");
-
-    PhoneLocationPlaceholderMediator(infra::EntityPK pk, const QString& name, QString locationType,
-                                     platform::ui::Component* view, AttendeeInterface* frame);
+    PhoneLocationPlaceholderMediator(infra::EntityPK pk, QString locationType, platform::ui::Component* view,
+                                     AttendeeInterface* frame);
     ~PhoneLocationPlaceholderMediator() override;
 
+    // Its name for a location type: one mediator per type.
+    static QString nameFor(const QString& locationType);
     // Makes the mediator's view inside the frame and registers the mediator
     // under its name followed by the key.
     static std::shared_ptr<PhoneLocationPlaceholderMediator> createUsingComponent(const infra::EntityPK& pk,
-                                                                                  const QString& name,
                                                                                   const QString& locationType,
                                                                                   AttendeeInterface* frame);
 
