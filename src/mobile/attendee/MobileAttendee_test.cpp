@@ -92,17 +92,17 @@ protected:
     static MobileAccessLayer& access() { return MobileAccessLayer::manager(); }
 
     // The link a web page hands the client: the sample's launch keys and the
-    // server's remote-call address.
-    QString launchLink() const
+    // server's remote-call address, with the delimiter as written or encoded.
+    QString launchLink(bool encodedDelimiter = false, const QString& leftOut = {}) const
     {
+        const QString& delimiter = encodedDelimiter ? LaunchLink::ENCODED_DELIMITER : LaunchLink::DELIMITER;
         QString link = QStringLiteral("vx-app://");
         auto keys = server.eventKeys();
         keys.remove(QStringLiteral("guestTicket"));
+        keys.remove(leftOut);
         keys.insert(QStringLiteral("rpcUrl"), server.amfUrl());
-        for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
-            link += LaunchLink::DELIMITER + it.key() + LaunchLink::DELIMITER
-                    + QString::fromLatin1(QUrl::toPercentEncoding(it.value()));
-        }
+        for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+            link += delimiter + it.key() + delimiter + QString::fromLatin1(QUrl::toPercentEncoding(it.value()));
         return link;
     }
 
@@ -159,7 +159,9 @@ TEST_P(MobileAttendeeTest, LaunchLinkOpensTheSampleEventInTheDeviceFrame)
     auto application = std::make_unique<MobileAttendee>();
     application->resize(phone ? QSize(405, 720) : QSize(1280, 800));
     application->listenTo(events);
-    events.post(runtime::LaunchEvent{{launchLink()}});
+    // A link without the event's name is ignored; the phone run gets the delimiter encoded.
+    events.post(runtime::LaunchEvent{{launchLink(phone, QStringLiteral("eventName"))}});
+    events.post(runtime::LaunchEvent{{launchLink(phone)}});
     // Early: nothing is loaded before the screens exist and the configuration answered.
     EXPECT_FALSE(access().invokationParams());
     application->show();
