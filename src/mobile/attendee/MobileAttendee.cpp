@@ -1,6 +1,7 @@
 #include "mobile/attendee/MobileAttendee.h"
 
 #include "attendee/infra/control/AttendeeInitAllCommand.h"
+#include "attendee/infra/view/templates/XMLTemplateLoader.h"
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/StartUpPayloads.h"
@@ -9,6 +10,7 @@
 #include "common/infra/model/proxies/BaseProxy.h"
 #include "common/infra/utils/NavigateToURL.h"
 #include "common/infra/view/components/MobileLoggingView.h"
+#include "common/infra/view/components/SmartMovieClipLoader.h"
 #include "common/infra/view/popup/PopupCommand.h"
 #include "mobile/attendee/AttendeeApplicationContainer.h"
 #include "mobile/attendee/AttendeePhoneApplicationContainer.h"
@@ -74,6 +76,9 @@ MobileAttendee::MobileAttendee(QWidget* parent) : Component(parent)
     fill(this, QColor(0xB3, 0xB3, 0xB3));
     // The server's answers decode into typed records only once their aliases are known.
     flashproxy::registerAllRecords();
+    // Location templates come with their layout descriptors.
+    infra::SmartMovieClipLoader::setLoaderFactory(
+        [](QWidget* parent) -> infra::TemplateLoaderI* { return new attendee::XMLTemplateLoader(parent); });
     MobileAccessLayer::manager().setApplication(this);
 
     // Addresses opened from the client carry the launch ticket only to the

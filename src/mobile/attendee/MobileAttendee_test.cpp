@@ -9,6 +9,12 @@
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/view/LocationPlaceholderModule.h"
+#include "attendee/infra/view/templates/TemplateLayer.h"
+#include "attendee/infra/view/templates/TemplateRecords.h"
+#include "attendee/infra/view/templates/XMLTemplateLoader.h"
+#include "common/infra/view/components/SmartMovieClipLoader.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Scale.h"
 #include "common/infra/view/windows/AlertWindow.h"
 #include "platform/runtime/OutsideBrowser.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
@@ -287,6 +293,41 @@ TEST_P(MobileAttendeeTest, InactivityAlertThenLogOffOnTheVirtualClock)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(inactivityAlert());
     EXPECT_TRUE(application->findChildren<AttendeeFrame*>().isEmpty());
+}
+
+// The application's template holders load the sample event's main hall: the
+// address names the old movie, the picture and its layout descriptor come
+// from the sample server, and the layer lies over the picture.
+TEST_P(MobileAttendeeTest, TemplateHolderLoadsTheSampleMainHall)
+{
+    const bool phone = GetParam();
+    access().setIsPhone(phone);
+    auto application = std::make_unique<MobileAttendee>();
+    infra::SmartMovieClipLoader holder;
+    holder.resize(1280, 550);
+    holder.initialize();
+    ASSERT_TRUE(dynamic_cast<attendee::XMLTemplateLoader*>(holder.swfLoader()));
+    bool complete = false;
+    QString failure;
+    holder.addEventListener(QString::fromLatin1(platform::ui::ImageView::COMPLETE), &holder,
+                            [&](platform::ui::Event&) { complete = true; });
+    holder.addEventListener(QString::fromLatin1(platform::ui::ImageView::IO_ERROR), &holder,
+                            [&](platform::ui::Event& e) { failure = e.dataAs<QString>(); });
+    holder.setSource(server.baseUrl() + QStringLiteral("/static/templates/mainhall1.swf"));
+    EXPECT_TRUE(holder.source().endsWith(QStringLiteral("/static/templates/mainhall1.jpg")));
+    ASSERT_TRUE(pump([&] { return complete || !failure.isEmpty(); }));
+    ASSERT_TRUE(failure.isEmpty()) << qPrintable(failure);
+
+    auto* layer = qobject_cast<attendee::TemplateLayer*>(holder.movieClip());
+    ASSERT_TRUE(layer);
+    const auto hall = std::dynamic_pointer_cast<attendee::MainHallRefData>(layer->refData());
+    ASSERT_TRUE(hall);
+    EXPECT_EQ(hall->menuLocation, QStringLiteral("right"));
+    ASSERT_TRUE(hall->jumbotronPH);
+    // Descriptor units times the scale factor.
+    EXPECT_DOUBLE_EQ(hall->jumbotronPH->x(), 396.0 * platform::ui::FACTOR);
+    EXPECT_DOUBLE_EQ(hall->jumbotronPH->width(), 468.0 * platform::ui::FACTOR);
+    EXPECT_EQ(holder.swfLoader()->loaderView()->size(), QSize(1280, 550) * platform::ui::FACTOR);
 }
 
 INSTANTIATE_TEST_SUITE_P(DeviceKinds, MobileAttendeeTest, ::testing::Values(false, true),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/view/templates/XMLTemplateLoader.h"
 #include "common/infra/view/popup/BaseMediator.h"
 
 namespace vx::infra {
@@ -13,8 +14,8 @@ namespace vx::attendee {
 // data, whichever of the two comes last.
 class MainApplicationProxyUsingMediator : public infra::BaseMediator {
 public:
-    // Declared by the location template loader; nothing dispatches it yet.
-    static inline const QString MOBILE_LOCATION_ERROR = QStringLiteral("MOBILE_LOCATION_ERROR");
+    // The location template loader's event; nothing dispatches it.
+    static inline const QString MOBILE_LOCATION_ERROR = QString::fromLatin1(XMLTemplateLoader::MOBILE_LOCATION_ERROR);
 
     using BaseMediator::BaseMediator;
 

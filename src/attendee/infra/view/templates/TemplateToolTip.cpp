@@ -1,0 +1,50 @@
+#include "attendee/infra/view/templates/TemplateToolTip.h"
+
+#include "platform/ui/Scale.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace vx::attendee {
+
+const TemplateToolTipStyle& TemplateToolTipStyle::standard()
+{
+    static const TemplateToolTipStyle style{
+        platform::ui::scaledFont(12),
+        QColor(0x33, 0x33, 0x33),
+        QColor(0xff, 0xff, 0xff),
+        QColor(0x99, 0x99, 0x99),
+        platform::ui::scaled(QMargins(4, 2, 4, 2)),
+    };
+    return style;
+}
+
+TemplateToolTip::TemplateToolTip(const QString& text, QWidget* parent, const TemplateToolTipStyle& style)
+    : Component(parent), _text(text), _st(style)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (!parent)
+        setWindowFlags(Qt::ToolTip);
+    resize(sizeHint());
+}
+
+TemplateToolTip::~TemplateToolTip() = default;
+
+QSize TemplateToolTip::sizeHint() const
+{
+    const QFontMetrics metrics(_st.font);
+    return QSize(metrics.horizontalAdvance(_text), metrics.height()).grownBy(_st.padding) + QSize(2, 2);
+}
+
+void TemplateToolTip::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(_st.border);
+    p.setBrush(_st.background);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.setFont(_st.font);
+    p.setPen(_st.text);
+    p.drawText(rect().marginsRemoved(_st.padding), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, _text);
+}
+
+} // namespace vx::attendee
