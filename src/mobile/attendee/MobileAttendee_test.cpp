@@ -32,6 +32,7 @@
 #include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Effect.h"
 #include "SampleServer.h"
+#include "testsupport/Gallery.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -225,8 +226,8 @@ TEST_P(MobileAttendeeTest, LaunchLinkOpensTheSampleEventInTheDeviceFrame)
     EXPECT_TRUE(shown->text().contains(QStringLiteral("LOC_MAIN_HALL_1"))) << qPrintable(shown->text());
     const QImage shot = application->grab().toImage();
     EXPECT_FALSE(shot.isNull());
-    shot.save(QDir::current().filePath(phone ? QStringLiteral("mobile-attendee-phone.png")
-                                             : QStringLiteral("mobile-attendee-tablet.png")));
+    shot.save(QDir(test::galleryDirectory())
+                  .filePath(phone ? QStringLiteral("mobile-attendee-phone.png") : QStringLiteral("mobile-attendee-tablet.png")));
 
     // The recent event outlives the run: a fresh read of the data file lists it.
     application.reset();
