@@ -328,7 +328,9 @@ TEST_P(MobileAttendeeTest, TemplateHolderLoadsTheSampleMainHall)
     // Descriptor units times the scale factor.
     EXPECT_DOUBLE_EQ(hall->jumbotronPH->x(), 396.0 * platform::ui::FACTOR);
     EXPECT_DOUBLE_EQ(hall->jumbotronPH->width(), 468.0 * platform::ui::FACTOR);
-    EXPECT_EQ(holder.swfLoader()->loaderView()->size(), QSize(1280, 550) * platform::ui::FACTOR);
+    // The template's own size, centred on the holder.
+    EXPECT_EQ(holder.swfLoader()->loaderView()->geometry(), QRect(QPoint(-640, -275), QSize(2560, 1100)));
+    EXPECT_EQ(layer->geometry(), QRect(QPoint(), QSize(2560, 1100)));
 }
 
 INSTANTIATE_TEST_SUITE_P(DeviceKinds, MobileAttendeeTest, ::testing::Values(false, true),

@@ -92,6 +92,7 @@ void SmartMovieClipLoader::setLocationType(const QString& type)
 
 void SmartMovieClipLoader::completed()
 {
+    place();
     _movieClip = _loader->movieClip();
     if (_movieClip) {
         // Over the picture, as large as the loader.
@@ -121,7 +122,11 @@ void SmartMovieClipLoader::place()
     if (!_loader)
         return;
     platform::ui::Component* view = _loader->loaderView();
-    view->setGeometry(rect());
+    // As large as the holder, unless the loader has taken a size of its own
+    // (its template's): then centred on the holder.
+    const bool ownSize = view->minimumSize() == view->maximumSize();
+    const QSize size = ownSize ? view->minimumSize() : this->size();
+    view->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
     if (_movieClip && _movieClip->parentWidget() == view)
         _movieClip->setGeometry(QRect(QPoint(), view->size()));
 }
