@@ -149,6 +149,12 @@ struct SampleServer::Private {
     void answerParked(Client& client, std::optional<Reply> reply = {});
     Reply batch(Client& client, const QString& responseUri, const std::shared_ptr<AbstractMessage>& pollMessage);
 
+    // An acknowledgement of the request carrying the body; with a fresh client
+    // id, or else the request's own when it has one.
+    std::shared_ptr<amf::AcknowledgeMessage> acknowledgement(const std::shared_ptr<AbstractMessage>& request,
+                                                             const Value& body, bool freshClientId) const;
+    static Reply resultReply(const QString& responseUri, const std::shared_ptr<amf::AcknowledgeMessage>& a,
+                             bool small);
     Reply ack(const QString& responseUri, const std::shared_ptr<AbstractMessage>& request, const Value& body,
               bool small) const;
     Reply error(const QString& responseUri, const std::shared_ptr<AbstractMessage>& request,
@@ -158,18 +164,29 @@ struct SampleServer::Private {
 
 // ---- replies ----
 
-Reply SampleServer::Private::ack(const QString& responseUri, const std::shared_ptr<AbstractMessage>& request,
-                                 const Value& body, bool small) const
+std::shared_ptr<amf::AcknowledgeMessage> SampleServer::Private::acknowledgement(
+    const std::shared_ptr<AbstractMessage>& request, const Value& body, bool freshClientId) const
 {
     auto a = std::make_shared<amf::AcknowledgeMessage>();
     a->correlationId = request ? request->messageId : QStringLiteral("");
-    a->clientId = request && !request->clientId.isEmpty() ? request->clientId : newUuid();
+    a->clientId = !freshClientId && request && !request->clientId.isEmpty() ? request->clientId : newUuid();
     a->destination = QString();
     a->messageId = newUuid();
     a->timestamp = now();
     a->body = body;
-    Value v = small ? amf::toSmallMessage(a) : Value(a);
-    return Reply{responseUri + QStringLiteral("/onResult"), v};
+    return a;
+}
+
+Reply SampleServer::Private::resultReply(const QString& responseUri,
+                                         const std::shared_ptr<amf::AcknowledgeMessage>& a, bool small)
+{
+    return Reply{responseUri + QStringLiteral("/onResult"), small ? amf::toSmallMessage(a) : Value(a)};
+}
+
+Reply SampleServer::Private::ack(const QString& responseUri, const std::shared_ptr<AbstractMessage>& request,
+                                 const Value& body, bool small) const
+{
+    return resultReply(responseUri, acknowledgement(request, body, false), small);
 }
 
 Reply SampleServer::Private::error(const QString& responseUri, const std::shared_ptr<AbstractMessage>& request,
@@ -468,16 +485,10 @@ std::optional<Reply> SampleServer::Private::answer(const ExchangePtr& exchange, 
     case LOGIN: {
         auto client = clientFor(dsId);
         client->small = m->header(QStringLiteral("DSMessagingVersion")).toDouble() >= 1;
-        auto a = std::make_shared<amf::AcknowledgeMessage>();
-        a->correlationId = m->messageId;
-        a->clientId = newUuid();
-        a->destination = QString();
-        a->messageId = newUuid();
-        a->timestamp = now();
-        a->body = Value::null();
+        auto a = acknowledgement(m, Value::null(), true);
         a->setHeader(QStringLiteral("DSId"), Value(client->id));
         a->setHeader(QStringLiteral("DSMessagingVersion"), Value(1.0));
-        return Reply{responseUri + QStringLiteral("/onResult"), client->small ? amf::toSmallMessage(a) : Value(a)};
+        return resultReply(responseUri, a, client->small);
     }
     case SUBSCRIBE: {
         auto client = clientFor(dsId);
@@ -601,15 +612,9 @@ std::optional<Reply> SampleServer::Private::poll(const ExchangePtr& exchange, in
         }, alive);
         return std::nullopt;
     }
-    auto a = std::make_shared<amf::AcknowledgeMessage>();
-    a->correlationId = m->messageId;
-    a->clientId = newUuid();
-    a->destination = QString();
-    a->messageId = newUuid();
-    a->timestamp = now();
-    a->body = Value::null();
+    auto a = acknowledgement(m, Value::null(), true);
     addPollWait(*a);
-    return Reply{responseUri + QStringLiteral("/onResult"), client->small ? amf::toSmallMessage(a) : Value(a)};
+    return resultReply(responseUri, a, client->small);
 }
 
 void SampleServer::Private::answerParked(Client& client, std::optional<Reply> reply)
@@ -623,15 +628,9 @@ void SampleServer::Private::answerParked(Client& client, std::optional<Reply> re
     client.parkedPoll.reset();
     if (!reply) {
         // Nothing arrived while the poll was parked.
-        auto a = std::make_shared<amf::AcknowledgeMessage>();
-        a->correlationId = pollMessage ? pollMessage->messageId : QStringLiteral("");
-        a->clientId = newUuid();
-        a->destination = QString();
-        a->messageId = newUuid();
-        a->timestamp = now();
-        a->body = Value::null();
+        auto a = acknowledgement(pollMessage, Value::null(), true);
         addPollWait(*a);
-        reply = Reply{uri + QStringLiteral("/onResult"), client.small ? amf::toSmallMessage(a) : Value(a)};
+        reply = resultReply(uri, a, client.small);
     }
     resolve(slot, std::move(*reply));
 }

@@ -19,26 +19,13 @@ using Names = vx::infra::InfraControlNotificationNames;
 
 namespace {
 
-using vx::test::galleryDirectory;
 
 class MobileGallery : public PopupFixture {
 protected:
     MobileGallery() { vx::platform::ui::Effect::setZeroDuration(true); }
     ~MobileGallery() override { PhonePopupManager::instance().reset(); }
 
-    void render(QWidget* widget, const QString& name)
-    {
-        ASSERT_NE(widget, nullptr) << name.toStdString();
-        frames();
-        vx::platform::ui::Effect::finishAll();
-        if (auto* component = qobject_cast<vx::platform::ui::Component*>(widget))
-            component->finishAnimating();
-        const QPixmap picture = widget->grab();
-        ASSERT_FALSE(picture.isNull()) << name.toStdString();
-        EXPECT_GE(picture.width(), 100) << name.toStdString();
-        EXPECT_GE(picture.height(), 60) << name.toStdString();
-        EXPECT_TRUE(picture.save(QDir(galleryDirectory()).filePath(name + QStringLiteral(".png"))));
-    }
+    void render(QWidget* widget, const QString& name) { renderToGallery(widget, name); }
     void bind(const std::shared_ptr<vx::infra::PopupCommand>& command)
     {
         for (const QString& n : {Names::OPEN_POPUP, Names::REMOVE_POPUP, Names::OPEN_ALERT_WINDOW, Names::OPEN_INFO_WINDOW,

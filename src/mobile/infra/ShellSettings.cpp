@@ -49,6 +49,14 @@ ShellSettings ShellSettings::fromEnvironment()
     return settings;
 }
 
+QString ShellSettings::plainWebHostAddress(const QString& path) const
+{
+    QUrl address(webHost);
+    address.setScheme(QStringLiteral("http"));
+    address.setPath(path);
+    return address.toString();
+}
+
 QStringList ShellSettings::effectiveTrustedHosts() const
 {
     if (!trustedHosts.isEmpty())

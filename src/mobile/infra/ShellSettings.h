@@ -21,6 +21,9 @@ struct ShellSettings {
     static ShellSettings& current();
     static ShellSettings fromEnvironment();
 
+    // The address of a path on the web host, over plain HTTP whatever the
+    // host's scheme (the self-test's checks).
+    QString plainWebHostAddress(const QString& path) const;
     // The trusted list in force (the explicit one, or the default).
     QStringList effectiveTrustedHosts() const;
     // Whether remote calls may go to this address: http or https, and a host

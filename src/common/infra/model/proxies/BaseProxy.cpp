@@ -4,6 +4,8 @@
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "platform/mvc/Facade.h"
 
+#include <typeinfo>
+
 namespace vx::infra {
 
 QString completeContentAddress(const QString& base, const QString& address)
@@ -39,6 +41,17 @@ QString BaseProxy::addStaticUrl(const QString& path) const
 {
     const auto vars = sessionVariables(*facade());
     return completeContentAddress(vars ? vars->kestrovaStaticURL() : QString(), path);
+}
+
+QString BaseProxy::errorText(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what()) + QStringLiteral(" \nstack: ") + QString::fromLatin1(typeid(e).name());
+    } catch (...) {
+        return QStringLiteral("unknown error \nstack: ");
+    }
 }
 
 } // namespace vx::infra

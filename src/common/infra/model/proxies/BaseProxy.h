@@ -3,6 +3,7 @@
 #include "platform/logging/Log.h"
 #include "platform/mvc/Proxy.h"
 
+#include <exception>
 #include <optional>
 
 namespace vx::infra {
@@ -25,6 +26,10 @@ public:
     const platform::logging::Logger& logger() const;
 
 protected:
+    // The text logged for an exception a handler threw: its message and, in
+    // place of a stack trace, its type.
+    static QString errorText(const std::exception_ptr& error);
+
     QString addDynamicUrl(const QString& path) const;
     QString addStaticUrl(const QString& path) const;
 

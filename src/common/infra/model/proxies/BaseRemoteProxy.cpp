@@ -227,18 +227,6 @@ BaseRemoteProxy::AlertBox& alertBox()
 
 const QString CONNECTION_DESTINATION = QStringLiteral("FlashClientConnectionInterface");
 
-QString errorText(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        // No stack traces in C++: the exception's type stands in for it.
-        return QString::fromUtf8(e.what()) + QStringLiteral(" \nstack: ") + QString::fromLatin1(typeid(e).name());
-    } catch (...) {
-        return QStringLiteral("unknown error \nstack: ");
-    }
-}
-
 } // namespace
 
 QString canonicalText(const amf::Value& value)

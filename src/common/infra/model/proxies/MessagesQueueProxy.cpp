@@ -56,17 +56,6 @@ QString dump(const Fault& fault)
         .arg(fault.faultCode, fault.faultString, fault.faultDetail, canonicalText(fault.rootCause));
 }
 
-QString errorText(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what()) + QStringLiteral(" \nstack: ") + QString::fromLatin1(typeid(e).name());
-    } catch (...) {
-        return QStringLiteral("unknown error \nstack: ");
-    }
-}
-
 double now()
 {
     return double(platform::runtime::scheduler().currentTimeMs());

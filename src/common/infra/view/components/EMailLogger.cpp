@@ -3,7 +3,6 @@
 #include "common/infra/utils/NavigateToURL.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/PopupLayer.h"
 #include "platform/ui/Scale.h"
 
 #include <QApplication>
@@ -73,12 +72,7 @@ void EMailLogger::sendLog()
 
 void EMailLogger::closeButtonClicked()
 {
-    if (auto* layer = qobject_cast<PopupLayer*>(parentWidget())) {
-        layer->takePopup(this);
-    } else {
-        hide();
-        setParent(nullptr);
-    }
+    takeOffScreen();
 }
 
 } // namespace vx::infra

@@ -7,7 +7,6 @@
 #include "common/infra/view/popup/PopupCommand.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/PopupLayer.h"
 #include "platform/ui/Scale.h"
 
 #include <QApplication>
@@ -243,12 +242,7 @@ bool MobileLoggingView::applyCategoryFilter()
 
 void MobileLoggingView::closeButtonClicked()
 {
-    if (auto* layer = qobject_cast<PopupLayer*>(parentWidget())) {
-        layer->takePopup(this);
-    } else {
-        hide();
-        setParent(nullptr);
-    }
+    takeOffScreen();
 }
 
 } // namespace vx::infra

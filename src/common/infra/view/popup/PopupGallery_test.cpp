@@ -14,25 +14,11 @@ using Names = InfraControlNotificationNames;
 
 namespace {
 
-using vx::test::galleryDirectory;
 
 class PopupGallery : public PopupFixture {
 protected:
     // Renders the widget to NAME.png and checks that it rendered.
-    void render(QWidget* widget, const QString& name)
-    {
-        ASSERT_NE(widget, nullptr) << name.toStdString();
-        frames();
-        vx::platform::ui::Effect::finishAll();
-        if (auto* component = qobject_cast<vx::platform::ui::Component*>(widget))
-            component->finishAnimating();
-        const QPixmap picture = widget->grab();
-        ASSERT_FALSE(picture.isNull()) << name.toStdString();
-        EXPECT_GE(picture.width(), 100) << name.toStdString();
-        EXPECT_GE(picture.height(), 60) << name.toStdString();
-        EXPECT_LE(picture.width(), 2600) << name.toStdString();
-        EXPECT_TRUE(picture.save(QDir(galleryDirectory()).filePath(name + QStringLiteral(".png"))));
-    }
+    void render(QWidget* widget, const QString& name) { renderToGallery(widget, name, 2600); }
     TitleWindowAttendee* last()
     {
         frames();

@@ -16,10 +16,13 @@
 #include "platform/ui/Effect.h"
 #include "platform/ui/PopupLayer.h"
 #include "platform/ui/PopupManager.h"
+#include "testsupport/Gallery.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPixmap>
 #include <gtest/gtest.h>
 
 namespace vx::infra::test {
@@ -151,6 +154,24 @@ protected:
     {
         for (int i = 0; i < 3; ++i)
             clock.runPending();
+    }
+    // Renders the widget, its effects finished, to NAME.png in the gallery
+    // directory and checks that it rendered (no wider than maxWidth when given).
+    void renderToGallery(QWidget* widget, const QString& name, int maxWidth = -1)
+    {
+        ASSERT_NE(widget, nullptr) << name.toStdString();
+        frames();
+        platform::ui::Effect::finishAll();
+        if (auto* component = qobject_cast<platform::ui::Component*>(widget))
+            component->finishAnimating();
+        const QPixmap picture = widget->grab();
+        ASSERT_FALSE(picture.isNull()) << name.toStdString();
+        EXPECT_GE(picture.width(), 100) << name.toStdString();
+        EXPECT_GE(picture.height(), 60) << name.toStdString();
+        if (maxWidth >= 0) {
+            EXPECT_LE(picture.width(), maxWidth) << name.toStdString();
+        }
+        EXPECT_TRUE(picture.save(QDir(vx::test::galleryDirectory()).filePath(name + QStringLiteral(".png"))));
     }
     platform::ui::PopupLayer* layer() { return platform::ui::PopupManager::of(&frame)->layer(); }
     QList<TitleWindowAttendee*> windows()

@@ -589,6 +589,16 @@ void TitleWindowAttendee::closeButtonClicked()
     dispatchEvent(CLOSE_EVENT);
 }
 
+void TitleWindowAttendee::takeOffScreen()
+{
+    if (auto* layer = qobject_cast<PopupLayer*>(parentWidget())) {
+        layer->takePopup(this);
+    } else {
+        hide();
+        setParent(nullptr);
+    }
+}
+
 void TitleWindowAttendee::finishAnimating()
 {
     SkinnableComponent::finishAnimating();

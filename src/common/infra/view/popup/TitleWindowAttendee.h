@@ -84,6 +84,9 @@ protected:
     void changeEvent(QEvent* event) override;
     // What a tap on the close icon does: dispatch the close event.
     virtual void closeButtonClicked();
+    // Takes the window off its popup layer, or off screen, without deleting
+    // it: for windows that are opened again later.
+    void takeOffScreen();
 
 private:
     class ResizeHandle;

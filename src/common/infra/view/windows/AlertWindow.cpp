@@ -1,6 +1,7 @@
 #include "common/infra/view/windows/AlertWindow.h"
 
 #include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/view/windows/PhoneMessageStyle.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/RichTextView.h"
@@ -16,17 +17,6 @@ namespace vx::infra {
 using namespace platform::ui;
 
 namespace {
-
-// The message on phones: size 36, bold, dark grey, centred; not multiplied
-// by FACTOR.
-RichTextStyle phoneMessageStyle()
-{
-    RichTextStyle st = RichTextStyle::standard();
-    st.font.setPixelSize(36);
-    st.font.setBold(true);
-    st.color = QColor(0x333333);
-    return st;
-}
 
 QString centered(const QString& message, bool html)
 {

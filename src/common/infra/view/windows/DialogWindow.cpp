@@ -1,5 +1,6 @@
 #include "common/infra/view/windows/DialogWindow.h"
 
+#include "common/infra/view/windows/PhoneMessageStyle.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/RichTextView.h"
@@ -10,20 +11,6 @@
 namespace vx::infra {
 
 using namespace platform::ui;
-
-namespace {
-
-// On phones: size 36, bold, dark grey, centred; sizes not multiplied by FACTOR.
-RichTextStyle phoneTextStyle()
-{
-    RichTextStyle st = RichTextStyle::standard();
-    st.font.setPixelSize(36);
-    st.font.setBold(true);
-    st.color = QColor(0x333333);
-    return st;
-}
-
-} // namespace
 
 DialogWindow::DialogWindow(QWidget* parent) : Component(parent)
 {
@@ -73,7 +60,7 @@ void DialogWindow::createChildren()
     _imageDisplay = new ImageView(this);
     _imageDisplay->setFillMode(ImageView::FillMode::Fit);
     _imageDisplay->hide();
-    _content = new RichTextView(this, phone ? phoneTextStyle() : RichTextStyle::standard());
+    _content = new RichTextView(this, phone ? phoneMessageStyle() : RichTextStyle::standard());
     _content->setObjectName(QStringLiteral("content"));
     _phoneUI = new QWidget(this);
     _phoneUI->setObjectName(QStringLiteral("phoneUI"));

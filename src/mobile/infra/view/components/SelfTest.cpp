@@ -8,7 +8,6 @@
 #include "platform/remoting/Fault.h"
 #include "platform/remoting/RemoteObject.h"
 
-#include <QUrl>
 #include <stdexcept>
 
 namespace vx::mobile {
@@ -19,18 +18,6 @@ using platform::remoting::ChannelSet;
 using platform::remoting::Fault;
 using platform::remoting::RemoteObject;
 using platform::ui::Event;
-
-namespace {
-
-QString bandwidthImageUrl()
-{
-    QUrl address(ShellSettings::current().webHost);
-    address.setScheme(QStringLiteral("http"));
-    address.setPath(SelfTest::BANDWIDTH_IMAGE_PATH);
-    return address.toString();
-}
-
-} // namespace
 
 const QStringList& SelfTest::stages()
 {
@@ -47,7 +34,7 @@ SelfTest::SelfTest(const QString& rpcUrl, QObject* parent) : QObject(parent), Ev
     _connections << connect(_remote.get(), &RemoteObject::result, this,
                             [this](CallToken, const platform::amf::Value&) { serverAnswered(); });
     _connections << connect(_remote.get(), &RemoteObject::fault, this, [this](CallToken, const Fault&) { serverFailed(); });
-    _bandwidthTest = new BandwidthTest(bandwidthImageUrl(), this);
+    _bandwidthTest = new BandwidthTest(ShellSettings::current().plainWebHostAddress(BANDWIDTH_IMAGE_PATH), this);
     // Nothing follows a finished bandwidth check: bandWidthTestResult reads it.
     _bandwidthTest->addEventListener(QString::fromLatin1(BandwidthTest::COMPLETE), this, [](Event&) {});
     _bandwidthTest->addEventListener(QString::fromLatin1(BandwidthTest::IO_ERROR), this,

@@ -8,7 +8,6 @@
 #include "platform/ui/Scale.h"
 
 #include <QPainter>
-#include <QUrl>
 
 namespace vx::mobile {
 
@@ -132,10 +131,7 @@ QString SelfTestView::rpcUrl() const
 {
     if (!_rpcUrl.isEmpty())
         return _rpcUrl;
-    QUrl address(ShellSettings::current().webHost);
-    address.setScheme(QStringLiteral("http"));
-    address.setPath(RPC_PATH);
-    return address.toString();
+    return ShellSettings::current().plainWebHostAddress(RPC_PATH);
 }
 
 void SelfTestView::runTest()
