@@ -5,6 +5,8 @@
 
 #include <QtCore/QFile>
 
+#include <cstdio>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -26,8 +28,12 @@ inline const std::vector<TestVector>& vectors()
     static const std::vector<TestVector> all = [] {
         std::vector<TestVector> result;
         QFile f(QStringLiteral(VX_AMF_VECTORS));
-        if (!f.open(QIODevice::ReadOnly))
-            return result;
+        // A missing file must fail the run, not leave the parameterised
+        // conformance tests without cases.
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "cannot read the AMF vectors at %s\n", VX_AMF_VECTORS);
+            std::abort();
+        }
         const Json json = Json::parse(f.readAll());
         for (const Json& v : json.items) {
             TestVector vec;
