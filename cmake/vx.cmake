@@ -4,6 +4,10 @@ set(VX_WARNING_FLAGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 if(VX_WARNINGS_AS_ERRORS)
   list(APPEND VX_WARNING_FLAGS -Werror)
 endif()
+# At -O3 GCC 12 inlines std::variant's copy of a QString alternative far enough
+# to report it as maybe uninitialised, a known false positive. The -O2 build
+# that the test command makes keeps the warning.
+list(APPEND VX_WARNING_FLAGS $<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wno-maybe-uninitialized>)
 
 # vx_library(NAME SOURCES ... DEPS ... [PCH])
 #   One library target per source directory; headers are found from src/.
