@@ -370,7 +370,7 @@ void BaseStartupCommand::logoffHandleReturn(const QString& result)
     resetReconnectBackOff();
     mobile::MobileAccessLayer::manager().clearApplication();
     // Unchanged: the log-out page must get its address as the server made it.
-    platform::runtime::outsideBrowser().open(address, QStringLiteral("_parent"));
+    platform::runtime::AddressGate::open(address, QStringLiteral("_parent"));
 }
 
 // ---- windows ----------------------------------------------------------------

@@ -67,13 +67,8 @@ void OpenPopupFailedMediator::setupUnprivileged()
 
 void OpenPopupFailedMediator::openClicked()
 {
-    if (_data) {
-        if (isOpenableAddress(_data->url))
-            platform::runtime::outsideBrowser().open(_data->url, QStringLiteral("_blank"));
-        else
-            logger().warn(QStringLiteral("Refused to open an address of the scheme \"{0}\""),
-                          QUrl(_data->url.trimmed()).scheme());
-    }
+    if (_data)
+        platform::runtime::AddressGate::open(_data->url, QStringLiteral("_blank"));
     closePopupHandler();
 }
 

@@ -69,12 +69,6 @@ QWidget* PopupCommand::popupHost()
     return host().data();
 }
 
-bool isOpenableAddress(const QString& address)
-{
-    const QString scheme = QUrl(address.trimmed()).scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
-}
-
 void PopupCommand::registerCommands()
 {
     const platform::mvc::CommandClass self = ownClass();
@@ -349,13 +343,6 @@ void PopupCommand::removeCloseEffectFromWindow(PopupNotificationPayload&) {}
 
 void PopupCommand::openBrowserLink(const QString& address)
 {
-    if (address.isEmpty())
-        return;
-    if (!isOpenableAddress(address)) {
-        logger().warn(QStringLiteral("Refused to open an address of the scheme \"{0}\""),
-                      QUrl(address.trimmed()).scheme());
-        return;
-    }
     NavigateToURL::call(address, QStringLiteral("_new"));
 }
 

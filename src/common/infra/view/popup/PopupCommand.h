@@ -85,8 +85,4 @@ private:
     mutable std::optional<platform::logging::Logger> _logger;
 };
 
-// Whether the outside browser may be asked to open the address: web and
-// mail addresses only, since addresses come from the server and attendees.
-bool isOpenableAddress(const QString& address);
-
 } // namespace vx::infra
