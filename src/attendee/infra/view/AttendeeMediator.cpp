@@ -15,6 +15,7 @@
 #include "mobile/infra/MobileAccessLayer.h"
 #include "mobile/infra/ShellTimer.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Component.h"
@@ -188,64 +189,67 @@ QString AttendeeMediator::moduleNameFor(const QString& type, const QString& subL
     return {};
 }
 
+const platform::mvc::NotificationTable<AttendeeMediator>& AttendeeMediator::notifications()
+{
+    using Self = AttendeeMediator;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(Names::CHANGE_LOCATION, &Self::changeLocation)
+            .on(Names::CHANGE_LOCATION_AFTER_CONFIRMATION,
+                [](Self& self, const std::shared_ptr<ChangeLocationPayload>& payload) {
+                    if (const auto main = self.mainApplicationProxy())
+                        main->setIsLeavingCourseWarningNeeded(false);
+                    self.changeLocation(payload);
+                })
+            .on(Names::LOCATION_CHANGED, &Self::locationChanged)
+            .on(Names::LOCATION_ERROR, &Self::locationError)
+            .on(InfraControlNotificationNames::START_INACTIVITY_TIMER,
+                [](Self& self) {
+                    self._timerForcedToStop = false;
+                    access().inactivityTimer().stop();
+                    access().finalInactivityTimout().stop();
+                    access().inactivityTimer().start();
+                })
+            .on(InfraControlNotificationNames::STOP_INACTIVITY_TIMER,
+                [](Self& self) {
+                    self._timerForcedToStop = true;
+                    access().inactivityTimer().stop();
+                    access().finalInactivityTimout().stop();
+                })
+            .on(Names::SHOW_BACKGROUND_SHADOW, [](Self& self) { self.setBackgroundShadow(true, true); })
+            .on(Names::HIDE_BACKGROUND_SHADOW, [](Self& self) { self.setBackgroundShadow(false, true); })
+            .on(Names::PHONE_SHOW_BACKGROUND_SHADOW, [](Self& self) { self.setBackgroundShadow(true, false); })
+            .on(Names::PHONE_HIDE_BACKGROUND_SHADOW, [](Self& self) { self.setBackgroundShadow(false, false); })
+            .on(Names::FULL_WINDOW, &Self::fullWindow)
+            .on(FULLSCREEN, &Self::fullScreen)
+            .on(Names::HIDE_MENU,
+                [](Self& self) {
+                    if (auto* frame = self.attendee())
+                        frame->hideMenu(false);
+                })
+            .on(Names::PHONE_MENU_BUTTON_CLICK,
+                [](Self& self) {
+                    if (auto* frame = self.attendee()) {
+                        if (frame->isMenuOpen())
+                            frame->hideMenu(false);
+                        else
+                            frame->showMenu();
+                    }
+                })
+            // The orientation control is not in the client yet, so there is
+            // no rotation rule to apply.
+            .on(Names::CALCULATE_ROTATION_STATUS, [](Self&) {});
+    return table;
+}
+
 QStringList AttendeeMediator::listNotificationInterests() const
 {
-    return MainApplicationProxyUsingMediator::listNotificationInterests()
-           << Names::CHANGE_LOCATION << Names::CHANGE_LOCATION_AFTER_CONFIRMATION << Names::LOCATION_CHANGED
-           << Names::LOCATION_ERROR << InfraControlNotificationNames::START_INACTIVITY_TIMER
-           << InfraControlNotificationNames::STOP_INACTIVITY_TIMER << Names::SHOW_BACKGROUND_SHADOW
-           << Names::HIDE_BACKGROUND_SHADOW << Names::PHONE_SHOW_BACKGROUND_SHADOW
-           << Names::PHONE_HIDE_BACKGROUND_SHADOW << Names::FULL_WINDOW << FULLSCREEN << Names::HIDE_MENU
-           << Names::PHONE_MENU_BUTTON_CLICK << Names::CALCULATE_ROTATION_STATUS;
+    return MainApplicationProxyUsingMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 void AttendeeMediator::execute(const Notification& notification)
 {
-    const QString& name = notification.getName();
-    if (name == Names::CHANGE_LOCATION) {
-        changeLocation(notification.bodyAs<std::shared_ptr<ChangeLocationPayload>>());
-    } else if (name == Names::CHANGE_LOCATION_AFTER_CONFIRMATION) {
-        if (const auto main = mainApplicationProxy())
-            main->setIsLeavingCourseWarningNeeded(false);
-        changeLocation(notification.bodyAs<std::shared_ptr<ChangeLocationPayload>>());
-    } else if (name == Names::LOCATION_CHANGED) {
-        locationChanged();
-    } else if (name == Names::LOCATION_ERROR) {
-        locationError();
-    } else if (name == InfraControlNotificationNames::START_INACTIVITY_TIMER) {
-        _timerForcedToStop = false;
-        access().inactivityTimer().stop();
-        access().finalInactivityTimout().stop();
-        access().inactivityTimer().start();
-    } else if (name == InfraControlNotificationNames::STOP_INACTIVITY_TIMER) {
-        _timerForcedToStop = true;
-        access().inactivityTimer().stop();
-        access().finalInactivityTimout().stop();
-    } else if (name == Names::SHOW_BACKGROUND_SHADOW) {
-        setBackgroundShadow(true, true);
-    } else if (name == Names::HIDE_BACKGROUND_SHADOW) {
-        setBackgroundShadow(false, true);
-    } else if (name == Names::PHONE_SHOW_BACKGROUND_SHADOW) {
-        setBackgroundShadow(true, false);
-    } else if (name == Names::PHONE_HIDE_BACKGROUND_SHADOW) {
-        setBackgroundShadow(false, false);
-    } else if (name == Names::FULL_WINDOW) {
-        fullWindow(notification.bodyAs<bool>());
-    } else if (name == FULLSCREEN) {
-        fullScreen(notification.bodyAs<bool>());
-    } else if (name == Names::HIDE_MENU) {
-        if (auto* frame = attendee())
-            frame->hideMenu(false);
-    } else if (name == Names::PHONE_MENU_BUTTON_CLICK) {
-        if (auto* frame = attendee()) {
-            if (frame->isMenuOpen())
-                frame->hideMenu(false);
-            else
-                frame->showMenu();
-        }
-    }
-    // CALCULATE_ROTATION_STATUS: the orientation control is not in the
-    // client yet, so there is no rotation rule to apply.
+    notifications().dispatch(*this, notification);
 }
 
 // --- Start ----------------------------------------------------------------

@@ -12,6 +12,11 @@ namespace vx::infra {
 struct ChangeLocationPayload;
 }
 
+namespace vx::platform::mvc {
+template <typename Owner>
+class NotificationTable;
+}
+
 namespace vx::attendee {
 
 class AttendeeInterface;
@@ -66,6 +71,8 @@ protected:
 
 private:
     class Watcher;
+
+    static const platform::mvc::NotificationTable<AttendeeMediator>& notifications();
 
     void changeLocation(const std::shared_ptr<infra::ChangeLocationPayload>& payload);
     bool isChangeGuardHeld() const;

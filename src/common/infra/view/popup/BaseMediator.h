@@ -10,6 +10,11 @@
 #include <memory>
 #include <optional>
 
+namespace vx::platform::mvc {
+template <typename Owner>
+class NotificationTable;
+}
+
 namespace vx::infra {
 
 // The base of every mediator of the client: named after its class and key,
@@ -108,6 +113,8 @@ private:
     class Watcher;
 
     static void registerWithFacade(const std::shared_ptr<BaseMediator>& mediator);
+    // What a popup hears; a mediator that is no popup hears nothing here.
+    static const platform::mvc::NotificationTable<BaseMediator>& popupNotifications();
     void constructMediator();
     void attachPopupListeners();
     void fullWindowResize();

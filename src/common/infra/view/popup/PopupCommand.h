@@ -13,6 +13,11 @@ QT_BEGIN_NAMESPACE
 class QWidget;
 QT_END_NAMESPACE
 
+namespace vx::platform::mvc {
+template <typename Owner>
+class NotificationTable;
+}
+
 namespace vx::platform::ui {
 class PopupManager;
 }
@@ -82,6 +87,9 @@ protected:
     const platform::logging::Logger& logger() const;
 
 private:
+    // The popup notifications, in the order they are bound.
+    static const platform::mvc::NotificationTable<PopupCommand>& notifications();
+
     mutable std::optional<platform::logging::Logger> _logger;
 };
 
