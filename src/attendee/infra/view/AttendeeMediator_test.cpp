@@ -335,8 +335,8 @@ TEST_F(Navigation, DesignAnswerChoosesVariantAndPromotion)
     EXPECT_EQ(AttendeeMediator::moduleNameFor(LocationTypeConstants::COURSE, {}, false), QStringLiteral("CourseOverviewModule"));
     EXPECT_TRUE(AttendeeMediator::moduleNameFor(LocationTypeConstants::WELCOME_CENTER, {}, false).isEmpty());
 
-    const QString hide = QStringLiteral("hide_promotion_com.kestrova.attendee.promotion.PromotionAttendeeNotificationNames");
-    const QString show = QStringLiteral("show_promotion_com.kestrova.attendee.promotion.PromotionAttendeeNotificationNames");
+    const QString hide = QStringLiteral("HIDE_PROMOTION_com.kestrova.attendee.promotion.PromotionAttendeeNotificationNames");
+    const QString show = QStringLiteral("SHOW_PROMOTION_com.kestrova.attendee.promotion.PromotionAttendeeNotificationNames");
     start(false);
     QStringList promotion;
     for (const QString& name : {hide, show})

@@ -1,6 +1,7 @@
 #include "attendee/infra/view/LocationNavigation.h"
 
 #include "attendee/infra/AttendeeNotificationNames.h"
+#include "attendee/infra/features/PromotionAttendeeNotificationNames.h"
 #include "attendee/infra/view/AttendeeInterface.h"
 #include "attendee/infra/view/AttendeeMediator.h"
 #include "attendee/infra/view/LocationPlaceholderModule.h"
@@ -258,15 +259,10 @@ void LocationNavigation::designArrived(const std::shared_ptr<flashproxy::locatio
         && (pending->locationType == LocationTypeConstants::BOOTH
             || pending->locationType == LocationTypeConstants::MAIN_HALL))
         _targetModule = moduleNamed(moduleNameFor(pending->locationType, pending->subLocationPK, true));
-    // The promotion's own name class is not in the client yet; its names, written out.
-    static const QString HIDE_PROMOTION =
-        QStringLiteral("hide_promotion_com.kestrova.attendee.promotion.PromotionAttendeeNotificationNames");
-    static const QString SHOW_PROMOTION =
-        QStringLiteral("show_promotion_com.kestrova.attendee.promotion.PromotionAttendeeNotificationNames");
     if (displayType == LocationDisplayTypeConstants::MEDIA_WALL && d && !d->promotionalBoardEnabled)
-        _mediator.sendNotification(HIDE_PROMOTION);
+        _mediator.sendNotification(PromotionAttendeeNotificationNames::HIDE_PROMOTION);
     else
-        _mediator.sendNotification(SHOW_PROMOTION);
+        _mediator.sendNotification(PromotionAttendeeNotificationNames::SHOW_PROMOTION);
     swapModules(_targetModule);
     _mediator.sendNotification(InfraControlNotificationNames::REMOVE_ALL_LOCATION_POPUPS
                                + (main ? main->locationPK() : QString()));

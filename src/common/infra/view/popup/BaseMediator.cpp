@@ -286,21 +286,6 @@ void BaseMediator::containerRemoved()
     closePopupHandler();
 }
 
-void BaseMediator::init(Event*)
-{
-    throw std::logic_error("Not implemented");
-}
-
-void BaseMediator::setupPrivileged()
-{
-    throw std::logic_error("Not implemented");
-}
-
-void BaseMediator::setupUnprivileged()
-{
-    throw std::logic_error("Not implemented");
-}
-
 bool BaseMediator::isPrivileged() const
 {
     const auto vars = sessionVariables(*facade());

@@ -78,9 +78,10 @@ protected:
     virtual void preInit(QWidget* viewComponent);
     // The popup's container has left the application.
     virtual void containerRemoved();
-    virtual void init(platform::ui::Event* event = nullptr);
-    virtual void setupPrivileged();
-    virtual void setupUnprivileged();
+    // Every mediator starts and sets itself up in its own way.
+    virtual void init(platform::ui::Event* event = nullptr) = 0;
+    virtual void setupPrivileged() = 0;
+    virtual void setupUnprivileged() = 0;
     bool isPrivileged() const;
     void initDone();
 
