@@ -1,10 +1,7 @@
 #include "common/infra/view/popup/OpenPopupFailedMediator.h"
 
 #include "common/infra/view/popup/OpenPopUpFailed.h"
-#include "common/infra/view/popup/PopupCommand.h"
 #include "platform/runtime/OutsideBrowser.h"
-
-#include <QUrl>
 
 namespace vx::infra {
 

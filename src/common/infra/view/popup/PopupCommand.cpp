@@ -22,7 +22,6 @@
 #include "platform/ui/PopupLayer.h"
 #include "platform/ui/PopupManager.h"
 
-#include <QUrl>
 #include <QWidget>
 #include <stdexcept>
 
