@@ -3,6 +3,7 @@
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 #include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "common/infra/view/popup/PopableInterfaces.h"
 #include "common/infra/view/popup/TitleWindowAttendee.h"
@@ -31,20 +32,34 @@ std::shared_ptr<AttendeeDefaultWindowEffects> AttendeePopupCommand::sharedWindow
 
 void AttendeePopupCommand::execute(const Notification& notification)
 {
-    const QString& name = notification.getName();
+    using Names = InfraControlNotificationNames;
+    using Self = AttendeePopupCommand;
+    // Which windows are alerts (no title bar, the alert skin) and which the
+    // confirmation, decided before the base opens them.
+    static const auto kinds =
+        platform::mvc::NotificationTable<Self>()
+            .on({Names::OPEN_ALERT_WINDOW, Names::OPEN_INFO_WINDOW, Names::OPEN_POPUP_BLOCKER_DIALOG_WINDOW},
+                [](Self& self) { self._isAlertWindow = true; })
+            .on(Names::OPEN_DIALOG_WINDOW,
+                [](Self& self, const Notification& n) {
+                    if (!n.hasBody())
+                        return;
+                    const auto dialog = n.bodyAs<std::shared_ptr<infra::DialogWindowNotificationPayload>>();
+                    self._isAlertWindow = dialog && !dialog->showTitle;
+                })
+            .on(Names::OPEN_POPUP,
+                [](Self& self, const Notification& n) {
+                    if (!n.hasBody())
+                        return;
+                    const auto popup = n.bodyAs<std::shared_ptr<infra::PopupNotificationPayload>>();
+                    self._isAlertWindow = popup
+                                          && popup->mediatorClassName
+                                                 == infra::CommonInfraMediatorNames::ANNOUNCEMENT_WINDOW_VIEW_MEDIATOR;
+                })
+            .on(Names::OPEN_CONFIRMATION_WINDOW, [](Self& self) { self._isConfirmation = true; });
     _isAlertWindow = false;
-    _isConfirmation = name == InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW;
-    if (name == InfraControlNotificationNames::OPEN_ALERT_WINDOW || name == InfraControlNotificationNames::OPEN_INFO_WINDOW
-        || name == InfraControlNotificationNames::OPEN_POPUP_BLOCKER_DIALOG_WINDOW) {
-        _isAlertWindow = true;
-    } else if (name == InfraControlNotificationNames::OPEN_DIALOG_WINDOW && notification.hasBody()) {
-        const auto dialog = notification.bodyAs<std::shared_ptr<infra::DialogWindowNotificationPayload>>();
-        _isAlertWindow = dialog && !dialog->showTitle;
-    } else if (name == InfraControlNotificationNames::OPEN_POPUP && notification.hasBody()) {
-        const auto popup = notification.bodyAs<std::shared_ptr<infra::PopupNotificationPayload>>();
-        _isAlertWindow =
-            popup && popup->mediatorClassName == infra::CommonInfraMediatorNames::ANNOUNCEMENT_WINDOW_VIEW_MEDIATOR;
-    }
+    _isConfirmation = false;
+    kinds.dispatch(*this, notification);
     PopupCommand::execute(notification);
 }
 

@@ -7,6 +7,7 @@
 #include "mobile/attendee/AttendeeDefaultWindowEffects.h"
 #include "mobile/infra/view/phone/GroupTitleWindow.h"
 #include "mobile/infra/view/phone/PhonePopupManager.h"
+#include "platform/mvc/NotificationTable.h"
 
 #include <QWidget>
 #include <stdexcept>
@@ -24,19 +25,22 @@ std::shared_ptr<AttendeeDefaultWindowEffects> KestrovaAttendeePhonePopupCommand:
 
 void KestrovaAttendeePhonePopupCommand::execute(const Notification& notification)
 {
-    const QString& name = notification.getName();
-    if (name == InfraControlNotificationNames::OPEN_ALERT_WINDOW || name == InfraControlNotificationNames::OPEN_INFO_WINDOW) {
-        try {
-            openPhoneWindow(notification.bodyAs<std::shared_ptr<infra::AlertWindowNotificationPayload>>(),
-                            name == InfraControlNotificationNames::OPEN_ALERT_WINDOW);
-        } catch (const platform::mvc::BodyTypeError&) {
-            throw;
-        } catch (const std::exception& error) {
-            logger().error(QStringLiteral("{0} failed: {1}"), name, QString::fromUtf8(error.what()));
-        }
-        return;
+    using Names = InfraControlNotificationNames;
+    using Self = KestrovaAttendeePhonePopupCommand;
+    using Alert = std::shared_ptr<infra::AlertWindowNotificationPayload>;
+    // Alerts and infos open in the phone's own window; the rest as the base opens them.
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(Names::OPEN_ALERT_WINDOW, [](Self& self, const Alert& alert) { self.openPhoneWindow(alert, true); })
+            .on(Names::OPEN_INFO_WINDOW, [](Self& self, const Alert& alert) { self.openPhoneWindow(alert, false); })
+            .otherwise([](Self& self, const Notification& n) { self.PopupCommand::execute(n); });
+    try {
+        table.dispatch(*this, notification);
+    } catch (const platform::mvc::BodyTypeError&) {
+        throw;
+    } catch (const std::exception& error) {
+        logger().error(QStringLiteral("{0} failed: {1}"), notification.getName(), QString::fromUtf8(error.what()));
     }
-    PopupCommand::execute(notification);
 }
 
 platform::mvc::CommandClass KestrovaAttendeePhonePopupCommand::ownClass() const

@@ -96,6 +96,12 @@ MobileAttendee::MobileAttendee(QWidget* parent) : Component(parent)
                                          }
                                          addresses.removeAll(QString());
                                          return addresses;
+                                     },
+                                     // Relative addresses are the session's dynamic content.
+                                     [] {
+                                         const auto facade = infra::ApplicationFacade::getInstance();
+                                         const auto vars = infra::sessionVariables(*facade);
+                                         return vars ? vars->kestrovaDynamicURL() : QString();
                                      });
 }
 

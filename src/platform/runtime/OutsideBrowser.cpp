@@ -2,6 +2,8 @@
 
 #include <QDesktopServices>
 #include <QUrl>
+#include <QtGlobal>
+#include <algorithm>
 
 namespace vx::platform::runtime {
 
@@ -11,17 +13,105 @@ OutsideBrowser*& installed()
     static OutsideBrowser* current = nullptr;
     return current;
 }
+
+struct GateContext {
+    std::function<QString()> contentBase;
+    std::function<void(const QString&)> refused;
+};
+
+GateContext& gateContext()
+{
+    static GateContext current;
+    return current;
+}
+
+std::optional<GatedAddress> refuse(const QString& address)
+{
+    const QString host = QUrl(address, QUrl::TolerantMode).host();
+    if (gateContext().refused)
+        gateContext().refused(host);
+    else
+        qWarning("Refused to open an address of the host \"%s\"", qUtf8Printable(host));
+    return std::nullopt;
+}
+
+// Control characters make browsers and parsers disagree on what the address is.
+bool hasControlCharacters(const QString& address)
+{
+    return std::any_of(address.cbegin(), address.cend(),
+                       [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+}
+
+bool hasScheme(const QString& address)
+{
+    return !QUrl(address, QUrl::TolerantMode).scheme().isEmpty();
+}
+
+QString completed(const QString& base, const QString& address)
+{
+    if (address.startsWith(QLatin1String("//")))
+        return QUrl(base).scheme() + QLatin1Char(':') + address;
+    const QString root = base.endsWith(QLatin1Char('/')) ? base.chopped(1) : base;
+    return address.startsWith(QLatin1Char('/')) ? root + address : root + QLatin1Char('/') + address;
+}
 } // namespace
+
+void AddressGate::setContext(std::function<QString()> contentBase, std::function<void(const QString&)> refused)
+{
+    gateContext() = {std::move(contentBase), std::move(refused)};
+}
+
+std::optional<GatedAddress> AddressGate::admit(const QString& given)
+{
+    QString address = given.trimmed();
+    if (address.isEmpty())
+        return std::nullopt;
+    if (hasControlCharacters(address))
+        return refuse(address);
+    // An address encoded whole ("https%3A%2F%2F...") is decoded, once: what
+    // is still encoded after that stays so.
+    if (!hasScheme(address) && address.contains(QLatin1Char('%'))) {
+        const QString decoded = QUrl::fromPercentEncoding(address.toUtf8()).trimmed();
+        if (hasScheme(decoded))
+            address = decoded;
+        if (hasControlCharacters(address))
+            return refuse(address);
+    }
+    if (!hasScheme(address)) {
+        const QString base = gateContext().contentBase ? gateContext().contentBase() : QString();
+        const QString baseScheme = QUrl(base).scheme().toLower();
+        if (baseScheme != QLatin1String("http") && baseScheme != QLatin1String("https"))
+            return refuse(address);
+        address = completed(base, address);
+    }
+
+    const QUrl url(address, QUrl::TolerantMode);
+    if (!url.isValid())
+        return refuse(address);
+    const QString scheme = url.scheme().toLower();
+    if ((scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty())
+        return GatedAddress(address);
+    if (scheme == QLatin1String("mailto") && url.path().contains(QLatin1Char('@')))
+        return GatedAddress(address);
+    return refuse(address);
+}
+
+bool AddressGate::open(const QString& address, const QString& window)
+{
+    const std::optional<GatedAddress> admitted = admit(address);
+    if (!admitted)
+        return false;
+    outsideBrowser().open(*admitted, window);
+    return true;
+}
 
 OutsideBrowser::~OutsideBrowser() = default;
 
-void DesktopOutsideBrowser::open(const QString& url, const QString& window)
+void DesktopOutsideBrowser::open(const GatedAddress& url, const QString& window)
 {
     // A desktop has no named windows of ours; the handler decides.
     Q_UNUSED(window);
-    const QUrl address(url, QUrl::TolerantMode);
-    if (address.isValid() && !address.isEmpty())
-        QDesktopServices::openUrl(address);
+    QDesktopServices::openUrl(QUrl(url.toString(), QUrl::TolerantMode));
 }
 
 OutsideBrowser& outsideBrowser()

@@ -2,8 +2,42 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
+#include <optional>
 
 namespace vx::platform::runtime {
+
+// An address the gate let through. Only the gate makes one, so whatever
+// opens addresses (the outside browser, a web view) can be given no other.
+class GatedAddress {
+public:
+    const QString& toString() const { return _address; }
+
+private:
+    friend class AddressGate;
+    explicit GatedAddress(QString address) : _address(std::move(address)) {}
+
+    QString _address;
+};
+
+// The one way out of the client for an address. A relative address is
+// completed with the content base; an address encoded whole is decoded once,
+// never twice; then only http and https with a host, and mailto with an
+// e-mail address, pass. A refusal opens nothing and reports only the host, so
+// that no ticket or query reaches a log.
+class AddressGate {
+public:
+    AddressGate() = delete;
+
+    // Given by the system once it knows them; either may be empty: then
+    // relative addresses are refused and refusals go to Qt's warning output.
+    static void setContext(std::function<QString()> contentBase, std::function<void(const QString& host)> refused);
+
+    static std::optional<GatedAddress> admit(const QString& address);
+
+    // Admits the address and opens it in the outside browser; false when refused.
+    static bool open(const QString& address, const QString& window);
+};
 
 // Opens addresses outside the client: in the device's browser, or in the
 // application that handles the address's scheme.
@@ -13,13 +47,13 @@ public:
 
     // The window name ("_self", "_blank" ...) is a hint; empty lets the
     // platform choose.
-    virtual void open(const QString& url, const QString& window) = 0;
+    virtual void open(const GatedAddress& url, const QString& window) = 0;
 };
 
 // Hands the address to the desktop, which picks the handler of its scheme.
 class DesktopOutsideBrowser : public OutsideBrowser {
 public:
-    void open(const QString& url, const QString& window) override;
+    void open(const GatedAddress& url, const QString& window) override;
 };
 
 // Keeps what it was asked to open (tests).
@@ -31,7 +65,7 @@ public:
         friend bool operator==(const Opened&, const Opened&) = default;
     };
 
-    void open(const QString& url, const QString& window) override { opened.append({url, window}); }
+    void open(const GatedAddress& url, const QString& window) override { opened.append({url.toString(), window}); }
 
     QList<Opened> opened;
 };

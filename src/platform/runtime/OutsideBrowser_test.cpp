@@ -1,8 +1,25 @@
 #include "platform/runtime/OutsideBrowser.h"
 
 #include <gtest/gtest.h>
+#include <type_traits>
 
 using namespace vx::platform::runtime;
+
+namespace {
+class AddressGateTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AddressGate::setContext([this] { return base; }, [this](const QString& host) { refusedHosts << host; });
+    }
+    void TearDown() override { AddressGate::setContext({}, {}); }
+
+    QString base = QStringLiteral("https://dyn.example/content");
+    QStringList refusedHosts;
+    RecordingOutsideBrowser browser;
+    ScopedOutsideBrowser install{browser};
+};
+} // namespace
 
 // A scoped install takes effect for its lifetime and restores the one before,
 // also when installs nest.
@@ -16,11 +33,86 @@ TEST(OutsideBrowser, ScopedInstallNestsAndRestores)
         RecordingOutsideBrowser inner;
         {
             ScopedOutsideBrowser installInner(inner);
-            outsideBrowser().open("https://a.example/x", "_blank");
+            AddressGate::open("https://a.example/x", "_blank");
         }
-        outsideBrowser().open("https://b.example/", "");
+        AddressGate::open("https://b.example/", "");
         EXPECT_EQ(inner.opened, (QList<RecordingOutsideBrowser::Opened>{{"https://a.example/x", "_blank"}}));
     }
     EXPECT_EQ(outer.opened, (QList<RecordingOutsideBrowser::Opened>{{"https://b.example/", ""}}));
     EXPECT_EQ(&outsideBrowser(), production);
+}
+
+// Nothing but the gate makes an address that an outside browser takes, so
+// every path that opens one passes through the gate.
+static_assert(!std::is_constructible_v<GatedAddress, QString>);
+static_assert(!std::is_constructible_v<GatedAddress, const char*>);
+
+// What opens, as what, and what is refused with which host reported.
+TEST_F(AddressGateTest, AdmitsOnlyWebAndMailAddresses)
+{
+    struct Case {
+        const char* what;
+        QString address;
+        QString opened; // empty: refused
+        QString reportedHost;
+    };
+    const QList<Case> cases = {
+        {"absolute https", "https://a.example/p?x=1&t=T%2B1", "https://a.example/p?x=1&t=T%2B1", {}},
+        {"absolute http, scheme in capitals", "HTTP://a.example/", "HTTP://a.example/", {}},
+        {"surrounding blanks", "  https://a.example/  ", "https://a.example/", {}},
+        {"relative", "files/report.pdf", "https://dyn.example/content/files/report.pdf", {}},
+        {"relative from the root", "/files/report.pdf", "https://dyn.example/content/files/report.pdf", {}},
+        {"relative to the scheme", "//cdn.example/a.png", "https://cdn.example/a.png", {}},
+        {"encoded whole, decoded once", "https%3A%2F%2Fa.example%2Fp%3Fq%3Da%2520b", "https://a.example/p?q=a%20b", {}},
+        {"encoded twice stays a path under the base", "https%253A%252F%252Fevil.example",
+         "https://dyn.example/content/https%253A%252F%252Fevil.example", {}},
+        {"mailto", "mailto:someone@example.com?subject=Hi", "mailto:someone@example.com?subject=Hi", {}},
+        {"javascript", "javascript:alert(document.cookie)", {}, {}},
+        {"javascript in capitals", "JavaScript:alert(1)", {}, {}},
+        {"javascript encoded whole", "javascript%3Aalert(1)", {}, {}},
+        {"javascript encoded twice", "javascript%253Aalert(1)", "https://dyn.example/content/javascript%253Aalert(1)", {}},
+        {"javascript split by a tab", "java\tscript:alert(1)", {}, {}},
+        {"file", "file:///etc/passwd", {}, {}},
+        {"file with a host", "file://server.example/share/x", {}, "server.example"},
+        {"data", "data:text/html,<b>x</b>", {}, {}},
+        {"mailto without an address", "mailto:", {}, {}},
+        {"ftp", "ftp://files.example/x?secret=1", {}, "files.example"},
+        {"http without a host", "http:///path", {}, {}},
+        {"malformed host", "https://exa mple.com/", {}, {}},
+        {"malformed port", "https://a.example:99999999/", {}, "a.example"},
+        {"line break", "https://a.example/\nSet-Cookie:x", {}, "a.example"},
+        {"encoded line break", "https%3A%2F%2Fa.example%2F%0Ax", {}, "a.example"},
+    };
+    for (const Case& c : cases) {
+        browser.opened.clear();
+        refusedHosts.clear();
+        const bool opened = AddressGate::open(c.address, "_new");
+        if (c.opened.isEmpty()) {
+            EXPECT_FALSE(opened) << c.what;
+            EXPECT_TRUE(browser.opened.isEmpty()) << c.what;
+            EXPECT_EQ(refusedHosts, QStringList{c.reportedHost}) << c.what;
+        } else {
+            EXPECT_TRUE(opened) << c.what;
+            EXPECT_EQ(browser.opened, (QList<RecordingOutsideBrowser::Opened>{{c.opened, "_new"}})) << c.what;
+            EXPECT_TRUE(refusedHosts.isEmpty()) << c.what;
+        }
+    }
+}
+
+// An empty address asks for nothing: it opens nothing and logs nothing.
+TEST_F(AddressGateTest, EmptyAddressOpensNothingQuietly)
+{
+    EXPECT_FALSE(AddressGate::open("  ", ""));
+    EXPECT_TRUE(browser.opened.isEmpty());
+    EXPECT_TRUE(refusedHosts.isEmpty());
+}
+
+// Without a web content base a relative address has nothing to complete it.
+TEST_F(AddressGateTest, RelativeAddressNeedsAWebContentBase)
+{
+    for (const QString& missing : {QString(), QStringLiteral("file:///srv/content")}) {
+        base = missing;
+        EXPECT_FALSE(AddressGate::admit("files/report.pdf").has_value()) << missing.toStdString();
+    }
+    EXPECT_TRUE(browser.opened.isEmpty());
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/RichTextView.h"
 
+#include "platform/runtime/OutsideBrowser.h"
 #include "platform/ui/RichTextSanitizer.h"
 #include "platform/ui/Scale.h"
 
@@ -146,9 +147,9 @@ void RichTextView::mouseReleaseEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
-    // The text was sanitised already; the check stays so that no path to
-    // this view can open another kind of address.
-    if (RichTextSanitizer::isAllowedLink(link))
+    // The text was sanitised already; the gate's check stays so that no path
+    // to this view can report another kind of address.
+    if (runtime::AddressGate::admit(link.toString()))
         dispatchEvent(QString::fromLatin1(LINK), true, link);
 }
 

@@ -10,6 +10,7 @@
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "common/infra/model/proxies/RemoteHandler.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/exhibition/impl/ExhibitionServiceProxy.h"
 #include "proxy/flashproxy/features/location/impl/LocationServiceProxy.h"
 #include "proxy/flashproxy/features/user/impl/UserServiceProxy.h"
@@ -64,13 +65,8 @@ void MainAttendeeCommand::registerCommands()
 {
     const auto facade = this->facade();
     const CommandClass self = CommandClass::of<MainAttendeeCommand>();
-    for (const QString& name : {Names::LOCATION_CHANGED, Names::SHOW_LOCATION_NO_ALLOWED_ALERT,
-                                Names::SHOW_WEBCAST_MORE_DETAILS, Names::SHOW_VIDEO_ITEM, Names::TRACK_SOCIAL_MEDIA,
-                                Names::SHOW_INACTIVITY_ALERT, Names::SHOW_COURSE_NOT_IN_VENUE_ALERT,
-                                Names::COURSE_SHOW_MORE_DETAILS, Names::OPEN_PHONE_SETTINGS,
-                                Names::SHOW_MULTI_CREDITS_POPUP}) {
+    for (const QString& name : notifications().names(*this))
         facade->registerCommand(name, self);
-    }
 }
 
 void MainAttendeeCommand::registerMediators(QWidget* applicationFrame)
@@ -84,33 +80,47 @@ void MainAttendeeCommand::registerMediators(QWidget* applicationFrame)
     // registered here once their views exist in the client.
 }
 
+const platform::mvc::NotificationTable<MainAttendeeCommand>& MainAttendeeCommand::notifications()
+{
+    using Self = MainAttendeeCommand;
+    // Their popups belong to features that are not in the client yet.
+    const auto notAvailable = [](Self& self, const Notification& n) {
+        self.logger().info(QStringLiteral("{0} is not available in this build"), n.getName());
+    };
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(Names::LOCATION_CHANGED, &Self::locationChanged)
+            .on(Names::SHOW_LOCATION_NO_ALLOWED_ALERT,
+                [](Self& self, const std::shared_ptr<flashproxy::AccessNotAllowedException>& refusal) {
+                    self.createAlertWindow(
+                        refusal ? refusal->displayMessage : QString(), {}, true,
+                        caption("attendee.main.access.not.allowed", QStringLiteral("Access Not Allowed")), true);
+                })
+            .on({Names::SHOW_WEBCAST_MORE_DETAILS, Names::SHOW_VIDEO_ITEM}, notAvailable)
+            .on(Names::TRACK_SOCIAL_MEDIA, &Self::trackSocialMedia)
+            .on(Names::SHOW_INACTIVITY_ALERT,
+                [](Self& self) {
+                    self.createAlertWindow(
+                        caption("attendee.main.inactivity.alert",
+                                QStringLiteral("You have been inactive for more than 30 minutes. If you wish to "
+                                               "remain in the event click the \"Confirm\" button.")),
+                        caption("attendee.main.inactivity.confirm", QStringLiteral("Confirm")));
+                })
+            .on(Names::SHOW_COURSE_NOT_IN_VENUE_ALERT,
+                [](Self& self) {
+                    self.createAlertWindow(
+                        caption("attendee.course.not.in.venue.alert.message",
+                                QStringLiteral("Note, this prerequisite is not on the same Venue as the course.")));
+                })
+            .on({Names::COURSE_SHOW_MORE_DETAILS, Names::OPEN_PHONE_SETTINGS, Names::SHOW_MULTI_CREDITS_POPUP},
+                notAvailable)
+            .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
+    return table;
+}
+
 void MainAttendeeCommand::execute(const Notification& notification)
 {
-    const QString& name = notification.getName();
-    if (name == Names::LOCATION_CHANGED) {
-        locationChanged();
-    } else if (name == Names::SHOW_LOCATION_NO_ALLOWED_ALERT) {
-        const auto& refusal = notification.bodyAs<std::shared_ptr<flashproxy::AccessNotAllowedException>>();
-        createAlertWindow(refusal ? refusal->displayMessage : QString(), {}, true,
-                          caption("attendee.main.access.not.allowed", QStringLiteral("Access Not Allowed")), true);
-    } else if (name == Names::SHOW_COURSE_NOT_IN_VENUE_ALERT) {
-        createAlertWindow(caption("attendee.course.not.in.venue.alert.message",
-                                  QStringLiteral("Note, this prerequisite is not on the same Venue as the course.")));
-    } else if (name == Names::SHOW_INACTIVITY_ALERT) {
-        createAlertWindow(caption("attendee.main.inactivity.alert",
-                                  QStringLiteral("You have been inactive for more than 30 minutes. If you wish to "
-                                                 "remain in the event click the \"Confirm\" button.")),
-                          caption("attendee.main.inactivity.confirm", QStringLiteral("Confirm")));
-    } else if (name == Names::TRACK_SOCIAL_MEDIA) {
-        trackSocialMedia(notification.bodyAs<QString>());
-    } else if (name == Names::SHOW_WEBCAST_MORE_DETAILS || name == Names::SHOW_VIDEO_ITEM
-               || name == Names::COURSE_SHOW_MORE_DETAILS || name == Names::OPEN_PHONE_SETTINGS
-               || name == Names::SHOW_MULTI_CREDITS_POPUP) {
-        // Their popups belong to features that are not in the client yet.
-        logger().info(QStringLiteral("{0} is not available in this build"), name);
-    } else {
-        BaseSimpleCommand::execute(notification);
-    }
+    notifications().dispatch(*this, notification);
 }
 
 std::shared_ptr<infra::MainApplicationProxyInterface> MainAttendeeCommand::mainApplicationProxy() const

@@ -7,6 +7,11 @@ namespace vx::infra {
 class MainApplicationProxyInterface;
 }
 
+namespace vx::platform::mvc {
+template <typename Owner>
+class NotificationTable;
+}
+
 namespace vx::attendee {
 
 // The shell's own feature command: registers the stubs the whole client needs
@@ -26,6 +31,9 @@ public:
     void trackSocialMediaHandleReturn() override {}
 
 private:
+    // The ten notifications bound to this command, in the order they are bound.
+    static const platform::mvc::NotificationTable<MainAttendeeCommand>& notifications();
+
     std::shared_ptr<infra::MainApplicationProxyInterface> mainApplicationProxy() const;
     void locationChanged();
     void trackSocialMedia(const QString& trackType);

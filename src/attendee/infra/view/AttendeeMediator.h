@@ -7,14 +7,24 @@
 
 #include <QPoint>
 #include <QPointer>
+#include <memory>
 
 namespace vx::infra {
 struct ChangeLocationPayload;
 }
 
+namespace vx::platform::mvc {
+template <typename Owner>
+class NotificationTable;
+}
+
 namespace vx::attendee {
 
 class AttendeeInterface;
+class FrameChrome;
+class InactivityWatch;
+class LocationNavigation;
+class NetworkingBarWatch;
 
 // The body of STAGE_CLICK: where the attendee clicked and on what.
 struct StageClickEvent {
@@ -23,11 +33,9 @@ struct StageClickEvent {
 };
 
 // The navigation mediator over the running frame: the only receiver of
-// CHANGE_LOCATION. It opens the first location, refuses what the device or
-// the attendee may not enter, asks before leaving a course, chooses the
-// location module and swaps it in behind a picture of the old screen. It also
-// watches for inactivity and drives the frame's states, dimming layer and
-// phone menu.
+// CHANGE_LOCATION. It hands each notification to the part of its concern:
+// the navigation (LocationNavigation), the inactivity watch, the frame's
+// chrome (states, dimming layer, phone menu) and the networking bar.
 class AttendeeMediator : public MainApplicationProxyUsingMediator,
                          public flashproxy::venuestructure::GetVenueStructureHandlerInterface,
                          public flashproxy::location::GetLocationDesignHandlerInterface {
@@ -65,44 +73,23 @@ protected:
     void setupUnprivileged() override;
 
 private:
-    class Watcher;
+    // One part per concern; each reaches the mediator's own helpers.
+    friend class LocationNavigation;
+    friend class InactivityWatch;
+    friend class NetworkingBarWatch;
 
-    void changeLocation(const std::shared_ptr<infra::ChangeLocationPayload>& payload);
-    bool isChangeGuardHeld() const;
-    void releaseGuard() { _isChangeLocationHandle = false; }
-    infra::ModuleType chooseModule(const infra::ChangeLocationPayload& payload);
-    void swapModules(const infra::ModuleType& target);
-    void locationChanged();
-    void effectEnded();
-    void locationError();
+    static const platform::mvc::NotificationTable<AttendeeMediator>& notifications();
 
     void setup();
-    void restartInactivityTimer();
-    void restartWatch();
-    void stageClick(QWidget* target, const QPoint& globalPosition);
-    void inactivityTick();
-    void finalTick();
-
-    void setBackgroundShadow(bool shown, bool blockInput);
-    void fullWindow(bool on);
-    void fullScreen(bool on);
-    void watchNetworkingBar();
-    void computeNetworkingPosition();
-    void setFrameOpaque(bool opaque);
 
     AttendeeInterface* _attendee = nullptr;
     QPointer<QWidget> _attendeeView; // guards _attendee
-    QPointer<Watcher> _watcher;
     bool _started = false;
 
-    bool _isChangeLocationHandle = false;
-    qint64 _changeLocationTime = 0;
-    infra::ModuleType _targetModule;
-    bool _isWebcast = false;
-
-    bool _timerForcedToStop = false;
-    bool _isFullWindow = false;
-    bool _watchingNetworkingBar = false;
+    std::unique_ptr<LocationNavigation> _navigation;
+    std::unique_ptr<InactivityWatch> _inactivity;
+    std::unique_ptr<FrameChrome> _chrome;
+    std::unique_ptr<NetworkingBarWatch> _networkingBar;
 };
 
 } // namespace vx::attendee

@@ -82,6 +82,8 @@ public:
         Component::setCurrentState(state == NORMAL_STATE ? QString() : state);
     }
 
+    QWidget* bar() const { return _bar; }
+
     QStringList states;
     QPushButton* button = nullptr;
 
@@ -333,8 +335,8 @@ TEST_F(Navigation, DesignAnswerChoosesVariantAndPromotion)
     EXPECT_EQ(AttendeeMediator::moduleNameFor(LocationTypeConstants::COURSE, {}, false), QStringLiteral("CourseOverviewModule"));
     EXPECT_TRUE(AttendeeMediator::moduleNameFor(LocationTypeConstants::WELCOME_CENTER, {}, false).isEmpty());
 
-    const QString hide = QStringLiteral("hide_promotion_com.kestrova.attendee.promotion.PromotionAttendeeNotificationNames");
-    const QString show = QStringLiteral("show_promotion_com.kestrova.attendee.promotion.PromotionAttendeeNotificationNames");
+    const QString hide = QStringLiteral("HIDE_PROMOTION_com.kestrova.attendee.promotion.PromotionAttendeeNotificationNames");
+    const QString show = QStringLiteral("SHOW_PROMOTION_com.kestrova.attendee.promotion.PromotionAttendeeNotificationNames");
     start(false);
     QStringList promotion;
     for (const QString& name : {hide, show})
@@ -576,6 +578,42 @@ TEST_F(Navigation, FrameStatesFollowFullWindowAndFullScreen)
     EXPECT_TRUE(frame->isMenuOpen());
     facade->sendNotification(Names::PHONE_MENU_BUTTON_CLICK);
     EXPECT_FALSE(frame->isMenuOpen());
+}
+
+// The mediator is registered under its name and hears, in this order, what
+// its base hears and then what its parts answer.
+TEST_F(Navigation, RegisteredWithItsInterestsInOrder)
+{
+    start(false);
+    EXPECT_EQ(facade->retrieveMediator(AttendeeMediator::NAME + QStringLiteral("GLOBAL_PK")), mediator);
+    EXPECT_EQ(mediator->listNotificationInterests(),
+              (QStringList{Names::MAIN_APPLICATION_PROXY_INITIALIZED, Names::CHANGE_LOCATION,
+                           Names::CHANGE_LOCATION_AFTER_CONFIRMATION, Names::LOCATION_CHANGED, Names::LOCATION_ERROR,
+                           InfraControlNotificationNames::START_INACTIVITY_TIMER,
+                           InfraControlNotificationNames::STOP_INACTIVITY_TIMER, Names::SHOW_BACKGROUND_SHADOW,
+                           Names::HIDE_BACKGROUND_SHADOW, Names::PHONE_SHOW_BACKGROUND_SHADOW,
+                           Names::PHONE_HIDE_BACKGROUND_SHADOW, Names::FULL_WINDOW,
+                           QStringLiteral("fullscreen_com.kestrova.webcast.bootstrap.KestrovaWebcastNotificationNames"),
+                           Names::HIDE_MENU, Names::PHONE_MENU_BUTTON_CLICK, Names::CALCULATE_ROTATION_STATUS}));
+}
+
+// Once a location is shown the networking view's position is stored, and each
+// move of the networking bar sends the new position once.
+TEST_F(Navigation, NetworkingBarMovesAreReportedOnce)
+{
+    start(false);
+    frame->show(); // a hidden widget's moves are not reported until it shows
+    QList<QPoint> positions;
+    facade->registerObserver(Names::NETWORKING_POSITION_CHANGED, this,
+                             [&positions](const Notification& n) { positions << n.bodyAs<QPoint>(); });
+    frame->networkingView()->move(40, 30);
+    frame->bar()->move(5, 5);
+    EXPECT_TRUE(positions.isEmpty());
+    enterFirstLocation();
+    EXPECT_EQ(main->networkingCoordinates().toPoint(), QPoint(40, 30));
+    frame->networkingView()->move(60, 10);
+    frame->bar()->move(10, 10);
+    EXPECT_EQ(positions, QList<QPoint>{QPoint(60, 10)});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "common/infra/model/utils/logging/ServerLoggingTarget.h"
 #include "common/infra/view/popup/PopupPayloads.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 
 #include <QWidget>
 
@@ -13,26 +14,33 @@ namespace vx::infra {
 
 void BaseSimpleCommand::execute(const platform::mvc::Notification& notification)
 {
-    const QString& name = notification.getName();
-    QString phase;
-    try {
-        if (name == InfraControlNotificationNames::REGISTER_PROXIES) {
-            phase = QStringLiteral("proxies");
-            registerProxies();
-        } else if (name == InfraControlNotificationNames::REGISTER_COMMANDS) {
-            phase = QStringLiteral("commands");
-            registerCommands();
-        } else if (name == InfraControlNotificationNames::REGISTER_MEDIATORS) {
-            phase = QStringLiteral("mediators");
-            QWidget* frame = notification.hasBody() ? notification.bodyAs<QPointer<QWidget>>().data() : nullptr;
-            registerMediators(frame);
+    using platform::mvc::Notification;
+    using Names = InfraControlNotificationNames;
+    // A failing pass is logged with its phase and stops only this feature.
+    static const auto inPhase = [](BaseSimpleCommand& self, const QString& phase, const std::function<void()>& pass) {
+        try {
+            pass();
+        } catch (const std::exception& error) {
+            if (QString::fromUtf8(error.what()) == NOT_IMPLEMENTED)
+                throw std::logic_error("Not implemented");
+            ServerLoggingTarget::enableServerLogger();
+            self.logger().error(QStringLiteral("Could not register {0} stack:{1}"), phase,
+                                QString::fromUtf8(error.what()));
         }
-    } catch (const std::exception& error) {
-        if (QString::fromUtf8(error.what()) == NOT_IMPLEMENTED)
-            throw std::logic_error("Not implemented");
-        ServerLoggingTarget::enableServerLogger();
-        logger().error(QStringLiteral("Could not register {0} stack:{1}"), phase, QString::fromUtf8(error.what()));
-    }
+    };
+    static const auto table =
+        platform::mvc::NotificationTable<BaseSimpleCommand>()
+            .on(Names::REGISTER_PROXIES,
+                [](BaseSimpleCommand& self) { inPhase(self, QStringLiteral("proxies"), [&] { self.registerProxies(); }); })
+            .on(Names::REGISTER_COMMANDS,
+                [](BaseSimpleCommand& self) { inPhase(self, QStringLiteral("commands"), [&] { self.registerCommands(); }); })
+            .on(Names::REGISTER_MEDIATORS, [](BaseSimpleCommand& self, const Notification& n) {
+                inPhase(self, QStringLiteral("mediators"), [&] {
+                    QWidget* frame = n.hasBody() ? n.bodyAs<QPointer<QWidget>>().data() : nullptr;
+                    self.registerMediators(frame);
+                });
+            });
+    table.dispatch(*this, notification);
 }
 
 void BaseSimpleCommand::registerProxies()

@@ -18,6 +18,7 @@
 #include "common/warnings/WarningsNotificationNames.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/runtime/OutsideBrowser.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/ui/Component.h"
@@ -82,34 +83,25 @@ void BaseStartupCommand::resetReconnectBackOff()
 
 void BaseStartupCommand::execute(const Notification& notification)
 {
-    const QString& name = notification.getName();
+    using Self = BaseStartupCommand;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(Names::START_UP, &Self::startUp)
+            .on({Names::DISCONNECT, Names::USER_INACTIVE}, &Self::logoff) // the inactivity time is not needed
+            .on(ModelNames::QUEUE_CONNECTION_LOST, &Self::retryReconnect)
+            .on({ModelNames::QUEUE_DOES_NOT_PING, ModelNames::QUEUE_CANNOT_INIT}, &Self::restartDialog)
+            .on(Names::RESTART_APPLICATION, &Self::restart)
+            .on(ModelNames::GENERAL_ERROR, &Self::generalError)
+            .on(ModelNames::SOFT_ERROR, &Self::softError)
+            .on(ModelNames::NOT_AUTHORIZED_ERROR, &Self::notAuthorized)
+            .on(Names::SEND_TO_REGISTER, &Self::sendToRegister)
+            .on(Names::CHANGE_POLLING_INTERVAL, &Self::changePollingInterval)
+            .on(ModelNames::DUPLICATE_SESSION_DETECTED, &Self::duplicateSession)
+            .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
     try {
-        if (name == Names::START_UP)
-            startUp(notification.bodyAs<std::shared_ptr<StartUpNotificationPayload>>());
-        else if (name == Names::DISCONNECT || name == Names::USER_INACTIVE)
-            logoff(); // the inactivity time is not needed
-        else if (name == ModelNames::QUEUE_CONNECTION_LOST)
-            retryReconnect();
-        else if (name == ModelNames::QUEUE_DOES_NOT_PING || name == ModelNames::QUEUE_CANNOT_INIT)
-            restartDialog();
-        else if (name == Names::RESTART_APPLICATION)
-            restart();
-        else if (name == ModelNames::GENERAL_ERROR)
-            generalError(notification);
-        else if (name == ModelNames::SOFT_ERROR)
-            softError(notification);
-        else if (name == ModelNames::NOT_AUTHORIZED_ERROR)
-            notAuthorized(notification);
-        else if (name == Names::SEND_TO_REGISTER)
-            sendToRegister();
-        else if (name == Names::CHANGE_POLLING_INTERVAL)
-            changePollingInterval(notification);
-        else if (name == ModelNames::DUPLICATE_SESSION_DETECTED)
-            duplicateSession();
-        else
-            BaseSimpleCommand::execute(notification);
+        table.dispatch(*this, notification);
     } catch (const std::exception& error) {
-        logger().error(QStringLiteral("{0} failed: {1}"), name, QString::fromUtf8(error.what()));
+        logger().error(QStringLiteral("{0} failed: {1}"), notification.getName(), QString::fromUtf8(error.what()));
     }
 }
 
@@ -370,7 +362,7 @@ void BaseStartupCommand::logoffHandleReturn(const QString& result)
     resetReconnectBackOff();
     mobile::MobileAccessLayer::manager().clearApplication();
     // Unchanged: the log-out page must get its address as the server made it.
-    platform::runtime::outsideBrowser().open(address, QStringLiteral("_parent"));
+    platform::runtime::AddressGate::open(address, QStringLiteral("_parent"));
 }
 
 // ---- windows ----------------------------------------------------------------

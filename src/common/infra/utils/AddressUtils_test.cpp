@@ -122,3 +122,23 @@ TEST_F(NavigateToURLTest, CallCleansAddsTheTicketAndOpens)
                   {"https://static.platform.test/surv.jsp?s=1&KestrovaTicket=T%2B1%2F%3D", "_blank"},
                   {"https://elsewhere.example/a", ""}}));
 }
+
+// Opening goes through the address gate: a relative page is completed with the
+// content base before the ticket rule sees it, other schemes open nothing and
+// the log names the host only.
+TEST_F(NavigateToURLTest, CallGoesThroughTheAddressGate)
+{
+    NavigateToURL::setContext([] { return QStringLiteral("T"); }, [] { return QStringList({"dyn.platform.test"}); },
+                              [] { return QStringLiteral("https://dyn.platform.test/content"); });
+    auto target = std::make_shared<CollectingTarget>();
+    target->setFilters({"com.kestrova.infra.utils.NavigateToURL"});
+    vx::platform::logging::Log::addTarget(target);
+    NavigateToURL::call("surveys/surv.jsp?id=4", "_blank");
+    NavigateToURL::call("javascript:open('https://dyn.platform.test/surv.jsp')");
+    NavigateToURL::call("ftp://files.example/surv.jsp?secret=1");
+    vx::platform::logging::Log::removeTarget(target);
+    EXPECT_EQ(browser.opened, (QList<RecordingOutsideBrowser::Opened>{
+                                  {"https://dyn.platform.test/content/surveys/surv.jsp?id=4&KestrovaTicket=T", "_blank"}}));
+    EXPECT_EQ(target->lines, QStringList({"Refused to open an address of the host \"\"",
+                                          "Refused to open an address of the host \"files.example\""}));
+}

@@ -1,6 +1,7 @@
 #include "common/infra/utils/NavigateToURL.h"
 
 #include "common/infra/utils/URLTokenCleaner.h"
+#include "platform/logging/Log.h"
 #include "platform/runtime/OutsideBrowser.h"
 
 #include <QUrl>
@@ -43,14 +44,23 @@ bool isPlatformAddress(const QString& url)
 
 } // namespace
 
-void NavigateToURL::setContext(std::function<QString()> ticket, std::function<QStringList()> platformAddresses)
+void NavigateToURL::setContext(std::function<QString()> ticket, std::function<QStringList()> platformAddresses,
+                               std::function<QString()> contentBase)
 {
     context() = {std::move(ticket), std::move(platformAddresses)};
+    platform::runtime::AddressGate::setContext(std::move(contentBase), [](const QString& host) {
+        static const auto logger = platform::logging::Log::getLogger(QStringLiteral("com.kestrova.infra.utils.NavigateToURL"));
+        logger.warn(QStringLiteral("Refused to open an address of the host \"{0}\""), host);
+    });
 }
 
 void NavigateToURL::call(const QString& url, const QString& window)
 {
-    vx::platform::runtime::outsideBrowser().open(addTicket(URLTokenCleaner::removeTokemFromURL(url)), window);
+    // Completed and checked before the ticket is added, so that the ticket
+    // follows the address that will really open.
+    const auto admitted = platform::runtime::AddressGate::admit(URLTokenCleaner::removeTokemFromURL(url));
+    if (admitted)
+        platform::runtime::AddressGate::open(addTicket(admitted->toString()), window);
 }
 
 QString NavigateToURL::addTicket(const QString& url)

@@ -11,12 +11,16 @@ class NavigateToURL {
 public:
     NavigateToURL() = delete;
 
-    // Where the launch ticket and the platform's own addresses come from;
-    // wired once the session exists. Either may be empty: then no ticket.
-    static void setContext(std::function<QString()> ticket, std::function<QStringList()> platformAddresses);
+    // Where the launch ticket, the platform's own addresses and the content
+    // base of relative addresses come from; wired once the session exists.
+    // Either of the first two may be empty: then no ticket. Also sends the
+    // address gate's refusals to the log.
+    static void setContext(std::function<QString()> ticket, std::function<QStringList()> platformAddresses,
+                           std::function<QString()> contentBase = {});
 
-    // Cleans the address of its token, adds the ticket where it belongs and
-    // opens it; an empty window lets the platform choose.
+    // Cleans the address of its token, passes it through the address gate,
+    // adds the ticket where it belongs and opens it; an empty window lets the
+    // platform choose.
     static void call(const QString& url, const QString& window = {});
 
     // Adds the launch ticket to a survey page ("surv.jsp") of the platform's

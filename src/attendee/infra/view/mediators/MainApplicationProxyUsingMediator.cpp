@@ -7,6 +7,7 @@
 #include "common/infra/model/utils/logging/ServerLoggingTarget.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/ui/Component.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 
@@ -17,9 +18,18 @@ using platform::mvc::Notification;
 using platform::ui::Component;
 using platform::ui::Event;
 
+const platform::mvc::NotificationTable<MainApplicationProxyUsingMediator>&
+MainApplicationProxyUsingMediator::notifications()
+{
+    using Self = MainApplicationProxyUsingMediator;
+    static const auto table = platform::mvc::NotificationTable<Self>().on(
+        AttendeeNotificationNames::MAIN_APPLICATION_PROXY_INITIALIZED, [](Self& self) { self.preInit(self.view()); });
+    return table;
+}
+
 QStringList MainApplicationProxyUsingMediator::listNotificationInterests() const
 {
-    return BaseMediator::listNotificationInterests() << AttendeeNotificationNames::MAIN_APPLICATION_PROXY_INITIALIZED;
+    return BaseMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 void MainApplicationProxyUsingMediator::handleNotification(const Notification& notification)
@@ -27,8 +37,7 @@ void MainApplicationProxyUsingMediator::handleNotification(const Notification& n
     // The view's creation-complete event starts the mediator instead.
     if (!isComponentInitialized())
         return;
-    if (notification.getName() == AttendeeNotificationNames::MAIN_APPLICATION_PROXY_INITIALIZED)
-        preInit(view());
+    notifications().dispatch(*this, notification);
     BaseMediator::handleNotification(notification);
 }
 

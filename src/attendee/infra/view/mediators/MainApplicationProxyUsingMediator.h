@@ -7,6 +7,11 @@ namespace vx::infra {
 class MainApplicationProxyInterface;
 }
 
+namespace vx::platform::mvc {
+template <typename Owner>
+class NotificationTable;
+}
+
 namespace vx::attendee {
 
 // The base of attendee mediators that need the venue data: init runs once the
@@ -38,6 +43,9 @@ protected:
     static bool isSupportedOnPhone(const QString& locationType);
 
 private:
+    // Heard before the base's own handling.
+    static const platform::mvc::NotificationTable<MainApplicationProxyUsingMediator>& notifications();
+
     void locationErrorHandler();
 };
 

@@ -27,6 +27,8 @@ public:
 
 protected:
     void init(platform::ui::Event*) override { ++inits; }
+    void setupPrivileged() override {}
+    void setupUnprivileged() override {}
 };
 
 class VenueDataMediator : public ::testing::Test {

@@ -9,6 +9,7 @@
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/ui/Component.h"
 
 namespace vx::attendee {
@@ -43,20 +44,31 @@ std::shared_ptr<PhoneLocationPlaceholderMediator> PhoneLocationPlaceholderMediat
     return registered(construct<PhoneLocationPlaceholderMediator>(pk, locationType, host, frame));
 }
 
+const platform::mvc::NotificationTable<PhoneLocationPlaceholderMediator>&
+PhoneLocationPlaceholderMediator::notifications()
+{
+    using Self = PhoneLocationPlaceholderMediator;
+    static const auto table = platform::mvc::NotificationTable<Self>()
+                                  .on(Names::LOCATION_CHANGE_PENDING,
+                                      [](Self& self) {
+                                          if (self.pendingLocationType() == self._locationType)
+                                              self.showPending();
+                                      })
+                                  .on(Names::LOCATION_CHANGED, [](Self& self) {
+                                      if (self._host && self.currentLocationType() != self._locationType)
+                                          self._host->hide();
+                                  });
+    return table;
+}
+
 QStringList PhoneLocationPlaceholderMediator::listNotificationInterests() const
 {
-    return BaseMediator::listNotificationInterests() << Names::LOCATION_CHANGE_PENDING << Names::LOCATION_CHANGED;
+    return BaseMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 void PhoneLocationPlaceholderMediator::execute(const platform::mvc::Notification& notification)
 {
-    if (notification.getName() == Names::LOCATION_CHANGE_PENDING) {
-        if (pendingLocationType() == _locationType)
-            showPending();
-    } else if (notification.getName() == Names::LOCATION_CHANGED) {
-        if (_host && currentLocationType() != _locationType)
-            _host->hide();
-    }
+    notifications().dispatch(*this, notification);
 }
 
 void PhoneLocationPlaceholderMediator::onRemove()

@@ -8,6 +8,11 @@ namespace vx::platform::ui {
 class Component;
 }
 
+namespace vx::platform::mvc {
+template <typename Owner>
+class NotificationTable;
+}
+
 namespace vx::attendee {
 
 class AttendeeInterface;
@@ -44,6 +49,8 @@ protected:
     void setupUnprivileged() override {}
 
 private:
+    static const platform::mvc::NotificationTable<PhoneLocationPlaceholderMediator>& notifications();
+
     void showPending();
     QString currentLocationType() const;
     QString pendingLocationType() const;

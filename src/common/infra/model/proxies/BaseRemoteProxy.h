@@ -180,13 +180,13 @@ protected:
     // The same after a look-up in the answer store.
     void cachedRemoteCall(const RemoteHandlerPtr& handler, const QString& operation, QList<Value> arguments = {});
 
-    // Each stub dispatches an answer to the handler's callback; the base raises "Not implemented".
-    virtual void backToHandler(const RemoteHandlerPtr& handler, const QString& operation, const Value& result);
-    // Each stub dispatches a declared exception; the base raises "Not implemented".
+    // Each stub dispatches an answer to the handler's callback.
+    virtual void backToHandler(const RemoteHandlerPtr& handler, const QString& operation, const Value& result) = 0;
+    // Each stub dispatches a declared exception.
     virtual void faultToHandler(const RemoteHandlerPtr& handler, const QString& operation,
-                                const platform::amf::RecordPtr& exception);
-    // Each stub turns a pushed message of its destination into a notification; the base raises "Not implemented".
-    virtual void sendQueueMessageNotification(const QueueMessageEvent& event);
+                                const platform::amf::RecordPtr& exception) = 0;
+    // Each stub turns a pushed message of its destination into a notification.
+    virtual void sendQueueMessageNotification(const QueueMessageEvent& event) = 0;
 
     // The answer store, keyed by operation name.
     void cacheVariable(const QString& name, const Value& value, double ttl);

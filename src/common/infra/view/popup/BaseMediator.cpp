@@ -8,6 +8,7 @@
 #include "common/infra/view/popup/AttendeeNames.h"
 #include "common/infra/view/popup/PopupCommand.h"
 #include "mobile/infra/MobileAccessLayer.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/ui/Component.h"
 
@@ -285,21 +286,6 @@ void BaseMediator::containerRemoved()
     closePopupHandler();
 }
 
-void BaseMediator::init(Event*)
-{
-    throw std::logic_error("Not implemented");
-}
-
-void BaseMediator::setupPrivileged()
-{
-    throw std::logic_error("Not implemented");
-}
-
-void BaseMediator::setupUnprivileged()
-{
-    throw std::logic_error("Not implemented");
-}
-
 bool BaseMediator::isPrivileged() const
 {
     const auto vars = sessionVariables(*facade());
@@ -328,34 +314,44 @@ void BaseMediator::initDone()
         sendNotification(InfraControlNotificationNames::CENTER_POPUP, self());
 }
 
+const platform::mvc::NotificationTable<BaseMediator>& BaseMediator::popupNotifications()
+{
+    static const auto table =
+        platform::mvc::NotificationTable<BaseMediator>()
+            .onNameOf(
+                [](const BaseMediator& self) {
+                    return InfraControlNotificationNames::REMOVE_ALL_LOCATION_POPUPS + self._pk.toString();
+                },
+                [](BaseMediator& self) { self.closePopupHandler(); })
+            .on(InfraControlNotificationNames::REMOVE_DOMINANT_POPUPS,
+                [](BaseMediator& self) {
+                    if (self._isDominant)
+                        self.closePopupHandler();
+                })
+            .on(attendee::NETWORKING_POSITION_CHANGED, [](BaseMediator& self, const Notification& notification) {
+                if (!self._isDominant)
+                    return;
+                if (BaseTitleWindowI* window = self.findWindow()) {
+                    const QPoint at = notification.bodyAs<QPoint>();
+                    window->widget()->move(at.x() + 5, window->widget()->y());
+                }
+            });
+    return table;
+}
+
 QStringList BaseMediator::listNotificationInterests() const
 {
     if (!_isPopup)
         return {};
-    return {InfraControlNotificationNames::REMOVE_ALL_LOCATION_POPUPS + _pk.toString(),
-            InfraControlNotificationNames::REMOVE_DOMINANT_POPUPS, attendee::NETWORKING_POSITION_CHANGED};
+    return popupNotifications().names(*this);
 }
 
 void BaseMediator::handleNotification(const Notification& notification)
 {
     if (!isCreationComplete(view()))
         return;
-    const QString& name = notification.getName();
-    if (_isPopup) {
-        if (name == InfraControlNotificationNames::REMOVE_ALL_LOCATION_POPUPS + _pk.toString()) {
-            closePopupHandler();
-        } else if (name == InfraControlNotificationNames::REMOVE_DOMINANT_POPUPS) {
-            if (_isDominant)
-                closePopupHandler();
-        } else if (name == attendee::NETWORKING_POSITION_CHANGED) {
-            if (_isDominant) {
-                if (BaseTitleWindowI* window = findWindow()) {
-                    const QPoint at = notification.bodyAs<QPoint>();
-                    window->widget()->move(at.x() + 5, window->widget()->y());
-                }
-            }
-        }
-    }
+    if (_isPopup)
+        popupNotifications().dispatch(*this, notification);
     execute(notification);
 }
 

@@ -10,6 +10,11 @@
 #include <memory>
 #include <optional>
 
+namespace vx::platform::mvc {
+template <typename Owner>
+class NotificationTable;
+}
+
 namespace vx::infra {
 
 // The base of every mediator of the client: named after its class and key,
@@ -73,9 +78,10 @@ protected:
     virtual void preInit(QWidget* viewComponent);
     // The popup's container has left the application.
     virtual void containerRemoved();
-    virtual void init(platform::ui::Event* event = nullptr);
-    virtual void setupPrivileged();
-    virtual void setupUnprivileged();
+    // Every mediator starts and sets itself up in its own way.
+    virtual void init(platform::ui::Event* event = nullptr) = 0;
+    virtual void setupPrivileged() = 0;
+    virtual void setupUnprivileged() = 0;
     bool isPrivileged() const;
     void initDone();
 
@@ -108,6 +114,8 @@ private:
     class Watcher;
 
     static void registerWithFacade(const std::shared_ptr<BaseMediator>& mediator);
+    // What a popup hears; a mediator that is no popup hears nothing here.
+    static const platform::mvc::NotificationTable<BaseMediator>& popupNotifications();
     void constructMediator();
     void attachPopupListeners();
     void fullWindowResize();

@@ -5,6 +5,8 @@
 #include "common/infra/view/popup/AttendeeNames.h"
 #include "common/infra/view/popup/PopupTestSupport.h"
 
+#include <type_traits>
+
 using namespace vx::infra;
 using namespace vx::infra::test;
 using Names = InfraControlNotificationNames;
@@ -29,13 +31,19 @@ protected:
 };
 
 // Fails as the base does for whatever a subclass leaves out.
+// Supplies only what every mediator must: its start and set-up.
 class BareMediator : public BaseMediator {
     VX_QUALIFIED_CLASS("com.kestrova.test.BareMediator")
 public:
     using BaseMediator::BaseMediator;
-    using BaseMediator::init;
-    using BaseMediator::setupPrivileged;
+
+protected:
+    void init(vx::platform::ui::Event*) override {}
+    void setupPrivileged() override {}
+    void setupUnprivileged() override {}
 };
+// A mediator without its own start and set-up cannot be made at all.
+static_assert(std::is_abstract_v<BaseMediator>);
 
 class BaseMediatorTest : public PopupFixture {
 protected:
@@ -253,8 +261,6 @@ TEST_F(BaseMediatorTest, MissingMembersFail)
     auto* view = new TestPopupView;
     view->setParent(&frame);
     auto bare = std::make_shared<BareMediator>(EntityPK(QStringLiteral("x")), QStringLiteral("bare"), view);
-    EXPECT_THROW(bare->init(), std::logic_error);
-    EXPECT_THROW(bare->setupPrivileged(), std::logic_error);
     EXPECT_THROW(bare->execute(vx::platform::mvc::Notification(QStringLiteral("n"))), std::logic_error);
     try {
         bare->titleWindow();

@@ -1,10 +1,7 @@
 #include "common/infra/view/popup/OpenPopupFailedMediator.h"
 
 #include "common/infra/view/popup/OpenPopUpFailed.h"
-#include "common/infra/view/popup/PopupCommand.h"
 #include "platform/runtime/OutsideBrowser.h"
-
-#include <QUrl>
 
 namespace vx::infra {
 
@@ -67,13 +64,8 @@ void OpenPopupFailedMediator::setupUnprivileged()
 
 void OpenPopupFailedMediator::openClicked()
 {
-    if (_data) {
-        if (isOpenableAddress(_data->url))
-            platform::runtime::outsideBrowser().open(_data->url, QStringLiteral("_blank"));
-        else
-            logger().warn(QStringLiteral("Refused to open an address of the scheme \"{0}\""),
-                          QUrl(_data->url.trimmed()).scheme());
-    }
+    if (_data)
+        platform::runtime::AddressGate::open(_data->url, QStringLiteral("_blank"));
     closePopupHandler();
 }
 

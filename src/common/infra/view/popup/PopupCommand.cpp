@@ -16,12 +16,12 @@
 #include "common/infra/view/windows/BaseConfirmationWindowMediator.h"
 #include "common/infra/view/windows/DialogWindowMediator.h"
 #include "mobile/infra/MobileAccessLayer.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/PopupLayer.h"
 #include "platform/ui/PopupManager.h"
 
-#include <QUrl>
 #include <QWidget>
 #include <stdexcept>
 
@@ -69,20 +69,31 @@ QWidget* PopupCommand::popupHost()
     return host().data();
 }
 
-bool isOpenableAddress(const QString& address)
+const platform::mvc::NotificationTable<PopupCommand>& PopupCommand::notifications()
 {
-    const QString scheme = QUrl(address.trimmed()).scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
+    static const auto table =
+        platform::mvc::NotificationTable<PopupCommand>()
+            .on(Names::OPEN_POPUP, &PopupCommand::openPopup)
+            .on(Names::REMOVE_POPUP, &PopupCommand::removePopup)
+            .on(Names::OPEN_ALERT_WINDOW, &PopupCommand::openAlertWindow)
+            .on(Names::OPEN_INFO_WINDOW, &PopupCommand::openInfoWindow)
+            .on(Names::OPEN_DIALOG_WINDOW, &PopupCommand::openDialogWindow)
+            .on(Names::OPEN_CONFIRMATION_WINDOW, &PopupCommand::openConfirmationWindow)
+            .on(Names::CLOSE_CONFIRMATION_WINDOW, &PopupCommand::closeFileUploadWindow)
+            .on(Names::OPEN_POPUP_BLOCKER_DIALOG_WINDOW, &PopupCommand::openPopupBlockerDialogWindow)
+            .on(Names::OPEN_BROWSER_LINK,
+                [](PopupCommand& self, const Notification& n) {
+                    self.openBrowserLink(n.hasBody() ? n.bodyAs<QString>() : QString());
+                })
+            .on(Names::CENTER_POPUP, &PopupCommand::centerPopup);
+    return table;
 }
 
 void PopupCommand::registerCommands()
 {
     const platform::mvc::CommandClass self = ownClass();
     const auto f = facade();
-    for (const QString& name :
-         {Names::OPEN_POPUP, Names::REMOVE_POPUP, Names::OPEN_ALERT_WINDOW, Names::OPEN_INFO_WINDOW,
-          Names::OPEN_DIALOG_WINDOW, Names::OPEN_CONFIRMATION_WINDOW, Names::CLOSE_CONFIRMATION_WINDOW,
-          Names::OPEN_POPUP_BLOCKER_DIALOG_WINDOW, Names::OPEN_BROWSER_LINK, Names::CENTER_POPUP})
+    for (const QString& name : notifications().names(*this))
         f->registerCommand(name, self);
 }
 
@@ -90,26 +101,7 @@ void PopupCommand::execute(const Notification& notification)
 {
     const QString& name = notification.getName();
     try {
-        if (name == Names::OPEN_POPUP)
-            openPopup(notification.bodyAs<std::shared_ptr<PopupNotificationPayload>>());
-        else if (name == Names::REMOVE_POPUP)
-            removePopup(notification.bodyAs<std::shared_ptr<PopableMediatorI>>());
-        else if (name == Names::OPEN_ALERT_WINDOW)
-            openAlertWindow(notification.bodyAs<std::shared_ptr<AlertWindowNotificationPayload>>());
-        else if (name == Names::OPEN_INFO_WINDOW)
-            openInfoWindow(notification.bodyAs<std::shared_ptr<AlertWindowNotificationPayload>>());
-        else if (name == Names::OPEN_DIALOG_WINDOW)
-            openDialogWindow(notification.bodyAs<std::shared_ptr<DialogWindowNotificationPayload>>());
-        else if (name == Names::OPEN_CONFIRMATION_WINDOW)
-            openConfirmationWindow(notification.bodyAs<std::shared_ptr<ConfirmationWindowNotificationPayload>>());
-        else if (name == Names::CLOSE_CONFIRMATION_WINDOW)
-            closeFileUploadWindow(notification.bodyAs<EntityPK>());
-        else if (name == Names::OPEN_POPUP_BLOCKER_DIALOG_WINDOW)
-            openPopupBlockerDialogWindow(notification.bodyAs<std::shared_ptr<OpenPopupBlockerDialogPayload>>());
-        else if (name == Names::OPEN_BROWSER_LINK)
-            openBrowserLink(notification.hasBody() ? notification.bodyAs<QString>() : QString());
-        else if (name == Names::CENTER_POPUP)
-            centerPopup(notification.bodyAs<std::shared_ptr<PopableMediatorI>>());
+        notifications().dispatch(*this, notification);
     } catch (const platform::mvc::BodyTypeError&) {
         throw; // a sender's programming fault: loud in tests
     } catch (const std::exception& error) {
@@ -349,13 +341,6 @@ void PopupCommand::removeCloseEffectFromWindow(PopupNotificationPayload&) {}
 
 void PopupCommand::openBrowserLink(const QString& address)
 {
-    if (address.isEmpty())
-        return;
-    if (!isOpenableAddress(address)) {
-        logger().warn(QStringLiteral("Refused to open an address of the scheme \"{0}\""),
-                      QUrl(address.trimmed()).scheme());
-        return;
-    }
     NavigateToURL::call(address, QStringLiteral("_new"));
 }
 

@@ -13,6 +13,11 @@ QT_BEGIN_NAMESPACE
 class QWidget;
 QT_END_NAMESPACE
 
+namespace vx::platform::mvc {
+template <typename Owner>
+class NotificationTable;
+}
+
 namespace vx::platform::ui {
 class PopupManager;
 }
@@ -82,11 +87,10 @@ protected:
     const platform::logging::Logger& logger() const;
 
 private:
+    // The popup notifications, in the order they are bound.
+    static const platform::mvc::NotificationTable<PopupCommand>& notifications();
+
     mutable std::optional<platform::logging::Logger> _logger;
 };
-
-// Whether the outside browser may be asked to open the address: web and
-// mail addresses only, since addresses come from the server and attendees.
-bool isOpenableAddress(const QString& address);
 
 } // namespace vx::infra

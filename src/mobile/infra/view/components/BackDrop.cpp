@@ -2,13 +2,11 @@
 
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/utils/NavigateToURL.h"
-#include "common/infra/view/popup/PopupCommand.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "mobile/infra/ShellSettings.h"
 #include "mobile/infra/view/EditionInfo.h"
 #include "mobile/infra/view/components/RecentEventsItemRenderer.h"
 #include "mobile/infra/view/components/SelfTestView.h"
-#include "platform/logging/Log.h"
 #include "platform/runtime/ApplicationLifecycle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -36,13 +34,6 @@ using platform::ui::State;
 using platform::ui::scaled;
 
 namespace {
-
-const platform::logging::Logger& logger()
-{
-    static const platform::logging::Logger l =
-        platform::logging::Log::getLogger(QStringLiteral("com.kestrova.mobile.infra.view.components.BackDrop"));
-    return l;
-}
 
 constexpr int COLUMN_WIDTH = scaled(380);
 constexpr int PANEL_WIDTH = scaled(340);
@@ -391,15 +382,9 @@ void BackDrop::openEventPage()
         return;
     armExit();
     const double random = QRandomGenerator::global()->generateDouble();
-    const QString address = QUrl::fromPercentEncoding(
-        (_pendingInvokeParams->value(QStringLiteral("eventUrl")) + QStringLiteral("&rand=")
-         + QString::number(random, 'f', 16))
-            .toUtf8());
-    // The address comes from a stored launch link: only web pages go to the browser.
-    if (!infra::isOpenableAddress(address)) {
-        logger().warn(QStringLiteral("Refused to open the event page of the scheme \"{0}\""), QUrl(address).scheme());
-        return;
-    }
+    // The stored address may be encoded whole; the gate decodes it, once.
+    const QString address = _pendingInvokeParams->value(QStringLiteral("eventUrl")) + QStringLiteral("&rand=")
+        + QString::number(random, 'f', 16);
     infra::NavigateToURL::call(address, QStringLiteral("_new"));
 }
 
@@ -418,12 +403,7 @@ void BackDrop::armExit()
 void BackDrop::openUpdatePage()
 {
     armExit();
-    const QString address = MobileAccessLayer::manager().versionUrl();
-    if (!infra::isOpenableAddress(address)) {
-        logger().warn(QStringLiteral("Refused to open the store page of the scheme \"{0}\""), QUrl(address).scheme());
-        return;
-    }
-    infra::NavigateToURL::call(address, QStringLiteral("_new"));
+    infra::NavigateToURL::call(MobileAccessLayer::manager().versionUrl(), QStringLiteral("_new"));
 }
 
 void BackDrop::runSelfTest()

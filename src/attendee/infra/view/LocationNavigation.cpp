@@ -1,0 +1,395 @@
+#include "attendee/infra/view/LocationNavigation.h"
+
+#include "attendee/infra/AttendeeNotificationNames.h"
+#include "attendee/infra/features/PromotionAttendeeNotificationNames.h"
+#include "attendee/infra/view/AttendeeInterface.h"
+#include "attendee/infra/view/AttendeeMediator.h"
+#include "attendee/infra/view/LocationPlaceholderModule.h"
+#include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/model/ChangeLocationPayload.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/model/interfaces/FlashVarsProxyI.h"
+#include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
+#include "common/infra/model/proxies/BaseProxy.h"
+#include "common/infra/model/proxies/RemoteHandler.h"
+#include "common/infra/view/popup/PopupPayloads.h"
+#include "mobile/infra/MobileAccessLayer.h"
+#include "platform/mvc/Facade.h"
+#include "platform/runtime/Scheduler.h"
+#include "platform/ui/Effect.h"
+#include "platform/ui/ImageView.h"
+#include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
+#include "proxy/flashproxy/features/location/pub/LocationRecords.h"
+#include "proxy/flashproxy/features/location/pub/LocationServiceInterface.h"
+#include "proxy/flashproxy/features/venuestructure/pub/VenueStructureRecords.h"
+#include "proxy/flashproxy/features/venuestructure/pub/VenueStructureServiceInterface.h"
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
+#include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QPainter>
+
+namespace vx::attendee {
+
+using flashproxy::LocationDisplayTypeConstants;
+using flashproxy::LocationTypeConstants;
+using infra::ChangeLocationPayload;
+using infra::InfraControlNotificationNames;
+using infra::InfraModelProxiesNames;
+using Names = AttendeeNotificationNames;
+
+namespace {
+
+const QString PHONE_WEBCAST_MODULE = QStringLiteral("PhoneWebcastModule");
+
+QString caption(const char* key, const QString& defaultText)
+{
+    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), defaultText);
+}
+
+mobile::MobileAccessLayer& access()
+{
+    return mobile::MobileAccessLayer::manager();
+}
+
+bool isWebcastType(const QString& type)
+{
+    return type == LocationTypeConstants::LIVE_WEBCAST || type == LocationTypeConstants::ON_DEMAND_WEBCAST
+           || type == LocationTypeConstants::EXTERNAL_WEBCAST || type == LocationTypeConstants::K31_EXTERNAL_WEBCAST;
+}
+
+// Types a guest enters only in a standalone location.
+bool isKeptForRegistered(const QString& type)
+{
+    return isWebcastType(type) || type == LocationTypeConstants::MODERATED_CHAT
+           || type == LocationTypeConstants::COURSE;
+}
+
+// The module registered under the name, or the placeholder until its
+// subsystem registers one.
+infra::ModuleType moduleNamed(const QString& name)
+{
+    infra::ModuleType type = infra::ModuleRegistry::find(name);
+    if (type.isNull())
+        type = infra::ModuleType::of<LocationPlaceholderModule>(LocationPlaceholderModule::NAME);
+    return type;
+}
+
+} // namespace
+
+LocationNavigation::LocationNavigation(AttendeeMediator& mediator) : _mediator(mediator) {}
+
+LocationNavigation::~LocationNavigation()
+{
+    if (_effectContext)
+        _effectContext->deleteLater();
+}
+
+QString LocationNavigation::moduleNameFor(const QString& type, const QString& subLocationPK, bool fullyCustomized)
+{
+    if (type == LocationTypeConstants::BOOTH)
+        return fullyCustomized ? QStringLiteral("BoothFullyCustomizedModule") : QStringLiteral("BoothModule");
+    if (type == LocationTypeConstants::MAIN_HALL)
+        return fullyCustomized ? QStringLiteral("MainHallFullyCustomizedModule") : QStringLiteral("MainHallModule");
+    if (type == LocationTypeConstants::CONFERENCE_HALL)
+        return QStringLiteral("ConferenceHallModule");
+    if (type == LocationTypeConstants::LOUNGE)
+        return QStringLiteral("LoungeModule");
+    if (type == LocationTypeConstants::MODERATED_CHAT)
+        return QStringLiteral("ModeratedChatModule");
+    if (type == LocationTypeConstants::RESOURCE_CENTER || type == LocationTypeConstants::JOB_CENTER)
+        return QStringLiteral("ResourceJobCenterModule");
+    if (isWebcastType(type))
+        return QStringLiteral("WebcastModule");
+    if (type == LocationTypeConstants::EXHIBITION_HALL)
+        return QStringLiteral("ExhibitionHallModule");
+    if (type == LocationTypeConstants::COURSES_HALL)
+        return QStringLiteral("CoursesHallModule");
+    if (type == LocationTypeConstants::COURSE)
+        return subLocationPK.isEmpty() ? QStringLiteral("CourseOverviewModule") : QStringLiteral("WebcastModule");
+    return {};
+}
+
+// --- Start ----------------------------------------------------------------
+
+void LocationNavigation::openFirstLocation()
+{
+    AttendeeInterface* frame = _mediator.attendee();
+    const auto facade = _mediator.facade();
+    const auto vars = infra::sessionVariables(*facade);
+    if (access().isPhone()) {
+        if (const auto venue = facade->retrieveProxyAs<flashproxy::venuestructure::VenueStructureServiceInterface>(
+                InfraModelProxiesNames::VENUE_STRUCTURE_PROXY))
+            venue->getVenueStructure(
+                infra::handlerOf<flashproxy::venuestructure::GetVenueStructureHandlerInterface>(&_mediator));
+        access().setPreLoaderVisibile(false);
+        return;
+    }
+    const bool standalone = vars && vars->isStandaloneLocation();
+    if (frame && frame->topBar())
+        frame->topBar()->setVisible(!standalone);
+    if (frame && frame->networkingView())
+        frame->networkingView()->setVisible(!standalone);
+    if (vars)
+        changeLocation(std::make_shared<ChangeLocationPayload>(vars->initialLocationPK(), vars->initialLocationType(),
+                                                               vars->initialNodeId()));
+}
+
+// --- Change ---------------------------------------------------------------
+
+bool LocationNavigation::isChangeGuardHeld() const
+{
+    return _isChangeLocationHandle
+           && platform::runtime::scheduler().currentTimeMs() - _changeLocationTime
+                  < AttendeeMediator::IS_CHANGE_LOCATION_TIME_OUT;
+}
+
+void LocationNavigation::changeLocationAfterConfirmation(const std::shared_ptr<ChangeLocationPayload>& p)
+{
+    if (const auto main = _mediator.mainApplicationProxy())
+        main->setIsLeavingCourseWarningNeeded(false);
+    changeLocation(p);
+}
+
+void LocationNavigation::changeLocation(const std::shared_ptr<ChangeLocationPayload>& p)
+{
+    if (!p)
+        return;
+    const bool phone = access().isPhone();
+    const auto main = _mediator.mainApplicationProxy();
+    if (phone && !AttendeeMediator::isSupportedOnPhone(p->locationType)) {
+        auto alert = std::make_shared<infra::AlertWindowNotificationPayload>(
+            caption("mobile.vx.location.not.supported", QStringLiteral("Location is not supported for this device.")),
+            caption("mobile.vx.location.not.supported.confirm", QStringLiteral("Confirm")), false,
+            caption("mobile.vx.location.not.supported.title", QStringLiteral("Location is not supported")));
+        _mediator.sendNotification(InfraControlNotificationNames::OPEN_ALERT_WINDOW, alert);
+        return;
+    }
+    if (main && main->isLeavingCourseWarningNeeded() && main->locationType() == LocationTypeConstants::COURSE
+        && main->locationPK() != p->locationPK) {
+        infra::BaseConfirmationWindowData texts(
+            caption("attendee.course.overview.leave.course.title", QStringLiteral("Leaving Course")),
+            caption("attendee.course.overview.leave.course.message",
+                    QStringLiteral("You are about to leave the course to another location.\nDo you want to proceed?")),
+            caption("attendee.course.overview.leave.course.ok", QStringLiteral("OK")),
+            caption("attendee.course.overview.leave.course.cancel", QStringLiteral("Cancel")));
+        _mediator.sendConfirmNotification(
+            Names::CHANGE_LOCATION_AFTER_CONFIRMATION, p, {}, texts,
+            _mediator.guarded([this] { _mediator.sendNotification(Names::CHANGE_LOCATION_CANCELLED); }), true, true,
+            false, false);
+        return;
+    }
+    _isWebcast = false;
+    if (isChangeGuardHeld())
+        return;
+    access().setBusyCursor();
+    _isChangeLocationHandle = true;
+    _changeLocationTime = platform::runtime::scheduler().currentTimeMs();
+
+    const infra::ModuleType module = chooseModule(*p);
+    if (module.isNull()) {
+        releaseGuard();
+        access().removeBusyCursor();
+        return;
+    }
+    if (main)
+        main->setPendingChangeLocation(p);
+
+    AttendeeInterface* frame = _mediator.attendee();
+    if (phone) {
+        _mediator.sendNotification(Names::LOCATION_CHANGE_PENDING);
+        releaseGuard();
+        infra::SmartModuleLoader* loader = frame ? frame->locationLoader() : nullptr;
+        if (_isWebcast) {
+            if (loader)
+                loader->setSource(moduleNamed(PHONE_WEBCAST_MODULE));
+        } else {
+            if (loader)
+                loader->clearSource();
+            if (main && _mediator.isWebcastByType(main->locationType()))
+                setFrameOpaque(false);
+        }
+        return;
+    }
+    _targetModule = module;
+    if (const auto locations = _mediator.facade()->retrieveProxyAs<flashproxy::location::LocationServiceInterface>(
+            InfraModelProxiesNames::LOCATION_PROXY))
+        locations->getLocationDesign(
+            infra::handlerOf<flashproxy::location::GetLocationDesignHandlerInterface>(&_mediator), p->locationPK);
+}
+
+infra::ModuleType LocationNavigation::chooseModule(const ChangeLocationPayload& p)
+{
+    const QString name = moduleNameFor(p.locationType, p.subLocationPK, false);
+    if (name.isEmpty())
+        return {};
+    if (isKeptForRegistered(p.locationType) && !_mediator.isPrivileged()) {
+        const auto vars = infra::sessionVariables(*_mediator.facade());
+        if (!vars || !vars->isStandaloneLocation()) {
+            _mediator.notAuthorizedHandler();
+            return {};
+        }
+    }
+    _isWebcast = isWebcastType(p.locationType)
+                 || (p.locationType == LocationTypeConstants::COURSE && !p.subLocationPK.isEmpty());
+    return moduleNamed(name);
+}
+
+void LocationNavigation::venueStructureArrived(const std::shared_ptr<flashproxy::venuestructure::HierarchyEntryFDTO>& root)
+{
+    if (const auto main = _mediator.mainApplicationProxy())
+        main->setTreeRootLocation(root);
+    const auto vars = infra::sessionVariables(*_mediator.facade());
+    if (vars && AttendeeMediator::isSupportedOnPhone(vars->initialLocationType())) {
+        changeLocation(std::make_shared<ChangeLocationPayload>(vars->initialLocationPK(), vars->initialLocationType(),
+                                                               vars->initialNodeId()));
+    } else if (root) {
+        changeLocation(std::make_shared<ChangeLocationPayload>(root->entryPK, root->locationType, root->nodeId));
+    }
+}
+
+void LocationNavigation::designArrived(const std::shared_ptr<flashproxy::location::LocationDesignFDTO>& d)
+{
+    releaseGuard();
+    const auto main = _mediator.mainApplicationProxy();
+    const auto pending = main ? main->pendingChangeLocation() : nullptr;
+    const QString displayType = d ? d->locationDisplayType : QString();
+    if (displayType == LocationDisplayTypeConstants::FULLY_CUSTOMIZED && pending
+        && (pending->locationType == LocationTypeConstants::BOOTH
+            || pending->locationType == LocationTypeConstants::MAIN_HALL))
+        _targetModule = moduleNamed(moduleNameFor(pending->locationType, pending->subLocationPK, true));
+    if (displayType == LocationDisplayTypeConstants::MEDIA_WALL && d && !d->promotionalBoardEnabled)
+        _mediator.sendNotification(PromotionAttendeeNotificationNames::HIDE_PROMOTION);
+    else
+        _mediator.sendNotification(PromotionAttendeeNotificationNames::SHOW_PROMOTION);
+    swapModules(_targetModule);
+    _mediator.sendNotification(InfraControlNotificationNames::REMOVE_ALL_LOCATION_POPUPS
+                               + (main ? main->locationPK() : QString()));
+}
+
+void LocationNavigation::swapModules(const infra::ModuleType& target)
+{
+    AttendeeInterface* frame = _mediator.attendee();
+    infra::SmartModuleLoader* loader = frame ? frame->locationLoader() : nullptr;
+    if (!loader)
+        return;
+    if (!loader->module()) {
+        loader->setSource(target);
+        return;
+    }
+    QImage picture;
+    if (!loader->size().isEmpty()) {
+        picture = QImage(loader->size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        loader->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    platform::ui::ImageView* ghost = frame->locationGhost();
+    if (picture.isNull())
+        _mediator.logger().error(QStringLiteral("{0}"), QStringLiteral("the location could not be drawn into a picture"));
+    if (ghost) {
+        // The ghost is ready as soon as it holds the picture.
+        ghost->setImage(picture);
+        if (QWidget* parent = ghost->parentWidget())
+            ghost->setGeometry(QRect(loader->mapTo(parent, QPoint()), loader->size()));
+        ghost->show();
+        ghost->raise();
+    }
+    loader->clearSource();
+    QPointer<infra::SmartModuleLoader> guardedLoader = loader;
+    platform::runtime::scheduler().callLater(
+        [guardedLoader, target] {
+            if (guardedLoader)
+                guardedLoader->setSource(target);
+        },
+        _mediator.weak_from_this());
+}
+
+void LocationNavigation::designRefused(const std::shared_ptr<flashproxy::AccessNotAllowedException>& e)
+{
+    releaseGuard();
+    const auto main = _mediator.mainApplicationProxy();
+    const auto pending = main ? main->pendingChangeLocation() : nullptr;
+    const auto init = main ? main->trovInitData() : nullptr;
+    const auto vars = infra::sessionVariables(*_mediator.facade());
+    if (pending && init && vars && pending->locationPK != init->defaultLocationPK
+        && pending->locationType != init->defaultLocationType && pending->nodeId != init->defaultLocationNodeId
+        && pending->locationPK == vars->initialLocationPK() && pending->locationType == vars->initialLocationType()
+        && pending->nodeId == vars->initialNodeId() && main->locationPK().isEmpty()) {
+        _targetModule = {};
+        _mediator.sendNotification(Names::CHANGE_LOCATION,
+                                   std::make_shared<ChangeLocationPayload>(init->defaultLocationPK,
+                                                                           init->defaultLocationType,
+                                                                           init->defaultLocationNodeId));
+        return;
+    }
+    if (main)
+        main->setPendingChangeLocation(nullptr);
+    _targetModule = {};
+    _mediator.sendNotification(Names::SHOW_LOCATION_NO_ALLOWED_ALERT, e);
+}
+
+// --- Shown ----------------------------------------------------------------
+
+void LocationNavigation::locationChanged()
+{
+    setFrameOpaque(true);
+    access().setPreLoaderVisibile(false);
+    AttendeeInterface* frame = _mediator.attendee();
+    if (!frame)
+        return;
+    if (access().isPhone()) {
+        if (QWidget* loader = frame->locationLoader()) {
+            loader->setVisible(_isWebcast);
+            QSizePolicy policy = loader->sizePolicy();
+            policy.setRetainSizeWhenHidden(false);
+            loader->setSizePolicy(policy);
+        }
+        return;
+    }
+    platform::ui::Effect* effect = frame->currentEffect();
+    if (!effect) {
+        effectEnded();
+        return;
+    }
+    if (!_effectContext)
+        _effectContext = new QObject(frame->applicationUI());
+    // One pending end per effect, however often the location changes meanwhile.
+    QObject::disconnect(effect, &platform::ui::Effect::finished, _effectContext, nullptr);
+    QObject::connect(effect, &platform::ui::Effect::finished, _effectContext,
+                     _mediator.guarded([this] { effectEnded(); }), Qt::SingleShotConnection);
+    effect->play();
+}
+
+void LocationNavigation::effectEnded()
+{
+    _mediator.sendNotification(Names::CHANGE_LOCATION_EFFECT_ENDED);
+    access().removeBusyCursor(true);
+}
+
+void LocationNavigation::locationError()
+{
+    if (AttendeeInterface* frame = _mediator.attendee(); frame && frame->locationGhost()) {
+        frame->locationGhost()->hide();
+        frame->locationGhost()->setImage(QImage());
+    }
+}
+
+void LocationNavigation::setFrameOpaque(bool opaque)
+{
+    AttendeeInterface* frame = _mediator.attendee();
+    QWidget* view = frame ? frame->applicationUI() : nullptr;
+    if (!view)
+        return;
+    if (opaque) {
+        if (qobject_cast<QGraphicsOpacityEffect*>(view->graphicsEffect()))
+            view->setGraphicsEffect(nullptr);
+        return;
+    }
+    auto* transparent = new QGraphicsOpacityEffect(view);
+    transparent->setOpacity(0);
+    view->setGraphicsEffect(transparent);
+}
+
+} // namespace vx::attendee
