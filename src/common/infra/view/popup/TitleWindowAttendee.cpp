@@ -93,7 +93,7 @@ TitleWindowAttendee::~TitleWindowAttendee()
         layer->removeEventListeners(this);
 }
 
-QList<SkinPartSpec> TitleWindowAttendee::skinParts() const
+QList<SkinPartInfo> TitleWindowAttendee::skinParts() const
 {
     return {{QStringLiteral("titleDisplay")},       {QStringLiteral("iconDisplay")},
             {QStringLiteral("titleAndIconWrapper")}, {QStringLiteral("closeButton")},

@@ -76,7 +76,7 @@ signals:
     void hasTitleSeparatorLineChanged(bool has);
 
 protected:
-    QList<platform::ui::SkinPartSpec> skinParts() const override;
+    QList<platform::ui::SkinPartInfo> skinParts() const override;
     platform::ui::SkinClass defaultSkinClass() const override;
     QString getCurrentSkinState() const override;
     void partAdded(const QString& name, QObject* part) override;
