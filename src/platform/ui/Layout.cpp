@@ -57,9 +57,9 @@ Stack& Stack::centred(QWidget* widget)
     return *this;
 }
 
-Stack& Stack::fill(QWidget* widget)
+Stack& Stack::fill(QWidget* widget, Qt::Alignment align)
 {
-    _layout->addWidget(widget, 1);
+    _layout->addWidget(widget, 1, align);
     return *this;
 }
 

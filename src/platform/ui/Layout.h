@@ -38,7 +38,7 @@ public:
     // Centred across the stack's direction.
     Stack& centred(QWidget* widget);
     // Takes the room that the others leave.
-    Stack& fill(QWidget* widget);
+    Stack& fill(QWidget* widget, Qt::Alignment align = {});
     // An empty room; the stack's spacing is added on one side of it only.
     Stack& gap(int pixels);
     // An empty room that takes what is left, pushing the rest together.
