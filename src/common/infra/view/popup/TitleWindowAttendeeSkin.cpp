@@ -70,50 +70,7 @@ private:
     QColor _color;
 };
 
-const ButtonStyle& topButtonStyle()
-{
-    static const ButtonStyle style = [] {
-        ButtonStyle st = ButtonStyle::standard();
-        st.padding = scaled(QMargins(4, 2, 4, 2));
-        st.minimumSize = scaled(QSize(22, 22));
-        st.radius = scaled(11);
-        st.font = scaledFont(13, QFont::Bold);
-        st.transitionMs = 0;
-        return st;
-    }();
-    return style;
-}
-
 } // namespace
-
-const TitleWindowStyle& TitleWindowStyle::standard()
-{
-    static const TitleWindowStyle style = [] {
-        TitleWindowStyle st;
-        st.border = QColor(0xB5B5B5);
-        st.background = QColor(0xFFFFFF);
-        st.titleBarFill = QColor(0xF2F2F2);
-        st.inactiveTitleBarFill = QColor(0xE4E4E4);
-        st.separator = QColor(0xD0D0D0);
-        st.titleColor = QColor(0x333333);
-        st.titleFont = scaledFont(16, QFont::DemiBold);
-        st.borderWeight = scaled(5);
-        st.radius = scaled(6);
-        st.titleBarHeight = scaled(30);
-        st.withoutTitleBarHeight = scaled(8);
-        st.separatorHeight = scaled(1);
-        st.controlBarHeight = scaled(36);
-        st.controlBarPadding = scaled(QMargins(8, 4, 8, 4));
-        st.controlBarSpacing = scaled(8);
-        st.titlePadding = scaled(8);
-        st.topButtonSize = scaled(22);
-        st.iconMaxHeight = scaled(20);
-        st.iconGap = 10 * FACTOR;
-        st.titleMaxWidth = scaled(400);
-        return st;
-    }();
-    return style;
-}
 
 void FillPart::setAlpha(qreal alpha)
 {
@@ -163,12 +120,12 @@ TitleWindowAttendeeSkin::TitleWindowAttendeeSkin(const TitleWindowStyle& style, 
     });
 
     _contractEnlargeButton = new ToggleButton(_topGroup);
-    _contractEnlargeButton->setSkinClass(SkinClass::of<ButtonSkin>(topButtonStyle()));
+    _contractEnlargeButton->setSkinClass(SkinClass::of<ButtonSkin>(_st.topButton));
     _contractEnlargeButton->setLabel(QStringLiteral("\u2013"));
     _contractEnlargeButton->setObjectName(QStringLiteral("contractEnlargeButton"));
     _contractEnlargeButton->hide();
     _closeButton = new Button(_topGroup);
-    _closeButton->setSkinClass(SkinClass::of<ButtonSkin>(topButtonStyle()));
+    _closeButton->setSkinClass(SkinClass::of<ButtonSkin>(_st.topButton));
     _closeButton->setLabel(QStringLiteral("\u00D7"));
     _closeButton->setObjectName(QStringLiteral("closeButton"));
 
