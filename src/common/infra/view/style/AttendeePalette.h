@@ -25,6 +25,23 @@ struct AttendeePalette {
     QColor warningFill{0xF5B800};      // the warning triangle of alerts
     QColor warningStroke{0xC08A00};    // the warning triangle's outline
 
+    // Shared components
+    QColor accent{0x6891A6};        // progress bar; countdown arc
+    QColor accentLight{0xB7CCD6};   // progress bar's limited part
+    QColor track{0xD9D9D9};         // progress bar's track
+    QColor darkTrack{0x4D4D4D};     // the alternative progress bar's track
+    QColor darkBar{0xF0A030};       // the alternative progress bar
+    QColor darkLimited{0x8C8C8C};   // the alternative progress bar's limited part
+    QColor link{0x1A6FB5};          // links and link buttons
+    QColor searchIcon{0x4A7FA8};    // the advanced-search magnifier
+    QColor closeMark{0x555555};     // the search title's close cross
+    QColor clearMark{0x8A8A8A};     // clear and search marks of search fields
+    QColor fieldBorder{0xC8C8C8};   // search field outline
+    QColor fieldShadow{0, 0, 0, 60}; // search field shadow
+    QColor stripFill{0xFFF4CC};     // status alerts strip
+    QColor stripOutline{0xE0C060};  // status alerts strip's outline
+    QColor stripIcon{0x4A4A4A};     // status alerts strip's icons
+
     // The green button of popups ("GREEN")
     QColor greenTop{0x8CC63F};
     QColor greenBottom{0x5E9A1E};
