@@ -42,6 +42,34 @@ struct AttendeePalette {
     QColor stripOutline{0xE0C060};  // status alerts strip's outline
     QColor stripIcon{0x4A4A4A};     // status alerts strip's icons
 
+    // Shell: launcher, self-test, About
+    QColor shellText{0x2B333D};        // launcher texts
+    QColor shellTextMuted{0x5B6673};   // the launcher's "or tap" hint
+    QColor shellTop{0xF7F9FB};         // launcher backdrop, top of its gradient
+    QColor shellBottom{0xDCE4EE};      // launcher backdrop, bottom of its gradient
+    QColor aboutTop{0xFDFDFD};         // phone About backdrop, top of its gradient
+    QColor aboutBottom{0xD9E2EC};      // phone About backdrop, bottom of its gradient
+    QColor panelBorder{0xC8CFD8};      // launcher panels
+    QColor panelFill{0xFFFFFF};        // launcher panels, recent-event rows
+    QColor selfTestBorder{0xD0D4DA};   // self-test box
+    QColor selfTestFill{0xFF, 0xFF, 0xFF, 0xE6}; // self-test box, over the backdrop
+    QColor busy{0x1F6FB5};             // self-test busy arc; the standard edition badge
+    QColor passed{0x2E9B4F};           // self-test tick
+    QColor failed{0xC62828};           // self-test cross
+    QColor webcastEdition{0x7B3FA0};   // the webcast edition's badge
+    QColor quessaEdition{0x1C8C6E};    // the quessa edition's badge
+    QColor eventName{0x222A35};        // recent-event row name
+    QColor rowBorder{0xD8DDE3};        // recent-event row outline
+    QColor pictureBack{0xDDE3EA};      // default event picture, ground and window
+    QColor pictureMark{0x8A97A8};      // default event picture, the page
+    QColor badgeText{0xFFFFFF};        // letters on edition badges
+
+    // Frames
+    QColor frameBackground{0xB3B3B3};  // behind the application on a desktop
+    QColor frameBar{0x333333};         // the frame's top bar
+    QColor frameShade{0, 0, 0, 0x7F};  // shade over the frame while busy
+    QColor frameVeil{0xFF, 0xFF, 0xFF, 0xC0}; // the busy indicator's veil
+
     // The green button of popups ("GREEN")
     QColor greenTop{0x8CC63F};
     QColor greenBottom{0x5E9A1E};
