@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonSkin.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/ViewState.h"
@@ -93,9 +94,6 @@ TitleWindowAttendeeSkin::TitleWindowAttendeeSkin(const TitleWindowStyle& style, 
     _topGroup->setObjectName(QStringLiteral("topGroup"));
     _moveArea = new MoveArea(_topGroup);
     _titleAndIconWrapper = new QWidget(_topGroup);
-    auto* row = new QHBoxLayout(_titleAndIconWrapper);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
     _iconDisplay = new ImageView(_titleAndIconWrapper);
     _iconDisplay->setFillMode(ImageView::FillMode::Fit);
     _iconDisplay->setMaximumHeight(_st.iconMaxHeight);
@@ -106,8 +104,7 @@ TitleWindowAttendeeSkin::TitleWindowAttendeeSkin(const TitleWindowStyle& style, 
     titleStyle.color = _st.titleColor;
     _titleDisplay = new RichTextView(_titleAndIconWrapper, titleStyle);
     _titleDisplay->setAttribute(Qt::WA_TransparentForMouseEvents);
-    row->addWidget(_iconDisplay, 0, Qt::AlignVCenter);
-    row->addWidget(_titleDisplay, 1, Qt::AlignVCenter);
+    Stack::row(_titleAndIconWrapper).add(_iconDisplay, Qt::AlignVCenter).fill(_titleDisplay, Qt::AlignVCenter);
     _titleAndIconWrapper->setAttribute(Qt::WA_TransparentForMouseEvents);
     _iconDisplay->addEventListener(QString::fromLatin1(ImageView::COMPLETE), this, [this](Event&) {
         // The icon keeps its proportions at the skin's icon height.
