@@ -7,7 +7,12 @@
 #include "mobile/infra/view/components/BackDrop.h"
 #include "mobile/infra/view/components/PhoneAboutWindow.h"
 #include "mobile/infra/view/mediators/AboutWindowMediator.h"
+#include "common/infra/view/windows/AlertWindow.h"
+#include "common/infra/view/windows/BaseConfirmationWindow.h"
+#include "common/infra/view/windows/DialogWindow.h"
 #include "mobile/infra/view/phone/GroupTitleWindow.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/RichTextView.h"
 #include "mobile/infra/view/phone/PhonePopupManager.h"
 #include "testsupport/Gallery.h"
 #include "testsupport/GalleryContent.h"
@@ -145,4 +150,81 @@ TEST_F(MobileGallery, DevicePopups)
     ASSERT_GE(shown.size(), 3) << shown.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(shown.mid(0, 3), QStringList({QStringLiteral("About"), QStringLiteral("×"), QStringLiteral("Halvoria")}));
     EXPECT_FALSE(showsText(popup, QStringLiteral("Runtime: ")));
+}
+
+// The shared windows on a phone: full screen, the picture above a centred
+// message in one column, message sizes as given (not multiplied).
+TEST_F(MobileGallery, PhoneWindows)
+{
+    MobileAccessLayer::manager().setIsPhone(true);
+    bind(std::make_shared<KestrovaAttendeePhonePopupCommand>());
+    frame.resize(720, 1280);
+    layer()->resize(720, 1280);
+
+    send(Names::OPEN_ALERT_WINDOW, std::make_shared<vx::infra::AlertWindowNotificationPayload>(
+                                       vx::infra::AlertWindowNotificationPayload{
+                                           .message = QStringLiteral("Your session will end in two minutes."),
+                                           .title = QStringLiteral("Notice")}));
+    frames();
+    auto* popup = PhonePopupManager::instance().currentPopup();
+    ASSERT_NE(popup, nullptr);
+    render(&frame, QStringLiteral("phone_alert"));
+    EXPECT_TRUE(showsText(popup, QStringLiteral("Your session will end in two minutes.")));
+    auto* alert = popup->findChild<vx::infra::AlertWindow*>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_TRUE(showsPart(alert, QStringLiteral("phoneUI")));
+    auto* text = alert->alertText();
+    EXPECT_EQ(text->style().font.pixelSize(), 36);
+    EXPECT_TRUE(text->style().font.bold());
+    EXPECT_EQ(text->width(), qMin(400, int(alert->contentGroup()->width() * 0.8)));
+    // 20 pixels above the picture, the message right under it.
+    const QPoint picture = alert->image()->mapTo(alert->contentGroup(), QPoint(0, 0));
+    EXPECT_EQ(picture.y(), 20);
+    EXPECT_EQ(text->mapTo(alert->contentGroup(), QPoint(0, 0)).y(), 20 + alert->image()->height());
+    EXPECT_EQ(alert->image()->geometry().center().x(), text->geometry().center().x());
+}
+
+// A phone dialog and a phone confirmation, each filling the screen.
+TEST_F(MobileGallery, PhoneDialogAndConfirmation)
+{
+    MobileAccessLayer::manager().setIsPhone(true);
+    bind(std::make_shared<KestrovaAttendeePhonePopupCommand>());
+    frame.resize(720, 1280);
+    layer()->resize(720, 1280);
+
+    send(Names::OPEN_DIALOG_WINDOW,
+         std::make_shared<vx::infra::DialogWindowNotificationPayload>(vx::infra::DialogWindowNotificationPayload{
+             .content = QStringLiteral("<b>Ann Example</b> would like to chat with you."),
+             .popupButtons = {{.label = QStringLiteral("Decline")}, {.label = QStringLiteral("Accept")}},
+             .width = 600,
+             .title = QStringLiteral("Chat request")}));
+    frames();
+    auto* popup = PhonePopupManager::instance().currentPopup();
+    ASSERT_NE(popup, nullptr);
+    render(&frame, QStringLiteral("phone_dialog"));
+    auto* dialog = popup->findChild<vx::infra::DialogWindow*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(showsText(popup, QStringLiteral("Ann Example would like to chat with you.")));
+    auto* content = dialog->findChild<vx::platform::ui::RichTextView*>(QStringLiteral("content"));
+    EXPECT_EQ(content->style().font.pixelSize(), 36);
+    EXPECT_EQ(content->width(), 400); // 80 % of 720, at most 400
+    EXPECT_EQ(content->mapTo(dialog, QPoint(0, 0)).y(), 20);
+
+    send(Names::OPEN_CONFIRMATION_WINDOW,
+         std::make_shared<vx::infra::ConfirmationWindowNotificationPayload>(vx::infra::ConfirmationWindowNotificationPayload{
+             .forwardNotification = vx::platform::mvc::Notification(QStringLiteral("go")),
+             .pk = vx::infra::EntityPK(QStringLiteral("K")),
+             .viewData = {.description = QStringLiteral("Leave the event now?")}}));
+    frames();
+    popup = PhonePopupManager::instance().currentPopup();
+    ASSERT_NE(popup, nullptr);
+    render(&frame, QStringLiteral("phone_confirmation"));
+    auto* confirmation = popup->findChild<vx::infra::BaseConfirmationWindow*>();
+    ASSERT_NE(confirmation, nullptr);
+    EXPECT_TRUE(showsText(popup, QStringLiteral("Leave the event now?")));
+    EXPECT_TRUE(showsPart(confirmation, QStringLiteral("phoneUI")));
+    auto* description = confirmation->findChild<vx::platform::ui::RichTextView*>(QStringLiteral("contentText"));
+    EXPECT_EQ(description->style().font.pixelSize(), 18 * vx::platform::ui::FACTOR);
+    EXPECT_EQ(description->width(), 200 * vx::platform::ui::FACTOR); // at most, and the screen is wider
+    EXPECT_EQ(description->mapTo(confirmation, QPoint(0, 0)).y(), 35 * vx::platform::ui::FACTOR);
 }

@@ -75,7 +75,7 @@ void AlertWindow::createChildren()
     if (phone) {
         // The picture above the message, in one column that fills the window.
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        Stack::row(this, {.align = Qt::AlignCenter}).add(_phoneUI);
+        Stack::row(this).add(_phoneUI);
         Stack::column(_contentGroup, {.align = Qt::AlignHCenter | Qt::AlignTop})
             .gap(_st.phone.top)
             .centred(_image)
@@ -96,7 +96,8 @@ void AlertWindow::resizeEvent(QResizeEvent* event)
 {
     Component::resizeEvent(event);
     if (_alertText && _phoneUI && !_phoneUI->isHidden()) {
-        const int width = qMin(_st.phone.maxWidth, int(_contentGroup->width() * _st.phone.widthShare));
+        // The column fills the view; its layout may not have followed yet.
+        const int width = qMin(_st.phone.maxWidth, int(this->width() * _st.phone.widthShare));
         fixedWidth(_alertText, qMax(1, width));
     }
 }

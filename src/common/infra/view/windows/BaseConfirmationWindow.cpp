@@ -63,7 +63,6 @@ void BaseConfirmationWindow::createChildren()
     Stack::column(_phoneUI).add(_textGroup);
     if (phone) {
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        _contentText->setMaximumWidth(_st.phoneTextMaxWidth);
         Stack::column(_textGroup, _st.phone).centred(_contentText);
         Stack::column(this).add(_phoneUI);
     } else {
@@ -76,6 +75,10 @@ void BaseConfirmationWindow::createChildren()
 void BaseConfirmationWindow::resizeEvent(QResizeEvent* event)
 {
     Component::resizeEvent(event);
+    // A centred text takes only what it asks for: on phones it gets the
+    // width of the panel, up to its maximum.
+    if (_contentText && _phoneUI && !_phoneUI->isHidden())
+        fixedWidth(_contentText, qMax(1, qMin(_st.phoneTextMaxWidth, width())));
 }
 
 void BaseConfirmationWindow::showDescription()

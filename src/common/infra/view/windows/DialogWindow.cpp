@@ -91,7 +91,8 @@ void DialogWindow::resizeEvent(QResizeEvent* event)
 {
     Component::resizeEvent(event);
     if (_content && _phoneUI && !_phoneUI->isHidden())
-        fixedWidth(_content, qMax(1, qMin(_st.phone.maxWidth, int(_contentGroup->width() * _st.phone.widthShare))));
+        // The column fills the view; its layout may not have followed yet.
+        fixedWidth(_content, qMax(1, qMin(_st.phone.maxWidth, int(width() * _st.phone.widthShare))));
 }
 
 void DialogWindow::setContent(const QString& html)
