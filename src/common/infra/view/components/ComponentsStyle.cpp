@@ -77,14 +77,14 @@ const LogViewerStyle& LogViewerStyle::standard()
 const ProgressBarStyle& ProgressBarStyle::standard()
 {
     const AttendeePalette& c = attendeePalette();
-    static const ProgressBarStyle st{c.track, c.accent, c.accentLight, scaled(6), scaled(3)};
+    static const ProgressBarStyle st{c.track, c.accent, c.accentLight, scaled(6), scaled(3), scaled(200)};
     return st;
 }
 
 const ProgressBarStyle& ProgressBarStyle::alternative()
 {
     const AttendeePalette& c = attendeePalette();
-    static const ProgressBarStyle st{c.darkTrack, c.darkBar, c.darkLimited, scaled(4), 0};
+    static const ProgressBarStyle st{c.darkTrack, c.darkBar, c.darkLimited, scaled(4), 0, scaled(200)};
     return st;
 }
 

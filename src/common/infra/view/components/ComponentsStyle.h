@@ -23,6 +23,7 @@ struct SearchTitleStyle {
     int titleHeight = platform::ui::scaled(20); // fits above the component with the top padding
     int closeSize = platform::ui::scaled(22);
     int separator = platform::ui::scaled(1);
+    int widthWithoutParent = platform::ui::scaled(500);
     QColor background = attendeePalette().titleBar;
     QColor separatorColour = attendeePalette().separator;
     QColor closeMark = attendeePalette().closeMark;
@@ -51,6 +52,7 @@ struct SearchTextInputStyle {
     int spacing = platform::ui::scaled(4);
     QColor clearMark = attendeePalette().clearMark;
     QFont font = platform::ui::scaledFont(13);
+    int preferredWidth = platform::ui::scaled(200);
 
     static const SearchTextInputStyle& standard();
 };
@@ -60,6 +62,8 @@ struct SearchComponentStyle {
     int moreResultsPadding = platform::ui::scaled(20);
     int iconSize = platform::ui::scaled(20);
     int sortWidth = platform::ui::scaled(160);
+    QFont sortFont = platform::ui::scaledFont(13);
+    int preferredWidth = platform::ui::scaled(460);
     QColor iconColour = attendeePalette().searchIcon;
     platform::ui::ButtonStyle link; // the label alone, underlined, in the link colour
 
@@ -71,6 +75,7 @@ struct VisualTimerStyle {
     qreal arcWidth = platform::ui::scaled(4);
     QColor circleColour = attendeePalette().separator;
     qreal circleWidth = platform::ui::scaled(2);
+    QSize size = platform::ui::scaled(QSize(60, 60));
     platform::ui::LabelStyle label;
 
     static const VisualTimerStyle& standard();

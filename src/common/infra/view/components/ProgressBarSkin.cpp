@@ -32,7 +32,7 @@ void ProgressBarSkin::attach()
 
 QSize ProgressBarSkin::sizeHint() const
 {
-    return {platform::ui::scaled(200), _st.height};
+    return {_st.preferredWidth, _st.height};
 }
 
 void ProgressBarSkin::createChildren()

@@ -146,7 +146,7 @@ void VisualTimer::draw(QPainterPath& target, qreal x, qreal y, qreal radius, qre
 
 QSize VisualTimer::sizeHint() const
 {
-    return platform::ui::scaled(QSize(60, 60));
+    return _st.size;
 }
 
 void VisualTimer::resizeEvent(QResizeEvent* event)

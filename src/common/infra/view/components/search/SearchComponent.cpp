@@ -89,7 +89,7 @@ void SearchComponent::createSortGroup()
     _sortGroup = new platform::ui::Component(this);
     _sortLabel = new platform::ui::Label(caption("search.sortBy", "Sort by:"), _sortGroup);
     _sortList = new QComboBox(_sortGroup);
-    _sortList->setFont(platform::ui::scaledFont(13));
+    _sortList->setFont(_st.sortFont);
     fillSortList();
     connect(_sortList, &QComboBox::activated, this, &SearchComponent::sortChosen);
 }
@@ -196,7 +196,7 @@ int SearchComponent::heightForWidth(int width) const
 
 QSize SearchComponent::sizeHint() const
 {
-    const int width = platform::ui::scaled(460);
+    const int width = _st.preferredWidth;
     return {width, heightForWidth(width)};
 }
 

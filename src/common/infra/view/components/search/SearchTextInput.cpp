@@ -66,7 +66,7 @@ void SearchTextInput::clearText()
 
 QSize SearchTextInput::sizeHint() const
 {
-    return {platform::ui::scaled(200), _field->sizeHint().height()};
+    return {_st.preferredWidth, _field->sizeHint().height()};
 }
 
 void SearchTextInput::resizeEvent(QResizeEvent* event)

@@ -122,7 +122,7 @@ int SearchTitle::heightForWidth(int width) const
 
 QSize SearchTitle::sizeHint() const
 {
-    const int width = parentWidget() ? parentWidget()->width() : scaled(500);
+    const int width = parentWidget() ? parentWidget()->width() : _st.widthWithoutParent;
     return {width, heightForWidth(width)};
 }
 
