@@ -15,7 +15,6 @@ namespace vx::infra {
 
 namespace {
 
-using platform::ui::scaled;
 
 // The close button's picture: a cross.
 QImage closePicture(const SearchTitleStyle& st)
