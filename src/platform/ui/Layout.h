@@ -11,11 +11,11 @@ QT_END_NAMESPACE
 namespace vx::platform::ui {
 
 // Padding, spacing and alignment of one stack; sizes as a style gives them
-// (already scaled).
+// (already scaled). Unset, both sizes are 0, never the Qt style's defaults.
 struct Box {
     QMargins padding;
     int spacing = 0;
-    Qt::Alignment align;
+    Qt::Alignment align; // of the children within the stack; none: they fill it
 };
 
 // A vertical or horizontal stack over a Qt box layout, built in declarative
