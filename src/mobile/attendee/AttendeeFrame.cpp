@@ -1,6 +1,7 @@
 #include "mobile/attendee/AttendeeFrame.h"
 
 #include "common/infra/view/components/SmartModuleLoader.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/ImageView.h"
@@ -54,7 +55,7 @@ void AttendeeFrame::createChildren()
     _topBar->setObjectName(QStringLiteral("topBar"));
     _topBar->setAutoFillBackground(true);
     QPalette bar = _topBar->palette();
-    bar.setColor(QPalette::Window, QColor(0x33, 0x33, 0x33));
+    bar.setColor(QPalette::Window, infra::attendeePalette().frameBar);
     _topBar->setPalette(bar);
     const LaunchKeysPtr& keys = MobileAccessLayer::manager().invokationParams();
     _topBarTitle = new ui::Label(keys ? keys->value(QStringLiteral("eventName")) : QString(), _topBar);
@@ -69,7 +70,7 @@ void AttendeeFrame::createChildren()
     _backgroundShadow = new QWidget(this);
     _backgroundShadow->setAutoFillBackground(true);
     QPalette shade = _backgroundShadow->palette();
-    shade.setColor(QPalette::Window, QColor(0, 0, 0, 0x7F));
+    shade.setColor(QPalette::Window, infra::attendeePalette().frameShade);
     _backgroundShadow->setPalette(shade);
     _backgroundShadow->hide();
 

@@ -8,6 +8,7 @@
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "common/infra/model/proxies/BaseProxy.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "common/infra/utils/NavigateToURL.h"
 #include "common/infra/view/components/MobileLoggingView.h"
 #include "common/infra/view/components/SmartMovieClipLoader.h"
@@ -73,7 +74,7 @@ void centreText(QWidget* screen)
 MobileAttendee::MobileAttendee(QWidget* parent) : Component(parent)
 {
     setObjectName(QStringLiteral("MobileAttendee"));
-    fill(this, QColor(0xB3, 0xB3, 0xB3));
+    fill(this, infra::attendeePalette().frameBackground);
     // The server's answers decode into typed records only once their aliases are known.
     flashproxy::registerAllRecords();
     // Location templates come with their layout descriptors.
@@ -148,7 +149,7 @@ void MobileAttendee::createChildren()
     _loaderScreen->hide();
     _loadingFlower = textScreen(this, caption.translate(QStringLiteral("mobile.loading.text"),
                                                         QStringLiteral("Loading...")),
-                                QColor(0xFF, 0xFF, 0xFF, 0xC0));
+                                infra::attendeePalette().frameVeil);
     _loadingFlower->setObjectName(QStringLiteral("loadingFlower"));
     _loadingFlower->hide();
     layoutScreens();

@@ -44,7 +44,7 @@ void Button::click()
 
 void Button::clicked() {}
 
-QList<SkinPartSpec> Button::skinParts() const
+QList<SkinPartInfo> Button::skinParts() const
 {
     return {{QStringLiteral("labelDisplay"), false}, {QStringLiteral("iconDisplay"), false}};
 }

@@ -28,7 +28,7 @@ public:
     void click();
 
 protected:
-    QList<SkinPartSpec> skinParts() const override;
+    QList<SkinPartInfo> skinParts() const override;
     SkinClass defaultSkinClass() const override;
     QString getCurrentSkinState() const override;
     void partAdded(const QString& name, QObject* part) override;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Effect.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Palette.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -60,10 +61,11 @@ const ButtonStyle& ButtonStyle::standard()
         st.iconSize = scaled(QSize(16, 16));
         st.minimumSize = scaled(QSize(40, 24));
         st.transitionMs = 120;
-        st.up = {QColor(0xFFFFFF), QColor(0xE6E6E6), QColor(0xCCCCCC), QColor(0x333333), 1.0};
-        st.over = {QColor(0xEDE8E8), QColor(0xD6D4D4), QColor(0xB0B0B0), QColor(0x333333), 1.0};
-        st.down = {QColor(0xD6D4D4), QColor(0xEDE8E8), QColor(0x999999), QColor(0x222222), 1.0};
-        st.disabled = {QColor(0xFFFFFF), QColor(0xE6E6E6), QColor(0xCCCCCC), QColor(0x333333), 0.5};
+        const Palette& c = toolkitPalette();
+        st.up = {c.buttonTop, c.buttonBottom, c.buttonStroke, c.text, 1.0};
+        st.over = {c.buttonOverTop, c.buttonOverBottom, c.buttonOverStroke, c.text, 1.0};
+        st.down = {c.buttonOverBottom, c.buttonOverTop, c.buttonDownStroke, c.textPressed, 1.0};
+        st.disabled = {c.buttonTop, c.buttonBottom, c.buttonStroke, c.text, 0.5};
         st.upAndSelected = st.down;
         st.overAndSelected = st.down;
         st.downAndSelected = st.over;

@@ -1,6 +1,7 @@
 #include "platform/ui/Label.h"
 
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Palette.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -12,7 +13,7 @@ const LabelStyle& LabelStyle::standard()
     static const LabelStyle style = [] {
         LabelStyle st;
         st.font = scaledFont(14);
-        st.color = QColor(0x333333);
+        st.color = toolkitPalette().text;
         st.disabledOpacity = 0.5;
         return st;
     }();
@@ -33,7 +34,7 @@ void Label::setText(const QString& text)
     updateGeometry();
 }
 
-QList<SkinPartSpec> Label::skinParts() const
+QList<SkinPartInfo> Label::skinParts() const
 {
     return {{QStringLiteral("labelDisplay"), true}};
 }

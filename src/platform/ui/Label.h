@@ -32,7 +32,7 @@ public:
     void setText(const QString& text);
 
 protected:
-    QList<SkinPartSpec> skinParts() const override;
+    QList<SkinPartInfo> skinParts() const override;
     SkinClass defaultSkinClass() const override;
     void partAdded(const QString& name, QObject* part) override;
 

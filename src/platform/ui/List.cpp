@@ -2,6 +2,7 @@
 
 #include <QItemSelectionModel>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScroller>
@@ -26,6 +27,7 @@ void ItemRendererDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     state.selected = option.state & QStyle::State_Selected;
     state.hovered = option.state & QStyle::State_MouseOver;
     state.enabled = option.state & QStyle::State_Enabled;
+    state.pressed = index.row() == _pressedRow;
     painter->save();
     painter->setClipRect(option.rect);
     _renderer->paint(*painter, state, index);
@@ -48,6 +50,7 @@ List::List(QWidget* parent) : Component(parent), _view(new QListView(this))
     _view->setResizeMode(QListView::Adjust);
     _view->setMouseTracking(true);
     _view->viewport()->setAttribute(Qt::WA_Hover);
+    _view->viewport()->installEventFilter(this);
     QScroller::grabGesture(_view->viewport(), QScroller::TouchGesture);
     connect(_view, &QListView::clicked, this, [this](const QModelIndex& index) {
         ListEvent event(QString::fromLatin1(ITEM_CLICK), index.row());
@@ -72,7 +75,9 @@ QAbstractItemModel* List::model() const
 void List::setItemRenderer(std::shared_ptr<const ItemRenderer> renderer)
 {
     QAbstractItemDelegate* old = _view->itemDelegate();
-    _view->setItemDelegate(new ItemRendererDelegate(std::move(renderer), _view));
+    auto* delegate = new ItemRendererDelegate(std::move(renderer), _view);
+    delegate->setPressedRow(_pressed);
+    _view->setItemDelegate(delegate);
     if (old && old->parent() == _view)
         old->deleteLater();
 }
@@ -113,6 +118,38 @@ void List::watchSelection()
         ListEvent event(QString::fromLatin1(CHANGE), now, old);
         dispatchEvent(event);
     });
+}
+
+bool List::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == _view->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            const QModelIndex index = _view->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            setPressed(index.isValid() ? index.row() : -1);
+            break;
+        }
+        case QEvent::MouseButtonRelease:
+        case QEvent::Leave:
+        case QEvent::Hide:
+        case QEvent::TouchCancel:
+            setPressed(-1);
+            break;
+        default:
+            break;
+        }
+    }
+    return Component::eventFilter(watched, event);
+}
+
+void List::setPressed(int row)
+{
+    if (row == _pressed)
+        return;
+    _pressed = row;
+    if (auto* delegate = qobject_cast<ItemRendererDelegate*>(_view->itemDelegate()))
+        delegate->setPressedRow(row);
+    _view->viewport()->update();
 }
 
 void List::resizeEvent(QResizeEvent* event)

@@ -22,6 +22,7 @@ struct ItemState {
     int row = -1;
     bool selected = false;
     bool hovered = false;
+    bool pressed = false; // held down by a finger or the mouse button
     bool enabled = true;
 };
 
@@ -44,9 +45,13 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+    // The row held down now; -1 for none.
+    void setPressedRow(int row) { _pressedRow = row; }
+
 private:
     std::shared_ptr<const ItemRenderer> _renderer;
     QPointer<QListView> _view;
+    int _pressedRow = -1;
 };
 
 // The row of an ITEM_CLICK, and the rows before and after a CHANGE.
@@ -79,14 +84,20 @@ public:
     // The view inside, for what this class does not cover.
     QListView* view() const { return _view; }
 
+    // The row held down now; -1 for none.
+    int pressedRow() const { return _pressed; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void watchSelection();
+    void setPressed(int row);
 
     QListView* _view;
     int _selected = -1;
+    int _pressed = -1;
 };
 
 } // namespace vx::platform::ui

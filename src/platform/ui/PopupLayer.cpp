@@ -1,6 +1,7 @@
 #include "platform/ui/PopupLayer.h"
 
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Palette.h"
 
 #include <QEvent>
 #include <QGraphicsEffect>
@@ -14,8 +15,8 @@ const PopupLayerStyle& PopupLayerStyle::standard()
 {
     static const PopupLayerStyle style = [] {
         PopupLayerStyle st;
-        st.scrim = QColor(0, 0, 0, 102);
-        st.glow = {QColor(0xFF, 0xFF, 0xFF, 255), scaled(12), 600};
+        st.scrim = toolkitPalette().scrim;
+        st.glow = {toolkitPalette().glow, scaled(12), 600};
         return st;
     }();
     return style;

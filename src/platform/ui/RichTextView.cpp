@@ -3,6 +3,7 @@
 #include "platform/runtime/OutsideBrowser.h"
 #include "platform/ui/RichTextSanitizer.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Palette.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
@@ -29,8 +30,8 @@ const RichTextStyle& RichTextStyle::standard()
     static const RichTextStyle style = [] {
         RichTextStyle st;
         st.font = scaledFont(14);
-        st.color = QColor(0x333333);
-        st.linkColor = QColor(0x1A6FB5);
+        st.color = toolkitPalette().text;
+        st.linkColor = toolkitPalette().link;
         return st;
     }();
     return style;

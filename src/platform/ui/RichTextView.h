@@ -36,6 +36,7 @@ public:
     void setPlainText(const QString& text);
     QString toPlainText() const;
     const QTextDocument* document() const { return _document; }
+    const RichTextStyle& style() const { return _st; }
 
     // The link under a point of this widget, or an empty address.
     QUrl linkAt(const QPoint& point) const;

@@ -126,19 +126,19 @@ void SkinnableComponent::attachSkin(const SkinClass& skinClass)
     skin->setParent(this);
     skin->setGeometry(rect());
     skin->initialize();
-    for (const SkinPartSpec& partSpec : skinParts()) {
-        if (partSpec.required && !skin->part(partSpec.name)) {
+    for (const SkinPartInfo& partInfo : skinParts()) {
+        if (partInfo.required && !skin->part(partInfo.name)) {
             delete skin;
             _attaching = false;
             throw SkinPartError(QStringLiteral("Required skin part %1 cannot be found in %2.")
-                                    .arg(partSpec.name, skinClass.name())
+                                    .arg(partInfo.name, skinClass.name())
                                     .toStdString());
         }
     }
     _skin = skin;
-    for (const SkinPartSpec& partSpec : skinParts()) {
-        if (QObject* part = skin->part(partSpec.name))
-            partAdded(partSpec.name, part);
+    for (const SkinPartInfo& partInfo : skinParts()) {
+        if (QObject* part = skin->part(partInfo.name))
+            partAdded(partInfo.name, part);
     }
     _attaching = false;
     skin->setSkinState(getCurrentSkinState());
@@ -152,9 +152,9 @@ void SkinnableComponent::detachSkin()
         return;
     Skin* old = _skin;
     _skin = nullptr;
-    for (const SkinPartSpec& partSpec : skinParts()) {
-        if (QObject* part = old->part(partSpec.name))
-            partRemoved(partSpec.name, part);
+    for (const SkinPartInfo& partInfo : skinParts()) {
+        if (QObject* part = old->part(partInfo.name))
+            partRemoved(partInfo.name, part);
     }
     old->hide();
     old->deleteLater();
@@ -198,7 +198,7 @@ int SkinnableComponent::heightForWidth(int width) const
     return s ? s->heightForWidth(width) : Component::heightForWidth(width);
 }
 
-QList<SkinPartSpec> SkinnableComponent::skinParts() const
+QList<SkinPartInfo> SkinnableComponent::skinParts() const
 {
     return {};
 }

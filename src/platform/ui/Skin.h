@@ -72,7 +72,7 @@ private:
 };
 
 // A part that a host needs (required) or uses when the skin has it.
-struct SkinPartSpec {
+struct SkinPartInfo {
     QString name;
     bool required = false;
 };
@@ -143,7 +143,7 @@ public:
     int heightForWidth(int width) const override;
 
 protected:
-    virtual QList<SkinPartSpec> skinParts() const;
+    virtual QList<SkinPartInfo> skinParts() const;
     // The skin used when none was set; none by default.
     virtual SkinClass defaultSkinClass() const;
     virtual QString getCurrentSkinState() const;

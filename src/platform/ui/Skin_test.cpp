@@ -29,7 +29,7 @@ public:
     QStringList added;
 
 protected:
-    QList<SkinPartSpec> skinParts() const override { return {{"track", true}, {"thumb", false}}; }
+    QList<SkinPartInfo> skinParts() const override { return {{"track", true}, {"thumb", false}}; }
     void partAdded(const QString& name, QObject*) override { added << name; }
 };
 

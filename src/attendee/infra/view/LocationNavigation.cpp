@@ -159,21 +159,24 @@ void LocationNavigation::changeLocation(const std::shared_ptr<ChangeLocationPayl
     const bool phone = access().isPhone();
     const auto main = _mediator.mainApplicationProxy();
     if (phone && !AttendeeMediator::isSupportedOnPhone(p->locationType)) {
-        auto alert = std::make_shared<infra::AlertWindowNotificationPayload>(
-            caption("mobile.vx.location.not.supported", QStringLiteral("Location is not supported for this device.")),
-            caption("mobile.vx.location.not.supported.confirm", QStringLiteral("Confirm")), false,
-            caption("mobile.vx.location.not.supported.title", QStringLiteral("Location is not supported")));
+        auto alert = std::make_shared<infra::AlertWindowNotificationPayload>(infra::AlertWindowNotificationPayload{
+            .message = caption("mobile.vx.location.not.supported",
+                               QStringLiteral("Location is not supported for this device.")),
+            .label = caption("mobile.vx.location.not.supported.confirm", QStringLiteral("Confirm")),
+            .icon = false,
+            .title = caption("mobile.vx.location.not.supported.title", QStringLiteral("Location is not supported"))});
         _mediator.sendNotification(InfraControlNotificationNames::OPEN_ALERT_WINDOW, alert);
         return;
     }
     if (main && main->isLeavingCourseWarningNeeded() && main->locationType() == LocationTypeConstants::COURSE
         && main->locationPK() != p->locationPK) {
-        infra::BaseConfirmationWindowData texts(
-            caption("attendee.course.overview.leave.course.title", QStringLiteral("Leaving Course")),
-            caption("attendee.course.overview.leave.course.message",
-                    QStringLiteral("You are about to leave the course to another location.\nDo you want to proceed?")),
-            caption("attendee.course.overview.leave.course.ok", QStringLiteral("OK")),
-            caption("attendee.course.overview.leave.course.cancel", QStringLiteral("Cancel")));
+        const infra::BaseConfirmationWindowData texts{
+            .title = caption("attendee.course.overview.leave.course.title", QStringLiteral("Leaving Course")),
+            .description = caption(
+                "attendee.course.overview.leave.course.message",
+                QStringLiteral("You are about to leave the course to another location.\nDo you want to proceed?")),
+            .confirmBtnText = caption("attendee.course.overview.leave.course.ok", QStringLiteral("OK")),
+            .denyBtnText = caption("attendee.course.overview.leave.course.cancel", QStringLiteral("Cancel"))};
         _mediator.sendConfirmNotification(
             Names::CHANGE_LOCATION_AFTER_CONFIRMATION, p, {}, texts,
             _mediator.guarded([this] { _mediator.sendNotification(Names::CHANGE_LOCATION_CANCELLED); }), true, true,

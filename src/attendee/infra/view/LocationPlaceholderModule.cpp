@@ -7,6 +7,7 @@
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Scale.h"
 
 #include <QResizeEvent>
 
@@ -34,7 +35,7 @@ void LocationPlaceholderModule::createChildren()
     platform::ui::LabelStyle style = platform::ui::LabelStyle::standard();
     style.alignment = Qt::AlignCenter;
     style.wordWrap = true;
-    style.padding = QMargins(16, 16, 16, 16);
+    style.padding = platform::ui::unscaled(QMargins(16, 16, 16, 16));
     _label = new platform::ui::Label(_text, this);
     _label->setSkinClass(platform::ui::SkinClass::of<platform::ui::LabelSkin>(style));
     placeLabel();

@@ -1,7 +1,5 @@
 #include "mobile/infra/view/EditionInfo.h"
 
-#include "platform/ui/Scale.h"
-
 #include <QPainter>
 #include <QPainterPath>
 
@@ -13,20 +11,20 @@ EditionInfo& EditionInfo::current()
     return info;
 }
 
-QImage EditionInfo::logo() const
+QImage EditionInfo::logo(const EditionBadgeStyle& st) const
 {
     if (!appLogo.isNull())
         return appLogo;
-    const int side = platform::ui::scaled(64);
+    const int side = st.aboutLogoSide;
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath badge;
     badge.addRoundedRect(QRectF(0, 0, side, side), side / 5.0, side / 5.0);
-    p.fillPath(badge, QColor(0x1f, 0x6f, 0xb5));
-    p.setPen(Qt::white);
-    p.setFont(platform::ui::scaledFont(26, QFont::Bold));
+    p.fillPath(badge, st.standard);
+    p.setPen(st.letter);
+    p.setFont(st.aboutLogoFont);
     p.drawText(QRect(0, 0, side, side), Qt::AlignCenter, appName.left(1).toUpper());
     return image;
 }

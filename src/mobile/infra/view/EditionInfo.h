@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mobile/infra/view/ShellStyle.h"
+
 #include <QImage>
 #include <QString>
 
@@ -15,8 +17,8 @@ struct EditionInfo {
     QImage appLogo;
 
     static EditionInfo& current();
-    // The logo to show: the given one, else a drawn mark of the name's initials.
-    QImage logo() const;
+    // The logo to show: the given one, else a badge of the name's initial.
+    QImage logo(const EditionBadgeStyle& style = AboutStyle::standard().badges) const;
 };
 
 } // namespace vx::mobile

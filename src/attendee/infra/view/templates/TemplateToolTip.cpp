@@ -1,5 +1,6 @@
 #include "attendee/infra/view/templates/TemplateToolTip.h"
 
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
 
 #include <QFontMetrics>
@@ -11,9 +12,9 @@ const TemplateToolTipStyle& TemplateToolTipStyle::standard()
 {
     static const TemplateToolTipStyle style{
         platform::ui::scaledFont(12),
-        QColor(0x33, 0x33, 0x33),
-        QColor(0xff, 0xff, 0xff),
-        QColor(0x99, 0x99, 0x99),
+        infra::attendeePalette().text,
+        infra::attendeePalette().windowBackground,
+        infra::attendeePalette().grip,
         platform::ui::scaled(QMargins(4, 2, 4, 2)),
     };
     return style;

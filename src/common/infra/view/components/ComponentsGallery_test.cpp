@@ -11,6 +11,7 @@
 #include "platform/runtime/Scheduler.h"
 #include "platform/runtime/VirtualClock.h"
 #include "testsupport/Gallery.h"
+#include "testsupport/GalleryContent.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/Scale.h"
 
@@ -27,6 +28,7 @@
 using namespace vx::infra;
 using vx::platform::runtime::ScopedScheduler;
 using vx::platform::runtime::VirtualClock;
+using vx::test::shownTexts;
 
 namespace {
 
@@ -120,6 +122,10 @@ TEST_F(Gallery, SearchWidgets)
     content->changeHasMoreResultsLabelVisibility(true);
     content->setGeometry(20, 200, 960, content->heightForWidth(960));
     render(page, "components_search_widgets", clock);
+    // The title with its search text, the advanced link, the sort group of
+    // the results state and the more-results hint; the map link stays hidden.
+    EXPECT_EQ(shownTexts(&page), QStringList({"Find people", "Advanced search", "ann", "Sort by:",
+                                              "There are more results. Please refine your search."}));
 }
 
 TEST_F(Gallery, StatusStrip)
@@ -133,6 +139,10 @@ TEST_F(Gallery, StatusStrip)
     sharing->setIsDesktopSharing(true);
     sharing->setGeometry(0, 90, 900, sharing->sizeHint().height());
     render(page, "components_status_strip", clock);
+    EXPECT_EQ(shownTexts(paused), QStringList({"The webcast is paused."}));
+    EXPECT_EQ(shownTexts(sharing), QStringList({"Desktop sharing is in progress.", "Tap here to view it."}));
+    EXPECT_TRUE(sharing->desktopShareIcon()->isVisibleTo(sharing));
+    EXPECT_FALSE(paused->desktopShareIcon()->isVisibleTo(paused));
 }
 
 TEST_F(Gallery, ProgressBar)
@@ -148,6 +158,14 @@ TEST_F(Gallery, ProgressBar)
     alternative->setGeometry(20, 70, 560, 30);
     alternative->setProgress(3, 4);
     render(page, "components_progress_bar", clock);
+    // 40 of 100 with 70 allowed, and 3 of 4, over the whole track.
+    const auto share = [](ProgressBar* bar, auto part) {
+        auto* skin = qobject_cast<ProgressBarSkin*>(bar->skin());
+        return skin ? double((skin->*part)()->width()) / (skin->track()->width()) : -1.0;
+    };
+    EXPECT_NEAR(share(standard, &ProgressBarSkin::bar), 0.4, 0.01);
+    EXPECT_NEAR(share(standard, &ProgressBarSkin::limitedBar), 0.7, 0.01);
+    EXPECT_NEAR(share(alternative, &ProgressBarSkin::bar), 0.75, 0.01);
 }
 
 TEST_F(Gallery, Countdown)
@@ -158,6 +176,9 @@ TEST_F(Gallery, Countdown)
     timer.setTotalTime(8);
     clock.advance(3000);
     render(timer, "components_countdown", clock);
+    // Three of eight seconds gone: five left, the arc at three eighths.
+    EXPECT_EQ(shownTexts(&timer), QStringList({"5"}));
+    EXPECT_NEAR(timer.value(), 3.0 / 8, 0.01);
 }
 
 TEST_F(Gallery, RichText)
@@ -179,6 +200,10 @@ TEST_F(Gallery, RichText)
                   "<span color=\"#6891A6\">with a coloured run</span></p></TextFlow>");
     rich->setGeometry(20, 330, 660, 60);
     render(page, "components_rich_text", clock);
+    // Markup is shown formatted; the limited text stops after two lines.
+    EXPECT_EQ(shownTexts(&page),
+              QStringList({"Welcome to the keynote\nOur speaker talks about networks and events. See the agenda.\nHall A\nHall B",
+                           "First line\nSecond line...", "Popup title with a coloured run"}));
 }
 
 TEST_F(Gallery, PictureBox)

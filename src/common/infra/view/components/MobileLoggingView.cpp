@@ -54,8 +54,8 @@ ToggleButton* makeTab(const QString& label, const QString& name, QWidget* parent
 
 } // namespace
 
-MobileLoggingView::MobileLoggingView(QWidget* parent)
-    : TitleWindowAttendee(parent), _logger(QUALIFIED_NAME)
+MobileLoggingView::MobileLoggingView(QWidget* parent, const LogViewerStyle& style)
+    : TitleWindowAttendee(parent), _lookSt(style), _logger(QUALIFIED_NAME)
 {
     setObjectName(QStringLiteral("mobileLoggingView"));
     setTitle(QStringLiteral("Logger"));
@@ -82,8 +82,7 @@ void MobileLoggingView::createChildren()
     column->addLayout(tabs);
 
     _logPage = new QWidget(panel);
-    auto* log = new QVBoxLayout(_logPage);
-    log->setContentsMargins(0, 0, 0, 0);
+    QBoxLayout* log = Stack::column(_logPage, _lookSt.page).layout();
     auto* logControls = new QHBoxLayout;
     _levelChooserWeb = new QComboBox(_logPage);
     _levelChooserWeb->setObjectName(QStringLiteral("_levelChooserWeb"));
@@ -103,7 +102,7 @@ void MobileLoggingView::createChildren()
     log->addLayout(logControls);
     categoryFilterError = new QLabel(_logPage);
     categoryFilterError->setObjectName(QStringLiteral("categoryFilterError"));
-    categoryFilterError->setStyleSheet(QStringLiteral("color: #CC0000"));
+    categoryFilterError->setStyleSheet(QStringLiteral("color: %1").arg(_lookSt.error.name()));
     categoryFilterError->hide();
     log->addWidget(categoryFilterError);
     loggerText = new QPlainTextEdit(_logPage);
@@ -113,8 +112,7 @@ void MobileLoggingView::createChildren()
     column->addWidget(_logPage, 1);
 
     _objectsPage = new QWidget(panel);
-    auto* objects = new QVBoxLayout(_objectsPage);
-    objects->setContentsMargins(0, 0, 0, 0);
+    QBoxLayout* objects = Stack::column(_objectsPage, _lookSt.page).layout();
     auto* objectControls = new QHBoxLayout;
     rpcCapture = new QCheckBox(QStringLiteral("Capture remote answers"), _objectsPage);
     rpcCapture->setObjectName(QStringLiteral("rpcCapture"));
@@ -135,7 +133,7 @@ void MobileLoggingView::createChildren()
     objectsText->setReadOnly(true);
     objects->addWidget(objectsText, 1);
     column->addWidget(_objectsPage, 1);
-    panel->resize(scaled(QSize(480, 360)));
+    panel->resize(_lookSt.panelSize);
 
     addState(State(NORMAL_STATE)
                  .set(_logPage, "visible", true)

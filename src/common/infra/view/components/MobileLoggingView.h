@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/infra/view/components/ComponentsStyle.h"
 #include "common/infra/view/popup/TitleWindowAttendee.h"
 #include "platform/logging/Log.h"
 
@@ -36,7 +37,7 @@ public:
     static inline const QString OBJECTS_STATE = QStringLiteral("objects");
     static inline const QString FILTER_ERROR = QStringLiteral("filter has illegal characters");
 
-    explicit MobileLoggingView(QWidget* parent = nullptr);
+    explicit MobileLoggingView(QWidget* parent = nullptr, const LogViewerStyle& style = LogViewerStyle::standard());
     ~MobileLoggingView() override;
 
     // The target writing into loggerText, once the window has been created.
@@ -69,6 +70,7 @@ protected:
     void closeButtonClicked() override;
 
 private:
+    const LogViewerStyle _lookSt;
     void appendObject(const ObjectsLoggerEvent& event);
 
     std::shared_ptr<TextLoggingTarget> _textTarget;

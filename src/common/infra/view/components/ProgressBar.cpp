@@ -122,7 +122,7 @@ void ProgressBar::setEventSource(platform::ui::Component* source)
                                                });
 }
 
-QList<platform::ui::SkinPartSpec> ProgressBar::skinParts() const
+QList<platform::ui::SkinPartInfo> ProgressBar::skinParts() const
 {
     return {{QStringLiteral("track"), false}, {QStringLiteral("bar"), false}, {QStringLiteral("limitedBar"), false}};
 }

@@ -73,7 +73,7 @@ signals:
     void displayChanged();
 
 protected:
-    QList<platform::ui::SkinPartSpec> skinParts() const override;
+    QList<platform::ui::SkinPartInfo> skinParts() const override;
     platform::ui::SkinClass defaultSkinClass() const override;
 
 private:

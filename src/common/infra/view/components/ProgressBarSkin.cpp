@@ -7,19 +7,6 @@
 
 namespace vx::infra {
 
-const ProgressBarStyle& ProgressBarStyle::standard()
-{
-    static const ProgressBarStyle st{QColor(0xD9D9D9), QColor(0x6891A6), QColor(0xB7CCD6), platform::ui::scaled(6),
-                                     platform::ui::scaled(3)};
-    return st;
-}
-
-const ProgressBarStyle& ProgressBarStyle::alternative()
-{
-    static const ProgressBarStyle st{QColor(0x4D4D4D), QColor(0xF0A030), QColor(0x8C8C8C), platform::ui::scaled(4), 0};
-    return st;
-}
-
 ProgressBarSkin::ProgressBarSkin(const ProgressBarStyle& style, QWidget* parent)
     : Skin(parent), _st(style), _track(new RectanglePart(style.track, style.radius, this)),
       _bar(new RectanglePart(style.bar, style.radius, this)), _limited(new RectanglePart(style.limited, style.radius, this))
@@ -45,7 +32,7 @@ void ProgressBarSkin::attach()
 
 QSize ProgressBarSkin::sizeHint() const
 {
-    return {platform::ui::scaled(200), _st.height};
+    return {_st.preferredWidth, _st.height};
 }
 
 void ProgressBarSkin::createChildren()

@@ -17,6 +17,7 @@ struct ProgressBarStyle {
     QColor limited;
     int height = 0;
     int radius = 0;
+    int preferredWidth = 0;
 
     static const ProgressBarStyle& standard();
     static const ProgressBarStyle& alternative();

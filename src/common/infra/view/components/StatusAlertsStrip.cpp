@@ -13,38 +13,15 @@ namespace {
 
 using platform::ui::scaled;
 
-struct StripStyle {
-    int height = scaled(30);
-    int padding = scaled(10);
-    int spacing = scaled(8);
-    int iconSize = scaled(20);
-    int outline = scaled(1);
-    QColor background{0xFFF4CC};
-    QColor outlineColour{0xE0C060};
-    QColor iconColour{0x4A4A4A};
-    platform::ui::LabelStyle label = [] {
-        platform::ui::LabelStyle st = platform::ui::LabelStyle::standard();
-        st.font = platform::ui::scaledFont(13, QFont::DemiBold);
-        st.color = QColor(0x333333);
-        return st;
-    }();
-};
-
-const StripStyle& stripStyle()
-{
-    static const StripStyle st;
-    return st;
-}
-
 // The desktop-sharing picture: a screen on its stand.
 class DesktopShareIcon : public QWidget {
 public:
-    using QWidget::QWidget;
+    DesktopShareIcon(const StatusStripStyle& st, QWidget* parent) : QWidget(parent), _st(st) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const StripStyle& st = stripStyle();
+        const StatusStripStyle& st = _st;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const qreal w = width();
@@ -55,23 +32,26 @@ protected:
         p.drawLine(QPointF(w * 0.5, h * 0.7), QPointF(w * 0.5, h * 0.85));
         p.drawLine(QPointF(w * 0.3, h * 0.88), QPointF(w * 0.7, h * 0.88));
     }
+
+private:
+    const StatusStripStyle& _st;
 };
 
-platform::ui::Label* makeLabel(const QString& key, const QString& text, QWidget* parent)
+platform::ui::Label* makeLabel(const StatusStripStyle& st, const QString& key, const QString& text, QWidget* parent)
 {
     auto* label = new platform::ui::Label(CaptionDictionary::instance().translate(key, text), parent);
-    label->setSkinClass(platform::ui::SkinClass::of<platform::ui::LabelSkin>(stripStyle().label));
+    label->setSkinClass(platform::ui::SkinClass::of<platform::ui::LabelSkin>(st.label));
     return label;
 }
 
 } // namespace
 
-StatusAlertsStrip::StatusAlertsStrip(QWidget* parent)
-    : Component(parent),
-      _pausedLabel(makeLabel(QStringLiteral("statusStrip.paused"), QStringLiteral("The webcast is paused."), this)),
-      _icon(new DesktopShareIcon(this)),
-      _shareLabel(makeLabel(QStringLiteral("statusStrip.desktopShare"), QStringLiteral("Desktop sharing is in progress."), this)),
-      _hintLabel(makeLabel(QStringLiteral("statusStrip.desktopShareHint"), QStringLiteral("Tap here to view it."), this))
+StatusAlertsStrip::StatusAlertsStrip(QWidget* parent, const StatusStripStyle& style)
+    : Component(parent), _st(style),
+      _pausedLabel(makeLabel(_st, QStringLiteral("statusStrip.paused"), QStringLiteral("The webcast is paused."), this)),
+      _icon(new DesktopShareIcon(_st, this)),
+      _shareLabel(makeLabel(_st, QStringLiteral("statusStrip.desktopShare"), QStringLiteral("Desktop sharing is in progress."), this)),
+      _hintLabel(makeLabel(_st, QStringLiteral("statusStrip.desktopShareHint"), QStringLiteral("Tap here to view it."), this))
 {
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -118,7 +98,7 @@ void StatusAlertsStrip::changeVisibility(bool)
 QSize StatusAlertsStrip::sizeHint() const
 {
     const int width = parentWidget() ? parentWidget()->width() : scaled(400);
-    return {width, stripStyle().height};
+    return {width, _st.height};
 }
 
 void StatusAlertsStrip::mousePressEvent(QMouseEvent* event)
@@ -144,7 +124,7 @@ void StatusAlertsStrip::resizeEvent(QResizeEvent* event)
 
 void StatusAlertsStrip::layoutRow()
 {
-    const StripStyle& st = stripStyle();
+    const StatusStripStyle& st = _st;
     int x = st.padding;
     const auto place = [&](QWidget* w, QSize size) {
         if (w->isHidden())
@@ -160,7 +140,7 @@ void StatusAlertsStrip::layoutRow()
 
 void StatusAlertsStrip::paintEvent(QPaintEvent*)
 {
-    const StripStyle& st = stripStyle();
+    const StatusStripStyle& st = _st;
     QPainter p(this);
     p.fillRect(rect(), st.outlineColour);
     p.fillRect(rect().adjusted(st.outline, st.outline, -st.outline, -st.outline), st.background);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/infra/view/components/ComponentsStyle.h"
 #include "platform/ui/Component.h"
 
 namespace vx::platform::ui {
@@ -19,7 +20,8 @@ public:
     static inline const QString DESKTOPSHARE_STATE = QStringLiteral("DesktopShare");
     static inline const QString CLICK_EVENT = QStringLiteral("click_event");
 
-    explicit StatusAlertsStrip(QWidget* parent = nullptr);
+    explicit StatusAlertsStrip(QWidget* parent = nullptr,
+                               const StatusStripStyle& style = StatusStripStyle::standard());
     ~StatusAlertsStrip() override;
 
     bool isPaused() const { return _paused; }
@@ -46,6 +48,7 @@ protected:
 private:
     void layoutRow();
 
+    const StatusStripStyle _st; // first: the parts are made from it
     bool _paused = false;
     bool _desktopSharing = false;
     bool _pressed = false;

@@ -14,25 +14,6 @@ namespace {
 
 constexpr int TICK_MS = 1000;
 
-struct VisualTimerStyle {
-    QColor arcColour{0x6891A6};
-    qreal arcWidth = platform::ui::scaled(4);
-    QColor circleColour{0xD0D0D0};
-    qreal circleWidth = platform::ui::scaled(2);
-    platform::ui::LabelStyle label = [] {
-        platform::ui::LabelStyle st = platform::ui::LabelStyle::standard();
-        st.font = platform::ui::scaledFont(16, QFont::Bold);
-        st.alignment = Qt::AlignCenter;
-        return st;
-    }();
-};
-
-const VisualTimerStyle& timerStyle()
-{
-    static const VisualTimerStyle st;
-    return st;
-}
-
 } // namespace
 
 // Draws the arc path of its timer.
@@ -48,7 +29,7 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(timerStyle().arcColour, timerStyle().arcWidth, Qt::SolidLine, Qt::FlatCap));
+        p.setPen(QPen(_timer->_st.arcColour, _timer->_st.arcWidth, Qt::SolidLine, Qt::FlatCap));
         p.setBrush(Qt::NoBrush);
         p.drawPath(_timer->arcPath());
     }
@@ -57,7 +38,7 @@ private:
     VisualTimer* _timer;
 };
 
-VisualTimer::VisualTimer(QWidget* parent) : Component(parent)
+VisualTimer::VisualTimer(QWidget* parent, const VisualTimerStyle& style) : Component(parent), _st(style)
 {
     addEventListener(QString::fromLatin1(CREATION_COMPLETE), this, [this](platform::ui::Event&) {
         if (_totalTimeSet)
@@ -72,7 +53,7 @@ void VisualTimer::createChildren()
     _arcGroup = new platform::ui::Component(this);
     _arcLayer = new ArcLayer(this, _arcGroup);
     _timeLabel = new platform::ui::Label(this);
-    _timeLabel->setSkinClass(platform::ui::SkinClass::of<platform::ui::LabelSkin>(timerStyle().label));
+    _timeLabel->setSkinClass(platform::ui::SkinClass::of<platform::ui::LabelSkin>(_st.label));
 }
 
 void VisualTimer::setTotalTime(double seconds)
@@ -165,7 +146,7 @@ void VisualTimer::draw(QPainterPath& target, qreal x, qreal y, qreal radius, qre
 
 QSize VisualTimer::sizeHint() const
 {
-    return platform::ui::scaled(QSize(60, 60));
+    return _st.size;
 }
 
 void VisualTimer::resizeEvent(QResizeEvent* event)
@@ -184,8 +165,8 @@ void VisualTimer::paintEvent(QPaintEvent*)
     // The circle outline, under the arc and the label.
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const qreal inset = timerStyle().arcWidth / 2;
-    p.setPen(QPen(timerStyle().circleColour, timerStyle().circleWidth));
+    const qreal inset = _st.arcWidth / 2;
+    p.setPen(QPen(_st.circleColour, _st.circleWidth));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
 }

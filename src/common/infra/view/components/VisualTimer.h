@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/infra/view/components/ComponentsStyle.h"
 #include "platform/ui/Component.h"
 
 #include <QPainterPath>
@@ -23,7 +24,7 @@ class VisualTimer : public platform::ui::Component {
 public:
     static inline const QString TIMER_COMPLETE = QStringLiteral("TIMER_COMPLETE");
 
-    explicit VisualTimer(QWidget* parent = nullptr);
+    explicit VisualTimer(QWidget* parent = nullptr, const VisualTimerStyle& style = VisualTimerStyle::standard());
     ~VisualTimer() override;
 
     double totalTime() const { return _totalTime; }
@@ -59,6 +60,7 @@ private:
     void tick();
     void showLabel(const QString& text);
 
+    const VisualTimerStyle _st;
     double _totalTime = 0;
     bool _totalTimeSet = false;
     double _value = 0;

@@ -3,44 +3,44 @@
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/windows/AlertWindow.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/RichTextView.h"
 
-#include <QHBoxLayout>
+#include <QLayout>
 
 namespace vx::infra {
 
 using namespace platform::ui;
 
-OpenPopUpFailed::OpenPopUpFailed(QWidget* parent) : Component(parent)
+OpenPopUpFailed::OpenPopUpFailed(QWidget* parent, const PopupBlockedStyle& style) : Component(parent), _st(style)
 {
     setObjectName(QStringLiteral("openPopUpFailed"));
-    setFixedWidth(304);
-    setMinimumHeight(80);
+    setFixedWidth(_st.minimumSize.width());
+    setMinimumHeight(_st.minimumSize.height());
 }
 
 OpenPopUpFailed::~OpenPopUpFailed() = default;
 
 void OpenPopUpFailed::createChildren()
 {
-    auto* row = new QHBoxLayout(this);
+    const QImage picture = AlertWindow::warningImage(_st.warning);
     auto* warning = new ImageView(this);
-    warning->setImage(AlertWindow::warningImage());
-    warning->setFixedSize(AlertWindow::warningImage().size());
-    _messageText = new RichTextView(this);
+    warning->setImage(picture);
+    warning->setFixedSize(picture.size());
+    _messageText = new RichTextView(this, _st.text);
     _messageText->setObjectName(QStringLiteral("messageText"));
-    row->addWidget(warning, 0, Qt::AlignVCenter);
-    row->addWidget(_messageText, 1, Qt::AlignVCenter);
+    Stack::row(this, _st.body).add(warning, Qt::AlignVCenter).fill(_messageText, Qt::AlignVCenter);
     setMessage(_message);
 }
 
 QSize OpenPopUpFailed::sizeHint() const
 {
-    QSize hint(304, 80);
+    QSize hint = _st.minimumSize;
     if (layout() && _messageText) {
         const QMargins m = layout()->contentsMargins();
-        const int text = _messageText->heightForWidth(304 - m.left() - m.right() - AlertWindow::warningImage().width()
+        const int text = _messageText->heightForWidth(hint.width() - m.left() - m.right() - _st.warning.size
                                                       - layout()->spacing());
-        hint.setHeight(qMax(80, text + m.top() + m.bottom()));
+        hint.setHeight(qMax(hint.height(), text + m.top() + m.bottom()));
     }
     return hint;
 }

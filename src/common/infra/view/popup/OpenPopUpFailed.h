@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/view/popup/PopableInterfaces.h"
+#include "common/infra/view/windows/WindowsStyle.h"
 #include "platform/ui/Component.h"
 
 namespace vx::platform::ui {
@@ -16,7 +17,7 @@ public:
     static inline const QString OPEN_CLICKED =
         QStringLiteral("open_clicked_com.kestrova.common.infra.view.popup.OpenPopUpFailed");
 
-    explicit OpenPopUpFailed(QWidget* parent = nullptr);
+    explicit OpenPopUpFailed(QWidget* parent = nullptr, const PopupBlockedStyle& style = PopupBlockedStyle::standard());
     ~OpenPopUpFailed() override;
 
     QList<TitleWindowButtonObject> popupButtons() const override;
@@ -30,6 +31,7 @@ protected:
     void createChildren() override;
 
 private:
+    const PopupBlockedStyle _st;
     platform::ui::RichTextView* _messageText = nullptr;
     QString _message;
 };

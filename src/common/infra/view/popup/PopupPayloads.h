@@ -86,15 +86,13 @@ struct PopupNotificationPayload {
     bool isFullWindow = false;
 };
 
+// The payloads below are plain records: build them with designated
+// initialisers, naming only what differs from the defaults,
+//   AlertWindowNotificationPayload{.message = text, .title = title}
+// or with the fields in order, as make_shared<AlertWindowNotificationPayload>(text).
+
 // The body of OPEN_ALERT_WINDOW and OPEN_INFO_WINDOW. A null text is "none".
 struct AlertWindowNotificationPayload {
-    AlertWindowNotificationPayload(QString message, QString label = {}, bool icon = true, QString title = {},
-                                   bool html = false, std::any alternativeImage = {})
-        : message(std::move(message)), label(std::move(label)), icon(icon), title(std::move(title)), html(html),
-          alternativeImage(std::move(alternativeImage))
-    {
-    }
-
     QString message;
     QString label; // the button's label
     bool icon = true;
@@ -106,12 +104,6 @@ struct AlertWindowNotificationPayload {
 // One button of a dialog: the notification it sends, if any, before the
 // dialog closes.
 struct DialogWindowButtonObject {
-    DialogWindowButtonObject(QIcon icon, QString label, QString notificationName, std::any notificationPayload = {})
-        : icon(std::move(icon)), label(std::move(label)), notificationName(std::move(notificationName)),
-          notificationPayload(std::move(notificationPayload))
-    {
-    }
-
     QIcon icon;
     QString label;
     QString notificationName; // null: the button only closes the dialog
@@ -120,20 +112,6 @@ struct DialogWindowButtonObject {
 
 // The body of OPEN_DIALOG_WINDOW. Negative sizes are "not set".
 struct DialogWindowNotificationPayload {
-    DialogWindowNotificationPayload(QString content, QString image, QList<DialogWindowButtonObject> popupButtons,
-                                    double width = -1, double height = -1, double maxWidth = -1,
-                                    double maxHeight = -1, QString uniqueMediatorIdentifier = {},
-                                    QString closeNotificationName = {}, std::any closeNotificationPayload = {},
-                                    QString title = {}, bool showMinimizeIcon = true, bool showTitle = false)
-        : content(std::move(content)), image(std::move(image)), popupButtons(std::move(popupButtons)), width(width),
-          height(height), maxWidth(maxWidth), maxHeight(maxHeight),
-          uniqueMediatorIdentifier(std::move(uniqueMediatorIdentifier)),
-          closeNotificationName(std::move(closeNotificationName)),
-          closeNotificationPayload(std::move(closeNotificationPayload)), title(std::move(title)),
-          showMinimizeIcon(showMinimizeIcon), showTitle(showTitle)
-    {
-    }
-
     QString content; // HTML
     QString image;   // a picture address, or an embedded picture (":/...")
     QList<DialogWindowButtonObject> popupButtons;
@@ -144,44 +122,25 @@ struct DialogWindowNotificationPayload {
     QString uniqueMediatorIdentifier;
     QString closeNotificationName; // sent when the close icon closes the dialog
     std::any closeNotificationPayload;
-    double imageWidth = -1;
-    double imageHeight = -1;
     QString title;
     bool showMinimizeIcon = true;
     bool showTitle = false;
+    // Set by the sender after the rest.
+    double imageWidth = -1;
+    double imageHeight = -1;
 };
 
 // The texts of one confirmation window.
 struct BaseConfirmationWindowData {
-    explicit BaseConfirmationWindowData(QString title = QStringLiteral("Confirmation"),
-                                        QString description = QStringLiteral("Are you sure?"),
-                                        QString confirmBtnText = QStringLiteral("Yes"),
-                                        QString denyBtnText = QStringLiteral("No"), bool displayDenyButton = true)
-        : title(std::move(title)), description(std::move(description)), confirmBtnText(std::move(confirmBtnText)),
-          denyBtnText(std::move(denyBtnText)), displayDenyButton(displayDenyButton)
-    {
-    }
-
-    QString title;
-    QString description;
-    QString confirmBtnText;
-    QString denyBtnText;
+    QString title = QStringLiteral("Confirmation");
+    QString description = QStringLiteral("Are you sure?");
+    QString confirmBtnText = QStringLiteral("Yes");
+    QString denyBtnText = QStringLiteral("No");
     bool displayDenyButton = true;
 };
 
 // The body of OPEN_CONFIRMATION_WINDOW.
 struct ConfirmationWindowNotificationPayload {
-    ConfirmationWindowNotificationPayload(platform::mvc::Notification forwardNotification, EntityPK pk,
-                                          BaseConfirmationWindowData viewData,
-                                          std::function<void()> denyFunctionHandler = {}, bool closeAfterConfirm = true,
-                                          bool showCloseIcon = true, bool showMinimizeIcon = false,
-                                          bool useCloseEffect = true)
-        : forwardNotification(std::move(forwardNotification)), pk(std::move(pk)), viewData(std::move(viewData)),
-          denyFunctionHandler(std::move(denyFunctionHandler)), closeAfterConfirm(closeAfterConfirm),
-          showCloseIcon(showCloseIcon), showMinimizeIcon(showMinimizeIcon), useCloseEffect(useCloseEffect)
-    {
-    }
-
     platform::mvc::Notification forwardNotification; // sent on confirmation
     EntityPK pk;
     BaseConfirmationWindowData viewData;
@@ -194,8 +153,6 @@ struct ConfirmationWindowNotificationPayload {
 
 // The body of OPEN_POPUP_BLOCKER_DIALOG_WINDOW.
 struct OpenPopupBlockerDialogPayload {
-    OpenPopupBlockerDialogPayload(QString url, QString message) : url(std::move(url)), message(std::move(message)) {}
-
     QString url; // the address that failed to open
     QString message;
 };

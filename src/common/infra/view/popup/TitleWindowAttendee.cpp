@@ -19,35 +19,15 @@ namespace vx::infra {
 
 using namespace platform::ui;
 
-namespace {
-
-// The look that "white" and "green" control-bar buttons share.
-const ButtonStyle& mobileButtonStyle()
-{
-    static const ButtonStyle style = [] {
-        ButtonStyle st = ButtonStyle::standard();
-        st.font = scaledFont(14, QFont::Bold);
-        st.padding = scaled(QMargins(16, 6, 16, 6));
-        st.minimumSize = scaled(QSize(80, 26));
-        st.up = {QColor(0x8CC63F), QColor(0x5E9A1E), QColor(0x4E8418), QColor(0xFFFFFF), 1.0};
-        st.over = {QColor(0x9BD350), QColor(0x6AA826), QColor(0x4E8418), QColor(0xFFFFFF), 1.0};
-        st.down = {QColor(0x5E9A1E), QColor(0x8CC63F), QColor(0x3F6E12), QColor(0xF0F0F0), 1.0};
-        st.disabled = {QColor(0x8CC63F), QColor(0x5E9A1E), QColor(0x4E8418), QColor(0xFFFFFF), 0.5};
-        return st;
-    }();
-    return style;
-}
-
-} // namespace
-
 // The resize grip at the right end of the control bar: dragging it resizes
 // the window.
 class TitleWindowAttendee::ResizeHandle : public QWidget {
 public:
-    ResizeHandle(TitleWindowAttendee* window, QWidget* parent) : QWidget(parent), _window(window)
+    ResizeHandle(TitleWindowAttendee* window, const TitleWindowStyle& st, QWidget* parent)
+        : QWidget(parent), _window(window), _colour(st.resizeGrip), _stroke(st.resizeGripStroke)
     {
         setObjectName(QStringLiteral("resizeButton"));
-        setFixedSize(scaled(QSize(16, 16)));
+        setFixedSize(st.resizeGripSize);
         setCursor(Qt::SizeFDiagCursor);
     }
 
@@ -55,7 +35,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.setPen(QPen(QColor(0x999999), scaled(1)));
+        p.setPen(QPen(_colour, _stroke));
         for (int i = 1; i <= 3; ++i) {
             const int d = i * width() / 4;
             p.drawLine(width() - d, height(), width(), height() - d);
@@ -77,11 +57,14 @@ protected:
 
 private:
     QPointer<TitleWindowAttendee> _window;
+    QColor _colour;
+    int _stroke;
     QPoint _pressAt;
     QSize _startSize;
 };
 
-TitleWindowAttendee::TitleWindowAttendee(QWidget* parent) : SkinnableComponent(parent)
+TitleWindowAttendee::TitleWindowAttendee(QWidget* parent, const TitleWindowStyle& style)
+    : SkinnableComponent(parent), _st(style)
 {
     setObjectName(QStringLiteral("titleWindow"));
 }
@@ -93,7 +76,7 @@ TitleWindowAttendee::~TitleWindowAttendee()
         layer->removeEventListeners(this);
 }
 
-QList<SkinPartSpec> TitleWindowAttendee::skinParts() const
+QList<SkinPartInfo> TitleWindowAttendee::skinParts() const
 {
     return {{QStringLiteral("titleDisplay")},       {QStringLiteral("iconDisplay")},
             {QStringLiteral("titleAndIconWrapper")}, {QStringLiteral("closeButton")},
@@ -319,7 +302,7 @@ void TitleWindowAttendee::setButtons(const QList<TitleWindowButtonObject>& objec
             button->setObjectName(object.id);
         if (object.skinConstant == TitleWindowButtonObject::GREEN
             || object.skinConstant == TitleWindowButtonObject::WHITE)
-            button->setSkinClass(SkinClass::of<ButtonSkin>(mobileButtonStyle()));
+            button->setSkinClass(SkinClass::of<ButtonSkin>(_st.controlButton));
         if (object.clickHandler) {
             const auto handler = object.clickHandler;
             button->addEventListener(QString::fromLatin1(Button::CLICK), button, [handler](Event& event) {
@@ -376,7 +359,7 @@ void TitleWindowAttendee::applyResizeEnabled()
         return;
     QMargins margins = bar->layout()->contentsMargins();
     if (_resizeEnabled && !_resizeHandle) {
-        _resizeHandle = new ResizeHandle(this, bar);
+        _resizeHandle = new ResizeHandle(this, _st, bar);
         margins.setRight(0);
         bar->layout()->setContentsMargins(margins);
         placeButtons();

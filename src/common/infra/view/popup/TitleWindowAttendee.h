@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/view/popup/BaseTitleWindowI.h"
+#include "common/infra/view/popup/TitleWindowAttendeeSkin.h"
 #include "platform/ui/Skin.h"
 
 #include <QHash>
@@ -22,7 +23,7 @@ class TitleWindowAttendeeSkin;
 class TitleWindowAttendee : public platform::ui::SkinnableComponent, public BaseTitleWindowAttendeeI {
     Q_OBJECT
 public:
-    explicit TitleWindowAttendee(QWidget* parent = nullptr);
+    explicit TitleWindowAttendee(QWidget* parent = nullptr, const TitleWindowStyle& style = TitleWindowStyle::standard());
     ~TitleWindowAttendee() override;
 
     // Puts the view into the content area as its first element.
@@ -76,7 +77,7 @@ signals:
     void hasTitleSeparatorLineChanged(bool has);
 
 protected:
-    QList<platform::ui::SkinPartSpec> skinParts() const override;
+    QList<platform::ui::SkinPartInfo> skinParts() const override;
     platform::ui::SkinClass defaultSkinClass() const override;
     QString getCurrentSkinState() const override;
     void partAdded(const QString& name, QObject* part) override;
@@ -107,6 +108,7 @@ private:
     TitleWindowAttendeeSkin* titleSkin();
     void watchLayer();
 
+    const TitleWindowStyle _st;
     QString _title;
     QPointer<QWidget> _content;
     std::optional<QSize> _contentSize; // the size the view had when it came

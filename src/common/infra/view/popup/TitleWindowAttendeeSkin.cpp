@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonSkin.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/ViewState.h"
@@ -70,50 +71,7 @@ private:
     QColor _color;
 };
 
-const ButtonStyle& topButtonStyle()
-{
-    static const ButtonStyle style = [] {
-        ButtonStyle st = ButtonStyle::standard();
-        st.padding = scaled(QMargins(4, 2, 4, 2));
-        st.minimumSize = scaled(QSize(22, 22));
-        st.radius = scaled(11);
-        st.font = scaledFont(13, QFont::Bold);
-        st.transitionMs = 0;
-        return st;
-    }();
-    return style;
-}
-
 } // namespace
-
-const TitleWindowStyle& TitleWindowStyle::standard()
-{
-    static const TitleWindowStyle style = [] {
-        TitleWindowStyle st;
-        st.border = QColor(0xB5B5B5);
-        st.background = QColor(0xFFFFFF);
-        st.titleBarFill = QColor(0xF2F2F2);
-        st.inactiveTitleBarFill = QColor(0xE4E4E4);
-        st.separator = QColor(0xD0D0D0);
-        st.titleColor = QColor(0x333333);
-        st.titleFont = scaledFont(16, QFont::DemiBold);
-        st.borderWeight = scaled(5);
-        st.radius = scaled(6);
-        st.titleBarHeight = scaled(30);
-        st.withoutTitleBarHeight = scaled(8);
-        st.separatorHeight = scaled(1);
-        st.controlBarHeight = scaled(36);
-        st.controlBarPadding = scaled(QMargins(8, 4, 8, 4));
-        st.controlBarSpacing = scaled(8);
-        st.titlePadding = scaled(8);
-        st.topButtonSize = scaled(22);
-        st.iconMaxHeight = scaled(20);
-        st.iconGap = 10 * FACTOR;
-        st.titleMaxWidth = scaled(400);
-        return st;
-    }();
-    return style;
-}
 
 void FillPart::setAlpha(qreal alpha)
 {
@@ -136,9 +94,6 @@ TitleWindowAttendeeSkin::TitleWindowAttendeeSkin(const TitleWindowStyle& style, 
     _topGroup->setObjectName(QStringLiteral("topGroup"));
     _moveArea = new MoveArea(_topGroup);
     _titleAndIconWrapper = new QWidget(_topGroup);
-    auto* row = new QHBoxLayout(_titleAndIconWrapper);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
     _iconDisplay = new ImageView(_titleAndIconWrapper);
     _iconDisplay->setFillMode(ImageView::FillMode::Fit);
     _iconDisplay->setMaximumHeight(_st.iconMaxHeight);
@@ -149,8 +104,7 @@ TitleWindowAttendeeSkin::TitleWindowAttendeeSkin(const TitleWindowStyle& style, 
     titleStyle.color = _st.titleColor;
     _titleDisplay = new RichTextView(_titleAndIconWrapper, titleStyle);
     _titleDisplay->setAttribute(Qt::WA_TransparentForMouseEvents);
-    row->addWidget(_iconDisplay, 0, Qt::AlignVCenter);
-    row->addWidget(_titleDisplay, 1, Qt::AlignVCenter);
+    Stack::row(_titleAndIconWrapper).add(_iconDisplay, Qt::AlignVCenter).fill(_titleDisplay, Qt::AlignVCenter);
     _titleAndIconWrapper->setAttribute(Qt::WA_TransparentForMouseEvents);
     _iconDisplay->addEventListener(QString::fromLatin1(ImageView::COMPLETE), this, [this](Event&) {
         // The icon keeps its proportions at the skin's icon height.
@@ -163,12 +117,12 @@ TitleWindowAttendeeSkin::TitleWindowAttendeeSkin(const TitleWindowStyle& style, 
     });
 
     _contractEnlargeButton = new ToggleButton(_topGroup);
-    _contractEnlargeButton->setSkinClass(SkinClass::of<ButtonSkin>(topButtonStyle()));
+    _contractEnlargeButton->setSkinClass(SkinClass::of<ButtonSkin>(_st.topButton));
     _contractEnlargeButton->setLabel(QStringLiteral("\u2013"));
     _contractEnlargeButton->setObjectName(QStringLiteral("contractEnlargeButton"));
     _contractEnlargeButton->hide();
     _closeButton = new Button(_topGroup);
-    _closeButton->setSkinClass(SkinClass::of<ButtonSkin>(topButtonStyle()));
+    _closeButton->setSkinClass(SkinClass::of<ButtonSkin>(_st.topButton));
     _closeButton->setLabel(QStringLiteral("\u00D7"));
     _closeButton->setObjectName(QStringLiteral("closeButton"));
 

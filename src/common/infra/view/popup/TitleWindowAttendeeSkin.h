@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/ButtonSkin.h"
 #include "platform/ui/Skin.h"
 
 #include <QColor>
@@ -17,7 +18,8 @@ namespace vx::infra {
 
 class TitleWindowAttendee;
 
-// Everything the title window skin draws and lays out with; sizes scaled.
+// Everything the title window and its skin draw and lay out with; sizes
+// scaled.
 struct TitleWindowStyle {
     QColor border;
     QColor background;
@@ -39,7 +41,13 @@ struct TitleWindowStyle {
     int iconMaxHeight = 0;
     int iconGap = 0;       // between icon and title once the icon has loaded
     int titleMaxWidth = 0; // of the title-and-icon row, unless the window is full-window
+    platform::ui::ButtonStyle topButton;     // close and contract/enlarge
+    platform::ui::ButtonStyle controlButton; // "green" and "white" control-bar buttons
+    QColor resizeGrip;
+    QSize resizeGripSize;
+    int resizeGripStroke = 0;
 
+    // Built in TitleWindowStyle.cpp.
     static const TitleWindowStyle& standard();
 };
 

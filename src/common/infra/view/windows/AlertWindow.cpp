@@ -1,16 +1,13 @@
 #include "common/infra/view/windows/AlertWindow.h"
 
 #include "common/infra/model/CaptionDictionary.h"
-#include "common/infra/view/windows/PhoneMessageStyle.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/RichTextView.h"
-#include "platform/ui/Scale.h"
 
-#include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
-#include <QVBoxLayout>
 
 namespace vx::infra {
 
@@ -25,9 +22,11 @@ QString centered(const QString& message, bool html)
 
 } // namespace
 
-AlertWindow::AlertWindow(QWidget* parent)
-    : Component(parent), btnLabel(CaptionDictionary::instance().translate(
-                             QStringLiteral("common.infra.popup.command.Close"), QStringLiteral("Close")))
+AlertWindow::AlertWindow(QWidget* parent, const AlertWindowStyle& style)
+    : Component(parent),
+      btnLabel(CaptionDictionary::instance().translate(QStringLiteral("common.infra.popup.command.Close"),
+                                                       QStringLiteral("Close"))),
+      _st(style)
 {
     setObjectName(QStringLiteral("alertWindow"));
     setProperty("styleName", QStringLiteral("centeredBorderedBox"));
@@ -35,70 +34,59 @@ AlertWindow::AlertWindow(QWidget* parent)
 
 AlertWindow::~AlertWindow() = default;
 
-QImage AlertWindow::warningImage()
+QImage AlertWindow::warningImage(const WarningPictureStyle& st)
 {
-    static const QImage picture = [] {
-        const int size = scaled(36);
-        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath triangle;
-        triangle.moveTo(size / 2.0, size * 0.06);
-        triangle.lineTo(size * 0.97, size * 0.92);
-        triangle.lineTo(size * 0.03, size * 0.92);
-        triangle.closeSubpath();
-        p.fillPath(triangle, QColor(0xF5B800));
-        p.setPen(QPen(QColor(0xC08A00), size / 24.0));
-        p.drawPath(triangle);
-        QFont font;
-        font.setPixelSize(int(size * 0.55));
-        font.setBold(true);
-        p.setFont(font);
-        p.setPen(QColor(0x333333));
-        p.drawText(QRectF(0, size * 0.22, size, size * 0.7), Qt::AlignCenter, QStringLiteral("!"));
-        return image;
-    }();
-    return picture;
+    const int size = st.size;
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath triangle;
+    triangle.moveTo(size / 2.0, size * 0.06);
+    triangle.lineTo(size * 0.97, size * 0.92);
+    triangle.lineTo(size * 0.03, size * 0.92);
+    triangle.closeSubpath();
+    p.fillPath(triangle, st.fill);
+    p.setPen(QPen(st.stroke, size / 24.0));
+    p.drawPath(triangle);
+    QFont font;
+    font.setPixelSize(int(size * 0.55));
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(st.mark);
+    p.drawText(QRectF(0, size * 0.22, size, size * 0.7), Qt::AlignCenter, QStringLiteral("!"));
+    return image;
 }
 
 void AlertWindow::createChildren()
 {
     const bool phone = mobile::MobileAccessLayer::manager().isPhone();
-    auto* row = new QHBoxLayout(this);
-    row->setAlignment(Qt::AlignCenter);
+    const QImage warning = warningImage(_st.warning);
     _image = new ImageView(this);
     _image->setFillMode(ImageView::FillMode::Fit);
-    _image->setImage(warningImage());
-    _image->setFixedSize(warningImage().size());
-    _alertText = new RichTextView(this, phone ? phoneMessageStyle() : RichTextStyle::standard());
+    _image->setImage(warning);
+    _image->setFixedSize(warning.size());
+    _alertText = new RichTextView(this, phone ? _st.phone.text : _st.tabletText);
     _phoneUI = new QWidget(this);
     _phoneUI->setObjectName(QStringLiteral("phoneUI"));
-    auto* column = new QVBoxLayout(_phoneUI);
-    column->setContentsMargins(0, 0, 0, 0);
     _contentGroup = new QWidget(_phoneUI);
     _contentGroup->setObjectName(QStringLiteral("contentGroup"));
-    column->addWidget(_contentGroup);
+    Stack::column(_phoneUI).add(_contentGroup);
     if (phone) {
         // The picture above the message, in one column that fills the window.
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        row->setContentsMargins(0, 0, 0, 0);
-        auto* group = new QVBoxLayout(_contentGroup);
-        group->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        group->setSpacing(0);
-        group->addSpacing(20);
-        group->addWidget(_image, 0, Qt::AlignHCenter);
-        group->addWidget(_alertText, 0, Qt::AlignHCenter);
-        group->addSpacing(70);
+        Stack::row(this).add(_phoneUI);
+        Stack::column(_contentGroup, {.align = Qt::AlignHCenter | Qt::AlignTop})
+            .gap(_st.phone.top)
+            .centred(_image)
+            .centred(_alertText)
+            .gap(_st.phone.bottom);
         _alertText->setAttribute(Qt::WA_TransparentForMouseEvents); // not selectable
-        row->addWidget(_phoneUI);
     } else {
-        row->setContentsMargins(scaled(10), 20, scaled(10), scaled(10));
-        row->setSpacing(scaled(10));
-        _alertText->setFixedWidth(500);
-        row->addWidget(_image, 0, Qt::AlignVCenter);
-        row->addWidget(_alertText, 0, Qt::AlignVCenter);
-        row->addWidget(_phoneUI);
+        Stack::row(this, _st.tablet)
+            .add(_image, Qt::AlignVCenter)
+            .add(fixedWidth(_alertText, _st.tabletTextWidth), Qt::AlignVCenter)
+            .add(_phoneUI);
         _phoneUI->hide();
     }
     showMessage();
@@ -108,9 +96,9 @@ void AlertWindow::resizeEvent(QResizeEvent* event)
 {
     Component::resizeEvent(event);
     if (_alertText && _phoneUI && !_phoneUI->isHidden()) {
-        // 80 % of the column, at most 400 pixels.
-        const int width = qMin(400, int(_contentGroup->width() * 0.8));
-        _alertText->setFixedWidth(qMax(1, width));
+        // The column fills the view; its layout may not have followed yet.
+        const int width = qMin(_st.phone.maxWidth, int(this->width() * _st.phone.widthShare));
+        fixedWidth(_alertText, qMax(1, width));
     }
 }
 

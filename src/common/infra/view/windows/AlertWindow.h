@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/view/popup/PopableInterfaces.h"
+#include "common/infra/view/windows/WindowsStyle.h"
 #include "platform/ui/Component.h"
 
 #include <QImage>
@@ -20,7 +21,7 @@ public:
     // Dispatched by the button; does not bubble.
     static inline const QString CLOSE_EVENT = QStringLiteral("close");
 
-    explicit AlertWindow(QWidget* parent = nullptr);
+    explicit AlertWindow(QWidget* parent = nullptr, const AlertWindowStyle& style = AlertWindowStyle::standard());
     ~AlertWindow() override;
 
     // The button's label: "Close" or its translation unless a payload gives one.
@@ -40,7 +41,7 @@ public:
     QWidget* contentGroup() const { return _contentGroup; }
 
     // The warning picture shipped with the client.
-    static QImage warningImage();
+    static QImage warningImage(const WarningPictureStyle& style = AlertWindowStyle::standard().warning);
 
 protected:
     void createChildren() override;
@@ -49,6 +50,7 @@ protected:
 private:
     void showMessage();
 
+    const AlertWindowStyle _st;
     platform::ui::ImageView* _image = nullptr;
     platform::ui::RichTextView* _alertText = nullptr;
     QWidget* _phoneUI = nullptr;

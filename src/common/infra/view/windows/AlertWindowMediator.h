@@ -1,36 +1,24 @@
 #pragma once
 
-#include "common/infra/view/popup/BaseMediator.h"
+#include "common/infra/view/popup/PopupMediator.h"
+#include "common/infra/view/windows/AlertWindow.h"
 
 namespace vx::infra {
 
-class AlertWindow;
-
 // The mediator of an alert or information window.
-class AlertWindowMediator : public BaseMediator {
+class AlertWindowMediator : public PopupMediator<AlertWindowMediator, AlertWindow, AlertWindowNotificationPayload> {
     VX_QUALIFIED_CLASS("com.kestrova.common.infra.view.windows.AlertWindowMediator")
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 
-    AlertWindowMediator(EntityPK pk, AlertWindow* view, QWidget* container, bool isPopup,
-                        std::shared_ptr<AlertWindowNotificationPayload> data);
+    using PopupMediator::PopupMediator;
+    static void prepare(AlertWindow& view, const AlertWindowNotificationPayload& payload);
 
-    // data: std::shared_ptr<AlertWindowNotificationPayload>.
-    static std::shared_ptr<AlertWindowMediator> create(const EntityPK& pk, QWidget* container = nullptr,
-                                                       bool isPopup = false, const std::any& data = {});
-    static std::shared_ptr<AlertWindowMediator> createUsingComponent(const EntityPK& pk, AlertWindow* view,
-                                                                     QWidget* container = nullptr,
-                                                                     bool isPopup = false, const std::any& data = {});
-
-    AlertWindow* alertWindow() const;
+    AlertWindow* alertWindow() const { return typedView(); }
 
 protected:
     void init(platform::ui::Event* event = nullptr) override;
-    void setupPrivileged() override;
     void setupUnprivileged() override;
-
-private:
-    std::shared_ptr<AlertWindowNotificationPayload> _data;
 };
 
 } // namespace vx::infra

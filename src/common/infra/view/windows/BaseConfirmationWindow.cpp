@@ -1,11 +1,10 @@
 #include "common/infra/view/windows/BaseConfirmationWindow.h"
 
 #include "mobile/infra/MobileAccessLayer.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/RichTextView.h"
-#include "platform/ui/Scale.h"
 
 #include <QPainter>
-#include <QVBoxLayout>
 
 namespace vx::infra {
 
@@ -13,34 +12,30 @@ using namespace platform::ui;
 
 namespace {
 
-// "web18", bold, dark grey: the description on phones.
-RichTextStyle phoneStyle()
-{
-    RichTextStyle st = RichTextStyle::standard();
-    st.font = scaledFont(18, QFont::Bold);
-    st.color = QColor(0x333333);
-    return st;
-}
-
 // The phone panel: a rectangle filled with a picture, holding the text group.
 class PhonePanel : public QWidget {
 public:
-    using QWidget::QWidget;
+    PhonePanel(const ConfirmationWindowStyle& st, QWidget* parent) : QWidget(parent), _top(st.phonePanelTop), _bottom(st.phonePanelBottom) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
         QLinearGradient fill(0, 0, 0, height());
-        fill.setColorAt(0, QColor(0xFAFAFA));
-        fill.setColorAt(1, QColor(0xE8E8E8));
+        fill.setColorAt(0, _top);
+        fill.setColorAt(1, _bottom);
         p.fillRect(rect(), fill);
     }
+
+private:
+    QColor _top;
+    QColor _bottom;
 };
 
 } // namespace
 
-BaseConfirmationWindow::BaseConfirmationWindow(QWidget* parent) : Component(parent)
+BaseConfirmationWindow::BaseConfirmationWindow(QWidget* parent, const ConfirmationWindowStyle& style)
+    : Component(parent), _st(style)
 {
     setObjectName(QStringLiteral("confirmationWindow"));
 }
@@ -59,29 +54,19 @@ void BaseConfirmationWindow::setData(const BaseConfirmationWindowData& data)
 void BaseConfirmationWindow::createChildren()
 {
     const bool phone = mobile::MobileAccessLayer::manager().isPhone();
-    auto* column = new QVBoxLayout(this);
-    _contentText = new RichTextView(this, phone ? phoneStyle() : RichTextStyle::standard());
+    _contentText = new RichTextView(this, phone ? _st.phoneText : _st.tabletText);
     _contentText->setObjectName(QStringLiteral("contentText"));
-    _phoneUI = new PhonePanel(this);
+    _phoneUI = new PhonePanel(_st, this);
     _phoneUI->setObjectName(QStringLiteral("phoneUI"));
-    auto* panel = new QVBoxLayout(_phoneUI);
     _textGroup = new QWidget(_phoneUI);
     _textGroup->setObjectName(QStringLiteral("textGroup"));
-    panel->addWidget(_textGroup);
+    Stack::column(_phoneUI).add(_textGroup);
     if (phone) {
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        column->setContentsMargins(0, 0, 0, 0);
-        auto* group = new QVBoxLayout(_textGroup);
-        group->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        group->setContentsMargins(0, 35 * FACTOR, 0, 35 * FACTOR);
-        _contentText->setMaximumWidth(200 * FACTOR);
-        group->addWidget(_contentText, 0, Qt::AlignHCenter);
-        column->addWidget(_phoneUI);
+        Stack::column(_textGroup, _st.phone).centred(_contentText);
+        Stack::column(this).add(_phoneUI);
     } else {
-        column->setContentsMargins(scaled(QMargins(20, 15, 20, 15)));
-        _contentText->setFixedWidth(scaled(260));
-        column->addWidget(_contentText, 0, Qt::AlignCenter);
-        column->addWidget(_phoneUI);
+        Stack::column(this, _st.tablet).add(fixedWidth(_contentText, _st.tabletTextWidth), Qt::AlignCenter).add(_phoneUI);
         _phoneUI->hide();
     }
     showDescription();
@@ -90,6 +75,10 @@ void BaseConfirmationWindow::createChildren()
 void BaseConfirmationWindow::resizeEvent(QResizeEvent* event)
 {
     Component::resizeEvent(event);
+    // A centred text takes only what it asks for: on phones it gets the
+    // width of the panel, up to its maximum.
+    if (_contentText && _phoneUI && !_phoneUI->isHidden())
+        fixedWidth(_contentText, qMax(1, qMin(_st.phoneTextMaxWidth, width())));
 }
 
 void BaseConfirmationWindow::showDescription()

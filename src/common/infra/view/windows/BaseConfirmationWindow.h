@@ -2,6 +2,7 @@
 
 #include "common/infra/view/popup/PopableInterfaces.h"
 #include "common/infra/view/popup/PopupPayloads.h"
+#include "common/infra/view/windows/WindowsStyle.h"
 #include "platform/ui/Component.h"
 
 namespace vx::platform::ui {
@@ -22,7 +23,8 @@ public:
     static inline const QString CLOSE_EVENT =
         QStringLiteral("close_com.kestrova.common.infra.view.windows.BaseConfirmationWindow");
 
-    explicit BaseConfirmationWindow(QWidget* parent = nullptr);
+    explicit BaseConfirmationWindow(QWidget* parent = nullptr,
+                                    const ConfirmationWindowStyle& style = ConfirmationWindowStyle::standard());
     ~BaseConfirmationWindow() override;
 
     // Kept at once, so that the buttons can be read straight away.
@@ -45,6 +47,7 @@ private:
     void showDescription();
 
     BaseConfirmationWindowData _data;
+    const ConfirmationWindowStyle _st;
     platform::ui::RichTextView* _contentText = nullptr;
     QWidget* _phoneUI = nullptr;
     QWidget* _textGroup = nullptr;

@@ -1,70 +1,18 @@
 #include "common/infra/view/windows/BaseConfirmationWindowMediator.h"
 
-#include "common/infra/view/windows/BaseConfirmationWindow.h"
-
 namespace vx::infra {
 
 using platform::ui::Event;
 
-namespace {
-
-std::shared_ptr<ConfirmationWindowNotificationPayload> payloadOf(const std::any& data)
+void BaseConfirmationWindowMediator::prepare(BaseConfirmationWindow& view,
+                                             const ConfirmationWindowNotificationPayload& payload)
 {
-    if (!data.has_value())
-        return nullptr;
-    return std::any_cast<std::shared_ptr<ConfirmationWindowNotificationPayload>>(data);
-}
-
-} // namespace
-
-BaseConfirmationWindowMediator::BaseConfirmationWindowMediator(EntityPK pk, BaseConfirmationWindow* view,
-                                                               QWidget* container, bool isPopup,
-                                                               platform::mvc::Notification forwardNotification,
-                                                               std::function<void()> denyFunctionHandler,
-                                                               bool closeAfterConfirm)
-    : BaseMediator(std::move(pk), NAME, view, container, isPopup),
-      _forwardNotification(std::move(forwardNotification)), _denyFunctionHandler(std::move(denyFunctionHandler)),
-      _closeAfterConfirm(closeAfterConfirm)
-{
-}
-
-std::shared_ptr<BaseConfirmationWindowMediator>
-BaseConfirmationWindowMediator::create(const EntityPK& pk, QWidget* container, bool isPopup, const std::any& data)
-{
-    auto* view = new BaseConfirmationWindow;
-    if (const auto payload = payloadOf(data))
-        view->setData(payload->viewData);
-    if (!isPopup && container) {
-        view->setParent(container);
-        view->show();
-    }
-    return createUsingComponent(pk, view, container, isPopup, data);
-}
-
-std::shared_ptr<BaseConfirmationWindowMediator>
-BaseConfirmationWindowMediator::createUsingComponent(const EntityPK& pk, BaseConfirmationWindow* view,
-                                                     QWidget* container, bool isPopup, const std::any& data)
-{
-    const auto payload = payloadOf(data);
-    platform::mvc::Notification forward = payload ? payload->forwardNotification : platform::mvc::Notification(QString());
-    return registered(construct<BaseConfirmationWindowMediator>(
-        pk, view, container, isPopup, std::move(forward), payload ? payload->denyFunctionHandler : nullptr,
-        payload ? payload->closeAfterConfirm : true));
-}
-
-BaseConfirmationWindow* BaseConfirmationWindowMediator::baseConfirmationWindow() const
-{
-    return qobject_cast<BaseConfirmationWindow*>(view());
+    view.setData(payload.viewData);
 }
 
 void BaseConfirmationWindowMediator::init(Event*)
 {
     initDone();
-}
-
-void BaseConfirmationWindowMediator::setupPrivileged()
-{
-    setupUnprivileged();
 }
 
 void BaseConfirmationWindowMediator::setupUnprivileged()
@@ -81,8 +29,13 @@ void BaseConfirmationWindowMediator::setupUnprivileged()
 
 void BaseConfirmationWindowMediator::confirm()
 {
-    sendNotification(_forwardNotification.getName(), _forwardNotification.getBody(), _forwardNotification.getType());
-    if (_closeAfterConfirm)
+    if (const auto& data = payload()) {
+        const platform::mvc::Notification& forward = data->forwardNotification;
+        sendNotification(forward.getName(), forward.getBody(), forward.getType());
+    } else {
+        sendNotification(QString());
+    }
+    if (!payload() || payload()->closeAfterConfirm)
         close();
 }
 
@@ -97,8 +50,8 @@ void BaseConfirmationWindowMediator::closePopupHandler(Event* event)
     // must not run the deny handler again.
     if (isClosed())
         return;
-    if (_denyFunctionHandler)
-        _denyFunctionHandler();
+    if (payload() && payload()->denyFunctionHandler)
+        payload()->denyFunctionHandler();
     BaseMediator::closePopupHandler(event);
 }
 

@@ -1,18 +1,17 @@
 #include "common/infra/view/windows/DialogWindow.h"
 
-#include "common/infra/view/windows/PhoneMessageStyle.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/RichTextView.h"
 
-#include <QHBoxLayout>
-#include <QVBoxLayout>
+#include <QLayout>
 
 namespace vx::infra {
 
 using namespace platform::ui;
 
-DialogWindow::DialogWindow(QWidget* parent) : Component(parent)
+DialogWindow::DialogWindow(QWidget* parent, const DialogWindowStyle& style) : Component(parent), _st(style)
 {
     setObjectName(QStringLiteral("dialogWindow"));
 }
@@ -56,41 +55,31 @@ QSize DialogWindow::sizeHint() const
 void DialogWindow::createChildren()
 {
     const bool phone = mobile::MobileAccessLayer::manager().isPhone();
-    auto* row = new QHBoxLayout(this);
     _imageDisplay = new ImageView(this);
     _imageDisplay->setFillMode(ImageView::FillMode::Fit);
     _imageDisplay->hide();
-    _content = new RichTextView(this, phone ? phoneMessageStyle() : RichTextStyle::standard());
+    _content = new RichTextView(this, phone ? _st.phone.text : _st.tabletText);
     _content->setObjectName(QStringLiteral("content"));
     _phoneUI = new QWidget(this);
     _phoneUI->setObjectName(QStringLiteral("phoneUI"));
-    auto* column = new QVBoxLayout(_phoneUI);
-    column->setContentsMargins(0, 0, 0, 0);
     _contentGroup = new QWidget(_phoneUI);
     _contentGroup->setObjectName(QStringLiteral("contentGroup"));
-    column->addWidget(_contentGroup);
+    Stack::column(_phoneUI).add(_contentGroup);
     if (phone) {
         // Fills the window: the picture above the text in one column.
         _preferredWidth = -1;
         _preferredHeight = -1;
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        row->setContentsMargins(0, 0, 0, 0);
-        auto* group = new QVBoxLayout(_contentGroup);
-        group->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        group->setSpacing(0);
-        group->addSpacing(20);
-        group->addWidget(_imageDisplay, 0, Qt::AlignHCenter);
-        group->addWidget(_content, 0, Qt::AlignHCenter);
-        group->addSpacing(70);
+        Stack::row(this).add(_phoneUI);
+        Stack::column(_contentGroup, {.align = Qt::AlignHCenter | Qt::AlignTop})
+            .gap(_st.phone.top)
+            .centred(_imageDisplay)
+            .centred(_content)
+            .gap(_st.phone.bottom);
         _content->setAttribute(Qt::WA_TransparentForMouseEvents); // not selectable
-        row->addWidget(_phoneUI);
     } else {
-        row->setContentsMargins(30, 30, 30, 50);
-        row->setSpacing(20);
-        _preferredWidth = 900;
-        row->addWidget(_imageDisplay, 0, Qt::AlignTop);
-        row->addWidget(_content, 1, Qt::AlignTop);
-        row->addWidget(_phoneUI);
+        _preferredWidth = _st.tabletWidth;
+        Stack::row(this, _st.tablet).add(_imageDisplay, Qt::AlignTop).fill(_content, Qt::AlignTop).add(_phoneUI);
         _phoneUI->hide();
     }
     setContent(_html);
@@ -102,7 +91,8 @@ void DialogWindow::resizeEvent(QResizeEvent* event)
 {
     Component::resizeEvent(event);
     if (_content && _phoneUI && !_phoneUI->isHidden())
-        _content->setFixedWidth(qMax(1, qMin(400, int(_contentGroup->width() * 0.8))));
+        // The column fills the view; its layout may not have followed yet.
+        fixedWidth(_content, qMax(1, qMin(_st.phone.maxWidth, int(width() * _st.phone.widthShare))));
 }
 
 void DialogWindow::setContent(const QString& html)

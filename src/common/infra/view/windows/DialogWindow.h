@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/view/popup/PopableInterfaces.h"
+#include "common/infra/view/windows/WindowsStyle.h"
 #include "platform/ui/Component.h"
 
 namespace vx::platform::ui {
@@ -15,7 +16,7 @@ namespace vx::infra {
 class DialogWindow : public platform::ui::Component, public PopableComponentI {
     Q_OBJECT
 public:
-    explicit DialogWindow(QWidget* parent = nullptr);
+    explicit DialogWindow(QWidget* parent = nullptr, const DialogWindowStyle& style = DialogWindowStyle::standard());
     ~DialogWindow() override;
 
     QList<TitleWindowButtonObject> popupButtons() const override { return _popupButtons; }
@@ -47,6 +48,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    const DialogWindowStyle _st;
     platform::ui::ImageView* _imageDisplay = nullptr;
     platform::ui::RichTextView* _content = nullptr;
     QWidget* _phoneUI = nullptr;

@@ -1,7 +1,6 @@
 #include "mobile/infra/view/components/AboutWindow.h"
 
-#include <QHBoxLayout>
-#include <QVBoxLayout>
+#include "platform/ui/Layout.h"
 
 namespace vx::mobile {
 
@@ -11,18 +10,14 @@ AboutWindow::~AboutWindow() = default;
 
 void AboutWindow::createChildren()
 {
-    // The row that holds the column centres it both ways.
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
     _column = new QWidget(this);
     _column->setObjectName(QStringLiteral("textColumn"));
     _column->setFixedSize(COLUMN_WIDTH, COLUMN_HEIGHT);
-    row->addWidget(_column, 0, Qt::AlignCenter);
-    auto* column = new QVBoxLayout(_column);
-    column->setContentsMargins(0, TOP_SPACE, 0, 0);
-    column->setSpacing(GAP);
-    addElements(column);
-    column->addStretch(1);
+    // The row that holds the column centres it both ways.
+    platform::ui::Stack::row(this).add(_column, Qt::AlignCenter);
+    platform::ui::Stack column = platform::ui::Stack::column(_column, {.padding = QMargins(0, TOP_SPACE, 0, 0), .spacing = GAP});
+    addElements(column.layout());
+    column.rest();
     fillVersionElements();
 }
 

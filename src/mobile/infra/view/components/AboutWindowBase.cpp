@@ -7,7 +7,6 @@
 #include "platform/runtime/ApplicationDescriptor.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Scale.h"
 
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -20,7 +19,6 @@ using platform::ui::Label;
 using platform::ui::LabelSkin;
 using platform::ui::LabelStyle;
 using platform::ui::SkinClass;
-using platform::ui::scaled;
 
 // The logo: a double tap shows the log view.
 class AboutWindowBase::DoubleTapImage : public ImageView {
@@ -37,48 +35,39 @@ protected:
 
 namespace {
 
-LabelStyle lineStyle(int designSize, QFont::Weight weight)
-{
-    LabelStyle st = LabelStyle::standard();
-    st.font = platform::ui::scaledFont(designSize, weight);
-    st.color = QColor(0x33, 0x33, 0x33);
-    st.alignment = Qt::AlignCenter;
-    st.wordWrap = true;
-    return st;
-}
-
-Label* styledLabel(QWidget* parent, int designSize, QFont::Weight weight = QFont::Normal)
+Label* styledLabel(QWidget* parent, const LabelStyle& st)
 {
     auto* label = new Label(parent);
-    label->setSkinClass(SkinClass::of<LabelSkin>(lineStyle(designSize, weight)));
+    label->setSkinClass(SkinClass::of<LabelSkin>(st));
     return label;
 }
 
 } // namespace
 
-AboutWindowBase::AboutWindowBase(bool withRuntimeLine, QWidget* parent) : Component(parent)
+AboutWindowBase::AboutWindowBase(bool withRuntimeLine, QWidget* parent, const AboutStyle& style)
+    : Component(parent), _st(style)
 {
     _appLogo = new DoubleTapImage(this);
     _appLogo->setObjectName(QStringLiteral("appLogo"));
     _appLogo->setFillMode(ImageView::FillMode::Fit);
-    _appLogo->setFixedSize(scaled(64), scaled(64));
-    _applicationName = styledLabel(this, 24, QFont::Bold);
+    _appLogo->setFixedSize(_st.logo, _st.logo);
+    _applicationName = styledLabel(this, _st.name);
     _applicationName->setObjectName(QStringLiteral("applicationName"));
-    _versionNumber = styledLabel(this, 16);
+    _versionNumber = styledLabel(this, _st.line);
     _versionNumber->setObjectName(QStringLiteral("versionNumber"));
-    _buildNumber = styledLabel(this, 16);
+    _buildNumber = styledLabel(this, _st.line);
     _buildNumber->setObjectName(QStringLiteral("buildNumber"));
     if (withRuntimeLine) {
-        _runtimeLine = styledLabel(this, 14);
+        _runtimeLine = styledLabel(this, _st.smallLine);
         _runtimeLine->setObjectName(QStringLiteral("runtimeLine"));
     }
-    _wholesaleLable = styledLabel(this, 14);
+    _wholesaleLable = styledLabel(this, _st.smallLine);
     _wholesaleLable->setObjectName(QStringLiteral("wholesaleLable"));
     _wholesaleLable->hide();
     _wholesaleImage = new ImageView(this);
     _wholesaleImage->setObjectName(QStringLiteral("wholesaleImage"));
     _wholesaleImage->setFillMode(ImageView::FillMode::Fit);
-    _wholesaleImage->setFixedHeight(scaled(40));
+    _wholesaleImage->setFixedHeight(_st.wholesaleHeight);
     _wholesaleImage->hide();
 }
 
@@ -103,7 +92,7 @@ QString AboutWindowBase::runtimeText()
     return QStringLiteral("Runtime: %1.%2 - %3").arg(runtime.majorVersion()).arg(runtime.minorVersion()).arg(runtime.microVersion());
 }
 
-void AboutWindowBase::addElements(QVBoxLayout* column)
+void AboutWindowBase::addElements(QBoxLayout* column)
 {
     column->addWidget(_appLogo, 0, Qt::AlignHCenter);
     column->addWidget(_applicationName);
@@ -121,7 +110,7 @@ void AboutWindowBase::fillVersionElements()
     _buildNumber->setText(buildText());
     const EditionInfo& edition = EditionInfo::current();
     _applicationName->setText(edition.appName);
-    _appLogo->setImage(edition.logo());
+    _appLogo->setImage(edition.logo(_st.badges));
     if (_runtimeLine)
         _runtimeLine->setText(runtimeText());
 }

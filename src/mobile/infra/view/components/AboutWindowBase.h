@@ -2,10 +2,11 @@
 
 #include "common/infra/view/popup/PopableInterfaces.h"
 #include "mobile/infra/view/AboutWindowInterface.h"
+#include "mobile/infra/view/ShellStyle.h"
 #include "platform/ui/Component.h"
 
 QT_BEGIN_NAMESPACE
-class QVBoxLayout;
+class QBoxLayout;
 QT_END_NAMESPACE
 
 namespace vx::mobile {
@@ -36,12 +37,15 @@ public:
     static QString runtimeText();
 
 protected:
-    explicit AboutWindowBase(bool withRuntimeLine, QWidget* parent = nullptr);
+    explicit AboutWindowBase(bool withRuntimeLine, QWidget* parent = nullptr,
+                             const AboutStyle& style = AboutStyle::standard());
 
     // Puts the elements into the layout, in reading order.
-    void addElements(QVBoxLayout* column);
+    void addElements(QBoxLayout* column);
     // Fills the version, build, name and logo elements.
     void fillVersionElements();
+
+    const AboutStyle _st;
 
 private:
     class DoubleTapImage;

@@ -10,6 +10,7 @@
 #include "platform/runtime/ApplicationLifecycle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/Scale.h"
@@ -19,7 +20,7 @@
 #include <QRandomGenerator>
 #include <QStandardItemModel>
 #include <QUrl>
-#include <QVBoxLayout>
+#include <QBoxLayout>
 
 namespace vx::mobile {
 
@@ -28,26 +29,15 @@ using platform::ui::Event;
 using platform::ui::ImageView;
 using platform::ui::Label;
 using platform::ui::LabelSkin;
-using platform::ui::LabelStyle;
 using platform::ui::SkinClass;
 using platform::ui::State;
-using platform::ui::scaled;
 
 namespace {
 
-constexpr int COLUMN_WIDTH = scaled(380);
-constexpr int PANEL_WIDTH = scaled(340);
-
-Label* styledLabel(QWidget* parent, int size, QFont::Weight weight = QFont::Normal, bool wrap = false,
-                   QColor color = QColor(0x2b, 0x33, 0x3d))
+Label* styledLabel(QWidget* parent, const ShellTextStyle& st)
 {
-    LabelStyle st = LabelStyle::standard();
-    st.font = platform::ui::scaledFont(size, weight);
-    st.color = color;
-    st.alignment = Qt::AlignCenter;
-    st.wordWrap = wrap;
     auto* label = new Label(parent);
-    label->setSkinClass(SkinClass::of<LabelSkin>(st));
+    label->setSkinClass(SkinClass::of<LabelSkin>(st.label));
     return label;
 }
 
@@ -60,18 +50,18 @@ Button* button(QWidget* parent, const QString& name, const QString& label)
 }
 
 // The edition images this client draws itself: a badge with a letter.
-QImage editionImage(const QString& name, bool selfTest)
+QImage editionImage(const EditionBadgeStyle& st, const QString& name, bool selfTest)
 {
-    QColor colour(0x1f, 0x6f, 0xb5);
+    QColor colour = st.standard;
     QString letter = QStringLiteral("V");
     if (name.startsWith(QLatin1String("iqw"))) {
-        colour = QColor(0x7b, 0x3f, 0xa0);
+        colour = st.webcast;
         letter = QStringLiteral("W");
     } else if (name.startsWith(QLatin1String("pv"))) {
-        colour = QColor(0x1c, 0x8c, 0x6e);
+        colour = st.quessa;
         letter = QStringLiteral("Q");
     }
-    const QSize size = selfTest ? QSize(scaled(36), scaled(36)) : QSize(scaled(150), scaled(60));
+    const QSize size = selfTest ? st.selfTestLogoSize : st.logoSize;
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -79,8 +69,8 @@ QImage editionImage(const QString& name, bool selfTest)
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
     p.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), size.height() / 4.0, size.height() / 4.0);
-    p.setPen(Qt::white);
-    p.setFont(platform::ui::scaledFont(selfTest ? 16 : 28, QFont::Bold));
+    p.setPen(st.letter);
+    p.setFont(selfTest ? st.selfTestLogoFont : st.logoFont);
     p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter,
                selfTest ? letter : letter + QStringLiteral("X"));
     return image;
@@ -89,22 +79,25 @@ QImage editionImage(const QString& name, bool selfTest)
 // A white panel with a thin border.
 class Panel : public QWidget {
 public:
-    using QWidget::QWidget;
+    Panel(const LauncherStyle& st, QWidget* parent) : QWidget(parent), _st(st) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QColor(0xc8, 0xcf, 0xd8));
-        p.setBrush(Qt::white);
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), scaled(6), scaled(6));
+        p.setPen(_st.panelBorder);
+        p.setBrush(_st.panelFill);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), _st.panelRadius, _st.panelRadius);
     }
+
+private:
+    const LauncherStyle& _st;
 };
 
 } // namespace
 
-BackDrop::BackDrop(QWidget* parent) : Component(parent) {}
+BackDrop::BackDrop(QWidget* parent, const LauncherStyle& style) : Component(parent), _st(style) {}
 
 BackDrop::~BackDrop() = default;
 
@@ -122,36 +115,31 @@ void BackDrop::createChildren()
         _selfTestLogoName = QStringLiteral("vxSelfTestLogo");
     }
 
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(scaled(20), scaled(30), scaled(20), scaled(20));
-    page->setSpacing(scaled(14));
-    page->setAlignment(Qt::AlignHCenter);
+    QBoxLayout* page = platform::ui::Stack::column(this, _st.page).layout();
 
     _logo = new ImageView(this);
     _logo->setObjectName(QStringLiteral("logo"));
     _logo->setFillMode(ImageView::FillMode::Fit);
-    _logo->setImage(editionImage(_logoName, false));
-    _logo->setFixedSize(scaled(150), scaled(60));
+    _logo->setImage(editionImage(_st.badges, _logoName, false));
+    _logo->setFixedSize(_st.badges.logoSize);
     page->addWidget(_logo, 0, Qt::AlignHCenter);
 
     // The list area: heading, rows, hint.
     _recent = new QWidget(this);
     _recent->setObjectName(QStringLiteral("_recent"));
-    _recent->setFixedWidth(COLUMN_WIDTH);
-    auto* recent = new QVBoxLayout(_recent);
-    recent->setContentsMargins(0, 0, 0, 0);
-    recent->setSpacing(scaled(8));
-    auto* welcome = styledLabel(_recent, 15, QFont::Normal, true);
+    _recent->setFixedWidth(_st.columnWidth);
+    QBoxLayout* recent = platform::ui::Stack::column(_recent, _st.recent).layout();
+    auto* welcome = styledLabel(_recent, _st.welcome);
     welcome->setText(QStringLiteral("Open an event from its invitation link to join it."));
     recent->addWidget(welcome);
-    _recentHeading = styledLabel(_recent, 17, QFont::Bold);
+    _recentHeading = styledLabel(_recent, _st.heading);
     _recentHeading->setObjectName(QStringLiteral("recentText"));
     _recentHeading->setText(QStringLiteral("Recent events"));
     recent->addWidget(_recentHeading);
     _recentList = new platform::ui::WidgetList(_recent);
     _recentList->setObjectName(QStringLiteral("recentList"));
-    _recentList->setSpacing(scaled(6));
-    _recentList->setMinimumHeight(scaled(60));
+    _recentList->setSpacing(_st.recentSpacing);
+    _recentList->setMinimumHeight(_st.recentMinimumHeight);
     _recentModel = new QStandardItemModel(this);
     _recentList->setRowFactory([this](const QModelIndex& index) -> QWidget* {
         auto* row = new RecentEventsItemRenderer;
@@ -161,7 +149,7 @@ void BackDrop::createChildren()
     });
     _recentList->setModel(_recentModel);
     recent->addWidget(_recentList, 1);
-    _orTapLabel = styledLabel(_recent, 14, QFont::Normal, true, QColor(0x5b, 0x66, 0x73));
+    _orTapLabel = styledLabel(_recent, _st.hint);
     _orTapLabel->setObjectName(QStringLiteral("orTapLabel"));
     _orTapLabel->setText(QStringLiteral("or tap an event you opened before"));
     recent->addWidget(_orTapLabel);
@@ -170,41 +158,33 @@ void BackDrop::createChildren()
     // The self-test area replaces the list area while it is open.
     _selfTestGroup = new QWidget(this);
     _selfTestGroup->setObjectName(QStringLiteral("_selfTestGroup"));
-    auto* selfTestColumn = new QVBoxLayout(_selfTestGroup);
-    selfTestColumn->setContentsMargins(0, 0, 0, 0);
     _selfTestView = new SelfTestView(_selfTestGroup);
     _selfTestView->setObjectName(QStringLiteral("_selfTestView"));
     _selfTestView->setFixedSize(_selfTestView->sizeHint());
-    selfTestColumn->addWidget(_selfTestView, 0, Qt::AlignHCenter);
-    selfTestColumn->addStretch(1);
+    platform::ui::Stack::column(_selfTestGroup).centred(_selfTestView).rest();
     _selfTestGroup->hide();
     page->addWidget(_selfTestGroup, 1, Qt::AlignHCenter);
 
     _selfTestBar = new QWidget(this);
     _selfTestBar->setObjectName(QStringLiteral("selfTestBar"));
-    auto* bar = new QHBoxLayout(_selfTestBar);
-    bar->setContentsMargins(0, 0, 0, 0);
-    bar->setSpacing(scaled(8));
     _selfTestLogo = new ImageView(_selfTestBar);
     _selfTestLogo->setObjectName(QStringLiteral("selfTestLogo"));
-    _selfTestLogo->setImage(editionImage(_selfTestLogoName, true));
-    _selfTestLogo->setFixedSize(scaled(36), scaled(36));
-    bar->addWidget(_selfTestLogo);
+    _selfTestLogo->setImage(editionImage(_st.badges, _selfTestLogoName, true));
+    _selfTestLogo->setFixedSize(_st.badges.selfTestLogoSize);
     _runSelfText = button(_selfTestBar, QStringLiteral("_runSelfText"), QStringLiteral("Test my connection"));
     _runSelfText->addEventListener(QString::fromLatin1(Button::CLICK), this, [this](Event& event) {
         event.stopPropagation();
         runSelfTest();
     });
-    bar->addWidget(_runSelfText);
+    platform::ui::Stack::row(_selfTestBar, _st.selfTestBar).add(_selfTestLogo).add(_runSelfText);
     page->addWidget(_selfTestBar, 0, Qt::AlignHCenter);
 
     // The forced-update offer, after the self-test bar.
-    _updatePanel = new Panel(this);
+    _updatePanel = new Panel(_st, this);
     _updatePanel->setObjectName(QStringLiteral("updatePanel"));
-    _updatePanel->setFixedWidth(COLUMN_WIDTH);
-    auto* update = new QVBoxLayout(_updatePanel);
-    update->setContentsMargins(scaled(12), scaled(12), scaled(12), scaled(12));
-    auto* prompt = styledLabel(_updatePanel, 15, QFont::Normal, true);
+    _updatePanel->setFixedWidth(_st.columnWidth);
+    QBoxLayout* update = platform::ui::Stack::column(_updatePanel, _st.updatePanel).layout();
+    auto* prompt = styledLabel(_updatePanel, _st.prompt);
     prompt->setText(QStringLiteral("A newer version of the application is required to join events. Please update it."));
     update->addWidget(prompt);
     _updateButton = button(_updatePanel, QStringLiteral("updateButton"), QStringLiteral("Update"));
@@ -225,24 +205,18 @@ void BackDrop::createChildren()
     page->addWidget(_supportButton, 0, Qt::AlignHCenter);
 
     // The general-error panel, over everything, until it is closed.
-    _systemMessageContainer = new Panel(this);
+    _systemMessageContainer = new Panel(_st, this);
     _systemMessageContainer->setObjectName(QStringLiteral("systemMessageContainer"));
-    auto* panel = new QVBoxLayout(_systemMessageContainer);
-    panel->setContentsMargins(scaled(14), scaled(10), scaled(14), scaled(14));
-    panel->setSpacing(scaled(10));
-    auto* titleRow = new QHBoxLayout;
     _titleDisplay = new platform::ui::RichTextView(_systemMessageContainer);
     _titleDisplay->setObjectName(QStringLiteral("titleDisplay"));
-    titleRow->addWidget(_titleDisplay, 1);
     _closeButton = button(_systemMessageContainer, QStringLiteral("closeButton"), QStringLiteral("\u00D7"));
-    _closeButton->setFixedSize(scaled(28), scaled(28));
-    titleRow->addWidget(_closeButton);
-    panel->addLayout(titleRow);
-    _systemMessage = styledLabel(_systemMessageContainer, 14, QFont::Normal, true);
+    _closeButton->setFixedSize(_st.closeButton);
+    _systemMessage = styledLabel(_systemMessageContainer, _st.message);
     _systemMessage->setObjectName(QStringLiteral("systemMessage"));
-    panel->addWidget(_systemMessage);
     _okButton = button(_systemMessageContainer, QStringLiteral("okButton"), QStringLiteral("OK"));
-    panel->addWidget(_okButton, 0, Qt::AlignHCenter);
+    platform::ui::Stack panel = platform::ui::Stack::column(_systemMessageContainer, _st.messagePanel);
+    panel.row(_st.messageTitle).fill(_titleDisplay).add(_closeButton);
+    panel.add(_systemMessage).centred(_okButton);
     for (Button* closing : {_closeButton, _okButton})
         closing->addEventListener(QString::fromLatin1(Button::CLICK), this, [this](Event& event) {
             event.stopPropagation();
@@ -429,7 +403,7 @@ void BackDrop::placeMessagePanel()
 {
     if (!_systemMessageContainer)
         return;
-    _systemMessageContainer->setFixedWidth(PANEL_WIDTH);
+    _systemMessageContainer->setFixedWidth(_st.panelWidth);
     _systemMessageContainer->adjustSize();
     const QSize size = _systemMessageContainer->size();
     _systemMessageContainer->move((width() - size.width()) / 2, (height() - size.height()) / 3);
@@ -439,8 +413,8 @@ void BackDrop::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     QLinearGradient fill(0, 0, 0, height());
-    fill.setColorAt(0, QColor(0xf7, 0xf9, 0xfb));
-    fill.setColorAt(1, QColor(0xdc, 0xe4, 0xee));
+    fill.setColorAt(0, _st.backdropTop);
+    fill.setColorAt(1, _st.backdropBottom);
     p.fillRect(rect(), fill);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mobile/infra/interfaces/BackDropI.h"
+#include "mobile/infra/view/ShellStyle.h"
 #include "platform/ui/Component.h"
 
 #include <memory>
@@ -35,7 +36,7 @@ public:
     static inline const QString FORCE_UPDATE_STATE = QStringLiteral("forceUpdate");
     static inline const QString SUPPORT_PATH = QStringLiteral("/microsite/ext/configMail.html");
 
-    explicit BackDrop(QWidget* parent = nullptr);
+    explicit BackDrop(QWidget* parent = nullptr, const LauncherStyle& style = LauncherStyle::standard());
     ~BackDrop() override;
 
     // BackDropI. The state is one of BackDropI's names or a view state name.
@@ -82,6 +83,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const LauncherStyle _st;
     void recentClicked(const LaunchKeysPtr& record);
     void openEventPage();
     void armExit();

@@ -1,10 +1,10 @@
 #include "mobile/infra/view/components/PhoneAboutWindow.h"
 
-#include "platform/ui/Scale.h"
+#include "platform/ui/Layout.h"
 
 #include <QLinearGradient>
 #include <QPainter>
-#include <QVBoxLayout>
+#include <QBoxLayout>
 
 namespace vx::mobile {
 
@@ -14,10 +14,7 @@ PhoneAboutWindow::~PhoneAboutWindow() = default;
 
 void PhoneAboutWindow::createChildren()
 {
-    auto* column = new QVBoxLayout(this);
-    const int margin = platform::ui::scaled(20);
-    column->setContentsMargins(margin, margin, margin, margin);
-    column->setSpacing(platform::ui::scaled(10));
+    QBoxLayout* column = platform::ui::Stack::column(this, _st.phoneColumn).layout();
     column->addStretch(1);
     addElements(column);
     column->addStretch(2);
@@ -28,8 +25,8 @@ void PhoneAboutWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     QLinearGradient fill(0, 0, 0, height());
-    fill.setColorAt(0, QColor(0xfd, 0xfd, 0xfd));
-    fill.setColorAt(1, QColor(0xd9, 0xe2, 0xec));
+    fill.setColorAt(0, _st.phoneTop);
+    fill.setColorAt(1, _st.phoneBottom);
     p.fillRect(rect(), fill);
 }
 

@@ -2,9 +2,8 @@
 
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Scale.h"
+#include "platform/ui/Layout.h"
 
-#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,53 +11,40 @@ namespace vx::mobile {
 
 using platform::ui::ImageView;
 using platform::ui::Label;
-using platform::ui::scaled;
 
 namespace {
 
-constexpr int ROW_HEIGHT = scaled(56);
-constexpr int LOGO = scaled(44);
-
 // The picture of an event that has none of its own.
-QImage defaultEventImage()
+QImage defaultEventImage(const RecentRowStyle& st)
 {
-    static const QImage image = [] {
-        QImage picture(LOGO, LOGO, QImage::Format_ARGB32_Premultiplied);
-        picture.fill(QColor(0xdd, 0xe3, 0xea));
-        QPainter p(&picture);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x8a, 0x97, 0xa8));
-        // A calendar page.
-        p.drawRoundedRect(QRectF(LOGO * 0.2, LOGO * 0.25, LOGO * 0.6, LOGO * 0.55), 4, 4);
-        p.setBrush(QColor(0xdd, 0xe3, 0xea));
-        p.drawRect(QRectF(LOGO * 0.26, LOGO * 0.42, LOGO * 0.48, LOGO * 0.32));
-        return picture;
-    }();
-    return image;
+    const int side = st.logo;
+    QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(st.pictureBack);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(st.pictureMark);
+    // A calendar page.
+    p.drawRoundedRect(QRectF(side * 0.2, side * 0.25, side * 0.6, side * 0.55), 4, 4);
+    p.setBrush(st.pictureBack);
+    p.drawRect(QRectF(side * 0.26, side * 0.42, side * 0.48, side * 0.32));
+    return picture;
 }
 
 } // namespace
 
-RecentEventsItemRenderer::RecentEventsItemRenderer(QWidget* parent) : Component(parent)
+RecentEventsItemRenderer::RecentEventsItemRenderer(QWidget* parent, const RecentRowStyle& style)
+    : Component(parent), _st(style)
 {
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(scaled(8), scaled(6), scaled(8), scaled(6));
-    row->setSpacing(scaled(10));
     _eventLogo = new ImageView(this);
     _eventLogo->setObjectName(QStringLiteral("eventLogo"));
     _eventLogo->setFillMode(ImageView::FillMode::Fit);
-    _eventLogo->setFixedSize(LOGO, LOGO);
-    _eventLogo->setImage(defaultEventImage());
+    _eventLogo->setFixedSize(_st.logo, _st.logo);
+    _eventLogo->setImage(defaultEventImage(_st));
     _eventName = new Label(this);
     _eventName->setObjectName(QStringLiteral("eventName"));
-    platform::ui::LabelStyle st = platform::ui::LabelStyle::standard();
-    st.font = platform::ui::scaledFont(16, QFont::DemiBold);
-    st.color = QColor(0x22, 0x2a, 0x35);
-    _eventName->setSkinClass(platform::ui::SkinClass::of<platform::ui::LabelSkin>(st));
-    row->addWidget(_eventLogo);
-    row->addWidget(_eventName, 0);
-    row->addStretch(1);
+    _eventName->setSkinClass(platform::ui::SkinClass::of<platform::ui::LabelSkin>(_st.name));
+    platform::ui::Stack::row(this, _st.row).add(_eventLogo).add(_eventName).rest();
     _eventLogo->installEventFilter(this);
     _eventName->installEventFilter(this);
 }
@@ -74,7 +60,7 @@ void RecentEventsItemRenderer::setData(const LaunchKeysPtr& record)
     const QString image = record->value(QStringLiteral("eventImage"));
     _defaultImage = image.isEmpty();
     if (_defaultImage)
-        _eventLogo->setImage(defaultEventImage());
+        _eventLogo->setImage(defaultEventImage(_st));
     else
         _eventLogo->setSource(image);
 }
@@ -99,16 +85,16 @@ bool RecentEventsItemRenderer::eventFilter(QObject* watched, QEvent* event)
 
 QSize RecentEventsItemRenderer::sizeHint() const
 {
-    return QSize(scaled(300), ROW_HEIGHT);
+    return _st.size;
 }
 
 void RecentEventsItemRenderer::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QColor(0xd8, 0xdd, 0xe3));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), scaled(4), scaled(4));
+    p.setPen(_st.border);
+    p.setBrush(_st.fill);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), _st.radius, _st.radius);
 }
 
 } // namespace vx::mobile

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mobile/infra/LaunchLink.h"
+#include "mobile/infra/view/ShellStyle.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Event.h"
 
@@ -31,7 +32,8 @@ private:
 class RecentEventsItemRenderer : public platform::ui::Component {
     Q_OBJECT
 public:
-    explicit RecentEventsItemRenderer(QWidget* parent = nullptr);
+    explicit RecentEventsItemRenderer(QWidget* parent = nullptr,
+                                      const RecentRowStyle& style = RecentRowStyle::standard());
     ~RecentEventsItemRenderer() override;
 
     // A missing record is ignored: the row keeps what it had.
@@ -50,6 +52,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const RecentRowStyle _st;
     LaunchKeysPtr _data;
     platform::ui::ImageView* _eventLogo;
     platform::ui::Label* _eventName;

@@ -5,7 +5,6 @@
 #include "platform/runtime/Scheduler.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Scale.h"
 
 #include <QPainter>
 
@@ -15,17 +14,10 @@ using platform::ui::Button;
 using platform::ui::Event;
 using platform::ui::Label;
 using platform::ui::LabelSkin;
-using platform::ui::LabelStyle;
 using platform::ui::SkinClass;
-using platform::ui::scaled;
 
 namespace {
 
-constexpr int ICON = scaled(24);
-constexpr int ROW = scaled(36);
-constexpr int PAD = scaled(12);
-constexpr int BUTTON_W = scaled(110);
-constexpr int BUTTON_H = scaled(34);
 constexpr int BUSY_STEP_MS = 100;
 
 } // namespace
@@ -33,7 +25,7 @@ constexpr int BUSY_STEP_MS = 100;
 // A tick, a cross, a "not available" dash or a turning busy arc.
 class SelfTestView::StatusIcon : public QWidget {
 public:
-    explicit StatusIcon(QWidget* parent) : QWidget(parent) { setFixedSize(ICON, ICON); }
+    StatusIcon(const SelfTestStyle& st, QWidget* parent) : QWidget(parent), _st(st) { setFixedSize(st.icon, st.icon); }
 
     void setLook(Look look)
     {
@@ -54,30 +46,32 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const QRectF box = QRectF(rect()).adjusted(3, 3, -3, -3);
+        const qreal inset = _st.iconInset;
+        const QRectF box = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
         switch (_look) {
         case Look::Busy:
-            p.setPen(QPen(QColor(0x1f, 0x6f, 0xb5), 3));
+            p.setPen(QPen(_st.busy, _st.busyPen));
             p.drawArc(box, -_angle * 16, 270 * 16);
             break;
         case Look::Tick:
-            p.setPen(QPen(QColor(0x2e, 0x9b, 0x4f), 4, Qt::SolidLine, Qt::RoundCap));
+            p.setPen(QPen(_st.passed, _st.markPen, Qt::SolidLine, Qt::RoundCap));
             p.drawPolyline(QPolygonF({box.bottomLeft() + QPointF(2, -box.height() / 2),
                                       QPointF(box.center().x() - 2, box.bottom() - 2), box.topRight()}));
             break;
         case Look::Cross:
-            p.setPen(QPen(QColor(0xc6, 0x28, 0x28), 4, Qt::SolidLine, Qt::RoundCap));
+            p.setPen(QPen(_st.failed, _st.markPen, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(box.topLeft(), box.bottomRight());
             p.drawLine(box.topRight(), box.bottomLeft());
             break;
         case Look::Unavailable:
-            p.setPen(QPen(QColor(0x99, 0x99, 0x99), 4, Qt::SolidLine, Qt::RoundCap));
+            p.setPen(QPen(_st.unavailable, _st.markPen, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(QPointF(box.left(), box.center().y()), QPointF(box.right(), box.center().y()));
             break;
         }
     }
 
 private:
+    const SelfTestStyle& _st;
     Look _look = Look::Busy;
     int _angle = 0;
     std::unique_ptr<platform::runtime::Timer> _timer;
@@ -85,24 +79,21 @@ private:
 
 namespace {
 
-Label* rowLabel(QWidget* parent, const QString& text)
+Label* rowLabel(const SelfTestStyle& st, QWidget* parent, const QString& text)
 {
-    LabelStyle st = LabelStyle::standard();
-    st.font = platform::ui::scaledFont(15);
-    st.color = QColor(0x33, 0x33, 0x33);
     auto* label = new Label(text, parent);
-    label->setSkinClass(SkinClass::of<LabelSkin>(st));
+    label->setSkinClass(SkinClass::of<LabelSkin>(st.label));
     return label;
 }
 
 } // namespace
 
-SelfTestView::SelfTestView(QWidget* parent) : Component(parent)
+SelfTestView::SelfTestView(QWidget* parent, const SelfTestStyle& style) : Component(parent), _st(style)
 {
-    _blazeIcon = new StatusIcon(this);
-    _streamIcon = new StatusIcon(this);
-    _blazeText = rowLabel(this, QStringLiteral("Connection to the event server"));
-    _streamText = rowLabel(this, QStringLiteral("Video streaming"));
+    _blazeIcon = new StatusIcon(_st, this);
+    _streamIcon = new StatusIcon(_st, this);
+    _blazeText = rowLabel(_st, this, QStringLiteral("Connection to the event server"));
+    _streamText = rowLabel(_st, this, QStringLiteral("Video streaming"));
     _tryAgain = new Button(this);
     _tryAgain->setObjectName(QStringLiteral("_tryAgain"));
     _tryAgain->setLabel(QStringLiteral("Try again"));
@@ -193,29 +184,34 @@ void SelfTestView::setLooks(Look blaze, Look stream)
 
 QSize SelfTestView::sizeHint() const
 {
-    return QSize(scaled(360), 2 * ROW + BUTTON_H + 3 * PAD);
+    return QSize(_st.width, 2 * _st.row + _st.button.height() + 3 * _st.padding);
 }
 
 void SelfTestView::resizeEvent(QResizeEvent* event)
 {
     Component::resizeEvent(event);
     const int w = width();
-    _blazeIcon->move(PAD, PAD + (ROW - ICON) / 2);
-    _blazeText->setGeometry(PAD * 2 + ICON, PAD, qMax(0, w - 3 * PAD - ICON), ROW);
-    _streamIcon->move(PAD, PAD + ROW + (ROW - ICON) / 2);
-    _streamText->setGeometry(PAD * 2 + ICON, PAD + ROW, qMax(0, w - 3 * PAD - ICON), ROW);
-    const int y = PAD * 2 + 2 * ROW;
-    _tryAgain->setGeometry(w / 2 - PAD / 2 - BUTTON_W, y, BUTTON_W, BUTTON_H);
-    _ok->setGeometry(w / 2 + PAD / 2, y, BUTTON_W, BUTTON_H);
+    const int icon = _st.icon;
+    const int row = _st.row;
+    const int pad = _st.padding;
+    const int buttonW = _st.button.width();
+    const int buttonH = _st.button.height();
+    _blazeIcon->move(pad, pad + (row - icon) / 2);
+    _blazeText->setGeometry(pad * 2 + icon, pad, qMax(0, w - 3 * pad - icon), row);
+    _streamIcon->move(pad, pad + row + (row - icon) / 2);
+    _streamText->setGeometry(pad * 2 + icon, pad + row, qMax(0, w - 3 * pad - icon), row);
+    const int y = pad * 2 + 2 * row;
+    _tryAgain->setGeometry(w / 2 - pad / 2 - buttonW, y, buttonW, buttonH);
+    _ok->setGeometry(w / 2 + pad / 2, y, buttonW, buttonH);
 }
 
 void SelfTestView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QColor(0xd0, 0xd4, 0xda));
-    p.setBrush(QColor(0xff, 0xff, 0xff, 0xe6));
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), scaled(6), scaled(6));
+    p.setPen(_st.border);
+    p.setBrush(_st.fill);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), _st.radius, _st.radius);
 }
 
 } // namespace vx::mobile

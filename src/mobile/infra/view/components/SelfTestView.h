@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mobile/infra/view/components/SelfTest.h"
+#include "mobile/infra/view/ShellStyle.h"
 #include "platform/ui/Component.h"
 
 #include <QPointer>
@@ -24,7 +25,7 @@ public:
     // What a status icon shows.
     enum class Look { Busy, Tick, Cross, Unavailable };
 
-    explicit SelfTestView(QWidget* parent = nullptr);
+    explicit SelfTestView(QWidget* parent = nullptr, const SelfTestStyle& style = SelfTestStyle::standard());
     ~SelfTestView() override;
 
     // The address every new test calls: the path on the platform's web host
@@ -45,6 +46,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    const SelfTestStyle _st;
     class StatusIcon;
     void endTest();
     void stageReached(const QString& stage);

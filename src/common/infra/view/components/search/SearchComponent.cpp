@@ -18,49 +18,15 @@ namespace {
 
 using platform::ui::scaled;
 
-struct SearchComponentStyle {
-    int spacing = scaled(8);
-    int moreResultsPadding = scaled(20);
-    int iconSize = scaled(20);
-    int sortWidth = scaled(160);
-    QColor iconColour{0x4A7FA8};
-};
-
-const SearchComponentStyle& componentStyle()
-{
-    static const SearchComponentStyle st;
-    return st;
-}
-
-// A link: the label alone, underlined, in the link colour.
-const platform::ui::ButtonStyle& linkStyle()
-{
-    static const platform::ui::ButtonStyle st = [] {
-        platform::ui::ButtonStyle s = platform::ui::ButtonStyle::standard();
-        s.font.setUnderline(true);
-        s.strokeWidth = 0;
-        const platform::ui::ButtonLook look{Qt::transparent, Qt::transparent, Qt::transparent, QColor(0x1A6FB5), 1.0};
-        s.up = s.over = s.down = look;
-        s.disabled = look;
-        s.disabled.opacity = 0.5;
-        s.upAndSelected.reset();
-        s.overAndSelected.reset();
-        s.downAndSelected.reset();
-        s.disabledAndSelected.reset();
-        return s;
-    }();
-    return st;
-}
-
 // The advanced-search icon: a magnifier with a plus.
-QImage advancedSearchPicture()
+QImage advancedSearchPicture(const SearchComponentStyle& st)
 {
-    const int size = componentStyle().iconSize;
+    const int size = st.iconSize;
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(componentStyle().iconColour, size / 8.0, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(st.iconColour, size / 8.0, Qt::SolidLine, Qt::RoundCap));
     p.drawEllipse(QRectF(size * 0.1, size * 0.1, size * 0.55, size * 0.55));
     p.drawLine(QPointF(size * 0.58, size * 0.58), QPointF(size * 0.9, size * 0.9));
     return image;
@@ -73,7 +39,8 @@ QString caption(const char* key, const char* text)
 
 } // namespace
 
-SearchComponent::SearchComponent(QWidget* parent) : Component(parent), _input(new SearchInput(this))
+SearchComponent::SearchComponent(QWidget* parent, const SearchComponentStyle& style)
+    : Component(parent), _st(style), _input(new SearchInput(this))
 {
     addState(platform::ui::State(VISITORS_STATE, {VISITOR_STATES_GROUP}));
     addState(platform::ui::State(VISITORS_RESULTS_STATE, {VISITOR_STATES_GROUP, RESULTS_STATES_GROUP}));
@@ -103,9 +70,9 @@ void SearchComponent::createAdvancedGroup()
         return;
     _advancedGroup = new platform::ui::Component(this);
     _advancedImage = new SparkClickableImage(_advancedGroup);
-    _advancedImage->setImage(advancedSearchPicture());
+    _advancedImage->setImage(advancedSearchPicture(_st));
     _advancedLink = new platform::ui::Button(_advancedGroup);
-    _advancedLink->setSkinClass(platform::ui::SkinClass::of<platform::ui::ButtonSkin>(linkStyle()));
+    _advancedLink->setSkinClass(platform::ui::SkinClass::of<platform::ui::ButtonSkin>(_st.link));
     _advancedLink->setLabel(caption("search.advancedSearch", "Advanced search"));
     const auto advanced = [this](platform::ui::Event& event) {
         event.stopPropagation();
@@ -122,7 +89,7 @@ void SearchComponent::createSortGroup()
     _sortGroup = new platform::ui::Component(this);
     _sortLabel = new platform::ui::Label(caption("search.sortBy", "Sort by:"), _sortGroup);
     _sortList = new QComboBox(_sortGroup);
-    _sortList->setFont(platform::ui::scaledFont(13));
+    _sortList->setFont(_st.sortFont);
     fillSortList();
     connect(_sortList, &QComboBox::activated, this, &SearchComponent::sortChosen);
 }
@@ -223,13 +190,13 @@ int SearchComponent::heightForWidth(int width) const
 {
     int height = _input->sizeHint().height();
     if (_moreLabel && !_moreLabel->isHidden())
-        height += componentStyle().moreResultsPadding + _moreLabel->heightForWidth(width);
+        height += _st.moreResultsPadding + _moreLabel->heightForWidth(width);
     return height;
 }
 
 QSize SearchComponent::sizeHint() const
 {
-    const int width = platform::ui::scaled(460);
+    const int width = _st.preferredWidth;
     return {width, heightForWidth(width)};
 }
 
@@ -241,7 +208,7 @@ void SearchComponent::resizeEvent(QResizeEvent* event)
 
 void SearchComponent::layoutParts()
 {
-    const SearchComponentStyle& st = componentStyle();
+    const SearchComponentStyle& st = _st;
     const int rowHeight = _input->sizeHint().height();
     int right = width();
     if (_advancedGroup && !_advancedGroup->isHidden()) {

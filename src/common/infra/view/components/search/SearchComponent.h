@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/view/components/search/SearchContentOptionData.h"
+#include "common/infra/view/components/ComponentsStyle.h"
 #include "platform/ui/Component.h"
 
 #include <QList>
@@ -33,7 +34,8 @@ public:
     static inline const QString CONTENT_STATES_GROUP = QStringLiteral("contentGroup");
     static inline const QString RESULTS_STATES_GROUP = QStringLiteral("resultsGroup");
 
-    explicit SearchComponent(QWidget* parent = nullptr);
+    explicit SearchComponent(QWidget* parent = nullptr,
+                             const SearchComponentStyle& style = SearchComponentStyle::standard());
     ~SearchComponent() override;
 
     SearchInput* attendeeSearchInput() const { return _input; }
@@ -76,6 +78,7 @@ private:
     void updateParts();
     void layoutParts();
 
+    const SearchComponentStyle _st; // first: the parts are made from it
     SearchInput* _input;
     platform::ui::Component* _advancedGroup = nullptr;
     SparkClickableImage* _advancedImage = nullptr;

@@ -19,35 +19,15 @@ namespace vx::infra {
 namespace {
 
 // The search button keeps its pixel size on every screen.
-constexpr QSize SEARCH_BUTTON_SIZE(82, 62);
-
-struct SearchInputStyle {
-    QColor background{0xFFFFFF};
-    QColor border{0xC8C8C8};
-    QColor shadow{0, 0, 0, 60};
-    QColor clearMark{0x8A8A8A};
-    int radius = platform::ui::scaled(4);
-    int spacing = platform::ui::scaled(4);
-    int clearSize = platform::ui::scaled(14);
-    int shadowBlur = platform::ui::scaled(4);
-    QFont font = platform::ui::scaledFont(14);
-};
-
-const SearchInputStyle& inputStyle()
-{
-    static const SearchInputStyle st;
-    return st;
-}
-
 // The clear-search picture: a cross in a circle.
-QImage clearPicture()
+QImage clearPicture(const SearchInputStyle& st)
 {
-    const int size = inputStyle().clearSize;
+    const int size = st.clearSize;
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(inputStyle().clearMark);
+    p.setBrush(st.clearMark);
     p.setPen(Qt::NoPen);
     p.drawEllipse(QRectF(0, 0, size, size));
     p.setPen(QPen(Qt::white, size / 7.0, Qt::SolidLine, Qt::RoundCap));
@@ -59,45 +39,45 @@ QImage clearPicture()
 }
 
 // The search button's picture: a magnifier.
-QImage searchPicture()
+QImage searchPicture(const SearchInputStyle& st)
 {
-    const int size = inputStyle().clearSize * 2;
+    const int size = st.clearSize * 2;
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(inputStyle().clearMark, size / 9.0, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(st.clearMark, size / 9.0, Qt::SolidLine, Qt::RoundCap));
     p.drawEllipse(QRectF(size * 0.12, size * 0.12, size * 0.52, size * 0.52));
     p.drawLine(QPointF(size * 0.58, size * 0.58), QPointF(size * 0.88, size * 0.88));
     return image;
 }
 
-QGraphicsDropShadowEffect* shadow(QObject* parent)
+QGraphicsDropShadowEffect* shadow(const SearchInputStyle& st, QObject* parent)
 {
     auto* effect = new QGraphicsDropShadowEffect(parent);
-    effect->setBlurRadius(inputStyle().shadowBlur);
+    effect->setBlurRadius(st.shadowBlur);
     effect->setOffset(0, 1);
-    effect->setColor(inputStyle().shadow);
+    effect->setColor(st.shadow);
     return effect;
 }
 
 } // namespace
 
-SearchInput::SearchInput(QWidget* parent)
-    : Component(parent), _field(new QLineEdit(this)), _searchButton(new platform::ui::Button(this)),
+SearchInput::SearchInput(QWidget* parent, const SearchInputStyle& style)
+    : Component(parent), _st(style), _field(new QLineEdit(this)), _searchButton(new platform::ui::Button(this)),
       _closeButton(new SparkClickableImage(this))
 {
     _prompt = CaptionDictionary::instance().translate(QStringLiteral("search.input.prompt"), QStringLiteral("Search"));
     _field->setFrame(false);
-    _field->setFont(inputStyle().font);
+    _field->setFont(_st.font);
     _field->setPlaceholderText(_prompt);
     _field->installEventFilter(this);
-    _field->setGraphicsEffect(shadow(_field));
-    _searchButton->setIcon(QIcon(QPixmap::fromImage(searchPicture())));
+    _field->setGraphicsEffect(shadow(_st, _field));
+    _searchButton->setIcon(QIcon(QPixmap::fromImage(searchPicture(_st))));
     _searchButton->setToolTip(CaptionDictionary::instance().translate(QStringLiteral("search.button"), QStringLiteral("Search")));
-    _searchButton->setFixedSize(SEARCH_BUTTON_SIZE);
-    _searchButton->setGraphicsEffect(shadow(_searchButton));
-    _closeButton->setImage(clearPicture());
+    _searchButton->setFixedSize(_st.searchButton);
+    _searchButton->setGraphicsEffect(shadow(_st, _searchButton));
+    _closeButton->setImage(clearPicture(_st));
     _closeButton->hide();
 
     connect(_field, &QLineEdit::returnPressed, this, &SearchInput::triggerSearch);
@@ -172,15 +152,15 @@ bool SearchInput::eventFilter(QObject* watched, QEvent* event)
 
 QSize SearchInput::sizeHint() const
 {
-    return {platform::ui::scaled(300), SEARCH_BUTTON_SIZE.height()};
+    return {_st.preferredWidth, _st.searchButton.height()};
 }
 
 void SearchInput::resizeEvent(QResizeEvent* event)
 {
-    const SearchInputStyle& st = inputStyle();
+    const SearchInputStyle& st = _st;
     const int h = height();
-    const int buttonX = width() - SEARCH_BUTTON_SIZE.width();
-    _searchButton->move(buttonX, (h - SEARCH_BUTTON_SIZE.height()) / 2);
+    const int buttonX = width() - _st.searchButton.width();
+    _searchButton->move(buttonX, (h - _st.searchButton.height()) / 2);
     const int clearX = buttonX - st.spacing - st.clearSize;
     _closeButton->setGeometry(clearX, (h - st.clearSize) / 2, st.clearSize, st.clearSize);
     _field->setGeometry(st.spacing * 2, st.spacing, std::max(0, clearX - st.spacing * 3), h - st.spacing * 2);
@@ -189,12 +169,12 @@ void SearchInput::resizeEvent(QResizeEvent* event)
 
 void SearchInput::paintEvent(QPaintEvent*)
 {
-    const SearchInputStyle& st = inputStyle();
+    const SearchInputStyle& st = _st;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(st.border);
     p.setBrush(st.background);
-    const QRectF box(0.5, 0.5, width() - SEARCH_BUTTON_SIZE.width() - st.spacing - 1, height() - 1);
+    const QRectF box(0.5, 0.5, width() - _st.searchButton.width() - st.spacing - 1, height() - 1);
     p.drawRoundedRect(box, st.radius, st.radius);
 }
 

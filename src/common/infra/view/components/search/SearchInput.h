@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/infra/view/components/ComponentsStyle.h"
 #include "platform/ui/Component.h"
 
 QT_BEGIN_NAMESPACE
@@ -20,7 +21,7 @@ class SparkClickableImage;
 class SearchInput : public platform::ui::Component {
     Q_OBJECT
 public:
-    explicit SearchInput(QWidget* parent = nullptr);
+    explicit SearchInput(QWidget* parent = nullptr, const SearchInputStyle& style = SearchInputStyle::standard());
     ~SearchInput() override;
 
     QLineEdit* searchInput() const { return _field; }
@@ -49,6 +50,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const SearchInputStyle _st; // first: the parts are made from it
     QLineEdit* _field;
     platform::ui::Button* _searchButton;
     SparkClickableImage* _closeButton;

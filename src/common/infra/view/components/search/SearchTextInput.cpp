@@ -11,16 +11,14 @@ namespace vx::infra {
 
 namespace {
 
-constexpr int CLEAR_SIZE = platform::ui::scaled(14);
-constexpr int SPACING = platform::ui::scaled(4);
-
-QImage clearPicture()
+QImage clearPicture(const SearchTextInputStyle& st)
 {
+    const int CLEAR_SIZE = st.clearSize;
     QImage image(CLEAR_SIZE, CLEAR_SIZE, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x8A8A8A), CLEAR_SIZE / 7.0, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(st.clearMark, CLEAR_SIZE / 7.0, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(2, 2), QPointF(CLEAR_SIZE - 2, CLEAR_SIZE - 2));
     p.drawLine(QPointF(CLEAR_SIZE - 2, 2), QPointF(2, CLEAR_SIZE - 2));
     return image;
@@ -28,11 +26,11 @@ QImage clearPicture()
 
 } // namespace
 
-SearchTextInput::SearchTextInput(QWidget* parent)
-    : Component(parent), _field(new QLineEdit(this)), _clear(new SparkClickableImage(this))
+SearchTextInput::SearchTextInput(QWidget* parent, const SearchTextInputStyle& style)
+    : Component(parent), _st(style), _field(new QLineEdit(this)), _clear(new SparkClickableImage(this))
 {
-    _field->setFont(platform::ui::scaledFont(13));
-    _clear->setImage(clearPicture());
+    _field->setFont(_st.font);
+    _clear->setImage(clearPicture(_st));
     _clear->hide();
     connect(_field, &QLineEdit::textChanged, this, [this](const QString& text) { _clear->setVisible(!text.isEmpty()); });
     connect(_field, &QLineEdit::returnPressed, this, [this] { dispatchEvent(QString::fromLatin1(ENTER)); });
@@ -68,14 +66,14 @@ void SearchTextInput::clearText()
 
 QSize SearchTextInput::sizeHint() const
 {
-    return {platform::ui::scaled(200), _field->sizeHint().height()};
+    return {_st.preferredWidth, _field->sizeHint().height()};
 }
 
 void SearchTextInput::resizeEvent(QResizeEvent* event)
 {
     _field->setGeometry(0, 0, width(), height());
-    _field->setTextMargins(0, 0, CLEAR_SIZE + SPACING, 0);
-    _clear->setGeometry(width() - CLEAR_SIZE - SPACING, (height() - CLEAR_SIZE) / 2, CLEAR_SIZE, CLEAR_SIZE);
+    _field->setTextMargins(0, 0, _st.clearSize + _st.spacing, 0);
+    _clear->setGeometry(width() - _st.clearSize - _st.spacing, (height() - _st.clearSize) / 2, _st.clearSize, _st.clearSize);
     Component::resizeEvent(event);
 }
 

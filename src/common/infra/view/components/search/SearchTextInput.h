@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/infra/view/components/ComponentsStyle.h"
 #include "platform/ui/Component.h"
 
 QT_BEGIN_NAMESPACE
@@ -17,7 +18,8 @@ class SearchTextInput : public platform::ui::Component {
 public:
     static constexpr const char* ENTER = "enter";
 
-    explicit SearchTextInput(QWidget* parent = nullptr);
+    explicit SearchTextInput(QWidget* parent = nullptr,
+                             const SearchTextInputStyle& style = SearchTextInputStyle::standard());
     ~SearchTextInput() override;
 
     QString text() const;
@@ -37,6 +39,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    const SearchTextInputStyle _st; // first: the parts are made from it
     QLineEdit* _field;
     SparkClickableImage* _clear;
 };

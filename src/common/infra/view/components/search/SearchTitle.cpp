@@ -15,33 +15,16 @@ namespace vx::infra {
 
 namespace {
 
-using platform::ui::scaled;
-
-struct SearchTitleStyle {
-    int componentTop = scaled(25);
-    int padding = scaled(10);
-    int titleHeight = scaled(20); // fits above the component with the top padding
-    int closeSize = scaled(22);
-    int separator = scaled(1);
-    QColor background{0xF2F2F2};
-    QColor separatorColour{0xD0D0D0};
-};
-
-const SearchTitleStyle& titleStyle()
-{
-    static const SearchTitleStyle st;
-    return st;
-}
 
 // The close button's picture: a cross.
-QImage closePicture()
+QImage closePicture(const SearchTitleStyle& st)
 {
-    const int size = titleStyle().closeSize;
+    const int size = st.closeSize;
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x555555), size / 6.0, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(st.closeMark, size / 6.0, Qt::SolidLine, Qt::RoundCap));
     const qreal a = size * 0.25;
     const qreal b = size - a;
     p.drawLine(QPointF(a, a), QPointF(b, b));
@@ -51,7 +34,7 @@ QImage closePicture()
 
 } // namespace
 
-SearchTitle::SearchTitle(QWidget* parent) : Component(parent)
+SearchTitle::SearchTitle(QWidget* parent, const SearchTitleStyle& style) : Component(parent), _st(style)
 {
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -65,7 +48,7 @@ void SearchTitle::createChildren()
     _titleLabel = new platform::ui::Label(this);
     _moveArea = new platform::ui::Component(this);
     _closeButton = new SparkClickableImage(this);
-    _closeButton->setImage(closePicture());
+    _closeButton->setImage(closePicture(_st));
     _closeButton->setToolTip(CaptionDictionary::instance().translate(QStringLiteral("search.close"), QStringLiteral("Close")));
     _closeButton->addEventListener(QString::fromLatin1(platform::ui::Button::CLICK), this,
                                    [this](platform::ui::Event& event) {
@@ -130,7 +113,7 @@ void SearchTitle::setHasMoreResults(bool hasMore)
 
 int SearchTitle::heightForWidth(int width) const
 {
-    const SearchTitleStyle& st = titleStyle();
+    const SearchTitleStyle& st = _st;
     const int inner = std::max(0, width - 2 * st.padding);
     const int search = _search ? _search->heightForWidth(inner) : 0;
     return st.componentTop + search + st.padding + st.separator;
@@ -138,7 +121,7 @@ int SearchTitle::heightForWidth(int width) const
 
 QSize SearchTitle::sizeHint() const
 {
-    const int width = parentWidget() ? parentWidget()->width() : scaled(500);
+    const int width = parentWidget() ? parentWidget()->width() : _st.widthWithoutParent;
     return {width, heightForWidth(width)};
 }
 
@@ -152,7 +135,7 @@ void SearchTitle::layoutParts()
 {
     if (!_search)
         return;
-    const SearchTitleStyle& st = titleStyle();
+    const SearchTitleStyle& st = _st;
     _titleLabel->setGeometry(st.padding, st.padding / 2, width() - 3 * st.padding - st.closeSize, st.titleHeight);
     _closeButton->setGeometry(width() - st.padding - st.closeSize, st.padding / 2, st.closeSize, st.closeSize);
     _moveArea->setGeometry(0, 0, std::max(0, width() - 2 * st.padding - st.closeSize), st.componentTop);
@@ -164,7 +147,7 @@ void SearchTitle::layoutParts()
 
 void SearchTitle::paintEvent(QPaintEvent*)
 {
-    const SearchTitleStyle& st = titleStyle();
+    const SearchTitleStyle& st = _st;
     QPainter p(this);
     p.fillRect(rect(), st.background);
     p.fillRect(QRect(0, height() - st.separator, width(), st.separator), st.separatorColour);

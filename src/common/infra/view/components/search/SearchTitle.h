@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/infra/view/components/ComponentsStyle.h"
 #include "platform/ui/Component.h"
 
 #include <optional>
@@ -21,7 +22,7 @@ class SearchTitle : public platform::ui::Component {
 public:
     static constexpr const char* CLOSE = "close";
 
-    explicit SearchTitle(QWidget* parent = nullptr);
+    explicit SearchTitle(QWidget* parent = nullptr, const SearchTitleStyle& style = SearchTitleStyle::standard());
     ~SearchTitle() override;
 
     // Set before the title is created, these take effect on the next frame.
@@ -50,6 +51,7 @@ private:
     void applySearchText();
     void layoutParts();
 
+    const SearchTitleStyle _st; // first: the parts are made from it
     platform::ui::Label* _titleLabel = nullptr;
     platform::ui::Component* _moveArea = nullptr;
     SparkClickableImage* _closeButton = nullptr;

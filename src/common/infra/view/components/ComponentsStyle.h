@@ -1,0 +1,107 @@
+#pragma once
+
+#include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/ButtonSkin.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Scale.h"
+
+#include <QColor>
+#include <QFont>
+#include <QSize>
+
+namespace vx::infra {
+
+// The looks of the shared components: search widgets, countdown, status
+// strip (the progress bar's are in ProgressBarSkin.h, built in
+// ComponentsStyle.cpp). Defaults are the standard look; sizes follow the one
+// scaling rule.
+
+struct SearchTitleStyle {
+    int componentTop = platform::ui::scaled(25);
+    int padding = platform::ui::scaled(10);
+    int titleHeight = platform::ui::scaled(20); // fits above the component with the top padding
+    int closeSize = platform::ui::scaled(22);
+    int separator = platform::ui::scaled(1);
+    int widthWithoutParent = platform::ui::scaled(500);
+    QColor background = attendeePalette().titleBar;
+    QColor separatorColour = attendeePalette().separator;
+    QColor closeMark = attendeePalette().closeMark;
+
+    static const SearchTitleStyle& standard();
+};
+
+struct SearchInputStyle {
+    QColor background = attendeePalette().windowBackground;
+    QColor border = attendeePalette().fieldBorder;
+    QColor shadow = attendeePalette().fieldShadow;
+    QColor clearMark = attendeePalette().clearMark;
+    int radius = platform::ui::scaled(4);
+    int spacing = platform::ui::scaled(4);
+    int clearSize = platform::ui::scaled(14);
+    int shadowBlur = platform::ui::scaled(4);
+    QSize searchButton = platform::ui::unscaled(QSize(82, 62));
+    int preferredWidth = platform::ui::scaled(300);
+    QFont font = platform::ui::scaledFont(14);
+
+    static const SearchInputStyle& standard();
+};
+
+struct SearchTextInputStyle {
+    int clearSize = platform::ui::scaled(14);
+    int spacing = platform::ui::scaled(4);
+    QColor clearMark = attendeePalette().clearMark;
+    QFont font = platform::ui::scaledFont(13);
+    int preferredWidth = platform::ui::scaled(200);
+
+    static const SearchTextInputStyle& standard();
+};
+
+struct SearchComponentStyle {
+    int spacing = platform::ui::scaled(8);
+    int moreResultsPadding = platform::ui::scaled(20);
+    int iconSize = platform::ui::scaled(20);
+    int sortWidth = platform::ui::scaled(160);
+    QFont sortFont = platform::ui::scaledFont(13);
+    int preferredWidth = platform::ui::scaled(460);
+    QColor iconColour = attendeePalette().searchIcon;
+    platform::ui::ButtonStyle link; // the label alone, underlined, in the link colour
+
+    static const SearchComponentStyle& standard();
+};
+
+struct VisualTimerStyle {
+    QColor arcColour = attendeePalette().accent;
+    qreal arcWidth = platform::ui::scaled(4);
+    QColor circleColour = attendeePalette().separator;
+    qreal circleWidth = platform::ui::scaled(2);
+    QSize size = platform::ui::scaled(QSize(60, 60));
+    platform::ui::LabelStyle label;
+
+    static const VisualTimerStyle& standard();
+};
+
+struct StatusStripStyle {
+    int height = platform::ui::scaled(30);
+    int padding = platform::ui::scaled(10);
+    int spacing = platform::ui::scaled(8);
+    int iconSize = platform::ui::scaled(20);
+    int outline = platform::ui::scaled(1);
+    QColor background = attendeePalette().stripFill;
+    QColor outlineColour = attendeePalette().stripOutline;
+    QColor iconColour = attendeePalette().stripIcon;
+    platform::ui::LabelStyle label;
+
+    static const StatusStripStyle& standard();
+};
+
+// The on-device log viewer: toolkit controls in two pages.
+struct LogViewerStyle {
+    QSize panelSize = platform::ui::scaled(QSize(480, 360));
+    platform::ui::Box page{.spacing = platform::ui::unscaled(6)}; // controls above the text
+    QColor error = attendeePalette().error; // an invalid category filter
+
+    static const LogViewerStyle& standard();
+};
+
+} // namespace vx::infra

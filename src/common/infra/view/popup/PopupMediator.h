@@ -1,0 +1,74 @@
+#pragma once
+
+#include "common/infra/view/popup/BaseMediator.h"
+
+#include <any>
+#include <memory>
+
+namespace vx::infra {
+
+// The common mediator of one view in one popup, fed by one payload record
+// (held as std::shared_ptr<Payload>, the body of the popup's notification).
+// It gives Self the pattern's static create and createUsingComponent, the
+// typed view and payload, and the guest setup that equals the privileged
+// one. Self names its class with VX_QUALIFIED_CLASS and NAME and overrides
+// what it does with the view:
+//   init()                   fills the view from payload(), then initDone();
+//   setupUnprivileged()      listens to the view;
+//   static prepare(view, p)  sets up a new view before the mediator exists
+//                            (sizes from the payload); optional;
+//   attached()               runs once the mediator is made, before it is
+//                            registered; optional.
+template <typename Self, typename View, typename Payload>
+class PopupMediator : public BaseMediator {
+public:
+    using PayloadPtr = std::shared_ptr<Payload>;
+
+    PopupMediator(EntityPK pk, View* view, QWidget* container, bool isPopup, PayloadPtr data)
+        : BaseMediator(std::move(pk), Self::NAME, view, container, isPopup), _data(std::move(data))
+    {
+    }
+
+    // data: std::shared_ptr<Payload>, or nothing.
+    static std::shared_ptr<Self> create(const EntityPK& pk, QWidget* container = nullptr, bool isPopup = false,
+                                        const std::any& data = {})
+    {
+        auto* view = new View;
+        if (const PayloadPtr payload = payloadOf(data))
+            Self::prepare(*view, *payload);
+        if (!isPopup && container) {
+            view->setParent(container);
+            view->show();
+        }
+        return Self::createUsingComponent(pk, view, container, isPopup, data);
+    }
+
+    static std::shared_ptr<Self> createUsingComponent(const EntityPK& pk, View* view, QWidget* container = nullptr,
+                                                      bool isPopup = false, const std::any& data = {})
+    {
+        auto mediator = construct<Self>(pk, view, container, isPopup, payloadOf(data));
+        static_cast<PopupMediator&>(*mediator).attached(); // through the base: Self may hide it
+        return registered(mediator);
+    }
+
+    // The payload a popup notification carries; none when it carries nothing.
+    static PayloadPtr payloadOf(const std::any& data)
+    {
+        return data.has_value() ? std::any_cast<PayloadPtr>(data) : nullptr;
+    }
+
+protected:
+    static void prepare(View&, const Payload&) {}
+    virtual void attached() {}
+
+    View* typedView() const { return qobject_cast<View*>(view()); }
+    // The payload; may be null when the popup was opened without one.
+    const PayloadPtr& payload() const { return _data; }
+
+    void setupPrivileged() override { this->setupUnprivileged(); }
+
+private:
+    PayloadPtr _data;
+};
+
+} // namespace vx::infra

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
+
+#include <QColor>
+#include <QFont>
+#include <QSize>
+
+namespace vx::mobile {
+
+// The looks of the shell's own views: the launcher screen with its
+// recent-event rows, the self-test and the About windows. Built in
+// ShellStyle.cpp from the client's palette; sizes follow the one scaling
+// rule.
+
+// A text of the launcher: design size, weight, wrapping, colour.
+struct ShellTextStyle {
+    platform::ui::LabelStyle label;
+
+    static ShellTextStyle of(int designSize, QFont::Weight weight, bool wrap, QColor colour);
+};
+
+// The edition badges the client draws itself, as logo and as self-test logo.
+struct EditionBadgeStyle {
+    QSize logoSize;
+    QSize selfTestLogoSize;
+    QFont logoFont;
+    QFont selfTestLogoFont;
+    QColor standard;
+    QColor webcast;
+    QColor quessa;
+    QColor letter;
+    int aboutLogoSide = 0; // the About windows' badge
+    QFont aboutLogoFont;
+};
+
+struct LauncherStyle {
+    platform::ui::Box page;
+    int columnWidth = 0;       // the list area and the update panel
+    int panelWidth = 0;        // the general-error panel
+    platform::ui::Box recent;  // heading, rows and hint
+    int recentSpacing = 0;     // between rows
+    int recentMinimumHeight = 0;
+    platform::ui::Box selfTestBar;
+    platform::ui::Box updatePanel;
+    platform::ui::Box messagePanel;
+    platform::ui::Box messageTitle;
+    QSize closeButton;
+    int panelRadius = 0;
+    QColor panelBorder;
+    QColor panelFill;
+    QColor backdropTop;
+    QColor backdropBottom;
+    ShellTextStyle welcome;
+    ShellTextStyle heading;
+    ShellTextStyle hint;
+    ShellTextStyle prompt;
+    ShellTextStyle message;
+    EditionBadgeStyle badges;
+
+    static const LauncherStyle& standard();
+};
+
+struct RecentRowStyle {
+    QSize size;                // preferred; rows take the list's width
+    platform::ui::Box row;
+    int logo = 0;
+    int radius = 0;
+    QColor border;
+    QColor fill;
+    QColor pictureBack;
+    QColor pictureMark;
+    platform::ui::LabelStyle name;
+
+    static const RecentRowStyle& standard();
+};
+
+struct SelfTestStyle {
+    int width = 0;
+    int row = 0;
+    int padding = 0;
+    int icon = 0;
+    int iconInset = 0;
+    int busyPen = 0;
+    int markPen = 0;
+    QSize button;
+    int radius = 0;
+    QColor border;
+    QColor fill;
+    QColor busy;
+    QColor passed;
+    QColor failed;
+    QColor unavailable;
+    platform::ui::LabelStyle label;
+
+    static const SelfTestStyle& standard();
+};
+
+struct AboutStyle {
+    int logo = 0;
+    int wholesaleHeight = 0;
+    platform::ui::LabelStyle name;
+    platform::ui::LabelStyle line;       // version and build
+    platform::ui::LabelStyle smallLine;  // runtime and wholesale
+    platform::ui::Box phoneColumn;
+    QColor phoneTop;
+    QColor phoneBottom;
+    EditionBadgeStyle badges;
+
+    static const AboutStyle& standard();
+};
+
+} // namespace vx::mobile
