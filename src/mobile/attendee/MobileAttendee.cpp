@@ -4,6 +4,7 @@
 #include "attendee/infra/view/templates/XMLTemplateLoader.h"
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/control/MobileStartupCommand.h"
 #include "common/infra/control/StartUpPayloads.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
@@ -76,6 +77,7 @@ MobileAttendee::MobileAttendee(QWidget* parent) : Component(parent)
     fill(this, QColor(0xB3, 0xB3, 0xB3));
     // The server's answers decode into typed records only once their aliases are known.
     flashproxy::registerAllRecords();
+    infra::ApplicationFacade::setStartupCommand(platform::mvc::CommandClass::of<infra::MobileStartupCommand>());
     // Location templates come with their layout descriptors.
     infra::SmartMovieClipLoader::setLoaderFactory(
         [](QWidget* parent) -> infra::TemplateLoaderI* { return new attendee::XMLTemplateLoader(parent); });

@@ -3,6 +3,7 @@
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/Version.h"
 #include "common/infra/model/ChangeLocationPayload.h"
+#include "common/infra/model/RemoteEndpoint.h"
 #include "common/infra/utils/NavigateToURL.h"
 #include "mobile/infra/ShellSettings.h"
 #include "mobile/infra/ShellTimer.h"
@@ -13,8 +14,10 @@
 #include "platform/logging/Log.h"
 #include "platform/runtime/ApplicationDescriptor.h"
 #include "platform/runtime/ApplicationLifecycle.h"
+#include "platform/runtime/BusyIndicator.h"
 #include "platform/runtime/DeviceProfile.h"
 #include "platform/runtime/LaunchEvents.h"
+#include "platform/runtime/RunningDevice.h"
 #include "proxy/common/CommonRecords.h"
 
 #include <QLayout>
@@ -59,9 +62,12 @@ MobileAccessLayer& MobileAccessLayer::manager()
     return instance;
 }
 
-MobileAccessLayer::MobileAccessLayer() : _configuration(std::make_unique<RemoteMobileConfiguration>())
+MobileAccessLayer::MobileAccessLayer()
+    : rpcUrl(infra::RemoteEndpoint::current().rpcUrl), jSessionID(infra::RemoteEndpoint::current().jSessionID),
+      _configuration(std::make_unique<RemoteMobileConfiguration>())
 {
     makeTimers();
+    platform::runtime::BusyIndicator::instance().setView([this](bool show) { showBusy(show); });
     auto& lifecycle = platform::runtime::ApplicationLifecycle::instance();
     lifecycle.onActivate([this] { removeBusyCursor(true); });
     lifecycle.onDeactivate([this] {
@@ -382,26 +388,23 @@ bool MobileAccessLayer::checkSetAndReturnForcedUpdate()
 
 const platform::runtime::DeviceProfile& MobileAccessLayer::deviceProfile() const
 {
-    if (!_profile)
-        _profile = std::make_unique<platform::runtime::DeviceProfile>(platform::runtime::DeviceProfile::current());
-    return *_profile;
+    return platform::runtime::RunningDevice::profile();
 }
 
 void MobileAccessLayer::setDeviceProfile(const platform::runtime::DeviceProfile& profile)
 {
-    _profile = std::make_unique<platform::runtime::DeviceProfile>(profile);
-    _isPhone.reset();
+    platform::runtime::RunningDevice::setProfile(profile);
     _flexScalingFactor.reset();
 }
 
 bool MobileAccessLayer::isPhone() const
 {
-    const QString& bundleId = platform::runtime::ApplicationDescriptor::current().id;
-    if (bundleId.contains(QLatin1String("quessa")))
-        return false;
-    if (!_isPhone)
-        _isPhone = deviceProfile().isPhone(bundleId);
-    return *_isPhone;
+    return platform::runtime::RunningDevice::isPhone();
+}
+
+void MobileAccessLayer::setIsPhone(bool phone)
+{
+    platform::runtime::RunningDevice::setIsPhone(phone);
 }
 
 double MobileAccessLayer::scaleFactor() const
@@ -460,9 +463,9 @@ std::shared_ptr<proxy::common::MobileDetection> MobileAccessLayer::mobileDetecti
 
 // --- Busy indicator and screens -----------------------------------------------
 
+// The busy indicator's view: the loading animation, then the listener.
 void MobileAccessLayer::showBusy(bool show)
 {
-    _busyShown = show;
     if (_loaderAnimation)
         _loaderAnimation->setVisible(show);
     if (_showBusy)
@@ -471,28 +474,27 @@ void MobileAccessLayer::showBusy(bool show)
 
 void MobileAccessLayer::setBusyCursor()
 {
-    if (++_busyCount == 1)
-        showBusy(true);
+    platform::runtime::BusyIndicator::instance().setBusyCursor();
 }
 
 void MobileAccessLayer::removeBusyCursor(bool force)
 {
-    if (_busyCount > 0)
-        --_busyCount;
-    if (_busyCount == 0 || force) {
-        _busyCount = 0;
-        showBusy(false);
-    }
+    platform::runtime::BusyIndicator::instance().removeBusyCursor(force);
+}
+
+int MobileAccessLayer::busyCount() const
+{
+    return platform::runtime::BusyIndicator::instance().busyCount();
 }
 
 bool MobileAccessLayer::loaderVisible() const
 {
-    return _loaderAnimation && _busyShown;
+    return _loaderAnimation && platform::runtime::BusyIndicator::instance().shown();
 }
 
 void MobileAccessLayer::setLoaderVisible(bool visible)
 {
-    showBusy(visible);
+    platform::runtime::BusyIndicator::instance().setShown(visible);
 }
 
 bool MobileAccessLayer::preLoaderVisibile() const
@@ -582,13 +584,12 @@ void MobileAccessLayer::reset()
     _prequisitesMet = false;
     _appRunning = false;
     _exitFlag = false;
-    _busyCount = 0;
-    _busyShown = false;
     // A fresh run has no loading animation yet; an old one may be gone.
     _showBusy = nullptr;
-    _isPhone.reset();
+    platform::runtime::BusyIndicator::instance().reset();
+    platform::runtime::BusyIndicator::instance().setView([this](bool show) { showBusy(show); });
+    platform::runtime::RunningDevice::reset();
     _flexScalingFactor.reset();
-    _profile.reset();
     _invokationParams.reset();
     _isStandaloneLocation = false;
     _minimumVersion = -1;

@@ -57,10 +57,11 @@ public:
     ~MobileAccessLayer();
 
     // The launch link's rpcUrl, stored before the start-up runs; null when absent.
-    QString rpcUrl;
+    // It and jSessionID are the running event's remote endpoint.
+    QString& rpcUrl;
     // eventPK of the loaded event.
     QString uniqueID;
-    QString jSessionID;
+    QString& jSessionID;
     bool webViewVisible = false;
     bool videoItemPlaying = false;
     bool autoOpenWhatsNew = false;
@@ -112,7 +113,7 @@ public:
 
     // Decided once, at the first question (or by setIsPhone).
     bool isPhone() const;
-    void setIsPhone(bool phone) { _isPhone = phone; }
+    void setIsPhone(bool phone);
     // 2 at density class 160, 1.5 at 240, 1 otherwise.
     double scaleFactor() const;
     QPointF scalePoint(const QPointF& point) const;
@@ -132,7 +133,7 @@ public:
     void setBusyCursor();
     // Lowers it, never below 0; at 0, or when forced, it is 0 and the animation hides.
     void removeBusyCursor(bool force = false);
-    int busyCount() const { return _busyCount; }
+    int busyCount() const;
     // Also told when the loading animation shows (true) or hides (false).
     void setBusyIndicator(std::function<void(bool)> show) { _showBusy = std::move(show); }
     // False when the screen was not given.
@@ -195,13 +196,9 @@ private:
     bool _appRunning = false;
     bool _exitFlag = false;
 
-    int _busyCount = 0;
     std::function<void(bool)> _showBusy;
-    bool _busyShown = false;
 
-    mutable std::optional<bool> _isPhone;
     mutable std::optional<double> _flexScalingFactor;
-    mutable std::unique_ptr<platform::runtime::DeviceProfile> _profile;
 
     LaunchKeysPtr _invokationParams;
     bool _isStandaloneLocation = false;

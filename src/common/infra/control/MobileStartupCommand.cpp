@@ -1,6 +1,7 @@
 #include "common/infra/control/MobileStartupCommand.h"
 
 #include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/control/PopupPayloads.h"
 #include "common/infra/control/StartUpPayloads.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/interfaces/ApplicationUnloadedProxyI.h"
@@ -11,7 +12,6 @@
 #include "common/infra/model/utils/logging/ServerLoggingTarget.h"
 #include "common/infra/utils/NavigateToURL.h"
 #include "common/infra/utils/StringUtils.h"
-#include "common/infra/view/popup/PopupPayloads.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "mobile/infra/WholesaleProxy.h"
 #include "platform/mvc/Facade.h"
@@ -96,7 +96,8 @@ void MobileStartupCommand::connected(const std::shared_ptr<flashproxy::ConnectRe
     }
     const auto f = facade();
     f->registerProxy(std::make_shared<FlashVarsProxy>(
-        FlashVarsProxy::sessionRecordFrom(*answer, platform::runtime::scheduler().currentTimeMs())));
+        FlashVarsProxy::sessionRecordFrom(*answer, platform::runtime::scheduler().currentTimeMs()),
+        [] { return mobile::MobileAccessLayer::manager().isStandaloneLocation(); }));
     f->registerProxy(std::make_shared<InitInfoProxy>(answer->initInfo));
     // Connects at once; subscribes only once the mediators are registered.
     f->registerProxy(std::make_shared<MessagesQueueProxy>(answer->initInfo ? answer->initInfo->destinationName

@@ -1,8 +1,7 @@
 #include "common/infra/model/proxies/BaseRemoteProxy.h"
 
 #include "common/infra/control/InfraControlNotificationNames.h"
-#include "common/infra/view/popup/PopupPayloads.h"
-
+#include "common/infra/control/PopupPayloads.h"
 #include "common/infra/control/StartUpPayloads.h"
 #include "common/infra/model/BaseAMFChannel.h"
 #include "common/infra/model/BaseSecureAMFChannel.h"
@@ -10,16 +9,16 @@
 #include "common/infra/model/InfraModelNotificationNames.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/QueueMessageEvent.h"
+#include "common/infra/model/RemoteEndpoint.h"
 #include "common/infra/model/interfaces/MessagesQueueProxyI.h"
 #include "common/infra/model/utils/logging/ObjectsLogger.h"
 #include "common/infra/model/utils/logging/ServerLoggingTarget.h"
-#include "common/infra/view/popup/PopupPayloads.h"
 #include "common/warnings/WarningsNotificationNames.h"
-#include "mobile/infra/MobileAccessLayer.h"
 #include "platform/mvc/Facade.h"
 #include "platform/remoting/ChannelSet.h"
 #include "platform/remoting/Fault.h"
 #include "platform/remoting/RemoteObject.h"
+#include "platform/runtime/BusyIndicator.h"
 #include "platform/runtime/Scheduler.h"
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
@@ -299,7 +298,7 @@ void BaseRemoteProxy::setAlertBox(AlertBox box)
 void BaseRemoteProxy::setUpRemoteObject()
 {
     auto& shared = sharedChannelSet();
-    const QString address = mobile::MobileAccessLayer::manager().rpcUrl;
+    const QString address = RemoteEndpoint::current().rpcUrl;
     // Another event's server: its calls, and the ticket in them, must not go
     // to the server of the event opened before.
     if (shared && !address.isEmpty() && shared->currentChannel() && shared->currentChannel()->endpoint() != address)
@@ -381,7 +380,7 @@ void BaseRemoteProxy::remoteCall(const RemoteHandlerPtr& handler, const QString&
         return;
     }
     if (displayBusyCursorOnRemoteCalls)
-        mobile::MobileAccessLayer::manager().setBusyCursor();
+        platform::runtime::BusyIndicator::instance().setBusyCursor();
     const CallToken token = srv->send(operation, arguments);
     CallsMapItem item;
     item.handlers.append(handler);
@@ -429,7 +428,7 @@ void BaseRemoteProxy::resultHandler(CallToken token, const amf::Value& result)
         logger().warn("ObjectsLogger Failure");
     }
     // Also when this call did not raise it (made while the indicator was off).
-    mobile::MobileAccessLayer::manager().removeBusyCursor();
+    platform::runtime::BusyIndicator::instance().removeBusyCursor();
 }
 
 bool BaseRemoteProxy::isKindOf(const amf::RecordPtr& record, const QString& ancestorAlias)
@@ -452,7 +451,7 @@ void BaseRemoteProxy::faultHandler(CallToken token, const Fault& fault)
     // Lowered by one like an answer, not forced to zero: a fault of one call
     // must not hide the indicator while other calls are still out, and the
     // counter never goes below zero.
-    mobile::MobileAccessLayer::manager().removeBusyCursor();
+    platform::runtime::BusyIndicator::instance().removeBusyCursor();
 }
 
 void BaseRemoteProxy::applyFaultRules(const Fault& fault, const QString& methodName,

@@ -7,7 +7,7 @@
 #include "common/infra/model/proxies/BaseProxy.h"
 #include "common/infra/view/popup/AttendeeNames.h"
 #include "common/infra/view/popup/PopupCommand.h"
-#include "mobile/infra/MobileAccessLayer.h"
+#include "platform/runtime/RunningDevice.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/ui/Component.h"
 
@@ -140,7 +140,7 @@ void BaseMediator::attachPopupListeners()
     QWidget* windowWidget = window->widget();
     watcher->window = windowWidget;
     windowWidget->installEventFilter(watcher);
-    if (!mobile::MobileAccessLayer::manager().isPhone()) {
+    if (!platform::runtime::RunningDevice::isPhone()) {
         watcher->onWindowMoved = guarded([this] {
             if (BaseTitleWindowI* w = findWindow(); w && !w->overridePopupConstraints())
                 checkWindowPosition(w);
@@ -322,7 +322,7 @@ void BaseMediator::initDone()
         setupPrivileged();
     else
         setupUnprivileged();
-    if (mobile::MobileAccessLayer::manager().isPhone() || !_isPopup)
+    if (platform::runtime::RunningDevice::isPhone() || !_isPopup)
         return;
     if (BaseTitleWindowI* window = findWindow(); window && window->widget()->pos() == QPoint(0, 0))
         sendNotification(InfraControlNotificationNames::CENTER_POPUP, self());

@@ -2,7 +2,7 @@
 
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/windows/PhoneMessageStyle.h"
-#include "mobile/infra/MobileAccessLayer.h"
+#include "platform/runtime/RunningDevice.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/Scale.h"
@@ -64,7 +64,7 @@ QImage AlertWindow::warningImage()
 
 void AlertWindow::createChildren()
 {
-    const bool phone = mobile::MobileAccessLayer::manager().isPhone();
+    const bool phone = platform::runtime::RunningDevice::isPhone();
     auto* row = new QHBoxLayout(this);
     row->setAlignment(Qt::AlignCenter);
     _image = new ImageView(this);

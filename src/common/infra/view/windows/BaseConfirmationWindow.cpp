@@ -1,6 +1,6 @@
 #include "common/infra/view/windows/BaseConfirmationWindow.h"
 
-#include "mobile/infra/MobileAccessLayer.h"
+#include "platform/runtime/RunningDevice.h"
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/Scale.h"
 
@@ -58,7 +58,7 @@ void BaseConfirmationWindow::setData(const BaseConfirmationWindowData& data)
 
 void BaseConfirmationWindow::createChildren()
 {
-    const bool phone = mobile::MobileAccessLayer::manager().isPhone();
+    const bool phone = platform::runtime::RunningDevice::isPhone();
     auto* column = new QVBoxLayout(this);
     _contentText = new RichTextView(this, phone ? phoneStyle() : RichTextStyle::standard());
     _contentText->setObjectName(QStringLiteral("contentText"));

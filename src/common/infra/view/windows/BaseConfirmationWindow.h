@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/infra/control/PopupPayloads.h"
 #include "common/infra/view/popup/PopableInterfaces.h"
-#include "common/infra/view/popup/PopupPayloads.h"
 #include "platform/ui/Component.h"
 
 namespace vx::platform::ui {

@@ -1,7 +1,7 @@
 #include "common/infra/view/windows/DialogWindow.h"
 
 #include "common/infra/view/windows/PhoneMessageStyle.h"
-#include "mobile/infra/MobileAccessLayer.h"
+#include "platform/runtime/RunningDevice.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/RichTextView.h"
 
@@ -55,7 +55,7 @@ QSize DialogWindow::sizeHint() const
 
 void DialogWindow::createChildren()
 {
-    const bool phone = mobile::MobileAccessLayer::manager().isPhone();
+    const bool phone = platform::runtime::RunningDevice::isPhone();
     auto* row = new QHBoxLayout(this);
     _imageDisplay = new ImageView(this);
     _imageDisplay->setFillMode(ImageView::FillMode::Fit);
