@@ -1,7 +1,7 @@
 #include "mobile/attendee/AttendeeFrame.h"
 
 #include "common/infra/view/components/SmartModuleLoader.h"
-#include "mobile/infra/MobileAccessLayer.h"
+#include "mobile/infra/ShellLaunchKeys.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -56,7 +56,7 @@ void AttendeeFrame::createChildren()
     QPalette bar = _topBar->palette();
     bar.setColor(QPalette::Window, QColor(0x33, 0x33, 0x33));
     _topBar->setPalette(bar);
-    const LaunchKeysPtr& keys = MobileAccessLayer::manager().invokationParams();
+    const LaunchKeysPtr& keys = ShellLaunchKeys::current().invokationParams();
     _topBarTitle = new ui::Label(keys ? keys->value(QStringLiteral("eventName")) : QString(), _topBar);
     ui::LabelStyle title = ui::LabelStyle::standard();
     title.color = Qt::white;

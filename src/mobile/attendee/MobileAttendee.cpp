@@ -17,7 +17,10 @@
 #include "mobile/attendee/AttendeePhoneApplicationContainer.h"
 #include "mobile/attendee/AttendeePopupCommand.h"
 #include "mobile/attendee/KestrovaAttendeePhonePopupCommand.h"
+#include "mobile/infra/DeviceFacts.h"
 #include "mobile/infra/MobileAccessLayer.h"
+#include "mobile/infra/ShellLaunchKeys.h"
+#include "mobile/infra/ShellScreens.h"
 #include "mobile/infra/view/components/BackDrop.h"
 #include "platform/logging/Log.h"
 #include "platform/runtime/LaunchEvents.h"
@@ -85,7 +88,7 @@ MobileAttendee::MobileAttendee(QWidget* parent) : Component(parent)
 
     // Addresses opened from the client carry the launch ticket only to the
     // platform's own hosts: the session's content hosts and the event page.
-    infra::NavigateToURL::setContext([] { return MobileAccessLayer::manager().currentTicket(); },
+    infra::NavigateToURL::setContext([] { return ShellLaunchKeys::current().currentTicket(); },
                                      [] {
                                          QStringList addresses;
                                          const auto facade = infra::ApplicationFacade::getInstance();
@@ -93,7 +96,7 @@ MobileAttendee::MobileAttendee(QWidget* parent) : Component(parent)
                                              addresses << vars->kestrovaStaticURL() << vars->kestrovaDynamicURL();
                                          }
                                          if (const LaunchKeysPtr& keys =
-                                                 MobileAccessLayer::manager().invokationParams()) {
+                                                 ShellLaunchKeys::current().invokationParams()) {
                                              addresses << keys->value(QStringLiteral("eventUrl"));
                                          }
                                          addresses.removeAll(QString());
@@ -162,7 +165,7 @@ infra::MobileLoggingView* MobileAttendee::loggingView()
         _loggingView->hide();
         // On a tablet it builds its content now, so that it collects from
         // the start; a phone builds it when first shown.
-        if (!MobileAccessLayer::manager().isPhone())
+        if (!DeviceFacts::isPhone())
             _loggingView->initialize();
     }
     return _loggingView;
@@ -192,14 +195,14 @@ void MobileAttendee::layoutScreens()
 
 MobileApplicationInterface* MobileAttendee::createApplicationInstance()
 {
-    if (MobileAccessLayer::manager().isPhone())
+    if (DeviceFacts::isPhone())
         return new AttendeePhoneApplicationContainer();
     return new AttendeeApplicationContainer();
 }
 
 platform::ui::Component* MobileAttendee::applicationUI() const
 {
-    MobileApplicationInterface* frame = MobileAccessLayer::manager().container();
+    MobileApplicationInterface* frame = ShellScreens::current().container();
     return frame ? qobject_cast<platform::ui::Component*>(frame->frameView()) : nullptr;
 }
 
@@ -212,7 +215,7 @@ void MobileAttendee::startup(const LaunchKeysPtr& keys)
     }
     layoutScreens();
     infra::PopupCommand::setPopupHost(frame);
-    const bool phone = MobileAccessLayer::manager().isPhone();
+    const bool phone = DeviceFacts::isPhone();
     const CommandClass popupCommand = phone ? CommandClass::of<KestrovaAttendeePhonePopupCommand>()
                                             : CommandClass::of<AttendeePopupCommand>();
     std::optional<QMap<QString, QString>> invokation;
