@@ -31,13 +31,24 @@ function(vx_test name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
-# vx_subdirectories(dir ...): adds each directory that has a CMakeLists.txt,
-# so that a layer can land before or after its neighbours.
+# vx_headers(NAME HEADERS ... [DEPS ...])
+#   A directory of headers only, as a target of its own, so that the targets
+#   that include it say so.
+function(vx_headers name)
+  cmake_parse_arguments(ARG "" "" "HEADERS;DEPS" ${ARGN})
+  add_library(${name} INTERFACE ${ARG_HEADERS})
+  target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+endfunction()
+
+# vx_subdirectories(dir ...): adds each directory; a listed directory that
+# does not exist is a mistake in the list, not a layer still to come.
 function(vx_subdirectories)
   foreach(dir ${ARGN})
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
-      add_subdirectory(${dir})
+    if(NOT IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+      message(FATAL_ERROR "vx_subdirectories: ${CMAKE_CURRENT_SOURCE_DIR}/${dir} does not exist")
     endif()
+    add_subdirectory(${dir})
   endforeach()
 endfunction()
 
