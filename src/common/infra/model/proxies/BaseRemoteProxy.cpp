@@ -24,7 +24,6 @@
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
 
 #include <QHash>
-#include <QSet>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -51,166 +50,7 @@ void wrongType(const char* expected, const amf::Value& value)
 
 } // namespace remote
 
-// ---- canonical text ----
-
 namespace {
-
-constexpr int MAX_RENDER_DEPTH = 64;
-
-QString quoted(const QString& text)
-{
-    QString out;
-    out.reserve(text.size() + 2);
-    out += u'"';
-    for (QChar c : text) {
-        if (c == u'"' || c == u'\\')
-            out += u'\\';
-        out += c;
-    }
-    out += u'"';
-    return out;
-}
-
-QString number(double d)
-{
-    if (std::isnan(d))
-        return QStringLiteral("NaN");
-    return QString::number(d, 'g', 17);
-}
-
-void render(const amf::Value& v, QString& out, QSet<const void*>& path, int depth);
-
-void renderMembers(const QList<std::pair<QString, amf::Value>>& members, QString& out, QSet<const void*>& path,
-                   int depth)
-{
-    bool first = true;
-    for (const auto& [name, value] : members) {
-        if (!first)
-            out += u',';
-        first = false;
-        out += quoted(name);
-        out += u'=';
-        render(value, out, path, depth + 1);
-    }
-}
-
-void renderList(const QList<amf::Value>& items, QString& out, QSet<const void*>& path, int depth)
-{
-    out += u'[';
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        if (i > 0)
-            out += u',';
-        render(items[i], out, path, depth + 1);
-    }
-    out += u']';
-}
-
-void render(const amf::Value& v, QString& out, QSet<const void*>& path, int depth)
-{
-    using Kind = amf::Value::Kind;
-    if (depth > MAX_RENDER_DEPTH) {
-        out += QStringLiteral("<deep>");
-        return;
-    }
-    const void* id = v.identity();
-    if (id && path.contains(id)) {
-        out += QStringLiteral("<cycle>");
-        return;
-    }
-    if (id)
-        path.insert(id);
-    switch (v.kind()) {
-    case Kind::Undefined: out += QStringLiteral("undefined"); break;
-    case Kind::Null: out += QStringLiteral("null"); break;
-    case Kind::Bool: out += v.toBool() ? QStringLiteral("true") : QStringLiteral("false"); break;
-    case Kind::Int:
-    case Kind::Double: out += number(v.toDouble()); break;
-    case Kind::String: out += quoted(v.stringRef()); break;
-    case Kind::Date: out += QStringLiteral("date(") + number(v.dateMs()) + u')'; break;
-    case Kind::Array: {
-        const auto a = v.array();
-        renderList(a->dense, out, path, depth);
-        if (!a->assoc.isEmpty()) {
-            out += u'{';
-            renderMembers(a->assoc, out, path, depth);
-            out += u'}';
-        }
-        break;
-    }
-    case Kind::Object: {
-        const auto o = v.object();
-        out += quoted(o->alias) + u'{';
-        renderMembers(o->members, out, path, depth);
-        out += u'}';
-        break;
-    }
-    case Kind::ByteArray: out += QStringLiteral("bytes(") + QString::fromLatin1(v.bytes()->bytes.toHex()) + u')'; break;
-    case Kind::Xml: out += QStringLiteral("xml(") + quoted(v.xmlValue()->text) + u')'; break;
-    case Kind::Dictionary: {
-        out += QStringLiteral("dict{");
-        bool first = true;
-        for (const auto& [key, value] : v.dictionary()->entries) {
-            if (!first)
-                out += u',';
-            first = false;
-            render(key, out, path, depth + 1);
-            out += u'=';
-            render(value, out, path, depth + 1);
-        }
-        out += u'}';
-        break;
-    }
-    case Kind::VectorInt: {
-        out += QStringLiteral("ints[");
-        for (qint32 i : v.vectorInt()->items)
-            out += QString::number(i) + u',';
-        out += u']';
-        break;
-    }
-    case Kind::VectorUInt: {
-        out += QStringLiteral("uints[");
-        for (quint32 i : v.vectorUInt()->items)
-            out += QString::number(i) + u',';
-        out += u']';
-        break;
-    }
-    case Kind::VectorDouble: {
-        out += QStringLiteral("doubles[");
-        for (double d : v.vectorDouble()->items)
-            out += number(d) + u',';
-        out += u']';
-        break;
-    }
-    case Kind::VectorObject: renderList(v.vectorObject()->items, out, path, depth); break;
-    case Kind::Externalizable: {
-        const auto e = v.externalizable();
-        out += quoted(e->alias) + u'(';
-        render(e->inner, out, path, depth + 1);
-        if (!e->members.isEmpty()) {
-            out += u';';
-            renderMembers(e->members, out, path, depth);
-        }
-        out += u')';
-        break;
-    }
-    case Kind::Record: {
-        const auto r = v.record();
-        out += quoted(r->amfAlias()) + u'{';
-        const QStringList& names = r->amfFieldNames();
-        for (int i = 0; i < names.size(); ++i) {
-            if (i > 0)
-                out += u',';
-            out += quoted(names[i]);
-            out += u'=';
-            render(r->amfGet(i), out, path, depth + 1);
-        }
-        out += u'}';
-        break;
-    }
-    }
-    if (id)
-        path.remove(id);
-}
 
 std::shared_ptr<ChannelSet>& sharedChannelSet()
 {
@@ -224,17 +64,7 @@ BaseRemoteProxy::AlertBox& alertBox()
     return box;
 }
 
-const QString CONNECTION_DESTINATION = QStringLiteral("FlashClientConnectionInterface");
-
 } // namespace
-
-QString canonicalText(const amf::Value& value)
-{
-    QString out;
-    QSet<const void*> path;
-    render(value, out, path, 0);
-    return out;
-}
 
 // ---- the stub ----
 
@@ -371,7 +201,7 @@ QString BaseRemoteProxy::inFlightKey(const QString& operation, const QList<amf::
     return key;
 }
 
-void BaseRemoteProxy::remoteCall(const RemoteHandlerPtr& handler, const QString& operation, QList<amf::Value> arguments)
+void BaseRemoteProxy::send(const RemoteHandlerPtr& handler, const QString& operation, QList<amf::Value> arguments)
 {
     const QString key = inFlightKey(operation, arguments);
     auto waiting = d->waitingMap.constFind(key);
@@ -390,14 +220,14 @@ void BaseRemoteProxy::remoteCall(const RemoteHandlerPtr& handler, const QString&
     d->waitingMap.insert(key, token);
 }
 
-void BaseRemoteProxy::cachedRemoteCall(const RemoteHandlerPtr& handler, const QString& operation,
-                                       QList<amf::Value> arguments)
+void BaseRemoteProxy::sendCached(const RemoteHandlerPtr& handler, const QString& operation,
+                                 QList<amf::Value> arguments)
 {
     if (isVariableCached(operation)) {
         backToHandler(handler, operation, getCachedValue(operation));
         return;
     }
-    remoteCall(handler, operation, std::move(arguments));
+    send(handler, operation, std::move(arguments));
 }
 
 void BaseRemoteProxy::logHandlerError(const QString& message)
@@ -513,11 +343,11 @@ void BaseRemoteProxy::applyFaultRules(const Fault& fault, const QString& methodN
         detail = fault.faultDetail;
     }
     logger().error("Fault returned {0}", detail);
-    const bool connectionStub = _destination == CONNECTION_DESTINATION;
-    if (connectionStub && methodName == QLatin1String("reconnect")) {
+    const FaultReaction reaction = _faultReactions.value(methodName, FaultReaction::SoftError);
+    if (reaction == FaultReaction::ConnectionLost) {
         sendNotification(InfraModelNotificationNames::QUEUE_CONNECTION_LOST);
         sendNotification(WarningsNotificationNames::SHOW_HIGH_WARNING);
-    } else if (connectionStub && methodName == QLatin1String("init")) {
+    } else if (reaction == FaultReaction::CommunicationError) {
         const auto& captions = CaptionDictionary::instance();
         const QString text = captions.translate(
             QStringLiteral("common.infra.queue.doesnt.ping"),
