@@ -35,22 +35,42 @@ function(vx_test name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
-# vx_subdirectories(dir ...): adds each directory that has a CMakeLists.txt,
-# so that a layer can land before or after its neighbours.
+# vx_headers(NAME HEADERS ... [DEPS ...])
+#   A directory of headers only, as a target of its own, so that the targets
+#   that include it say so.
+function(vx_headers name)
+  cmake_parse_arguments(ARG "" "" "HEADERS;DEPS" ${ARGN})
+  add_library(${name} INTERFACE ${ARG_HEADERS})
+  target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+endfunction()
+
+# vx_subdirectories(dir ...): adds each directory; a listed directory that
+# does not exist is a mistake in the list, not a layer still to come.
 function(vx_subdirectories)
   foreach(dir ${ARGN})
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
-      add_subdirectory(${dir})
+    if(NOT IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+      message(FATAL_ERROR "vx_subdirectories: ${CMAKE_CURRENT_SOURCE_DIR}/${dir} does not exist")
     endif()
+    add_subdirectory(${dir})
   endforeach()
 endfunction()
 
-# vx_globbed_library(NAME [RECURSE] DIRS ... DEPS ...)
+# vx_globbed_library(NAME [RECURSE] DIRS ... [EXCLUDE file ...] DEPS ...)
 #   One library from every .cpp under the given directories (tests excluded),
 #   and one test executable from their *_test.cpp files. RECURSE takes their
-#   subdirectories too.
+#   subdirectories too. EXCLUDE leaves out files that another target of the
+#   same directory lists.
 function(vx_globbed_library name)
-  cmake_parse_arguments(ARG "RECURSE" "" "DIRS;DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSE" "" "DIRS;EXCLUDE;DEPS;TEST_DEPS" ${ARGN})
+  set(excluded)
+  foreach(f ${ARG_EXCLUDE})
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${f})
+      message(FATAL_ERROR "${name}: excluded file ${f} does not exist")
+    endif()
+    cmake_path(SET path NORMALIZE ${CMAKE_CURRENT_SOURCE_DIR}/${f})
+    list(APPEND excluded ${path})
+  endforeach()
   set(sources)
   set(tests)
   set(glob GLOB)
@@ -60,7 +80,10 @@ function(vx_globbed_library name)
   foreach(dir ${ARG_DIRS})
     file(${glob} dir_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
     foreach(f ${dir_sources})
-      if(f MATCHES "_test\\.cpp$")
+      cmake_path(SET f NORMALIZE ${f})
+      if(f IN_LIST excluded)
+        continue()
+      elseif(f MATCHES "_test\\.cpp$")
         list(APPEND tests ${f})
       else()
         list(APPEND sources ${f})

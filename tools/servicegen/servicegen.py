@@ -14,6 +14,14 @@ Usage:
                                                    write the stubs and their interfaces
   servicegen.py --tables DIR --out DIR --list-outputs
                                                    print the files it would write
+  servicegen.py --tables DIR --out DIR [--part services] --print FILE
+                                                   print one generated file (a path
+                                                   as --list-outputs gives it, or
+                                                   its end, e.g. ExhibitionServiceProxy.cpp)
+
+The C++ is formatted with clang-format when it is installed
+(tools/servicegen/generated.clang-format); without it the output is the same
+code, unformatted.
 
 Irregular names (misspellings, odd aliases, keys ending in Pk) are data in the
 tables; nothing here corrects or derives them beyond the package rule.
@@ -43,13 +51,17 @@ Table format (TOML):
 
   [service]                         # read and checked; emitted by the stub step
   interface = "LocationServiceInterface"
-  registry = "LOCATION_PROXY"       # the InfraModelProxiesNames constant
+  registry = "LOCATION_PROXY"       # the registry name's constant; its value is
+                                    # package + "." + interface
   [[service.operation]]
   name = "goToCourseWebcast"
   args = ["locationPK: text", "nodeId: number", "activityId: number"]
   result = "WebcastActivityFDTO"    # omitted: the operation answers nothing
   throws = ["AccessNotAllowedException", "OperationNotAllowedException"]  # test order
   cached = true                     # sent through the answer store
+  on_fault = "connection lost"      # a fault outside the exception families (a
+                                    # transport failure): "connection lost" or
+                                    # "communication error"; default a soft error
   handler = "..."                   # default: Name + "HandlerInterface"
   [[service.push]]
   type = "RepEnteredBooth"
@@ -66,6 +78,8 @@ from __future__ import annotations
 import argparse
 import os
 import re
+import shutil
+import subprocess
 import sys
 import tomllib
 from dataclasses import dataclass, field
@@ -74,6 +88,8 @@ from pathlib import Path
 ORG_PREFIX = "com.kestrova."
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 SCALARS = ("text", "number", "int32", "flag", "date", "object")
+# The base's reactions to a fault outside the exception families.
+FAULT_REACTIONS = {"connection lost": "ConnectionLost", "communication error": "CommunicationError"}
 
 CPP_KEYWORDS = set("""
 alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t
@@ -179,6 +195,7 @@ class Operation:
     throws: list  # exception names, in declared (test) order
     cached: bool
     handler: str
+    on_fault: str | None
     where: str
 
 
@@ -206,6 +223,10 @@ class Service:
     @property
     def constants_class(self) -> str:
         return self.interface + "Constants"
+
+    @property
+    def registry_name(self) -> str:
+        return self.package + "." + self.interface
 
     @property
     def postfix(self) -> str:
@@ -434,7 +455,7 @@ def parse_service(table: Table, doc: dict, data: dict) -> Service:
     operations = []
     for i, op in enumerate(data.get("operation", [])):
         owhere = f"{where}: operation #{i + 1}"
-        check_keys(owhere, op, {"name", "args", "result", "throws", "cached", "handler"}, {"name"})
+        check_keys(owhere, op, {"name", "args", "result", "throws", "cached", "handler", "on_fault"}, {"name"})
         oname = check_ident(owhere, "name", op["name"])
         owhere = f"{where}: operation '{oname}'"
         args = [parse_field(owhere, a, {}) for a in op.get("args", [])]
@@ -449,7 +470,11 @@ def parse_service(table: Table, doc: dict, data: dict) -> Service:
             raise TableError(f"{owhere}: operation is listed twice")
         handler = op.get("handler", handler_interface_name(oname))
         check_ident(owhere, "handler", handler)
-        operations.append(Operation(oname, args, rtype, list(throws), bool(op.get("cached", False)), handler, owhere))
+        on_fault = op.get("on_fault")
+        if on_fault is not None and on_fault not in FAULT_REACTIONS:
+            raise TableError(f"{owhere}: on_fault must be one of {', '.join(sorted(FAULT_REACTIONS))}")
+        operations.append(Operation(oname, args, rtype, list(throws), bool(op.get("cached", False)), handler,
+                                    on_fault, owhere))
     pushes = []
     for i, p in enumerate(data.get("push", [])):
         pwhere = f"{where}: push #{i + 1}"
@@ -716,7 +741,7 @@ def emit_header(model: Model, g: Group) -> str:
 def to_value(model: Model, f: Field) -> str:
     # A text never set travels as null, not as an empty string.
     if f.type.kind == "text":
-        return f"textValue({f.cpp})"
+        return f"amf::textValue({f.cpp})"
     expr = f"amf::toValue({f.cpp})"
     if f.type.kind == "observable list":
         expr = f"amf::toArrayCollection({expr})"
@@ -739,13 +764,6 @@ def emit_source(model: Model, g: Group) -> str:
     lines.append("")
     lines.append("namespace amf = ::vx::platform::amf;")
     lines.append("")
-    if any(f.type.kind == "text" for r in g.records for f in r.fields):
-        lines += ["namespace {", "",
-                  "// A text that was never set travels as null, as the server expects of unset fields.",
-                  "amf::Value textValue(const QString& text)",
-                  "{",
-                  "    return text.isNull() ? amf::Value::null() : amf::toValue(text);",
-                  "}", "", "} // namespace", ""]
     for r in order_records(model, g.records):
         base = model.records[r.base].qualified if r.base else None
         first = len(model.all_fields(r)) - len(r.fields)
@@ -795,6 +813,7 @@ def emit_source(model: Model, g: Group) -> str:
 
 
 REGISTRATION_DIR = "proxy/flashproxy/infra"
+NAMES_CLASS = "ServiceProxiesNames"
 
 
 def record_tables(model: Model) -> list:
@@ -901,7 +920,7 @@ def param_type(model: Model, t: Type) -> str:
 def argument_expr(a: Field) -> str:
     if a.type.kind == "observable list":
         return f"::vx::infra::remote::observableArgument({a.cpp})"
-    return f"::vx::infra::remote::argument({a.cpp})"
+    return a.cpp
 
 
 def return_method(op: Operation) -> str:
@@ -1111,7 +1130,7 @@ def emit_stub_source(model: Model, s: Service) -> str:
     lines = [f"// Generated by tools/servicegen/servicegen.py from the {s.interface} table.",
              "// Do not edit: change the table and rebuild.", "",
              f'#include "{stub_path(s, "h")}"', ""]
-    headers = {'"common/infra/model/InfraModelProxiesNames.h"'}
+    headers = {f'"{REGISTRATION_DIR}/{NAMES_CLASS}.h"'}
     if s.pushes:
         headers.add(f'"{constants_path(s)}"')
     for op in s.operations:
@@ -1121,23 +1140,21 @@ def emit_stub_source(model: Model, s: Service) -> str:
         lines.append(f"#include {h}")
     lines += ["", f"namespace {s.namespace} {{", ""]
     lines.append(f"{s.stub}::{s.stub}()")
-    lines.append(f"    : BaseRemoteProxy(::vx::infra::InfraModelProxiesNames::{s.registry}, {cpp_string(s.destination)})")
+    lines.append(f"    : BaseRemoteProxy(::vx::flashproxy::{NAMES_CLASS}::{s.registry}, {cpp_string(s.destination)})")
     lines.append("{")
+    reacting = [op for op in s.operations if op.on_fault]
+    if reacting:
+        lines.append("    // What a fault outside the exception families does, as the table says.")
+    for op in reacting:
+        lines.append(f"    setFaultReaction({cpp_string(op.name)}, FaultReaction::{FAULT_REACTIONS[op.on_fault]});")
     lines.append("}")
     lines.append("")
     for op in s.operations:
         call = "cachedRemoteCall" if op.cached else "remoteCall"
         lines.append(f"{signature(model, s, op).replace(op.name + '(', s.stub + '::' + op.name + '(', 1)}")
         lines.append("{")
-        if op.args:
-            # Appended one by one: a braced list of values trips a false warning of GCC 12.
-            lines.append("    QList<::vx::platform::amf::Value> arguments;")
-            lines.append(f"    arguments.reserve({len(op.args)});")
-            for a in op.args:
-                lines.append(f"    arguments.append({argument_expr(a)});")
-            lines.append(f"    {call}(handler, {cpp_string(op.name)}, std::move(arguments));")
-        else:
-            lines.append(f"    {call}(handler, {cpp_string(op.name)});")
+        arguments = "".join(f", {argument_expr(a)}" for a in op.args)
+        lines.append(f"    {call}(handler, {cpp_string(op.name)}{arguments});")
         lines.append("}")
         lines.append("")
     lines.append(f"void {s.stub}::backToHandler(const ::vx::infra::RemoteHandlerPtr& handler, const QString& operation,")
@@ -1189,6 +1206,24 @@ def emit_stub_source(model: Model, s: Service) -> str:
     return "\n".join(lines)
 
 
+def emit_registry_names(model: Model) -> str:
+    lines = ["// Generated by tools/servicegen/servicegen.py from the service tables.",
+             "// Do not edit: change the tables and rebuild.", "#pragma once", "",
+             "#include <QtCore/QString>", "", "namespace vx::flashproxy {", "",
+             "// The registry names of the service stubs: the qualified name of each",
+             "// service interface. InfraModelProxiesNames offers them with the others.",
+             f"class {NAMES_CLASS} {{", "public:"]
+    seen = {}
+    for s in sorted((t.service for t in model.tables if t.service), key=lambda s: s.registry):
+        if s.registry in seen:
+            raise TableError(f"{s.where}: registry '{s.registry}' is also the registry of {seen[s.registry]}")
+        seen[s.registry] = s.interface
+        check_ident(s.where, "registry", s.registry)
+        lines.append(f"    static inline const QString {s.registry} = {cpp_string(s.registry_name)};")
+    lines += ["};", "", "} // namespace vx::flashproxy", ""]
+    return "\n".join(lines)
+
+
 def services(model: Model) -> list:
     out = [t.service for t in model.tables if t.service]
     for s in out:
@@ -1225,6 +1260,7 @@ def outputs(model: Model) -> dict:
                 files[g.source_path] = lambda g=g: emit_source(model, g)
     files[f"{REGISTRATION_DIR}/RecordRegistration.h"] = lambda: emit_registration_header(model)
     files[f"{REGISTRATION_DIR}/RecordRegistration.cpp"] = lambda: emit_registration_source(model)
+    files[f"{REGISTRATION_DIR}/{NAMES_CLASS}.h"] = lambda: emit_registry_names(model)
     files.update(listener_outputs(model))
     return files
 
@@ -1234,6 +1270,29 @@ def load_model(tables_dir: Path) -> Model:
     if not paths:
         raise TableError(f"no tables (*.toml) in {tables_dir}")
     return Model([load_table(p) for p in paths])
+
+
+CLANG_FORMAT_STYLE = Path(__file__).resolve().parent / "generated.clang-format"
+
+
+def format_cpp(text: str, rel: str, clang_format: str | None) -> str:
+    """The text as clang-format lays it out, or as it is without clang-format."""
+    if clang_format is None:
+        return text
+    done = subprocess.run([clang_format, f"--style=file:{CLANG_FORMAT_STYLE}", f"--assume-filename={rel}"],
+                          input=text, capture_output=True, text=True)
+    if done.returncode != 0:
+        raise TableError(f"clang-format failed on {rel}: {done.stderr.strip()}")
+    return done.stdout
+
+
+def pick_output(files: dict, name: str) -> str:
+    """The one generated path that is the name or ends with it."""
+    matches = [rel for rel in files if rel == name or rel.endswith("/" + name)]
+    if len(matches) != 1:
+        found = ", ".join(matches) if matches else "none"
+        raise TableError(f"--print {name}: {len(matches)} generated files match ({found})")
+    return matches[0]
 
 
 def write_if_changed(path: Path, text: str):
@@ -1250,6 +1309,9 @@ def main(argv=None) -> int:
     parser.add_argument("--tables", required=True, type=Path, help="directory of the *.toml tables")
     parser.add_argument("--out", required=True, type=Path, help="root of the generated files")
     parser.add_argument("--list-outputs", action="store_true", help="print the generated paths and stop")
+    parser.add_argument("--print", metavar="FILE", dest="print_file",
+                        help="print one generated file to standard output and stop")
+    parser.add_argument("--no-format", action="store_true", help="leave the C++ as generated, without clang-format")
     parser.add_argument("--part", choices=("records", "services"), default="records",
                         help="records (records, exceptions, enumerations, listener interfaces) or services "
                              "(handler and service interfaces, constants classes, stubs)")
@@ -1261,8 +1323,15 @@ def main(argv=None) -> int:
             for rel in files:
                 print((args.out / rel).as_posix())
             return 0
+        clang_format = None if args.no_format else shutil.which("clang-format")
+        if args.print_file:
+            if args.print_file.startswith(args.out.as_posix() + "/"):
+                args.print_file = args.print_file[len(args.out.as_posix()) + 1:]
+            rel = pick_output(files, args.print_file)
+            sys.stdout.write(format_cpp(files[rel](), rel, clang_format))
+            return 0
         for rel, make in files.items():
-            write_if_changed(args.out / rel, make())
+            write_if_changed(args.out / rel, format_cpp(make(), rel, clang_format))
     except TableError as e:
         print(f"servicegen: error: {e}", file=sys.stderr)
         return 1

@@ -2,6 +2,7 @@
 
 import contextlib
 import io
+import shutil
 import tempfile
 import textwrap
 import unittest
@@ -30,7 +31,7 @@ class GeneratorTest(unittest.TestCase):
             (root / "tables" / name).write_text(textwrap.dedent(text), encoding="utf-8")
         err = io.StringIO()
         with contextlib.redirect_stderr(err):
-            code = servicegen.main(["--tables", str(root / "tables"), "--out", str(root / "out")])
+            code = servicegen.main(["--tables", str(root / "tables"), "--out", str(root / "out"), "--no-format"])
         return code, err.getvalue(), root / "out"
 
     # An unknown field type names the table, the record and the field.
@@ -60,6 +61,9 @@ class GeneratorTest(unittest.TestCase):
             "undeclared exception": (BASE + '\n[service]\ninterface = "XServiceInterface"\nregistry = "X_PROXY"\n'
                                      '[[service.operation]]\nname = "op"\nthrows = ["NoSuchException"]\n',
                                      "no exception of the tables"),
+            "unknown fault reaction": (BASE + '\n[service]\ninterface = "XServiceInterface"\nregistry = "X_PROXY"\n'
+                                       '[[service.operation]]\nname = "op"\non_fault = "retry"\n',
+                                       "on_fault must be one of"),
         }
         for what, (text, message) in cases.items():
             with self.subTest(what):
@@ -89,8 +93,7 @@ class GeneratorTest(unittest.TestCase):
 
     # The services part: one handler interface per operation with its exception methods in declared
     # order, the constants with their notification names, and a stub that only lists the operations.
-    def test_services_part_writes_interfaces_constants_and_stub(self):
-        tables = {"infra.toml": BASE + """
+    SERVICE_TABLES = {"infra.toml": BASE + """
             [[record]]
             name = "ServerMessage"
             package = "com.kestrova.proxy.flashproxy.infra.messages"
@@ -112,18 +115,28 @@ class GeneratorTest(unittest.TestCase):
             args = ["key: text"]
             result = "text"
             throws = ["BException", "AException"]
+            [[service.operation]]
+            name = "reconnect"
+            args = ["window: text", "sinceMs: number", "entries: observable list"]
+            on_fault = "connection lost"
             [[service.push]]
             type = "ThingChanged"
             listener = true
             """}
+
+    def service_tables(self, extra: dict | None = None) -> Path:
         tmp = tempfile.TemporaryDirectory()
         self.addCleanup(tmp.cleanup)
         root = Path(tmp.name)
         (root / "tables").mkdir()
-        for name, text in tables.items():
+        for name, text in {**self.SERVICE_TABLES, **(extra or {})}.items():
             (root / "tables" / name).write_text(textwrap.dedent(text), encoding="utf-8")
+        return root
+
+    def test_services_part_writes_interfaces_constants_and_stub(self):
+        root = self.service_tables()
         self.assertEqual(servicegen.main(["--tables", str(root / "tables"), "--out", str(root / "out"),
-                                          "--part", "services"]), 0)
+                                          "--part", "services", "--no-format"]), 0)
         pub = root / "out/proxy/flashproxy/features/x/pub"
         handlers = (pub / "handlers/XServiceInterfaceHandlers.h").read_text()
         self.assertIn("class GetThingHandlerInterface : public virtual ::vx::infra::RemoteHandler", handlers)
@@ -132,13 +145,65 @@ class GeneratorTest(unittest.TestCase):
         self.assertIn('"ThingChangedNotification_com.kestrova.proxy.flashproxy.features.x.pub.XServiceInterfaceConstants"',
                       constants)
         stub = (root / "out/proxy/flashproxy/features/x/impl/XServiceProxy.cpp").read_text()
-        self.assertIn('remoteCall(handler, QStringLiteral("getThing"), std::move(arguments));', stub)
+        # One variadic call with the arguments by their names; an observable list goes wrapped.
+        self.assertIn('remoteCall(handler, QStringLiteral("getThing"), key);', stub)
+        self.assertIn('remoteCall(handler, QStringLiteral("reconnect"), window, sinceMs, '
+                      '::vx::infra::remote::observableArgument(entries));', stub)
+        # The table's fault reaction is set by the stub, the registry name comes from the generated names.
+        self.assertIn('setFaultReaction(QStringLiteral("reconnect"), FaultReaction::ConnectionLost);', stub)
+        self.assertNotIn('"getThing"), FaultReaction', stub)
+        self.assertIn("BaseRemoteProxy(::vx::flashproxy::ServiceProxiesNames::X_PROXY,", stub)
         self.assertIn("raise(h, &GetThingHandlerInterface::getThingHandleBException, exception) || "
                       "raise(h, &GetThingHandlerInterface::getThingHandleAException, exception)", stub)
         self.assertFalse((pub / "handlers/XServiceInterfaceListeners.h").exists())
-        self.assertEqual(servicegen.main(["--tables", str(root / "tables"), "--out", str(root / "out")]), 0)
+        self.assertEqual(servicegen.main(["--tables", str(root / "tables"), "--out", str(root / "out"),
+                                          "--no-format"]), 0)
         self.assertIn("class ThingChangedListenerInterface",
                       (pub / "handlers/XServiceInterfaceListeners.h").read_text())
+        names = (root / "out/proxy/flashproxy/infra/ServiceProxiesNames.h").read_text()
+        self.assertIn('static inline const QString X_PROXY = '
+                      'QStringLiteral("com.kestrova.proxy.flashproxy.features.x.pub.XServiceInterface");', names)
+
+    # Two services under one registry name would register one stub over the other.
+    def test_registry_name_taken_twice_is_refused(self):
+        root = self.service_tables({"y.toml": """
+            package = "com.kestrova.proxy.flashproxy.features.y.pub"
+            header = "YRecords"
+            [service]
+            interface = "YServiceInterface"
+            registry = "X_PROXY"
+            """})
+        err = io.StringIO()
+        with contextlib.redirect_stderr(err):
+            code = servicegen.main(["--tables", str(root / "tables"), "--out", str(root / "out")])
+        self.assertEqual(code, 1)
+        self.assertIn("registry 'X_PROXY' is also the registry of", err.getvalue())
+
+    # --print writes one file, found by the end of its path, to standard output; an unknown name fails.
+    def test_print_one_generated_file(self):
+        root = self.service_tables()
+        base = ["--tables", str(root / "tables"), "--out", str(root / "out"), "--part", "services", "--no-format"]
+        out = io.StringIO()
+        with contextlib.redirect_stdout(out):
+            self.assertEqual(servicegen.main(base + ["--print", "XServiceProxy.cpp"]), 0)
+        self.assertTrue(out.getvalue().startswith("// Generated by tools/servicegen/servicegen.py"))
+        self.assertIn("XServiceProxy::getThing", out.getvalue())
+        self.assertFalse((root / "out").exists())
+        err = io.StringIO()
+        with contextlib.redirect_stderr(err):
+            self.assertEqual(servicegen.main(base + ["--print", "NoSuchProxy.cpp"]), 1)
+        self.assertIn("0 generated files match", err.getvalue())
+
+    # With clang-format installed the stubs come out laid out within 120 columns.
+    def test_generated_sources_are_formatted_when_clang_format_is_installed(self):
+        if shutil.which("clang-format") is None:
+            self.skipTest("clang-format is not installed")
+        root = self.service_tables()
+        self.assertEqual(servicegen.main(["--tables", str(root / "tables"), "--out", str(root / "out"),
+                                          "--part", "services"]), 0)
+        stub = (root / "out/proxy/flashproxy/features/x/impl/XServiceProxy.cpp").read_text()
+        self.assertTrue(all(len(line) <= 120 for line in stub.splitlines()))
+        self.assertIn("        (void)(raise(h, &GetThingHandlerInterface::getThingHandleBException, exception)\n", stub)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,6 @@
 #include "common/infra/ApplicationFacade.h"
 
 #include "common/infra/control/InfraControlNotificationNames.h"
-#include "common/infra/control/MobileStartupCommand.h"
 
 #include <stdexcept>
 
@@ -15,6 +14,12 @@ std::shared_ptr<ApplicationFacade>& singleInstance()
     static std::shared_ptr<ApplicationFacade> instance;
     return instance;
 }
+
+CommandClass& startupCommand()
+{
+    static CommandClass command;
+    return command;
+}
 } // namespace
 
 std::shared_ptr<ApplicationFacade> ApplicationFacade::getInstance()
@@ -27,9 +32,18 @@ std::shared_ptr<ApplicationFacade> ApplicationFacade::getInstance()
     return instance;
 }
 
+void ApplicationFacade::setStartupCommand(const CommandClass& command)
+{
+    startupCommand() = command;
+    if (const auto& instance = singleInstance();
+        instance && !command.isNull() && !instance->hasCommand(InfraControlNotificationNames::START_UP))
+        instance->registerCommand(InfraControlNotificationNames::START_UP, command);
+}
+
 void ApplicationFacade::initializeController()
 {
-    registerCommand(InfraControlNotificationNames::START_UP, CommandClass::of<MobileStartupCommand>());
+    if (!startupCommand().isNull())
+        registerCommand(InfraControlNotificationNames::START_UP, startupCommand());
 }
 
 void ApplicationFacade::registerCommand(const QString& notificationName, const CommandClass& commandClass)

@@ -13,6 +13,11 @@ class ApplicationFacade : public platform::mvc::Facade {
 public:
     static std::shared_ptr<ApplicationFacade> getInstance();
 
+    // The command every facade binds to START_UP when it is made. The
+    // start-up commands build on the stubs, which build on this layer, so
+    // the application names its command; a facade already made gets it too.
+    static void setStartupCommand(const platform::mvc::CommandClass& command);
+
     void registerCommand(const QString& notificationName, const platform::mvc::CommandClass& commandClass) override;
     void removeCommand(const QString& notificationName) override;
     void registerMediator(const platform::mvc::MediatorPtr& mediator) override;

@@ -1,12 +1,11 @@
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/control/BaseSimpleCommand.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
-#include "common/infra/control/MobileStartupCommand.h"
+#include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "common/infra/model/proxies/BaseProxy.h"
 #include "common/infra/model/utils/logging/ServerLoggingTarget.h"
-#include "common/infra/view/popup/PopupPayloads.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -22,6 +21,10 @@ QStringList journal;
 
 struct OtherCommand : SimpleCommand {
     VX_QUALIFIED_CLASS("com.kestrova.test.OtherCommand")
+};
+
+struct StartCommand : SimpleCommand {
+    VX_QUALIFIED_CLASS("com.kestrova.test.StartCommand")
 };
 
 struct RecordingMediator : Mediator {
@@ -94,6 +97,7 @@ struct ApplicationFacadeFixture : ::testing::Test {
     void SetUp() override
     {
         journal.clear();
+        ApplicationFacade::setStartupCommand(CommandClass::of<StartCommand>());
         facade = ApplicationFacade::getInstance();
     }
     void TearDown() override { ApplicationFacade::getInstance()->resetFacade(); }
@@ -105,11 +109,11 @@ TEST_F(ApplicationFacadeFixture, RefusesSecondCommandForOneNotification)
 {
     facade->registerCommand("n", CommandClass::of<OtherCommand>());
     try {
-        facade->registerCommand("n", CommandClass::of<MobileStartupCommand>());
+        facade->registerCommand("n", CommandClass::of<StartCommand>());
         FAIL() << "no error";
     } catch (const std::exception& e) {
         EXPECT_STREQ(e.what(), "n - notification already registered to another command, \ntried to register to:"
-                               "com.kestrova.common.infra.control.MobileStartupCommand\nPlease use a macro command");
+                               "com.kestrova.test.StartCommand\nPlease use a macro command");
     }
     EXPECT_EQ(facade->commandFor("n").name(), "com.kestrova.test.OtherCommand");
     EXPECT_EQ(facade->commandList().count("n"), 1);
@@ -119,14 +123,25 @@ TEST_F(ApplicationFacadeFixture, RefusesSecondCommandForOneNotification)
 TEST_F(ApplicationFacadeFixture, StartUpIsBoundToTheStartupCommand)
 {
     const QString startUp = InfraControlNotificationNames::START_UP;
-    EXPECT_EQ(facade->commandFor(startUp).name(), MobileStartupCommand::QUALIFIED_NAME);
+    EXPECT_EQ(facade->commandFor(startUp).name(), StartCommand::QUALIFIED_NAME);
     try {
         facade->registerCommand(startUp, CommandClass::of<OtherCommand>());
         FAIL() << "no error";
     } catch (const std::exception& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(startUp + " - notification already registered"));
     }
-    EXPECT_EQ(facade->commandFor(startUp).name(), MobileStartupCommand::QUALIFIED_NAME);
+    EXPECT_EQ(facade->commandFor(startUp).name(), StartCommand::QUALIFIED_NAME);
+}
+
+// A facade made before the application names its start-up command binds it when named.
+TEST_F(ApplicationFacadeFixture, StartUpNamedLaterIsBoundToTheRunningFacade)
+{
+    facade->resetFacade();
+    ApplicationFacade::setStartupCommand({});
+    auto early = ApplicationFacade::getInstance();
+    EXPECT_TRUE(early->commandList().isEmpty());
+    ApplicationFacade::setStartupCommand(CommandClass::of<StartCommand>());
+    EXPECT_EQ(early->commandFor(InfraControlNotificationNames::START_UP).name(), StartCommand::QUALIFIED_NAME);
 }
 
 // After a reset the next facade is new and holds only START_UP.

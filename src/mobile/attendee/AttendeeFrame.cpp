@@ -2,7 +2,7 @@
 
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "common/infra/view/style/AttendeePalette.h"
-#include "mobile/infra/MobileAccessLayer.h"
+#include "mobile/infra/ShellLaunchKeys.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -57,7 +57,7 @@ void AttendeeFrame::createChildren()
     QPalette bar = _topBar->palette();
     bar.setColor(QPalette::Window, infra::attendeePalette().frameBar);
     _topBar->setPalette(bar);
-    const LaunchKeysPtr& keys = MobileAccessLayer::manager().invokationParams();
+    const LaunchKeysPtr& keys = ShellLaunchKeys::current().invokationParams();
     _topBarTitle = new ui::Label(keys ? keys->value(QStringLiteral("eventName")) : QString(), _topBar);
     ui::LabelStyle title = ui::LabelStyle::standard();
     title.color = Qt::white;

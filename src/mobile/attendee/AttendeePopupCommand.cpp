@@ -12,7 +12,7 @@
 #include "mobile/attendee/AttendeeConstants.h"
 #include "mobile/attendee/AttendeeDefaultWindowEffects.h"
 #include "mobile/attendee/DefaultWindowEffectsNames.h"
-#include "mobile/infra/MobileAccessLayer.h"
+#include "mobile/infra/DeviceFacts.h"
 #include "platform/runtime/DeviceProfile.h"
 #include "platform/ui/PopupLayer.h"
 #include "platform/ui/PopupManager.h"
@@ -94,8 +94,7 @@ void AttendeePopupCommand::addAdditionalOverrides(const std::shared_ptr<infra::P
     auto* titleWindow = static_cast<infra::TitleWindowAttendee*>(window);
     QWidget* windowWidget = window->widget();
     if (payload->isDominant) {
-        const MobileAccessLayer& access = MobileAccessLayer::manager();
-        const double screenWidth = access.deviceProfile().screenResolutionX * access.scaleFactor();
+        const double screenWidth = DeviceFacts::deviceProfile().screenResolutionX * DeviceFacts::scaleFactor();
         const int x = int(screenWidth / 2 - AttendeeConstants::DOMINANT_WINDOW_WIDTH / 2);
         const int y = int(AttendeeConstants::DOMINANT_WINDOW_Y);
         windowWidget->move(x, y);

@@ -4,6 +4,7 @@
 #include "attendee/infra/view/templates/XMLTemplateLoader.h"
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/control/MobileStartupCommand.h"
 #include "common/infra/control/StartUpPayloads.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
@@ -17,7 +18,10 @@
 #include "mobile/attendee/AttendeePhoneApplicationContainer.h"
 #include "mobile/attendee/AttendeePopupCommand.h"
 #include "mobile/attendee/KestrovaAttendeePhonePopupCommand.h"
+#include "mobile/infra/DeviceFacts.h"
 #include "mobile/infra/MobileAccessLayer.h"
+#include "mobile/infra/ShellLaunchKeys.h"
+#include "mobile/infra/ShellScreens.h"
 #include "mobile/infra/view/components/BackDrop.h"
 #include "platform/logging/Log.h"
 #include "platform/runtime/LaunchEvents.h"
@@ -77,6 +81,7 @@ MobileAttendee::MobileAttendee(QWidget* parent) : Component(parent)
     fill(this, infra::attendeePalette().frameBackground);
     // The server's answers decode into typed records only once their aliases are known.
     flashproxy::registerAllRecords();
+    infra::ApplicationFacade::setStartupCommand(platform::mvc::CommandClass::of<infra::MobileStartupCommand>());
     // Location templates come with their layout descriptors.
     infra::SmartMovieClipLoader::setLoaderFactory(
         [](QWidget* parent) -> infra::TemplateLoaderI* { return new attendee::XMLTemplateLoader(parent); });
@@ -84,7 +89,7 @@ MobileAttendee::MobileAttendee(QWidget* parent) : Component(parent)
 
     // Addresses opened from the client carry the launch ticket only to the
     // platform's own hosts: the session's content hosts and the event page.
-    infra::NavigateToURL::setContext([] { return MobileAccessLayer::manager().currentTicket(); },
+    infra::NavigateToURL::setContext([] { return ShellLaunchKeys::current().currentTicket(); },
                                      [] {
                                          QStringList addresses;
                                          const auto facade = infra::ApplicationFacade::getInstance();
@@ -92,7 +97,7 @@ MobileAttendee::MobileAttendee(QWidget* parent) : Component(parent)
                                              addresses << vars->kestrovaStaticURL() << vars->kestrovaDynamicURL();
                                          }
                                          if (const LaunchKeysPtr& keys =
-                                                 MobileAccessLayer::manager().invokationParams()) {
+                                                 ShellLaunchKeys::current().invokationParams()) {
                                              addresses << keys->value(QStringLiteral("eventUrl"));
                                          }
                                          addresses.removeAll(QString());
@@ -167,7 +172,7 @@ infra::MobileLoggingView* MobileAttendee::loggingView()
         _loggingView->hide();
         // On a tablet it builds its content now, so that it collects from
         // the start; a phone builds it when first shown.
-        if (!MobileAccessLayer::manager().isPhone())
+        if (!DeviceFacts::isPhone())
             _loggingView->initialize();
     }
     return _loggingView;
@@ -197,14 +202,14 @@ void MobileAttendee::layoutScreens()
 
 MobileApplicationInterface* MobileAttendee::createApplicationInstance()
 {
-    if (MobileAccessLayer::manager().isPhone())
+    if (DeviceFacts::isPhone())
         return new AttendeePhoneApplicationContainer();
     return new AttendeeApplicationContainer();
 }
 
 platform::ui::Component* MobileAttendee::applicationUI() const
 {
-    MobileApplicationInterface* frame = MobileAccessLayer::manager().container();
+    MobileApplicationInterface* frame = ShellScreens::current().container();
     return frame ? qobject_cast<platform::ui::Component*>(frame->frameView()) : nullptr;
 }
 
@@ -217,7 +222,7 @@ void MobileAttendee::startup(const LaunchKeysPtr& keys)
     }
     layoutScreens();
     infra::PopupCommand::setPopupHost(frame);
-    const bool phone = MobileAccessLayer::manager().isPhone();
+    const bool phone = DeviceFacts::isPhone();
     const CommandClass popupCommand = phone ? CommandClass::of<KestrovaAttendeePhonePopupCommand>()
                                             : CommandClass::of<AttendeePopupCommand>();
     std::optional<QMap<QString, QString>> invokation;

@@ -1,24 +1,20 @@
 #include "mobile/infra/MobileAccessLayer.h"
 
 #include "common/infra/ApplicationFacade.h"
-#include "common/infra/Version.h"
 #include "common/infra/model/ChangeLocationPayload.h"
+#include "common/infra/model/RemoteEndpoint.h"
 #include "common/infra/utils/NavigateToURL.h"
 #include "mobile/infra/ShellSettings.h"
-#include "mobile/infra/ShellTimer.h"
 #include "mobile/infra/StorageManager.h"
 #include "mobile/infra/interfaces/BackDropI.h"
 #include "mobile/infra/interfaces/MobileApplicationContainerInterface.h"
 #include "mobile/infra/interfaces/MobileApplicationInterface.h"
 #include "platform/logging/Log.h"
-#include "platform/runtime/ApplicationDescriptor.h"
 #include "platform/runtime/ApplicationLifecycle.h"
-#include "platform/runtime/DeviceProfile.h"
+#include "platform/runtime/BusyIndicator.h"
 #include "platform/runtime/LaunchEvents.h"
-#include "proxy/common/CommonRecords.h"
 
 #include <QLayout>
-#include <algorithm>
 #include <QRandomGenerator>
 #include <QUrl>
 #include <QWidget>
@@ -36,7 +32,6 @@ const platform::logging::Logger& logger()
 }
 
 const QString EVENT_PK = QStringLiteral("eventPK");
-const QString TICKET = QStringLiteral("ticket");
 const QString RPC_URL = QStringLiteral("rpcUrl");
 const QString Y_TOKEN = QStringLiteral("yToken");
 
@@ -59,9 +54,12 @@ MobileAccessLayer& MobileAccessLayer::manager()
     return instance;
 }
 
-MobileAccessLayer::MobileAccessLayer() : _configuration(std::make_unique<RemoteMobileConfiguration>())
+MobileAccessLayer::MobileAccessLayer()
+    : rpcUrl(infra::RemoteEndpoint::current().rpcUrl), jSessionID(infra::RemoteEndpoint::current().jSessionID)
 {
-    makeTimers();
+    // The timers run and the busy indicator shows on the screens from the first use.
+    ShellTimers::current();
+    screens();
     auto& lifecycle = platform::runtime::ApplicationLifecycle::instance();
     lifecycle.onActivate([this] { removeBusyCursor(true); });
     lifecycle.onDeactivate([this] {
@@ -74,46 +72,27 @@ MobileAccessLayer::MobileAccessLayer() : _configuration(std::make_unique<RemoteM
 
 MobileAccessLayer::~MobileAccessLayer() = default;
 
-void MobileAccessLayer::makeTimers()
-{
-    _inactivityTimer = std::make_unique<ShellTimer>(INACTIVITY_TIME_OUT, true);
-    _finalInactivityTimout = std::make_unique<ShellTimer>(HALF_MINUTE, false);
-    _memoryTimer = std::make_unique<ShellTimer>(MEMORY_TRIM_PERIOD, true);
-    _memoryTimer->setTimerHandler(&platform::runtime::ApplicationLifecycle::trimMemory);
-    _memoryTimer->start();
-}
-
 // --- Life cycle -------------------------------------------------------------
 
 void MobileAccessLayer::setInitialReferences(BackDropI* backDrop, QWidget* preloader, QWidget* loaderAnimation,
                                              QWidget* appContainer, QWidget* loggingView, bool restartable)
 {
-    _backDrop = backDrop;
-    _preloader = preloader;
-    _loaderAnimation = loaderAnimation;
-    _appContainer = appContainer;
-    _loggingView = loggingView;
+    screens().setReferences(backDrop, preloader, loaderAnimation, appContainer, loggingView);
     _restartable = restartable;
     getVersion([this](const VersionAnswer& answer) {
-        takeConfiguration(answer);
-        _prequisitesMet = !_restartable || (_preloader && _backDrop && _appContainer);
+        VersionCheck::current().takeConfiguration(answer);
+        _prequisitesMet = !_restartable || (screens().preloader() && screens().backDrop() && screens().appContainer());
         checkSetAndReturnForcedUpdate();
     });
-}
-
-void MobileAccessLayer::takeConfiguration(const VersionAnswer& answer)
-{
-    _minimumVersion = answer.minimumVersion;
-    _versionUrl = answer.versionUrl;
 }
 
 void MobileAccessLayer::checkVersionAndInvoke(const platform::runtime::LaunchEvent& event)
 {
     getVersion([this, event](const VersionAnswer& answer) {
-        takeConfiguration(answer);
+        VersionCheck::current().takeConfiguration(answer);
         if (checkSetAndReturnForcedUpdate()) {
-            logger().info("Launch event dropped: the installed version {0} is below {1}", _currentVersion,
-                          _minimumVersion);
+            logger().info("Launch event dropped: the installed version {0} is below {1}", currentVersion(),
+                          minimumVersion());
             return;
         }
         invokeHandler(event);
@@ -124,7 +103,7 @@ void MobileAccessLayer::checkVersionAndLoad(const LaunchKeysPtr& keys)
 {
     getVersion([this, keys](const VersionAnswer& answer) {
         setInvokationParams(keys);
-        takeConfiguration(answer);
+        VersionCheck::current().takeConfiguration(answer);
         loadApplication();
     });
 }
@@ -149,7 +128,7 @@ void MobileAccessLayer::invokeHandler(const platform::runtime::LaunchEvent& even
         return;
     }
 
-    if (_invokationParams) {
+    if (const LaunchKeysPtr& current = invokationParams()) {
         const LaunchKeysPtr parsed = LaunchLink::parse(link);
         if (parsed && parsed->contains(Y_TOKEN)) {
             if (_application)
@@ -158,7 +137,7 @@ void MobileAccessLayer::invokeHandler(const platform::runtime::LaunchEvent& even
         }
         if (!parsed)
             return;
-        if (parsed->value(EVENT_PK) != _invokationParams->value(EVENT_PK) && link.size() > SWITCH_LINK_LENGTH) {
+        if (parsed->value(EVENT_PK) != current->value(EVENT_PK) && link.size() > SWITCH_LINK_LENGTH) {
             setInvokationParams(parsed);
             if (_appRunning)
                 reboot();
@@ -169,7 +148,7 @@ void MobileAccessLayer::invokeHandler(const platform::runtime::LaunchEvent& even
     }
 
     if (_restartable) {
-        setLauncherStateFromRecents();
+        RecentEvents::setLauncherStateFromRecents();
         loadRecents();
     }
     if (const LaunchKeysPtr parsed = LaunchLink::parse(link)) {
@@ -182,9 +161,10 @@ void MobileAccessLayer::loadApplication()
 {
     if (checkSetAndReturnForcedUpdate())
         return;
-    const LaunchKeysPtr keys = _invokationParams;
+    const LaunchKeysPtr keys = invokationParams();
     if (!keys)
         return;
+    BackDropI* backDrop = screens().backDrop();
 
     // Remote calls carry the session ticket: they go only to the platform's
     // own hosts, whatever a link says.
@@ -192,8 +172,8 @@ void MobileAccessLayer::loadApplication()
     if (!address.isEmpty() && !ShellSettings::current().isTrustedRemoteAddress(address)) {
         logger().warn("Launch refused: remote calls to {0} are not allowed", QUrl(address).host());
         setInvokationParams(nullptr);
-        if (_backDrop)
-            _backDrop->showRefusedRemoteAddress(address);
+        if (backDrop)
+            backDrop->showRefusedRemoteAddress(address);
         return;
     }
 
@@ -204,9 +184,9 @@ void MobileAccessLayer::loadApplication()
     storage().saveApplicationData();
 
     if (_restartable) {
-        if (_backDrop && _backDrop->view())
-            _backDrop->view()->hide();
-        addRecent(keys);
+        if (backDrop && backDrop->view())
+            backDrop->view()->hide();
+        RecentEvents::addRecent(keys);
         injectUI();
     }
     if (_application)
@@ -224,12 +204,13 @@ void MobileAccessLayer::injectUI()
         return;
     frame->setCreationDeferred(true);
     QWidget* view = frame->frameView();
-    if (view && _appContainer) {
-        if (QLayout* layout = _appContainer->layout()) {
+    QWidget* holder = screens().appContainer();
+    if (view && holder) {
+        if (QLayout* layout = holder->layout()) {
             layout->addWidget(view);
         } else {
-            view->setParent(_appContainer);
-            view->resize(_appContainer->size());
+            view->setParent(holder);
+            view->resize(holder->size());
         }
         view->show();
     }
@@ -243,23 +224,24 @@ void MobileAccessLayer::clearApplication()
         _application->clearApplication();
     infra::ApplicationFacade::getInstance()->resetFacade();
 
-    if (_appContainer) {
+    BackDropI* backDrop = screens().backDrop();
+    if (QWidget* holder = screens().appContainer()) {
         // Taken out at once, deleted once the current event is handled.
-        for (QWidget* child : _appContainer->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (QWidget* child : holder->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
             child->hide();
             child->setParent(nullptr);
             child->deleteLater();
         }
     }
-    if (_backDrop && _backDrop->view())
-        _backDrop->view()->show();
+    if (backDrop && backDrop->view())
+        backDrop->view()->show();
     setPreLoaderVisibile(false);
     setInvokationParams(nullptr);
-    if (_backDrop)
-        _backDrop->setRecents({});
+    if (backDrop)
+        backDrop->setRecents({});
     if (_application)
         _application->removeAllPopups();
-    setLauncherStateFromRecents();
+    RecentEvents::setLauncherStateFromRecents();
     loadRecents();
     if (isPhone() && _application)
         _application->lockPortrait();
@@ -279,7 +261,7 @@ QString MobileAccessLayer::reloadPage() const
 
 void MobileAccessLayer::reboot()
 {
-    storage().applicationData().bounceBackData = _invokationParams;
+    storage().applicationData().bounceBackData = invokationParams();
     storage().saveApplicationData();
     _exitFlag = true;
     const QString page = reloadPage();
@@ -292,72 +274,32 @@ void MobileAccessLayer::reboot()
 
 void MobileAccessLayer::saveState(const infra::ChangeLocationPayload& location)
 {
-    if (!_invokationParams)
+    const LaunchKeysPtr& keys = invokationParams();
+    if (!keys)
         return;
-    _invokationParams->insert(QStringLiteral("locationPK"), location.locationPK);
-    _invokationParams->insert(QStringLiteral("locationType"), location.locationType);
-    _invokationParams->insert(QStringLiteral("nodeId"), numberText(location.nodeId));
-    storage().applicationData().bounceBackData = _invokationParams;
+    keys->insert(QStringLiteral("locationPK"), location.locationPK);
+    keys->insert(QStringLiteral("locationType"), location.locationType);
+    keys->insert(QStringLiteral("nodeId"), numberText(location.nodeId));
+    storage().applicationData().bounceBackData = keys;
     storage().saveApplicationData();
 }
 
-// --- Recent events ----------------------------------------------------------
-
-QList<LaunchKeysPtr> MobileAccessLayer::recentEvents() const
+void MobileAccessLayer::showLogger()
 {
-    return storage().applicationData().recentEvents;
-}
-
-void MobileAccessLayer::addRecent(const LaunchKeysPtr& keys)
-{
-    auto& recents = storage().applicationData().recentEvents;
-    const QString eventPK = keys->value(EVENT_PK);
-    recents.removeIf([&](const LaunchKeysPtr& entry) { return !entry || entry->value(EVENT_PK) == eventPK; });
-    recents.append(keys);
-    while (recents.size() > RECENT_EVENTS_LIMIT)
-        recents.removeFirst();
-    storage().saveApplicationData();
-    setLauncherStateFromRecents();
-}
-
-void MobileAccessLayer::deleteRecent(const LaunchKeysPtr& entry)
-{
-    if (_backDrop)
-        _backDrop->setRecents({});
-    if (entry) {
-        const QString eventPK = entry->value(EVENT_PK);
-        storage().applicationData().recentEvents.removeIf(
-            [&](const LaunchKeysPtr& e) { return !e || e->value(EVENT_PK) == eventPK; });
-    }
-    storage().saveApplicationData();
-    loadRecents();
-    setLauncherStateFromRecents();
-}
-
-void MobileAccessLayer::removeTicketFromRecent()
-{
-    for (const LaunchKeysPtr& entry : storage().applicationData().recentEvents)
-        if (entry)
-            entry->insert(TICKET, QStringLiteral(""));
-    storage().saveApplicationData();
-}
-
-void MobileAccessLayer::loadRecents()
-{
-    if (!_backDrop)
+    QWidget* view = screens().loggingView();
+    if (!_application || !view)
         return;
-    QList<LaunchKeysPtr> newestFirst = recentEvents();
-    std::reverse(newestFirst.begin(), newestFirst.end());
-    _backDrop->setRecents(newestFirst);
+    _application->hideLoggerPopup(view);
+    _application->showLoggerPopup(view);
 }
 
-void MobileAccessLayer::setLauncherStateFromRecents()
+void MobileAccessLayer::hideLogger()
 {
-    if (_backDrop)
-        _backDrop->setCurrentState(recentEvents().isEmpty() ? BackDropI::NO_RECENTS : BackDropI::HAS_RECENTS);
+    if (QWidget* view = screens().loggingView(); _application && view)
+        _application->hideLoggerPopup(view);
 }
 
-// --- Remote configuration and forced update ---------------------------------
+// --- Remote configuration -----------------------------------------------------
 
 QString MobileAccessLayer::appName() const
 {
@@ -366,200 +308,24 @@ QString MobileAccessLayer::appName() const
 
 void MobileAccessLayer::getVersion(std::function<void(const VersionAnswer&)> done)
 {
-    _configuration->getVersion(ShellSettings::current().webHost, appName(), std::move(done));
+    VersionCheck::current().getVersion(appName(), std::move(done));
 }
 
-bool MobileAccessLayer::checkSetAndReturnForcedUpdate()
-{
-    _currentVersion = RemoteMobileConfiguration::cutVersion(platform::runtime::ApplicationDescriptor::current().versionNumber);
-    const bool forced = RemoteMobileConfiguration::isForcedUpdate(_minimumVersion, _currentVersion);
-    if (forced && _restartable && _backDrop)
-        _backDrop->setCurrentState(BackDropI::FORCE_UPDATE);
-    return forced;
-}
-
-// --- Device facts -------------------------------------------------------------
-
-const platform::runtime::DeviceProfile& MobileAccessLayer::deviceProfile() const
-{
-    if (!_profile)
-        _profile = std::make_unique<platform::runtime::DeviceProfile>(platform::runtime::DeviceProfile::current());
-    return *_profile;
-}
-
-void MobileAccessLayer::setDeviceProfile(const platform::runtime::DeviceProfile& profile)
-{
-    _profile = std::make_unique<platform::runtime::DeviceProfile>(profile);
-    _isPhone.reset();
-    _flexScalingFactor.reset();
-}
-
-bool MobileAccessLayer::isPhone() const
-{
-    const QString& bundleId = platform::runtime::ApplicationDescriptor::current().id;
-    if (bundleId.contains(QLatin1String("quessa")))
-        return false;
-    if (!_isPhone)
-        _isPhone = deviceProfile().isPhone(bundleId);
-    return *_isPhone;
-}
-
-double MobileAccessLayer::scaleFactor() const
-{
-    switch (deviceProfile().runtimeDensityClass(platform::runtime::ApplicationDescriptor::current().id)) {
-    case 160:
-        return 2;
-    case 240:
-        return 1.5;
-    default:
-        return 1;
-    }
-}
-
-QPointF MobileAccessLayer::scalePoint(const QPointF& point) const
-{
-    const double factor = scaleFactor();
-    return QPointF(point.x() * factor, point.y() * factor);
-}
-
-double MobileAccessLayer::currentFlexScalingFactor() const
-{
-    if (!_flexScalingFactor)
-        _flexScalingFactor =
-            deviceProfile().runtimeDensityClass(platform::runtime::ApplicationDescriptor::current().id) / 320.0;
-    return *_flexScalingFactor;
-}
-
-double MobileAccessLayer::buildNumberFrom(const QString& buildNumber)
-{
-    if (buildNumber == DEBUG_BUILD_NUMBER)
-        return 0;
-    bool ok = false;
-    const double number = buildNumber.toDouble(&ok);
-    return ok ? number : qQNaN();
-}
-
-std::shared_ptr<proxy::common::MobileDetection> MobileAccessLayer::mobileDetection() const
-{
-    const platform::runtime::DeviceProfile& device = deviceProfile();
-    auto record = std::make_shared<proxy::common::MobileDetection>();
-    record->buildNumber = buildNumberFrom(infra::Version::BUILD_NUMBER);
-    record->flashVersion = device.runtimeVersion;
-    record->language = device.language;
-    record->manufacturer = device.manufacturer;
-    record->osVesrion = device.osText;
-    record->pixelAspectRatio = QString::number(device.pixelAspectRatio);
-    record->screenDPI = device.screenDPI;
-    record->screenResolutionX = device.screenResolutionX;
-    record->screenResolutionY = device.screenResolutionY;
-    record->touchscreenType = device.touchscreenType;
-    record->deviceType = isPhone() ? QStringLiteral("SMARTPHONE") : QStringLiteral("TABLET");
-    record->appVersion = platform::runtime::ApplicationDescriptor::current().versionNumber;
-    return record;
-}
-
-// --- Busy indicator and screens -----------------------------------------------
-
-void MobileAccessLayer::showBusy(bool show)
-{
-    _busyShown = show;
-    if (_loaderAnimation)
-        _loaderAnimation->setVisible(show);
-    if (_showBusy)
-        _showBusy(show);
-}
+// --- Busy indicator -------------------------------------------------------------
 
 void MobileAccessLayer::setBusyCursor()
 {
-    if (++_busyCount == 1)
-        showBusy(true);
+    platform::runtime::BusyIndicator::instance().setBusyCursor();
 }
 
 void MobileAccessLayer::removeBusyCursor(bool force)
 {
-    if (_busyCount > 0)
-        --_busyCount;
-    if (_busyCount == 0 || force) {
-        _busyCount = 0;
-        showBusy(false);
-    }
+    platform::runtime::BusyIndicator::instance().removeBusyCursor(force);
 }
 
-bool MobileAccessLayer::loaderVisible() const
+int MobileAccessLayer::busyCount() const
 {
-    return _loaderAnimation && _busyShown;
-}
-
-void MobileAccessLayer::setLoaderVisible(bool visible)
-{
-    showBusy(visible);
-}
-
-bool MobileAccessLayer::preLoaderVisibile() const
-{
-    return _preloader && !_preloader->isHidden();
-}
-
-void MobileAccessLayer::setPreLoaderVisibile(bool visible)
-{
-    if (_preloader)
-        _preloader->setVisible(visible);
-}
-
-void MobileAccessLayer::showLogger()
-{
-    if (!_application || !_loggingView)
-        return;
-    _application->hideLoggerPopup(_loggingView);
-    _application->showLoggerPopup(_loggingView);
-}
-
-void MobileAccessLayer::hideLogger()
-{
-    if (_application && _loggingView)
-        _application->hideLoggerPopup(_loggingView);
-}
-
-void MobileAccessLayer::showSupportDialog(const QString& errorCode)
-{
-    if (_backDrop)
-        _backDrop->setSupportDialog(errorCode);
-}
-
-MobileApplicationInterface* MobileAccessLayer::container() const
-{
-    return _containerView ? _container : nullptr;
-}
-
-void MobileAccessLayer::setContainer(MobileApplicationInterface* frame)
-{
-    _container = frame;
-    _containerView = frame ? frame->frameView() : nullptr;
-}
-
-QWidget* MobileAccessLayer::helpComponent() const
-{
-    MobileApplicationInterface* frame = container();
-    return frame ? frame->helpScreenView() : nullptr;
-}
-
-// --- Launch keys --------------------------------------------------------------
-
-void MobileAccessLayer::setInvokationParams(LaunchKeysPtr params)
-{
-    _invokationParams = std::move(params);
-    _isStandaloneLocation =
-        _invokationParams && _invokationParams->value(QStringLiteral("isStandaloneLocation")).contains(QLatin1String("true"));
-}
-
-void MobileAccessLayer::setInvokationParams(std::optional<LaunchKeys> params)
-{
-    setInvokationParams(params ? std::make_shared<LaunchKeys>(std::move(*params)) : LaunchKeysPtr());
-}
-
-QString MobileAccessLayer::currentTicket() const
-{
-    return _invokationParams ? _invokationParams->value(TICKET) : QString();
+    return platform::runtime::BusyIndicator::instance().busyCount();
 }
 
 void MobileAccessLayer::reset()
@@ -571,31 +337,15 @@ void MobileAccessLayer::reset()
     videoItemPlaying = false;
     autoOpenWhatsNew = false;
     _application = nullptr;
-    _backDrop = nullptr;
-    _preloader = nullptr;
-    _loaderAnimation = nullptr;
-    _appContainer = nullptr;
-    _loggingView = nullptr;
-    _container = nullptr;
-    _containerView = nullptr;
     _restartable = true;
     _prequisitesMet = false;
     _appRunning = false;
     _exitFlag = false;
-    _busyCount = 0;
-    _busyShown = false;
-    // A fresh run has no loading animation yet; an old one may be gone.
-    _showBusy = nullptr;
-    _isPhone.reset();
-    _flexScalingFactor.reset();
-    _profile.reset();
-    _invokationParams.reset();
-    _isStandaloneLocation = false;
-    _minimumVersion = -1;
-    _versionUrl.clear();
-    _currentVersion.clear();
-    _configuration = std::make_unique<RemoteMobileConfiguration>();
-    makeTimers();
+    screens().reset();
+    DeviceFacts::reset();
+    launchKeys().reset();
+    VersionCheck::current().reset();
+    ShellTimers::current().reset();
     StorageManager::resetInstance();
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "mobile/infra/DeviceFacts.h"
 #include "mobile/infra/LaunchLink.h"
+#include "mobile/infra/RecentEvents.h"
 #include "mobile/infra/RemoteMobileConfiguration.h"
+#include "mobile/infra/ShellLaunchKeys.h"
+#include "mobile/infra/ShellScreens.h"
+#include "mobile/infra/ShellTimers.h"
+#include "mobile/infra/VersionCheck.h"
 
 #include <QList>
 #include <QPointF>
-#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -37,18 +42,22 @@ class ShellTimer;
 
 // The application shell's access layer: one object per run, reached through
 // manager(). It reads launch links, waits for the remote mobile configuration
-// and refuses loads while an update is forced, keeps the recent events and
-// the resume data in the application data file, loads, clears and restarts an
-// event, and holds the device facts and counters the features share.
+// and refuses loads while an update is forced, loads, clears and restarts an
+// event. It is also the facade of the shell's other concerns, each a class of
+// its own that a caller needing only it may use directly: the launch keys
+// (ShellLaunchKeys), the recent events (RecentEvents), the remote
+// configuration (VersionCheck), the device facts (DeviceFacts), the busy
+// indicator (platform BusyIndicator), the screens (ShellScreens) and the
+// timers (ShellTimers).
 class MobileAccessLayer {
 public:
-    static constexpr int INACTIVITY_TIME_OUT = 1'800'000;
-    static constexpr int HALF_MINUTE = 30'000;
-    static constexpr int MEMORY_TRIM_PERIOD = 30'000;
-    static constexpr int RECENT_EVENTS_LIMIT = 8;
+    static constexpr int INACTIVITY_TIME_OUT = ShellTimers::INACTIVITY_TIME_OUT;
+    static constexpr int HALF_MINUTE = ShellTimers::HALF_MINUTE;
+    static constexpr int MEMORY_TRIM_PERIOD = ShellTimers::MEMORY_TRIM_PERIOD;
+    static constexpr int RECENT_EVENTS_LIMIT = RecentEvents::RECENT_EVENTS_LIMIT;
     // Only a link longer than this switches to another event.
     static constexpr int SWITCH_LINK_LENGTH = 20;
-    static inline const QString DEBUG_BUILD_NUMBER = QStringLiteral("@@@DebugBuild@@@");
+    static inline const QString DEBUG_BUILD_NUMBER = DeviceFacts::DEBUG_BUILD_NUMBER;
 
     static MobileAccessLayer& manager();
 
@@ -57,10 +66,11 @@ public:
     ~MobileAccessLayer();
 
     // The launch link's rpcUrl, stored before the start-up runs; null when absent.
-    QString rpcUrl;
+    // It and jSessionID are the running event's remote endpoint.
+    QString& rpcUrl;
     // eventPK of the loaded event.
     QString uniqueID;
-    QString jSessionID;
+    QString& jSessionID;
     bool webViewVisible = false;
     bool videoItemPlaying = false;
     bool autoOpenWhatsNew = false;
@@ -90,130 +100,83 @@ public:
     void injectUI();
     // A resume point at the location, for a restart into it.
     void saveState(const infra::ChangeLocationPayload& location);
+    void showLogger();
+    void hideLogger();
 
     // --- Recent events (oldest first in the data file) --------------------
 
-    QList<LaunchKeysPtr> recentEvents() const;
-    void deleteRecent(const LaunchKeysPtr& entry);
-    void removeTicketFromRecent();
+    QList<LaunchKeysPtr> recentEvents() const { return RecentEvents::recentEvents(); }
+    void deleteRecent(const LaunchKeysPtr& entry) { RecentEvents::deleteRecent(entry); }
+    void removeTicketFromRecent() { RecentEvents::removeTicketFromRecent(); }
     // Gives the launcher the recents, newest first.
-    void loadRecents();
+    void loadRecents() { RecentEvents::loadRecents(); }
 
     // --- Remote configuration and forced update ---------------------------
 
     void getVersion(std::function<void(const VersionAnswer&)> done);
-    bool checkSetAndReturnForcedUpdate();
-    double minimumVersion() const { return _minimumVersion; }
-    const QString& versionUrl() const { return _versionUrl; }
-    const QString& currentVersion() const { return _currentVersion; }
-    void setCurrentVersion(const QString& version) { _currentVersion = version; }
+    bool checkSetAndReturnForcedUpdate() { return VersionCheck::current().checkSetAndReturnForcedUpdate(_restartable); }
+    double minimumVersion() const { return VersionCheck::current().minimumVersion(); }
+    const QString& versionUrl() const { return VersionCheck::current().versionUrl(); }
+    const QString& currentVersion() const { return VersionCheck::current().currentVersion(); }
+    void setCurrentVersion(const QString& version) { VersionCheck::current().setCurrentVersion(version); }
 
     // --- Device facts -----------------------------------------------------
 
-    // Decided once, at the first question (or by setIsPhone).
-    bool isPhone() const;
-    void setIsPhone(bool phone) { _isPhone = phone; }
-    // 2 at density class 160, 1.5 at 240, 1 otherwise.
-    double scaleFactor() const;
-    QPointF scalePoint(const QPointF& point) const;
-    // The runtime density class / 320, fixed at the first question.
-    double currentFlexScalingFactor() const;
-    // A new device record at every read.
-    std::shared_ptr<proxy::common::MobileDetection> mobileDetection() const;
-    // The build number as the device record sends it: the debug placeholder is 0.
-    static double buildNumberFrom(const QString& buildNumber);
-    // The device the facts come from (the screen unless set).
-    const platform::runtime::DeviceProfile& deviceProfile() const;
-    void setDeviceProfile(const platform::runtime::DeviceProfile& profile);
+    bool isPhone() const { return DeviceFacts::isPhone(); }
+    void setIsPhone(bool phone) { DeviceFacts::setIsPhone(phone); }
+    double scaleFactor() const { return DeviceFacts::scaleFactor(); }
+    QPointF scalePoint(const QPointF& point) const { return DeviceFacts::scalePoint(point); }
+    double currentFlexScalingFactor() const { return DeviceFacts::currentFlexScalingFactor(); }
+    std::shared_ptr<proxy::common::MobileDetection> mobileDetection() const { return DeviceFacts::mobileDetection(); }
+    static double buildNumberFrom(const QString& buildNumber) { return DeviceFacts::buildNumberFrom(buildNumber); }
+    const platform::runtime::DeviceProfile& deviceProfile() const { return DeviceFacts::deviceProfile(); }
+    void setDeviceProfile(const platform::runtime::DeviceProfile& profile) { DeviceFacts::setDeviceProfile(profile); }
 
     // --- Busy indicator and screens ---------------------------------------
 
-    // Raises the busy counter; the loading animation shows when it becomes 1.
     void setBusyCursor();
-    // Lowers it, never below 0; at 0, or when forced, it is 0 and the animation hides.
     void removeBusyCursor(bool force = false);
-    int busyCount() const { return _busyCount; }
-    // Also told when the loading animation shows (true) or hides (false).
-    void setBusyIndicator(std::function<void(bool)> show) { _showBusy = std::move(show); }
-    // False when the screen was not given.
-    bool loaderVisible() const;
-    void setLoaderVisible(bool visible);
-    bool preLoaderVisibile() const;
-    void setPreLoaderVisibile(bool visible);
+    int busyCount() const;
+    void setBusyIndicator(std::function<void(bool)> show) { screens().setBusyIndicator(std::move(show)); }
+    bool loaderVisible() const { return screens().loaderVisible(); }
+    void setLoaderVisible(bool visible) { screens().setLoaderVisible(visible); }
+    bool preLoaderVisibile() const { return screens().preLoaderVisibile(); }
+    void setPreLoaderVisibile(bool visible) { screens().setPreLoaderVisibile(visible); }
+    void showSupportDialog(const QString& errorCode) { screens().showSupportDialog(errorCode); }
+    MobileApplicationInterface* container() const { return screens().container(); }
+    void setContainer(MobileApplicationInterface* frame) { screens().setContainer(frame); }
+    QWidget* helpComponent() const { return screens().helpComponent(); }
 
-    ShellTimer& inactivityTimer() { return *_inactivityTimer; }
-    ShellTimer& finalInactivityTimout() { return *_finalInactivityTimout; }
-
-    void showLogger();
-    void hideLogger();
-    void showSupportDialog(const QString& errorCode);
-
-    // The frame built last; clearing an event does not forget it, but it is
-    // none once its widget is gone.
-    MobileApplicationInterface* container() const;
-    void setContainer(MobileApplicationInterface* frame);
-    // The running frame's help screen view, or none.
-    QWidget* helpComponent() const;
+    ShellTimer& inactivityTimer() { return ShellTimers::current().inactivityTimer(); }
+    ShellTimer& finalInactivityTimout() { return ShellTimers::current().finalInactivityTimout(); }
 
     // --- Launch keys ------------------------------------------------------
 
-    // The launch keys of the loaded event; none while no event runs.
-    const LaunchKeysPtr& invokationParams() const { return _invokationParams; }
-    void setInvokationParams(LaunchKeysPtr params);
-    void setInvokationParams(std::optional<LaunchKeys> params);
-    bool isStandaloneLocation() const { return _isStandaloneLocation; }
-    // The launch keys' "ticket"; null while no launch keys are held.
-    QString currentTicket() const;
+    const LaunchKeysPtr& invokationParams() const { return launchKeys().invokationParams(); }
+    void setInvokationParams(LaunchKeysPtr params) { launchKeys().setInvokationParams(std::move(params)); }
+    void setInvokationParams(std::optional<LaunchKeys> params) { launchKeys().setInvokationParams(std::move(params)); }
+    bool isStandaloneLocation() const { return launchKeys().isStandaloneLocation(); }
+    QString currentTicket() const { return launchKeys().currentTicket(); }
 
     static void emptyFunction() {}
 
-    // Back to the state of a fresh run (tests): the data file is read anew
-    // from the storage directory in force, timers are made on the scheduler
-    // in force.
+    // Back to the state of a fresh run (tests), every concern with it: the
+    // data file is read anew from the storage directory in force, timers are
+    // made on the scheduler in force.
     void reset();
 
 private:
     MobileAccessLayer();
-    void makeTimers();
-    void showBusy(bool show);
-    void addRecent(const LaunchKeysPtr& keys);
-    void setLauncherStateFromRecents();
-    void takeConfiguration(const VersionAnswer& answer);
+    static ShellScreens& screens() { return ShellScreens::current(); }
+    static ShellLaunchKeys& launchKeys() { return ShellLaunchKeys::current(); }
     QString appName() const;
     QString reloadPage() const;
 
     MobileApplicationContainerInterface* _application = nullptr;
-    BackDropI* _backDrop = nullptr;
-    QPointer<QWidget> _preloader;
-    QPointer<QWidget> _loaderAnimation;
-    QPointer<QWidget> _appContainer;
-    QPointer<QWidget> _loggingView;
-    MobileApplicationInterface* _container = nullptr;
-    QPointer<QWidget> _containerView;
     bool _restartable = true;
     bool _prequisitesMet = false;
     bool _appRunning = false;
     bool _exitFlag = false;
-
-    int _busyCount = 0;
-    std::function<void(bool)> _showBusy;
-    bool _busyShown = false;
-
-    mutable std::optional<bool> _isPhone;
-    mutable std::optional<double> _flexScalingFactor;
-    mutable std::unique_ptr<platform::runtime::DeviceProfile> _profile;
-
-    LaunchKeysPtr _invokationParams;
-    bool _isStandaloneLocation = false;
-
-    double _minimumVersion = -1;
-    QString _versionUrl;
-    QString _currentVersion;
-    std::unique_ptr<RemoteMobileConfiguration> _configuration;
-
-    std::unique_ptr<ShellTimer> _inactivityTimer;
-    std::unique_ptr<ShellTimer> _finalInactivityTimout;
-    std::unique_ptr<ShellTimer> _memoryTimer;
 };
 
 } // namespace vx::mobile

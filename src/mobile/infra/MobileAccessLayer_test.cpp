@@ -2,6 +2,9 @@
 
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/model/ChangeLocationPayload.h"
+#include "common/infra/model/RemoteEndpoint.h"
+#include "mobile/infra/ShellLaunchKeys.h"
+#include "mobile/infra/ShellScreens.h"
 #include "mobile/infra/ShellSettings.h"
 #include "mobile/infra/ShellTimer.h"
 #include "mobile/infra/StorageManager.h"
@@ -11,9 +14,11 @@
 #include "platform/mvc/Proxy.h"
 #include "platform/runtime/ApplicationDescriptor.h"
 #include "platform/runtime/ApplicationLifecycle.h"
+#include "platform/runtime/BusyIndicator.h"
 #include "platform/runtime/DeviceProfile.h"
 #include "platform/runtime/LaunchEvents.h"
 #include "platform/runtime/OutsideBrowser.h"
+#include "platform/runtime/RunningDevice.h"
 #include "platform/runtime/StorageDirectory.h"
 #include "platform/runtime/VirtualClock.h"
 #include "proxy/common/CommonRecords.h"
@@ -568,4 +573,34 @@ TEST_F(AccessLayerFixture, SupportDialogAndLogger)
     layer.showLogger();
     layer.hideLogger();
     EXPECT_EQ(app.calls, (QStringList{"hideLogger", "showLogger", "hideLogger"}));
+}
+
+// The facade keeps no copy of its concerns: what a caller of one concern, the
+// platform's running device, busy indicator or the remote endpoint sees is what
+// the access layer sees, and a reset of the access layer resets them all.
+TEST_F(AccessLayerFixture, ConcernsShareTheFacadesState)
+{
+    start();
+    launch(launchLink("E1"));
+    ASSERT_TRUE(ShellLaunchKeys::current().invokationParams());
+    EXPECT_EQ(ShellLaunchKeys::current().currentTicket(), "TICKET-E1");
+    EXPECT_EQ(vx::infra::RemoteEndpoint::current().rpcUrl, "http://127.0.0.1:9/messagebroker/amf");
+    EXPECT_EQ(ShellScreens::current().container(), layer.container());
+    EXPECT_TRUE(ShellScreens::current().preLoaderVisibile());
+
+    vx::platform::runtime::BusyIndicator::instance().setBusyCursor();
+    EXPECT_EQ(layer.busyCount(), 1);
+    EXPECT_TRUE(layer.loaderVisible());
+    EXPECT_FALSE(loaderAnimation.isHidden());
+    vx::platform::runtime::RunningDevice::setIsPhone(true);
+    EXPECT_TRUE(layer.isPhone());
+    layer.jSessionID = QStringLiteral("S1");
+    EXPECT_EQ(vx::infra::RemoteEndpoint::current().jSessionID, "S1");
+
+    layer.reset();
+    EXPECT_FALSE(ShellLaunchKeys::current().invokationParams());
+    EXPECT_TRUE(vx::infra::RemoteEndpoint::current().rpcUrl.isNull());
+    EXPECT_TRUE(vx::infra::RemoteEndpoint::current().jSessionID.isEmpty());
+    EXPECT_EQ(vx::platform::runtime::BusyIndicator::instance().busyCount(), 0);
+    EXPECT_EQ(ShellScreens::current().backDrop(), nullptr);
 }

@@ -19,6 +19,9 @@ inline constexpr const char* ARRAY_LIST_ALIAS = "flex.messaging.io.ArrayList";
 inline constexpr const char* OBJECT_PROXY_ALIAS = "flex.messaging.io.ObjectProxy";
 
 inline Value toValue(const QString& s) { return Value(s); }
+// A text that was never set travels as null, as the server expects of unset
+// fields and arguments; an empty text travels as itself.
+inline Value textValue(const QString& s) { return s.isNull() ? Value::null() : Value(s); }
 // As the Flash runtime does, an integral number in the 29-bit range travels as an AMF3 integer.
 Value toValue(double d);
 inline Value toValue(qint32 i) { return Value(i); }

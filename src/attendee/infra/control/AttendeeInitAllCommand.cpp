@@ -33,8 +33,8 @@
 #include "attendee/infra/features/YammerAttendeeCommand.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
-#include "mobile/infra/MobileAccessLayer.h"
 #include "platform/mvc/Facade.h"
+#include "platform/runtime/RunningDevice.h"
 
 namespace vx::attendee {
 
@@ -73,7 +73,7 @@ void AttendeeInitAllCommand::initializeMacroCommand()
 {
     const auto vars = facade()->retrieveProxyAs<infra::FlashVarsProxyI>(infra::InfraModelProxiesNames::FLASH_VARS_PROXY);
     const bool standalone = vars && vars->isStandaloneLocation();
-    for (const CommandClass& command : featureCommands(mobile::MobileAccessLayer::manager().isPhone(), standalone))
+    for (const CommandClass& command : featureCommands(platform::runtime::RunningDevice::isPhone(), standalone))
         addSubCommand(command);
 }
 

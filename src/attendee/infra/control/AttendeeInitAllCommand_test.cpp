@@ -5,9 +5,9 @@
 #include "attendee/infra/mobileNotificationNames/MobileSponsorsNotificationNames.h"
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "common/infra/view/popup/CommonInfraMediatorNames.h"
-#include "common/infra/view/popup/PopupPayloads.h"
 #include "mobile/infra/MobileAccessLayer.h"
 
 #include <gtest/gtest.h>

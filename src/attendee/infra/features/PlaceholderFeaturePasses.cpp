@@ -8,7 +8,7 @@
 #include "attendee/infra/view/AttendeeInterface.h"
 #include "attendee/infra/view/mediators/PhoneLocationPlaceholderMediator.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
-#include "mobile/infra/MobileAccessLayer.h"
+#include "platform/runtime/RunningDevice.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 #include "attendee/infra/features/MonitoringAttendeeCommand.h"
 #include "attendee/infra/features/NowLiveAttendeeCommand.h"
@@ -42,7 +42,7 @@ void registerPhoneLocation(const std::shared_ptr<infra::FlashVarsProxyI>& vars, 
                            const QString& locationType)
 {
     auto* frame = dynamic_cast<AttendeeInterface*>(applicationFrame);
-    if (!frame || !mobile::MobileAccessLayer::manager().isPhone())
+    if (!frame || !platform::runtime::RunningDevice::isPhone())
         return;
     const QString key = vars ? vars->globalPK() : infra::FlashVarsProxyI::GLOBAL_PK;
     PhoneLocationPlaceholderMediator::createUsingComponent(infra::EntityPK(key), locationType, frame);

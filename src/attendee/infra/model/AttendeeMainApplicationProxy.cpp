@@ -4,8 +4,8 @@
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/proxies/RemoteHandler.h"
-#include "mobile/infra/MobileAccessLayer.h"
 #include "platform/mvc/Facade.h"
+#include "platform/runtime/RunningDevice.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionServiceInterface.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
@@ -66,7 +66,7 @@ void AttendeeMainApplicationProxy::initializeTrovHandleReturn(
 void AttendeeMainApplicationProxy::storeInitData(const std::shared_ptr<flashproxy::exhibition::TrovInitDataFDTO>& result)
 {
     _trovInitData = result;
-    if (mobile::MobileAccessLayer::manager().isPhone())
+    if (platform::runtime::RunningDevice::isPhone())
         _isDefaultLocationSupported = result && isShownOnPhone(result->defaultLocationType);
     _isInitialized = true;
     sendNotification(AttendeeNotificationNames::MAIN_APPLICATION_PROXY_INITIALIZED);

@@ -1,7 +1,7 @@
 #include "attendee/infra/view/BaseModule.h"
 
 #include "common/infra/ApplicationFacade.h"
-#include "mobile/infra/MobileAccessLayer.h"
+#include "platform/runtime/RunningDevice.h"
 #include "platform/ui/ImageView.h"
 
 #include <QEvent>
@@ -22,7 +22,7 @@ void BaseModule::init(const QString& startupNotification, const QString& unregis
                       const platform::mvc::CommandClass& commandClass, QWidget* ui,
                       const QString& registerMediatorsNotification, platform::ui::Component* swfLoader)
 {
-    if (!mobile::MobileAccessLayer::manager().isPhone())
+    if (!platform::runtime::RunningDevice::isPhone())
         resize(MODULE_WIDTH, MODULE_HEIGHT);
     _startupNotification = startupNotification;
     _unregisterNotification = unregisterNotification;

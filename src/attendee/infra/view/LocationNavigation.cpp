@@ -13,7 +13,7 @@
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "common/infra/model/proxies/BaseProxy.h"
 #include "common/infra/model/proxies/RemoteHandler.h"
-#include "common/infra/view/popup/PopupPayloads.h"
+#include "common/infra/control/PopupPayloads.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/mvc/Facade.h"
 #include "platform/runtime/Scheduler.h"

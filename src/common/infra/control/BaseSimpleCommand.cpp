@@ -1,10 +1,10 @@
 #include "common/infra/control/BaseSimpleCommand.h"
 
 #include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "common/infra/model/proxies/BaseProxy.h"
 #include "common/infra/model/utils/logging/ServerLoggingTarget.h"
-#include "common/infra/view/popup/PopupPayloads.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
 

@@ -1,6 +1,7 @@
 #include "common/infra/control/BaseStartupCommand.h"
 
 #include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/control/PopupPayloads.h"
 #include "common/infra/control/StartUpPayloads.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/EntityPK.h"
@@ -13,7 +14,6 @@
 #include "common/infra/model/proxies/CheckListProxy.h"
 #include "common/infra/model/proxies/ExternalInterfaceProxy.h"
 #include "common/infra/utils/NavigateToURL.h"
-#include "common/infra/view/popup/PopupPayloads.h"
 #include "common/multiLang/MultiLangCommand.h"
 #include "common/warnings/WarningsNotificationNames.h"
 #include "mobile/infra/MobileAccessLayer.h"

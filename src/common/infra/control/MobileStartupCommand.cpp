@@ -1,6 +1,7 @@
 #include "common/infra/control/MobileStartupCommand.h"
 
 #include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/control/PopupPayloads.h"
 #include "common/infra/control/StartUpPayloads.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/interfaces/ApplicationUnloadedProxyI.h"
@@ -11,8 +12,10 @@
 #include "common/infra/model/utils/logging/ServerLoggingTarget.h"
 #include "common/infra/utils/NavigateToURL.h"
 #include "common/infra/utils/StringUtils.h"
-#include "common/infra/view/popup/PopupPayloads.h"
+#include "mobile/infra/DeviceFacts.h"
 #include "mobile/infra/MobileAccessLayer.h"
+#include "mobile/infra/ShellLaunchKeys.h"
+#include "mobile/infra/ShellScreens.h"
 #include "mobile/infra/WholesaleProxy.h"
 #include "platform/mvc/Facade.h"
 #include "platform/runtime/LocalStore.h"
@@ -74,7 +77,7 @@ void MobileStartupCommand::startUp(const std::shared_ptr<StartUpNotificationPayl
         handlerOf<flashproxy::helper::InitMobileClientWithDetectionHandlerInterface>(this),
         keys.value(QStringLiteral("sessionSuffix")), keys.value(QStringLiteral("locationPK")),
         keys.value(QStringLiteral("ticket")), flashproxy::ClientTypeConstants::ANDROID_BLAZEDS,
-        mobile::MobileAccessLayer::manager().mobileDetection());
+        mobile::DeviceFacts::mobileDetection());
 }
 
 void MobileStartupCommand::initMobileClientWithDetectionHandleReturn(
@@ -96,7 +99,8 @@ void MobileStartupCommand::connected(const std::shared_ptr<flashproxy::ConnectRe
     }
     const auto f = facade();
     f->registerProxy(std::make_shared<FlashVarsProxy>(
-        FlashVarsProxy::sessionRecordFrom(*answer, platform::runtime::scheduler().currentTimeMs())));
+        FlashVarsProxy::sessionRecordFrom(*answer, platform::runtime::scheduler().currentTimeMs()),
+        [] { return mobile::ShellLaunchKeys::current().isStandaloneLocation(); }));
     f->registerProxy(std::make_shared<InitInfoProxy>(answer->initInfo));
     // Connects at once; subscribes only once the mediators are registered.
     f->registerProxy(std::make_shared<MessagesQueueProxy>(answer->initInfo ? answer->initInfo->destinationName
@@ -198,14 +202,14 @@ void MobileStartupCommand::restart()
 void MobileStartupCommand::generalError(const Notification&)
 {
     // After the start-up the screen stays as it is; the channel has logged the error.
-    if (!mobile::MobileAccessLayer::manager().preLoaderVisibile())
+    if (!mobile::ShellScreens::current().preLoaderVisibile())
         return;
     backToLogIn();
 }
 
 void MobileStartupCommand::notAuthorized(const Notification& notification)
 {
-    if (mobile::MobileAccessLayer::manager().preLoaderVisibile()) {
+    if (mobile::ShellScreens::current().preLoaderVisibile()) {
         backToLogIn();
         return;
     }

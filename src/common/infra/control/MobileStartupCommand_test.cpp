@@ -13,7 +13,7 @@
 #include "common/infra/model/interfaces/InitInfoProxyI.h"
 #include "common/infra/model/interfaces/MessagesQueueProxyI.h"
 #include "common/infra/model/interfaces/PendingChangeLocationInterface.h"
-#include "common/infra/view/popup/PopupPayloads.h"
+#include "common/infra/control/PopupPayloads.h"
 #include "common/multiLang/MultiLangCommand.h"
 #include "common/warnings/WarningsNotificationNames.h"
 #include "mobile/infra/ShellSettings.h"
@@ -141,6 +141,7 @@ protected:
     {
         runtime::StorageDirectory::setOverride(storage.path());
         mobile::ShellSettings::current().webHost.clear(); // no remote configuration to fetch
+        ApplicationFacade::setStartupCommand(CommandClass::of<MobileStartupCommand>());
         StubTest::SetUp();
         if (HasFatalFailure())
             return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "proxy/flashproxy/infra/ServiceProxiesNames.h"
+
 #include <QString>
 
 namespace vx::infra {
@@ -7,23 +9,20 @@ namespace vx::infra {
 // Registry names of the proxies that more than one feature reaches: the
 // qualified name of the interface the proxy implements (a stub's: its service
 // interface). Fixed texts: a few name an older package than the interface's
-// own, and peers rely on them as they stand.
-class InfraModelProxiesNames {
+// own, and peers rely on them as they stand. The names of the services that
+// have a table come from their tables (ServiceProxiesNames).
+class InfraModelProxiesNames : public flashproxy::ServiceProxiesNames {
 public:
-    // Stubs of remote services.
-    static inline const QString FLASH_CLIENT_CONNECTION_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.helper.pub.FlashClientConnectionInterface");
+    // Stubs of remote services without a table yet.
     static inline const QString POLLS_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.poll.pub.PollServiceInterface");
     static inline const QString SLIDESSHOW_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.slideshow.pub.SlideshowServiceInterface");
     static inline const QString QNA_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.questions.pub.QuestionsServiceInterface");
     static inline const QString EVENT_STATE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.event.pub.EventServiceInterface");
-    static inline const QString VISIT_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.visit.pub.VisitServiceInterface");
     static inline const QString STREAM_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.stream.pub.StreamServiceInterface");
     static inline const QString BROADCAST_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.broadcast.pub.BroadcastServiceInterface");
     static inline const QString MEDIA_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.media.pub.MediaServiceInterface");
     static inline const QString WEBLINKS_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.weblinks.pub.WebLinksServiceInterface");
-    static inline const QString EXHIBITION_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.exhibition.pub.ExhibitionServiceInterface");
     static inline const QString CHAT_SERVICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.chat.pub.ChatServiceInterface");
-    static inline const QString LOCATION_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.location.pub.LocationServiceInterface");
     static inline const QString TELEPHONY_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.telephony.pub.TelephonyServiceInterface");
     static inline const QString EVENT_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.event.pub.EventServiceInterface");
     static inline const QString FILES_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.files.pub.FileServiceInterface");
@@ -36,17 +35,13 @@ public:
     static inline const QString YAMMER_SERVICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.yammer.pub.YammerServiceInterface");
     static inline const QString OFFICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.office.pub.OfficeServiceInterface");
     static inline const QString CHAT_REQUEST_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.chatrequest.pub.ChatRequestServiceInterface");
-    static inline const QString USER_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.user.pub.UserServiceInterface");
     static inline const QString FORUM_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.forum.pub.ForumServiceInterface");
     static inline const QString BOOTH_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.booth.pub.BoothServiceInterface");
     static inline const QString LECTURE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.lecture.pub.LectureServiceInterface");
     static inline const QString WEBCAST_SUMMARY_SERVICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.webcastsummary.pub.WebcastSummaryServiceInterface");
     static inline const QString WEBCAST_IMAGE_SERVICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.webcastimageholder.pub.WebcastImageServiceInterface");
-    static inline const QString VENUE_STRUCTURE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.venuestructure.pub.VenueStructureServiceInterface");
     static inline const QString SUBSCRIPTION_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.subscription.pub.SubscriptionServiceInterface");
     static inline const QString AGENDA_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.agenda.pub.AgendaServiceInterface");
-    static inline const QString MESSAGE_BOARD_SERVICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.messageboard.pub.MessageBoardServiceInterface");
-    static inline const QString MONITORING_SERVICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.monitoringtool.pub.MonitoringToolServiceInterface");
     static inline const QString LINKED_IN_SERVICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.linkedin.pub.LinkedInServiceInterface");
     static inline const QString STUDENT_SERVICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.student.pub.StudentServiceInterface");
     static inline const QString COURSE_SERVICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.course.pub.CourseServiceInterface");

@@ -4,7 +4,7 @@
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/StartUpPayloads.h"
 #include "common/infra/model/InfraModelNotificationNames.h"
-#include "common/infra/view/popup/PopupPayloads.h"
+#include "common/infra/control/PopupPayloads.h"
 #include "common/warnings/WarningsNotificationNames.h"
 #include "proxy/flashproxy/features/helper/impl/FlashClientConnectionProxy.h"
 #include "proxy/flashproxy/features/helper/pub/ConnectionRecords.h"

@@ -5,9 +5,9 @@
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "common/infra/model/utils/logging/ServerLoggingTarget.h"
-#include "mobile/infra/MobileAccessLayer.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
+#include "platform/runtime/RunningDevice.h"
 #include "platform/ui/Component.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 
@@ -95,7 +95,7 @@ bool MainApplicationProxyUsingMediator::isWebcastByType(const QString& locationT
                                       LocationTypeConstants::K31_EXTERNAL_WEBCAST};
     if (webcasts.contains(locationType))
         return true;
-    return !mobile::MobileAccessLayer::manager().isPhone() && locationType == LocationTypeConstants::MODERATED_CHAT;
+    return !platform::runtime::RunningDevice::isPhone() && locationType == LocationTypeConstants::MODERATED_CHAT;
 }
 
 void MainApplicationProxyUsingMediator::locationErrorHandler()

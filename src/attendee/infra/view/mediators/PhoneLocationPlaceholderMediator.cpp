@@ -7,9 +7,9 @@
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
-#include "mobile/infra/MobileAccessLayer.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
+#include "platform/runtime/BusyIndicator.h"
 #include "platform/ui/Component.h"
 
 namespace vx::attendee {
@@ -102,7 +102,7 @@ void PhoneLocationPlaceholderMediator::showPending()
     _screen->show();
     _host->show();
     _host->raise();
-    mobile::MobileAccessLayer::manager().removeBusyCursor(true);
+    platform::runtime::BusyIndicator::instance().removeBusyCursor(true);
     sendNotification(Names::HIDE_MENU);
     sendNotification(Names::PHONE_HIDE_BACKGROUND_SHADOW);
 }

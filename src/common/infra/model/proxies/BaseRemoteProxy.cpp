@@ -1,8 +1,7 @@
 #include "common/infra/model/proxies/BaseRemoteProxy.h"
 
 #include "common/infra/control/InfraControlNotificationNames.h"
-#include "common/infra/view/popup/PopupPayloads.h"
-
+#include "common/infra/control/PopupPayloads.h"
 #include "common/infra/control/StartUpPayloads.h"
 #include "common/infra/model/BaseAMFChannel.h"
 #include "common/infra/model/BaseSecureAMFChannel.h"
@@ -10,22 +9,21 @@
 #include "common/infra/model/InfraModelNotificationNames.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/QueueMessageEvent.h"
+#include "common/infra/model/RemoteEndpoint.h"
 #include "common/infra/model/interfaces/MessagesQueueProxyI.h"
 #include "common/infra/model/utils/logging/ObjectsLogger.h"
 #include "common/infra/model/utils/logging/ServerLoggingTarget.h"
-#include "common/infra/view/popup/PopupPayloads.h"
 #include "common/warnings/WarningsNotificationNames.h"
-#include "mobile/infra/MobileAccessLayer.h"
 #include "platform/mvc/Facade.h"
 #include "platform/remoting/ChannelSet.h"
 #include "platform/remoting/Fault.h"
 #include "platform/remoting/RemoteObject.h"
+#include "platform/runtime/BusyIndicator.h"
 #include "platform/runtime/Scheduler.h"
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
 
 #include <QHash>
-#include <QSet>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -52,166 +50,7 @@ void wrongType(const char* expected, const amf::Value& value)
 
 } // namespace remote
 
-// ---- canonical text ----
-
 namespace {
-
-constexpr int MAX_RENDER_DEPTH = 64;
-
-QString quoted(const QString& text)
-{
-    QString out;
-    out.reserve(text.size() + 2);
-    out += u'"';
-    for (QChar c : text) {
-        if (c == u'"' || c == u'\\')
-            out += u'\\';
-        out += c;
-    }
-    out += u'"';
-    return out;
-}
-
-QString number(double d)
-{
-    if (std::isnan(d))
-        return QStringLiteral("NaN");
-    return QString::number(d, 'g', 17);
-}
-
-void render(const amf::Value& v, QString& out, QSet<const void*>& path, int depth);
-
-void renderMembers(const QList<std::pair<QString, amf::Value>>& members, QString& out, QSet<const void*>& path,
-                   int depth)
-{
-    bool first = true;
-    for (const auto& [name, value] : members) {
-        if (!first)
-            out += u',';
-        first = false;
-        out += quoted(name);
-        out += u'=';
-        render(value, out, path, depth + 1);
-    }
-}
-
-void renderList(const QList<amf::Value>& items, QString& out, QSet<const void*>& path, int depth)
-{
-    out += u'[';
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        if (i > 0)
-            out += u',';
-        render(items[i], out, path, depth + 1);
-    }
-    out += u']';
-}
-
-void render(const amf::Value& v, QString& out, QSet<const void*>& path, int depth)
-{
-    using Kind = amf::Value::Kind;
-    if (depth > MAX_RENDER_DEPTH) {
-        out += QStringLiteral("<deep>");
-        return;
-    }
-    const void* id = v.identity();
-    if (id && path.contains(id)) {
-        out += QStringLiteral("<cycle>");
-        return;
-    }
-    if (id)
-        path.insert(id);
-    switch (v.kind()) {
-    case Kind::Undefined: out += QStringLiteral("undefined"); break;
-    case Kind::Null: out += QStringLiteral("null"); break;
-    case Kind::Bool: out += v.toBool() ? QStringLiteral("true") : QStringLiteral("false"); break;
-    case Kind::Int:
-    case Kind::Double: out += number(v.toDouble()); break;
-    case Kind::String: out += quoted(v.stringRef()); break;
-    case Kind::Date: out += QStringLiteral("date(") + number(v.dateMs()) + u')'; break;
-    case Kind::Array: {
-        const auto a = v.array();
-        renderList(a->dense, out, path, depth);
-        if (!a->assoc.isEmpty()) {
-            out += u'{';
-            renderMembers(a->assoc, out, path, depth);
-            out += u'}';
-        }
-        break;
-    }
-    case Kind::Object: {
-        const auto o = v.object();
-        out += quoted(o->alias) + u'{';
-        renderMembers(o->members, out, path, depth);
-        out += u'}';
-        break;
-    }
-    case Kind::ByteArray: out += QStringLiteral("bytes(") + QString::fromLatin1(v.bytes()->bytes.toHex()) + u')'; break;
-    case Kind::Xml: out += QStringLiteral("xml(") + quoted(v.xmlValue()->text) + u')'; break;
-    case Kind::Dictionary: {
-        out += QStringLiteral("dict{");
-        bool first = true;
-        for (const auto& [key, value] : v.dictionary()->entries) {
-            if (!first)
-                out += u',';
-            first = false;
-            render(key, out, path, depth + 1);
-            out += u'=';
-            render(value, out, path, depth + 1);
-        }
-        out += u'}';
-        break;
-    }
-    case Kind::VectorInt: {
-        out += QStringLiteral("ints[");
-        for (qint32 i : v.vectorInt()->items)
-            out += QString::number(i) + u',';
-        out += u']';
-        break;
-    }
-    case Kind::VectorUInt: {
-        out += QStringLiteral("uints[");
-        for (quint32 i : v.vectorUInt()->items)
-            out += QString::number(i) + u',';
-        out += u']';
-        break;
-    }
-    case Kind::VectorDouble: {
-        out += QStringLiteral("doubles[");
-        for (double d : v.vectorDouble()->items)
-            out += number(d) + u',';
-        out += u']';
-        break;
-    }
-    case Kind::VectorObject: renderList(v.vectorObject()->items, out, path, depth); break;
-    case Kind::Externalizable: {
-        const auto e = v.externalizable();
-        out += quoted(e->alias) + u'(';
-        render(e->inner, out, path, depth + 1);
-        if (!e->members.isEmpty()) {
-            out += u';';
-            renderMembers(e->members, out, path, depth);
-        }
-        out += u')';
-        break;
-    }
-    case Kind::Record: {
-        const auto r = v.record();
-        out += quoted(r->amfAlias()) + u'{';
-        const QStringList& names = r->amfFieldNames();
-        for (int i = 0; i < names.size(); ++i) {
-            if (i > 0)
-                out += u',';
-            out += quoted(names[i]);
-            out += u'=';
-            render(r->amfGet(i), out, path, depth + 1);
-        }
-        out += u'}';
-        break;
-    }
-    }
-    if (id)
-        path.remove(id);
-}
 
 std::shared_ptr<ChannelSet>& sharedChannelSet()
 {
@@ -225,17 +64,7 @@ BaseRemoteProxy::AlertBox& alertBox()
     return box;
 }
 
-const QString CONNECTION_DESTINATION = QStringLiteral("FlashClientConnectionInterface");
-
 } // namespace
-
-QString canonicalText(const amf::Value& value)
-{
-    QString out;
-    QSet<const void*> path;
-    render(value, out, path, 0);
-    return out;
-}
 
 // ---- the stub ----
 
@@ -299,7 +128,7 @@ void BaseRemoteProxy::setAlertBox(AlertBox box)
 void BaseRemoteProxy::setUpRemoteObject()
 {
     auto& shared = sharedChannelSet();
-    const QString address = mobile::MobileAccessLayer::manager().rpcUrl;
+    const QString address = RemoteEndpoint::current().rpcUrl;
     // Another event's server: its calls, and the ticket in them, must not go
     // to the server of the event opened before.
     if (shared && !address.isEmpty() && shared->currentChannel() && shared->currentChannel()->endpoint() != address)
@@ -372,7 +201,7 @@ QString BaseRemoteProxy::inFlightKey(const QString& operation, const QList<amf::
     return key;
 }
 
-void BaseRemoteProxy::remoteCall(const RemoteHandlerPtr& handler, const QString& operation, QList<amf::Value> arguments)
+void BaseRemoteProxy::send(const RemoteHandlerPtr& handler, const QString& operation, QList<amf::Value> arguments)
 {
     const QString key = inFlightKey(operation, arguments);
     auto waiting = d->waitingMap.constFind(key);
@@ -381,7 +210,7 @@ void BaseRemoteProxy::remoteCall(const RemoteHandlerPtr& handler, const QString&
         return;
     }
     if (displayBusyCursorOnRemoteCalls)
-        mobile::MobileAccessLayer::manager().setBusyCursor();
+        platform::runtime::BusyIndicator::instance().setBusyCursor();
     const CallToken token = srv->send(operation, arguments);
     CallsMapItem item;
     item.handlers.append(handler);
@@ -391,14 +220,14 @@ void BaseRemoteProxy::remoteCall(const RemoteHandlerPtr& handler, const QString&
     d->waitingMap.insert(key, token);
 }
 
-void BaseRemoteProxy::cachedRemoteCall(const RemoteHandlerPtr& handler, const QString& operation,
-                                       QList<amf::Value> arguments)
+void BaseRemoteProxy::sendCached(const RemoteHandlerPtr& handler, const QString& operation,
+                                 QList<amf::Value> arguments)
 {
     if (isVariableCached(operation)) {
         backToHandler(handler, operation, getCachedValue(operation));
         return;
     }
-    remoteCall(handler, operation, std::move(arguments));
+    send(handler, operation, std::move(arguments));
 }
 
 void BaseRemoteProxy::logHandlerError(const QString& message)
@@ -429,7 +258,7 @@ void BaseRemoteProxy::resultHandler(CallToken token, const amf::Value& result)
         logger().warn("ObjectsLogger Failure");
     }
     // Also when this call did not raise it (made while the indicator was off).
-    mobile::MobileAccessLayer::manager().removeBusyCursor();
+    platform::runtime::BusyIndicator::instance().removeBusyCursor();
 }
 
 bool BaseRemoteProxy::isKindOf(const amf::RecordPtr& record, const QString& ancestorAlias)
@@ -452,7 +281,7 @@ void BaseRemoteProxy::faultHandler(CallToken token, const Fault& fault)
     // Lowered by one like an answer, not forced to zero: a fault of one call
     // must not hide the indicator while other calls are still out, and the
     // counter never goes below zero.
-    mobile::MobileAccessLayer::manager().removeBusyCursor();
+    platform::runtime::BusyIndicator::instance().removeBusyCursor();
 }
 
 void BaseRemoteProxy::applyFaultRules(const Fault& fault, const QString& methodName,
@@ -514,11 +343,11 @@ void BaseRemoteProxy::applyFaultRules(const Fault& fault, const QString& methodN
         detail = fault.faultDetail;
     }
     logger().error("Fault returned {0}", detail);
-    const bool connectionStub = _destination == CONNECTION_DESTINATION;
-    if (connectionStub && methodName == QLatin1String("reconnect")) {
+    const FaultReaction reaction = _faultReactions.value(methodName, FaultReaction::SoftError);
+    if (reaction == FaultReaction::ConnectionLost) {
         sendNotification(InfraModelNotificationNames::QUEUE_CONNECTION_LOST);
         sendNotification(WarningsNotificationNames::SHOW_HIGH_WARNING);
-    } else if (connectionStub && methodName == QLatin1String("init")) {
+    } else if (reaction == FaultReaction::CommunicationError) {
         const auto& captions = CaptionDictionary::instance();
         const QString text = captions.translate(
             QStringLiteral("common.infra.queue.doesnt.ping"),

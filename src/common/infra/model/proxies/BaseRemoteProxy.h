@@ -2,11 +2,13 @@
 
 #include "common/infra/model/proxies/BaseProxy.h"
 #include "common/infra/model/proxies/RemoteHandler.h"
+#include "platform/amf/CanonicalText.h"
 #include "platform/amf/Convert.h"
 #include "platform/amf/Record.h"
 #include "platform/amf/Value.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <functional>
 #include <memory>
@@ -120,7 +122,7 @@ template <class E> struct Result<QList<E>> {
 // An argument as it travels: a text never set goes as null.
 inline platform::amf::Value argument(const QString& text)
 {
-    return text.isNull() ? platform::amf::Value::null() : platform::amf::Value(text);
+    return platform::amf::textValue(text);
 }
 template <class T> platform::amf::Value argument(const T& value)
 {
@@ -133,10 +135,7 @@ template <class T> platform::amf::Value observableArgument(const QList<T>& list)
 
 } // namespace remote
 
-// A deep, deterministic text of a value: a record's alias and every field
-// recursively, lists element by element, texts quoted, numbers, flags and
-// none literally. Equal content renders equally; texts cannot imitate structure.
-QString canonicalText(const platform::amf::Value& value);
+using platform::amf::canonicalText;
 
 // The base of every service stub: sends remote calls over the one channel set
 // of the process, lets identical calls in flight share one request, raises the
@@ -175,10 +174,20 @@ public:
 protected:
     using Value = platform::amf::Value;
 
-    // Sends the call, or joins an identical one in flight.
-    void remoteCall(const RemoteHandlerPtr& handler, const QString& operation, QList<Value> arguments = {});
+    // Sends the call, or joins an identical one in flight. Each argument
+    // travels as remote::argument makes it (an observable list as
+    // remote::observableArgument made it).
+    template <class... A>
+    void remoteCall(const RemoteHandlerPtr& handler, const QString& operation, const A&... arguments)
+    {
+        send(handler, operation, argumentList(arguments...));
+    }
     // The same after a look-up in the answer store.
-    void cachedRemoteCall(const RemoteHandlerPtr& handler, const QString& operation, QList<Value> arguments = {});
+    template <class... A>
+    void cachedRemoteCall(const RemoteHandlerPtr& handler, const QString& operation, const A&... arguments)
+    {
+        sendCached(handler, operation, argumentList(arguments...));
+    }
 
     // Each stub dispatches an answer to the handler's callback.
     virtual void backToHandler(const RemoteHandlerPtr& handler, const QString& operation, const Value& result) = 0;
@@ -195,6 +204,19 @@ protected:
     void clearFromCache(const QString& name);
 
     std::shared_ptr<MessagesQueueProxyI> queueProxy();
+
+    // What a fault outside the exception families (a transport failure, an
+    // exception of another family, no root cause) does besides being logged.
+    enum class FaultReaction {
+        // SOFT_ERROR, with the destination and operation when the call is known.
+        SoftError,
+        // QUEUE_CONNECTION_LOST and SHOW_HIGH_WARNING.
+        ConnectionLost,
+        // A modal alert: the connection to the servers is lost.
+        CommunicationError,
+    };
+    // A stub sets the reactions its table gives; every other operation's is SoftError.
+    void setFaultReaction(const QString& operation, FaultReaction reaction) { _faultReactions[operation] = reaction; }
 
     // ---- the generic dispatch the generated stubs are made of ----
 
@@ -249,6 +271,18 @@ protected:
 private:
     struct Calls;
 
+    // Appended one by one: a braced list of values trips a false warning of GCC 12.
+    template <class... A>
+    static QList<Value> argumentList(const A&... arguments)
+    {
+        QList<Value> list;
+        list.reserve(qsizetype(sizeof...(A)));
+        (list.append(remote::argument(arguments)), ...);
+        return list;
+    }
+    void send(const RemoteHandlerPtr& handler, const QString& operation, QList<Value> arguments);
+    void sendCached(const RemoteHandlerPtr& handler, const QString& operation, QList<Value> arguments);
+
     void setUpRemoteObject();
     void registerForPushes();
     void resultHandler(quint64 token, const Value& result);
@@ -264,6 +298,7 @@ private:
     // Guards the queue's listener: a stub that is gone hears no more messages.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
     bool _rpcUrlMissing = false;
+    QHash<QString, FaultReaction> _faultReactions;
 };
 
 } // namespace vx::infra

@@ -1,7 +1,6 @@
 #include "common/infra/model/proxies/FlashVarsProxy.h"
 
 #include "common/infra/model/InfraModelProxiesNames.h"
-#include "mobile/infra/MobileAccessLayer.h"
 #include "platform/runtime/Scheduler.h"
 #include "proxy/flashproxy/features/helper/pub/ConnectionRecords.h"
 #include "proxy/flashproxy/infra/data/ConnectResult.h"
@@ -95,14 +94,15 @@ QStringList SessionRecord::keys() const
     return result;
 }
 
-FlashVarsProxy::FlashVarsProxy(SessionRecord record)
-    : FlashVarsProxy(InfraModelProxiesNames::FLASH_VARS_PROXY, std::move(record))
+FlashVarsProxy::FlashVarsProxy(SessionRecord record, StandaloneLocationSource standaloneLocation)
+    : FlashVarsProxy(InfraModelProxiesNames::FLASH_VARS_PROXY, std::move(record), std::move(standaloneLocation))
 {
 }
 
-FlashVarsProxy::FlashVarsProxy(QString proxyName, SessionRecord record)
+FlashVarsProxy::FlashVarsProxy(QString proxyName, SessionRecord record, StandaloneLocationSource standaloneLocation)
     : Proxy(std::move(proxyName), std::move(record)),
-      _windowId(QString::number(platform::runtime::scheduler().currentTimeMs()))
+      _windowId(QString::number(platform::runtime::scheduler().currentTimeMs())),
+      _standaloneLocation(std::move(standaloneLocation))
 {
 }
 
@@ -235,10 +235,9 @@ bool FlashVarsProxy::isVenueOwner() const { return flag(QStringLiteral("isVenueO
 bool FlashVarsProxy::isRTMPS() const { return flag(QStringLiteral("isRTMPS")); }
 double FlashVarsProxy::clientServerTimeDelta() const { return number(QStringLiteral("clientServerTimeDelta")); }
 
-// Taken from the shell at each read: the launch keys may change under a running proxy.
 bool FlashVarsProxy::isStandaloneLocation() const
 {
-    return mobile::MobileAccessLayer::manager().isStandaloneLocation();
+    return _standaloneLocation && _standaloneLocation();
 }
 
 QString FlashVarsProxy::windowId() const { return _windowId; }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <utility>
 
 namespace vx::flashproxy {
@@ -34,8 +35,12 @@ private:
 class FlashVarsProxy : public platform::mvc::Proxy, public FlashVarsProxyI {
     VX_QUALIFIED_CLASS("com.kestrova.common.infra.model.proxies.FlashVarsProxy")
 public:
-    explicit FlashVarsProxy(SessionRecord record);
-    FlashVarsProxy(QString proxyName, SessionRecord record);
+    // Asked at each read of isStandaloneLocation: the launch keys belong to
+    // the shell and may change under a running proxy. None reads as false.
+    using StandaloneLocationSource = std::function<bool()>;
+
+    explicit FlashVarsProxy(SessionRecord record, StandaloneLocationSource standaloneLocation = {});
+    FlashVarsProxy(QString proxyName, SessionRecord record, StandaloneLocationSource standaloneLocation = {});
 
     // The session variables of a connect answer, received when the device
     // clock read deviceNowMs. A missing part of the answer reads as empty.
@@ -81,6 +86,7 @@ private:
     bool flag(const QString& key) const;
 
     QString _windowId;
+    StandaloneLocationSource _standaloneLocation;
 };
 
 } // namespace vx::infra

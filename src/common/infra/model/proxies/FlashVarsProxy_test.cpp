@@ -281,14 +281,17 @@ TEST_F(FlashVarsProxyTest, UserWindowsAreDistinctWithOneWindowId)
 // isStandaloneLocation is the shell's value at the moment of the read.
 TEST_F(FlashVarsProxyTest, StandaloneLocationFollowsTheShell)
 {
-    FlashVarsProxy vars(FlashVarsProxy::sessionRecordFrom(answer(), DEVICE_START_MS));
+    auto& shell = MobileAccessLayer::manager();
+    FlashVarsProxy vars(FlashVarsProxy::sessionRecordFrom(answer(), DEVICE_START_MS),
+                        [&shell] { return shell.isStandaloneLocation(); });
     EXPECT_FALSE(vars.isStandaloneLocation());
-    MobileAccessLayer::manager().setInvokationParams(QMap<QString, QString>{{"isStandaloneLocation", "true"}});
+    shell.setInvokationParams(QMap<QString, QString>{{"isStandaloneLocation", "true"}});
     EXPECT_TRUE(vars.isStandaloneLocation());
-    MobileAccessLayer::manager().setInvokationParams(QMap<QString, QString>{{"isStandaloneLocation", "false"}});
+    shell.setInvokationParams(QMap<QString, QString>{{"isStandaloneLocation", "false"}});
     EXPECT_FALSE(vars.isStandaloneLocation());
-    MobileAccessLayer::manager().setInvokationParams(std::nullopt);
+    shell.setInvokationParams(std::nullopt);
     EXPECT_FALSE(vars.isStandaloneLocation());
+    EXPECT_FALSE(FlashVarsProxy(SessionRecord{}).isStandaloneLocation());
 }
 
 // An answer without some of its parts still gives every key, with empty values.

@@ -5,7 +5,7 @@
 #include "common/infra/view/LoggingCategoryValidator.h"
 #include "common/infra/view/TextLoggingTarget.h"
 #include "common/infra/view/popup/PopupCommand.h"
-#include "mobile/infra/MobileAccessLayer.h"
+#include "platform/runtime/RunningDevice.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Scale.h"
 
@@ -171,7 +171,7 @@ void MobileLoggingView::createChildren()
         QWidget* stage = PopupCommand::popupHost();
         if (!stage || !isVisibleTo(stage))
             return;
-        if (mobile::MobileAccessLayer::manager().isPhone())
+        if (platform::runtime::RunningDevice::isPhone())
             setGeometry(QRect(QPoint(0, 0), stage->size()));
         else
             setGeometry(0, 0, stage->width() / 2, stage->height());

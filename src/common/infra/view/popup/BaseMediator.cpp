@@ -7,8 +7,8 @@
 #include "common/infra/model/proxies/BaseProxy.h"
 #include "common/infra/view/popup/AttendeeNames.h"
 #include "common/infra/view/popup/PopupCommand.h"
-#include "mobile/infra/MobileAccessLayer.h"
 #include "platform/mvc/NotificationTable.h"
+#include "platform/runtime/RunningDevice.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/ui/Component.h"
 
@@ -141,7 +141,7 @@ void BaseMediator::attachPopupListeners()
     QWidget* windowWidget = window->widget();
     watcher->window = windowWidget;
     windowWidget->installEventFilter(watcher);
-    if (!mobile::MobileAccessLayer::manager().isPhone()) {
+    if (!platform::runtime::RunningDevice::isPhone()) {
         watcher->onWindowMoved = guarded([this] {
             if (BaseTitleWindowI* w = findWindow(); w && !w->overridePopupConstraints())
                 checkWindowPosition(w);
@@ -308,7 +308,7 @@ void BaseMediator::initDone()
         setupPrivileged();
     else
         setupUnprivileged();
-    if (mobile::MobileAccessLayer::manager().isPhone() || !_isPopup)
+    if (platform::runtime::RunningDevice::isPhone() || !_isPopup)
         return;
     if (BaseTitleWindowI* window = findWindow(); window && window->widget()->pos() == QPoint(0, 0))
         sendNotification(InfraControlNotificationNames::CENTER_POPUP, self());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/infra/view/popup/PopupPayloads.h"
+#include "common/infra/control/PopupPayloads.h"
 
 namespace vx::infra {
 

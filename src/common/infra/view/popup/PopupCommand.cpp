@@ -15,8 +15,8 @@
 #include "common/infra/view/windows/AlertWindowMediator.h"
 #include "common/infra/view/windows/BaseConfirmationWindowMediator.h"
 #include "common/infra/view/windows/DialogWindowMediator.h"
-#include "mobile/infra/MobileAccessLayer.h"
 #include "platform/mvc/NotificationTable.h"
+#include "platform/runtime/RunningDevice.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/PopupLayer.h"
@@ -218,7 +218,7 @@ bool PopupCommand::checkIfExists(const QString& mediatorClassName, const EntityP
 
 void PopupCommand::blinkExistingPopup(const QString& mediatorClassName, const EntityPK& key)
 {
-    if (mobile::MobileAccessLayer::manager().isPhone())
+    if (platform::runtime::RunningDevice::isPhone())
         return;
     const auto mediator = facade()->retrieveMediatorAs<PopableMediatorI>(mediatorClassName + key.toString());
     if (!mediator)

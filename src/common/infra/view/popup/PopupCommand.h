@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/infra/control/CreationCommandI.h"
+#include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/EntityPK.h"
-#include "common/infra/view/popup/PopupPayloads.h"
 #include "platform/logging/Log.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "common/infra/view/windows/AlertWindow.h"
 
 #include "common/infra/model/CaptionDictionary.h"
-#include "mobile/infra/MobileAccessLayer.h"
+#include "platform/runtime/RunningDevice.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RichTextView.h"
@@ -60,7 +60,7 @@ QImage AlertWindow::warningImage(const WarningPictureStyle& st)
 
 void AlertWindow::createChildren()
 {
-    const bool phone = mobile::MobileAccessLayer::manager().isPhone();
+    const bool phone = platform::runtime::RunningDevice::isPhone();
     const QImage warning = warningImage(_st.warning);
     _image = new ImageView(this);
     _image->setFillMode(ImageView::FillMode::Fit);

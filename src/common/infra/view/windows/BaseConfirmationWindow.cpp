@@ -1,6 +1,6 @@
 #include "common/infra/view/windows/BaseConfirmationWindow.h"
 
-#include "mobile/infra/MobileAccessLayer.h"
+#include "platform/runtime/RunningDevice.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RichTextView.h"
 
@@ -53,7 +53,7 @@ void BaseConfirmationWindow::setData(const BaseConfirmationWindowData& data)
 
 void BaseConfirmationWindow::createChildren()
 {
-    const bool phone = mobile::MobileAccessLayer::manager().isPhone();
+    const bool phone = platform::runtime::RunningDevice::isPhone();
     _contentText = new RichTextView(this, phone ? _st.phoneText : _st.tabletText);
     _contentText->setObjectName(QStringLiteral("contentText"));
     _phoneUI = new PhonePanel(_st, this);

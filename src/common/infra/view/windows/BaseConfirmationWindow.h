@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/infra/control/PopupPayloads.h"
 #include "common/infra/view/popup/PopableInterfaces.h"
-#include "common/infra/view/popup/PopupPayloads.h"
 #include "common/infra/view/windows/WindowsStyle.h"
 #include "platform/ui/Component.h"
 

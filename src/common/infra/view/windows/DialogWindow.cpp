@@ -1,6 +1,6 @@
 #include "common/infra/view/windows/DialogWindow.h"
 
-#include "mobile/infra/MobileAccessLayer.h"
+#include "platform/runtime/RunningDevice.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RichTextView.h"
@@ -54,7 +54,7 @@ QSize DialogWindow::sizeHint() const
 
 void DialogWindow::createChildren()
 {
-    const bool phone = mobile::MobileAccessLayer::manager().isPhone();
+    const bool phone = platform::runtime::RunningDevice::isPhone();
     _imageDisplay = new ImageView(this);
     _imageDisplay->setFillMode(ImageView::FillMode::Fit);
     _imageDisplay->hide();

@@ -4,7 +4,7 @@
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/view/popup/CommonInfraMediatorNames.h"
-#include "mobile/infra/MobileAccessLayer.h"
+#include "mobile/infra/DeviceFacts.h"
 #include "mobile/infra/interfaces/WholesaleProxyI.h"
 #include "mobile/infra/view/components/AboutWindow.h"
 #include "mobile/infra/view/components/PhoneAboutWindow.h"
@@ -22,7 +22,7 @@ AboutWindowMediator::AboutWindowMediator(infra::EntityPK pk, AboutWindowBase* vi
 std::shared_ptr<AboutWindowMediator> AboutWindowMediator::create(const infra::EntityPK& pk, QWidget* container,
                                                                  bool isPopup, const std::any&)
 {
-    AboutWindowBase* view = MobileAccessLayer::manager().isPhone() ? static_cast<AboutWindowBase*>(new PhoneAboutWindow)
+    AboutWindowBase* view = DeviceFacts::isPhone() ? static_cast<AboutWindowBase*>(new PhoneAboutWindow)
                                                                    : new AboutWindow;
     return createUsingComponent(pk, view, container, isPopup);
 }

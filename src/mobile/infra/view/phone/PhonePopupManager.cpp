@@ -2,7 +2,7 @@
 
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
-#include "common/infra/view/popup/PopupPayloads.h"
+#include "common/infra/control/PopupPayloads.h"
 #include "mobile/infra/view/phone/GroupTitleWindow.h"
 #include "platform/ui/PopupLayer.h"
 #include "platform/ui/PopupManager.h"

@@ -1,0 +1,50 @@
+#include "mobile/infra/VersionCheck.h"
+
+#include "mobile/infra/ShellScreens.h"
+#include "mobile/infra/ShellSettings.h"
+#include "mobile/infra/interfaces/BackDropI.h"
+#include "platform/runtime/ApplicationDescriptor.h"
+
+namespace vx::mobile {
+
+VersionCheck& VersionCheck::current()
+{
+    static VersionCheck check;
+    return check;
+}
+
+VersionCheck::VersionCheck() : _configuration(std::make_unique<RemoteMobileConfiguration>()) {}
+
+VersionCheck::~VersionCheck() = default;
+
+void VersionCheck::getVersion(const QString& appName, std::function<void(const VersionAnswer&)> done)
+{
+    _configuration->getVersion(ShellSettings::current().webHost, appName, std::move(done));
+}
+
+void VersionCheck::takeConfiguration(const VersionAnswer& answer)
+{
+    _minimumVersion = answer.minimumVersion;
+    _versionUrl = answer.versionUrl;
+}
+
+bool VersionCheck::checkSetAndReturnForcedUpdate(bool restartable)
+{
+    _currentVersion =
+        RemoteMobileConfiguration::cutVersion(platform::runtime::ApplicationDescriptor::current().versionNumber);
+    const bool forced = RemoteMobileConfiguration::isForcedUpdate(_minimumVersion, _currentVersion);
+    BackDropI* backDrop = ShellScreens::current().backDrop();
+    if (forced && restartable && backDrop)
+        backDrop->setCurrentState(BackDropI::FORCE_UPDATE);
+    return forced;
+}
+
+void VersionCheck::reset()
+{
+    _minimumVersion = -1;
+    _versionUrl.clear();
+    _currentVersion.clear();
+    _configuration = std::make_unique<RemoteMobileConfiguration>();
+}
+
+} // namespace vx::mobile

@@ -1,0 +1,180 @@
+#include "platform/amf/CanonicalText.h"
+
+#include "platform/amf/Record.h"
+
+#include <QSet>
+#include <cmath>
+
+namespace vx::platform::amf {
+
+namespace {
+
+
+constexpr int MAX_RENDER_DEPTH = 64;
+
+QString quoted(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + 2);
+    out += u'"';
+    for (QChar c : text) {
+        if (c == u'"' || c == u'\\')
+            out += u'\\';
+        out += c;
+    }
+    out += u'"';
+    return out;
+}
+
+QString number(double d)
+{
+    if (std::isnan(d))
+        return QStringLiteral("NaN");
+    return QString::number(d, 'g', 17);
+}
+
+void render(const Value& v, QString& out, QSet<const void*>& path, int depth);
+
+void renderMembers(const QList<std::pair<QString, Value>>& members, QString& out, QSet<const void*>& path,
+                   int depth)
+{
+    bool first = true;
+    for (const auto& [name, value] : members) {
+        if (!first)
+            out += u',';
+        first = false;
+        out += quoted(name);
+        out += u'=';
+        render(value, out, path, depth + 1);
+    }
+}
+
+void renderList(const QList<Value>& items, QString& out, QSet<const void*>& path, int depth)
+{
+    out += u'[';
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            out += u',';
+        render(items[i], out, path, depth + 1);
+    }
+    out += u']';
+}
+
+void render(const Value& v, QString& out, QSet<const void*>& path, int depth)
+{
+    using Kind = Value::Kind;
+    if (depth > MAX_RENDER_DEPTH) {
+        out += QStringLiteral("<deep>");
+        return;
+    }
+    const void* id = v.identity();
+    if (id && path.contains(id)) {
+        out += QStringLiteral("<cycle>");
+        return;
+    }
+    if (id)
+        path.insert(id);
+    switch (v.kind()) {
+    case Kind::Undefined: out += QStringLiteral("undefined"); break;
+    case Kind::Null: out += QStringLiteral("null"); break;
+    case Kind::Bool: out += v.toBool() ? QStringLiteral("true") : QStringLiteral("false"); break;
+    case Kind::Int:
+    case Kind::Double: out += number(v.toDouble()); break;
+    case Kind::String: out += quoted(v.stringRef()); break;
+    case Kind::Date: out += QStringLiteral("date(") + number(v.dateMs()) + u')'; break;
+    case Kind::Array: {
+        const auto a = v.array();
+        renderList(a->dense, out, path, depth);
+        if (!a->assoc.isEmpty()) {
+            out += u'{';
+            renderMembers(a->assoc, out, path, depth);
+            out += u'}';
+        }
+        break;
+    }
+    case Kind::Object: {
+        const auto o = v.object();
+        out += quoted(o->alias) + u'{';
+        renderMembers(o->members, out, path, depth);
+        out += u'}';
+        break;
+    }
+    case Kind::ByteArray: out += QStringLiteral("bytes(") + QString::fromLatin1(v.bytes()->bytes.toHex()) + u')'; break;
+    case Kind::Xml: out += QStringLiteral("xml(") + quoted(v.xmlValue()->text) + u')'; break;
+    case Kind::Dictionary: {
+        out += QStringLiteral("dict{");
+        bool first = true;
+        for (const auto& [key, value] : v.dictionary()->entries) {
+            if (!first)
+                out += u',';
+            first = false;
+            render(key, out, path, depth + 1);
+            out += u'=';
+            render(value, out, path, depth + 1);
+        }
+        out += u'}';
+        break;
+    }
+    case Kind::VectorInt: {
+        out += QStringLiteral("ints[");
+        for (qint32 i : v.vectorInt()->items)
+            out += QString::number(i) + u',';
+        out += u']';
+        break;
+    }
+    case Kind::VectorUInt: {
+        out += QStringLiteral("uints[");
+        for (quint32 i : v.vectorUInt()->items)
+            out += QString::number(i) + u',';
+        out += u']';
+        break;
+    }
+    case Kind::VectorDouble: {
+        out += QStringLiteral("doubles[");
+        for (double d : v.vectorDouble()->items)
+            out += number(d) + u',';
+        out += u']';
+        break;
+    }
+    case Kind::VectorObject: renderList(v.vectorObject()->items, out, path, depth); break;
+    case Kind::Externalizable: {
+        const auto e = v.externalizable();
+        out += quoted(e->alias) + u'(';
+        render(e->inner, out, path, depth + 1);
+        if (!e->members.isEmpty()) {
+            out += u';';
+            renderMembers(e->members, out, path, depth);
+        }
+        out += u')';
+        break;
+    }
+    case Kind::Record: {
+        const auto r = v.record();
+        out += quoted(r->amfAlias()) + u'{';
+        const QStringList& names = r->amfFieldNames();
+        for (int i = 0; i < names.size(); ++i) {
+            if (i > 0)
+                out += u',';
+            out += quoted(names[i]);
+            out += u'=';
+            render(r->amfGet(i), out, path, depth + 1);
+        }
+        out += u'}';
+        break;
+    }
+    }
+    if (id)
+        path.remove(id);
+}
+
+} // namespace
+
+QString canonicalText(const Value& value)
+{
+    QString out;
+    QSet<const void*> path;
+    render(value, out, path, 0);
+    return out;
+}
+
+} // namespace vx::platform::amf

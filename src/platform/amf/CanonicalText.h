@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/amf/Value.h"
+
+#include <QString>
+
+namespace vx::platform::amf {
+
+// A deep, deterministic text of a value: a record's alias and every field
+// recursively, lists element by element, texts quoted, numbers, flags and
+// none literally. Equal content renders equally; texts cannot imitate
+// structure. Cycles and depths past 64 levels print as markers.
+QString canonicalText(const Value& value);
+
+} // namespace vx::platform::amf
