@@ -4,6 +4,7 @@
 #include "platform/runtime/ApplicationDescriptor.h"
 #include "platform/runtime/DeviceProfile.h"
 #include "platform/runtime/RunningDevice.h"
+#include "platform/ui/Scale.h"
 #include "proxy/common/CommonRecords.h"
 
 #include <optional>
@@ -40,14 +41,8 @@ void DeviceFacts::setIsPhone(bool phone)
 
 double DeviceFacts::scaleFactor()
 {
-    switch (densityClass()) {
-    case 160:
-        return 2;
-    case 240:
-        return 1.5;
-    default:
-        return 1;
-    }
+    return platform::ui::Scaling::of(RunningDevice::profile(), ApplicationDescriptor::current().id)
+        .stagePerScreenPixel();
 }
 
 QPointF DeviceFacts::scalePoint(const QPointF& point)
