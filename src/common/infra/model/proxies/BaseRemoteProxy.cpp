@@ -368,21 +368,6 @@ void BaseRemoteProxy::applyFaultRules(const Fault& fault, const QString& methodN
     }
 }
 
-void BaseRemoteProxy::backToHandler(const RemoteHandlerPtr&, const QString&, const amf::Value&)
-{
-    throw std::logic_error("Not implemented");
-}
-
-void BaseRemoteProxy::faultToHandler(const RemoteHandlerPtr&, const QString&, const amf::RecordPtr&)
-{
-    throw std::logic_error("Not implemented");
-}
-
-void BaseRemoteProxy::sendQueueMessageNotification(const QueueMessageEvent&)
-{
-    throw std::logic_error("Not implemented");
-}
-
 void BaseRemoteProxy::routePush(const QueueMessageEvent& event, const QList<PushRoute>& routes)
 {
     const auto& message = event.message();
