@@ -23,7 +23,7 @@ namespace {
 using amf::Value;
 using sampleserver::LoggedRequest;
 using sampleserver::SampleServer;
-using test::waitUntil;
+using vx::test::spinUntil;
 
 const QString DEST = QStringLiteral("EchoInterface");
 
@@ -56,7 +56,7 @@ protected:
                 done = true;
             }
         });
-        EXPECT_TRUE(waitUntil([&] { return done; }));
+        EXPECT_TRUE(spinUntil([&] { return done; }));
         QObject::disconnect(c1);
         QObject::disconnect(c2);
         return got;
@@ -181,7 +181,7 @@ TEST_F(AmfChannelTest, HttpErrorAnswerFailsTheConnect)
         done = true;
     });
     ro.send(QStringLiteral("echo"), {});
-    ASSERT_TRUE(waitUntil([&] { return done; }));
+    ASSERT_TRUE(spinUntil([&] { return done; }));
     EXPECT_EQ(fault.faultCode, QString::fromLatin1(FaultCodes::CHANNEL_CONNECT_FAILED));
     EXPECT_TRUE(fault.faultDetail.contains(QStringLiteral("Status 404")));
 }
@@ -260,10 +260,10 @@ TEST(AmfChannelReplyTest, RepliesAreMatchedByNumberAndChecked)
         QObject::connect(&ro, &RemoteObject::fault, [&](CallToken t, const Fault& f) { faults[t] = f.faultCode; });
         // The first call obtains the agent's client id, so that the next two share one request.
         const CallToken first = ro.send(QStringLiteral("echo"), {Value(0)});
-        ASSERT_TRUE(waitUntil([&] { return results.size() + faults.size() == 1; }));
+        ASSERT_TRUE(spinUntil([&] { return results.size() + faults.size() == 1; }));
         const CallToken a = ro.send(QStringLiteral("echo"), {Value("a")});
         const CallToken b = ro.send(QStringLiteral("echo"), {Value("b")});
-        ASSERT_TRUE(waitUntil([&] { return results.size() + faults.size() == 3; }));
+        ASSERT_TRUE(spinUntil([&] { return results.size() + faults.size() == 3; }));
         EXPECT_EQ(FlexClient::id(), QStringLiteral("peer-client"));
         if (c.answered) {
             EXPECT_EQ(results[first].toInt(), 0);

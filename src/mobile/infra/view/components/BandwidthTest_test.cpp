@@ -3,14 +3,18 @@
 #include "mobile/infra/ShellSettings.h"
 #include "mobile/infra/view/components/SelfTest.h"
 #include "platform/runtime/VirtualClock.h"
+#include "platform/ui/ImageLoader.h"
 #include "testsupport/SpinUntil.h"
 
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -111,10 +115,13 @@ struct Reports {
     QStringList errorTypes;
 };
 
-// Lets network answers that must not come have their chance.
-void spinAWhile()
+// Whether every download asked for has been answered and its answer handled.
+// The server holds each download until the test releases it, so a download
+// started when none should be shows here at once.
+bool downloadsSettled()
 {
-    spinUntil([] { return false; }, 20);
+    const auto replies = vx::platform::ui::ImageLoader::shared().network()->findChildren<QNetworkReply*>();
+    return std::all_of(replies.cbegin(), replies.cend(), [](const QNetworkReply* r) { return r->isFinished(); });
 }
 
 } // namespace
@@ -170,7 +177,8 @@ TEST(BandwidthTestTest, MeasuresThreeDownloadsAndAveragesThem)
         EXPECT_TRUE(reports.errors.isEmpty());
         EXPECT_EQ(server.queries, expectedQueries);
         EXPECT_EQ(test.imagePath(), server.address());
-        spinAWhile();
+        clock.runPending();
+        EXPECT_TRUE(downloadsSettled());
         EXPECT_EQ(server.queries.size(), 3) << "no fourth download";
     }
 }
@@ -195,7 +203,8 @@ TEST(BandwidthTestTest, IoErrorEndsTheRun)
         EXPECT_EQ(test.downloadSpeed(), -1);
         EXPECT_EQ(reports.errorTypes, QStringList{QString::fromLatin1(BandwidthTest::IO_ERROR)});
         EXPECT_FALSE(reports.errors.first().isEmpty()) << "the reason is passed on";
-        spinAWhile();
+        clock.runPending();
+        EXPECT_TRUE(downloadsSettled());
         EXPECT_TRUE(reports.completedAt.isEmpty());
         EXPECT_EQ(reports.errors.size(), 1);
         EXPECT_EQ(server.queries.size(), failAt + 1) << "no download after the failing one";
@@ -243,7 +252,7 @@ TEST(BandwidthTestTest, RestartDuringARunBeginsAFreshRun)
         ASSERT_TRUE(answerDownload(server, test, clock, i, 2000));
     // The dropped download's late answer changes nothing.
     server.release();
-    spinAWhile();
+    ASSERT_TRUE(spinUntil(downloadsSettled, &clock));
     EXPECT_EQ(test.speeds(), (QList<qint64>{1000, 1000, 1000}));
     EXPECT_EQ(test.downloadSpeed(), 1000);
     EXPECT_EQ(reports.completedAt, QList<qsizetype>{3});
@@ -267,7 +276,8 @@ TEST(BandwidthTestTest, NumOfTestsLoweredToZeroDuringARun)
     ASSERT_TRUE(answerDownload(server, test, clock, 1, 2000));
     ASSERT_TRUE(spinUntil([&] { return !reports.completedAt.isEmpty(); }));
     EXPECT_EQ(test.downloadSpeed(), 1500);
-    spinAWhile();
+    clock.runPending();
+    EXPECT_TRUE(downloadsSettled());
     EXPECT_EQ(server.queries.size(), 2);
 }
 

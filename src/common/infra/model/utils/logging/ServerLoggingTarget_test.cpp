@@ -317,7 +317,8 @@ TEST_F(ServerLoggingTargetTest, LineDuringPostStaysPendingUntilTheTimer)
     EXPECT_EQ(target->pendingMessages().size(), 2);
 
     clock.advance(ServerLoggingTarget::SERVICE_CALL_INTERVAL);
-    spinUntil([] { return false; }, 20);
+    clock.runPending();
+    EXPECT_TRUE(target->isServiceBusy());
     EXPECT_EQ(server.posts.size(), 1);
     EXPECT_TRUE(target->isTimerRunning());
 
