@@ -194,10 +194,14 @@ struct ScriptedPeer {
     QHttpServer http;
     quint16 port = 0;
     Mode mode = Mode::Reversed;
+    QString gatewaySuffix;     // sent as "AppendToGatewayUrl" with the ping's answer
+    bool refusePing = false;   // the ping is refused with "Client.Authentication"
+    QStringList paths;         // of the requests it received
 
     bool start()
     {
         http.setMissingHandler([this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            paths << request.url().path();
             const amf::Packet in = amf::decodePacket(request.body());
             amf::Packet out;
             for (const amf::PacketBody& b : in.bodies) {
@@ -208,6 +212,26 @@ struct ScriptedPeer {
                 ack->messageId = FlexClient::newMessageId();
                 auto cmd = std::dynamic_pointer_cast<amf::CommandMessage>(m);
                 if (cmd && cmd->operation == 5) {
+                    if (!gatewaySuffix.isEmpty()) {
+                        amf::PacketHeader header;
+                        header.name = QStringLiteral("AppendToGatewayUrl");
+                        header.value = Value(gatewaySuffix);
+                        out.headers.append(header);
+                    }
+                    if (refusePing) {
+                        auto refusal = std::make_shared<amf::ErrorMessage>();
+                        refusal->correlationId = m->messageId;
+                        refusal->messageId = FlexClient::newMessageId();
+                        refusal->faultCode = QString::fromLatin1(FaultCodes::CLIENT_AUTHENTICATION);
+                        refusal->faultString = QStringLiteral("Login required");
+                        refusal->setHeader(QStringLiteral("DSId"), Value("peer-client"));
+                        amf::PacketBody reply;
+                        reply.target = b.response + QStringLiteral("/onStatus");
+                        reply.response = QStringLiteral("null");
+                        reply.value = Value(refusal);
+                        out.bodies.append(reply);
+                        continue;
+                    }
                     ack->setHeader(QStringLiteral("DSId"), Value("peer-client"));
                 } else {
                     if (mode == Mode::WrongCorrelation)
@@ -229,7 +253,88 @@ struct ScriptedPeer {
         port = http.listen(QHostAddress::LocalHost, 0);
         return port != 0;
     }
+    QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port); }
 };
+
+// Calls echo(value) and waits for its result; a fault's code when it faults instead.
+QString echo(RemoteObject& ro, const Value& v)
+{
+    QString outcome;
+    bool done = false;
+    const CallToken t = ro.send(QStringLiteral("echo"), {v});
+    auto c1 = QObject::connect(&ro, &RemoteObject::result, [&](CallToken tok, const Value& body) {
+        if (tok == t) {
+            outcome = body.toString();
+            done = true;
+        }
+    });
+    auto c2 = QObject::connect(&ro, &RemoteObject::fault, [&](CallToken tok, const Fault& f) {
+        if (tok == t) {
+            outcome = f.faultCode;
+            done = true;
+        }
+    });
+    EXPECT_TRUE(spinUntil([&] { return done; }));
+    QObject::disconnect(c1);
+    QObject::disconnect(c2);
+    return outcome;
+}
+
+// A gateway suffix may only add to the address's path: one that would take the requests to another host
+// or port is ignored, and they keep going where they went.
+TEST(AmfChannelGatewayTest, SuffixThatMovesTheRequestsIsRefused)
+{
+    ScriptedPeer decoy;
+    ASSERT_TRUE(decoy.start());
+    struct Case {
+        const char* name;
+        QString suffix;
+        bool kept;
+    };
+    // The endpoint has no path, so that what follows it can reach into the authority.
+    const Case cases[] = {
+        {"a path with a session", QStringLiteral("/messagebroker/amf;jsessionid=ABC"), true},
+        {"another port", QStringLiteral("@127.0.0.1:%1/messagebroker/amf").arg(decoy.port), false},
+        {"another host", QStringLiteral("@localhost:%1/messagebroker/amf").arg(decoy.port), false},
+        {"an invalid address", QStringLiteral(":%1/x").arg(decoy.port), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::resetClientState();
+        ScriptedPeer peer;
+        ASSERT_TRUE(peer.start());
+        peer.gatewaySuffix = c.suffix;
+        auto channel = std::make_shared<AmfChannel>(QStringLiteral("my-amf"), peer.baseUrl());
+        RemoteObject ro(DEST, std::make_shared<ChannelSet>(channel));
+        EXPECT_EQ(echo(ro, Value("one")), QStringLiteral("one"));
+        EXPECT_EQ(channel->requestUrl().toStdString(), (c.kept ? peer.baseUrl() + c.suffix : peer.baseUrl()).toStdString());
+        EXPECT_EQ(echo(ro, Value("two")), QStringLiteral("two"));
+        EXPECT_EQ(peer.paths.size(), 3); // ping and both calls
+        EXPECT_TRUE(decoy.paths.isEmpty());
+    }
+}
+
+// A ping the server refuses with "Client.Authentication" still connects the channel: the server knows the
+// client now (its id is taken) and the calls that waited go out.
+TEST(AmfChannelPingTest, AuthenticationRefusalStillConnects)
+{
+    test::resetClientState();
+    ScriptedPeer peer;
+    ASSERT_TRUE(peer.start());
+    peer.refusePing = true;
+    auto channel = std::make_shared<AmfChannel>(QStringLiteral("my-amf"), peer.baseUrl() + QStringLiteral("/messagebroker/amf"));
+    int connects = 0;
+    QStringList channelFaults;
+    QObject::connect(channel.get(), &AmfChannel::connected, [&] { ++connects; });
+    QObject::connect(channel.get(), &AmfChannel::fault, [&](const Fault& f) { channelFaults << f.faultCode; });
+    RemoteObject ro(DEST, std::make_shared<ChannelSet>(channel));
+    EXPECT_EQ(echo(ro, Value("after the refusal")), QStringLiteral("after the refusal"));
+    EXPECT_TRUE(channel->isConnected());
+    EXPECT_EQ(connects, 1);
+    EXPECT_TRUE(channelFaults.isEmpty());
+    EXPECT_EQ(FlexClient::id(), QStringLiteral("peer-client"));
+    EXPECT_EQ(peer.paths.size(), 2);
+}
 
 // Replies are matched by their number, whatever their order; a wrong correlation id or a missing
 // reply is "Server.Acknowledge.Failed" for that call only.

@@ -390,6 +390,29 @@ TEST_F(RemoteObjectTest, AThrowingReceiverDoesNotLoseTheOtherAnswers)
     EXPECT_DOUBLE_EQ(outcomes.results[b].toDouble(), 2);
 }
 
+// A message the codec cannot write fails alone: the other calls of its turn still go out and are answered.
+TEST_F(RemoteObjectTest, AnUnwritableCallDoesNotSinkTheOthersOfItsRequest)
+{
+    RemoteObject ro(DEST, channelSet);
+    Outcomes outcomes(ro);
+    warmUp(ro, outcomes);
+    auto unwritable = std::make_shared<amf::Object>();
+    unwritable->dynamic = true;
+    unwritable->members = {{QString(), Value(1)}}; // a dynamic member needs a name
+    const CallToken a = ro.send(QStringLiteral("add"), {Value(1)});
+    const CallToken bad = ro.send(QStringLiteral("add"), {Value(unwritable)});
+    const CallToken c = ro.send(QStringLiteral("add"), {Value(3)});
+    ASSERT_TRUE(spinUntil([&] { return outcomes.answered(a) && outcomes.answered(bad) && outcomes.answered(c); }));
+
+    EXPECT_DOUBLE_EQ(outcomes.results[a].toDouble(), 1);
+    EXPECT_DOUBLE_EQ(outcomes.results[c].toDouble(), 3);
+    ASSERT_EQ(outcomes.faults.count(bad), 1u);
+    EXPECT_EQ(outcomes.faults[bad].faultCode, QString::fromLatin1(FaultCodes::INVOKE_FAILED));
+    EXPECT_FALSE(outcomes.faults[bad].fromServer());
+    EXPECT_EQ(remoteCalls().size(), 3); // the warm-up and the two writable calls
+    EXPECT_TRUE(channel->isConnected());
+}
+
 // A delayed answer is held on the scheduler for its delay.
 TEST_F(RemoteObjectTest, DelayedAnswerComesAfterItsDelay)
 {
