@@ -7,7 +7,10 @@
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QNetworkReply>
 
+#include <algorithm>
 #include <functional>
 
 namespace vx::test {
@@ -37,6 +40,16 @@ inline bool spinUntil(const std::function<bool()>& condition, platform::runtime:
             return false;
         QCoreApplication::processEvents(waitForEvents ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
     }
+}
+
+// Whether every request sent through the network access has been answered (or
+// given up) and its answer handled: what was sent has reached its server and
+// nothing more is on its way. A test that proves something did not happen
+// waits for this, or checks it, instead of waiting for time.
+inline bool allAnswered(const QNetworkAccessManager& access)
+{
+    const auto replies = access.findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly);
+    return std::all_of(replies.cbegin(), replies.cend(), [](const QNetworkReply* r) { return r->isFinished(); });
 }
 
 } // namespace vx::test

@@ -9,12 +9,9 @@
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -120,8 +117,7 @@ struct Reports {
 // started when none should be shows here at once.
 bool downloadsSettled()
 {
-    const auto replies = vx::platform::ui::ImageLoader::shared().network()->findChildren<QNetworkReply*>();
-    return std::all_of(replies.cbegin(), replies.cend(), [](const QNetworkReply* r) { return r->isFinished(); });
+    return vx::test::allAnswered(*vx::platform::ui::ImageLoader::shared().network());
 }
 
 } // namespace
