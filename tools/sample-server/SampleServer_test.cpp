@@ -259,7 +259,7 @@ TEST(SampleServerExecutableTest, ReportsItsPortAndRefusesAMissingEventDirectory)
         const QString url = QStringLiteral("http://127.0.0.1:") + match.captured(1) + QStringLiteral("/messagebroker/amf");
         EXPECT_EQ(post(url, packetOf({requestBody(Value(ping(false)), 1)})).status, 200);
         p.kill();
-        p.waitForFinished(5000);
+        p.waitForFinished(vx::test::HANG_MS);
     }
     {
         QProcess p;

@@ -6,6 +6,7 @@
 #include "platform/remoting/RemoteObject.h"
 #include "platform/remoting/RemotingTestSupport.h"
 
+#include "platform/amf/AmfError.h"
 #include "platform/amf/Convert.h"
 #include "platform/amf/Packet.h"
 
@@ -202,10 +203,24 @@ struct ScriptedPeer {
     {
         http.setMissingHandler([this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
             paths << request.url().path();
-            const amf::Packet in = amf::decodePacket(request.body());
+            // Whatever else reaches the port (a stray request of another process that once had it) is refused.
+            amf::Packet in;
+            try {
+                in = amf::decodePacket(request.body());
+            } catch (const amf::DecodeError&) {
+                responder.write(QHttpServerResponder::StatusCode::BadRequest);
+                return;
+            }
             amf::Packet out;
             for (const amf::PacketBody& b : in.bodies) {
-                auto m = std::dynamic_pointer_cast<amf::AbstractMessage>(amf::listItems(b.value)->first().record());
+                const QList<Value>* items = amf::listItems(b.value);
+                auto m = items && !items->isEmpty()
+                             ? std::dynamic_pointer_cast<amf::AbstractMessage>(items->first().record())
+                             : nullptr;
+                if (!m) {
+                    responder.write(QHttpServerResponder::StatusCode::BadRequest);
+                    return;
+                }
                 auto ack = std::make_shared<amf::AcknowledgeMessage>();
                 ack->correlationId = m->messageId;
                 ack->clientId = QStringLiteral("agent-1");
@@ -238,7 +253,8 @@ struct ScriptedPeer {
                         ack->correlationId = QStringLiteral("SOMETHING-ELSE");
                     if (mode == Mode::MissingBody)
                         continue;
-                    ack->body = amf::listItems(m->body)->first();
+                    const QList<Value>* args = amf::listItems(m->body);
+                    ack->body = args && !args->isEmpty() ? args->first() : Value();
                 }
                 amf::PacketBody reply;
                 reply.target = b.response + QStringLiteral("/onResult");

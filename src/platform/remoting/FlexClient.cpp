@@ -45,7 +45,8 @@ void FlexClient::shutdown()
     // The replies go first. Aborting tells their owners that they failed;
     // deleting them releases the HTTP thread should it be waiting for the
     // event thread on their behalf (a request sent again on a new connection
-    // asks for its data again), which would hold up the thread's end.
+    // asks for its data again), which would hold up the thread's end. An
+    // owner told of a failure may send again at once: a few rounds take those.
     for (int round = 0; round < 10; ++round) {
         const auto children = access->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly);
         if (children.isEmpty())

@@ -18,7 +18,7 @@ public:
     // Aborts the outstanding replies and deletes the network access, whose
     // HTTP thread must stop while the application object still exists: main()
     // calls it before the application goes. A later networkAccess() makes a
-    // new one.
+    // new one. Not to be called from a reply's handler.
     static void shutdown();
 
     // Empty until the first ping acknowledgement; kept for the process's life.

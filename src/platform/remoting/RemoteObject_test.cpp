@@ -6,9 +6,9 @@
 #include "platform/remoting/ChannelSet.h"
 #include "platform/remoting/RemotingTestSupport.h"
 #include "platform/runtime/VirtualClock.h"
+#include "testsupport/ClosedPort.h"
 
 #include <QtCore/QRegularExpression>
-#include <QtNetwork/QTcpSocket>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -271,12 +271,10 @@ TEST_F(RemoteObjectTest, TransportFailuresBecomeClientFaults)
         ASSERT_TRUE(local.listen());
         local.setAnswer(DEST, QStringLiteral("get"), Value(1));
         QString url = local.amfUrl();
-        // A port bound but not listening refuses connections, and no other
-        // process can take it meanwhile.
-        QTcpSocket closed;
+        const vx::test::ClosedPort closed;
         if (c.closedPort) {
-            ASSERT_TRUE(closed.bind(QHostAddress::LocalHost, 0));
-            url = QStringLiteral("http://127.0.0.1:%1/messagebroker/amf").arg(closed.localPort());
+            ASSERT_TRUE(closed.isValid());
+            url = QStringLiteral("http://127.0.0.1:%1/messagebroker/amf").arg(closed.port());
         }
         auto ch = std::make_shared<AmfChannel>(QStringLiteral("my-amf"), url);
         RemoteObject ro(DEST, std::make_shared<ChannelSet>(ch));

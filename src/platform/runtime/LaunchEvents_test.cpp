@@ -89,17 +89,17 @@ TEST_F(LaunchEventsTest, OversizedOrUnterminatedMessagesAreDropped)
     {
         QLocalSocket raw;
         raw.connectToServer(name());
-        ASSERT_TRUE(raw.waitForConnected(1000));
+        ASSERT_TRUE(raw.waitForConnected(vx::test::HANG_MS));
         raw.write(QByteArray(LaunchEvents::MAX_MESSAGE_BYTES + 10, 'a'));
-        raw.waitForBytesWritten(1000);
+        raw.waitForBytesWritten(vx::test::HANG_MS);
         raw.disconnectFromServer();
     }
     {
         QLocalSocket raw;
         raw.connectToServer(name());
-        ASSERT_TRUE(raw.waitForConnected(1000));
+        ASSERT_TRUE(raw.waitForConnected(vx::test::HANG_MS));
         raw.write("no terminator");
-        raw.waitForBytesWritten(1000);
+        raw.waitForBytesWritten(vx::test::HANG_MS);
         raw.disconnectFromServer();
     }
     ASSERT_TRUE(LaunchEvents::forward(name(), {QStringLiteral("after")}));

@@ -4,6 +4,7 @@
 #include "mobile/infra/view/components/SelfTest.h"
 #include "platform/runtime/VirtualClock.h"
 #include "platform/ui/ImageLoader.h"
+#include "testsupport/ClosedPort.h"
 #include "testsupport/SpinUntil.h"
 
 #include <QHttpServer>
@@ -113,8 +114,9 @@ struct Reports {
 };
 
 // Whether every download asked for has been answered and its answer handled.
-// The server holds each download until the test releases it, so a download
-// started when none should be shows here at once.
+// The server holds each download until the test releases it, so waiting for
+// this after a run fails (at the hang bound) should a download start that
+// none should.
 bool downloadsSettled()
 {
     return vx::test::allAnswered(*vx::platform::ui::ImageLoader::shared().network());
@@ -173,8 +175,7 @@ TEST(BandwidthTestTest, MeasuresThreeDownloadsAndAveragesThem)
         EXPECT_TRUE(reports.errors.isEmpty());
         EXPECT_EQ(server.queries, expectedQueries);
         EXPECT_EQ(test.imagePath(), server.address());
-        clock.runPending();
-        EXPECT_TRUE(downloadsSettled());
+        ASSERT_TRUE(spinUntil(downloadsSettled, &clock));
         EXPECT_EQ(server.queries.size(), 3) << "no fourth download";
     }
 }
@@ -199,8 +200,7 @@ TEST(BandwidthTestTest, IoErrorEndsTheRun)
         EXPECT_EQ(test.downloadSpeed(), -1);
         EXPECT_EQ(reports.errorTypes, QStringList{QString::fromLatin1(BandwidthTest::IO_ERROR)});
         EXPECT_FALSE(reports.errors.first().isEmpty()) << "the reason is passed on";
-        clock.runPending();
-        EXPECT_TRUE(downloadsSettled());
+        ASSERT_TRUE(spinUntil(downloadsSettled, &clock));
         EXPECT_TRUE(reports.completedAt.isEmpty());
         EXPECT_EQ(reports.errors.size(), 1);
         EXPECT_EQ(server.queries.size(), failAt + 1) << "no download after the failing one";
@@ -210,12 +210,9 @@ TEST(BandwidthTestTest, IoErrorEndsTheRun)
 // An unreachable host fails the first download like an error answer.
 TEST(BandwidthTestTest, UnreachableHostFails)
 {
-    quint16 port = 0;
-    {
-        ImageServer closed;
-        port = closed.port;
-    }
-    BandwidthTest test(QStringLiteral("http://127.0.0.1:%1/img/test.jpg").arg(port));
+    const vx::test::ClosedPort closed;
+    ASSERT_TRUE(closed.isValid());
+    BandwidthTest test(QStringLiteral("http://127.0.0.1:%1/img/test.jpg").arg(closed.port()));
     Reports reports(test);
     test.startBandwidthCheck();
     ASSERT_TRUE(spinUntil([&] { return !reports.errors.isEmpty(); }));
@@ -272,8 +269,7 @@ TEST(BandwidthTestTest, NumOfTestsLoweredToZeroDuringARun)
     ASSERT_TRUE(answerDownload(server, test, clock, 1, 2000));
     ASSERT_TRUE(spinUntil([&] { return !reports.completedAt.isEmpty(); }));
     EXPECT_EQ(test.downloadSpeed(), 1500);
-    clock.runPending();
-    EXPECT_TRUE(downloadsSettled());
+    ASSERT_TRUE(spinUntil(downloadsSettled, &clock));
     EXPECT_EQ(server.queries.size(), 2);
 }
 
