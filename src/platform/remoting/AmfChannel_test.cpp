@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace vx::platform::remoting {
 namespace {
@@ -27,6 +28,35 @@ using sampleserver::SampleServer;
 using vx::test::spinUntil;
 
 const QString DEST = QStringLiteral("EchoInterface");
+
+struct EchoOutcome {
+    Value result;
+    std::optional<Fault> fault;
+};
+
+// Calls echo(value) and waits for its one answer.
+EchoOutcome echoCall(RemoteObject& ro, const Value& v)
+{
+    EchoOutcome outcome;
+    bool done = false;
+    const CallToken t = ro.send(QStringLiteral("echo"), {v});
+    auto c1 = QObject::connect(&ro, &RemoteObject::result, [&](CallToken tok, const Value& body) {
+        if (tok == t) {
+            outcome.result = body;
+            done = true;
+        }
+    });
+    auto c2 = QObject::connect(&ro, &RemoteObject::fault, [&](CallToken tok, const Fault& f) {
+        if (tok == t) {
+            outcome.fault = f;
+            done = true;
+        }
+    });
+    EXPECT_TRUE(spinUntil([&] { return done; }));
+    QObject::disconnect(c1);
+    QObject::disconnect(c2);
+    return outcome;
+}
 
 class AmfChannelTest : public ::testing::Test {
 protected:
@@ -39,28 +69,13 @@ protected:
         });
     }
 
-    // Calls echo(value) over the channel and waits for the answer.
+    // Calls echo(value) over the channel and waits for the answer; a fault fails the test.
     Value call(RemoteObject& ro, const Value& v)
     {
-        Value got;
-        bool done = false;
-        const CallToken t = ro.send(QStringLiteral("echo"), {v});
-        auto c1 = QObject::connect(&ro, &RemoteObject::result, [&](CallToken tok, const Value& body) {
-            if (tok == t) {
-                got = body;
-                done = true;
-            }
-        });
-        auto c2 = QObject::connect(&ro, &RemoteObject::fault, [&](CallToken tok, const Fault& f) {
-            if (tok == t) {
-                ADD_FAILURE() << "fault " << qPrintable(f.faultCode) << " " << qPrintable(f.faultDetail);
-                done = true;
-            }
-        });
-        EXPECT_TRUE(spinUntil([&] { return done; }));
-        QObject::disconnect(c1);
-        QObject::disconnect(c2);
-        return got;
+        const EchoOutcome outcome = echoCall(ro, v);
+        if (outcome.fault)
+            ADD_FAILURE() << "fault " << qPrintable(outcome.fault->faultCode) << " " << qPrintable(outcome.fault->faultDetail);
+        return outcome.result;
     }
 
     SampleServer server;
@@ -272,28 +287,11 @@ struct ScriptedPeer {
     QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port); }
 };
 
-// Calls echo(value) and waits for its result; a fault's code when it faults instead.
+// Calls echo(value) and returns its result text, or the fault's code when it faults instead.
 QString echo(RemoteObject& ro, const Value& v)
 {
-    QString outcome;
-    bool done = false;
-    const CallToken t = ro.send(QStringLiteral("echo"), {v});
-    auto c1 = QObject::connect(&ro, &RemoteObject::result, [&](CallToken tok, const Value& body) {
-        if (tok == t) {
-            outcome = body.toString();
-            done = true;
-        }
-    });
-    auto c2 = QObject::connect(&ro, &RemoteObject::fault, [&](CallToken tok, const Fault& f) {
-        if (tok == t) {
-            outcome = f.faultCode;
-            done = true;
-        }
-    });
-    EXPECT_TRUE(spinUntil([&] { return done; }));
-    QObject::disconnect(c1);
-    QObject::disconnect(c2);
-    return outcome;
+    const EchoOutcome outcome = echoCall(ro, v);
+    return outcome.fault ? outcome.fault->faultCode : outcome.result.toString();
 }
 
 // A gateway suffix may only add to the address's path: one that would take the requests to another host
