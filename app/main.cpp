@@ -2,6 +2,7 @@
 // second start hands its arguments to the running client and exits.
 #include "mobile/attendee/MobileAttendee.h"
 #include "mobile/infra/MobileAccessLayer.h"
+#include "platform/remoting/FlexClient.h"
 #include "platform/runtime/ApplicationDescriptor.h"
 #include "platform/runtime/DeviceProfile.h"
 #include "platform/runtime/LaunchEvents.h"
@@ -46,12 +47,19 @@ int main(int argc, char** argv)
     auto& access = vx::mobile::MobileAccessLayer::manager();
     access.setDeviceProfile(runtime::DeviceProfile::current());
 
-    vx::mobile::MobileAttendee application;
-    application.setWindowTitle(QStringLiteral("vx-attendee"));
-    application.listenTo(events);
-    if (!own.arguments.isEmpty())
-        events.post(own);
-    application.resize(windowSize(access.isPhone(), QGuiApplication::primaryScreen()));
-    application.show();
-    return QApplication::exec();
+    int result = 0;
+    {
+        vx::mobile::MobileAttendee application;
+        application.setWindowTitle(QStringLiteral("vx-attendee"));
+        application.listenTo(events);
+        if (!own.arguments.isEmpty())
+            events.post(own);
+        application.resize(windowSize(access.isPhone(), QGuiApplication::primaryScreen()));
+        application.show();
+        result = QApplication::exec();
+    }
+    // The client's windows are gone; the network layer's HTTP thread stops
+    // while the application object still exists.
+    vx::platform::remoting::FlexClient::shutdown();
+    return result;
 }

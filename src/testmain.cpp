@@ -1,3 +1,5 @@
+#include "platform/remoting/FlexClient.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -6,5 +8,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // The network layer's HTTP thread stops while the application still exists.
+    vx::platform::remoting::FlexClient::shutdown();
+    return result;
 }

@@ -21,6 +21,8 @@
 
 #include <exception>
 
+#include <sys/socket.h>
+
 namespace vx::sampleserver {
 
 namespace amf = platform::amf;
@@ -130,6 +132,8 @@ struct SampleServer::Private {
     bool sessionRewriting = true;
     // The event's static content (pictures, templates), canonical; empty when none.
     QString staticDirectory;
+    // The clients' connections, reset when the server goes.
+    QList<QPointer<QTcpSocket>> connections;
     std::shared_ptr<int> alive = std::make_shared<int>(0);
 
     explicit Private(SampleServer* owner) : q(owner) {}
@@ -364,6 +368,14 @@ void SampleServer::Private::serveStatic(const QString& relative, QHttpServerResp
 
 void SampleServer::Private::onRequest(const QHttpServerRequest& request, QHttpServerResponder&& responder)
 {
+    connections.removeAll(nullptr);
+    if (QTcpSocket* socket = responder.socket(); socket && !connections.contains(socket))
+        connections.append(socket);
+    if (request.body().size() > MAX_BODY_BYTES) {
+        responder.write(QByteArrayLiteral("request body too large"), QByteArrayLiteral("text/plain"),
+                        QHttpServerResponder::StatusCode::PayloadTooLarge);
+        return;
+    }
     const QString fullPath = request.url().path();
     const qsizetype semicolon = fullPath.indexOf(u';');
     const QString path = semicolon < 0 ? fullPath : fullPath.left(semicolon);
@@ -395,8 +407,7 @@ void SampleServer::Private::onRequest(const QHttpServerRequest& request, QHttpSe
     log.httpHeaders = request.headers();
 
     if (httpFailure != 0) {
-        q->_requests.append(std::move(log));
-        emit q->requestLogged(int(q->_requests.size() - 1));
+        q->log(std::move(log));
         responder.write(QByteArrayLiteral("failure"), QByteArrayLiteral("text/plain"),
                         QHttpServerResponder::StatusCode(httpFailure));
         return;
@@ -422,8 +433,7 @@ void SampleServer::Private::onRequest(const QHttpServerRequest& request, QHttpSe
 
     const auto read = readRequest(log.body);
     if (!read) {
-        q->_requests.append(std::move(log));
-        emit q->requestLogged(int(q->_requests.size() - 1));
+        q->log(std::move(log));
         responder.write(QByteArrayLiteral("unreadable packet"), QByteArrayLiteral("text/plain"),
                         QHttpServerResponder::StatusCode::BadRequest);
         return;
@@ -460,8 +470,7 @@ void SampleServer::Private::onRequest(const QHttpServerRequest& request, QHttpSe
         exchange->replies[i] = answer(exchange, i, b.response, message, m, bodies.size() == 1);
         log.messages.append(std::move(m));
     }
-    q->_requests.append(std::move(log));
-    emit q->requestLogged(int(q->_requests.size() - 1));
+    q->log(std::move(log));
     finish(exchange);
 }
 
@@ -679,6 +688,14 @@ SampleServer::~SampleServer()
     for (auto& c : d->clients)
         c->parked.reset();
     d->open.clear();
+    // Reset rather than closed: a closed connection would hold its port for
+    // a minute, and tests that start many servers would run out of ports.
+    for (const QPointer<QTcpSocket>& socket : std::as_const(d->connections)) {
+        if (!socket || socket->socketDescriptor() < 0)
+            continue;
+        const linger reset{1, 0};
+        ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    }
 }
 
 bool SampleServer::listen(quint16 port)
@@ -820,6 +837,34 @@ QList<LoggedMessage> SampleServer::messages() const
 void SampleServer::clearLog()
 {
     _requests.clear();
+    _loggedBytes = 0;
+}
+
+void SampleServer::log(LoggedRequest request)
+{
+    _loggedBytes += request.body.size();
+    _requests.append(std::move(request));
+    trimLog();
+    emit requestLogged();
+}
+
+void SampleServer::trimLog()
+{
+    while (_requests.size() > 1 && (_requests.size() > _logLimit || _loggedBytes > LOG_BYTES)) {
+        _loggedBytes -= _requests.first().body.size();
+        _requests.removeFirst();
+    }
+}
+
+void SampleServer::setLogLimit(int requests)
+{
+    _logLimit = std::max(1, requests);
+    trimLog();
+}
+
+int SampleServer::openExchanges() const
+{
+    return int(d->open.size());
 }
 
 } // namespace vx::sampleserver

@@ -72,6 +72,12 @@ public:
     static constexpr const char* MOBILE_CONFIG_PATH = "/mobile_config.js";
     // The event's static content: the files of its directory "static".
     static constexpr const char* STATIC_PATH = "/static";
+    // A larger request body is refused with 413 and not kept.
+    static constexpr qsizetype MAX_BODY_BYTES = 1 << 20;
+    // The log keeps the newest requests: this many at most, and no more
+    // bodies than LOG_BYTES together (the newest request stays).
+    static constexpr int DEFAULT_LOG_LIMIT = 1000;
+    static constexpr qsizetype LOG_BYTES = 16 << 20;
 
     explicit SampleServer(QObject* parent = nullptr);
     ~SampleServer() override;
@@ -115,21 +121,30 @@ public:
     void setHttpFailure(int status);        // 0: off; else every request gets this status
     void setSessionRewriting(bool enabled); // "AppendToGatewayUrl" for a request without a session cookie
 
+    // The newest requests, oldest first: at most logLimit() of them.
     const QList<LoggedRequest>& requests() const { return _requests; }
-    // All messages of all requests, in order.
+    // All messages of the logged requests, in order.
     QList<LoggedMessage> messages() const;
     void clearLog();
+    void setLogLimit(int requests);
+    int logLimit() const { return _logLimit; }
+    // Messaging requests read but not answered yet (held, delayed, parked).
+    int openExchanges() const;
 
 signals:
-    void requestLogged(int index);
+    void requestLogged();
 
 private:
     void setStaticDirectory(const QString& canonicalPath);
+    void log(LoggedRequest request);
+    void trimLog();
 
     struct Private;
     std::unique_ptr<Private> d;
     quint16 _port = 0;
     QList<LoggedRequest> _requests;
+    int _logLimit = DEFAULT_LOG_LIMIT;
+    qsizetype _loggedBytes = 0;
     QHash<QString, QString> _eventKeys;
 };
 

@@ -2,14 +2,13 @@
 
 #include "platform/amf/FlexMessages.h"
 #include "platform/amf/Packet.h"
+#include "testsupport/SpinUntil.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QEventLoop>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QTimer>
 #include <QtCore/QtEndian>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
@@ -29,15 +28,11 @@ struct HttpAnswer {
     QByteArray body;
 };
 
-// Waits (bounded) for the reply and takes its answer.
+// Waits for the reply and takes its answer.
 HttpAnswer answerOf(QNetworkReply* reply)
 {
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    loop.exec();
+    EXPECT_TRUE(vx::test::spinUntil([reply] { return reply->isFinished(); }));
     HttpAnswer a;
-    EXPECT_TRUE(reply->isFinished());
     a.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     a.contentType = reply->rawHeader("Content-Type");
     a.setCookie = reply->rawHeader("Set-Cookie");
@@ -158,6 +153,43 @@ TEST_F(SampleServerTest, UnreadableBodyIsAnsweredWithAnEncodingFault)
     EXPECT_EQ(server.requests()[0].messages[1].command, 5);
 }
 
+// A body above the limit is refused with 413 and a short text, and is not kept; the server answers on.
+TEST_F(SampleServerTest, RefusesABodyAboveTheLimit)
+{
+    const HttpAnswer refused = post(server.amfUrl(), QByteArray(SampleServer::MAX_BODY_BYTES + 1, 'x'));
+    EXPECT_EQ(refused.status, 413);
+    EXPECT_EQ(refused.body, "request body too large");
+    EXPECT_TRUE(server.requests().isEmpty());
+
+    EXPECT_EQ(post(server.amfUrl(), packetOf({requestBody(Value(ping(false)), 1)})).status, 200);
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests()[0].messages[0].command, 5);
+}
+
+// The log keeps the newest requests only: no more than its limit, and no more bodies than LOG_BYTES.
+TEST_F(SampleServerTest, LogKeepsTheNewestRequestsWithinItsBounds)
+{
+    server.setLogLimit(3);
+    for (int n = 1; n <= 5; ++n)
+        ASSERT_EQ(post(server.amfUrl(), packetOf({requestBody(Value(ping(false)), n)})).status, 200);
+    ASSERT_EQ(server.requests().size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(server.requests()[i].messages[0].responseUri, QStringLiteral("/%1").arg(i + 3));
+
+    // Bodies of the largest size accepted: their bytes bound the log before its count does.
+    server.setLogLimit(SampleServer::DEFAULT_LOG_LIMIT);
+    const QByteArray large(SampleServer::MAX_BODY_BYTES, 'x'); // answered 400, logged
+    const int posts = int(SampleServer::LOG_BYTES / SampleServer::MAX_BODY_BYTES) + 4;
+    for (int n = 0; n < posts; ++n)
+        ASSERT_EQ(post(server.amfUrl(), large).status, 400);
+    qsizetype kept = 0;
+    for (const LoggedRequest& r : server.requests())
+        kept += r.body.size();
+    EXPECT_LE(kept, SampleServer::LOG_BYTES);
+    EXPECT_LT(server.requests().size(), posts);
+    EXPECT_EQ(server.requests().last().body, large);
+}
+
 // Only the messaging endpoints answer; the secure paths map to the same ones.
 TEST_F(SampleServerTest, AnswersOnTheMessagingPathsOnly)
 {
@@ -218,8 +250,8 @@ TEST(SampleServerExecutableTest, ReportsItsPortAndRefusesAMissingEventDirectory)
     {
         QProcess p;
         p.start(QStringLiteral(VX_SAMPLE_SERVER_EXE), {QStringLiteral("--port"), QStringLiteral("0")});
-        ASSERT_TRUE(p.waitForStarted(5000));
-        ASSERT_TRUE(p.waitForReadyRead(5000));
+        ASSERT_TRUE(p.waitForStarted(vx::test::HANG_MS));
+        ASSERT_TRUE(p.waitForReadyRead(vx::test::HANG_MS));
         const QString line = QString::fromUtf8(p.readLine()).trimmed();
         static const QRegularExpression listening(QStringLiteral("^listening on http://127\\.0\\.0\\.1:(\\d+)$"));
         const auto match = listening.match(line);
@@ -227,14 +259,14 @@ TEST(SampleServerExecutableTest, ReportsItsPortAndRefusesAMissingEventDirectory)
         const QString url = QStringLiteral("http://127.0.0.1:") + match.captured(1) + QStringLiteral("/messagebroker/amf");
         EXPECT_EQ(post(url, packetOf({requestBody(Value(ping(false)), 1)})).status, 200);
         p.kill();
-        p.waitForFinished(5000);
+        p.waitForFinished(vx::test::HANG_MS);
     }
     {
         QProcess p;
         p.start(QStringLiteral(VX_SAMPLE_SERVER_EXE),
                 {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--event"),
                  QStringLiteral("/nonexistent/sample-event")});
-        ASSERT_TRUE(p.waitForFinished(5000));
+        ASSERT_TRUE(p.waitForFinished(vx::test::HANG_MS));
         EXPECT_EQ(p.exitCode(), 1);
         const QString err = QString::fromUtf8(p.readAllStandardError());
         EXPECT_EQ(err.count(u'\n'), 1);

@@ -124,13 +124,15 @@ protected:
 
     bool pump(const std::function<bool()>& done)
     {
-        // Time moves a frame per turn, so that frame-later retries come due.
-        return platform::remoting::test::waitUntil(
+        // Time moves a frame whenever no request is on its way, so that
+        // frame-later retries come due.
+        return vx::test::spinUntil(
             [&] {
-                clock.advance(MobileAttendee::FRAME_MS);
+                if (platform::remoting::test::networkIdle())
+                    clock.advance(MobileAttendee::FRAME_MS);
                 return done();
             },
-            10000, &clock);
+            &clock, false);
     }
 
     runtime::VirtualClock clock;

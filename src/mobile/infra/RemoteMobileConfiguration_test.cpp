@@ -155,7 +155,8 @@ TEST(RemoteMobileConfigurationTest, FailuresAnswerOnceWithNothing)
     clock.advance(RemoteMobileConfiguration::REQUEST_TIMEOUT_MS);
     ASSERT_TRUE(spinUntil([&] { return answers.size() == 2; }));
     EXPECT_EQ(answers[1].minimumVersion, -1);
-    spinUntil([] { return false; }, 5);
+    // The held request never answers; the timeout answered once.
+    clock.runPending();
     EXPECT_EQ(answers.size(), 2);
 
     // No web host set: answered at once, nothing requested.

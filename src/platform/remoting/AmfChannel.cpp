@@ -15,6 +15,7 @@
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
 
+#include <algorithm>
 #include <map>
 
 namespace vx::platform::remoting {
@@ -652,6 +653,11 @@ QString AmfChannel::requestUrl() const { return d->endpoint + d->suffix; }
 bool AmfChannel::isSecure() const { return d->endpoint.startsWith(QLatin1String("https://"), Qt::CaseInsensitive); }
 bool AmfChannel::isConnected() const { return d->state == Private::State::Connected; }
 bool AmfChannel::usesSmallMessages() const { return d->smallMessages; }
+
+int AmfChannel::pendingRequests() const
+{
+    return int(std::count_if(d->replies.cbegin(), d->replies.cend(), [](const auto& r) { return !r.isNull(); }));
+}
 
 void AmfChannel::send(std::shared_ptr<AbstractMessage> message, ResultHandler onResult, FaultHandler onFault)
 {

@@ -39,6 +39,8 @@ public:
     bool isSecure() const;     // https
     bool isConnected() const;
     bool usesSmallMessages() const; // the ping acknowledgement announced them
+    // HTTP requests whose answers are awaited (the disconnect command's is not).
+    int pendingRequests() const;
 
     // Sends an agent's message (stamped with "DSId" and "DSEndpoint"), after
     // connecting when needed. Exactly one of the handlers runs, later.

@@ -6,6 +6,7 @@
 #include "platform/remoting/RemoteObject.h"
 #include "platform/remoting/RemotingTestSupport.h"
 
+#include "platform/amf/AmfError.h"
 #include "platform/amf/Convert.h"
 #include "platform/amf/Packet.h"
 
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace vx::platform::remoting {
 namespace {
@@ -23,9 +25,38 @@ namespace {
 using amf::Value;
 using sampleserver::LoggedRequest;
 using sampleserver::SampleServer;
-using test::waitUntil;
+using vx::test::spinUntil;
 
 const QString DEST = QStringLiteral("EchoInterface");
+
+struct EchoOutcome {
+    Value result;
+    std::optional<Fault> fault;
+};
+
+// Calls echo(value) and waits for its one answer.
+EchoOutcome echoCall(RemoteObject& ro, const Value& v)
+{
+    EchoOutcome outcome;
+    bool done = false;
+    const CallToken t = ro.send(QStringLiteral("echo"), {v});
+    auto c1 = QObject::connect(&ro, &RemoteObject::result, [&](CallToken tok, const Value& body) {
+        if (tok == t) {
+            outcome.result = body;
+            done = true;
+        }
+    });
+    auto c2 = QObject::connect(&ro, &RemoteObject::fault, [&](CallToken tok, const Fault& f) {
+        if (tok == t) {
+            outcome.fault = f;
+            done = true;
+        }
+    });
+    EXPECT_TRUE(spinUntil([&] { return done; }));
+    QObject::disconnect(c1);
+    QObject::disconnect(c2);
+    return outcome;
+}
 
 class AmfChannelTest : public ::testing::Test {
 protected:
@@ -38,28 +69,13 @@ protected:
         });
     }
 
-    // Calls echo(value) over the channel and waits for the answer.
+    // Calls echo(value) over the channel and waits for the answer; a fault fails the test.
     Value call(RemoteObject& ro, const Value& v)
     {
-        Value got;
-        bool done = false;
-        const CallToken t = ro.send(QStringLiteral("echo"), {v});
-        auto c1 = QObject::connect(&ro, &RemoteObject::result, [&](CallToken tok, const Value& body) {
-            if (tok == t) {
-                got = body;
-                done = true;
-            }
-        });
-        auto c2 = QObject::connect(&ro, &RemoteObject::fault, [&](CallToken tok, const Fault& f) {
-            if (tok == t) {
-                ADD_FAILURE() << "fault " << qPrintable(f.faultCode) << " " << qPrintable(f.faultDetail);
-                done = true;
-            }
-        });
-        EXPECT_TRUE(waitUntil([&] { return done; }));
-        QObject::disconnect(c1);
-        QObject::disconnect(c2);
-        return got;
+        const EchoOutcome outcome = echoCall(ro, v);
+        if (outcome.fault)
+            ADD_FAILURE() << "fault " << qPrintable(outcome.fault->faultCode) << " " << qPrintable(outcome.fault->faultDetail);
+        return outcome.result;
     }
 
     SampleServer server;
@@ -181,7 +197,7 @@ TEST_F(AmfChannelTest, HttpErrorAnswerFailsTheConnect)
         done = true;
     });
     ro.send(QStringLiteral("echo"), {});
-    ASSERT_TRUE(waitUntil([&] { return done; }));
+    ASSERT_TRUE(spinUntil([&] { return done; }));
     EXPECT_EQ(fault.faultCode, QString::fromLatin1(FaultCodes::CHANNEL_CONNECT_FAILED));
     EXPECT_TRUE(fault.faultDetail.contains(QStringLiteral("Status 404")));
 }
@@ -194,27 +210,66 @@ struct ScriptedPeer {
     QHttpServer http;
     quint16 port = 0;
     Mode mode = Mode::Reversed;
+    QString gatewaySuffix;     // sent as "AppendToGatewayUrl" with the ping's answer
+    bool refusePing = false;   // the ping is refused with "Client.Authentication"
+    QStringList paths;         // of the requests it received
 
     bool start()
     {
         http.setMissingHandler([this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-            const amf::Packet in = amf::decodePacket(request.body());
+            paths << request.url().path();
+            // Whatever else reaches the port (a stray request of another process that once had it) is refused.
+            amf::Packet in;
+            try {
+                in = amf::decodePacket(request.body());
+            } catch (const amf::DecodeError&) {
+                responder.write(QHttpServerResponder::StatusCode::BadRequest);
+                return;
+            }
             amf::Packet out;
             for (const amf::PacketBody& b : in.bodies) {
-                auto m = std::dynamic_pointer_cast<amf::AbstractMessage>(amf::listItems(b.value)->first().record());
+                const QList<Value>* items = amf::listItems(b.value);
+                auto m = items && !items->isEmpty()
+                             ? std::dynamic_pointer_cast<amf::AbstractMessage>(items->first().record())
+                             : nullptr;
+                if (!m) {
+                    responder.write(QHttpServerResponder::StatusCode::BadRequest);
+                    return;
+                }
                 auto ack = std::make_shared<amf::AcknowledgeMessage>();
                 ack->correlationId = m->messageId;
                 ack->clientId = QStringLiteral("agent-1");
                 ack->messageId = FlexClient::newMessageId();
                 auto cmd = std::dynamic_pointer_cast<amf::CommandMessage>(m);
                 if (cmd && cmd->operation == 5) {
+                    if (!gatewaySuffix.isEmpty()) {
+                        amf::PacketHeader header;
+                        header.name = QStringLiteral("AppendToGatewayUrl");
+                        header.value = Value(gatewaySuffix);
+                        out.headers.append(header);
+                    }
+                    if (refusePing) {
+                        auto refusal = std::make_shared<amf::ErrorMessage>();
+                        refusal->correlationId = m->messageId;
+                        refusal->messageId = FlexClient::newMessageId();
+                        refusal->faultCode = QString::fromLatin1(FaultCodes::CLIENT_AUTHENTICATION);
+                        refusal->faultString = QStringLiteral("Login required");
+                        refusal->setHeader(QStringLiteral("DSId"), Value("peer-client"));
+                        amf::PacketBody reply;
+                        reply.target = b.response + QStringLiteral("/onStatus");
+                        reply.response = QStringLiteral("null");
+                        reply.value = Value(refusal);
+                        out.bodies.append(reply);
+                        continue;
+                    }
                     ack->setHeader(QStringLiteral("DSId"), Value("peer-client"));
                 } else {
                     if (mode == Mode::WrongCorrelation)
                         ack->correlationId = QStringLiteral("SOMETHING-ELSE");
                     if (mode == Mode::MissingBody)
                         continue;
-                    ack->body = amf::listItems(m->body)->first();
+                    const QList<Value>* args = amf::listItems(m->body);
+                    ack->body = args && !args->isEmpty() ? args->first() : Value();
                 }
                 amf::PacketBody reply;
                 reply.target = b.response + QStringLiteral("/onResult");
@@ -229,7 +284,71 @@ struct ScriptedPeer {
         port = http.listen(QHostAddress::LocalHost, 0);
         return port != 0;
     }
+    QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port); }
 };
+
+// Calls echo(value) and returns its result text, or the fault's code when it faults instead.
+QString echo(RemoteObject& ro, const Value& v)
+{
+    const EchoOutcome outcome = echoCall(ro, v);
+    return outcome.fault ? outcome.fault->faultCode : outcome.result.toString();
+}
+
+// A gateway suffix may only add to the address's path: one that would take the requests to another host
+// or port is ignored, and they keep going where they went.
+TEST(AmfChannelGatewayTest, SuffixThatMovesTheRequestsIsRefused)
+{
+    ScriptedPeer decoy;
+    ASSERT_TRUE(decoy.start());
+    struct Case {
+        const char* name;
+        QString suffix;
+        bool kept;
+    };
+    // The endpoint has no path, so that what follows it can reach into the authority.
+    const Case cases[] = {
+        {"a path with a session", QStringLiteral("/messagebroker/amf;jsessionid=ABC"), true},
+        {"another port", QStringLiteral("@127.0.0.1:%1/messagebroker/amf").arg(decoy.port), false},
+        {"another host", QStringLiteral("@localhost:%1/messagebroker/amf").arg(decoy.port), false},
+        {"an invalid address", QStringLiteral(":%1/x").arg(decoy.port), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::resetClientState();
+        ScriptedPeer peer;
+        ASSERT_TRUE(peer.start());
+        peer.gatewaySuffix = c.suffix;
+        auto channel = std::make_shared<AmfChannel>(QStringLiteral("my-amf"), peer.baseUrl());
+        RemoteObject ro(DEST, std::make_shared<ChannelSet>(channel));
+        EXPECT_EQ(echo(ro, Value("one")), QStringLiteral("one"));
+        EXPECT_EQ(channel->requestUrl().toStdString(), (c.kept ? peer.baseUrl() + c.suffix : peer.baseUrl()).toStdString());
+        EXPECT_EQ(echo(ro, Value("two")), QStringLiteral("two"));
+        EXPECT_EQ(peer.paths.size(), 3); // ping and both calls
+        EXPECT_TRUE(decoy.paths.isEmpty());
+    }
+}
+
+// A ping the server refuses with "Client.Authentication" still connects the channel: the server knows the
+// client now (its id is taken) and the calls that waited go out.
+TEST(AmfChannelPingTest, AuthenticationRefusalStillConnects)
+{
+    test::resetClientState();
+    ScriptedPeer peer;
+    ASSERT_TRUE(peer.start());
+    peer.refusePing = true;
+    auto channel = std::make_shared<AmfChannel>(QStringLiteral("my-amf"), peer.baseUrl() + QStringLiteral("/messagebroker/amf"));
+    int connects = 0;
+    QStringList channelFaults;
+    QObject::connect(channel.get(), &AmfChannel::connected, [&] { ++connects; });
+    QObject::connect(channel.get(), &AmfChannel::fault, [&](const Fault& f) { channelFaults << f.faultCode; });
+    RemoteObject ro(DEST, std::make_shared<ChannelSet>(channel));
+    EXPECT_EQ(echo(ro, Value("after the refusal")), QStringLiteral("after the refusal"));
+    EXPECT_TRUE(channel->isConnected());
+    EXPECT_EQ(connects, 1);
+    EXPECT_TRUE(channelFaults.isEmpty());
+    EXPECT_EQ(FlexClient::id(), QStringLiteral("peer-client"));
+    EXPECT_EQ(peer.paths.size(), 2);
+}
 
 // Replies are matched by their number, whatever their order; a wrong correlation id or a missing
 // reply is "Server.Acknowledge.Failed" for that call only.
@@ -260,10 +379,10 @@ TEST(AmfChannelReplyTest, RepliesAreMatchedByNumberAndChecked)
         QObject::connect(&ro, &RemoteObject::fault, [&](CallToken t, const Fault& f) { faults[t] = f.faultCode; });
         // The first call obtains the agent's client id, so that the next two share one request.
         const CallToken first = ro.send(QStringLiteral("echo"), {Value(0)});
-        ASSERT_TRUE(waitUntil([&] { return results.size() + faults.size() == 1; }));
+        ASSERT_TRUE(spinUntil([&] { return results.size() + faults.size() == 1; }));
         const CallToken a = ro.send(QStringLiteral("echo"), {Value("a")});
         const CallToken b = ro.send(QStringLiteral("echo"), {Value("b")});
-        ASSERT_TRUE(waitUntil([&] { return results.size() + faults.size() == 3; }));
+        ASSERT_TRUE(spinUntil([&] { return results.size() + faults.size() == 3; }));
         EXPECT_EQ(FlexClient::id(), QStringLiteral("peer-client"));
         if (c.answered) {
             EXPECT_EQ(results[first].toInt(), 0);

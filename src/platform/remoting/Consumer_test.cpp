@@ -34,12 +34,10 @@ protected:
         QObject::connect(consumer.get(), &Consumer::message,
                          [this](const Value& body, const std::shared_ptr<amf::AsyncMessage>&) { bodies.append(body); });
         QObject::connect(consumer.get(), &Consumer::fault, [this](const Fault& f) { faults.append(f); });
+        QObject::connect(channel.get(), &AmfChannel::requestSending, [this] { ++sent; });
     }
 
-    bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000)
-    {
-        return test::waitUntil(done, timeoutMs, &clock);
-    }
+    bool waitUntil(const std::function<bool()>& done) { return vx::test::spinUntil(done, &clock); }
 
     int polls() const { return count(2); }
     int count(int command) const
@@ -50,7 +48,7 @@ protected:
         return n;
     }
 
-    // Subscribes and waits until the first poll has been answered.
+    // Subscribes and waits until the first poll's answer has been handled.
     void subscribeAndPoll()
     {
         consumer->subscribe();
@@ -58,8 +56,17 @@ protected:
         settle();
     }
 
-    // Lets replies already on their way arrive.
-    void settle() { test::settle(30, &clock); }
+    // Waits until every answer the channel awaits has been handled.
+    void settle() { ASSERT_TRUE(waitUntil([&] { return channel->pendingRequests() == 0; })); }
+
+    // Advances the clock by ms and tells whether the channel sent a request meanwhile.
+    bool sendsWithin(qint64 ms)
+    {
+        const int before = sent;
+        clock.advance(ms);
+        clock.runPending();
+        return sent != before;
+    }
 
     runtime::VirtualClock clock;
     runtime::ScopedScheduler scoped{clock};
@@ -67,6 +74,7 @@ protected:
     std::shared_ptr<AmfChannel> channel;
     std::shared_ptr<ChannelSet> channelSet;
     std::unique_ptr<Consumer> consumer;
+    int sent = 0; // HTTP requests of the channel
     QList<Value> bodies;
     QList<Fault> faults;
 };
@@ -105,18 +113,14 @@ TEST_F(ConsumerTest, ReceivesPushedMessagesInOrder)
 TEST_F(ConsumerTest, PollsAtTheIntervalAndTakesANewIntervalWhileRunning)
 {
     subscribeAndPoll();
-    clock.advance(2999);
-    settle();
-    EXPECT_EQ(polls(), 1);
-    clock.advance(1);
+    EXPECT_FALSE(sendsWithin(2999));
+    EXPECT_TRUE(sendsWithin(1));
     ASSERT_TRUE(waitUntil([&] { return polls() == 2; }));
     settle();
 
     channel->setPollingInterval(500);
-    clock.advance(499);
-    settle();
-    EXPECT_EQ(polls(), 2);
-    clock.advance(1);
+    EXPECT_FALSE(sendsWithin(499));
+    EXPECT_TRUE(sendsWithin(1));
     ASSERT_TRUE(waitUntil([&] { return polls() == 3; }));
 }
 
@@ -125,13 +129,8 @@ TEST_F(ConsumerTest, ObeysThePollWaitOfTheServer)
 {
     server.setPollWait(10'000);
     subscribeAndPoll();
-    clock.advance(3000);
-    settle();
-    EXPECT_EQ(polls(), 1);
-    clock.advance(6999);
-    settle();
-    EXPECT_EQ(polls(), 1);
-    clock.advance(1);
+    EXPECT_FALSE(sendsWithin(9999));
+    EXPECT_TRUE(sendsWithin(1));
     ASSERT_TRUE(waitUntil([&] { return polls() == 2; }));
 }
 
@@ -145,12 +144,14 @@ TEST_F(ConsumerTest, NoOpPollSchedulesNothing)
     otherChannel->setPollingInterval(1000);
     auto otherSet = std::make_shared<ChannelSet>(otherChannel);
     Consumer other(QStringLiteral("other-queue"), otherSet);
+    int otherSent = 0;
+    QObject::connect(otherChannel.get(), &AmfChannel::requestSending, [&] { ++otherSent; });
     other.subscribe();
-    ASSERT_TRUE(waitUntil([&] { return polls() == 2; }));
-    settle();
-    clock.advance(10'000);
-    settle();
-    EXPECT_EQ(polls(), 2);
+    ASSERT_TRUE(waitUntil([&] { return polls() == 2 && otherChannel->pendingRequests() == 0; }));
+    const int otherBefore = otherSent;
+    EXPECT_FALSE(sendsWithin(10'000));
+    EXPECT_EQ(otherSent, otherBefore);
+    EXPECT_EQ(channel->pendingRequests(), 1); // the parked poll
 
     // The parked poll still delivers, and its channel polls on.
     server.push(QUEUE, Value("late"));
@@ -220,23 +221,21 @@ TEST_F(ConsumerTest, FaultsClientErrorSubscribeAfterTheAttempts)
     const qint64 attemptTimes[] = {1, 5000, 5000};
     for (int attempt = 1; attempt <= 3; ++attempt) {
         SCOPED_TRACE(attempt);
-        clock.advance(attemptTimes[attempt - 1] - 1);
-        settle();
+        EXPECT_FALSE(sendsWithin(attemptTimes[attempt - 1] - 1));
         EXPECT_EQ(count(0), subscribesAtStart + attempt - 1);
-        clock.advance(1);
+        EXPECT_TRUE(sendsWithin(1));
         ASSERT_TRUE(waitUntil([&] { return count(0) == subscribesAtStart + attempt && faults.size() == 1 + attempt; }));
+        settle();
         EXPECT_EQ(faults.last().faultCode, QStringLiteral("Server.Processing"));
         EXPECT_EQ(clientErrors(), 0);
     }
-    clock.advance(4999);
-    settle();
+    EXPECT_FALSE(sendsWithin(4999));
     EXPECT_EQ(clientErrors(), 0);
     clock.advance(1);
     EXPECT_EQ(clientErrors(), 1);
     EXPECT_EQ(faults.last().faultCode, QString::fromLatin1(FaultCodes::SUBSCRIBE));
 
-    clock.advance(60'000);
-    settle();
+    EXPECT_FALSE(sendsWithin(60'000));
     EXPECT_EQ(count(0), subscribesAtStart + 3);
     EXPECT_EQ(clientErrors(), 1);
     EXPECT_FALSE(consumer->subscribed());
@@ -271,12 +270,8 @@ TEST_F(ConsumerTest, InvalidationEndsTheSubscriptionWithoutResubscribing)
     server.invalidateSubscriptions(QUEUE);
     clock.advance(3000);
     ASSERT_TRUE(waitUntil([&] { return !consumer->subscribed(); }));
-    const int subscribes = count(0);
-    const int pollsNow = polls();
-    clock.advance(60'000);
     settle();
-    EXPECT_EQ(count(0), subscribes);
-    EXPECT_EQ(polls(), pollsNow);
+    EXPECT_FALSE(sendsWithin(60'000));
     EXPECT_TRUE(faults.isEmpty());
 }
 
@@ -297,10 +292,8 @@ TEST_F(ConsumerTest, UnsubscribeEndsTheSubscriptionAndPolling)
     EXPECT_TRUE(consumer->clientId().isNull());
     EXPECT_EQ(server.subscriptionCount(QUEUE), 0);
     EXPECT_TRUE(changes.contains(QStringLiteral("subscribed")));
-    const int pollsNow = polls();
-    clock.advance(30'000);
     settle();
-    EXPECT_EQ(polls(), pollsNow);
+    EXPECT_FALSE(sendsWithin(30'000));
 }
 
 // Disconnecting the channel set ends the subscription locally, sends the disconnect command and never resubscribes.
@@ -311,10 +304,8 @@ TEST_F(ConsumerTest, DisconnectAllNeverResubscribes)
     channelSet->disconnectAll();
     EXPECT_FALSE(consumer->subscribed());
     ASSERT_TRUE(waitUntil([&] { return server.messages().last().command == 12; }));
-    clock.advance(60'000);
-    settle();
+    EXPECT_FALSE(sendsWithin(60'000));
     EXPECT_EQ(count(0), subscribes);
-    EXPECT_EQ(server.messages().last().command, 12);
     EXPECT_TRUE(faults.isEmpty());
 }
 

@@ -13,8 +13,13 @@ namespace vx::platform::remoting {
 
 class FlexClient {
 public:
-    // Made on first use, owned by the application object.
+    // Made on first use; lives until shutdown().
     static QNetworkAccessManager& networkAccess();
+    // Aborts the outstanding replies and deletes the network access, whose
+    // HTTP thread must stop while the application object still exists: main()
+    // calls it before the application goes. A later networkAccess() makes a
+    // new one. Not to be called from a reply's handler.
+    static void shutdown();
 
     // Empty until the first ping acknowledgement; kept for the process's life.
     static QString id();

@@ -6,6 +6,7 @@
 #include "platform/remoting/ChannelSet.h"
 #include "platform/remoting/RemotingTestSupport.h"
 #include "platform/runtime/VirtualClock.h"
+#include "testsupport/ClosedPort.h"
 
 #include <QtCore/QRegularExpression>
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ using sampleserver::Answer;
 using sampleserver::LoggedMessage;
 using sampleserver::SampleServer;
 using sampleserver::ServerFault;
-using test::waitUntil;
+using vx::test::spinUntil;
 
 const QString DEST = QStringLiteral("CalculatorInterface");
 
@@ -67,7 +68,7 @@ protected:
     void warmUp(RemoteObject& ro, Outcomes& outcomes)
     {
         const CallToken t = ro.send(QStringLiteral("add"), {Value(1), Value(1)});
-        ASSERT_TRUE(waitUntil([&] { return outcomes.answered(t); }));
+        ASSERT_TRUE(spinUntil([&] { return outcomes.answered(t); }));
     }
 
     QList<LoggedMessage> remoteCalls() const
@@ -91,7 +92,7 @@ TEST_F(RemoteObjectTest, CallIsAnsweredWithTheDecodedResult)
     RemoteObject ro(DEST, channelSet);
     Outcomes outcomes(ro);
     const CallToken t = ro.send(QStringLiteral("add"), {Value(2), Value(3.5), Value("ignored")});
-    ASSERT_TRUE(waitUntil([&] { return outcomes.answered(t); }));
+    ASSERT_TRUE(spinUntil([&] { return outcomes.answered(t); }));
 
     ASSERT_EQ(outcomes.results.count(t), 1u);
     EXPECT_DOUBLE_EQ(outcomes.results[t].toDouble(), 5.5);
@@ -118,7 +119,7 @@ TEST_F(RemoteObjectTest, PingConnectsOnceBeforeTheFirstCallAndItsIdGoesOnEveryMe
     Outcomes outcomes(ro);
     warmUp(ro, outcomes);
     const CallToken t = ro.send(QStringLiteral("add"), {Value(4)});
-    ASSERT_TRUE(waitUntil([&] { return outcomes.answered(t); }));
+    ASSERT_TRUE(spinUntil([&] { return outcomes.answered(t); }));
 
     const auto& requests = server.requests();
     ASSERT_EQ(requests.size(), 3);
@@ -151,7 +152,7 @@ TEST_F(RemoteObjectTest, CallsOfOneFrameShareOneRequest)
     const CallToken a = ro.send(QStringLiteral("add"), {Value(10)});
     const CallToken b = ro.send(QStringLiteral("add"), {Value(20)});
     const CallToken c = ro.send(QStringLiteral("add"), {Value(30)});
-    ASSERT_TRUE(waitUntil([&] { return outcomes.answered(a) && outcomes.answered(b) && outcomes.answered(c); }));
+    ASSERT_TRUE(spinUntil([&] { return outcomes.answered(a) && outcomes.answered(b) && outcomes.answered(c); }));
 
     ASSERT_EQ(server.requests().size(), before + 1);
     const auto& batch = server.requests().last().messages;
@@ -169,7 +170,7 @@ TEST_F(RemoteObjectTest, CallsWaitForTheFirstClientId)
     Outcomes outcomes(ro);
     const CallToken a = ro.send(QStringLiteral("add"), {Value(1)});
     const CallToken b = ro.send(QStringLiteral("add"), {Value(2)});
-    ASSERT_TRUE(waitUntil([&] { return outcomes.answered(a) && outcomes.answered(b); }));
+    ASSERT_TRUE(spinUntil([&] { return outcomes.answered(a) && outcomes.answered(b); }));
 
     const auto calls = remoteCalls();
     ASSERT_EQ(calls.size(), 2);
@@ -187,13 +188,13 @@ TEST_F(RemoteObjectTest, SeveralCallsOfOneOperationMayBeOutAtOnce)
     warmUp(ro, outcomes);
     server.setHold(DEST, QStringLiteral("add"), true);
     const CallToken a = ro.send(QStringLiteral("add"), {Value(7)});
-    ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return server.heldCount() == 1; }));
     const CallToken b = ro.send(QStringLiteral("add"), {Value(8)});
-    ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return server.heldCount() == 2; }));
     EXPECT_EQ(outcomes.events, 1);
 
     server.releaseHeld();
-    ASSERT_TRUE(waitUntil([&] { return outcomes.answered(a) && outcomes.answered(b); }));
+    ASSERT_TRUE(spinUntil([&] { return outcomes.answered(a) && outcomes.answered(b); }));
     EXPECT_DOUBLE_EQ(outcomes.results[a].toDouble(), 7);
     EXPECT_DOUBLE_EQ(outcomes.results[b].toDouble(), 8);
     EXPECT_EQ(outcomes.events, 3);
@@ -221,7 +222,7 @@ TEST_F(RemoteObjectTest, ServerExceptionBecomesFaultWithTypedRootCause)
     RemoteObject ro(DEST, channelSet);
     Outcomes outcomes(ro);
     const CallToken t = ro.send(QStringLiteral("find"), {Value(12)});
-    ASSERT_TRUE(waitUntil([&] { return outcomes.answered(t); }));
+    ASSERT_TRUE(spinUntil([&] { return outcomes.answered(t); }));
 
     ASSERT_EQ(outcomes.faults.count(t), 1u);
     const Fault& f = outcomes.faults[t];
@@ -244,7 +245,7 @@ TEST_F(RemoteObjectTest, UnknownOperationIsAServerFault)
     RemoteObject ro(DEST, channelSet);
     Outcomes outcomes(ro);
     const CallToken t = ro.send(QStringLiteral("nothingHere"), {});
-    ASSERT_TRUE(waitUntil([&] { return outcomes.answered(t); }));
+    ASSERT_TRUE(spinUntil([&] { return outcomes.answered(t); }));
     ASSERT_EQ(outcomes.faults.count(t), 1u);
     EXPECT_EQ(outcomes.faults[t].faultCode, QStringLiteral("Server.ResourceUnavailable"));
 }
@@ -270,10 +271,10 @@ TEST_F(RemoteObjectTest, TransportFailuresBecomeClientFaults)
         ASSERT_TRUE(local.listen());
         local.setAnswer(DEST, QStringLiteral("get"), Value(1));
         QString url = local.amfUrl();
+        const vx::test::ClosedPort closed;
         if (c.closedPort) {
-            SampleServer gone;
-            ASSERT_TRUE(gone.listen());
-            url = gone.amfUrl();
+            ASSERT_TRUE(closed.isValid());
+            url = QStringLiteral("http://127.0.0.1:%1/messagebroker/amf").arg(closed.port());
         }
         auto ch = std::make_shared<AmfChannel>(QStringLiteral("my-amf"), url);
         RemoteObject ro(DEST, std::make_shared<ChannelSet>(ch));
@@ -284,13 +285,13 @@ TEST_F(RemoteObjectTest, TransportFailuresBecomeClientFaults)
         QObject::connect(ch.get(), &AmfChannel::statusEvent, [&](const QString&, const QString&) { ++statusEvents; });
         if (c.connectFirst) {
             const CallToken first = ro.send(QStringLiteral("get"), {});
-            ASSERT_TRUE(waitUntil([&] { return outcomes.answered(first); }));
+            ASSERT_TRUE(spinUntil([&] { return outcomes.answered(first); }));
             ASSERT_TRUE(ch->isConnected());
         }
         local.setHttpFailure(c.closedPort ? 0 : 500);
 
         const CallToken a = ro.send(QStringLiteral("get"), {});
-        ASSERT_TRUE(waitUntil([&] { return outcomes.answered(a); }));
+        ASSERT_TRUE(spinUntil([&] { return outcomes.answered(a); }));
         ASSERT_EQ(outcomes.faults.count(a), 1u);
         EXPECT_EQ(outcomes.faults[a].faultCode, QString::fromLatin1(c.code));
         EXPECT_FALSE(outcomes.faults[a].fromServer());
@@ -304,7 +305,7 @@ TEST_F(RemoteObjectTest, TransportFailuresBecomeClientFaults)
         local.setHttpFailure(0);
         if (!c.closedPort) {
             const CallToken again = ro.send(QStringLiteral("get"), {});
-            ASSERT_TRUE(waitUntil([&] { return outcomes.answered(again); }));
+            ASSERT_TRUE(spinUntil([&] { return outcomes.answered(again); }));
             EXPECT_EQ(outcomes.results.count(again), 1u);
         }
     }
@@ -319,19 +320,20 @@ TEST_F(RemoteObjectTest, RequestTimeoutFaultsAndIgnoresTheLateReply)
     RemoteObject ro(DEST, channelSet);
     Outcomes outcomes(ro);
     const CallToken warm = ro.send(QStringLiteral("add"), {Value(1)});
-    ASSERT_TRUE(waitUntil([&] { return outcomes.answered(warm); }, 5000, &clock));
+    ASSERT_TRUE(spinUntil([&] { return outcomes.answered(warm); }, &clock));
     server.setHold(DEST, QStringLiteral("add"), true);
 
     const CallToken t = ro.send(QStringLiteral("add"), {Value(2)});
-    ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }, 5000, &clock));
+    ASSERT_TRUE(spinUntil([&] { return server.heldCount() == 1; }, &clock));
     clock.advance(19'999);
     EXPECT_FALSE(outcomes.answered(t));
     clock.advance(1);
     ASSERT_EQ(outcomes.faults.count(t), 1u);
     EXPECT_EQ(outcomes.faults[t].faultCode, QString::fromLatin1(FaultCodes::REQUEST_TIMEOUT));
 
+    // The late reply arrives and is dropped: nothing is left to await.
     server.releaseHeld();
-    test::settle(100, &clock);
+    ASSERT_TRUE(spinUntil([&] { return channel->pendingRequests() == 0; }, &clock));
     EXPECT_EQ(outcomes.results.count(t), 0u);
     EXPECT_EQ(outcomes.events, 2);
 }
@@ -344,7 +346,7 @@ TEST_F(RemoteObjectTest, DisconnectFaultsPendingCallsAndSendsTheDisconnectComman
     warmUp(ro, outcomes);
     server.setHold(DEST, QStringLiteral("add"), true);
     const CallToken t = ro.send(QStringLiteral("add"), {Value(2)});
-    ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return server.heldCount() == 1; }));
     int disconnects = 0;
     QObject::connect(channel.get(), &AmfChannel::disconnected, [&] { ++disconnects; });
 
@@ -353,13 +355,19 @@ TEST_F(RemoteObjectTest, DisconnectFaultsPendingCallsAndSendsTheDisconnectComman
     EXPECT_EQ(outcomes.faults[t].faultCode, QString::fromLatin1(FaultCodes::DELIVERY_IN_DOUBT));
     EXPECT_EQ(disconnects, 1);
     EXPECT_FALSE(channel->isConnected());
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(spinUntil([&] {
         const auto all = server.messages();
         return !all.isEmpty() && all.last().command == 12;
     }));
+    // The held answer goes out to a closed request; a later call on the same
+    // channel is answered behind it and is the only event after the fault.
+    EXPECT_EQ(channel->pendingRequests(), 0);
     server.releaseHeld();
-    test::settle(50);
-    EXPECT_EQ(outcomes.events, 2);
+    server.setHold(DEST, QStringLiteral("add"), false);
+    const CallToken after = ro.send(QStringLiteral("add"), {Value(3)});
+    ASSERT_TRUE(spinUntil([&] { return outcomes.answered(after); }));
+    EXPECT_EQ(outcomes.events, 3);
+    EXPECT_EQ(outcomes.results.count(t), 0u);
 }
 
 // A receiver that throws while taking one answer does not cost the other calls of the request theirs.
@@ -375,9 +383,32 @@ TEST_F(RemoteObjectTest, AThrowingReceiverDoesNotLoseTheOtherAnswers)
     });
     a = ro.send(QStringLiteral("add"), {Value(1)});
     const CallToken b = ro.send(QStringLiteral("add"), {Value(2)});
-    ASSERT_TRUE(waitUntil([&] { return outcomes.answered(b); }));
+    ASSERT_TRUE(spinUntil([&] { return outcomes.answered(b); }));
     EXPECT_TRUE(outcomes.answered(a));
     EXPECT_DOUBLE_EQ(outcomes.results[b].toDouble(), 2);
+}
+
+// A message the codec cannot write fails alone: the other calls of its turn still go out and are answered.
+TEST_F(RemoteObjectTest, AnUnwritableCallDoesNotSinkTheOthersOfItsRequest)
+{
+    RemoteObject ro(DEST, channelSet);
+    Outcomes outcomes(ro);
+    warmUp(ro, outcomes);
+    auto unwritable = std::make_shared<amf::Object>();
+    unwritable->dynamic = true;
+    unwritable->members = {{QString(), Value(1)}}; // a dynamic member needs a name
+    const CallToken a = ro.send(QStringLiteral("add"), {Value(1)});
+    const CallToken bad = ro.send(QStringLiteral("add"), {Value(unwritable)});
+    const CallToken c = ro.send(QStringLiteral("add"), {Value(3)});
+    ASSERT_TRUE(spinUntil([&] { return outcomes.answered(a) && outcomes.answered(bad) && outcomes.answered(c); }));
+
+    EXPECT_DOUBLE_EQ(outcomes.results[a].toDouble(), 1);
+    EXPECT_DOUBLE_EQ(outcomes.results[c].toDouble(), 3);
+    ASSERT_EQ(outcomes.faults.count(bad), 1u);
+    EXPECT_EQ(outcomes.faults[bad].faultCode, QString::fromLatin1(FaultCodes::INVOKE_FAILED));
+    EXPECT_FALSE(outcomes.faults[bad].fromServer());
+    EXPECT_EQ(remoteCalls().size(), 3); // the warm-up and the two writable calls
+    EXPECT_TRUE(channel->isConnected());
 }
 
 // A delayed answer is held on the scheduler for its delay.
@@ -388,16 +419,17 @@ TEST_F(RemoteObjectTest, DelayedAnswerComesAfterItsDelay)
     RemoteObject ro(DEST, channelSet);
     Outcomes outcomes(ro);
     const CallToken warm = ro.send(QStringLiteral("add"), {Value(1)});
-    ASSERT_TRUE(waitUntil([&] { return outcomes.answered(warm); }, 5000, &clock));
+    ASSERT_TRUE(spinUntil([&] { return outcomes.answered(warm); }, &clock));
     server.setDelay(DEST, QStringLiteral("add"), 2000);
     const int before = int(server.requests().size());
     const CallToken t = ro.send(QStringLiteral("add"), {Value(9)});
-    ASSERT_TRUE(waitUntil([&] { return int(server.requests().size()) == before + 1; }, 5000, &clock));
+    ASSERT_TRUE(spinUntil([&] { return int(server.requests().size()) == before + 1; }, &clock));
     clock.advance(1999);
-    test::settle(30, &clock);
+    EXPECT_EQ(server.openExchanges(), 1); // not answered yet
     EXPECT_FALSE(outcomes.answered(t));
     clock.advance(1);
-    ASSERT_TRUE(waitUntil([&] { return outcomes.answered(t); }, 5000, &clock));
+    EXPECT_EQ(server.openExchanges(), 0);
+    ASSERT_TRUE(spinUntil([&] { return outcomes.answered(t); }, &clock));
     EXPECT_DOUBLE_EQ(outcomes.results[t].toDouble(), 9);
 }
 

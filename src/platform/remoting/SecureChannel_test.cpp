@@ -11,6 +11,7 @@
 #include <QtNetwork/QSslCertificate>
 #include <QtNetwork/QSslConfiguration>
 #include <QtNetwork/QSslKey>
+#include <QtNetwork/QSslServer>
 #include <QtNetwork/QSslSocket>
 #include <gtest/gtest.h>
 
@@ -35,13 +36,22 @@ struct UntrustedServer {
         const QSslKey key(readTestFile("untrusted-localhost.key"), QSsl::Rsa, QSsl::Pem);
         if (certificate.isNull() || key.isNull())
             return false;
-        http.sslSetup(certificate, key);
         http.setMissingHandler([this](const QHttpServerRequest&, QHttpServerResponder&& responder) {
             ++requests;
             responder.write(QHttpServerResponder::StatusCode::NotFound);
         });
-        port = http.listen(QHostAddress::LocalHost, 0);
-        return port != 0;
+        // A handshake on a loaded machine may take longer than the server's usual bound.
+        auto* tls = new QSslServer(&http);
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.setLocalCertificate(certificate);
+        configuration.setPrivateKey(key);
+        tls->setSslConfiguration(configuration);
+        tls->setHandshakeTimeout(vx::test::HANG_MS);
+        if (!tls->listen(QHostAddress::LocalHost, 0))
+            return false;
+        http.bind(tls);
+        port = tls->serverPort();
+        return true;
     }
     QString url() const { return QStringLiteral("https://127.0.0.1:%1/messagebroker/amfsecure").arg(port); }
 };
@@ -60,7 +70,7 @@ Fault callOnce(const QString& url)
     });
     QObject::connect(&ro, &RemoteObject::result, [&](CallToken, const amf::Value&) { done = true; });
     ro.send(QStringLiteral("get"), {});
-    EXPECT_TRUE(test::waitUntil([&] { return done; }));
+    EXPECT_TRUE(vx::test::spinUntil([&] { return done; }));
     return fault;
 }
 
@@ -79,6 +89,9 @@ TEST(SecureChannelTest, RefusesAnUntrustedCertificate)
         EXPECT_TRUE(f.faultDetail.contains(QStringLiteral("HTTP: Failed"))) << qPrintable(f.faultDetail);
         EXPECT_EQ(server.requests, 0);
     }
+    // The network access keeps what it learnt of TLS peers; the trust given
+    // below applies to a new one.
+    test::resetClientState();
     {
         UntrustedServer server;
         ASSERT_TRUE(server.start());

@@ -40,9 +40,12 @@ TEST_F(LaunchEventsTest, SecondStartForwardsItsLinkToTheRunningClient)
     ASSERT_TRUE(spinUntil([&] { return !received.isEmpty(); }));
     EXPECT_EQ(received.first().arguments, (QStringList{link, QStringLiteral("second")}));
 
-    // The probe of the failed listen() carried nothing and launched nothing.
-    spinUntil([] { return false; }, 5);
-    EXPECT_EQ(received.size(), 1);
+    // The probe of the failed listen() carried nothing and launched nothing:
+    // a later start, made after it, arrives as the second event.
+    ASSERT_TRUE(LaunchEvents::forward(name(), {QStringLiteral("third")}));
+    ASSERT_TRUE(spinUntil([&] { return received.size() >= 2; }));
+    EXPECT_EQ(received.size(), 2);
+    EXPECT_EQ(received.last().arguments, QStringList{QStringLiteral("third")});
 }
 
 // Nobody listening: forwarding fails, so the start can run as the client itself.
@@ -86,17 +89,17 @@ TEST_F(LaunchEventsTest, OversizedOrUnterminatedMessagesAreDropped)
     {
         QLocalSocket raw;
         raw.connectToServer(name());
-        ASSERT_TRUE(raw.waitForConnected(1000));
+        ASSERT_TRUE(raw.waitForConnected(vx::test::HANG_MS));
         raw.write(QByteArray(LaunchEvents::MAX_MESSAGE_BYTES + 10, 'a'));
-        raw.waitForBytesWritten(1000);
+        raw.waitForBytesWritten(vx::test::HANG_MS);
         raw.disconnectFromServer();
     }
     {
         QLocalSocket raw;
         raw.connectToServer(name());
-        ASSERT_TRUE(raw.waitForConnected(1000));
+        ASSERT_TRUE(raw.waitForConnected(vx::test::HANG_MS));
         raw.write("no terminator");
-        raw.waitForBytesWritten(1000);
+        raw.waitForBytesWritten(vx::test::HANG_MS);
         raw.disconnectFromServer();
     }
     ASSERT_TRUE(LaunchEvents::forward(name(), {QStringLiteral("after")}));

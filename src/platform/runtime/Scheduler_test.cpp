@@ -1,10 +1,7 @@
 #include "platform/runtime/QtScheduler.h"
 #include "platform/runtime/VirtualClock.h"
+#include "testsupport/SpinUntil.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace vx::platform::runtime;
@@ -106,10 +103,8 @@ TEST(ScopedScheduler, InstallsAndRestores)
 TEST(QtScheduler, SingleShotRunsOnEventLoop)
 {
     QtScheduler qt;
-    QEventLoop loop;
     bool fired = false;
-    qt.singleShot(5, [&] { fired = true; loop.quit(); });
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    loop.exec();
-    EXPECT_TRUE(fired);
+    qt.singleShot(5, [&] { fired = true; });
+    EXPECT_FALSE(fired);
+    EXPECT_TRUE(vx::test::spinUntil([&] { return fired; }));
 }

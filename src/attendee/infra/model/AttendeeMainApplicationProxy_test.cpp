@@ -13,6 +13,7 @@ namespace {
 
 using flashproxy::LocationTypeConstants;
 using flashproxy::exhibition::TrovInitDataFDTO;
+using vx::test::spinUntil;
 
 std::shared_ptr<TrovInitDataFDTO> initData(const QString& defaultType)
 {
@@ -144,7 +145,7 @@ TEST_F(MainApplicationProxyRemoteTest, InitialisesFromTheServersAnswer)
     observe({AttendeeNotificationNames::MAIN_APPLICATION_PROXY_INITIALIZED});
 
     proxy->init();
-    ASSERT_TRUE(waitFor([&] { return proxy->isInitialized(); }));
+    ASSERT_TRUE(spinUntil([&] { return proxy->isInitialized(); }));
     ASSERT_NE(proxy->trovInitData(), nullptr);
     EXPECT_EQ(proxy->trovInitData()->defaultLocationPK, QStringLiteral("L1"));
     EXPECT_EQ(notificationNames(), QStringList{AttendeeNotificationNames::MAIN_APPLICATION_PROXY_INITIALIZED});

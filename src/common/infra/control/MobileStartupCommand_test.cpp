@@ -198,7 +198,9 @@ protected:
         ASSERT_TRUE(server.loadEvent(eventDir.path(), &error)) << qPrintable(error);
     }
 
-    bool pump(const std::function<bool()>& done) { return platform::remoting::test::waitUntil(done, 5000, &clock); }
+    bool pump(const std::function<bool()>& done) { return vx::test::spinUntil(done, &clock); }
+    // Waits until every request sent has been answered and handled.
+    void settle() { ASSERT_TRUE(pump([] { return platform::remoting::test::networkIdle(); })); }
 
     mobile::LaunchKeys launchKeys(const QString& ticketKey = QStringLiteral("ticket")) const
     {
@@ -429,7 +431,7 @@ TEST_F(MobileStartupCommandTest, ReconnectWithoutQueueDoesNothing)
 {
     facade->registerCommand(Model::QUEUE_CONNECTION_LOST, CommandClass::of<MobileStartupCommand>());
     facade->sendNotification(Model::QUEUE_CONNECTION_LOST);
-    platform::remoting::test::settle(50, &clock);
+    settle();
     EXPECT_EQ(callsTo(QStringLiteral("reconnect")).size(), 0);
     EXPECT_EQ(logs->count(platform::logging::LogLevel::Info, QStringLiteral("messagesQueueProxy is NULL!")), 1);
 }
@@ -463,7 +465,7 @@ TEST_F(MobileStartupCommandTest, FailedReconnectsBackOff)
         // A further loss while an attempt waits starts no second one.
         facade->sendNotification(Model::QUEUE_CONNECTION_LOST);
         clock.advance(delay - 1);
-        platform::remoting::test::settle(20);
+        settle();
         EXPECT_EQ(callsTo(QStringLiteral("reconnect")).size(), attempts) << "not before its delay";
         clock.advance(1);
         ++attempts;
@@ -637,7 +639,7 @@ TEST_F(MobileStartupCommandTest, ErrorsDuringStartUpOpenTheLogInPage)
         EXPECT_FALSE(mobile::MobileAccessLayer::manager().preLoaderVisibile());
         server.setHold(CONNECTION, QStringLiteral("initMobileClientWithDetection"), false);
         server.releaseHeld();
-        platform::remoting::test::settle(50, &clock);
+        settle();
     }
 }
 

@@ -326,7 +326,7 @@ protected:
         vx::platform::remoting::test::resetClientState();
         listening = server.listen();
     }
-    bool waitFor(const std::function<bool()>& done) { return vx::platform::remoting::test::waitUntil(done, 5000, &clock); }
+    bool waitFor(const std::function<bool()>& done) { return vx::test::spinUntil(done, &clock); }
 
     vx::sampleserver::SampleServer server;
     bool listening = false;
@@ -380,7 +380,7 @@ TEST_F(SelfTestFixture, TryAgainDetachesTheRunningTest)
     SelfTestView view;
     view.setRpcUrl(server.amfUrl());
     view.runTest();
-    vx::platform::remoting::test::settle(200, &clock);
+    ASSERT_TRUE(waitFor([&] { return server.openExchanges() == 1; })); // the check waits on the server
     QPointer<SelfTest> old = view.currentTest();
     EXPECT_EQ(view.blazeLook(), SelfTestView::Look::Busy);
     server.setHttpFailure(503);
@@ -389,7 +389,8 @@ TEST_F(SelfTestFixture, TryAgainDetachesTheRunningTest)
     EXPECT_EQ(view.blazeLook(), SelfTestView::Look::Busy);
     ASSERT_TRUE(waitFor([&] { return view.blazeLook() == SelfTestView::Look::Cross; }));
     clock.advance(1000);
-    vx::platform::remoting::test::settle(200, &clock);
+    // The old check's answer has gone out and whatever it reached has handled it.
+    ASSERT_TRUE(waitFor([&] { return server.openExchanges() == 0 && vx::platform::remoting::test::networkIdle(); }));
     EXPECT_EQ(view.blazeLook(), SelfTestView::Look::Cross) << "the old test's answer is ignored";
 }
 

@@ -17,6 +17,7 @@ namespace {
 
 using namespace helper;
 using infra::InfraModelNotificationNames;
+using vx::test::spinUntil;
 
 // The handler of the operations this client uses.
 struct Session : InitMobileClientWithDetectionHandlerInterface,
@@ -98,7 +99,7 @@ TEST_F(FlashClientConnectionProxyTest, IsRegisteredUnderItsInterfaceName)
 TEST_F(FlashClientConnectionProxyTest, SignInAnswersTheSampleEvent)
 {
     signIn(server.eventKeys().value(QStringLiteral("ticket")));
-    ASSERT_TRUE(waitFor([&] { return !session->calls.isEmpty(); }));
+    ASSERT_TRUE(spinUntil([&] { return !session->calls.isEmpty(); }));
     ASSERT_EQ(session->calls, QStringList{QStringLiteral("connected")});
 
     const auto calls = server.messages();
@@ -124,7 +125,7 @@ TEST_F(FlashClientConnectionProxyTest, SignInAnswersTheSampleEvent)
 TEST_F(FlashClientConnectionProxyTest, WrongTicketIsAGeneralError)
 {
     signIn(QStringLiteral("forged"));
-    ASSERT_TRUE(waitFor([&] { return !notifications.isEmpty(); }));
+    ASSERT_TRUE(spinUntil([&] { return !notifications.isEmpty(); }));
     EXPECT_EQ(notifications[0].bodyAs<QString>(), QStringLiteral("INVALID_TICKET"));
     EXPECT_TRUE(session->calls.isEmpty());
 }
@@ -136,7 +137,7 @@ TEST_F(FlashClientConnectionProxyTest, SessionOperationsAnswer)
     stub->logoff(session, QString(), QString());
     stub->registerVisibleFeature(session, QStringLiteral("USR_1"), QStringLiteral("UserServiceInterface"));
     stub->unregisterVisibleFeature(session, QStringLiteral("USR_1"), QStringLiteral("UserServiceInterface"));
-    ASSERT_TRUE(waitFor([&] { return session->calls.size() == 4; }));
+    ASSERT_TRUE(spinUntil([&] { return session->calls.size() == 4; }));
     EXPECT_EQ(session->calls, (QStringList{QStringLiteral("reconnected"), QStringLiteral("logoff"),
                                            QStringLiteral("registered"), QStringLiteral("unregistered")}));
     ASSERT_TRUE(session->reconnected);

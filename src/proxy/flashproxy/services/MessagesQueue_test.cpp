@@ -12,7 +12,6 @@
 #include "proxy/flashproxy/features/user/pub/UserServiceInterfaceConstants.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
 
 namespace vx::flashproxy::test {
@@ -66,17 +65,19 @@ protected:
         clock.runPending();
     }
 
-    // Runs the event loop and moves the virtual clock in small steps until the condition holds.
+    // Runs the event loop until the condition holds; whenever no request is on
+    // its way, the virtual clock moves on a small step.
     bool pump(const std::function<bool()>& done, int stepMs = 10)
     {
-        QElapsedTimer guard;
-        guard.start();
-        while (!done() && !guard.hasExpired(5000)) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-            clock.runPending();
-            clock.advance(stepMs);
-        }
-        return done();
+        return vx::test::spinUntil(
+            [&] {
+                if (done())
+                    return true;
+                if (platform::remoting::test::networkIdle())
+                    clock.advance(stepMs);
+                return false;
+            },
+            &clock, false);
     }
 
     void subscribe()

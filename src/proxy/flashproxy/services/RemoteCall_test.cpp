@@ -28,6 +28,7 @@ using helper::UserWindowFDTO;
 using infra::InfraModelNotificationNames;
 using sampleserver::ServerFault;
 using vx::common::warnings::WarningsNotificationNames;
+using vx::test::spinUntil;
 
 const QString CONNECTION = QStringLiteral("FlashClientConnectionInterface");
 
@@ -100,7 +101,7 @@ protected:
         auto closer = std::make_shared<Closer>();
         server.setAnswer(CONNECTION, QStringLiteral("close"), amf::Value("closed"));
         stub->close(closer);
-        ASSERT_TRUE(waitFor([&] { return closer->done; }));
+        ASSERT_TRUE(spinUntil([&] { return closer->done; }));
         ASSERT_EQ(mobile::MobileAccessLayer::manager().busyCount(), 0);
     }
 
@@ -135,7 +136,7 @@ TEST_F(RemoteCallTest, AnswerReachesItsHandler)
     stub->logoff(recorder(QStringLiteral("a")), QStringLiteral("/logout"), QString());
     EXPECT_EQ(mobile::MobileAccessLayer::manager().busyCount(), 1);
     EXPECT_TRUE(busyShown);
-    ASSERT_TRUE(waitFor([&] { return !journal.isEmpty(); }));
+    ASSERT_TRUE(spinUntil([&] { return !journal.isEmpty(); }));
 
     EXPECT_EQ(journal, QStringList{QStringLiteral("a:logoff /bye.html")});
     EXPECT_EQ(mobile::MobileAccessLayer::manager().busyCount(), 0);
@@ -170,7 +171,7 @@ TEST_F(RemoteCallTest, DeclaredExceptionReachesItsMethodAndAnUndeclaredOneNoOne)
         server.setFault(CONNECTION, QStringLiteral("reconnect"),
                         ServerFault::exception(QStringLiteral("E"), QStringLiteral("refused"), amf::Value(c.exception)));
         stub->reconnect(recorder(QStringLiteral("h")), window(QStringLiteral("L1")), 0);
-        ASSERT_TRUE(waitFor([&] { return mobile::MobileAccessLayer::manager().busyCount() == 0; }));
+        ASSERT_TRUE(spinUntil([&] { return mobile::MobileAccessLayer::manager().busyCount() == 0; }));
         EXPECT_EQ(journal, c.expected);
         EXPECT_TRUE(notifications.isEmpty()) << qPrintable(notificationNames().join(u','));
     }
@@ -207,7 +208,7 @@ TEST_F(RemoteCallTest, OtherFaultsBecomeNotifications)
                         ServerFault::exception(QStringLiteral("E"), QStringLiteral("refused"), amf::Value(c.exception)));
         stub->initClient(recorder(QStringLiteral("h")), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"));
         stub->initClient(recorder(QStringLiteral("g")), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"));
-        ASSERT_TRUE(waitFor([&] { return mobile::MobileAccessLayer::manager().busyCount() == 0; }));
+        ASSERT_TRUE(spinUntil([&] { return mobile::MobileAccessLayer::manager().busyCount() == 0; }));
         EXPECT_TRUE(journal.isEmpty()) << qPrintable(journal.join(u','));
         EXPECT_EQ(notificationNames(), c.expected);
         EXPECT_GE(logs->count(logging::LogLevel::Error, QStringLiteral("Fault returned")), 1);
@@ -216,19 +217,19 @@ TEST_F(RemoteCallTest, OtherFaultsBecomeNotifications)
     notifications.clear();
     refuse(QStringLiteral("logoff"), guest);
     stub->logoff(recorder(QStringLiteral("h")), QString(), QString());
-    ASSERT_TRUE(waitFor([&] { return !notifications.isEmpty(); }));
+    ASSERT_TRUE(spinUntil([&] { return !notifications.isEmpty(); }));
     EXPECT_TRUE(notifications[0].bodyAs<std::shared_ptr<OperationNotAuthorizedException>>()->isGuest);
 
     notifications.clear();
     refuse(QStringLiteral("logoff"), system);
     stub->logoff(recorder(QStringLiteral("h")), QString(), QString());
-    ASSERT_TRUE(waitFor([&] { return !notifications.isEmpty(); }));
+    ASSERT_TRUE(spinUntil([&] { return !notifications.isEmpty(); }));
     EXPECT_EQ(notifications[0].bodyAs<QString>(), QStringLiteral("E_42"));
 
     notifications.clear();
     refuse(QStringLiteral("logoff"), std::make_shared<FailureException>());
     stub->logoff(recorder(QStringLiteral("h")), QString(), QString());
-    ASSERT_TRUE(waitFor([&] { return !notifications.isEmpty(); }));
+    ASSERT_TRUE(spinUntil([&] { return !notifications.isEmpty(); }));
     const auto payload = notifications[0].bodyAs<std::shared_ptr<infra::SoftErrorPayload>>();
     EXPECT_EQ(payload->destination, CONNECTION);
     EXPECT_EQ(payload->methodName, QStringLiteral("logoff"));
@@ -240,7 +241,7 @@ TEST_F(RemoteCallTest, InitTransportFailureOpensTheAlertWindow)
     observe({infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW});
     server.setHttpFailure(503);
     stub->init(recorder(QStringLiteral("h")), window(QStringLiteral("L1")));
-    ASSERT_TRUE(waitFor([&] { return !notifications.isEmpty(); }));
+    ASSERT_TRUE(spinUntil([&] { return !notifications.isEmpty(); }));
     const auto alert = notifications.last().bodyAs<std::shared_ptr<infra::AlertWindowNotificationPayload>>();
     EXPECT_EQ(alert->title, QStringLiteral("Communication Error"));
     EXPECT_TRUE(alert->message.startsWith(QStringLiteral("Your browser lost connection to the servers.\n")));
@@ -255,7 +256,7 @@ TEST_F(RemoteCallTest, TransportFailureByOperation)
     server.setHttpFailure(503);
 
     stub->logoff(recorder(QStringLiteral("h")), QString(), QString());
-    ASSERT_TRUE(waitFor([&] { return !notifications.isEmpty(); }));
+    ASSERT_TRUE(spinUntil([&] { return !notifications.isEmpty(); }));
     EXPECT_EQ(notificationNames(), QStringList{InfraModelNotificationNames::SOFT_ERROR});
     const auto payload = notifications[0].bodyAs<std::shared_ptr<infra::SoftErrorPayload>>();
     EXPECT_EQ(payload->destination, CONNECTION);
@@ -264,13 +265,13 @@ TEST_F(RemoteCallTest, TransportFailureByOperation)
 
     notifications.clear();
     stub->reconnect(recorder(QStringLiteral("h")), window(QStringLiteral("L1")), 0);
-    ASSERT_TRUE(waitFor([&] { return notifications.size() == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return notifications.size() == 2; }));
     EXPECT_EQ(notificationNames(), (QStringList{InfraModelNotificationNames::QUEUE_CONNECTION_LOST,
                                                 WarningsNotificationNames::SHOW_HIGH_WARNING}));
 
     notifications.clear();
     stub->init(recorder(QStringLiteral("h")), window(QStringLiteral("L1")));
-    ASSERT_TRUE(waitFor([&] { return !alerts.isEmpty(); }));
+    ASSERT_TRUE(spinUntil([&] { return !alerts.isEmpty(); }));
     EXPECT_EQ(alerts[0], QStringLiteral("Communication Error"));
     EXPECT_TRUE(alerts[1].startsWith(QStringLiteral("Your browser lost connection to the servers.\n")));
     EXPECT_TRUE(notifications.isEmpty());
@@ -289,9 +290,9 @@ TEST_F(RemoteCallTest, IdenticalCallsInFlightShareOneRequest)
     stub->registerVisibleFeature(recorder(QStringLiteral("second")), QStringLiteral("CHAT_1"), QString());
     stub->registerVisibleFeature(first, QStringLiteral("CHAT_1"), QString());
     EXPECT_EQ(mobile::MobileAccessLayer::manager().busyCount(), 1);
-    ASSERT_TRUE(waitFor([&] { return server.heldCount() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return server.heldCount() == 1; }));
     server.releaseHeld();
-    ASSERT_TRUE(waitFor([&] { return journal.size() == 3; }));
+    ASSERT_TRUE(spinUntil([&] { return journal.size() == 3; }));
     EXPECT_EQ(journal, (QStringList{QStringLiteral("first:registered"), QStringLiteral("second:registered"),
                                     QStringLiteral("first:registered")}));
     EXPECT_EQ(callsOf(QStringLiteral("registerVisibleFeature")), 1);
@@ -299,9 +300,9 @@ TEST_F(RemoteCallTest, IdenticalCallsInFlightShareOneRequest)
 
     // Once answered, the same call is sent again.
     stub->registerVisibleFeature(first, QStringLiteral("CHAT_1"), QString());
-    ASSERT_TRUE(waitFor([&] { return server.heldCount() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return server.heldCount() == 1; }));
     server.releaseHeld();
-    ASSERT_TRUE(waitFor([&] { return journal.size() == 4; }));
+    ASSERT_TRUE(spinUntil([&] { return journal.size() == 4; }));
     EXPECT_EQ(callsOf(QStringLiteral("registerVisibleFeature")), 2);
 
     server.setHold(CONNECTION, QStringLiteral("reconnect"), true);
@@ -313,10 +314,10 @@ TEST_F(RemoteCallTest, IdenticalCallsInFlightShareOneRequest)
     stub->reconnect(recorder(QStringLiteral("c")), window(QStringLiteral("L2")), 0);
     stub->reconnect(recorder(QStringLiteral("d")), nestedChange, 0);
     EXPECT_EQ(mobile::MobileAccessLayer::manager().busyCount(), 3);
-    ASSERT_TRUE(waitFor([&] { return server.heldCount() == 3; }));
+    ASSERT_TRUE(spinUntil([&] { return server.heldCount() == 3; }));
     EXPECT_EQ(callsOf(QStringLiteral("reconnect")), 3);
     server.releaseHeld();
-    ASSERT_TRUE(waitFor([&] { return mobile::MobileAccessLayer::manager().busyCount() == 0; }));
+    ASSERT_TRUE(spinUntil([&] { return mobile::MobileAccessLayer::manager().busyCount() == 0; }));
 }
 
 // Texts cannot imitate the structure of the key, and a text is not the number it spells.
@@ -347,15 +348,15 @@ TEST_F(RemoteCallTest, ThrowingHandlerStopsTheLaterOnes)
     stub->registerVisibleFeature(recorder(QStringLiteral("1")), QStringLiteral("F"), QString());
     stub->registerVisibleFeature(failing, QStringLiteral("F"), QString());
     stub->registerVisibleFeature(recorder(QStringLiteral("3")), QStringLiteral("F"), QString());
-    ASSERT_TRUE(waitFor([&] { return server.heldCount() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return server.heldCount() == 1; }));
     server.releaseHeld();
-    ASSERT_TRUE(waitFor([&] { return mobile::MobileAccessLayer::manager().busyCount() == 0; }));
+    ASSERT_TRUE(spinUntil([&] { return mobile::MobileAccessLayer::manager().busyCount() == 0; }));
     EXPECT_EQ(journal, (QStringList{QStringLiteral("1:registered"), QStringLiteral("2:registered")}));
     EXPECT_EQ(logs->count(logging::LogLevel::Error, QStringLiteral("handler failed on purpose \nstack: ")), 1);
 
     server.setHold(CONNECTION, QStringLiteral("registerVisibleFeature"), false);
     stub->registerVisibleFeature(recorder(QStringLiteral("4")), QStringLiteral("F"), QString());
-    ASSERT_TRUE(waitFor([&] { return journal.size() == 3; }));
+    ASSERT_TRUE(spinUntil([&] { return journal.size() == 3; }));
     EXPECT_EQ(journal.last(), QStringLiteral("4:registered"));
     EXPECT_EQ(callsOf(QStringLiteral("registerVisibleFeature")), 2);
 }
@@ -370,16 +371,16 @@ TEST_F(RemoteCallTest, BusyIndicatorFollowsTheCallsThatAreOut)
     stub->registerVisibleFeature(recorder(QStringLiteral("a")), QStringLiteral("E1"), QString());
     stub->registerVisibleFeature(recorder(QStringLiteral("b")), QStringLiteral("E2"), QString());
     // Calls of one turn travel in one request: the failing call goes in a later one.
-    ASSERT_TRUE(waitFor([&] { return server.heldCount() == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return server.heldCount() == 2; }));
     refuse(QStringLiteral("logoff"), std::make_shared<SystemException>());
     stub->logoff(recorder(QStringLiteral("c")), QString(), QString());
     EXPECT_EQ(access.busyCount(), 3);
-    ASSERT_TRUE(waitFor([&] { return !notifications.isEmpty(); }));
+    ASSERT_TRUE(spinUntil([&] { return !notifications.isEmpty(); }));
     EXPECT_EQ(access.busyCount(), 2);
     EXPECT_TRUE(busyShown);
 
     server.releaseHeld();
-    ASSERT_TRUE(waitFor([&] { return journal.size() == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return journal.size() == 2; }));
     EXPECT_EQ(access.busyCount(), 0);
     EXPECT_FALSE(busyShown);
 
@@ -387,16 +388,16 @@ TEST_F(RemoteCallTest, BusyIndicatorFollowsTheCallsThatAreOut)
     server.setHold(CONNECTION, QStringLiteral("registerVisibleFeature"), true);
     stub->registerVisibleFeature(recorder(QStringLiteral("d")), QStringLiteral("E3"), QString());
     stub->registerVisibleFeature(recorder(QStringLiteral("e")), QStringLiteral("E4"), QString());
-    ASSERT_TRUE(waitFor([&] { return server.heldCount() == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return server.heldCount() == 2; }));
     infra::BaseRemoteProxy::displayBusyCursorOnRemoteCalls = false;
     server.setAnswer(CONNECTION, QStringLiteral("logoff"), amf::Value("/x"));
     stub->logoff(recorder(QStringLiteral("f")), QString(), QString());
     infra::BaseRemoteProxy::displayBusyCursorOnRemoteCalls = true;
     EXPECT_EQ(access.busyCount(), 2);
-    ASSERT_TRUE(waitFor([&] { return journal.size() == 3; }));
+    ASSERT_TRUE(spinUntil([&] { return journal.size() == 3; }));
     EXPECT_EQ(access.busyCount(), 1);
     server.releaseHeld();
-    ASSERT_TRUE(waitFor([&] { return journal.size() == 5; }));
+    ASSERT_TRUE(spinUntil([&] { return journal.size() == 5; }));
     EXPECT_EQ(access.busyCount(), 0);
 }
 
@@ -406,9 +407,9 @@ TEST_F(RemoteCallTest, GatewaySessionIdIsKeptAndTheAddressStays)
     // The fixture's first request opened the session, with the suffix in its answer.
     server.setAnswer(CONNECTION, QStringLiteral("logoff"), amf::Value("/x"));
     stub->logoff(recorder(QStringLiteral("a")), QString(), QString());
-    ASSERT_TRUE(waitFor([&] { return journal.size() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return journal.size() == 1; }));
     stub->logoff(recorder(QStringLiteral("b")), QStringLiteral("again"), QString());
-    ASSERT_TRUE(waitFor([&] { return journal.size() == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return journal.size() == 2; }));
     const QString id = mobile::MobileAccessLayer::manager().jSessionID;
     EXPECT_FALSE(id.isEmpty());
     EXPECT_EQ(id, server.requests().first().sessionId);
@@ -450,7 +451,7 @@ TEST_F(RemoteCallTest, SecureChannelRefusesASelfSignedServer)
     EXPECT_EQ(infra::BaseRemoteProxy::channelSet()->currentChannel()->id(), QStringLiteral("secure-amf"));
 
     stub->logoff(recorder(QStringLiteral("a")), QString(), QString());
-    ASSERT_TRUE(waitFor([&] { return !notifications.isEmpty(); }));
+    ASSERT_TRUE(spinUntil([&] { return !notifications.isEmpty(); }));
     EXPECT_EQ(notificationNames(), QStringList{InfraModelNotificationNames::SOFT_ERROR});
     EXPECT_EQ(requests, 0);
     EXPECT_TRUE(journal.isEmpty());
@@ -475,7 +476,7 @@ TEST_F(RemoteCallTest, NewAddressGetsItsOwnChannelSet)
     EXPECT_EQ(infra::BaseRemoteProxy::channelSet()->currentChannel()->endpoint(), other.amfUrl());
 
     stub->logoff(recorder(QStringLiteral("a")), QString(), QString());
-    ASSERT_TRUE(waitFor([&] { return !journal.isEmpty(); }));
+    ASSERT_TRUE(spinUntil([&] { return !journal.isEmpty(); }));
     EXPECT_FALSE(other.messages().isEmpty());
 }
 

@@ -81,11 +81,6 @@ protected:
         return names;
     }
 
-    bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000)
-    {
-        return platform::remoting::test::waitUntil(done, timeoutMs);
-    }
-
     // The remote calls of an operation that reached the server.
     int callsOf(const QString& operation) const
     {

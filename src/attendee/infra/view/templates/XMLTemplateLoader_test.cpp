@@ -3,6 +3,7 @@
 #include "attendee/infra/view/templates/TemplateRecords.h"
 #include "common/infra/view/components/SmartMovieClipLoader.h"
 #include "platform/logging/Log.h"
+#include "platform/ui/ImageLoader.h"
 #include "platform/ui/ImageView.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 #include "testsupport/SpinUntil.h"
@@ -412,7 +413,7 @@ TEST_F(XMLTemplateLoaderTest, FailedDescriptorFallsBackOnBuiltInLayout)
         EXPECT_EQ(seen.completions, 1);
         EXPECT_TRUE(seen.errors.isEmpty());
         EXPECT_EQ(loader.size(), QSize(300, 200));
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(spinUntil([] { return vx::test::allAnswered(*vx::platform::ui::ImageLoader::shared().network()); }));
         EXPECT_EQ(server.requests, QStringList{"/t/none.txt"});
         if (!*c.record) {
             EXPECT_EQ(loader.movieClip(), nullptr);
@@ -535,8 +536,8 @@ TEST_F(XMLTemplateLoaderTest, NewAndEmptyAddressesClear)
     loader.setSource(QString());
     EXPECT_TRUE(loader.source().isEmpty());
     server.release("/t/b.txt");
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents();
+    // The released answer has come back, or its request was given up.
+    ASSERT_TRUE(spinUntil([] { return vx::test::allAnswered(*vx::platform::ui::ImageLoader::shared().network()); }));
     EXPECT_EQ(seen.completions, 1);
     EXPECT_TRUE(seen.errors.isEmpty());
 }

@@ -3,6 +3,8 @@
 #include "mobile/infra/ShellSettings.h"
 #include "mobile/infra/view/components/SelfTest.h"
 #include "platform/runtime/VirtualClock.h"
+#include "platform/ui/ImageLoader.h"
+#include "testsupport/ClosedPort.h"
 #include "testsupport/SpinUntil.h"
 
 #include <QHttpServer>
@@ -111,10 +113,13 @@ struct Reports {
     QStringList errorTypes;
 };
 
-// Lets network answers that must not come have their chance.
-void spinAWhile()
+// Whether every download asked for has been answered and its answer handled.
+// The server holds each download until the test releases it, so waiting for
+// this after a run fails (at the hang bound) should a download start that
+// none should.
+bool downloadsSettled()
 {
-    spinUntil([] { return false; }, 20);
+    return vx::test::allAnswered(*vx::platform::ui::ImageLoader::shared().network());
 }
 
 } // namespace
@@ -170,7 +175,7 @@ TEST(BandwidthTestTest, MeasuresThreeDownloadsAndAveragesThem)
         EXPECT_TRUE(reports.errors.isEmpty());
         EXPECT_EQ(server.queries, expectedQueries);
         EXPECT_EQ(test.imagePath(), server.address());
-        spinAWhile();
+        ASSERT_TRUE(spinUntil(downloadsSettled, &clock));
         EXPECT_EQ(server.queries.size(), 3) << "no fourth download";
     }
 }
@@ -195,7 +200,7 @@ TEST(BandwidthTestTest, IoErrorEndsTheRun)
         EXPECT_EQ(test.downloadSpeed(), -1);
         EXPECT_EQ(reports.errorTypes, QStringList{QString::fromLatin1(BandwidthTest::IO_ERROR)});
         EXPECT_FALSE(reports.errors.first().isEmpty()) << "the reason is passed on";
-        spinAWhile();
+        ASSERT_TRUE(spinUntil(downloadsSettled, &clock));
         EXPECT_TRUE(reports.completedAt.isEmpty());
         EXPECT_EQ(reports.errors.size(), 1);
         EXPECT_EQ(server.queries.size(), failAt + 1) << "no download after the failing one";
@@ -205,12 +210,9 @@ TEST(BandwidthTestTest, IoErrorEndsTheRun)
 // An unreachable host fails the first download like an error answer.
 TEST(BandwidthTestTest, UnreachableHostFails)
 {
-    quint16 port = 0;
-    {
-        ImageServer closed;
-        port = closed.port;
-    }
-    BandwidthTest test(QStringLiteral("http://127.0.0.1:%1/img/test.jpg").arg(port));
+    const vx::test::ClosedPort closed;
+    ASSERT_TRUE(closed.isValid());
+    BandwidthTest test(QStringLiteral("http://127.0.0.1:%1/img/test.jpg").arg(closed.port()));
     Reports reports(test);
     test.startBandwidthCheck();
     ASSERT_TRUE(spinUntil([&] { return !reports.errors.isEmpty(); }));
@@ -243,7 +245,7 @@ TEST(BandwidthTestTest, RestartDuringARunBeginsAFreshRun)
         ASSERT_TRUE(answerDownload(server, test, clock, i, 2000));
     // The dropped download's late answer changes nothing.
     server.release();
-    spinAWhile();
+    ASSERT_TRUE(spinUntil(downloadsSettled, &clock));
     EXPECT_EQ(test.speeds(), (QList<qint64>{1000, 1000, 1000}));
     EXPECT_EQ(test.downloadSpeed(), 1000);
     EXPECT_EQ(reports.completedAt, QList<qsizetype>{3});
@@ -267,7 +269,7 @@ TEST(BandwidthTestTest, NumOfTestsLoweredToZeroDuringARun)
     ASSERT_TRUE(answerDownload(server, test, clock, 1, 2000));
     ASSERT_TRUE(spinUntil([&] { return !reports.completedAt.isEmpty(); }));
     EXPECT_EQ(test.downloadSpeed(), 1500);
-    spinAWhile();
+    ASSERT_TRUE(spinUntil(downloadsSettled, &clock));
     EXPECT_EQ(server.queries.size(), 2);
 }
 

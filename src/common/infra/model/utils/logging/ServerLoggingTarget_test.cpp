@@ -3,6 +3,7 @@
 #include "common/infra/Version.h"
 #include "platform/logging/Log.h"
 #include "platform/runtime/VirtualClock.h"
+#include "testsupport/ClosedPort.h"
 #include "testsupport/SpinUntil.h"
 
 #include <QCoreApplication>
@@ -317,7 +318,8 @@ TEST_F(ServerLoggingTargetTest, LineDuringPostStaysPendingUntilTheTimer)
     EXPECT_EQ(target->pendingMessages().size(), 2);
 
     clock.advance(ServerLoggingTarget::SERVICE_CALL_INTERVAL);
-    spinUntil([] { return false; }, 20);
+    clock.runPending();
+    EXPECT_TRUE(target->isServiceBusy());
     EXPECT_EQ(server.posts.size(), 1);
     EXPECT_TRUE(target->isTimerRunning());
 
@@ -396,11 +398,10 @@ TEST_F(ServerLoggingTargetTest, FailingServerKeepsNewestAndRetries)
 // the timer will post it again.
 TEST_F(ServerLoggingTargetTest, UnreachableServerKeepsLinesForTheTimer)
 {
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
-    const quint16 port = closed.serverPort();
-    closed.close();
-    target = ServerLoggingTarget::createInstance(1, 2, "u", 3, "l", QStringLiteral("http://127.0.0.1:%1").arg(port));
+    const vx::test::ClosedPort closed;
+    ASSERT_TRUE(closed.isValid());
+    target = ServerLoggingTarget::createInstance(1, 2, "u", 3, "l",
+                                                 QStringLiteral("http://127.0.0.1:%1").arg(closed.port()));
     ServerLoggingTarget::enableServerLogger();
 
     log.error(QStringLiteral("lost?"));
