@@ -1,8 +1,11 @@
 // libFuzzer target for the RTMP chunk stream as a client meets it: the bytes
 // after a plain handshake go through the session, which applies the peer's
-// control messages (chunk size, abort, windows, pings) as it reads. The
+// control messages (chunk size, abort, windows, pings) as it reads, and each
+// message is read as the connection would (commands, data, aggregates). The
 // first input byte picks how the rest is sliced into reads. Beyond "no
 // crash", a message never exceeds what its header can say.
+#include "platform/rtmp/Command.h"
+#include "platform/rtmp/FlvTag.h"
 #include "platform/rtmp/Session.h"
 
 #include <cstdint>
@@ -23,6 +26,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                        [](Message&& m) {
                                            if (m.payload.size() > 0xFFFFFF)
                                                std::abort();
+                                           switch (m.type) {
+                                           case MessageType::CommandAmf0:
+                                           case MessageType::CommandAmf3:
+                                               readCommand(m);
+                                               break;
+                                           case MessageType::DataAmf0:
+                                           case MessageType::DataAmf3:
+                                               readData(m);
+                                               break;
+                                           case MessageType::Aggregate:
+                                               for (const Message& part : splitAggregate(m))
+                                                   if (part.payload.size() > m.payload.size())
+                                                       std::abort();
+                                               break;
+                                           default:
+                                               break;
+                                           }
                                        },
                                        {}});
     session.start();

@@ -41,6 +41,7 @@ namespace ChunkStreamId {
 inline constexpr quint32 Control = 2;
 inline constexpr quint32 Command = 3;
 inline constexpr quint32 Media = 6;
+inline constexpr quint32 StreamCommand = 8;
 } // namespace ChunkStreamId
 
 struct Message {

@@ -10,7 +10,13 @@ namespace vx::platform::rtmp {
 
 Session::Session(Role role, Callbacks callbacks) : _role(role), _cb(std::move(callbacks)) {}
 
-Session::~Session() { *_alive = false; }
+Session::~Session() = default;
+
+void Session::close()
+{
+    _alive.reset();
+    _state = State::Closed;
+}
 
 QByteArray Session::handshakeBlock()
 {
@@ -48,7 +54,7 @@ void Session::sendRaw(const QByteArray& bytes)
 
 void Session::receive(QByteArrayView bytes)
 {
-    if (bytes.isEmpty())
+    if (bytes.isEmpty() || _state == State::Closed)
         return;
     _bytesIn += quint64(bytes.size());
     const std::weak_ptr<bool> alive = _alive;
@@ -161,6 +167,8 @@ void Session::handle(Message&& m)
 
 void Session::send(const Message& message, quint32 chunkStreamId)
 {
+    if (_state == State::Closed)
+        return;
     sendRaw(_writer.write(message, chunkStreamId));
 }
 

@@ -42,6 +42,8 @@ public:
     void receive(QByteArrayView bytes);
 
     bool isOpen() const { return _state == State::Open; }
+    // Stops reading: a receive() in progress returns after the current message.
+    void close();
 
     void send(const Message& message, quint32 chunkStreamId);
     // Announces the size, then uses it for every later message.
@@ -55,7 +57,7 @@ public:
     quint64 bytesReceived() const { return _bytesIn; }
 
 private:
-    enum class State { Idle, WaitingS0S1, WaitingS2, WaitingC0C1, WaitingC2, Open };
+    enum class State { Idle, WaitingS0S1, WaitingS2, WaitingC0C1, WaitingC2, Open, Closed };
 
     void handshake();
     void handle(Message&& message);
@@ -72,7 +74,7 @@ private:
     quint64 _ackedAt = 0;
     quint32 _peerWindow = 0; // 0: the peer asked for no acknowledgements
     quint32 _ownWindow = 0;  // the window we last announced
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true); // expires with the session or its close()
 };
 
 } // namespace vx::platform::rtmp
