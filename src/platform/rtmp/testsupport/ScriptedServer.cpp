@@ -2,6 +2,8 @@
 
 #include "platform/rtmp/Control.h"
 
+#include <QtNetwork/QSslServer>
+
 namespace vx::platform::rtmp::test {
 
 ServerPeer::ServerPeer(ScriptedServer& server, QTcpSocket* socket) : _server(server), _socket(socket)
@@ -131,24 +133,37 @@ void ServerPeer::onCommand(quint32 streamId, const Command& c)
     }
 }
 
-ScriptedServer::ScriptedServer()
-{
-    QObject::connect(&_tcp, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket* s = _tcp.nextPendingConnection())
-            _peers.push_back(std::make_unique<ServerPeer>(*this, s));
-    });
-}
+ScriptedServer::ScriptedServer() : _tcp(std::make_unique<QTcpServer>()) {}
 
 ScriptedServer::~ScriptedServer() = default;
 
+void ScriptedServer::useTls(const QSslCertificate& certificate, const QSslKey& key)
+{
+    auto server = std::make_unique<QSslServer>();
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.setLocalCertificate(certificate);
+    config.setPrivateKey(key);
+    server->setSslConfiguration(config);
+    _tcp = std::move(server);
+    _tls = true;
+}
+
 quint16 ScriptedServer::listen()
 {
-    return _tcp.listen(QHostAddress::LocalHost, 0) ? _tcp.serverPort() : 0;
+    // A TLS connection is handed over once its handshake is done.
+    QObject::connect(_tcp.get(), &QTcpServer::pendingConnectionAvailable, this, [this] {
+        while (QTcpSocket* s = _tcp->nextPendingConnection())
+            _peers.push_back(std::make_unique<ServerPeer>(*this, s));
+    });
+    return _tcp->listen(QHostAddress::LocalHost, 0) ? _tcp->serverPort() : 0;
 }
 
 QString ScriptedServer::url(const QString& app) const
 {
-    return QStringLiteral("rtmp://127.0.0.1:%1/%2").arg(_tcp.serverPort()).arg(app);
+    return QStringLiteral("%1://127.0.0.1:%2/%3")
+        .arg(_tls ? QStringLiteral("rtmps") : QStringLiteral("rtmp"))
+        .arg(_tcp->serverPort())
+        .arg(app);
 }
 
 } // namespace vx::platform::rtmp::test

@@ -10,6 +10,8 @@
 #include "platform/rtmp/Command.h"
 #include "platform/rtmp/Session.h"
 
+#include <QtNetwork/QSslCertificate>
+#include <QtNetwork/QSslKey>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
 
@@ -67,6 +69,8 @@ public:
     ScriptedServer();
     ~ScriptedServer() override;
 
+    // Speaks RTMP over TLS with this certificate (rtmps://); set before listen().
+    void useTls(const QSslCertificate& certificate, const QSslKey& key);
     // Listens on loopback, on a free port; 0 when that failed.
     quint16 listen();
     QString url(const QString& app = QStringLiteral("app")) const;
@@ -83,7 +87,8 @@ public:
     ServerPeer* peer() const { return _peers.empty() ? nullptr : _peers.back().get(); }
 
 private:
-    QTcpServer _tcp;
+    std::unique_ptr<QTcpServer> _tcp;
+    bool _tls = false;
     std::vector<std::unique_ptr<ServerPeer>> _peers;
 };
 
