@@ -3,6 +3,7 @@
 #include "platform/rtmp/NetStream.h"
 #include "platform/rtmp/Session.h"
 #include "platform/rtmp/Transport.h"
+#include "platform/rtmp/TunnelTransport.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QUrl>
@@ -52,8 +53,10 @@ std::optional<Endpoint> parse(const QString& uri, QString& why)
     int defaultPort = 0;
     if (e.protocol == QLatin1String("rtmp"))
         defaultPort = 1935;
-    else if (e.protocol == QLatin1String("rtmps"))
+    else if (e.protocol == QLatin1String("rtmps") || e.protocol == QLatin1String("rtmpts"))
         defaultPort = 443;
+    else if (e.protocol == QLatin1String("rtmpt"))
+        defaultPort = 80;
     else {
         why = QStringLiteral("unsupported protocol: ") + e.protocol;
         return std::nullopt;
@@ -113,7 +116,11 @@ void NetConnection::connect(const QString& command, const QList<amf::Value>& arg
     _connectArgs = args;
     _connecting = true;
 
-    _transport = std::make_unique<SocketTransport>(_protocol == QLatin1String("rtmps"), _ssl);
+    const bool secure = _protocol == QLatin1String("rtmps") || _protocol == QLatin1String("rtmpts");
+    if (_protocol.startsWith(QLatin1String("rtmpt")))
+        _transport = std::make_unique<TunnelTransport>(secure, _ssl);
+    else
+        _transport = std::make_unique<SocketTransport>(secure, _ssl);
     _transport->setCallbacks(Transport::Callbacks{
         [this] { onTransportConnected(); },
         [this](const QByteArray& bytes) {

@@ -94,8 +94,9 @@ public:
     explicit NetConnection(QObject* parent = nullptr);
     ~NetConnection() override;
 
-    // Connects to "rtmp://host[:port]/app[/instance][?query]" (or rtmps://,
-    // over TLS, certificate verified), handing the arguments to the server
+    // Connects to "rtmp://host[:port]/app[/instance][?query]" (rtmps:// over
+    // TLS, rtmpt:// tunnelled through HTTP, rtmpts:// through HTTPS; TLS
+    // certificates verified), handing the arguments to the server
     // after the command object. The outcome arrives as a status event:
     // NetConnection.Connect.Success, .Failed, .Rejected (then .Closed).
     void connect(const QString& command, const QList<amf::Value>& args = {});
@@ -116,7 +117,7 @@ public:
     QString flashVer = QString::fromLatin1(DEFAULT_FLASH_VER);
     QString swfUrl;
     QString pageUrl;
-    // The CA certificates that rtmps:// trusts (the system's by default).
+    // The CA certificates that rtmps:// and rtmpts:// trust (the system's by default).
     void setSslConfiguration(const QSslConfiguration& configuration) { _ssl = configuration; }
 
 signals:

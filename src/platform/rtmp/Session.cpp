@@ -88,10 +88,11 @@ void Session::handshake()
         switch (_state) {
         case State::WaitingS0S1:
         case State::WaitingC0C1: {
+            // The version is checked as soon as it is there: a peer speaking something else is not waited for.
+            if (!_hs.isEmpty() && quint8(_hs.at(0)) != RTMP_VERSION)
+                throw ProtocolError("handshake: unsupported version " + std::to_string(quint8(_hs.at(0))));
             if (_hs.size() < 1 + HANDSHAKE_SIZE)
                 return;
-            if (quint8(_hs.at(0)) != RTMP_VERSION)
-                throw ProtocolError("handshake: unsupported version " + std::to_string(quint8(_hs.at(0))));
             const QByteArray peer = _hs.mid(1, HANDSHAKE_SIZE);
             _hs.remove(0, 1 + HANDSHAKE_SIZE);
             if (_role == Role::Client) {

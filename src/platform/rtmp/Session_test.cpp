@@ -86,9 +86,9 @@ TEST(SessionTest, RejectsAnotherVersion)
 {
     Pair p;
     p.client->start();
-    QByteArray s0s1(1 + HANDSHAKE_SIZE, '\0');
-    s0s1[0] = char(6);
-    EXPECT_THROW(p.client->receive(s0s1), ProtocolError);
+    EXPECT_THROW(p.client->receive(QByteArray(1, char(6))), ProtocolError) << "known from the first byte";
+    p.server->start();
+    EXPECT_THROW(p.server->receive("POST /open/1 HTTP/1.1\r\n"), ProtocolError) << "not RTMP at all";
 }
 
 // Chunk size, ping, acknowledgement window and peer bandwidth are answered
