@@ -51,11 +51,11 @@ std::optional<Endpoint> parse(const QString& uri, QString& why)
     Endpoint e;
     e.protocol = url.scheme().toLower();
     int defaultPort = 0;
-    if (e.protocol == QLatin1String("rtmp"))
+    if (e.protocol == QLatin1String("rtmp") || e.protocol == QLatin1String("rtmpe"))
         defaultPort = 1935;
     else if (e.protocol == QLatin1String("rtmps") || e.protocol == QLatin1String("rtmpts"))
         defaultPort = 443;
-    else if (e.protocol == QLatin1String("rtmpt"))
+    else if (e.protocol == QLatin1String("rtmpt") || e.protocol == QLatin1String("rtmpte"))
         defaultPort = 80;
     else {
         why = QStringLiteral("unsupported protocol: ") + e.protocol;
@@ -138,13 +138,15 @@ void NetConnection::connect(const QString& command, const QList<amf::Value>& arg
 
 void NetConnection::onTransportConnected()
 {
+    const bool encrypted = _protocol == QLatin1String("rtmpe") || _protocol == QLatin1String("rtmpte");
     _session = std::make_unique<Session>(Session::Role::Client,
         Session::Callbacks{[this](const QByteArray& bytes) {
                                if (_transport)
                                    _transport->write(bytes);
                            },
                            [this] { onOpened(); }, [this](Message&& m) { onMessage(std::move(m)); },
-                           [this](const UserControl& u) { onUserControl(u.event, u.value); }});
+                           [this](const UserControl& u) { onUserControl(u.event, u.value); }},
+        encrypted);
     _session->start();
 }
 

@@ -95,8 +95,9 @@ public:
     ~NetConnection() override;
 
     // Connects to "rtmp://host[:port]/app[/instance][?query]" (rtmps:// over
-    // TLS, rtmpt:// tunnelled through HTTP, rtmpts:// through HTTPS; TLS
-    // certificates verified), handing the arguments to the server
+    // TLS, rtmpt:// tunnelled through HTTP, rtmpts:// through HTTPS, TLS
+    // certificates verified; rtmpe:// and rtmpte:// with the encrypted
+    // handshake, plain and tunnelled), handing the arguments to the server
     // after the command object. The outcome arrives as a status event:
     // NetConnection.Connect.Success, .Failed, .Rejected (then .Closed).
     void connect(const QString& command, const QList<amf::Value>& args = {});

@@ -1,4 +1,5 @@
-// One RTMP session over any byte transport: the plain handshake, the chunk
+// One RTMP session over any byte transport: the handshake (plain, or the
+// encrypted one after which both directions run through RC4), the chunk
 // stream both ways and the protocol control messages, which it answers
 // itself (chunk size, abort, acknowledgement window, peer bandwidth, ping).
 // Everything else goes up as messages. It does no I/O: bytes come in through
@@ -8,6 +9,7 @@
 
 #include "platform/rtmp/ChunkStream.h"
 #include "platform/rtmp/Control.h"
+#include "platform/rtmp/Rtmpe.h"
 
 #include <functional>
 #include <memory>
@@ -29,7 +31,9 @@ public:
         std::function<void(const UserControl&)> userControl; // pings are answered, not passed up
     };
 
-    Session(Role role, Callbacks callbacks);
+    // An encrypted client asks for the encrypted handshake; a server takes
+    // whichever the client asks for.
+    Session(Role role, Callbacks callbacks, bool encrypted = false);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -42,6 +46,7 @@ public:
     void receive(QByteArrayView bytes);
 
     bool isOpen() const { return _state == State::Open; }
+    bool isEncrypted() const { return _rc4Out != nullptr; }
     // Stops reading: a receive() in progress returns after the current message.
     void close();
 
@@ -60,6 +65,9 @@ private:
     enum class State { Idle, WaitingS0S1, WaitingS2, WaitingC0C1, WaitingC2, Open, Closed };
 
     void handshake();
+    void serverHello(const QByteArray& c1);
+    void clientAnswer(const QByteArray& s1);
+    void startEncryption(const QByteArray& secret, const QByteArray& ownKey, const QByteArray& peerKey);
     void handle(Message&& message);
     void sendRaw(const QByteArray& bytes);
     static QByteArray handshakeBlock();
@@ -68,6 +76,12 @@ private:
     Callbacks _cb;
     State _state = State::Idle;
     QByteArray _hs; // handshake bytes not used yet
+    bool _encrypted;
+    std::unique_ptr<rtmpe::DiffieHellman> _dh;
+    QByteArray _ownBlock; // C1 or S1 of the encrypted handshake
+    int _schema = 0;
+    QByteArray _keyIn, _keyOut;
+    std::unique_ptr<rtmpe::Rc4> _rc4In, _rc4Out;
     ChunkReader _reader;
     ChunkWriter _writer;
     quint64 _bytesIn = 0;

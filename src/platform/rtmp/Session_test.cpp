@@ -17,12 +17,13 @@ struct Pair {
     bool clientOpen = false, serverOpen = false;
     std::unique_ptr<Session> client, server;
 
-    Pair()
+    explicit Pair(bool encrypted = false)
     {
         client = std::make_unique<Session>(Session::Role::Client,
             Session::Callbacks{[this](const QByteArray& b) { toServer += b; }, [this] { clientOpen = true; },
                                [this](Message&& m) { atClient.push_back(std::move(m)); },
-                               [this](const UserControl& u) { controlAtClient.push_back(u); }});
+                               [this](const UserControl& u) { controlAtClient.push_back(u); }},
+            encrypted);
         server = std::make_unique<Session>(Session::Role::Server,
             Session::Callbacks{[this](const QByteArray& b) { toClient += b; }, [this] { serverOpen = true; },
                                [this](Message&& m) { atServer.push_back(std::move(m)); },
@@ -146,6 +147,62 @@ TEST(SessionTest, AnswersControlMessages)
     EXPECT_EQ(controlValue(sent[0]), quint32(p.client->bytesReceived()));
     EXPECT_GE(p.client->bytesReceived() - before, 1500u);
     EXPECT_EQ(p.atClient.size(), 2u);
+}
+
+// The encrypted handshake: C0 asks for it, the server follows, and after it
+// every byte on the wire is RC4 ciphertext that the other end reads back.
+TEST(SessionTest, EncryptedHandshakeAndTraffic)
+{
+    Pair p(true);
+    p.server->start();
+    p.client->start();
+    ASSERT_EQ(p.toServer.size(), 1 + HANDSHAKE_SIZE);
+    EXPECT_EQ(p.toServer.at(0), char(rtmpe::VERSION));
+    EXPECT_EQ(rtmpe::findSchema(p.toServer.mid(1), rtmpe::playerKey(false)), 0) << "C1 carries the player's digest";
+    p.pump();
+    ASSERT_TRUE(p.clientOpen && p.serverOpen);
+    EXPECT_TRUE(p.client->isEncrypted());
+    EXPECT_TRUE(p.server->isEncrypted());
+
+    const QByteArray secret = "a message nobody on the path reads";
+    p.client->send({20, 0, 0, secret}, 3);
+    EXPECT_FALSE(p.toServer.contains(secret));
+    p.server->send({20, 0, 0, secret + " back"}, 3);
+    EXPECT_FALSE(p.toClient.contains(secret));
+    p.pump();
+    ASSERT_EQ(p.atServer.size(), 1u);
+    EXPECT_EQ(p.atServer[0].payload, secret);
+    ASSERT_EQ(p.atClient.size(), 1u);
+    EXPECT_EQ(p.atClient[0].payload, secret + " back");
+    // Control messages run through the same streams.
+    p.server->setOutgoingChunkSize(1000);
+    p.server->send({9, 1, 0, QByteArray(3000, 'e')}, 6);
+    p.pump();
+    ASSERT_EQ(p.atClient.size(), 2u);
+    EXPECT_EQ(p.atClient[1].payload, QByteArray(3000, 'e'));
+}
+
+// A server block whose digest does not check out, or a public key that would
+// give the secret away, ends the handshake.
+TEST(SessionTest, EncryptedHandshakeRefusesForgeries)
+{
+    Pair p(true);
+    p.server->start();
+    p.client->start();
+    p.server->receive(std::exchange(p.toServer, {}));
+    QByteArray s0s1s2 = std::exchange(p.toClient, {});
+    s0s1s2[1 + 700] = char(s0s1s2[1 + 700] ^ 0x55); // anywhere in S1
+    s0s1s2[1 + 701] = char(s0s1s2[1 + 701] ^ 0x55);
+    EXPECT_THROW(p.client->receive(s0s1s2), ProtocolError);
+
+    rtmpe::DiffieHellman a, b;
+    EXPECT_EQ(a.sharedSecret(b.publicKey()), b.sharedSecret(a.publicKey()));
+    EXPECT_NE(a.publicKey(), b.publicKey());
+    QByteArray one(rtmpe::KEY_SIZE, '\0');
+    one[rtmpe::KEY_SIZE - 1] = 1;
+    EXPECT_THROW(a.sharedSecret(one), ProtocolError);
+    EXPECT_THROW(a.sharedSecret(QByteArray(rtmpe::KEY_SIZE, '\xff')), ProtocolError);
+    EXPECT_THROW(a.sharedSecret(QByteArray(12, '\x05')), ProtocolError);
 }
 
 TEST(SessionTest, OwnerMayDropTheSessionFromACallback)

@@ -52,6 +52,7 @@ public:
     bool closedByClient = false;
 
     const Heard* find(const QString& name) const;
+    bool encrypted() const { return _session->isEncrypted(); } // the client asked for the encrypted handshake
 
 private:
     void onCommand(quint32 streamId, const Command& c);
