@@ -123,6 +123,34 @@ TEST_F(NginxTest, PlaysOnDemandAndSeeks)
 
 }
 
+// A player waiting for a stream hears its publisher come and go.
+TEST_F(NginxTest, ReportsPublishAndUnpublish)
+{
+    open(QStringLiteral("live"));
+    ns->play(QStringLiteral("later"), -1);
+    ASSERT_TRUE(waitFor([&] { return log->has(QStringLiteral("NetStream.Play.Start")); })) << qPrintable(log->codes().join(','));
+    EXPECT_FALSE(log->has(QStringLiteral("NetStream.Play.PublishNotify")));
+    ASSERT_TRUE(peer->startPublisher(QStringLiteral("later"))) << qPrintable(peer->error());
+    ASSERT_TRUE(waitFor([&] { return log->has(QStringLiteral("NetStream.Play.PublishNotify")) && hasKeyframe(); }))
+        << qPrintable(log->codes().join(','));
+    peer->stopPublisher(QStringLiteral("later"));
+    ASSERT_TRUE(waitFor([&] { return log->has(QStringLiteral("NetStream.Play.UnpublishNotify")); }))
+        << qPrintable(log->codes().join(','));
+    EXPECT_EQ(log->find(QStringLiteral("NetStream.Play.UnpublishNotify"))->level(), QStringLiteral("status"));
+}
+
+// A subscriber dropped through nginx's control page sees its connection close.
+TEST_F(NginxTest, ADroppedSubscriberSeesTheConnectionClose)
+{
+    open(QStringLiteral("live"));
+    ns->play(QStringLiteral("test"), -1);
+    ASSERT_TRUE(waitFor([&] { return log->has(QStringLiteral("NetStream.Play.Start")) && !tags.empty(); }));
+    ASSERT_TRUE(peer->dropSubscribers(QStringLiteral("test"))) << qPrintable(peer->error());
+    ASSERT_TRUE(waitFor([&] { return ncLog->has(QStringLiteral("NetConnection.Connect.Closed")); }))
+        << qPrintable(ncLog->codes().join(','));
+    EXPECT_FALSE(nc.connected());
+}
+
 // nginx plays one stream per connection: the missing clip gets its own.
 TEST_F(NginxTest, ReportsAMissingClip)
 {

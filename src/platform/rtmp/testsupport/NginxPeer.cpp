@@ -5,6 +5,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QStandardPaths>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
 
@@ -42,19 +44,36 @@ bool accepts(quint16 port)
 
 NginxPeer::~NginxPeer()
 {
-    stop(_ffmpeg);
-    stop(_nginx);
+    for (const auto& p : std::as_const(_publishers))
+        stop(p.get());
+    stop(_nginx.get());
 }
 
-void NginxPeer::stop(std::unique_ptr<QProcess>& process)
+void NginxPeer::stop(QProcess* process)
 {
-    if (!process)
-        return;
-    if (process->state() != QProcess::NotRunning) {
+    if (process && process->state() != QProcess::NotRunning) {
         process->kill(); // by its pid
         process->waitForFinished(HANG_BOUND_MS);
     }
-    process.reset();
+}
+
+void NginxPeer::stopPublisher(const QString& name)
+{
+    if (auto p = _publishers.take(name))
+        stop(p.get());
+}
+
+bool NginxPeer::dropSubscribers(const QString& name)
+{
+    QNetworkAccessManager http;
+    QNetworkReply* reply = http.get(QNetworkRequest(
+        QUrl(QStringLiteral("http://127.0.0.1:%1/control/drop/subscriber?app=live&name=%2").arg(_controlPort).arg(name))));
+    waitFor([&] { return reply->isFinished(); });
+    const bool ok = reply->isFinished() && reply->error() == QNetworkReply::NoError;
+    if (!ok)
+        _error = QStringLiteral("control page: ") + reply->errorString();
+    reply->deleteLater();
+    return ok;
 }
 
 bool NginxPeer::fail(const QString& why)
@@ -102,7 +121,8 @@ bool NginxPeer::start()
         return fail(QStringLiteral("ffmpeg could not make the clip: ") + QString::fromUtf8(make.readAll()));
 
     _port = freePort();
-    if (_port == 0)
+    _controlPort = freePort();
+    if (_port == 0 || _controlPort == 0 || _port == _controlPort)
         return fail(QStringLiteral("no free port"));
     const QString conf = QStringLiteral(
         "load_module %1;\n"
@@ -115,10 +135,22 @@ bool NginxPeer::start()
         "  server {\n"
         "    listen 127.0.0.1:%3;\n"
         "    chunk_size 4096;\n"
-        "    application live { live on; }\n"
+        "    application live { live on; publish_notify on; }\n"
         "    application vod { play %2/vod; }\n"
         "  }\n"
-        "}\n").arg(QString::fromLatin1(MODULE_PATH), _dir.path()).arg(_port);
+        "}\n"
+        "http {\n"
+        "  access_log %2/access.log;\n"
+        "  client_body_temp_path %2/body;\n"
+        "  proxy_temp_path %2/proxy;\n"
+        "  fastcgi_temp_path %2/fastcgi;\n"
+        "  uwsgi_temp_path %2/uwsgi;\n"
+        "  scgi_temp_path %2/scgi;\n"
+        "  server {\n"
+        "    listen 127.0.0.1:%4;\n"
+        "    location /control { rtmp_control all; }\n"
+        "  }\n"
+        "}\n").arg(QString::fromLatin1(MODULE_PATH), _dir.path()).arg(_port).arg(_controlPort);
     QFile f(_dir.filePath(QStringLiteral("nginx.conf")));
     if (!f.open(QIODevice::WriteOnly) || f.write(conf.toUtf8()) < 0)
         return fail(QStringLiteral("cannot write nginx.conf"));
@@ -137,20 +169,22 @@ bool NginxPeer::start()
     return true;
 }
 
-bool NginxPeer::startPublisher()
+bool NginxPeer::startPublisher(const QString& name)
 {
     const QString ffmpeg = findProgram(QStringLiteral("ffmpeg"));
     if (ffmpeg.isEmpty())
         return fail(QStringLiteral("ffmpeg is not installed (Debian package ffmpeg; scripts/install-deps installs it)"));
-    _ffmpeg = std::make_unique<QProcess>();
-    _ffmpeg->setProcessChannelMode(QProcess::MergedChannels);
-    _ffmpeg->start(ffmpeg, {QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+    stopPublisher(name);
+    auto process = std::make_shared<QProcess>();
+    _publishers.insert(name, process);
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->start(ffmpeg, {QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"),
                             QStringLiteral("-re"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc=size=640x360:rate=25"),
                             QStringLiteral("-re"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=frequency=440"),
                             QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-g"), QStringLiteral("25"),
                             QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-f"), QStringLiteral("flv"),
-                            url(QStringLiteral("live")) + QStringLiteral("/test")});
-    if (!_ffmpeg->waitForStarted(HANG_BOUND_MS))
+                            url(QStringLiteral("live")) + QLatin1Char('/') + name});
+    if (!process->waitForStarted(HANG_BOUND_MS))
         return fail(QStringLiteral("ffmpeg did not start"));
     return true;
 }

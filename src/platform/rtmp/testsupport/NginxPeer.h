@@ -1,10 +1,12 @@
-// nginx with its RTMP module as a test peer, on loopback and a free port,
+// nginx with its RTMP module as a test peer, on loopback and free ports,
 // with everything it writes in a temporary directory: an application "live"
-// that ffmpeg feeds with a test pattern and a 440 Hz tone, and one "vod"
-// serving a short clip that ffmpeg makes first. Both processes are stopped
-// by their pid when the peer goes.
+// that ffmpeg feeds with a test pattern and a 440 Hz tone (and tells its
+// players of publishers coming and going), one "vod" serving a short clip
+// that ffmpeg makes first, and the control page that drops subscribers.
+// Every process is stopped by its pid when the peer goes.
 #pragma once
 
+#include <QtCore/QHash>
 #include <QtCore/QProcess>
 #include <QtCore/QString>
 #include <QtCore/QTemporaryDir>
@@ -27,8 +29,11 @@ public:
     // Makes the clip, starts nginx and waits until it accepts connections.
     // On failure `error()` says why (a missing program names its package).
     bool start();
-    // Starts ffmpeg publishing "live/test".
-    bool startPublisher();
+    // Starts ffmpeg publishing "live/<name>"; stops it again.
+    bool startPublisher(const QString& name = QStringLiteral("test"));
+    void stopPublisher(const QString& name);
+    // Drops the players of "live/<name>" through the control page.
+    bool dropSubscribers(const QString& name);
 
     quint16 port() const { return _port; }
     QString url(const QString& app) const;
@@ -37,12 +42,13 @@ public:
 
 private:
     bool fail(const QString& why);
-    static void stop(std::unique_ptr<QProcess>& process);
+    static void stop(QProcess* process);
 
     QTemporaryDir _dir;
     quint16 _port = 0;
+    quint16 _controlPort = 0;
     std::unique_ptr<QProcess> _nginx;
-    std::unique_ptr<QProcess> _ffmpeg;
+    QHash<QString, std::shared_ptr<QProcess>> _publishers;
     QString _error;
 };
 
