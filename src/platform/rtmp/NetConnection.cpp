@@ -329,6 +329,10 @@ void NetConnection::teardown()
     for (const auto& s : streams)
         if (s)
             s->detach();
+    const auto creating = std::exchange(_creating, {});
+    for (const auto& s : creating)
+        if (s)
+            s->detach();
 }
 
 void NetConnection::emitStatus(const NetStatusEvent& event)
@@ -340,12 +344,14 @@ void NetConnection::createStream(NetStream* stream)
 {
     QPointer<NetStream> target(stream);
     QPointer<NetConnection> self(this);
+    _creating.append(target);
     call(QStringLiteral("createStream"),
          std::make_shared<Responder>(
              [self, target](const amf::Value& v) {
                  const double id = v.toDouble();
                  if (!self || !target)
                      return;
+                 self->_creating.removeAll(target);
                  // Stream ids come from the server: whole, positive and within the header's range.
                  if (!std::isfinite(id) || id < 1 || id > 0xFFFFFF || id != std::floor(id)) {
                      target->failed(QStringLiteral("invalid stream id"));
@@ -354,7 +360,9 @@ void NetConnection::createStream(NetStream* stream)
                  self->_streams.insert(quint32(id), target);
                  target->attach(quint32(id));
              },
-             [target](const amf::Value& info) {
+             [self, target](const amf::Value& info) {
+                 if (self)
+                     self->_creating.removeAll(target);
                  if (target)
                      target->failed(member(info, kDescription));
              }));

@@ -159,6 +159,7 @@ private:
     double _nextTransaction = 2; // 1 is connect's
     QHash<double, Pending> _pending;
     QHash<quint32, QPointer<NetStream>> _streams;
+    QList<QPointer<NetStream>> _creating; // waiting for their stream id
 };
 
 } // namespace vx::platform::rtmp

@@ -194,6 +194,8 @@ TEST(NetStreamTest, SendsStreamControls)
     EXPECT_EQ(p.heard("deleteStream")->command.args.value(0).toDouble(), 1);
 }
 
+// A stream on a connection that is not open, or that closed before the
+// server gave the stream its id, fails instead of waiting for ever.
 TEST(NetStreamTest, AStreamWithoutAConnectionFails)
 {
     NetConnection nc;
@@ -202,6 +204,17 @@ TEST(NetStreamTest, AStreamWithoutAConnectionFails)
     ns.play(QStringLiteral("x"));
     EXPECT_EQ(log.codes(), QStringList{QStringLiteral("NetStream.Failed")});
     EXPECT_EQ(log.events[0].level(), QStringLiteral("error"));
+
+    Playing p;
+    p.server.script = [](test::ServerPeer&, quint32, const Command& c) { return c.name == QLatin1String("createStream"); };
+    ASSERT_TRUE(p.open());
+    p.ns->play(QStringLiteral("queued"));
+    ASSERT_TRUE(waitFor([&] { return p.heard("createStream"); }));
+    p.peer().drop();
+    ASSERT_TRUE(waitFor([&] { return !p.nc.connected(); }));
+    p.ns->play(QStringLiteral("again"));
+    EXPECT_EQ(p.log->codes(), QStringList{QStringLiteral("NetStream.Failed")});
+    EXPECT_FALSE(p.heard("play"));
 }
 
 TEST(FlvTagTest, WritesTheFileLayout)

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QtCore/QByteArray>
-#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtNetwork/QSslConfiguration>
 #include <QtNetwork/QSslSocket>

@@ -14,8 +14,11 @@ struct StatusLog {
 
     template <class Source> explicit StatusLog(Source* source)
     {
-        QObject::connect(source, &Source::netStatus, source, [this](const NetStatusEvent& e) { events.push_back(e); });
+        _connection = QObject::connect(source, &Source::netStatus, source, [this](const NetStatusEvent& e) { events.push_back(e); });
     }
+    ~StatusLog() { QObject::disconnect(_connection); }
+    StatusLog(const StatusLog&) = delete;
+    StatusLog& operator=(const StatusLog&) = delete;
     QStringList codes() const
     {
         QStringList out;
@@ -31,6 +34,9 @@ struct StatusLog {
                 return &e;
         return nullptr;
     }
+
+private:
+    QMetaObject::Connection _connection;
 };
 
 } // namespace vx::platform::rtmp::test
