@@ -126,9 +126,10 @@ void NetConnection::connect(const QString& command, const QList<amf::Value>& arg
         [this](const QByteArray& bytes) {
             if (!_session)
                 return;
+            // A broken peer, or an answer too big to send, ends the connection; nothing crosses the event loop.
             try {
                 _session->receive(bytes);
-            } catch (const ProtocolError& e) {
+            } catch (const std::exception& e) {
                 onLost(QString::fromStdString(e.what()));
             }
         },

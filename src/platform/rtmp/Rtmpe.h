@@ -1,4 +1,4 @@
-// The pieces of the encrypted handshake (rtmpe, rtmpte): a Diffie-Hellman
+// What the encrypted handshake is made of (rtmpe, rtmpte): a Diffie-Hellman
 // exchange in the 1024-bit group, handshake blocks that carry the public key
 // and an HMAC-SHA256 digest at places their own bytes point to, and the two
 // RC4 streams whose keys come from the shared secret. Session puts them

@@ -110,7 +110,7 @@ void ServerPeer::onCommand(quint32 streamId, const Command& c)
         _session->setPeerBandwidth(DEFAULT_WINDOW_ACK_SIZE, PeerBandwidthLimit::Dynamic);
         _session->setOutgoingChunkSize(4096);
         sendCommand(0, Command{QStringLiteral("_result"), c.transactionId,
-                               object({{QStringLiteral("fmsVer"), QStringLiteral("FMS/3,5,7,7009")},
+                               object({{QStringLiteral("fmsVer"), QStringLiteral("VX/1,0,0,0")},
                                        {QStringLiteral("capabilities"), 31.0}}),
                                {statusInfo(status, QStringLiteral("NetConnection.Connect.Success"),
                                            QStringLiteral("Connection succeeded."))}});
