@@ -64,9 +64,21 @@ int interrupted(void* opaque)
 
 } // namespace
 
+namespace {
+
+void quietLibraries()
+{
+    // The libraries' own log lines would go to stderr; failures come back as news.
+    static std::once_flag once;
+    std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
+}
+
+} // namespace
+
 DecodeThread::DecodeThread(Notify notify)
     : _shared(std::make_shared<Shared>())
 {
+    quietLibraries();
     _shared->notify = std::move(notify);
     _shared->thread = std::thread([this] { runPushed(); });
 }
@@ -74,6 +86,7 @@ DecodeThread::DecodeThread(Notify notify)
 DecodeThread::DecodeThread(const QString& url, Notify notify)
     : _shared(std::make_shared<Shared>())
 {
+    quietLibraries();
     _shared->notify = std::move(notify);
     _shared->thread = std::thread([this, url] { runReader(url); });
 }

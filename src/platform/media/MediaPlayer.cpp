@@ -210,7 +210,6 @@ bool MediaPlayer::pushTag(const FlvTag& tag)
         _hasVideo = _hasVideo || !audio;
         _latestMs = std::max(_latestMs, pts);
     }
-    addBytesLoaded(tag.payload.size() + 15); // tag header and the size after it
     return true;
 }
 
@@ -258,6 +257,18 @@ void MediaPlayer::fail(const QString& message, const QString& code)
     setState(MediaPlayerState::PlaybackError);
     emit mediaError(message);
     emit netStatus(code, QStringLiteral("error"));
+}
+
+void MediaPlayer::reportSourceError(const QString& message, const QString& code)
+{
+    if (_state != MediaPlayerState::PlaybackError)
+        fail(message, code);
+}
+
+void MediaPlayer::setSeekable(bool on)
+{
+    if (_tags)
+        setCanSeek(on);
 }
 
 void MediaPlayer::becomeReady()
@@ -456,6 +467,10 @@ void MediaPlayer::startClock()
         if (!_audio)
             setAudioOutput(createAudioOutput());
         if (!_audioStarted) {
+            while (_sound.size() > 1 && _sound.front().ptsMs + _sound.front().durationMs() <= _positionMs) {
+                releaseOutput(DecodeThread::cost(_sound.front()));
+                _sound.pop_front();
+            }
             const AudioChunk& first = _sound.front();
             _audio->start(first.sampleRate, first.channels);
             _audioBaseMs = std::max(first.ptsMs, _positionMs);
@@ -583,6 +598,11 @@ void MediaPlayer::tick()
         && !_video.empty()) {
         freezeClock();
         _hasAudio = false;
+        startClock();
+    }
+    // Sound that shows up after the clock started on the scheduler takes over the clock.
+    if (!_audioClock && !_sound.empty() && !(_ended && _video.empty())) {
+        freezeClock();
         startClock();
     }
     feedAudio();

@@ -48,8 +48,13 @@ public:
     bool pushTag(const FlvTag& tag);
     // The source has no more tags (a file's end).
     void endTags();
+    // What the tag source has received and expects.
     void addBytesLoaded(qint64 bytes);
     void setBytesTotal(qint64 bytes);
+    // A tag source that can deliver from any time (a file, a recorded stream).
+    void setSeekable(bool on);
+    // The tag source failed for good: the player stops with this status code.
+    void reportSourceError(const QString& message, const QString& code);
     // An HTTP(S) file or HLS playlist read on the decode thread.
     void openAddress(const QUrl& address);
     // Drops the source and its thread.

@@ -4,7 +4,6 @@
 #include "platform/media/RecordingSink.h"
 
 #include "platform/amf/Amf0Writer.h"
-#include "platform/runtime/VirtualClock.h"
 
 #include <atomic>
 
@@ -15,12 +14,6 @@ using namespace vx::platform::media;
 
 namespace {
 
-bool near(QRgb a, QRgb b, int tolerance = 32)
-{
-    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
-        && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
-}
-
 FlvTag cuePoint(quint32 ts, const QString& name)
 {
     auto o = std::make_shared<amf::Object>();
@@ -29,30 +22,7 @@ FlvTag cuePoint(quint32 ts, const QString& name)
     return {FlvTag::Script, ts, amf::encodeAmf0(amf::Value("onCuePoint")) + amf::encodeAmf0(amf::Value(o))};
 }
 
-// A player on the virtual clock, fed by the test as a tag source would.
-class PlayerTest : public ::testing::Test {
-protected:
-    runtime::VirtualClock clock;
-    runtime::ScopedScheduler scoped{clock};
-    std::unique_ptr<MediaPlayer> player = std::make_unique<MediaPlayer>();
-    RecordingSink* sink = new RecordingSink(*player, {test::kProbeX, test::kProbeY});
-    QStringList events;
-
-    void SetUp() override
-    {
-        QObject::connect(player.get(), &MediaPlayer::stateChanged, [this](MediaPlayerState s) { events << stateWord(s); });
-        QObject::connect(player.get(), &MediaPlayer::complete, [this] { events << "complete"; });
-    }
-
-    // Pushes the tags, waiting for room when the input is full.
-    void push(const QList<FlvTag>& tags)
-    {
-        for (const FlvTag& t : tags)
-            ASSERT_TRUE(test::waitFor([&] { return player->pushTag(t); }));
-    }
-
-    bool completed() const { return events.contains("complete"); }
-};
+using test::PlayerTest;
 
 } // namespace
 
@@ -78,10 +48,7 @@ TEST_F(PlayerTest, PlaysFlvTagsOfEachCodecOnTheVirtualClock)
         SCOPED_TRACE(c.file);
         const QString path = test::makeClip(c.file, c.args);
         ASSERT_FALSE(path.isEmpty());
-        player = std::make_unique<MediaPlayer>();
-        sink = new RecordingSink(*player, {test::kProbeX, test::kProbeY});
-        events.clear();
-        SetUp();
+        renew();
         double duration = 0;
         QObject::connect(player.get(), &MediaPlayer::durationChanged, [&](double d) { duration = d; });
 
@@ -103,7 +70,7 @@ TEST_F(PlayerTest, PlaysFlvTagsOfEachCodecOnTheVirtualClock)
                 EXPECT_GT(sink->frames[i].ptsMs, sink->frames[i - 1].ptsMs);
             }
         }
-        EXPECT_TRUE(near(sink->frames[0].probe, expected))
+        EXPECT_TRUE(test::near(sink->frames[0].probe, expected))
             << std::hex << sink->frames[0].probe << " against " << expected;
         EXPECT_NEAR(sink->toneFrequency(), test::kToneHz, 5);
         EXPECT_NEAR(sink->soundSeconds(), 2.0, 0.15);

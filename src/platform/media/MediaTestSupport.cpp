@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QDir>
+#include <QRegularExpression>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -42,6 +45,12 @@ bool runFfmpeg(const QStringList& args)
 }
 
 } // namespace
+
+bool near(QRgb a, QRgb b, int tolerance)
+{
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
+        && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
 
 QString clipDirectory()
 {
@@ -118,6 +127,74 @@ bool playUntil(runtime::VirtualClock& clock, MediaPlayer& player, const std::fun
         clock.advance(kStepMs);
     }
     return until();
+}
+
+FileServer::FileServer(const QString& root)
+    : _root(root)
+{
+    connect(this, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket* socket = nextPendingConnection()) {
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
+        }
+    });
+    if (!listen(QHostAddress::LocalHost, 0))
+        ADD_FAILURE() << "cannot listen on loopback";
+}
+
+QUrl FileServer::url(const QString& name) const
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/%2").arg(serverPort()).arg(name));
+}
+
+void FileServer::answer(QTcpSocket* socket)
+{
+    const QByteArray request = socket->property("request").toByteArray() + socket->readAll();
+    const qsizetype end = request.indexOf("\r\n\r\n");
+    if (end < 0) {
+        socket->setProperty("request", request);
+        return;
+    }
+    socket->setProperty("request", QByteArray());
+    const QString head = QString::fromLatin1(request.left(end));
+    ++requests;
+    const QString path = head.section(' ', 1, 1).section('?', 0, 0);
+    const QString name = QUrl::fromPercentEncoding(path.mid(1).toLatin1());
+    QByteArray body;
+    bool found = false;
+    if (!overrideName.isEmpty() && name == overrideName) {
+        body = overrideBody;
+        found = true;
+    } else if (!name.contains(QLatin1String("..")) && !name.isEmpty()) {
+        QFile f(QDir(_root).filePath(name));
+        if (f.open(QIODevice::ReadOnly)) {
+            body = f.readAll();
+            found = true;
+        }
+    }
+    QByteArray status = "200 OK";
+    QByteArray extra = "Accept-Ranges: bytes\r\n";
+    const auto range = QRegularExpression(QStringLiteral("\r\nRange: *bytes=(\\d+)-(\\d*)"),
+                                          QRegularExpression::CaseInsensitiveOption).match(head);
+    if (!found) {
+        status = "404 Not Found";
+        body.clear();
+    } else if (range.hasMatch()) {
+        const qint64 total = body.size();
+        const qint64 from = range.captured(1).toLongLong();
+        const qint64 to = range.captured(2).isEmpty() ? total - 1 : std::min(total - 1, range.captured(2).toLongLong());
+        if (from >= total) {
+            status = "416 Range Not Satisfiable";
+            body.clear();
+        } else {
+            status = "206 Partial Content";
+            extra += QStringLiteral("Content-Range: bytes %1-%2/%3\r\n").arg(from).arg(to).arg(total).toLatin1();
+            body = body.mid(from, to - from + 1);
+        }
+    }
+    socket->write("HTTP/1.1 " + status + "\r\n" + extra + "Content-Length: " + QByteArray::number(body.size())
+                  + "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n" + body);
+    socket->disconnectFromHost();
 }
 
 } // namespace vx::platform::media::test

@@ -5,16 +5,16 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTcpServer>
+#include <QUrl>
 
 #include <functional>
 
-namespace vx::platform::runtime {
-class VirtualClock;
-}
+#include "platform/media/MediaPlayer.h"
+#include "platform/media/RecordingSink.h"
+#include "platform/runtime/VirtualClock.h"
 
-namespace vx::platform::media {
-class MediaPlayer;
-}
+#include <gtest/gtest.h>
 
 namespace vx::platform::media::test {
 
@@ -46,5 +46,58 @@ bool waitFor(const std::function<bool()>& condition, int boundMs = 60'000);
 // (loading or buffering), real events run until it can go on.
 bool playUntil(runtime::VirtualClock& clock, MediaPlayer& player, const std::function<bool()>& until,
                qint64 maxMs = 30'000);
+
+// Colours equal within lossy coding.
+bool near(QRgb a, QRgb b, int tolerance = 32);
+
+// A player on the virtual clock, fed by the test as a tag source would.
+class PlayerTest : public ::testing::Test {
+protected:
+    runtime::VirtualClock clock;
+    runtime::ScopedScheduler scoped{clock};
+    std::unique_ptr<MediaPlayer> player = std::make_unique<MediaPlayer>();
+    RecordingSink* sink = new RecordingSink(*player, {kProbeX, kProbeY});
+    QStringList events;
+
+    void SetUp() override
+    {
+        QObject::connect(player.get(), &MediaPlayer::stateChanged, [this](MediaPlayerState s) { events << stateWord(s); });
+        QObject::connect(player.get(), &MediaPlayer::complete, [this] { events << "complete"; });
+    }
+
+    // Pushes the tags, waiting for room when the input is full.
+    void push(const QList<FlvTag>& tags)
+    {
+        for (const FlvTag& t : tags)
+            ASSERT_TRUE(waitFor([&] { return player->pushTag(t); }));
+    }
+
+    bool completed() const { return events.contains("complete"); }
+
+    // A fresh player in place of the first one.
+    void renew()
+    {
+        player = std::make_unique<MediaPlayer>();
+        sink = new RecordingSink(*player, {kProbeX, kProbeY});
+        events.clear();
+        SetUp();
+    }
+};
+
+// Serves the files of one directory on loopback, with byte ranges, as a
+// web server would serve media files. Each answer closes its connection.
+class FileServer : public QTcpServer {
+public:
+    explicit FileServer(const QString& root);
+    QUrl url(const QString& name) const;
+    int requests = 0;
+    // Served in place of the file of this name, when set.
+    QString overrideName;
+    QByteArray overrideBody;
+
+private:
+    void answer(QTcpSocket* socket);
+    QString _root;
+};
 
 } // namespace vx::platform::media::test
