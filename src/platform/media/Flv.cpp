@@ -91,6 +91,29 @@ std::optional<ScriptData> parseScriptData(QByteArrayView payload)
     }
 }
 
+QList<FlvTag> SeekGate::pass(FlvTag tag)
+{
+    if (_targetMs < 0)
+        return {std::move(tag)};
+    const auto video = tag.type == FlvTag::Video ? parseVideoHeader(tag.payload) : std::nullopt;
+    const auto audio = tag.type == FlvTag::Audio ? parseAudioHeader(tag.payload) : std::nullopt;
+    if ((video && video->sequenceHeader) || (audio && audio->sequenceHeader))
+        return {std::move(tag)};
+    if (qint64(tag.timestamp) < _targetMs) {
+        if (video && video->isKeyFrame())
+            _held.clear();
+        // Data before the target was delivered before the seek.
+        if (tag.type != FlvTag::Script)
+            _held.append(std::move(tag));
+        return {};
+    }
+    QList<FlvTag> out = std::move(_held);
+    out.append(std::move(tag));
+    _held.clear();
+    _targetMs = -1;
+    return out;
+}
+
 FlvDemuxer::FlvDemuxer(Start start)
     : _state(start == Start::FileHeader ? State::FileHeader : State::TagHeader)
 {

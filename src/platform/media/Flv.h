@@ -97,4 +97,20 @@ private:
     QString _error;
 };
 
+// Sources that seek by reading from an earlier point (a file from its start,
+// a fragment from its first tag) pass their tags through this: configuration
+// goes on at once, the rest is held until the target, and then the tags from
+// the last keyframe before it go on, so that decoding starts there.
+class SeekGate {
+public:
+    void seekTo(qint64 ms) { _targetMs = ms; _held.clear(); }
+    bool active() const { return _targetMs >= 0; }
+    // The tags to hand on now, for this one.
+    QList<FlvTag> pass(FlvTag tag);
+
+private:
+    qint64 _targetMs = -1;
+    QList<FlvTag> _held;
+};
+
 } // namespace vx::platform::media

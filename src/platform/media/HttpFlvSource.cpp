@@ -1,6 +1,7 @@
 #include "platform/media/HttpFlvSource.h"
 
 #include "platform/media/MediaPlayer.h"
+#include "platform/media/SourceSupport.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -31,9 +32,8 @@ HttpFlvSource::~HttpFlvSource()
 void HttpFlvSource::start(const QUrl& address)
 {
     stop();
-    const QString scheme = address.scheme().toLower();
     _player.openTags(false);
-    if (!address.isValid() || (scheme != u"http" && scheme != u"https") || address.host().isEmpty()) {
+    if (!isHttpAddress(address)) {
         _player.reportSourceError(QStringLiteral("unsupported address"), QStringLiteral("NetStream.Play.StreamNotFound"));
         return;
     }
@@ -44,27 +44,17 @@ void HttpFlvSource::start(const QUrl& address)
 
 void HttpFlvSource::stop()
 {
-    if (_reply) {
-        _reply->disconnect(this);
-        _reply->abort();
-        _reply->deleteLater();
-    }
-    _reply = nullptr;
+    abandon(_reply, this);
     _pending.clear();
-    _gop.clear();
+    _seek.seekTo(-1);
     _address = QUrl();
 }
 
 void HttpFlvSource::download(qint64 seekMs)
 {
-    if (_reply) {
-        _reply->disconnect(this);
-        _reply->abort();
-        _reply->deleteLater();
-    }
+    abandon(_reply, this);
     _pending.clear();
-    _gop.clear();
-    _seekMs = seekMs;
+    _seek.seekTo(seekMs);
     _ended = false;
     _demuxer = std::make_unique<FlvDemuxer>();
     _demuxer->onTag = [this](FlvTag t) { onTag(std::move(t)); };
@@ -82,37 +72,14 @@ void HttpFlvSource::download(qint64 seekMs)
 
 void HttpFlvSource::onTag(FlvTag tag)
 {
-    if (_seekMs >= 0) {
-        // Configuration goes through at once; the rest waits for the keyframe
-        // before the target, whose group of pictures is kept.
-        const bool config = (tag.type == FlvTag::Video && parseVideoHeader(tag.payload).value_or(FlvVideoHeader{}).sequenceHeader)
-            || (tag.type == FlvTag::Audio && parseAudioHeader(tag.payload).value_or(FlvAudioHeader{}).sequenceHeader);
-        if (config) {
-            _pending.push_back(std::move(tag));
-            return;
-        }
-        if (qint64(tag.timestamp) < _seekMs) {
-            if (tag.type == FlvTag::Video && parseVideoHeader(tag.payload).value_or(FlvVideoHeader{}).isKeyFrame())
-                _gop.clear();
-            if (tag.type != FlvTag::Script)
-                _gop.append(std::move(tag));
-            return;
-        }
-        for (FlvTag& t : _gop)
-            _pending.push_back(std::move(t));
-        _gop.clear();
-        _seekMs = -1;
-    }
-    _pending.push_back(std::move(tag));
+    for (FlvTag& t : _seek.pass(std::move(tag)))
+        _pending.push_back(std::move(t));
 }
 
 bool HttpFlvSource::pushPending()
 {
-    while (!_pending.empty()) {
-        if (!_player.pushTag(_pending.front()))
-            return false;
-        _pending.pop_front();
-    }
+    if (!pushAll(_player, _pending))
+        return false;
     if (_ended && _reply == nullptr)
         _player.endTags();
     return true;

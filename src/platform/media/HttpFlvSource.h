@@ -46,9 +46,7 @@ private:
     QPointer<QNetworkReply> _reply;
     std::unique_ptr<FlvDemuxer> _demuxer;
     std::deque<FlvTag> _pending; // demuxed, refused by a full player input
-    // While seeking: the tags from the last keyframe before the target.
-    qint64 _seekMs = -1;
-    QList<FlvTag> _gop;
+    SeekGate _seek;
     bool _ended = false;
 };
 

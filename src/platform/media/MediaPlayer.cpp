@@ -2,6 +2,7 @@
 
 #include "platform/media/AudioOutput.h"
 #include "platform/media/DecodeThread.h"
+#include "platform/media/SourceSupport.h"
 #include "platform/runtime/Scheduler.h"
 
 #include <algorithm>
@@ -97,7 +98,7 @@ void MediaPlayer::setCanSeek(bool on)
     }
 }
 
-void MediaPlayer::setDuration(qint64 ms)
+void MediaPlayer::setDurationMs(qint64 ms)
 {
     ms = std::max<qint64>(0, ms);
     if (ms != _durationMs) {
@@ -159,7 +160,7 @@ void MediaPlayer::close()
     _videoSize = QSize();
     setCanPlay(false);
     setCanSeek(false);
-    setDuration(0);
+    setDurationMs(0);
     setState(MediaPlayerState::Uninitialized);
 }
 
@@ -187,8 +188,7 @@ void MediaPlayer::openTags(bool live)
 void MediaPlayer::openAddress(const QUrl& address)
 {
     startSession();
-    const QString scheme = address.scheme().toLower();
-    if (!address.isValid() || (scheme != u"http" && scheme != u"https") || address.host().isEmpty()) {
+    if (!isHttpAddress(address)) {
         fail(QStringLiteral("unsupported address"), QStringLiteral("NetStream.Play.StreamNotFound"));
         return;
     }
@@ -240,7 +240,7 @@ void MediaPlayer::handleScript(const FlvTag& tag)
     if (data->name == u"onMetaData") {
         const amf::Value d = member(data->value, QStringLiteral("duration"));
         if (d.isNumber() && std::isfinite(d.toDouble()) && d.toDouble() > 0)
-            setDuration(qint64(d.toDouble() * 1000));
+            setDurationMs(qint64(d.toDouble() * 1000));
         emit dataMessage(data->name, data->value);
         return;
     }
@@ -263,6 +263,12 @@ void MediaPlayer::reportSourceError(const QString& message, const QString& code)
 {
     if (_state != MediaPlayerState::PlaybackError)
         fail(message, code);
+}
+
+void MediaPlayer::setKnownDuration(double seconds)
+{
+    if (_tags && std::isfinite(seconds) && seconds > 0)
+        setDurationMs(qint64(seconds * 1000));
 }
 
 void MediaPlayer::setSeekable(bool on)
@@ -318,7 +324,7 @@ void MediaPlayer::onNews()
     if (n.inputRoom)
         emit inputRoom();
     if (!_tags && n.opened && _state == MediaPlayerState::Loading) {
-        setDuration(n.durationMs);
+        setDurationMs(n.durationMs);
         setCanSeek(n.seekable);
         becomeReady();
     }

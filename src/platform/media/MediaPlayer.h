@@ -51,6 +51,9 @@ public:
     // What the tag source has received and expects.
     void addBytesLoaded(qint64 bytes);
     void setBytesTotal(qint64 bytes);
+    // The duration a tag source knows from elsewhere (a manifest); the
+    // stream's onMetaData replaces it.
+    void setKnownDuration(double seconds);
     // A tag source that can deliver from any time (a file, a recorded stream).
     void setSeekable(bool on);
     // The tag source failed for good: the player stops with this status code.
@@ -137,7 +140,7 @@ private:
     void setState(MediaPlayerState state);
     void setCanPlay(bool on);
     void setCanSeek(bool on);
-    void setDuration(qint64 ms);
+    void setDurationMs(qint64 ms);
     void fail(const QString& message, const QString& code);
     void onNews();
     void tick();

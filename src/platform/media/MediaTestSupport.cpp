@@ -160,6 +160,23 @@ void FileServer::answer(QTcpSocket* socket)
     ++requests;
     const QString path = head.section(' ', 1, 1).section('?', 0, 0);
     const QString name = QUrl::fromPercentEncoding(path.mid(1).toLatin1());
+    if (!holdName.isEmpty() && name == holdName) {
+        _held.append({socket, head});
+        return;
+    }
+    reply(socket, name, head);
+}
+
+void FileServer::release()
+{
+    holdName.clear();
+    for (const auto& [socket, head] : std::exchange(_held, {}))
+        if (socket)
+            reply(socket, QUrl::fromPercentEncoding(head.section(' ', 1, 1).section('?', 0, 0).mid(1).toLatin1()), head);
+}
+
+void FileServer::reply(QTcpSocket* socket, const QString& name, const QString& head)
+{
     QByteArray body;
     bool found = false;
     if (!overrideName.isEmpty() && name == overrideName) {

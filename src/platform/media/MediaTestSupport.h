@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QPointer>
 #include <QTcpServer>
 #include <QUrl>
 
@@ -94,10 +95,17 @@ public:
     // Served in place of the file of this name, when set.
     QString overrideName;
     QByteArray overrideBody;
+    // Requests for this name wait until release(), so that a test can act
+    // while a download is known to be in flight.
+    QString holdName;
+    int heldCount() const { return int(_held.size()); }
+    void release();
 
 private:
     void answer(QTcpSocket* socket);
+    void reply(QTcpSocket* socket, const QString& name, const QString& head);
     QString _root;
+    QList<std::pair<QPointer<QTcpSocket>, QString>> _held;
 };
 
 } // namespace vx::platform::media::test
