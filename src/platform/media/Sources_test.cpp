@@ -2,7 +2,9 @@
 #include "platform/media/MediaTestSupport.h"
 
 #include <QFile>
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
+#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -161,4 +163,19 @@ TEST_F(SourceTest, ReportsAMissingFileReadByLibavformat)
     player->openAddress(server.url("absent.mp4"));
     ASSERT_TRUE(test::waitFor([&] { return player->state() == MediaPlayerState::PlaybackError; }));
     EXPECT_EQ(codes.last(), "NetStream.Play.StreamNotFound");
+}
+
+// Killing a player whose reader waits on a server that never answers ends
+// its decode thread at once: the destructor does not wait for a timeout.
+TEST_F(SourceTest, KillingAPlayerEndsAReaderBlockedOnTheNetwork)
+{
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    player->openAddress(QUrl(QStringLiteral("http://127.0.0.1:%1/never.mp4").arg(silent.serverPort())));
+    ASSERT_TRUE(test::waitFor([&] { return silent.hasPendingConnections(); }));
+    QElapsedTimer timer;
+    timer.start();
+    player.reset();
+    // A bound far below the reader's own 30 s timeout: only waiting for that timeout reaches it.
+    EXPECT_LT(timer.elapsed(), 5'000);
 }
