@@ -5,6 +5,8 @@
 
 #include "platform/amf/Amf0Writer.h"
 
+#include <QCoreApplication>
+
 #include <atomic>
 
 #include <gtest/gtest.h>
@@ -196,4 +198,42 @@ TEST(DecodeThread, StopsAtOnceWhenBlockedOnAFullOutput)
     thread.reset();
     EXPECT_EQ(*notified, after);
     EXPECT_LE(pictures, bound + 1);
+}
+
+// A source that pushes faster than the decoder meets the input's bound
+// (while nothing plays, the decoded output's bound holds the thread too):
+// tags are refused until playback lets the thread go on, and the player
+// says when there is room.
+TEST_F(PlayerTest, BoundedQueuesRefuseInputUntilPlaybackMakesRoom)
+{
+    const QString path = test::makeClip("avc-aac.flv", {"-c:v", "libx264", "-g", "25", "-c:a", "aac"});
+    ASSERT_FALSE(path.isEmpty());
+    const QList<FlvTag> tags = test::readFlvTags(path);
+    int rooms = 0;
+    QObject::connect(player.get(), &MediaPlayer::inputRoom, [&] { ++rooms; });
+    player->setAutoPlay(false);
+    player->openTags(false);
+    clock.advance(MediaPlayer::kTickMs);
+    ASSERT_TRUE(player->canPlay());
+    bool refused = false;
+    qsizetype pushed = 0;
+    for (int round = 0; round < 200 && !refused; ++round) {
+        for (FlvTag t : tags) {
+            t.timestamp += quint32(round * 2000);
+            if (!player->pushTag(t)) {
+                refused = true;
+                break;
+            }
+            ++pushed;
+        }
+        // Let the thread's output reach the GUI side, as it would between network reads.
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(refused);
+    EXPECT_GE(pushed, DecodeThread::kMaxInputPackets);
+    EXPECT_EQ(rooms, 0);
+    EXPECT_TRUE(sink->frames.isEmpty());
+
+    player->play();
+    ASSERT_TRUE(test::playUntil(clock, *player, [&] { return rooms > 0 && !sink->frames.isEmpty(); }));
 }
