@@ -28,7 +28,7 @@ using test::PlayerTest;
 
 } // namespace
 
-// Every codec pair that FLV commonly carries plays on the virtual clock: the
+// Every codec that FLV carries and ffmpeg can write plays on the virtual clock: the
 // pattern's pictures at their size with the right probe colour, the tone at
 // its pitch, the duration from onMetaData, and the states in order.
 TEST_F(PlayerTest, PlaysFlvTagsOfEachCodecOnTheVirtualClock)
@@ -42,6 +42,9 @@ TEST_F(PlayerTest, PlaysFlvTagsOfEachCodecOnTheVirtualClock)
         {"h263-adpcm.flv", {"-c:v", "flv", "-q:v", "3", "-c:a", "adpcm_swf", "-ar", "22050"}},
         {"h263-pcm.flv", {"-c:v", "flv", "-q:v", "3", "-c:a", "pcm_s16le", "-ar", "11025"}},
         {"h263-nellymoser.flv", {"-c:v", "flv", "-q:v", "3", "-c:a", "nellymoser", "-ar", "22050"}},
+        {"h263-speex.flv", {"-c:v", "flv", "-q:v", "3", "-c:a", "libspeex", "-ar", "16000", "-ac", "1"}},
+        {"screen-alaw.flv", {"-c:v", "flashsv", "-c:a", "pcm_alaw", "-ar", "8000", "-ac", "1"}},
+        {"screen2-mulaw.flv", {"-c:v", "flashsv2", "-c:a", "pcm_mulaw", "-ar", "8000", "-ac", "1"}},
     };
     const QImage reference(test::referencePicture());
     ASSERT_FALSE(reference.isNull());
@@ -77,6 +80,7 @@ TEST_F(PlayerTest, PlaysFlvTagsOfEachCodecOnTheVirtualClock)
         EXPECT_NEAR(sink->toneFrequency(), test::kToneHz, 5);
         EXPECT_NEAR(sink->soundSeconds(), 2.0, 0.15);
         EXPECT_NEAR(player->currentTime(), 2.0, 0.15);
+        EXPECT_NEAR(player->currentFps(), 25, 2);
     }
 }
 
