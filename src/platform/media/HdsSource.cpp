@@ -20,6 +20,12 @@ HdsSource::HdsSource(MediaPlayer& player, QNetworkAccessManager& network)
     , _player(player)
     , _network(network)
 {
+    connect(&player, &MediaPlayer::opened, this, [this] {
+        if (!_opening) {
+            stop();
+            _manifest.reset();
+        }
+    });
     connect(&player, &MediaPlayer::inputRoom, this, [this] {
         if (!_reply && pushPending())
             nextFragment();
@@ -30,6 +36,11 @@ HdsSource::HdsSource(MediaPlayer& player, QNetworkAccessManager& network)
 HdsSource::~HdsSource()
 {
     stop();
+}
+
+bool HdsSource::active() const
+{
+    return _reply || !_pending.empty();
 }
 
 void HdsSource::stop()
@@ -97,7 +108,9 @@ void HdsSource::start(const QUrl& address)
     _nextStartMs = 0;
     _ended = false;
     _seek.seekTo(-1);
+    _opening = true;
     _player.openTags(false);
+    _opening = false;
     _player.setSeekable(true);
     fetch(address, hds::kMaxManifestBytes, [this, address](const QByteArray& xml) {
         QString error;

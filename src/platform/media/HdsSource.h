@@ -31,6 +31,8 @@ public:
     // Opens the player and starts with the manifest's first media entry.
     void start(const QUrl& manifest);
     void stop();
+    // Downloading (or waiting for room to push what it has).
+    bool active() const;
 
     // Known once the manifest is read.
     const hds::Manifest* manifest() const { return _manifest ? &*_manifest : nullptr; }
@@ -66,6 +68,7 @@ private:
     std::deque<FlvTag> _pending;  // refused by a full player input
     SeekGate _seek;
     bool _ended = false;
+    bool _opening = false;
 };
 
 } // namespace vx::platform::media

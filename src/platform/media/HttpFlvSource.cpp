@@ -14,6 +14,10 @@ HttpFlvSource::HttpFlvSource(MediaPlayer& player, QNetworkAccessManager& network
     , _player(player)
     , _network(network)
 {
+    connect(&player, &MediaPlayer::opened, this, [this] {
+        if (!_opening)
+            stop();
+    });
     connect(&player, &MediaPlayer::inputRoom, this, [this] {
         if (pushPending())
             pump();
@@ -32,7 +36,9 @@ HttpFlvSource::~HttpFlvSource()
 void HttpFlvSource::start(const QUrl& address)
 {
     stop();
+    _opening = true;
     _player.openTags(false);
+    _opening = false;
     if (!isHttpAddress(address)) {
         _player.reportSourceError(QStringLiteral("unsupported address"), QStringLiteral("NetStream.Play.StreamNotFound"));
         return;
@@ -42,12 +48,18 @@ void HttpFlvSource::start(const QUrl& address)
     download(-1);
 }
 
+bool HttpFlvSource::active() const
+{
+    return _reply || !_pending.empty();
+}
+
 void HttpFlvSource::stop()
 {
     abandon(_reply, this);
     _pending.clear();
     _seek.seekTo(-1);
     _address = QUrl();
+    _ended = false;
 }
 
 void HttpFlvSource::download(qint64 seekMs)

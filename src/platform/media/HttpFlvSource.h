@@ -31,6 +31,8 @@ public:
     // Opens the player on the address and starts the download.
     void start(const QUrl& address);
     void stop();
+    // Downloading (or waiting for room to push what it has).
+    bool active() const;
 
 private:
     void download(qint64 seekMs);
@@ -48,6 +50,7 @@ private:
     std::deque<FlvTag> _pending; // demuxed, refused by a full player input
     SeekGate _seek;
     bool _ended = false;
+    bool _opening = false;
 };
 
 } // namespace vx::platform::media

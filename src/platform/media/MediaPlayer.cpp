@@ -167,6 +167,7 @@ void MediaPlayer::close()
 void MediaPlayer::startSession()
 {
     close();
+    emit opened();
     setState(MediaPlayerState::Loading);
     _timer->start(kTickMs, true);
 }

@@ -128,6 +128,8 @@ signals:
     // A tag source may push again; a seek asks it to deliver from this time.
     void inputRoom();
     void seekRequested(qint64 ms);
+    // A new source was opened: a tag source that did not open it stops.
+    void opened();
 
 private:
     struct TimedData {

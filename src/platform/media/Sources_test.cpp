@@ -179,3 +179,23 @@ TEST_F(SourceTest, KillingAPlayerEndsAReaderBlockedOnTheNetwork)
     // A bound far below the reader's own 30 s timeout: only waiting for that timeout reaches it.
     EXPECT_LT(timer.elapsed(), 5'000);
 }
+
+// Opening another source on the player stops the download that fed it.
+TEST_F(SourceTest, ASourceStopsWhenThePlayerOpensAnother)
+{
+    ASSERT_FALSE(test::makeClip("http.flv", kAvcAac).isEmpty());
+    ASSERT_FALSE(test::makeClip("clip.mp3", {"-vn", "-c:a", "libmp3lame"}).isEmpty());
+    test::FileServer server(test::clipDirectory());
+    server.holdName = "http.flv";
+    auto* source = new HttpFlvSource(*player, network);
+    source->start(server.url("http.flv"));
+    ASSERT_TRUE(test::waitFor([&] { return server.heldCount() == 1; }));
+    EXPECT_TRUE(source->active());
+    player->openAddress(server.url("clip.mp3"));
+    EXPECT_FALSE(source->active());
+    server.release();
+    ASSERT_TRUE(test::playUntil(clock, *player, [&] { return completed(); }));
+    // Only the file opened last played: sound, no pictures.
+    EXPECT_TRUE(sink->frames.isEmpty());
+    EXPECT_NEAR(sink->soundSeconds(), 2.0, 0.15);
+}
