@@ -133,6 +133,8 @@ TEST_F(PlayerTest, PauseHoldsTheClockAndSeekStartsAtTheTarget)
     EXPECT_EQ(player->currentTime(), at);
     EXPECT_EQ(sink->frames.size(), shown);
     EXPECT_EQ(player->state(), MediaPlayerState::Paused);
+    // Everything was pushed: what is left ahead of the playhead is buffered.
+    EXPECT_NEAR(player->bufferLength(), 2.0 - at, 0.1);
 
     player->seek(1.2);
     EXPECT_EQ(asked, 1200);
