@@ -343,11 +343,12 @@ void DecodeThread::runReader(const QString& url)
         const int index = packet->stream_index;
         if (index == videoIndex || index == audioIndex) {
             const AVStream* st = format->streams[index];
-            if (packet->pts != AV_NOPTS_VALUE) {
-                const qint64 ms = av_rescale_q(packet->pts, st->time_base, AVRational{1, 1000}) - startMs;
+            {
                 std::lock_guard lock(s.mutex);
-                s.news.latestMs = std::max(s.news.latestMs, ms);
                 s.news.bytesRead += packet->size;
+                if (packet->pts != AV_NOPTS_VALUE)
+                    s.news.latestMs = std::max(s.news.latestMs,
+                                               av_rescale_q(packet->pts, st->time_base, AVRational{1, 1000}) - startMs);
             }
             decoder.decode(index == videoIndex ? Track::Video : Track::Audio, packet);
         }

@@ -33,18 +33,18 @@ HttpFlvSource::~HttpFlvSource()
     stop();
 }
 
-void HttpFlvSource::start(const QUrl& address)
+void HttpFlvSource::start(const QUrl& address, bool live)
 {
     stop();
     _opening = true;
-    _player.openTags(false);
+    _player.openTags(live);
     _opening = false;
     if (!isHttpAddress(address)) {
         _player.reportSourceError(QStringLiteral("unsupported address"), QStringLiteral("NetStream.Play.StreamNotFound"));
         return;
     }
     _address = address;
-    _player.setSeekable(true);
+    _player.setSeekable(!live);
     download(-1);
 }
 

@@ -28,8 +28,9 @@ public:
     HttpFlvSource(MediaPlayer& player, QNetworkAccessManager& network);
     ~HttpFlvSource() override;
 
-    // Opens the player on the address and starts the download.
-    void start(const QUrl& address);
+    // Opens the player on the address and starts the download; a live
+    // stream (an endless file) cannot seek.
+    void start(const QUrl& address, bool live = false);
     void stop();
     // Downloading (or waiting for room to push what it has).
     bool active() const;

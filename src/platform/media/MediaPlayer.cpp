@@ -77,6 +77,13 @@ void MediaPlayer::setState(MediaPlayerState state)
         return;
     const bool wasBuffering = _state == MediaPlayerState::Buffering;
     _state = state;
+    // Presentation runs only while there is something to wait for or show.
+    const bool ticking = state == MediaPlayerState::Loading || state == MediaPlayerState::Buffering
+        || state == MediaPlayerState::Playing;
+    if (ticking && !_timer->isActive())
+        _timer->start(kTickMs, true);
+    else if (!ticking)
+        _timer->stop();
     emit stateChanged(state);
     if (wasBuffering != (state == MediaPlayerState::Buffering))
         emit bufferingChanged(!wasBuffering);
@@ -169,7 +176,6 @@ void MediaPlayer::startSession()
     close();
     emit opened();
     setState(MediaPlayerState::Loading);
-    _timer->start(kTickMs, true);
 }
 
 std::function<void()> MediaPlayer::notifier()
