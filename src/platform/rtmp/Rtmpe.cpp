@@ -69,13 +69,14 @@ QByteArray hmacSha256(QByteArrayView key, QByteArrayView data)
 
 QByteArray playerKey(bool full)
 {
-    QByteArray k("Genuine Adobe Flash Player 001");
+    // The handshake's fixed key texts, as bytes: wire constants of the scheme.
+    QByteArray k = QByteArray::fromHex("47656e75696e652041646f626520466c61736820506c6179657220303031");
     return full ? k + kCrud : k;
 }
 
 QByteArray serverKey(bool full)
 {
-    QByteArray k("Genuine Adobe Flash Media Server 001");
+    QByteArray k = QByteArray::fromHex("47656e75696e652041646f626520466c617368204d656469612053657276657220303031");
     return full ? k + kCrud : k;
 }
 

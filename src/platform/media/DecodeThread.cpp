@@ -1,0 +1,359 @@
+#include "platform/media/DecodeThread.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace vx::platform::media {
+
+struct DecodeThread::Shared {
+    Notify notify;
+    std::mutex mutex;
+    std::condition_variable wake; // the worker waits here
+    std::atomic<bool> stopping{false};
+    std::atomic<bool> notified{false};
+
+    // Under the mutex:
+    std::deque<ElementaryPacket> input;
+    qint64 inputBytes = 0;
+    bool inputEnded = false;
+    bool inputRefused = false;
+    quint64 generation = 0;
+    qint64 seekMs = -1;
+    qint64 outputBytes = 0;
+    News news;
+
+    std::thread thread;
+
+    void tell()
+    {
+        if (!notified.exchange(true) && notify)
+            notify();
+    }
+    // Waits, on the worker, for room in the output; false when the output of
+    // this generation is no longer wanted.
+    bool waitForRoom(std::unique_lock<std::mutex>& lock, quint64 gen)
+    {
+        wake.wait(lock, [&] { return stopping || generation != gen || outputBytes < kMaxOutputBytes; });
+        return !stopping && generation == gen;
+    }
+    template <class T> void deliver(T item, quint64 gen, std::deque<T> News::*queue)
+    {
+        std::unique_lock lock(mutex);
+        if (!waitForRoom(lock, gen))
+            return;
+        outputBytes += cost(item);
+        (news.*queue).push_back(std::move(item));
+        lock.unlock();
+        tell();
+    }
+};
+
+namespace {
+
+int interrupted(void* opaque)
+{
+    return static_cast<std::atomic<bool>*>(opaque)->load() ? 1 : 0;
+}
+
+} // namespace
+
+namespace {
+
+void quietLibraries()
+{
+    // The libraries' own log lines would go to stderr; failures come back as news.
+    static std::once_flag once;
+    std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
+}
+
+} // namespace
+
+DecodeThread::DecodeThread(Notify notify)
+    : _shared(std::make_shared<Shared>())
+{
+    quietLibraries();
+    _shared->notify = std::move(notify);
+    _shared->thread = std::thread([this] { runPushed(); });
+}
+
+DecodeThread::DecodeThread(const QString& url, Notify notify)
+    : _shared(std::make_shared<Shared>())
+{
+    quietLibraries();
+    _shared->notify = std::move(notify);
+    _shared->thread = std::thread([this, url] { runReader(url); });
+}
+
+DecodeThread::~DecodeThread()
+{
+    stop();
+}
+
+void DecodeThread::stop()
+{
+    Shared& s = *_shared;
+    {
+        std::lock_guard lock(s.mutex);
+        s.stopping = true;
+    }
+    s.wake.notify_all();
+    if (s.thread.joinable())
+        s.thread.join();
+}
+
+bool DecodeThread::push(ElementaryPacket packet)
+{
+    Shared& s = *_shared;
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.inputBytes + packet.data.size() > kMaxInputBytes || qsizetype(s.input.size()) >= kMaxInputPackets) {
+            s.inputRefused = true;
+            return false;
+        }
+        s.inputBytes += packet.data.size();
+        s.news.latestMs = std::max(s.news.latestMs, packet.ptsMs);
+        s.input.push_back(std::move(packet));
+    }
+    s.wake.notify_all();
+    return true;
+}
+
+void DecodeThread::endOfInput()
+{
+    {
+        std::lock_guard lock(_shared->mutex);
+        _shared->inputEnded = true;
+    }
+    _shared->wake.notify_all();
+}
+
+void DecodeThread::seek(qint64 ms)
+{
+    Shared& s = *_shared;
+    {
+        std::lock_guard lock(s.mutex);
+        ++s.generation;
+        s.input.clear();
+        s.inputBytes = 0;
+        s.inputEnded = false;
+        s.seekMs = ms;
+        s.outputBytes = 0;
+        s.news.video.clear();
+        s.news.audio.clear();
+        s.news.ended = false;
+        s.news.latestMs = -1;
+    }
+    s.wake.notify_all();
+}
+
+DecodeThread::News DecodeThread::take()
+{
+    Shared& s = *_shared;
+    s.notified = false;
+    std::lock_guard lock(s.mutex);
+    News out = std::move(s.news);
+    s.news = News{};
+    // Standing facts stay for the next reader of them.
+    s.news.opened = out.opened;
+    s.news.ended = out.ended;
+    s.news.durationMs = out.durationMs;
+    s.news.seekable = out.seekable;
+    s.news.latestMs = out.latestMs;
+    s.news.bytesRead = out.bytesRead;
+    s.news.error = out.error;
+    return out;
+}
+
+void DecodeThread::release(qint64 bytes)
+{
+    {
+        std::lock_guard lock(_shared->mutex);
+        _shared->outputBytes = std::max<qint64>(0, _shared->outputBytes - bytes);
+    }
+    _shared->wake.notify_all();
+}
+
+void DecodeThread::runPushed()
+{
+    Shared& s = *_shared;
+    Decoder decoder;
+    quint64 gen = 0;
+    decoder.onVideo = [&](VideoFrame f) { s.deliver(std::move(f), gen, &News::video); };
+    decoder.onAudio = [&](AudioChunk c) { s.deliver(std::move(c), gen, &News::audio); };
+    bool drained = false;
+    for (;;) {
+        ElementaryPacket packet;
+        bool flush = false;
+        {
+            std::unique_lock lock(s.mutex);
+            s.wake.wait(lock, [&] {
+                return s.stopping || !s.input.empty() || s.generation != gen || (s.inputEnded && !drained);
+            });
+            if (s.stopping)
+                return;
+            if (s.generation != gen) {
+                gen = s.generation;
+                flush = true;
+                drained = false;
+            } else if (!s.input.empty()) {
+                packet = std::move(s.input.front());
+                s.input.pop_front();
+                s.inputBytes -= packet.data.size();
+                if (s.inputRefused && s.inputBytes < kMaxInputBytes / 2) {
+                    s.inputRefused = false;
+                    s.news.inputRoom = true;
+                    lock.unlock();
+                    s.tell();
+                }
+            } else {
+                drained = true;
+            }
+        }
+        if (flush) {
+            decoder.flush();
+            continue;
+        }
+        if (drained) {
+            decoder.drain();
+            std::unique_lock lock(s.mutex);
+            if (s.generation == gen && s.inputEnded && s.input.empty()) {
+                s.news.ended = true;
+                lock.unlock();
+                s.tell();
+            }
+            continue;
+        }
+        decoder.decode(packet);
+    }
+}
+
+void DecodeThread::runReader(const QString& url)
+{
+    Shared& s = *_shared;
+    auto fail = [&](const QString& why) {
+        {
+            std::lock_guard lock(s.mutex);
+            s.news.error = why;
+        }
+        s.tell();
+    };
+    AVFormatContext* format = avformat_alloc_context();
+    format->interrupt_callback.callback = interrupted;
+    format->interrupt_callback.opaque = &s.stopping;
+    AVDictionary* options = nullptr;
+    // Only network reads: a playlist cannot point the reader at local files.
+    av_dict_set(&options, "protocol_whitelist", "http,https,tcp,tls,crypto", 0);
+    av_dict_set(&options, "rw_timeout", "30000000", 0);
+    const QByteArray address = url.toUtf8();
+    int rc = avformat_open_input(&format, address.constData(), nullptr, &options);
+    av_dict_free(&options);
+    if (rc < 0) {
+        if (!s.stopping)
+            fail(QStringLiteral("cannot open the address"));
+        return;
+    }
+    struct Closer {
+        AVFormatContext** f;
+        ~Closer() { avformat_close_input(f); }
+    } closer{&format};
+    if (avformat_find_stream_info(format, nullptr) < 0) {
+        if (!s.stopping)
+            fail(QStringLiteral("cannot read the stream's format"));
+        return;
+    }
+    Decoder decoder;
+    const int videoIndex = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    const int audioIndex = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    if (videoIndex >= 0) {
+        const AVStream* st = format->streams[videoIndex];
+        decoder.configure(Track::Video, st->codecpar, st->time_base.num, st->time_base.den);
+    }
+    if (audioIndex >= 0) {
+        const AVStream* st = format->streams[audioIndex];
+        decoder.configure(Track::Audio, st->codecpar, st->time_base.num, st->time_base.den);
+    }
+    if (decoder.codecName(Track::Video).isEmpty() && decoder.codecName(Track::Audio).isEmpty()) {
+        fail(QStringLiteral("nothing to decode: %1").arg(decoder.lastError()));
+        return;
+    }
+    quint64 gen = 0;
+    // Times count from the start of the file (an HLS stream starts late).
+    const qint64 startMs = format->start_time != AV_NOPTS_VALUE ? format->start_time / 1000 : 0;
+    decoder.onVideo = [&](VideoFrame f) {
+        f.ptsMs -= startMs;
+        s.deliver(std::move(f), gen, &News::video);
+    };
+    decoder.onAudio = [&](AudioChunk c) {
+        c.ptsMs -= startMs;
+        s.deliver(std::move(c), gen, &News::audio);
+    };
+    {
+        std::lock_guard lock(s.mutex);
+        s.news.opened = true;
+        s.news.durationMs = format->duration > 0 ? format->duration / 1000 : -1;
+        s.news.seekable = format->duration > 0 && format->pb && (format->pb->seekable & AVIO_SEEKABLE_NORMAL);
+    }
+    s.tell();
+
+    AVPacket* packet = av_packet_alloc();
+    struct PacketFree {
+        AVPacket** p;
+        ~PacketFree() { av_packet_free(p); }
+    } packetFree{&packet};
+    bool atEnd = false;
+    while (!s.stopping) {
+        qint64 seekMs = -1;
+        {
+            std::unique_lock lock(s.mutex);
+            // At the end, wait for a seek or the stop.
+            s.wake.wait(lock, [&] { return s.stopping || !atEnd || s.generation != gen; });
+            if (s.stopping)
+                break;
+            if (s.generation != gen) {
+                gen = s.generation;
+                seekMs = s.seekMs;
+            }
+        }
+        if (seekMs >= 0) {
+            av_seek_frame(format, -1, (seekMs + startMs) * (AV_TIME_BASE / 1000), AVSEEK_FLAG_BACKWARD);
+            decoder.flush();
+            atEnd = false;
+        }
+        rc = av_read_frame(format, packet);
+        if (rc < 0) {
+            if (s.stopping)
+                break;
+            decoder.drain();
+            atEnd = true;
+            std::unique_lock lock(s.mutex);
+            if (s.generation == gen) {
+                s.news.ended = true;
+                lock.unlock();
+                s.tell();
+            }
+            continue;
+        }
+        const int index = packet->stream_index;
+        if (index == videoIndex || index == audioIndex) {
+            const AVStream* st = format->streams[index];
+            {
+                std::lock_guard lock(s.mutex);
+                s.news.bytesRead += packet->size;
+                if (packet->pts != AV_NOPTS_VALUE)
+                    s.news.latestMs = std::max(s.news.latestMs,
+                                               av_rescale_q(packet->pts, st->time_base, AVRational{1, 1000}) - startMs);
+            }
+            decoder.decode(index == videoIndex ? Track::Video : Track::Audio, packet);
+        }
+        av_packet_unref(packet);
+    }
+}
+
+} // namespace vx::platform::media

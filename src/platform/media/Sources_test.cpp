@@ -1,0 +1,201 @@
+#include "platform/media/HttpFlvSource.h"
+#include "platform/media/MediaTestSupport.h"
+
+#include <QFile>
+#include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+
+using namespace vx::platform;
+using namespace vx::platform::media;
+
+namespace {
+
+const QStringList kAvcAac{"-c:v", "libx264", "-g", "25", "-c:a", "aac"};
+
+class SourceTest : public test::PlayerTest {
+protected:
+    QNetworkAccessManager network;
+    QStringList codes;
+    double duration = 0;
+
+    void SetUp() override
+    {
+        test::PlayerTest::SetUp();
+        QObject::connect(player.get(), &MediaPlayer::netStatus, [this](const QString& code, const QString&) { codes << code; });
+        QObject::connect(player.get(), &MediaPlayer::durationChanged, [this](double d) { duration = d; });
+    }
+
+    void expectPattern()
+    {
+        const QImage reference(test::referencePicture());
+        ASSERT_FALSE(reference.isNull());
+        ASSERT_GE(sink->frames.size(), 45);
+        EXPECT_EQ(sink->frames.front().size, QSize(test::kWidth, test::kHeight));
+        EXPECT_TRUE(test::near(sink->frames.front().probe, reference.pixel(test::kProbeX, test::kProbeY)));
+    }
+};
+
+} // namespace
+
+// A progressive FLV download plays as it arrives: pictures, tone, the
+// duration from its metadata, and every byte counted.
+TEST_F(SourceTest, PlaysAnFlvFileOverHttp)
+{
+    const QString path = test::makeClip("http.flv", kAvcAac);
+    ASSERT_FALSE(path.isEmpty());
+    test::FileServer server(test::clipDirectory());
+    auto* source = new HttpFlvSource(*player, network);
+    source->start(server.url("http.flv"));
+    ASSERT_TRUE(test::playUntil(clock, *player, [&] { return completed(); }));
+    expectPattern();
+    EXPECT_NEAR(sink->toneFrequency(), test::kToneHz, 5);
+    EXPECT_NEAR(duration, 2.0, 0.1);
+    EXPECT_EQ(player->bytesLoaded(), QFile(path).size());
+    EXPECT_EQ(player->bytesTotal(), QFile(path).size());
+    EXPECT_TRUE(player->canSeek());
+}
+
+// A seek downloads the file again and shows nothing before the target.
+TEST_F(SourceTest, SeeksAnFlvFileByDownloadingItAgain)
+{
+    ASSERT_FALSE(test::makeClip("http.flv", kAvcAac).isEmpty());
+    test::FileServer server(test::clipDirectory());
+    auto* source = new HttpFlvSource(*player, network);
+    source->start(server.url("http.flv"));
+    ASSERT_TRUE(test::playUntil(clock, *player, [&] { return player->currentTime() >= 0.3; }));
+    const qsizetype before = sink->frames.size();
+    player->seek(1.3);
+    ASSERT_TRUE(test::playUntil(clock, *player, [&] { return completed(); }));
+    EXPECT_EQ(server.requests, 2);
+    ASSERT_GT(sink->frames.size(), before);
+    EXPECT_GE(sink->frames[before].ptsMs, 1300);
+    EXPECT_LT(sink->frames[before].ptsMs, 1350);
+}
+
+// A missing file, a broken stream and a tag larger than the bound end in
+// the error state with a status code, before anything is played.
+TEST_F(SourceTest, FailsOnMissingAndHostileFlvFiles)
+{
+    const QByteArray header = QByteArray::fromHex("464c5601050000000900000000");
+    const struct {
+        const char* name;
+        QByteArray body; // empty: not served
+        const char* code;
+    } cases[] = {
+        {"missing", {}, "NetStream.Play.StreamNotFound"},
+        {"not FLV", QByteArray("<html>not found</html>"), "NetStream.Play.Failed"},
+        {"tag beyond the bound", header + QByteArray::fromHex("09ffffff00000000000000") + QByteArray(1000, 'x'),
+         "NetStream.Play.Failed"},
+    };
+    test::FileServer server(test::clipDirectory());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        renew();
+        codes.clear();
+        QObject::connect(player.get(), &MediaPlayer::netStatus, [this](const QString& code, const QString&) { codes << code; });
+        server.overrideName = c.body.isEmpty() ? QString() : QStringLiteral("served.flv");
+        server.overrideBody = c.body;
+        auto* source = new HttpFlvSource(*player, network);
+        source->start(server.url("served.flv"));
+        ASSERT_TRUE(test::waitFor([&] { return player->state() == MediaPlayerState::PlaybackError; }));
+        EXPECT_EQ(codes.last(), c.code);
+        EXPECT_TRUE(sink->frames.isEmpty());
+    }
+}
+
+// MP4, MP3 and HLS are read by libavformat on the decode thread and play on
+// the same clock: pictures where there is video, the tone, the duration.
+TEST_F(SourceTest, PlaysFilesAndHlsThroughLibavformat)
+{
+    const struct {
+        const char* file;
+        QStringList args;
+        bool video;
+    } clips[] = {
+        {"clip.mp4", kAvcAac + QStringList{"-movflags", "+faststart"}, true},
+        {"clip.mp3", {"-vn", "-c:a", "libmp3lame"}, false},
+        {"clip.m3u8", kAvcAac + QStringList{"-f", "hls", "-hls_time", "1", "-hls_playlist_type", "vod"}, true},
+    };
+    test::FileServer server(test::clipDirectory());
+    for (const auto& c : clips) {
+        SCOPED_TRACE(c.file);
+        ASSERT_FALSE(test::makeClip(c.file, c.args).isEmpty());
+        renew();
+        duration = 0;
+        QObject::connect(player.get(), &MediaPlayer::durationChanged, [this](double d) { duration = d; });
+        player->openAddress(server.url(c.file));
+        ASSERT_TRUE(test::playUntil(clock, *player, [&] { return completed(); }));
+        EXPECT_EQ(events.mid(0, 4), (QStringList{"loading", "ready", "buffering", "playing"}));
+        if (c.video)
+            expectPattern();
+        else
+            EXPECT_TRUE(sink->frames.isEmpty());
+        EXPECT_NEAR(sink->toneFrequency(), test::kToneHz, 5);
+        EXPECT_NEAR(sink->soundSeconds(), 2.0, 0.15);
+        EXPECT_NEAR(duration, 2.0, 0.15);
+        EXPECT_GT(player->bytesLoaded(), 0);
+    }
+}
+
+// A seekable file seeks on the decode thread; playback goes on from there.
+TEST_F(SourceTest, SeeksAnMp4File)
+{
+    ASSERT_FALSE(test::makeClip("clip.mp4", kAvcAac + QStringList{"-movflags", "+faststart"}).isEmpty());
+    test::FileServer server(test::clipDirectory());
+    player->openAddress(server.url("clip.mp4"));
+    ASSERT_TRUE(test::playUntil(clock, *player, [&] { return player->currentTime() >= 0.3; }));
+    EXPECT_TRUE(player->canSeek());
+    const qsizetype before = sink->frames.size();
+    player->seek(1.5);
+    ASSERT_TRUE(test::playUntil(clock, *player, [&] { return completed(); }));
+    ASSERT_GT(sink->frames.size(), before);
+    EXPECT_GE(sink->frames[before].ptsMs, 1500);
+    EXPECT_LT(sink->frames[before].ptsMs, 1550);
+}
+
+// An address that answers 404 ends in the error state.
+TEST_F(SourceTest, ReportsAMissingFileReadByLibavformat)
+{
+    test::FileServer server(test::clipDirectory());
+    player->openAddress(server.url("absent.mp4"));
+    ASSERT_TRUE(test::waitFor([&] { return player->state() == MediaPlayerState::PlaybackError; }));
+    EXPECT_EQ(codes.last(), "NetStream.Play.StreamNotFound");
+}
+
+// Killing a player whose reader waits on a server that never answers ends
+// its decode thread at once: the destructor does not wait for a timeout.
+TEST_F(SourceTest, KillingAPlayerEndsAReaderBlockedOnTheNetwork)
+{
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    player->openAddress(QUrl(QStringLiteral("http://127.0.0.1:%1/never.mp4").arg(silent.serverPort())));
+    ASSERT_TRUE(test::waitFor([&] { return silent.hasPendingConnections(); }));
+    QElapsedTimer timer;
+    timer.start();
+    player.reset();
+    // A bound far below the reader's own 30 s timeout: only waiting for that timeout reaches it.
+    EXPECT_LT(timer.elapsed(), 5'000);
+}
+
+// Opening another source on the player stops the download that fed it.
+TEST_F(SourceTest, ASourceStopsWhenThePlayerOpensAnother)
+{
+    ASSERT_FALSE(test::makeClip("http.flv", kAvcAac).isEmpty());
+    ASSERT_FALSE(test::makeClip("clip.mp3", {"-vn", "-c:a", "libmp3lame"}).isEmpty());
+    test::FileServer server(test::clipDirectory());
+    server.holdName = "http.flv";
+    auto* source = new HttpFlvSource(*player, network);
+    source->start(server.url("http.flv"));
+    ASSERT_TRUE(test::waitFor([&] { return server.heldCount() == 1; }));
+    EXPECT_TRUE(source->active());
+    player->openAddress(server.url("clip.mp3"));
+    EXPECT_FALSE(source->active());
+    server.release();
+    ASSERT_TRUE(test::playUntil(clock, *player, [&] { return completed(); }));
+    // Only the file opened last played: sound, no pictures.
+    EXPECT_TRUE(sink->frames.isEmpty());
+    EXPECT_NEAR(sink->soundSeconds(), 2.0, 0.15);
+}

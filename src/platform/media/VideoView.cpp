@@ -1,0 +1,73 @@
+#include "platform/media/VideoView.h"
+
+#include "platform/media/MediaPlayer.h"
+
+#include <QPainter>
+
+namespace vx::platform::media {
+
+const VideoViewStyle& VideoViewStyle::standard()
+{
+    static const VideoViewStyle style;
+    return style;
+}
+
+VideoView::VideoView(QWidget* parent, const VideoViewStyle& style)
+    : Component(parent)
+    , _st(style)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+VideoView::~VideoView() = default;
+
+void VideoView::setPlayer(MediaPlayer* player)
+{
+    disconnect(_connection);
+    _player = player;
+    _frame = player ? player->currentFrame() : QImage();
+    if (player)
+        _connection = connect(player, &MediaPlayer::videoFrame, this, [this](const QImage& frame) { setFrame(frame); });
+    update();
+}
+
+void VideoView::setFrame(const QImage& frame)
+{
+    _frame = frame;
+    update();
+}
+
+void VideoView::setSmoothing(bool on)
+{
+    if (on != _smoothing) {
+        _smoothing = on;
+        update();
+    }
+}
+
+QRect VideoView::fit(QSize picture, QRect area)
+{
+    if (picture.isEmpty() || area.isEmpty())
+        return {};
+    const QSize size = picture.scaled(area.size(), Qt::KeepAspectRatio);
+    return QRect(area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size);
+}
+
+QRect VideoView::frameRect() const
+{
+    return fit(_frame.size(), rect());
+}
+
+void VideoView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRect target = frameRect();
+    if (target != rect())
+        p.fillRect(rect(), _st.background);
+    if (!target.isEmpty()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform, _smoothing);
+        p.drawImage(target, _frame);
+    }
+}
+
+} // namespace vx::platform::media

@@ -1,0 +1,50 @@
+// Shows a player's pictures: the latest one, scaled to fit the view with its
+// aspect kept, on the style's background.
+#pragma once
+
+#include "platform/ui/Component.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPointer>
+
+namespace vx::platform::media {
+
+class MediaPlayer;
+
+struct VideoViewStyle {
+    QColor background = Qt::black; // around a picture of another aspect, and before the first
+
+    static const VideoViewStyle& standard();
+};
+
+class VideoView : public ui::Component {
+    Q_OBJECT
+public:
+    explicit VideoView(QWidget* parent = nullptr, const VideoViewStyle& style = VideoViewStyle::standard());
+    ~VideoView() override;
+
+    // Shows this player's pictures from now on; nothing stops showing them.
+    void setPlayer(MediaPlayer* player);
+    void setFrame(const QImage& frame);
+    const QImage& frame() const { return _frame; }
+    // Smooth scaling, at a price in drawing time.
+    void setSmoothing(bool on);
+    bool smoothing() const { return _smoothing; }
+    // Where the picture lands in the view.
+    QRect frameRect() const;
+    // The picture's size fitted into the area, aspect kept, centred.
+    static QRect fit(QSize picture, QRect area);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const VideoViewStyle& _st;
+    QPointer<MediaPlayer> _player;
+    QMetaObject::Connection _connection;
+    QImage _frame;
+    bool _smoothing = false;
+};
+
+} // namespace vx::platform::media
