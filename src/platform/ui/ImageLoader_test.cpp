@@ -1,6 +1,7 @@
 #include "platform/runtime/VirtualClock.h"
 #include "platform/ui/ImageLoader.h"
 #include "platform/ui/ImageView.h"
+#include "testsupport/SpinUntil.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -93,7 +94,7 @@ TEST_F(Pictures, SecondRequestIsServedFromTheCache)
     ImageLoader loader;
     Answer first, second;
     loader.load(url("red.png"), &context, into(first));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return first.called; }, 5000));
+    ASSERT_TRUE(vx::test::spinUntil([&] { return first.called; }));
     ASSERT_NE(first.image, nullptr);
     EXPECT_EQ(first.image->image.size(), QSize(4, 3));
 
@@ -110,7 +111,7 @@ TEST_F(Pictures, ConcurrentRequestsShareOneFetch)
     Answer a, b;
     loader.load(url("red.png"), &context, into(a));
     loader.load(url("red.png"), &context, into(b));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return a.called && b.called; }, 5000));
+    ASSERT_TRUE(vx::test::spinUntil([&] { return a.called && b.called; }));
     EXPECT_NE(b.image, nullptr);
     EXPECT_EQ(requests.value("red.png"), 1);
 }
@@ -122,7 +123,7 @@ TEST_F(Pictures, CacheIsBoundedBySize)
     for (const char* name : {"red.png", "blue.png", "red.png"}) {
         Answer answer;
         loader.load(url(name), &context, into(answer));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return answer.called; }, 5000));
+        ASSERT_TRUE(vx::test::spinUntil([&] { return answer.called; }));
     }
     EXPECT_EQ(requests.value("red.png"), 2);
     EXPECT_NE(loader.cached(url("red.png")), nullptr);
@@ -136,7 +137,7 @@ TEST_F(Pictures, FailedLoadsReportTheReason)
     for (const char* name : {"missing.png", "junk.png"}) {
         Answer answer;
         loader.load(url(name), &context, into(answer));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return answer.called; }, 5000));
+        ASSERT_TRUE(vx::test::spinUntil([&] { return answer.called; }));
         EXPECT_EQ(answer.image, nullptr) << name;
         EXPECT_FALSE(answer.error.isEmpty()) << name;
         EXPECT_EQ(loader.cached(url(name)), nullptr);
@@ -149,7 +150,7 @@ TEST_F(Pictures, FailedLoadsReportTheReason)
     view.addEventListener(ImageView::IO_ERROR, &view, [&](Event& e) { reason = e.dataAs<QString>(); });
     view.addEventListener(ImageView::COMPLETE, &view, [&](Event&) { ++completes; });
     view.setSource(url("missing.png").toString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !reason.isEmpty(); }, 5000));
+    ASSERT_TRUE(vx::test::spinUntil([&] { return !reason.isEmpty(); }));
     EXPECT_FALSE(view.hasContent());
     EXPECT_EQ(completes, 0);
 }
@@ -163,7 +164,7 @@ TEST_F(Pictures, NoAnswerAfterTheContextIsGone)
     loader.load(url("red.png"), doomed, into(lost));
     loader.load(url("red.png"), &context, into(kept));
     delete doomed;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return kept.called; }, 5000));
+    ASSERT_TRUE(vx::test::spinUntil([&] { return kept.called; }));
     EXPECT_FALSE(lost.called);
 }
 
@@ -180,8 +181,11 @@ TEST_F(Pictures, ViewTakesOnlyTheLatestSource)
     view.setSource(url("red.png").toString());
     view.setSource(url("blue.png").toString());
     EXPECT_EQ(view.sizeHint(), QSize(10, 10));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return requests.value("red.png") && !completes.isEmpty(); }, 5000));
-    QTest::qWait(50); // let the stale answer arrive too
+    // Both answers in and handled, the stale one too.
+    ASSERT_TRUE(vx::test::spinUntil([&] {
+        return requests.value("red.png") && requests.value("blue.png") && !completes.isEmpty()
+               && vx::test::allAnswered(*loader.network());
+    }));
     EXPECT_EQ(completes, QStringList({url("blue.png").toString()}));
     EXPECT_EQ(view.contentSize(), QSize(64, 64));
 }

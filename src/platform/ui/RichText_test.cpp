@@ -1,11 +1,14 @@
 #include "platform/ui/RichTextSanitizer.h"
 #include "platform/ui/RichTextView.h"
+#include "testsupport/SpinUntil.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -125,6 +128,8 @@ TEST(RichTextView, DocumentLoadsNoResources)
 
     int requests = 0;
     QHttpServer server;
+    // A request of the test's own, answered after anything the view sent before it.
+    server.route("/barrier", [] { return QHttpServerResponse(QHttpServerResponse::StatusCode::Ok); });
     server.route("/<arg>", [&](const QString&) {
         ++requests;
         return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
@@ -134,7 +139,10 @@ TEST(RichTextView, DocumentLoadsNoResources)
                      .arg(port));
     view.resize(200, 50);
     view.grab();
-    QTest::qWait(50);
+    QNetworkAccessManager access;
+    QNetworkReply* barrier = access.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/barrier").arg(port))));
+    ASSERT_TRUE(vx::test::spinUntil([&] { return barrier->isFinished(); }));
+    EXPECT_EQ(barrier->error(), QNetworkReply::NoError);
     EXPECT_EQ(requests, 0);
     EXPECT_EQ(view.toPlainText(), "t");
 }
