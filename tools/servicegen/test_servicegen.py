@@ -257,6 +257,9 @@ class GeneratorTest(unittest.TestCase):
             package = "com.kestrova.app.features.broadcast"
             plain = true
             fields = ["lecturePKStr: text"]
+            [[record]]
+            name = "MeetingDataFDTO"
+            package = "com.kestrova.proxy.flashproxy.features.olv.impl"
             """, "s.toml": """
             package = "com.kestrova.proxy.flashproxy.features.s.pub"
             [service]
@@ -275,6 +278,9 @@ class GeneratorTest(unittest.TestCase):
         plain = (out / "app/features/broadcast/EventRecords.h").read_text()
         self.assertIn("struct FinishFileInfoFromWowza : public ::vx::platform::amf::Record {", plain)
         self.assertIn('"com.kestrova.app.features.broadcast.FinishFileInfoFromWowza"', plain)
+        olv = (out / "proxy/flashproxy/features/olv/impl/EventRecords.h").read_text()
+        self.assertIn("namespace vx::flashproxy::olv {", olv)
+        self.assertIn('"com.kestrova.proxy.flashproxy.features.olv.impl.MeetingDataFDTO"', olv)
         # The service-only table writes no records of its own, and nothing registers it.
         self.assertFalse(any((out / "proxy/flashproxy/features/s/pub").glob("*Records.h")))
         self.assertNotIn("registerSRecords", (out / "proxy/flashproxy/infra/RecordRegistration.cpp").read_text())

@@ -10,7 +10,9 @@
 #include "proxy/flashproxy/features/helper/pub/ConnectionRecords.h"
 #include "proxy/flashproxy/features/booth/pub/BoothRecords.h"
 #include "proxy/flashproxy/features/location/impl/LocationServiceProxy.h"
+#include "proxy/flashproxy/features/media/impl/MediaServiceProxy.h"
 #include "proxy/flashproxy/features/questions/impl/QuestionsServiceProxy.h"
+#include "proxy/flashproxy/features/slideshow/impl/SlideshowServiceProxy.h"
 #include "proxy/flashproxy/infra/data/ConnectResult.h"
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
 #include "platform/remoting/AmfChannel.h"
@@ -575,6 +577,35 @@ TEST_F(RemoteCallTest, CallsOfSeveralStubsInOneTurnShareOneRequestInCallOrder)
     EXPECT_EQ(batch[0].arguments[0].toString(), QStringLiteral("RC(2)"));
     EXPECT_EQ(batch[1].operation, QStringLiteral("addQuestion"));
     EXPECT_EQ(batch[2].arguments[0].toString(), QStringLiteral("RC(3)"));
+}
+
+// The slideshow and the media service each have a SetOrderHandlerInterface of their own; one object
+// may implement both, and each stub finds it through its own interface.
+TEST_F(RemoteCallTest, HandlerInterfacesOfOneNameInTwoPackagesServeOneObject)
+{
+    struct Both : slideshow::SetOrderHandlerInterface, media::SetOrderHandlerInterface {
+        int answers = 0;
+        int refusals = 0;
+        void setOrderHandleReturn() override { ++answers; }
+        void setOrderHandleOperationNotAllowedException(const std::shared_ptr<OperationNotAllowedException>&) override
+        {
+            ++refusals;
+        }
+    };
+    auto slides = std::make_shared<slideshow::SlideshowServiceProxy>();
+    auto mediaStub = std::make_shared<media::MediaServiceProxy>();
+    facade->registerProxy(slides);
+    facade->registerProxy(mediaStub);
+    server.setAnswer(QStringLiteral("SlideshowServiceInterface"), QStringLiteral("setOrder"), amf::Value());
+    server.setFault(QStringLiteral("MediaServiceInterface"), QStringLiteral("setOrder"),
+                    ServerFault::exception(QStringLiteral("E"), QStringLiteral("refused"),
+                                           amf::Value(std::make_shared<OperationNotAllowedException>())));
+    auto both = std::make_shared<Both>();
+    slides->setOrder(both, QStringLiteral("W1"), {});
+    mediaStub->setOrder(both, {});
+    ASSERT_TRUE(waitFor([&] { return both->answers + both->refusals == 2; }));
+    EXPECT_EQ(both->answers, 1);
+    EXPECT_EQ(both->refusals, 1);
 }
 
 } // namespace
