@@ -66,11 +66,23 @@ Table format (TOML):
   [[service.push]]
   type = "RepEnteredBooth"
   payload = "RepFDTO"               # omitted: payload not read
-  listener = true                   # RepEnteredBoothListenerInterface
+  listener = true                   # RepEnteredBoothListenerInterface; or a name, which
+                                    # several types of the service may share (one
+                                    # interface, one method per type)
   clears = "getState"               # a cached operation cleared first
+  nonempty = "updatedQuestion.answers"  # a list in the payload that consumers index:
+                                    # a message where it is null or empty is dropped
+                                    # with a warning
+
+A table may have records and no service, or a service and no records. A
+service's "namespace" overrides the one its package gives by the layout.
+Every generated class is declared once per namespace: a record, handler,
+listener, interface, constants class or stub emitted twice is refused.
 
 Field types: text, number, int32, flag, date, object, list [of T],
-observable list [of T], or a record's name.
+observable list [of T], or a record's name. An untyped list keeps its items as
+they came; a list of a common base (list of FlashDTO) holds records of several
+kinds, each decoded into its own class.
 """
 
 from __future__ import annotations
@@ -205,6 +217,7 @@ class Push:
     payload: Type | None
     listener: str | None
     clears: str | None
+    nonempty: list  # field path to a list that must hold an item
     where: str
 
 
@@ -442,15 +455,17 @@ def parse_enum(table: Table, doc: dict, data: dict, index: int) -> Enum:
 
 def parse_service(table: Table, doc: dict, data: dict) -> Service:
     where = f"{table.path.name}: service"
-    check_keys(where, data, {"interface", "registry", "destination", "stub", "package", "operation", "push"},
-               {"interface", "registry"})
+    check_keys(where, data, {"interface", "registry", "destination", "stub", "package", "namespace", "operation",
+                             "push"}, {"interface", "registry"})
     interface = check_ident(where, "interface", data["interface"])
     package = data.get("package", doc.get("package"))
     if not isinstance(package, str):
         raise TableError(f"{where}: no package")
-    namespace = derived_namespace(package) or doc.get("namespace")
+    namespace = data.get("namespace") or derived_namespace(package) or doc.get("namespace")
     if namespace is None:
         raise TableError(f"{where}: package '{package}' has no namespace by the layout")
+    if not re.match(r"^vx(::[A-Za-z_][A-Za-z0-9_]*)*$", namespace):
+        raise TableError(f"{where}: namespace '{namespace}' is not of the form vx::a::b")
     stub = data.get("stub", interface.replace("Interface", "Proxy"))
     operations = []
     for i, op in enumerate(data.get("operation", [])):
@@ -459,6 +474,10 @@ def parse_service(table: Table, doc: dict, data: dict) -> Service:
         oname = check_ident(owhere, "name", op["name"])
         owhere = f"{where}: operation '{oname}'"
         args = [parse_field(owhere, a, {}) for a in op.get("args", [])]
+        names = [a.cpp for a in args]
+        for a in args:
+            if names.count(a.cpp) > 1:
+                raise TableError(f"{owhere}: argument '{a.cpp}' is listed twice")
         result = op.get("result", "none")
         rtype = None if result == "none" else parse_type(owhere + ": result", result)
         throws = op.get("throws", [])
@@ -478,7 +497,7 @@ def parse_service(table: Table, doc: dict, data: dict) -> Service:
     pushes = []
     for i, p in enumerate(data.get("push", [])):
         pwhere = f"{where}: push #{i + 1}"
-        check_keys(pwhere, p, {"type", "payload", "listener", "clears"}, {"type"})
+        check_keys(pwhere, p, {"type", "payload", "listener", "clears", "nonempty"}, {"type"})
         ptype = check_ident(pwhere, "type", p["type"])
         pwhere = f"{where}: push '{ptype}'"
         if any(x.type == ptype for x in pushes):
@@ -494,7 +513,14 @@ def parse_service(table: Table, doc: dict, data: dict) -> Service:
         clears = p.get("clears")
         if clears is not None and not any(o.name == clears and o.cached for o in operations):
             raise TableError(f"{pwhere}: 'clears' names '{clears}', which is no cached operation of the service")
-        pushes.append(Push(ptype, payload, listener, clears, pwhere))
+        nonempty = p.get("nonempty")
+        if nonempty is not None:
+            if payload is None or payload.kind != "record":
+                raise TableError(f"{pwhere}: 'nonempty' needs a record payload")
+            nonempty = nonempty.split(".")
+            for part in nonempty:
+                check_ident(pwhere, "field in 'nonempty'", part)
+        pushes.append(Push(ptype, payload, listener, clears, nonempty or [], pwhere))
     return Service(interface, data.get("destination", interface), data["registry"], stub, package, namespace,
                    operations, pushes, where)
 
@@ -608,6 +634,20 @@ class Model:
         for p in s.pushes:
             if p.payload is not None:
                 self.check_type(f"{p.where}: payload", p.payload)
+            if p.nonempty:
+                self.check_path(p)
+
+    def check_path(self, p: Push):
+        t = p.payload
+        for i, part in enumerate(p.nonempty):
+            if t.kind != "record":
+                raise TableError(f"{p.where}: 'nonempty': '{p.nonempty[i - 1]}' is no record")
+            match = [f for f in self.all_fields(self.records[t.record]) if f.wire == part]
+            if not match:
+                raise TableError(f"{p.where}: 'nonempty': {t.record} has no field '{part}'")
+            t = match[0].type
+        if t.kind not in ("list", "observable list"):
+            raise TableError(f"{p.where}: 'nonempty': '{p.nonempty[-1]}' is no list")
 
     def is_kind_of(self, name: str, ancestor: str) -> bool:
         return any(r.name == ancestor for r in self.chain(self.records[name]))
@@ -740,9 +780,10 @@ def emit_header(model: Model, g: Group) -> str:
 
 def to_value(model: Model, f: Field) -> str:
     # A text never set travels as null, not as an empty string.
+    # Members through this->: a field may be called like a parameter (index, value).
     if f.type.kind == "text":
-        return f"amf::textValue({f.cpp})"
-    expr = f"amf::toValue({f.cpp})"
+        return f"amf::textValue(this->{f.cpp})"
+    expr = f"amf::toValue(this->{f.cpp})"
     if f.type.kind == "observable list":
         expr = f"amf::toArrayCollection({expr})"
     return expr
@@ -797,7 +838,7 @@ def emit_source(model: Model, g: Group) -> str:
         if r.fields:
             lines.append("    switch (index) {")
             for i, f in enumerate(r.fields):
-                lines.append(f"    case {first + i}: amf::fromValue(value, {f.cpp}); return;")
+                lines.append(f"    case {first + i}: amf::fromValue(value, this->{f.cpp}); return;")
             lines.append("    default: break;")
             lines.append("    }")
         if base:
@@ -1022,6 +1063,15 @@ def emit_handlers(model: Model, s: Service) -> str:
     return "\n".join(lines)
 
 
+def listener_groups(s: Service) -> dict:
+    """Listener interface name -> the pushed types it handles, in table order."""
+    groups: dict[str, list] = {}
+    for p in s.pushes:
+        if p.listener:
+            groups.setdefault(p.listener, []).append(p)
+    return groups
+
+
 def emit_listeners(model: Model, s: Service) -> str:
     lines = generated_banner(s)
     listeners = [p for p in s.pushes if p.listener]
@@ -1038,13 +1088,15 @@ def emit_listeners(model: Model, s: Service) -> str:
     lines.append(f"namespace {s.namespace} {{")
     lines.append("")
     message = model.records["ServerMessage"].qualified
-    for p in listeners:
-        payload = param_type(model, p.payload) if p.payload else "const ::vx::platform::amf::Value&"
-        lines.append(f"// Handles a pushed \"{p.type}\" message with its data object.")
-        lines.append(f"class {p.listener} {{")
+    for listener, pushes in listener_groups(s).items():
+        kinds = ", ".join(f'"{p.type}"' for p in pushes)
+        lines.append(f"// Handles a pushed {kinds} message with its data object.")
+        lines.append(f"class {listener} {{")
         lines.append("public:")
-        lines.append(f"    virtual ~{p.listener}() = default;")
-        lines.append(f"    virtual void handle{p.type}Message(const std::shared_ptr<{message}>& message, {payload} data) = 0;")
+        lines.append(f"    virtual ~{listener}() = default;")
+        for p in pushes:
+            payload = param_type(model, p.payload) if p.payload else "const ::vx::platform::amf::Value&"
+            lines.append(f"    virtual void handle{p.type}Message(const std::shared_ptr<{message}>& message, {payload} data) = 0;")
         lines.append("};")
         lines.append("")
     lines.append(f"}} // namespace {s.namespace}")
@@ -1193,7 +1245,10 @@ def emit_stub_source(model: Model, s: Service) -> str:
         lines.append("    static const QList<PushRoute> routes{")
         for p in s.pushes:
             clears = cpp_string(p.clears) if p.clears else "QString()"
-            lines.append(f"        {{{c}::{p.type}, {c}::{p.type}Notification, {clears}}},")
+            path = ""
+            if p.nonempty:
+                path = ", {" + ", ".join(cpp_string(n) for n in p.nonempty) + "}"
+            lines.append(f"        {{{c}::{p.type}, {c}::{p.type}Notification, {clears}{path}}},")
         lines.append("    };")
         lines.append("    routePush(event, routes);")
     else:
@@ -1224,10 +1279,41 @@ def emit_registry_names(model: Model) -> str:
     return "\n".join(lines)
 
 
+def check_classes(model: Model):
+    """Every generated class once per namespace."""
+    seen: dict[tuple, str] = {}
+
+    def claim(namespace: str, name: str, where: str):
+        key = (namespace, name)
+        if key in seen:
+            raise TableError(f"{where}: class {namespace}::{name} is emitted twice (also by {seen[key]})")
+        seen[key] = where
+
+    for t in model.tables:
+        for g in t.groups.values():
+            for r in g.records:
+                claim(g.namespace, r.name, r.where)
+            for e in g.enums:
+                claim(g.namespace, e.name, e.where)
+    for t in model.tables:
+        s = t.service
+        if s is None:
+            continue
+        claim(s.namespace, s.interface, s.where)
+        claim(s.namespace, s.stub, s.where)
+        if s.pushes:
+            claim(s.namespace, s.constants_class, s.where)
+        for op in s.operations:
+            claim(s.namespace, op.handler, op.where)
+        for listener, pushes in listener_groups(s).items():
+            claim(s.namespace, listener, pushes[0].where)
+
+
 def services(model: Model) -> list:
     out = [t.service for t in model.tables if t.service]
     for s in out:
         check_stub_service(model, s)
+    check_classes(model)
     return out
 
 
@@ -1252,6 +1338,7 @@ def service_outputs(model: Model) -> dict:
 
 
 def outputs(model: Model) -> dict:
+    check_classes(model)
     files = {}
     for t in model.tables:
         for g in t.groups.values():

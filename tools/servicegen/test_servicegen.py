@@ -64,6 +64,16 @@ class GeneratorTest(unittest.TestCase):
             "unknown fault reaction": (BASE + '\n[service]\ninterface = "XServiceInterface"\nregistry = "X_PROXY"\n'
                                        '[[service.operation]]\nname = "op"\non_fault = "retry"\n',
                                        "on_fault must be one of"),
+            "argument twice": (BASE + '\n[service]\ninterface = "XServiceInterface"\nregistry = "X_PROXY"\n'
+                               '[[service.operation]]\nname = "op"\nargs = ["key: text", "key: number"]\n',
+                               "operation 'op': argument 'key' is listed twice"),
+            "handler class twice": (BASE + '\n[service]\ninterface = "XServiceInterface"\nregistry = "X_PROXY"\n'
+                                    '[[service.operation]]\nname = "a"\nhandler = "SharedHandlerInterface"\n'
+                                    '[[service.operation]]\nname = "b"\nhandler = "SharedHandlerInterface"\n',
+                                    "class vx::flashproxy::SharedHandlerInterface is emitted twice"),
+            "handler named like a record": (BASE + '\n[service]\ninterface = "XServiceInterface"\nregistry = "X_PROXY"\n'
+                                            '[[service.operation]]\nname = "op"\nhandler = "FlashDTO"\n',
+                                            "class vx::flashproxy::FlashDTO is emitted twice"),
         }
         for what, (text, message) in cases.items():
             with self.subTest(what):
@@ -204,6 +214,189 @@ class GeneratorTest(unittest.TestCase):
         stub = (root / "out/proxy/flashproxy/features/x/impl/XServiceProxy.cpp").read_text()
         self.assertTrue(all(len(line) <= 120 for line in stub.splitlines()))
         self.assertIn("        (void)(raise(h, &GetThingHandlerInterface::getThingHandleBException, exception)\n", stub)
+
+
+    def generate(self, tables: dict, part: str = "records") -> Path:
+        """Runs both parts of the generator on the tables; answers the out dir."""
+        root = self.service_tables(tables)
+        for p in ("records", "services"):
+            err = io.StringIO()
+            with contextlib.redirect_stderr(err):
+                code = servicegen.main(["--tables", str(root / "tables"), "--out", str(root / "out"),
+                                        "--part", p, "--no-format"])
+            self.assertEqual(code, 0, err.getvalue())
+        return root / "out"
+
+    def refusal(self, tables: dict) -> str:
+        root = self.service_tables(tables)
+        err = io.StringIO()
+        with contextlib.redirect_stderr(err):
+            code = servicegen.main(["--tables", str(root / "tables"), "--out", str(root / "out"), "--part", "services"])
+        self.assertEqual(code, 1)
+        return err.getvalue()
+
+    # A table may place records in packages other than its own, each with its header and
+    # namespace by the layout, and a service-only table finds them by their headers.
+    def test_records_off_the_tables_package_and_a_service_without_records(self):
+        out = self.generate({"e.toml": """
+            package = "com.kestrova.proxy.flashproxy.features.event.pub"
+            header = "EventRecords"
+            base = "FlashDTO"
+            [packages."com.kestrova.proxy.flashproxy.features.fms.pub"]
+            header = "FmsRecords"
+            [[record]]
+            name = "WebcastFDTO"
+            [[record]]
+            name = "ExternalWebcastInfoFDTO"
+            package = "com.kestrova.proxy.flashproxy.features.eventsummary.pub"
+            [[record]]
+            name = "FMSClusterFDTO"
+            package = "com.kestrova.proxy.flashproxy.features.fms.pub"
+            [[record]]
+            name = "FinishFileInfoFromWowza"
+            package = "com.kestrova.app.features.broadcast"
+            plain = true
+            fields = ["lecturePKStr: text"]
+            [[record]]
+            name = "MeetingDataFDTO"
+            package = "com.kestrova.proxy.flashproxy.features.olv.impl"
+            """, "s.toml": """
+            package = "com.kestrova.proxy.flashproxy.features.s.pub"
+            [service]
+            interface = "SServiceInterface"
+            registry = "S_PROXY"
+            [[service.operation]]
+            name = "getFMSCluster"
+            args = ["info: FinishFileInfoFromWowza"]
+            result = "FMSClusterFDTO"
+            """})
+        fms = (out / "proxy/flashproxy/features/fms/pub/FmsRecords.h").read_text()
+        self.assertIn("namespace vx::flashproxy::fms {", fms)
+        self.assertIn('"com.kestrova.proxy.flashproxy.features.fms.pub.FMSClusterFDTO"', fms)
+        summary = (out / "proxy/flashproxy/features/eventsummary/pub/EventRecords.h").read_text()
+        self.assertIn("namespace vx::flashproxy::eventsummary {", summary)
+        plain = (out / "app/features/broadcast/EventRecords.h").read_text()
+        self.assertIn("struct FinishFileInfoFromWowza : public ::vx::platform::amf::Record {", plain)
+        self.assertIn('"com.kestrova.app.features.broadcast.FinishFileInfoFromWowza"', plain)
+        olv = (out / "proxy/flashproxy/features/olv/impl/EventRecords.h").read_text()
+        self.assertIn("namespace vx::flashproxy::olv {", olv)
+        self.assertIn('"com.kestrova.proxy.flashproxy.features.olv.impl.MeetingDataFDTO"', olv)
+        # The service-only table writes no records of its own, and nothing registers it.
+        self.assertFalse(any((out / "proxy/flashproxy/features/s/pub").glob("*Records.h")))
+        self.assertNotIn("registerSRecords", (out / "proxy/flashproxy/infra/RecordRegistration.cpp").read_text())
+        stub = (out / "proxy/flashproxy/features/s/impl/SServiceProxy.cpp").read_text()
+        self.assertIn('#include "proxy/flashproxy/features/fms/pub/FmsRecords.h"', stub)
+        handlers = (out / "proxy/flashproxy/features/s/pub/handlers/SServiceInterfaceHandlers.h").read_text()
+        self.assertIn("namespace vx::flashproxy::fms {\nstruct FMSClusterFDTO;", handlers)
+        self.assertIn("const std::shared_ptr<::vx::flashproxy::fms::FMSClusterFDTO>& result", handlers)
+
+    # One listener interface may serve two pushed types: one class, one method per type.
+    def test_one_listener_for_two_pushed_types(self):
+        out = self.generate({"x.toml": """
+            package = "com.kestrova.proxy.flashproxy.features.x.pub"
+            header = "XRecords"
+            [service]
+            interface = "XServiceInterface"
+            registry = "X_PROXY"
+            [[service.push]]
+            type = "FileAdded"
+            payload = "FlashDTO"
+            listener = "FileChangedListenerInterface"
+            [[service.push]]
+            type = "FileRemoved"
+            listener = "FileChangedListenerInterface"
+            [[service.push]]
+            type = "Other"
+            listener = true
+            """})
+        listeners = (out / "proxy/flashproxy/features/x/pub/handlers/XServiceInterfaceListeners.h").read_text()
+        self.assertEqual(listeners.count("class FileChangedListenerInterface {"), 1)
+        self.assertIn("virtual void handleFileAddedMessage(", listeners)
+        self.assertIn("virtual void handleFileRemovedMessage(", listeners)
+        self.assertIn("class OtherListenerInterface {", listeners)
+
+    # Two services in different packages may each have a handler interface of the same name;
+    # in one namespace the second would redefine the first and is refused.
+    def test_same_handler_name_in_two_packages(self):
+        other = """
+            package = "com.kestrova.proxy.flashproxy.features.{0}.pub"
+            [service]
+            interface = "{1}ServiceInterface"
+            registry = "{2}_PROXY"
+            {3}
+            [[service.operation]]
+            name = "getFiles"
+            result = "list"
+            """
+        out = self.generate({"y.toml": other.format("y", "Y", "Y", ""), "z.toml": other.format("z", "Z", "Z", "")})
+        for pkg in ("y", "z"):
+            handlers = (out / f"proxy/flashproxy/features/{pkg}/pub/handlers/{pkg.upper()}ServiceInterfaceHandlers.h")
+            self.assertIn(f"namespace vx::flashproxy::{pkg} {{", handlers.read_text())
+            self.assertIn("class GetFilesHandlerInterface", handlers.read_text())
+        err = self.refusal({"y.toml": other.format("y", "Y", "Y", ""),
+                            "z.toml": other.format("z", "Z", "Z", 'namespace = "vx::flashproxy::y"')})
+        self.assertIn("class vx::flashproxy::y::GetFilesHandlerInterface is emitted twice", err)
+
+    # Untyped lists keep their items as values; a list of a common base holds typed records of
+    # several kinds; members named like the generated code's parameters are read as members.
+    def test_lists_and_member_names_that_meet_the_generated_code(self):
+        out = self.generate({"m.toml": """
+            package = "com.kestrova.proxy.flashproxy.features.m.pub"
+            header = "MRecords"
+            base = "FlashDTO"
+            [[record]]
+            name = "HolderFDTO"
+            fields = ["timelineMarkList: observable list of FlashDTO", "abrList: list", "index: number",
+                      "value: text", "arguments: list"]
+            [service]
+            interface = "MServiceInterface"
+            registry = "M_PROXY"
+            [[service.operation]]
+            name = "setOrder"
+            args = ["arguments: observable list", "index: int32", "value: list of HolderFDTO"]
+            result = "list"
+            """})
+        header = (out / "proxy/flashproxy/features/m/pub/MRecords.h").read_text()
+        self.assertIn("QList<std::shared_ptr<::vx::flashproxy::FlashDTO>> timelineMarkList;", header)
+        self.assertIn("QList<::vx::platform::amf::Value> abrList;", header)
+        source = (out / "proxy/flashproxy/features/m/pub/MRecords.cpp").read_text()
+        self.assertIn("return amf::toValue(this->index);", source)
+        self.assertIn("amf::fromValue(value, this->value); return;", source)
+        self.assertIn("amf::toArrayCollection(amf::toValue(this->timelineMarkList))", source)
+        self.assertNotRegex(source, r"(toValue|textValue)[(](index|value)[)]")
+        stub = (out / "proxy/flashproxy/features/m/impl/MServiceProxy.cpp").read_text()
+        self.assertIn("const QList<::vx::platform::amf::Value>& arguments, qint32 index, "
+                      "const QList<std::shared_ptr<::vx::flashproxy::m::HolderFDTO>>& value)", stub)
+
+    # A push may name a list of its payload that consumers index: the route carries its path,
+    # and a path that is no list of the payload is refused.
+    def test_push_with_a_list_that_must_hold_an_item(self):
+        records = """
+            package = "com.kestrova.proxy.flashproxy.features.q.pub"
+            header = "QRecords"
+            base = "FlashDTO"
+            [[record]]
+            name = "QuestionFDTO"
+            fields = ["answers: list", "text: text"]
+            [[record]]
+            name = "QuestionUpdateFDTO"
+            fields = ["updatedQuestion: QuestionFDTO"]
+            [service]
+            interface = "QServiceInterface"
+            registry = "Q_PROXY"
+            [[service.push]]
+            type = "Post"
+            payload = "QuestionUpdateFDTO"
+            nonempty = "{0}"
+            """
+        out = self.generate({"q.toml": records.format("updatedQuestion.answers")})
+        stub = (out / "proxy/flashproxy/features/q/impl/QServiceProxy.cpp").read_text()
+        self.assertIn('QString(), {QStringLiteral("updatedQuestion"), QStringLiteral("answers")}}', stub)
+        for path, message in (("updatedQuestion.text", "'text' is no list"),
+                              ("updatedQuestion.nothing", "QuestionFDTO has no field 'nothing'"),
+                              ("updatedQuestion.answers.x", "'answers' is no record")):
+            with self.subTest(path):
+                self.assertIn(message, self.refusal({"q.toml": records.format(path)}))
 
 
 if __name__ == "__main__":

@@ -7,6 +7,9 @@
 #include "common/infra/model/proxies/FlashVarsProxy.h"
 #include "common/infra/model/proxies/MessagesQueueProxy.h"
 #include "platform/runtime/VirtualClock.h"
+#include "proxy/flashproxy/features/questions/impl/QuestionsServiceProxy.h"
+#include "proxy/flashproxy/features/questions/pub/QuestionsRecords.h"
+#include "proxy/flashproxy/features/questions/pub/QuestionsServiceInterfaceConstants.h"
 #include "proxy/flashproxy/features/user/impl/UserServiceProxy.h"
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
 #include "proxy/flashproxy/features/user/pub/UserServiceInterfaceConstants.h"
@@ -135,6 +138,40 @@ TEST_F(MessagesQueueTest, DeliversPushedMessagesToTheStubOfTheirDestination)
     EXPECT_EQ(logs->count(logging::LogLevel::Error, QStringLiteral("queue messages lost, previous message index: 2,")), 1);
     EXPECT_EQ(logs->count(logging::LogLevel::Error, QStringLiteral("queue messages lost")), 1);
     EXPECT_EQ(logs->count(logging::LogLevel::Info, QStringLiteral("queue replaced")), 0);
+}
+
+// An AnswerQuestion or Post whose question holds no answer is dropped with a warning, since its
+// consumers append the last answer; with an answer it reaches its notification.
+TEST_F(MessagesQueueTest, QuestionUpdateWithoutAnAnswerIsDropped)
+{
+    using questions::QuestionsServiceInterfaceConstants;
+    const QString QNA = QStringLiteral("QuestionsServiceInterface");
+    facade->registerProxy(std::make_shared<questions::QuestionsServiceProxy>());
+    observe({QuestionsServiceInterfaceConstants::AnswerQuestionNotification,
+             QuestionsServiceInterfaceConstants::PostNotification});
+    subscribe();
+    const auto update = [&](const QString& type, const QString& id, double eventId, int answers, bool question) {
+        auto u = std::make_shared<questions::QuestionUpdateFDTO>();
+        if (question) {
+            u->updatedQuestion = std::make_shared<questions::QuestionFDTO>();
+            for (int i = 0; i < answers; ++i)
+                u->updatedQuestion->answers.append(std::make_shared<questions::QuestionAnswerFDTO>());
+        }
+        auto m = message(type, id, eventId, QNA);
+        std::dynamic_pointer_cast<ServerMessage>(m.record())->flashDTO = amf::Value(u);
+        return m;
+    };
+    server.push(QUEUE, update(QStringLiteral("Post"), QStringLiteral("q1"), 0, 0, true));
+    server.push(QUEUE, update(QStringLiteral("AnswerQuestion"), QStringLiteral("q2"), 1, 0, false));
+    server.push(QUEUE, update(QStringLiteral("AnswerQuestion"), QStringLiteral("q3"), 2, 2, true));
+    server.push(QUEUE, update(QStringLiteral("Post"), QStringLiteral("q4"), 3, 1, true));
+    ASSERT_TRUE(pump([&] { return notifications.size() == 2; }));
+
+    EXPECT_EQ(notificationNames(), (QStringList{QuestionsServiceInterfaceConstants::AnswerQuestionNotification,
+                                                QuestionsServiceInterfaceConstants::PostNotification}));
+    EXPECT_EQ(notifications[0].bodyAs<std::shared_ptr<ServerMessage>>()->messageId, QStringLiteral("q3"));
+    EXPECT_EQ(logs->count(logging::LogLevel::Warn, QStringLiteral("Post dropped: its updatedQuestion.answers holds nothing")), 1);
+    EXPECT_EQ(logs->count(logging::LogLevel::Warn, QStringLiteral("AnswerQuestion dropped")), 1);
 }
 
 // A listener whose owner is gone is not called; a listener that throws is logged and the next

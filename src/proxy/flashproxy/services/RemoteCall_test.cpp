@@ -8,6 +8,11 @@
 #include "common/warnings/WarningsNotificationNames.h"
 #include "proxy/flashproxy/features/helper/impl/FlashClientConnectionProxy.h"
 #include "proxy/flashproxy/features/helper/pub/ConnectionRecords.h"
+#include "proxy/flashproxy/features/booth/pub/BoothRecords.h"
+#include "proxy/flashproxy/features/location/impl/LocationServiceProxy.h"
+#include "proxy/flashproxy/features/media/impl/MediaServiceProxy.h"
+#include "proxy/flashproxy/features/questions/impl/QuestionsServiceProxy.h"
+#include "proxy/flashproxy/features/slideshow/impl/SlideshowServiceProxy.h"
 #include "proxy/flashproxy/infra/data/ConnectResult.h"
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
 #include "platform/remoting/AmfChannel.h"
@@ -499,6 +504,109 @@ TEST_F(RemoteCallTest, MissingAddressFallsBackToTheRelativeDefault)
             ++logged;
     }
     EXPECT_EQ(logged, 1);
+}
+
+} // namespace
+} // namespace vx::flashproxy::test
+
+namespace vx::flashproxy::test {
+namespace {
+
+// A null answer where the handler takes a flag or an int32 arrives as false or 0, as a record's
+// field reads it, so that every handler of the call gets it; another kind still fails the read.
+TEST_F(RemoteCallTest, NullFlagOrInt32AnswerReachesEveryHandlerAsFalseOrZero)
+{
+    struct Enhanced : questions::IsEnhancedQNAHandlerInterface {
+        QList<bool> answers;
+        void isEnhancedQNAHandleReturn(bool value) override { answers << value; }
+    };
+    auto stub = std::make_shared<questions::QuestionsServiceProxy>();
+    facade->registerProxy(stub);
+    auto first = std::make_shared<Enhanced>();
+    auto second = std::make_shared<Enhanced>();
+    server.setAnswer(QStringLiteral("QuestionsServiceInterface"), QStringLiteral("isEnhancedQNA"), amf::Value());
+    stub->isEnhancedQNA(first, QStringLiteral("W1"));
+    stub->isEnhancedQNA(second, QStringLiteral("W1"));
+    ASSERT_TRUE(waitFor([&] { return !second->answers.isEmpty(); }));
+    EXPECT_EQ(first->answers, QList<bool>{false});
+    EXPECT_EQ(second->answers, QList<bool>{false});
+    EXPECT_EQ(logs->count(logging::LogLevel::Error, QStringLiteral("is not a flag")), 0);
+
+    using infra::remote::Result;
+    EXPECT_EQ(Result<qint32>::from(amf::Value()), 0);
+    EXPECT_EQ(Result<qint32>::from(amf::Value(qint32(7))), 7);
+    EXPECT_FALSE(Result<bool>::from(amf::Value()));
+    EXPECT_TRUE(Result<bool>::from(amf::Value(true)));
+    EXPECT_THROW(Result<qint32>::from(amf::Value("7")), infra::RemoteTypeError);
+    EXPECT_THROW(Result<bool>::from(amf::Value(1.0)), infra::RemoteTypeError);
+}
+
+// Calls of several stubs made in one turn of the event loop travel in one request, in call order
+// (the resource centre asks for the booth's resources right after entering it).
+TEST_F(RemoteCallTest, CallsOfSeveralStubsInOneTurnShareOneRequestInCallOrder)
+{
+    struct Any : location::GoToResourceCenterHandlerInterface, questions::AddQuestionHandlerInterface {
+        int answers = 0;
+        void goToResourceCenterHandleReturn(const std::shared_ptr<booth::BoothInitDataFDTO>&) override { ++answers; }
+        void goToResourceCenterHandleAccessNotAllowedException(const std::shared_ptr<AccessNotAllowedException>&) override
+        {
+        }
+        void addQuestionHandleReturn() override { ++answers; }
+    };
+    auto location = std::make_shared<location::LocationServiceProxy>();
+    auto questions = std::make_shared<questions::QuestionsServiceProxy>();
+    facade->registerProxy(location);
+    facade->registerProxy(questions);
+    auto handler = std::make_shared<Any>();
+    server.setAnswer(QStringLiteral("LocationServiceInterface"), QStringLiteral("goToResourceCenter"), amf::Value());
+    server.setAnswer(QStringLiteral("QuestionsServiceInterface"), QStringLiteral("addQuestion"), amf::Value());
+    // Each stub's first call obtains its agent's id; the calls after it are not held back.
+    location->goToResourceCenter(handler, QStringLiteral("RC(1)"), 1);
+    questions->addQuestion(handler, QStringLiteral("W1"), QStringLiteral("warm"));
+    ASSERT_TRUE(waitFor([&] { return handler->answers == 2; }));
+    const int before = int(server.requests().size());
+
+    location->goToResourceCenter(handler, QStringLiteral("RC(2)"), 2);
+    questions->addQuestion(handler, QStringLiteral("W1"), QStringLiteral("a"));
+    location->goToResourceCenter(handler, QStringLiteral("RC(3)"), 3);
+    ASSERT_TRUE(waitFor([&] { return handler->answers == 5; }));
+
+    ASSERT_EQ(int(server.requests().size()), before + 1);
+    const auto& batch = server.requests().last().messages;
+    ASSERT_EQ(batch.size(), 3);
+    EXPECT_EQ(batch[0].operation, QStringLiteral("goToResourceCenter"));
+    EXPECT_EQ(batch[0].arguments[0].toString(), QStringLiteral("RC(2)"));
+    EXPECT_EQ(batch[1].operation, QStringLiteral("addQuestion"));
+    EXPECT_EQ(batch[2].arguments[0].toString(), QStringLiteral("RC(3)"));
+}
+
+// The slideshow and the media service each have a SetOrderHandlerInterface of their own; one object
+// may implement both, and each stub finds it through its own interface.
+TEST_F(RemoteCallTest, HandlerInterfacesOfOneNameInTwoPackagesServeOneObject)
+{
+    struct Both : slideshow::SetOrderHandlerInterface, media::SetOrderHandlerInterface {
+        int answers = 0;
+        int refusals = 0;
+        void setOrderHandleReturn() override { ++answers; }
+        void setOrderHandleOperationNotAllowedException(const std::shared_ptr<OperationNotAllowedException>&) override
+        {
+            ++refusals;
+        }
+    };
+    auto slides = std::make_shared<slideshow::SlideshowServiceProxy>();
+    auto mediaStub = std::make_shared<media::MediaServiceProxy>();
+    facade->registerProxy(slides);
+    facade->registerProxy(mediaStub);
+    server.setAnswer(QStringLiteral("SlideshowServiceInterface"), QStringLiteral("setOrder"), amf::Value());
+    server.setFault(QStringLiteral("MediaServiceInterface"), QStringLiteral("setOrder"),
+                    ServerFault::exception(QStringLiteral("E"), QStringLiteral("refused"),
+                                           amf::Value(std::make_shared<OperationNotAllowedException>())));
+    auto both = std::make_shared<Both>();
+    slides->setOrder(both, QStringLiteral("W1"), {});
+    mediaStub->setOrder(both, {});
+    ASSERT_TRUE(waitFor([&] { return both->answers + both->refusals == 2; }));
+    EXPECT_EQ(both->answers, 1);
+    EXPECT_EQ(both->refusals, 1);
 }
 
 } // namespace

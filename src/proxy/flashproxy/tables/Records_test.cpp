@@ -5,7 +5,19 @@
 #include "platform/amf/Convert.h"
 #include "platform/amf/Record.h"
 #include "proxy/common/CommonRecords.h"
+#include "app/features/broadcast/WowzaRecords.h"
+#include "app/features/broadcast/pub/WowzaRecords.h"
+#include "proxy/flashproxy/features/attentionTracking/pub/AttentionTrackingRecords.h"
 #include "proxy/flashproxy/features/booth/pub/BoothRecords.h"
+#include "proxy/flashproxy/features/broadcast/pub/BroadcastRecords.h"
+#include "proxy/flashproxy/features/event/pub/EventRecords.h"
+#include "proxy/flashproxy/features/eventsummary/pub/EventSummaryRecords.h"
+#include "proxy/flashproxy/features/fms/pub/FmsRecords.h"
+#include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
+#include "proxy/flashproxy/features/media/pub/MediaRecords.h"
+#include "proxy/flashproxy/features/questions/pub/QuestionsRecords.h"
+#include "proxy/flashproxy/features/slideshow/pub/SlideshowRecords.h"
+#include "proxy/flashproxy/features/webcastimageholder/pub/WebcastImageRecords.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/features/helper/pub/ConnectionRecords.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
@@ -539,6 +551,101 @@ TEST_F(RecordsTest, UnlistedServerFieldsAreIgnoredOnDecode)
     ASSERT_NE(decoded, nullptr);
     EXPECT_EQ(decoded->localtionPK, QStringLiteral("AreaPK(1,2,3)"));
     EXPECT_EQ(decoded->nodeId, 4);
+}
+
+// The webcast records whose packages are not their service's: the event summary and media-server
+// packages, the plain argument records of the broadcast feature, the class name folded into its package.
+TEST_F(RecordsTest, WebcastRecordsOffTheirServicesPackageTravelUnderTheirOwnAliases)
+{
+    const AliasCase cases[] = {
+        {"DesktopShareInfoFDTO", make<broadcast::DesktopShareInfoFDTO>,
+         "com.kestrova.proxy.flashproxy.features.broadcast.pub.DesktopShareInfoFDTO"},
+        {"ExternalWebcastInfoFDTO", make<eventsummary::ExternalWebcastInfoFDTO>,
+         "com.kestrova.proxy.flashproxy.features.eventsummary.pub.ExternalWebcastInfoFDTO"},
+        {"FMSClusterFDTO", make<fms::FMSClusterFDTO>, "com.kestrova.proxy.flashproxy.features.fms.pub.FMSClusterFDTO"},
+        {"CuePointFromWowza", make<app::broadcast::CuePointFromWowza>,
+         "com.kestrova.app.features.broadcast.pub.CuePointFromWowza"},
+        {"FinishFileInfoFromWowza", make<app::broadcast::FinishFileInfoFromWowza>,
+         "com.kestrova.app.features.broadcast.FinishFileInfoFromWowza"},
+        {"PlayerDesignFDTO", make<lecture::PlayerDesignFDTO>,
+         "com.kestrova.proxy.flashproxy.features.lecture.pub.PlayerDesignFDTO"},
+        {"LuckyDrawStateFDTO", make<lecture::LuckyDrawStateFDTO>,
+         "com.kestrova.proxy.flashproxy.features.lecture.pub.LuckyDrawStateFDTO"},
+        {"WebcastImageFDTO", make<webcastimageholder::WebcastImageFDTO>,
+         "com.kestrova.proxy.flashproxy.features.webcastimageholder.pub.WebcastImageFDTO"},
+        {"AttentionTrackingFDTO", make<attentionTracking::AttentionTrackingFDTO>,
+         "com.kestrova.proxy.flashproxy.features.attentionTracking.pub.AttentionTrackingFDTO"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const amf::RecordPtr r = c.make();
+        EXPECT_EQ(r->amfAlias(), QString::fromLatin1(c.alias));
+        const amf::RecordPtr made = create(QString::fromLatin1(c.alias));
+        ASSERT_TRUE(made);
+        EXPECT_EQ(typeid(*made), typeid(*r));
+    }
+    // The plain records extend nothing; the rest are data objects.
+    EXPECT_EQ(amf::Registry::global().find(app::broadcast::CuePointFromWowza::ALIAS)->baseAlias, QString());
+    EXPECT_EQ(amf::Registry::global().find(fms::FMSClusterFDTO::ALIAS)->baseAlias, FlashDTO::ALIAS);
+}
+
+// A lecture record whose recording timeline mixes kinds of marks decodes each mark into its own
+// class, in list order, with the fields of its kind.
+TEST_F(RecordsTest, LectureTimelineOfMixedMarksDecodesIntoTypedMarks)
+{
+    auto slide = std::make_shared<broadcast::SlideTimelineMarkFDTO>();
+    slide->id = std::make_shared<slideshow::SlideshowIdFDTO>();
+    slide->id->id = 12;
+    slide->slideIndex = 3;
+    slide->type = QStringLiteral("SlideTimelineMark");
+    slide->timestamp = 1000;
+    slide->chapterName = QStringLiteral("Intro");
+    auto poll = std::make_shared<broadcast::PollTimelineMarkFDTO>();
+    poll->pollType = QStringLiteral("RESULT");
+    poll->pollId = 5;
+    poll->timestamp = 1100;
+    auto lecture = std::make_shared<lecture::LectureInitFDTO>();
+    lecture->runtimeState = std::make_shared<event::WebcastRuntimeStateFDTO>();
+    lecture->runtimeState->archiveState = std::make_shared<event::ArchiveStateFDTO>();
+    lecture->runtimeState->archiveState->timeline = std::make_shared<media::TimelineMarkHolderFDTO>();
+    lecture->runtimeState->archiveState->timeline->timelineMarkList = {slide, poll};
+
+    const auto back = roundTrip(lecture);
+    ASSERT_TRUE(back && back->runtimeState && back->runtimeState->archiveState);
+    const auto timeline = back->runtimeState->archiveState->timeline;
+    ASSERT_TRUE(timeline);
+    ASSERT_EQ(timeline->timelineMarkList.size(), 2);
+    const auto s = std::dynamic_pointer_cast<broadcast::SlideTimelineMarkFDTO>(timeline->timelineMarkList[0]);
+    const auto p = std::dynamic_pointer_cast<broadcast::PollTimelineMarkFDTO>(timeline->timelineMarkList[1]);
+    ASSERT_TRUE(s && p);
+    ASSERT_TRUE(s->id);
+    EXPECT_EQ(s->id->id, 12);
+    EXPECT_EQ(s->slideIndex, 3);
+    EXPECT_EQ(s->chapterName, QStringLiteral("Intro"));
+    EXPECT_EQ(p->pollType, QStringLiteral("RESULT"));
+    EXPECT_EQ(p->timestamp, 1100);
+    // The list travels as a collection.
+    const amf::Value list = timeline->amfGet(timeline->amfFieldIndex(QStringLiteral("timelineMarkList")));
+    ASSERT_EQ(list.kind(), amf::Value::Kind::Externalizable);
+    EXPECT_EQ(list.externalizable()->alias, QStringLiteral("flex.messaging.io.ArrayCollection"));
+}
+
+// A field named like the accessors' parameters (index, value) is read and written as the member.
+TEST_F(RecordsTest, FieldsNamedLikeTheAccessorsParametersAreTheMembers)
+{
+    auto mark = std::make_shared<broadcast::SubtitlesTimelineMarkFDTO>();
+    mark->index = 42;
+    const int index = mark->amfFieldIndex(QStringLiteral("index"));
+    ASSERT_EQ(index, 0);
+    EXPECT_EQ(mark->amfGet(index).toDouble(), 42);
+    mark->amfSet(index, amf::Value(7.0));
+    EXPECT_EQ(mark->index, 7);
+
+    auto question = std::make_shared<questions::QuestionFDTO>();
+    question->index = 9;
+    const int qi = question->amfFieldIndex(QStringLiteral("index"));
+    EXPECT_EQ(question->amfGet(qi).toDouble(), 9);
+    EXPECT_EQ(roundTrip(question)->index, 9);
 }
 
 } // namespace

@@ -368,6 +368,24 @@ void BaseRemoteProxy::applyFaultRules(const Fault& fault, const QString& methodN
     }
 }
 
+namespace {
+
+// Whether the list at the field path below the data object holds at least one item.
+bool holdsItems(amf::Value value, const QStringList& path)
+{
+    for (const QString& name : path) {
+        const amf::RecordPtr record = value.record();
+        const int index = record ? record->amfFieldIndex(name) : -1;
+        if (index < 0)
+            return false;
+        value = record->amfGet(index);
+    }
+    const QList<amf::Value>* items = amf::listItems(value);
+    return items && !items->isEmpty();
+}
+
+} // namespace
+
 void BaseRemoteProxy::routePush(const QueueMessageEvent& event, const QList<PushRoute>& routes)
 {
     const auto& message = event.message();
@@ -376,6 +394,10 @@ void BaseRemoteProxy::routePush(const QueueMessageEvent& event, const QList<Push
     for (const PushRoute& route : routes) {
         if (message->messageType != route.messageType)
             continue;
+        if (!route.nonEmpty.isEmpty() && !holdsItems(message->flashDTO, route.nonEmpty)) {
+            logger().warn("{0} dropped: its {1} holds nothing", message->messageType, route.nonEmpty.join(u'.'));
+            return;
+        }
         if (!route.clears.isEmpty())
             clearFromCache(route.clears);
         // The whole message is the body; listeners take its flashDTO themselves.

@@ -8,6 +8,7 @@
 #include "platform/amf/Value.h"
 
 #include <QDateTime>
+#include <QStringList>
 #include <QHash>
 #include <QList>
 #include <functional>
@@ -59,9 +60,12 @@ template <> struct Result<double> {
         return v.toDouble();
     }
 };
+// A null flag or int32 answer is false or 0, as a record's field reads it.
 template <> struct Result<qint32> {
     static qint32 from(const platform::amf::Value& v)
     {
+        if (v.isNull())
+            return 0;
         if (!v.isNumber())
             wrongType("int32", v);
         qint32 out = 0;
@@ -72,6 +76,8 @@ template <> struct Result<qint32> {
 template <> struct Result<bool> {
     static bool from(const platform::amf::Value& v)
     {
+        if (v.isNull())
+            return false;
         if (v.kind() != platform::amf::Value::Kind::Bool)
             wrongType("flag", v);
         return v.toBool();
@@ -256,14 +262,17 @@ protected:
         return true;
     }
 
-    // One pushed message type: its notification, and a cached operation it clears first.
+    // One pushed message type: its notification, a cached operation it clears first, and
+    // the field path (from the data object) of a list that its consumers index.
     struct PushRoute {
         QString messageType;
         QString notification;
         QString clears;
+        QStringList nonEmpty;
     };
     // Sends the notification of the first route whose type is the message's, with the
-    // whole ServerMessage as body; a message of any other type is dropped.
+    // whole ServerMessage as body; a message of any other type is dropped, and so is
+    // one whose nonEmpty list is missing or empty (with a warning).
     void routePush(const QueueMessageEvent& event, const QList<PushRoute>& routes);
 
     static bool isKindOf(const platform::amf::RecordPtr& record, const QString& ancestorAlias);
