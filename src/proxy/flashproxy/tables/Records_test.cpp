@@ -6,15 +6,24 @@
 #include "platform/amf/Record.h"
 #include "proxy/common/CommonRecords.h"
 #include "proxy/flashproxy/features/booth/pub/BoothRecords.h"
+#include "proxy/flashproxy/features/boothadvancedfeatures/pub/BoothAdvancedFeaturesRecords.h"
+#include "proxy/flashproxy/features/chat/pub/ChatRecords.h"
+#include "proxy/flashproxy/features/chatrequest/pub/ChatRequestRecords.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
+#include "proxy/flashproxy/features/forum/pub/ForumRecords.h"
 #include "proxy/flashproxy/features/helper/pub/ConnectionRecords.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/features/lounge/pub/LoungeRecords.h"
 #include "proxy/flashproxy/features/monitoringtool/impl/MonitoringToolRecords.h"
+#include "proxy/flashproxy/features/office/pub/OfficeRecords.h"
+#include "proxy/flashproxy/features/olv/impl/OlvRecords.h"
 #include "proxy/flashproxy/features/personalmap/impl/PersonalMapRecords.h"
+#include "proxy/flashproxy/features/twitter/pub/TwitterRecords.h"
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
 #include "proxy/flashproxy/features/venuestructure/pub/VenueStructureRecords.h"
 #include "proxy/flashproxy/features/visit/pub/VisitRecords.h"
+#include "proxy/flashproxy/features/weblinks/pub/WebLinkRecords.h"
+#include "proxy/flashproxy/features/yammer/pub/YammerRecords.h"
 #include "proxy/flashproxy/infra/RecordRegistration.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 #include "proxy/flashproxy/infra/data/ConnectResult.h"
@@ -84,6 +93,16 @@ TEST_F(RecordsTest, RecordsCarryTheirWireAliasesAndAreRegisteredUnderThem)
          "com.kestrova.proxy.flashproxy.infra.exceptions.AccessNotAllowedException"},
         {"UserSessionFDTO", make<visit::UserSessionFDTO>, "com.kestrova.proxy.flashproxy.features.visit.pub.UserSessionFDTO"},
         {"UserInfoFDTO", make<user::UserInfoFDTO>, "com.kestrova.proxy.flashproxy.features.user.pub.UserInfoFDTO"},
+        {"MeetingDataFDTO", make<olv::MeetingDataFDTO>, "com.kestrova.proxy.flashproxy.features.olv.impl.MeetingDataFDTO"},
+        {"BoothAdvancedFeaturesFDTO", make<boothadvancedfeatures::BoothAdvancedFeaturesFDTO>,
+         "com.kestrova.proxy.flashproxy.features.boothadvancedfeatures.pub.BoothAdvancedFeaturesFDTO"},
+        {"ChatWithRepDetailsFDTO", make<chat::ChatWithRepDetailsFDTO>,
+         "com.kestrova.proxy.flashproxy.features.chat.pub.ChatWithRepDetailsFDTO"},
+        {"ChatRequestFDTO", make<chatrequest::ChatRequestFDTO>,
+         "com.kestrova.proxy.flashproxy.features.chatrequest.pub.ChatRequestFDTO"},
+        {"ContactFDTO", make<office::ContactFDTO>, "com.kestrova.proxy.flashproxy.features.office.pub.ContactFDTO"},
+        {"TwitterTokenFDTO", make<twitter::TwitterTokenFDTO>, "com.kestrova.proxy.flashproxy.features.twitter.pub.TwitterTokenFDTO"},
+        {"YammerTokenFDTO", make<yammer::YammerTokenFDTO>, "com.kestrova.proxy.flashproxy.features.yammer.pub.YammerTokenFDTO"},
     };
     for (const AliasCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -126,6 +145,13 @@ TEST_F(RecordsTest, IrregularFieldNamesTravelLetterForLetter)
         {"EventInfoFDTO", make<visit::EventInfoFDTO>, "eventPk", "eventPK"},
         {"ConnectResultFDTO", make<ConnectResultFDTO>, "trovBrandingAndTOUConfigFDTO", "trovBrandingAndTOUConfig"},
         {"CVNotUploadedException", make<CVNotUploadedException>, "uploadCVUrl", "uploadCvUrl"},
+        {"ChatFDTO", make<chat::ChatFDTO>, "chatPk", "chatPK"},
+        {"ChangeURLObjectFDTO", make<chat::ChangeURLObjectFDTO>, "chatPK", "chatPk"},
+        {"ChangeURLObjectFDTO", make<chat::ChangeURLObjectFDTO>, "chatURL", "chatUrl"},
+        {"ChatRequestFDTO", make<chatrequest::ChatRequestFDTO>, "relatedChatRequestPK", "relatedChatRequestPk"},
+        {"ForumMessageFDTO", make<forum::ForumMessageFDTO>, "parnetMessageId", "parentMessageId"},
+        {"BoothInfoFDTO", make<booth::BoothInfoFDTO>, "boothPk", "boothPK"},
+        {"WebLinkFDTO", make<weblinks::WebLinkFDTO>, "holderPkId", "holderPK"},
     };
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(std::string(c.what) + "." + c.present);
