@@ -10,8 +10,10 @@
 #include "proxy/flashproxy/features/chat/pub/ChatRecords.h"
 #include "proxy/flashproxy/features/chatrequest/pub/ChatRequestRecords.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
+#include "proxy/flashproxy/features/files/pub/FileRecords.h"
 #include "proxy/flashproxy/features/forum/pub/ForumRecords.h"
 #include "proxy/flashproxy/features/helper/pub/ConnectionRecords.h"
+#include "proxy/flashproxy/features/job/pub/JobRecords.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/features/lounge/pub/LoungeRecords.h"
 #include "proxy/flashproxy/features/monitoringtool/impl/MonitoringToolRecords.h"
@@ -21,6 +23,7 @@
 #include "proxy/flashproxy/features/twitter/pub/TwitterRecords.h"
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
 #include "proxy/flashproxy/features/venuestructure/pub/VenueStructureRecords.h"
+#include "proxy/flashproxy/features/video/pub/VideoRecords.h"
 #include "proxy/flashproxy/features/visit/pub/VisitRecords.h"
 #include "proxy/flashproxy/features/weblinks/pub/WebLinkRecords.h"
 #include "proxy/flashproxy/features/yammer/pub/YammerRecords.h"
@@ -565,6 +568,73 @@ TEST_F(RecordsTest, UnlistedServerFieldsAreIgnoredOnDecode)
     ASSERT_NE(decoded, nullptr);
     EXPECT_EQ(decoded->localtionPK, QStringLiteral("AreaPK(1,2,3)"));
     EXPECT_EQ(decoded->nodeId, 4);
+}
+
+// A booth's kiosk content and its initialisation answer decode into their
+// classes through the lists of other services' records: file categories with
+// a video file, job categories with qualifications, the meeting of olv.impl.
+TEST_F(RecordsTest, BoothContentDecodesAcrossTheContentServices)
+{
+    auto videoFile = std::make_shared<video::VideoFDTO>();
+    videoFile->file = true;
+    videoFile->videoType = QStringLiteral("INTERNAL");
+    auto file = std::make_shared<files::FileFDTO>();
+    file->type = QStringLiteral("mp4");
+    file->videoDTO = videoFile;
+    file->id = 7;
+    auto fileCategory = std::make_shared<files::FileCategoryFDTO>();
+    fileCategory->categoryFiles = {file};
+    auto qualification = std::make_shared<job::QualificationFDTO>();
+    qualification->id = 3;
+    qualification->selected = true;
+    auto offer = std::make_shared<job::JobFDTO>();
+    offer->number = QStringLiteral("J-12");
+    offer->qualifications = {qualification};
+    auto jobCategory = std::make_shared<job::JobCategoryFDTO>();
+    jobCategory->categoryJobs = {offer};
+    auto link = std::make_shared<weblinks::RuntimeWebLinkFDTO>();
+    link->holderPK = QStringLiteral("BoothPK(1,2)");
+    auto features = std::make_shared<boothadvancedfeatures::BoothAdvancedFeaturesFDTO>();
+    features->newsletter = std::make_shared<MultilingualTextFDTO>();
+    features->newsletter->displayName = QStringLiteral("Weekly");
+    auto resources = std::make_shared<booth::BoothResourcesFDTO>();
+    resources->boothAdvancedFeatures = features;
+    resources->files = {fileCategory};
+    resources->jobs = {jobCategory};
+    resources->weblinks = {link};
+    resources->email = QStringLiteral("booth@example.org");
+
+    const auto decoded = roundTrip(resources);
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(decoded->email, QStringLiteral("booth@example.org"));
+    ASSERT_NE(decoded->boothAdvancedFeatures, nullptr);
+    ASSERT_NE(decoded->boothAdvancedFeatures->newsletter, nullptr);
+    EXPECT_EQ(decoded->boothAdvancedFeatures->newsletter->displayName, QStringLiteral("Weekly"));
+    ASSERT_EQ(decoded->files.size(), 1);
+    ASSERT_EQ(decoded->files[0]->categoryFiles.size(), 1);
+    const auto& decodedFile = decoded->files[0]->categoryFiles[0];
+    EXPECT_EQ(decodedFile->id, 7);
+    ASSERT_NE(decodedFile->videoDTO, nullptr);
+    EXPECT_TRUE(decodedFile->videoDTO->file);
+    EXPECT_TRUE(std::isnan(decodedFile->videoDTO->duration));
+    ASSERT_EQ(decoded->jobs.size(), 1);
+    ASSERT_EQ(decoded->jobs[0]->categoryJobs.size(), 1);
+    ASSERT_EQ(decoded->jobs[0]->categoryJobs[0]->qualifications.size(), 1);
+    EXPECT_TRUE(decoded->jobs[0]->categoryJobs[0]->qualifications[0]->selected);
+    ASSERT_EQ(decoded->weblinks.size(), 1);
+    EXPECT_EQ(decoded->weblinks[0]->holderPK, QStringLiteral("BoothPK(1,2)"));
+    EXPECT_TRUE(decoded->products.isEmpty());
+
+    auto meeting = std::make_shared<olv::MeetingDataFDTO>();
+    meeting->olvMeetingID = QStringLiteral("m-1");
+    auto init = std::make_shared<booth::BoothInitFDTO>();
+    init->currentMeetingData = meeting;
+    init->forumsCount = 2;
+    const auto decodedInit = roundTrip(init);
+    ASSERT_NE(decodedInit, nullptr);
+    EXPECT_EQ(decodedInit->forumsCount, 2);
+    ASSERT_NE(decodedInit->currentMeetingData, nullptr);
+    EXPECT_EQ(decodedInit->currentMeetingData->olvMeetingID, QStringLiteral("m-1"));
 }
 
 } // namespace
