@@ -44,6 +44,8 @@ Table format (TOML):
   fields = ["localtionPK: text", "nodeId: number", "count: int32 = 7",
             "sponsors: list of SponsorFDTO", "entries: observable list"]
   rename = { wireName = "cppName" } # only where a wire name is a C++ keyword
+  secret = ["secret"]               # fields (tokens, secrets) that logs and the
+                                    # object capture write as redacted
 
   [[enum]]
   name = "LocationTypeConstants"
@@ -185,6 +187,7 @@ class Record:
     fields: list
     is_exception: bool
     where: str
+    secret: list = field(default_factory=list)  # wire names of fields never shown
 
     @property
     def qualified(self) -> str:
@@ -394,7 +397,7 @@ def group_for(table: Table, where: str, package: str, doc: dict) -> Group:
 def parse_record(table: Table, doc: dict, data: dict, index: int, is_exception: bool) -> Record:
     section = "exception" if is_exception else "record"
     where = f"{table.path.name}: {section} #{index + 1}"
-    check_keys(where, data, {"name", "package", "alias", "base", "plain", "fields", "rename"}, {"name"})
+    check_keys(where, data, {"name", "package", "alias", "base", "plain", "fields", "rename", "secret"}, {"name"})
     name = check_ident(where, "name", data["name"])
     where = f"{table.path.name}: {section} '{name}'"
     package = data.get("package", doc.get("package"))
@@ -418,8 +421,14 @@ def parse_record(table: Table, doc: dict, data: dict, index: int, is_exception: 
         if f.wire in seen:
             raise TableError(f"{where}: field '{f.wire}' is listed twice")
         seen.add(f.wire)
+    secret = data.get("secret", [])
+    if not isinstance(secret, list):
+        raise TableError(f"{where}: 'secret' lists field names")
+    for s in secret:
+        if s not in seen:
+            raise TableError(f"{where}: secret '{s}' is no field of the record")
     alias = data.get("alias", f"{package}.{name}")
-    record = Record(name, group, alias, base, fields, is_exception, where)
+    record = Record(name, group, alias, base, fields, is_exception, where, list(secret))
     group.records.append(record)
     return record
 
@@ -884,11 +893,12 @@ def emit_registration_source(model: Model) -> str:
     lines += ['#include "platform/amf/Record.h"', "", "namespace vx::flashproxy {", "",
               "namespace {", "",
               "template <class T>",
-              "void add(const QString& baseAlias)",
+              "void add(const QString& baseAlias, const QStringList& secretFields = {})",
               "{",
               "    ::vx::platform::amf::RecordClass c;",
               "    c.alias = T::ALIAS;",
               "    c.baseAlias = baseAlias;",
+              "    c.secretFields = secretFields;",
               "    c.create = [] { return std::make_shared<T>(); };",
               "    ::vx::platform::amf::Registry::global().registerClass(std::move(c));",
               "}", "", "} // namespace", ""]
@@ -898,7 +908,13 @@ def emit_registration_source(model: Model) -> str:
         for g in t.groups.values():
             for r in order_records(model, g.records):
                 base = f"{model.records[r.base].qualified}::ALIAS" if r.base else "QString()"
-                lines.append(f"    add<{r.qualified}>({base});")
+                # A base's secrets stay secret in the records that extend it.
+                secret = [n for rec in model.chain(r) for n in rec.secret]
+                if secret:
+                    names = ", ".join(cpp_string(n) for n in secret)
+                    lines.append(f"    add<{r.qualified}>({base}, {{{names}}});")
+                else:
+                    lines.append(f"    add<{r.qualified}>({base});")
         lines.append("}")
         lines.append("")
     lines.append("void registerAllRecords()")

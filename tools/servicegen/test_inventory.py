@@ -36,6 +36,21 @@ CATALOGUE = {
     "CourseServiceInterface": (0, 1, 1),
     "AgendaServiceInterface": (6, 0, 0),
     # Booth content, communication and social
+    "BoothServiceInterface": (17, 5, 0),
+    "BoothAdvancedFeaturesServiceInterface": (3, 0, 0),
+    "ProductServiceInterface": (4, 0, 0),
+    "PartnerServiceInterface": (2, 0, 0),
+    "VideoServiceInterface": (3, 0, 0),
+    "WebLinksServiceInterface": (11, 3, 0),
+    "FileServiceInterface": (7, 2, 1),
+    "JobServiceInterface": (3, 1, 1),
+    "OfficeServiceInterface": (12, 10, 8),
+    "ChatServiceInterface": (5, 9, 4),
+    "ChatRequestServiceInterface": (3, 4, 2),
+    "ForumServiceInterface": (4, 4, 2),
+    "TwitterServiceInterface": (3, 2, 2),
+    "YammerServiceInterface": (3, 2, 1),
+    "LinkedInServiceInterface": (2, 1, 1),
 }
 
 # The whole platform: 38 destinations, 352 operations, 124 pushed types.
@@ -61,15 +76,11 @@ class InventoryTest(unittest.TestCase):
         self.assertEqual(sorted(set(self.services) - set(CATALOGUE)), [])
 
     def test_totals(self):
-        # Compared against the destinations whose tables exist so far; once all 38 are in,
-        # this compares against TOTAL instead.
-        expected = (len(CATALOGUE), sum(c[0] for c in CATALOGUE.values()), sum(c[1] for c in CATALOGUE.values()))
-        for part, whole in zip(expected, TOTAL):
-            self.assertLessEqual(part, whole)
+        catalogue = (len(CATALOGUE), sum(c[0] for c in CATALOGUE.values()), sum(c[1] for c in CATALOGUE.values()))
+        self.assertEqual(catalogue, TOTAL)
         actual = (len(self.services), sum(len(s.operations) for s in self.services.values()),
                   sum(len(s.pushes) for s in self.services.values()))
-        self.assertEqual(actual, expected)
-
+        self.assertEqual(actual, TOTAL)
 
 if __name__ == "__main__":
     unittest.main()

@@ -82,6 +82,40 @@ class GeneratorTest(unittest.TestCase):
                 self.assertTrue(err.startswith("servicegen: error: "), err)
                 self.assertIn(message, err)
 
+    # Secret fields reach the registration, with the secrets of the bases; a
+    # secret that is no field of the record is refused.
+    def test_secret_fields_reach_the_registration(self):
+        tokens = """
+            package = "com.kestrova.proxy.flashproxy.features.x.pub"
+            header = "XRecords"
+            base = "FlashDTO"
+            [[record]]
+            name = "TokenFDTO"
+            fields = ["token: text", "secret: text", "screenName: text"]
+            secret = ["token", "secret"]
+            [[record]]
+            name = "PinTokenFDTO"
+            base = "TokenFDTO"
+            fields = ["pin: text"]
+            secret = ["pin"]
+            [[record]]
+            name = "PlainFDTO"
+            fields = ["token: text"]
+            """
+        code, err, out = self.run_tables({"infra.toml": BASE, "x.toml": tokens})
+        self.assertEqual(code, 0, err)
+        registration = (out / "proxy/flashproxy/infra/RecordRegistration.cpp").read_text(encoding="utf-8")
+        base = "::vx::flashproxy::FlashDTO::ALIAS"
+        self.assertIn(f'add<::vx::flashproxy::x::TokenFDTO>({base}, '
+                      '{QStringLiteral("token"), QStringLiteral("secret")});', registration)
+        self.assertIn('add<::vx::flashproxy::x::PinTokenFDTO>(::vx::flashproxy::x::TokenFDTO::ALIAS, '
+                      '{QStringLiteral("token"), QStringLiteral("secret"), QStringLiteral("pin")});', registration)
+        self.assertIn(f"add<::vx::flashproxy::x::PlainFDTO>({base});", registration)
+
+        code, err, _ = self.run_tables({"infra.toml": BASE, "x.toml": tokens.replace('["pin"]', '["secret"]')})
+        self.assertEqual(code, 1)
+        self.assertIn("record 'PinTokenFDTO': secret 'secret' is no field of the record", err)
+
     # Wire names and aliases are written as the table gives them, misspellings included.
     def test_generated_record_keeps_wire_names_and_alias(self):
         code, err, out = self.run_tables({"infra.toml": BASE, "x.toml": """

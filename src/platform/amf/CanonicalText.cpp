@@ -33,10 +33,15 @@ QString number(double d)
     return QString::number(d, 'g', 17);
 }
 
-void render(const Value& v, QString& out, QSet<const void*>& path, int depth);
+struct Context {
+    QSet<const void*> path;
+    bool redact = true;
+};
 
-void renderMembers(const QList<std::pair<QString, Value>>& members, QString& out, QSet<const void*>& path,
-                   int depth)
+void render(const Value& v, QString& out, Context& ctx, int depth);
+
+void renderMembers(const QString& alias, const QList<std::pair<QString, Value>>& members, QString& out,
+                   Context& ctx, int depth)
 {
     bool first = true;
     for (const auto& [name, value] : members) {
@@ -45,23 +50,27 @@ void renderMembers(const QList<std::pair<QString, Value>>& members, QString& out
         first = false;
         out += quoted(name);
         out += u'=';
-        render(value, out, path, depth + 1);
+        if (ctx.redact && Registry::global().isSecretField(alias, name))
+            out += QStringLiteral("<redacted>");
+        else
+            render(value, out, ctx, depth + 1);
     }
 }
 
-void renderList(const QList<Value>& items, QString& out, QSet<const void*>& path, int depth)
+void renderList(const QList<Value>& items, QString& out, Context& ctx, int depth)
 {
     out += u'[';
     for (qsizetype i = 0; i < items.size(); ++i) {
         if (i > 0)
             out += u',';
-        render(items[i], out, path, depth + 1);
+        render(items[i], out, ctx, depth + 1);
     }
     out += u']';
 }
 
-void render(const Value& v, QString& out, QSet<const void*>& path, int depth)
+void render(const Value& v, QString& out, Context& ctx, int depth)
 {
+    QSet<const void*>& path = ctx.path;
     using Kind = Value::Kind;
     if (depth > MAX_RENDER_DEPTH) {
         out += QStringLiteral("<deep>");
@@ -84,10 +93,10 @@ void render(const Value& v, QString& out, QSet<const void*>& path, int depth)
     case Kind::Date: out += QStringLiteral("date(") + number(v.dateMs()) + u')'; break;
     case Kind::Array: {
         const auto a = v.array();
-        renderList(a->dense, out, path, depth);
+        renderList(a->dense, out, ctx, depth);
         if (!a->assoc.isEmpty()) {
             out += u'{';
-            renderMembers(a->assoc, out, path, depth);
+            renderMembers(QString(), a->assoc, out, ctx, depth);
             out += u'}';
         }
         break;
@@ -95,7 +104,7 @@ void render(const Value& v, QString& out, QSet<const void*>& path, int depth)
     case Kind::Object: {
         const auto o = v.object();
         out += quoted(o->alias) + u'{';
-        renderMembers(o->members, out, path, depth);
+        renderMembers(o->alias, o->members, out, ctx, depth);
         out += u'}';
         break;
     }
@@ -108,9 +117,9 @@ void render(const Value& v, QString& out, QSet<const void*>& path, int depth)
             if (!first)
                 out += u',';
             first = false;
-            render(key, out, path, depth + 1);
+            render(key, out, ctx, depth + 1);
             out += u'=';
-            render(value, out, path, depth + 1);
+            render(value, out, ctx, depth + 1);
         }
         out += u'}';
         break;
@@ -136,28 +145,32 @@ void render(const Value& v, QString& out, QSet<const void*>& path, int depth)
         out += u']';
         break;
     }
-    case Kind::VectorObject: renderList(v.vectorObject()->items, out, path, depth); break;
+    case Kind::VectorObject: renderList(v.vectorObject()->items, out, ctx, depth); break;
     case Kind::Externalizable: {
         const auto e = v.externalizable();
         out += quoted(e->alias) + u'(';
-        render(e->inner, out, path, depth + 1);
+        render(e->inner, out, ctx, depth + 1);
         if (!e->members.isEmpty()) {
             out += u';';
-            renderMembers(e->members, out, path, depth);
+            renderMembers(e->alias, e->members, out, ctx, depth);
         }
         out += u')';
         break;
     }
     case Kind::Record: {
         const auto r = v.record();
-        out += quoted(r->amfAlias()) + u'{';
+        const QString alias = r->amfAlias();
+        out += quoted(alias) + u'{';
         const QStringList& names = r->amfFieldNames();
         for (int i = 0; i < names.size(); ++i) {
             if (i > 0)
                 out += u',';
             out += quoted(names[i]);
             out += u'=';
-            render(r->amfGet(i), out, path, depth + 1);
+            if (ctx.redact && Registry::global().isSecretField(alias, names[i]))
+                out += QStringLiteral("<redacted>");
+            else
+                render(r->amfGet(i), out, ctx, depth + 1);
         }
         out += u'}';
         break;
@@ -169,11 +182,12 @@ void render(const Value& v, QString& out, QSet<const void*>& path, int depth)
 
 } // namespace
 
-QString canonicalText(const Value& value)
+QString canonicalText(const Value& value, Secrets secrets)
 {
     QString out;
-    QSet<const void*> path;
-    render(value, out, path, 0);
+    Context ctx;
+    ctx.redact = secrets == Secrets::Redacted;
+    render(value, out, ctx, 0);
     return out;
 }
 

@@ -10,6 +10,10 @@ namespace vx::platform::amf {
 // recursively, lists element by element, texts quoted, numbers, flags and
 // none literally. Equal content renders equally; texts cannot imitate
 // structure. Cycles and depths past 64 levels print as markers.
-QString canonicalText(const Value& value);
+//
+// The secret fields of registered records (tokens, secrets) print as a
+// marker too, unless the text never leaves the process (a call's identity).
+enum class Secrets { Redacted, Shown };
+QString canonicalText(const Value& value, Secrets secrets = Secrets::Redacted);
 
 } // namespace vx::platform::amf

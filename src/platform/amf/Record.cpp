@@ -55,4 +55,10 @@ bool Registry::isKindOf(const QString& alias, const QString& ancestorAlias) cons
     return false;
 }
 
+bool Registry::isSecretField(const QString& alias, const QString& field) const
+{
+    const RecordClass* c = find(alias);
+    return c && c->secretFields.contains(field);
+}
+
 } // namespace vx::platform::amf

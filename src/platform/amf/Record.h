@@ -26,6 +26,9 @@ struct RecordClass {
     QString alias;
     QString baseAlias; // the parent record's alias, "" for none
     std::function<RecordPtr()> create;
+    // Fields that logs and the object capture write as redacted (tokens,
+    // secrets), the bases' included.
+    QStringList secretFields;
 };
 
 class Registry {
@@ -37,6 +40,8 @@ public:
     const RecordClass* find(const QString& alias) const;
     // True when `alias` is `ancestorAlias` or derives from it through baseAlias.
     bool isKindOf(const QString& alias, const QString& ancestorAlias) const;
+    // False for an alias that is not registered.
+    bool isSecretField(const QString& alias, const QString& field) const;
 
 private:
     QHash<QString, std::shared_ptr<const RecordClass>> _classes;

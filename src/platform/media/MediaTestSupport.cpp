@@ -1,5 +1,7 @@
 #include "platform/media/MediaTestSupport.h"
 
+#include "testsupport/SpinUntil.h"
+
 #include "platform/media/MediaPlayer.h"
 #include "platform/runtime/VirtualClock.h"
 
@@ -93,17 +95,9 @@ QList<FlvTag> readFlvTags(const QString& path)
     return tags;
 }
 
-bool waitFor(const std::function<bool()>& condition, int boundMs)
+bool waitFor(const std::function<bool()>& condition)
 {
-    QDeadlineTimer deadline(boundMs);
-    QTimer heartbeat;
-    heartbeat.start(5);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
-    return true;
+    return vx::test::spinUntil(condition);
 }
 
 bool playUntil(runtime::VirtualClock& clock, MediaPlayer& player, const std::function<bool()>& until, qint64 maxMs)

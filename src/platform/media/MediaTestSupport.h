@@ -40,7 +40,7 @@ QString clipDirectory();
 QList<FlvTag> readFlvTags(const QString& path);
 
 // Runs real events until the condition holds; the bound is only reached by a hang.
-bool waitFor(const std::function<bool()>& condition, int boundMs = 60'000);
+bool waitFor(const std::function<bool()>& condition);
 
 // Moves the virtual clock in small steps until `until` holds or `maxMs` of
 // virtual time have passed; whenever the player waits for the decode thread

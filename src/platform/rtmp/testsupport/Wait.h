@@ -1,26 +1,14 @@
-// Waiting in tests for what a peer does, without sleeping: runs real events
-// until the condition holds. The bound is generous; only a hang reaches it.
+// The RTMP tests wait through the project's one wait helper.
 #pragma once
 
-#include <QtCore/QDeadlineTimer>
-#include <QtCore/QEventLoop>
-#include <QtCore/QTimer>
+#include "testsupport/SpinUntil.h"
 
 #include <functional>
 
 namespace vx::platform::rtmp::test {
 
-inline constexpr int HANG_BOUND_MS = 60000;
+inline constexpr int HANG_BOUND_MS = vx::test::HANG_MS;
 
-inline bool waitFor(const std::function<bool()>& done, int boundMs = HANG_BOUND_MS)
-{
-    QDeadlineTimer deadline(boundMs);
-    QTimer heartbeat;
-    heartbeat.start(5);
-    QEventLoop loop;
-    while (!done() && !deadline.hasExpired())
-        loop.processEvents(QEventLoop::WaitForMoreEvents);
-    return done();
-}
+inline bool waitFor(const std::function<bool()>& done) { return vx::test::spinUntil(done); }
 
 } // namespace vx::platform::rtmp::test

@@ -527,7 +527,7 @@ TEST_F(RemoteCallTest, NullFlagOrInt32AnswerReachesEveryHandlerAsFalseOrZero)
     server.setAnswer(QStringLiteral("QuestionsServiceInterface"), QStringLiteral("isEnhancedQNA"), amf::Value());
     stub->isEnhancedQNA(first, QStringLiteral("W1"));
     stub->isEnhancedQNA(second, QStringLiteral("W1"));
-    ASSERT_TRUE(waitFor([&] { return !second->answers.isEmpty(); }));
+    ASSERT_TRUE(spinUntil([&] { return !second->answers.isEmpty(); }));
     EXPECT_EQ(first->answers, QList<bool>{false});
     EXPECT_EQ(second->answers, QList<bool>{false});
     EXPECT_EQ(logs->count(logging::LogLevel::Error, QStringLiteral("is not a flag")), 0);
@@ -563,13 +563,13 @@ TEST_F(RemoteCallTest, CallsOfSeveralStubsInOneTurnShareOneRequestInCallOrder)
     // Each stub's first call obtains its agent's id; the calls after it are not held back.
     location->goToResourceCenter(handler, QStringLiteral("RC(1)"), 1);
     questions->addQuestion(handler, QStringLiteral("W1"), QStringLiteral("warm"));
-    ASSERT_TRUE(waitFor([&] { return handler->answers == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return handler->answers == 2; }));
     const int before = int(server.requests().size());
 
     location->goToResourceCenter(handler, QStringLiteral("RC(2)"), 2);
     questions->addQuestion(handler, QStringLiteral("W1"), QStringLiteral("a"));
     location->goToResourceCenter(handler, QStringLiteral("RC(3)"), 3);
-    ASSERT_TRUE(waitFor([&] { return handler->answers == 5; }));
+    ASSERT_TRUE(spinUntil([&] { return handler->answers == 5; }));
 
     ASSERT_EQ(int(server.requests().size()), before + 1);
     const auto& batch = server.requests().last().messages;
@@ -604,7 +604,7 @@ TEST_F(RemoteCallTest, HandlerInterfacesOfOneNameInTwoPackagesServeOneObject)
     auto both = std::make_shared<Both>();
     slides->setOrder(both, QStringLiteral("W1"), {});
     mediaStub->setOrder(both, {});
-    ASSERT_TRUE(waitFor([&] { return both->answers + both->refusals == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return both->answers + both->refusals == 2; }));
     EXPECT_EQ(both->answers, 1);
     EXPECT_EQ(both->refusals, 1);
 }

@@ -9,7 +9,10 @@
 #include "app/features/broadcast/pub/WowzaRecords.h"
 #include "proxy/flashproxy/features/attentionTracking/pub/AttentionTrackingRecords.h"
 #include "proxy/flashproxy/features/booth/pub/BoothRecords.h"
+#include "proxy/flashproxy/features/boothadvancedfeatures/pub/BoothAdvancedFeaturesRecords.h"
 #include "proxy/flashproxy/features/broadcast/pub/BroadcastRecords.h"
+#include "proxy/flashproxy/features/chat/pub/ChatRecords.h"
+#include "proxy/flashproxy/features/chatrequest/pub/ChatRequestRecords.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/features/eventsummary/pub/EventSummaryRecords.h"
 #include "proxy/flashproxy/features/fms/pub/FmsRecords.h"
@@ -19,14 +22,23 @@
 #include "proxy/flashproxy/features/slideshow/pub/SlideshowRecords.h"
 #include "proxy/flashproxy/features/webcastimageholder/pub/WebcastImageRecords.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
+#include "proxy/flashproxy/features/files/pub/FileRecords.h"
+#include "proxy/flashproxy/features/forum/pub/ForumRecords.h"
 #include "proxy/flashproxy/features/helper/pub/ConnectionRecords.h"
+#include "proxy/flashproxy/features/job/pub/JobRecords.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/features/lounge/pub/LoungeRecords.h"
 #include "proxy/flashproxy/features/monitoringtool/impl/MonitoringToolRecords.h"
+#include "proxy/flashproxy/features/office/pub/OfficeRecords.h"
+#include "proxy/flashproxy/features/olv/impl/OlvRecords.h"
 #include "proxy/flashproxy/features/personalmap/impl/PersonalMapRecords.h"
+#include "proxy/flashproxy/features/twitter/pub/TwitterRecords.h"
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
 #include "proxy/flashproxy/features/venuestructure/pub/VenueStructureRecords.h"
+#include "proxy/flashproxy/features/video/pub/VideoRecords.h"
 #include "proxy/flashproxy/features/visit/pub/VisitRecords.h"
+#include "proxy/flashproxy/features/weblinks/pub/WebLinkRecords.h"
+#include "proxy/flashproxy/features/yammer/pub/YammerRecords.h"
 #include "proxy/flashproxy/infra/RecordRegistration.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 #include "proxy/flashproxy/infra/data/ConnectResult.h"
@@ -96,6 +108,16 @@ TEST_F(RecordsTest, RecordsCarryTheirWireAliasesAndAreRegisteredUnderThem)
          "com.kestrova.proxy.flashproxy.infra.exceptions.AccessNotAllowedException"},
         {"UserSessionFDTO", make<visit::UserSessionFDTO>, "com.kestrova.proxy.flashproxy.features.visit.pub.UserSessionFDTO"},
         {"UserInfoFDTO", make<user::UserInfoFDTO>, "com.kestrova.proxy.flashproxy.features.user.pub.UserInfoFDTO"},
+        {"MeetingDataFDTO", make<olv::MeetingDataFDTO>, "com.kestrova.proxy.flashproxy.features.olv.impl.MeetingDataFDTO"},
+        {"BoothAdvancedFeaturesFDTO", make<boothadvancedfeatures::BoothAdvancedFeaturesFDTO>,
+         "com.kestrova.proxy.flashproxy.features.boothadvancedfeatures.pub.BoothAdvancedFeaturesFDTO"},
+        {"ChatWithRepDetailsFDTO", make<chat::ChatWithRepDetailsFDTO>,
+         "com.kestrova.proxy.flashproxy.features.chat.pub.ChatWithRepDetailsFDTO"},
+        {"ChatRequestFDTO", make<chatrequest::ChatRequestFDTO>,
+         "com.kestrova.proxy.flashproxy.features.chatrequest.pub.ChatRequestFDTO"},
+        {"ContactFDTO", make<office::ContactFDTO>, "com.kestrova.proxy.flashproxy.features.office.pub.ContactFDTO"},
+        {"TwitterTokenFDTO", make<twitter::TwitterTokenFDTO>, "com.kestrova.proxy.flashproxy.features.twitter.pub.TwitterTokenFDTO"},
+        {"YammerTokenFDTO", make<yammer::YammerTokenFDTO>, "com.kestrova.proxy.flashproxy.features.yammer.pub.YammerTokenFDTO"},
     };
     for (const AliasCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -138,6 +160,13 @@ TEST_F(RecordsTest, IrregularFieldNamesTravelLetterForLetter)
         {"EventInfoFDTO", make<visit::EventInfoFDTO>, "eventPk", "eventPK"},
         {"ConnectResultFDTO", make<ConnectResultFDTO>, "trovBrandingAndTOUConfigFDTO", "trovBrandingAndTOUConfig"},
         {"CVNotUploadedException", make<CVNotUploadedException>, "uploadCVUrl", "uploadCvUrl"},
+        {"ChatFDTO", make<chat::ChatFDTO>, "chatPk", "chatPK"},
+        {"ChangeURLObjectFDTO", make<chat::ChangeURLObjectFDTO>, "chatPK", "chatPk"},
+        {"ChangeURLObjectFDTO", make<chat::ChangeURLObjectFDTO>, "chatURL", "chatUrl"},
+        {"ChatRequestFDTO", make<chatrequest::ChatRequestFDTO>, "relatedChatRequestPK", "relatedChatRequestPk"},
+        {"ForumMessageFDTO", make<forum::ForumMessageFDTO>, "parnetMessageId", "parentMessageId"},
+        {"BoothInfoFDTO", make<booth::BoothInfoFDTO>, "boothPk", "boothPK"},
+        {"WebLinkFDTO", make<weblinks::WebLinkFDTO>, "holderPkId", "holderPK"},
     };
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(std::string(c.what) + "." + c.present);
@@ -646,6 +675,73 @@ TEST_F(RecordsTest, FieldsNamedLikeTheAccessorsParametersAreTheMembers)
     const int qi = question->amfFieldIndex(QStringLiteral("index"));
     EXPECT_EQ(question->amfGet(qi).toDouble(), 9);
     EXPECT_EQ(roundTrip(question)->index, 9);
+}
+
+// A booth's kiosk content and its initialisation answer decode into their
+// classes through the lists of other services' records: file categories with
+// a video file, job categories with qualifications, the meeting of olv.impl.
+TEST_F(RecordsTest, BoothContentDecodesAcrossTheContentServices)
+{
+    auto videoFile = std::make_shared<video::VideoFDTO>();
+    videoFile->file = true;
+    videoFile->videoType = QStringLiteral("INTERNAL");
+    auto file = std::make_shared<files::FileFDTO>();
+    file->type = QStringLiteral("mp4");
+    file->videoDTO = videoFile;
+    file->id = 7;
+    auto fileCategory = std::make_shared<files::FileCategoryFDTO>();
+    fileCategory->categoryFiles = {file};
+    auto qualification = std::make_shared<job::QualificationFDTO>();
+    qualification->id = 3;
+    qualification->selected = true;
+    auto offer = std::make_shared<job::JobFDTO>();
+    offer->number = QStringLiteral("J-12");
+    offer->qualifications = {qualification};
+    auto jobCategory = std::make_shared<job::JobCategoryFDTO>();
+    jobCategory->categoryJobs = {offer};
+    auto link = std::make_shared<weblinks::RuntimeWebLinkFDTO>();
+    link->holderPK = QStringLiteral("BoothPK(1,2)");
+    auto features = std::make_shared<boothadvancedfeatures::BoothAdvancedFeaturesFDTO>();
+    features->newsletter = std::make_shared<MultilingualTextFDTO>();
+    features->newsletter->displayName = QStringLiteral("Weekly");
+    auto resources = std::make_shared<booth::BoothResourcesFDTO>();
+    resources->boothAdvancedFeatures = features;
+    resources->files = {fileCategory};
+    resources->jobs = {jobCategory};
+    resources->weblinks = {link};
+    resources->email = QStringLiteral("booth@example.org");
+
+    const auto decoded = roundTrip(resources);
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(decoded->email, QStringLiteral("booth@example.org"));
+    ASSERT_NE(decoded->boothAdvancedFeatures, nullptr);
+    ASSERT_NE(decoded->boothAdvancedFeatures->newsletter, nullptr);
+    EXPECT_EQ(decoded->boothAdvancedFeatures->newsletter->displayName, QStringLiteral("Weekly"));
+    ASSERT_EQ(decoded->files.size(), 1);
+    ASSERT_EQ(decoded->files[0]->categoryFiles.size(), 1);
+    const auto& decodedFile = decoded->files[0]->categoryFiles[0];
+    EXPECT_EQ(decodedFile->id, 7);
+    ASSERT_NE(decodedFile->videoDTO, nullptr);
+    EXPECT_TRUE(decodedFile->videoDTO->file);
+    EXPECT_TRUE(std::isnan(decodedFile->videoDTO->duration));
+    ASSERT_EQ(decoded->jobs.size(), 1);
+    ASSERT_EQ(decoded->jobs[0]->categoryJobs.size(), 1);
+    ASSERT_EQ(decoded->jobs[0]->categoryJobs[0]->qualifications.size(), 1);
+    EXPECT_TRUE(decoded->jobs[0]->categoryJobs[0]->qualifications[0]->selected);
+    ASSERT_EQ(decoded->weblinks.size(), 1);
+    EXPECT_EQ(decoded->weblinks[0]->holderPK, QStringLiteral("BoothPK(1,2)"));
+    EXPECT_TRUE(decoded->products.isEmpty());
+
+    auto meeting = std::make_shared<olv::MeetingDataFDTO>();
+    meeting->olvMeetingID = QStringLiteral("m-1");
+    auto init = std::make_shared<booth::BoothInitFDTO>();
+    init->currentMeetingData = meeting;
+    init->forumsCount = 2;
+    const auto decodedInit = roundTrip(init);
+    ASSERT_NE(decodedInit, nullptr);
+    EXPECT_EQ(decodedInit->forumsCount, 2);
+    ASSERT_NE(decodedInit->currentMeetingData, nullptr);
+    EXPECT_EQ(decodedInit->currentMeetingData->olvMeetingID, QStringLiteral("m-1"));
 }
 
 } // namespace

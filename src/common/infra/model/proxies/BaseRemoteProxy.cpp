@@ -196,7 +196,8 @@ QString BaseRemoteProxy::inFlightKey(const QString& operation, const QList<amf::
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         if (i > 0)
             key += ARGS_DELIMETER;
-        key += canonicalText(arguments[i]);
+        // Calls that differ only in a token are different calls.
+        key += canonicalText(arguments[i], amf::Secrets::Shown);
     }
     return key;
 }

@@ -1,5 +1,8 @@
 #include "common/infra/model/utils/logging/ObjectsLogger.h"
 
+#include "platform/amf/Record.h"
+#include "platform/amf/Value.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QMetaMethod>
@@ -10,6 +13,8 @@
 namespace vx::infra {
 
 namespace {
+namespace amf = ::vx::platform::amf;
+
 ObjectsLogger::ObjectConverter& objectConverter()
 {
     static ObjectsLogger::ObjectConverter converter;
@@ -19,6 +24,101 @@ ObjectsLogger::ObjectConverter& objectConverter()
 [[noreturn]] void fail(const QString& why)
 {
     throw std::runtime_error(why.toStdString());
+}
+
+constexpr int MAX_TREE_DEPTH = 64;
+const QString REDACTED = QStringLiteral("[redacted]");
+
+bool isSecret(const QString& alias, const QString& field)
+{
+    return amf::Registry::global().isSecretField(alias, field);
+}
+
+template <class T> QVariantList numberList(const QList<T>& numbers)
+{
+    QVariantList items;
+    for (T n : numbers)
+        items << n;
+    return items;
+}
+
+// The tree of a received value; secret fields of registered records (tokens,
+// secrets) are written as redacted, at any depth.
+QVariant amfTree(const amf::Value& value, int depth)
+{
+    using Kind = amf::Value::Kind;
+    if (depth > MAX_TREE_DEPTH)
+        return QStringLiteral("<deep>");
+    switch (value.kind()) {
+    case Kind::Undefined:
+    case Kind::Null: return {};
+    case Kind::Bool: return value.toBool();
+    case Kind::Int: return value.toInt();
+    case Kind::Double: return value.toDouble();
+    case Kind::String: return value.toString();
+    case Kind::Date:
+        return std::isnan(value.dateMs()) ? QVariant()
+                                          : QVariant(QDateTime::fromMSecsSinceEpoch(qint64(value.dateMs()), Qt::UTC));
+    case Kind::Array: {
+        const auto a = value.array();
+        QVariantList dense;
+        for (const amf::Value& item : a->dense)
+            dense << amfTree(item, depth + 1);
+        if (a->assoc.isEmpty())
+            return dense;
+        QVariantMap map;
+        for (const auto& [name, item] : a->assoc)
+            map.insert(name, amfTree(item, depth + 1));
+        if (!dense.isEmpty())
+            map.insert(QStringLiteral("item"), dense);
+        return map;
+    }
+    case Kind::Object: {
+        const auto o = value.object();
+        QVariantMap map;
+        for (const auto& [name, item] : o->members)
+            map.insert(name, isSecret(o->alias, name) ? QVariant(REDACTED) : amfTree(item, depth + 1));
+        return map;
+    }
+    case Kind::ByteArray: return value.bytes()->bytes;
+    case Kind::Xml: return value.xmlValue()->text;
+    case Kind::Dictionary: {
+        QVariantList entries;
+        for (const auto& [key, item] : value.dictionary()->entries)
+            entries << QVariantMap{{QStringLiteral("key"), amfTree(key, depth + 1)},
+                                   {QStringLiteral("value"), amfTree(item, depth + 1)}};
+        return entries;
+    }
+    case Kind::VectorInt: return numberList(value.vectorInt()->items);
+    case Kind::VectorUInt: return numberList(value.vectorUInt()->items);
+    case Kind::VectorDouble: return numberList(value.vectorDouble()->items);
+    case Kind::VectorObject: {
+        QVariantList items;
+        for (const amf::Value& item : value.vectorObject()->items)
+            items << amfTree(item, depth + 1);
+        return items;
+    }
+    case Kind::Externalizable: {
+        // A collection shows as what it wraps.
+        const auto e = value.externalizable();
+        if (!e->inner.isNull() || e->members.isEmpty())
+            return amfTree(e->inner, depth + 1);
+        QVariantMap map;
+        for (const auto& [name, item] : e->members)
+            map.insert(name, amfTree(item, depth + 1));
+        return map;
+    }
+    case Kind::Record: {
+        const auto r = value.record();
+        const QString alias = r->amfAlias();
+        const QStringList& names = r->amfFieldNames();
+        QVariantMap map;
+        for (int i = 0; i < names.size(); ++i)
+            map.insert(names[i], isSecret(alias, names[i]) ? QVariant(REDACTED) : amfTree(r->amfGet(i), depth + 1));
+        return map;
+    }
+    }
+    return {};
 }
 
 QVariant toTree(const std::any& object)
@@ -43,6 +143,8 @@ QVariant toTree(const std::any& object)
         return *v;
     if (const auto* v = std::any_cast<QVariantList>(&object))
         return *v;
+    if (const auto* v = std::any_cast<amf::Value>(&object))
+        return amfTree(*v, 0);
     if (objectConverter()) {
         if (auto tree = objectConverter()(object))
             return *tree;

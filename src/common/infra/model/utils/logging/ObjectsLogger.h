@@ -11,7 +11,8 @@
 namespace vx::infra {
 
 // Captures remote answers and pushed data objects as XML for the log viewer,
-// while its switches are on.
+// while its switches are on. Received values (amf::Value) are written field by
+// field; the secret fields of registered records show as "[redacted]".
 class ObjectsLogger : public QObject {
     Q_OBJECT
 public:

@@ -1,5 +1,13 @@
 #include "common/infra/model/utils/logging/ObjectsLogger.h"
 
+#include "platform/amf/CanonicalText.h"
+#include "proxy/flashproxy/features/linkedin/pub/LinkedInRecords.h"
+#include "proxy/flashproxy/features/location/pub/LocationRecords.h"
+#include "proxy/flashproxy/features/twitter/pub/TwitterRecords.h"
+#include "proxy/flashproxy/features/yammer/pub/YammerRecords.h"
+#include "proxy/flashproxy/infra/RecordRegistration.h"
+#include "proxy/flashproxy/infra/data/ConnectResult.h"
+
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QXmlStreamReader>
@@ -142,6 +150,78 @@ TEST_F(ObjectsLoggerTest, ConvertsRecordsAndRefusesWhatItCannotWrite)
     logger.logNotification(Record{"r", 1}, "VisitService", "Moved");
     ASSERT_EQ(spy.count(), 1);
     EXPECT_TRUE(captured().first().contains("<name>r</name>"));
+}
+
+// Tokens and secrets of received records never reach the capture or a log
+// line's text, nested or not; their neighbours do. A call's identity still
+// tells two tokens apart.
+TEST_F(ObjectsLoggerTest, SecretFieldsOfRecordsAreRedacted)
+{
+    namespace amf = vx::platform::amf;
+    namespace fp = vx::flashproxy;
+    fp::registerAllRecords();
+
+    auto twitterToken = std::make_shared<fp::twitter::TwitterTokenFDTO>();
+    twitterToken->token = "tw-token-1";
+    twitterToken->secret = "tw-secret-1";
+    twitterToken->screenName = "ann";
+    auto twitterStatus = std::make_shared<fp::twitter::TwitterConnectionStatusFDTO>();
+    twitterStatus->status = "CONNECTED";
+    twitterStatus->accessToken = twitterToken;
+
+    auto linkedInToken = std::make_shared<fp::linkedin::LinkedInTokenFDTO>();
+    linkedInToken->token = "li-token-1";
+    linkedInToken->secret = "li-secret-1";
+    linkedInToken->userPK = "UserPK(5)";
+    auto linkedInStatus = std::make_shared<fp::linkedin::LinkedInConnectionStatusFDTO>();
+    linkedInStatus->status = "CONNECTED";
+    linkedInStatus->accessToken = linkedInToken;
+    auto initInfo = std::make_shared<fp::InitInfo>();
+    initInfo->clientId = "client-7";
+    initInfo->linkedInToken = linkedInToken;
+
+    auto yammerToken = std::make_shared<fp::yammer::YammerTokenFDTO>();
+    yammerToken->token = "ym-token-1";
+    yammerToken->screenName = "bob";
+    auto yammerStatus = std::make_shared<fp::yammer::YammerConnectionStatusFDTO>();
+    yammerStatus->accessToken = yammerToken;
+    auto roll = std::make_shared<fp::location::YammerRollInfoFDTO>();
+    roll->clieantId = "ym-client-1";
+    roll->clientSecret = "ym-client-secret-1";
+
+    struct Case {
+        const char* what;
+        amf::Value value;
+        QStringList hidden;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"Twitter status", twitterStatus, {"tw-token-1", "tw-secret-1"}, {"ann", "CONNECTED"}},
+        {"LinkedIn status", linkedInStatus, {"li-token-1", "li-secret-1"}, {"UserPK(5)"}},
+        {"init info", initInfo, {"li-token-1", "li-secret-1", "UserPK(5)"}, {"client-7"}},
+        {"Yammer status", yammerStatus, {"ym-token-1"}, {"bob"}},
+        {"Yammer roll", roll, {"ym-client-secret-1"}, {"ym-client-1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        spy.clear();
+        logger.logNotification(std::any(c.value), "S", "T");
+        ASSERT_EQ(spy.count(), 1);
+        const QString xml = captured().first();
+        const QString line = amf::canonicalText(c.value);
+        const QString identity = amf::canonicalText(c.value, amf::Secrets::Shown);
+        EXPECT_TRUE(xml.contains("[redacted]")) << xml.toStdString();
+        EXPECT_TRUE(line.contains("<redacted>")) << line.toStdString();
+        for (const QString& text : c.hidden) {
+            EXPECT_FALSE(xml.contains(text)) << xml.toStdString();
+            EXPECT_FALSE(line.contains(text)) << line.toStdString();
+            EXPECT_TRUE(identity.contains(text)) << identity.toStdString();
+        }
+        for (const QString& text : c.shown) {
+            EXPECT_TRUE(xml.contains(text)) << xml.toStdString();
+            EXPECT_TRUE(line.contains(text)) << line.toStdString();
+        }
+    }
 }
 
 // Without a listener nothing is encoded, so a failing object costs nothing.
