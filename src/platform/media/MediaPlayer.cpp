@@ -278,6 +278,15 @@ void MediaPlayer::setKnownDuration(double seconds)
         setDurationMs(qint64(seconds * 1000));
 }
 
+void MediaPlayer::setLive(bool live)
+{
+    if (!_tags)
+        return;
+    _live = live;
+    if (live)
+        setCanSeek(false);
+}
+
 void MediaPlayer::setSeekable(bool on)
 {
     if (_tags)
@@ -454,6 +463,11 @@ double MediaPlayer::decodedAhead() const
 bool MediaPlayer::bufferFull() const
 {
     return _ended || _heldBytes >= kFullOutputBytes || aheadMs() >= std::max(_bufferTimeMs, kMinBufferMs);
+}
+
+bool MediaPlayer::isDecoding() const
+{
+    return _thread && _thread->busy();
 }
 
 double MediaPlayer::bufferLength() const

@@ -54,6 +54,8 @@ public:
     // The duration a tag source knows from elsewhere (a manifest); the
     // stream's onMetaData replaces it.
     void setKnownDuration(double seconds);
+    // A tag source that learns only after opening that it is live.
+    void setLive(bool live);
     // A tag source that can deliver from any time (a file, a recorded stream).
     void setSeekable(bool on);
     // The tag source failed for good: the player stops with this status code.
@@ -84,6 +86,8 @@ public:
     // Seconds of decoded sound and pictures ahead of the playhead (the
     // shorter of the two); infinite once everything is decoded.
     double decodedAhead() const;
+    // Pushed media is still being decoded or handed over.
+    bool isDecoding() const;
     double currentTime() const { return double(_positionMs) / 1000.0; }
     // From the media's metadata or the file; 0 when unknown.
     double duration() const { return _durationMs / 1000.0; }

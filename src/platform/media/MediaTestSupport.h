@@ -45,8 +45,10 @@ bool waitFor(const std::function<bool()>& condition, int boundMs = 60'000);
 // Moves the virtual clock in small steps until `until` holds or `maxMs` of
 // virtual time have passed; whenever the player waits for the decode thread
 // (loading or buffering), real events run until it can go on.
+// `timeBound`, when given, says that what the player waits for comes only
+// with time (a live source's next fragment): the clock then moves on.
 bool playUntil(runtime::VirtualClock& clock, MediaPlayer& player, const std::function<bool()>& until,
-               qint64 maxMs = 30'000);
+               qint64 maxMs = 30'000, const std::function<bool()>& timeBound = {});
 
 // Colours equal within lossy coding.
 bool near(QRgb a, QRgb b, int tolerance = 32);
