@@ -129,7 +129,7 @@ TEST(Hds, RefusesBrokenBoxes)
 // bootstrap inline; what is no manifest is refused with a reason.
 TEST(Hds, ReadsManifestFormsAndRefusesOthers)
 {
-    const QByteArray xml = R"(<manifest xmlns="http://ns.adobe.com/f4m/1.0"><baseURL>http://cdn.example/vod/</baseURL>
+    const QByteArray xml = R"(<manifest><baseURL>http://cdn.example/vod/</baseURL>
         <streamType>recorded</streamType><bootstrapInfo profile="named" id="b">AAAACGFic3Q=</bootstrapInfo>
         <media url="lo" bitrate="300" width="320" height="180" bootstrapInfoId="b"/>
         <media url="hi" bitrate="900" bootstrapInfoId="b"/></manifest>)";
@@ -186,7 +186,7 @@ TEST_F(HdsTest, SwitchesBetweenTheManifestsBitrates)
     ASSERT_FALSE(test::makeClip("hds-lo", hdsArgs("320x180", "150k")).isEmpty());
     test::FileServer server(test::clipDirectory());
     server.overrideName = "both.f4m";
-    server.overrideBody = R"(<manifest xmlns="http://ns.adobe.com/f4m/1.0"><streamType>recorded</streamType>
+    server.overrideBody = R"(<manifest><streamType>recorded</streamType>
         <bootstrapInfo profile="named" id="hi" url="hds-hi/stream0.abst"/>
         <bootstrapInfo profile="named" id="lo" url="hds-lo/stream0.abst"/>
         <media url="hds-hi/stream0" bitrate="600" bootstrapInfoId="hi"/>
@@ -245,7 +245,7 @@ TEST_F(HdsTest, FollowsALiveBootstrap)
     test::FileServer server(test::clipDirectory());
     QFile manifest(test::clipDirectory() + "/hds-hi/live.f4m");
     ASSERT_TRUE(manifest.open(QIODevice::WriteOnly));
-    manifest.write(R"(<manifest xmlns="http://ns.adobe.com/f4m/1.0"><streamType>live</streamType>
+    manifest.write(R"(<manifest><streamType>live</streamType>
         <bootstrapInfo profile="named" id="b" url="live.abst"/>
         <media url="stream0" bitrate="600" bootstrapInfoId="b"/></manifest>)");
     manifest.close();

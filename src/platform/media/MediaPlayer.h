@@ -119,9 +119,10 @@ signals:
     void bytesLoadedChanged(qint64 bytes);
     void complete();
     void mediaError(const QString& message);
-    // Flash-style status codes: NetStream.Play.Start, NetStream.Buffer.Full,
-    // NetStream.Buffer.Empty, NetStream.Pause.Notify, NetStream.Unpause.Notify,
-    // NetStream.Seek.Notify, NetStream.Play.Stop, NetStream.Play.StreamNotFound.
+    // Net stream status codes with their level ("status" or "error"):
+    // NetStream.Play.Start, NetStream.Buffer.Full, NetStream.Buffer.Empty,
+    // NetStream.Pause.Notify, NetStream.Unpause.Notify, NetStream.Seek.Notify,
+    // NetStream.Play.Stop, NetStream.Play.StreamNotFound, NetStream.Play.Failed.
     void netStatus(const QString& code, const QString& level);
     // Script data of the stream: onMetaData as soon as it arrives, every
     // other message (onCuePoint, onTextData, ...) when the clock reaches it.
