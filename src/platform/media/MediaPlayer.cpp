@@ -209,12 +209,11 @@ bool MediaPlayer::pushTag(const FlvTag& tag)
     if (tag.type == FlvTag::Script) {
         handleScript(tag);
     } else if (auto p = packetFromTag(tag)) {
+        // Whether there is sound or video is learnt from what decodes, so
+        // that a track without a decoder does not hold playback.
         const qint64 pts = p->ptsMs;
-        const bool audio = p->track == Track::Audio;
         if (!_thread->push(std::move(*p)))
             return false;
-        _hasAudio = _hasAudio || audio;
-        _hasVideo = _hasVideo || !audio;
         _latestMs = std::max(_latestMs, pts);
     }
     return true;
@@ -489,7 +488,7 @@ void MediaPlayer::startClock()
         _positionMs = earliestMs();
         _clockStarted = true;
     }
-    _audioClock = _hasAudio && !(_ended && _sound.empty());
+    _audioClock = _audioStarted || !_sound.empty();
     if (_audioClock) {
         if (!_audio)
             setAudioOutput(createAudioOutput());
@@ -624,11 +623,13 @@ void MediaPlayer::tick()
     if (_audioClock && _ended && _sound.empty() && _audio->playedUs() >= _audio->writtenUs()
         && !_video.empty()) {
         freezeClock();
+        _audio->stop();
+        _audioStarted = false;
         _hasAudio = false;
         startClock();
     }
     // Sound that shows up after the clock started on the scheduler takes over the clock.
-    if (!_audioClock && !_sound.empty() && !(_ended && _video.empty())) {
+    if (!_audioClock && !_sound.empty()) {
         freezeClock();
         startClock();
     }
