@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include "platform/media/AudioOutput.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/media/RecordingSink.h"
 #include "platform/runtime/VirtualClock.h"
@@ -64,6 +65,8 @@ protected:
 
     void SetUp() override
     {
+        // A machine with a sound device would otherwise time playback in real time.
+        player->setAudioOutput(std::make_unique<SilentAudioOutput>());
         QObject::connect(player.get(), &MediaPlayer::stateChanged, [this](MediaPlayerState s) { events << stateWord(s); });
         QObject::connect(player.get(), &MediaPlayer::complete, [this] { events << "complete"; });
     }
