@@ -14,13 +14,14 @@ namespace vx::platform::media {
 
 struct DecodeThread::Shared {
     Notify notify;
-    std::mutex mutex;
+    mutable std::mutex mutex;
     std::condition_variable wake; // the worker waits here
     std::atomic<bool> stopping{false};
     std::atomic<bool> notified{false};
 
     // Under the mutex:
     std::deque<ElementaryPacket> input;
+    bool working = false; // the worker holds a packet
     qint64 inputBytes = 0;
     bool inputEnded = false;
     bool inputRefused = false;
@@ -180,6 +181,12 @@ void DecodeThread::release(qint64 bytes)
     _shared->wake.notify_all();
 }
 
+bool DecodeThread::busy() const
+{
+    std::lock_guard lock(_shared->mutex);
+    return !_shared->input.empty() || _shared->working || !_shared->news.video.empty() || !_shared->news.audio.empty();
+}
+
 void DecodeThread::runPushed()
 {
     Shared& s = *_shared;
@@ -205,6 +212,7 @@ void DecodeThread::runPushed()
             } else if (!s.input.empty()) {
                 packet = std::move(s.input.front());
                 s.input.pop_front();
+                s.working = true;
                 s.inputBytes -= packet.data.size();
                 if (s.inputRefused && s.inputBytes < kMaxInputBytes / 2) {
                     s.inputRefused = false;
@@ -231,6 +239,8 @@ void DecodeThread::runPushed()
             continue;
         }
         decoder.decode(packet);
+        std::lock_guard lock(s.mutex);
+        s.working = false;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/media/MediaPlayer.h"
 #include "platform/media/SourceSupport.h"
+#include "platform/runtime/Scheduler.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -47,6 +48,34 @@ void HdsSource::stop()
 {
     abandon(_reply, this);
     _pending.clear();
+    _alive = std::make_shared<int>(0); // cancels a refresh on its way
+}
+
+bool HdsSource::live() const
+{
+    return _manifest && (_manifest->live || _player.isLive());
+}
+
+void HdsSource::refreshLater()
+{
+    const auto& list = fragments(_media);
+    const int delay = std::max<int>(kMinRefreshMs, list.isEmpty() ? 0 : int(list.back().durationMs));
+    runtime::scheduler().singleShot(delay, [this] {
+        const hds::BootstrapInfo* info = _manifest->bootstrapFor(_manifest->media[_media]);
+        if (!info || info->url.isEmpty())
+            return;
+        const QList<hds::Fragment> known = fragments(_media);
+        _tables.remove(info->id);
+        withBootstrap(_media, [this, known] {
+            const auto& list = fragments(_media);
+            const bool grew = !list.isEmpty() && (known.isEmpty() || list.back().startMs > known.back().startMs);
+            _idleRefreshes = grew ? 0 : _idleRefreshes + 1;
+            _next = 0;
+            while (_next < list.size() && list[_next].startMs < _nextStartMs)
+                ++_next;
+            nextFragment();
+        });
+    }, _alive);
 }
 
 void HdsSource::failed(const QString& why, const QString& code)
@@ -107,6 +136,7 @@ void HdsSource::start(const QUrl& address)
     _next = 0;
     _nextStartMs = 0;
     _ended = false;
+    _idleRefreshes = 0;
     _seek.seekTo(-1);
     _opening = true;
     _player.openTags(false);
@@ -120,6 +150,8 @@ void HdsSource::start(const QUrl& address)
             return;
         }
         _player.setKnownDuration(_manifest->duration);
+        if (_manifest->live)
+            _player.setLive(true);
         nextFragment();
     });
 }
@@ -179,6 +211,11 @@ void HdsSource::nextFragment()
             _next = 0;
             while (_next < list.size() && list[_next].startMs + list[_next].durationMs <= _nextStartMs)
                 ++_next;
+            // A live stream starts near its newest fragment.
+            if (first && live() && list.size() > 2) {
+                _next = list.size() - 2;
+                _nextStartMs = list[_next].startMs;
+            }
             const QByteArray& metadata = _manifest->media[_media].metadata;
             if (first && !metadata.isEmpty())
                 _pending.push_back(FlvTag{FlvTag::Script, 0, metadata});
@@ -191,6 +228,10 @@ void HdsSource::nextFragment()
     }
     const auto& list = fragments(_media);
     if (_next >= list.size()) {
+        if (live() && _idleRefreshes < kMaxIdleRefreshes) {
+            refreshLater();
+            return;
+        }
         _ended = true;
         _player.endTags();
         return;

@@ -13,6 +13,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QNetworkAccessManager;
@@ -41,6 +42,11 @@ public:
     // From the next fragment on, the entry of this index.
     void switchTo(int mediaIndex);
 
+    // A live stream's bootstrap is read again when its fragments run out;
+    // after this many readings that bring nothing new the stream has ended.
+    static constexpr int kMaxIdleRefreshes = 10;
+    static constexpr int kMinRefreshMs = 500;
+
 signals:
     // The first fragment of another media entry has been read.
     void switched(int mediaIndex);
@@ -54,6 +60,8 @@ private:
     void onFragment(const QByteArray& body);
     bool pushPending();
     void seek(qint64 ms);
+    void refreshLater();
+    bool live() const;
     const QList<hds::Fragment>& fragments(int media) const;
 
     MediaPlayer& _player;
@@ -69,6 +77,8 @@ private:
     SeekGate _seek;
     bool _ended = false;
     bool _opening = false;
+    int _idleRefreshes = 0;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0); // guards delayed refreshes
 };
 
 } // namespace vx::platform::media

@@ -32,6 +32,22 @@ QByteArray box(const char* type, const QByteArray& body)
     return b + type + body;
 }
 
+QByteArray u32(quint32 v)
+{
+    QByteArray b;
+    return b.append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v));
+}
+
+// A live bootstrap listing fragments 1 to `count` of one second each.
+QByteArray liveBootstrap(quint32 count)
+{
+    const QByteArray asrt = box("asrt", u32(0) + '\0' + u32(1) + u32(1) + u32(count));
+    const QByteArray afrt = box("afrt", u32(0) + u32(1000) + '\0' + u32(1) + u32(1) + u32(0) + u32(0) + u32(1000));
+    const QByteArray body = u32(0) + u32(count) + char(0x20) + u32(1000) + u32(0) + u32(count * 1000) + QByteArray(8, '\0')
+        + QByteArray(1, '\0') + '\0' + '\0' + QByteArray(1, '\0') + QByteArray(1, '\0') + '\x01' + asrt + '\x01' + afrt;
+    return box("abst", body);
+}
+
 class HdsTest : public test::PlayerTest {
 protected:
     QNetworkAccessManager network;
@@ -113,7 +129,7 @@ TEST(Hds, RefusesBrokenBoxes)
 // bootstrap inline; what is no manifest is refused with a reason.
 TEST(Hds, ReadsManifestFormsAndRefusesOthers)
 {
-    const QByteArray xml = R"(<manifest xmlns="http://ns.adobe.com/f4m/1.0"><baseURL>http://cdn.example/vod/</baseURL>
+    const QByteArray xml = R"(<manifest><baseURL>http://cdn.example/vod/</baseURL>
         <streamType>recorded</streamType><bootstrapInfo profile="named" id="b">AAAACGFic3Q=</bootstrapInfo>
         <media url="lo" bitrate="300" width="320" height="180" bootstrapInfoId="b"/>
         <media url="hi" bitrate="900" bootstrapInfoId="b"/></manifest>)";
@@ -170,7 +186,7 @@ TEST_F(HdsTest, SwitchesBetweenTheManifestsBitrates)
     ASSERT_FALSE(test::makeClip("hds-lo", hdsArgs("320x180", "150k")).isEmpty());
     test::FileServer server(test::clipDirectory());
     server.overrideName = "both.f4m";
-    server.overrideBody = R"(<manifest xmlns="http://ns.adobe.com/f4m/1.0"><streamType>recorded</streamType>
+    server.overrideBody = R"(<manifest><streamType>recorded</streamType>
         <bootstrapInfo profile="named" id="hi" url="hds-hi/stream0.abst"/>
         <bootstrapInfo profile="named" id="lo" url="hds-lo/stream0.abst"/>
         <media url="hds-hi/stream0" bitrate="600" bootstrapInfoId="hi"/>
@@ -218,4 +234,32 @@ TEST_F(HdsTest, FailsOnOversizedManifestsAndMissingFragments)
     again->start(server.url("gone.f4m"));
     ASSERT_TRUE(test::waitFor([&] { return player->state() == MediaPlayerState::PlaybackError; }));
     EXPECT_TRUE(sink->frames.isEmpty());
+}
+
+// A live stream reads its bootstrap again when its fragments run out and
+// plays the fragments that appeared meanwhile; it cannot seek.
+TEST_F(HdsTest, FollowsALiveBootstrap)
+{
+    ASSERT_FALSE(test::makeClip("hds-hi", hdsArgs("640x360", "600k")).isEmpty());
+    ASSERT_EQ(hds::fragmentsOf(*hds::parseBootstrap(liveBootstrap(2))).size(), 2);
+    test::FileServer server(test::clipDirectory());
+    QFile manifest(test::clipDirectory() + "/hds-hi/live.f4m");
+    ASSERT_TRUE(manifest.open(QIODevice::WriteOnly));
+    manifest.write(R"(<manifest><streamType>live</streamType>
+        <bootstrapInfo profile="named" id="b" url="live.abst"/>
+        <media url="stream0" bitrate="600" bootstrapInfoId="b"/></manifest>)");
+    manifest.close();
+    server.overrideName = "hds-hi/live.abst";
+    server.overrideBody = liveBootstrap(1);
+    auto* source = new HdsSource(*player, network);
+    source->start(server.url("hds-hi/live.f4m"));
+    ASSERT_TRUE(test::waitFor([&] { return source->currentMedia() == 0; }));
+    EXPECT_TRUE(player->isLive());
+    EXPECT_FALSE(player->canSeek());
+    // The second fragment appears.
+    server.overrideBody = liveBootstrap(2);
+    ASSERT_TRUE(test::playUntil(clock, *player, [&] { return completed(); }, 60'000, [&] { return !source->active(); }));
+    ASSERT_GE(sink->frames.size(), 45);
+    EXPECT_NEAR(sink->frames.back().ptsMs, 1960, 100);
+    EXPECT_NEAR(sink->toneFrequency(), test::kToneHz, 5);
 }

@@ -209,12 +209,11 @@ bool MediaPlayer::pushTag(const FlvTag& tag)
     if (tag.type == FlvTag::Script) {
         handleScript(tag);
     } else if (auto p = packetFromTag(tag)) {
+        // Whether there is sound or video is learnt from what decodes, so
+        // that a track without a decoder does not hold playback.
         const qint64 pts = p->ptsMs;
-        const bool audio = p->track == Track::Audio;
         if (!_thread->push(std::move(*p)))
             return false;
-        _hasAudio = _hasAudio || audio;
-        _hasVideo = _hasVideo || !audio;
         _latestMs = std::max(_latestMs, pts);
     }
     return true;
@@ -276,6 +275,15 @@ void MediaPlayer::setKnownDuration(double seconds)
 {
     if (_tags && std::isfinite(seconds) && seconds > 0)
         setDurationMs(qint64(seconds * 1000));
+}
+
+void MediaPlayer::setLive(bool live)
+{
+    if (!_tags)
+        return;
+    _live = live;
+    if (live)
+        setCanSeek(false);
 }
 
 void MediaPlayer::setSeekable(bool on)
@@ -456,6 +464,11 @@ bool MediaPlayer::bufferFull() const
     return _ended || _heldBytes >= kFullOutputBytes || aheadMs() >= std::max(_bufferTimeMs, kMinBufferMs);
 }
 
+bool MediaPlayer::isDecoding() const
+{
+    return _thread && _thread->busy();
+}
+
 double MediaPlayer::bufferLength() const
 {
     if (_latestMs < 0)
@@ -475,7 +488,7 @@ void MediaPlayer::startClock()
         _positionMs = earliestMs();
         _clockStarted = true;
     }
-    _audioClock = _hasAudio && !(_ended && _sound.empty());
+    _audioClock = _audioStarted || !_sound.empty();
     if (_audioClock) {
         if (!_audio)
             setAudioOutput(createAudioOutput());
@@ -610,11 +623,13 @@ void MediaPlayer::tick()
     if (_audioClock && _ended && _sound.empty() && _audio->playedUs() >= _audio->writtenUs()
         && !_video.empty()) {
         freezeClock();
+        _audio->stop();
+        _audioStarted = false;
         _hasAudio = false;
         startClock();
     }
     // Sound that shows up after the clock started on the scheduler takes over the clock.
-    if (!_audioClock && !_sound.empty() && !(_ended && _video.empty())) {
+    if (!_audioClock && !_sound.empty()) {
         freezeClock();
         startClock();
     }

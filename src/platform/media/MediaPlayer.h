@@ -54,6 +54,8 @@ public:
     // The duration a tag source knows from elsewhere (a manifest); the
     // stream's onMetaData replaces it.
     void setKnownDuration(double seconds);
+    // A tag source that learns only after opening that it is live.
+    void setLive(bool live);
     // A tag source that can deliver from any time (a file, a recorded stream).
     void setSeekable(bool on);
     // The tag source failed for good: the player stops with this status code.
@@ -84,6 +86,8 @@ public:
     // Seconds of decoded sound and pictures ahead of the playhead (the
     // shorter of the two); infinite once everything is decoded.
     double decodedAhead() const;
+    // Pushed media is still being decoded or handed over.
+    bool isDecoding() const;
     double currentTime() const { return double(_positionMs) / 1000.0; }
     // From the media's metadata or the file; 0 when unknown.
     double duration() const { return _durationMs / 1000.0; }
@@ -115,9 +119,10 @@ signals:
     void bytesLoadedChanged(qint64 bytes);
     void complete();
     void mediaError(const QString& message);
-    // Flash-style status codes: NetStream.Play.Start, NetStream.Buffer.Full,
-    // NetStream.Buffer.Empty, NetStream.Pause.Notify, NetStream.Unpause.Notify,
-    // NetStream.Seek.Notify, NetStream.Play.Stop, NetStream.Play.StreamNotFound.
+    // Net stream status codes with their level ("status" or "error"):
+    // NetStream.Play.Start, NetStream.Buffer.Full, NetStream.Buffer.Empty,
+    // NetStream.Pause.Notify, NetStream.Unpause.Notify, NetStream.Seek.Notify,
+    // NetStream.Play.Stop, NetStream.Play.StreamNotFound, NetStream.Play.Failed.
     void netStatus(const QString& code, const QString& level);
     // Script data of the stream: onMetaData as soon as it arrives, every
     // other message (onCuePoint, onTextData, ...) when the clock reaches it.

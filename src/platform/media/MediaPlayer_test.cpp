@@ -243,3 +243,24 @@ TEST_F(PlayerTest, BoundedQueuesRefuseInputUntilPlaybackMakesRoom)
     player->play();
     ASSERT_TRUE(test::playUntil(clock, *player, [&] { return rooms > 0 && !sink->frames.isEmpty(); }));
 }
+
+// A track that cannot be decoded (AAC without its sequence header) does not
+// hold playback: the pictures play on the scheduler's clock.
+TEST_F(PlayerTest, PlaysPicturesWhenTheSoundCannotBeDecoded)
+{
+    const QString path = test::makeClip("avc-aac.flv", {"-c:v", "libx264", "-g", "25", "-c:a", "aac"});
+    ASSERT_FALSE(path.isEmpty());
+    QList<FlvTag> tags = test::readFlvTags(path);
+    tags.removeIf([](const FlvTag& t) { return t.type == FlvTag::Audio && parseAudioHeader(t.payload)->sequenceHeader; });
+    player->openTags(false);
+    // Pushed while playing, as a network source would, so that the end is not known at the start.
+    clock.advance(MediaPlayer::kTickMs);
+    ASSERT_EQ(player->state(), MediaPlayerState::Buffering);
+    push(tags.mid(0, tags.size() / 2));
+    ASSERT_TRUE(test::playUntil(clock, *player, [&] { return !sink->frames.isEmpty(); }));
+    push(tags.mid(tags.size() / 2));
+    player->endTags();
+    ASSERT_TRUE(test::playUntil(clock, *player, [&] { return completed(); }));
+    EXPECT_GE(sink->frames.size(), 45);
+    EXPECT_EQ(sink->soundSeconds(), 0);
+}

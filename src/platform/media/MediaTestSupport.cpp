@@ -100,7 +100,8 @@ bool waitFor(const std::function<bool()>& condition)
     return vx::test::spinUntil(condition);
 }
 
-bool playUntil(runtime::VirtualClock& clock, MediaPlayer& player, const std::function<bool()>& until, qint64 maxMs)
+bool playUntil(runtime::VirtualClock& clock, MediaPlayer& player, const std::function<bool()>& until, qint64 maxMs,
+               const std::function<bool()>& timeBound)
 {
     constexpr qint64 kStepMs = 20;
     for (qint64 t = 0; t < maxMs; t += kStepMs) {
@@ -111,12 +112,13 @@ bool playUntil(runtime::VirtualClock& clock, MediaPlayer& player, const std::fun
             const auto s = player.state();
             return s == MediaPlayerState::Loading || s == MediaPlayerState::Buffering;
         };
-        if (waiting() && !waitFor([&] { return !waiting() || until(); }))
+        const auto onlyTime = [&] { return timeBound && timeBound() && !player.isDecoding(); };
+        if (waiting() && !waitFor([&] { return !waiting() || until() || onlyTime(); }))
             return false;
         // Real decoding is far slower than this clock: wait until the next
         // step is decoded, so that the clock never outruns the decoder.
         if (player.state() == MediaPlayerState::Playing
-            && !waitFor([&] { return player.decodedAhead() * 1000 >= kStepMs || until(); }))
+            && !waitFor([&] { return player.decodedAhead() * 1000 >= kStepMs || until() || onlyTime(); }))
             return false;
         clock.advance(kStepMs);
     }

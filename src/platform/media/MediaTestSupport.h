@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include "platform/media/AudioOutput.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/media/RecordingSink.h"
 #include "platform/runtime/VirtualClock.h"
@@ -45,8 +46,10 @@ bool waitFor(const std::function<bool()>& condition);
 // Moves the virtual clock in small steps until `until` holds or `maxMs` of
 // virtual time have passed; whenever the player waits for the decode thread
 // (loading or buffering), real events run until it can go on.
+// `timeBound`, when given, says that what the player waits for comes only
+// with time (a live source's next fragment): the clock then moves on.
 bool playUntil(runtime::VirtualClock& clock, MediaPlayer& player, const std::function<bool()>& until,
-               qint64 maxMs = 30'000);
+               qint64 maxMs = 30'000, const std::function<bool()>& timeBound = {});
 
 // Colours equal within lossy coding.
 bool near(QRgb a, QRgb b, int tolerance = 32);
@@ -62,6 +65,8 @@ protected:
 
     void SetUp() override
     {
+        // A machine with a sound device would otherwise time playback in real time.
+        player->setAudioOutput(std::make_unique<SilentAudioOutput>());
         QObject::connect(player.get(), &MediaPlayer::stateChanged, [this](MediaPlayerState s) { events << stateWord(s); });
         QObject::connect(player.get(), &MediaPlayer::complete, [this] { events << "complete"; });
     }
