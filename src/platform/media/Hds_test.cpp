@@ -88,7 +88,9 @@ TEST(Hds, ReadsTheBootstrapAndManifestThatFfmpegWrites)
     EXPECT_TRUE(parseScriptData(m->media[0].metadata));
     EXPECT_NEAR(m->duration, 2.0, 0.15);
 
-    const auto fragment = hds::mdatOf(readFile(dir + "/stream0Seg1-Frag1"), &error);
+    // The view points into the bytes, which must outlive it.
+    const QByteArray fragmentBytes = readFile(dir + "/stream0Seg1-Frag1");
+    const auto fragment = hds::mdatOf(fragmentBytes, &error);
     ASSERT_TRUE(fragment) << error.toStdString();
     EXPECT_EQ(quint8(fragment->at(0)) & 0x1f, FlvTag::Video);
 }
