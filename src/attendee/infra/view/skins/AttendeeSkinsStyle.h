@@ -1,0 +1,103 @@
+#pragma once
+
+#include "platform/ui/ButtonSkin.h"
+
+#include <QColor>
+#include <QFont>
+#include <QMargins>
+#include <QSize>
+
+namespace vx::attendee {
+
+// The looks of the attendee control skins, built once from the skins'
+// palette. Sizes follow the one scaling rule: scaled() for design sizes,
+// unscaled() for those the look gives as stage pixels.
+
+// The white buttons (popup control bars, forum buttons): two stops and a
+// stroke, the same look whether hovered, pressed or disabled.
+const platform::ui::ButtonStyle& whiteButtonAttendeeStyle();
+// The plain back button: one look in every state.
+const platform::ui::ButtonStyle& backButtonAttendeeStyle();
+
+// One state of a green or grey button: four stops (body top and bottom,
+// gloss top and bottom), the stroke, the label and the drop shadow.
+struct StackedButtonLook {
+    QColor stop1;
+    QColor stop2;
+    QColor stop3;
+    QColor stop4;
+    QColor stroke;
+    QColor label;
+    QColor shadow;
+    qreal opacity = 1.0;
+};
+
+struct StackedButtonStyle {
+    QFont font;
+    QMargins padding;
+    QSize minimumSize;
+    int radius = 0;
+    int strokeWidth = 0;
+    int glossInset = 0;   // between the body's edge and the gloss
+    int shadowOffset = 0; // the shadow lies this far below the body
+    StackedButtonLook up;
+    StackedButtonLook over;
+    StackedButtonLook down;
+    StackedButtonLook disabled;
+
+    // An unknown state draws as "up".
+    const StackedButtonLook& look(const QString& state) const;
+
+    static const StackedButtonStyle& green();
+    static const StackedButtonStyle& gray();
+};
+
+// The close buttons: a square background that turns red while hovered,
+// pressed or disabled, under a white cross.
+struct CloseButtonStyle {
+    QSize fixedSize;   // when valid, the background's size whatever the host's
+    QSize minimumSize; // otherwise the background grows with the host from here
+    QColor up;
+    QColor active;
+    QColor mark;
+    int markInset = 0; // between the background's edge and the cross
+    int markWidth = 0;
+
+    static const CloseButtonStyle& fixed();
+    static const CloseButtonStyle& adjustable();
+};
+
+// The contract/enlarge toggle: inward arrows while selected (the window is
+// contracted: enlarging is on offer), outward ones otherwise.
+struct ContractEnlargeStyle {
+    QSize size;
+    QColor mark;
+    int markWidth = 0;
+    int arrowHead = 0;
+    qreal disabledOpacity = 1.0;
+
+    static const ContractEnlargeStyle& standard();
+};
+
+// The colourable buttons: a frame, the host's base colour, two half fills
+// that the pressed states recolour, a hover or pressed layer, the label.
+struct ColorableButtonStyle {
+    QFont font;
+    QMargins padding;
+    QSize minimumSize;
+    int radius = 0;
+    int frameWidth = 0;
+    QColor frame;
+    QColor firstFill;       // lower half
+    QColor secondFill;      // upper half
+    QColor firstFillDown;
+    QColor secondFillDown;
+    QColor hover;
+    QColor pressed;
+    QColor label;
+    qreal disabledOpacity = 1.0;
+
+    static const ColorableButtonStyle& standard();
+};
+
+} // namespace vx::attendee
