@@ -67,6 +67,8 @@ protected:
     void layoutParts();
 
     QWidget* _topBar = nullptr;
+    // Under the top bar when the frame has one.
+    QWidget* _header = nullptr;
     platform::ui::Label* _topBarTitle = nullptr;
     infra::SmartModuleLoader* _locationLoader = nullptr;
     platform::ui::ImageView* _locationGhost = nullptr;
