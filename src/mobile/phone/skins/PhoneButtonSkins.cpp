@@ -95,6 +95,17 @@ const PhoneButtonStyle& PhoneButtonStyle::mainMenu()
     return style;
 }
 
+const PhoneButtonStyle& PhoneButtonStyle::radio()
+{
+    static const PhoneButtonStyle style = [] {
+        PhoneButtonStyle st = sliced(phoneLook().iconDark, 0, 1.0);
+        st.label.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+        st.iconSpacing = unscaled(12);
+        return st;
+    }();
+    return style;
+}
+
 ThreeSliceButtonSkin::ThreeSliceButtonSkin(Slices slices, const PhoneButtonStyle& style, QWidget* parent)
     : Skin(parent), _slices(std::move(slices)), _st(style), _label(new TextPart(this))
 {

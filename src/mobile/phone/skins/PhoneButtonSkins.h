@@ -19,6 +19,8 @@ struct PhoneButtonStyle {
     static const PhoneButtonStyle& vote();
     static const PhoneButtonStyle& green();
     static const PhoneButtonStyle& mainMenu();
+    // The radio button's label beside its picture.
+    static const PhoneButtonStyle& radio();
 };
 
 // Three pictures from the phone catalogue, left end, stretched middle and

@@ -1,5 +1,6 @@
 #include "mobile/phone/PhoneAssets.h"
 #include "mobile/phone/skins/PhoneButtonSkins.h"
+#include "mobile/phone/skins/RadioButtonSkin.h"
 #include "platform/ui/Button.h"
 #include "testsupport/Gallery.h"
 #include "testsupport/GalleryContent.h"
@@ -162,6 +163,27 @@ TEST(MainMenuButtonSkin, PressAddsTheSecondStrip)
                         Qt::NoModifier);
     QCoreApplication::sendEvent(&host, &release);
     EXPECT_EQ(skin->shownStrips(), QStringList{QStringLiteral("menu_strip")});
+}
+
+// The phone radio shows the catalogue's pair by selection, starting in
+// "disabledAndSelected" until its host names a state.
+TEST(RadioButtonSkin, DrawsTheCataloguePairBySelection)
+{
+    RadioButtonSkin bare;
+    EXPECT_EQ(bare.skinState(), QStringLiteral("disabledAndSelected"));
+    platform::ui::ToggleButton host;
+    host.setSkinClass(SkinClass::of<RadioButtonSkin>());
+    host.resize(200, 50);
+    host.show();
+    auto* skin = qobject_cast<RadioButtonSkin*>(host.skin());
+    ASSERT_TRUE(skin);
+    EXPECT_EQ(skin->shownPicture(), QStringLiteral("radio_btn_off"));
+    press(&host);
+    EXPECT_EQ(skin->shownPicture(), QStringLiteral("radio_btn_off"));
+    host.setSelected(true);
+    EXPECT_EQ(skin->shownPicture(), QStringLiteral("radio_btn_on"));
+    host.setEnabled(false);
+    EXPECT_EQ(skin->shownPicture(), QStringLiteral("radio_btn_on"));
 }
 
 TEST(PhoneSkinsGallery, ButtonsAndCatalogue)

@@ -91,6 +91,13 @@ struct AttendeeSkinsPalette {
     QColor colorablePressed{0x00, 0x00, 0x00, 0x33}; // laid over while pressed
     QColor colorableLabel{0xFFFFFF};
 
+    // Check boxes and radio buttons
+    QColor markStroke{0x8A8A8A};
+    QColor markFill{0xFFFFFF};
+    QColor mark{0x333333};
+    QColor markGreen{0x5E9A1E};   // the green check box's mark and outline
+    QColor markLabel{0x333333};
+
     // Tab bar
     QColor tabBorder{0x808080};
     QColor tabNotSelected{0xA0A0A0};

@@ -168,4 +168,44 @@ const ColorableButtonStyle& ColorableButtonStyle::standard()
     return style;
 }
 
+const MarkButtonStyle& MarkButtonStyle::checkBox()
+{
+    static const MarkButtonStyle style = [] {
+        const AttendeeSkinsPalette& c = attendeeSkinsPalette();
+        return MarkButtonStyle{.size = unscaled(40),
+                               .strokeWidth = unscaled(2),
+                               .stroke = c.markStroke,
+                               .fill = c.markFill,
+                               .mark = c.mark,
+                               .spacing = unscaled(12),
+                               .font = unscaledFont(26),
+                               .label = c.markLabel,
+                               .disabledOpacity = 1.0};
+    }();
+    return style;
+}
+
+const MarkButtonStyle& MarkButtonStyle::greenCheckBox()
+{
+    static const MarkButtonStyle style = [] {
+        MarkButtonStyle st = checkBox();
+        st.stroke = attendeeSkinsPalette().markGreen;
+        st.mark = attendeeSkinsPalette().markGreen;
+        return st;
+    }();
+    return style;
+}
+
+// The only member that fades while disabled.
+const MarkButtonStyle& MarkButtonStyle::radio()
+{
+    static const MarkButtonStyle style = [] {
+        MarkButtonStyle st = checkBox();
+        st.round = true;
+        st.disabledOpacity = 0.5;
+        return st;
+    }();
+    return style;
+}
+
 } // namespace vx::attendee

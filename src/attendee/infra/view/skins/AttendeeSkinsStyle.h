@@ -100,4 +100,24 @@ struct ColorableButtonStyle {
     static const ColorableButtonStyle& standard();
 };
 
+// A check box or radio button drawn as its mark's picture and its label:
+// the empty mark in the plain states, the selected mark in the selected
+// ones.
+struct MarkButtonStyle {
+    bool round = false;  // a radio button's circle, else a box
+    int size = 0;        // of the picture
+    int strokeWidth = 0;
+    QColor stroke;
+    QColor fill;
+    QColor mark;
+    int spacing = 0;     // between picture and label
+    QFont font;
+    QColor label;
+    qreal disabledOpacity = 1.0;
+
+    static const MarkButtonStyle& checkBox();
+    static const MarkButtonStyle& greenCheckBox();
+    static const MarkButtonStyle& radio();
+};
+
 } // namespace vx::attendee
