@@ -1,4 +1,5 @@
 #include "mobile/phone/PhoneAssets.h"
+#include "mobile/phone/TriangleFacingRight.h"
 #include "mobile/phone/skins/PhoneButtonSkins.h"
 #include "mobile/phone/skins/RadioButtonSkin.h"
 #include "platform/ui/Button.h"
@@ -37,6 +38,19 @@ TEST(PhoneAssets, EveryEntryHasItsOwnPicture)
     EXPECT_TRUE(PhoneAssets::entry(QStringLiteral("cancel_button_center")).isNull());
     EXPECT_FALSE(PhoneAssets::chevronX2().isNull());
     EXPECT_TRUE(PhoneAssets::entry(QStringLiteral("chevron_x2")).isNull());
+}
+
+// The triangle is drawn once and shown from its bitmap: it points right,
+// filled at its base's middle and clear at the tip's corners.
+TEST(TriangleFacingRight, DrawsOnceAndPointsRight)
+{
+    TriangleFacingRight triangle;
+    const QImage& first = triangle.bitmap();
+    EXPECT_EQ(&triangle.bitmap(), &first);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_GT(qAlpha(first.pixel(first.width() / 4, first.height() / 2)), 200);
+    EXPECT_EQ(qAlpha(first.pixel(first.width() - 2, 1)), 0);
+    EXPECT_EQ(triangle.sizeHint(), first.size());
 }
 
 // A new picture sends one change with the old and the new value; the same

@@ -8,6 +8,13 @@ using namespace platform::ui;
 
 CheckBoxAttendee::CheckBoxAttendee(QWidget* parent) : ToggleButton(parent) {}
 
+void CheckBoxAttendee::setSize(qreal size)
+{
+    _size.size = size;
+    updateGeometry();
+    update();
+}
+
 void CheckBoxAttendee::createChildren()
 {
     if (skinClass().metaObject() != &MobileCheckBoxAttendeeGreenSkin::staticMetaObject)
@@ -16,6 +23,13 @@ void CheckBoxAttendee::createChildren()
 }
 
 RadioButtonAttendee::RadioButtonAttendee(QWidget* parent) : ToggleButton(parent) {}
+
+void RadioButtonAttendee::setSize(qreal size)
+{
+    _size.size = size;
+    updateGeometry();
+    update();
+}
 
 void RadioButtonAttendee::createChildren()
 {

@@ -72,4 +72,29 @@ void StackedButtonSkin::paintLayers(QPainter& p, const StackedButtonLook& look) 
                QFontMetrics(_st.font).elidedText(text, Qt::ElideRight, int(content.width())));
 }
 
+BigListArrowButtonSkin::BigListArrowButtonSkin(bool pointsLeft, const BigListArrowStyle& style, QWidget* parent)
+    : Skin(parent), _pointsLeft(pointsLeft), _st(style)
+{
+    setSkinState(QStringLiteral("disabled"));
+}
+
+qreal BigListArrowButtonSkin::currentOpacity() const
+{
+    return skinState() == QLatin1String("disabled") ? _st.disabledOpacity : 1.0;
+}
+
+void BigListArrowButtonSkin::paintEvent(QPaintEvent*)
+{
+    paintAtOpacity(this, currentOpacity(), [this](QPainter& p) {
+        p.fillRect(rect(), _st.background);
+        const qreal h = height() * _st.heightShare;
+        const QPointF c = QRectF(rect()).center();
+        const qreal dx = (_pointsLeft ? -1 : 1) * h / 4;
+        p.setPen(QPen(_st.arrow, _st.strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(QPolygonF({QPointF(c.x() - dx, c.y() - h / 2), QPointF(c.x() + dx, c.y()),
+                                  QPointF(c.x() - dx, c.y() + h / 2)}));
+    });
+}
+
 } // namespace vx::attendee

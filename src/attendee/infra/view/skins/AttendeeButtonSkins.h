@@ -83,4 +83,41 @@ public:
     }
 };
 
+// A big arrow over a rectangle, filling its host; the skin starts faded in
+// "disabled" and shows at full opacity in the other states.
+class BigListArrowButtonSkin : public platform::ui::Skin {
+    Q_OBJECT
+public:
+    BigListArrowButtonSkin(bool pointsLeft, const BigListArrowStyle& style, QWidget* parent = nullptr);
+
+    qreal currentOpacity() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool _pointsLeft;
+    BigListArrowStyle _st;
+};
+
+class BigListLeftArrowButtonSkin : public BigListArrowButtonSkin {
+    Q_OBJECT
+public:
+    explicit BigListLeftArrowButtonSkin(const BigListArrowStyle& style = BigListArrowStyle::standard(),
+                                        QWidget* parent = nullptr)
+        : BigListArrowButtonSkin(true, style, parent)
+    {
+    }
+};
+
+class BigListRightArrowButtonSkin : public BigListArrowButtonSkin {
+    Q_OBJECT
+public:
+    explicit BigListRightArrowButtonSkin(const BigListArrowStyle& style = BigListArrowStyle::standard(),
+                                         QWidget* parent = nullptr)
+        : BigListArrowButtonSkin(false, style, parent)
+    {
+    }
+};
+
 } // namespace vx::attendee

@@ -75,6 +75,10 @@ struct AttendeeSkinsPalette {
     QColor backFill{0x4D4D4D};
     QColor backLabel{0xFFFFFF};
 
+    // The big list arrows (networking lists)
+    QColor bigArrowBackground{0x00, 0x00, 0x00, 0x00};
+    QColor bigArrow{0x8A8A8A};
+
     // Window controls
     QColor closeUp{0x707070};     // close button background at rest
     QColor closeActive{0xAF0000}; // hovered, pressed and disabled

@@ -108,6 +108,16 @@ const StackedButtonStyle& StackedButtonStyle::gray()
     return style;
 }
 
+const BigListArrowStyle& BigListArrowStyle::standard()
+{
+    static const BigListArrowStyle style{.background = attendeeSkinsPalette().bigArrowBackground,
+                                         .arrow = attendeeSkinsPalette().bigArrow,
+                                         .strokeWidth = unscaled(6),
+                                         .heightShare = 0.5,
+                                         .disabledOpacity = 0.3};
+    return style;
+}
+
 const CloseButtonStyle& CloseButtonStyle::fixed()
 {
     static const CloseButtonStyle style = [] {

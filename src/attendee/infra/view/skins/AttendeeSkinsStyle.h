@@ -52,6 +52,18 @@ struct StackedButtonStyle {
     static const StackedButtonStyle& gray();
 };
 
+// The big list arrows: a rectangle under a large chevron, faded until the
+// host names a state other than "disabled".
+struct BigListArrowStyle {
+    QColor background;
+    QColor arrow;
+    int strokeWidth = 0;
+    qreal heightShare = 0; // of the host's height the chevron takes
+    qreal disabledOpacity = 1.0;
+
+    static const BigListArrowStyle& standard();
+};
+
 // The close buttons: a square background that turns red while hovered,
 // pressed or disabled, under a white cross.
 struct CloseButtonStyle {

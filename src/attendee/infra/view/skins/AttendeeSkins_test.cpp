@@ -174,6 +174,30 @@ TEST(StackedButtonSkins, StatesSetTheirColoursAndDisabledHalvesTheAlpha)
     }
 }
 
+// The arrows are faded until their host names a state other than
+// "disabled"; the other states look alike at full opacity.
+TEST(BigListArrowButtonSkins, FadedUntilEnabled)
+{
+    BigListLeftArrowButtonSkin bare;
+    EXPECT_DOUBLE_EQ(bare.currentOpacity(), 0.3);
+    for (const SkinClass& skinClass :
+         {SkinClass::of<BigListLeftArrowButtonSkin>(), SkinClass::of<BigListRightArrowButtonSkin>()}) {
+        ButtonAttendee host;
+        host.setSkinClass(skinClass);
+        host.resize(80, 160);
+        auto* skin = skinOf<BigListArrowButtonSkin>(host);
+        skin->setSkinState(QStringLiteral("up"));
+        const QImage up = render(host);
+        for (const QString state : {"over", "down"}) {
+            skin->setSkinState(state);
+            EXPECT_EQ(render(host), up);
+            EXPECT_DOUBLE_EQ(skin->currentOpacity(), 1.0);
+        }
+        host.setEnabled(false);
+        EXPECT_DOUBLE_EQ(skin->currentOpacity(), 0.3);
+    }
+}
+
 // A close button is grey only at rest: hovered, pressed and disabled it is
 // red at full opacity. The fixed one stays 48 by 48 on a larger button.
 TEST(CloseButtonSkins, RedUnlessAtRestAndFixedAtFortyEight)

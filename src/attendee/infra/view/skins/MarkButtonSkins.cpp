@@ -1,5 +1,6 @@
 #include "attendee/infra/view/skins/MarkButtonSkins.h"
 
+#include "attendee/infra/view/components/CheckBoxAttendee.h"
 #include "attendee/infra/view/skins/GroupOpacity.h"
 
 #include <QFontMetrics>
@@ -19,16 +20,25 @@ qreal MarkButtonSkin::currentOpacity() const
     return skinState().startsWith(QLatin1String("disabled")) ? _st.disabledOpacity : 1.0;
 }
 
+qreal MarkButtonSkin::hostScale() const
+{
+    if (const auto* box = qobject_cast<const CheckBoxAttendee*>(hostComponent()))
+        return box->scale();
+    if (const auto* radio = qobject_cast<const RadioButtonAttendee*>(hostComponent()))
+        return radio->scale();
+    return 1.0;
+}
+
 QSize MarkButtonSkin::sizeHint() const
 {
     const QFontMetrics metrics(_st.font);
     const int text = _label->text().isEmpty() ? 0 : _st.spacing + metrics.horizontalAdvance(_label->text());
-    return QSize(_st.size + text, std::max(_st.size, metrics.height()));
+    return QSize(_st.size + text, std::max(_st.size, metrics.height())) * hostScale();
 }
 
 QSize MarkButtonSkin::minimumSizeHint() const
 {
-    return QSize(_st.size, _st.size);
+    return QSize(_st.size, _st.size) * hostScale();
 }
 
 void MarkButtonSkin::paintEvent(QPaintEvent*)
@@ -38,8 +48,13 @@ void MarkButtonSkin::paintEvent(QPaintEvent*)
 
 void MarkButtonSkin::paintMark(QPainter& p) const
 {
+    // Drawn at full size into a scaled painter, so the whole control shrinks.
+    const qreal scale = hostScale();
+    p.scale(scale, scale);
+    const int height = int(this->height() / scale);
+    const int width = int(this->width() / scale);
     const qreal half = _st.strokeWidth / 2.0;
-    const QRectF box = QRectF(0, (height() - _st.size) / 2.0, _st.size, _st.size).adjusted(half, half, -half, -half);
+    const QRectF box = QRectF(0, (height - _st.size) / 2.0, _st.size, _st.size).adjusted(half, half, -half, -half);
     p.setPen(QPen(_st.stroke, _st.strokeWidth));
     p.setBrush(_st.fill);
     if (_st.round)
@@ -64,7 +79,7 @@ void MarkButtonSkin::paintMark(QPainter& p) const
         return;
     p.setFont(_st.font);
     p.setPen(_st.label);
-    p.drawText(QRectF(_st.size + _st.spacing, 0, width() - _st.size - _st.spacing, height()),
+    p.drawText(QRectF(_st.size + _st.spacing, 0, width - _st.size - _st.spacing, height),
                Qt::AlignLeft | Qt::AlignVCenter, _label->text());
 }
 

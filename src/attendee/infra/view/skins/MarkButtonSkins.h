@@ -16,6 +16,8 @@ public:
 
     bool showsSelectedMark() const { return skinState().endsWith(QLatin1String("AndSelected")); }
     qreal currentOpacity() const;
+    // The host's size factor (1 for hosts without one).
+    qreal hostScale() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

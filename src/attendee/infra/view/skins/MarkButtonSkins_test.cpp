@@ -97,6 +97,30 @@ TEST(MarkButtonSkins, SelectionShowsAndOnlyTheRadioFades)
     EXPECT_NEAR(qAlpha(render(radio).pixel(2, 22)), 128, 3);
 }
 
+// A small check box or radio button is drawn at half its size.
+TEST(MarkButtonHosts, SmallSizeHalvesTheControl)
+{
+    CheckBoxAttendee box;
+    box.initialize();
+    EXPECT_FALSE(box.size());
+    const QSize full = box.sizeHint();
+    box.setSize(CheckBoxAttendee::SMALL_SIZE);
+    EXPECT_EQ(box.size(), 0.5);
+    EXPECT_EQ(box.sizeHint(), full * 0.5);
+
+    RadioButtonAttendee radio;
+    radio.resize(40, 40);
+    radio.show();
+    radio.setSelected(true);
+    const QImage large = render(radio);
+    radio.setSize(RadioButtonAttendee::SMALL_SIZE);
+    const QImage small = render(radio);
+    // The mark's middle moves from the picture's centre to half of it.
+    EXPECT_GT(qAlpha(large.pixel(20, 20)), 200);
+    EXPECT_GT(qAlpha(small.pixel(10, 10)), 200);
+    EXPECT_EQ(qAlpha(small.pixel(30, 30)), 0);
+}
+
 // Selecting a radio button clears the others of its group only.
 TEST(RadioButtonAttendee, SelectingOneClearsItsGroup)
 {
