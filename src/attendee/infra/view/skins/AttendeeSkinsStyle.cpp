@@ -218,4 +218,24 @@ const MarkButtonStyle& MarkButtonStyle::radio()
     return style;
 }
 
+const TabButtonStyle& TabButtonStyle::standard()
+{
+    static const TabButtonStyle style = [] {
+        const AttendeeSkinsPalette& c = attendeeSkinsPalette();
+        return TabButtonStyle{.border = c.tabBorder,
+                              .borderWidth = unscaled(1),
+                              .fillNotSelected = c.tabNotSelected,
+                              .fillSelected = c.tabSelected,
+                              .labelNotSelected = c.tabLabelNotSelected,
+                              .label = c.tabLabel,
+                              .font = unscaledFont(24, QFont::Bold),
+                              .padding = unscaled(QMargins(16, 8, 16, 8)),
+                              .iconSize = unscaled(32),
+                              .spacing = unscaled(8),
+                              .radius = unscaled(4),
+                              .disabledOpacity = 0.5};
+    }();
+    return style;
+}
+
 } // namespace vx::attendee

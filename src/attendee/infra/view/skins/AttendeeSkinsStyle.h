@@ -132,4 +132,23 @@ struct MarkButtonStyle {
     static const MarkButtonStyle& radio();
 };
 
+// The tab button: a bordered fill with rounded top corners, its label and
+// icon in a row.
+struct TabButtonStyle {
+    QColor border;
+    int borderWidth = 0;
+    QColor fillNotSelected; // until a fillColors style says otherwise
+    QColor fillSelected;
+    QColor labelNotSelected; // unselected tabs that are not disabled
+    QColor label;            // the label's own colour
+    QFont font;
+    QMargins padding;
+    int iconSize = 0;
+    int spacing = 0;
+    qreal radius = 0;        // the laid-out radius of the border's top corners
+    qreal disabledOpacity = 1.0;
+
+    static const TabButtonStyle& standard();
+};
+
 } // namespace vx::attendee
