@@ -15,9 +15,20 @@ public:
 
     attendee::header::HeaderComponent* headerComponent() override;
 
+    // The share of the room the location area takes in full window.
+    static constexpr qreal FULL_WINDOW_SHARE = 0.95;
+
+    QWidget* fullWindowBackdrop() const { return _fullWindowBackdrop; }
+    platform::ui::Effect* switchLocationFade() const { return _switchLocationFade; }
+
 protected:
     void createChildren() override;
     void addFrameStates() override;
+    QRect locationArea(const QRect& room) const override;
+
+private:
+    QWidget* _fullWindowBackdrop = nullptr;
+    platform::ui::Effect* _switchLocationFade = nullptr;
 };
 
 } // namespace vx::mobile

@@ -105,7 +105,7 @@ void AttendeeFrame::layoutParts()
         _header->setGeometry(0, top, width(), headerHeight);
         top += headerHeight;
     }
-    const QRect area(0, top, width(), qMax(0, height() - top));
+    const QRect area = locationArea(QRect(0, top, width(), qMax(0, height() - top)));
     _locationLoader->setGeometry(area);
     _locationGhost->setGeometry(area);
     _backgroundShadow->setGeometry(rect());

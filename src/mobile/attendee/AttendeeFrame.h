@@ -65,6 +65,8 @@ protected:
     // The frame's own view states over the base state.
     virtual void addFrameStates() = 0;
     void layoutParts();
+    // Where the location area lies within the room the bars leave.
+    virtual QRect locationArea(const QRect& room) const { return room; }
 
     QWidget* _topBar = nullptr;
     // Under the top bar when the frame has one.
