@@ -75,7 +75,7 @@ TopBarContent topBarContent(const TrovInitDataFDTO& init, const TopBarContext& c
     TopBarContent content;
     QList<TopBarButtonData>& b = content.buttons;
     const bool live = context.liveLocations > 0;
-    if (init.liveIndicationEnabled)
+    if (init.liveIndicationEnabled && context.nowLiveAvailable)
         b << TopBarButtonData({}, {}, Events::NOW_LIVE_EVENT, Types::NOW_LIVE, live, true);
     if (init.whatsNewPopupEnabled) {
         content.whatsNewOffered = true;

@@ -13,6 +13,7 @@ namespace vx::attendee::topbar {
 
 // What the bar is built from besides the venue's init data.
 struct TopBarContext {
+    bool nowLiveAvailable = true; // false: the now-live model is absent or failed
     int liveLocations = 0;      // of the now-live model; 0 without one
     bool stakeholder = false;   // organiser, service provider or venue owner
     QString avatarUrl;          // the attendee's picture, as the server gives it
@@ -44,7 +45,7 @@ TopBarLinks readTopBarLinks(const flashproxy::exhibition::TrovInitDataFDTO& init
 // The settings menu, in its fixed order.
 QList<SettingsMenuEntry> settingsMenu(const flashproxy::exhibition::TrovInitDataFDTO& init, const TopBarContext& context);
 // The buttons the venue switches on, in their fixed order, the settings
-// button last.
+// button last. Without the now-live model there is no Now Live button.
 TopBarContent topBarContent(const flashproxy::exhibition::TrovInitDataFDTO& init, const TopBarContext& context);
 
 } // namespace vx::attendee::topbar

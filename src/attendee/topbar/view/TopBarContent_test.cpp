@@ -1,4 +1,7 @@
 #include "attendee/topbar/model/BriefcaseCount.h"
+#include "attendee/topbar/model/TopBarReadiness.h"
+#include "platform/runtime/Scheduler.h"
+#include "platform/runtime/VirtualClock.h"
 #include "attendee/topbar/view/TopBarContent.h"
 
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
@@ -116,6 +119,68 @@ TEST(TopBarButtons, FollowTheVenueSwitchesAndTheLiveCount)
     ASSERT_EQ(bare.buttons.size(), 1);
     EXPECT_EQ(bare.buttons[0].type, TopBarButtonDataTypes::SETTINGS);
     EXPECT_FALSE(bare.hasBriefcase);
+}
+
+// Without the now-live model the bar has no Now Live button, and What's
+// New shows.
+TEST(TopBarButtons, NoNowLiveWithoutTheModel)
+{
+    TopBarContext without = context(true, 3);
+    without.nowLiveAvailable = false;
+    const TopBarContent content = topBarContent(everything(), without);
+    EXPECT_EQ(content.buttons[0].type, TopBarButtonDataTypes::WHATS_NEW);
+}
+
+class FakeNowLive : public NowLiveStatusI {
+public:
+    bool isInitialized() const override { return initialized; }
+    bool hasFailed() const override { return failed; }
+    int totalNumOfLiveLocations() const override { return 0; }
+    bool initialized = false;
+    bool failed = false;
+};
+
+// The bar starts once view, venue data and now-live model are ready; an
+// absent, failed or silent model lets it start without Now Live.
+TEST(TopBarReadiness, StartsOnceEverythingIsReadyAndNeverWaitsForever)
+{
+    platform::runtime::VirtualClock clock;
+    platform::runtime::ScopedScheduler scoped{clock};
+    struct Case {
+        const char* name;
+        bool hasModel;
+        bool answers;
+        bool fails;
+        bool expectedWithNowLive;
+    } cases[] = {{"ready", true, true, false, true},
+                 {"absent", false, false, false, false},
+                 {"failed", true, false, true, false},
+                 {"silent", true, false, false, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto model = std::make_shared<FakeNowLive>();
+        QList<bool> starts;
+        TopBarReadiness readiness([&]() -> std::shared_ptr<NowLiveStatusI> { return k.hasModel ? model : nullptr; },
+                                  [&](bool withNowLive) { starts << withNowLive; });
+        readiness.setVenueReady();
+        EXPECT_TRUE(starts.isEmpty()) << "the view is not there yet";
+        readiness.setViewReady();
+        if (k.hasModel) {
+            EXPECT_TRUE(starts.isEmpty()) << "the model has not answered";
+            model->initialized = k.answers;
+            model->failed = k.fails;
+            if (k.answers || k.fails)
+                readiness.check();
+            else
+                clock.advance(TopBarReadiness::NOW_LIVE_WAIT_MS);
+        }
+        ASSERT_EQ(starts.size(), 1);
+        EXPECT_EQ(starts[0], k.expectedWithNowLive);
+        model->initialized = true;
+        readiness.check();
+        clock.advance(TopBarReadiness::NOW_LIVE_WAIT_MS * 2);
+        EXPECT_EQ(starts.size(), 1) << "it starts once";
+    }
 }
 
 TEST(TopBarAddresses, CompletedWithTheBaseUnlessAbsolute)
