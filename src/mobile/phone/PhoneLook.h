@@ -73,6 +73,15 @@ struct PhoneLook {
     QColor boxFill{0xFFFFFF};
     QColor boxMark{0x5E9A1E};
 
+    // Button-bar pieces: regular and selected
+    QColor barRegularTop{0xF2F2F2};
+    QColor barRegularBottom{0xD9D9D9};
+    QColor barSelectedTop{0x4A4A4A};
+    QColor barSelectedBottom{0x2B2B2B};
+    QColor barEdge{0xB3B3B3};       // the right piece's edge between buttons
+    QColor barLabel{0x333333};
+    QColor barLabelSelected{0xFFFFFF};
+
     // The right-pointing triangle of rows that lead somewhere
     QColor triangleFill{0xB0B0B0};
     QColor triangleStroke{0x9A9A9A};
@@ -89,6 +98,8 @@ struct PhoneLook {
     QSize frame = platform::ui::unscaled(QSize(120, 120));
     QSize bigFrame = platform::ui::unscaled(QSize(200, 200));
     QSize triangle = platform::ui::unscaled(QSize(16, 24));
+    QSize barPiece = platform::ui::unscaled(QSize(12, 90));
+    int barButtonHeight = platform::ui::unscaled(90);
 };
 
 const PhoneLook& phoneLook();

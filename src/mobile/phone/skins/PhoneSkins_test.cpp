@@ -1,5 +1,6 @@
 #include "mobile/phone/PhoneAssets.h"
 #include "mobile/phone/TriangleFacingRight.h"
+#include "mobile/phone/skins/PhoneButtonBarSkins.h"
 #include "mobile/phone/skins/PhoneButtonSkins.h"
 #include "mobile/phone/skins/RadioButtonSkin.h"
 #include "platform/ui/Button.h"
@@ -200,10 +201,61 @@ TEST(RadioButtonSkin, DrawsTheCataloguePairBySelection)
     EXPECT_EQ(skin->shownPicture(), QStringLiteral("radio_btn_on"));
 }
 
+// Bar buttons: selected pieces and a white label while selected, half
+// opacity while disabled, pressing changes nothing; the first button has
+// no left piece.
+TEST(PhoneButtonBarButtonSkins, PiecesLabelAndDimmingFollowTheState)
+{
+    platform::ui::ToggleButton host;
+    host.setSkinClass(SkinClass::of<PhoneButtonBarFirstButtonNewSkin>());
+    host.resize(200, 90);
+    host.show();
+    auto* skin = qobject_cast<PhoneButtonBarButtonSkin*>(host.skin());
+    ASSERT_TRUE(skin);
+    EXPECT_EQ(skin->sizeHint().height(), 90);
+    const QStringList regular{QStringLiteral("assets/mobile/phone/regular_center.jpg"),
+                              QStringLiteral("assets/mobile/phone/regular_center.jpg"),
+                              QStringLiteral("assets/mobile/phone/regular_right.jpg")};
+    EXPECT_EQ(skin->shownPieces(), regular);
+    press(&host);
+    EXPECT_EQ(skin->shownPieces(), regular);
+    host.setSelected(true);
+    EXPECT_EQ(skin->shownPieces()[2], QStringLiteral("assets/mobile/phone/selected_right.jpg"));
+    EXPECT_EQ(skin->currentLabelColour(), QColor(Qt::white));
+    host.setEnabled(false);
+    EXPECT_EQ(skin->skinState(), QStringLiteral("disabledAndSelected"));
+    EXPECT_EQ(skin->currentLabelColour(), QColor(Qt::white));
+    EXPECT_DOUBLE_EQ(skin->currentOpacity(), 0.5);
+    host.setSelected(false);
+    EXPECT_DOUBLE_EQ(skin->currentOpacity(), 0.5);
+}
+
+// The middle skin takes the host's icon into its own image once, at its
+// creation; an icon given later is not copied.
+TEST(PhoneButtonBarButtonSkins, MiddleSkinCopiesTheIconOnlyAtCreation)
+{
+    platform::ui::ToggleButton withIcon;
+    withIcon.setIcon(QIcon(PhoneAssets::qa_icon().pixmap()));
+    withIcon.setSkinClass(SkinClass::of<PhoneButtonBarMiddleButtonNewSkin>());
+    auto* skin = qobject_cast<PhoneButtonBarMiddleButtonNewSkin*>(withIcon.skin());
+    ASSERT_TRUE(skin);
+    EXPECT_FALSE(skin->img().isNull());
+    EXPECT_FALSE(skin->showsIconDisplay());
+    EXPECT_EQ(skin->shownPieces()[0], QStringLiteral("assets/mobile/phone/regular_left.jpg"));
+
+    platform::ui::ToggleButton later;
+    later.setSkinClass(SkinClass::of<PhoneButtonBarMiddleButtonNewSkin>());
+    auto* empty = qobject_cast<PhoneButtonBarMiddleButtonNewSkin*>(later.skin());
+    ASSERT_TRUE(empty);
+    later.setIcon(QIcon(PhoneAssets::qa_icon().pixmap()));
+    later.setSelected(true);
+    EXPECT_TRUE(empty->img().isNull());
+}
+
 TEST(PhoneSkinsGallery, ButtonsAndCatalogue)
 {
     QWidget sheet;
-    sheet.resize(700, 520);
+    sheet.resize(700, 560);
     int y = 10;
     const std::pair<const char*, SkinClass> sliced[] = {{"Cancel", SkinClass::of<BlackButtonSkin>()},
                                                         {"Vote", SkinClass::of<VoteButtonSkin>()},
@@ -233,6 +285,22 @@ TEST(PhoneSkinsGallery, ButtonsAndCatalogue)
         b->setSkinClass(skin);
         b->setGeometry(x, y, 60, 60);
         x += 70;
+    }
+    // A bar of tabs, edge to edge, the second one selected.
+    y += 80;
+    const std::pair<const char*, SkinClass> bar[] = {{"About", SkinClass::of<PhoneButtonBarFirstButtonNewSkin>()},
+                                                     {"Speakers", SkinClass::of<PhoneButtonBarMiddleButtonNewSkin>()},
+                                                     {"", SkinClass::of<PhoneButtonBarMiddleButtonNewSkin>()}};
+    x = 10;
+    for (const auto& [label, skin] : bar) {
+        auto* tab = new platform::ui::ToggleButton(&sheet);
+        if (!*label)
+            tab->setIcon(QIcon(PhoneAssets::qa_icon().pixmap()));
+        tab->setSkinClass(skin);
+        tab->setLabel(QString::fromLatin1(label));
+        tab->setSelected(x > 10 && x < 400);
+        tab->setGeometry(x, y, 213, 90);
+        x += 213;
     }
     sheet.setStyleSheet(QStringLiteral("background: #202020"));
     sheet.show();
