@@ -59,10 +59,12 @@ protected:
     }
     static mobile::MobileAccessLayer& access() { return mobile::MobileAccessLayer::manager(); }
 
-    void start()
+    void start(bool shown = false)
     {
         header = new HeaderComponent;
         header->resize(800, 68);
+        if (shown)
+            header->show();
         header->initialize();
         mediator = HeaderComponentMediator::createUsingComponent(infra::EntityPK(QStringLiteral("GLOBAL_PK")), header);
         auto init = std::make_shared<flashproxy::exhibition::TrovInitDataFDTO>();
@@ -173,6 +175,21 @@ TEST_F(Header, IntroControlsFollowTheGreeting)
     enter(QStringLiteral("LOUNGE"));
     EXPECT_EQ(shown(), std::tuple(false, false, QString()));
     EXPECT_EQ(mediator->payload(), nullptr);
+}
+
+// In a standalone location the header hides itself and still follows the
+// location changes.
+TEST_F(Header, StandaloneLocationHidesTheHeaderWhichStillFollows)
+{
+    auto keys = std::make_shared<mobile::LaunchKeys>();
+    keys->insert(QStringLiteral("isStandaloneLocation"), QStringLiteral("true"));
+    access().setInvokationParams(keys);
+    start(true);
+    EXPECT_FALSE(header->isVisible());
+    enter(QStringLiteral("HALL"));
+    enter(QStringLiteral("BOOTH"));
+    EXPECT_TRUE(header->back()->isEnabled());
+    EXPECT_FALSE(header->isVisible());
 }
 
 } // namespace
