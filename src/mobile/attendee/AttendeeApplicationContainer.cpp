@@ -1,6 +1,13 @@
 #include "mobile/attendee/AttendeeApplicationContainer.h"
 
+#include "attendee/header/view/HeaderComponent.h"
+#include "common/infra/view/components/SmartModuleLoader.h"
+#include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/Effect.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/ViewState.h"
+
+#include <QPalette>
 
 namespace vx::mobile {
 
@@ -11,10 +18,57 @@ AttendeeApplicationContainer::AttendeeApplicationContainer(QWidget* parent) : At
 
 AttendeeApplicationContainer::~AttendeeApplicationContainer() = default;
 
+attendee::header::HeaderComponent* AttendeeApplicationContainer::headerComponent()
+{
+    return static_cast<attendee::header::HeaderComponent*>(_header);
+}
+
+void AttendeeApplicationContainer::createChildren()
+{
+    // Made first, so that it lies behind the location area.
+    _fullWindowBackdrop = new QWidget(this);
+    _fullWindowBackdrop->setObjectName(QStringLiteral("fullWindowBackdrop"));
+    _fullWindowBackdrop->setAutoFillBackground(true);
+    QPalette backdrop = _fullWindowBackdrop->palette();
+    backdrop.setColor(QPalette::Window, infra::attendeePalette().fullWindowBackdrop);
+    _fullWindowBackdrop->setPalette(backdrop);
+    _fullWindowBackdrop->hide();
+    _header = new attendee::header::HeaderComponent(attendee::header::HeaderStyle::standard(), this);
+    AttendeeFrame::createChildren();
+
+    // The switch-location effect: the ghost of the old location fades out
+    // while the new one fades in from transparent; at its end the ghost is
+    // dropped, hidden and opaque again for the next change.
+    namespace ui = platform::ui;
+    _switchLocationFade = ui::Effect::parallel({ui::Effect::fade(_locationGhost, 1.0, 0.0, SWITCH_FADE_MS),
+                                                ui::Effect::fade(_locationLoader, 0.0, 1.0, SWITCH_FADE_MS)},
+                                               this);
+    connect(_switchLocationFade, &ui::Effect::finished, this, [this] {
+        _locationGhost->setImage(QImage());
+        _locationGhost->hide();
+        _locationGhost->setGraphicsEffect(nullptr);
+    });
+    delete _currentEffect;
+    _currentEffect = _switchLocationFade;
+}
+
 void AttendeeApplicationContainer::addFrameStates()
 {
-    for (const QString& name : {FULL_SCREEN_STATE, FULL_WINDOW_STATE})
-        addState(platform::ui::State(name).set(_topBar, "visible", false));
+    addState(platform::ui::State(FULL_SCREEN_STATE).set(_topBar, "visible", false).set(_header, "visible", false));
+    addState(platform::ui::State(FULL_WINDOW_STATE)
+                 .set(_topBar, "visible", false)
+                 .set(_header, "visible", false)
+                 .set(_fullWindowBackdrop, "visible", true));
+}
+
+QRect AttendeeApplicationContainer::locationArea(const QRect& room) const
+{
+    if (_fullWindowBackdrop)
+        _fullWindowBackdrop->setGeometry(room);
+    if (currentState() != FULL_WINDOW_STATE)
+        return room;
+    const QSize size(qRound(room.width() * FULL_WINDOW_SHARE), qRound(room.height() * FULL_WINDOW_SHARE));
+    return QRect(room.topLeft() + QPoint((room.width() - size.width()) / 2, (room.height() - size.height()) / 2), size);
 }
 
 } // namespace vx::mobile

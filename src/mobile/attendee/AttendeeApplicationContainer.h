@@ -4,16 +4,31 @@
 
 namespace vx::mobile {
 
-// The tablet frame. Full screen and full window hide the top bar; the
-// location area then takes the whole frame.
+// The tablet frame: the top bar, the header under it, the location area.
+// Full screen and full window hide both bars; the location area then takes
+// the whole frame.
 class AttendeeApplicationContainer : public AttendeeFrame {
     Q_OBJECT
 public:
     explicit AttendeeApplicationContainer(QWidget* parent = nullptr);
     ~AttendeeApplicationContainer() override;
 
+    attendee::header::HeaderComponent* headerComponent() override;
+
+    // The share of the room the location area takes in full window.
+    static constexpr qreal FULL_WINDOW_SHARE = 0.95;
+
+    QWidget* fullWindowBackdrop() const { return _fullWindowBackdrop; }
+    platform::ui::Effect* switchLocationFade() const { return _switchLocationFade; }
+
 protected:
+    void createChildren() override;
     void addFrameStates() override;
+    QRect locationArea(const QRect& room) const override;
+
+private:
+    QWidget* _fullWindowBackdrop = nullptr;
+    platform::ui::Effect* _switchLocationFade = nullptr;
 };
 
 } // namespace vx::mobile

@@ -99,7 +99,13 @@ void AttendeeFrame::layoutParts()
     const int barHeight = _topBar->isVisibleTo(this) ? ui::scaled(TOP_BAR_HEIGHT) : 0;
     _topBar->setGeometry(0, 0, width(), barHeight);
     _topBarTitle->setGeometry(ui::scaled(8), 0, qMax(0, width() - ui::scaled(16)), barHeight);
-    const QRect area(0, barHeight, width(), qMax(0, height() - barHeight));
+    int top = barHeight;
+    if (_header && _header->isVisibleTo(this)) {
+        const int headerHeight = _header->sizeHint().height();
+        _header->setGeometry(0, top, width(), headerHeight);
+        top += headerHeight;
+    }
+    const QRect area = locationArea(QRect(0, top, width(), qMax(0, height() - top)));
     _locationLoader->setGeometry(area);
     _locationGhost->setGeometry(area);
     _backgroundShadow->setGeometry(rect());

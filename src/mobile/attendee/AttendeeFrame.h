@@ -65,8 +65,12 @@ protected:
     // The frame's own view states over the base state.
     virtual void addFrameStates() = 0;
     void layoutParts();
+    // Where the location area lies within the room the bars leave.
+    virtual QRect locationArea(const QRect& room) const { return room; }
 
     QWidget* _topBar = nullptr;
+    // Under the top bar when the frame has one.
+    QWidget* _header = nullptr;
     platform::ui::Label* _topBarTitle = nullptr;
     infra::SmartModuleLoader* _locationLoader = nullptr;
     platform::ui::ImageView* _locationGhost = nullptr;

@@ -4,15 +4,19 @@
 
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
+#include "attendee/header/view/HeaderComponent.h"
+#include "attendee/header/view/HeaderComponentMediator.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/view/LocationPlaceholderModule.h"
 #include "attendee/infra/view/templates/TemplateLayer.h"
 #include "attendee/infra/view/templates/TemplateRecords.h"
 #include "attendee/infra/view/templates/XMLTemplateLoader.h"
 #include "common/infra/view/components/SmartMovieClipLoader.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Scale.h"
 #include "common/infra/view/windows/AlertWindow.h"
@@ -226,6 +230,43 @@ TEST_P(MobileAttendeeTest, LaunchLinkOpensTheSampleEventInTheDeviceFrame)
     const auto* shown = findShownLocation(frame);
     ASSERT_TRUE(shown) << "no location screen";
     EXPECT_TRUE(shown->text().contains(QStringLiteral("LOC_MAIN_HALL_1"))) << qPrintable(shown->text());
+
+    // The tablet's header: Back is off in the first location and on after a
+    // second; Back and Home lead to where they say. Phones have no header.
+    attendee::header::HeaderComponent* header = frame->headerComponent();
+    const QString headerName = attendee::header::HeaderComponentMediator::NAME + vars->globalPK();
+    if (phone) {
+        EXPECT_FALSE(header);
+        EXPECT_FALSE(facade->hasMediator(headerName));
+    } else {
+        ASSERT_TRUE(header);
+        EXPECT_TRUE(facade->hasMediator(headerName));
+        EXPECT_TRUE(header->isVisibleTo(frame));
+        EXPECT_FALSE(header->back()->isEnabled());
+        const auto goTo = [&](const QString& pk) {
+            facade->sendNotification(attendee::AttendeeNotificationNames::CHANGE_LOCATION,
+                                     std::make_shared<infra::ChangeLocationPayload>(
+                                         pk, QStringLiteral("CONFERENCE_HALL"), 2.0));
+            return pump([&] { return main->locationPK() == pk && !main->pendingChangeLocation(); });
+        };
+        const auto arrivedAt = [&](const QString& pk) {
+            return pump([&] { return main->locationPK() == pk && !main->pendingChangeLocation(); });
+        };
+        ASSERT_TRUE(goTo(QStringLiteral("LOC_CONF_HALL_1"))) << qPrintable(calls());
+        EXPECT_TRUE(header->back()->isEnabled());
+        header->back()->click();
+        ASSERT_TRUE(arrivedAt(QStringLiteral("LOC_MAIN_HALL_1"))) << qPrintable(calls());
+        EXPECT_FALSE(header->back()->isEnabled());
+        ASSERT_TRUE(goTo(QStringLiteral("LOC_CONF_HALL_1"))) << qPrintable(calls());
+        header->home()->click();
+        ASSERT_TRUE(arrivedAt(QStringLiteral("LOC_MAIN_HALL_1"))) << qPrintable(calls());
+        EXPECT_EQ(main->locationType(), QStringLiteral("MAIN_HALL"));
+        // Full window leaves the location the whole frame.
+        frame->setCurrentState(attendee::AttendeeInterface::FULL_WINDOW_STATE);
+        EXPECT_FALSE(header->isVisibleTo(frame));
+        frame->setCurrentState(attendee::AttendeeInterface::NORMAL_STATE);
+        EXPECT_TRUE(header->isVisibleTo(frame));
+    }
     const QImage shot = application->grab().toImage();
     EXPECT_FALSE(shot.isNull());
     shot.save(QDir(test::galleryDirectory())

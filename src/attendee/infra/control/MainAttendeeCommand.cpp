@@ -1,5 +1,6 @@
 #include "attendee/infra/control/MainAttendeeCommand.h"
 
+#include "attendee/header/view/HeaderComponentMediator.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/model/AttendeeMainApplicationProxy.h"
 #include "attendee/infra/view/AttendeeInterface.h"
@@ -11,6 +12,7 @@
 #include "common/infra/model/proxies/RemoteHandler.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
+#include "platform/runtime/RunningDevice.h"
 #include "proxy/flashproxy/features/exhibition/impl/ExhibitionServiceProxy.h"
 #include "proxy/flashproxy/features/location/impl/LocationServiceProxy.h"
 #include "proxy/flashproxy/features/user/impl/UserServiceProxy.h"
@@ -75,9 +77,11 @@ void MainAttendeeCommand::registerMediators(QWidget* applicationFrame)
         const auto vars = flashVarsProxy();
         const QString key = vars ? vars->globalPK() : infra::FlashVarsProxyI::GLOBAL_PK;
         AttendeeMediator::createUsingComponent(infra::EntityPK(key), frame);
+        // The phone frame has no header. The virtual-host and sponsors-strip
+        // mediators join it here once their views exist in the client.
+        if (auto* header = frame->headerComponent(); header && !platform::runtime::RunningDevice::isPhone())
+            header::HeaderComponentMediator::createUsingComponent(infra::EntityPK(key), header);
     }
-    // On tablets the header, virtual-host and sponsors-strip mediators are
-    // registered here once their views exist in the client.
 }
 
 const platform::mvc::NotificationTable<MainAttendeeCommand>& MainAttendeeCommand::notifications()

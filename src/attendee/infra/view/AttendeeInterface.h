@@ -16,6 +16,10 @@ namespace vx::infra {
 class SmartModuleLoader;
 }
 
+namespace vx::attendee::header {
+class HeaderComponent;
+}
+
 namespace vx::attendee {
 
 // What the navigation needs of the tablet and the phone frame. A part that a
@@ -37,6 +41,8 @@ public:
     virtual QWidget* directory() = 0;
     virtual QWidget* networkingView() = 0;
     virtual QWidget* topBar() = 0;
+    // The row of navigation buttons; tablets only.
+    virtual header::HeaderComponent* headerComponent() { return nullptr; }
     // The dimming layer behind popups.
     virtual QWidget* backgroundShadow() = 0;
     // Holds the current location module (on phones the webcast module only).

@@ -69,6 +69,7 @@ struct AttendeePalette {
     QColor frameBar{0x333333};         // the frame's top bar
     QColor frameShade{0, 0, 0, 0x7F};  // shade over the frame while busy
     QColor frameVeil{0xFF, 0xFF, 0xFF, 0xC0}; // the busy indicator's veil
+    QColor fullWindowBackdrop{0x7F, 0x7F, 0x7F, 0x99}; // behind the location area in full window (grey at 0.6)
 
     // The green button of popups ("GREEN")
     QColor greenTop{0x8CC63F};

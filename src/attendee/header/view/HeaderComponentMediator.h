@@ -1,0 +1,65 @@
+#pragma once
+
+#include "attendee/header/view/HeaderComponent.h"
+#include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+
+#include <QPointer>
+
+namespace vx::attendee {
+struct MobileLocationChangedPayload;
+}
+
+namespace vx::attendee::header {
+
+// Drives the tablet header: Back and Home ask for location changes,
+// Directory opens or closes the directory, the intro buttons toggle the
+// location's greeting. It follows the location changes and the greeting's
+// slide, and calls no remote operation.
+class HeaderComponentMediator : public MainApplicationProxyUsingMediator {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.header.view.HeaderComponentMediator")
+public:
+    static inline const QString NAME = QStringLiteral("com.kestrova.attendee.header.view.HeaderComponentMediator");
+
+    HeaderComponentMediator(infra::EntityPK pk, HeaderComponent* header, QWidget* container = nullptr,
+                            bool isPopup = false);
+    ~HeaderComponentMediator() override;
+
+    static std::shared_ptr<HeaderComponentMediator> createUsingComponent(infra::EntityPK pk, HeaderComponent* header,
+                                                                         QWidget* container = nullptr,
+                                                                         bool isPopup = false);
+    // Over a header of its own; the frame does not use it.
+    static std::shared_ptr<HeaderComponentMediator> create(infra::EntityPK pk, QWidget* container = nullptr,
+                                                           bool isPopup = false);
+
+    HeaderComponent* headerComponent() const { return _header; }
+    void setHeaderComponent(HeaderComponent* header);
+    // The last location change's payload, or none.
+    const std::shared_ptr<MobileLocationChangedPayload>& payload() const { return _payload; }
+
+    QStringList listNotificationInterests() const override;
+    void execute(const platform::mvc::Notification& notification) override;
+
+protected:
+    void init(platform::ui::Event* event = nullptr) override;
+    void setupPrivileged() override {}
+    void setupUnprivileged() override {}
+
+private:
+    static const platform::mvc::NotificationTable<HeaderComponentMediator>& notifications();
+
+    void locationChanged(const platform::mvc::Notification& notification);
+    void setPlayIntroButtonState();
+    void greetingEffectStart();
+    void greetingEffectEnd(bool closed);
+    void greetingStartHandler();
+    void greetingStopHandler();
+    void showIntro(bool play);
+
+    void backClicked();
+    void homeClicked();
+
+    QPointer<HeaderComponent> _header;
+    std::shared_ptr<MobileLocationChangedPayload> _payload;
+};
+
+} // namespace vx::attendee::header

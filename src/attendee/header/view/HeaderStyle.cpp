@@ -1,0 +1,58 @@
+#include "attendee/header/view/HeaderStyle.h"
+
+#include "attendee/infra/view/skins/AttendeeSkinsPalette.h"
+#include "platform/ui/Scale.h"
+
+namespace vx::attendee::header {
+
+using namespace platform::ui;
+
+const HeaderButtonStyle& HeaderButtonStyle::standard()
+{
+    static const HeaderButtonStyle style = [] {
+        const AttendeeSkinsPalette& c = attendeeSkinsPalette();
+        LabelStyle label = LabelStyle::standard();
+        label.font = scaledFont(12, QFont::Bold);
+        label.color = c.headerLabel;
+        return HeaderButtonStyle{.size = scaled(QSize(28, 28)),
+                                 .glyph = c.headerGlyph,
+                                 .glyphPressed = c.headerGlyphPressed,
+                                 .strokeWidth = scaled(2),
+                                 .inset = scaled(6),
+                                 .disabledOpacity = 0.5,
+                                 .label = label,
+                                 .labelSpacing = scaled(4),
+                                 .minimumSize = scaled(QSize(28, 28))};
+    }();
+    return style;
+}
+
+const HeaderButtonStyle& HeaderButtonStyle::stopIntro()
+{
+    static const HeaderButtonStyle style = [] {
+        HeaderButtonStyle st = standard();
+        st.minimumSize = unscaled(QSize(21, 21));
+        return st;
+    }();
+    return style;
+}
+
+const HeaderStyle& HeaderStyle::standard()
+{
+    static const HeaderStyle style = [] {
+        const AttendeeSkinsPalette& c = attendeeSkinsPalette();
+        LabelStyle label = LabelStyle::standard();
+        label.font = scaledFont(12);
+        label.color = c.headerLabel;
+        return HeaderStyle{.height = scaled(34),
+                           .padding = scaled(6),
+                           .spacing = scaled(6),
+                           .ruleWidth = scaled(1),
+                           .background = c.headerBackground,
+                           .rule = c.headerRule,
+                           .introLabel = label};
+    }();
+    return style;
+}
+
+} // namespace vx::attendee::header

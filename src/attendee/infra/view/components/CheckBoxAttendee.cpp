@@ -1,0 +1,53 @@
+#include "attendee/infra/view/components/CheckBoxAttendee.h"
+
+#include "attendee/infra/view/skins/MarkButtonSkins.h"
+
+namespace vx::attendee {
+
+using namespace platform::ui;
+
+CheckBoxAttendee::CheckBoxAttendee(QWidget* parent) : ToggleButton(parent) {}
+
+void CheckBoxAttendee::setSize(qreal size)
+{
+    _size.size = size;
+    updateGeometry();
+    update();
+}
+
+void CheckBoxAttendee::createChildren()
+{
+    if (skinClass().metaObject() != &MobileCheckBoxAttendeeGreenSkin::staticMetaObject)
+        setSkinClass(SkinClass::of<MobileCheckBoxAttendeeSkin>());
+    ToggleButton::createChildren();
+}
+
+RadioButtonAttendee::RadioButtonAttendee(QWidget* parent) : ToggleButton(parent) {}
+
+void RadioButtonAttendee::setSize(qreal size)
+{
+    _size.size = size;
+    updateGeometry();
+    update();
+}
+
+void RadioButtonAttendee::createChildren()
+{
+    setSkinClass(SkinClass::of<RadioButtonAttendeeSkinMobile>());
+    ToggleButton::createChildren();
+}
+
+void RadioButtonAttendee::clicked()
+{
+    if (isSelected())
+        return;
+    setSelected(true);
+    if (QWidget* parent = parentWidget()) {
+        for (auto* other : parent->findChildren<RadioButtonAttendee*>(Qt::FindDirectChildrenOnly))
+            if (other != this && other->groupName() == _groupName)
+                other->setSelected(false);
+    }
+    dispatchEvent(QString::fromLatin1(CHANGE));
+}
+
+} // namespace vx::attendee

@@ -1,0 +1,38 @@
+#include "attendee/infra/view/components/SmallPiecesStyle.h"
+
+#include "attendee/infra/view/skins/AttendeeSkinsPalette.h"
+#include "platform/ui/Scale.h"
+
+namespace vx::attendee {
+
+using namespace platform::ui;
+
+const UnreadMessagesCounterStyle& UnreadMessagesCounterStyle::standard()
+{
+    static const UnreadMessagesCounterStyle style = [] {
+        const AttendeeSkinsPalette& c = attendeeSkinsPalette();
+        LabelStyle label = LabelStyle::standard();
+        label.font = scaledFont(10, QFont::Bold);
+        label.color = c.badgeText;
+        label.alignment = Qt::AlignCenter;
+        label.padding = scaled(QMargins(5, 1, 5, 1));
+        return UnreadMessagesCounterStyle{.label = label,
+                                          .minimumSize = scaled(QSize(18, 18)),
+                                          .frameWidth = scaled(1),
+                                          .fill = c.badgeFill,
+                                          .frame = c.badgeFrame};
+    }();
+    return style;
+}
+
+const AttendeeThinBarStyle& AttendeeThinBarStyle::standard()
+{
+    static const AttendeeThinBarStyle style{.fill = attendeeSkinsPalette().thinBar,
+                                            .glow = attendeeSkinsPalette().thinBarGlow,
+                                            .glowWidth = scaled(3),
+                                            .normalRadius = unscaled(12),
+                                            .mobileRadius = scaled(2)};
+    return style;
+}
+
+} // namespace vx::attendee

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "attendee/infra/view/skins/AttendeeSkinsStyle.h"
+#include "platform/ui/Skin.h"
+
+class QPainter;
+
+namespace vx::attendee {
+
+// A button drawn in its host's base colour: a frame, the base, two half
+// fills (recoloured while pressed), a hover or pressed layer and the label.
+// The base colour is read from the host each time the skin draws, so a new
+// colour shows at the next repaint; the host's setter asks for none.
+class ColorableSkinBase : public platform::ui::Skin {
+    Q_OBJECT
+public:
+    // What one drawing of the skin uses, worked out from the state and host.
+    struct Layers {
+        QColor base;
+        QColor firstFill;
+        QColor secondFill;
+        QColor overlay; // invalid when the state lays nothing over
+        qreal opacity = 1.0;
+    };
+
+    explicit ColorableSkinBase(const ColorableButtonStyle& style, QWidget* parent = nullptr);
+
+    Layers currentLayers() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    // The host's base colour, 0xRRGGBB.
+    virtual uint hostBackgroundColor() const = 0;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void paintLayers(QPainter& p, const Layers& layers) const;
+
+    ColorableButtonStyle _st;
+    platform::ui::TextPart* _label;
+};
+
+// For ButtonAttendee and its subclasses; an unset colour draws black.
+class ColorableButtonSkin : public ColorableSkinBase {
+    Q_OBJECT
+public:
+    explicit ColorableButtonSkin(const ColorableButtonStyle& style = ColorableButtonStyle::standard(),
+                                 QWidget* parent = nullptr)
+        : ColorableSkinBase(style, parent)
+    {
+    }
+
+protected:
+    uint hostBackgroundColor() const override;
+};
+
+// For ToggleButtonAttendee, whose default skin it is; selected states look
+// like their plain twins.
+class ColorableToggleButtonSkin : public ColorableSkinBase {
+    Q_OBJECT
+public:
+    explicit ColorableToggleButtonSkin(const ColorableButtonStyle& style = ColorableButtonStyle::standard(),
+                                       QWidget* parent = nullptr)
+        : ColorableSkinBase(style, parent)
+    {
+    }
+
+protected:
+    uint hostBackgroundColor() const override;
+};
+
+} // namespace vx::attendee
