@@ -27,6 +27,10 @@ struct AttendeePalette {
     QColor warningHighFill{0xD32F2F};   // the red connection-warning icon
     QColor warningHighStroke{0x9A1F1F}; // its outline
 
+    // Venue overview
+    QColor liveNow{0xE53935};          // the live indicator of now-live rows
+    QColor liveBroadcast{0x6EBF26};    // "Live Broadcast" and the started-event badge of phone rows
+
     // Shared components
     QColor accent{0x6891A6};        // progress bar; countdown arc
     QColor accentLight{0xB7CCD6};   // progress bar's limited part
