@@ -98,6 +98,7 @@ TEST_F(NowLiveWindowTest, ListsPreselectsAndMoves)
     NowLiveAttendeeView* view = open();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(windows().last()->title(), QStringLiteral("Now Live"));
+    EXPECT_EQ(windows().last()->pos(), QPoint(40, 60)) << "under the top bar's button";
     List* list = view->locations();
     ASSERT_EQ(list->model()->rowCount(), 3);
     EXPECT_EQ(list->selectedIndex(), 1);
