@@ -1,0 +1,24 @@
+#pragma once
+
+#include "common/infra/control/BaseSimpleCommand.h"
+
+namespace vx::common::announcements {
+
+// Registers the message-board stub (without it no announcement arrives),
+// the announcements list and the stack's mediator; opens the announcement
+// windows and follows their links.
+class AnnouncementCommand : public infra::BaseSimpleCommand {
+    VX_QUALIFIED_CLASS("com.kestrova.common.announcements.control.AnnouncementCommand")
+public:
+    void execute(const platform::mvc::Notification& notification) override;
+
+    void registerProxies() override;
+    void registerCommands() override;
+    void registerMediators(QWidget* applicationFrame) override;
+
+private:
+    void openAnnouncement(const platform::mvc::Notification& notification);
+    void visit(const platform::mvc::Notification& notification);
+};
+
+} // namespace vx::common::announcements
