@@ -3,6 +3,10 @@
 #include "common/announcements/control/AnnouncementCommand.h"
 #include "common/announcements/model/proxies/AnnouncementsProxy.h"
 #include "common/announcements/view/components/AnnouncementWindowView.h"
+#include "common/announcements/view/components/AnnouncementsView.h"
+#include "common/announcements/view/mediators/AnnouncementsViewMediator.h"
+#include "platform/ui/List.h"
+#include "platform/ui/WidgetList.h"
 #include "common/announcements/view/mediators/AnnouncementWindowViewMediator.h"
 #include "common/announcements/view/mediators/AnnouncementsManagementMediator.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
@@ -26,6 +30,7 @@ using namespace vx::infra;
 using namespace vx::infra::test;
 using Names = AnnouncementNotificationNames;
 using vx::flashproxy::LinkFDTO;
+using vx::platform::ui::ListEvent;
 using vx::flashproxy::messageboard::MessageFDTO;
 
 namespace {
@@ -341,4 +346,72 @@ TEST_F(AnnouncementsTest, Gallery)
     EXPECT_TRUE(texts.contains(QStringLiteral("Visit")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Read more...")));
     renderToGallery(&frame, QStringLiteral("announcements_stack"));
+}
+
+// The list window: empty at first, it shows the first announcement that
+// arrives; rows stay in order of first arrival and a repeated id updates its
+// row; only rows with a link answer a tap.
+TEST_F(AnnouncementsTest, ListWindow)
+{
+    std::shared_ptr<PopupNotificationPayload> request;
+    facade->registerObserver(InfraControlNotificationNames::OPEN_POPUP, this, [&](const vx::platform::mvc::Notification& n) {
+        request = n.bodyAs<std::shared_ptr<PopupNotificationPayload>>();
+    });
+    send(Names::SHOW_ANNOUNCEMENTS_WINDOW);
+    send(Names::SHOW_ANNOUNCEMENTS_WINDOW);
+    frames();
+    ASSERT_NE(request, nullptr);
+    EXPECT_TRUE(request->isDominant);
+    EXPECT_EQ(request->title, QStringLiteral("Announcements"));
+    const QString name = AnnouncementsViewMediator::NAME + QStringLiteral("GLOBAL_PK");
+    ASSERT_NE(mediator<AnnouncementsViewMediator>(name), nullptr);
+    EXPECT_EQ(facade->mediatorList().filter(AnnouncementsViewMediator::NAME).size(), 1);
+    AnnouncementsView* view = mediator<AnnouncementsViewMediator>(name)->announcementsView();
+    EXPECT_EQ(view->currentState(), AnnouncementsView::NONE);
+
+    arrive(announcement(1, QStringLiteral("First"), nullptr, QStringLiteral("09:00")));
+    EXPECT_EQ(view->currentState(), AnnouncementsView::ANNOUNCEMENTS);
+    arrive(announcement(2, QStringLiteral("Second"), linkTo("EXTERNAL", {}, "https://example.org/a")));
+    arrive(announcement(1, QStringLiteral("First"), nullptr, QStringLiteral("09:30")));
+    vx::platform::ui::WidgetList* rows = view->announcmentsList();
+    ASSERT_EQ(rows->rowCount(), 2);
+    auto* first = qobject_cast<AnnouncementsViewItemRenderer*>(rows->rowWidget(0));
+    auto* second = qobject_cast<AnnouncementsViewItemRenderer*>(rows->rowWidget(1));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->data()->messageId, 1);
+    EXPECT_TRUE(vx::test::shownTexts(first).contains(QStringLiteral("09:30")));
+    EXPECT_FALSE(first->separatorShown()) << "tablets: above every row but the first";
+    EXPECT_TRUE(second->separatorShown());
+    EXPECT_FALSE(first->visitButton()->isVisibleTo(first));
+
+    sent.clear();
+    ListEvent tapFirst(QString::fromLatin1(vx::platform::ui::WidgetList::ITEM_CLICK), 0);
+    rows->dispatchEvent(tapFirst);
+    EXPECT_TRUE(sent.isEmpty());
+    second->visitButton()->click();
+    EXPECT_EQ(sent, QStringList({InfraControlNotificationNames::OPEN_BROWSER_LINK}));
+    EXPECT_NE(mediator<AnnouncementsViewMediator>(name), nullptr) << "a tablet list stays open";
+    renderToGallery(windows().first(), QStringLiteral("announcements_list"));
+}
+
+// On phones the separator goes below every row but the last, and a visit
+// closes the list.
+TEST_F(AnnouncementsTest, ListWindowOnPhones)
+{
+    arrive(announcement(1, QStringLiteral("First"), linkTo("LOCATION", "MAIN_HALL")));
+    arrive(announcement(2, QStringLiteral("Second")));
+    vx::platform::runtime::RunningDevice::setIsPhone(true);
+    auto* view = new AnnouncementsView(&frame);
+    view->resize(600, 800);
+    auto list = AnnouncementsViewMediator::createUsingComponent(EntityPK(QStringLiteral("phone")), view, &frame);
+    view->show();
+    frames();
+    vx::platform::ui::WidgetList* rows = view->announcmentsList();
+    ASSERT_EQ(rows->rowCount(), 2);
+    EXPECT_TRUE(qobject_cast<AnnouncementsViewItemRenderer*>(rows->rowWidget(0))->separatorShown());
+    EXPECT_FALSE(qobject_cast<AnnouncementsViewItemRenderer*>(rows->rowWidget(1))->separatorShown());
+    sent.clear();
+    qobject_cast<AnnouncementsViewItemRenderer*>(rows->rowWidget(0))->visitButton()->click();
+    EXPECT_EQ(sent, QStringList({vx::attendee::AttendeeNotificationNames::CHANGE_LOCATION}));
+    EXPECT_TRUE(list->isClosed());
 }

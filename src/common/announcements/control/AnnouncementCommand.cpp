@@ -4,6 +4,7 @@
 #include "common/announcements/AnnouncementNotificationNames.h"
 #include "common/announcements/model/proxies/AnnouncementsProxy.h"
 #include "common/announcements/view/mediators/AnnouncementWindowViewMediator.h"
+#include "common/announcements/view/mediators/AnnouncementsViewMediator.h"
 #include "common/announcements/view/mediators/AnnouncementsManagementMediator.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"
@@ -38,6 +39,7 @@ void AnnouncementCommand::execute(const Notification& notification)
     static const auto table = platform::mvc::NotificationTable<Self>()
                                   .on(Names::ANNOUNCEMENT_POSITION, &Self::openAnnouncement)
                                   .on(Names::VISIT_ANNOUNCEMENT, &Self::visit)
+                                  .on(Names::SHOW_ANNOUNCEMENTS_WINDOW, &Self::openList)
                                   .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
     table.dispatch(*this, notification);
 }
@@ -55,6 +57,7 @@ void AnnouncementCommand::registerCommands()
     const auto self = platform::mvc::CommandClass::of<AnnouncementCommand>();
     facade()->registerCommand(Names::ANNOUNCEMENT_POSITION, self);
     facade()->registerCommand(Names::VISIT_ANNOUNCEMENT, self);
+    facade()->registerCommand(Names::SHOW_ANNOUNCEMENTS_WINDOW, self);
 }
 
 void AnnouncementCommand::registerMediators(QWidget* applicationFrame)
@@ -82,6 +85,20 @@ void AnnouncementCommand::openAnnouncement(const Notification& notification)
         payload->point = body->point;
     }
     payload->data = body;
+    createPopup(payload);
+}
+
+void AnnouncementCommand::openList()
+{
+    const bool phone = platform::runtime::RunningDevice::isPhone();
+    auto payload = std::make_shared<infra::PopupNotificationPayload>();
+    payload->mediatorClass = infra::MediatorClass::of<AnnouncementsViewMediator>();
+    payload->mediatorClassName = infra::CommonInfraMediatorNames::ANNOUNCEMENTS_VIEW_MEDIATOR;
+    payload->pk = infra::EntityPK(globalPK());
+    payload->title = infra::CaptionDictionary::instance().translate(QStringLiteral("attendee.announcements.window.title"),
+                                                                    QStringLiteral("Announcements"));
+    payload->iconSource = phone ? PHONE_ICON : TABLET_ICON;
+    payload->isDominant = true;
     createPopup(payload);
 }
 

@@ -10,6 +10,10 @@ namespace vx::common::announcements {
 class AnnouncementCommand : public infra::BaseSimpleCommand {
     VX_QUALIFIED_CLASS("com.kestrova.common.announcements.control.AnnouncementCommand")
 public:
+    // The list window's icons.
+    static inline const QString PHONE_ICON = QStringLiteral("assets/mobile/phone/announcement_icon.png");
+    static inline const QString TABLET_ICON = QStringLiteral("assets/mobile/phone/announcement_icon_tablet.png");
+
     void execute(const platform::mvc::Notification& notification) override;
 
     void registerProxies() override;
@@ -19,6 +23,7 @@ public:
 private:
     void openAnnouncement(const platform::mvc::Notification& notification);
     void visit(const platform::mvc::Notification& notification);
+    void openList();
 };
 
 } // namespace vx::common::announcements
