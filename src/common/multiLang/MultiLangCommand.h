@@ -4,10 +4,8 @@
 
 namespace vx::common::multiLang {
 
-// Opens the language selection ("Multi Language Selection") in the container
-// that OPEN_MULTI_LANGUAGE_WINDOW carries. The selection window and its
-// mediator arrive with the multi-language feature; until then the request is
-// only logged.
+// Opens the content-language selection ("Multi Language Selection") in the
+// container that OPEN_MULTI_LANGUAGE_WINDOW carries, once under the global key.
 class MultiLangCommand : public infra::BaseSimpleCommand {
     VX_QUALIFIED_CLASS("com.kestrova.common.multiLang.MultiLangCommand")
 public:

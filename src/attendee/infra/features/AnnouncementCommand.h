@@ -1,9 +1,9 @@
 #pragma once
 
-#include "attendee/infra/features/PlaceholderFeatureCommand.h"
+#include "common/announcements/control/AnnouncementCommand.h"
 
 namespace vx::attendee {
 
-VX_PLACEHOLDER_FEATURE_COMMAND(AnnouncementCommand, "com.kestrova.common.announcements.control.AnnouncementCommand")
+using AnnouncementCommand = common::announcements::AnnouncementCommand;
 
 } // namespace vx::attendee

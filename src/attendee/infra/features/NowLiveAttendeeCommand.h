@@ -1,9 +1,9 @@
 #pragma once
 
-#include "attendee/infra/features/PlaceholderFeatureCommand.h"
+#include "attendee/nowLive/control/NowLiveAttendeeCommand.h"
 
 namespace vx::attendee {
 
-VX_PLACEHOLDER_FEATURE_COMMAND_WITH_PROXIES(NowLiveAttendeeCommand, "com.kestrova.attendee.nowLive.control.NowLiveAttendeeCommand")
+using NowLiveAttendeeCommand = nowLive::NowLiveAttendeeCommand;
 
 } // namespace vx::attendee

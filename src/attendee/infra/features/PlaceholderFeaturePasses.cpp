@@ -11,7 +11,6 @@
 #include "platform/runtime/RunningDevice.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 #include "attendee/infra/features/MonitoringAttendeeCommand.h"
-#include "attendee/infra/features/NowLiveAttendeeCommand.h"
 #include "attendee/infra/features/PersonalMapCommand.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "platform/mvc/Facade.h"
@@ -63,12 +62,6 @@ void ConferenceHallAttendeeCommand::registerMediators(QWidget* applicationFrame)
 void ResourceJobCenterAttendeeCommand::registerMediators(QWidget* applicationFrame)
 {
     registerPhoneLocation(flashVarsProxy(), applicationFrame, flashproxy::LocationTypeConstants::RESOURCE_CENTER);
-}
-
-// The live-locations model itself comes with its feature.
-void NowLiveAttendeeCommand::registerProxies()
-{
-    registerVenueStructure(*facade());
 }
 
 void DirectoryAttendeeCommand::registerProxies()

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "attendee/infra/features/PlaceholderFeatureCommand.h"
+#include "common/support/control/SupportCommand.h"
 
 namespace vx::attendee {
 
-VX_PLACEHOLDER_FEATURE_COMMAND(SupportCommand, "com.kestrova.common.support.control.SupportCommand")
+using SupportCommand = common::support::SupportCommand;
 
 } // namespace vx::attendee

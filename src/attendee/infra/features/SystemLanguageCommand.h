@@ -1,9 +1,9 @@
 #pragma once
 
-#include "attendee/infra/features/PlaceholderFeatureCommand.h"
+#include "common/systemlang/control/SystemLanguageCommand.h"
 
 namespace vx::attendee {
 
-VX_PLACEHOLDER_FEATURE_COMMAND(SystemLanguageCommand, "com.kestrova.common.systemLanguage.control.SystemLanguageCommand")
+using SystemLanguageCommand = common::systemlang::SystemLanguageCommand;
 
 } // namespace vx::attendee

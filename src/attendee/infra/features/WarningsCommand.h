@@ -1,9 +1,9 @@
 #pragma once
 
-#include "attendee/infra/features/PlaceholderFeatureCommand.h"
+#include "common/warnings/control/WarningsCommand.h"
 
 namespace vx::attendee {
 
-VX_PLACEHOLDER_FEATURE_COMMAND(WarningsCommand, "com.kestrova.common.warnings.control.WarningsCommand")
+using WarningsCommand = common::warnings::WarningsCommand;
 
 } // namespace vx::attendee

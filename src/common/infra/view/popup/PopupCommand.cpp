@@ -141,9 +141,11 @@ void PopupCommand::openPopup(const std::shared_ptr<PopupNotificationPayload>& pa
         window->setIsDraggable(payload->isDraggable);
         window->setIsTransparent(payload->isTransparent);
         window->setHasTitleSeparatorLine(payload->hasTitleSeparatorLine);
-        addContentToTitleWindow(window, view);
+        // Placed before the content goes in: a view that completes there sets
+        // itself up at once, and the base centres a window still at the corner.
         if (payload->point)
             windowWidget->move(*payload->point);
+        addContentToTitleWindow(window, view);
         addEffectToTitleWindow(window, *payload);
         addAdditionalOverrides(payload, mediator, window, view);
     } catch (...) {

@@ -24,6 +24,12 @@ struct AttendeePalette {
     QColor phonePanelBottom{0xE8E8E8}; // phone confirmation panel, bottom of its gradient
     QColor warningFill{0xF5B800};      // the warning triangle of alerts
     QColor warningStroke{0xC08A00};    // the warning triangle's outline
+    QColor warningHighFill{0xD32F2F};   // the red connection-warning icon
+    QColor warningHighStroke{0x9A1F1F}; // its outline
+
+    // Venue overview
+    QColor liveNow{0xE53935};          // the live indicator of now-live rows
+    QColor liveBroadcast{0x6EBF26};    // "Live Broadcast" and the started-event badge of phone rows
 
     // Shared components
     QColor accent{0x6891A6};        // progress bar; countdown arc

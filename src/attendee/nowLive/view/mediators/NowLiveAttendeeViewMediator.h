@@ -1,0 +1,64 @@
+#pragma once
+
+#include "attendee/nowLive/model/interfaces/NowLiveAttendeeProxyI.h"
+#include "common/infra/view/popup/BaseMediator.h"
+
+#include <QPointer>
+
+namespace vx::platform::mvc {
+template <typename Owner>
+class NotificationTable;
+}
+namespace vx::platform::collections {
+class ListCollectionModel;
+}
+
+namespace vx::attendee::nowLive {
+
+class NowLiveAttendeeViewI;
+
+// The now-live window: its list is the model's all-live collection itself,
+// so locations appear and vanish while it is open. A row the attendee taps
+// takes them there and closes the window; the current location's row,
+// preselected, does nothing. Starts once the view is made and the main
+// application model holds the venue's data.
+class NowLiveAttendeeViewMediator : public infra::BaseMediator {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.nowLive.view.mediators.NowLiveAttendeeViewMediator")
+public:
+    static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
+    // The what's-new feature's request; body: a display name, or empty to look it up.
+    static inline const QString SHOW_WHATS_NEW_WINDOW =
+        QStringLiteral("show_whats_new_window_com.kestrova.attendee.whatsNew.WhatsNewNotificationNames");
+
+    NowLiveAttendeeViewMediator(infra::EntityPK pk, QWidget* view, QWidget* container, bool isPopup,
+                                bool isWhatsNewEnabled);
+    ~NowLiveAttendeeViewMediator() override;
+
+    // data: the what's-new flag (bool), or nothing for false.
+    static std::shared_ptr<NowLiveAttendeeViewMediator> create(const infra::EntityPK& pk, QWidget* container = nullptr,
+                                                               bool isPopup = false, const std::any& data = {});
+    static std::shared_ptr<NowLiveAttendeeViewMediator> createUsingComponent(const infra::EntityPK& pk, QWidget* view,
+                                                                             QWidget* container, bool isPopup,
+                                                                             bool isWhatsNewEnabled);
+
+    NowLiveAttendeeViewI* nowLiveAttendeeView() const;
+
+    QStringList listNotificationInterests() const override;
+    void execute(const platform::mvc::Notification& notification) override;
+
+protected:
+    void init(platform::ui::Event* event = nullptr) override;
+    void setupPrivileged() override { setupUnprivileged(); }
+    void setupUnprivileged() override;
+
+private:
+    static const platform::mvc::NotificationTable<NowLiveAttendeeViewMediator>& notifications();
+    bool isMainApplicationReady() const;
+    void rowTapped(int row);
+
+    bool _isWhatsNewEnabled = false;
+    LiveLocation _preselected;
+    QPointer<platform::collections::ListCollectionModel> _rows;
+};
+
+} // namespace vx::attendee::nowLive

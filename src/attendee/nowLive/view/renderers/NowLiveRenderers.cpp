@@ -1,0 +1,209 @@
+#include "attendee/nowLive/view/renderers/NowLiveRenderers.h"
+
+#include "common/infra/model/CaptionDictionary.h"
+#include "platform/collections/ListCollection.h"
+#include "platform/collections/ListCollectionModel.h"
+#include "platform/collections/ObjectRef.h"
+#include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace vx::attendee::nowLive {
+
+using platform::collections::ListCollectionModel;
+using platform::collections::ObjectRef;
+
+namespace {
+
+QString nameOf(const LiveLocation& record)
+{
+    return record && record->locationName ? record->locationName->displayName : QString();
+}
+
+QString tr(const QString& key, const QString& text, const QVariantList& args = {})
+{
+    return infra::CaptionDictionary::instance().translate(key, text, args);
+}
+
+} // namespace
+
+LiveLocation liveLocationAt(const QModelIndex& index)
+{
+    const QVariant item = index.data(ListCollectionModel::ItemRole);
+    if (!item.canConvert<ObjectRef>())
+        return nullptr;
+    try {
+        return item.value<ObjectRef>().as<flashproxy::exhibition::LiveLocationFDTO>();
+    } catch (const std::bad_any_cast&) {
+        return nullptr;
+    }
+}
+
+void paintKindPicture(QPainter& painter, const QRect& rect, const KindPictureStyle& style, bool play)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(style.fill);
+    const qreal radius = rect.height() / 5.0;
+    painter.drawRoundedRect(rect, radius, radius);
+    painter.setBrush(style.mark);
+    const QRectF inner = QRectF(rect).adjusted(rect.width() * 0.3, rect.height() * 0.28, -rect.width() * 0.25,
+                                               -rect.height() * 0.28);
+    if (play) {
+        QPainterPath triangle;
+        triangle.moveTo(inner.topLeft());
+        triangle.lineTo(inner.right(), inner.center().y());
+        triangle.lineTo(inner.bottomLeft());
+        triangle.closeSubpath();
+        painter.drawPath(triangle);
+    } else {
+        painter.drawRect(inner.adjusted(-inner.width() * 0.1, inner.height() * 0.4, 0, 0));
+        painter.drawRect(QRectF(inner.left(), inner.top(), inner.width() * 0.9, inner.height() * 0.3));
+    }
+    painter.restore();
+}
+
+// ---- tablet -----------------------------------------------------------------
+
+NowLiveAttendeeDataRenderer::Content NowLiveAttendeeDataRenderer::contentFor(const LiveLocation& record)
+{
+    Content content;
+    const auto model = repository.lock();
+    if (!record || !model)
+        return content;
+    if (model->isFirst(record))
+        content.state = WITH_TITLE_STATE;
+    if (model->isWebcast(record)) {
+        content.kind = Kind::Webcast;
+        content.listLabel = tr(QStringLiteral("attendee.now.live.webcasts.title"), QStringLiteral("Webcasts ({0})"),
+                               {model->liveWebcasts() ? model->liveWebcasts()->length() : 0});
+        content.labelDisplay = nameOf(record);
+    } else if (model->isBooth(record)) {
+        content.kind = Kind::Booth;
+        content.listLabel = tr(QStringLiteral("attendee.now.live.booths.title"), QStringLiteral("Booths ({0})"),
+                               {model->liveBooths() ? model->liveBooths()->length() : 0});
+        content.labelDisplay = nameOf(record);
+    }
+    if (content.state != WITH_TITLE_STATE)
+        content.listLabel.clear();
+    return content;
+}
+
+NowLiveAttendeeItemRenderer::NowLiveAttendeeItemRenderer(const NowLiveRowStyle& style) : _st(style) {}
+
+int NowLiveAttendeeItemRenderer::heightForWidth(const QModelIndex& index, int) const
+{
+    const auto content = NowLiveAttendeeDataRenderer::contentFor(liveLocationAt(index));
+    return _st.height + (content.state == NowLiveAttendeeDataRenderer::WITH_TITLE_STATE ? _st.headerHeight : 0);
+}
+
+void NowLiveAttendeeItemRenderer::paint(QPainter& painter, const platform::ui::ItemState& state,
+                                        const QModelIndex& index) const
+{
+    using Data = NowLiveAttendeeDataRenderer;
+    const auto content = Data::contentFor(liveLocationAt(index));
+    QRect rect = state.rect;
+    painter.save();
+    if (content.state == Data::WITH_TITLE_STATE) {
+        const QRect header(rect.topLeft(), QSize(rect.width(), _st.headerHeight));
+        painter.fillRect(header, _st.headerFill);
+        painter.setFont(_st.headerFont);
+        painter.setPen(_st.header);
+        painter.drawText(header.marginsRemoved(_st.padding), Qt::AlignLeft | Qt::AlignVCenter, content.listLabel);
+        rect.setTop(header.bottom() + 1);
+    }
+    const QRect body = rect.marginsRemoved(_st.padding);
+    int x = body.left();
+    if (content.kind != Data::Kind::None) {
+        const KindPictureStyle& kind = content.kind == Data::Kind::Webcast ? _st.webcast : _st.booth;
+        const QRect picture(QPoint(x, body.center().y() - kind.size.height() / 2), kind.size);
+        paintKindPicture(painter, picture, kind, content.kind == Data::Kind::Webcast);
+        x = picture.right() + 1 + _st.spacing;
+    }
+    const QRect live(QPoint(body.right() - _st.liveIndicator.width() + 1, body.center().y() - _st.liveIndicator.height() / 2),
+                     _st.liveIndicator);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(_st.liveFill);
+    painter.drawEllipse(live);
+    painter.setFont(_st.nameFont);
+    painter.setPen(_st.name);
+    const QRect name(QPoint(x, body.top()), QPoint(live.left() - _st.spacing, body.bottom()));
+    painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
+                     painter.fontMetrics().elidedText(content.labelDisplay, Qt::ElideRight, name.width()));
+    painter.setPen(_st.separator);
+    painter.drawLine(state.rect.bottomLeft(), state.rect.bottomRight());
+    painter.restore();
+}
+
+// ---- phone ------------------------------------------------------------------
+
+NowLiveItemRenderer::Content NowLiveItemRenderer::contentFor(const LiveLocation& record, int row, int rowCount)
+{
+    Content content;
+    content.isFirst = row == 0;
+    content.isLast = row == rowCount - 1;
+    if (!record)
+        return content;
+    content.webcastLinkData = record;
+    content.title = nameOf(record);
+    content.webcastStatus =
+        tr(QStringLiteral("attendee.conferenceHall.status.live.broadcast"), QStringLiteral("Live Broadcast"));
+    return content;
+}
+
+NowLiveItemRenderer::NowLiveItemRenderer(const NowLivePhoneRowStyle& style) : _st(style) {}
+
+int NowLiveItemRenderer::heightForWidth(const QModelIndex&, int) const
+{
+    return _st.height;
+}
+
+void NowLiveItemRenderer::paint(QPainter& painter, const platform::ui::ItemState& state,
+                                const QModelIndex& index) const
+{
+    const int count = index.model() ? index.model()->rowCount() : 0;
+    const Content content = contentFor(liveLocationAt(index), index.row(), count);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame = QRectF(state.rect.marginsRemoved(_st.margins)).adjusted(0.5, 0.5, -0.5, -0.5);
+    // The first row rounds its top corners, the last its bottom ones.
+    QPainterPath shape;
+    const qreal r = _st.radius;
+    const qreal top = content.isFirst ? r : 0;
+    const qreal bottom = content.isLast ? r : 0;
+    shape.moveTo(frame.left(), frame.top() + top);
+    shape.arcTo(QRectF(frame.left(), frame.top(), 2 * top, 2 * top), 180, -90);
+    shape.lineTo(frame.right() - top, frame.top());
+    shape.arcTo(QRectF(frame.right() - 2 * top, frame.top(), 2 * top, 2 * top), 90, -90);
+    shape.lineTo(frame.right(), frame.bottom() - bottom);
+    shape.arcTo(QRectF(frame.right() - 2 * bottom, frame.bottom() - 2 * bottom, 2 * bottom, 2 * bottom), 0, -90);
+    shape.lineTo(frame.left() + bottom, frame.bottom());
+    shape.arcTo(QRectF(frame.left(), frame.bottom() - 2 * bottom, 2 * bottom, 2 * bottom), 270, -90);
+    shape.closeSubpath();
+    painter.setPen(_st.border);
+    painter.setBrush(_st.fill);
+    painter.drawPath(shape);
+
+    const QRect body = frame.toRect().marginsRemoved(_st.padding);
+    const QRect badge(QPoint(body.left(), body.center().y() - _st.badge.height() / 2), _st.badge);
+    paintKindPicture(painter, badge, {_st.badge, _st.badgeFill, _st.badgeMark}, true);
+    const QRect arrow(QPoint(body.right() - _st.arrow.width() + 1, body.center().y() - _st.arrow.height() / 2),
+                      _st.arrow);
+    painter.setPen(QPen(_st.arrowColor, _st.arrow.width() / 4.0));
+    painter.drawPolyline(QPolygon{arrow.topLeft(), QPoint(arrow.right(), arrow.center().y()), arrow.bottomLeft()});
+    const QRect text(QPoint(badge.right() + 1 + _st.spacing, body.top()), QPoint(arrow.left() - _st.spacing, body.bottom()));
+    painter.setFont(_st.nameFont);
+    painter.setPen(_st.name);
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignTop,
+                     painter.fontMetrics().elidedText(content.title, Qt::ElideRight, text.width()));
+    painter.setFont(_st.statusFont);
+    painter.setPen(_st.status);
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignBottom, content.webcastStatus);
+    painter.restore();
+}
+
+} // namespace vx::attendee::nowLive

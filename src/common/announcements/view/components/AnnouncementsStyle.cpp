@@ -1,0 +1,32 @@
+#include "common/announcements/view/components/AnnouncementsStyle.h"
+
+#include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/Scale.h"
+
+namespace vx::common::announcements {
+
+using namespace platform::ui;
+
+const AnnouncementWindowStyle& AnnouncementWindowStyle::standard()
+{
+    const infra::AttendeePalette& p = infra::attendeePalette();
+    LabelStyle more = LabelStyle::standard();
+    more.font = scaledFont(10, QFont::Bold);
+    more.color = p.link;
+    static const AnnouncementWindowStyle style{
+        .tablet = {.padding = scaled(QMargins(6, 4, 6, 4)), .spacing = scaled(8), .align = {}},
+        .phone = {.padding = scaled(QMargins(10, 10, 10, 0)), .spacing = scaled(10), .align = {}},
+        .textGap = scaled(2),
+        .bigRightMargin = scaled(20),
+        .visitButtonRoom = scaled(46),
+        .tabletLines = 4,
+        .tabletLinesWithoutVisit = 6,
+        .picture = scaled(QSize(36, 36)),
+        .pictureFill = p.accent,
+        .pictureMark = p.textOnColour,
+        .more = more,
+    };
+    return style;
+}
+
+} // namespace vx::common::announcements
