@@ -53,4 +53,10 @@ const WebcastMoreDetailsStyle& WebcastMoreDetailsStyle::standard()
     return style;
 }
 
+const MediaWallStyle& MediaWallStyle::standard()
+{
+    static const MediaWallStyle style;
+    return style;
+}
+
 } // namespace vx::attendee

@@ -89,4 +89,17 @@ struct WebcastMoreDetailsStyle {
     static const WebcastMoreDetailsStyle& standard();
 };
 
+// The media wall: arrows beside a paged grid of tiles.
+struct MediaWallStyle {
+    int rowGap = platform::ui::scaled(6);
+    int arrowGap = platform::ui::scaled(10);
+    QSize arrow = platform::ui::scaled(QSize(40, 60));
+    QSize playGreeting = platform::ui::scaled(QSize(120, 40));
+    int twoRowsCentreOffset = platform::ui::scaled(66);
+    int oneRowSponsorsCentreOffset = platform::ui::scaled(75);
+    int oneRowBottom = platform::ui::scaled(65);
+
+    static const MediaWallStyle& standard();
+};
+
 } // namespace vx::attendee
