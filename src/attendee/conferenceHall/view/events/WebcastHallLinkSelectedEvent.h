@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/ui/Event.h"
+
+#include <memory>
+
+namespace vx::flashproxy::webcastsummary {
+struct WebcastHallLinkFDTO;
+}
+
+namespace vx::attendee::conferenceHall {
+
+// A row asks to open its webcast.
+class WebcastHallLinkSelectedEvent : public platform::ui::Event {
+public:
+    static inline const QString EVENT_SELECTED = QStringLiteral("eventSelected");
+
+    WebcastHallLinkSelectedEvent(const QString& type,
+                                 std::shared_ptr<flashproxy::webcastsummary::WebcastHallLinkFDTO> selectedHallLink,
+                                 bool bubbles = true);
+
+    const std::shared_ptr<flashproxy::webcastsummary::WebcastHallLinkFDTO>& selectedHallLink() const
+    {
+        return _selectedHallLink;
+    }
+    std::unique_ptr<WebcastHallLinkSelectedEvent> clone() const;
+    QString toString() const;
+
+private:
+    std::shared_ptr<flashproxy::webcastsummary::WebcastHallLinkFDTO> _selectedHallLink;
+};
+
+} // namespace vx::attendee::conferenceHall

@@ -1,0 +1,62 @@
+#include "attendee/infra/view/components/AttendeeWidgetsStyle.h"
+
+namespace vx::attendee {
+
+const RatingStyle& RatingStyle::standard()
+{
+    static const RatingStyle style = [] {
+        RatingStyle st;
+        st.votes.font = platform::ui::scaledFont(10);
+        st.votes.color = infra::attendeePalette().text;
+        st.popupText.font = platform::ui::scaledFont(12, QFont::Bold);
+        st.popupText.alignment = Qt::AlignCenter;
+        return st;
+    }();
+    return style;
+}
+
+const SpeakerItemStyle& SpeakerItemStyle::standard()
+{
+    static const SpeakerItemStyle style = [] {
+        SpeakerItemStyle st;
+        st.name.font = platform::ui::scaledFont(13, QFont::Bold);
+        st.title.font = platform::ui::scaledFont(11);
+        st.title.wordWrap = true;
+        return st;
+    }();
+    return style;
+}
+
+const LocationDataPanelStyle& LocationDataPanelStyle::standard()
+{
+    static const LocationDataPanelStyle style = [] {
+        LocationDataPanelStyle st;
+        st.label.font = platform::ui::scaledFont(16, QFont::Bold);
+        st.label.color = infra::attendeePalette().text;
+        st.label.alignment = Qt::AlignCenter;
+        st.label.padding = platform::ui::scaled(QMargins(10, 0, 10, 0));
+        return st;
+    }();
+    return style;
+}
+
+const WebcastMoreDetailsStyle& WebcastMoreDetailsStyle::standard()
+{
+    static const WebcastMoreDetailsStyle style = [] {
+        WebcastMoreDetailsStyle st;
+        st.status.font = platform::ui::scaledFont(12, QFont::Bold);
+        st.status.color = infra::attendeePalette().text;
+        st.text.font = platform::ui::scaledFont(12);
+        st.text.color = infra::attendeePalette().text;
+        return st;
+    }();
+    return style;
+}
+
+const MediaWallStyle& MediaWallStyle::standard()
+{
+    static const MediaWallStyle style;
+    return style;
+}
+
+} // namespace vx::attendee

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Scale.h"
+
+#include <QColor>
+#include <QSize>
+
+namespace vx::attendee {
+
+// The looks of the shared attendee widgets. Sizes follow the one scaling
+// rule: scaled() for design sizes, unscaled() where the look gives them as
+// they are.
+
+// One star of a rating row, drawn as a five-pointed shape.
+struct RatingStarStyle {
+    QSize size;
+    QColor fill{0xF5B400};    // the filled part
+    QColor outline{0xB8B8B8}; // every star's edge
+    QColor hollow{0xEDEDED};  // the unfilled part
+};
+
+struct RatingStyle {
+    RatingStarStyle smallStar{.size = platform::ui::scaled(QSize(12, 12))};
+    RatingStarStyle bigStar{.size = platform::ui::scaled(QSize(26, 26))};
+    platform::ui::Box smallRow{.spacing = platform::ui::scaled(1)};
+    int votesGap = platform::ui::scaled(4);
+    platform::ui::LabelStyle votes;  // the small row's count
+    platform::ui::LabelStyle popupText; // count and thanks in the pop-up; its colour comes from textColor
+    platform::ui::Box popup{.padding = platform::ui::scaled(QMargins(10, 8, 10, 8)), .spacing = platform::ui::scaled(4)};
+    int popupGap = platform::ui::scaled(2);     // between the pop-up and the small row
+    int radius = platform::ui::scaled(4);
+    int shadowOffset = platform::ui::scaled(2);
+    QColor shadow{0, 0, 0, 0x50};
+    int rollOverDelayMs = 150;
+    int voteHoldMs = 1000;
+    int fadeInMs = 200;
+    int fadeOutMs = 250;
+
+    static const RatingStyle& standard();
+};
+
+// A speaker card: picture, name and title on one of two backgrounds.
+struct SpeakerItemStyle {
+    int height = platform::ui::scaled(60);
+    QSize picture = platform::ui::scaled(QSize(50, 50));
+    platform::ui::Box row{.padding = platform::ui::scaled(QMargins(5, 5, 5, 5)), .spacing = platform::ui::scaled(10)};
+    platform::ui::LabelStyle name;
+    platform::ui::LabelStyle title;
+    QColor attendeeText{0x484848};
+    QColor webcastText{0xFFFFFF};
+    QColor attendeeBackground{0xF4F4F4};
+    QColor webcastBackground{0x3A3A3A};
+    int radius = platform::ui::scaled(3);
+
+    static const SpeakerItemStyle& standard();
+};
+
+// The main hall's menu on tablets: wide two-tone link rows on a panel.
+struct LocationDataPanelStyle {
+    int maxHeight = platform::ui::unscaled(800);
+    QSize row = platform::ui::unscaled(QSize(560, 100));
+    QMargins padding = platform::ui::scaled(QMargins(5, 5, 5, 5));
+    int spacing = platform::ui::scaled(3);
+    int radius = platform::ui::scaled(6);
+    QColor background{0xFF, 0xFF, 0xFF, 0x66};
+    QColor rowFill{0xFFFFFF};
+    QColor rowPressedFill{0xCCCCCC};
+    QColor lowerHalf{0xD6D6D6};
+    qreal lowerHalfAlpha = 0.65;
+    qreal lowerHalfPressedAlpha = 0.35;
+    platform::ui::LabelStyle label;
+
+    static const LocationDataPanelStyle& standard();
+};
+
+// The webcast details popup's body.
+struct WebcastMoreDetailsStyle {
+    QSize size = platform::ui::scaled(QSize(420, 360));
+    platform::ui::Box body{.padding = platform::ui::scaled(QMargins(10, 10, 10, 10)), .spacing = platform::ui::scaled(8)};
+    platform::ui::Box line{.spacing = platform::ui::scaled(4)};
+    platform::ui::Box speakers{.spacing = platform::ui::scaled(4)};
+    platform::ui::LabelStyle status;
+    platform::ui::LabelStyle text;
+    QColor live{0x6EBF26}; // the live status
+
+    static const WebcastMoreDetailsStyle& standard();
+};
+
+// The media wall: arrows beside a paged grid of tiles.
+struct MediaWallStyle {
+    int rowGap = platform::ui::scaled(6);
+    int arrowGap = platform::ui::scaled(10);
+    QSize arrow = platform::ui::scaled(QSize(40, 60));
+    QSize playGreeting = platform::ui::scaled(QSize(120, 40));
+    int twoRowsCentreOffset = platform::ui::scaled(66);
+    int oneRowSponsorsCentreOffset = platform::ui::scaled(75);
+    int oneRowBottom = platform::ui::scaled(65);
+
+    static const MediaWallStyle& standard();
+};
+
+} // namespace vx::attendee

@@ -1,0 +1,102 @@
+#include "attendee/mainhall/view/renderers/MainHallMediaWallItemRenderer.h"
+
+#include "attendee/mainhall/view/events/LocationClickedEvent.h"
+#include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/ImageView.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace vx::attendee::mainhall {
+
+const MediaWallTileStyle& MediaWallTileStyle::standard()
+{
+    static const MediaWallTileStyle style = [] {
+        MediaWallTileStyle st;
+        st.label.font = platform::ui::scaledFont(12, QFont::Bold);
+        st.label.color = infra::attendeePalette().text;
+        st.label.alignment = Qt::AlignCenter;
+        return st;
+    }();
+    return style;
+}
+
+MainHallMediaWallItemRenderer::MainHallMediaWallItemRenderer(QWidget* parent, const MediaWallTileStyle& style)
+    : Component(parent), _st(style), _picture(new platform::ui::ImageView(this)), _label(new platform::ui::Label(this))
+{
+    _picture->setObjectName("picture");
+    _picture->setFillMode(platform::ui::ImageView::FillMode::Stretch);
+    _picture->setGraphicsEffect(new QGraphicsOpacityEffect(_picture));
+    _label->setObjectName("label");
+    _label->setSkinClass(platform::ui::SkinClass::of<platform::ui::LabelSkin>(_st.label));
+    for (const QString& name : {NORMAL_STATE, HOVERED_STATE, SELECTED_STATE})
+        addState(platform::ui::State(name));
+    setCurrentState(NORMAL_STATE);
+    setFixedSize(WIDTH, HEIGHT);
+    setData(nullptr);
+}
+
+MainHallMediaWallItemRenderer::~MainHallMediaWallItemRenderer() = default;
+
+void MainHallMediaWallItemRenderer::setData(std::shared_ptr<const LocationButtonData> item)
+{
+    _item = std::move(item);
+    const bool shown = _item != nullptr;
+    _picture->setVisible(shown && !_item->image.isEmpty());
+    _picture->setSource(shown && !_item->image.isEmpty() ? _item->image : QString());
+    _label->setVisible(shown);
+    _label->setText(shown ? _item->label : QString());
+    setCursor(shown ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    update();
+}
+
+void MainHallMediaWallItemRenderer::resizeEvent(QResizeEvent*)
+{
+    const QRect box = rect().marginsRemoved(_st.picture);
+    _picture->setGeometry(box);
+    _label->setGeometry(QRect(0, box.bottom() + 1, width(), height() - box.bottom() - 1));
+}
+
+void MainHallMediaWallItemRenderer::paintEvent(QPaintEvent*)
+{
+    if (!_item)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(_st.frameEdge);
+    painter.setBrush(_st.frame);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), _st.radius, _st.radius);
+}
+
+void MainHallMediaWallItemRenderer::enterEvent(QEnterEvent* event)
+{
+    if (currentState() == NORMAL_STATE)
+        setCurrentState(HOVERED_STATE);
+    Component::enterEvent(event);
+}
+
+void MainHallMediaWallItemRenderer::leaveEvent(QEvent* event)
+{
+    if (currentState() == HOVERED_STATE)
+        setCurrentState(NORMAL_STATE);
+    Component::leaveEvent(event);
+}
+
+void MainHallMediaWallItemRenderer::stateChanged(const QString& oldState, const QString& newState)
+{
+    Component::stateChanged(oldState, newState);
+    static_cast<QGraphicsOpacityEffect*>(_picture->graphicsEffect())
+        ->setOpacity(newState == NORMAL_STATE ? 1.0 : _st.highlightedOpacity);
+}
+
+void MainHallMediaWallItemRenderer::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!_item || !rect().contains(event->position().toPoint()))
+        return;
+    event->accept();
+    LocationClickedEvent clicked(_item, true);
+    dispatchEvent(clicked);
+}
+
+} // namespace vx::attendee::mainhall
