@@ -295,13 +295,8 @@ void OSMFPlayer::setNetStream(platform::rtmp::NetStream* stream)
     if (!stream)
         return;
     _netStreamConnection = connect(stream, &platform::rtmp::NetStream::netStatus, this, &OSMFPlayer::onNetStatus);
-    auto client = stream->client();
-    if (!client) {
-        client = std::make_shared<platform::rtmp::Client>();
-        stream->setClient(client);
-    }
     QPointer<OSMFPlayer> self(this);
-    client->setMethod(QStringLiteral("onTimeChange"), [self](const QList<platform::amf::Value>& args) {
+    platform::rtmp::clientOf(*stream)->setMethod(QStringLiteral("onTimeChange"), [self](const QList<platform::amf::Value>& args) {
         if (self) {
             TimeChangeEvent e(TimeChangeObject::fromInfo(args.value(0)));
             self->dispatchEvent(e);

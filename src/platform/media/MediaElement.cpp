@@ -83,7 +83,7 @@ void RtmpStreamElement::load(MediaPlayer& player)
     }
     _connection = createNetConnection();
     connect(_connection.get(), &rtmp::NetConnection::netStatus, this, &RtmpStreamElement::onConnectionStatus);
-    _connection->connect(_connectionUrl);
+    connectNetConnection(*_connection, _connectionUrl);
 }
 
 void RtmpStreamElement::onConnectionStatus(const rtmp::NetStatusEvent& event)
@@ -110,6 +110,8 @@ void RtmpStreamElement::onConnectionStatus(const rtmp::NetStatusEvent& event)
 }
 
 std::unique_ptr<rtmp::NetConnection> RtmpStreamElement::createNetConnection() { return std::make_unique<rtmp::NetConnection>(); }
+
+void RtmpStreamElement::connectNetConnection(rtmp::NetConnection& connection, const QString& url) { connection.connect(url); }
 
 std::unique_ptr<rtmp::NetStream> RtmpStreamElement::createNetStream(rtmp::NetConnection& connection)
 {

@@ -84,6 +84,7 @@ protected:
     // Hooks for delivery networks: the connection, the stream over it and
     // how the stream is played.
     virtual std::unique_ptr<rtmp::NetConnection> createNetConnection();
+    virtual void connectNetConnection(rtmp::NetConnection& connection, const QString& url);
     virtual std::unique_ptr<rtmp::NetStream> createNetStream(rtmp::NetConnection& connection);
     virtual void playStream(rtmp::NetStream& stream, const QString& name);
     // A loaded stream that failed for good.

@@ -3,6 +3,7 @@
 #include "platform/media/MediaElement.h"
 #include "player/Events/CdnTypeConstants.h"
 #include "player/PlayerI.h"
+#include "player/basicStreaming/BasicStreaming.h"
 
 namespace vx::player {
 
@@ -18,11 +19,13 @@ MediaFactory* MediaElementFactory::use(std::unique_ptr<MediaFactory>& slot, std:
     return _current;
 }
 
-void MediaElementFactory::addBasicStreaming(MediaFactory& factory, const QString& network)
+void MediaElementFactory::addBasicStreaming(MediaFactory& factory, const BasicStreamingNetwork& network)
 {
-    auto rtmp = MediaFactory::makeDefault(factory.network());
-    MediaFactoryItem video = rtmp->items().front();
-    video.id = network + QStringLiteral(".BasicStreamingVideoElement");
+    MediaFactoryItem video = MediaFactory::makeDefault(factory.network())->items().front();
+    video.id = network.name + QStringLiteral(".BasicStreamingVideoElement");
+    video.create = [&network](const URLResource& r) -> std::unique_ptr<platform::media::MediaElement> {
+        return std::make_unique<BasicStreamingElement>(r.url, r.live, network);
+    };
     factory.addItem(std::move(video));
 }
 
@@ -38,7 +41,7 @@ std::unique_ptr<platform::media::MediaElement> MediaElementFactory::createMediaE
     if (kind == QLatin1String(CdnTypeConstants::AKAMAI) || kind == QLatin1String(CdnTypeConstants::PACNET)) {
         const bool akamai = kind == QLatin1String(CdnTypeConstants::AKAMAI);
         MediaFactory* f = use(akamai ? _akamai : _pacnet, std::make_unique<MediaFactory>(_network));
-        addBasicStreaming(*f, akamai ? QStringLiteral("akamai") : QStringLiteral("pacnet"));
+        addBasicStreaming(*f, akamai ? BasicStreamingNetwork::akamai() : BasicStreamingNetwork::pacnet());
         return f->createMediaElement(plain);
     }
     if (kind == QLatin1String(CdnTypeConstants::LIMELIGHT)) {

@@ -7,6 +7,7 @@
 namespace vx::player {
 
 class PlayerI;
+struct BasicStreamingNetwork;
 
 class MediaElementFactory {
 public:
@@ -22,8 +23,9 @@ public:
 
 private:
     MediaFactory* use(std::unique_ptr<MediaFactory>& slot, std::unique_ptr<MediaFactory> made);
-    // The networks' basic streaming: an RTMP address read without the application instance.
-    static void addBasicStreaming(MediaFactory& factory, const QString& network);
+    // The networks' basic streaming: an RTMP address read without the
+    // application instance, over the network's own connection and stream.
+    static void addBasicStreaming(MediaFactory& factory, const BasicStreamingNetwork& network);
 
     PlayerI& _player;
     QNetworkAccessManager& _network;
