@@ -4,6 +4,7 @@
 #include "platform/runtime/VirtualClock.h"
 #include "player/Events/MediaFrameworkEvents.h"
 #include "player/Events/VideoEvents.h"
+#include "player/Utils/BWCalculator.h"
 #include "testsupport/ClosedPort.h"
 #include "testsupport/SpinUntil.h"
 
@@ -181,6 +182,50 @@ TEST(OSMFPlayerTest, AKilledPlayerStaysQuiet)
     r.startNothing();
     r.player->killStream(nullptr, true);
     EXPECT_FALSE(r.player->isKilled());
+}
+
+// The watch starts when an address plays and steps the frame rate down
+// with the media player's buffering, on the clock; an HTTP stream has none,
+// and a new source starts again at the top step.
+TEST(OSMFPlayerTest, WatchesBufferingWhileAnAddressPlays)
+{
+    Recorder r;
+    QList<double> fps;
+    r.player->addEventListener(QString::fromLatin1(BWDetectionEvent::FPS_RESULT), nullptr,
+                               [&](platform::ui::Event& e) { fps << static_cast<BWDetectionEvent&>(e).fpsResult; });
+    auto* media = r.player->mediaPlayer();
+    const auto buffer = [&](qint64 ms) {
+        emit media->bufferingChanged(true);
+        r.clock.advance(ms);
+        emit media->bufferingChanged(false);
+    };
+    r.startNothing();
+    buffer(16'000); // not playing yet: no watch
+    EXPECT_FALSE(r.player->bwCalc());
+    emit media->stateChanged(platform::media::MediaPlayerState::Playing);
+    ASSERT_TRUE(r.player->bwCalc());
+    buffer(16'000);
+    buffer(16'000);
+    EXPECT_EQ(fps, (QList<double>{15, 10}));
+    r.player->pause();
+    buffer(16'000); // paused: not counted
+    r.player->play();
+    buffer(16'000);
+    EXPECT_EQ(fps, (QList<double>{15, 10, 0}));
+
+    r.startNothing(QStringLiteral("rtmp://nowhere.invalid/app/other"));
+    EXPECT_FALSE(r.player->bwCalc());
+    emit media->stateChanged(platform::media::MediaPlayerState::Playing);
+    buffer(16'000);
+    EXPECT_EQ(fps.last(), 15);
+
+    fps.clear();
+    r.player->setCdnType(QStringLiteral("HTTP"));
+    r.player->setTargetUrl(QStringLiteral("http://127.0.0.1:1/none.mp4"));
+    emit media->stateChanged(platform::media::MediaPlayerState::Playing);
+    buffer(16'000);
+    EXPECT_FALSE(r.player->bwCalc());
+    EXPECT_TRUE(fps.isEmpty());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/rtmp/testsupport/ScriptedServer.h"
 #include "player/Events/MediaFrameworkEvents.h"
+#include "player/Events/TimeChangeEvent.h"
 #include "player/Events/VideoEvents.h"
 #include "player/OSMFPlayer.h"
 #include "testsupport/SpinUntil.h"
@@ -102,6 +103,16 @@ TEST(BasicStreamingTest, ResubscribesAnUnpublishedLiveStreamUntilTheEdgeStartsIt
     EXPECT_FALSE(e.stream_()->waitingForStart());
     e.clock.advance(2'000'000);
     EXPECT_TRUE(e.errors.isEmpty());
+
+    // The stream's time reaches the player's listeners in milliseconds.
+    QList<TimeChangeObject> times;
+    e.player->addEventListener(QString::fromLatin1(TimeChangeEvent::TIME_CHANGE), nullptr,
+                               [&](platform::ui::Event& ev) { times << static_cast<TimeChangeEvent&>(ev).data; });
+    peer->sendData(play->streamId, QStringLiteral("onTimeChange"),
+                   {platform::rtmp::object({{QStringLiteral("timeStatus"), 12.5}, {QStringLiteral("name"), QStringLiteral("stream1")}})});
+    ASSERT_TRUE(vx::test::spinUntil([&] { return !times.isEmpty(); }, &e.clock));
+    EXPECT_EQ(times.first().timeStatus, 12500);
+    EXPECT_EQ(times.first().name, QStringLiteral("stream1"));
 }
 
 // A live stream that the edge never starts fails after the master time-out
