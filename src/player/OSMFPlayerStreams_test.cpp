@@ -88,6 +88,10 @@ TEST(OSMFPlayerStreamsTest, PlaysALiveStreamAndRecoversADroppedSubscriber)
     EXPECT_EQ(started.last(), QStringLiteral("streamCreated")); // again on playing
     EXPECT_EQ(started.at(started.size() - 2), QStringLiteral("playing"));
 
+    // Pausing a live stream is undone at once.
+    w.player->pause();
+    EXPECT_NE(w.player->state(), QStringLiteral("paused"));
+
     const qsizetype before = w.events.size();
     ASSERT_TRUE(nginx.dropSubscribers(QStringLiteral("test")));
     ASSERT_TRUE(vx::test::spinUntil([&] { return w.events.mid(before).contains(QStringLiteral("reconnecting")); }, &w.clock));

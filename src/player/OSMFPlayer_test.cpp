@@ -157,6 +157,26 @@ TEST(OSMFPlayerTest, InjectsAndClearsCuePoints)
     EXPECT_EQ(r.count("markerRemove"), 2);
 }
 
+// The address already playing is not built again; empty text and then the
+// same address is.
+TEST(OSMFPlayerTest, SourceRebuildsOnlyANewAddress)
+{
+    Recorder r;
+    const QString url = QStringLiteral("http://127.0.0.1:1/none.mp4");
+    r.player->setCdnType(QStringLiteral("HTTP"));
+    r.player->setSource(url);
+    EXPECT_EQ(r.count("TIMELINE"), 1);
+    r.player->setSource(url);
+    EXPECT_EQ(r.count("TIMELINE"), 1);
+    r.player->setSource(QString());
+    EXPECT_TRUE(r.player->source().isEmpty());
+    r.player->setSource(url);
+    EXPECT_EQ(r.count("TIMELINE"), 2);
+    // A kind set after the address does not change the media already made.
+    r.player->setCdnType(QStringLiteral("NONE"));
+    EXPECT_TRUE(r.player->mediaElement());
+}
+
 // After a kill with force, play does nothing until a new address; a player
 // taken out of the view tree kills itself only in video display mode.
 TEST(OSMFPlayerTest, AKilledPlayerStaysQuiet)
