@@ -84,6 +84,18 @@ private:
     QHash<QString, Method> _methods;
 };
 
+// The client object of a connection or a stream, made and set when it has none,
+// so that several listeners can register their methods on it.
+template <class Owner> std::shared_ptr<Client> clientOf(Owner& owner)
+{
+    auto client = owner.client();
+    if (!client) {
+        client = std::make_shared<Client>();
+        owner.setClient(client);
+    }
+    return client;
+}
+
 class NetConnection : public QObject {
     Q_OBJECT
 

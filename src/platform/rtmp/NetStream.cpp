@@ -222,6 +222,11 @@ void NetStream::onMedia(const Message& m)
 void NetStream::onData(const Message& m)
 {
     const DataMessage d = readData(m);
+    QPointer<NetStream> self(this);
+    // Written again in AMF0 so that a wrapped or AMF3 message reads as a plain script tag.
+    emit scriptTag(FlvTag{FlvTagType::ScriptData, m.timestamp, dataMessage(d, 0).payload});
+    if (!self || _closed)
+        return;
     if (!_client || !_client->hasMethod(d.handler))
         return;
     try {

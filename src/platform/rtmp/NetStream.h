@@ -60,6 +60,9 @@ public:
 signals:
     void netStatus(const vx::platform::rtmp::NetStatusEvent& event);
     void flvTag(const vx::platform::rtmp::FlvTag& tag);
+    // Each data message as an FLV script tag with its time, for a player
+    // that times cue points on its own clock; the client object hears it too.
+    void scriptTag(const vx::platform::rtmp::FlvTag& tag);
 
 private:
     friend class NetConnection;

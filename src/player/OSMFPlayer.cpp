@@ -1,0 +1,583 @@
+#include "player/OSMFPlayer.h"
+
+#include "platform/media/MediaElement.h"
+#include "platform/media/MediaPlayer.h"
+#include "platform/media/VideoView.h"
+#include "platform/rtmp/NetStream.h"
+#include "platform/runtime/Scheduler.h"
+#include "player/Events/CdnTypeConstants.h"
+#include "player/Events/MediaFrameworkEvents.h"
+#include "player/Events/TimeChangeEvent.h"
+#include "player/Events/VideoEvents.h"
+#include "player/Utils/BWCalculator.h"
+#include "player/mediaElementFactory/MediaElementFactory.h"
+
+#include <QEvent>
+#include <QNetworkAccessManager>
+
+namespace vx::player {
+
+using platform::media::LoadState;
+using platform::media::MediaPlayer;
+using platform::media::MediaPlayerState;
+namespace fw = MediaFrameworkEvents;
+
+PlayerI::~PlayerI() = default;
+
+OSMFPlayer::OSMFPlayer(QWidget* parent)
+    : MediaContainerUIComponent(parent),
+      _network(std::make_unique<QNetworkAccessManager>()),
+      _mediaPlayer(std::make_unique<MediaPlayer>())
+{
+    _reconnectTimer = platform::runtime::scheduler().createTimer([this] {
+        if (_reconnectSubscribed)
+            onReconnectTick();
+    });
+    auto* view = new platform::media::VideoView(this);
+    view->setPlayer(_mediaPlayer.get());
+    setContainer(view);
+    _factory = std::make_unique<MediaElementFactory>(*this, *_network);
+}
+
+OSMFPlayer::~OSMFPlayer()
+{
+    _reconnectTimer.reset();
+    unsubscribeMediaPlayer();
+    if (_element) {
+        disconnect(_element.get(), nullptr, this, nullptr);
+        _element.reset();
+    }
+    // The media player's destructor ends its decode thread.
+    _mediaPlayer.reset();
+}
+
+void OSMFPlayer::debug(const QString& line) const
+{
+    if (_logger)
+        _logger->debug(line);
+}
+
+void OSMFPlayer::raise(const char* type)
+{
+    VideoEvents e(QString::fromLatin1(type));
+    dispatchEvent(e);
+}
+
+template <typename T> void OSMFPlayer::pass(const char* type, T body)
+{
+    platform::ui::Event e(QString::fromLatin1(type), false, std::any(std::move(body)));
+    dispatchEvent(e);
+}
+
+void OSMFPlayer::raisePluginLoaded()
+{
+    platform::ui::Event e(QString::fromLatin1(fw::PLUGIN_LOAD));
+    dispatchEvent(e);
+}
+
+void OSMFPlayer::loadPlugin(const QString& kind)
+{
+    debug(QStringLiteral("loadPlugin: ") + kind);
+    _factory->loadPlugins();
+}
+
+MediaFactory* OSMFPlayer::mediaFactory() const { return _factory->mediaFactory(); }
+
+// Sources.
+
+void OSMFPlayer::setTargetUrl(const QString& url)
+{
+    _isKilled = false;
+    debug(QStringLiteral("Source is: ") + url);
+    _url = url;
+    createMediaAndStart();
+}
+
+void OSMFPlayer::setSource(const QString& text)
+{
+    debug(QStringLiteral("setting source to: ") + text);
+    if (!text.isEmpty() && text != _url) {
+        setTargetUrl(text);
+    } else if (!text.isEmpty()) {
+        if (_mediaPlayer->canPlay() && _mediaPlayer->autoPlay())
+            _mediaPlayer->play();
+    } else {
+        _url.clear();
+        if (_mediaPlayer->state() == MediaPlayerState::Playing || _mediaPlayer->buffering())
+            _mediaPlayer->stop();
+    }
+}
+
+void OSMFPlayer::createMediaAndStart()
+{
+    debug(QStringLiteral("createMediaAndStart"));
+    resetPlayer();
+    if (!_url.isEmpty())
+        _element = _factory->createMediaElement(_url, _cdnType, _isLive);
+    subscribeMediaPlayer();
+    if (!_element) {
+        // Nothing plays: the media player lets go of the last source.
+        _mediaPlayer->close();
+        return;
+    }
+    debug(QStringLiteral("media element created successfuly"));
+    connect(_element.get(), &platform::media::MediaElement::loadStateChanged, this, &OSMFPlayer::onLoadState);
+    connect(_element.get(), &platform::media::MediaElement::mediaError, this, &OSMFPlayer::onMediaError);
+    debug(QStringLiteral("Added load trait listener and loadTrait = ") + _element->url());
+    if (!_isLive) {
+        newTimeline(true);
+        raise(VideoEvents::TIMELINE_METADATA_READY);
+    } else {
+        // A live stream's timeline is made of the cue points it carries.
+        _timeline.reset();
+        _embeddedTimeline = true;
+    }
+    applyVideoEnhancements();
+    if (_element)
+        _element->load(*_mediaPlayer);
+}
+
+void OSMFPlayer::newTimeline(bool subscribed)
+{
+    _timeline = std::make_unique<TimelineMetadata>();
+    _timelineSubscribed = subscribed;
+    _embeddedTimeline = false;
+    _lastTime = -1;
+}
+
+void OSMFPlayer::resetPlayer()
+{
+    if (_bwCalc) {
+        _bwCalc->removeEventListener(_bwListener);
+        _bwCalc.reset();
+    }
+    if (_element) {
+        disconnect(_element.get(), nullptr, this, nullptr);
+        _element->unload();
+        _element.reset();
+    }
+}
+
+// The media player.
+
+void OSMFPlayer::subscribeMediaPlayer()
+{
+    unsubscribeMediaPlayer();
+    debug(QStringLiteral("subscribing to the media player"));
+    MediaPlayer* mp = _mediaPlayer.get();
+    _playerConnections = {
+        connect(mp, &MediaPlayer::canPlayChanged, this, [this](bool on) {
+            if (on)
+                raise(VideoEvents::MEDIA_PLAYER_READY);
+        }),
+        connect(mp, &MediaPlayer::canSeekChanged, this, [this](bool on) { pass(fw::CAN_SEEK_CHANGE, on); }),
+        connect(mp, &MediaPlayer::mediaError, this, &OSMFPlayer::onMediaError),
+        connect(mp, &MediaPlayer::currentTimeChanged, this, &OSMFPlayer::onCurrentTime),
+        connect(mp, &MediaPlayer::complete, this, [this] {
+            platform::ui::Event e(QString::fromLatin1(fw::COMPLETE));
+            dispatchEvent(e);
+            if (_loop) {
+                _mediaPlayer->seek(0);
+                _mediaPlayer->play();
+            }
+        }),
+        connect(mp, &MediaPlayer::bufferingChanged, this, [this](bool on) {
+            _buffering = on;
+            pass(fw::BUFFERING_CHANGE, on);
+            if (_bwCalc && _bwCalc->isChecking) {
+                if (on)
+                    _bwCalc->reportBufferStart();
+                else
+                    _bwCalc->reportBufferEnd();
+            }
+        }),
+        connect(mp, &MediaPlayer::mediaSizeChanged, this, [this](QSize size) {
+            if (_maintainOriginalSize)
+                resize(size);
+            pass(fw::MEDIA_SIZE_CHANGE, size);
+        }),
+        connect(mp, &MediaPlayer::stateChanged, this, &OSMFPlayer::onMediaPlayerState),
+        connect(mp, &MediaPlayer::dataMessage, this, &OSMFPlayer::onDataMessage),
+        connect(mp, &MediaPlayer::netStatus, this, [this](const QString& code, const QString& level) {
+            // With a net stream the server's codes are passed on; the ones of
+            // pausing here are the player's own.
+            const bool local = code == QLatin1String("NetStream.Pause.Notify") || code == QLatin1String("NetStream.Unpause.Notify");
+            if (!_netStream || local)
+                onNetStatus(platform::rtmp::NetStatusEvent::make(level, code));
+        }),
+    };
+}
+
+void OSMFPlayer::unsubscribeMediaPlayer()
+{
+    if (_playerConnections.isEmpty())
+        return;
+    for (const auto& c : std::as_const(_playerConnections))
+        disconnect(c);
+    _playerConnections.clear();
+    debug(QStringLiteral("unsubscribed from the media player"));
+}
+
+void OSMFPlayer::onMediaPlayerState(MediaPlayerState state)
+{
+    const QString word = platform::media::stateWord(state);
+    pass(fw::MEDIA_PLAYER_STATE_CHANGE, word);
+    debug(QStringLiteral("#### player state: ") + word + QStringLiteral(" ####"));
+    if (state != MediaPlayerState::Playing)
+        return;
+    _reconnectAttempt = 0;
+    raise(VideoEvents::STREAM_CREATED);
+    startBandwidthWatch();
+}
+
+void OSMFPlayer::onMediaError(const QString& message)
+{
+    pass(fw::MEDIA_ERROR, message);
+    if (_logger)
+        _logger->error(QStringLiteral("media error: ") + message);
+    reconnectOnError();
+}
+
+// Loading and the net stream.
+
+void OSMFPlayer::onLoadState(LoadState state)
+{
+    debug(QStringLiteral("Got new load event with state: ") + platform::media::loadStateWord(state));
+    switch (state) {
+    case LoadState::LoadError:
+        reconnectOnError();
+        return;
+    case LoadState::Loading:
+        debug(QStringLiteral("Still loading, waiting for next event"));
+        return;
+    case LoadState::Uninitialized:
+        debug(QStringLiteral("Uninitialized, waiting for next event"));
+        return;
+    case LoadState::Unloading:
+        debug(QStringLiteral("Media is unloading"));
+        return;
+    case LoadState::Ready:
+        debug(QStringLiteral("Media is ready to play"));
+        if (_element && _element->isNetStreamed())
+            takeNetStream();
+        return;
+    }
+}
+
+void OSMFPlayer::takeNetStream()
+{
+    platform::rtmp::NetStream* stream = _element->netStream();
+    if (!stream) {
+        debug(QStringLiteral("netsream is NULL!!! trying to recover"));
+        reconnectOnError();
+        return;
+    }
+    if (auto* nc = _element->netConnection())
+        _netConnection = nc;
+    setNetStream(stream);
+    debug(QStringLiteral("net connection: ") + (_netConnection ? _netConnection->uri() : QString()) + QStringLiteral(", net stream taken"));
+    if (_isKilled) {
+        stream->pause();
+        stream->close();
+        setNetStream(nullptr);
+        return;
+    }
+    raise(VideoEvents::STREAM_CREATED);
+}
+
+void OSMFPlayer::setNetStream(platform::rtmp::NetStream* stream)
+{
+    if (_netStreamConnection)
+        disconnect(_netStreamConnection);
+    if (_netStream && _netStream->client())
+        _netStream->client()->removeMethod(QStringLiteral("onTimeChange"));
+    _netStream = stream;
+    if (!stream)
+        return;
+    _netStreamConnection = connect(stream, &platform::rtmp::NetStream::netStatus, this, &OSMFPlayer::onNetStatus);
+    QPointer<OSMFPlayer> self(this);
+    platform::rtmp::clientOf(*stream)->setMethod(QStringLiteral("onTimeChange"), [self](const QList<platform::amf::Value>& args) {
+        if (self) {
+            TimeChangeEvent e(TimeChangeObject::fromInfo(args.value(0)));
+            self->dispatchEvent(e);
+        }
+        return platform::amf::Value();
+    });
+}
+
+void OSMFPlayer::onNetStatus(const platform::rtmp::NetStatusEvent& event)
+{
+    const QString code = event.code();
+    debug(QStringLiteral("NetStatusEvent: ") + code);
+    pass(fw::NET_STATUS, event);
+    if ((code == QLatin1String("NetStream.Play.Stop") || code == QLatin1String("NetStream.Pause.Notify")) && _isLive && !_isKilled
+        && !_stopping && _mediaPlayer->canPlay()) {
+        debug(QStringLiteral("This is a live stream so we force play"));
+        _mediaPlayer->play();
+    }
+}
+
+double OSMFPlayer::bufferTimeMax() const { return _netStream ? _netStream->bufferTimeMax() : 0; }
+
+void OSMFPlayer::setBufferTimeMax(double seconds)
+{
+    if (_netStream)
+        _netStream->setBufferTimeMax(seconds);
+}
+
+// Cue points.
+
+void OSMFPlayer::onCurrentTime(double seconds)
+{
+    pass(fw::CURRENT_TIME_CHANGE, seconds);
+    if (!_timeline || !_timelineSubscribed || _embeddedTimeline) {
+        _lastTime = seconds;
+        return;
+    }
+    const double from = _lastTime;
+    _lastTime = seconds;
+    if (seconds < from)
+        return; // a seek back: nothing is reached on the way
+    const QList<CuePoint> markers = _timeline->markers();
+    for (const CuePoint& m : markers)
+        if (m.time > from && m.time <= seconds)
+            markerReached(m);
+}
+
+void OSMFPlayer::onDataMessage(const QString& name, const platform::amf::Value& value)
+{
+    if (name != QLatin1String("onCuePoint") || !_embeddedTimeline)
+        return;
+    const CuePoint marker = CuePoint::fromInfo(value);
+    if (!_timeline) {
+        newTimeline(true);
+        _embeddedTimeline = true;
+        raise(VideoEvents::TIMELINE_METADATA_READY);
+        applyVideoEnhancements();
+    }
+    // A stream may carry the same cue point again: the application hears it once.
+    if (_timeline->contains(marker))
+        return;
+    _timeline->addMarker(marker);
+    if (_timelineSubscribed) {
+        debug(QStringLiteral("marker added at ") + QString::number(marker.time));
+        pass(fw::MARKER_ADD, marker);
+        markerReached(marker);
+    }
+}
+
+void OSMFPlayer::markerReached(const CuePoint& marker)
+{
+    const qint64 now = platform::runtime::scheduler().currentTimeMs();
+    if (_lastMarker && _lastMarker->sameMarker(marker) && now - _lastMarkerAtMs < CUE_POINT_REPEAT_WINDOW_MS) {
+        debug(QStringLiteral("cue point already served, ignoring."));
+        return;
+    }
+    _lastMarker = marker;
+    _lastMarkerAtMs = now;
+    debug(QStringLiteral("marker time reached: ") + QString::number(marker.time));
+    pass(fw::MARKER_TIME_REACHED, marker);
+}
+
+void OSMFPlayer::addCuePoints(const QList<CuePoint>& cuePoints)
+{
+    if (!_timeline)
+        return;
+    _timelineSubscribed = false;
+    clearInjectedCuePoints();
+    for (const CuePoint& c : cuePoints)
+        if (!c.isEmpty())
+            _timeline->addMarker(c);
+    _timelineSubscribed = true;
+}
+
+void OSMFPlayer::clearInjectedCuePoints()
+{
+    if (!_timeline)
+        return;
+    debug(QStringLiteral("removing cue points"));
+    const QList<CuePoint> removed = _timeline->markers();
+    _timeline->clear();
+    if (_timelineSubscribed)
+        for (const CuePoint& m : removed)
+            pass(fw::MARKER_REMOVE, m);
+}
+
+QList<CuePoint> OSMFPlayer::cuePoints() const { return _timeline ? _timeline->markers() : QList<CuePoint>(); }
+
+// Reconnection.
+
+bool OSMFPlayer::reconnectScheduled() const { return _reconnectTimer && _reconnectTimer->isActive(); }
+
+void OSMFPlayer::reconnectOnError()
+{
+    if (_isKilled)
+        return;
+    if (_failedAfterMaxReconnectionAttempts) {
+        _failedAfterMaxReconnectionAttempts = false;
+        _reconnectAttempt = 0;
+        raise(VideoEvents::ERROR_ON_MAX_RECONNECT_ATTEMPTS);
+        return;
+    }
+    if (_reconnectAttempt < MAX_RECONNECTION_ATTEMPTS) {
+        _buffering = true;
+        raise(VideoEvents::RECONNECTING);
+        _reconnectSubscribed = true;
+        if (!_reconnectTimer->isActive())
+            _reconnectTimer->start(RECONNECTION_TIMER, true);
+        return;
+    }
+    _failedAfterMaxReconnectionAttempts = true;
+    debug(QStringLiteral("reconnect attempts exhausted, a refresh is requested"));
+    raise(VideoEvents::UNRECOVERABLE_ERROR);
+}
+
+void OSMFPlayer::onReconnectTick()
+{
+    ++_reconnectAttempt;
+    debug(QStringLiteral("reconnect attempt ") + QString::number(_reconnectAttempt) + QStringLiteral(" of ")
+          + QString::number(MAX_RECONNECTION_ATTEMPTS));
+    _reconnectTimer->stop();
+    _reconnectSubscribed = false;
+    createMediaAndStart();
+}
+
+// Bandwidth watch.
+
+void OSMFPlayer::startBandwidthWatch()
+{
+    if (_bwCalc || _cdnType == QLatin1String(CdnTypeConstants::HTTP))
+        return;
+    debug(QStringLiteral("#### start BW check ####"));
+    setBwCalc(std::make_shared<BWCalculator>());
+    _bwCalc->startCheck();
+}
+
+void OSMFPlayer::setBwCalc(std::shared_ptr<BWCalculator> calculator)
+{
+    if (_bwCalc)
+        _bwCalc->removeEventListener(_bwListener);
+    _bwCalc = std::move(calculator);
+    if (!_bwCalc)
+        return;
+    _bwListener = _bwCalc->addEventListener(QString::fromLatin1(BWDetectionEvent::FPS_RESULT), this,
+                                            [this](platform::ui::Event& e) {
+                                                auto& result = static_cast<BWDetectionEvent&>(e);
+                                                debug(QStringLiteral("bandwidth result: ") + result.bwResult);
+                                                BWDetectionEvent copy = result.clone();
+                                                dispatchEvent(copy);
+                                            });
+}
+
+// Controls.
+
+void OSMFPlayer::play()
+{
+    if (_isKilled)
+        return;
+    debug(QStringLiteral("play"));
+    _mediaPlayer->play();
+    if (_bwCalc)
+        _bwCalc->startCheck();
+}
+
+void OSMFPlayer::pause()
+{
+    debug(QStringLiteral("pause"));
+    if (_bwCalc)
+        _bwCalc->stopCheck();
+    _mediaPlayer->pause();
+}
+
+void OSMFPlayer::stop()
+{
+    debug(QStringLiteral("stop"));
+    if (!_mediaPlayer->canPlay())
+        return;
+    _stopping = true;
+    _mediaPlayer->stop();
+    _stopping = false;
+}
+
+void OSMFPlayer::seek(double seconds)
+{
+    debug(QStringLiteral("seek: ") + QString::number(seconds));
+    _lastTime = seconds;
+    _mediaPlayer->seek(seconds);
+}
+
+void OSMFPlayer::close() { debug(QStringLiteral("Close function called")); }
+
+void OSMFPlayer::killStream(platform::ui::Event*, bool force)
+{
+    debug(QStringLiteral("kill stream called"));
+    if (streamProtectionOverride)
+        return;
+    if (!_videoDisplayMode && !force)
+        return;
+    debug(QStringLiteral("Player removed from stage"));
+    if (_mediaPlayer->state() == MediaPlayerState::Playing || _mediaPlayer->buffering()) {
+        _stopping = true;
+        _mediaPlayer->close();
+        _stopping = false;
+        _buffering = false;
+    }
+    unsubscribeMediaPlayer();
+    if (_netStream) {
+        if (_cdnType != QLatin1String(CdnTypeConstants::HTTP))
+            _netStream->play(QString(), -2, -1, true);
+        _netStream->close();
+        setNetStream(nullptr);
+    }
+    _url.clear();
+    _reconnectTimer->stop();
+    _reconnectSubscribed = false;
+    resetPlayer();
+    // Nothing of the old source goes on decoding.
+    _mediaPlayer->close();
+    _isKilled = true;
+}
+
+bool OSMFPlayer::componentEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ParentChange && !parentWidget() && _videoDisplayMode)
+        killStream();
+    return MediaContainerUIComponent::componentEvent(event);
+}
+
+// Properties handed to the media player.
+
+QString OSMFPlayer::state() const { return platform::media::stateWord(_mediaPlayer->state()); }
+double OSMFPlayer::currentTime() const { return _mediaPlayer->currentTime(); }
+double OSMFPlayer::duration() const { return _mediaPlayer->duration(); }
+void OSMFPlayer::setVolume(double volume) { _mediaPlayer->setVolume(volume); }
+double OSMFPlayer::volume() const { return _mediaPlayer->volume(); }
+void OSMFPlayer::setMuted(bool muted) { _mediaPlayer->setMuted(muted); }
+bool OSMFPlayer::muted() const { return _mediaPlayer->muted(); }
+bool OSMFPlayer::playing() const { return _mediaPlayer->state() == MediaPlayerState::Playing; }
+void OSMFPlayer::setAutoPlay(bool on) { _mediaPlayer->setAutoPlay(on); }
+bool OSMFPlayer::autoPlay() const { return _mediaPlayer->autoPlay(); }
+
+void OSMFPlayer::setBufferTime(double seconds)
+{
+    _bufferTime = seconds;
+    _mediaPlayer->setBufferTime(seconds);
+}
+
+int OSMFPlayer::videoHeight() const { return _mediaPlayer->videoSize().height(); }
+int OSMFPlayer::videoWidth() const { return _mediaPlayer->videoSize().width(); }
+
+void OSMFPlayer::setSmoothing(bool on)
+{
+    _smoothing = on;
+    applyVideoEnhancements();
+}
+
+void OSMFPlayer::applyVideoEnhancements()
+{
+    debug(QStringLiteral("applyVideoEnhancements"));
+    if (container())
+        container()->setSmoothing(_smoothing);
+}
+
+} // namespace vx::player
