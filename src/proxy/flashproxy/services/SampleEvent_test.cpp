@@ -4,6 +4,10 @@
 
 #include "loopback/BoothServiceRecorder.h"
 #include "loopback/ChatServiceRecorder.h"
+#include "loopback/FileServiceRecorder.h"
+#include "loopback/PollServiceRecorder.h"
+#include "loopback/StudentServiceRecorder.h"
+#include "loopback/SubscriptionServiceRecorder.h"
 #include "loopback/LectureServiceRecorder.h"
 #include "loopback/LocationServiceRecorder.h"
 
@@ -168,6 +172,50 @@ TEST_F(SampleEventTest, HallBoothsAndLoungeByLocationKey)
             [&] { location->getLocationDesign(recorder, QLatin1String(d.key)); });
         ASSERT_TRUE(design);
         EXPECT_EQ(design->locationDisplayType, QLatin1String(d.display));
+    }
+}
+
+// The features' answers decode into their classes: a record, or a list's first element.
+TEST_F(SampleEventTest, FeatureAnswersDecodeIntoTheirClasses)
+{
+    auto files = std::make_shared<FileServiceRecorder::Stub>();
+    auto poll = std::make_shared<PollServiceRecorder::Stub>();
+    auto student = std::make_shared<StudentServiceRecorder::Stub>();
+    auto subscription = std::make_shared<SubscriptionServiceRecorder::Stub>();
+    for (const std::shared_ptr<infra::BaseRemoteProxy>& stub :
+         std::initializer_list<std::shared_ptr<infra::BaseRemoteProxy>>{files, poll, student, subscription})
+        facade->registerProxy(stub);
+    LoopbackJournal j;
+    const auto fileRecorder = std::make_shared<FileServiceRecorder>(&j);
+    const auto pollRecorder = std::make_shared<PollServiceRecorder>(&j);
+    const auto studentRecorder = std::make_shared<StudentServiceRecorder>(&j);
+    const auto subscriptionRecorder = std::make_shared<SubscriptionServiceRecorder>(&j);
+    const struct {
+        const char* what;
+        std::function<void()> call;
+        const char* alias;
+    } cases[] = {
+        {"getFiles", [&] { files->getFiles(fileRecorder); }, "files.pub.FileFDTO"},
+        {"getPoll", [&] { poll->getPoll(pollRecorder, 12); }, "poll.pub.PollQuestionFDTO"},
+        {"enrollCourse", [&] { student->enrollCourse(studentRecorder); }, "course.pub.StudentCourseStateFDTO"},
+        {"gotoWebcastActivity", [&] { student->gotoWebcastActivity(studentRecorder, 31); },
+         "course.pub.WebcastActivityFDTO"},
+        {"getSubscriptionStatus",
+         [&] { subscription->getSubscriptionStatus(subscriptionRecorder, QStringLiteral("WEBCAST_NOTSTARTED_348")); },
+         "subscription.pub.SubscriptionStatusFDTO"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        j.clear();
+        notifications.clear();
+        c.call();
+        ASSERT_TRUE(vx::test::spinUntil([&] { return !j.calls.isEmpty() || !notifications.isEmpty(); }));
+        ASSERT_EQ(j.calls.size(), 1);
+        platform::amf::Value v = j.values[0];
+        if (const auto* items = platform::amf::listItems(v); items && !items->isEmpty())
+            v = items->first();
+        ASSERT_TRUE(v.record());
+        EXPECT_EQ(v.record()->amfAlias(), QStringLiteral("com.kestrova.proxy.flashproxy.features.") + QLatin1String(c.alias));
     }
 }
 
