@@ -87,6 +87,51 @@ ServerFault signInRefusal()
     return ServerFault::exception(QStringLiteral("SystemException"), QStringLiteral("unknown ticket"), Value(refusal));
 }
 
+// The event's further parts: every JSON file of its directory "parts", in name
+// order, each with records, answers and named pushes of its own, merged into
+// those of event.json. A name given twice is refused.
+bool mergeParts(const QString& directory, QJsonObject& records, QJsonObject& answers, QJsonObject& pushes,
+                QString& why)
+{
+    const QDir parts(QDir(directory).filePath(QStringLiteral("parts")));
+    const QStringList files = parts.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    for (const QString& name : files) {
+        QFile file(parts.filePath(name));
+        if (!file.open(QIODevice::ReadOnly)) {
+            why = QStringLiteral("cannot read %1").arg(file.fileName());
+            return false;
+        }
+        QJsonParseError parseError;
+        const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
+        if (!doc.isObject()) {
+            why = QStringLiteral("%1: %2").arg(file.fileName(), parseError.errorString());
+            return false;
+        }
+        const QJsonObject root = doc.object();
+        const auto merge = [&](QJsonObject& into, const QJsonObject& from, const QString& what) {
+            for (auto it = from.begin(); it != from.end(); ++it) {
+                if (into.contains(it.key())) {
+                    why = QStringLiteral("%1: %2 '%3' is given twice").arg(name, what, it.key());
+                    return false;
+                }
+                into.insert(it.key(), it.value());
+            }
+            return true;
+        };
+        if (!merge(records, root.value(QLatin1String("records")).toObject(), QStringLiteral("record"))
+            || !merge(pushes, root.value(QLatin1String("pushes")).toObject(), QStringLiteral("push")))
+            return false;
+        const QJsonObject more = root.value(QLatin1String("answers")).toObject();
+        for (auto d = more.begin(); d != more.end(); ++d) {
+            QJsonObject operations = answers.value(d.key()).toObject();
+            if (!merge(operations, d.value().toObject(), d.key() + QStringLiteral(" operation")))
+                return false;
+            answers.insert(d.key(), operations);
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool SampleServer::loadEvent(const QString& directory, QString* error)
@@ -108,6 +153,11 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
 
     Reader reader;
     reader.records = root.value(QLatin1String("records")).toObject();
+    QJsonObject answers = root.value(QLatin1String("answers")).toObject();
+    QJsonObject pushes = root.value(QLatin1String("pushes")).toObject();
+    QString why;
+    if (!mergeParts(directory, reader.records, answers, pushes, why))
+        return fail(why);
     reader.base = baseUrl();
     const QJsonObject keys = root.value(QLatin1String("keys")).toObject();
     _eventKeys.clear();
@@ -116,7 +166,6 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
 
     const QString connection = QStringLiteral("FlashClientConnectionInterface");
     const QString signIn = QStringLiteral("initMobileClientWithDetection");
-    const QJsonObject answers = root.value(QLatin1String("answers")).toObject();
     for (auto d = answers.begin(); d != answers.end(); ++d) {
         const QJsonObject operations = d.value().toObject();
         for (auto op = operations.begin(); op != operations.end(); ++op) {
@@ -146,6 +195,18 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
                 return fail(QStringLiteral("%1.%2: %3").arg(d.key(), op.key(), reader.error));
             setAnswer(d.key(), op.key(), answer);
         }
+    }
+
+    // Named pushed messages: each a ServerMessage whose number the server gives when pushing it.
+    _namedPushes.clear();
+    _pushSequence.clear();
+    for (auto it = pushes.begin(); it != pushes.end(); ++it) {
+        QJsonObject message = it.value().toObject();
+        message.insert(QStringLiteral("$alias"), QStringLiteral("com.kestrova.proxy.flashproxy.infra.messages.ServerMessage"));
+        const Value value = reader.convert(message, 0);
+        if (!reader.error.isEmpty() || !value.object())
+            return fail(QStringLiteral("push %1: %2").arg(it.key(), reader.error));
+        _namedPushes.insert(it.key(), value);
     }
 
     // The sign-in is refused unless it carries the event's ticket.

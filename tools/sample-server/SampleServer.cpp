@@ -392,6 +392,17 @@ void SampleServer::Private::onRequest(const QHttpServerRequest& request, QHttpSe
         serveStatic(path.mid(qsizetype(qstrlen(STATIC_PATH)) + 1), std::move(responder));
         return;
     }
+    if (path.startsWith(QLatin1String(PUSH_PATH) + u'/') && request.method() == QHttpServerRequest::Method::Post) {
+        const QString name = path.mid(qsizetype(qstrlen(PUSH_PATH)) + 1);
+        const int reached = q->pushNamed(name);
+        if (reached < 0) {
+            responder.write(QByteArrayLiteral("no such push"), QByteArrayLiteral("text/plain"),
+                            QHttpServerResponder::StatusCode::NotFound);
+            return;
+        }
+        responder.write(QStringLiteral("pushed to %1\n").arg(reached).toUtf8(), QByteArrayLiteral("text/plain"));
+        return;
+    }
     static const QStringList endpoints{
         QStringLiteral("/messagebroker/amf"), QStringLiteral("/messagebroker/amfpolling"),
         QStringLiteral("/messagebroker/amfsecure"), QStringLiteral("/messagebroker/amfpollingsecure")};
@@ -774,6 +785,53 @@ void SampleServer::push(const QString& destination, const Value& body)
         if (client->parked && !client->queue.isEmpty())
             d->answerParked(*client, d->batch(*client, client->parkedUri, client->parkedPoll));
     }
+}
+
+int SampleServer::pushNamed(const QString& name, const QString& destination)
+{
+    const auto found = _namedPushes.constFind(name);
+    if (found == _namedPushes.constEnd())
+        return -1;
+    QStringList destinations;
+    if (!destination.isEmpty()) {
+        destinations << destination;
+    } else {
+        for (const auto& client : d->clients) {
+            for (const QString& dest : client->subscriptions) {
+                if (!destinations.contains(dest))
+                    destinations << dest;
+            }
+        }
+    }
+    const auto stored = found->object();
+    for (const QString& dest : destinations) {
+        // A copy per destination, numbered in its own sequence.
+        auto message = std::make_shared<amf::Object>(*stored);
+        const double number = _pushSequence.value(dest, 0);
+        _pushSequence.insert(dest, number + 1);
+        const auto set = [&](const QString& field, const Value& value) {
+            for (auto& member : message->members) {
+                if (member.first == field) {
+                    member.second = value;
+                    return;
+                }
+            }
+            message->sealed.append(field);
+            message->members.append({field, value});
+        };
+        set(QStringLiteral("messageId"), Value(name + u'-' + dest + u'-' + QString::number(number)));
+        set(QStringLiteral("eventId"), Value(number));
+        set(QStringLiteral("timestamp"), Value(now()));
+        push(dest, Value(std::move(message)));
+    }
+    return int(destinations.size());
+}
+
+QStringList SampleServer::pushNames() const
+{
+    QStringList names = _namedPushes.keys();
+    names.sort();
+    return names;
 }
 
 void SampleServer::invalidateSubscriptions(const QString& destination)

@@ -11,6 +11,7 @@
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <functional>
 #include <memory>
@@ -109,6 +110,14 @@ public:
     // Messaging.
     // Queues a message for every subscription of the destination; answers parked polls.
     void push(const QString& destination, const platform::amf::Value& body);
+    // Pushes the event's message of this name (its "pushes") to the queue
+    // destination, or to every subscribed destination when none is given, each
+    // with the next message number of its destination. The number of
+    // destinations reached; -1 when the event names no such message.
+    // POST PUSH_PATH/NAME does the same for a running server.
+    int pushNamed(const QString& name, const QString& destination = {});
+    QStringList pushNames() const;
+    static constexpr const char* PUSH_PATH = "/sample/push";
     // Drops the subscriptions of the destination and tells their clients so.
     void invalidateSubscriptions(const QString& destination);
     int subscriptionCount(const QString& destination) const;
@@ -146,6 +155,8 @@ private:
     int _logLimit = DEFAULT_LOG_LIMIT;
     qsizetype _loggedBytes = 0;
     QHash<QString, QString> _eventKeys;
+    QHash<QString, platform::amf::Value> _namedPushes;
+    QHash<QString, double> _pushSequence; // per destination, the next message number
 };
 
 } // namespace vx::sampleserver

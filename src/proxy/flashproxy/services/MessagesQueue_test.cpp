@@ -45,11 +45,7 @@ protected:
         StubTest::SetUp();
         if (HasFatalFailure())
             return;
-        infra::SessionRecord session;
-        session.insert(QStringLiteral("rpcURL"), server.amfUrl());
-        session.insert(QStringLiteral("pollingURL"), server.pollingUrl());
-        session.insert(QStringLiteral("pollingInterval"), 1000.0);
-        facade->registerProxy(std::make_shared<infra::FlashVarsProxy>(session));
+        registerQueueSession(*facade, server);
         queue = std::make_shared<MessagesQueueProxy>(QUEUE);
         facade->registerProxy(queue);
         // Built after the queue: it hears the messages of its destination.
@@ -70,18 +66,7 @@ protected:
 
     // Runs the event loop until the condition holds; whenever no request is on
     // its way, the virtual clock moves on a small step.
-    bool pump(const std::function<bool()>& done, int stepMs = 10)
-    {
-        return vx::test::spinUntil(
-            [&] {
-                if (done())
-                    return true;
-                if (platform::remoting::test::networkIdle())
-                    clock.advance(stepMs);
-                return false;
-            },
-            &clock, false);
-    }
+    bool pump(const std::function<bool()>& done, int stepMs = 10) { return pumpOn(clock, done, stepMs); }
 
     void subscribe()
     {

@@ -5,9 +5,11 @@
 #include "SampleServer.h"
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/model/proxies/BaseRemoteProxy.h"
+#include "common/infra/model/proxies/FlashVarsProxy.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/logging/Log.h"
 #include "platform/remoting/RemotingTestSupport.h"
+#include "platform/runtime/VirtualClock.h"
 #include "proxy/flashproxy/infra/RecordRegistration.h"
 
 #include <QtCore/QCoreApplication>
@@ -35,6 +37,31 @@ struct LogCapture : logging::LogTarget {
         return n;
     }
 };
+
+// The session variables that the pushed-message queue reads: the server's addresses.
+inline void registerQueueSession(infra::ApplicationFacade& facade, const sampleserver::SampleServer& server)
+{
+    infra::SessionRecord session;
+    session.insert(QStringLiteral("rpcURL"), server.amfUrl());
+    session.insert(QStringLiteral("pollingURL"), server.pollingUrl());
+    session.insert(QStringLiteral("pollingInterval"), 1000.0);
+    facade.registerProxy(std::make_shared<infra::FlashVarsProxy>(session));
+}
+
+// Runs the event loop until the condition holds; whenever no request is on its way, the
+// virtual clock moves on a small step (the queue polls on it).
+inline bool pumpOn(platform::runtime::VirtualClock& clock, const std::function<bool()>& done, int stepMs = 10)
+{
+    return vx::test::spinUntil(
+        [&] {
+            if (done())
+                return true;
+            if (platform::remoting::test::networkIdle())
+                clock.advance(stepMs);
+            return false;
+        },
+        &clock, false);
+}
 
 class StubTest : public ::testing::Test {
 protected:
