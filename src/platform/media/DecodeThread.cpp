@@ -24,6 +24,7 @@ struct DecodeThread::Shared {
     bool working = false; // the worker holds a packet
     qint64 inputBytes = 0;
     bool inputEnded = false;
+    bool endTaken = false; // the GUI thread has taken news.ended
     bool inputRefused = false;
     quint64 generation = 0;
     qint64 seekMs = -1;
@@ -144,6 +145,7 @@ void DecodeThread::seek(qint64 ms)
         s.input.clear();
         s.inputBytes = 0;
         s.inputEnded = false;
+        s.endTaken = false;
         s.seekMs = ms;
         s.outputBytes = 0;
         s.news.video.clear();
@@ -161,6 +163,7 @@ DecodeThread::News DecodeThread::take()
     std::lock_guard lock(s.mutex);
     News out = std::move(s.news);
     s.news = News{};
+    s.endTaken = out.ended;
     // Standing facts stay for the next reader of them.
     s.news.opened = out.opened;
     s.news.ended = out.ended;
@@ -183,8 +186,12 @@ void DecodeThread::release(qint64 bytes)
 
 bool DecodeThread::busy() const
 {
-    std::lock_guard lock(_shared->mutex);
-    return !_shared->input.empty() || _shared->working || !_shared->news.video.empty() || !_shared->news.audio.empty();
+    const Shared& s = *_shared;
+    std::lock_guard lock(s.mutex);
+    // After the end of input the thread drains the codecs with no packet in
+    // hand: it is busy until the GUI thread has taken the news of the end.
+    return !s.input.empty() || s.working || (s.inputEnded && !s.endTaken) || !s.news.video.empty()
+        || !s.news.audio.empty();
 }
 
 void DecodeThread::runPushed()

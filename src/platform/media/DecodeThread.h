@@ -61,7 +61,8 @@ public:
     News take();
     // The GUI thread has let go of output bytes it took (shown or played).
     void release(qint64 bytes);
-    // Pushed packets wait or are being decoded, or output waits to be taken.
+    // Pushed packets wait or are being decoded, the end of input is not yet
+    // drained and taken, or output waits to be taken.
     bool busy() const;
 
     static qint64 cost(const VideoFrame& f) { return f.image.sizeInBytes(); }

@@ -206,6 +206,48 @@ TEST(DecodeThread, StopsAtOnceWhenBlockedOnAFullOutput)
     EXPECT_LE(pictures, bound + 1);
 }
 
+// After the end of input the thread drains its codecs with no packet in
+// hand; it stays busy until the end has been taken, so that a caller that
+// waits for it to go idle has the end (the last pictures) by then.
+TEST(DecodeThread, StaysBusyUntilTheEndOfInputIsTaken)
+{
+    const QString path = test::makeClip("avc-aac.flv", {"-c:v", "libx264", "-g", "25", "-c:a", "aac"});
+    ASSERT_FALSE(path.isEmpty());
+    DecodeThread thread([] {});
+    for (const FlvTag& t : test::readFlvTags(path)) {
+        if (auto p = packetFromTag(t)) {
+            ASSERT_TRUE(thread.push(*p));
+        }
+    }
+    qsizetype pictures = 0;
+    ASSERT_TRUE(test::waitFor([&] {
+        pictures += thread.take().video.size();
+        return !thread.busy();
+    }));
+    // The codecs still hold the last pictures (reordering).
+    EXPECT_LT(pictures, 50);
+
+    thread.endOfInput();
+    EXPECT_TRUE(thread.busy());
+    bool ended = false;
+    ASSERT_TRUE(test::waitFor([&] {
+        if (!thread.busy())
+            return true;
+        DecodeThread::News n = thread.take();
+        pictures += n.video.size();
+        ended = n.ended;
+        return false;
+    }));
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(pictures, 50);
+
+    // A seek starts a new input, whose end is again to come.
+    thread.seek(0);
+    thread.endOfInput();
+    EXPECT_TRUE(thread.busy());
+    ASSERT_TRUE(test::waitFor([&] { return thread.take().ended && !thread.busy(); }));
+}
+
 // A source that pushes faster than the decoder meets the input's bound
 // (while nothing plays, the decoded output's bound holds the thread too):
 // tags are refused until playback lets the thread go on, and the player
