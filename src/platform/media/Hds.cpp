@@ -2,6 +2,8 @@
 
 #include <QXmlStreamReader>
 
+#include <limits>
+
 namespace vx::platform::media::hds {
 
 namespace {
@@ -199,6 +201,11 @@ QList<Fragment> fragmentsOf(const Bootstrap& b, int maxCount)
     QList<Fragment> out;
     const quint32 firstFragment = b.fragments.front().firstFragment;
     const double toMs = 1000.0 / b.fragmentTimeScale;
+    // Times come from the network: one past what a qint64 can hold is clamped, not wrapped.
+    auto ms = [toMs](double ticks) {
+        const double v = ticks * toMs;
+        return v >= 9.2e18 ? std::numeric_limits<qint64>::max() : qint64(v);
+    };
     for (qsizetype i = 0; i < b.fragments.size(); ++i) {
         const FragmentRun& run = b.fragments[i];
         if (run.duration == 0)
@@ -211,7 +218,7 @@ QList<Fragment> fragmentsOf(const Bootstrap& b, int maxCount)
         }
         for (quint32 f = run.firstFragment; f <= last && out.size() < maxCount; ++f) {
             const quint64 ts = run.firstTimestamp + quint64(f - run.firstFragment) * run.duration;
-            out.append({segmentOf(f - firstFragment + 1), f, qint64(ts * toMs), qint64(run.duration * toMs)});
+            out.append({segmentOf(f - firstFragment + 1), f, ms(double(ts)), ms(double(run.duration))});
         }
     }
     return out;

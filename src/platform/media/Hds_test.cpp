@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QNetworkAccessManager>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 using namespace vx::platform;
@@ -125,6 +127,26 @@ TEST(Hds, RefusesBrokenBoxes)
     QString error;
     EXPECT_FALSE(hds::mdatOf(box("moof", "x") + QByteArray::fromHex("0000ffff6d646174"), &error));
     EXPECT_EQ(error, "box size out of bounds");
+}
+
+// A fragment run's timestamp near the top of its 64-bit field (from a broken
+// or hostile server) yields a clamped time, never a wrapped negative one.
+TEST(Hds, ClampsFragmentTimesBeyondRange)
+{
+    const QByteArray asrt = box("asrt", u32(0) + '\0' + u32(1) + u32(1) + u32(2));
+    const QByteArray afrt = box("afrt", u32(0) + u32(1) + '\0' + u32(1) + u32(1)
+                                            + QByteArray::fromHex("7fffffffffffff00") + u32(1000));
+    const QByteArray body = u32(0) + u32(1) + char(0x20) + u32(1000) + QByteArray(16, '\0') + QByteArray(5, '\0')
+        + '\x01' + asrt + '\x01' + afrt;
+    QString error;
+    const auto b = hds::parseBootstrap(box("abst", body), &error);
+    ASSERT_TRUE(b) << error.toStdString();
+    const QList<hds::Fragment> fragments = hds::fragmentsOf(*b);
+    ASSERT_FALSE(fragments.isEmpty());
+    for (const hds::Fragment& f : fragments) {
+        EXPECT_EQ(f.startMs, std::numeric_limits<qint64>::max());
+        EXPECT_EQ(f.durationMs, 1'000'000);
+    }
 }
 
 // A manifest resolves its addresses against baseURL and may carry its
