@@ -7,6 +7,8 @@ extern "C" {
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
+
+#include <atomic>
 }
 
 namespace vx::platform::media {
@@ -106,6 +108,32 @@ struct Decoder::TrackState {
     int swrFormat = -1;
     AVChannelLayout swrLayout{};
     qint64 nextPtsMs = 0;
+    // Pictures handed out before: one that nobody holds any more is written
+    // again, so that playing does not allocate (and fault in) a picture's
+    // memory for every frame. The picture to write is returned held by the
+    // pool alone, so writing into it does not copy it.
+    QList<QImage> pictures;
+    quint32 nextPicture = 0;
+    static constexpr int kPooledPictures = 16;
+
+    QImage& picture(int width, int height)
+    {
+        for (QImage& image : pictures) {
+            if (image.isDetached() && image.width() == width && image.height() == height) {
+                // The other thread's last release of this picture happens before our writes.
+                std::atomic_thread_fence(std::memory_order_acquire);
+                return image;
+            }
+        }
+        QImage image(width, height, QImage::Format_RGB32);
+        if (pictures.size() < kPooledPictures) {
+            pictures.append(std::move(image));
+            return pictures.back();
+        }
+        QImage& slot = pictures[qsizetype(nextPicture++ % kPooledPictures)];
+        slot = std::move(image);
+        return slot;
+    }
 
     TrackState() : frame(av_frame_alloc()), packet(av_packet_alloc()) {}
     ~TrackState()
@@ -263,10 +291,11 @@ void Decoder::receive(Track track)
             t.sws = sws_getCachedContext(t.sws, f->width, f->height, AVPixelFormat(f->format), f->width, f->height,
                                          AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
             if (t.sws) {
-                VideoFrame out{QImage(f->width, f->height, QImage::Format_RGB32), ptsMs};
-                uint8_t* dst[4] = {out.image.bits(), nullptr, nullptr, nullptr};
-                int dstStride[4] = {int(out.image.bytesPerLine()), 0, 0, 0};
+                QImage& picture = t.picture(f->width, f->height);
+                uint8_t* dst[4] = {picture.bits(), nullptr, nullptr, nullptr};
+                int dstStride[4] = {int(picture.bytesPerLine()), 0, 0, 0};
                 sws_scale(t.sws, f->data, f->linesize, 0, f->height, dst, dstStride);
+                VideoFrame out{picture, ptsMs};
                 t.nextPtsMs = ptsMs + 40;
                 if (onVideo)
                     onVideo(std::move(out));
