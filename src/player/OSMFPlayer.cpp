@@ -51,6 +51,17 @@ OSMFPlayer::~OSMFPlayer()
     _mediaPlayer.reset();
 }
 
+namespace {
+
+// Stream addresses carry access tokens in their queries: logs get the address without them.
+QString loggable(const QString& url)
+{
+    const qsizetype query = url.indexOf(QLatin1Char('?'));
+    return query < 0 ? url : url.left(query) + QStringLiteral("?…");
+}
+
+} // namespace
+
 void OSMFPlayer::debug(const QString& line) const
 {
     if (_logger)
@@ -88,14 +99,14 @@ MediaFactory* OSMFPlayer::mediaFactory() const { return _factory->mediaFactory()
 void OSMFPlayer::setTargetUrl(const QString& url)
 {
     _isKilled = false;
-    debug(QStringLiteral("Source is: ") + url);
+    debug(QStringLiteral("Source is: ") + loggable(url));
     _url = url;
     createMediaAndStart();
 }
 
 void OSMFPlayer::setSource(const QString& text)
 {
-    debug(QStringLiteral("setting source to: ") + text);
+    debug(QStringLiteral("setting source to: ") + loggable(text));
     if (!text.isEmpty() && text != _url) {
         setTargetUrl(text);
     } else if (!text.isEmpty()) {
@@ -123,7 +134,7 @@ void OSMFPlayer::createMediaAndStart()
     debug(QStringLiteral("media element created successfuly"));
     connect(_element.get(), &platform::media::MediaElement::loadStateChanged, this, &OSMFPlayer::onLoadState);
     connect(_element.get(), &platform::media::MediaElement::mediaError, this, &OSMFPlayer::onMediaError);
-    debug(QStringLiteral("Added load trait listener and loadTrait = ") + _element->url());
+    debug(QStringLiteral("Added load trait listener and loadTrait = ") + loggable(_element->url()));
     if (!_isLive) {
         newTimeline(true);
         raise(VideoEvents::TIMELINE_METADATA_READY);

@@ -204,6 +204,25 @@ TEST(OSMFPlayerTest, AKilledPlayerStaysQuiet)
     EXPECT_FALSE(r.player->isKilled());
 }
 
+// The player's log names the addresses it plays, but not the access tokens in their queries.
+TEST(OSMFPlayerTest, LogsAddressesWithoutTheirQueries)
+{
+    struct Capture : platform::logging::LogTarget {
+        QStringList lines;
+        void logEvent(const platform::logging::LogEvent& e) override { lines << e.message; }
+    };
+    auto capture = std::make_shared<Capture>();
+    capture->setLevel(platform::logging::LogLevel::Debug);
+    platform::logging::Log::addTarget(capture);
+    Recorder r;
+    r.player->setLogger(platform::logging::Log::getLogger(QStringLiteral("vx.player.test")));
+    r.startNothing(QStringLiteral("rtmp://nowhere.invalid/app/s?auth=SECRET-TOKEN&aifp=99"));
+    r.player->setSource(QStringLiteral("rtmp://nowhere.invalid/app/t?auth=SECRET-TOKEN"));
+    platform::logging::Log::removeTarget(capture);
+    EXPECT_TRUE(capture->lines.filter(QStringLiteral("rtmp://nowhere.invalid/app/s")).size() > 0) << capture->lines.join('\n').toStdString();
+    EXPECT_TRUE(capture->lines.filter(QStringLiteral("SECRET")).isEmpty()) << capture->lines.join('\n').toStdString();
+}
+
 // The watch starts when an address plays and steps the frame rate down
 // with the media player's buffering, on the clock; an HTTP stream has none,
 // and a new source starts again at the top step.

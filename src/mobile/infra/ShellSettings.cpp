@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QUrl>
+#include <QUrlQuery>
 
 namespace vx::mobile {
 
@@ -46,7 +47,24 @@ ShellSettings ShellSettings::fromEnvironment()
     const QString privacy = qEnvironmentVariable("VX_PRIVACY_POLICY_URL").trimmed();
     if (!privacy.isEmpty())
         settings.privacyPolicyUrl = privacy;
+    for (auto [name, field] : {std::pair{"VX_SELFTEST_STREAM_HOST", &settings.selfTestStreamHost},
+                               std::pair{"VX_SELFTEST_STREAM_AUTH", &settings.selfTestStreamAuth},
+                               std::pair{"VX_SELFTEST_STREAM_AIFP", &settings.selfTestStreamAifp}}) {
+        if (qEnvironmentVariableIsSet(name))
+            *field = qEnvironmentVariable(name).trimmed();
+    }
     return settings;
+}
+
+QString ShellSettings::selfTestStreamAddress() const
+{
+    QString host = selfTestStreamHost;
+    while (host.endsWith(QLatin1Char('/')))
+        host.chop(1);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("auth"), selfTestStreamAuth);
+    query.addQueryItem(QStringLiteral("aifp"), selfTestStreamAifp);
+    return host + QStringLiteral("/ondemand/flash_video_test_new?") + query.toString(QUrl::FullyEncoded);
 }
 
 QString ShellSettings::plainWebHostAddress(const QString& path) const

@@ -10,6 +10,9 @@ namespace vx::mobile {
 //   VX_WEB_HOST           the platform's web host, scheme and host
 //   VX_TRUSTED_HOSTS      comma-separated hosts a launch link may send remote calls to
 //   VX_PRIVACY_POLICY_URL the partner's privacy policy page
+//   VX_SELFTEST_STREAM_HOST, VX_SELFTEST_STREAM_AUTH, VX_SELFTEST_STREAM_AIFP
+//                         the self-test stream's host (scheme, host, port),
+//                         access token and fixed number
 struct ShellSettings {
     // Reload pages and the remote mobile configuration live here.
     QString webHost = QStringLiteral("https://www.kestrova.com");
@@ -17,6 +20,11 @@ struct ShellSettings {
     // Each entry trusts the host and its sub-domains.
     QStringList trustedHosts;
     QString privacyPolicyUrl = QStringLiteral("https://www.dorvantek.com");
+    // The self-test's stream on the delivery network's streaming host. The
+    // token is an access credential: it is never logged.
+    QString selfTestStreamHost = QStringLiteral("rtmp://streaming.kestrova.com");
+    QString selfTestStreamAuth;
+    QString selfTestStreamAifp;
 
     static ShellSettings& current();
     static ShellSettings fromEnvironment();
@@ -24,6 +32,9 @@ struct ShellSettings {
     // The address of a path on the web host, over plain HTTP whatever the
     // host's scheme (the self-test's checks).
     QString plainWebHostAddress(const QString& path) const;
+    // The self-test stream's address: the host, the application path
+    // "/ondemand/flash_video_test_new" and the "auth" and "aifp" keys.
+    QString selfTestStreamAddress() const;
     // The trusted list in force (the explicit one, or the default).
     QStringList effectiveTrustedHosts() const;
     // Whether remote calls may go to this address: http or https, and a host

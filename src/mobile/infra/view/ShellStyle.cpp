@@ -120,7 +120,6 @@ const SelfTestStyle& SelfTestStyle::standard()
             .busy = palette().busy,
             .passed = palette().passed,
             .failed = palette().failed,
-            .unavailable = palette().grip,
             .label = label,
         };
     }();

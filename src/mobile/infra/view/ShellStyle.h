@@ -91,7 +91,6 @@ struct SelfTestStyle {
     QColor busy;
     QColor passed;
     QColor failed;
-    QColor unavailable;
     platform::ui::LabelStyle label;
 
     static const SelfTestStyle& standard();

@@ -15,7 +15,9 @@
 #include "mobile/infra/view/components/RecentEventsItemRenderer.h"
 #include "mobile/infra/view/components/SelfTestView.h"
 #include "mobile/infra/view/mediators/AboutWindowMediator.h"
+#include "platform/media/MediaTestSupport.h"
 #include "platform/remoting/RemotingTestSupport.h"
+#include "platform/rtmp/testsupport/ScriptedServer.h"
 #include "platform/runtime/ApplicationLifecycle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -334,27 +336,75 @@ protected:
 
 } // namespace
 
-// A reachable server ticks the server row; the stream row reports that the check is not available here.
-TEST_F(SelfTestFixture, ReachableServerTicksServerRow)
+// A reachable server ticks the server row; the stream row then follows the
+// test stream: a tick once it plays with a known duration (and the test
+// ends), a cross when the stream is not there.
+TEST_F(SelfTestFixture, StreamRowFollowsTheTestStream)
 {
     ASSERT_TRUE(listening);
     server.setAnswer(SelfTest::DESTINATION, QStringLiteral("checkVersion"), vx::platform::amf::Value(true));
-    BackDrop backDrop;
-    backDrop.initialize();
-    backDrop.selfTestView()->setRpcUrl(server.amfUrl());
-    backDrop.runSelfTestLink()->click();
-    EXPECT_TRUE(backDrop.recentArea()->isHidden());
-    EXPECT_FALSE(backDrop.selfTestGroup()->isHidden());
-    SelfTestView* view = backDrop.selfTestView();
-    EXPECT_EQ(view->currentTest()->currentStage(), SelfTest::TESTING_BLAZEDS);
-    EXPECT_EQ(view->currentTest()->channelId(), SelfTest::CHANNEL_ID);
-    ASSERT_TRUE(waitFor([&] { return view->blazeLook() == SelfTestView::Look::Tick; }));
-    EXPECT_EQ(view->streamLook(), SelfTestView::Look::Unavailable);
-    EXPECT_EQ(view->currentTest()->currentStage(), SelfTest::TESTING_STREAM);
-    view->okButton()->click();
-    EXPECT_EQ(view->currentTest(), nullptr);
-    EXPECT_FALSE(backDrop.recentArea()->isHidden());
-    EXPECT_TRUE(backDrop.selfTestGroup()->isHidden());
+    namespace mt = vx::platform::media::test;
+    const QString clip = mt::makeClip("selftest.flv", {"-c:v", "libx264", "-g", "25", "-c:a", "aac"});
+    ASSERT_FALSE(clip.isEmpty());
+    const QList<vx::platform::media::FlvTag> tags = mt::readFlvTags(clip);
+
+    const struct {
+        const char* name;
+        bool streamThere;
+        SelfTestView::Look streamLook;
+    } cases[] = {
+        {"the stream plays", true, SelfTestView::Look::Tick},
+        {"the stream is missing", false, SelfTestView::Look::Cross},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vx::platform::rtmp::test::ScriptedServer streaming;
+        ASSERT_NE(streaming.listen(), 0);
+        QString played;
+        streaming.script = [&](vx::platform::rtmp::test::ServerPeer& peer, quint32 stream,
+                               const vx::platform::rtmp::Command& command) {
+            if (command.name != QLatin1String("play"))
+                return false;
+            played = command.args.value(0).toString();
+            if (!c.streamThere) {
+                peer.sendStatus(stream, QStringLiteral("error"), QStringLiteral("NetStream.Play.StreamNotFound"), played);
+                return true;
+            }
+            peer.sendUserControl(vx::platform::rtmp::UserControlEvent::StreamBegin, stream);
+            peer.sendStatus(stream, QStringLiteral("status"), QStringLiteral("NetStream.Play.Start"), played);
+            peer.sendData(stream, QStringLiteral("onMetaData"),
+                          {vx::platform::rtmp::object({{QStringLiteral("duration"), 2.0}})});
+            for (const auto& t : tags)
+                if (t.type != vx::platform::media::FlvTag::Script)
+                    peer.sendMedia(stream, t.type, t.timestamp, t.payload);
+            return true;
+        };
+        ShellSettings::current().selfTestStreamHost = streaming.url(QString()).chopped(1);
+        ShellSettings::current().selfTestStreamAuth = QStringLiteral("token.of-the-stream");
+        ShellSettings::current().selfTestStreamAifp = QStringLiteral("1234567890123");
+
+        BackDrop backDrop;
+        backDrop.initialize();
+        backDrop.selfTestView()->setRpcUrl(server.amfUrl());
+        backDrop.runSelfTestLink()->click();
+        SelfTestView* view = backDrop.selfTestView();
+        QPointer<SelfTest> test = view->currentTest();
+        EXPECT_EQ(test->currentStage(), SelfTest::TESTING_BLAZEDS);
+        EXPECT_EQ(test->channelId(), SelfTest::CHANNEL_ID);
+        ASSERT_TRUE(waitFor([&] { return view->blazeLook() == SelfTestView::Look::Tick; }));
+        EXPECT_EQ(view->streamLook(), SelfTestView::Look::Busy);
+        ASSERT_TRUE(waitFor([&] { return view->streamLook() == c.streamLook; }));
+        EXPECT_EQ(played, QStringLiteral("flash_video_test_new?auth=token.of-the-stream&aifp=1234567890123"));
+        EXPECT_EQ(view->blazeLook(), SelfTestView::Look::Tick);
+        if (c.streamThere)
+            EXPECT_EQ(view->currentTest(), nullptr) << "a passed test ends";
+        else
+            EXPECT_EQ(view->currentTest(), test.data()) << "kept until a button is pressed";
+        view->okButton()->click();
+        EXPECT_EQ(view->currentTest(), nullptr);
+        EXPECT_FALSE(backDrop.recentArea()->isHidden());
+        EXPECT_TRUE(backDrop.selfTestGroup()->isHidden());
+    }
 }
 
 // A failing server crosses the server row and leaves the stream row busy.

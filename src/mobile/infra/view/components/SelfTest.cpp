@@ -7,6 +7,9 @@
 #include "platform/remoting/ChannelSet.h"
 #include "platform/remoting/Fault.h"
 #include "platform/remoting/RemoteObject.h"
+#include "player/Events/MediaFrameworkEvents.h"
+#include "player/Events/VideoEvents.h"
+#include "player/OSMFPlayer.h"
 
 #include <stdexcept>
 
@@ -39,6 +42,11 @@ SelfTest::SelfTest(const QString& rpcUrl, QObject* parent) : QObject(parent), Ev
     _bandwidthTest->addEventListener(QString::fromLatin1(BandwidthTest::COMPLETE), this, [](Event&) {});
     _bandwidthTest->addEventListener(QString::fromLatin1(BandwidthTest::IO_ERROR), this,
                                      [this](Event&) { setCurrentStage(TEST_BANDWIDTH_FAILED); });
+    _player = std::make_unique<player::OSMFPlayer>();
+    _player->addEventListener(QString::fromLatin1(player::VideoEvents::STREAM_CREATED), this,
+                              [this](Event&) { streamCreated(); });
+    _player->addEventListener(QString::fromLatin1(player::MediaFrameworkEvents::MEDIA_ERROR), this,
+                              [this](Event&) { setCurrentStage(TEST_STREAM_FAILED); });
     setCurrentStage(IDLE);
 }
 
@@ -80,19 +88,30 @@ void SelfTest::destruct()
         disconnect(connection);
     _connections.clear();
     _bandwidthTest->removeEventListeners(this);
+    if (_player)
+        _player->removeEventListeners(this);
 }
 
 void SelfTest::serverAnswered()
 {
     // The answer's content is not read: any answer means the server is there.
-    // The player would now load the test stream; without a video engine the
-    // test stays in this stage.
+    _player->loadPlugin();
+    _player->setTargetUrl(ShellSettings::current().selfTestStreamAddress());
     setCurrentStage(TESTING_STREAM);
 }
 
 void SelfTest::serverFailed()
 {
     setCurrentStage(TEST_BLAZEDS_FAILED);
+}
+
+void SelfTest::streamCreated()
+{
+    // A stream that is there but has no duration yet waits for the next report.
+    if (!_player->mediaPlayer() || !(_player->duration() > 0))
+        return;
+    _player->stop();
+    setCurrentStage(TEST_COMPLETE);
 }
 
 } // namespace vx::mobile

@@ -10,6 +10,9 @@
 namespace vx::platform::remoting {
 class RemoteObject;
 }
+namespace vx::player {
+class OSMFPlayer;
+}
 
 namespace vx::mobile {
 
@@ -20,8 +23,9 @@ class BandwidthTest;
 // without a ticket, over a remote-call channel of its own, and reports each
 // stage change as a plain event whose type is the stage.
 //
-// This build has no video engine: the stream check cannot run, so the test
-// stops at TESTING_STREAM (streamCheckAvailable() is false).
+// The stream check plays the self-test stream (ShellSettings) in a player
+// that is never shown, and passes once the stream plays with a known
+// duration.
 //
 // It also holds a bandwidth test of a picture on the platform's web host,
 // which no step starts.
@@ -46,9 +50,6 @@ public:
     static inline const QString BANDWIDTH_IMAGE_PATH =
         QStringLiteral("/design_10/libraryBackground/common/Abstract_02.jpg");
 
-    // Whether the stream check can run in this build.
-    static constexpr bool streamCheckAvailable() { return false; }
-
     explicit SelfTest(const QString& rpcUrl, QObject* parent = nullptr);
     ~SelfTest() override;
 
@@ -62,6 +63,7 @@ public:
     // The bandwidth test's downloadSpeed; unset (NaN) since nothing runs it.
     double bandWidthTestResult() const;
     BandwidthTest* bandwidthTest() const { return _bandwidthTest; }
+    player::OSMFPlayer* player() const { return _player.get(); }
     // Detaches from the remote object and the bandwidth test: the test
     // reports nothing more.
     void destruct();
@@ -69,10 +71,12 @@ public:
 private:
     void serverAnswered();
     void serverFailed();
+    void streamCreated();
 
     QString _currentStage;
     std::unique_ptr<platform::remoting::RemoteObject> _remote;
     BandwidthTest* _bandwidthTest;
+    std::unique_ptr<player::OSMFPlayer> _player;
     QList<QMetaObject::Connection> _connections;
 };
 

@@ -63,10 +63,6 @@ protected:
             p.drawLine(box.topLeft(), box.bottomRight());
             p.drawLine(box.topRight(), box.bottomLeft());
             break;
-        case Look::Unavailable:
-            p.setPen(QPen(_st.unavailable, _st.markPen, Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(QPointF(box.left(), box.center().y()), QPointF(box.right(), box.center().y()));
-            break;
         }
     }
 
@@ -154,8 +150,7 @@ void SelfTestView::endTest()
 void SelfTestView::stageReached(const QString& stage)
 {
     if (stage == SelfTest::TESTING_STREAM) {
-        // The stream check needs the video engine, which this build lacks.
-        setLooks(Look::Tick, SelfTest::streamCheckAvailable() ? _streamLook : Look::Unavailable);
+        setLooks(Look::Tick, _streamLook);
     } else if (stage == SelfTest::TEST_BLAZEDS_FAILED) {
         setLooks(Look::Cross, _streamLook);
     } else if (stage == SelfTest::TEST_STREAM_FAILED) {
@@ -178,8 +173,6 @@ void SelfTestView::setLooks(Look blaze, Look stream)
     }
     _blazeLook = blaze;
     _streamLook = stream;
-    _streamText->setText(stream == Look::Unavailable ? QStringLiteral("Video streaming (not available in this version)")
-                                                     : QStringLiteral("Video streaming"));
 }
 
 QSize SelfTestView::sizeHint() const

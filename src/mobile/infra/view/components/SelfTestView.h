@@ -23,7 +23,7 @@ public:
     static inline const QString RPC_PATH = QStringLiteral("/messagebroker/amf");
 
     // What a status icon shows.
-    enum class Look { Busy, Tick, Cross, Unavailable };
+    enum class Look { Busy, Tick, Cross };
 
     explicit SelfTestView(QWidget* parent = nullptr, const SelfTestStyle& style = SelfTestStyle::standard());
     ~SelfTestView() override;
