@@ -1,5 +1,9 @@
 #include "player/OSMFPlayer.h"
 
+#include "player/Events/MulticastBroadcastingEvent.h"
+#include "player/multicast/MulticastNetLoaderExtended.h"
+#include "player/multicast/PeerGroup.h"
+
 #include "platform/media/MediaElement.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/media/VideoView.h"
@@ -33,6 +37,11 @@ OSMFPlayer::OSMFPlayer(QWidget* parent)
         if (_reconnectSubscribed)
             onReconnectTick();
     });
+    _loadTraitTimer = platform::runtime::scheduler().createTimer([this] {
+        if (_loadTraitSubscribed)
+            onLoadWatchdog();
+    });
+    _netGroupTimer = platform::runtime::scheduler().createTimer([this] { collectGroupStatistics(); });
     auto* view = new platform::media::VideoView(this);
     view->setPlayer(_mediaPlayer.get());
     setContainer(view);
@@ -42,6 +51,9 @@ OSMFPlayer::OSMFPlayer(QWidget* parent)
 OSMFPlayer::~OSMFPlayer()
 {
     _reconnectTimer.reset();
+    _loadTraitTimer.reset();
+    _netGroupTimer.reset();
+    _multicastLoader = nullptr;
     unsubscribeMediaPlayer();
     if (_element) {
         disconnect(_element.get(), nullptr, this, nullptr);
@@ -99,6 +111,7 @@ MediaFactory* OSMFPlayer::mediaFactory() const { return _factory->mediaFactory()
 void OSMFPlayer::setTargetUrl(const QString& url)
 {
     _isKilled = false;
+    _multicastInfo.reset();
     debug(QStringLiteral("Source is: ") + loggable(url));
     _url = url;
     createMediaAndStart();
@@ -119,12 +132,31 @@ void OSMFPlayer::setSource(const QString& text)
     }
 }
 
+void OSMFPlayer::setMulticastInfo(const QStringList& serversURL, const QString& groupSpec, const QString& streamName,
+                                  const QString& originalUrl, const std::optional<QString>& securityToken)
+{
+    _url.clear();
+    _isKilled = false;
+    _multicastInfo = MulticastInfo{serversURL, groupSpec, streamName, originalUrl, securityToken, 0};
+    debug(QStringLiteral("multicast info: ") + _multicastInfo->dump());
+    createMediaAndStart();
+}
+
 void OSMFPlayer::createMediaAndStart()
 {
     debug(QStringLiteral("createMediaAndStart"));
     resetPlayer();
-    if (!_url.isEmpty())
+    const bool multicast = multicastInForce();
+    if (multicast) {
+        auto loader = std::make_unique<MulticastNetLoaderExtended>(_multicastInfo->connectionAddress(), _multicastInfo->groupSpec,
+                                                                   _multicastInfo->streamName, PeerGroupProvider::current());
+        _multicastLoader = loader.get();
+        connect(_multicastLoader, &MulticastNetLoaderExtended::netStatus, this, &OSMFPlayer::onMulticastStatus);
+        _element = std::move(loader);
+        debug(QStringLiteral("p2p media element"));
+    } else if (!_url.isEmpty()) {
         _element = _factory->createMediaElement(_url, _cdnType, _isLive);
+    }
     subscribeMediaPlayer();
     if (!_element) {
         // Nothing plays: the media player lets go of the last source.
@@ -133,9 +165,20 @@ void OSMFPlayer::createMediaAndStart()
     }
     debug(QStringLiteral("media element created successfuly"));
     connect(_element.get(), &platform::media::MediaElement::loadStateChanged, this, &OSMFPlayer::onLoadState);
-    connect(_element.get(), &platform::media::MediaElement::mediaError, this, &OSMFPlayer::onMediaError);
+    if (multicast) {
+        connect(_element.get(), &platform::media::MediaElement::mediaError, this, [this](const QString& message) {
+            if (_logger)
+                _logger->error(QStringLiteral("multicast media error: ") + message);
+            reconnectOnError();
+        });
+        _loadTraitSubscribed = true;
+        _loadTraitTimer->start(LOAD_TRAIT_TIMER, true);
+        debug(QStringLiteral("Strated load trait timer"));
+    } else {
+        connect(_element.get(), &platform::media::MediaElement::mediaError, this, &OSMFPlayer::onMediaError);
+    }
     debug(QStringLiteral("Added load trait listener and loadTrait = ") + loggable(_element->url()));
-    if (!_isLive) {
+    if (!_isLive && !multicast) {
         newTimeline(true);
         raise(VideoEvents::TIMELINE_METADATA_READY);
     } else {
@@ -158,6 +201,16 @@ void OSMFPlayer::newTimeline(bool subscribed)
 
 void OSMFPlayer::resetPlayer()
 {
+    if (_element)
+        _netGroupTimer->stop();
+    if (_multicastLoader) {
+        // The loader may be reporting the status that dropped it: it goes
+        // once that report has returned.
+        disconnect(_multicastLoader, nullptr, this, nullptr);
+        _multicastLoader = nullptr;
+        _element->unload();
+        _element.release()->deleteLater();
+    }
     if (_bwCalc) {
         _bwCalc->removeEventListener(_bwListener);
         _bwCalc.reset();
@@ -189,6 +242,8 @@ void OSMFPlayer::subscribeMediaPlayer()
             dispatchEvent(e);
             if (_loop) {
                 _mediaPlayer->seek(0);
+                _mediaPlayer->play();
+            } else if (multicastInForce() && _mediaPlayer->canPlay()) {
                 _mediaPlayer->play();
             }
         }),
@@ -238,6 +293,8 @@ void OSMFPlayer::onMediaPlayerState(MediaPlayerState state)
         return;
     _reconnectAttempt = 0;
     raise(VideoEvents::STREAM_CREATED);
+    if (multicastInForce())
+        startGroupStatistics();
     startBandwidthWatch();
 }
 
@@ -253,6 +310,9 @@ void OSMFPlayer::onMediaError(const QString& message)
 
 void OSMFPlayer::onLoadState(LoadState state)
 {
+    // The element enters loading as it starts: the watchdog waits for what follows.
+    if (state != LoadState::Loading)
+        stopLoadWatchdog();
     debug(QStringLiteral("Got new load event with state: ") + platform::media::loadStateWord(state));
     switch (state) {
     case LoadState::LoadError:
@@ -271,6 +331,8 @@ void OSMFPlayer::onLoadState(LoadState state)
         debug(QStringLiteral("Media is ready to play"));
         if (_element && _element->isNetStreamed())
             takeNetStream();
+        if (multicastInForce())
+            startGroupStatistics();
         return;
     }
 }
@@ -379,6 +441,10 @@ void OSMFPlayer::onDataMessage(const QString& name, const platform::amf::Value& 
 
 void OSMFPlayer::markerReached(const CuePoint& marker)
 {
+    if (multicastInForce() && marker.time == 0) {
+        debug(QStringLiteral("marker at time 0 of a multicast stream, not passed on"));
+        return;
+    }
     const qint64 now = platform::runtime::scheduler().currentTimeMs();
     if (_lastMarker && _lastMarker->sameMarker(marker) && now - _lastMarkerAtMs < CUE_POINT_REPEAT_WINDOW_MS) {
         debug(QStringLiteral("cue point already served, ignoring."));
@@ -453,11 +519,90 @@ void OSMFPlayer::onReconnectTick()
     createMediaAndStart();
 }
 
+// The load watchdog of a multicast source.
+
+void OSMFPlayer::stopLoadWatchdog()
+{
+    _loadTraitTimer->stop();
+    _loadTraitSubscribed = false;
+}
+
+void OSMFPlayer::onLoadWatchdog()
+{
+    if (_element)
+        disconnect(_element.get(), &platform::media::MediaElement::loadStateChanged, this, &OSMFPlayer::onLoadState);
+    stopLoadWatchdog();
+    debug(QStringLiteral("No load event yet, so trying to reconnect"));
+    reconnectOnError();
+}
+
+// Multicast.
+
+void OSMFPlayer::onMulticastStatus(const QString& code)
+{
+    if (code == QLatin1String(PeerGroup::CONNECT_SUCCESS)) {
+        _isNetworkOK = true;
+    } else if (code == QLatin1String(PeerGroup::CONNECT_REJECTED)) {
+        resetPlayer();
+        MulticastBroadcastingEvent e(QString::fromLatin1(MulticastBroadcastingEvent::P2P_REJECTED));
+        dispatchEvent(e);
+    } else if (code == QLatin1String(platform::rtmp::NetStatusCode::ConnectClosed)) {
+        if (_isNetworkOK && _multicastInfo) {
+            if (++_multicastInfo->currentServerIndex >= _multicastInfo->serversURL.size()) {
+                _multicastInfo->currentServerIndex = 0;
+                debug(QStringLiteral("multicast servers loop restarts"));
+                return;
+            }
+        }
+        // Another server, or the same one before any group was joined: at once, no attempt counted.
+        QMetaObject::invokeMethod(this, [this] { createMediaAndStart(); }, Qt::QueuedConnection);
+    } else if (code == QLatin1String("NetConnection.Connect.NetworkChange")) {
+        _isNetworkOK = false;
+    } else if (code == QLatin1String(PeerGroup::CONNECT_FAILED)) {
+        debug(code + QStringLiteral(" - Trying to reconnect after P2P failed connection"));
+        reconnectOnError();
+    }
+}
+
+bool OSMFPlayer::groupStatisticsRunning() const { return _netGroupTimer->isActive(); }
+
+void OSMFPlayer::startGroupStatistics()
+{
+    if (!_netGroupTimer->isActive())
+        _netGroupTimer->start(NET_GROUP_TIMER, true);
+}
+
+void OSMFPlayer::collectGroupStatistics()
+{
+    PeerGroup* group = _multicastLoader ? _multicastLoader->netGroup() : nullptr;
+    if (!group)
+        return;
+    auto data = std::make_shared<platform::amf::Object>();
+    data->dynamic = true;
+    data->setMember(QStringLiteral("estimatedMemberCount"), QString::number(qRound64(group->estimatedMemberCount())));
+    data->setMember(QStringLiteral("neighborCount"), group->neighborCount());
+    data->setMember(QStringLiteral("bufferLength"), _mediaPlayer->bufferLength());
+    if (const auto info = group->streamInfo(); info && _netStream) {
+        data->setMember(QStringLiteral("receiveDataBytesPerSecond"), info->receiveDataBytesPerSecond);
+        data->setMember(QStringLiteral("sendDataBytesPerSecond"), info->sendDataBytesPerSecond);
+        data->setMember(QStringLiteral("bytesPushedFromPeers"), info->bytesPushedFromPeers);
+        data->setMember(QStringLiteral("bytesPushedToPeers"), info->bytesPushedToPeers);
+        data->setMember(QStringLiteral("bytesReceivedFromIPMulticast"), info->bytesReceivedFromIPMulticast);
+        data->setMember(QStringLiteral("bytesReceivedFromServer"), info->bytesReceivedFromServer);
+        data->setMember(QStringLiteral("bytesRequestedByPeers"), info->bytesRequestedByPeers);
+        data->setMember(QStringLiteral("bytesRequestedFromPeers"), info->bytesRequestedFromPeers);
+    }
+    platform::media::MediaElement* trait = _multicastLoader->netLoadTrait();
+    MulticastBroadcastingEvent e(QString::fromLatin1(MulticastBroadcastingEvent::DATA_COLLECTED), false, data,
+                                 trait ? trait->netConnection() : nullptr);
+    dispatchEvent(e);
+}
+
 // Bandwidth watch.
 
 void OSMFPlayer::startBandwidthWatch()
 {
-    if (_bwCalc || _cdnType == QLatin1String(CdnTypeConstants::HTTP))
+    if (_bwCalc || _cdnType == QLatin1String(CdnTypeConstants::HTTP) || multicastInForce())
         return;
     debug(QStringLiteral("#### start BW check ####"));
     setBwCalc(std::make_shared<BWCalculator>());

@@ -8,6 +8,7 @@
 #include "platform/rtmp/NetStream.h"
 #include "player/MediaContainerUIComponent.h"
 #include "player/PlayerI.h"
+#include "player/multicast/MulticastInfo.h"
 
 #include <QPointer>
 
@@ -26,6 +27,7 @@ class Timer;
 namespace vx::player {
 
 class MediaElementFactory;
+class MulticastNetLoaderExtended;
 class TimelineMetadata;
 
 class OSMFPlayer : public MediaContainerUIComponent, public PlayerI {
@@ -34,6 +36,8 @@ public:
     static constexpr int MAX_RECONNECTION_ATTEMPTS = 30;
     static constexpr int RECONNECTION_TIMER = 3000;
     static constexpr int LOAD_TRAIT_TIMER = 10000;
+    // Between two collections of the peer group's statistics.
+    static constexpr int NET_GROUP_TIMER = 10000;
     // A repeat of the cue point last reached within this time is dropped.
     static constexpr qint64 CUE_POINT_REPEAT_WINDOW_MS = 3000;
 
@@ -58,6 +62,12 @@ public:
     void setTargetUrl(const QString& url) override;
     QString source() const override { return _url; }
     void setSource(const QString& text) override;
+    void setMulticastInfo(const QStringList& serversURL, const QString& groupSpec, const QString& streamName,
+                          const QString& originalUrl, const std::optional<QString>& securityToken) override;
+    const std::optional<MulticastInfo>& multicastInfo() const { return _multicastInfo; }
+    MulticastNetLoaderExtended* multicastLoader() const { return _multicastLoader; }
+    bool isNetworkOK() const { return _isNetworkOK; }
+    bool groupStatisticsRunning() const;
     double currentTime() const override;
     void setMaintainOriginalSize(bool on) override { _maintainOriginalSize = on; }
     void close() override;
@@ -131,6 +141,12 @@ private:
     void markerReached(const CuePoint& marker);
     void newTimeline(bool subscribed);
     void onReconnectTick();
+    void onLoadWatchdog();
+    void stopLoadWatchdog();
+    bool multicastInForce() const { return _multicastInfo && _multicastInfo->usable(); }
+    void onMulticastStatus(const QString& code);
+    void startGroupStatistics();
+    void collectGroupStatistics();
     void startBandwidthWatch();
     void applyVideoEnhancements();
     void raise(const char* type);
@@ -171,6 +187,13 @@ private:
     bool _failedAfterMaxReconnectionAttempts = false;
     std::unique_ptr<platform::runtime::Timer> _reconnectTimer;
     bool _reconnectSubscribed = false;
+    std::unique_ptr<platform::runtime::Timer> _loadTraitTimer;
+    bool _loadTraitSubscribed = false;
+
+    std::optional<MulticastInfo> _multicastInfo;
+    MulticastNetLoaderExtended* _multicastLoader = nullptr; // the current element, when it is one
+    bool _isNetworkOK = false;
+    std::unique_ptr<platform::runtime::Timer> _netGroupTimer;
 
     std::optional<platform::logging::Logger> _logger;
 };

@@ -50,6 +50,11 @@ public:
     virtual void setTargetUrl(const QString& url) = 0;
     virtual QString source() const = 0;
     virtual void setSource(const QString& text) = 0;
+    // A multicast source in place of any address: the servers tried in order,
+    // the group, the stream played in it, the stream's ordinary address and
+    // the token its connections carry.
+    virtual void setMulticastInfo(const QStringList& serversURL, const QString& groupSpec, const QString& streamName,
+                                  const QString& originalUrl, const std::optional<QString>& securityToken) = 0;
     virtual double currentTime() const = 0;
     virtual void setMaintainOriginalSize(bool on) = 0;
     virtual void close() = 0;
