@@ -3,6 +3,9 @@
 #include "player/Events/MulticastBroadcastingEvent.h"
 #include "player/multicast/MulticastNetLoaderExtended.h"
 #include "player/multicast/PeerGroup.h"
+#include "player/loaders/CustomImageLoader.h"
+#include "player/mediaElementFactory/MediaFactory.h"
+#include "platform/media/SerialElements.h"
 
 #include "platform/media/MediaElement.h"
 #include "platform/media/MediaPlayer.h"
@@ -142,6 +145,48 @@ void OSMFPlayer::setMulticastInfo(const QStringList& serversURL, const QString& 
     createMediaAndStart();
 }
 
+void OSMFPlayer::setSerialElement(const QList<SerialElementItem>& items)
+{
+    _multicastInfo.reset();
+    _url.clear();
+    _serialElement = items;
+    debug(QStringLiteral("serial list of ") + QString::number(items.size()) + QStringLiteral(" entries"));
+    createMediaAndStart();
+}
+
+platform::media::MediaElement* OSMFPlayer::currenMediaElementInSerialElement() const
+{
+    auto* serial = qobject_cast<platform::media::SerialElement*>(_element.get());
+    return serial ? serial->currentChild() : nullptr;
+}
+
+std::unique_ptr<platform::media::MediaElement> OSMFPlayer::buildSerialElement()
+{
+    auto serial = std::make_unique<platform::media::SerialElement>();
+    const std::unique_ptr<MediaFactory> media = MediaFactory::makeDefault(*_network);
+    for (const SerialElementItem& item : _serialElement) {
+        for (int i = 0; i < item.loops; ++i) {
+            std::unique_ptr<platform::media::MediaElement> child;
+            if (item.type == QLatin1String("IMAGE")) {
+                auto image = std::make_unique<platform::media::ImageElement>(item.path, std::make_unique<CustomImageLoader>(*_network));
+                image->setSmoothing(true);
+                child = std::move(image);
+                if (item.delay > 0)
+                    child = std::make_unique<platform::media::DurationElement>(item.delay, std::move(child));
+            } else {
+                child = media->createMediaElement(URLResource{item.path});
+            }
+            if (child)
+                serial->append(std::move(child));
+        }
+    }
+    connect(serial.get(), &platform::media::SerialElement::currentChildChanged, this, [this] {
+        platform::ui::Event e(QString::fromLatin1(fw::CURRENT_CHILD_CHANGE));
+        dispatchEvent(e);
+    });
+    return serial;
+}
+
 void OSMFPlayer::createMediaAndStart()
 {
     debug(QStringLiteral("createMediaAndStart"));
@@ -156,6 +201,8 @@ void OSMFPlayer::createMediaAndStart()
         debug(QStringLiteral("p2p media element"));
     } else if (!_url.isEmpty()) {
         _element = _factory->createMediaElement(_url, _cdnType, _isLive);
+    } else if (!_serialElement.isEmpty()) {
+        _element = buildSerialElement();
     }
     subscribeMediaPlayer();
     if (!_element) {
@@ -178,7 +225,8 @@ void OSMFPlayer::createMediaAndStart()
         connect(_element.get(), &platform::media::MediaElement::mediaError, this, &OSMFPlayer::onMediaError);
     }
     debug(QStringLiteral("Added load trait listener and loadTrait = ") + loggable(_element->url()));
-    if (!_isLive && !multicast) {
+    const bool serial = !multicast && _url.isEmpty() && _element;
+    if (!_isLive && !multicast && !serial) {
         newTimeline(true);
         raise(VideoEvents::TIMELINE_METADATA_READY);
     } else {

@@ -62,6 +62,9 @@ public:
     void setTargetUrl(const QString& url) override;
     QString source() const override { return _url; }
     void setSource(const QString& text) override;
+    QList<SerialElementItem> serialElement() const override { return _serialElement; }
+    void setSerialElement(const QList<SerialElementItem>& items) override;
+    platform::media::MediaElement* currenMediaElementInSerialElement() const override;
     void setMulticastInfo(const QStringList& serversURL, const QString& groupSpec, const QString& streamName,
                           const QString& originalUrl, const std::optional<QString>& securityToken) override;
     const std::optional<MulticastInfo>& multicastInfo() const { return _multicastInfo; }
@@ -129,6 +132,7 @@ protected:
 
 private:
     void createMediaAndStart();
+    std::unique_ptr<platform::media::MediaElement> buildSerialElement();
     void subscribeMediaPlayer();
     void unsubscribeMediaPlayer();
     void onLoadState(platform::media::LoadState state);
@@ -191,6 +195,7 @@ private:
     bool _loadTraitSubscribed = false;
 
     std::optional<MulticastInfo> _multicastInfo;
+    QList<SerialElementItem> _serialElement;
     MulticastNetLoaderExtended* _multicastLoader = nullptr; // the current element, when it is one
     bool _isNetworkOK = false;
     std::unique_ptr<platform::runtime::Timer> _netGroupTimer;

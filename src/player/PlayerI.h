@@ -28,6 +28,17 @@ class EventDispatcher;
 
 namespace vx::player {
 
+// One entry of a serial list.
+struct SerialElementItem {
+    // "IMAGE" makes a picture; anything else media of the address.
+    QString type;
+    // How many times the entry follows itself in the list; 0 or less: none.
+    int loops = 1;
+    QString path;
+    // Seconds a picture stays; 0: until something else plays.
+    int delay = 0;
+};
+
 class BWCalculator;
 class MediaFactory;
 
@@ -53,6 +64,10 @@ public:
     // A multicast source in place of any address: the servers tried in order,
     // the group, the stream played in it, the stream's ordinary address and
     // the token its connections carry.
+    virtual QList<SerialElementItem> serialElement() const = 0;
+    virtual void setSerialElement(const QList<SerialElementItem>& items) = 0;
+    // The entry of the serial list on screen now; nothing for another source.
+    virtual platform::media::MediaElement* currenMediaElementInSerialElement() const = 0;
     virtual void setMulticastInfo(const QStringList& serversURL, const QString& groupSpec, const QString& streamName,
                                   const QString& originalUrl, const std::optional<QString>& securityToken) = 0;
     virtual double currentTime() const = 0;

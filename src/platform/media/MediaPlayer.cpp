@@ -171,6 +171,18 @@ void MediaPlayer::close()
     setState(MediaPlayerState::Uninitialized);
 }
 
+void MediaPlayer::showPicture(const QImage& picture)
+{
+    startSession();
+    _currentFrame = picture;
+    if (_currentFrame.size() != _videoSize) {
+        _videoSize = _currentFrame.size();
+        emit mediaSizeChanged(_videoSize);
+    }
+    emit videoFrame(_currentFrame, 0);
+    setState(MediaPlayerState::Ready);
+}
+
 void MediaPlayer::startSession()
 {
     close();

@@ -64,6 +64,8 @@ public:
     void openAddress(const QUrl& address);
     // Drops the source and its thread.
     void close();
+    // A still picture in place of any media: shown at once, nothing to play.
+    void showPicture(const QImage& picture);
 
     void play();
     void pause();

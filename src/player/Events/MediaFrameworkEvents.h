@@ -18,4 +18,6 @@ inline constexpr auto MARKER_TIME_REACHED = "markerTimeReached"; // CuePoint
 inline constexpr auto MARKER_DURATION_REACHED = "markerDurationReached"; // CuePoint
 inline constexpr auto NET_STATUS = "netStatus";                  // rtmp::NetStatusEvent
 inline constexpr auto PLUGIN_LOAD = "pluginLoad";
+// A serial list moved to another child; the player's currenMediaElementInSerialElement names it.
+inline constexpr auto CURRENT_CHILD_CHANGE = "currentChildChange";
 } // namespace vx::player::MediaFrameworkEvents
