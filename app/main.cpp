@@ -1,5 +1,6 @@
 // vx-attendee: the attendee client. A launch link is its first argument; a
 // second start hands its arguments to the running client and exits.
+#include "attendee/conferenceHall/ConferenceHallLocation.h"
 #include "attendee/mainhall/MainHallLocation.h"
 #include "mobile/attendee/MobileAttendee.h"
 #include "mobile/infra/MobileAccessLayer.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
     }
 
     vx::attendee::mainhall::registerMainHall();
+    vx::attendee::conferenceHall::registerConferenceHall();
 
     auto& access = vx::mobile::MobileAccessLayer::manager();
     access.setDeviceProfile(runtime::DeviceProfile::current());
