@@ -12,6 +12,7 @@
 #include "attendee/infra/view/components/DropDownListAttendee.h"
 #include "attendee/infra/view/components/RatingComponent.h"
 #include "attendee/infra/view/components/RatingEvent.h"
+#include "attendee/infra/view/components/WebcastMoreDetails.h"
 #include "common/infra/view/components/BackgroundSwfLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/List.h"
@@ -20,6 +21,8 @@
 #include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "testsupport/VenueLoopback.h"
+
+#include <QMouseEvent>
 
 namespace vx::attendee::conferenceHall {
 namespace {
@@ -244,6 +247,35 @@ TEST_F(ConferenceHallLoopback, SignUpSubscribesAndTheRowShowsRegistered)
     ASSERT_TRUE(pump([&] { return !roadmap->registeredBtn()->isHidden(); })) << qPrintable(operations().join(' '));
     EXPECT_EQ(operations(), (QStringList{"subscribe", "getSubscriptionStatus"}));
     EXPECT_TRUE(roadmap->signupBtn()->isHidden());
+}
+
+// The details link opens the webcast's details; a vote there rates the
+// webcast and the hall's row shows the new rating.
+TEST_F(ConferenceHallLoopback, DetailsPopupRatesTheRowsWebcast)
+{
+    enterHall();
+    Row* keynote = row(QStringLiteral("Opening Keynote"));
+    ASSERT_TRUE(keynote);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(keynote->moreDetailsLink(), &release);
+    WebcastMoreDetails* details = nullptr;
+    ASSERT_TRUE(pump([&] {
+        details = application->findChild<WebcastMoreDetails*>();
+        return details && details->isVisible();
+    }));
+    shoot(application.get(), QStringLiteral("conferencehall-details.png"));
+    EXPECT_EQ(keynote->webcastLinkData()->webcast->ratingInfo->votesNumber, 5);
+    server.clearLog();
+    RatingEvent vote(RatingEvent::RATING_EVENT, 3);
+    details->webcastRating()->dispatchEvent(vote);
+    ASSERT_TRUE(pump([&] {
+        const auto& info = keynote->webcastLinkData()->webcast->ratingInfo;
+        return !callsTo(QStringLiteral("rateWebcast")).isEmpty() && info && info->rating == 4.0
+               && info->votesNumber == 12;
+    })) << qPrintable(operations().join(' '));
+    EXPECT_EQ(callsTo(QStringLiteral("rateWebcast")).first().arguments.value(0).toString(),
+              QStringLiteral("LIVE_WEBCAST(1,5,345)"));
 }
 
 // A hall the attendee may not enter: the alert, and the switch ends.
