@@ -6,7 +6,10 @@
 #include "attendee/infra/view/components/MediaWallComponent.h"
 #include "attendee/infra/view/components/MobileLocationDataPanel.h"
 #include "attendee/infra/view/templates/TemplateRecords.h"
+#include "attendee/mainhall/view/MainHallFullyCustomizedModule.h"
 #include "attendee/mainhall/view/MainHallModule.h"
+#include "attendee/mainhall/view/mediators/MainHallFullyCustomizedMediator.h"
+#include "common/infra/view/components/SmartMovieClipLoader.h"
 #include "attendee/mainhall/view/adapters/MainHallAdapter.h"
 #include "attendee/mainhall/view/events/LocationButtonData.h"
 #include "attendee/mainhall/view/mediators/MainHallMediator.h"
@@ -168,6 +171,38 @@ TEST_F(MainHallLoopback, RefusedHallShowsTheAlertAndEndsTheSwitch)
     // The picture of the previous hall is gone.
     for (auto* ghost : application->findChildren<platform::ui::ImageView*>(QStringLiteral("locationGhost")))
         EXPECT_FALSE(ghost->isVisible());
+}
+
+// The fully customised hall: its links get ids by index and one panel, the
+// theme loads from the template's address, the jumbotron stands at its fixed
+// place at twice the size, and the hall is announced at once; a link press
+// goes where it says.
+TEST_F(MainHallLoopback, FullyCustomisedHallShowsItsThemeAndLinks)
+{
+    openHall();
+    go(QStringLiteral("LOC_MAIN_HALL_CUSTOM"), QStringLiteral("MAIN_HALL"), 14);
+    std::shared_ptr<MainHallFullyCustomizedMediator> custom;
+    ASSERT_TRUE(pump([&] {
+        custom = mediatorNamed<MainHallFullyCustomizedMediator>(
+            AttendeeMediatorNames::MAINHALL_FULLY_CUSTOMIZED_MODULE_MEDIATOR);
+        return custom && custom->isComplete() && currentLocation() == QStringLiteral("LOC_MAIN_HALL_CUSTOM");
+    })) << qPrintable(operations().join(' '));
+    MainHallFullyCustomizedModule* hall = custom->module();
+    ASSERT_EQ(hall->buttonsArray.size(), 3);
+    EXPECT_EQ(hall->buttonsArray[2].id, QStringLiteral("main_hall_link2"));
+    EXPECT_EQ(hall->buttonsArray[0].label, QStringLiteral("Conference Hall"));
+    EXPECT_TRUE(custom->links().contains(QStringLiteral("main_hall_link1")));
+    EXPECT_EQ(hall->themeUrl, server.baseUrl() + QStringLiteral("/static/templates/mainhall1.jpg"));
+    EXPECT_EQ(hall->jumbotronPlayer()->geometry(), QRect(517, 131, 470, 264));
+    EXPECT_FALSE(hall->greetingVisible());
+    EXPECT_TRUE(hall->mobileMenuPH()->isVisibleTo(hall));
+    auto* panel = hall->mobileMenuPH()->findChild<MobileLocationDataPanel*>();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->items().size(), 3);
+    ASSERT_TRUE(pump([&] { return hall->hallLoader()->movieClip() != nullptr; }));
+    shoot(hall, QStringLiteral("mainhall-customised.png"));
+    panel->list()->setSelectedIndex(0);
+    ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("LOC_CONF_HALL_1"); }));
 }
 
 } // namespace
