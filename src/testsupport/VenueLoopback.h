@@ -146,11 +146,13 @@ protected:
         return vars ? std::dynamic_pointer_cast<M>(facade()->retrieveMediator(name + vars->globalPK())) : nullptr;
     }
 
-    // Opens the client on the sample event and waits until the first location is current.
-    void open()
+    // Opens the client on the sample event, as a tablet or a phone, and
+    // waits until the first location is current.
+    void open(bool phone = false)
     {
+        access().setIsPhone(phone);
         application = std::make_unique<mobile::MobileAttendee>();
-        application->resize(1280, 800);
+        application->resize(phone ? QSize(405, 720) : QSize(1280, 800));
         application->listenTo(events);
         events.post(platform::runtime::LaunchEvent{{launchLink()}});
         application->show();

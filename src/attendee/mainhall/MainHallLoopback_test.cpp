@@ -9,6 +9,12 @@
 #include "attendee/mainhall/view/MainHallFullyCustomizedModule.h"
 #include "attendee/mainhall/view/MainHallModule.h"
 #include "attendee/mainhall/view/mediators/MainHallFullyCustomizedMediator.h"
+#include "mobile/phone/attendee/mediators/PhoneMainHallMediator.h"
+#include "mobile/phone/attendee/views/PhoneMainhallView.h"
+#include "proxy/flashproxy/features/location/pub/LocationRecords.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/WidgetList.h"
 #include "common/infra/view/components/SmartMovieClipLoader.h"
 #include "attendee/mainhall/view/adapters/MainHallAdapter.h"
 #include "attendee/mainhall/view/events/LocationButtonData.h"
@@ -203,6 +209,42 @@ TEST_F(MainHallLoopback, FullyCustomisedHallShowsItsThemeAndLinks)
     shoot(hall, QStringLiteral("mainhall-customised.png"));
     panel->list()->setSelectedIndex(0);
     ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("LOC_CONF_HALL_1"); }));
+}
+
+// On a phone the main hall is the frame's resident screen: the venue's root
+// hall is titled with the event's name and lists only the links a phone can
+// follow, its first and last rows closing the group; a tapped location link
+// goes there and the screen hides when another kind of location arrives.
+TEST_F(MainHallLoopback, PhoneScreenListsTheLinksAPhoneCanFollow)
+{
+    open(true);
+    std::shared_ptr<mobile::PhoneMainHallMediator> phone;
+    ASSERT_TRUE(pump([&] {
+        phone = mediatorNamed<mobile::PhoneMainHallMediator>(AttendeeMediatorNames::PHONE_MAINHALL_MEDIATOR);
+        return phone && phone->view() && phone->view()->isVisible();
+    })) << qPrintable(operations().join(' '));
+    mobile::PhoneMainhallView* screen = phone->view();
+    EXPECT_EQ(screen->title()->text(), QStringLiteral("Sample Expo"));
+    EXPECT_FALSE(screen->eventImage()->isVisibleTo(screen));
+    QStringList titles;
+    for (const auto& link : screen->links())
+        titles << link->title->displayName;
+    EXPECT_EQ(titles, (QStringList{"Conference Hall", "Media Wall Hall", "Floor Plan"}));
+    platform::ui::WidgetList* list = screen->datagroup();
+    ASSERT_EQ(list->rowCount(), 3);
+    auto* first = qobject_cast<mobile::MainHallItemRenderer*>(list->rowWidget(0));
+    auto* last = qobject_cast<mobile::MainHallItemRenderer*>(list->rowWidget(2));
+    ASSERT_TRUE(first && last);
+    EXPECT_TRUE(first->isFirst && !first->isLast);
+    EXPECT_TRUE(last->isLast && !last->isFirst);
+    shoot(application.get(), QStringLiteral("phone-mainhall.png"));
+
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(first, &release);
+    ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("LOC_CONF_HALL_1"); }))
+        << qPrintable(operations().join(' '));
+    ASSERT_TRUE(pump([&] { return !screen->isVisible(); }));
 }
 
 } // namespace

@@ -2,11 +2,11 @@
 
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/view/AttendeeInterface.h"
-#include "attendee/infra/view/mediators/PhoneLocationPlaceholderMediator.h"
 #include "attendee/mainhall/MainHallNotificationNames.h"
 #include "attendee/mainhall/view/MainHallModule.h"
 #include "attendee/mainhall/view/mediators/MainHallMediator.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
+#include "mobile/phone/attendee/mediators/PhoneMainHallMediator.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
 #include "platform/runtime/RunningDevice.h"
@@ -45,12 +45,11 @@ void MainHallAttendeeCommand::registerProxies()
 
 void MainHallAttendeeCommand::registerMediators(QWidget* applicationFrame)
 {
-    // The phone's hall screen is still a stand-in.
+    // On phones the hall is a screen of the frame for the whole run.
     auto* frame = dynamic_cast<AttendeeInterface*>(applicationFrame);
     if (!frame || !platform::runtime::RunningDevice::isPhone())
         return;
-    PhoneLocationPlaceholderMediator::createUsingComponent(infra::EntityPK(globalPK()),
-                                                           flashproxy::LocationTypeConstants::MAIN_HALL, frame);
+    mobile::PhoneMainHallMediator::createUsingComponent(infra::EntityPK(globalPK()), frame);
 }
 
 void MainHallAttendeeCommand::unregister()
