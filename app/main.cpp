@@ -1,5 +1,7 @@
 // vx-attendee: the attendee client. A launch link is its first argument; a
 // second start hands its arguments to the running client and exits.
+#include "attendee/conferenceHall/ConferenceHallLocation.h"
+#include "attendee/mainhall/MainHallLocation.h"
 #include "mobile/attendee/MobileAttendee.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/remoting/FlexClient.h"
@@ -43,6 +45,9 @@ int main(int argc, char** argv)
         // No client answers and the socket cannot be made: run on our own,
         // without receiving later starts.
     }
+
+    vx::attendee::mainhall::registerMainHall();
+    vx::attendee::conferenceHall::registerConferenceHall();
 
     auto& access = vx::mobile::MobileAccessLayer::manager();
     access.setDeviceProfile(runtime::DeviceProfile::current());

@@ -36,9 +36,29 @@
 #include "platform/mvc/Facade.h"
 #include "platform/runtime/RunningDevice.h"
 
+#include <QHash>
+
 namespace vx::attendee {
 
 using platform::mvc::CommandClass;
+
+namespace {
+
+QHash<QString, CommandClass>& replacements()
+{
+    static QHash<QString, CommandClass> table;
+    return table;
+}
+
+} // namespace
+
+void AttendeeInitAllCommand::replaceFeatureCommand(const QString& qualifiedName, const CommandClass& command)
+{
+    if (command.isNull())
+        replacements().remove(qualifiedName);
+    else
+        replacements().insert(qualifiedName, command);
+}
 
 QList<CommandClass> AttendeeInitAllCommand::featureCommands(bool isPhone, bool isStandaloneLocation)
 {
@@ -66,6 +86,8 @@ QList<CommandClass> AttendeeInitAllCommand::featureCommands(bool isPhone, bool i
          << CommandClass::of<QuizSurveyCommand>() << CommandClass::of<HelpScreenCommand>()
          << CommandClass::of<AboutWindowCommand>() << CommandClass::of<YammerAttendeeCommand>()
          << CommandClass::of<SearchUserSuggestionsCommand>();
+    for (CommandClass& command : list)
+        command = replacements().value(command.name(), command);
     return list;
 }
 

@@ -12,6 +12,10 @@ class AttendeeInitAllCommand : public platform::mvc::MacroCommand {
 public:
     // The feature commands of one pass for a device kind and launch kind.
     static QList<platform::mvc::CommandClass> featureCommands(bool isPhone, bool isStandaloneLocation);
+    // A location library puts its own feature command in the place of the
+    // stand-in of the same qualified name; the client does this before the
+    // first pass. A null class puts the stand-in back.
+    static void replaceFeatureCommand(const QString& qualifiedName, const platform::mvc::CommandClass& command);
 
 protected:
     // Reads the device kind and the standalone flag anew on every pass.

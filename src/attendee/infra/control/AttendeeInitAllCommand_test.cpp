@@ -131,6 +131,25 @@ TEST_F(InitAllPass, AboutRequestOpensTheAboutPopup)
 }
 
 // Every attendee notification name and every mediator name is distinct, and each notification carries its class's suffix.
+// A location library's own command takes its stand-in's place in the same
+// position, and a null class puts the stand-in back.
+TEST(InitAllReplacement, ALocationCommandTakesItsStandInsPlace)
+{
+    struct Real : platform::mvc::SimpleCommand {
+        QString qualifiedClassName() const override { return QStringLiteral("Real"); }
+    };
+    const QString name = QStringLiteral("com.kestrova.attendee.mainhall.control.MainHallAttendeeCommand");
+    const auto real = platform::mvc::CommandClass(name, [] { return std::make_shared<Real>(); });
+    const auto before = AttendeeInitAllCommand::featureCommands(true, false);
+    AttendeeInitAllCommand::replaceFeatureCommand(name, real);
+    const auto replaced = AttendeeInitAllCommand::featureCommands(true, false);
+    ASSERT_EQ(replaced.size(), before.size());
+    EXPECT_TRUE(std::dynamic_pointer_cast<Real>(replaced.at(2).create()));
+    EXPECT_EQ(shortNames(replaced), shortNames(before));
+    AttendeeInitAllCommand::replaceFeatureCommand(name, {});
+    EXPECT_FALSE(std::dynamic_pointer_cast<Real>(AttendeeInitAllCommand::featureCommands(true, false).at(2).create()));
+}
+
 TEST(AttendeeNames, ValuesAreDistinctAndFollowTheNamingRule)
 {
     using N = AttendeeNotificationNames;

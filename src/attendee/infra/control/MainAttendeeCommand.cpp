@@ -1,4 +1,9 @@
 #include "attendee/infra/control/MainAttendeeCommand.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
+#include "common/infra/control/PopupPayloads.h"
+#include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/view/mediators/WebcastMoreDetailsMediator.h"
 
 #include "attendee/header/view/HeaderComponentMediator.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
@@ -100,7 +105,8 @@ const platform::mvc::NotificationTable<MainAttendeeCommand>& MainAttendeeCommand
                         refusal ? refusal->displayMessage : QString(), {}, true,
                         caption("attendee.main.access.not.allowed", QStringLiteral("Access Not Allowed")), true);
                 })
-            .on({Names::SHOW_WEBCAST_MORE_DETAILS, Names::SHOW_VIDEO_ITEM}, notAvailable)
+            .on(Names::SHOW_WEBCAST_MORE_DETAILS, &Self::showWebcastMoreDetails)
+            .on(Names::SHOW_VIDEO_ITEM, notAvailable)
             .on(Names::TRACK_SOCIAL_MEDIA, &Self::trackSocialMedia)
             .on(Names::SHOW_INACTIVITY_ALERT,
                 [](Self& self) {
@@ -120,6 +126,23 @@ const platform::mvc::NotificationTable<MainAttendeeCommand>& MainAttendeeCommand
                 notAvailable)
             .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
     return table;
+}
+
+void MainAttendeeCommand::showWebcastMoreDetails(const Notification& notification)
+{
+    const auto webcast = notification.hasBody() ? notification.bodyAs<WebcastMoreDetailsMediator::Webcast>() : nullptr;
+    if (!webcast)
+        return;
+    auto payload = std::make_shared<infra::PopupNotificationPayload>();
+    payload->mediatorClass = infra::MediatorClass::of<WebcastMoreDetailsMediator>();
+    payload->mediatorClassName = AttendeeMediatorNames::WEBCAST_MORE_DETAILS_MEDIATOR;
+    payload->pk = infra::EntityPK(globalPK());
+    // The name is text, never markup: escaped inside a span, which also makes
+    // the title read as markup so that the escapes show as the characters.
+    const QString name = webcast->name ? webcast->name->displayName : QString();
+    payload->title = QStringLiteral("<span>") + name.toHtmlEscaped() + QStringLiteral("</span>");
+    payload->data = webcast;
+    createPopup(payload);
 }
 
 void MainAttendeeCommand::execute(const Notification& notification)

@@ -31,6 +31,7 @@ public:
     void trackSocialMediaHandleReturn() override {}
 
 private:
+    void showWebcastMoreDetails(const platform::mvc::Notification& notification);
     // The ten notifications bound to this command, in the order they are bound.
     static const platform::mvc::NotificationTable<MainAttendeeCommand>& notifications();
 

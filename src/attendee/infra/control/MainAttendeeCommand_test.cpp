@@ -2,7 +2,12 @@
 #include "attendee/infra/control/MainAttendeeCommand.h"
 #include "attendee/infra/model/AttendeeMainApplicationProxy.h"
 #include "common/infra/ApplicationFacade.h"
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/control/PopupPayloads.h"
+#include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include <QTextDocument>
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "mobile/infra/MobileAccessLayer.h"
@@ -120,6 +125,29 @@ TEST_F(LocationBookkeeping, InactivityAlertOpensAnAlert)
     facade->registerObserver(infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW, this, [&](const auto&) { ++alerts; });
     facade->sendNotification(AttendeeNotificationNames::SHOW_INACTIVITY_ALERT);
     EXPECT_EQ(alerts, 1);
+}
+
+// A webcast's details open in the one details popup, titled with its name as
+// text: markup in the name shows as its characters and never becomes markup.
+TEST_F(LocationBookkeeping, DetailsPopupTitleIsTheEscapedName)
+{
+    std::shared_ptr<infra::PopupNotificationPayload> opened;
+    facade->registerObserver(infra::InfraControlNotificationNames::OPEN_POPUP, this, [&](const platform::mvc::Notification& n) {
+        opened = n.bodyAs<std::shared_ptr<infra::PopupNotificationPayload>>();
+    });
+    auto webcast = std::make_shared<flashproxy::webcastsummary::WebcastHallLinkFDTO>();
+    webcast->webcastPK = QStringLiteral("W1");
+    webcast->name = std::make_shared<flashproxy::MultilingualTextFDTO>();
+    webcast->name->displayName = QStringLiteral("<img src=x onerror=alert(1)> R&D <b>now</b>");
+    facade->sendNotification(AttendeeNotificationNames::SHOW_WEBCAST_MORE_DETAILS, webcast);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->mediatorClassName, AttendeeMediatorNames::WEBCAST_MORE_DETAILS_MEDIATOR);
+    EXPECT_EQ(std::any_cast<std::shared_ptr<flashproxy::webcastsummary::WebcastHallLinkFDTO>>(opened->data), webcast);
+    EXPECT_TRUE(Qt::mightBeRichText(opened->title));
+    QTextDocument shown;
+    shown.setHtml(opened->title);
+    EXPECT_EQ(shown.toPlainText(), webcast->name->displayName);
+    EXPECT_FALSE(opened->title.contains(QStringLiteral("<img")));
 }
 
 } // namespace

@@ -15,6 +15,17 @@ const RatingStyle& RatingStyle::standard()
     return style;
 }
 
+const DropDownStyle& DropDownStyle::standard()
+{
+    static const DropDownStyle style = [] {
+        DropDownStyle st;
+        st.text.font = platform::ui::scaledFont(12);
+        st.text.color = infra::attendeePalette().text;
+        return st;
+    }();
+    return style;
+}
+
 const SpeakerItemStyle& SpeakerItemStyle::standard()
 {
     static const SpeakerItemStyle style = [] {

@@ -89,6 +89,22 @@ struct WebcastMoreDetailsStyle {
     static const WebcastMoreDetailsStyle& standard();
 };
 
+// A drop-down: the chosen item over a frame with an arrow, its list below.
+struct DropDownStyle {
+    QSize size = platform::ui::scaled(QSize(200, 30));
+    int rowHeight = platform::ui::scaled(30);
+    int maxRows = 8;
+    int radius = platform::ui::scaled(3);
+    int arrow = platform::ui::scaled(8);
+    QMargins padding = platform::ui::scaled(QMargins(8, 0, 8, 0));
+    QColor frame{0xB5B5B5};
+    QColor fill{0xFFFFFF};
+    QColor selectedRow{0xE0ECF6};
+    platform::ui::LabelStyle text;
+
+    static const DropDownStyle& standard();
+};
+
 // The media wall: arrows beside a paged grid of tiles.
 struct MediaWallStyle {
     int rowGap = platform::ui::scaled(6);

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+#include <QLayout>
+
 namespace vx::attendee {
 
 using mainhall::MainHallMediaWallItemRenderer;
@@ -142,6 +144,8 @@ void MediaWallComponent::setDataProvider(const Items& items)
     countPages();
     setArrows();
     buildTiles();
+    // A wall already laid out takes its new width now.
+    placeGroup();
 }
 
 void MediaWallComponent::recount()
@@ -258,6 +262,9 @@ void MediaWallComponent::resizeEvent(QResizeEvent*)
 
 void MediaWallComponent::placeGroup()
 {
+    // The list's new width reaches the group's size hint once its layout has run.
+    if (QLayout* layout = _mediaWallGroup->layout())
+        layout->activate();
     _mediaWallGroup->adjustSize();
     const QSize group = _mediaWallGroup->sizeHint().expandedTo(_mediaWallGroup->size());
     const int x = (width() - group.width()) / 2;

@@ -186,3 +186,21 @@ TEST(MediaWallComponent, TilePressesAndGreeting)
     EXPECT_EQ(plays, 1);
     EXPECT_EQ(playsOnHall, 0);
 }
+
+// A wall that is already laid out and shown when its links arrive centres
+// the grid at once, the width of one page of four tiles.
+TEST(MediaWallComponent, LinksArrivingAfterLayoutAreCentred)
+{
+    VirtualClock clock;
+    ScopedScheduler scoped(clock);
+    MediaWallComponent wall;
+    wall.resize(2000, 900);
+    wall.show();
+    QCoreApplication::processEvents();
+    wall.setRowsAmount(2);
+    wall.setDataProvider(links(10));
+    const QRect group = wall.mediaWallGroup()->geometry();
+    EXPECT_GE(group.width(), wall.hallList()->width());
+    EXPECT_GT(wall.hallList()->width(), 0);
+    EXPECT_EQ(group.center().x(), QRect(QPoint(), wall.size()).center().x());
+}

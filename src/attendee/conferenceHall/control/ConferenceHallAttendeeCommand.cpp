@@ -1,0 +1,122 @@
+#include "attendee/conferenceHall/control/ConferenceHallAttendeeCommand.h"
+
+#include "attendee/conferenceHall/ConferenceHallNotificationNames.h"
+#include "attendee/conferenceHall/view/mediators/ConferenceHallModuleMediator.h"
+#include "attendee/conferenceHall/view/modules/ConferenceHallModule.h"
+#include "attendee/conferenceHall/view/popups/WebcastRemindMeMediator.h"
+#include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/view/AttendeeInterface.h"
+#include "attendee/infra/view/mediators/PhoneLocationPlaceholderMediator.h"
+#include "common/infra/control/PopupPayloads.h"
+#include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
+#include "platform/runtime/RunningDevice.h"
+#include "platform/ui/Scale.h"
+#include "proxy/flashproxy/features/event/impl/EventServiceProxy.h"
+#include "proxy/flashproxy/features/subscription/impl/SubscriptionServiceProxy.h"
+#include "proxy/flashproxy/features/webcastsummary/impl/WebcastSummaryServiceProxy.h"
+#include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
+
+#include <QPointer>
+
+namespace vx::attendee::conferenceHall {
+
+using infra::InfraModelProxiesNames;
+using platform::mvc::Notification;
+using Names = ConferenceHallNotificationNames;
+
+namespace {
+
+template <typename Stub>
+void registerWhenAbsent(platform::mvc::Facade& facade, const QString& name)
+{
+    if (!facade.hasProxy(name))
+        facade.registerProxy(std::make_shared<Stub>());
+}
+
+} // namespace
+
+void ConferenceHallAttendeeCommand::execute(const Notification& notification)
+{
+    using Self = ConferenceHallAttendeeCommand;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(Names::START_UP,
+                [](Self& self, const Notification& n) {
+                    self.registerCommands();
+                    self.registerProxies();
+                    self.registerMediators(n.hasBody() ? n.bodyAs<QWidget*>() : nullptr);
+                })
+            .on(Names::UNREGISTER, [](Self& self) { self.unregister(); })
+            .on(Names::SHOW_REMIND, &Self::showReminder)
+            .on(Names::SHOW_SIGNUP, &Self::showReminder)
+            .on(Names::SHOW_DETAILS, [](Self&) {})
+            .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
+    table.dispatch(*this, notification);
+}
+
+void ConferenceHallAttendeeCommand::registerProxies()
+{
+    // They stay when the hall is left and serve the next stay.
+    registerWhenAbsent<flashproxy::subscription::SubscriptionServiceProxy>(*facade(),
+                                                                           InfraModelProxiesNames::SUBSCRIPTION_PROXY);
+    registerWhenAbsent<flashproxy::event::EventServiceProxy>(*facade(), InfraModelProxiesNames::EVENT_PROXY);
+    registerWhenAbsent<flashproxy::webcastsummary::WebcastSummaryServiceProxy>(
+        *facade(), InfraModelProxiesNames::WEBCAST_SUMMARY_SERVICE_PROXY);
+}
+
+void ConferenceHallAttendeeCommand::registerCommands()
+{
+    const auto self = platform::mvc::CommandClass::of<ConferenceHallAttendeeCommand>();
+    for (const QString& name : {Names::SHOW_DETAILS, Names::SHOW_REMIND, Names::SHOW_SIGNUP}) {
+        if (!facade()->hasCommand(name))
+            facade()->registerCommand(name, self);
+    }
+}
+
+void ConferenceHallAttendeeCommand::registerMediators(QWidget* view)
+{
+    const infra::EntityPK key(globalPK());
+    if (platform::runtime::RunningDevice::isPhone()) {
+        // The phone's hall screen is still a stand-in.
+        if (auto* frame = dynamic_cast<AttendeeInterface*>(view))
+            PhoneLocationPlaceholderMediator::createUsingComponent(
+                key, flashproxy::LocationTypeConstants::CONFERENCE_HALL, frame);
+        return;
+    }
+    if (auto* module = qobject_cast<ConferenceHallModule*>(view))
+        ConferenceHallModuleMediator::createUsingComponent(key, module);
+}
+
+void ConferenceHallAttendeeCommand::unregister()
+{
+    facade()->removeMediator(AttendeeMediatorNames::CONFERENCE_HALL_MODULE_MEDIATOR + globalPK());
+    for (const QString& name : {Names::SHOW_DETAILS, Names::SHOW_REMIND, Names::SHOW_SIGNUP})
+        facade()->removeCommand(name);
+}
+
+void ConferenceHallAttendeeCommand::showReminder(const Notification& notification)
+{
+    const auto webcast = notification.hasBody()
+                             ? notification.bodyAs<std::shared_ptr<flashproxy::webcastsummary::WebcastHallLinkFDTO>>()
+                             : nullptr;
+    if (!webcast)
+        return;
+    auto payload = std::make_shared<infra::PopupNotificationPayload>();
+    const QString title = infra::CaptionDictionary::instance().translate(QStringLiteral("webcast.reminder.title"),
+                                                                         QStringLiteral("Register"));
+    payload->title = QStringLiteral("<p><span style=\"font-size:%1px\">%2</span></p>")
+                         .arg(platform::ui::scaled(20))
+                         .arg(title.toHtmlEscaped());
+    payload->mediatorClass = infra::MediatorClass::of<WebcastRemindMeMediator>();
+    payload->mediatorClassName = AttendeeMediatorNames::WEBCAST_REMIND_ME_MEDIATOR;
+    payload->pk = infra::EntityPK(webcast->webcastPK);
+    // The row's own record: the popup writes the new status into it.
+    payload->data = webcast;
+    createPopup(payload);
+}
+
+} // namespace vx::attendee::conferenceHall

@@ -1,0 +1,150 @@
+#include "attendee/infra/view/components/DropDownListAttendee.h"
+
+#include "platform/ui/List.h"
+
+#include <QKeyEvent>
+#include <QListView>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStringListModel>
+
+namespace vx::attendee {
+
+namespace {
+
+class DropDownRow : public platform::ui::ItemRenderer {
+public:
+    explicit DropDownRow(const DropDownStyle& style) : _st(style) {}
+
+    void paint(QPainter& painter, const platform::ui::ItemState& state, const QModelIndex& index) const override
+    {
+        painter.fillRect(state.rect, state.selected || state.hovered ? _st.selectedRow : _st.fill);
+        painter.setFont(_st.text.font);
+        painter.setPen(_st.text.color);
+        painter.drawText(state.rect.marginsRemoved(_st.padding), Qt::AlignLeft | Qt::AlignVCenter,
+                         index.data().toString());
+    }
+    int heightForWidth(const QModelIndex&, int) const override { return _st.rowHeight; }
+
+private:
+    const DropDownStyle& _st;
+};
+
+} // namespace
+
+DropDownListAttendee::DropDownListAttendee(QWidget* parent, const DropDownStyle& style)
+    : Component(parent), _st(style), _model(new QStringListModel(this)), _list(new platform::ui::List)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    _list->setObjectName(QStringLiteral("dropDownList"));
+    _list->setModel(_model);
+    _list->setItemRenderer(std::make_shared<DropDownRow>(_st));
+    _list->view()->setFrameShape(QFrame::Box);
+    _list->hide();
+    _list->addEventListener(platform::ui::List::ITEM_CLICK, this, [this](platform::ui::Event& e) {
+        chosen(static_cast<platform::ui::ListEvent&>(e).row);
+    });
+}
+
+DropDownListAttendee::~DropDownListAttendee()
+{
+    // Shown over the window, not inside this widget.
+    delete _list;
+}
+
+void DropDownListAttendee::setItems(const QStringList& labels)
+{
+    _labels = labels;
+    _model->setStringList(labels);
+    _selected = -1;
+    update();
+}
+
+void DropDownListAttendee::setSelectedIndex(int index)
+{
+    _selected = index >= 0 && index < _labels.size() ? index : -1;
+    update();
+}
+
+void DropDownListAttendee::open()
+{
+    QWidget* host = window();
+    if (!host || _labels.isEmpty())
+        return;
+    _list->setParent(host);
+    const QPoint below = mapTo(host, QPoint(0, height()));
+    const int rows = std::min<int>(_labels.size(), _st.maxRows);
+    _list->setGeometry(QRect(below, QSize(width(), rows * _st.rowHeight + 2)));
+    _list->setSelectedIndex(_selected);
+    _list->show();
+    _list->raise();
+}
+
+void DropDownListAttendee::close()
+{
+    _list->hide();
+}
+
+bool DropDownListAttendee::isOpen() const
+{
+    return _list->isVisible();
+}
+
+void DropDownListAttendee::chosen(int row)
+{
+    close();
+    if (row < 0 || row >= _labels.size())
+        return;
+    _selected = row;
+    update();
+    dispatchEvent(QString::fromLatin1(CHANGE));
+}
+
+QSize DropDownListAttendee::sizeHint() const
+{
+    return _st.size;
+}
+
+void DropDownListAttendee::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setPen(_st.frame);
+    painter.setBrush(_st.fill);
+    painter.drawRoundedRect(frame, _st.radius, _st.radius);
+    const QRect text = rect().marginsRemoved(_st.padding).adjusted(0, 0, -_st.arrow * 2, 0);
+    painter.setFont(_st.text.font);
+    painter.setPen(_st.text.color);
+    if (_selected >= 0)
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, _labels.at(_selected));
+    // The arrow, pointing down at the right.
+    const qreal cx = width() - _st.padding.right() - _st.arrow / 2.0;
+    const qreal cy = height() / 2.0;
+    QPainterPath arrow;
+    arrow.moveTo(cx - _st.arrow / 2.0, cy - _st.arrow / 4.0);
+    arrow.lineTo(cx + _st.arrow / 2.0, cy - _st.arrow / 4.0);
+    arrow.lineTo(cx, cy + _st.arrow / 4.0);
+    arrow.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(_st.text.color);
+    painter.drawPath(arrow);
+}
+
+void DropDownListAttendee::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        isOpen() ? close() : open();
+}
+
+void DropDownListAttendee::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Backspace) {
+        setSelectedIndex(-1);
+        return;
+    }
+    Component::keyPressEvent(event);
+}
+
+} // namespace vx::attendee

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "attendee/infra/view/components/AttendeeWidgetsStyle.h"
+#include "platform/ui/Component.h"
+
+#include <QStringList>
+
+QT_BEGIN_NAMESPACE
+class QStringListModel;
+QT_END_NAMESPACE
+
+namespace vx::platform::ui {
+class List;
+}
+
+namespace vx::attendee {
+
+// The client's drop-down: the chosen item's label; a press opens the list
+// of every item below it, over the window, and a choice closes the list,
+// selects the item and dispatches CHANGE. Backspace clears the selection
+// without a CHANGE.
+class DropDownListAttendee : public platform::ui::Component {
+    Q_OBJECT
+public:
+    static constexpr const char* CHANGE = "change";
+
+    explicit DropDownListAttendee(QWidget* parent = nullptr, const DropDownStyle& style = DropDownStyle::standard());
+    ~DropDownListAttendee() override;
+
+    void setItems(const QStringList& labels);
+    const QStringList& items() const { return _labels; }
+    // -1 for none; setting it dispatches nothing.
+    int selectedIndex() const { return _selected; }
+    void setSelectedIndex(int index);
+
+    void open();
+    void close();
+    bool isOpen() const;
+    platform::ui::List* list() const { return _list; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void chosen(int row);
+
+    const DropDownStyle& _st;
+    QStringList _labels;
+    int _selected = -1;
+    QStringListModel* _model;
+    platform::ui::List* _list;
+};
+
+} // namespace vx::attendee

@@ -1,0 +1,21 @@
+#include "attendee/mainhall/MainHallLocation.h"
+
+#include "attendee/infra/control/AttendeeInitAllCommand.h"
+#include "attendee/mainhall/control/MainHallAttendeeCommand.h"
+#include "attendee/mainhall/view/MainHallFullyCustomizedModule.h"
+#include "attendee/mainhall/view/MainHallModule.h"
+#include "common/infra/view/components/SmartModuleLoader.h"
+
+namespace vx::attendee::mainhall {
+
+void registerMainHall()
+{
+    const QString name = QStringLiteral("MainHallModule");
+    infra::ModuleRegistry::registerModule(name, infra::ModuleType::of<MainHallModule>(name));
+    const QString customised = QStringLiteral("MainHallFullyCustomizedModule");
+    infra::ModuleRegistry::registerModule(customised, infra::ModuleType::of<MainHallFullyCustomizedModule>(customised));
+    const auto command = platform::mvc::CommandClass::of<MainHallAttendeeCommand>();
+    AttendeeInitAllCommand::replaceFeatureCommand(command.name(), command);
+}
+
+} // namespace vx::attendee::mainhall

@@ -1,0 +1,251 @@
+// The main halls end to end: the client opened on the sample event on a
+// tablet, against the sample server over loopback, on the virtual clock.
+#include "attendee/mainhall/MainHallLocation.h"
+
+#include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/view/components/MediaWallComponent.h"
+#include "attendee/infra/view/components/MobileLocationDataPanel.h"
+#include "attendee/infra/view/templates/TemplateRecords.h"
+#include "attendee/mainhall/view/MainHallFullyCustomizedModule.h"
+#include "attendee/mainhall/view/MainHallModule.h"
+#include "attendee/mainhall/view/mediators/MainHallFullyCustomizedMediator.h"
+#include "mobile/phone/attendee/mediators/PhoneMainHallMediator.h"
+#include "mobile/phone/attendee/views/PhoneMainhallView.h"
+#include "proxy/flashproxy/features/location/pub/LocationRecords.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/WidgetList.h"
+#include "common/infra/view/components/SmartMovieClipLoader.h"
+#include "attendee/mainhall/view/adapters/MainHallAdapter.h"
+#include "attendee/mainhall/view/events/LocationButtonData.h"
+#include "attendee/mainhall/view/mediators/MainHallMediator.h"
+#include "attendee/mainhall/view/renderers/MainHallMediaWallItemRenderer.h"
+#include "common/infra/view/components/BackgroundSwfLoader.h"
+#include "common/infra/view/windows/AlertWindow.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/List.h"
+#include "testsupport/VenueLoopback.h"
+
+#include <QMouseEvent>
+
+namespace vx::attendee::mainhall {
+namespace {
+
+
+class MainHallLoopback : public vx::test::VenueLoopback {
+protected:
+    static void SetUpTestSuite()
+    {
+        registerMainHall();
+        VenueLoopback::SetUpTestSuite();
+    }
+
+    std::shared_ptr<MainHallMediator> mediator() const
+    {
+        return mediatorNamed<MainHallMediator>(AttendeeMediatorNames::MAINHALL_MEDIATOR);
+    }
+
+    // The first hall, built.
+    void openHall()
+    {
+        open();
+        ASSERT_TRUE(pump([&] {
+            const auto m = mediator();
+            return m && m->isComplete();
+        })) << qPrintable(operations().join(QLatin1Char(' ')));
+    }
+};
+
+// The template hall: the template's record, one link panel listing the
+// hall's links in order, beside the record's link area, and the hall is
+// announced with the record; no jumbotron without one in the design.
+TEST_F(MainHallLoopback, TemplateHallShowsItsLinkPanelOverTheTemplate)
+{
+    openHall();
+    const auto m = mediator();
+    MainHallModule* module = m->mainHallModule();
+    ASSERT_TRUE(module);
+    EXPECT_EQ(module->currentState(), MainHallModule::MAIN_HALL);
+    EXPECT_EQ(operations().count(QStringLiteral("goToMainHall")), 1);
+    auto* adapter = dynamic_cast<MainHallAdapter*>(m->adapter());
+    ASSERT_TRUE(adapter);
+    ASSERT_EQ(adapter->panels().size(), 1);
+    MobileLocationDataPanel* panel = adapter->panels().first();
+    QStringList labels;
+    for (const auto& item : panel->items())
+        labels << item->label;
+    EXPECT_EQ(labels, (QStringList{"Conference Hall", "Exhibition Hall", "Lounge", "Media Wall Hall", "Floor Plan",
+                                   "Event Website"}));
+    EXPECT_EQ(panel->parentWidget(), module->mobileMenuPH());
+    EXPECT_TRUE(panel->isVisibleTo(module));
+    EXPECT_FALSE(module->jumbotronPlayer()->isVisibleTo(module));
+    EXPECT_FALSE(module->sponsorsWrapper()->isVisibleTo(module));
+    ASSERT_FALSE(changed.isEmpty());
+    ASSERT_TRUE(changed.last());
+    EXPECT_TRUE(std::any_cast<std::shared_ptr<BaseRefData>>(changed.last()->refData));
+    EXPECT_FALSE(changed.last()->hasGreeting);
+    shoot(module, QStringLiteral("mainhall-template.png"));
+}
+
+// Each link kind does what it says: an outside link opens outside through
+// the gate, a resource link asks for its file and opens it, a location link
+// goes there: here to the media wall, ten tiles over two pages of eight.
+TEST_F(MainHallLoopback, LinksActByTheirKindAndTheMediaWallPagesItsTiles)
+{
+    openHall();
+    MobileLocationDataPanel* panel = dynamic_cast<MainHallAdapter*>(mediator()->adapter())->panels().first();
+    panel->list()->setSelectedIndex(5);
+    ASSERT_TRUE(pump([&] { return !browser.opened.isEmpty(); }));
+    EXPECT_EQ(browser.opened.last().url, QStringLiteral("https://www.example.com/expo"));
+
+    server.clearLog();
+    panel->list()->setSelectedIndex(4);
+    ASSERT_TRUE(pump([&] { return browser.opened.size() == 2; })) << qPrintable(operations().join(' '));
+    EXPECT_TRUE(operations().contains(QStringLiteral("viewFile")));
+    const auto messages = server.messages();
+    for (const auto& message : messages) {
+        if (message.operation == QStringLiteral("viewFile")) {
+            ASSERT_EQ(message.arguments.size(), 2);
+            EXPECT_EQ(message.arguments[0].toDouble(), 71);
+            EXPECT_EQ(message.arguments[1].toString(), QStringLiteral("LOC_MAIN_HALL_1"));
+        }
+    }
+    EXPECT_EQ(browser.opened.last().url, server.baseUrl() + QStringLiteral("/static/halls/floorplan.pdf"));
+
+    panel->list()->setSelectedIndex(3);
+    ASSERT_TRUE(pump([&] {
+        const auto m = mediator();
+        return m && m->isComplete() && m->isMediaWall() && currentLocation() == QStringLiteral("LOC_MAIN_HALL_WALL");
+    })) << qPrintable(operations().join(' '));
+    MainHallModule* module = mediator()->mainHallModule();
+    EXPECT_EQ(module->currentState(), MainHallModule::MEDIA_WALL);
+    MediaWallComponent* wall = module->mediaWall();
+    EXPECT_EQ(wall->totalPages(), 2);
+    // Two pages of four side by side make rows of eight.
+    EXPECT_EQ(wall->amountOfColumns(), 8);
+    ASSERT_EQ(wall->items().size(), 16);
+    // Each page holds the answer's links in order, four a row; the grid's
+    // rows run through both pages, and the second page ends with empty places.
+    QStringList order;
+    for (const auto& item : wall->items())
+        order << (item ? item->label : QStringLiteral("-"));
+    EXPECT_EQ(order, (QStringList{"Conference Hall", "Exhibition Hall", "Lounge", "Template Hall", "Partner Booth",
+                                  "Networking Lounge", "-", "-", "Floor Plan", "Event Website", "Live Keynote",
+                                  "Product Booth", "-", "-", "-", "-"}))
+        << qPrintable(order.join(QLatin1Char(',')));
+    EXPECT_TRUE(wall->items().first()->image.endsWith(QStringLiteral("/halls/tile1.png")));
+    EXPECT_FALSE(wall->playGreetingBtn()->isVisibleTo(wall));
+    ASSERT_TRUE(changed.last());
+    EXPECT_FALSE(changed.last()->refData.has_value());
+    // The background and the tiles' pictures are in before the shot.
+    ASSERT_TRUE(pump([&] { return !module->backgroundLoader()->content().isNull(); }));
+    shoot(module, QStringLiteral("mainhall-mediawall.png"));
+
+    // A tile's press reaches the hall: back to the template hall.
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(wall->tiles()[3], &release);
+    ASSERT_TRUE(pump([&] {
+        const auto m = mediator();
+        return m && m->isComplete() && !m->isMediaWall() && currentLocation() == QStringLiteral("LOC_MAIN_HALL_1");
+    }));
+}
+
+// A hall the attendee may not enter shows the not-allowed alert and ends the
+// switch: the old location's picture goes, nothing is announced.
+TEST_F(MainHallLoopback, RefusedHallShowsTheAlertAndEndsTheSwitch)
+{
+    openHall();
+    int errors = 0;
+    int alerts = 0;
+    facade()->registerObserver(Names::LOCATION_ERROR, this, [&](const platform::mvc::Notification&) { ++errors; });
+    facade()->registerObserver(Names::SHOW_LOCATION_NO_ALLOWED_ALERT, this,
+                             [&](const platform::mvc::Notification&) { ++alerts; });
+    refuse(QStringLiteral("goToMainHall"));
+    const int announced = changed.size();
+    go(QStringLiteral("LOC_MAIN_HALL_WALL"), QStringLiteral("MAIN_HALL"), 13);
+    ASSERT_TRUE(pump([&] { return errors > 0; })) << qPrintable(operations().join(' '));
+    EXPECT_EQ(alerts, 1);
+    EXPECT_EQ(changed.size(), announced);
+    ASSERT_TRUE(pump([&] {
+        for (auto* alert : application->findChildren<infra::AlertWindow*>())
+            if (alert->isVisibleTo(application.get()))
+                return true;
+        return false;
+    }));
+    // The picture of the previous hall is gone.
+    for (auto* ghost : application->findChildren<platform::ui::ImageView*>(QStringLiteral("locationGhost")))
+        EXPECT_FALSE(ghost->isVisible());
+}
+
+// The fully customised hall: its links get ids by index and one panel, the
+// theme loads from the template's address, the jumbotron stands at its fixed
+// place at twice the size, and the hall is announced at once; a link press
+// goes where it says.
+TEST_F(MainHallLoopback, FullyCustomisedHallShowsItsThemeAndLinks)
+{
+    openHall();
+    go(QStringLiteral("LOC_MAIN_HALL_CUSTOM"), QStringLiteral("MAIN_HALL"), 14);
+    std::shared_ptr<MainHallFullyCustomizedMediator> custom;
+    ASSERT_TRUE(pump([&] {
+        custom = mediatorNamed<MainHallFullyCustomizedMediator>(
+            AttendeeMediatorNames::MAINHALL_FULLY_CUSTOMIZED_MODULE_MEDIATOR);
+        return custom && custom->isComplete() && currentLocation() == QStringLiteral("LOC_MAIN_HALL_CUSTOM");
+    })) << qPrintable(operations().join(' '));
+    MainHallFullyCustomizedModule* hall = custom->module();
+    ASSERT_EQ(hall->buttonsArray.size(), 3);
+    EXPECT_EQ(hall->buttonsArray[2].id, QStringLiteral("main_hall_link2"));
+    EXPECT_EQ(hall->buttonsArray[0].label, QStringLiteral("Conference Hall"));
+    EXPECT_TRUE(custom->links().contains(QStringLiteral("main_hall_link1")));
+    EXPECT_EQ(hall->themeUrl, server.baseUrl() + QStringLiteral("/static/templates/mainhall1.jpg"));
+    EXPECT_EQ(hall->jumbotronPlayer()->geometry(), QRect(517, 131, 470, 264));
+    EXPECT_FALSE(hall->greetingVisible());
+    EXPECT_TRUE(hall->mobileMenuPH()->isVisibleTo(hall));
+    auto* panel = hall->mobileMenuPH()->findChild<MobileLocationDataPanel*>();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->items().size(), 3);
+    ASSERT_TRUE(pump([&] { return hall->hallLoader()->movieClip() != nullptr; }));
+    shoot(hall, QStringLiteral("mainhall-customised.png"));
+    panel->list()->setSelectedIndex(0);
+    ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("LOC_CONF_HALL_1"); }));
+}
+
+// On a phone the main hall is the frame's resident screen: the venue's root
+// hall is titled with the event's name and lists only the links a phone can
+// follow, its first and last rows closing the group; a tapped location link
+// goes there and the screen hides when another kind of location arrives.
+TEST_F(MainHallLoopback, PhoneScreenListsTheLinksAPhoneCanFollow)
+{
+    open(true);
+    std::shared_ptr<mobile::PhoneMainHallMediator> phone;
+    ASSERT_TRUE(pump([&] {
+        phone = mediatorNamed<mobile::PhoneMainHallMediator>(AttendeeMediatorNames::PHONE_MAINHALL_MEDIATOR);
+        return phone && phone->view() && phone->view()->isVisible();
+    })) << qPrintable(operations().join(' '));
+    mobile::PhoneMainhallView* screen = phone->view();
+    EXPECT_EQ(screen->title()->text(), QStringLiteral("Sample Expo"));
+    EXPECT_FALSE(screen->eventImage()->isVisibleTo(screen));
+    QStringList titles;
+    for (const auto& link : screen->links())
+        titles << link->title->displayName;
+    EXPECT_EQ(titles, (QStringList{"Conference Hall", "Media Wall Hall", "Floor Plan"}));
+    platform::ui::WidgetList* list = screen->datagroup();
+    ASSERT_EQ(list->rowCount(), 3);
+    auto* first = qobject_cast<mobile::MainHallItemRenderer*>(list->rowWidget(0));
+    auto* last = qobject_cast<mobile::MainHallItemRenderer*>(list->rowWidget(2));
+    ASSERT_TRUE(first && last);
+    EXPECT_TRUE(first->isFirst && !first->isLast);
+    EXPECT_TRUE(last->isLast && !last->isFirst);
+    shoot(application.get(), QStringLiteral("phone-mainhall.png"));
+
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(first, &release);
+    ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("LOC_CONF_HALL_1"); }))
+        << qPrintable(operations().join(' '));
+    ASSERT_TRUE(pump([&] { return !screen->isVisible(); }));
+}
+
+} // namespace
+} // namespace vx::attendee::mainhall

@@ -1,0 +1,116 @@
+#include "attendee/mainhall/view/MainHallFullyCustomizedModule.h"
+
+#include "attendee/infra/view/components/ButtonAttendee.h"
+#include "attendee/infra/view/components/MobileLocationDataPanel.h"
+#include "attendee/infra/view/templates/XMLTemplateLoader.h"
+#include "attendee/mainhall/MainHallNotificationNames.h"
+#include "attendee/mainhall/control/MainHallFullyCustomizedAttendeeCommand.h"
+#include "attendee/mainhall/view/events/LocationClickedEvent.h"
+#include "common/infra/view/components/SmartMovieClipLoader.h"
+#include "platform/ui/Scale.h"
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
+
+namespace vx::attendee::mainhall {
+
+namespace {
+
+// The panel's centre against the menu placeholder's centre, in plain pixels.
+constexpr int MENU_ABOVE = 30;
+constexpr int MENU_RIGHT = 310;
+constexpr QSize GREETING_BUTTON = platform::ui::scaled(QSize(100, 30));
+
+} // namespace
+
+MainHallFullyCustomizedModule::MainHallFullyCustomizedModule(QWidget* parent) : BaseModule(parent)
+{
+    setObjectName(QStringLiteral("MainHallFullyCustomizedModule"));
+}
+
+MainHallFullyCustomizedModule::~MainHallFullyCustomizedModule() = default;
+
+void MainHallFullyCustomizedModule::createChildren()
+{
+    _hallLoader = new infra::SmartMovieClipLoader(this);
+    _hallLoader->setObjectName(QStringLiteral("hallLoader"));
+    // Stands where the jumbotron plays; the location media fills it.
+    _jumbotronPlayer = new QWidget(this);
+    _jumbotronPlayer->setObjectName(QStringLiteral("jumbotronPlayer"));
+    _mobileMenuPH = new QWidget(this);
+    _mobileMenuPH->setObjectName(QStringLiteral("mobileMenuPH"));
+    _mobileMenuPH->hide();
+    // Never filled: the location's sponsors show in the frame's strip.
+    _sponsorsWrapper = new QWidget(this);
+    _sponsorsWrapper->setObjectName(QStringLiteral("sponsorsWrapper"));
+    _sponsorsWrapper->hide();
+    _greetingButton = new ButtonAttendee(this);
+    _greetingButton->setObjectName(QStringLiteral("greetingButton"));
+    _greetingButton->resize(GREETING_BUTTON);
+    _greetingButton->hide();
+    _greetingButton->addEventListener(QString::fromLatin1(platform::ui::Button::CLICK), this,
+                                      [this](platform::ui::Event&) { playGreetingClicked(); });
+    init(MainHallNotificationNames::START_UP, MainHallNotificationNames::UNREGISTER,
+         platform::mvc::CommandClass::of<MainHallFullyCustomizedAttendeeCommand>(), this,
+         MainHallNotificationNames::REGISTER_MEDIATORS);
+    _jumbotronPlayer->setGeometry(JUMBO_X, JUMBO_Y, JUMBO_WIDTH, JUMBO_HEIGHT);
+    place();
+}
+
+void MainHallFullyCustomizedModule::resizeEvent(QResizeEvent* event)
+{
+    place();
+    BaseModule::resizeEvent(event);
+}
+
+void MainHallFullyCustomizedModule::place()
+{
+    if (!_hallLoader)
+        return;
+    _hallLoader->setGeometry(rect());
+    // The menu and the greeting button stay in the part the holder shows.
+    QSize shown = size();
+    if (const QWidget* holder = parentWidget())
+        shown = shown.boundedTo(holder->size());
+    _mobileMenuPH->setGeometry(QRect(QPoint(), shown));
+    _greetingButton->move(shown.width() - _greetingButton->width() - platform::ui::scaled(10), platform::ui::scaled(10));
+}
+
+void MainHallFullyCustomizedModule::setButtons(const QList<std::shared_ptr<const LocationButtonData>>& buttons)
+{
+    auto* panel = new MobileLocationDataPanel(_mobileMenuPH);
+    panel->setObjectName(QStringLiteral("locationDataPanel"));
+    panel->setDataProvider(buttons);
+    panel->resize(panel->sizeHint());
+    const QPoint centre = _mobileMenuPH->rect().center();
+    panel->move(centre.x() + MENU_RIGHT - panel->width() / 2, centre.y() - MENU_ABOVE - panel->height() / 2);
+    panel->addEventListener(LocationClickedEvent::LOCATION_CLICKED, this, [this](platform::ui::Event& event) {
+        if (auto* clicked = dynamic_cast<LocationClickedEvent*>(&event)) {
+            // Raised again on the module, where the mediator listens.
+            event.stopPropagation();
+            auto again = clicked->clone();
+            dispatchEvent(*again);
+        }
+    });
+    panel->show();
+    _mobileMenuPH->show();
+}
+
+void MainHallFullyCustomizedModule::loadTheme()
+{
+    XMLTemplateLoader::setNewLocationType(flashproxy::LocationTypeConstants::MAIN_HALL);
+    _hallLoader->setSource(themeUrl);
+}
+
+void MainHallFullyCustomizedModule::setGreetingVisible(bool visible)
+{
+    _greetingVisible = visible;
+    _greetingButton->setLabel(greetingBtnLabel);
+    _greetingButton->setVisible(visible);
+}
+
+void MainHallFullyCustomizedModule::playGreetingClicked()
+{
+    platform::ui::Event play(PLAY);
+    dispatchEvent(play);
+}
+
+} // namespace vx::attendee::mainhall

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "attendee/infra/view/BaseModule.h"
+#include "attendee/mainhall/view/MainHallModuleI.h"
+
+#include <QList>
+#include <memory>
+
+namespace vx::infra {
+class SmartMovieClipLoader;
+}
+namespace vx::platform::ui {
+class Button;
+}
+
+namespace vx::attendee::mainhall {
+
+struct LocationButtonData;
+
+// The tablet main hall of a fully customised design: the hall's theme, a
+// panel of its links and the jumbotron at a fixed place.
+class MainHallFullyCustomizedModule : public BaseModule, public MainHallModuleI {
+    Q_OBJECT
+public:
+    // The jumbotron's place, in plain pixels.
+    static constexpr int JUMBO_X = 517;
+    static constexpr int JUMBO_Y = 131;
+    static constexpr int JUMBO_WIDTH = 235;
+    static constexpr int JUMBO_HEIGHT = 132;
+    // The greeting's play request, as the player controls name it.
+    static inline const QString PLAY = QStringLiteral("play_com.kestrova.attendee.infra.view.components.player.events");
+
+    struct ButtonEntry {
+        QString id;
+        QString label;
+    };
+
+    explicit MainHallFullyCustomizedModule(QWidget* parent = nullptr);
+    ~MainHallFullyCustomizedModule() override;
+
+    QWidget* jumbotron() const override { return _jumbotronPlayer; }
+
+    void setButtons(const QList<std::shared_ptr<const LocationButtonData>>& buttons);
+    void loadTheme();
+    void setGreetingVisible(bool visible);
+    bool greetingVisible() const { return _greetingVisible; }
+    void playGreetingClicked();
+
+    QString themeUrl;
+    QList<ButtonEntry> buttonsArray;
+    QString greetingBtnLabel;
+
+    infra::SmartMovieClipLoader* hallLoader() const { return _hallLoader; }
+    QWidget* jumbotronPlayer() const { return _jumbotronPlayer; }
+    QWidget* mobileMenuPH() const { return _mobileMenuPH; }
+    QWidget* sponsorsWrapper() const { return _sponsorsWrapper; }
+    platform::ui::Button* greetingButton() const { return _greetingButton; }
+
+protected:
+    void createChildren() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void place();
+
+    infra::SmartMovieClipLoader* _hallLoader = nullptr;
+    QWidget* _jumbotronPlayer = nullptr;
+    QWidget* _mobileMenuPH = nullptr;
+    QWidget* _sponsorsWrapper = nullptr;
+    platform::ui::Button* _greetingButton = nullptr;
+    bool _greetingVisible = false;
+};
+
+} // namespace vx::attendee::mainhall

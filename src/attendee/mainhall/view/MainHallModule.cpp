@@ -1,0 +1,71 @@
+#include "attendee/mainhall/view/MainHallModule.h"
+
+#include "attendee/infra/view/components/MediaWallComponent.h"
+#include "attendee/mainhall/MainHallNotificationNames.h"
+#include "attendee/mainhall/control/MainHallAttendeeCommand.h"
+#include "common/infra/view/components/BackgroundSwfLoader.h"
+#include "common/infra/view/components/SmartMovieClipLoader.h"
+
+namespace vx::attendee::mainhall {
+
+using platform::ui::State;
+
+MainHallModule::MainHallModule(QWidget* parent) : BaseModule(parent)
+{
+    setObjectName(QStringLiteral("MainHallModule"));
+}
+
+MainHallModule::~MainHallModule() = default;
+
+QWidget* MainHallModule::jumbotron() const
+{
+    return currentState() == MAIN_HALL ? _jumbotronPlayer : nullptr;
+}
+
+void MainHallModule::createChildren()
+{
+    _backgroundLoader = new infra::BackgroundSwfLoader(this);
+    _backgroundLoader->setObjectName(QStringLiteral("backgroundLoader"));
+    _hallLoader = new infra::SmartMovieClipLoader(this);
+    _hallLoader->setObjectName(QStringLiteral("hallLoader"));
+    // Stands where the template wants the jumbotron; the location media
+    // fills it with the hall's player.
+    _jumbotronPlayer = new QWidget(this);
+    _jumbotronPlayer->setObjectName(QStringLiteral("jumbotronPlayer"));
+    _mediaWall = new MediaWallComponent(this);
+    _mediaWall->setObjectName(QStringLiteral("mediaWall"));
+    _mobileMenuPH = new QWidget(this);
+    _mobileMenuPH->setObjectName(QStringLiteral("mobileMenuPH"));
+    // Never filled: the location's sponsors show in the frame's strip.
+    _sponsorsWrapper = new QWidget(this);
+    _sponsorsWrapper->setObjectName(QStringLiteral("sponsorsWrapper"));
+
+    addState(State(MEDIA_WALL)
+                 .set(_hallLoader, "visible", false)
+                 .set(_jumbotronPlayer, "visible", false)
+                 .set(_mobileMenuPH, "visible", false));
+    addState(State(MAIN_HALL).set(_mediaWall, "visible", false));
+    setCurrentState(MEDIA_WALL);
+    place();
+    init(MainHallNotificationNames::START_UP, MainHallNotificationNames::UNREGISTER,
+         platform::mvc::CommandClass::of<MainHallAttendeeCommand>(), this);
+}
+
+void MainHallModule::resizeEvent(QResizeEvent* event)
+{
+    place();
+    BaseModule::resizeEvent(event);
+}
+
+void MainHallModule::place()
+{
+    if (!_backgroundLoader)
+        return;
+    const QRect all(QPoint(), size());
+    _backgroundLoader->setGeometry(all);
+    _hallLoader->setGeometry(all);
+    _mediaWall->setGeometry(all);
+    _mobileMenuPH->setGeometry(all);
+}
+
+} // namespace vx::attendee::mainhall

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "attendee/infra/view/BaseModule.h"
+#include "attendee/mainhall/view/MainHallModuleI.h"
+
+namespace vx::infra {
+class BackgroundSwfLoader;
+class SmartMovieClipLoader;
+} // namespace vx::infra
+
+namespace vx::attendee {
+class MediaWallComponent;
+}
+
+namespace vx::attendee::mainhall {
+
+// The tablet main hall: a media wall of tiles over the background (the state
+// it is made in), or a template picture with its link panel and jumbotron.
+class MainHallModule : public BaseModule, public MainHallModuleI {
+    Q_OBJECT
+public:
+    static inline const QString MEDIA_WALL = QStringLiteral("mediaWall");
+    static inline const QString MAIN_HALL = QStringLiteral("mainHall");
+
+    explicit MainHallModule(QWidget* parent = nullptr);
+    ~MainHallModule() override;
+
+    QWidget* jumbotron() const override;
+
+    infra::BackgroundSwfLoader* backgroundLoader() const { return _backgroundLoader; }
+    infra::SmartMovieClipLoader* hallLoader() const { return _hallLoader; }
+    QWidget* jumbotronPlayer() const { return _jumbotronPlayer; }
+    MediaWallComponent* mediaWall() const { return _mediaWall; }
+    QWidget* mobileMenuPH() const { return _mobileMenuPH; }
+    QWidget* sponsorsWrapper() const { return _sponsorsWrapper; }
+
+protected:
+    void createChildren() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void place();
+
+    infra::BackgroundSwfLoader* _backgroundLoader = nullptr;
+    infra::SmartMovieClipLoader* _hallLoader = nullptr;
+    QWidget* _jumbotronPlayer = nullptr;
+    MediaWallComponent* _mediaWall = nullptr;
+    QWidget* _mobileMenuPH = nullptr;
+    QWidget* _sponsorsWrapper = nullptr;
+};
+
+} // namespace vx::attendee::mainhall

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "attendee/mainhall/view/mediators/MainHallMediatorA.h"
+#include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
+
+#include <QPointer>
+#include <memory>
+
+namespace vx::attendee::mainhall {
+
+class MainHallAdapterI;
+class MainHallModule;
+
+// The tablet main hall over a template picture or as a media wall: asks for
+// the hall, builds it by its design, announces the arrival and turns link
+// presses into navigation, browser and file actions.
+class MainHallMediator : public MainHallMediatorA, public flashproxy::location::GoToMainHallHandlerInterface {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.mainhall.view.mediators.MainHallMediator")
+public:
+    // The template id of a fully customised background.
+    static constexpr double FULLY_CUSTOMIZED_TEMPLATE = 2100;
+
+    MainHallMediator(infra::EntityPK pk, MainHallModule* module, QWidget* container = nullptr, bool isPopup = false);
+    ~MainHallMediator() override;
+
+    static std::shared_ptr<MainHallMediator> createUsingComponent(const infra::EntityPK& pk, MainHallModule* module,
+                                                                  QWidget* container = nullptr, bool isPopup = false);
+
+    MainHallModule* mainHallModule() const;
+    MainHallAdapterI* adapter() const { return _adapter.get(); }
+    bool isMediaWall() const { return _isMediaWall; }
+    bool isComplete() const { return _isComplete; }
+
+    void goToMainHallHandleReturn(const std::shared_ptr<flashproxy::location::MainHallInitDataFDTO>& result) override;
+    void goToMainHallHandleAccessNotAllowedException(
+        const std::shared_ptr<flashproxy::AccessNotAllowedException>& exception) override;
+
+protected:
+    void init(platform::ui::Event* event = nullptr) override;
+
+private:
+    void buildMediaWall();
+    void loadTemplate();
+    void templateComplete();
+    void backgroundComplete();
+    void finish(platform::ui::EventDispatcher& pressSource);
+    void locationError();
+
+    std::unique_ptr<MainHallAdapterI> _adapter;
+    Buttons _buttons;
+    bool _isMediaWall = false;
+    bool _isFullyCustomizedBackground = false;
+    bool _isComplete = false;
+    bool _asked = false;
+};
+
+} // namespace vx::attendee::mainhall

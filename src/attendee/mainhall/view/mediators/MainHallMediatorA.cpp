@@ -1,0 +1,112 @@
+#include "attendee/mainhall/view/mediators/MainHallMediatorA.h"
+
+#include "attendee/infra/AttendeeNotificationNames.h"
+#include "attendee/infra/mobileNotificationNames/MobileSponsorsNotificationNames.h"
+#include "attendee/mainhall/view/events/LocationButtonData.h"
+#include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/model/ChangeLocationPayload.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/model/interfaces/CachedGetFileMethodProxyI.h"
+#include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
+#include "common/infra/model/proxies/RemoteHandler.h"
+#include "platform/mvc/Facade.h"
+#include "platform/runtime/RunningDevice.h"
+#include "proxy/flashproxy/features/files/pub/FileRecords.h"
+#include "proxy/flashproxy/features/files/pub/FileServiceInterface.h"
+#include "proxy/flashproxy/features/location/pub/LocationRecords.h"
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
+
+namespace vx::attendee::mainhall {
+
+using flashproxy::LinkTypeConstants;
+using Names = AttendeeNotificationNames;
+
+MainHallMediatorA::Buttons
+MainHallMediatorA::buildButtons(const QList<std::shared_ptr<flashproxy::location::HallLinkFDTO>>& links) const
+{
+    Buttons buttons;
+    for (const auto& hallLink : links) {
+        if (!hallLink)
+            continue;
+        const auto& link = hallLink->link;
+        buttons << std::make_shared<const LocationButtonData>(
+            hallLink->title ? hallLink->title->displayName : QString(), link ? link->locationPK : QString(),
+            link ? link->nodeId : qQNaN(), link ? link->locationType : QString(), link,
+            hallLink->image.isEmpty() ? QString() : addStaticUrl(hallLink->image));
+    }
+    return buttons;
+}
+
+bool MainHallMediatorA::pendingLocation(QString& locationPK, double& nodeId) const
+{
+    const auto main = mainApplicationProxy();
+    const auto pending = main ? main->pendingChangeLocation() : nullptr;
+    if (!pending)
+        return false;
+    locationPK = pending->locationPK;
+    nodeId = pending->nodeId;
+    return true;
+}
+
+void MainHallMediatorA::linkPressed(const LocationButtonData& button)
+{
+    const auto& link = button.link;
+    if (!link)
+        return;
+    if (link->linkType == LinkTypeConstants::EXTERNAL) {
+        sendNotification(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, link->fullUrl);
+    } else if (link->linkType == LinkTypeConstants::LOCATION) {
+        sendNotification(Names::CHANGE_LOCATION, std::make_shared<infra::ChangeLocationPayload>(
+                                                     button.locationPK, button.locationType, button.nodeId));
+    } else if (link->linkType == LinkTypeConstants::RESOURCE && link->fileDTO) {
+        const auto service =
+            facade()->retrieveProxyAs<flashproxy::files::FileServiceInterface>(infra::InfraModelProxiesNames::FILES_PROXY);
+        if (!service)
+            return;
+        const auto handler = infra::handlerOf<flashproxy::files::ViewFileHandlerInterface>(this);
+        const double id = link->fileDTO->id;
+        const QString holder = link->fileDTO->holderPK;
+        const auto call = [service, handler, id, holder] { service->viewFile(handler, id, holder); };
+        if (const auto cache = facade()->retrieveProxyAs<infra::CachedGetFileMethodProxyI>(
+                infra::InfraModelProxiesNames::CACHED_GET_FILE_PROXY))
+            cache->cacheMethod(call);
+        else
+            call();
+    }
+}
+
+void MainHallMediatorA::viewFileHandleReturn(const std::shared_ptr<flashproxy::LinkFDTO>& result)
+{
+    // The file opens outside the client, through the one gate for addresses.
+    if (result && !result->fullUrl.isEmpty())
+        sendNotification(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, result->fullUrl);
+}
+
+void MainHallMediatorA::refused(const std::shared_ptr<flashproxy::AccessNotAllowedException>& exception)
+{
+    sendNotification(Names::SHOW_LOCATION_NO_ALLOWED_ALERT, exception);
+    if (platform::runtime::RunningDevice::isPhone())
+        sendNotification(Names::PHONE_HIDE_BACKGROUND_SHADOW);
+    else
+        sendNotification(Names::LOCATION_ERROR);
+}
+
+void MainHallMediatorA::sendShowSponsors()
+{
+    const auto& details = _initData ? _initData->locationDetails : nullptr;
+    const auto& design = details ? details->locationDesign : nullptr;
+    if (design && !design->sponsors.isEmpty())
+        sendNotification(MobileSponsorsNotificationNames::SHOW_SPONSORS, design->sponsors);
+}
+
+bool MainHallMediatorA::hasGreeting() const
+{
+    const auto& details = _initData ? _initData->locationDetails : nullptr;
+    const auto& design = details ? details->locationDesign : nullptr;
+    return design && design->locationGreeting
+           && design->locationGreeting->type != flashproxy::MediaTypeConstants::VIRTUAL_HOST;
+}
+
+} // namespace vx::attendee::mainhall

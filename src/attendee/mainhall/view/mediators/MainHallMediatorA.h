@@ -1,0 +1,54 @@
+#pragma once
+
+#include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+#include "proxy/flashproxy/features/files/pub/handlers/FileServiceInterfaceHandlers.h"
+
+#include <QList>
+#include <memory>
+
+namespace vx::flashproxy {
+struct AccessNotAllowedException;
+struct LinkFDTO;
+} // namespace vx::flashproxy
+namespace vx::flashproxy::location {
+struct HallLinkFDTO;
+struct MainHallInitDataFDTO;
+} // namespace vx::flashproxy::location
+
+namespace vx::attendee::mainhall {
+
+struct LocationButtonData;
+
+// What both tablet main halls share: the hall's answer, its link buttons
+// and what a pressed link does.
+class MainHallMediatorA : public MainApplicationProxyUsingMediator,
+                          public flashproxy::files::ViewFileHandlerInterface {
+public:
+    using Buttons = QList<std::shared_ptr<const LocationButtonData>>;
+
+    using MainApplicationProxyUsingMediator::MainApplicationProxyUsingMediator;
+
+    const std::shared_ptr<flashproxy::location::MainHallInitDataFDTO>& initData() const { return _initData; }
+
+    void viewFileHandleReturn(const std::shared_ptr<flashproxy::LinkFDTO>& result) override;
+
+protected:
+    void setupPrivileged() override {}
+    void setupUnprivileged() override {}
+
+    // One button per hall link, in the answer's order.
+    Buttons buildButtons(const QList<std::shared_ptr<flashproxy::location::HallLinkFDTO>>& links) const;
+    // The pending location's key and node id go to the go-to call.
+    bool pendingLocation(QString& locationPK, double& nodeId) const;
+    void linkPressed(const LocationButtonData& button);
+    // A hall the attendee may not enter: the alert, and the switch ends
+    // instead of waiting for an arrival that will not come.
+    void refused(const std::shared_ptr<flashproxy::AccessNotAllowedException>& exception);
+    void sendShowSponsors();
+    // The greeting flag of LOCATION_CHANGED: a greeting that is no virtual host.
+    bool hasGreeting() const;
+
+    std::shared_ptr<flashproxy::location::MainHallInitDataFDTO> _initData;
+};
+
+} // namespace vx::attendee::mainhall

@@ -1,0 +1,227 @@
+#include "mobile/phone/attendee/mediators/PhoneMainHallMediator.h"
+
+#include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/AttendeeNotificationNames.h"
+#include "attendee/infra/view/AttendeeInterface.h"
+#include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/model/ChangeLocationPayload.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/model/interfaces/CachedGetFileMethodProxyI.h"
+#include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
+#include "common/infra/model/proxies/RemoteHandler.h"
+#include "common/infra/view/components/SmartModuleLoader.h"
+#include "mobile/infra/MobileAccessLayer.h"
+#include "mobile/phone/attendee/views/PhoneMainhallView.h"
+#include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
+#include "platform/runtime/BusyIndicator.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "proxy/flashproxy/features/files/pub/FileRecords.h"
+#include "proxy/flashproxy/features/files/pub/FileServiceInterface.h"
+#include "proxy/flashproxy/features/location/pub/LocationRecords.h"
+#include "proxy/flashproxy/features/location/pub/LocationServiceInterface.h"
+#include "proxy/flashproxy/features/venuestructure/pub/VenueStructureRecords.h"
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+
+namespace vx::mobile {
+
+using flashproxy::LinkTypeConstants;
+using flashproxy::LocationTypeConstants;
+using platform::mvc::Notification;
+using Names = attendee::AttendeeNotificationNames;
+
+PhoneMainHallMediator::PhoneMainHallMediator(infra::EntityPK pk, PhoneMainhallView* view,
+                                             attendee::AttendeeInterface* frame)
+    : MainApplicationProxyUsingMediator(std::move(pk), attendee::AttendeeMediatorNames::PHONE_MAINHALL_MEDIATOR, view),
+      _frame(frame)
+{
+}
+
+PhoneMainHallMediator::~PhoneMainHallMediator() = default;
+
+std::shared_ptr<PhoneMainHallMediator> PhoneMainHallMediator::createUsingComponent(const infra::EntityPK& pk,
+                                                                                   attendee::AttendeeInterface* frame)
+{
+    auto* view = new PhoneMainhallView(frame ? frame->applicationUI() : nullptr);
+    view->hide();
+    view->initialize();
+    return registered(construct<PhoneMainHallMediator>(pk, view, frame));
+}
+
+PhoneMainhallView* PhoneMainHallMediator::view() const
+{
+    return qobject_cast<PhoneMainhallView*>(MainApplicationProxyUsingMediator::view());
+}
+
+QStringList PhoneMainHallMediator::listNotificationInterests() const
+{
+    return MainApplicationProxyUsingMediator::listNotificationInterests() << Names::LOCATION_CHANGE_PENDING
+                                                                          << Names::LOCATION_CHANGED;
+}
+
+void PhoneMainHallMediator::execute(const Notification& notification)
+{
+    using Self = PhoneMainHallMediator;
+    static const auto table = platform::mvc::NotificationTable<Self>()
+                                  .on(Names::LOCATION_CHANGE_PENDING, &Self::loadUnloadLocation)
+                                  .on(Names::LOCATION_CHANGED, [](Self& self) {
+                                      const auto main = self.mainApplicationProxy();
+                                      if (!main || main->locationType() != LocationTypeConstants::MAIN_HALL)
+                                          self.showScreen(false);
+                                  });
+    table.dispatch(*this, notification);
+}
+
+void PhoneMainHallMediator::onRemove()
+{
+    MainApplicationProxyUsingMediator::onRemove();
+    delete view();
+}
+
+void PhoneMainHallMediator::loadUnloadLocation()
+{
+    const auto main = mainApplicationProxy();
+    const auto pending = main ? main->pendingChangeLocation() : nullptr;
+    if (!pending || pending->locationType != LocationTypeConstants::MAIN_HALL)
+        return;
+    if (const auto service = facade()->retrieveProxyAs<flashproxy::location::LocationServiceInterface>(
+            infra::InfraModelProxiesNames::LOCATION_PROXY))
+        service->goToMainHall(infra::handlerOf<flashproxy::location::GoToMainHallHandlerInterface>(this),
+                              pending->locationPK, pending->nodeId);
+}
+
+bool PhoneMainHallMediator::isRootMainHall() const
+{
+    const auto main = mainApplicationProxy();
+    const auto pending = main ? main->pendingChangeLocation() : nullptr;
+    const auto root = main ? main->treeRootLocation() : nullptr;
+    return pending && root && pending->locationPK == root->entryPK;
+}
+
+PhoneMainHallMediator::Links PhoneMainHallMediator::filterSupportedLocationsForPhone(const Links& links)
+{
+    static const QStringList followed{LocationTypeConstants::MAIN_HALL, LocationTypeConstants::CONFERENCE_HALL,
+                                      LocationTypeConstants::LIVE_WEBCAST, LocationTypeConstants::ON_DEMAND_WEBCAST,
+                                      LocationTypeConstants::RESOURCE_CENTER};
+    Links kept;
+    for (const auto& hallLink : links) {
+        const auto& link = hallLink ? hallLink->link : nullptr;
+        if (!link || kept.contains(hallLink))
+            continue;
+        if (followed.contains(link->locationType) || (link->locationType.isEmpty() && link->fileDTO))
+            kept << hallLink;
+    }
+    return kept;
+}
+
+void PhoneMainHallMediator::showScreen(bool shown)
+{
+    PhoneMainhallView* screen = view();
+    if (!screen)
+        return;
+    if (shown) {
+        // Over the frame's location area, where the location's screen goes.
+        QWidget* host = screen->parentWidget();
+        QWidget* area = _frame ? _frame->locationLoader() : nullptr;
+        QRect place = host ? host->rect() : screen->geometry();
+        if (area && area->parentWidget() && host)
+            place = QRect(area->parentWidget()->mapTo(host, area->geometry().topLeft()), area->size());
+        if (!place.isEmpty())
+            screen->setGeometry(place);
+        screen->raise();
+    }
+    QSizePolicy policy = screen->sizePolicy();
+    policy.setRetainSizeWhenHidden(false);
+    screen->setSizePolicy(policy);
+    screen->setVisible(shown);
+}
+
+void PhoneMainHallMediator::goToMainHallHandleReturn(
+    const std::shared_ptr<flashproxy::location::MainHallInitDataFDTO>& result)
+{
+    PhoneMainhallView* screen = view();
+    if (!screen || !result)
+        return;
+    showScreen(true);
+    const bool root = isRootMainHall();
+    const LaunchKeysPtr& keys = MobileAccessLayer::manager().invokationParams();
+    const auto& details = result->locationDetails;
+    screen->title()->setText(root && keys ? keys->value(QStringLiteral("eventName"))
+                                          : (details && details->name ? details->name->displayName : QString()));
+    screen->setLinks(filterSupportedLocationsForPhone(result->hallLinks));
+    const QString image = keys ? keys->value(QStringLiteral("eventImage")) : QString();
+    if (root && !image.isEmpty()) {
+        screen->eventImage()->setSource(image);
+        screen->eventImage()->show();
+        screen->setTitleTopPadding(0);
+    } else {
+        screen->eventImage()->hide();
+        screen->setTitleTopPadding(PhoneHallStyle::standard().titleTopPadding);
+    }
+    platform::runtime::BusyIndicator::instance().removeBusyCursor(true);
+    sendNotification(Names::HIDE_MENU);
+    sendNotification(Names::LOCATION_CHANGED);
+    sendNotification(Names::PHONE_HIDE_BACKGROUND_SHADOW);
+    initDone();
+}
+
+void PhoneMainHallMediator::goToMainHallHandleAccessNotAllowedException(
+    const std::shared_ptr<flashproxy::AccessNotAllowedException>& exception)
+{
+    // The alert, and the shade of the switch goes: nothing else will end it.
+    sendNotification(Names::SHOW_LOCATION_NO_ALLOWED_ALERT, exception);
+    sendNotification(Names::PHONE_HIDE_BACKGROUND_SHADOW);
+}
+
+void PhoneMainHallMediator::setupPrivileged()
+{
+    view()->addEventListener(MainHallItemRenderer::CHANGE_LOCATION_CLICK_EVENT, weak_from_this(),
+                             guarded([this](platform::ui::Event& event) {
+                                 for (QObject* o = event.target(); o; o = o->parent()) {
+                                     if (auto* row = qobject_cast<MainHallItemRenderer*>(o)) {
+                                         locationClickedHandler(row->data());
+                                         return;
+                                     }
+                                 }
+                             }));
+}
+
+void PhoneMainHallMediator::locationClickedHandler(const std::shared_ptr<flashproxy::location::HallLinkFDTO>& hallLink)
+{
+    const auto& link = hallLink ? hallLink->link : nullptr;
+    if (!link)
+        return;
+    if (link->linkType == LinkTypeConstants::EXTERNAL) {
+        sendNotification(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, link->fullUrl);
+    } else if (link->linkType == LinkTypeConstants::LOCATION) {
+        auto change = std::make_shared<infra::ChangeLocationPayload>(link->locationPK, link->locationType, link->nodeId);
+        change->activityId = -1;
+        sendNotification(Names::CHANGE_LOCATION, change);
+        sendNotification(Names::PHONE_SHOW_BACKGROUND_SHADOW);
+    } else if (link->linkType == LinkTypeConstants::RESOURCE && link->fileDTO) {
+        const auto service = facade()->retrieveProxyAs<flashproxy::files::FileServiceInterface>(
+            infra::InfraModelProxiesNames::FILES_PROXY);
+        if (!service)
+            return;
+        const auto handler = infra::handlerOf<flashproxy::files::ViewFileHandlerInterface>(this);
+        const double id = link->fileDTO->id;
+        const QString holder = link->fileDTO->holderPK;
+        const auto call = [service, handler, id, holder] { service->viewFile(handler, id, holder); };
+        if (const auto cache = facade()->retrieveProxyAs<infra::CachedGetFileMethodProxyI>(
+                infra::InfraModelProxiesNames::CACHED_GET_FILE_PROXY))
+            cache->cacheMethod(call);
+        else
+            call();
+    }
+}
+
+void PhoneMainHallMediator::viewFileHandleReturn(const std::shared_ptr<flashproxy::LinkFDTO>& result)
+{
+    // The file opens outside the client, through the one gate for addresses.
+    if (result && !result->fullUrl.isEmpty())
+        sendNotification(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, result->fullUrl);
+}
+
+} // namespace vx::mobile

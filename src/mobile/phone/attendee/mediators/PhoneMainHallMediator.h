@@ -1,0 +1,64 @@
+#pragma once
+
+#include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+#include "proxy/flashproxy/features/files/pub/handlers/FileServiceInterfaceHandlers.h"
+#include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
+
+#include <QList>
+#include <QPointer>
+
+namespace vx::attendee {
+class AttendeeInterface;
+}
+namespace vx::flashproxy::location {
+struct HallLinkFDTO;
+}
+
+namespace vx::mobile {
+
+class PhoneMainhallView;
+
+// The phone's main hall screen, resident for the whole run: when a main hall
+// is pending it asks for the hall, lists the links a phone can follow, shows
+// itself and reports the location changed; another location hides it.
+class PhoneMainHallMediator : public attendee::MainApplicationProxyUsingMediator,
+                              public flashproxy::location::GoToMainHallHandlerInterface,
+                              public flashproxy::files::ViewFileHandlerInterface {
+    VX_QUALIFIED_CLASS("com.kestrova.mobile.phone.attendee.mediators.PhoneMainHallMediator")
+public:
+    using Links = QList<std::shared_ptr<flashproxy::location::HallLinkFDTO>>;
+
+    PhoneMainHallMediator(infra::EntityPK pk, PhoneMainhallView* view, attendee::AttendeeInterface* frame);
+    ~PhoneMainHallMediator() override;
+
+    // Makes the screen over the frame's location area and registers the mediator.
+    static std::shared_ptr<PhoneMainHallMediator> createUsingComponent(const infra::EntityPK& pk,
+                                                                       attendee::AttendeeInterface* frame);
+
+    PhoneMainhallView* view() const;
+    static Links filterSupportedLocationsForPhone(const Links& links);
+    bool isRootMainHall() const;
+
+    QStringList listNotificationInterests() const override;
+    void execute(const platform::mvc::Notification& notification) override;
+    void onRemove() override;
+
+    void goToMainHallHandleReturn(const std::shared_ptr<flashproxy::location::MainHallInitDataFDTO>& result) override;
+    void goToMainHallHandleAccessNotAllowedException(
+        const std::shared_ptr<flashproxy::AccessNotAllowedException>& exception) override;
+    void viewFileHandleReturn(const std::shared_ptr<flashproxy::LinkFDTO>& result) override;
+
+protected:
+    void init(platform::ui::Event* = nullptr) override {}
+    void setupPrivileged() override;
+    void setupUnprivileged() override { setupPrivileged(); }
+
+private:
+    void loadUnloadLocation();
+    void showScreen(bool shown);
+    void locationClickedHandler(const std::shared_ptr<flashproxy::location::HallLinkFDTO>& link);
+
+    attendee::AttendeeInterface* _frame = nullptr;
+};
+
+} // namespace vx::mobile
