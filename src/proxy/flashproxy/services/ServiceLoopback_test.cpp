@@ -6,24 +6,32 @@
 
 #include "loopback/AgendaServiceRecorder.h"
 #include "loopback/AttentionTrackingServiceRecorder.h"
+#include "loopback/BoothAdvancedFeaturesServiceRecorder.h"
 #include "loopback/BoothServiceRecorder.h"
 #include "loopback/BroadcastServiceRecorder.h"
 #include "loopback/ChatServiceRecorder.h"
 #include "loopback/EventServiceRecorder.h"
 #include "loopback/FileServiceRecorder.h"
 #include "loopback/ForumServiceRecorder.h"
+#include "loopback/JobServiceRecorder.h"
 #include "loopback/LectureServiceRecorder.h"
+#include "loopback/LinkedInServiceRecorder.h"
 #include "loopback/LocationServiceRecorder.h"
 #include "loopback/LuckyDrawServiceRecorder.h"
 #include "loopback/OfficeServiceRecorder.h"
+#include "loopback/PartnerServiceRecorder.h"
 #include "loopback/PollServiceRecorder.h"
+#include "loopback/ProductServiceRecorder.h"
 #include "loopback/QuestionsServiceRecorder.h"
 #include "loopback/SlideshowServiceRecorder.h"
 #include "loopback/StudentServiceRecorder.h"
 #include "loopback/SubscriptionServiceRecorder.h"
+#include "loopback/TwitterServiceRecorder.h"
+#include "loopback/VideoServiceRecorder.h"
 #include "loopback/WebLinksServiceRecorder.h"
 #include "loopback/WebcastImageServiceRecorder.h"
 #include "loopback/WebcastSummaryServiceRecorder.h"
+#include "loopback/YammerServiceRecorder.h"
 
 #include "common/infra/model/InfraModelNotificationNames.h"
 #include "common/infra/model/proxies/MessagesQueueProxy.h"
@@ -31,6 +39,7 @@
 #include "platform/amf/CanonicalText.h"
 #include "platform/amf/Convert.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
+#include "proxy/flashproxy/features/twitter/pub/TwitterRecords.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
 
 namespace vx::flashproxy::test {
@@ -406,6 +415,83 @@ TEST_F(ServiceLoopbackTest, BoothChatAndForum)
           [](auto& s, auto h) { s.postMessage(h, QStringLiteral("F1"), 0, QStringLiteral("Hi"), QStringLiteral("Text")); },
           {text("F1"), number(0), text("Hi"), text("Text")}, one<forum::ForumMessageFDTO>()}},
         operationsOfForumService(), pushedTypesOfForumService());
+}
+
+// The booth's content: its advanced features and the product, partner, job and video entries,
+// whose item operations take the id first and the holder key last.
+TEST_F(ServiceLoopbackTest, BoothContent)
+{
+    exercise<BoothAdvancedFeaturesServiceRecorder>(
+        {{"getBoothAdvancedFeatures", [](auto& s, auto h) { s.getBoothAdvancedFeatures(h); }, {},
+          one<boothadvancedfeatures::BoothAdvancedFeaturesFDTO>()},
+         {"enterGiveaway", [](auto& s, auto h) { s.enterGiveaway(h); }, {}, amf::Value()},
+         {"signupForNewsletter", [](auto& s, auto h) { s.signupForNewsletter(h); }, {}, amf::Value()}},
+        operationsOfBoothAdvancedFeaturesService(), pushedTypesOfBoothAdvancedFeaturesService());
+    using product::ProductFDTO;
+    exercise<ProductServiceRecorder>(
+        {{"getProducts", [](auto& s, auto h) { s.getProducts(h); }, {}, two<ProductFDTO>()},
+         {"viewProduct", [](auto& s, auto h) { s.viewProduct(h, 21, QStringLiteral("BOOTH(1,6,601)")); },
+          {number(21), text("BOOTH(1,6,601)")}, one<ProductFDTO>()},
+         {"sendRFP", [](auto& s, auto h) { s.sendRFP(h, 21, QStringLiteral("Price?"), QStringLiteral("B1")); },
+          {number(21), text("Price?"), text("B1")}, amf::Value()},
+         {"rateProduct", [](auto& s, auto h) { s.rateProduct(h, 21, 5, QStringLiteral("B1")); },
+          {number(21), amf::Value(qint32(5)), text("B1")}, one<ProductFDTO>()}},
+        operationsOfProductService(), pushedTypesOfProductService());
+    using partner::PartnerFDTO;
+    exercise<PartnerServiceRecorder>(
+        {{"getPartners", [](auto& s, auto h) { s.getPartners(h); }, {}, two<PartnerFDTO>()},
+         {"viewPartner", [](auto& s, auto h) { s.viewPartner(h, 22, QStringLiteral("B1")); },
+          {number(22), text("B1")}, one<PartnerFDTO>()}},
+        operationsOfPartnerService(), pushedTypesOfPartnerService());
+    using job::JobFDTO;
+    exercise<JobServiceRecorder>(
+        {{"getJobs", [](auto& s, auto h) { s.getJobs(h); }, {}, two<job::JobCategoryFDTO>()},
+         {"sendJobToBriefcase", [](auto& s, auto h) { s.sendJobToBriefcase(h, 23, QStringLiteral("B1")); },
+          {number(23), text("B1")}, one<JobFDTO>()},
+         // No qualification ticked still sends a list.
+         {"leaveApplication", [](auto& s, auto h) { s.leaveApplication(h, 23, {}, QStringLiteral("B1")); },
+          {number(23), amf::toValue(QList<double>{}), text("B1")}, one<JobFDTO>()},
+         {"leaveApplication", [](auto& s, auto h) { s.leaveApplication(h, 23, {2, 4}, QStringLiteral("B1")); },
+          {number(23), amf::toValue(QList<double>{2, 4}), text("B1")}, one<JobFDTO>()}},
+        operationsOfJobService(), pushedTypesOfJobService());
+    using video::VideoFDTO;
+    exercise<VideoServiceRecorder>(
+        {{"getVideos", [](auto& s, auto h) { s.getVideos(h); }, {}, two<video::VideoCategoryFDTO>()},
+         {"rateVideo", [](auto& s, auto h) { s.rateVideo(h, 24, 3, QStringLiteral("B1")); },
+          {number(24), amf::Value(qint32(3)), text("B1")}, one<VideoFDTO>()},
+         {"viewVideo", [](auto& s, auto h) { s.viewVideo(h, 24, QStringLiteral("B1")); }, {number(24), text("B1")},
+          text("http://127.0.0.1/video/24.mp4")}},
+        operationsOfVideoService(), pushedTypesOfVideoService());
+}
+
+// The social feeds: authorisation addresses, posting, signing out, and the pushed connection
+// statuses and addresses.
+TEST_F(ServiceLoopbackTest, SocialFeeds)
+{
+    using namespace twitter;
+    const auto token = filled<TwitterTokenFDTO>();
+    exercise<TwitterServiceRecorder>(
+        {{"getTwitterAuthorizationUrl", [](auto& s, auto h) { s.getTwitterAuthorizationUrl(h); }, {},
+          text("https://127.0.0.1/authorize?t=1")},
+         {"getTwitterAuthorizationUrlAsync", [](auto& s, auto h) { s.getTwitterAuthorizationUrlAsync(h); }, {},
+          amf::Value()},
+         {"postTwit", [token](auto& s, auto h) { s.postTwit(h, token, QStringLiteral("Hello")); },
+          {amf::Value(amf::RecordPtr(token)), text("Hello")}, amf::Value()}},
+        operationsOfTwitterService(), pushedTypesOfTwitterService());
+    exercise<YammerServiceRecorder>(
+        {{"getYammerAuthorizationUrl", [](auto& s, auto h) { s.getYammerAuthorizationUrl(h); }, {},
+          text("https://127.0.0.1/yammer")},
+         {"postYammer",
+          [](auto& s, auto h) { s.postYammer(h, QStringLiteral("tok"), QStringLiteral("Hi"), QStringLiteral("")); },
+          {text("tok"), text("Hi"), text("")}, text("m7")},
+         {"getYammerAuthorizationUrlAsync", [](auto& s, auto h) { s.getYammerAuthorizationUrlAsync(h); }, {},
+          amf::Value()}},
+        operationsOfYammerService(), pushedTypesOfYammerService());
+    exercise<LinkedInServiceRecorder>(
+        {{"getLinkedInAuthorizationUrl", [](auto& s, auto h) { s.getLinkedInAuthorizationUrl(h); }, {},
+          text("https://127.0.0.1/linkedin")},
+         {"linkedInLogout", [](auto& s, auto h) { s.linkedInLogout(h); }, {}, amf::Value()}},
+        operationsOfLinkedInService(), pushedTypesOfLinkedInService());
 }
 
 // A cached operation: the store keeps no entry valid, so each call's answer comes fresh from the
