@@ -9,6 +9,7 @@
 #include "loopback/BoothAdvancedFeaturesServiceRecorder.h"
 #include "loopback/BoothServiceRecorder.h"
 #include "loopback/BroadcastServiceRecorder.h"
+#include "loopback/ChatRequestServiceRecorder.h"
 #include "loopback/ChatServiceRecorder.h"
 #include "loopback/EventServiceRecorder.h"
 #include "loopback/FileServiceRecorder.h"
@@ -284,13 +285,29 @@ TEST_F(ServiceLoopbackTest, Slideshow)
 {
     exercise<SlideshowServiceRecorder>(
         {{"getSlideshowList", [](auto& s, auto h) { s.getSlideshowList(h, QStringLiteral("W1")); }, {text("W1")},
-          two<slideshow::SlideshowFDTO>()}},
+          two<slideshow::SlideshowFDTO>()},
+         {"getSlideshowListForRuntime", [](auto& s, auto h) { s.getSlideshowListForRuntime(h); }, {},
+          two<slideshow::SlideshowFDTO>()},
+         {"getSlideshow", [id = filled<slideshow::SlideshowIdFDTO>()](auto& s, auto h) { s.getSlideshow(h, QStringLiteral("W1"), id); },
+          {text("W1"), one<slideshow::SlideshowIdFDTO>()}, one<slideshow::SlideshowFDTO>()}},
         operationsOfSlideshowService(), pushedTypesOfSlideshowService());
 }
 
 TEST_F(ServiceLoopbackTest, Files)
 {
-    exercise<FileServiceRecorder>({{"getFiles", [](auto& s, auto h) { s.getFiles(h); }, {}, two<files::FileFDTO>()}},
+    using files::FileFDTO;
+    exercise<FileServiceRecorder>({{"getFiles", [](auto& s, auto h) { s.getFiles(h); }, {}, two<FileFDTO>()},
+                                   {"getFileCategories", [](auto& s, auto h) { s.getFileCategories(h); }, {},
+                                    two<files::FileCategoryFDTO>()},
+                                   {"viewFile", [](auto& s, auto h) { s.viewFile(h, 41, QStringLiteral("B1")); },
+                                    {number(41), text("B1")}, one<LinkFDTO>()},
+                                   {"rateFile", [](auto& s, auto h) { s.rateFile(h, 41, 2, QStringLiteral("B1")); },
+                                    {number(41), amf::Value(qint32(2)), text("B1")}, one<FileFDTO>()},
+                                   {"sendFileToBriefcase",
+                                    [](auto& s, auto h) { s.sendFileToBriefcase(h, 41, QStringLiteral("B1")); },
+                                    {number(41), text("B1")}, one<FileFDTO>()},
+                                   {"viewVideo", [](auto& s, auto h) { s.viewVideo(h, 41, QStringLiteral("B1")); },
+                                    {number(41), text("B1")}, text("http://127.0.0.1/video/41.mp4")}},
                                   operationsOfFileService(), pushedTypesOfFileService());
 }
 
@@ -311,6 +328,9 @@ TEST_F(ServiceLoopbackTest, WebcastImageAndWebLinks)
         operationsOfWebcastImageService(), pushedTypesOfWebcastImageService());
     exercise<WebLinksServiceRecorder>(
         {{"getRuntimeWebLink", [](auto& s, auto h) { s.getRuntimeWebLink(h, 8); }, {number(8)},
+          one<weblinks::RuntimeWebLinkFDTO>()},
+         {"getWeblinks", [](auto& s, auto h) { s.getWeblinks(h); }, {}, two<weblinks::RuntimeWebLinkFDTO>()},
+         {"viewWeblink", [](auto& s, auto h) { s.viewWeblink(h, 8, QStringLiteral("B1")); }, {number(8), text("B1")},
           one<weblinks::RuntimeWebLinkFDTO>()}},
         operationsOfWebLinksService(), {});
 }
@@ -319,10 +339,18 @@ TEST_F(ServiceLoopbackTest, QuestionsAttentionAndLuckyDraw)
 {
     exercise<QuestionsServiceRecorder>(
         {{"addQuestion", [](auto& s, auto h) { s.addQuestion(h, QStringLiteral("W1"), QStringLiteral("Why?")); },
-          {text("W1"), text("Why?")}, amf::Value()}},
+          {text("W1"), text("Why?")}, amf::Value()},
+         {"getAttendeeViewName", [](auto& s, auto h) { s.getAttendeeViewName(h, QStringLiteral("W1")); },
+          {text("W1")}, text("Answered questions")},
+         {"getAttendeeViewList", [](auto& s, auto h) { s.getAttendeeViewList(h, QStringLiteral("W1"), 50, 50); },
+          {text("W1"), amf::Value(qint32(50)), amf::Value(qint32(50))}, one<questions::AttendeeViewChunkFDTO>()},
+         {"isEnhancedQNA", [](auto& s, auto h) { s.isEnhancedQNA(h, QStringLiteral("W1")); }, {text("W1")},
+          amf::Value(true)},
+         {"getQnaState", [](auto& s, auto h) { s.getQnaState(h); }, {}, text("ENABLED")}},
         operationsOfQuestionsService(), {});
     exercise<AttentionTrackingServiceRecorder>(
-        {{"userReplied", [](auto& s, auto h) { s.userReplied(h, 77); }, {number(77)}, amf::Value()}},
+        {{"userReplied", [](auto& s, auto h) { s.userReplied(h, 77); }, {number(77)}, amf::Value()},
+         {"sendAttentionTracking", [](auto& s, auto h) { s.sendAttentionTracking(h); }, {}, amf::Value()}},
         operationsOfAttentionTrackingService(), {});
     exercise<LuckyDrawServiceRecorder>(
         {{"getDrawByID", [](auto& s, auto h) { s.getDrawByID(h, 5); }, {number(5)}, one<luckydraw::LuckyDrawItemFDTO>()}},
@@ -333,11 +361,21 @@ TEST_F(ServiceLoopbackTest, RatingPodcastAndSubscription)
 {
     exercise<WebcastSummaryServiceRecorder>(
         {{"rateWebcast", [](auto& s, auto h) { s.rateWebcast(h, QStringLiteral("W1"), 4); },
-          {text("W1"), amf::Value(qint32(4))}, one<RatingInfoFDTO>()}},
+          {text("W1"), amf::Value(qint32(4))}, one<RatingInfoFDTO>()},
+         {"getWebcastSummary", [](auto& s, auto h) { s.getWebcastSummary(h, QStringLiteral("W1")); }, {text("W1")},
+          one<webcastsummary::WebcastSummaryFDTO>()},
+         {"getWebcastHallLink", [](auto& s, auto h) { s.getWebcastHallLink(h, QStringLiteral("W1")); },
+          {text("W1")}, one<webcastsummary::WebcastHallLinkFDTO>()}},
         operationsOfWebcastSummaryService(), {});
     exercise<EventServiceRecorder>(
         {{"downloadPodcast", [](auto& s, auto h) { s.downloadPodcast(h, QStringLiteral("W1")); }, {text("W1")},
-          text("/podcast/W1.mp3")}},
+          text("/podcast/W1.mp3")},
+         {"getState", [](auto& s, auto h) { s.getState(h); }, {}, one<event::WebcastStateFDTO>()},
+         {"getWebcastRuntimeState", [](auto& s, auto h) { s.getWebcastRuntimeState(h, QStringLiteral("W1")); },
+          {text("W1")}, one<event::WebcastRuntimeStateFDTO>()},
+         {"getWebcastSchedule", [](auto& s, auto h) { s.getWebcastSchedule(h, QStringLiteral("W1")); },
+          {text("W1")}, one<event::WebcastScheduleFDTO>()},
+         {"getFMSCluster", [](auto& s, auto h) { s.getFMSCluster(h); }, {}, one<fms::FMSClusterFDTO>()}},
         operationsOfEventService(), {});
     using subscription::SubscriptionStatusFDTO;
     exercise<SubscriptionServiceRecorder>(
@@ -385,7 +423,15 @@ TEST_F(ServiceLoopbackTest, Office)
          {"getMessages", [](auto& s, auto h) { s.getMessages(h); }, {}, two<ConversationFDTO>()},
          {"getBriefcaseFiles", [](auto& s, auto h) { s.getBriefcaseFiles(h); }, {}, two<files::FileFDTO>()},
          {"removeContact", [](auto& s, auto h) { s.removeContact(h, QStringLiteral("U1")); }, {text("U1")},
-          text("U1")}},
+          text("U1")},
+         {"getBriefcaseJobs", [](auto& s, auto h) { s.getBriefcaseJobs(h); }, {}, two<job::JobFDTO>()},
+         {"getUnreadMessagesNumber", [](auto& s, auto h) { s.getUnreadMessagesNumber(h); }, {}, amf::Value(qint32(2))},
+         {"viewMessage", [](auto& s, auto h) { s.viewMessage(h, 71); }, {number(71)}, number(71)},
+         {"removeMessage", [](auto& s, auto h) { s.removeMessage(h, 71); }, {number(71)}, number(71)},
+         {"removeFileFromBriefcase", [](auto& s, auto h) { s.removeFileFromBriefcase(h, 61); }, {number(61)},
+          number(61)},
+         {"removeJobFromBriefcase", [](auto& s, auto h) { s.removeJobFromBriefcase(h, 63); }, {number(63)},
+          number(63)}},
         operationsOfOfficeService(), pushedTypesOfOfficeService());
 }
 
@@ -406,14 +452,17 @@ TEST_F(ServiceLoopbackTest, BoothChatAndForum)
          {"getChatURL", [](auto& s, auto h) { s.getChatURL(h, QStringLiteral("CH1")); }, {text("CH1")},
           text("rtmp://127.0.0.1/chat")},
          {"leaveChat", [](auto& s, auto h) { s.leaveChat(h, QStringLiteral("CH1")); }, {text("CH1")},
-          amf::Value(true)}},
+          amf::Value(true)},
+         {"isChatOwner", [](auto& s, auto h) { s.isChatOwner(h, QStringLiteral("CH1")); }, {text("CH1")},
+          amf::Value(false)}},
         operationsOfChatService(), pushedTypesOfChatService());
     exercise<ForumServiceRecorder>(
         {{"getForumMessages", [](auto& s, auto h) { s.getForumMessages(h, QStringLiteral("F1")); }, {text("F1")},
           two<forum::ForumMessageFDTO>()},
          {"postMessage",
           [](auto& s, auto h) { s.postMessage(h, QStringLiteral("F1"), 0, QStringLiteral("Hi"), QStringLiteral("Text")); },
-          {text("F1"), number(0), text("Hi"), text("Text")}, one<forum::ForumMessageFDTO>()}},
+          {text("F1"), number(0), text("Hi"), text("Text")}, one<forum::ForumMessageFDTO>()},
+         {"isOwner", [](auto& s, auto h) { s.isOwner(h, QStringLiteral("F1")); }, {text("F1")}, amf::Value(true)}},
         operationsOfForumService(), pushedTypesOfForumService());
 }
 
@@ -492,6 +541,24 @@ TEST_F(ServiceLoopbackTest, SocialFeeds)
           text("https://127.0.0.1/linkedin")},
          {"linkedInLogout", [](auto& s, auto h) { s.linkedInLogout(h); }, {}, amf::Value()}},
         operationsOfLinkedInService(), pushedTypesOfLinkedInService());
+}
+
+// A booth representative's chat request, accepted, declined or activated by the attendee; the
+// broadcast's current stream, with its declared exception.
+TEST_F(ServiceLoopbackTest, ChatRequestAndCurrentStream)
+{
+    exercise<ChatRequestServiceRecorder>(
+        {{"acceptChatRequest", [](auto& s, auto h) { s.acceptChatRequest(h, QStringLiteral("CR1")); },
+          {text("CR1")}, amf::Value(true)},
+         {"declineChatRequest", [](auto& s, auto h) { s.declineChatRequest(h, QStringLiteral("CR1")); },
+          {text("CR1")}, amf::Value(true)},
+         {"activateChatRequest",
+          [](auto& s, auto h) { s.activateChatRequest(h, QStringLiteral("BOOTH(1,6,601)"), QStringLiteral("U1")); },
+          {text("BOOTH(1,6,601)"), text("U1")}, amf::Value(false)}},
+        operationsOfChatRequestService(), pushedTypesOfChatRequestService());
+    exercise<BroadcastServiceRecorder>(
+        {{"getCurrentStream", [](auto& s, auto h) { s.getCurrentStream(h); }, {}, text("live_345")}},
+        operationsOfBroadcastService(), pushedTypesOfBroadcastService());
 }
 
 // A cached operation: the store keeps no entry valid, so each call's answer comes fresh from the
