@@ -12,6 +12,7 @@
 #include "loopback/LectureServiceRecorder.h"
 #include "loopback/LocationServiceRecorder.h"
 #include "loopback/LuckyDrawServiceRecorder.h"
+#include "loopback/MonitoringToolServiceRecorder.h"
 #include "loopback/OfficeServiceRecorder.h"
 #include "loopback/QuestionsServiceRecorder.h"
 #include "loopback/SlideshowServiceRecorder.h"
@@ -201,8 +202,9 @@ TEST_F(SampleEventTest, FeatureAnswersDecodeIntoTheirClasses)
     auto office = std::make_shared<OfficeServiceRecorder::Stub>();
     auto student = std::make_shared<StudentServiceRecorder::Stub>();
     auto subscription = std::make_shared<SubscriptionServiceRecorder::Stub>();
+    auto monitoring = std::make_shared<MonitoringToolServiceRecorder::Stub>();
     for (const std::shared_ptr<infra::BaseRemoteProxy>& stub : std::initializer_list<std::shared_ptr<infra::BaseRemoteProxy>>{
-             files, slides, poll, draw, agenda, questions, office, student, subscription})
+             files, slides, poll, draw, agenda, questions, office, student, subscription, monitoring})
         facade->registerProxy(stub);
     LoopbackJournal j;
     const auto fileRecorder = std::make_shared<FileServiceRecorder>(&j);
@@ -214,6 +216,7 @@ TEST_F(SampleEventTest, FeatureAnswersDecodeIntoTheirClasses)
     const auto officeRecorder = std::make_shared<OfficeServiceRecorder>(&j);
     const auto studentRecorder = std::make_shared<StudentServiceRecorder>(&j);
     const auto subscriptionRecorder = std::make_shared<SubscriptionServiceRecorder>(&j);
+    const auto monitoringRecorder = std::make_shared<MonitoringToolServiceRecorder>(&j);
     const QString webcast = QStringLiteral("LIVE_WEBCAST(1,5,345)");
     const struct {
         const char* what;
@@ -239,6 +242,8 @@ TEST_F(SampleEventTest, FeatureAnswersDecodeIntoTheirClasses)
         {"getSubscriptionStatus",
          [&] { subscription->getSubscriptionStatus(subscriptionRecorder, QStringLiteral("WEBCAST_NOTSTARTED_348")); },
          "subscription.pub.SubscriptionStatusFDTO"},
+        {"getVisitorsCountPerLocation", [&] { monitoring->getVisitorsCountPerLocation(monitoringRecorder); },
+         "monitoringtool.impl.MonitoringToolDetailsListWrapperFDTO"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
