@@ -1,9 +1,9 @@
 #pragma once
 
-#include "attendee/infra/features/PlaceholderFeatureCommand.h"
+#include "common/helpScreen/control/HelpScreenCommand.h"
 
 namespace vx::attendee {
 
-VX_PLACEHOLDER_FEATURE_COMMAND(HelpScreenCommand, "com.kestrova.common.helpScreen.control.HelpScreenCommand")
+using HelpScreenCommand = common::helpScreen::HelpScreenCommand;
 
 } // namespace vx::attendee

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "attendee/infra/features/PlaceholderFeatureCommand.h"
+#include "attendee/monitoring/control/MonitoringAttendeeCommand.h"
 
 namespace vx::attendee {
 
-VX_PLACEHOLDER_FEATURE_COMMAND_WITH_PROXIES(MonitoringAttendeeCommand, "com.kestrova.attendee.monitoring.control.MonitoringAttendeeCommand")
+using MonitoringAttendeeCommand = monitoring::MonitoringAttendeeCommand;
 
 } // namespace vx::attendee

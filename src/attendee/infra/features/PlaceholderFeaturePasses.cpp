@@ -10,11 +10,9 @@
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "platform/runtime/RunningDevice.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
-#include "attendee/infra/features/MonitoringAttendeeCommand.h"
 #include "attendee/infra/features/PersonalMapCommand.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "platform/mvc/Facade.h"
-#include "proxy/flashproxy/features/monitoringtool/impl/MonitoringToolServiceProxy.h"
 #include "proxy/flashproxy/features/user/impl/UserServiceProxy.h"
 #include "proxy/flashproxy/features/venuestructure/impl/VenueStructureServiceProxy.h"
 
@@ -67,13 +65,6 @@ void ResourceJobCenterAttendeeCommand::registerMediators(QWidget* applicationFra
 void DirectoryAttendeeCommand::registerProxies()
 {
     registerVenueStructure(*facade());
-}
-
-void MonitoringAttendeeCommand::registerProxies()
-{
-    registerVenueStructure(*facade());
-    registerWhenAbsent<flashproxy::monitoringtool::MonitoringToolServiceProxy>(
-        *facade(), InfraModelProxiesNames::MONITORING_SERVICE_PROXY);
 }
 
 void PersonalMapCommand::registerProxies()

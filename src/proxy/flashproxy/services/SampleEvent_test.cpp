@@ -2,6 +2,7 @@
 // its own record, decoded into its classes; named pushes reach their notifications.
 #include "StubTestSupport.h"
 
+#include "loopback/AgendaServiceRecorder.h"
 #include "loopback/BoothServiceRecorder.h"
 #include "loopback/ChatServiceRecorder.h"
 #include "loopback/FileServiceRecorder.h"
@@ -10,6 +11,11 @@
 #include "loopback/SubscriptionServiceRecorder.h"
 #include "loopback/LectureServiceRecorder.h"
 #include "loopback/LocationServiceRecorder.h"
+#include "loopback/LuckyDrawServiceRecorder.h"
+#include "loopback/MonitoringToolServiceRecorder.h"
+#include "loopback/OfficeServiceRecorder.h"
+#include "loopback/QuestionsServiceRecorder.h"
+#include "loopback/SlideshowServiceRecorder.h"
 
 #include "common/infra/model/proxies/MessagesQueueProxy.h"
 #include "proxy/flashproxy/features/broadcast/pub/BroadcastRecords.h"
@@ -17,6 +23,8 @@
 #include "proxy/flashproxy/features/eventsummary/pub/EventSummaryRecords.h"
 #include "proxy/flashproxy/features/lounge/pub/LoungeRecords.h"
 #include "proxy/flashproxy/features/media/pub/MediaRecords.h"
+#include "proxy/flashproxy/features/user/pub/UserRecords.h"
+#include "proxy/flashproxy/features/visit/pub/VisitRecords.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
 
 #include <QtNetwork/QNetworkAccessManager>
@@ -99,6 +107,12 @@ TEST_F(SampleEventTest, WebcastsByLocationKey)
                   c.mediaType ? QLatin1String(c.mediaType) : QString());
         EXPECT_EQ(bool(init->runtimeState->archiveState), c.archived);
         EXPECT_EQ(bool(init->externalWebcastInfo), c.external);
+        // The slideshows and files inside the lecture record are typed (the external one has no slides).
+        ASSERT_EQ(init->slideshows.size(), c.external ? 0 : 1);
+        for (const auto& slideshow : init->slideshows)
+            EXPECT_TRUE(slideshow);
+        ASSERT_EQ(init->webcastFiles.size(), 1);
+        EXPECT_TRUE(init->webcastFiles[0]);
 
         lectureJournal.clear();
         lecture->initLecture(lectureRecorder, key);
@@ -175,34 +189,61 @@ TEST_F(SampleEventTest, HallBoothsAndLoungeByLocationKey)
     }
 }
 
-// The features' answers decode into their classes: a record, or a list's first element.
+// The features' answers decode into their classes: a record, or a list's first element; an
+// operation that answers nothing reaches its handler without a value.
 TEST_F(SampleEventTest, FeatureAnswersDecodeIntoTheirClasses)
 {
     auto files = std::make_shared<FileServiceRecorder::Stub>();
+    auto slides = std::make_shared<SlideshowServiceRecorder::Stub>();
     auto poll = std::make_shared<PollServiceRecorder::Stub>();
+    auto draw = std::make_shared<LuckyDrawServiceRecorder::Stub>();
+    auto agenda = std::make_shared<AgendaServiceRecorder::Stub>();
+    auto questions = std::make_shared<QuestionsServiceRecorder::Stub>();
+    auto office = std::make_shared<OfficeServiceRecorder::Stub>();
     auto student = std::make_shared<StudentServiceRecorder::Stub>();
     auto subscription = std::make_shared<SubscriptionServiceRecorder::Stub>();
-    for (const std::shared_ptr<infra::BaseRemoteProxy>& stub :
-         std::initializer_list<std::shared_ptr<infra::BaseRemoteProxy>>{files, poll, student, subscription})
+    auto monitoring = std::make_shared<MonitoringToolServiceRecorder::Stub>();
+    for (const std::shared_ptr<infra::BaseRemoteProxy>& stub : std::initializer_list<std::shared_ptr<infra::BaseRemoteProxy>>{
+             files, slides, poll, draw, agenda, questions, office, student, subscription, monitoring})
         facade->registerProxy(stub);
     LoopbackJournal j;
     const auto fileRecorder = std::make_shared<FileServiceRecorder>(&j);
+    const auto slidesRecorder = std::make_shared<SlideshowServiceRecorder>(&j);
     const auto pollRecorder = std::make_shared<PollServiceRecorder>(&j);
+    const auto drawRecorder = std::make_shared<LuckyDrawServiceRecorder>(&j);
+    const auto agendaRecorder = std::make_shared<AgendaServiceRecorder>(&j);
+    const auto questionsRecorder = std::make_shared<QuestionsServiceRecorder>(&j);
+    const auto officeRecorder = std::make_shared<OfficeServiceRecorder>(&j);
     const auto studentRecorder = std::make_shared<StudentServiceRecorder>(&j);
     const auto subscriptionRecorder = std::make_shared<SubscriptionServiceRecorder>(&j);
+    const auto monitoringRecorder = std::make_shared<MonitoringToolServiceRecorder>(&j);
+    const QString webcast = QStringLiteral("LIVE_WEBCAST(1,5,345)");
     const struct {
         const char* what;
         std::function<void()> call;
-        const char* alias;
+        const char* alias; // null: the operation answers nothing
     } cases[] = {
         {"getFiles", [&] { files->getFiles(fileRecorder); }, "files.pub.FileFDTO"},
+        {"getSlideshowList", [&] { slides->getSlideshowList(slidesRecorder, webcast); }, "slideshow.pub.SlideshowFDTO"},
         {"getPoll", [&] { poll->getPoll(pollRecorder, 12); }, "poll.pub.PollQuestionFDTO"},
+        {"vote", [&] { poll->vote(pollRecorder, 12, {qint32(1)}, 1); }, nullptr},
+        {"getDrawByID", [&] { draw->getDrawByID(drawRecorder, 5); }, "luckydraw.pub.LuckyDrawItemFDTO"},
+        {"getExtendedAgendaItems", [&] { agenda->getExtendedAgendaItems(agendaRecorder); }, "agenda.pub.AgendaItemFDTO"},
+        {"addQuestion", [&] { questions->addQuestion(questionsRecorder, webcast, QStringLiteral("Why?")); }, nullptr},
+        {"getAttendeeViewList", [&] { questions->getAttendeeViewList(questionsRecorder, webcast, 0, 50); },
+         "questions.pub.AttendeeViewChunkFDTO"},
+        {"getContacts", [&] { office->getContacts(officeRecorder); }, "office.pub.ContactFDTO"},
+        {"getMessages", [&] { office->getMessages(officeRecorder); }, "office.pub.ConversationFDTO"},
+        {"getBriefcaseFiles", [&] { office->getBriefcaseFiles(officeRecorder); }, "files.pub.FileFDTO"},
+        {"getBriefcaseJobs", [&] { office->getBriefcaseJobs(officeRecorder); }, "job.pub.JobFDTO"},
         {"enrollCourse", [&] { student->enrollCourse(studentRecorder); }, "course.pub.StudentCourseStateFDTO"},
         {"gotoWebcastActivity", [&] { student->gotoWebcastActivity(studentRecorder, 31); },
          "course.pub.WebcastActivityFDTO"},
         {"getSubscriptionStatus",
          [&] { subscription->getSubscriptionStatus(subscriptionRecorder, QStringLiteral("WEBCAST_NOTSTARTED_348")); },
          "subscription.pub.SubscriptionStatusFDTO"},
+        {"getVisitorsCountPerLocation", [&] { monitoring->getVisitorsCountPerLocation(monitoringRecorder); },
+         "monitoringtool.impl.MonitoringToolDetailsListWrapperFDTO"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -210,13 +251,96 @@ TEST_F(SampleEventTest, FeatureAnswersDecodeIntoTheirClasses)
         notifications.clear();
         c.call();
         ASSERT_TRUE(vx::test::spinUntil([&] { return !j.calls.isEmpty() || !notifications.isEmpty(); }));
-        ASSERT_EQ(j.calls.size(), 1);
+        ASSERT_EQ(j.calls, QStringList{QLatin1String(c.what) + QStringLiteral("HandleReturn")});
         platform::amf::Value v = j.values[0];
-        if (const auto* items = platform::amf::listItems(v); items && !items->isEmpty())
+        if (!c.alias) {
+            EXPECT_TRUE(v.isNull());
+            continue;
+        }
+        const auto* items = platform::amf::listItems(v);
+        if (items) {
+            ASSERT_FALSE(items->isEmpty());
             v = items->first();
+        }
         ASSERT_TRUE(v.record());
         EXPECT_EQ(v.record()->amfAlias(), QStringLiteral("com.kestrova.proxy.flashproxy.features.") + QLatin1String(c.alias));
     }
+}
+
+// The attendee view comes in pages by start index; each page's answers are typed, newest first,
+// and a start past the end answers nothing.
+TEST_F(SampleEventTest, AttendeeViewPagesByStartIndex)
+{
+    auto questions = std::make_shared<QuestionsServiceRecorder::Stub>();
+    facade->registerProxy(questions);
+    LoopbackJournal j;
+    const auto recorder = std::make_shared<QuestionsServiceRecorder>(&j);
+    const QString webcast = QStringLiteral("LIVE_WEBCAST(1,5,345)");
+    const auto ask = [&](const std::function<void()>& call) {
+        j.clear();
+        call();
+        return vx::test::spinUntil([&] { return !j.calls.isEmpty(); }) ? j.values.value(0) : platform::amf::Value();
+    };
+    EXPECT_EQ(ask([&] { questions->getAttendeeViewName(recorder, webcast); }).toString(),
+              QStringLiteral("Answered questions"));
+
+    const struct {
+        qint32 start;
+        QList<double> answerIds;
+        qint32 endIndex;
+    } pages[] = {{0, {93, 92}, 1}, {2, {91}, 2}};
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.start);
+        const auto page = std::dynamic_pointer_cast<questions::AttendeeViewChunkFDTO>(
+            ask([&] { questions->getAttendeeViewList(recorder, webcast, p.start, 50); }).record());
+        ASSERT_TRUE(page && page->chunkMetaData);
+        EXPECT_EQ(page->chunkMetaData->total, 3);
+        EXPECT_EQ(page->chunkMetaData->startIndex, p.start);
+        EXPECT_EQ(page->chunkMetaData->endIndex, p.endIndex);
+        QList<double> ids;
+        for (const auto& a : page->questions)
+            ids << (a ? a->answerId : -1);
+        EXPECT_EQ(ids, p.answerIds);
+    }
+    EXPECT_TRUE(ask([&] { questions->getAttendeeViewList(recorder, webcast, 3, 50); }).isNull());
+}
+
+// The office's lists hold their nested records typed: the contact's person and session, the
+// conversation's note with its sender.
+TEST_F(SampleEventTest, OfficeListsHoldTypedRecords)
+{
+    auto office = std::make_shared<OfficeServiceRecorder::Stub>();
+    facade->registerProxy(office);
+    LoopbackJournal j;
+    const auto recorder = std::make_shared<OfficeServiceRecorder>(&j);
+    const auto first = [&](const std::function<void()>& call) -> platform::amf::RecordPtr {
+        j.clear();
+        call();
+        if (!vx::test::spinUntil([&] { return !j.calls.isEmpty(); }))
+            return nullptr;
+        const auto* items = platform::amf::listItems(j.values.value(0));
+        return items && items->size() == 1 ? items->first().record() : nullptr;
+    };
+    const auto contact = std::dynamic_pointer_cast<office::ContactFDTO>(first([&] { office->getContacts(recorder); }));
+    ASSERT_TRUE(contact && contact->userInfo && contact->session);
+    EXPECT_EQ(contact->userInfo->firstName, QStringLiteral("Ada"));
+    EXPECT_EQ(contact->session->userPk, QStringLiteral("USR_ATT_2"));
+    EXPECT_TRUE(contact->businessCardReceived);
+
+    const auto conversation =
+        std::dynamic_pointer_cast<office::ConversationFDTO>(first([&] { office->getMessages(recorder); }));
+    ASSERT_TRUE(conversation);
+    EXPECT_FALSE(conversation->read);
+    ASSERT_EQ(conversation->messages.size(), 1);
+    const auto& note = conversation->messages[0];
+    ASSERT_TRUE(note && note->senderInfo && note->senderInfo->userInfo && note->senderInfo->userInfo->userInfo);
+    EXPECT_EQ(note->text, QStringLiteral("See you at the booth"));
+    EXPECT_EQ(note->senderInfo->userInfo->userInfo->lastName, QStringLiteral("Visitor"));
+
+    j.clear();
+    office->getUnreadMessagesNumber(recorder);
+    ASSERT_TRUE(vx::test::spinUntil([&] { return !j.calls.isEmpty(); }));
+    EXPECT_EQ(j.values.value(0).toInt(), 1);
 }
 
 // A push named in the event reaches the notification of its type with its data object typed,

@@ -6,24 +6,33 @@
 
 #include "loopback/AgendaServiceRecorder.h"
 #include "loopback/AttentionTrackingServiceRecorder.h"
+#include "loopback/BoothAdvancedFeaturesServiceRecorder.h"
 #include "loopback/BoothServiceRecorder.h"
 #include "loopback/BroadcastServiceRecorder.h"
+#include "loopback/ChatRequestServiceRecorder.h"
 #include "loopback/ChatServiceRecorder.h"
 #include "loopback/EventServiceRecorder.h"
 #include "loopback/FileServiceRecorder.h"
 #include "loopback/ForumServiceRecorder.h"
+#include "loopback/JobServiceRecorder.h"
 #include "loopback/LectureServiceRecorder.h"
+#include "loopback/LinkedInServiceRecorder.h"
 #include "loopback/LocationServiceRecorder.h"
 #include "loopback/LuckyDrawServiceRecorder.h"
 #include "loopback/OfficeServiceRecorder.h"
+#include "loopback/PartnerServiceRecorder.h"
 #include "loopback/PollServiceRecorder.h"
+#include "loopback/ProductServiceRecorder.h"
 #include "loopback/QuestionsServiceRecorder.h"
 #include "loopback/SlideshowServiceRecorder.h"
 #include "loopback/StudentServiceRecorder.h"
 #include "loopback/SubscriptionServiceRecorder.h"
+#include "loopback/TwitterServiceRecorder.h"
+#include "loopback/VideoServiceRecorder.h"
 #include "loopback/WebLinksServiceRecorder.h"
 #include "loopback/WebcastImageServiceRecorder.h"
 #include "loopback/WebcastSummaryServiceRecorder.h"
+#include "loopback/YammerServiceRecorder.h"
 
 #include "common/infra/model/InfraModelNotificationNames.h"
 #include "common/infra/model/proxies/MessagesQueueProxy.h"
@@ -31,6 +40,7 @@
 #include "platform/amf/CanonicalText.h"
 #include "platform/amf/Convert.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
+#include "proxy/flashproxy/features/twitter/pub/TwitterRecords.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
 
 namespace vx::flashproxy::test {
@@ -275,13 +285,29 @@ TEST_F(ServiceLoopbackTest, Slideshow)
 {
     exercise<SlideshowServiceRecorder>(
         {{"getSlideshowList", [](auto& s, auto h) { s.getSlideshowList(h, QStringLiteral("W1")); }, {text("W1")},
-          two<slideshow::SlideshowFDTO>()}},
+          two<slideshow::SlideshowFDTO>()},
+         {"getSlideshowListForRuntime", [](auto& s, auto h) { s.getSlideshowListForRuntime(h); }, {},
+          two<slideshow::SlideshowFDTO>()},
+         {"getSlideshow", [id = filled<slideshow::SlideshowIdFDTO>()](auto& s, auto h) { s.getSlideshow(h, QStringLiteral("W1"), id); },
+          {text("W1"), one<slideshow::SlideshowIdFDTO>()}, one<slideshow::SlideshowFDTO>()}},
         operationsOfSlideshowService(), pushedTypesOfSlideshowService());
 }
 
 TEST_F(ServiceLoopbackTest, Files)
 {
-    exercise<FileServiceRecorder>({{"getFiles", [](auto& s, auto h) { s.getFiles(h); }, {}, two<files::FileFDTO>()}},
+    using files::FileFDTO;
+    exercise<FileServiceRecorder>({{"getFiles", [](auto& s, auto h) { s.getFiles(h); }, {}, two<FileFDTO>()},
+                                   {"getFileCategories", [](auto& s, auto h) { s.getFileCategories(h); }, {},
+                                    two<files::FileCategoryFDTO>()},
+                                   {"viewFile", [](auto& s, auto h) { s.viewFile(h, 41, QStringLiteral("B1")); },
+                                    {number(41), text("B1")}, one<LinkFDTO>()},
+                                   {"rateFile", [](auto& s, auto h) { s.rateFile(h, 41, 2, QStringLiteral("B1")); },
+                                    {number(41), amf::Value(qint32(2)), text("B1")}, one<FileFDTO>()},
+                                   {"sendFileToBriefcase",
+                                    [](auto& s, auto h) { s.sendFileToBriefcase(h, 41, QStringLiteral("B1")); },
+                                    {number(41), text("B1")}, one<FileFDTO>()},
+                                   {"viewVideo", [](auto& s, auto h) { s.viewVideo(h, 41, QStringLiteral("B1")); },
+                                    {number(41), text("B1")}, text("http://127.0.0.1/video/41.mp4")}},
                                   operationsOfFileService(), pushedTypesOfFileService());
 }
 
@@ -302,6 +328,9 @@ TEST_F(ServiceLoopbackTest, WebcastImageAndWebLinks)
         operationsOfWebcastImageService(), pushedTypesOfWebcastImageService());
     exercise<WebLinksServiceRecorder>(
         {{"getRuntimeWebLink", [](auto& s, auto h) { s.getRuntimeWebLink(h, 8); }, {number(8)},
+          one<weblinks::RuntimeWebLinkFDTO>()},
+         {"getWeblinks", [](auto& s, auto h) { s.getWeblinks(h); }, {}, two<weblinks::RuntimeWebLinkFDTO>()},
+         {"viewWeblink", [](auto& s, auto h) { s.viewWeblink(h, 8, QStringLiteral("B1")); }, {number(8), text("B1")},
           one<weblinks::RuntimeWebLinkFDTO>()}},
         operationsOfWebLinksService(), {});
 }
@@ -310,10 +339,18 @@ TEST_F(ServiceLoopbackTest, QuestionsAttentionAndLuckyDraw)
 {
     exercise<QuestionsServiceRecorder>(
         {{"addQuestion", [](auto& s, auto h) { s.addQuestion(h, QStringLiteral("W1"), QStringLiteral("Why?")); },
-          {text("W1"), text("Why?")}, amf::Value()}},
+          {text("W1"), text("Why?")}, amf::Value()},
+         {"getAttendeeViewName", [](auto& s, auto h) { s.getAttendeeViewName(h, QStringLiteral("W1")); },
+          {text("W1")}, text("Answered questions")},
+         {"getAttendeeViewList", [](auto& s, auto h) { s.getAttendeeViewList(h, QStringLiteral("W1"), 50, 50); },
+          {text("W1"), amf::Value(qint32(50)), amf::Value(qint32(50))}, one<questions::AttendeeViewChunkFDTO>()},
+         {"isEnhancedQNA", [](auto& s, auto h) { s.isEnhancedQNA(h, QStringLiteral("W1")); }, {text("W1")},
+          amf::Value(true)},
+         {"getQnaState", [](auto& s, auto h) { s.getQnaState(h); }, {}, text("ENABLED")}},
         operationsOfQuestionsService(), {});
     exercise<AttentionTrackingServiceRecorder>(
-        {{"userReplied", [](auto& s, auto h) { s.userReplied(h, 77); }, {number(77)}, amf::Value()}},
+        {{"userReplied", [](auto& s, auto h) { s.userReplied(h, 77); }, {number(77)}, amf::Value()},
+         {"sendAttentionTracking", [](auto& s, auto h) { s.sendAttentionTracking(h); }, {}, amf::Value()}},
         operationsOfAttentionTrackingService(), {});
     exercise<LuckyDrawServiceRecorder>(
         {{"getDrawByID", [](auto& s, auto h) { s.getDrawByID(h, 5); }, {number(5)}, one<luckydraw::LuckyDrawItemFDTO>()}},
@@ -324,11 +361,21 @@ TEST_F(ServiceLoopbackTest, RatingPodcastAndSubscription)
 {
     exercise<WebcastSummaryServiceRecorder>(
         {{"rateWebcast", [](auto& s, auto h) { s.rateWebcast(h, QStringLiteral("W1"), 4); },
-          {text("W1"), amf::Value(qint32(4))}, one<RatingInfoFDTO>()}},
+          {text("W1"), amf::Value(qint32(4))}, one<RatingInfoFDTO>()},
+         {"getWebcastSummary", [](auto& s, auto h) { s.getWebcastSummary(h, QStringLiteral("W1")); }, {text("W1")},
+          one<webcastsummary::WebcastSummaryFDTO>()},
+         {"getWebcastHallLink", [](auto& s, auto h) { s.getWebcastHallLink(h, QStringLiteral("W1")); },
+          {text("W1")}, one<webcastsummary::WebcastHallLinkFDTO>()}},
         operationsOfWebcastSummaryService(), {});
     exercise<EventServiceRecorder>(
         {{"downloadPodcast", [](auto& s, auto h) { s.downloadPodcast(h, QStringLiteral("W1")); }, {text("W1")},
-          text("/podcast/W1.mp3")}},
+          text("/podcast/W1.mp3")},
+         {"getState", [](auto& s, auto h) { s.getState(h); }, {}, one<event::WebcastStateFDTO>()},
+         {"getWebcastRuntimeState", [](auto& s, auto h) { s.getWebcastRuntimeState(h, QStringLiteral("W1")); },
+          {text("W1")}, one<event::WebcastRuntimeStateFDTO>()},
+         {"getWebcastSchedule", [](auto& s, auto h) { s.getWebcastSchedule(h, QStringLiteral("W1")); },
+          {text("W1")}, one<event::WebcastScheduleFDTO>()},
+         {"getFMSCluster", [](auto& s, auto h) { s.getFMSCluster(h); }, {}, one<fms::FMSClusterFDTO>()}},
         operationsOfEventService(), {});
     using subscription::SubscriptionStatusFDTO;
     exercise<SubscriptionServiceRecorder>(
@@ -376,7 +423,15 @@ TEST_F(ServiceLoopbackTest, Office)
          {"getMessages", [](auto& s, auto h) { s.getMessages(h); }, {}, two<ConversationFDTO>()},
          {"getBriefcaseFiles", [](auto& s, auto h) { s.getBriefcaseFiles(h); }, {}, two<files::FileFDTO>()},
          {"removeContact", [](auto& s, auto h) { s.removeContact(h, QStringLiteral("U1")); }, {text("U1")},
-          text("U1")}},
+          text("U1")},
+         {"getBriefcaseJobs", [](auto& s, auto h) { s.getBriefcaseJobs(h); }, {}, two<job::JobFDTO>()},
+         {"getUnreadMessagesNumber", [](auto& s, auto h) { s.getUnreadMessagesNumber(h); }, {}, amf::Value(qint32(2))},
+         {"viewMessage", [](auto& s, auto h) { s.viewMessage(h, 71); }, {number(71)}, number(71)},
+         {"removeMessage", [](auto& s, auto h) { s.removeMessage(h, 71); }, {number(71)}, number(71)},
+         {"removeFileFromBriefcase", [](auto& s, auto h) { s.removeFileFromBriefcase(h, 61); }, {number(61)},
+          number(61)},
+         {"removeJobFromBriefcase", [](auto& s, auto h) { s.removeJobFromBriefcase(h, 63); }, {number(63)},
+          number(63)}},
         operationsOfOfficeService(), pushedTypesOfOfficeService());
 }
 
@@ -397,15 +452,113 @@ TEST_F(ServiceLoopbackTest, BoothChatAndForum)
          {"getChatURL", [](auto& s, auto h) { s.getChatURL(h, QStringLiteral("CH1")); }, {text("CH1")},
           text("rtmp://127.0.0.1/chat")},
          {"leaveChat", [](auto& s, auto h) { s.leaveChat(h, QStringLiteral("CH1")); }, {text("CH1")},
-          amf::Value(true)}},
+          amf::Value(true)},
+         {"isChatOwner", [](auto& s, auto h) { s.isChatOwner(h, QStringLiteral("CH1")); }, {text("CH1")},
+          amf::Value(false)}},
         operationsOfChatService(), pushedTypesOfChatService());
     exercise<ForumServiceRecorder>(
         {{"getForumMessages", [](auto& s, auto h) { s.getForumMessages(h, QStringLiteral("F1")); }, {text("F1")},
           two<forum::ForumMessageFDTO>()},
          {"postMessage",
           [](auto& s, auto h) { s.postMessage(h, QStringLiteral("F1"), 0, QStringLiteral("Hi"), QStringLiteral("Text")); },
-          {text("F1"), number(0), text("Hi"), text("Text")}, one<forum::ForumMessageFDTO>()}},
+          {text("F1"), number(0), text("Hi"), text("Text")}, one<forum::ForumMessageFDTO>()},
+         {"isOwner", [](auto& s, auto h) { s.isOwner(h, QStringLiteral("F1")); }, {text("F1")}, amf::Value(true)}},
         operationsOfForumService(), pushedTypesOfForumService());
+}
+
+// The booth's content: its advanced features and the product, partner, job and video entries,
+// whose item operations take the id first and the holder key last.
+TEST_F(ServiceLoopbackTest, BoothContent)
+{
+    exercise<BoothAdvancedFeaturesServiceRecorder>(
+        {{"getBoothAdvancedFeatures", [](auto& s, auto h) { s.getBoothAdvancedFeatures(h); }, {},
+          one<boothadvancedfeatures::BoothAdvancedFeaturesFDTO>()},
+         {"enterGiveaway", [](auto& s, auto h) { s.enterGiveaway(h); }, {}, amf::Value()},
+         {"signupForNewsletter", [](auto& s, auto h) { s.signupForNewsletter(h); }, {}, amf::Value()}},
+        operationsOfBoothAdvancedFeaturesService(), pushedTypesOfBoothAdvancedFeaturesService());
+    using product::ProductFDTO;
+    exercise<ProductServiceRecorder>(
+        {{"getProducts", [](auto& s, auto h) { s.getProducts(h); }, {}, two<ProductFDTO>()},
+         {"viewProduct", [](auto& s, auto h) { s.viewProduct(h, 21, QStringLiteral("BOOTH(1,6,601)")); },
+          {number(21), text("BOOTH(1,6,601)")}, one<ProductFDTO>()},
+         {"sendRFP", [](auto& s, auto h) { s.sendRFP(h, 21, QStringLiteral("Price?"), QStringLiteral("B1")); },
+          {number(21), text("Price?"), text("B1")}, amf::Value()},
+         {"rateProduct", [](auto& s, auto h) { s.rateProduct(h, 21, 5, QStringLiteral("B1")); },
+          {number(21), amf::Value(qint32(5)), text("B1")}, one<ProductFDTO>()}},
+        operationsOfProductService(), pushedTypesOfProductService());
+    using partner::PartnerFDTO;
+    exercise<PartnerServiceRecorder>(
+        {{"getPartners", [](auto& s, auto h) { s.getPartners(h); }, {}, two<PartnerFDTO>()},
+         {"viewPartner", [](auto& s, auto h) { s.viewPartner(h, 22, QStringLiteral("B1")); },
+          {number(22), text("B1")}, one<PartnerFDTO>()}},
+        operationsOfPartnerService(), pushedTypesOfPartnerService());
+    using job::JobFDTO;
+    exercise<JobServiceRecorder>(
+        {{"getJobs", [](auto& s, auto h) { s.getJobs(h); }, {}, two<job::JobCategoryFDTO>()},
+         {"sendJobToBriefcase", [](auto& s, auto h) { s.sendJobToBriefcase(h, 23, QStringLiteral("B1")); },
+          {number(23), text("B1")}, one<JobFDTO>()},
+         // No qualification ticked still sends a list.
+         {"leaveApplication", [](auto& s, auto h) { s.leaveApplication(h, 23, {}, QStringLiteral("B1")); },
+          {number(23), amf::toValue(QList<double>{}), text("B1")}, one<JobFDTO>()},
+         {"leaveApplication", [](auto& s, auto h) { s.leaveApplication(h, 23, {2, 4}, QStringLiteral("B1")); },
+          {number(23), amf::toValue(QList<double>{2, 4}), text("B1")}, one<JobFDTO>()}},
+        operationsOfJobService(), pushedTypesOfJobService());
+    using video::VideoFDTO;
+    exercise<VideoServiceRecorder>(
+        {{"getVideos", [](auto& s, auto h) { s.getVideos(h); }, {}, two<video::VideoCategoryFDTO>()},
+         {"rateVideo", [](auto& s, auto h) { s.rateVideo(h, 24, 3, QStringLiteral("B1")); },
+          {number(24), amf::Value(qint32(3)), text("B1")}, one<VideoFDTO>()},
+         {"viewVideo", [](auto& s, auto h) { s.viewVideo(h, 24, QStringLiteral("B1")); }, {number(24), text("B1")},
+          text("http://127.0.0.1/video/24.mp4")}},
+        operationsOfVideoService(), pushedTypesOfVideoService());
+}
+
+// The social feeds: authorisation addresses, posting, signing out, and the pushed connection
+// statuses and addresses.
+TEST_F(ServiceLoopbackTest, SocialFeeds)
+{
+    using namespace twitter;
+    const auto token = filled<TwitterTokenFDTO>();
+    exercise<TwitterServiceRecorder>(
+        {{"getTwitterAuthorizationUrl", [](auto& s, auto h) { s.getTwitterAuthorizationUrl(h); }, {},
+          text("https://127.0.0.1/authorize?t=1")},
+         {"getTwitterAuthorizationUrlAsync", [](auto& s, auto h) { s.getTwitterAuthorizationUrlAsync(h); }, {},
+          amf::Value()},
+         {"postTwit", [token](auto& s, auto h) { s.postTwit(h, token, QStringLiteral("Hello")); },
+          {amf::Value(amf::RecordPtr(token)), text("Hello")}, amf::Value()}},
+        operationsOfTwitterService(), pushedTypesOfTwitterService());
+    exercise<YammerServiceRecorder>(
+        {{"getYammerAuthorizationUrl", [](auto& s, auto h) { s.getYammerAuthorizationUrl(h); }, {},
+          text("https://127.0.0.1/yammer")},
+         {"postYammer",
+          [](auto& s, auto h) { s.postYammer(h, QStringLiteral("tok"), QStringLiteral("Hi"), QStringLiteral("")); },
+          {text("tok"), text("Hi"), text("")}, text("m7")},
+         {"getYammerAuthorizationUrlAsync", [](auto& s, auto h) { s.getYammerAuthorizationUrlAsync(h); }, {},
+          amf::Value()}},
+        operationsOfYammerService(), pushedTypesOfYammerService());
+    exercise<LinkedInServiceRecorder>(
+        {{"getLinkedInAuthorizationUrl", [](auto& s, auto h) { s.getLinkedInAuthorizationUrl(h); }, {},
+          text("https://127.0.0.1/linkedin")},
+         {"linkedInLogout", [](auto& s, auto h) { s.linkedInLogout(h); }, {}, amf::Value()}},
+        operationsOfLinkedInService(), pushedTypesOfLinkedInService());
+}
+
+// A booth representative's chat request, accepted, declined or activated by the attendee; the
+// broadcast's current stream, with its declared exception.
+TEST_F(ServiceLoopbackTest, ChatRequestAndCurrentStream)
+{
+    exercise<ChatRequestServiceRecorder>(
+        {{"acceptChatRequest", [](auto& s, auto h) { s.acceptChatRequest(h, QStringLiteral("CR1")); },
+          {text("CR1")}, amf::Value(true)},
+         {"declineChatRequest", [](auto& s, auto h) { s.declineChatRequest(h, QStringLiteral("CR1")); },
+          {text("CR1")}, amf::Value(true)},
+         {"activateChatRequest",
+          [](auto& s, auto h) { s.activateChatRequest(h, QStringLiteral("BOOTH(1,6,601)"), QStringLiteral("U1")); },
+          {text("BOOTH(1,6,601)"), text("U1")}, amf::Value(false)}},
+        operationsOfChatRequestService(), pushedTypesOfChatRequestService());
+    exercise<BroadcastServiceRecorder>(
+        {{"getCurrentStream", [](auto& s, auto h) { s.getCurrentStream(h); }, {}, text("live_345")}},
+        operationsOfBroadcastService(), pushedTypesOfBroadcastService());
 }
 
 // A cached operation: the store keeps no entry valid, so each call's answer comes fresh from the

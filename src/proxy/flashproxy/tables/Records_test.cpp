@@ -604,6 +604,7 @@ TEST_F(RecordsTest, WebcastRecordsOffTheirServicesPackageTravelUnderTheirOwnAlia
          "com.kestrova.proxy.flashproxy.features.webcastimageholder.pub.WebcastImageFDTO"},
         {"AttentionTrackingFDTO", make<attentionTracking::AttentionTrackingFDTO>,
          "com.kestrova.proxy.flashproxy.features.attentionTracking.pub.AttentionTrackingFDTO"},
+        {"MeetingDataFDTO", make<olv::MeetingDataFDTO>, "com.kestrova.proxy.flashproxy.features.olv.impl.MeetingDataFDTO"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -612,6 +613,10 @@ TEST_F(RecordsTest, WebcastRecordsOffTheirServicesPackageTravelUnderTheirOwnAlia
         const amf::RecordPtr made = create(QString::fromLatin1(c.alias));
         ASSERT_TRUE(made);
         EXPECT_EQ(typeid(*made), typeid(*r));
+        // Their bytes decode into the same class.
+        const amf::RecordPtr back = amf::decodeAmf3(amf::encodeAmf3(amf::Value(r))).record();
+        ASSERT_TRUE(back);
+        EXPECT_EQ(typeid(*back), typeid(*r));
     }
     // The plain records extend nothing; the rest are data objects.
     EXPECT_EQ(amf::Registry::global().find(app::broadcast::CuePointFromWowza::ALIAS)->baseAlias, QString());

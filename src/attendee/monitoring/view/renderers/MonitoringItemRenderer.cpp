@@ -1,0 +1,129 @@
+#include "attendee/monitoring/view/renderers/MonitoringItemRenderer.h"
+
+#include "attendee/monitoring/model/interfaces/MonitoringRepositoryI.h"
+#include "attendee/nowLive/model/interfaces/NowLiveAttendeeProxyI.h"
+#include "common/infra/model/CaptionDictionary.h"
+#include "platform/ui/Scale.h"
+#include "platform/ui/style/Palette.h"
+#include "proxy/flashproxy/features/monitoringtool/impl/MonitoringToolRecords.h"
+#include "proxy/flashproxy/features/venuestructure/pub/VenueStructureRecords.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace vx::attendee::monitoring {
+
+namespace ui = platform::ui;
+using flashproxy::venuestructure::HierarchyEntryFDTO;
+
+HierarchyEntryNode::HierarchyEntryNode(std::shared_ptr<HierarchyEntryFDTO> entry) : _entry(std::move(entry))
+{
+    for (const auto& child : _entry->children) {
+        if (child)
+            _children << std::make_shared<HierarchyEntryNode>(child);
+    }
+}
+
+QVariant HierarchyEntryNode::property(const QString& name) const
+{
+    if (name == QLatin1String("nodeId"))
+        return _entry->nodeId;
+    if (name == QLatin1String("entryPK"))
+        return _entry->entryPK;
+    if (name == QLatin1String("locationType"))
+        return _entry->locationType;
+    if (name == QLatin1String("name"))
+        return _entry->name ? _entry->name->displayName : QString();
+    return {};
+}
+
+const MonitoringRowStyle& MonitoringRowStyle::standard()
+{
+    static const MonitoringRowStyle style = [] {
+        MonitoringRowStyle st;
+        st.font = ui::scaledFont(13);
+        st.countFont = ui::scaledFont(13, QFont::Bold);
+        st.text = ui::toolkitPalette().text;
+        st.live = QColor(0xD0021B);
+        st.hover = ui::toolkitPalette().rowHover;
+        st.selected = ui::toolkitPalette().rowSelected;
+        st.height = ui::scaled(28);
+        st.countWidth = ui::scaled(56);
+        st.padding = ui::scaled(6);
+        return st;
+    }();
+    return style;
+}
+
+namespace {
+
+// The integer part, as the row shows a count.
+QString whole(double count)
+{
+    return std::isfinite(count) ? QString::number(qint64(std::trunc(count))) : QStringLiteral("0");
+}
+
+} // namespace
+
+MonitoringItemRenderer::Content MonitoringItemRenderer::contentFor(const HierarchyEntryNode& node, int depth)
+{
+    Content c;
+    const auto& entry = *node.entry();
+    c.indent = depth * MonitoringRowStyle::standard().indentStep;
+    c.name = entry.name ? entry.name->displayName : QString();
+    if (const auto live = nowLiveRepository.lock())
+        c.live = live->isLocationLive(entry.nodeId, entry.entryPK, entry.locationType);
+    if (monitoringRepository) {
+        if (const auto counts = monitoringRepository->getMonitoringData(entry.entryPK)) {
+            c.visitorsCount = whole(counts->visitorsCount);
+            c.stakeHoldersCount = whole(counts->stakeholdersCount);
+        }
+    }
+    return c;
+}
+
+MonitoringItemRenderer::MonitoringItemRenderer(infra::FlatTreeArrayList* list, const MonitoringRowStyle& style)
+    : _list(list), _st(style)
+{
+}
+
+void MonitoringItemRenderer::paint(QPainter& painter, const ui::ItemState& state, const QModelIndex& index) const
+{
+    const auto node = std::dynamic_pointer_cast<HierarchyEntryNode>(_list->nodeAt(index.row()));
+    if (!node)
+        return;
+    const Content c = contentFor(*node, _list->getItemDepth(node));
+    if (state.selected)
+        painter.fillRect(state.rect, _st.selected);
+    else if (state.hovered)
+        painter.fillRect(state.rect, _st.hover);
+    QRect r = state.rect.adjusted(_st.padding + c.indent, 0, -_st.padding, 0);
+    const QRect stakeholders(r.right() - _st.countWidth, r.top(), _st.countWidth, r.height());
+    const QRect visitors(stakeholders.left() - _st.countWidth, r.top(), _st.countWidth, r.height());
+    painter.setPen(_st.text);
+    painter.setFont(_st.countFont);
+    painter.drawText(visitors, Qt::AlignRight | Qt::AlignVCenter, c.visitorsCount);
+    painter.drawText(stakeholders, Qt::AlignRight | Qt::AlignVCenter, c.stakeHoldersCount);
+    r.setRight(visitors.left() - _st.padding);
+    painter.setFont(_st.font);
+    if (c.live) {
+        const QString badge = infra::CaptionDictionary::instance().translate(QStringLiteral("attendee.nowlive.badge"),
+                                                                              QStringLiteral("LIVE"));
+        const int w = painter.fontMetrics().horizontalAdvance(badge) + _st.padding;
+        painter.setPen(_st.live);
+        painter.drawText(QRect(r.right() - w, r.top(), w, r.height()), Qt::AlignRight | Qt::AlignVCenter, badge);
+        r.setRight(r.right() - w - _st.padding);
+        painter.setPen(_st.text);
+    }
+    painter.drawText(r, Qt::AlignLeft | Qt::AlignVCenter,
+                     painter.fontMetrics().elidedText(c.name, Qt::ElideRight, r.width()));
+}
+
+int MonitoringItemRenderer::heightForWidth(const QModelIndex&, int) const
+{
+    return _st.height;
+}
+
+} // namespace vx::attendee::monitoring

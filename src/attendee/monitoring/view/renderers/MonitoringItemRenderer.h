@@ -1,0 +1,76 @@
+#pragma once
+
+#include "common/infra/view/components/FlatTreeArrayList.h"
+#include "platform/ui/List.h"
+
+#include <QColor>
+#include <QFont>
+
+#include <memory>
+
+namespace vx::flashproxy::venuestructure {
+struct HierarchyEntryFDTO;
+}
+namespace vx::attendee::nowLive {
+class NowLiveAttendeeProxyI;
+}
+
+namespace vx::attendee::monitoring {
+
+class MonitoringRepositoryI;
+
+// A venue entry as a node of the tree list: its fields by name, its children adapted alike.
+class HierarchyEntryNode : public infra::TreeNode {
+public:
+    explicit HierarchyEntryNode(std::shared_ptr<flashproxy::venuestructure::HierarchyEntryFDTO> entry);
+    QVariant property(const QString& name) const override;
+    QList<infra::TreeNodePtr> children() const override { return _children; }
+    const std::shared_ptr<flashproxy::venuestructure::HierarchyEntryFDTO>& entry() const { return _entry; }
+
+private:
+    std::shared_ptr<flashproxy::venuestructure::HierarchyEntryFDTO> _entry;
+    QList<infra::TreeNodePtr> _children;
+};
+
+struct MonitoringRowStyle {
+    QFont font;
+    QFont countFont;
+    QColor text;
+    QColor live;       // the live badge
+    QColor hover;      // the hover background
+    QColor selected;
+    int height = 0;
+    int indentStep = 6; // per level of depth, not scaled
+    int countWidth = 0; // each count column, at the right
+    int padding = 0;
+
+    static const MonitoringRowStyle& standard();
+};
+
+// A row of the monitoring tree: indentation by depth, the location's name, a live badge while
+// it is live, and its visitor and stakeholder counts as whole numbers ("0" when not listed).
+class MonitoringItemRenderer : public platform::ui::ItemRenderer {
+public:
+    // Set by the mediator before it gives the list its data; read at each drawing.
+    static inline std::weak_ptr<nowLive::NowLiveAttendeeProxyI> nowLiveRepository;
+    static inline const MonitoringRepositoryI* monitoringRepository = nullptr;
+
+    struct Content {
+        int indent = 0;
+        QString name;
+        bool live = false;
+        QString visitorsCount = QStringLiteral("0");
+        QString stakeHoldersCount = QStringLiteral("0");
+    };
+    static Content contentFor(const HierarchyEntryNode& node, int depth);
+
+    MonitoringItemRenderer(infra::FlatTreeArrayList* list, const MonitoringRowStyle& style = MonitoringRowStyle::standard());
+    void paint(QPainter& painter, const platform::ui::ItemState& state, const QModelIndex& index) const override;
+    int heightForWidth(const QModelIndex& index, int width) const override;
+
+private:
+    infra::FlatTreeArrayList* _list;
+    MonitoringRowStyle _st;
+};
+
+} // namespace vx::attendee::monitoring

@@ -1,0 +1,249 @@
+#include "attendee/infra/model/AttendeeMainApplicationProxy.h"
+#include "common/helpScreen/HelpScreenConstants.h"
+#include "common/helpScreen/HelpScreenNotificationNames.h"
+#include "common/helpScreen/control/HelpScreenCommand.h"
+#include "common/helpScreen/view/components/HelpScreenView.h"
+#include "common/helpScreen/view/mediators/HelpScreenViewMediator.h"
+#include "common/helpScreen/view/renderers/HelpScreenItemRenderer.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/view/popup/PopupTestSupport.h"
+#include "mobile/infra/interfaces/MobileApplicationInterface.h"
+#include "mobile/infra/skins/PagedListSkin.h"
+#include "platform/runtime/RunningDevice.h"
+#include "platform/ui/List.h"
+#include "platform/ui/PopupManager.h"
+
+#include <QListView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace vx::common::helpScreen;
+using namespace vx::infra;
+using namespace vx::infra::test;
+using Label = HelpScreenLabelData;
+using vx::platform::runtime::RunningDevice;
+
+namespace {
+
+constexpr double NaN = HelpScreenLabelData::NOT_SET;
+
+// A picture of one colour, standing in for the senders' built-in pictures.
+QImage picture(QColor colour)
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+HelpScreenPages pages(int count)
+{
+    HelpScreenPages list;
+    for (int i = 0; i < count; ++i)
+        list << HelpScreenItemData(picture(QColor::fromHsv(40 * i, 120, 200)),
+                                   QList<Label>{Label(QStringLiteral("Page %1").arg(i + 1), QStringLiteral("web30 white"),
+                                                      NaN, NaN, 100)});
+    return list;
+}
+
+// A frame that places the overlay, as both device frames do.
+class HelpFrame : public QWidget, public vx::mobile::MobileApplicationInterface {
+public:
+    HelpFrame() : view(new HelpScreenView(this)) {}
+    QWidget* frameView() override { return this; }
+    void setCreationDeferred(bool) override {}
+    void setCurrentState(const QString&) override {}
+    QWidget* helpScreenView() override { return view; }
+    HelpScreenView* view;
+};
+
+class HelpScreenTest : public PopupFixture {
+protected:
+    HelpScreenTest()
+    {
+        RunningDevice::setIsPhone(false);
+        helpFrame.resize(1024, 768);
+        helpFrame.show();
+        main = std::make_shared<vx::attendee::AttendeeMainApplicationProxy>();
+        facade->registerProxy(main);
+        record(HelpScreenNotificationNames::HELP_SCREEN_HIDDEN);
+        std::make_shared<HelpScreenCommand>()->registerMediators(&helpFrame);
+        frames();
+    }
+    ~HelpScreenTest() override { RunningDevice::reset(); }
+
+    HelpScreenView* view() { return helpFrame.view; }
+    void show(const HelpScreenPages& body)
+    {
+        send(HelpScreenNotificationNames::SHOW_HELP_SCREEN, body);
+        frames();
+    }
+    bool inPopupLayer()
+    {
+        return vx::platform::ui::PopupManager::of(&helpFrame)->popups().contains(view()->content());
+    }
+    void tapPages()
+    {
+        QTest::mouseClick(view()->pagedList()->view()->viewport(), Qt::LeftButton, {}, QPoint(300, 300));
+        frames();
+    }
+
+    HelpFrame helpFrame;
+    std::shared_ptr<vx::attendee::AttendeeMainApplicationProxy> main;
+};
+
+// The mediator is registered under its name and the global key; the overlay starts hidden and
+// announces nothing.
+TEST_F(HelpScreenTest, StartsHiddenUnderTheGlobalKey)
+{
+    EXPECT_TRUE(facade->hasMediator(HelpScreenViewMediator::NAME + QStringLiteral("GLOBAL_PK")));
+    EXPECT_EQ(view()->currentState(), HelpScreenConstants::HIDDEN_STATE);
+    EXPECT_FALSE(inPopupLayer());
+    EXPECT_FALSE(view()->helpScreenData());
+    EXPECT_TRUE(sent.isEmpty());
+}
+
+// Showing opens the pages in the popup layer at the first page with the help flag up; a tap hides
+// it, drops the flag and announces it once; the pages of the first show stay.
+TEST_F(HelpScreenTest, ShowTakesThePagesOnceAndATapHidesIt)
+{
+    show(pages(3));
+    EXPECT_EQ(view()->currentState(), HelpScreenConstants::DISPLAYED_STATE);
+    EXPECT_TRUE(inPopupLayer());
+    EXPECT_EQ(view()->content()->geometry(), helpFrame.rect());
+    EXPECT_TRUE(main->isHelpVisible());
+    EXPECT_EQ(view()->pagedList()->selectedIndex(), 0);
+    EXPECT_EQ(view()->navigationList()->selectedIndex(), 0);
+    ASSERT_TRUE(view()->pagedListSkin());
+    EXPECT_TRUE(view()->pagedListSkin()->isHorizontal());
+    EXPECT_EQ(view()->pagedListSkin()->pageCount(), 3);
+
+    view()->showPage(2);
+    EXPECT_EQ(view()->pagedList()->view()->horizontalScrollBar()->value(), 2 * 1024);
+    show(pages(1)); // again while displayed: back to the first page, nothing sent
+    EXPECT_EQ(view()->helpScreenData()->size(), 3);
+    EXPECT_EQ(view()->pagedList()->selectedIndex(), 0);
+    EXPECT_EQ(view()->pagedList()->view()->horizontalScrollBar()->value(), 0);
+    EXPECT_TRUE(sent.isEmpty());
+
+    tapPages();
+    EXPECT_EQ(view()->currentState(), HelpScreenConstants::HIDDEN_STATE);
+    EXPECT_FALSE(inPopupLayer());
+    EXPECT_FALSE(main->isHelpVisible());
+    EXPECT_FALSE(view()->navigationList()->isVisible());
+    EXPECT_EQ(sent, QStringList{HelpScreenNotificationNames::HELP_SCREEN_HIDDEN});
+
+    show(pages(2));
+    EXPECT_EQ(view()->helpScreenData()->size(), 3);
+    tapPages();
+    EXPECT_EQ(sent.size(), 2);
+}
+
+// One page keeps the plain look; no pages still shows an empty overlay that a tap hides; pages
+// that only populate do not show.
+TEST_F(HelpScreenTest, OnePageIsPlainAndNoPagesStillShow)
+{
+    send(HelpScreenNotificationNames::POPULATE_HELP_SCREEN_DATA, HelpScreenPages{});
+    EXPECT_FALSE(view()->helpScreenData());
+    show(HelpScreenPages{});
+    EXPECT_EQ(view()->currentState(), HelpScreenConstants::DISPLAYED_STATE);
+    EXPECT_TRUE(main->isHelpVisible());
+    EXPECT_EQ(view()->pagedList()->model()->rowCount(), 0);
+    tapPages();
+    EXPECT_EQ(view()->currentState(), HelpScreenConstants::HIDDEN_STATE);
+
+    send(HelpScreenNotificationNames::POPULATE_HELP_SCREEN_DATA, pages(1));
+    frames();
+    EXPECT_EQ(view()->currentState(), HelpScreenConstants::HIDDEN_STATE);
+    ASSERT_TRUE(view()->helpScreenData());
+    show(pages(4));
+    EXPECT_EQ(view()->helpScreenData()->size(), 1);
+    EXPECT_EQ(view()->pagedListSkin(), nullptr);
+}
+
+// Without a main application proxy the flag is left alone and the overlay works as usual.
+TEST_F(HelpScreenTest, WorksWithoutAMainApplicationProxy)
+{
+    facade->removeProxy(InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+    show(pages(2));
+    EXPECT_EQ(view()->currentState(), HelpScreenConstants::DISPLAYED_STATE);
+    tapPages();
+    EXPECT_EQ(sent, QStringList{HelpScreenNotificationNames::HELP_SCREEN_HIDDEN});
+}
+
+// A frame without an overlay: the command logs and registers nothing.
+TEST_F(HelpScreenTest, FrameWithoutOverlayGetsNoMediator)
+{
+    facade->removeMediator(HelpScreenViewMediator::NAME + QStringLiteral("GLOBAL_PK"));
+    QWidget plain;
+    std::make_shared<HelpScreenCommand>()->registerMediators(&plain);
+    EXPECT_FALSE(facade->hasMediator(HelpScreenViewMediator::NAME + QStringLiteral("GLOBAL_PK")));
+}
+
+// Texts stand in base units: centred without sides, spanning what the sides leave, a fixed
+// width from the right edge, natural width when not spanning, top or bottom.
+TEST(HelpScreenLayout, TextsStandInBaseUnits)
+{
+    QFont font;
+    font.setPixelSize(20);
+    const QSizeF tablet(2048, 1536);
+    const QFontMetricsF metrics(font);
+    const double natural = metrics.horizontalAdvance(QStringLiteral("Tap here"));
+
+    const QRectF centred = labelRect(Label(QStringLiteral("Tap here"), {}, NaN, NaN, NaN, NaN, 400), tablet, font);
+    EXPECT_DOUBLE_EQ(centred.x(), (2048 - 400) / 2.0);
+    EXPECT_DOUBLE_EQ(centred.y(), 0);
+    const QRectF spanning = labelRect(Label(QStringLiteral("Tap here"), {}, 100, 300, 50), tablet, font);
+    EXPECT_DOUBLE_EQ(spanning.x(), 100);
+    EXPECT_DOUBLE_EQ(spanning.width(), 2048 - 400);
+    EXPECT_DOUBLE_EQ(spanning.y(), 50);
+    const QRectF fromRight = labelRect(Label(QStringLiteral("Tap here"), {}, NaN, 220, NaN, 80, 560), tablet, font);
+    EXPECT_DOUBLE_EQ(fromRight.right(), 2048 - 220);
+    EXPECT_DOUBLE_EQ(fromRight.width(), 560);
+    EXPECT_DOUBLE_EQ(fromRight.bottom(), 1536 - 80);
+    const QRectF own = labelRect(Label(QStringLiteral("Tap here"), {}, 40, NaN, NaN, NaN, NaN, false), tablet, font);
+    EXPECT_NEAR(own.width(), natural, 1);
+    EXPECT_DOUBLE_EQ(own.x(), 40);
+}
+
+// The layer stretches to the application: 320 x 460 on a phone and 1024 x 768 on a tablet both
+// halve it, so a text at 120 with a width of 440 lands at 60, 220 wide.
+TEST(HelpScreenLayout, LayerScalesToTheApplicationByDeviceKind)
+{
+    EXPECT_EQ(HelpScreenItemRenderer::scaleFactors(QSize(320, 460), true), QPointF(0.5, 0.5));
+    EXPECT_EQ(HelpScreenItemRenderer::scaleFactors(QSize(1024, 768), false), QPointF(0.5, 0.5));
+    const QPointF f = HelpScreenItemRenderer::scaleFactors(QSize(320, 460), true);
+    QFont font;
+    font.setPixelSize(20);
+    const QRectF r = labelRect(Label(QStringLiteral("Swipe"), {}, 120, NaN, NaN, NaN, 440), labelLayerSize(true), font);
+    EXPECT_DOUBLE_EQ(r.x() * f.x(), 60);
+    EXPECT_DOUBLE_EQ(r.width() * f.x(), 220);
+    EXPECT_EQ(HelpScreenItemRenderer::scaleFactors(QSize(1024, 600), false), QPointF(0.5, 600.0 / 1536));
+}
+
+TEST(HelpScreenLayout, StyleNamesSetSizeColourAndWeight)
+{
+    const HelpScreenTextLook look = lookOf(QStringLiteral("web24 white boldText helpAdditionStyle"),
+                                           HelpScreenStyle::standard());
+    EXPECT_EQ(look.font.pixelSize(), 24);
+    EXPECT_EQ(look.color, QColor(0xFFFFFF));
+    EXPECT_TRUE(look.font.bold());
+    const HelpScreenTextLook plain = lookOf(QString(), HelpScreenStyle::standard());
+    EXPECT_EQ(plain.color, HelpScreenStyle::standard().text);
+    EXPECT_FALSE(plain.font.bold());
+}
+
+TEST_F(HelpScreenTest, Gallery)
+{
+    HelpScreenPages two;
+    two << HelpScreenItemData(picture(QColor(0x2B4A6F)),
+                              QList<Label>{Label(QStringLiteral("Tap a location to go there"),
+                                                 QStringLiteral("web30 white boldText"), 200, NaN, 300, NaN, 700),
+                                           Label(QStringLiteral("Your briefcase\nkeeps what you collect"),
+                                                 QStringLiteral("web24 white"), NaN, 220, NaN, 400, 560)})
+        << HelpScreenItemData(picture(QColor(0x6F4A2B)));
+    show(two);
+    renderToGallery(&helpFrame, QStringLiteral("help_screen"));
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+#include "common/helpScreen/view/components/HelpScreenView.h"
+
+#include "common/helpScreen/HelpScreenConstants.h"
+#include "mobile/infra/skins/PagedListSkin.h"
+#include "platform/ui/List.h"
+#include "platform/ui/PopupManager.h"
+
+#include <QAbstractListModel>
+#include <QListView>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace vx::common::helpScreen {
+
+// One row per page; the renderers read the pages themselves.
+class HelpScreenPagesModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : _rows; }
+    QVariant data(const QModelIndex&, int) const override { return {}; }
+    void setRows(int rows)
+    {
+        beginResetModel();
+        _rows = rows;
+        endResetModel();
+    }
+
+private:
+    int _rows = 0;
+};
+
+namespace {
+
+// A press and release this close together is a tap, not a drag of the pages.
+constexpr int TAP_SLOP = 10;
+
+} // namespace
+
+HelpScreenView::HelpScreenView(QWidget* parent, const HelpScreenStyle& style)
+    : Component(parent), _st(style), _model(new HelpScreenPagesModel(this)), _content(new QWidget(this)),
+      _pagedList(new platform::ui::List(_content)), _navigationList(new platform::ui::List(_content))
+{
+    // The overlay itself takes no input where it lies in the frame; its content does, in the popup layer.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    _content->hide();
+    _pagedList->setModel(_model);
+    _pagedList->setItemRenderer(std::make_shared<HelpScreenItemRenderer>(
+        [this]() -> const HelpScreenPages* { return _helpScreenData ? &*_helpScreenData : nullptr; },
+        [this] { return _pagedList->view()->viewport()->height(); }, _st));
+    _pagedList->view()->viewport()->installEventFilter(this);
+    _navigationList->setModel(_model);
+    _navigationList->setItemRenderer(std::make_shared<HelpScreenNavigationItemRenderer>(_st));
+    _navigationList->view()->setFlow(QListView::LeftToRight);
+    _navigationList->hide();
+    _pagedList->addEventListener(QString::fromLatin1(platform::ui::List::CHANGE), this, [this](platform::ui::Event&) {
+        _navigationList->setSelectedIndex(_pagedList->selectedIndex());
+    });
+    _navigationList->addEventListener(QString::fromLatin1(platform::ui::List::CHANGE), this,
+                                      [this](platform::ui::Event&) { showPage(_navigationList->selectedIndex()); });
+}
+
+HelpScreenView::~HelpScreenView()
+{
+    // The content may sit in the popup layer; it goes with the view.
+    if (_frame && _content->parentWidget() != this)
+        platform::ui::PopupManager::of(_frame)->takePopup(_content);
+    delete _content;
+}
+
+void HelpScreenView::createChildren()
+{
+    platform::ui::State hidden(HelpScreenConstants::HIDDEN_STATE);
+    hidden.set(_pagedList, "visible", false);
+    addState(std::move(hidden));
+    platform::ui::State displayed(HelpScreenConstants::DISPLAYED_STATE);
+    displayed.apply([this] { enterDisplayed(); }, [this] { leaveDisplayed(); });
+    addState(std::move(displayed));
+    setCurrentState(HelpScreenConstants::HIDDEN_STATE);
+}
+
+QWidget* HelpScreenView::frame() const
+{
+    return parentWidget() ? window() : nullptr;
+}
+
+void HelpScreenView::enterDisplayed()
+{
+    _frame = frame();
+    _pagedList->show();
+    if (!_frame)
+        return;
+    _frame->installEventFilter(this);
+    platform::ui::PopupManager::of(_frame)->addPopup(_content, false);
+    _content->setGeometry(_frame->rect());
+    _content->show();
+    fixSize();
+}
+
+void HelpScreenView::leaveDisplayed()
+{
+    if (!_frame)
+        return;
+    _frame->removeEventFilter(this);
+    platform::ui::PopupManager::of(_frame)->takePopup(_content);
+    _content->setParent(this);
+    _content->hide();
+}
+
+void HelpScreenView::setHelpScreenData(HelpScreenPages pages)
+{
+    _helpScreenData = std::move(pages);
+    _model->setRows(int(_helpScreenData->size()));
+}
+
+void HelpScreenView::showPage(int page)
+{
+    if (page < 0)
+        return;
+    _pagedList->setSelectedIndex(page);
+    _navigationList->setSelectedIndex(page);
+    QListView* view = _pagedList->view();
+    if (_model->rowCount() > page)
+        view->scrollTo(_model->index(page), QAbstractItemView::PositionAtTop);
+    if (_pagedListSkin)
+        view->horizontalScrollBar()->setValue(page * view->viewport()->width());
+    else
+        view->verticalScrollBar()->setValue(page * view->viewport()->height());
+}
+
+void HelpScreenView::usePagedLook()
+{
+    if (_pagedListSkin)
+        return;
+    _pagedListSkin = new mobile::PagedListSkin(_pagedList);
+    _pagedListSkin->setScrollPolicies(mobile::PagedListSkin::ScrollPolicy::On,
+                                      mobile::PagedListSkin::ScrollPolicy::Auto);
+    _pagedListSkin->show();
+}
+
+void HelpScreenView::fixSize()
+{
+    const QSize size = _content->size();
+    _pagedList->setGeometry(QRect(QPoint(0, 0), size));
+    const int rows = _model->rowCount();
+    const int w = rows * (_st.navigationSize + _st.navigationGap);
+    _navigationList->setGeometry((size.width() - w) / 2, size.height() - 3 * _st.navigationSize, w,
+                                 2 * _st.navigationSize);
+    _pagedList->view()->doItemsLayout();
+    showPage(_pagedList->selectedIndex());
+}
+
+bool HelpScreenView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == _frame && event->type() == QEvent::Resize && _content->parentWidget() != this) {
+        _content->setGeometry(_frame->rect());
+        fixSize();
+    } else if (watched == _pagedList->view()->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            _pressed = true;
+            _pressAt = static_cast<QMouseEvent*>(event)->position().toPoint();
+        } else if (event->type() == QEvent::MouseButtonRelease && _pressed) {
+            _pressed = false;
+            const QPoint moved = static_cast<QMouseEvent*>(event)->position().toPoint() - _pressAt;
+            if (moved.manhattanLength() <= TAP_SLOP)
+                callLater([this] { dispatchEvent(QString::fromLatin1(HIDE_REQUEST)); });
+        }
+    }
+    return Component::eventFilter(watched, event);
+}
+
+} // namespace vx::common::helpScreen

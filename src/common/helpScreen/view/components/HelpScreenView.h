@@ -1,0 +1,73 @@
+#pragma once
+
+#include "common/helpScreen/model/HelpScreenItemData.h"
+#include "common/helpScreen/view/renderers/HelpScreenItemRenderer.h"
+#include "platform/ui/Component.h"
+
+#include <QPointer>
+
+#include <optional>
+
+namespace vx::platform::ui {
+class List;
+}
+namespace vx::mobile {
+class PagedListSkin;
+}
+
+namespace vx::common::helpScreen {
+
+class HelpScreenPagesModel;
+
+// The full-screen overlay of annotated help pages. Placed in the frame and
+// created "hidden"; in "displayed" its content opens in the frame's popup
+// layer, above the windows open at that moment, with the page list shown.
+// A tap on the pages dispatches HIDE_REQUEST.
+class HelpScreenView : public platform::ui::Component {
+    Q_OBJECT
+public:
+    static constexpr const char* HIDE_REQUEST = "hideRequest";
+
+    explicit HelpScreenView(QWidget* parent = nullptr, const HelpScreenStyle& style = HelpScreenStyle::standard());
+    ~HelpScreenView() override;
+
+    // Null until the first pages arrive.
+    const std::optional<HelpScreenPages>& helpScreenData() const { return _helpScreenData; }
+    void setHelpScreenData(HelpScreenPages pages);
+
+    platform::ui::List* pagedList() const { return _pagedList; }
+    platform::ui::List* navigationList() const { return _navigationList; }
+    QWidget* content() const { return _content; }
+    // The page dots, once the pages page sideways; null before.
+    mobile::PagedListSkin* pagedListSkin() const { return _pagedListSkin; }
+
+    // Selects the page in both lists and scrolls the page list to it.
+    void showPage(int page);
+    // Gives the page list its sideways paging under page dots.
+    void usePagedLook();
+
+    // Scales every page to the overlay's size again and keeps the selected page in view.
+    void fixSize();
+
+protected:
+    void createChildren() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void enterDisplayed();
+    void leaveDisplayed();
+    QWidget* frame() const;
+
+    const HelpScreenStyle _st;
+    std::optional<HelpScreenPages> _helpScreenData;
+    HelpScreenPagesModel* _model;
+    QWidget* _content;
+    platform::ui::List* _pagedList;
+    platform::ui::List* _navigationList;
+    mobile::PagedListSkin* _pagedListSkin = nullptr;
+    QPointer<QWidget> _frame;
+    QPoint _pressAt;
+    bool _pressed = false;
+};
+
+} // namespace vx::common::helpScreen

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "common/infra/view/popup/BaseMediator.h"
+
+namespace vx::platform::mvc {
+template <typename Owner>
+class NotificationTable;
+}
+
+namespace vx::common::helpScreen {
+
+class HelpScreenView;
+
+// Gives the overlay its pages once and shows it on SHOW_HELP_SCREEN; a tap
+// hides it, and each return to "hidden" clears the main application's help
+// flag and announces HELP_SCREEN_HIDDEN.
+class HelpScreenViewMediator : public infra::BaseMediator {
+    VX_QUALIFIED_CLASS("com.kestrova.common.helpScreen.view.mediators.HelpScreenViewMediator")
+public:
+    static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
+
+    HelpScreenViewMediator(infra::EntityPK pk, HelpScreenView* view);
+
+    static std::shared_ptr<HelpScreenViewMediator> createUsingComponent(const infra::EntityPK& pk,
+                                                                        HelpScreenView* view);
+
+    HelpScreenView* helpScreenView() const;
+
+    QStringList listNotificationInterests() const override;
+    void execute(const platform::mvc::Notification& notification) override;
+
+protected:
+    void init(platform::ui::Event* event = nullptr) override;
+    void setupPrivileged() override {}
+    void setupUnprivileged() override {}
+
+private:
+    static const platform::mvc::NotificationTable<HelpScreenViewMediator>& notifications();
+
+    void populate(const platform::mvc::Notification& notification);
+    void show(const platform::mvc::Notification& notification);
+    void stateChangeComplete();
+    void setHelpVisible(bool visible);
+};
+
+} // namespace vx::common::helpScreen
