@@ -52,7 +52,7 @@ public:
     QSize sizeHint() const override
     {
         const QSize tile = tileSize();
-        return {4 * tile.width() + 3 * gap() + separatorWidth(), tile.height()};
+        return {4 * tile.width() + 4 * gap() + separatorWidth(), tile.height()};
     }
 
 protected:
@@ -67,7 +67,7 @@ protected:
         int x = 0;
         for (int i = 0; i < 4; ++i) {
             if (i == 2) {
-                p.setPen(text.color);
+                p.setPen(_st.digitFace);
                 p.drawText(QRect(x, 0, separatorWidth(), tile.height()), Qt::AlignCenter, QStringLiteral(":"));
                 x += separatorWidth() + gap();
             }

@@ -42,6 +42,17 @@ const CountDownStyle& CountDownStyle::standard()
     return style;
 }
 
+const CountDownStyle& CountDownStyle::onLight()
+{
+    static const CountDownStyle style = [] {
+        CountDownStyle st = standard();
+        st.message.color = QColor(0x333333);
+        st.count.color = QColor(0x333333);
+        return st;
+    }();
+    return style;
+}
+
 const SwitchButtonStyle& SwitchButtonStyle::standard()
 {
     static const SwitchButtonStyle style;

@@ -45,6 +45,8 @@ struct CountDownStyle {
     int phoneMessageWidth = platform::ui::unscaled(450);
 
     static const CountDownStyle& standard();
+    // Dark texts, for the light ground of the tablet's pre-webcast screen.
+    static const CountDownStyle& onLight();
 };
 
 // The switch button: a thin separator and, in its visible state, the
