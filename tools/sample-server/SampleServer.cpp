@@ -129,6 +129,7 @@ struct SampleServer::Private {
     std::optional<ServerFault> pollFault;
     QHash<QString, ServerFault> subscribeFaults;
     int httpFailure = 0;
+    int reportFailure = 0;
     bool sessionRewriting = true;
     // The event's static content (pictures, templates), canonical; empty when none.
     QString staticDirectory;
@@ -140,6 +141,7 @@ struct SampleServer::Private {
 
     void onRequest(const QHttpServerRequest& request, QHttpServerResponder&& responder);
     void serveStatic(const QString& relative, QHttpServerResponder&& responder);
+    void webcastReport(const QHttpServerRequest& request, QHttpServerResponder&& responder);
     std::optional<Reply> answer(const ExchangePtr& exchange, int index, const QString& responseUri,
                                 const std::shared_ptr<AbstractMessage>& m, LoggedMessage& log, bool onlyBody);
     std::optional<Reply> remoting(const ExchangePtr& exchange, int index, const QString& responseUri,
@@ -366,6 +368,21 @@ void SampleServer::Private::serveStatic(const QString& relative, QHttpServerResp
     responder.write(file.readAll(), type);
 }
 
+void SampleServer::Private::webcastReport(const QHttpServerRequest& request, QHttpServerResponder&& responder)
+{
+    LoggedRequest log;
+    log.path = request.url().path();
+    log.body = request.body();
+    log.httpHeaders = request.headers();
+    q->log(std::move(log));
+    if (reportFailure != 0) {
+        responder.write(QByteArrayLiteral("failure"), QByteArrayLiteral("text/plain"),
+                        QHttpServerResponder::StatusCode(reportFailure));
+        return;
+    }
+    responder.write(QByteArrayLiteral("{}"), QByteArrayLiteral("application/json"));
+}
+
 void SampleServer::Private::onRequest(const QHttpServerRequest& request, QHttpServerResponder&& responder)
 {
     connections.removeAll(nullptr);
@@ -401,6 +418,23 @@ void SampleServer::Private::onRequest(const QHttpServerRequest& request, QHttpSe
             return;
         }
         responder.write(QStringLiteral("pushed to %1\n").arg(reached).toUtf8(), QByteArrayLiteral("text/plain"));
+        return;
+    }
+    if (path == QLatin1String(WEBCAST_REPORT_PATH) && request.method() == QHttpServerRequest::Method::Post) {
+        webcastReport(request, std::move(responder));
+        return;
+    }
+    if (path.startsWith(QLatin1String(REPORT_FAILURE_PATH) + u'/') && request.method() == QHttpServerRequest::Method::Post) {
+        bool ok = false;
+        const int status = path.mid(qsizetype(qstrlen(REPORT_FAILURE_PATH)) + 1).toInt(&ok);
+        // 0 turns failing off; anything else must be an HTTP error status.
+        if (!ok || (status != 0 && (status < 400 || status > 599))) {
+            responder.write(QByteArrayLiteral("status 0 or 400-599"), QByteArrayLiteral("text/plain"),
+                            QHttpServerResponder::StatusCode::BadRequest);
+            return;
+        }
+        reportFailure = status;
+        responder.write(QStringLiteral("report failure %1\n").arg(status).toUtf8(), QByteArrayLiteral("text/plain"));
         return;
     }
     static const QStringList endpoints{
@@ -882,6 +916,16 @@ void SampleServer::setSubscribeFault(const QString& destination, std::optional<S
 }
 
 void SampleServer::setHttpFailure(int status) { d->httpFailure = status; }
+void SampleServer::setWebcastReportFailure(int status) { d->reportFailure = status; }
+
+QList<QByteArray> SampleServer::webcastReports() const
+{
+    QList<QByteArray> bodies;
+    for (const LoggedRequest& r : _requests)
+        if (r.path == QLatin1String(WEBCAST_REPORT_PATH))
+            bodies << r.body;
+    return bodies;
+}
 void SampleServer::setSessionRewriting(bool enabled) { d->sessionRewriting = enabled; }
 
 QList<LoggedMessage> SampleServer::messages() const

@@ -126,6 +126,15 @@ public:
     void setPollFault(std::optional<ServerFault> fault);
     void setSubscribeFault(const QString& destination, std::optional<ServerFault> fault);
 
+    // The webcast playback report: posts to this path are logged as requests
+    // and answered 200, or with the failure status while one is set (0: off).
+    // POST REPORT_FAILURE_PATH/STATUS sets it on a running server.
+    static constexpr const char* WEBCAST_REPORT_PATH = "/restapi/event/webcastreport";
+    static constexpr const char* REPORT_FAILURE_PATH = "/sample/webcastreport/fail";
+    void setWebcastReportFailure(int status);
+    // The bodies of the logged report posts, oldest first.
+    QList<QByteArray> webcastReports() const;
+
     // Transport.
     void setHttpFailure(int status);        // 0: off; else every request gets this status
     void setSessionRewriting(bool enabled); // "AppendToGatewayUrl" for a request without a session cookie

@@ -245,6 +245,30 @@ TEST_F(SampleServerTest, ServesTheStaticFilesOfTheEventAndNothingOutside)
 }
 
 // The executable reports the port it listens on, and refuses an event directory it cannot read.
+// The playback report route logs every post and fails while told to.
+TEST_F(SampleServerTest, WebcastReportRouteLogsPostsAndFailsWhenTold)
+{
+    const QString report = server.baseUrl() + QLatin1String(SampleServer::WEBCAST_REPORT_PATH);
+    const QByteArray first = R"({"webcastReportArray":[{"playbackEvent":"playing"}]})";
+    EXPECT_EQ(post(report, first).status, 200);
+
+    server.setWebcastReportFailure(503);
+    EXPECT_EQ(post(report, "{\"webcastReportArray\":[]}").status, 503);
+
+    // A running server is told through its control path; 0 heals it.
+    const QString control = server.baseUrl() + QLatin1String(SampleServer::REPORT_FAILURE_PATH);
+    EXPECT_EQ(post(control + QStringLiteral("/0"), {}).status, 200);
+    EXPECT_EQ(post(report, "{}").status, 200);
+    EXPECT_EQ(post(control + QStringLiteral("/500"), {}).status, 200);
+    EXPECT_EQ(post(report, "{}").status, 500);
+    EXPECT_EQ(post(control + QStringLiteral("/200"), {}).status, 400) << "only error statuses fail";
+    EXPECT_EQ(post(control + QStringLiteral("/x"), {}).status, 400);
+
+    const QList<QByteArray> bodies = server.webcastReports();
+    ASSERT_EQ(bodies.size(), 4);
+    EXPECT_EQ(bodies.first(), first);
+}
+
 TEST(SampleServerExecutableTest, ReportsItsPortAndRefusesAMissingEventDirectory)
 {
     {

@@ -61,6 +61,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vx-sample-server: %s\n", qPrintable(error));
         return 1;
     }
+    // What the client reports of playback, one line per post.
+    QObject::connect(&server, &vx::sampleserver::SampleServer::requestLogged, &server, [&server] {
+        const vx::sampleserver::LoggedRequest& last = server.requests().last();
+        if (last.path == QLatin1String(vx::sampleserver::SampleServer::WEBCAST_REPORT_PATH)) {
+            std::printf("webcast report: %s\n", last.body.constData());
+            std::fflush(stdout);
+        }
+    });
     std::printf("listening on %s\n", qPrintable(server.baseUrl()));
     std::fflush(stdout);
     return app.exec();

@@ -1,0 +1,92 @@
+#include "attendee/webcast/infra/view/components/SwitchStateButton.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace vx::attendee::webcast {
+
+namespace {
+
+// Two arrows chasing each other round: slides and video change places.
+class SwapPicture : public QWidget {
+public:
+    SwapPicture(const SwitchButtonStyle& st, QWidget* parent) : QWidget(parent), _st(st)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(width() * 0.15, height() * 0.25, -width() * 0.15, -height() * 0.25);
+        p.setPen(QPen(_st.glow, _st.markSize / 6.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.bottomRight(), r.bottomLeft());
+        p.setPen(QPen(_st.mark, _st.markSize / 10.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topRight(), r.topRight() + QPointF(-r.width() / 4, -r.height() / 4));
+        p.drawLine(r.bottomRight(), r.bottomLeft());
+        p.drawLine(r.bottomLeft(), r.bottomLeft() + QPointF(r.width() / 4, r.height() / 4));
+    }
+
+private:
+    const SwitchButtonStyle& _st;
+};
+
+} // namespace
+
+SwitchStateButton::SwitchStateButton(QWidget* parent, const SwitchButtonStyle& style)
+    : Component(parent), _st(style), _switchBtn(new SwapPicture(_st, this))
+{
+    setObjectName(QStringLiteral("switchStateButton"));
+    _switchBtn->setObjectName(QStringLiteral("switchBtn"));
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    addState(platform::ui::State(VISIBLE_STATE).set(_switchBtn, "visible", true));
+    addState(platform::ui::State(HIDDEN_STATE).set(_switchBtn, "visible", false));
+    setCurrentState(HIDDEN_STATE);
+}
+
+SwitchStateButton::~SwitchStateButton() = default;
+
+void SwitchStateButton::setSeperator(bool shown)
+{
+    _seperator = shown;
+    update();
+}
+
+void SwitchStateButton::paintEvent(QPaintEvent*)
+{
+    if (!_seperator)
+        return;
+    QPainter p(this);
+    p.fillRect(QRect(0, 0, width(), _st.separatorWidth), _st.separator);
+}
+
+void SwitchStateButton::resizeEvent(QResizeEvent* event)
+{
+    const int side = _st.markSize;
+    _switchBtn->setGeometry((width() - side) / 2, (height() - side) / 2, side, side);
+    Component::resizeEvent(event);
+}
+
+void SwitchStateButton::mousePressEvent(QMouseEvent* event)
+{
+    _pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+// On a desktop the pointer entering the area is a click: moving over the
+// screen must not swap its content.
+void SwitchStateButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (_pressed && rect().contains(event->position().toPoint()))
+        dispatchEvent(USER_SWITCH);
+    _pressed = false;
+    event->accept();
+}
+
+} // namespace vx::attendee::webcast

@@ -1,0 +1,95 @@
+#include "attendee/webcast/infra/view/components/WebcastScreenStyle.h"
+
+namespace vx::attendee::webcast {
+
+using platform::ui::LabelStyle;
+using platform::ui::scaledFont;
+using platform::ui::unscaledFont;
+
+const WebcastScreenPalette& webcastScreenPalette()
+{
+    static const WebcastScreenPalette palette;
+    return palette;
+}
+
+const CountDownStyle& CountDownStyle::standard()
+{
+    static const CountDownStyle style = [] {
+        const WebcastScreenPalette& c = webcastScreenPalette();
+        CountDownStyle st;
+        st.message = LabelStyle::standard();
+        st.message.font = scaledFont(16, QFont::DemiBold);
+        st.message.color = c.text;
+        st.message.alignment = Qt::AlignCenter;
+        st.message.wordWrap = true;
+        st.count = st.message;
+        st.count.wordWrap = false;
+        st.count.alignment = Qt::AlignRight | Qt::AlignVCenter;
+        st.digit = LabelStyle::standard();
+        st.digit.font = scaledFont(18, QFont::Bold);
+        st.digit.color = c.digitText;
+        st.digit.alignment = Qt::AlignCenter;
+        st.phoneMessage = st.message;
+        st.phoneMessage.font = unscaledFont(30);
+        st.phoneMessage.color = c.textOnLight;
+        st.phoneCount = st.phoneMessage;
+        st.phoneCount.font = unscaledFont(18);
+        st.phoneCount.wordWrap = false;
+        st.phoneDigit = st.digit;
+        st.phoneDigit.font = scaledFont(36, QFont::Bold);
+        return st;
+    }();
+    return style;
+}
+
+const CountDownStyle& CountDownStyle::onLight()
+{
+    static const CountDownStyle style = [] {
+        CountDownStyle st = standard();
+        st.message.color = QColor(0x333333);
+        st.count.color = QColor(0x333333);
+        return st;
+    }();
+    return style;
+}
+
+const SwitchButtonStyle& SwitchButtonStyle::standard()
+{
+    static const SwitchButtonStyle style;
+    return style;
+}
+
+const InformationBarStyle& InformationBarStyle::standard()
+{
+    static const InformationBarStyle style;
+    return style;
+}
+
+const SubtitleStyle& SubtitleStyle::standard()
+{
+    static const SubtitleStyle style = [] {
+        SubtitleStyle st;
+        st.line = LabelStyle::standard();
+        st.line.font = scaledFont(14, QFont::DemiBold);
+        st.line.color = webcastScreenPalette().text;
+        st.line.alignment = Qt::AlignCenter;
+        st.phoneLine = st.line;
+        st.phoneLine.font = scaledFont(16);
+        return st;
+    }();
+    return style;
+}
+
+const SponsorTileStyle& SponsorTileStyle::standard()
+{
+    static const SponsorTileStyle style;
+    return style;
+}
+
+const TileSliderStyle& TileSliderStyle::standard()
+{
+    static const TileSliderStyle style;
+    return style;
+}
+
+} // namespace vx::attendee::webcast

@@ -1,0 +1,256 @@
+#include "attendee/webcast/infra/view/templates/BaseWebcastTemplate.h"
+
+#include "attendee/webcast/infra/data/WebcastTemplateConstants.h"
+#include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
+#include "attendee/webcast/infra/view/components/SubtitleView.h"
+#include "attendee/webcast/infra/view/components/WebcastInformationContainer.h"
+#include "attendee/webcast/infra/view/components/WebcastPromoAd.h"
+#include "attendee/webcast/infra/view/components/WebcastSponsorCrossFadeHorizontal.h"
+#include "attendee/webcast/infra/view/templates/TemplateFills.h"
+#include "common/infra/utils/NumberUtils.h"
+#include "common/infra/view/components/StatusAlertsStrip.h"
+#include "platform/ui/ImageLoader.h"
+#include "platform/ui/Label.h"
+#include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
+#include "proxy/flashproxy/features/location/pub/LocationRecords.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+
+#include <QVBoxLayout>
+
+namespace vx::attendee::webcast {
+
+BaseWebcastTemplate::BaseWebcastTemplate(QWidget* parent) : Component(parent)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    addState(platform::ui::State(WebcastTemplateConstants::SLIDES_IN_CENTER));
+    addState(platform::ui::State(WebcastTemplateConstants::VIDEO_IN_CENTER));
+    setCurrentState(WebcastTemplateConstants::SLIDES_IN_CENTER);
+}
+
+BaseWebcastTemplate::~BaseWebcastTemplate() = default;
+
+bool BaseWebcastTemplate::place(QWidget* placeholder, QWidget* element, bool fullSize)
+{
+    if (!placeholder || !element)
+        return false;
+    // Moving an element takes it out of the template it was in.
+    auto* layout = qobject_cast<QBoxLayout*>(placeholder->layout());
+    if (!layout) {
+        delete placeholder->layout();
+        layout = new QVBoxLayout(placeholder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+    }
+    element->setParent(placeholder);
+    if (fullSize) {
+        element->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        layout->addWidget(element);
+    } else {
+        layout->addWidget(element, 0, Qt::AlignCenter);
+    }
+    element->show();
+    return true;
+}
+
+void BaseWebcastTemplate::showIn(QWidget* placeholder, bool shown)
+{
+    // A hidden placeholder takes no room in its layout.
+    if (placeholder)
+        placeholder->setVisible(shown);
+}
+
+void BaseWebcastTemplate::setWebcastProxy(const std::shared_ptr<KestrovaWebcastProxyInterface>& proxy)
+{
+    _proxy = proxy;
+    if (!proxy)
+        return;
+    const auto init = proxy->lectureInit();
+    const auto details = init ? init->locationDetails : nullptr;
+    if (_payload.webcastName) {
+        if (proxy->activity()) {
+            _payload.webcastName->hide();
+        } else {
+            _payload.webcastName->show();
+            _payload.webcastName->setText(details && details->name ? details->name->displayName : QString());
+        }
+    }
+    _isSocialEnabled = details && details->socialFeedEnabled;
+    if (_isSocialEnabled) {
+        _isTwitterEnabled = details->twitterRollInfo && details->twitterRollInfo->enabled;
+        _isYammerEnabled = details->yammerRollInfo && details->yammerRollInfo->enabled;
+    }
+}
+
+void BaseWebcastTemplate::setPlayer(QWidget* videoContainer)
+{
+    place(_payload.mainVideoPH, videoContainer);
+}
+
+void BaseWebcastTemplate::setControls(QWidget* controlsBar)
+{
+    place(_payload.controlsPH, controlsBar, false);
+}
+
+void BaseWebcastTemplate::setSlides(QWidget* slides)
+{
+    place(_payload.slidesPH, slides);
+}
+
+void BaseWebcastTemplate::setSponsors(WebcastSponsorCrossFadeHorizontal* sponsors)
+{
+    const bool has = sponsors && sponsors->hasSponsors();
+    if (has)
+        place(_payload.sponsorsPH, sponsors);
+    showIn(_payload.sponsorsPH, has);
+}
+
+void BaseWebcastTemplate::setSpeakers(const QList<QWidget*>&) {}
+
+void BaseWebcastTemplate::setSubtitleView(SubtitleView* view)
+{
+    place(_payload.subsPH, view);
+    if (_proxy && _proxy->isSubtitlesOn())
+        enableSubs();
+}
+
+void BaseWebcastTemplate::setQna(QWidget* qna)
+{
+    // The column stays as it is: placing the panel does not reopen it.
+    place(_payload.qnaPH, qna);
+}
+
+void BaseWebcastTemplate::setSwitchButton(SwitchStateButton*) {}
+
+void BaseWebcastTemplate::setStatusAlertsStrip(infra::StatusAlertsStrip* strip)
+{
+    place(_payload.statusAlertsStripPH, strip, false);
+}
+
+void BaseWebcastTemplate::setWebcastInformationContainer(WebcastInformationContainer* bar)
+{
+    place(_payload.webcastInformationContainerPH, bar, false);
+}
+
+void BaseWebcastTemplate::setWebcastPromoAd(WebcastPromoAd* box)
+{
+    if (!_proxy || !_payload.promoAdPH || !box || _proxy->promoAdURL().isEmpty()) {
+        showIn(_payload.promoAdPH, false);
+        return;
+    }
+    place(_payload.promoAdPH, box);
+    box->setImageUrl(_proxy->promoAdURL(), true);
+    showIn(_payload.promoAdPH, true);
+    // Only a link that leads somewhere makes the picture a button.
+    const auto link = _proxy->promoAdLink();
+    box->setClickable(link && !link->linkType.isEmpty());
+}
+
+void BaseWebcastTemplate::setPlayerBackgroundColor(QWidget*)
+{
+    auto* fill = dynamic_cast<SolidColorFill*>(_payload.backgroundColor.data());
+    const auto init = _proxy ? _proxy->lectureInit() : nullptr;
+    const auto design = init ? init->playerDesign : nullptr;
+    if (!fill || !design)
+        return;
+    if (!design->backgroundColor.isEmpty())
+        fill->setColor(QColor::fromRgb(infra::NumberUtils::getColorFromString(design->backgroundColor) & 0xFFFFFF));
+    if (design->opacity != 0)
+        fill->setAlpha(design->opacity / 100.0);
+}
+
+void BaseWebcastTemplate::setPlayerBackgroundImage(QWidget*)
+{
+    auto* fill = dynamic_cast<BitmapFill*>(_payload.backgroundImage.data());
+    if (!_proxy || !fill || _proxy->backgroundImageURL().isEmpty())
+        return;
+    const auto init = _proxy->lectureInit();
+    const bool tiled = init && init->playerDesign && init->playerDesign->tilingEnabled;
+    fill->setFillMode(tiled ? BitmapFill::FillMode::Repeat : BitmapFill::FillMode::Clip);
+    QPointer<BitmapFill> target = fill;
+    platform::ui::ImageLoader::shared().load(
+        platform::ui::ImageLoader::resolve(_proxy->backgroundImageURL()), this,
+        [this, target](std::shared_ptr<const platform::ui::LoadedImage> image, const QString&) {
+            // A picture that does not load leaves the background without one.
+            if (!image || !target)
+                return;
+            target->setSource(image->image);
+            if (width() > image->image.width() && target->fillMode() == BitmapFill::FillMode::Clip)
+                target->setFillMode(BitmapFill::FillMode::Scale);
+        });
+}
+
+void BaseWebcastTemplate::setTemplateState(const QString& state)
+{
+    setCurrentState(state);
+}
+
+void BaseWebcastTemplate::setTitlePadding(int padding)
+{
+    if (_payload.webcastName && !(_proxy && _proxy->activity()))
+        _payload.webcastName->setContentsMargins(padding, 0, 0, 0);
+}
+
+void BaseWebcastTemplate::showQnA()
+{
+    showIn(_payload.baseHolder, true);
+    showIn(_payload.qnaHolder, true);
+    showIn(_payload.socialHolder, false);
+    showIn(_payload.socialPH, false);
+    if (_proxy) {
+        _proxy->setSocialOpen(false);
+        _proxy->setQnaOpen(true);
+    }
+}
+
+void BaseWebcastTemplate::hideQnA()
+{
+    showIn(_payload.baseHolder, true);
+    showIn(_payload.qnaHolder, false);
+    showIn(_payload.socialHolder, false);
+    showIn(_payload.socialPH, false);
+    if (_proxy) {
+        _proxy->setQnaOpen(false);
+        _proxy->setSocialOpen(false);
+    }
+}
+
+void BaseWebcastTemplate::enableSubs()
+{
+    _subsBottom = SUBS_HEIGHT;
+    emit measuresChanged();
+}
+
+void BaseWebcastTemplate::disableSubs()
+{
+    _subsBottom = 0;
+    emit measuresChanged();
+}
+
+void BaseWebcastTemplate::enableOLVDesktopShare()
+{
+    _desktopShareStripHeight = DESKTOP_SHARE_STRIP_HEIGHT;
+    emit measuresChanged();
+}
+
+void BaseWebcastTemplate::disableOLVDesktopShare()
+{
+    _desktopShareStripHeight = 0;
+    emit measuresChanged();
+}
+
+QWidget* BaseWebcastTemplate::getPlayer() const { return firstOf<QWidget>(_payload.mainVideoPH); }
+QWidget* BaseWebcastTemplate::getControls() const { return firstOf<QWidget>(_payload.controlsPH); }
+QWidget* BaseWebcastTemplate::getSlides() const { return firstOf<QWidget>(_payload.slidesPH); }
+QWidget* BaseWebcastTemplate::getQna() const { return firstOf<QWidget>(_payload.qnaPH); }
+SubtitleView* BaseWebcastTemplate::getSubtitleView() const { return firstOf<SubtitleView>(_payload.subsPH); }
+infra::StatusAlertsStrip* BaseWebcastTemplate::getStatusAlertsStrip() const
+{
+    return firstOf<infra::StatusAlertsStrip>(_payload.statusAlertsStripPH);
+}
+WebcastInformationContainer* BaseWebcastTemplate::getWebcastInformationContainer() const
+{
+    return firstOf<WebcastInformationContainer>(_payload.webcastInformationContainerPH);
+}
+WebcastPromoAd* BaseWebcastTemplate::getWebcastPromoAd() const { return firstOf<WebcastPromoAd>(_payload.promoAdPH); }
+
+} // namespace vx::attendee::webcast

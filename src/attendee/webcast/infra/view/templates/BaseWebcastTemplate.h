@@ -1,0 +1,114 @@
+#pragma once
+
+#include "attendee/webcast/infra/view/templates/TemplatePlaceHoldersPayload.h"
+#include "platform/ui/Component.h"
+#include "platform/ui/Scale.h"
+
+#include <QList>
+#include <memory>
+
+namespace vx::infra {
+class StatusAlertsStrip;
+}
+
+namespace vx::attendee::webcast {
+
+class KestrovaWebcastProxyInterface;
+class SubtitleView;
+class SwitchStateButton;
+class WebcastInformationContainer;
+class WebcastPromoAd;
+class WebcastSponsorCrossFadeHorizontal;
+
+// The base of the tablet's layout templates: a frame of named placeholders
+// (its payload) into which the main webcast view moves the shared screen
+// elements. A subclass builds its layout, fills the payload when it
+// initialises, and overrides what its layout needs.
+//
+// Elements whose views other parts of the client build (video, control bar,
+// slides, questions panel) are placed as plain widgets.
+class BaseWebcastTemplate : public platform::ui::Component {
+    Q_OBJECT
+public:
+    static constexpr int CONTROL_BAR_HEIGHT = platform::ui::scaled(50);
+    static constexpr int SUBS_HEIGHT = platform::ui::scaled(50);
+    static constexpr int DESKTOP_SHARE_STRIP_HEIGHT = platform::ui::scaled(40);
+
+    explicit BaseWebcastTemplate(QWidget* parent = nullptr);
+    ~BaseWebcastTemplate() override;
+
+    const TemplatePlaceHoldersPayload& payload() const { return _payload; }
+    const std::shared_ptr<KestrovaWebcastProxyInterface>& proxy() const { return _proxy; }
+
+    virtual void setWebcastProxy(const std::shared_ptr<KestrovaWebcastProxyInterface>& proxy);
+    virtual void setPlayer(QWidget* videoContainer);
+    virtual void setControls(QWidget* controlsBar);
+    virtual void setSlides(QWidget* slides);
+    virtual void setSponsors(WebcastSponsorCrossFadeHorizontal* sponsors);
+    virtual void setSpeakers(const QList<QWidget*>& speakers);
+    virtual void setSubtitleView(SubtitleView* view);
+    virtual void setQna(QWidget* qna);
+    virtual void setSwitchButton(SwitchStateButton* button);
+    virtual void setStatusAlertsStrip(infra::StatusAlertsStrip* strip);
+    virtual void setWebcastInformationContainer(WebcastInformationContainer* bar);
+    virtual void setWebcastPromoAd(WebcastPromoAd* box);
+    // The fills handed in are not used: each template colours its own.
+    virtual void setPlayerBackgroundColor(QWidget* fill = nullptr);
+    virtual void setPlayerBackgroundImage(QWidget* fill = nullptr);
+    virtual void setTemplateState(const QString& state);
+    virtual void setTitlePadding(int padding);
+    virtual void showQnA();
+    virtual void hideQnA();
+    void enableSubs();
+    void disableSubs();
+    void enableOLVDesktopShare();
+    void disableOLVDesktopShare();
+
+    QWidget* getPlayer() const;
+    QWidget* getControls() const;
+    QWidget* getSlides() const;
+    QWidget* getQna() const;
+    SubtitleView* getSubtitleView() const;
+    infra::StatusAlertsStrip* getStatusAlertsStrip() const;
+    WebcastInformationContainer* getWebcastInformationContainer() const;
+    WebcastPromoAd* getWebcastPromoAd() const;
+    QWidget* getPlayerBackgroundColor() const { return _payload.backgroundColor; }
+    QWidget* getPlayerBackgroundImage() const { return _payload.backgroundImage; }
+
+    bool isSocialEnabled() const { return _isSocialEnabled; }
+    bool isTwitterEnabled() const { return _isTwitterEnabled; }
+    bool isYammerEnabled() const { return _isYammerEnabled; }
+    int controlBarHeight() const { return CONTROL_BAR_HEIGHT; }
+    int subsBottom() const { return _subsBottom; }
+    int desktopShareStripHeight() const { return _desktopShareStripHeight; }
+
+signals:
+    // A layout measure changed; the layout binds its placeholder sizes to them.
+    void measuresChanged();
+
+protected:
+    // The subclass fills it when it initialises, before the main view's first call.
+    TemplatePlaceHoldersPayload _payload;
+    bool _isSocialEnabled = false;
+    bool _isTwitterEnabled = false;
+    bool _isYammerEnabled = false;
+
+    // Puts the element into the placeholder, filling it; false without a placeholder.
+    static bool place(QWidget* placeholder, QWidget* element, bool fullSize = true);
+    template <typename T>
+    static T* firstOf(QWidget* placeholder)
+    {
+        if (!placeholder)
+            return nullptr;
+        const auto children = placeholder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        return children.isEmpty() ? nullptr : qobject_cast<T*>(children.first());
+    }
+    static void showIn(QWidget* placeholder, bool shown);
+
+private:
+    std::shared_ptr<KestrovaWebcastProxyInterface> _proxy;
+    int _subsBottom = 0;
+    int _desktopShareStripHeight = 0;
+};
+
+} // namespace vx::attendee::webcast

@@ -1,0 +1,341 @@
+#include "attendee/webcast/infra/view/templates/PrePostWebcast.h"
+
+#include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
+#include "attendee/webcast/infra/view/components/CountDown.h"
+#include "attendee/webcast/infra/view/templates/TemplateFills.h"
+#include "common/infra/view/components/BaseHTMLText.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "proxy/flashproxy/features/event/pub/EventRecords.h"
+#include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
+#include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace vx::attendee::webcast {
+
+using platform::ui::scaled;
+
+namespace {
+
+// The text column's own padding and gap, and those of the text group in it.
+constexpr int COLUMN_PADDING = scaled(10);
+constexpr int COLUMN_GAP = scaled(10);
+constexpr int GROUP_PADDING = scaled(5);
+constexpr int GROUP_GAP = scaled(5);
+constexpr int SIDE_WIDTH = scaled(242);
+constexpr int SPEAKERS_WIDTH = scaled(250);
+
+QWidget* group(const QString& name, QWidget* parent)
+{
+    auto* w = new QWidget(parent);
+    w->setObjectName(name);
+    return w;
+}
+
+QVBoxLayout* column(QWidget* host, int spacing = 0)
+{
+    auto* layout = new QVBoxLayout(host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+} // namespace
+
+PrePostWebcastScreen::PrePostWebcastScreen(const Kind& kind, QWidget* parent)
+    : BaseWebcastTemplate(parent), _kind(kind)
+{
+    auto* colour = new SolidColorFill(QColor(0xEEF1F5), this);
+    colour->setObjectName(QStringLiteral("backgroundColor"));
+    auto* picture = new BitmapFill(this);
+    picture->setObjectName(QStringLiteral("backgroundImage"));
+    auto* title = new platform::ui::Label(this);
+    title->setObjectName(QStringLiteral("webcastName"));
+    platform::ui::LabelStyle titleStyle = platform::ui::LabelStyle::standard();
+    titleStyle.font = platform::ui::scaledFont(20, QFont::DemiBold);
+    titleStyle.color = QColor(0x222A35);
+    title->setSkinClass(platform::ui::SkinClass::of<platform::ui::LabelSkin>(titleStyle));
+
+    _speakersList = group(QStringLiteral("speakersList"), this);
+    _speakersList->setFixedWidth(SPEAKERS_WIDTH);
+    column(_speakersList, scaled(6))->addStretch(1);
+
+    _rightContentGroup = group(QStringLiteral("rightContentGroup"), this);
+    _textGroup = group(QStringLiteral("textGroup"), _rightContentGroup);
+    _counterAndTextGroup = group(QStringLiteral("counterAndTextGroup"), _textGroup);
+    if (_kind.countDown) {
+        _countDown = group(QStringLiteral("countDown"), _counterAndTextGroup);
+        _countDownRep = new CountDown(_countDown, CountDownStyle::onLight());
+        // The row's height changes with what the countdown shows.
+        _countDownRep->installEventFilter(this);
+        column(_countDown)->addWidget(_countDownRep);
+    }
+    _textScroller = new QScrollArea(_counterAndTextGroup);
+    _textScroller->setObjectName(QStringLiteral("textScroller"));
+    _textScroller->setFrameShape(QFrame::NoFrame);
+    _textScroller->setWidgetResizable(true);
+    _textScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _textScroller->viewport()->setAutoFillBackground(false);
+    _textElement = new infra::BaseHTMLText;
+    _textElement->setObjectName(_kind.countDown ? QStringLiteral("preText") : QStringLiteral("postText"));
+    _textScroller->setWidget(_textElement);
+    _imageGroup = group(QStringLiteral("imageGroup"), _rightContentGroup);
+    _contentImage = new platform::ui::ImageView(_imageGroup);
+    _contentImage->setObjectName(QStringLiteral("contentImage"));
+    _contentImage->setFillMode(platform::ui::ImageView::FillMode::Fit);
+
+    auto* side = group(QStringLiteral("sideColumn"), this);
+    side->setFixedWidth(SIDE_WIDTH);
+    auto* qnaHolder = group(QStringLiteral("qnaHolder"), side);
+    auto* qnaPH = group(QStringLiteral("qnaPH"), qnaHolder);
+    column(qnaHolder)->addWidget(qnaPH);
+    auto* socialHolder = group(QStringLiteral("socialHolder"), side);
+    auto* socialPH = group(QStringLiteral("socialPH"), socialHolder);
+    column(socialHolder)->addWidget(socialPH);
+    auto* sponsorsPH = group(QStringLiteral("sponsorsPH"), side);
+    auto* promoAdPH = group(QStringLiteral("promoAdPH"), side);
+    auto* sideLayout = column(side, scaled(6));
+    sideLayout->addWidget(qnaHolder, 1);
+    sideLayout->addWidget(socialHolder, 1);
+    sideLayout->addWidget(sponsorsPH);
+    sideLayout->addWidget(promoAdPH);
+    socialHolder->hide();
+    sponsorsPH->hide();
+    promoAdPH->hide();
+
+    auto* controlsPH = group(QStringLiteral("controlsPH"), this);
+    controlsPH->setFixedHeight(controlBarHeight());
+
+    auto* page = column(this);
+    page->setContentsMargins(scaled(10), scaled(8), scaled(10), 0);
+    page->addWidget(title);
+    auto* body = new QHBoxLayout;
+    body->setSpacing(scaled(10));
+    body->addWidget(_speakersList);
+    body->addWidget(_rightContentGroup, 1);
+    body->addWidget(side);
+    page->addLayout(body, 1);
+    page->addWidget(controlsPH);
+
+    _payload.sponsorsPH = sponsorsPH;
+    _payload.controlsPH = controlsPH;
+    _payload.socialHolder = socialHolder;
+    _payload.socialPH = socialPH;
+    _payload.qnaHolder = qnaHolder;
+    _payload.qnaPH = qnaPH;
+    _payload.promoAdPH = promoAdPH;
+    _payload.backgroundColor = colour;
+    _payload.backgroundImage = picture;
+    _payload.webcastName = title;
+    picture->lower();
+    colour->lower();
+}
+
+bool PrePostWebcastScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == _countDownRep && event->type() == QEvent::LayoutRequest)
+        updateSize();
+    return BaseWebcastTemplate::eventFilter(watched, event);
+}
+
+PrePostWebcastScreen::~PrePostWebcastScreen() = default;
+
+void PrePostWebcastScreen::createChildren()
+{
+    showImageOnceModelIsThere();
+}
+
+void PrePostWebcastScreen::showImageOnceModelIsThere()
+{
+    if (!proxy()) {
+        callLater([this] { showImageOnceModelIsThere(); });
+        return;
+    }
+    if (leavesFullScreen() && window()->isFullScreen())
+        window()->showNormal();
+    const QString address = imageAddress();
+    if (!address.isEmpty()) {
+        setImage(address);
+        return;
+    }
+    _imageGroup->hide();
+    if (_kind.countDown)
+        updateSize();
+    else
+        measure();
+}
+
+void PrePostWebcastScreen::setImage(const QString& address)
+{
+    _imageReference = _contentImage;
+    _imageGroup->show();
+    _contentImage->addEventListener(QString::fromLatin1(platform::ui::ImageView::COMPLETE), this,
+                                    [this](platform::ui::Event&) {
+                                        _imageGroup->setFixedHeight(_kind.minimumImageHeight);
+                                        _imageGroup->setMinimumHeight(0);
+                                        _imageGroup->setMaximumHeight(QWIDGETSIZE_MAX);
+                                        updateSize();
+                                    });
+    _contentImage->setSource(address);
+}
+
+void PrePostWebcastScreen::setScreenText(const QString& text)
+{
+    _text = text;
+    _textElement->setText(text);
+    if (layout())
+        layout()->activate();
+    updateSize();
+}
+
+void PrePostWebcastScreen::prePostChanged(const std::shared_ptr<KestrovaWebcastProxyInterface>& proxy)
+{
+    setWebcastProxy(proxy);
+    updateSize();
+}
+
+void PrePostWebcastScreen::setSpeakers(const QList<QWidget*>& speakers)
+{
+    auto* list = static_cast<QVBoxLayout*>(_speakersList->layout());
+    for (QWidget* card : speakers) {
+        card->setParent(_speakersList);
+        list->insertWidget(list->count() - 1, card);
+        card->show();
+    }
+}
+
+void PrePostWebcastScreen::setQna(QWidget* qna)
+{
+    BaseWebcastTemplate::setQna(qna);
+    if (qna && _payload.qnaHolder)
+        _payload.qnaHolder->setMinimumHeight(qna->minimumHeight());
+}
+
+void PrePostWebcastScreen::updateSize()
+{
+    if (_measureQueued)
+        return;
+    _measureQueued = true;
+    callLater([this] {
+        _measureQueued = false;
+        measure();
+    });
+}
+
+void PrePostWebcastScreen::resizeEvent(QResizeEvent* event)
+{
+    // The fills lie behind everything, over the whole screen.
+    _payload.backgroundColor->setGeometry(rect());
+    _payload.backgroundImage->setGeometry(rect());
+    BaseWebcastTemplate::resizeEvent(event);
+    updateSize();
+}
+
+void PrePostWebcastScreen::measure()
+{
+    PrePostMeasurement::Input in;
+    in.innerHeight = _rightContentGroup->height() - 2 * COLUMN_PADDING - COLUMN_GAP;
+    in.groupOverhead = 2 * GROUP_PADDING + GROUP_GAP;
+    in.countDownHeight = _countDown ? _countDown->sizeHint().height() : 0;
+    in.hasImage = hasImage();
+    in.minimumImageHeight = in.hasImage ? _kind.minimumImageHeight : 0;
+    const int textWidth = _rightContentGroup->width();
+    in.textHeight = _text.isEmpty() || _textScroller->isHidden() ? 0 : _textElement->heightForWidth(textWidth);
+    in.textMargin = _kind.textMargin;
+    in.imageNatural = _contentImage->contentSize();
+    in.imageGroupWidth = _rightContentGroup->width();
+    _measured = PrePostMeasurement::measure(in);
+    placeColumn();
+}
+
+void PrePostWebcastScreen::placeColumn()
+{
+    const int width = _rightContentGroup->width();
+    int y = COLUMN_PADDING;
+    if (!_textGroup->isHidden()) {
+        _textGroup->setGeometry(0, y, width, std::max(0, _measured.textGroupHeight));
+        _counterAndTextGroup->setGeometry(_textGroup->rect());
+        int inner = GROUP_PADDING;
+        if (_countDown) {
+            const int h = _countDown->sizeHint().height();
+            _countDown->setGeometry(0, inner, width, h);
+            inner += h + GROUP_GAP;
+        }
+        _textScroller->setGeometry(0, inner, width, std::max(0, _measured.scrollerHeight));
+        y += _textGroup->height() + COLUMN_GAP;
+    }
+    if (!_imageGroup->isHidden()) {
+        _imageGroup->setGeometry(0, y, width, std::max(0, _measured.imageGroupHeight));
+        const QSize image = _measured.imageSize;
+        _contentImage->setGeometry((width - image.width()) / 2, 0, image.width(), image.height());
+    }
+}
+
+PreWebcastMobile::PreWebcastMobile(QWidget* parent)
+    : PrePostWebcastScreen(Kind{true, MINIMUM_IMAGE_HEIGHT, scaled(5), scaled(26)}, parent)
+{
+    setObjectName(QStringLiteral("PreWebcastMobile"));
+}
+
+void PreWebcastMobile::setWebcastProxy(const std::shared_ptr<KestrovaWebcastProxyInterface>& proxy)
+{
+    BaseWebcastTemplate::setWebcastProxy(proxy);
+    QString text;
+    if (!proxy) {
+        setPreText(text);
+        return;
+    }
+    if (const auto schedule = proxy->schedule(); schedule && schedule->startTime)
+        countDownRep()->setCountDown(schedule->startTime->dateDisplayName, schedule->timeToStart);
+    const auto init = proxy->lectureInit();
+    if (const auto summary = init ? init->webcastSummary : nullptr) {
+        if (summary->preText)
+            text = summary->preText->displayName;
+        if (summary->audienceDesc)
+            text += QStringLiteral("<p> <br/>") + summary->audienceDesc->displayName + QStringLiteral("</p>");
+    }
+    // No text: the scroller takes no room; the countdown row stays.
+    textScroller()->setVisible(!text.isEmpty());
+    setPreText(text);
+}
+
+QString PreWebcastMobile::imageAddress() const
+{
+    return proxy() ? proxy()->preImageURL() : QString();
+}
+
+bool PreWebcastMobile::leavesFullScreen() const
+{
+    // A course activity keeps its full-window display.
+    return proxy() && !proxy()->activity();
+}
+
+PostWebcast::PostWebcast(QWidget* parent) : PrePostWebcastScreen(Kind{false, MINIMUM_IMAGE_HEIGHT, 5, 26}, parent)
+{
+    setObjectName(QStringLiteral("PostWebcast"));
+}
+
+void PostWebcast::setWebcastProxy(const std::shared_ptr<KestrovaWebcastProxyInterface>& proxy)
+{
+    BaseWebcastTemplate::setWebcastProxy(proxy);
+    const auto init = proxy ? proxy->lectureInit() : nullptr;
+    const auto summary = init ? init->webcastSummary : nullptr;
+    const QString title = summary && summary->postText && summary->postText->title
+                              ? summary->postText->title->displayName
+                              : QString();
+    textGroup()->setVisible(!title.isEmpty());
+    if (!title.isEmpty())
+        setPostText(title);
+}
+
+QString PostWebcast::imageAddress() const
+{
+    return proxy() ? proxy()->postImageURL() : QString();
+}
+
+} // namespace vx::attendee::webcast

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+namespace vx::attendee::webcast {
+
+// A template's own background colour, behind everything it holds.
+class SolidColorFill : public QWidget {
+public:
+    explicit SolidColorFill(QColor colour, QWidget* parent = nullptr);
+
+    QColor color() const { return _colour; }
+    void setColor(QColor colour); // keeps the alpha
+    qreal alpha() const { return _colour.alphaF(); }
+    void setAlpha(qreal alpha);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor _colour;
+};
+
+// A template's own background picture: tiled, cut to the template or scaled
+// to its width.
+class BitmapFill : public QWidget {
+public:
+    enum class FillMode { None, Repeat, Clip, Scale };
+
+    explicit BitmapFill(QWidget* parent = nullptr);
+
+    const QImage& source() const { return _image; }
+    void setSource(const QImage& image);
+    FillMode fillMode() const { return _mode; }
+    void setFillMode(FillMode mode);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage _image;
+    FillMode _mode = FillMode::None;
+};
+
+} // namespace vx::attendee::webcast
