@@ -182,9 +182,9 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
                 if (!reader.error.isEmpty())
                     return fail(QStringLiteral("%1.%2: %3").arg(d.key(), op.key(), reader.error));
                 setHandler(d.key(), op.key(), [index, cases, otherwise, refuseOthers](const QList<Value>& args) {
-                    // A number matches its shortest text ("50"), as a page's start index.
+                    // A number matches its decimal text ("50", "1234567"), as a page's start or an id.
                     const Value arg = index < args.size() ? args[index] : Value();
-                    const QString key = arg.isNumber() ? QString::number(arg.toDouble()) : arg.toString();
+                    const QString key = arg.isNumber() ? QString::number(arg.toDouble(), 'g', 17) : arg.toString();
                     if (cases.contains(key))
                         return Answer(cases.value(key));
                     // A sign-in with a ticket the event does not know is refused.

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "attendee/infra/features/PlaceholderFeatureCommand.h"
+#include "attendee/agenda/control/AgendaAttendeeCommand.h"
 
 namespace vx::attendee {
 
-VX_PLACEHOLDER_FEATURE_COMMAND(AgendaAttendeeCommand, "com.kestrova.attendee.agenda.control.AgendaAttendeeCommand")
+using AgendaAttendeeCommand = agenda::AgendaAttendeeCommand;
 
 } // namespace vx::attendee

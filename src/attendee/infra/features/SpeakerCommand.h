@@ -1,9 +1,9 @@
 #pragma once
 
-#include "attendee/infra/features/PlaceholderFeatureCommand.h"
+#include "attendee/speakerView/control/SpeakerCommand.h"
 
 namespace vx::attendee {
 
-VX_PLACEHOLDER_FEATURE_COMMAND(SpeakerCommand, "com.kestrova.attendee.speakerView.control.SpeakerCommand")
+using SpeakerCommand = speakerView::SpeakerCommand;
 
 } // namespace vx::attendee

@@ -1,0 +1,329 @@
+#include "attendee/agenda/view/renderers/AgendaEventItemRenderer.h"
+
+#include "attendee/agenda/model/AgendaEventData.h"
+#include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/view/components/BaseHTMLText.h"
+#include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Scale.h"
+#include "proxy/flashproxy/features/agenda/pub/AgendaRecords.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+
+#include <QLayout>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace vx::attendee::agenda {
+
+using namespace platform::ui;
+
+namespace {
+
+QString caption(const QString& key, const QString& text)
+{
+    return infra::CaptionDictionary::instance().translate(key, text);
+}
+
+QString shown(const std::shared_ptr<flashproxy::MultilingualTextFDTO>& text)
+{
+    return text ? text->displayName : QString();
+}
+
+LabelStyle coloured(LabelStyle style, const QColor& colour)
+{
+    style.color = colour;
+    return style;
+}
+
+// A tappable part of the row; its taps do not reach the row.
+class TapArea : public Component {
+public:
+    TapArea(QWidget* parent, std::function<void()> onTap, std::function<void(QPainter&, const QRect&)> icon = {})
+        : Component(parent), _onTap(std::move(onTap)), _icon(std::move(icon))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        event->accept();
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && _onTap)
+            _onTap();
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!_icon)
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const int side = qMin(height(), scaled(12));
+        _icon(painter, QRect(0, (height() - side) / 2, side, side));
+    }
+
+private:
+    std::function<void()> _onTap;
+    std::function<void(QPainter&, const QRect&)> _icon;
+};
+
+// The icons, drawn: a plus or minus in a circle, a bell, a chevron.
+void drawSign(QPainter& p, const QRect& r, const QColor& colour, bool plus)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(r);
+    p.setPen(QPen(Qt::white, qMax(1.5, r.width() / 7.0)));
+    const QPointF c = QRectF(r).center();
+    const qreal h = r.width() * 0.28;
+    p.drawLine(c - QPointF(h, 0), c + QPointF(h, 0));
+    if (plus)
+        p.drawLine(c - QPointF(0, h), c + QPointF(0, h));
+}
+
+void drawBell(QPainter& p, const QRect& r, const QColor& colour)
+{
+    p.setPen(QPen(colour, 1.5));
+    p.setBrush(Qt::NoBrush);
+    const QRectF b = QRectF(r).adjusted(r.width() * 0.15, 0, -r.width() * 0.15, -r.height() * 0.2);
+    p.drawRoundedRect(b, b.width() / 3, b.width() / 3);
+    p.drawLine(QPointF(r.left(), b.bottom()), QPointF(r.right(), b.bottom()));
+    p.drawEllipse(QPointF(r.center().x(), r.bottom() - 1), 1.5, 1.5);
+}
+
+} // namespace
+
+const AgendaRowStyle& AgendaRowStyle::standard()
+{
+    static const AgendaRowStyle style = [] {
+        const infra::AttendeePalette& p = infra::attendeePalette();
+        LabelStyle base = LabelStyle::standard();
+        base.color = QColor(0x666666);
+        base.font = scaledFont(10);
+        base.wordWrap = true;
+        LabelStyle group = base;
+        group.font = scaledFont(11, QFont::Bold);
+        group.color = p.text;
+        LabelStyle title = base;
+        title.font = scaledFont(12, QFont::Bold);
+        LabelStyle button = base;
+        button.wordWrap = false;
+        button.color = p.link;
+        return AgendaRowStyle{
+            .padding = scaled(QMargins(8, 6, 8, 6)),
+            .spacing = scaled(4),
+            .timeColumn = scaled(80),
+            .buttonWidth = scaled(110),
+            .icon = scaled(12),
+            .group = group,
+            .time = base,
+            .title = title,
+            .text = base,
+            .button = button,
+            .timeText = QColor(0x666666),
+            .titleOver = QColor(0x0068A7),
+            .live = QColor(0x6EBF26),
+            .normalFill = QColor(0xFFFFFF),
+            .overFill = QColor(0xE8E8E8),
+            .selectedFill = QColor(0xCEDEE3),
+            .dots = QColor(0xB0B0B0),
+            .iconAdd = QColor(0x6EBF26),
+            .iconRemove = QColor(0xD9342B),
+        };
+    }();
+    return style;
+}
+
+AgendaEventItemRenderer::AgendaEventItemRenderer(QWidget* parent, const AgendaRowStyle& style)
+    : Component(parent), _st(style)
+{
+    setObjectName(QStringLiteral("agendaEventItemRenderer"));
+    addState(State(QStringLiteral("normal")));
+    addState(State(QStringLiteral("hovered")));
+    addState(State(QStringLiteral("selected")));
+    setCurrentState(QStringLiteral("normal"));
+
+    const auto label = [this](const LabelStyle& st, const char* name, QWidget* parent) {
+        auto* l = new Label(parent);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setSkinClass(SkinClass::of<LabelSkin>(st));
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return l;
+    };
+    _groupHeader = label(_st.group, "groupHeaderLabel", this);
+    _body = new QWidget(this);
+    _body->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    _scheduleGroup = new QWidget(_body);
+    _scheduleGroup->setObjectName(QStringLiteral("scheduleGroup"));
+    _scheduleGroup->setFixedWidth(_st.timeColumn);
+    _scheduleGroup->setAttribute(Qt::WA_TransparentForMouseEvents);
+    _schedule = label(_st.time, "scheduleLabel", _scheduleGroup);
+    _status = label(_st.time, "scheduleStatusLabel", _scheduleGroup);
+    _title = label(_st.title, "titleLabel", _body);
+    _speakers = label(_st.text, "speakersLabel", _body);
+    _track = label(_st.text, "trackLabel", _body);
+    _description = new infra::BaseHTMLText(_body);
+    _description->setObjectName(QStringLiteral("descriptionLabel"));
+    _moreDetails = new TapArea(_body, [this] { toggleDescription(); });
+    _moreDetails->setObjectName(QStringLiteral("moreDetails"));
+    _moreDetailsLabel = label(_st.button, "moreDetailsLabel", _moreDetails);
+    Stack::row(_moreDetails).add(_moreDetailsLabel).rest();
+    _inMyAgendaButton = new TapArea(_body, [this] { dispatchEvent(MY_AGENDA_CHANGE_EVENT, true); },
+                                    [this](QPainter& p, const QRect& r) {
+                                        const bool remove = _inMyAgendaIcon == ICON_REMOVE;
+                                        drawSign(p, r, remove ? _st.iconRemove : _st.iconAdd, !remove);
+                                    });
+    _inMyAgendaButton->setObjectName(QStringLiteral("inMyAgendaButton"));
+    _inMyAgendaLabel = label(_st.button, "inMyAgendaLabel", _inMyAgendaButton);
+    Stack::row(_inMyAgendaButton, {.padding = QMargins(_st.icon + _st.spacing, 0, 0, 0), .spacing = 0, .align = {}})
+        .add(_inMyAgendaLabel)
+        .rest();
+    _reminderButton = new TapArea(_body, [this] { dispatchEvent(REMINDER_EVENT, true); },
+                                  [this](QPainter& p, const QRect& r) { drawBell(p, r, _st.button.color); });
+    _reminderButton->setObjectName(QStringLiteral("reminderButton"));
+    auto* reminderLabel = label(_st.button, "reminderLabel", _reminderButton);
+    reminderLabel->setText(caption(QStringLiteral("agenda.button.reminder"), QStringLiteral("Reminder")));
+    Stack::row(_reminderButton, {.padding = QMargins(_st.icon + _st.spacing, 0, 0, 0), .spacing = 0, .align = {}})
+        .add(reminderLabel)
+        .rest();
+
+    Stack::column(_scheduleGroup, {.padding = {}, .spacing = _st.spacing, .align = Qt::AlignTop}).add(_schedule).add(_status);
+    auto row = Stack::row(_body, {.padding = {}, .spacing = _st.spacing * 2, .align = {}});
+    row.add(_scheduleGroup);
+    row.column({.padding = {}, .spacing = _st.spacing, .align = Qt::AlignTop})
+        .add(_title)
+        .add(_speakers)
+        .add(_track)
+        .add(_moreDetails)
+        .add(_description);
+    row.add(fixedWidth(new QWidget(_body), 0));
+    auto buttons = row.column({.padding = {}, .spacing = _st.spacing, .align = Qt::AlignTop});
+    buttons.add(fixedWidth(_inMyAgendaButton, _st.buttonWidth)).add(fixedWidth(_reminderButton, _st.buttonWidth));
+    Stack::column(this, {.padding = _st.padding, .spacing = _st.spacing, .align = {}}).add(_groupHeader).add(_body);
+}
+
+void AgendaEventItemRenderer::setData(const std::shared_ptr<AgendaEventData>& data)
+{
+    _data = data;
+    if (isCreationComplete())
+        draw();
+    else
+        callLater([this] { draw(); });
+}
+
+void AgendaEventItemRenderer::draw()
+{
+    if (!_data || !_data->agendaItem)
+        return;
+    const auto& item = *_data->agendaItem;
+    _groupHeader->setText(shown(item.groupName));
+    _groupHeader->setVisible(_data->isFirstInGroup);
+    _schedule->setText(item.schedule);
+    _schedule->setVisible(!item.schedule.isEmpty());
+    _scheduleGroup->layout()->setAlignment(item.schedule.isEmpty() ? Qt::AlignVCenter : Qt::AlignTop);
+    _status->setVisible(bool(item.agendaStatus));
+    if (item.agendaStatus) {
+        _status->setText(item.agendaStatus->displayName);
+        _status->setSkinClass(SkinClass::of<LabelSkin>(coloured(_st.time, item.nowLive ? _st.live : _st.timeText)));
+    }
+    _speakers->setText(shown(item.speakerNames));
+    _speakers->setVisible(bool(item.speakerNames));
+    _reminderButton->setVisible(!item.outlookParam.isEmpty());
+    _title->setText(shown(item.title));
+    _track->setText(shown(item.track));
+    _track->setVisible(bool(item.track));
+    const QString description = shown(item.description);
+    _moreDetails->setVisible(!description.isEmpty());
+    if (!description.isEmpty())
+        _description->setText(description);
+    showDescription();
+    if (item.inMyAgenda) {
+        _inMyAgendaIcon = ICON_REMOVE;
+        _inMyAgendaLabel->setText(caption(QStringLiteral("agenda.button.label.remove.agenda"), QStringLiteral("Remove")));
+        _selectedLook = _data->isMyAgendaHighlighted;
+    } else {
+        _inMyAgendaIcon = ICON_ADD;
+        _inMyAgendaLabel->setText(
+            caption(QStringLiteral("agenda.button.label.add.agenda"), QStringLiteral("Add to my agenda")));
+        _selectedLook = false;
+    }
+    setCurrentState(_selectedLook ? QStringLiteral("selected") : (_over ? QStringLiteral("hovered") : QStringLiteral("normal")));
+    _inMyAgendaButton->update();
+    update();
+}
+
+void AgendaEventItemRenderer::showDescription()
+{
+    const bool has = _data && _data->agendaItem && !shown(_data->agendaItem->description).isEmpty();
+    const bool open = has && _data->isDescriptionExpanded;
+    _description->setVisible(open);
+    _chevron = open ? CHEVRON_UP : CHEVRON_DOWN;
+    _moreDetailsLabel->setText(open ? caption(QStringLiteral("agenda.button.collapse"), QStringLiteral("Collapse")) + QStringLiteral(" \u25B4")
+                                    : caption(QStringLiteral("attendee.agenda.more.details"), QStringLiteral("More Details")) + QStringLiteral(" \u25BE"));
+}
+
+void AgendaEventItemRenderer::toggleDescription()
+{
+    if (!_data)
+        return;
+    _data->isDescriptionExpanded = !_data->isDescriptionExpanded;
+    showDescription();
+}
+
+void AgendaEventItemRenderer::tapRow()
+{
+    dispatchEvent(VIEW_EVENT, true);
+}
+
+QString AgendaEventItemRenderer::rowState() const { return currentState(); }
+
+void AgendaEventItemRenderer::setRollover(bool over)
+{
+    _over = over;
+    _title->setSkinClass(SkinClass::of<LabelSkin>(coloured(_st.title, over ? _st.titleOver : _st.timeText)));
+    if (!_selectedLook)
+        setCurrentState(over ? QStringLiteral("hovered") : QStringLiteral("normal"));
+    update();
+}
+
+void AgendaEventItemRenderer::enterEvent(QEnterEvent* event)
+{
+    setRollover(true);
+    Component::enterEvent(event);
+}
+
+void AgendaEventItemRenderer::leaveEvent(QEvent* event)
+{
+    setRollover(false);
+    Component::leaveEvent(event);
+}
+
+void AgendaEventItemRenderer::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (!_selectedLook)
+        setCurrentState(QStringLiteral("hovered"));
+}
+
+void AgendaEventItemRenderer::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        tapRow();
+}
+
+void AgendaEventItemRenderer::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QString state = currentState();
+    painter.fillRect(rect(), state == QLatin1String("selected") ? _st.selectedFill
+                             : state == QLatin1String("hovered") ? _st.overFill
+                                                                 : _st.normalFill);
+    // The dotted rule under the row.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(_st.dots);
+    for (int x = 1; x < width(); x += 4)
+        painter.drawRect(QRect(x, height() - 1, 1, 1));
+}
+
+} // namespace vx::attendee::agenda

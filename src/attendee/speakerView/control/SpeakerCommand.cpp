@@ -1,0 +1,60 @@
+#include "attendee/speakerView/control/SpeakerCommand.h"
+
+#include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/speakerView/SpeakerNotificationNames.h"
+#include "attendee/speakerView/view/mediators/SpeakerViewMediator.h"
+#include "common/infra/control/PopupPayloads.h"
+#include "common/infra/model/CaptionDictionary.h"
+#include "platform/mvc/Facade.h"
+#include "platform/runtime/RunningDevice.h"
+#include "platform/ui/Scale.h"
+#include "proxy/flashproxy/features/event/pub/EventRecords.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+
+namespace vx::attendee::speakerView {
+
+void SpeakerCommand::execute(const platform::mvc::Notification& notification)
+{
+    if (notification.getName() == SpeakerNotificationNames::SHOW_SPEAKER)
+        showSpeaker(notification);
+    else
+        BaseSimpleCommand::execute(notification);
+}
+
+void SpeakerCommand::registerCommands()
+{
+    facade()->registerCommand(SpeakerNotificationNames::SHOW_SPEAKER, platform::mvc::CommandClass::of<SpeakerCommand>());
+}
+
+QString SpeakerCommand::tabletTitle(const QString& name, const QString& jobTitle)
+{
+    return QStringLiteral("<TextFlow><p><span fontSize=\"%1\">%2</span></p><p><span fontSize=\"%3\">%4</span></p></TextFlow>")
+        .arg(platform::ui::scaled(20))
+        .arg(name.toHtmlEscaped())
+        .arg(platform::ui::scaled(14))
+        .arg(jobTitle.toHtmlEscaped());
+}
+
+void SpeakerCommand::showSpeaker(const platform::mvc::Notification& notification)
+{
+    const auto speaker = notification.bodyAs<std::shared_ptr<flashproxy::event::SpeakerFDTO>>();
+    auto payload = std::make_shared<infra::PopupNotificationPayload>();
+    payload->mediatorClass = infra::MediatorClass::of<SpeakerViewMediator>();
+    payload->mediatorClassName = AttendeeMediatorNames::SPEAKER_MEDIATOR;
+    payload->pk = infra::EntityPK(globalPK());
+    payload->data = speaker;
+    if (platform::runtime::RunningDevice::isPhone()) {
+        payload->title = infra::CaptionDictionary::instance().translate(QStringLiteral("mobile.phone.speaker.info"),
+                                                                        QStringLiteral("Speaker Info"));
+    } else {
+        const auto text = [](const std::shared_ptr<flashproxy::MultilingualTextFDTO>& t) {
+            return t ? t->displayName : QString();
+        };
+        payload->title = tabletTitle(speaker ? text(speaker->name) : QString(), speaker ? text(speaker->title) : QString());
+        if (speaker && speaker->imageLogo)
+            payload->iconSource = addStaticUrl(speaker->imageLogo->url);
+    }
+    createPopup(payload);
+}
+
+} // namespace vx::attendee::speakerView

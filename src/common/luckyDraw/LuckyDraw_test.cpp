@@ -1,0 +1,162 @@
+// The lucky-draw overlay against the sample event: the draw and its
+// published winner, none, the close button and the replay of a state that
+// came before the overlay.
+#include "proxy/flashproxy/services/StubTestSupport.h"
+#include "testsupport/Gallery.h"
+#include "testsupport/SpinUntil.h"
+
+#include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/luckyDraw/LuckyDrawPresentationNotificationNames.h"
+#include "common/luckyDraw/control/LuckyDrawPresentationCommand.h"
+#include "common/luckyDraw/model/LuckyDrawPresentationProxy.h"
+#include "common/luckyDraw/view/components/LuckyDrawPresentationView.h"
+#include "common/luckyDraw/view/mediators/LuckyDrawPresentationViewMediator.h"
+#include "platform/ui/Button.h"
+
+#include <QDir>
+
+namespace vx::common::luckyDraw::test {
+namespace {
+
+using attendee::webcast::KestrovaWebcastNotificationNames;
+using infra::InfraModelProxiesNames;
+using Names = LuckyDrawPresentationNotificationNames;
+
+// A webcast module with its overlay over its main view.
+class Module : public QWidget, public LuckyDrawPresentationViewI {
+public:
+    Module() : overlay(new LuckyDrawPresentationView(this)) { resize(1000, 700); }
+    LuckyDrawPresentationView* luckyDrawPresentationView() override { return overlay; }
+    LuckyDrawPresentationView* overlay;
+};
+
+class LuckyDrawTest : public flashproxy::test::StubTest {
+protected:
+    void SetUp() override
+    {
+        StubTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        QString error;
+        ASSERT_TRUE(server.loadEvent(QStringLiteral(VX_SAMPLES_DIR "/event"), &error)) << qPrintable(error);
+        const auto command = platform::mvc::CommandClass::of<LuckyDrawPresentationCommand>();
+        facade->registerCommand(KestrovaWebcastNotificationNames::START_UP, command);
+        facade->registerCommand(KestrovaWebcastNotificationNames::UNREGISTER, command);
+        module.show();
+    }
+    void startUp() { facade->sendNotification(KestrovaWebcastNotificationNames::START_UP, static_cast<LuckyDrawPresentationViewI*>(&module)); }
+    void update(double id, const QString& state)
+    {
+        facade->sendNotification(Names::UPDATE_LUCKY_DRAW_PRESENTATION,
+                                 std::make_shared<LuckyDrawPresentationPayload>(id, state, QStringLiteral("Draw")));
+    }
+    // Waits for the answers of every draw call so far.
+    void settle()
+    {
+        ASSERT_TRUE(flashproxy::test::pumpOn(clock, [&] { return !busyShown && platform::remoting::test::networkIdle(); }));
+        for (int i = 0; i < 3; ++i)
+            clock.runPending();
+    }
+    LuckyDrawPresentationView* overlay() const { return module.overlay; }
+
+    platform::runtime::VirtualClock clock;
+    platform::runtime::ScopedScheduler scoped{clock};
+    Module module;
+};
+
+// A started draw shows the draw animation without the ribbon; its publication the winner on the ribbon.
+TEST_F(LuckyDrawTest, DrawThenPublishedWinner)
+{
+    startUp();
+    EXPECT_TRUE(facade->hasMediator(LuckyDrawPresentationViewMediator::NAME + QStringLiteral("GLOBAL_PK")));
+    EXPECT_FALSE(overlay()->isPresentationVisible());
+    update(7, QStringLiteral("STARTED"));
+    settle();
+    EXPECT_TRUE(overlay()->isPresentationVisible());
+    EXPECT_TRUE(overlay()->popupLayer()->isVisible());
+    EXPECT_EQ(overlay()->imageLoader()->loadedAnimation(), QStringLiteral("winAni"));
+    EXPECT_TRUE(overlay()->ribbonGroup()->isHidden());
+    update(7, QStringLiteral("PUBLISHED"));
+    settle();
+    EXPECT_EQ(overlay()->imageLoader()->loadedAnimation(), QStringLiteral("winAni2"));
+    EXPECT_FALSE(overlay()->ribbonGroup()->isHidden());
+    EXPECT_EQ(overlay()->winnerLabel()->text(), QStringLiteral("Ada Lovelace"));
+    EXPECT_EQ(callsOf(QStringLiteral("getDrawByID")), 2);
+    const QPixmap shot = module.grab();
+    EXPECT_TRUE(shot.save(QDir(vx::test::galleryDirectory()).filePath(QStringLiteral("lucky_draw_winner.png"))));
+}
+
+// "NONE" hides the overlay without asking the server; an unknown state changes nothing.
+TEST_F(LuckyDrawTest, NoneHidesWithoutACall)
+{
+    startUp();
+    update(7, QStringLiteral("PUBLISHED"));
+    settle();
+    ASSERT_TRUE(overlay()->isPresentationVisible());
+    update(7, QStringLiteral("NONE"));
+    EXPECT_FALSE(overlay()->isPresentationVisible());
+    EXPECT_FALSE(overlay()->popupLayer()->isVisible());
+    update(7, QStringLiteral("SOMETHING"));
+    settle();
+    EXPECT_EQ(callsOf(QStringLiteral("getDrawByID")), 1);
+    EXPECT_FALSE(overlay()->isPresentationVisible());
+}
+
+// A winner without winning text keeps what the overlay showed and only shows it.
+TEST_F(LuckyDrawTest, WinnerWithoutTextKeepsTheContent)
+{
+    startUp();
+    update(5, QStringLiteral("PUBLISHED"));
+    settle();
+    EXPECT_TRUE(overlay()->isPresentationVisible());
+    EXPECT_TRUE(overlay()->imageLoader()->loadedAnimation().isEmpty());
+    EXPECT_TRUE(overlay()->ribbonGroup()->isHidden());
+}
+
+// The close button hides the overlay until the next draw state.
+TEST_F(LuckyDrawTest, CloseButtonHidesUntilTheNextState)
+{
+    startUp();
+    update(7, QStringLiteral("STARTED"));
+    settle();
+    overlay()->closeButton()->click();
+    EXPECT_FALSE(overlay()->isPresentationVisible());
+    update(7, QStringLiteral("PUBLISHED"));
+    settle();
+    EXPECT_TRUE(overlay()->isPresentationVisible());
+}
+
+// Entering after the winner was published: the holder's state is replayed when the overlay's mediator starts.
+TEST_F(LuckyDrawTest, StateBeforeTheOverlayIsReplayed)
+{
+    auto holder = std::make_shared<LuckyDrawPresentationProxy>();
+    holder->setLuckyDrawState(QStringLiteral("PUBLISHED"));
+    holder->setLuckyDrawId(7);
+    facade->registerProxy(holder);
+    startUp();
+    settle();
+    EXPECT_TRUE(overlay()->isPresentationVisible());
+    EXPECT_EQ(overlay()->winnerLabel()->text(), QStringLiteral("Ada Lovelace"));
+}
+
+// Leaving the webcast takes the binding, the mediator, the stub and the holder away; the next webcast gets its own.
+TEST_F(LuckyDrawTest, UnregisterTakesEverythingDown)
+{
+    startUp();
+    facade->sendNotification(KestrovaWebcastNotificationNames::UNREGISTER);
+    EXPECT_FALSE(facade->hasCommand(Names::UPDATE_LUCKY_DRAW_PRESENTATION));
+    EXPECT_FALSE(facade->hasMediator(LuckyDrawPresentationViewMediator::NAME + QStringLiteral("GLOBAL_PK")));
+    EXPECT_FALSE(facade->hasProxy(InfraModelProxiesNames::LUCKY_DRAW_SERVICE_PROXY));
+    EXPECT_FALSE(facade->hasProxy(InfraModelProxiesNames::LUCKY_DRAW_PRESENTATION_PROXY));
+    Module next;
+    next.show();
+    facade->sendNotification(KestrovaWebcastNotificationNames::START_UP, static_cast<LuckyDrawPresentationViewI*>(&next));
+    update(7, QStringLiteral("STARTED"));
+    settle();
+    EXPECT_TRUE(next.overlay->isPresentationVisible());
+    EXPECT_FALSE(overlay()->isPresentationVisible());
+}
+
+} // namespace
+} // namespace vx::common::luckyDraw::test

@@ -1,0 +1,79 @@
+#include "common/luckyDraw/control/LuckyDrawPresentationCommand.h"
+
+#include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/luckyDraw/LuckyDrawPresentationNotificationNames.h"
+#include "common/luckyDraw/model/LuckyDrawPresentationProxy.h"
+#include "common/luckyDraw/view/components/LuckyDrawPresentationView.h"
+#include "common/luckyDraw/view/mediators/LuckyDrawPresentationViewMediator.h"
+#include "platform/mvc/Facade.h"
+#include "proxy/flashproxy/features/luckydraw/impl/LuckyDrawServiceProxy.h"
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
+
+namespace vx::common::luckyDraw {
+
+using attendee::webcast::KestrovaWebcastNotificationNames;
+using infra::InfraModelProxiesNames;
+using Names = LuckyDrawPresentationNotificationNames;
+using platform::mvc::Notification;
+
+void LuckyDrawPresentationCommand::execute(const Notification& notification)
+{
+    const QString& name = notification.getName();
+    if (name == KestrovaWebcastNotificationNames::START_UP)
+        startUp(notification);
+    else if (name == KestrovaWebcastNotificationNames::UNREGISTER)
+        unregisterAll();
+    else if (name == Names::UPDATE_LUCKY_DRAW_PRESENTATION)
+        update(notification);
+    else
+        BaseSimpleCommand::execute(notification);
+}
+
+void LuckyDrawPresentationCommand::startUp(const Notification& notification)
+{
+    facade()->registerCommand(Names::UPDATE_LUCKY_DRAW_PRESENTATION,
+                              platform::mvc::CommandClass::of<LuckyDrawPresentationCommand>());
+    if (!facade()->hasProxy(InfraModelProxiesNames::LUCKY_DRAW_SERVICE_PROXY))
+        facade()->registerProxy(std::make_shared<flashproxy::luckydraw::LuckyDrawServiceProxy>());
+    if (!facade()->hasProxy(InfraModelProxiesNames::LUCKY_DRAW_PRESENTATION_PROXY))
+        facade()->registerProxy(std::make_shared<LuckyDrawPresentationProxy>());
+    // The module hands out the overlay of its main view.
+    LuckyDrawPresentationViewI* module = nullptr;
+    if (const auto* view = std::any_cast<LuckyDrawPresentationViewI*>(&notification.getBody()))
+        module = *view;
+    else if (const auto* widget = std::any_cast<QWidget*>(&notification.getBody()))
+        module = dynamic_cast<LuckyDrawPresentationViewI*>(*widget);
+    if (!module || !module->luckyDrawPresentationView())
+        return;
+    // The overlay starts hidden, so nothing would ever complete its creation.
+    LuckyDrawPresentationView* overlay = module->luckyDrawPresentationView();
+    overlay->initialize();
+    LuckyDrawPresentationViewMediator::createUsingComponent(infra::EntityPK(globalPK()), overlay);
+}
+
+void LuckyDrawPresentationCommand::unregisterAll()
+{
+    facade()->removeCommand(Names::UPDATE_LUCKY_DRAW_PRESENTATION);
+    const QString mediator = LuckyDrawPresentationViewMediator::NAME + globalPK();
+    if (facade()->hasMediator(mediator))
+        facade()->removeMediator(mediator);
+    facade()->removeProxy(InfraModelProxiesNames::LUCKY_DRAW_SERVICE_PROXY);
+    facade()->removeProxy(InfraModelProxiesNames::LUCKY_DRAW_PRESENTATION_PROXY);
+}
+
+void LuckyDrawPresentationCommand::update(const Notification& notification)
+{
+    const auto payload = notification.bodyAs<std::shared_ptr<LuckyDrawPresentationPayload>>();
+    if (!payload)
+        return;
+    const QString& state = payload->luckyDrawState;
+    if (state == flashproxy::LuckyDrawStateConstants::NONE)
+        sendNotification(Names::CLOSE_DRAW, payload->luckyDrawId);
+    else if (state == flashproxy::LuckyDrawStateConstants::STARTED)
+        sendNotification(Names::SHOW_DRAW, payload->luckyDrawId);
+    else if (state == flashproxy::LuckyDrawStateConstants::PUBLISHED)
+        sendNotification(Names::SHOW_PUBLISH, payload->luckyDrawId);
+}
+
+} // namespace vx::common::luckyDraw

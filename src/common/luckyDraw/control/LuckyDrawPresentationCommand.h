@@ -1,0 +1,22 @@
+#pragma once
+
+#include "common/infra/control/BaseSimpleCommand.h"
+
+namespace vx::common::luckyDraw {
+
+// Lives with a webcast location: on its start-up binds the draw updates,
+// registers the draw service's stub and the state holder and puts the
+// overlay's mediator over the module's overlay; on its unregister takes all
+// of it down. Each update becomes SHOW_DRAW, SHOW_PUBLISH or CLOSE_DRAW.
+class LuckyDrawPresentationCommand : public infra::BaseSimpleCommand {
+    VX_QUALIFIED_CLASS("com.kestrova.common.luckyDraw.control.LuckyDrawPresentationCommand")
+public:
+    void execute(const platform::mvc::Notification& notification) override;
+
+private:
+    void startUp(const platform::mvc::Notification& notification);
+    void unregisterAll();
+    void update(const platform::mvc::Notification& notification);
+};
+
+} // namespace vx::common::luckyDraw

@@ -1,0 +1,312 @@
+#include "common/luckyDraw/view/components/LuckyDrawPresentationView.h"
+
+#include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Scale.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+namespace vx::common::luckyDraw {
+
+using namespace platform::ui;
+
+const LuckyDrawStyle& LuckyDrawStyle::standard()
+{
+    static const LuckyDrawStyle style = [] {
+        const infra::AttendeePalette& p = infra::attendeePalette();
+        LabelStyle title = LabelStyle::standard();
+        title.font = scaledFont(16, QFont::Bold);
+        title.color = p.text;
+        title.alignment = Qt::AlignCenter;
+        LabelStyle winner = title;
+        winner.font = scaledFont(15, QFont::Bold);
+        winner.color = QColor(0xFFFFFF);
+        return LuckyDrawStyle{
+            .card = scaled(QSize(300, 250)),
+            .animationHeight = scaled(130),
+            .title = title,
+            .winner = winner,
+            .scrim = QColor(0, 0, 0, 110),
+            .cardFill = QColor(0xFFFFFF),
+            .glow = QColor(255, 210, 80, 150),
+            .ribbonFront = QColor(0xD9342B),
+            .ribbonBack = QColor(0xA3241D),
+            .ribbonShade = QColor(0x7A1A15),
+            .gold = QColor(0xF2B632),
+            .confetti = {QColor(0x99EC4E), QColor(0x3A83D5), QColor(0xE7524A), QColor(0xAD3AD5)},
+        };
+    }();
+    return style;
+}
+
+// --- LuckyDrawRibbon
+
+LuckyDrawRibbon::LuckyDrawRibbon(const LuckyDrawStyle& style, QWidget* parent) : Component(parent), _st(style)
+{
+    setObjectName(QStringLiteral("ribbonGFX"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LuckyDrawRibbon::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const qreal w = width();
+    const qreal h = height();
+    const qreal tail = h * 0.6;
+    // The two tails behind the band, then the band.
+    QPainterPath left;
+    left.moveTo(0, h * 0.25);
+    left.lineTo(tail, h * 0.25);
+    left.lineTo(tail, h);
+    left.lineTo(0, h);
+    left.lineTo(tail * 0.4, h * 0.62);
+    left.closeSubpath();
+    QPainterPath right;
+    right.moveTo(w, h * 0.25);
+    right.lineTo(w - tail, h * 0.25);
+    right.lineTo(w - tail, h);
+    right.lineTo(w, h);
+    right.lineTo(w - tail * 0.4, h * 0.62);
+    right.closeSubpath();
+    painter.setBrush(_st.ribbonBack);
+    painter.drawPath(left);
+    painter.drawPath(right);
+    QPainterPath band;
+    band.moveTo(tail * 0.6, 0);
+    band.lineTo(w - tail * 0.6, 0);
+    band.lineTo(w - tail * 0.6, h * 0.78);
+    band.lineTo(tail * 0.6, h * 0.78);
+    band.closeSubpath();
+    painter.setBrush(_st.ribbonFront);
+    painter.drawPath(band);
+    painter.setBrush(_st.ribbonShade);
+    painter.drawRect(QRectF(tail * 0.6, h * 0.7, w - tail * 1.2, h * 0.08));
+}
+
+// --- LuckyDrawAnimation
+
+LuckyDrawAnimation::LuckyDrawAnimation(const LuckyDrawStyle& style, QWidget* parent) : Component(parent), _st(style)
+{
+    setObjectName(QStringLiteral("imageLoader"));
+}
+
+QSize LuckyDrawAnimation::sizeHint() const { return {_st.card.width(), _st.animationHeight}; }
+
+void LuckyDrawAnimation::load(const QString& animation)
+{
+    _animation = animation;
+    update();
+}
+
+void LuckyDrawAnimation::paintEvent(QPaintEvent*)
+{
+    if (_animation.isEmpty())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF c(width() / 2.0, height() / 2.0);
+    const qreal r = qMin(width(), height()) * 0.32;
+    // Confetti around a drum (the draw) or a trophy (the winner).
+    for (int i = 0; i < 16; ++i) {
+        const qreal a = i * M_PI / 8;
+        const QPointF at = c + QPointF(std::cos(a) * r * 1.5, std::sin(a) * r * 1.2);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(_st.confetti[i % 4]);
+        painter.drawEllipse(at, r * 0.07, r * 0.07);
+    }
+    painter.setBrush(_st.gold);
+    painter.setPen(QPen(_st.ribbonShade, 2));
+    if (_animation == LuckyDrawPresentationView::luckyDrawImg) {
+        painter.drawEllipse(c, r, r * 0.8);
+        painter.drawLine(c - QPointF(r, 0), c + QPointF(r, 0));
+        painter.drawLine(c - QPointF(0, r * 0.8), c + QPointF(0, r * 0.8));
+        return;
+    }
+    QPainterPath cup;
+    cup.moveTo(c.x() - r * 0.7, c.y() - r * 0.8);
+    cup.lineTo(c.x() + r * 0.7, c.y() - r * 0.8);
+    cup.quadTo(c.x() + r * 0.7, c.y() + r * 0.3, c.x(), c.y() + r * 0.35);
+    cup.quadTo(c.x() - r * 0.7, c.y() + r * 0.3, c.x() - r * 0.7, c.y() - r * 0.8);
+    painter.drawPath(cup);
+    painter.drawRect(QRectF(c.x() - r * 0.12, c.y() + r * 0.35, r * 0.24, r * 0.35));
+    painter.drawRect(QRectF(c.x() - r * 0.45, c.y() + r * 0.7, r * 0.9, r * 0.15));
+}
+
+// --- LuckyDrawPresentationView
+
+// The layer over the application: a scrim with the card in its centre.
+class LuckyDrawPresentationView::Layer : public QWidget {
+public:
+    Layer(const LuckyDrawStyle& style, QWidget* parent) : QWidget(parent), _st(style)
+    {
+        setObjectName(QStringLiteral("luckyDrawPopupLayer"));
+    }
+    QWidget* card = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        if (card)
+            card->setGeometry(QRect(QPoint((width() - _st.card.width()) / 2, (height() - _st.card.height()) / 2),
+                                    _st.card));
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillRect(rect(), _st.scrim);
+        if (!card)
+            return;
+        // The glow and the shadow around the card, then the card.
+        const QRectF r = card->geometry();
+        for (int i = 4; i > 0; --i) {
+            QColor glow = _st.glow;
+            glow.setAlpha(_st.glow.alpha() / (i + 1));
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(glow);
+            painter.drawRoundedRect(r.adjusted(-3 * i, -3 * i, 3 * i, 3 * i), 12 + 3 * i, 12 + 3 * i);
+        }
+        painter.setBrush(QColor(0, 0, 0, 60));
+        painter.drawRoundedRect(r.translated(2, 4), 12, 12);
+        painter.setBrush(_st.cardFill);
+        painter.drawRoundedRect(r, 12, 12);
+    }
+
+private:
+    const LuckyDrawStyle& _st;
+};
+
+LuckyDrawPresentationView::LuckyDrawPresentationView(QWidget* parent, const LuckyDrawStyle& style)
+    : Component(parent), _st(style)
+{
+    setObjectName(QStringLiteral("luckyDrawPresentationView"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    QWidget::setVisible(false);
+}
+
+LuckyDrawPresentationView::~LuckyDrawPresentationView()
+{
+    // The layer lives in the application's window, not under this view.
+    if (_layer && _layer->parent() != this)
+        delete _layer.data();
+}
+
+void LuckyDrawPresentationView::createChildren()
+{
+    auto* layer = new Layer(_st, this);
+    layer->hide();
+    _layer = layer;
+    _card = new QWidget(layer);
+    _card->setObjectName(QStringLiteral("luckyDrawCard"));
+    layer->card = _card;
+    auto* title = new Label(infra::CaptionDictionary::instance().translate(QStringLiteral("luckyDraw.title"),
+                                                                           QStringLiteral("Lucky Draw")),
+                            _card);
+    title->setSkinClass(SkinClass::of<LabelSkin>(_st.title));
+    auto* imageContainer = new QWidget(_card);
+    imageContainer->setObjectName(QStringLiteral("imageContainer"));
+    _imageLoader = new LuckyDrawAnimation(_st, imageContainer);
+    Stack::column(imageContainer).add(_imageLoader);
+    _ribbonGroup = new QWidget(_card);
+    _ribbonGroup->setObjectName(QStringLiteral("ribbonGroup"));
+    _ribbonGroup->setFixedHeight(scaled(36));
+    auto* ribbon = new LuckyDrawRibbon(_st, _ribbonGroup);
+    _winnerLabel = new Label(ribbon);
+    _winnerLabel->setObjectName(QStringLiteral("winnerLabel"));
+    _winnerLabel->setSkinClass(SkinClass::of<LabelSkin>(_st.winner));
+    Stack::column(ribbon, {.padding = scaled(QMargins(24, 0, 24, 8)), .spacing = 0, .align = {}}).fill(_winnerLabel);
+    Stack::column(_ribbonGroup).fill(ribbon);
+    _ribbonGroup->hide();
+    auto* closeGroup = new QWidget(_card);
+    _closeButton = new Button(closeGroup);
+    _closeButton->setObjectName(QStringLiteral("closeButton"));
+    _closeButton->setLabel(
+        infra::CaptionDictionary::instance().translate(QStringLiteral("common.infra.popup.command.Close"), QStringLiteral("Close")));
+    _closeButton->addEventListener(QString::fromLatin1(Button::CLICK), this, [this](Event& event) {
+        event.stopPropagation();
+        dispatchEvent(CLOSE_CLICKED);
+    });
+    Stack::row(closeGroup).rest().add(_closeButton).rest();
+    Stack::column(_card, {.padding = scaled(QMargins(10, 8, 10, 8)), .spacing = scaled(4), .align = {}})
+        .add(title)
+        .fill(imageContainer)
+        .add(_ribbonGroup)
+        .add(closeGroup);
+}
+
+bool LuckyDrawPresentationView::ensureLayer()
+{
+    initialize();
+    QWidget* application = window();
+    if (!_layer || application == this)
+        return false;
+    if (_layer->parentWidget() != application) {
+        _layer->setParent(application);
+        application->installEventFilter(this);
+    }
+    _layer->setGeometry(application->rect());
+    return true;
+}
+
+bool LuckyDrawPresentationView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (_layer && watched == _layer->parentWidget() && event->type() == QEvent::Resize)
+        orientationChangedHandler();
+    return Component::eventFilter(watched, event);
+}
+
+void LuckyDrawPresentationView::orientationChangedHandler()
+{
+    if (_layer && _layer->parentWidget() && _layer->parentWidget() != this)
+        _layer->setGeometry(_layer->parentWidget()->rect());
+}
+
+void LuckyDrawPresentationView::showDraw(const QString& imageUrl)
+{
+    _imgVisible = true;
+    if (!_imageLoader) {
+        callLater([this, imageUrl] { showDraw(imageUrl); });
+        return;
+    }
+    _imageLoader->load(luckyDrawImg);
+    _ribbonGroup->hide();
+}
+
+void LuckyDrawPresentationView::showPublish(const QString& winner, const QString& imageUrl)
+{
+    if (winner.isEmpty())
+        return;
+    if (!_imageLoader || !_ribbonGroup || !_winnerLabel) {
+        callLater([this, winner, imageUrl] { showPublish(winner, imageUrl); });
+        return;
+    }
+    _imageLoader->load(luckyDrawPublishImg);
+    _winnerLabel->setText(winner);
+    _ribbonGroup->show();
+}
+
+void LuckyDrawPresentationView::setPresentationVisible(bool visible)
+{
+    _visible = visible;
+    QWidget::setVisible(visible);
+    if (!ensureLayer()) {
+        callLater([this, visible] {
+            if (_visible == visible)
+                setPresentationVisible(visible);
+        });
+        return;
+    }
+    _layer->setVisible(visible);
+    if (visible)
+        _layer->raise();
+}
+
+} // namespace vx::common::luckyDraw

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "common/infra/control/BaseSimpleCommand.h"
+
+namespace vx::common::poll {
+
+// While a webcast is on stage: binds the poll notifications and opens a
+// poll popup for SHOW_POLL and a results popup for SHOW_RESULTS, each under
+// a key of its own, so that every request opens a new popup.
+class PollsCommand : public infra::BaseSimpleCommand {
+    VX_QUALIFIED_CLASS("com.kestrova.common.poll.control.PollsCommand")
+public:
+    // The poll picture of the tablet popups' title.
+    static inline const QString poll_icon = QStringLiteral("assets/common/poll/poll_icon.png");
+    static inline const QString PHONE_POLL_ICON = QStringLiteral("assets/mobile/phone/poll_icon.png");
+
+    void execute(const platform::mvc::Notification& notification) override;
+
+    // "pollQuestion" (or "pollResult"), the id, "+" and the time in ms.
+    static QString popupKey(const QString& prefix, double questionId, qint64 nowMs);
+
+private:
+    void startUp();
+    void unregisterBindings();
+    void open(const platform::mvc::Notification& notification, bool results);
+};
+
+} // namespace vx::common::poll

@@ -1,0 +1,269 @@
+// The polls against the sample event: the poll fetched from the server as the
+// webcast command fetches it, then the popups, the countdown on the virtual
+// clock, the vote's call and the closing notifications.
+#include "proxy/flashproxy/services/StubTestSupport.h"
+#include "testsupport/SpinUntil.h"
+
+#include "attendee/infra/AttendeeNotificationNames.h"
+#include "attendee/infra/view/components/ButtonAttendee.h"
+#include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
+#include "common/infra/model/InfraModelNotificationNames.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/view/components/BaseHTMLText.h"
+#include "common/infra/view/popup/PopupTestSupport.h"
+#include "common/poll/PollsNotificationNames.h"
+#include "common/poll/control/PollsCommand.h"
+#include "common/poll/model/PollWebcastStateI.h"
+#include "common/poll/view/mediators/PollMediator.h"
+#include "common/poll/view/mediators/PollResultsMediator.h"
+#include "platform/runtime/RunningDevice.h"
+#include "proxy/flashproxy/features/poll/pub/PollRecords.h"
+#include "proxy/flashproxy/features/poll/pub/PollServiceInterface.h"
+
+namespace vx::common::poll::test {
+namespace {
+
+using attendee::webcast::KestrovaWebcastNotificationNames;
+using flashproxy::poll::PollQuestionFDTO;
+using infra::InfraModelProxiesNames;
+
+// The webcast as the polls see it.
+class WebcastState : public platform::mvc::Proxy, public PollWebcastStateI {
+    VX_QUALIFIED_CLASS("com.kestrova.test.WebcastState")
+public:
+    WebcastState(bool onDemand, std::optional<double> activity)
+        : Proxy(InfraModelProxiesNames::WEBCAST_PROXY), _onDemand(onDemand), _activity(activity)
+    {
+    }
+    bool isPlayingOnDemand() const override { return _onDemand; }
+    std::optional<double> courseActivityId() const override { return _activity; }
+
+private:
+    bool _onDemand;
+    std::optional<double> _activity;
+};
+
+class PollFetch : public flashproxy::poll::GetPollHandlerInterface {
+public:
+    void getPollHandleReturn(const std::shared_ptr<PollQuestionFDTO>& poll) override { answer = poll; }
+    std::shared_ptr<PollQuestionFDTO> answer;
+};
+
+class PollsTest : public flashproxy::test::StubTest {
+protected:
+    void SetUp() override
+    {
+        StubTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        QString error;
+        ASSERT_TRUE(server.loadEvent(QStringLiteral(VX_SAMPLES_DIR "/event"), &error)) << qPrintable(error);
+        platform::runtime::RunningDevice::setIsPhone(false);
+        frame.resize(1200, 900);
+        frame.show();
+        infra::PopupCommand::setPopupHost(&frame);
+        std::make_shared<infra::test::TestPopupCommand>()->registerCommands();
+        facade->registerCommand(KestrovaWebcastNotificationNames::START_UP, platform::mvc::CommandClass::of<PollsCommand>());
+        facade->registerCommand(KestrovaWebcastNotificationNames::UNREGISTER,
+                                platform::mvc::CommandClass::of<PollsCommand>());
+        session(QStringLiteral("Attendee"), false);
+        facade->sendNotification(KestrovaWebcastNotificationNames::START_UP);
+        observe({infra::InfraModelNotificationNames::NOT_AUTHORIZED_ERROR});
+    }
+    void TearDown() override
+    {
+        StubTest::TearDown();
+        infra::PopupCommand::setPopupHost(nullptr);
+        platform::runtime::RunningDevice::reset();
+    }
+    void session(const QString& application, bool guest)
+    {
+        infra::SessionRecord record;
+        record.insert(QStringLiteral("rpcURL"), server.amfUrl());
+        record.insert(QStringLiteral("applicationName"), application);
+        record.insert(QStringLiteral("isGuest"), guest ? QStringLiteral("true") : QStringLiteral("false"));
+        facade->removeProxy(InfraModelProxiesNames::FLASH_VARS_PROXY);
+        facade->registerProxy(std::make_shared<infra::FlashVarsProxy>(record));
+    }
+    // The poll of the id, from the server.
+    std::shared_ptr<PollQuestionFDTO> fetch(double id)
+    {
+        auto handler = std::make_shared<PollFetch>();
+        facade->retrieveProxyAs<flashproxy::poll::PollServiceInterface>(InfraModelProxiesNames::POLLS_PROXY)
+            ->getPoll(handler, id);
+        EXPECT_TRUE(flashproxy::test::pumpOn(clock, [&] { return handler->answer != nullptr; }));
+        return handler->answer;
+    }
+    // Opens the poll (or its results) and hands back its mediator.
+    template <class M>
+    std::shared_ptr<M> show(const std::shared_ptr<PollQuestionFDTO>& poll, bool results = false)
+    {
+        const QString key = PollsCommand::popupKey(results ? QStringLiteral("pollResult") : QStringLiteral("pollQuestion"),
+                                                   poll->questionId, clock.currentTimeMs());
+        facade->sendNotification(results ? PollsNotificationNames::SHOW_RESULTS : PollsNotificationNames::SHOW_POLL,
+                                 poll);
+        clock.advance(1); // the next request gets a key of its own
+        frames();
+        return facade->retrieveMediatorAs<M>(M::NAME + key);
+    }
+    void frames()
+    {
+        for (int i = 0; i < 3; ++i)
+            clock.runPending();
+    }
+    // The vote calls that reached the server: question id, answer ids, activity id.
+    QStringList votes() const
+    {
+        QStringList calls;
+        for (const auto& m : server.messages()) {
+            if (m.operation != QLatin1String("vote"))
+                continue;
+            QStringList ids;
+            if (const auto list = m.arguments.value(1).array())
+                for (const auto& id : list->dense)
+                    ids << QString::number(id.toDouble());
+            calls << QStringLiteral("%1 [%2] %3")
+                         .arg(m.arguments.value(0).toDouble())
+                         .arg(ids.join(QLatin1Char(',')))
+                         .arg(m.arguments.value(2).toDouble());
+        }
+        return calls;
+    }
+    static void press(BasePollView* view) { view->voteButton()->click(); }
+    static void mark(BasePollView* view, int row) { view->answersDOC().at(row - 1)->markTapped(); }
+
+    platform::runtime::VirtualClock clock;
+    platform::runtime::ScopedScheduler scoped{clock};
+    QWidget frame;
+};
+
+// The start-up binds both requests and the stub; the unregister drops the bindings.
+TEST_F(PollsTest, StartUpBindsTheRequestsUntilUnregister)
+{
+    EXPECT_TRUE(facade->hasCommand(PollsNotificationNames::SHOW_POLL));
+    EXPECT_TRUE(facade->hasCommand(PollsNotificationNames::SHOW_RESULTS));
+    EXPECT_TRUE(facade->hasProxy(InfraModelProxiesNames::POLLS_PROXY));
+    facade->sendNotification(KestrovaWebcastNotificationNames::UNREGISTER);
+    EXPECT_FALSE(facade->hasCommand(PollsNotificationNames::SHOW_POLL));
+    EXPECT_FALSE(facade->hasCommand(PollsNotificationNames::SHOW_RESULTS));
+}
+
+// A single-choice vote goes out once with the marked id and -1 outside a course, and its answer closes the popup.
+TEST_F(PollsTest, SingleChoiceVoteIsSentOnceThenCloses)
+{
+    const auto poll = fetch(12);
+    ASSERT_TRUE(poll);
+    auto mediator = show<PollMediator>(poll);
+    ASSERT_TRUE(mediator) << "registered under its name and the poll's key";
+    BasePollView* view = mediator->pollView();
+    EXPECT_TRUE(view->isSingle());
+    EXPECT_EQ(view->pollTitle()->text(), QStringLiteral("Which topic should we cover next?"));
+    EXPECT_FALSE(view->assestationTimerGroup()->isHidden());
+    EXPECT_TRUE(view->assestationTitleGroup()->isHidden());
+    EXPECT_TRUE(view->voteButton()->isEnabled());
+    mark(view, 1);
+    mark(view, 2);
+    press(view);
+    ASSERT_TRUE(flashproxy::test::pumpOn(clock, [&] { return mediator->isClosed(); }));
+    EXPECT_EQ(votes(), QStringList{"12 [122] -1"});
+    // The countdown stopped at the press: nothing more happens when its time comes.
+    clock.advance(20'000);
+    EXPECT_EQ(votes().size(), 1);
+}
+
+// Nobody votes: the popup closes a second after the countdown's last tick, with no call.
+TEST_F(PollsTest, CountdownClosesThePopupAtItsTime)
+{
+    auto mediator = show<PollMediator>(fetch(12));
+    ASSERT_TRUE(mediator);
+    clock.advance(10'000);
+    EXPECT_FALSE(mediator->isClosed());
+    clock.advance(1'000);
+    EXPECT_TRUE(mediator->isClosed());
+    EXPECT_TRUE(votes().isEmpty());
+}
+
+// Multiple choice in a course activity: the attestation row shows and the ids go in answer order with the activity.
+TEST_F(PollsTest, MultipleChoiceVotesWithTheCourseActivity)
+{
+    facade->registerProxy(std::make_shared<WebcastState>(false, 31));
+    auto mediator = show<PollMediator>(fetch(13));
+    ASSERT_TRUE(mediator);
+    BasePollView* view = mediator->pollView();
+    EXPECT_FALSE(view->isSingle());
+    EXPECT_FALSE(view->assestationTitleGroup()->isHidden());
+    EXPECT_TRUE(view->assestationTimerGroup()->isHidden());
+    mark(view, 3);
+    mark(view, 1);
+    press(view);
+    ASSERT_TRUE(flashproxy::test::pumpOn(clock, [&] { return mediator->isClosed(); }));
+    EXPECT_EQ(votes(), QStringList{"13 [131,133] 31"});
+}
+
+// On demand, a poll without on-demand voting closes at the press without a call; one that allows it votes.
+TEST_F(PollsTest, OnDemandVotingIsRefusedUnlessAllowed)
+{
+    facade->registerProxy(std::make_shared<WebcastState>(true, std::nullopt));
+    auto refused = show<PollMediator>(fetch(12));
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->pollView()->voteButton()->isEnabled());
+    press(refused->pollView());
+    EXPECT_TRUE(refused->isClosed());
+    auto allowed = show<PollMediator>(fetch(13));
+    press(allowed->pollView());
+    ASSERT_TRUE(flashproxy::test::pumpOn(clock, [&] { return allowed->isClosed(); }));
+    EXPECT_EQ(votes(), QStringList{"13 [] -1"});
+}
+
+// Two popups of one poll close on one CLOSE_POLL, also with the id as text; the results stay until the location changes.
+TEST_F(PollsTest, ClosePollClosesEveryPopupOfThePoll)
+{
+    const auto poll = fetch(12);
+    auto first = show<PollMediator>(poll);
+    auto second = show<PollMediator>(poll);
+    auto results = show<PollResultsMediator>(poll, true);
+    auto other = show<PollMediator>(fetch(13));
+    ASSERT_TRUE(first && second && results && other);
+    EXPECT_NE(first, second);
+    facade->sendNotification(PollsNotificationNames::CLOSE_POLL, QStringLiteral("12"));
+    EXPECT_TRUE(first->isClosed());
+    EXPECT_TRUE(second->isClosed());
+    EXPECT_FALSE(results->isClosed());
+    EXPECT_FALSE(other->isClosed());
+    facade->sendNotification(attendee::AttendeeNotificationNames::CHANGE_LOCATION);
+    EXPECT_TRUE(results->isClosed());
+    EXPECT_TRUE(other->isClosed());
+}
+
+// The results of the sample poll: shares of 12.5, 87.5 and 0, in the record's order; the close control closes.
+TEST_F(PollsTest, ResultsShowEachShare)
+{
+    auto mediator = show<PollResultsMediator>(fetch(13), true);
+    ASSERT_TRUE(mediator);
+    const auto& rows = mediator->resultsView()->answersDOC();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_DOUBLE_EQ(rows[0]->result(), 12.5);
+    EXPECT_DOUBLE_EQ(rows[1]->result(), 87.5);
+    EXPECT_DOUBLE_EQ(rows[2]->result(), 0);
+    EXPECT_EQ(rows[1]->dynamicLabel()->text(), QStringLiteral("87.5%"));
+    mediator->resultsView()->dispatchEvent(BasePollResultsView::CLOSE_RESULTS);
+    EXPECT_TRUE(mediator->isClosed());
+}
+
+// A guest's press raises the not-authorised error and sends nothing; the presenters' tool may not vote.
+TEST_F(PollsTest, GuestsAndThePresenterToolDoNotVote)
+{
+    session(QStringLiteral("Attendee"), true);
+    auto guest = show<PollMediator>(fetch(13));
+    press(guest->pollView());
+    EXPECT_EQ(notificationNames(), QStringList{infra::InfraModelNotificationNames::NOT_AUTHORIZED_ERROR});
+    EXPECT_FALSE(guest->isClosed());
+    session(PollMediator::PRESENTER_APPLICATION, false);
+    auto presenter = show<PollMediator>(fetch(13));
+    EXPECT_FALSE(presenter->pollView()->voteButton()->isEnabled());
+    flashproxy::test::pumpOn(clock, [] { return true; });
+    EXPECT_TRUE(votes().isEmpty());
+}
+
+} // namespace
+} // namespace vx::common::poll::test

@@ -1,0 +1,158 @@
+#include "common/poll/view/mediators/PollMediator.h"
+
+#include "attendee/infra/AttendeeNotificationNames.h"
+#include "attendee/infra/view/components/ButtonAttendee.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/model/interfaces/FlashVarsProxyI.h"
+#include "common/infra/model/proxies/BaseProxy.h"
+#include "common/infra/view/components/BaseHTMLText.h"
+#include "common/infra/view/components/VisualTimer.h"
+#include "common/poll/PollsNotificationNames.h"
+#include "common/poll/model/PollWebcastStateI.h"
+#include "platform/mvc/Facade.h"
+#include "platform/runtime/RunningDevice.h"
+#include "proxy/flashproxy/features/poll/pub/PollRecords.h"
+#include "proxy/flashproxy/features/poll/pub/PollServiceInterface.h"
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+
+namespace vx::common::poll {
+
+using platform::mvc::Notification;
+
+namespace {
+
+// A number, or a text that reads as one; NaN otherwise.
+double asNumber(const std::any& body)
+{
+    if (const auto* n = std::any_cast<double>(&body))
+        return *n;
+    if (const auto* i = std::any_cast<int>(&body))
+        return *i;
+    if (const auto* t = std::any_cast<QString>(&body)) {
+        bool ok = false;
+        const double n = t->trimmed().toDouble(&ok);
+        return ok ? n : qQNaN();
+    }
+    return qQNaN();
+}
+
+} // namespace
+
+std::shared_ptr<PollMediator> PollMediator::create(const infra::EntityPK& pk, QWidget* container, bool isPopup,
+                                                   const std::any& data)
+{
+    BasePollView* view = platform::runtime::RunningDevice::isPhone() ? static_cast<BasePollView*>(new PollPhoneView)
+                                                                     : new PollView;
+    if (!isPopup && container) {
+        view->setParent(container);
+        view->show();
+    }
+    return createUsingComponent(pk, view, container, isPopup, data);
+}
+
+QStringList PollMediator::listNotificationInterests() const
+{
+    return BaseMediator::listNotificationInterests()
+           << attendee::AttendeeNotificationNames::CHANGE_LOCATION << PollsNotificationNames::CLOSE_POLL;
+}
+
+void PollMediator::execute(const Notification& notification)
+{
+    const QString& name = notification.getName();
+    if (name == attendee::AttendeeNotificationNames::CHANGE_LOCATION) {
+        closePopupHandler();
+    } else if (name == PollsNotificationNames::CLOSE_POLL) {
+        if (payload() && asNumber(notification.getBody()) == payload()->questionId)
+            closePopupHandler();
+    }
+}
+
+void PollMediator::init(platform::ui::Event*)
+{
+    BasePollView* view = pollView();
+    const auto& poll = payload();
+    if (!view || !poll) {
+        initDone();
+        return;
+    }
+    view->pollTitle()->setText(poll->questionText ? poll->questionText->displayName : QString());
+    view->setIsSingle(poll->type == flashproxy::PollTypeConstants::SINGLE_CHOICE);
+    view->setAnswers(poll->answers);
+    if (QWidget* attestation = view->assestationTitleGroup()) {
+        const auto webcast = facade()->retrieveProxyAs<PollWebcastStateI>(infra::InfraModelProxiesNames::WEBCAST_PROXY);
+        attestation->setVisible(poll->attestationPollingEnabled && webcast && webcast->courseActivityId());
+    }
+    if (poll->autoClosePoll) {
+        view->assestationTimerGroup()->show();
+        _timerListener = view->visualTimer()->addEventListener(
+            infra::VisualTimer::TIMER_COMPLETE, weak_from_this(),
+            guarded([this](platform::ui::Event&) { countdownCompleted(); }));
+        view->visualTimer()->setTotalTime(poll->autoCloseAfter);
+    }
+    const auto vars = infra::sessionVariables(*facade());
+    view->voteButton()->setEnabled(!vars || vars->applicationName() != PRESENTER_APPLICATION);
+    initDone();
+}
+
+void PollMediator::setupPrivileged()
+{
+    if (BasePollView* view = pollView())
+        view->addEventListener(BasePollView::POLL_ANSWERED, weak_from_this(),
+                               guarded([this](platform::ui::Event&) { vote(); }));
+}
+
+void PollMediator::setupUnprivileged()
+{
+    BasePollView* view = pollView();
+    if (!view)
+        return;
+    view->addEventListener(BasePollView::POLL_ANSWERED, weak_from_this(),
+                           guarded([this](platform::ui::Event& event) { notAuthorizedHandler(&event); }));
+    view->setFocus();
+}
+
+void PollMediator::stopCountdown()
+{
+    BasePollView* view = pollView();
+    if (!view || !_timerListener)
+        return;
+    view->visualTimer()->stop();
+    view->visualTimer()->removeEventListener(_timerListener);
+    _timerListener = 0;
+}
+
+void PollMediator::vote()
+{
+    const auto& poll = payload();
+    if (!poll)
+        return;
+    if (poll->autoClosePoll)
+        stopCountdown();
+    const auto webcast = facade()->retrieveProxyAs<PollWebcastStateI>(infra::InfraModelProxiesNames::WEBCAST_PROXY);
+    // A recording takes no votes unless the poll allows it.
+    if (webcast && webcast->isPlayingOnDemand() && !poll->ondemandVotingAllowed) {
+        closePopupHandler();
+        return;
+    }
+    const auto service =
+        facade()->retrieveProxyAs<flashproxy::poll::PollServiceInterface>(infra::InfraModelProxiesNames::POLLS_PROXY);
+    if (!service)
+        return;
+    const std::optional<double> activity = webcast ? webcast->courseActivityId() : std::nullopt;
+    service->vote(infra::handlerOf<flashproxy::poll::VoteHandlerInterface>(this), poll->questionId,
+                  pollView()->getChosenAnswersIDs(), activity.value_or(-1));
+}
+
+void PollMediator::voteHandleReturn()
+{
+    closePopupHandler();
+}
+
+void PollMediator::countdownCompleted()
+{
+    stopCountdown();
+    closePopupHandler();
+}
+
+} // namespace vx::common::poll

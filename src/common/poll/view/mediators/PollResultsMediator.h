@@ -1,0 +1,38 @@
+#pragma once
+
+#include "common/infra/view/popup/PopupMediator.h"
+#include "common/poll/view/components/PollResultsViews.h"
+
+namespace vx::flashproxy::poll {
+struct PollQuestionFDTO;
+}
+
+namespace vx::common::poll {
+
+// Runs one results popup: each answer's share of the votes; it closes on
+// the view's close control and on CHANGE_LOCATION.
+class PollResultsMediator
+    : public infra::PopupMediator<PollResultsMediator, BasePollResultsView, flashproxy::poll::PollQuestionFDTO> {
+    VX_QUALIFIED_CLASS("com.kestrova.common.poll.view.mediators.PollResultsMediator")
+public:
+    static inline const QString NAME =
+        QStringLiteral("com.kestrova.common.poll.view.mediators.WebcastPollResultsMediator");
+
+    using PopupMediator::PopupMediator;
+
+    static std::shared_ptr<PollResultsMediator> create(const infra::EntityPK& pk, QWidget* container = nullptr,
+                                                       bool isPopup = false, const std::any& data = {});
+
+    BasePollResultsView* resultsView() const { return typedView(); }
+    // The sum of the counts above 0.
+    static int totalVotes(const flashproxy::poll::PollQuestionFDTO& poll);
+
+    QStringList listNotificationInterests() const override;
+    void execute(const platform::mvc::Notification& notification) override;
+
+protected:
+    void init(platform::ui::Event* event = nullptr) override;
+    void setupUnprivileged() override;
+};
+
+} // namespace vx::common::poll
