@@ -182,7 +182,9 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
                 if (!reader.error.isEmpty())
                     return fail(QStringLiteral("%1.%2: %3").arg(d.key(), op.key(), reader.error));
                 setHandler(d.key(), op.key(), [index, cases, otherwise, refuseOthers](const QList<Value>& args) {
-                    const QString key = index < args.size() ? args[index].toString() : QString();
+                    // A number is matched by its decimal text, so pages can be keyed by their start.
+                    const Value arg = index < args.size() ? args[index] : Value();
+                    const QString key = arg.isNumber() ? QString::number(arg.toDouble()) : arg.toString();
                     if (cases.contains(key))
                         return Answer(cases.value(key));
                     // A sign-in with a ticket the event does not know is refused.
