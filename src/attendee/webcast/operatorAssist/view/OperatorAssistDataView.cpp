@@ -24,8 +24,12 @@ void OperatorAssistDataView::createChildren()
     _scroller->setFrameShape(QFrame::NoFrame);
     _scroller->setWidgetResizable(true);
     _scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A bar that comes and goes would leave the text laid out for the wider room.
+    _scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     _descriptionText = new infra::BaseRichText;
     _descriptionText->setObjectName(QStringLiteral("descriptionText"));
+    // Wraps to the scroller's width rather than asking for its own.
+    _descriptionText->setMinimumWidth(1);
     _scroller->setWidget(_descriptionText);
     const int margin = platform::ui::scaled(8);
     platform::ui::Stack::column(this, {.padding = QMargins(margin, margin, margin, margin), .spacing = 0, .align = {}})
@@ -36,7 +40,7 @@ QSize OperatorAssistDataView::sizeHint() const
 {
     const int width = MAX_WIDTH;
     const int margin = 2 * platform::ui::scaled(8);
-    const int text = _descriptionText ? _descriptionText->heightForWidth(width - margin) : 0;
+    const int text = _descriptionText ? _descriptionText->heightForWidth(width - margin) + margin : 0;
     return {width, qBound(platform::ui::scaled(60), text + margin, MAX_HEIGHT)};
 }
 
