@@ -1,0 +1,117 @@
+#include "attendee/webcast/office/control/OfficeCommand.h"
+
+#include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
+#include "attendee/webcast/qna/view/mediators/NoteAnswerViewMediator.h"
+#include "common/infra/control/PopupPayloads.h"
+#include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
+#include "platform/runtime/RunningDevice.h"
+#include "proxy/flashproxy/features/office/impl/OfficeServiceProxy.h"
+#include "proxy/flashproxy/features/office/pub/OfficeRecords.h"
+#include "proxy/flashproxy/features/office/pub/OfficeServiceInterfaceConstants.h"
+#include "proxy/flashproxy/features/user/pub/UserRecords.h"
+#include "proxy/flashproxy/infra/messages/ServerMessage.h"
+#include "standaloneWebcast/model/interfaces/KestrovaWebcastApplicationProxyInterface.h"
+
+#include <QTextDocument>
+
+namespace vx::attendee::webcast {
+
+using flashproxy::office::NewReplyFDTO;
+using flashproxy::office::OfficeServiceInterfaceConstants;
+using infra::InfraModelProxiesNames;
+using platform::mvc::Notification;
+
+namespace {
+
+std::shared_ptr<flashproxy::user::UserInfoFDTO> senderOf(const NewReplyFDTO& reply)
+{
+    if (!reply.reply || !reply.reply->senderInfo || !reply.reply->senderInfo->userInfo)
+        return nullptr;
+    return reply.reply->senderInfo->userInfo->userInfo;
+}
+
+QString senderName(const NewReplyFDTO& reply)
+{
+    const auto user = senderOf(reply);
+    if (!user)
+        return {};
+    if (user->displayName)
+        return user->displayName->name;
+    return user->firstName + QLatin1Char(' ') + user->lastName;
+}
+
+} // namespace
+
+void OfficeCommand::execute(const Notification& notification)
+{
+    using Self = OfficeCommand;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(KestrovaWebcastNotificationNames::START_UP,
+                [](Self& self, const Notification&) {
+                    // Nothing of the module view is needed here.
+                    self.registerCommands();
+                    self.registerProxies();
+                    self.registerMediators(nullptr);
+                })
+            .on(KestrovaWebcastNotificationNames::UNREGISTER, [](Self& self, const Notification&) { self.unregister(); })
+            .on(OfficeServiceInterfaceConstants::NewNoteReceivedNotification, &Self::showReply)
+            .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
+    table.dispatch(*this, notification);
+}
+
+void OfficeCommand::registerCommands()
+{
+    facade()->registerCommand(OfficeServiceInterfaceConstants::NewNoteReceivedNotification,
+                              platform::mvc::CommandClass::of<OfficeCommand>());
+}
+
+void OfficeCommand::registerProxies()
+{
+    if (!facade()->hasProxy(InfraModelProxiesNames::OFFICE_PROXY))
+        facade()->registerProxy(std::make_shared<flashproxy::office::OfficeServiceProxy>());
+}
+
+void OfficeCommand::registerMediators(QWidget*) {}
+
+void OfficeCommand::unregister()
+{
+    // The stub stays: other locations hear their replies through it too.
+    facade()->removeCommand(OfficeServiceInterfaceConstants::NewNoteReceivedNotification);
+}
+
+void OfficeCommand::showReply(const Notification& notification)
+{
+    const auto message = notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
+    const auto reply = message ? std::dynamic_pointer_cast<NewReplyFDTO>(message->flashDTO.record()) : nullptr;
+    if (!reply)
+        return;
+    const auto application = facade()->retrieveProxyAs<standaloneWebcast::KestrovaWebcastApplicationProxyInterface>(
+        InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+    const QString locationPK = application ? application->locationPK() : QString();
+    const double noteId = reply->note ? reply->note->noteId : qQNaN();
+    const auto& captions = infra::CaptionDictionary::instance();
+
+    auto payload = std::make_shared<infra::PopupNotificationPayload>();
+    payload->mediatorClass = infra::MediatorClass::of<NoteAnswerViewMediator>();
+    payload->mediatorClassName = KestrovaWebcastMediatorNames::QNA_ANSWER_MEDIATOR;
+    // One popup per location and note.
+    payload->pk = infra::EntityPK(locationPK + (qIsNaN(noteId) ? QString() : QString::number(noteId, 'f', 0)));
+    if (platform::runtime::RunningDevice::isPhone()) {
+        payload->title = captions.translate(QStringLiteral("lecture.office.new.message.title"), QStringLiteral("New Message"));
+    } else {
+        QString title = captions.translate(QStringLiteral("lecture.office.new.message"), QStringLiteral("New message from"))
+                        + QLatin1Char(' ') + senderName(*reply);
+        // The window reads markup as rich text: a sender's name is shown as typed.
+        if (Qt::mightBeRichText(title))
+            title = QStringLiteral("<span>") + title.toHtmlEscaped() + QStringLiteral("</span>");
+        payload->title = title;
+    }
+    payload->data = reply;
+    createPopup(payload);
+}
+
+} // namespace vx::attendee::webcast

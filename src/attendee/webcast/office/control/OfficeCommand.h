@@ -1,0 +1,23 @@
+#pragma once
+
+#include "common/infra/control/BaseSimpleCommand.h"
+
+namespace vx::attendee::webcast {
+
+// Opens a popup with each reply a presenter sends to one of the attendee's
+// notes or questions, one popup per note.
+class OfficeCommand : public infra::BaseSimpleCommand {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.office.control.OfficeCommand")
+public:
+    void execute(const platform::mvc::Notification& notification) override;
+
+    void registerProxies() override;
+    void registerCommands() override;
+    void registerMediators(QWidget* moduleView) override;
+    void unregister() override;
+
+private:
+    void showReply(const platform::mvc::Notification& notification);
+};
+
+} // namespace vx::attendee::webcast

@@ -1,0 +1,73 @@
+#include "attendee/webcast/operatorAssist/control/OperatorAssistCommand.h"
+
+#include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
+#include "attendee/webcast/infra/data/WebcastSidePanelNotificationNames.h"
+#include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
+#include "attendee/webcast/operatorAssist/view/OperatorAssistDataViewMediator.h"
+#include "common/infra/control/PopupPayloads.h"
+#include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
+#include "proxy/flashproxy/features/event/pub/EventRecords.h"
+#include "standaloneWebcast/model/interfaces/KestrovaWebcastApplicationProxyInterface.h"
+
+namespace vx::attendee::webcast {
+
+using infra::InfraModelProxiesNames;
+using platform::mvc::Notification;
+
+void OperatorAssistCommand::execute(const Notification& notification)
+{
+    using Self = OperatorAssistCommand;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(KestrovaWebcastNotificationNames::START_UP,
+                [](Self& self, const Notification&) {
+                    self.registerCommands();
+                    self.registerProxies();
+                    self.registerMediators(nullptr);
+                })
+            .on(KestrovaWebcastNotificationNames::UNREGISTER, [](Self& self, const Notification&) { self.unregister(); })
+            .on(WebcastOperatorAssistNotificationNames::SHOW_INFO, [](Self& self, const Notification&) { self.showInfo(); })
+            .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
+    table.dispatch(*this, notification);
+}
+
+void OperatorAssistCommand::registerCommands()
+{
+    facade()->registerCommand(WebcastOperatorAssistNotificationNames::SHOW_INFO,
+                              platform::mvc::CommandClass::of<OperatorAssistCommand>());
+}
+
+void OperatorAssistCommand::registerProxies()
+{
+    // The webcast command has normally registered the model already.
+    if (!facade()->hasProxy(InfraModelProxiesNames::WEBCAST_PROXY))
+        facade()->registerProxy(std::make_shared<KestrovaWebcastProxy>());
+}
+
+void OperatorAssistCommand::registerMediators(QWidget*) {}
+
+void OperatorAssistCommand::unregister()
+{
+    facade()->removeCommand(WebcastOperatorAssistNotificationNames::SHOW_INFO);
+}
+
+void OperatorAssistCommand::showInfo()
+{
+    const auto model = facade()->retrieveProxyAs<KestrovaWebcastProxyInterface>(InfraModelProxiesNames::WEBCAST_PROXY);
+    const auto application = facade()->retrieveProxyAs<standaloneWebcast::KestrovaWebcastApplicationProxyInterface>(
+        InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+    auto payload = std::make_shared<infra::PopupNotificationPayload>();
+    if (model && model->liveState())
+        payload->data = model->liveState()->callInInfo;
+    payload->mediatorClass = infra::MediatorClass::of<OperatorAssistDataViewMediator>();
+    payload->mediatorClassName = KestrovaWebcastMediatorNames::OPERATOR_ASSIST_MEDIATOR;
+    payload->pk = infra::EntityPK(application ? application->locationPK() : QString());
+    payload->title = infra::CaptionDictionary::instance().translate(QStringLiteral("lecture.operatorAssist.title"),
+                                                                    QStringLiteral("Call-in Info"));
+    createPopup(payload);
+}
+
+} // namespace vx::attendee::webcast

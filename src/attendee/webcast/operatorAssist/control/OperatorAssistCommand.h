@@ -1,0 +1,23 @@
+#pragma once
+
+#include "common/infra/control/BaseSimpleCommand.h"
+
+namespace vx::attendee::webcast {
+
+// Opens the call-in information of the live webcast when the attendee taps
+// its entry.
+class OperatorAssistCommand : public infra::BaseSimpleCommand {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.operatorAssist.control.OperatorAssistCommand")
+public:
+    void execute(const platform::mvc::Notification& notification) override;
+
+    void registerProxies() override;
+    void registerCommands() override;
+    void registerMediators(QWidget* moduleView) override;
+    void unregister() override;
+
+private:
+    void showInfo();
+};
+
+} // namespace vx::attendee::webcast

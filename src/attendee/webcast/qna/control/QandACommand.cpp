@@ -1,0 +1,104 @@
+#include "attendee/webcast/qna/control/QandACommand.h"
+
+#include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
+#include "attendee/webcast/infra/data/WebcastSidePanelNotificationNames.h"
+#include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
+#include "attendee/webcast/qna/view/components/QandAView.h"
+#include "attendee/webcast/qna/view/mediators/QandAViewMediator.h"
+#include "common/infra/model/ChangeLocationPayload.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
+#include "platform/runtime/RunningDevice.h"
+#include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
+#include "proxy/flashproxy/features/questions/impl/QuestionsServiceProxy.h"
+#include "proxy/flashproxy/features/questions/pub/QuestionsRecords.h"
+#include "proxy/flashproxy/features/questions/pub/QuestionsServiceInterfaceConstants.h"
+#include "proxy/flashproxy/infra/messages/ServerMessage.h"
+#include "standaloneWebcast/model/interfaces/KestrovaWebcastApplicationProxyInterface.h"
+
+namespace vx::attendee::webcast {
+
+using flashproxy::questions::QuestionsServiceInterfaceConstants;
+using infra::InfraModelProxiesNames;
+using platform::mvc::Notification;
+
+namespace {
+
+std::shared_ptr<standaloneWebcast::KestrovaWebcastApplicationProxyInterface> application(const platform::mvc::Facade& f)
+{
+    return f.retrieveProxyAs<standaloneWebcast::KestrovaWebcastApplicationProxyInterface>(
+        InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+}
+
+} // namespace
+
+void QandACommand::execute(const Notification& notification)
+{
+    using Self = QandACommand;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(KestrovaWebcastNotificationNames::START_UP,
+                [](Self& self, const Notification& n) {
+                    self.registerCommands();
+                    self.registerProxies();
+                    self.registerMediators(n.hasBody() ? n.bodyAs<QWidget*>() : nullptr);
+                })
+            .on(KestrovaWebcastNotificationNames::UNREGISTER, [](Self& self, const Notification&) { self.unregister(); })
+            .on(QuestionsServiceInterfaceConstants::QnaStateChangedNotification, &Self::handleQnaStateChangedMessage)
+            .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
+    table.dispatch(*this, notification);
+}
+
+void QandACommand::registerCommands()
+{
+    const auto self = platform::mvc::CommandClass::of<QandACommand>();
+    facade()->registerCommand(WebcastQnaNotificationNames::SHOW_ANSWER, self);
+    facade()->registerCommand(QuestionsServiceInterfaceConstants::QnaStateChangedNotification, self);
+}
+
+void QandACommand::registerProxies()
+{
+    if (!facade()->hasProxy(InfraModelProxiesNames::QNA_PROXY))
+        facade()->registerProxy(std::make_shared<flashproxy::questions::QuestionsServiceProxy>());
+}
+
+void QandACommand::registerMediators(QWidget* moduleView)
+{
+    // On phones the questions popup makes its own mediator.
+    if (platform::runtime::RunningDevice::isPhone() || !moduleView)
+        return;
+    // The main view holds the one questions panel of the module.
+    auto* panel = moduleView->findChild<QandAView*>();
+    const auto app = application(*facade());
+    if (!panel || !app)
+        return;
+    const auto model = facade()->retrieveProxyAs<KestrovaWebcastProxyInterface>(InfraModelProxiesNames::WEBCAST_PROXY);
+    // The panel lays its mode out once, when it is created.
+    if (!panel->isCreationComplete() && model && model->lectureInit())
+        panel->setIsEnhanced(model->lectureInit()->enhancedQna);
+    const auto pending = app->pendingChangeLocation();
+    const QString key = pending ? pending->locationPK : app->locationPK();
+    QandAViewMediator::createUsingComponent(infra::EntityPK(key), panel);
+}
+
+void QandACommand::unregister()
+{
+    facade()->removeCommand(WebcastQnaNotificationNames::SHOW_ANSWER);
+    if (const auto app = application(*facade()))
+        facade()->removeMediator(QandAViewMediator::NAME + app->locationPK());
+    facade()->removeCommand(QuestionsServiceInterfaceConstants::QnaStateChangedNotification);
+}
+
+void QandACommand::handleQnaStateChangedMessage(const Notification& notification)
+{
+    const auto message = notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
+    const auto state =
+        message ? std::dynamic_pointer_cast<flashproxy::questions::QnaStateWrapperFDTO>(message->flashDTO.record()) : nullptr;
+    const auto model = facade()->retrieveProxyAs<KestrovaWebcastProxyInterface>(InfraModelProxiesNames::WEBCAST_PROXY);
+    if (state && model)
+        model->setQnaState(state->qnaState);
+    sendNotification(ControlBarNotificationNames::UPDATE_CONTROLS);
+}
+
+} // namespace vx::attendee::webcast

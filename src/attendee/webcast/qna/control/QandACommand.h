@@ -1,0 +1,24 @@
+#pragma once
+
+#include "common/infra/control/BaseSimpleCommand.h"
+
+namespace vx::attendee::webcast {
+
+// Wires questions and answers into a webcast location: the questions stub,
+// the tablet panel's mediator, and the pushed changes of the questions state.
+class QandACommand : public infra::BaseSimpleCommand {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.qna.control.QandACommand")
+public:
+    void execute(const platform::mvc::Notification& notification) override;
+
+    void registerProxies() override;
+    void registerCommands() override;
+    // On tablets the mediator of the main view's panel.
+    void registerMediators(QWidget* moduleView) override;
+    void unregister() override;
+
+private:
+    void handleQnaStateChangedMessage(const platform::mvc::Notification& notification);
+};
+
+} // namespace vx::attendee::webcast

@@ -1,0 +1,146 @@
+#include "attendee/webcast/qna/view/components/QandAView.h"
+
+#include "attendee/webcast/qna/view/components/QandAStyle.h"
+#include "attendee/webcast/qna/view/components/QandATextComponent.h"
+#include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/view/style/AttendeePalette.h"
+#include "platform/runtime/Scheduler.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Scale.h"
+
+#include <QPainter>
+
+namespace vx::attendee::webcast {
+
+using platform::ui::Label;
+using platform::ui::LabelSkin;
+using platform::ui::LabelStyle;
+using platform::ui::SkinClass;
+
+QandAView::QandAView(QWidget* parent) : Component(parent)
+{
+    setObjectName(QStringLiteral("qna"));
+    setMinimumHeight(MIN_HEIGHT);
+}
+
+QandAView::~QandAView() = default;
+
+void QandAView::createChildren()
+{
+    _delay = platform::runtime::scheduler().createTimer([this] { thanksDone(); });
+    _textComponent = new QandATextComponent(this);
+    _enhancedTextComponent = new EnhancedQandATextComponent(this);
+    _thankMessage = new QWidget(this);
+    _thankMessage->setObjectName(QStringLiteral("thankMessage"));
+    _thankYouLabel = new Label(infra::CaptionDictionary::instance().translate(
+                                   QStringLiteral("lecture.qna.thank.you"), QStringLiteral("Thank you for your question!")),
+                               _thankMessage);
+    _thankYouLabel->setObjectName(QStringLiteral("thankYouLabel"));
+    _thankYouLabel->setSkinClass(SkinClass::of<LabelSkin>(QandAStyle::standard().notice));
+    platform::ui::Stack::column(_thankMessage).rest().add(_thankYouLabel).rest();
+    _thankMessage->hide();
+    // The container sits a little lower than the panel's top.
+    const int top = 5;
+    platform::ui::Stack::column(this, {.padding = QMargins(0, top, 0, 0), .spacing = 0, .align = {}})
+        .fill(_textComponent)
+        .fill(_enhancedTextComponent)
+        .fill(_thankMessage);
+    const QPointer<QandAView> self(this);
+    _textComponent->addEventListener(QandATextComponent::CANCEL, this, [self](platform::ui::Event&) {
+        if (self)
+            self->onFocusOut();
+    });
+    _textComponent->addEventListener(QandATextComponent::FOCUSIN, this, [self](platform::ui::Event&) {
+        if (self)
+            self->onFocusIn();
+    });
+    _textComponent->addEventListener(QandATextComponent::ASK, this, [self](platform::ui::Event&) {
+        if (self)
+            self->onFocusOut();
+    });
+    // The mode's layout is applied once, at creation.
+    _enhancedTextComponent->setVisible(_isEnhanced);
+    changeTextComponentVisibility(!_isEnhanced);
+    if (_isEnhanced) {
+        _enhancedTextComponent->addEventListener(EnhancedQandATextComponent::CANCEL, this,
+                                                 [self](platform::ui::Event&) {
+                                                     if (self)
+                                                         self->onFocusOut();
+                                                 });
+        _enhancedTextComponent->addEventListener(EnhancedQandATextComponent::ASKING, this,
+                                                 [self](platform::ui::Event&) {
+                                                     if (self)
+                                                         self->dispatchEvent(ENHANCED_ASKING);
+                                                 });
+    }
+    addState(platform::ui::State(STATE_BASE));
+    addState(platform::ui::State(STATE_THANKYOU));
+    setCurrentState(STATE_BASE);
+}
+
+void QandAView::onFocusIn()
+{
+    // The application has no holder to lift the box into yet: the box stays
+    // in the panel, which drops its own background behind it.
+    _backgroundHidden = true;
+    update();
+}
+
+void QandAView::onFocusOut()
+{
+    // Nothing was lifted; the backgrounds hidden by onFocusIn stay hidden.
+}
+
+void QandAView::changeTextComponentVisibility(bool visible)
+{
+    if (!_textComponent)
+        return;
+    _textComponent->setVisible(visible);
+    if (QWidget* ask = _enhancedTextComponent->sendBtn())
+        ask->setVisible(!visible);
+    // An enhanced panel shows the box instead of the stream while writing.
+    if (_isEnhanced)
+        _enhancedTextComponent->setVisible(!visible);
+}
+
+void QandAView::showThanks()
+{
+    if (!isCreationComplete())
+        return;
+    setCurrentState(STATE_THANKYOU);
+}
+
+void QandAView::stateChanged(const QString& oldState, const QString& newState)
+{
+    Component::stateChanged(oldState, newState);
+    const bool thanks = newState == STATE_THANKYOU;
+    if (thanks) {
+        _textComponent->hide();
+        _enhancedTextComponent->hide();
+        _thankMessage->show();
+        // There is no fade: the delay starts as the message shows.
+        _delay->start(THANKS_DELAY, false);
+    } else if (oldState == STATE_THANKYOU) {
+        _thankMessage->hide();
+        _enhancedTextComponent->setVisible(_isEnhanced);
+        changeTextComponentVisibility(!_isEnhanced);
+    }
+}
+
+void QandAView::thanksDone()
+{
+    _delay->stop();
+    setCurrentState(STATE_BASE);
+    dispatchEvent(THANK_COMPLETE);
+}
+
+void QandAView::paintEvent(QPaintEvent*)
+{
+    if (_backgroundHidden)
+        return;
+    QPainter painter(this);
+    painter.fillRect(rect(), infra::attendeePalette().titleBar);
+}
+
+} // namespace vx::attendee::webcast

@@ -1,0 +1,144 @@
+#include "attendee/webcast/qna/view/components/QandAViewPhone.h"
+
+#include "attendee/webcast/qna/view/components/QandAStyle.h"
+#include "attendee/webcast/qna/view/components/QandATextComponent.h"
+#include "attendee/webcast/qna/view/components/QandAView.h"
+#include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/view/style/AttendeePalette.h"
+#include "platform/runtime/Scheduler.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Scale.h"
+
+#include <QPlainTextEdit>
+#include <QPointer>
+
+namespace vx::attendee::webcast {
+
+using infra::TitleWindowButtonObject;
+using platform::ui::Label;
+using platform::ui::LabelSkin;
+using platform::ui::LabelStyle;
+using platform::ui::SkinClass;
+
+namespace {
+
+QString caption(const char* key, const char* fallback)
+{
+    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(fallback));
+}
+
+} // namespace
+
+QandAViewPhone::QandAViewPhone(QWidget* parent) : Component(parent)
+{
+    setObjectName(QStringLiteral("qandAViewPhone"));
+}
+
+QandAViewPhone::~QandAViewPhone() = default;
+
+QSize QandAViewPhone::sizeHint() const
+{
+    return parentWidget() ? parentWidget()->size() : platform::ui::scaled(QSize(320, 400));
+}
+
+void QandAViewPhone::createChildren()
+{
+    _delay = platform::runtime::scheduler().createTimer([this] { thanksDone(); });
+    auto* container = new QWidget(this);
+    container->setObjectName(QStringLiteral("container"));
+    _textComponent = new QandATextComponent(container);
+    platform::ui::Stack::column(container).fill(_textComponent);
+    _enhancedTextComponent = new EnhancedQandATextComponent(this);
+    _noQuestionLabel = new Label(caption("lecture.qna.no.questions", "No questions have been answered yet."), this);
+    _noQuestionLabel->setObjectName(QStringLiteral("_noQuestionLabel"));
+    _noQuestionLabel->setSkinClass(SkinClass::of<LabelSkin>(QandAStyle::standard().notice));
+    _noQuestionLabel->hide();
+    _thankMessage = new Label(caption("lecture.qna.thank.you", "Thank you for your question!"), this);
+    _thankMessage->setObjectName(QStringLiteral("thankMessage"));
+    static_cast<Label*>(_thankMessage)->setSkinClass(SkinClass::of<LabelSkin>(QandAStyle::standard().notice));
+    _thankMessage->hide();
+    platform::ui::Stack::column(this)
+        .fill(container)
+        .add(_noQuestionLabel)
+        .fill(_enhancedTextComponent)
+        .fill(_thankMessage);
+    _isEnhancedOpen = _isEnhanced;
+    _enhancedTextComponent->setVisible(_isEnhanced);
+    _textComponent->setVisible(!_isEnhanced);
+    if (!_isEnhanced)
+        callLater([this] { _textComponent->textInput()->setFocus(); });
+    addState(platform::ui::State(QandAView::STATE_BASE));
+    addState(platform::ui::State(QandAView::STATE_THANKYOU));
+    setCurrentState(QandAView::STATE_BASE);
+}
+
+void QandAViewPhone::showThanks()
+{
+    if (isCreationComplete())
+        setCurrentState(QandAView::STATE_THANKYOU);
+}
+
+void QandAViewPhone::stateChanged(const QString& oldState, const QString& newState)
+{
+    Component::stateChanged(oldState, newState);
+    if (newState == QandAView::STATE_THANKYOU) {
+        _thankMessage->show();
+        _textComponent->hide();
+        _delay->start(THANKS_DELAY, false);
+    } else if (oldState == QandAView::STATE_THANKYOU) {
+        _thankMessage->hide();
+        _textComponent->show();
+    }
+}
+
+void QandAViewPhone::thanksDone()
+{
+    _delay->stop();
+    setCurrentState(QandAView::STATE_BASE);
+    dispatchEvent(QandAView::THANK_COMPLETE);
+}
+
+void QandAViewPhone::showHideNoQuestionLable(bool visible)
+{
+    if (_noQuestionLabel)
+        _noQuestionLabel->setVisible(visible);
+}
+
+QList<TitleWindowButtonObject> QandAViewPhone::popupButtons() const
+{
+    return _isEnhanced ? enhancedButtons() : qandATextButtons();
+}
+
+QList<TitleWindowButtonObject> QandAViewPhone::enhancedButtons() const
+{
+    const QPointer<QandAViewPhone> self(const_cast<QandAViewPhone*>(this));
+    return {TitleWindowButtonObject(
+        caption("lecture.qna.Ask", "Ask"), QIcon(),
+        [self](platform::ui::Event&) {
+            if (self && self->_textComponent)
+                self->_textComponent->sendBtn_clickHandler();
+        },
+        QStringLiteral("askBtn"), {}, TitleWindowButtonObject::WHITE, true)};
+}
+
+QList<TitleWindowButtonObject> QandAViewPhone::qandATextButtons() const
+{
+    const QPointer<QandAViewPhone> self(const_cast<QandAViewPhone*>(this));
+    return {TitleWindowButtonObject(
+                caption("lecture.qna.Send", "Send"), QIcon(),
+                [self](platform::ui::Event&) {
+                    if (self && self->_textComponent)
+                        self->_textComponent->sendBtn_clickHandler();
+                },
+                QStringLiteral("sendBtn"), {}, TitleWindowButtonObject::WHITE, true),
+            TitleWindowButtonObject(
+                caption("lecture.qna.Cancel", "Cancel"), QIcon(),
+                [self](platform::ui::Event&) {
+                    if (self)
+                        self->dispatchEvent(CANCEL_CLICKED);
+                },
+                QStringLiteral("cancelBtn"), {}, TitleWindowButtonObject::WHITE, true, true)};
+}
+
+} // namespace vx::attendee::webcast

@@ -1,0 +1,172 @@
+#include "attendee/webcast/slides/control/SlidesCommand.h"
+
+#include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
+#include "attendee/webcast/infra/data/SlidePayloads.h"
+#include "attendee/webcast/infra/data/WebcastSidePanelNotificationNames.h"
+#include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
+#include "attendee/webcast/slides/view/components/SlidesView.h"
+#include "attendee/webcast/slides/view/mediators/SlidesMediator.h"
+#include "common/infra/model/ChangeLocationPayload.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
+#include "platform/runtime/RunningDevice.h"
+#include "proxy/flashproxy/features/broadcast/pub/BroadcastRecords.h"
+#include "proxy/flashproxy/features/slideshow/impl/SlideshowServiceProxy.h"
+#include "proxy/flashproxy/features/slideshow/pub/SlideshowRecords.h"
+#include "proxy/flashproxy/features/slideshow/pub/SlideshowServiceInterfaceConstants.h"
+#include "proxy/flashproxy/infra/messages/ServerMessage.h"
+#include "standaloneWebcast/model/interfaces/KestrovaWebcastApplicationProxyInterface.h"
+
+namespace vx::attendee::webcast {
+
+using flashproxy::slideshow::SlideshowServiceInterfaceConstants;
+using infra::InfraModelProxiesNames;
+using platform::mvc::Notification;
+
+namespace {
+
+double deckIdOf(const Slideshow& deck)
+{
+    return deck && deck->id ? deck->id->id : qQNaN();
+}
+
+} // namespace
+
+void SlidesCommand::execute(const Notification& notification)
+{
+    using Self = SlidesCommand;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(KestrovaWebcastNotificationNames::START_UP,
+                [](Self& self, const Notification& n) {
+                    self.registerCommands();
+                    self.registerProxies();
+                    self.registerMediators(n.hasBody() ? n.bodyAs<QWidget*>() : nullptr);
+                })
+            .on(KestrovaWebcastNotificationNames::UNREGISTER, [](Self& self, const Notification&) { self.unregister(); })
+            .on(SlideshowServiceInterfaceConstants::AddSlideshowNotification,
+                [](Self& self, const Notification& n) {
+                    const auto message = n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
+                    if (const auto deck = message ? std::dynamic_pointer_cast<flashproxy::slideshow::SlideshowFDTO>(
+                                                        message->flashDTO.record())
+                                                  : nullptr)
+                        self.handleAddSlideshowMessage(deck);
+                })
+            .on(WebcastSlidesNotificationNames::WEBCAST_SLIDE_FORBIDDEN,
+                [](Self& self, const Notification&) { self.slideForbidden(); })
+            .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
+    table.dispatch(*this, notification);
+}
+
+void SlidesCommand::registerCommands()
+{
+    const auto self = platform::mvc::CommandClass::of<SlidesCommand>();
+    facade()->registerCommand(WebcastSlidesNotificationNames::WEBCAST_SLIDE_FORBIDDEN, self);
+    facade()->registerCommand(SlideshowServiceInterfaceConstants::AddSlideshowNotification, self);
+}
+
+void SlidesCommand::registerProxies()
+{
+    if (!facade()->hasProxy(InfraModelProxiesNames::SLIDESSHOW_PROXY))
+        facade()->registerProxy(std::make_shared<flashproxy::slideshow::SlideshowServiceProxy>());
+}
+
+void SlidesCommand::registerMediators(QWidget* moduleView)
+{
+    // On phones the webcast's start-up makes the mediator once the files are in.
+    if (platform::runtime::RunningDevice::isPhone() || !moduleView)
+        return;
+    // The main view holds the one slides pane of the module.
+    auto* pane = moduleView->findChild<SlidesView*>();
+    const auto app = facade()->retrieveProxyAs<standaloneWebcast::KestrovaWebcastApplicationProxyInterface>(
+        InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+    if (!pane || !app)
+        return;
+    const auto pending = app->pendingChangeLocation();
+    SlidesMediator::createUsingComponent(infra::EntityPK(pending ? pending->locationPK : app->locationPK()), pane);
+}
+
+void SlidesCommand::unregister()
+{
+    facade()->removeCommand(WebcastSlidesNotificationNames::WEBCAST_SLIDE_FORBIDDEN);
+    facade()->removeCommand(SlideshowServiceInterfaceConstants::AddSlideshowNotification);
+    const auto app = facade()->retrieveProxyAs<standaloneWebcast::KestrovaWebcastApplicationProxyInterface>(
+        InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+    facade()->removeMediator(KestrovaWebcastMediatorNames::SLIDES_MEDIATOR + (app ? app->locationPK() : QString()));
+}
+
+void SlidesCommand::handleAddSlideshowMessage(const Slideshow& deck)
+{
+    const auto model = facade()->retrieveProxyAs<KestrovaWebcastProxyInterface>(InfraModelProxiesNames::WEBCAST_PROXY);
+    if (!model)
+        return;
+    QList<Slideshow> decks = model->slideshow();
+    _replacedDeck = nullptr;
+    bool replaced = false;
+    for (Slideshow& held : decks) {
+        if (deckIdOf(held) == deckIdOf(deck)) {
+            held = deck;
+            _replacedDeck = deck;
+            replaced = true;
+            break;
+        }
+    }
+    if (!replaced)
+        decks.append(deck);
+    model->setSlideshow(decks);
+    _reload = false;
+    prepare(decks);
+}
+
+void SlidesCommand::prepare(const QList<Slideshow>& decks)
+{
+    const auto service =
+        facade()->retrieveProxyAs<WebcastSlidesServiceInterface>(InfraModelProxiesNames::WEBCAST_SLIDES_GENERATOR_PROXY);
+    if (service)
+        service->loadSlidhow(std::dynamic_pointer_cast<SlidesLoadedHandlerInterface>(shared_from_this()), decks);
+}
+
+void SlidesCommand::slidesLoaded()
+{
+    const auto model = facade()->retrieveProxyAs<KestrovaWebcastProxyInterface>(InfraModelProxiesNames::WEBCAST_PROXY);
+    const auto current = model ? model->currentSlide() : nullptr;
+    if (!current || !current->currentSlide)
+        return;
+    const double currentDeck = current->currentSlide->id ? current->currentSlide->id->id : qQNaN();
+    if (!_reload && !(_replacedDeck && deckIdOf(_replacedDeck) == currentDeck))
+        return;
+    auto request = std::make_shared<SlideLoadRequest>();
+    request->deckID = QString::number(currentDeck, 'f', 0);
+    request->slideID = QString::number(current->currentSlide->slideIndex, 'f', 0);
+    request->step = current->currentStep;
+    request->forceUpdate = true;
+    sendNotification(WebcastSlidesNotificationNames::LOAD_SLIDE, request);
+}
+
+void SlidesCommand::errorLoadingSlides()
+{
+    logger().error("Error loading slides");
+}
+
+void SlidesCommand::slideForbidden()
+{
+    _reload = true;
+    const auto app = facade()->retrieveProxyAs<standaloneWebcast::KestrovaWebcastApplicationProxyInterface>(
+        InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+    if (const auto slideshows = facade()->retrieveProxyAs<flashproxy::slideshow::SlideshowServiceInterface>(
+            InfraModelProxiesNames::SLIDESSHOW_PROXY))
+        slideshows->getSlideshowList(infra::handlerOf<flashproxy::slideshow::GetSlideshowListHandlerInterface>(this),
+                                     app ? app->locationPK() : QString());
+}
+
+void SlidesCommand::getSlideshowListHandleReturn(const QList<Slideshow>& decks)
+{
+    const auto model = facade()->retrieveProxyAs<KestrovaWebcastProxyInterface>(InfraModelProxiesNames::WEBCAST_PROXY);
+    if (decks.isEmpty() || !model)
+        return;
+    model->setSlideshow(decks);
+    prepare(decks);
+}
+
+} // namespace vx::attendee::webcast

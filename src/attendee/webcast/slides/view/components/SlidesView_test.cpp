@@ -1,0 +1,117 @@
+#include "attendee/webcast/slides/view/components/SlidesView.h"
+#include "attendee/webcast/slides/view/components/SmartSlideImage.h"
+#include "platform/runtime/RunningDevice.h"
+#include "platform/runtime/VirtualClock.h"
+#include "platform/ui/ImageLoader.h"
+#include "testsupport/Gallery.h"
+
+#include <QDir>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace vx::attendee::webcast {
+namespace {
+
+class SlidesViewTest : public ::testing::Test {
+protected:
+    SlidesViewTest()
+    {
+        platform::runtime::RunningDevice::setIsPhone(false);
+        QImage picture(320, 240, QImage::Format_RGB32);
+        picture.fill(QColor(0x6891A6));
+        good = dir.filePath(QStringLiteral("slide.png"));
+        picture.save(good);
+    }
+    ~SlidesViewTest() override
+    {
+        platform::runtime::RunningDevice::reset();
+        platform::ui::ImageLoader::shared().clearCache();
+    }
+
+    platform::runtime::VirtualClock clock;
+    platform::runtime::ScopedScheduler scoped{clock};
+    QTemporaryDir dir;
+    QString good;
+};
+
+// A picture that never loads is tried four times in a row, then reported as
+// failed, and the counter is back at rest; a good one reports completion.
+TEST_F(SlidesViewTest, PictureIsTriedFourTimesThenFails)
+{
+    SmartSlideImage image;
+    int completed = 0;
+    int failed = 0;
+    image.addEventListener(SmartSlideImage::COMPLETE, &image, [&](platform::ui::Event&) { ++completed; });
+    image.addEventListener(SmartSlideImage::IO_ERROR, &image, [&](platform::ui::Event&) { ++failed; });
+    image.setSource(dir.filePath(QStringLiteral("missing.png")));
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(image.retryCount(), 0);
+    EXPECT_EQ(image.internalWidth(), 0);
+
+    image.setSource(good);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(image.internalWidth(), 320);
+    EXPECT_EQ(image.internalHeight(), 240);
+}
+
+// A loaded slide and a finally failed one both raise SLIDE_LOADED; the pane
+// shows itself for a new slide on tablets; a double tap bubbles up.
+TEST_F(SlidesViewTest, PaneReportsEveryLoadAndBubblesDoubleTaps)
+{
+    platform::ui::Component parent;
+    auto* pane = new SlidesView(&parent);
+    parent.resize(640, 480);
+    pane->resize(640, 480);
+    pane->initialize();
+    int loaded = 0;
+    int doubleTaps = 0;
+    pane->addEventListener(SlidesView::SLIDE_LOADED, pane, [&](platform::ui::Event&) { ++loaded; });
+    parent.addEventListener(SlidesView::DOUBLE_TAP_SLIDES, &parent, [&](platform::ui::Event&) { ++doubleTaps; });
+    pane->hide();
+    pane->setCurrentSlide(good);
+    EXPECT_FALSE(pane->isHidden());
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(pane->slideWidth(), 320);
+    pane->setCurrentSlide(dir.filePath(QStringLiteral("missing.png")));
+    EXPECT_EQ(loaded, 2);
+    EXPECT_EQ(pane->slideWidth(), 320); // the picture held stays
+
+    QMouseEvent tap(QEvent::MouseButtonDblClick, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QCoreApplication::sendEvent(pane, &tap);
+    EXPECT_EQ(doubleTaps, 1);
+}
+
+// Full screen drops the vertical centring: the slide sits at the top.
+TEST_F(SlidesViewTest, CentringFollowsTheFlag)
+{
+    SlidesView pane;
+    pane.resize(640, 600);
+    pane.initialize();
+    pane.setCurrentSlide(good);
+    EXPECT_GT(pane.mainGroup()->y(), 0);
+    pane.setIsVerticallyCentered(false);
+    EXPECT_EQ(pane.mainGroup()->y(), 0);
+}
+
+TEST_F(SlidesViewTest, Gallery)
+{
+    SlidesView pane;
+    pane.resize(480, 320);
+    pane.initialize();
+    pane.setCurrentSlide(QStringLiteral(VX_SAMPLES_DIR "/event/static/webcasts/slides/deck61-1.png"));
+    const QPixmap shot = pane.grab();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_TRUE(shot.save(QDir(vx::test::galleryDirectory()).filePath(QStringLiteral("webcast_slides_pane.png"))));
+
+    SlidesView empty;
+    empty.resize(480, 320);
+    empty.initialize();
+    empty.slidesPlaceholder()->show();
+    EXPECT_TRUE(empty.grab().save(QDir(vx::test::galleryDirectory()).filePath(QStringLiteral("webcast_slides_none.png"))));
+}
+
+} // namespace
+} // namespace vx::attendee::webcast
