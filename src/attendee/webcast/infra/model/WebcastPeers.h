@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace vx::attendee::webcast {
+
+// What the webcast core sends to the neighbours that are built beside it (the
+// slides pane, control bar, whiteboard, polls, social panels and lucky-draw
+// presentation). Each name is taken over by its owner's own constant once the
+// owner's library exists; until then these are the values both sides use.
+class WebcastPeerNames {
+public:
+    // Control bar.
+    static inline const QString UPDATE_TOGGLE_BUTTONS = QStringLiteral("updateToggleButtons_com.kestrova.attendee.webcast.control.ControlBarNotificationNames");
+    static inline const QString UPDATE_CONTROLS = QStringLiteral("updateControls_com.kestrova.attendee.webcast.control.ControlBarNotificationNames");
+    static inline const QString UPDATE_WEBCAST_RESTARTING_INDICATION = QStringLiteral("updateWebcastRestartingIndication_com.kestrova.attendee.webcast.control.ControlBarNotificationNames");
+    // Social panels.
+    static inline const QString YAMMER_HIDDEN = QStringLiteral("yammerHidden_com.kestrova.attendee.yammer.YammerNotificationNames");
+    static inline const QString TWITTER_HIDDEN = QStringLiteral("twitterHidden_com.kestrova.attendee.twitter.TwitterNotificationNames");
+    // Slides pane; LOAD_SLIDE carries a SlideLoadRequest.
+    static inline const QString LOAD_SLIDE = QStringLiteral("loadSlide_com.kestrova.attendee.webcast.slides.WebcastSlidesNotificationNames");
+    static inline const QString FIRST_SLIDE_LOADED = QStringLiteral("firstSlideLoaded_com.kestrova.attendee.webcast.slides.WebcastSlidesNotificationNames");
+    // Whiteboard: CUE_POINT carries a WhiteBoardFDTO.
+    static inline const QString WHITE_BOARD_CUE_POINT = QStringLiteral("cuePoint_com.kestrova.common.whiteBoard.WhiteBoardNotificationNames");
+    static inline const QString CLEAR_DUE_TO_SEEK = QStringLiteral("clearDueToSeek_com.kestrova.common.whiteBoard.WhiteBoardNotificationNames");
+    // Polls (bare names).
+    static inline const QString SHOW_POLL = QStringLiteral("SHOW_POLL");
+    static inline const QString SHOW_RESULTS = QStringLiteral("SHOW_RESULTS");
+    static inline const QString CLOSE_POLL = QStringLiteral("CLOSE_POLL");
+    // Documents: a rated FileFDTO (no "_" before the class, as the feature writes it).
+    static inline const QString FILE_RATING_UPDATED = QStringLiteral("fileRatingUpdatedcom.kestrova.webcast.files.FilesNotificationNames");
+    // Desktop-sharing viewer popup; carries the viewer address.
+    static inline const QString SHOW_OLV_POPUP = QStringLiteral("SHOW_OLV_POPUP_com.kestrova.mobile.webcast.MobileOLVDesktopSharingNotificationNames");
+    // Lucky-draw presentation; carries a LuckyDrawPresentationPayload.
+    static inline const QString UPDATE_LUCKY_DRAW_PRESENTATION = QStringLiteral("updateLuckyDrawPresentation_com.kestrova.common.luckyDraw.LuckyDrawPresentationNotificationNames");
+};
+
+// Body of LOAD_SLIDE.
+struct SlideLoadRequest {
+    QString deckID;
+    QString slideID;
+    double step = 0;
+    bool forceUpdate = false;
+};
+
+// Body of UPDATE_LUCKY_DRAW_PRESENTATION.
+struct LuckyDrawPresentationPayload {
+    double luckyDrawId = 0;
+    QString luckyDrawState;
+    QString chapterName;
+};
+
+// Hooks into neighbours that are not notifications: set by the neighbour
+// when it starts, empty (nothing happens) until then.
+struct WebcastPeerHooks {
+    // The lucky-draw presentation proxy's luckyDrawState and luckyDrawId.
+    std::function<void(const QString& state, double drawId)> setLuckyDrawPresentation;
+    // The desktop-sharing viewer.
+    std::function<void(const QString& address)> initializeOLVDesktopShare;
+    std::function<void(const QString& value)> setDesktopShareSync;
+
+    static WebcastPeerHooks& instance()
+    {
+        static WebcastPeerHooks hooks;
+        return hooks;
+    }
+};
+
+} // namespace vx::attendee::webcast
