@@ -124,7 +124,28 @@ bool mergeParts(const QString& directory, QJsonObject& records, QJsonObject& ans
         const QJsonObject more = root.value(QLatin1String("answers")).toObject();
         for (auto d = more.begin(); d != more.end(); ++d) {
             QJsonObject operations = answers.value(d.key()).toObject();
-            if (!merge(operations, d.value().toObject(), d.key() + QStringLiteral(" operation")))
+            QJsonObject added = d.value().toObject();
+            // An operation answered by argument in two parts takes the cases
+            // of both, each case once.
+            for (auto op = added.begin(); op != added.end();) {
+                const QJsonObject mine = op.value().toObject();
+                const QJsonObject theirs = operations.value(op.key()).toObject();
+                const QLatin1String byArgument("$byArgument"), casesKey("$cases");
+                if (!theirs.contains(byArgument) || !mine.contains(byArgument) ||
+                    theirs.value(byArgument) != mine.value(byArgument) || mine.contains(QLatin1String("$otherwise"))) {
+                    ++op;
+                    continue;
+                }
+                QJsonObject cases = theirs.value(casesKey).toObject();
+                if (!merge(cases, mine.value(casesKey).toObject(), d.key() + QLatin1Char('.') + op.key() +
+                                                                       QStringLiteral(" case")))
+                    return false;
+                QJsonObject joined = theirs;
+                joined.insert(casesKey, cases);
+                operations.insert(op.key(), joined);
+                op = added.erase(op);
+            }
+            if (!merge(operations, added, d.key() + QStringLiteral(" operation")))
                 return false;
             answers.insert(d.key(), operations);
         }

@@ -244,7 +244,6 @@ TEST_F(SampleServerTest, ServesTheStaticFilesOfTheEventAndNothingOutside)
     }
 }
 
-// The executable reports the port it listens on, and refuses an event directory it cannot read.
 // The playback report route logs every post and fails while told to.
 TEST_F(SampleServerTest, WebcastReportRouteLogsPostsAndFailsWhenTold)
 {
@@ -269,6 +268,29 @@ TEST_F(SampleServerTest, WebcastReportRouteLogsPostsAndFailsWhenTold)
     EXPECT_EQ(bodies.first(), first);
 }
 
+// Parts may add cases to an operation answered by argument; a case given
+// twice is refused, as a record or an operation given twice is.
+TEST_F(SampleServerTest, PartsJoinTheCasesOfAnOperation)
+{
+    QTemporaryDir event;
+    ASSERT_TRUE(event.isValid());
+    const QDir root(event.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("parts")));
+    auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(root.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    write(QStringLiteral("event.json"), R"({"answers": {"S": {"op": {"$byArgument": 0, "$cases": {"a": 1}}}}})");
+    write(QStringLiteral("parts/one.json"), R"({"answers": {"S": {"op": {"$byArgument": 0, "$cases": {"b": 2}}}}})");
+    QString error;
+    EXPECT_TRUE(server.loadEvent(event.path(), &error)) << error.toStdString();
+    write(QStringLiteral("parts/two.json"), R"({"answers": {"S": {"op": {"$byArgument": 0, "$cases": {"a": 3}}}}})");
+    EXPECT_FALSE(server.loadEvent(event.path(), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("given twice"))) << error.toStdString();
+}
+
+// The executable reports the port it listens on, and refuses an event directory it cannot read.
 TEST(SampleServerExecutableTest, ReportsItsPortAndRefusesAMissingEventDirectory)
 {
     {

@@ -1,0 +1,223 @@
+// The attendee's board against the sample event: the live state it starts
+// with, and the replays that follow seeks in a recording.
+#include "proxy/flashproxy/services/StubTestSupport.h"
+
+#include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
+#include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
+#include "attendee/whiteboard/control/WhiteBoardAttendeeCommand.h"
+#include "attendee/whiteboard/view/mediators/WhiteBoardAttendeeViewMediator.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/model/interfaces/FlashVarsProxyI.h"
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
+#include "common/whiteBoard/WhiteBoardNotificationNames.h"
+#include "common/whiteBoard/view/WhiteBoardShapes.h"
+#include "common/whiteBoard/view/WhiteBoardView.h"
+#include "platform/runtime/Scheduler.h"
+#include "platform/runtime/VirtualClock.h"
+#include "proxy/flashproxy/features/broadcast/pub/BroadcastRecords.h"
+#include "proxy/flashproxy/features/event/pub/EventRecords.h"
+#include "proxy/flashproxy/features/lecture/impl/LectureServiceProxy.h"
+#include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
+#include "proxy/flashproxy/features/media/pub/MediaRecords.h"
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
+
+#include <QPointer>
+
+namespace vx::attendee::whiteboard::test {
+namespace {
+
+using common::whiteBoard::TextLabel;
+using common::whiteBoard::VectorShape;
+using common::whiteBoard::WhiteBoardAction;
+using common::whiteBoard::WhiteBoardView;
+using flashproxy::WhiteBoardTypeConstants;
+using Names = common::whiteBoard::WhiteBoardNotificationNames;
+
+const QString LIVE = QStringLiteral("LIVE_WEBCAST(1,12,352)");
+const QString ON_DEMAND = QStringLiteral("ON_DEMAND_WEBCAST(1,13,353)");
+
+// The lecture data that the sample server answers.
+struct LectureCatcher : flashproxy::lecture::InitLectureHandlerInterface {
+    std::shared_ptr<flashproxy::lecture::LectureInitFDTO> lecture;
+    void initLectureHandleReturn(const std::shared_ptr<flashproxy::lecture::LectureInitFDTO>& result) override
+    {
+        lecture = result;
+    }
+};
+
+// A module that hosts a board, as the webcast modules do.
+class BoardModule : public QWidget, public common::whiteBoard::WhiteBoardEnabledApplicationI {
+public:
+    BoardModule() : board(new WhiteBoardView(this)) { board->initialize(); }
+    WhiteBoardView* whiteBoardView() const override { return board; }
+    WhiteBoardView* board;
+};
+
+class WhiteBoardAttendeeTest : public flashproxy::test::StubTest {
+protected:
+    void SetUp() override
+    {
+        StubTest::SetUp();
+        QString error;
+        ASSERT_TRUE(server.loadEvent(QStringLiteral(VX_SAMPLES_DIR "/event"), &error)) << qPrintable(error);
+        facade->registerProxy(std::make_shared<flashproxy::lecture::LectureServiceProxy>());
+        module.resize(1600, 900);
+        module.show();
+    }
+
+    std::shared_ptr<flashproxy::lecture::LectureInitFDTO> lecture(const QString& locationPK)
+    {
+        auto catcher = std::make_shared<LectureCatcher>();
+        facade->retrieveProxyAs<flashproxy::lecture::LectureServiceInterface>(infra::InfraModelProxiesNames::LECTURE_PROXY)
+            ->initLecture(catcher, locationPK);
+        EXPECT_TRUE(flashproxy::test::pumpOn(clock, [&] { return catcher->lecture != nullptr; }));
+        return catcher->lecture;
+    }
+    // The webcast model holds the lecture data when the board starts.
+    std::shared_ptr<WhiteBoardAttendeeViewMediator> start(const QString& locationPK)
+    {
+        const auto data = lecture(locationPK);
+        if (!data)
+            return nullptr;
+        auto model = std::make_shared<webcast::KestrovaWebcastProxy>();
+        facade->registerProxy(model);
+        model->setLectureInit(data);
+        return WhiteBoardAttendeeViewMediator::createUsingComponent(infra::EntityPK(infra::FlashVarsProxyI::GLOBAL_PK),
+                                                                    module.board);
+    }
+    QStringList shapeNames() const
+    {
+        QStringList names;
+        for (QObject* child : module.board->canvas()->children())
+            names << child->objectName();
+        return names;
+    }
+    void cue(const WhiteBoardAction& action) { facade->sendNotification(Names::CUE_POINT, action); }
+
+    // What the webcast core does on a seek: it clears the board, turns the
+    // white screen off and replays the drawings from the last clear up to
+    // the position.
+    void seek(const flashproxy::lecture::LectureInitFDTO& data, double positionMs)
+    {
+        facade->sendNotification(Names::CLEAR_DUE_TO_SEEK);
+        auto off = std::make_shared<flashproxy::broadcast::WhiteBoardFDTO>();
+        off->actionType = WhiteBoardTypeConstants::WHITE_SCREEN_OFF;
+        cue(off);
+        QList<WhiteBoardAction> replay;
+        for (const auto& mark : data.runtimeState->archiveState->timeline->timelineMarkList) {
+            const auto drawing = std::dynamic_pointer_cast<flashproxy::broadcast::WhiteBoardTimelineMarkFDTO>(mark);
+            if (!drawing || drawing->timestamp > positionMs)
+                continue;
+            if (drawing->whiteBoardDTO->actionType == WhiteBoardTypeConstants::CLEAR) {
+                replay.clear();
+                continue;
+            }
+            replay << std::make_shared<flashproxy::broadcast::WhiteBoardFDTO>(*drawing->whiteBoardDTO);
+        }
+        for (const WhiteBoardAction& action : replay)
+            cue(action);
+    }
+    platform::runtime::VirtualClock clock;
+    platform::runtime::ScopedScheduler scoped{clock};
+    BoardModule module;
+};
+
+// A live webcast starts with the drawings of its live state, in order: every
+// shape, a text over the marker, and the last line undone.
+TEST_F(WhiteBoardAttendeeTest, LiveStateIsReplayedAtStart)
+{
+    auto mediator = start(LIVE);
+    ASSERT_TRUE(mediator);
+    EXPECT_EQ(callsOf(QStringLiteral("initLecture")), 1);
+    QStringList expected;
+    for (int i = 1; i <= 9; ++i)
+        expected << QStringLiteral("shape_11_%1").arg(i);
+    EXPECT_EQ(shapeNames(), expected);
+    EXPECT_TRUE(qobject_cast<TextLabel*>(module.board->getShape(QStringLiteral("shape_11_3"))));
+    auto* marker = qobject_cast<VectorShape*>(module.board->getShape(QStringLiteral("shape_11_2")));
+    ASSERT_TRUE(marker);
+    EXPECT_TRUE(marker->isMultiply());
+    EXPECT_EQ(mediator->drawType(), WhiteBoardTypeConstants::DRAW_FREE_HAND);
+    // The board fits the module's pane: 800 by 450 in 1600 by 900.
+    clock.runPending();
+    EXPECT_DOUBLE_EQ(module.board->boardScale(), 2.0);
+
+    // Replaying the same live state again doubles nothing, and a later
+    // runtime state in the model does not reach the board.
+    const auto again = lecture(LIVE);
+    mediator->handleWebcastRuntimeStateChangedMessage(nullptr, again->runtimeState);
+    EXPECT_EQ(shapeNames(), expected);
+    auto later = std::make_shared<flashproxy::broadcast::WhiteBoardFDTO>(*again->runtimeState->liveState->whiteBoards[3]);
+    later->id = QStringLiteral("later");
+    again->runtimeState->liveState->whiteBoards = {later};
+    facade->retrieveProxyAs<webcast::KestrovaWebcastProxyInterface>(infra::InfraModelProxiesNames::WEBCAST_PROXY)
+        ->setWebcastRuntimeState(again->runtimeState);
+    EXPECT_EQ(shapeNames(), expected);
+
+    // A recording's state replays nothing, drawings or not.
+    module.board->clear();
+    auto archived = lecture(LIVE)->runtimeState;
+    archived->webcastStatus = flashproxy::EventStatusConstants::ARCHIVED;
+    mediator->handleWebcastRuntimeStateChangedMessage(nullptr, archived);
+    EXPECT_TRUE(shapeNames().isEmpty());
+}
+
+// A recording replays nothing at start; each seek rebuilds the board from
+// the timeline: the white screen and undone shapes as at that moment, and
+// nothing from before the last clear.
+TEST_F(WhiteBoardAttendeeTest, SeeksRebuildTheBoard)
+{
+    const auto data = lecture(ON_DEMAND);
+    ASSERT_TRUE(data);
+    auto mediator = start(ON_DEMAND);
+    ASSERT_TRUE(mediator);
+    EXPECT_TRUE(shapeNames().isEmpty());
+    struct Case {
+        double positionMs;
+        QStringList shapes;
+        qreal whiteScreen;
+    };
+    const Case cases[] = {
+        {27000, {QStringLiteral("shape_21_1"), QStringLiteral("shape_21_3")}, 1},
+        {12000, {QStringLiteral("shape_21_1"), QStringLiteral("shape_21_2")}, 0},
+        {45000, {QStringLiteral("shape_21_4"), QStringLiteral("shape_21_5")}, 0},
+        {31500, {}, 0},
+        {1000, {}, 0},
+    };
+    for (const Case& c : cases) {
+        seek(*data, c.positionMs);
+        EXPECT_EQ(shapeNames(), c.shapes) << c.positionMs;
+        EXPECT_EQ(module.board->whiteScreen()->alpha(), c.whiteScreen) << c.positionMs;
+    }
+    // The stroke whose points came as texts of numbers is drawn from them.
+    seek(*data, 45000);
+    auto* stroke = qobject_cast<VectorShape*>(module.board->getShape(QStringLiteral("shape_21_4")));
+    ASSERT_TRUE(stroke);
+    EXPECT_EQ(stroke->bounds(), QRectF(50, 50, 100, 30));
+}
+
+// On tablets the command makes the mediator under the application-wide key
+// on the module's board and removes it again, leaving the drawings.
+TEST_F(WhiteBoardAttendeeTest, CommandMakesAndRemovesTheMediator)
+{
+    using webcast::KestrovaWebcastNotificationNames;
+    const auto command = platform::mvc::CommandClass::of<WhiteBoardAttendeeCommand>();
+    facade->registerCommand(KestrovaWebcastNotificationNames::START_UP, command);
+    facade->registerCommand(KestrovaWebcastNotificationNames::UNREGISTER, command);
+    const QString name = infra::CommonInfraMediatorNames::WHITE_BOARD_MEDIATOR + QStringLiteral("GLOBAL_PK");
+
+    facade->sendNotification(KestrovaWebcastNotificationNames::START_UP, QPointer<QWidget>(&module));
+    ASSERT_TRUE(facade->hasMediator(name));
+    EXPECT_TRUE(facade->retrieveMediatorAs<WhiteBoardAttendeeViewMediator>(name));
+    cue(std::make_shared<flashproxy::broadcast::WhiteBoardFDTO>(*lecture(LIVE)->runtimeState->liveState->whiteBoards[7]));
+    EXPECT_EQ(shapeNames(), QStringList{QStringLiteral("shape_11_8")});
+
+    facade->sendNotification(KestrovaWebcastNotificationNames::UNREGISTER, QPointer<QWidget>(&module));
+    EXPECT_FALSE(facade->hasMediator(name));
+    EXPECT_EQ(shapeNames(), QStringList{QStringLiteral("shape_11_8")});
+    facade->sendNotification(KestrovaWebcastNotificationNames::UNREGISTER, QPointer<QWidget>(&module));
+    EXPECT_FALSE(facade->hasMediator(name));
+}
+
+} // namespace
+} // namespace vx::attendee::whiteboard::test

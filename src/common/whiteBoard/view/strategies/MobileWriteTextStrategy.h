@@ -1,0 +1,45 @@
+#pragma once
+
+#include "common/whiteBoard/view/components/MobileInputLabel.h"
+#include "common/whiteBoard/view/strategies/BaseDrawStrategy.h"
+#include "platform/ui/Scale.h"
+
+namespace vx::common::whiteBoard {
+
+class TextLabel;
+
+// Text on the board: typed into its input box over the view that holds the
+// board, or drawn from a record as a label.
+class MobileWriteTextStrategy : public BaseDrawStrategy {
+public:
+    // The input box's distance from the top of the view, 20 design units.
+    static constexpr int INPUT_TOP = 20 * platform::ui::FACTOR;
+
+    explicit MobileWriteTextStrategy(WhiteBoardView* canvas);
+    ~MobileWriteTextStrategy() override;
+
+    void setLine(double size, quint32 color) override;
+    void mouseDownHandler(const BoardPointerEvent& event) override;
+    void mouseUpHandler(const BoardPointerEvent& event) override;
+    void mouseMoveHandler(const BoardPointerEvent& event) override;
+    void drawByAction(const RecordedAction& action) override;
+    void stop(bool flush = false) override;
+
+    MobileInputLabel* input() const { return _input; }
+    bool isInputShown() const;
+
+    // A label's look: at the origin, in the colour, 12 board units per step
+    // of text size, padded at the top, bottom and left.
+    static void styleLabel(TextLabel& label, QPointF origin, quint32 color, double size);
+
+protected:
+    void drawOnCanvas(QPointF pointer) override;
+
+private:
+    void accept();
+    void removeInput();
+
+    QPointer<MobileInputLabel> _input;
+};
+
+} // namespace vx::common::whiteBoard
