@@ -52,7 +52,7 @@ const TopBarStyle& TopBarStyle::standard()
         st.fieldBackground = QColor(0xFFFFFF);
         st.fieldText = QColor(0x333333);
         st.searchIcon = QColor(0xFFFFFF);
-        st.badgeOffset = scaled(QSize(4, 2));
+        st.badgeOffset = scaled(QSize(0, 1));
         return st;
     }();
     return style;

@@ -118,6 +118,7 @@ void SearchTopBarButton::createChildren()
     _searchInput = new QLineEdit(this);
     _searchInput->setObjectName(QStringLiteral("searchInput"));
     _searchInput->setFrame(false);
+    _searchInput->setFont(_st.menuFont);
     _searchInput->installEventFilter(this);
     connect(_searchInput, &QLineEdit::returnPressed, this, [this] { search(); });
     _searchSelection = new SearchKindList(_st, this);

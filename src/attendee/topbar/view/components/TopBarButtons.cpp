@@ -79,8 +79,9 @@ void BriefcaseTopBarButton::resizeEvent(QResizeEvent* event)
 void BriefcaseTopBarButton::placeBadge()
 {
     const QSize badge = _messagesCounter->sizeHint();
-    _messagesCounter->setGeometry(width() - badge.width() - _st.badgeOffset.width(), _st.badgeOffset.height(),
-                                  badge.width(), badge.height());
+    // Over the icon's top right corner, clear of the label.
+    _messagesCounter->setGeometry(_st.buttonPadding + _st.iconSize - badge.width() / 2 + _st.badgeOffset.width(),
+                                  _st.badgeOffset.height(), badge.width(), badge.height());
     _messagesCounter->raise();
 }
 
