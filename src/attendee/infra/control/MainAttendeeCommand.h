@@ -36,6 +36,7 @@ private:
 
     std::shared_ptr<infra::MainApplicationProxyInterface> mainApplicationProxy() const;
     void locationChanged();
+    void openPhoneSettings();
     void trackSocialMedia(const QString& trackType);
 };
 
