@@ -1,6 +1,7 @@
 #include "mobile/attendee/AttendeeApplicationContainer.h"
 
 #include "attendee/header/view/HeaderComponent.h"
+#include "attendee/topbar/view/TopBarAttendeeView.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Effect.h"
@@ -33,6 +34,7 @@ void AttendeeApplicationContainer::createChildren()
     backdrop.setColor(QPalette::Window, infra::attendeePalette().fullWindowBackdrop);
     _fullWindowBackdrop->setPalette(backdrop);
     _fullWindowBackdrop->hide();
+    _topBar = new attendee::topbar::TopBarAttendeeView(attendee::topbar::TopBarStyle::standard(), this);
     _header = new attendee::header::HeaderComponent(attendee::header::HeaderStyle::standard(), this);
     AttendeeFrame::createChildren();
 

@@ -1,6 +1,9 @@
 #include "mobile/attendee/AttendeeApplicationContainer.h"
 
 #include "attendee/header/view/HeaderComponent.h"
+#include "attendee/topbar/view/TopBarAttendeeView.h"
+#include "attendee/topbar/view/TopBarContent.h"
+#include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/runtime/Scheduler.h"
@@ -27,6 +30,13 @@ protected:
         frame.setCreationDeferred(false);
         frame.show();
         QCoreApplication::processEvents();
+        // The bar as a venue with announcements, agenda and search builds it.
+        flashproxy::exhibition::TrovInitDataFDTO init;
+        init.announcementsEnabled = init.agendaEnabled = init.searchEnabled = true;
+        if (auto* bar = qobject_cast<attendee::topbar::TopBarAttendeeView*>(frame.topBar())) {
+            bar->setButtons(attendee::topbar::topBarContent(init, {}).buttons);
+            bar->preLoader()->hide();
+        }
     }
     void save(const QString& name)
     {

@@ -51,17 +51,20 @@ QString AttendeeFrame::topBarText() const
 
 void AttendeeFrame::createChildren()
 {
-    _topBar = new QWidget(this);
-    _topBar->setObjectName(QStringLiteral("topBar"));
-    _topBar->setAutoFillBackground(true);
-    QPalette bar = _topBar->palette();
-    bar.setColor(QPalette::Window, infra::attendeePalette().frameBar);
-    _topBar->setPalette(bar);
-    const LaunchKeysPtr& keys = ShellLaunchKeys::current().invokationParams();
-    _topBarTitle = new ui::Label(keys ? keys->value(QStringLiteral("eventName")) : QString(), _topBar);
-    ui::LabelStyle title = ui::LabelStyle::standard();
-    title.color = Qt::white;
-    _topBarTitle->setSkinClass(ui::SkinClass::of<ui::LabelSkin>(title));
+    // A frame with a top bar of its own has made it already.
+    if (!_topBar) {
+        _topBar = new QWidget(this);
+        _topBar->setObjectName(QStringLiteral("topBar"));
+        _topBar->setAutoFillBackground(true);
+        QPalette bar = _topBar->palette();
+        bar.setColor(QPalette::Window, infra::attendeePalette().frameBar);
+        _topBar->setPalette(bar);
+        const LaunchKeysPtr& keys = ShellLaunchKeys::current().invokationParams();
+        _topBarTitle = new ui::Label(keys ? keys->value(QStringLiteral("eventName")) : QString(), _topBar);
+        ui::LabelStyle title = ui::LabelStyle::standard();
+        title.color = Qt::white;
+        _topBarTitle->setSkinClass(ui::SkinClass::of<ui::LabelSkin>(title));
+    }
 
     _locationLoader = new infra::SmartModuleLoader(this);
     _locationLoader->setObjectName(QStringLiteral("locationLoader"));
@@ -98,7 +101,8 @@ void AttendeeFrame::layoutParts()
         return;
     const int barHeight = _topBar->isVisibleTo(this) ? ui::scaled(TOP_BAR_HEIGHT) : 0;
     _topBar->setGeometry(0, 0, width(), barHeight);
-    _topBarTitle->setGeometry(ui::scaled(8), 0, qMax(0, width() - ui::scaled(16)), barHeight);
+    if (_topBarTitle)
+        _topBarTitle->setGeometry(ui::scaled(8), 0, qMax(0, width() - ui::scaled(16)), barHeight);
     int top = barHeight;
     if (_header && _header->isVisibleTo(this)) {
         const int headerHeight = _header->sizeHint().height();

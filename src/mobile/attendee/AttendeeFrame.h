@@ -55,7 +55,8 @@ public:
     // DictionaryEnabledApplicationI.
     platform::ui::Component* applicationUI() const override { return const_cast<AttendeeFrame*>(this); }
 
-    // The event named in the top bar; empty before the content is made.
+    // The event named in the plain top bar; empty before the content is made
+    // and in a frame with a top bar of its own.
     QString topBarText() const;
 
 protected:
@@ -68,6 +69,7 @@ protected:
     // Where the location area lies within the room the bars leave.
     virtual QRect locationArea(const QRect& room) const { return room; }
 
+    // Made by a subclass before the base's content, or else the plain bar.
     QWidget* _topBar = nullptr;
     // Under the top bar when the frame has one.
     QWidget* _header = nullptr;

@@ -12,6 +12,10 @@
 #include "attendee/header/view/HeaderComponentMediator.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/view/LocationPlaceholderModule.h"
+#include "attendee/topbar/TopBarNotificationNames.h"
+#include "attendee/topbar/view/TopBarAttendeeMediator.h"
+#include "attendee/topbar/view/TopBarAttendeeView.h"
+#include "attendee/infra/view/components/UnreadMessagesCounter.h"
 #include "attendee/infra/view/templates/TemplateLayer.h"
 #include "attendee/infra/view/templates/TemplateRecords.h"
 #include "attendee/infra/view/templates/XMLTemplateLoader.h"
@@ -214,7 +218,11 @@ TEST_P(MobileAttendeeTest, LaunchLinkOpensTheSampleEventInTheDeviceFrame)
 
     auto* frame = dynamic_cast<AttendeeFrame*>(frameView);
     ASSERT_TRUE(frame);
-    EXPECT_EQ(frame->topBarText(), QStringLiteral("Sample Expo"));
+    // The phone's plain bar names the event; the tablet has the venue's top bar.
+    if (phone)
+        EXPECT_EQ(frame->topBarText(), QStringLiteral("Sample Expo"));
+    else
+        EXPECT_TRUE(qobject_cast<attendee::topbar::TopBarAttendeeView*>(frame->topBar()));
 
     // The initial location is entered through the navigation: the venue data
     // and the location's design are asked for, and the location is current.
@@ -279,6 +287,115 @@ TEST_P(MobileAttendeeTest, LaunchLinkOpensTheSampleEventInTheDeviceFrame)
     const QList<LaunchKeysPtr> recents = access().recentEvents();
     ASSERT_EQ(recents.size(), 1);
     EXPECT_EQ(recents.first()->value(QStringLiteral("eventPK")), QStringLiteral("EVT_SAMPLE_1"));
+}
+
+// The tablet's top bar is built from the sample venue: the attendee's record
+// is asked first, then the unread notes; the settings menu holds what the
+// venue asks for in its order; pushed notes move the badge, a pushed live
+// webcast swaps What's New for Now Live, and logout asks, then logs off and
+// returns to the launcher. Phones have no top bar mediator.
+TEST_P(MobileAttendeeTest, TopBarFromTheSampleVenue)
+{
+    const bool phone = GetParam();
+    access().setIsPhone(phone);
+    runtime::RecordingOutsideBrowser browser;
+    runtime::ScopedOutsideBrowser scopedBrowser(browser);
+    runtime::LaunchEvents events(QStringLiteral("vx-attendee-test-unused"));
+    auto application = std::make_unique<MobileAttendee>();
+    application->resize(phone ? QSize(405, 720) : QSize(1280, 800));
+    application->listenTo(events);
+    events.post(runtime::LaunchEvent{{launchLink()}});
+    application->show();
+    const auto mediator = [] {
+        const auto facade = infra::ApplicationFacade::getInstance();
+        return std::dynamic_pointer_cast<attendee::topbar::TopBarAttendeeMediator>(facade->retrieveMediator(
+            attendee::topbar::TopBarAttendeeMediator::NAME + QStringLiteral("GLOBAL_PK")));
+    };
+    const auto current = [] {
+        const auto main = infra::ApplicationFacade::getInstance()->retrieveProxyAs<infra::MainApplicationProxyInterface>(
+            infra::InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+        return main ? main->locationPK() : QString();
+    };
+    ASSERT_TRUE(pump([&] { return current() == QStringLiteral("LOC_MAIN_HALL_1"); })) << qPrintable(calls());
+    if (phone) {
+        EXPECT_FALSE(mediator());
+        return;
+    }
+    ASSERT_TRUE(pump([&] { return mediator() && mediator()->isReady(); })) << qPrintable(calls());
+    QStringList order;
+    for (const auto& m : server.messages()) {
+        if (m.operation == QLatin1String("getMyUserInfo") || m.operation == QLatin1String("getUnreadMessagesNumber"))
+            order << m.operation;
+    }
+    EXPECT_EQ(order, (QStringList{QStringLiteral("getMyUserInfo"), QStringLiteral("getUnreadMessagesNumber")}));
+
+    facade = infra::ApplicationFacade::getInstance();
+    auto* frame = dynamic_cast<AttendeeFrame*>(access().container()->frameView());
+    QPointer<attendee::topbar::TopBarAttendeeView> bar =
+        qobject_cast<attendee::topbar::TopBarAttendeeView*>(frame->topBar());
+    ASSERT_TRUE(bar);
+    using Events = attendee::topbar::TopBarAttendeeViewEvents;
+    QStringList menu;
+    for (const auto& entry : bar->settingsButton()->entries())
+        menu << (entry.data == Events::URL_LINK_EVENT ? entry.label : entry.data);
+    EXPECT_EQ(menu, (QStringList{Events::PROFILE_EVENT, Events::CHANGE_LANGUAGE_EVENT, QStringLiteral("Floor Plan"),
+                                 Events::ATTENDEE_GUIDE_EVENT, Events::SUPPORT_EVENT, Events::ABOUT_EVENT,
+                                 QStringLiteral("Privacy Policy"), QStringLiteral("Terms of Use"),
+                                 Events::REFRESH_EVENT, Events::LOGOUT_EVENT}));
+    EXPECT_EQ(bar->settingsButton()->icon(), server.baseUrl() + QStringLiteral("/static/avatars/usr_sample_1.png"));
+    EXPECT_TRUE(bar->logoWrapper()->isVisibleTo(bar));
+    ASSERT_TRUE(bar->briefcaseButton() && bar->nowLiveButton() && bar->whatsNewButton());
+    const auto badge = [&] {
+        auto* counter = bar->briefcaseButton()->messagesCounter();
+        return counter->isVisibleTo(bar->briefcaseButton()) ? counter->count() : 0;
+    };
+    EXPECT_EQ(badge(), 0);
+    EXPECT_FALSE(bar->nowLiveButton()->isVisibleTo(bar->hideableButtons()));
+    EXPECT_TRUE(bar->whatsNewButton()->isVisibleTo(bar->hideableButtons()));
+
+    QStringList opened;
+    facade->registerObserver(attendee::topbar::TopBarFeatureRequests::VIEW_MESSAGE, this,
+                             [&](const platform::mvc::Notification& n) { opened << n.getName(); });
+    server.pushNamed(QStringLiteral("noteAdded"));
+    ASSERT_TRUE(pump([&] { return badge() == 1; })) << qPrintable(calls());
+    EXPECT_EQ(opened.size(), 1) << "the new note opens";
+    server.pushNamed(QStringLiteral("noteViewed"));
+    ASSERT_TRUE(pump([&] { return badge() == 0; })) << qPrintable(calls());
+    server.pushNamed(QStringLiteral("noteViewed"));
+    server.pushNamed(QStringLiteral("keynoteLive"));
+    ASSERT_TRUE(pump([&] { return !bar || bar->nowLiveButton()->isVisibleTo(bar->hideableButtons()); }))
+        << qPrintable(calls());
+    ASSERT_TRUE(bar) << qPrintable(calls());
+    EXPECT_FALSE(bar->whatsNewButton()->isVisibleTo(bar->hideableButtons()));
+    EXPECT_EQ(badge(), 0) << "a note viewed twice does not take the badge below 0";
+    server.pushNamed(QStringLiteral("keynoteOver"));
+    ASSERT_TRUE(pump([&] { return bar->whatsNewButton()->isVisibleTo(bar->hideableButtons()); })) << qPrintable(calls());
+    EXPECT_FALSE(bar->nowLiveButton()->isVisibleTo(bar->hideableButtons()));
+
+    // Logout: the confirmation, then the log-off and the launcher.
+    server.clearLog();
+    bar->settingsButton()->setSelectedIndex(int(menu.indexOf(Events::LOGOUT_EVENT)));
+    bar->settingsButton()->dispatchEvent(QString::fromLatin1(attendee::topbar::SettingsButtonList::CHANGE));
+    const auto confirm = [&]() -> platform::ui::Button* {
+        for (auto* button : application->findChildren<platform::ui::Button*>()) {
+            if (button->isVisibleTo(application.get()) && button->label() == QStringLiteral("Logout")
+                && button->window() == application->window())
+                return button;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(pump([&] { return confirm() != nullptr; })) << qPrintable(calls());
+    EXPECT_TRUE(access().appRunning()) << "nothing happens before the confirmation";
+    confirm()->click();
+    ASSERT_TRUE(pump([&] { return !access().appRunning(); })) << qPrintable(calls());
+    bool loggedOff = false;
+    for (const auto& m : server.messages())
+        loggedOff = loggedOff || m.operation == QLatin1String("logoff");
+    EXPECT_TRUE(loggedOff);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(application->findChildren<AttendeeFrame*>().isEmpty()) << "back at the launcher";
+    ASSERT_FALSE(access().recentEvents().isEmpty());
+    EXPECT_TRUE(access().recentEvents().first()->value(QStringLiteral("ticket")).isEmpty());
 }
 
 // Half an hour without input brings the inactivity alert; half a minute more

@@ -6,6 +6,9 @@
 #include "attendee/infra/view/mediators/WebcastMoreDetailsMediator.h"
 
 #include "attendee/header/view/HeaderComponentMediator.h"
+#include "attendee/infra/AttendeeMediatorNames.h"
+#include "common/infra/control/PopupPayloads.h"
+#include "mobile/phone/attendee/mediators/PhoneSettingsMediator.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/model/AttendeeMainApplicationProxy.h"
 #include "attendee/infra/view/AttendeeInterface.h"
@@ -122,8 +125,8 @@ const platform::mvc::NotificationTable<MainAttendeeCommand>& MainAttendeeCommand
                         caption("attendee.course.not.in.venue.alert.message",
                                 QStringLiteral("Note, this prerequisite is not on the same Venue as the course.")));
                 })
-            .on({Names::COURSE_SHOW_MORE_DETAILS, Names::OPEN_PHONE_SETTINGS, Names::SHOW_MULTI_CREDITS_POPUP},
-                notAvailable)
+            .on(Names::OPEN_PHONE_SETTINGS, &Self::openPhoneSettings)
+            .on({Names::COURSE_SHOW_MORE_DETAILS, Names::SHOW_MULTI_CREDITS_POPUP}, notAvailable)
             .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
     return table;
 }
@@ -148,6 +151,16 @@ void MainAttendeeCommand::showWebcastMoreDetails(const Notification& notificatio
 void MainAttendeeCommand::execute(const Notification& notification)
 {
     notifications().dispatch(*this, notification);
+}
+
+void MainAttendeeCommand::openPhoneSettings()
+{
+    auto payload = std::make_shared<infra::PopupNotificationPayload>();
+    payload->mediatorClass = infra::MediatorClass::of<mobile::PhoneSettingsMediator>();
+    payload->mediatorClassName = AttendeeMediatorNames::PHONE_SETTINGS_MEDIATOR;
+    payload->pk = infra::EntityPK(globalPK());
+    payload->title = QStringLiteral("Settings");
+    createPopup(payload);
 }
 
 std::shared_ptr<infra::MainApplicationProxyInterface> MainAttendeeCommand::mainApplicationProxy() const

@@ -37,6 +37,7 @@ private:
 
     std::shared_ptr<infra::MainApplicationProxyInterface> mainApplicationProxy() const;
     void locationChanged();
+    void openPhoneSettings();
     void trackSocialMedia(const QString& trackType);
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "attendee/infra/features/PlaceholderFeatureCommand.h"
+#include "attendee/topbar/control/TopBarAttendeeCommand.h"
 
 namespace vx::attendee {
 
-VX_PLACEHOLDER_FEATURE_COMMAND(TopBarAttendeeCommand, "com.kestrova.attendee.topbar.control.TopBarAttendeeCommand")
+using TopBarAttendeeCommand = topbar::TopBarAttendeeCommand;
 
 } // namespace vx::attendee

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+namespace vx::attendee::topbar {
+
+class TopbarAttendeeNotificationNames {
+public:
+    // Body: the full address of the attendee's new picture (QString).
+    static inline const QString UPDATE_AVATAR =
+        QStringLiteral("update_avatar_com.kestrova.attendee.topbar.TopbarAttendeeNotificationNames");
+};
+
+// The requests the top bar sends to features that are not in the client
+// yet, under their owners' names; their commands will bind them.
+struct TopBarFeatureRequests {
+    // No body.
+    static inline const QString SHOW_AGENDA_WINDOW =
+        QStringLiteral("show_agenda_window_com.kestrova.attendee.agenda.AgendaNotificationNames");
+    static inline const QString SHOW_BRIEFCASE_WINDOW =
+        QStringLiteral("show_briefcase_window_com.kestrova.attendee.briefcase.BriefcaseNotificationNames");
+    // Body: std::shared_ptr<ViewMessageNotificationPayload>.
+    static inline const QString VIEW_MESSAGE =
+        QStringLiteral("view_message_com.kestrova.attendee.briefcase.BriefcaseNotificationNames");
+    static inline const QString SHOW_SETTINGS_PROFILE_WINDOW =
+        QStringLiteral("show_settings_profile_window_com.kestrova.common.profile.ProfileNotificationNames");
+    static inline const QString SHOW_MONITORING_POPUP =
+        QStringLiteral("show_monitoring_popup_com.kestrova.attendee.monitoring.MonitoringNotificationNames");
+    // Body: QList<HelpScreenItemData>.
+    static inline const QString SHOW_HELP_SCREEN =
+        QStringLiteral("show_help_screen_com.kestrova.common.helpScreen.HelpScreenNotificationNames");
+    static inline const QString CLOSE_USER_SEARCH_SUGGESTIONS = QStringLiteral(
+        "close_user_search_suggestions_com.kestrova.attendee.searchUserSuggestions.SearchUserSuggestionsNotificationNames");
+    // Body: the search text (QString).
+    static inline const QString SEARCH_VISITORS =
+        QStringLiteral("search_visitors_com.kestrova.attendee.networking.NetworkingNotificationNames");
+    // Body: the search text (QString).
+    static inline const QString SHOW_SEARCH_CONTENT_WINDOW = QStringLiteral(
+        "show_search_content_window_com.kestrova.attendee.searchContent.SearchContentAttendeeNotificationNames");
+    // Body: a display name, or "" to look it up.
+    static inline const QString SHOW_WHATS_NEW_WINDOW =
+        QStringLiteral("show_whats_new_window_com.kestrova.attendee.whatsNew.WhatsNewNotificationNames");
+    // Body: true; sent by the confirmation of a logout.
+    static inline const QString USER_LOGOUT =
+        QStringLiteral("user_logout_com.kestrova.webcast.KestrovaWebcastNotificationNames");
+    static inline const QString USER_REFRESH =
+        QStringLiteral("user_refresh_com.kestrova.webcast.KestrovaWebcastNotificationNames");
+};
+
+} // namespace vx::attendee::topbar

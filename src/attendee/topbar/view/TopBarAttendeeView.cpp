@@ -1,0 +1,294 @@
+#include "attendee/topbar/view/TopBarAttendeeView.h"
+
+#include "attendee/topbar/view/components/SearchTopBarButton.h"
+#include "attendee/topbar/view/components/TopBarButtons.h"
+#include "attendee/topbar/view/skins/TopBarSkins.h"
+#include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/utils/NavigateToURL.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace vx::attendee::topbar {
+
+using namespace platform::ui;
+using Events = TopBarAttendeeViewEvents;
+using Types = TopBarButtonDataTypes;
+
+namespace {
+
+// The built-in icons: one white glyph each.
+QIcon paintedIcon(const QString& name, int side)
+{
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = side / 10.0;
+    p.setPen(QPen(Qt::white, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QRectF box = QRectF(0, 0, side, side).adjusted(w, w, -w, -w);
+    if (name == QLatin1String("WhatsNewIcon")) {
+        // A star.
+        QPolygonF star;
+        for (int i = 0; i < 10; ++i) {
+            const qreal r = (i % 2 ? 0.22 : 0.5) * box.width();
+            const qreal a = M_PI / 5 * i - M_PI / 2;
+            star << box.center() + QPointF(r * std::cos(a), r * std::sin(a));
+        }
+        p.drawPolygon(star);
+    } else if (name == QLatin1String("AnnouncementsIcon")) {
+        p.drawPolygon(QPolygonF({QPointF(box.left(), box.center().y() - w), QPointF(box.right(), box.top()),
+                                 QPointF(box.right(), box.bottom()), QPointF(box.left(), box.center().y() + w)}));
+    } else if (name == QLatin1String("AgendaIcon")) {
+        p.drawRect(box);
+        p.drawLine(QPointF(box.left(), box.top() + box.height() / 3), QPointF(box.right(), box.top() + box.height() / 3));
+    } else if (name == QLatin1String("BriefCaseIcon")) {
+        p.drawRect(box.adjusted(0, box.height() / 4, 0, 0));
+        p.drawRect(box.adjusted(box.width() / 3, 0, -box.width() / 3, -box.height() * 3 / 4));
+    } else if (name == QLatin1String("BlogIcon")) {
+        for (int i = 0; i < 3; ++i) {
+            const qreal y = box.top() + box.height() * (0.2 + 0.3 * i);
+            p.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
+        }
+    } else if (name == QLatin1String("SupportIcon")) {
+        p.drawEllipse(box);
+        p.drawText(box, Qt::AlignCenter, QStringLiteral("?"));
+    } else {
+        return {};
+    }
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+TopBarAttendeeView::TopBarAttendeeView(const TopBarStyle& style, QWidget* parent)
+    : Component(parent), _st(style), _fill(style.fill)
+{
+    setObjectName(QStringLiteral("topBar"));
+}
+
+TopBarAttendeeView::~TopBarAttendeeView() = default;
+
+void TopBarAttendeeView::createChildren()
+{
+    _backgroundImage = new ImageView(this);
+    _backgroundImage->setObjectName(QStringLiteral("backgroundImage"));
+    _backgroundImage->setFillMode(ImageView::FillMode::Stretch);
+    _backgroundImage->setAttribute(Qt::WA_TransparentForMouseEvents);
+    _logoWrapper = new QWidget(this);
+    _logoWrapper->setObjectName(QStringLiteral("logoWrapper"));
+    _logoWrapper->hide();
+    _logoImage = new ImageView(_logoWrapper);
+    _logoImage->setObjectName(QStringLiteral("logoImage"));
+    _logoImage->setFillMode(ImageView::FillMode::Fit);
+    _logoImage->installEventFilter(this);
+    auto* busy = new Label(infra::CaptionDictionary::instance().translate(QStringLiteral("common.loading"),
+                                                                          QStringLiteral("Loading…")),
+                           this);
+    LabelStyle busyStyle = LabelStyle::standard();
+    busyStyle.font = _st.buttonFont;
+    busyStyle.color = _st.buttonLabel;
+    busy->setSkinClass(SkinClass::of<LabelSkin>(busyStyle));
+    busy->setObjectName(QStringLiteral("preLoader"));
+    _preLoader = busy;
+    _allButtonsGroup = new QWidget(this);
+    _allButtonsGroup->setObjectName(QStringLiteral("_allButtonsGroup"));
+    _hideableButtons = new QWidget(_allButtonsGroup);
+    _hideableButtons->setObjectName(QStringLiteral("_hideableButtons"));
+    _buttonsBox = new QWidget(_allButtonsGroup);
+    _buttonsBox->setObjectName(QStringLiteral("_buttonsBox"));
+    layoutBar();
+}
+
+QSize TopBarAttendeeView::sizeHint() const
+{
+    return QSize(Component::sizeHint().width(), _st.height);
+}
+
+QIcon TopBarAttendeeView::builtInIcon(const QString& name) const
+{
+    return paintedIcon(name, _st.iconSize);
+}
+
+void TopBarAttendeeView::setColorFill(const QColor& colour)
+{
+    _fill = colour;
+    update();
+}
+
+void TopBarAttendeeView::setButtons(const QList<TopBarButtonData>& buttons)
+{
+    initialize();
+    for (const TopBarButtonData& data : buttons) {
+        QWidget* control = makeButton(data);
+        if (!control)
+            continue;
+        control->setParent(data.isHideable ? _hideableButtons : _buttonsBox);
+        control->installEventFilter(this);
+        control->show();
+        if (control == _nowLiveButton)
+            control->setVisible(data.isVisible);
+        if (control == _whatsNewButton)
+            control->setVisible(data.isVisible);
+    }
+    layoutBar();
+}
+
+QWidget* TopBarAttendeeView::makeButton(const TopBarButtonData& data)
+{
+    const QString icon = data.imageUrl.toString();
+    const auto redispatch = [this](TopBarAttendeeButton* button) {
+        // The buttons' events do not bubble: the bar raises them as its own.
+        if (!button->eventName().isEmpty())
+            button->addEventListener(button->eventName(), this,
+                                     [this](Event& event) { dispatchEvent(event.type()); });
+    };
+    const auto plain = [&](const SkinClass& skin) {
+        auto* button = new TopBarAttendeeButton(this);
+        button->setSkinClass(skin);
+        button->setEventName(data.eventName);
+        button->setLabel(data.label);
+        button->setIcon(builtInIcon(icon));
+        redispatch(button);
+        return button;
+    };
+    if (data.type == Types::STANDARD)
+        return plain(SkinClass::of<StandardTopBarButtonSkin>(_st));
+    if (data.type == Types::NOW_LIVE) {
+        _nowLiveButton = plain(SkinClass::of<NowLiveButtonSkin>(_st));
+        _nowLiveButton->setObjectName(QStringLiteral("nowLiveButton"));
+        return _nowLiveButton;
+    }
+    if (data.type == Types::WHATS_NEW) {
+        _whatsNewButton = plain(SkinClass::of<StandardTopBarButtonSkin>(_st));
+        _whatsNewButton->setObjectName(QStringLiteral("whatsNewButton"));
+        return _whatsNewButton;
+    }
+    if (data.type == Types::BRIEFCASE) {
+        _briefcaseButton = new BriefcaseTopBarButton(_st, this);
+        _briefcaseButton->setObjectName(QStringLiteral("briefcaseButton"));
+        _briefcaseButton->setEventName(data.eventName);
+        _briefcaseButton->setLabel(data.label);
+        _briefcaseButton->setIcon(builtInIcon(icon));
+        redispatch(_briefcaseButton->button());
+        return _briefcaseButton;
+    }
+    if (data.type == Types::SEARCH) {
+        _searchButton = new SearchTopBarButton(_st, this);
+        _searchButton->setIsVisitorsSearchEnabled(data.additionalInfo.toBool());
+        _searchButton->setExpandedWidth(_st.searchExpandedWidth);
+        _searchButton->initialize();
+        _searchButton->setLabel(infra::CaptionDictionary::instance().translate(
+            QStringLiteral("networking.buttons.search"), QStringLiteral("Search")));
+        _searchButton->addEventListener(QString::fromLatin1(SearchTopBarButton::CHANGE), this,
+                                        [this](Event&) { searchChanged(); });
+        return _searchButton;
+    }
+    if (data.type == Types::SETTINGS) {
+        _settingsButton = new SettingsButtonList(_st, this);
+        _settingsButton->setObjectName(QStringLiteral("settingsButton"));
+        _settingsButton->setIcon(icon);
+        _settingsButton->setEntries(data.additionalInfo.value<QList<SettingsMenuEntry>>());
+        _settingsButton->addEventListener(QString::fromLatin1(SettingsButtonList::CHANGE), this,
+                                          [this](Event&) { settingsChanged(); });
+        return _settingsButton;
+    }
+    return nullptr;
+}
+
+void TopBarAttendeeView::setWhatsNewVisible(bool visible)
+{
+    if (!_whatsNewButton || _whatsNewButton->isVisibleTo(_hideableButtons) == visible)
+        return;
+    _whatsNewButton->setVisible(visible);
+    layoutBar();
+}
+
+void TopBarAttendeeView::searchChanged()
+{
+    _state = _searchButton && _searchButton->selected() ? SEARCH_STATE : NORMAL_STATE;
+    layoutBar();
+    if (_state == NORMAL_STATE)
+        dispatchEvent(CLOSE_SUGGESTIONS_POPUP);
+}
+
+void TopBarAttendeeView::settingsChanged()
+{
+    const SettingsMenuEntry* entry = _settingsButton ? _settingsButton->selectedItem() : nullptr;
+    if (!entry)
+        return;
+    const SettingsMenuEntry chosen = *entry;
+    // Cleared so that the same entry can be chosen again at once.
+    _settingsButton->setSelectedIndex(-1);
+    if (chosen.data == Events::URL_LINK_EVENT)
+        infra::NavigateToURL::call(chosen.url, QString());
+    else
+        dispatchEvent(chosen.data);
+}
+
+bool TopBarAttendeeView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest)
+        layoutBar();
+    else if (watched == _logoImage && event->type() == QEvent::MouseButtonRelease)
+        dispatchEvent(QString::fromLatin1(LOGO_CLICK));
+    return Component::eventFilter(watched, event);
+}
+
+void TopBarAttendeeView::resizeEvent(QResizeEvent* event)
+{
+    Component::resizeEvent(event);
+    layoutBar();
+}
+
+void TopBarAttendeeView::layoutRow(QWidget* row)
+{
+    int x = 0;
+    for (QObject* child : row->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (!w)
+            continue;
+        // A hidden Now Live keeps its place; anything else hidden gives it up.
+        if (w->isHidden() && w != _nowLiveButton)
+            continue;
+        const int width = w->sizeHint().width();
+        w->setGeometry(x, 0, width, _st.height);
+        x += width;
+    }
+    row->resize(x, _st.height);
+}
+
+void TopBarAttendeeView::layoutBar()
+{
+    if (!_allButtonsGroup)
+        return;
+    _backgroundImage->setGeometry(rect());
+    _logoWrapper->setGeometry(_st.padding, (height() - _st.logo.height()) / 2, _st.logo.width(), _st.logo.height());
+    _logoImage->setGeometry(_logoWrapper->rect());
+    layoutRow(_hideableButtons);
+    layoutRow(_buttonsBox);
+    // The search state masks the hideable row away.
+    const bool search = _state == SEARCH_STATE;
+    _hideableButtons->setVisible(!search);
+    const int hideable = search ? 0 : _hideableButtons->width();
+    const int all = hideable + _buttonsBox->width();
+    _allButtonsGroup->setGeometry(width() - _st.padding - all, 0, all, _st.height);
+    _hideableButtons->move(0, 0);
+    _buttonsBox->move(hideable, 0);
+    const int busy = _preLoader->sizeHint().width();
+    _preLoader->setGeometry(width() / 2 - busy / 2, 0, busy, _st.height);
+    update();
+}
+
+void TopBarAttendeeView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), _fill);
+    if (_allButtonsGroup && _allButtonsGroup->width() > 0)
+        p.fillRect(_allButtonsGroup->geometry(), _st.band);
+}
+
+} // namespace vx::attendee::topbar

@@ -1,0 +1,138 @@
+// Pictures of the tablet top bar: built from a venue that switches every
+// button on, with the search box expanded, and with the settings menu open.
+#include "attendee/topbar/view/TopBarAttendeeView.h"
+#include "attendee/topbar/view/TopBarContent.h"
+#include "attendee/infra/view/components/UnreadMessagesCounter.h"
+#include "platform/runtime/Scheduler.h"
+#include "platform/runtime/VirtualClock.h"
+#include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "testsupport/Gallery.h"
+#include "testsupport/GalleryContent.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+namespace vx::attendee::topbar {
+namespace {
+
+using namespace flashproxy::exhibition;
+using Events = TopBarAttendeeViewEvents;
+
+std::shared_ptr<TopBarLinkFDTO> link(const char* type, const char* label = "")
+{
+    auto l = std::make_shared<TopBarLinkFDTO>();
+    l->linkType = QString::fromLatin1(type);
+    l->label = QString::fromLatin1(label);
+    l->parameters = QStringLiteral("https://plan.example");
+    return l;
+}
+
+class TopBarGallery : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.resize(1400, 1300);
+        bar = new TopBarAttendeeView(TopBarStyle::standard(), &window);
+        bar->setGeometry(0, 0, 1400, TopBarStyle::standard().height);
+        window.show();
+        bar->initialize();
+        TrovInitDataFDTO init;
+        init.liveIndicationEnabled = init.whatsNewPopupEnabled = init.announcementsEnabled = true;
+        init.agendaEnabled = init.searchEnabled = true;
+        init.briefcaseConfiguration = std::make_shared<BriefcaseConfigurationFDTO>();
+        init.briefcaseConfiguration->briefcaseEnabled = true;
+        init.supportedLocales = {std::make_shared<flashproxy::LocaleInfoFDTO>(),
+                                 std::make_shared<flashproxy::LocaleInfoFDTO>()};
+        init.topBarLinks = {link("URL", "Floor Plan"), link("SUPPORT"), link("LOGOUT")};
+        auto terms = std::make_shared<TrovBrandingAndTOUConfigFDTO>();
+        terms->ppTitle = QStringLiteral("Privacy Policy");
+        terms->touTitle = QStringLiteral("Terms of Use");
+        bar->setButtons(topBarContent(init, TopBarContext{.branding = terms}).buttons);
+        bar->preLoader()->hide();
+        bar->briefcaseButton()->setCount(7);
+        QCoreApplication::processEvents();
+    }
+    void shot(QWidget* widget, const QString& name)
+    {
+        QCoreApplication::processEvents();
+        clock.runPending();
+        const QImage picture = widget->grab().toImage();
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_TRUE(picture.save(QDir(test::galleryDirectory()).filePath(name + QStringLiteral(".png"))));
+    }
+    static void press(QWidget* target, QEvent::Type type)
+    {
+        const QPointF at(4, 4);
+        QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+
+    platform::runtime::VirtualClock clock;
+    platform::runtime::ScopedScheduler scoped{clock};
+    QWidget window;
+    TopBarAttendeeView* bar = nullptr;
+};
+
+TEST_F(TopBarGallery, TheBarWithEveryButton)
+{
+    shot(bar, QStringLiteral("topbar-normal"));
+    const QStringList texts = test::shownTexts(bar);
+    for (const char* label : {"What's New", "Announcements", "Agenda", "Briefcase", "Search", "Support", "7"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(label))) << label << " in " << qPrintable(texts.join(u'|'));
+    EXPECT_FALSE(bar->nowLiveButton()->isVisibleTo(bar)) << "nothing is live";
+}
+
+// A press opens the box; the hideable row is masked away until it folds.
+TEST_F(TopBarGallery, ExpandedSearch)
+{
+    SearchTopBarButton* search = bar->searchButton();
+    const int collapsed = search->width();
+    press(search, QEvent::MouseButtonPress);
+    press(search, QEvent::MouseButtonRelease);
+    search->searchInput()->setText(QStringLiteral("keynote"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(search->selected());
+    EXPECT_EQ(bar->barState(), TopBarAttendeeView::SEARCH_STATE);
+    EXPECT_FALSE(bar->hideableButtons()->isVisibleTo(bar));
+    EXPECT_GT(search->width(), collapsed);
+    EXPECT_TRUE(search->searchInput()->isVisibleTo(bar));
+    shot(bar, QStringLiteral("topbar-search-expanded"));
+    QKeyEvent escape(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(search->searchInput(), &escape);
+    EXPECT_FALSE(search->selected());
+    EXPECT_EQ(search->searchString(), QStringLiteral("keynote")) << "folding keeps the text";
+    EXPECT_TRUE(bar->hideableButtons()->isVisibleTo(bar));
+}
+
+// The menu opens under the control; a press on the control closes it and the
+// click that ends that press does not open it again; separators on the
+// second and the last row only.
+TEST_F(TopBarGallery, SettingsMenu)
+{
+    SettingsButtonList* settings = bar->settingsButton();
+    settings->openButton1()->click();
+    ASSERT_TRUE(settings->isOpen());
+    const auto rows = settings->rows();
+    ASSERT_EQ(rows.size(), settings->entries().size());
+    for (int i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i]->separatorVisible(), i == 1 || i == rows.size() - 1) << i;
+    shot(&window, QStringLiteral("topbar-settings-menu"));
+    press(settings->openButton1(), QEvent::MouseButtonPress);
+    EXPECT_FALSE(settings->isOpen());
+    settings->openButton1()->click();
+    EXPECT_FALSE(settings->isOpen()) << "the click ending the closing press is ignored";
+    settings->openButton1()->click();
+    EXPECT_TRUE(settings->isOpen());
+    // A press outside closes it without a choice.
+    press(&window, QEvent::MouseButtonPress);
+    EXPECT_FALSE(settings->isOpen());
+    EXPECT_EQ(settings->selectedIndex(), -1);
+}
+
+} // namespace
+} // namespace vx::attendee::topbar

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/ui/Label.h"
+
+#include <QColor>
+#include <QFont>
+#include <QSize>
+
+namespace vx::attendee::topbar {
+
+// The look of the tablet top bar and its controls.
+struct TopBarStyle {
+    int height = 0;
+    int padding = 0;       // left of the logo, right of the fixed row
+    int rowSpacing = 0;    // between the two rows
+    QColor fill;           // the bar's colour until the venue gives one
+    QColor band;           // behind the buttons
+    QSize logo;            // the largest logo
+    int transitionMs = 0;  // the search state's mask
+
+    // Buttons.
+    int buttonPadding = 0;
+    int iconSize = 0;
+    int iconSpacing = 0;
+    QFont buttonFont;
+    QColor buttonLabel;
+    QColor buttonHighlight; // behind icon and label while over, down or disabled
+    QColor separator;       // the image at a button's right edge
+    int separatorWidth = 0;
+    qreal disabledOpacity = 0.5;
+
+    // Now Live: four gradient stops per look, top to bottom.
+    QColor nowLiveUp[4];
+    QColor nowLiveActive[4]; // over, down and disabled
+    int nowLiveWidth = 0;
+    QColor nowLiveIcon;
+
+    // Settings control and its menu; the sizes given unscaled are the look's own.
+    int settingsWidth = 0;
+    int avatarSize = 0;
+    QColor chevron;
+    int menuRowHeight = 0;
+    int menuRowInset = 0;
+    int menuWidth = 0;
+    QFont menuFont;
+    QColor menuText;
+    QColor menuBackground;
+    QColor menuHighlight;
+    QColor menuPressed;
+    QColor menuSeparator;
+
+    // Search box.
+    int searchCollapsedWidth = 0;
+    int searchExpandedWidth = 0;    // what the bar gives it
+    int minSearchExpandedWidth = 0; // MIN_SEARCH_EXPANDED_WIDTH
+    int kindListWidth = 0;
+    QColor fieldBackground;
+    QColor fieldText;
+    QColor searchIcon;
+
+    // The badge over the briefcase button.
+    QSize badgeOffset;
+
+    static const TopBarStyle& standard();
+};
+
+} // namespace vx::attendee::topbar

@@ -1,0 +1,277 @@
+#include "attendee/topbar/view/components/SearchTopBarButton.h"
+
+#include "common/infra/model/CaptionDictionary.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace vx::attendee::topbar {
+
+using namespace platform::ui;
+
+namespace {
+
+// The magnifier of the search icon.
+class SearchIconSkin : public Skin {
+public:
+    explicit SearchIconSkin(QColor colour) : _colour(colour) {}
+    QSize sizeHint() const override { return QSize(height(), height()); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const qreal side = std::min(width(), height()) * 0.6;
+        const QRectF glass(width() / 2.0 - side / 2, height() / 2.0 - side / 2, side * 0.7, side * 0.7);
+        p.setPen(QPen(_colour, side / 7.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawEllipse(glass);
+        p.drawLine(glass.bottomRight() - QPointF(side * 0.05, side * 0.05), glass.bottomRight() + QPointF(side * 0.3, side * 0.3));
+    }
+
+private:
+    QColor _colour;
+};
+
+} // namespace
+
+// ---- SearchKindList -------------------------------------------------------
+
+SearchKindList::SearchKindList(const TopBarStyle& style, QWidget* parent) : Component(parent), _st(style)
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+void SearchKindList::setItems(const QStringList& labels)
+{
+    _labels = labels;
+    _selected = labels.isEmpty() ? -1 : 0;
+    setEnabled(labels.size() > 1);
+    update();
+}
+
+void SearchKindList::setSelectedIndex(int index)
+{
+    _selected = index >= 0 && index < _labels.size() ? index : -1;
+    update();
+}
+
+QString SearchKindList::selectedLabel() const
+{
+    return _selected >= 0 ? _labels[_selected] : QString();
+}
+
+QSize SearchKindList::sizeHint() const
+{
+    return QSize(_st.kindListWidth, _st.height);
+}
+
+void SearchKindList::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setFont(_st.buttonFont);
+    p.setPen(_st.fieldText);
+    p.setOpacity(isEnabled() ? 1.0 : _st.disabledOpacity);
+    p.drawText(rect().adjusted(_st.iconSpacing, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, selectedLabel());
+}
+
+void SearchKindList::mouseReleaseEvent(QMouseEvent*)
+{
+    if (_labels.size() > 1)
+        setSelectedIndex((_selected + 1) % int(_labels.size()));
+}
+
+// ---- SearchTopBarButton ---------------------------------------------------
+
+SearchTopBarButton::SearchTopBarButton(const TopBarStyle& style, QWidget* parent) : Component(parent), _st(style)
+{
+    setObjectName(QStringLiteral("searchButton"));
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+}
+
+SearchTopBarButton::~SearchTopBarButton()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+void SearchTopBarButton::createChildren()
+{
+    _searchIcon = new Button(this);
+    _searchIcon->setObjectName(QStringLiteral("searchIcon"));
+    _searchIcon->setSkinClass(SkinClass::of<SearchIconSkin>(_st.searchIcon));
+    _searchIcon->addEventListener(QString::fromLatin1(Button::CLICK), this, [this](Event&) {
+        if (_selected)
+            search();
+    });
+    _caption = new Label(_pendingLabel, this);
+    LabelStyle caption = LabelStyle::standard();
+    caption.font = _st.buttonFont;
+    caption.color = _st.buttonLabel;
+    _caption->setSkinClass(SkinClass::of<LabelSkin>(caption));
+    _caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    _searchInput = new QLineEdit(this);
+    _searchInput->setObjectName(QStringLiteral("searchInput"));
+    _searchInput->setFrame(false);
+    _searchInput->setFont(_st.menuFont);
+    _searchInput->installEventFilter(this);
+    connect(_searchInput, &QLineEdit::returnPressed, this, [this] { search(); });
+    _searchSelection = new SearchKindList(_st, this);
+    _searchSelection->setObjectName(QStringLiteral("searchSelection"));
+    _searchSelection->installEventFilter(this);
+    const auto& captions = infra::CaptionDictionary::instance();
+    QStringList kinds{captions.translate(QStringLiteral("attendee.topbar.search.content"), QStringLiteral("Content"))};
+    if (_visitorsEnabled)
+        kinds << captions.translate(QStringLiteral("attendee.topbar.search.visitors"), QStringLiteral("Visitors"));
+    _searchSelection->setItems(kinds);
+    showParts();
+    // Clicks on the stage are heard by the box itself, and by the mediator.
+    qApp->installEventFilter(this);
+}
+
+void SearchTopBarButton::setLabel(const QString& label)
+{
+    _pendingLabel = label;
+    if (_caption) {
+        _caption->setText(label);
+        updateGeometry();
+    }
+}
+
+QString SearchTopBarButton::label() const
+{
+    return _caption ? _caption->text() : _pendingLabel;
+}
+
+void SearchTopBarButton::setExpandedWidth(int width)
+{
+    _expandedWidth = std::max(width, _st.minSearchExpandedWidth);
+    updateGeometry();
+}
+
+QString SearchTopBarButton::searchString() const
+{
+    return _searchInput ? _searchInput->text() : QString();
+}
+
+QSize SearchTopBarButton::sizeHint() const
+{
+    if (_selected)
+        return QSize(_expandedWidth > 0 ? _expandedWidth : _st.minSearchExpandedWidth, _st.height);
+    const int caption = _caption ? _caption->sizeHint().width() : 0;
+    return QSize(std::max(_st.searchCollapsedWidth, 2 * _st.buttonPadding + _st.height + caption), _st.height);
+}
+
+void SearchTopBarButton::expand()
+{
+    _selected = true;
+    showParts();
+    updateGeometry();
+    dispatchEvent(QString::fromLatin1(CHANGE));
+}
+
+void SearchTopBarButton::collapse()
+{
+    _selected = false;
+    showParts();
+    updateGeometry();
+    dispatchEvent(QString::fromLatin1(CHANGE));
+}
+
+void SearchTopBarButton::showParts()
+{
+    if (!_searchInput)
+        return;
+    _searchInput->setVisible(_selected);
+    _searchSelection->setVisible(_selected);
+    _caption->setVisible(!_selected);
+    layoutParts();
+    update();
+}
+
+void SearchTopBarButton::search()
+{
+    const QString text = searchString();
+    const int kind = _searchSelection ? _searchSelection->selectedIndex() : -1;
+    // The trim decides only whether to search; the text goes on as typed.
+    if (text.trimmed().isEmpty() || kind < 0)
+        return;
+    dispatchEvent(kind == VISITORS ? SEARCH_VISITORS_EVENT : SEARCH_CONTENT_EVENT, true);
+    callLater([this] { collapse(); });
+}
+
+void SearchTopBarButton::keyReleased(int key)
+{
+    if (key == Qt::Key_Escape) {
+        collapse();
+        return;
+    }
+    if (_searchSelection && _searchSelection->selectedIndex() == VISITORS)
+        dispatchEvent(SEARCH_USER_SUGGESTIONS_EVENT, true);
+}
+
+void SearchTopBarButton::stageClickHandler(const QPoint& globalPosition)
+{
+    const QRect bounds(mapToGlobal(QPoint(0, 0)), size());
+    if (!bounds.contains(globalPosition) && !(_searchSelection && _searchSelection->isDropDownOpen()))
+        collapse();
+}
+
+void SearchTopBarButton::mousePressEvent(QMouseEvent* event)
+{
+    // The box opens on the press; the release of that press searches nothing.
+    if (!_selected && event->button() == Qt::LeftButton)
+        expand();
+}
+
+bool SearchTopBarButton::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyRelease && (watched == _searchInput || watched == _searchSelection))
+        keyReleased(static_cast<QKeyEvent*>(event)->key());
+    else if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && isVisible()) {
+        auto* target = static_cast<QWidget*>(watched);
+        if (target != this && !isAncestorOf(target))
+            stageClickHandler(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+    }
+    return Component::eventFilter(watched, event);
+}
+
+void SearchTopBarButton::resizeEvent(QResizeEvent* event)
+{
+    Component::resizeEvent(event);
+    layoutParts();
+}
+
+void SearchTopBarButton::layoutParts()
+{
+    if (!_searchIcon)
+        return;
+    const int h = height();
+    _searchIcon->setGeometry(_st.buttonPadding, 0, h, h);
+    int x = _st.buttonPadding + h;
+    _caption->setGeometry(x, 0, std::max(0, width() - x - _st.buttonPadding), h);
+    const int kind = _st.kindListWidth;
+    const int fieldWidth = std::max(0, width() - x - kind - 2 * _st.buttonPadding);
+    _searchInput->setGeometry(x, h / 6, fieldWidth, h * 2 / 3);
+    _searchSelection->setGeometry(x + fieldWidth + _st.buttonPadding, 0, kind, h);
+}
+
+void SearchTopBarButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (_selected) {
+        p.fillRect(QRect(_st.buttonPadding + height(), height() / 6, width() - _st.buttonPadding * 2 - height(),
+                         height() * 2 / 3),
+                   _st.fieldBackground);
+    } else if (underMouse()) {
+        p.fillRect(rect(), _st.buttonHighlight);
+    }
+    p.fillRect(QRect(width() - _st.separatorWidth, height() / 6, _st.separatorWidth, height() * 2 / 3), _st.separator);
+}
+
+} // namespace vx::attendee::topbar

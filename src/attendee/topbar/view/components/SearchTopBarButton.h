@@ -1,0 +1,118 @@
+#pragma once
+
+#include "attendee/topbar/view/TopBarStyle.h"
+#include "platform/ui/Component.h"
+
+QT_BEGIN_NAMESPACE
+class QLineEdit;
+QT_END_NAMESPACE
+
+namespace vx::platform::ui {
+class Button;
+class Label;
+} // namespace vx::platform::ui
+
+namespace vx::attendee::topbar {
+
+// The kind list beside the search field: content, or content and visitors.
+// A click moves to the next kind; with one kind it is disabled.
+class SearchKindList : public platform::ui::Component {
+    Q_OBJECT
+public:
+    SearchKindList(const TopBarStyle& style, QWidget* parent = nullptr);
+
+    void setItems(const QStringList& labels);
+    int selectedIndex() const { return _selected; }
+    void setSelectedIndex(int index);
+    QString selectedLabel() const;
+    int count() const { return int(_labels.size()); }
+    // The look's drop-down is never left open between events.
+    bool isDropDownOpen() const { return false; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    TopBarStyle _st;
+    QStringList _labels;
+    int _selected = -1;
+};
+
+// The top bar's search control. Collapsed it is a strip with an icon and a
+// caption; a press widens it into a text field beside the kind list. Enter or
+// a tap on the icon asks for a search of the chosen kind when the text is not
+// blank, and the box folds up on the next frame. While the kind is visitors
+// every released key but Escape asks for people suggestions.
+class SearchTopBarButton : public platform::ui::Component {
+    Q_OBJECT
+public:
+    static inline const QString NORMAL = QStringLiteral("normal");
+    static inline const QString EXPANDED = QStringLiteral("expanded");
+    static constexpr const char* CHANGE = "change"; // does not bubble
+    // Bubble.
+    static inline const QString SEARCH_CONTENT_EVENT =
+        QStringLiteral("search_content_com.kestrova.attendee.topbar.view.components.SearchTopBarButton");
+    static inline const QString SEARCH_VISITORS_EVENT =
+        QStringLiteral("search_visitors_com.kestrova.attendee.topbar.view.components.SearchTopBarButton");
+    static inline const QString SEARCH_USER_SUGGESTIONS_EVENT = QStringLiteral(
+        "search_user_suggestions_event_com.kestrova.attendee.topbar.view.components.SearchTopBarButton");
+    // The kinds' places in the kind list.
+    static constexpr int CONTENT = 0;
+    static constexpr int VISITORS = 1;
+
+    explicit SearchTopBarButton(const TopBarStyle& style = TopBarStyle::standard(), QWidget* parent = nullptr);
+    ~SearchTopBarButton() override;
+
+    void setLabel(const QString& label);
+    QString label() const;
+    int expandedWidth() const { return _expandedWidth; }
+    void setExpandedWidth(int width);
+    // Read once, when the box is created.
+    void setIsVisitorsSearchEnabled(bool enabled) { _visitorsEnabled = enabled; }
+    bool isVisitorsSearchEnabled() const { return _visitorsEnabled; }
+
+    bool selected() const { return _selected; }
+    bool isExpanded() const { return currentStateName() == EXPANDED; }
+    QString currentStateName() const { return _selected ? EXPANDED : NORMAL; }
+    QString searchString() const;
+
+    QLineEdit* searchInput() const { return _searchInput; }
+    SearchKindList* searchSelection() const { return _searchSelection; }
+    platform::ui::Button* searchIcon() const { return _searchIcon; }
+    platform::ui::Label* caption() const { return _caption; }
+
+    void collapse();
+    // A click anywhere: outside the box, with the kind list closed, collapses it.
+    void stageClickHandler(const QPoint& globalPosition);
+
+    QSize sizeHint() const override;
+
+protected:
+    void createChildren() override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void expand();
+    void search();
+    void keyReleased(int key);
+    void showParts();
+    void layoutParts();
+
+    TopBarStyle _st;
+    platform::ui::Button* _searchIcon = nullptr;
+    platform::ui::Label* _caption = nullptr;
+    QLineEdit* _searchInput = nullptr;
+    SearchKindList* _searchSelection = nullptr;
+    QString _pendingLabel;
+    int _expandedWidth = 0;
+    bool _visitorsEnabled = false;
+    bool _selected = false;
+};
+
+} // namespace vx::attendee::topbar
