@@ -349,7 +349,7 @@ TEST_P(MobileAttendeeTest, TopBarFromTheSampleVenue)
         auto* counter = bar->briefcaseButton()->messagesCounter();
         return counter->isVisibleTo(bar->briefcaseButton()) ? counter->count() : 0;
     };
-    EXPECT_EQ(badge(), 0);
+    EXPECT_EQ(badge(), 1) << "the sample office holds one unread message";
     EXPECT_FALSE(bar->nowLiveButton()->isVisibleTo(bar->hideableButtons()));
     EXPECT_TRUE(bar->whatsNewButton()->isVisibleTo(bar->hideableButtons()));
 
@@ -357,8 +357,10 @@ TEST_P(MobileAttendeeTest, TopBarFromTheSampleVenue)
     facade->registerObserver(attendee::topbar::TopBarFeatureRequests::VIEW_MESSAGE, this,
                              [&](const platform::mvc::Notification& n) { opened << n.getName(); });
     server.pushNamed(QStringLiteral("noteAdded"));
-    ASSERT_TRUE(pump([&] { return badge() == 1; })) << qPrintable(calls());
+    ASSERT_TRUE(pump([&] { return badge() == 2; })) << qPrintable(calls());
     EXPECT_EQ(opened.size(), 1) << "the new note opens";
+    server.pushNamed(QStringLiteral("noteViewed"));
+    ASSERT_TRUE(pump([&] { return badge() == 1; })) << qPrintable(calls());
     server.pushNamed(QStringLiteral("noteViewed"));
     ASSERT_TRUE(pump([&] { return badge() == 0; })) << qPrintable(calls());
     server.pushNamed(QStringLiteral("noteViewed"));

@@ -288,13 +288,13 @@ TEST_F(SampleEventTest, AttendeeViewPagesByStartIndex)
         qint32 start;
         QList<double> answerIds;
         qint32 endIndex;
-    } pages[] = {{0, {93, 92}, 1}, {2, {91}, 2}};
+    } pages[] = {{0, {1, 2}, 49}, {50, {51}, 99}, {100, {101}, 119}};
     for (const auto& p : pages) {
         SCOPED_TRACE(p.start);
         const auto page = std::dynamic_pointer_cast<questions::AttendeeViewChunkFDTO>(
             ask([&] { questions->getAttendeeViewList(recorder, webcast, p.start, 50); }).record());
         ASSERT_TRUE(page && page->chunkMetaData);
-        EXPECT_EQ(page->chunkMetaData->total, 3);
+        EXPECT_EQ(page->chunkMetaData->total, 120);
         EXPECT_EQ(page->chunkMetaData->startIndex, p.start);
         EXPECT_EQ(page->chunkMetaData->endIndex, p.endIndex);
         QList<double> ids;
@@ -302,7 +302,7 @@ TEST_F(SampleEventTest, AttendeeViewPagesByStartIndex)
             ids << (a ? a->answerId : -1);
         EXPECT_EQ(ids, p.answerIds);
     }
-    EXPECT_TRUE(ask([&] { questions->getAttendeeViewList(recorder, webcast, 3, 50); }).isNull());
+    EXPECT_TRUE(ask([&] { questions->getAttendeeViewList(recorder, webcast, 150, 50); }).isNull());
 }
 
 // The office's lists hold their nested records typed: the contact's person and session, the
