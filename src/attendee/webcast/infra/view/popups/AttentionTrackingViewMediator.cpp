@@ -6,6 +6,8 @@
 #include "common/infra/model/proxies/RemoteHandler.h"
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "common/infra/view/components/VisualTimer.h"
+#include "common/infra/view/windows/AlertWindow.h"
+#include "platform/ui/ImageView.h"
 #include "platform/mvc/Facade.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/ui/Scale.h"
@@ -36,8 +38,16 @@ AttentionTrackingView::AttentionTrackingView(QWidget* parent) : Component(parent
     setObjectName(QStringLiteral("attentionTrackingView"));
     const bool phone = platform::runtime::RunningDevice::isPhone();
     if (!phone) setMinimumWidth(platform::ui::scaled(275));
-    auto* column = new QVBoxLayout(this);
+    auto* outer = new QHBoxLayout(this);
+    const QImage picture = infra::AlertWindow::warningImage();
+    auto* alert = new platform::ui::ImageView(this);
+    alert->setObjectName(QStringLiteral("big_alert_yellow"));
+    alert->setImage(picture);
+    alert->setFixedSize(picture.size());
+    outer->addWidget(alert, 0, Qt::AlignTop);
+    auto* column = new QVBoxLayout;
     column->setSpacing(0);
+    outer->addLayout(column, 1);
 
     _trackingTextGroup = new QWidget(this);
     _trackingTextGroup->setObjectName(QStringLiteral("trackingTextGroup"));
@@ -46,6 +56,7 @@ AttentionTrackingView::AttentionTrackingView(QWidget* parent) : Component(parent
     check->setSpacing(platform::ui::scaled(8));
     _trackingText = new infra::BaseHTMLText(_trackingTextGroup);
     _trackingText->setObjectName(QStringLiteral("trackingText"));
+    _trackingText->setMinimumWidth(platform::ui::scaled(150));
     _timeCounter = new infra::VisualTimer(_trackingTextGroup);
     _timeCounter->setObjectName(QStringLiteral("timeCounter"));
     _trackingButton = new ButtonAttendee(_trackingTextGroup);
@@ -61,6 +72,7 @@ AttentionTrackingView::AttentionTrackingView(QWidget* parent) : Component(parent
     auto* failed = new QHBoxLayout(_trackingFailedGroup);
     _failedText = new infra::BaseHTMLText(_trackingFailedGroup);
     _failedText->setObjectName(QStringLiteral("failedText"));
+    _failedText->setMinimumWidth(platform::ui::scaled(150));
     _closeButton = new ButtonAttendee(_trackingFailedGroup);
     _closeButton->setObjectName(QStringLiteral("closeButton"));
     _closeButton->setLabel(QStringLiteral("×"));
