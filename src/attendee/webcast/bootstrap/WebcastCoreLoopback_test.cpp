@@ -15,6 +15,7 @@
 #include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
 #include "attendee/webcast/infra/view/mediators/KestrovaWebcastMainMediator.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/proxies/MessagesQueueProxy.h"
@@ -23,6 +24,8 @@
 #include "proxy/flashproxy/features/poll/pub/PollRecords.h"
 #include "proxy/flashproxy/features/weblinks/pub/WebLinkRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "proxy/flashproxy/features/student/impl/StudentServiceProxy.h"
+#include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
 
 namespace vx::attendee::webcast {
 namespace {
@@ -303,6 +306,69 @@ TEST_F(WebcastCoreLoopback, DelayedFinishWithAStatePushedDuringTheWait)
     EXPECT_EQ(model()->currentInternalState(), InternalWebcastStateConstants::ONDEMAND);
     EXPECT_TRUE(model()->archiveState());
     EXPECT_EQ(count(Names::START_WEBCAST), 2) << "live, then the recording";
+}
+
+// A refused entry leaves no mediator behind: what the slides command put up
+// under the webcast's key at start-up leaves under that key, although the
+// current location is still the hall.
+TEST_F(WebcastCoreLoopback, ARefusedEntryRemovesWhatItsKeyHolds)
+{
+    auto refusal = std::make_shared<flashproxy::ApplicationException>();
+    refusal->displayMessage = QStringLiteral("This webcast is for invited guests.");
+    server.setFault(QStringLiteral("LocationServiceInterface"), QStringLiteral("goToLiveWebcast"),
+                    sampleserver::ServerFault::exception(QStringLiteral("E"), QStringLiteral("refused"),
+                                                         platform::amf::Value(std::static_pointer_cast<platform::amf::Record>(refusal))));
+    QList<std::shared_ptr<infra::AlertWindowNotificationPayload>> alerts;
+    facade->registerObserver(InfraControlNotificationNames::OPEN_ALERT_WINDOW, this,
+                             [&](const platform::mvc::Notification& n) {
+                                 alerts << n.bodyAs<std::shared_ptr<infra::AlertWindowNotificationPayload>>();
+                             });
+    enter(LIVE);
+    WebcastViewFactories::registerPlaceholder(KestrovaWebcastMediatorNames::SLIDES_MEDIATOR, infra::EntityPK(LIVE), nullptr);
+    ASSERT_TRUE(pump([&] { return !alerts.isEmpty(); }));
+    EXPECT_TRUE(alerts[0]->html);
+    EXPECT_EQ(alerts[0]->message, "This webcast is for invited guests.");
+    EXPECT_EQ(main->locationPK(), HALL);
+    leave();
+    EXPECT_FALSE(facade->hasMediator(KestrovaWebcastMediatorNames::SLIDES_MEDIATOR + LIVE));
+    EXPECT_EQ(count(InfraControlNotificationNames::START_INACTIVITY_TIMER), 1);
+    EXPECT_TRUE(created.isEmpty());
+}
+
+struct CourseCase {
+    const char* name;
+    QString current;
+    QString expectedCall;
+};
+
+// A webcast activity opened from its own course asks the student service;
+// from elsewhere the location service. A K31 external webcast calls nothing.
+TEST_F(WebcastCoreLoopback, CourseAndK31Entries)
+{
+    const QList<CourseCase> cases = {{"from the course", QStringLiteral("COURSE(1,2,90)"), QStringLiteral("gotoWebcastActivity")},
+                                     {"from the hall", HALL, QStringLiteral("goToCourseWebcast")}};
+    // Registered by the application's briefcase command.
+    facade->registerProxy(std::make_shared<flashproxy::student::StudentServiceProxy>());
+    for (const auto& c : cases) {
+        server.clearLog();
+        main->setLocationPK(c.current);
+        auto pending = std::make_shared<infra::ChangeLocationPayload>(QStringLiteral("COURSE(1,2,90)"), QStringLiteral("COURSE"), 2);
+        pending->activityId = 14;
+        pending->subLocationPK = LIVE;
+        main->setPendingChangeLocation(pending);
+        module = new WebcastModule(&host);
+        module->initialize();
+        ASSERT_TRUE(pump([&] { return operations().contains(c.expectedCall); })) << c.name;
+        EXPECT_EQ(operations().first(), c.expectedCall) << c.name;
+        leave();
+    }
+    server.clearLog();
+    enter(QStringLiteral("K31_EXTERNAL_WEBCAST(1,12,351)"), QStringLiteral("K31_EXTERNAL_WEBCAST"), 12);
+    clock.advance(1000);
+    ASSERT_TRUE(pump([&] { return platform::remoting::test::networkIdle(); }));
+    EXPECT_TRUE(operations().isEmpty());
+    EXPECT_TRUE(facade->hasProxy(InfraModelProxiesNames::WEBCAST_PROXY));
+    EXPECT_TRUE(created.isEmpty());
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
 #include "attendee/webcast/infra/model/WebcastPeers.h"
 #include "proxy/flashproxy/features/files/pub/FileRecords.h"
+#include "proxy/flashproxy/features/weblinks/pub/WebLinkRecords.h"
+#include "platform/runtime/OutsideBrowser.h"
 #include "proxy/flashproxy/features/office/pub/OfficeServiceInterfaceConstants.h"
 #include "player/TimelineMetadata.h"
 #include "attendee/webcast/infra/view/popups/AttentionTrackingViewMediator.h"
@@ -368,6 +370,34 @@ TEST_F(WebcastPopups, PollCuePointKinds)
         ASSERT_TRUE(pump([&] { return !notifications.isEmpty(); })) << c.pollType.toStdString();
         EXPECT_EQ(notificationNames(), QStringList{c.expected}) << c.pollType.toStdString();
     }
+}
+
+// A web link that is no location opens in the outside browser through the
+// gate; one that is neither http nor https opens nothing.
+TEST_F(WebcastPopups, WebLinkCuePointOpensOutsideThroughTheGate)
+{
+    platform::runtime::RecordingOutsideBrowser browser;
+    platform::runtime::ScopedOutsideBrowser scopedBrowser{browser};
+    for (const QString& address : {QStringLiteral("https://example.org/agenda?id=3"), QStringLiteral("javascript:alert(1)")}) {
+        auto link = std::make_shared<flashproxy::weblinks::RuntimeWebLinkFDTO>();
+        link->url = std::make_shared<flashproxy::LinkFDTO>();
+        link->url->linkType = QStringLiteral("EXTERNAL");
+        link->url->fullUrl = address;
+        server.setAnswer(QStringLiteral("WebLinksServiceInterface"), QStringLiteral("getRuntimeWebLink"),
+                         platform::amf::Value(std::static_pointer_cast<platform::amf::Record>(link)));
+        auto parameters = std::make_shared<platform::amf::Object>();
+        parameters->dynamic = true;
+        parameters->setMember("webLinkId", 8.0);
+        player::CuePoint cue;
+        cue.name = QStringLiteral("PushURLTimelineMark");
+        cue.parameters = platform::amf::Value(parameters);
+        const int before = callsOf(QStringLiteral("getRuntimeWebLink"));
+        facade->sendNotification(Names::HANDLE_WEBLINK_CUE_POINT, cue);
+        ASSERT_TRUE(pump([&] { return callsOf(QStringLiteral("getRuntimeWebLink")) == before + 1 && platform::remoting::test::networkIdle(); }));
+        frames();
+    }
+    ASSERT_EQ(browser.opened.size(), 1);
+    EXPECT_EQ(browser.opened[0].url, "https://example.org/agenda?id=3");
 }
 
 } // namespace
