@@ -5,7 +5,10 @@
 #include "attendee/webcast/infra/model/InternalWebcastStateConstants.h"
 #include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
 #include "attendee/webcast/infra/model/WebcastPeers.h"
+#include "attendee/infra/AttendeeNotificationNames.h"
 #include "common/infra/ApplicationFacade.h"
+#include "common/infra/model/ChangeLocationPayload.h"
+#include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/runtime/VirtualClock.h"
@@ -245,6 +248,83 @@ TEST_F(LifecycleTest, SeekInAKontikiRecordingRebuildsTheSlideAtTheShiftedTime)
     EXPECT_EQ(sent.mid(sent.indexOf(WebcastPeerNames::LOAD_SLIDE) + 1, 2),
               (QStringList{WebcastPeerNames::WHITE_BOARD_CUE_POINT}))
         << "the white screen goes off after the slide";
+}
+
+// A double tap goes to full screen with the tapped content in the centre; a
+// second one comes back and applies the switch state again.
+TEST_F(LifecycleTest, DoubleTapTogglesFullScreen)
+{
+    QList<bool> fullscreen;
+    int switches = 0;
+    facade->registerObserver(Names::FULLSCREEN, this, [&](const platform::mvc::Notification& n) {
+        fullscreen << n.bodyAs<bool>();
+        model->setIsFullscreen(n.bodyAs<bool>());
+    });
+    facade->registerObserver(Names::SET_SWITCH_STATE, this, [&](const platform::mvc::Notification&) { ++switches; });
+    start(state(QStringLiteral("STARTED"), qQNaN(), live()));
+    view.component()->dispatchEvent(KestrovaWebcastMainI::DOUBLE_TAP_SLIDES);
+    EXPECT_EQ(view.viewState(), "SlidesInCenter");
+    switches = 0;
+    facade->sendNotification(WebcastVideoNotificationNames::ON_CONTENT_DOUBLE_TAP);
+    EXPECT_EQ(fullscreen, (QList<bool>{true, false}));
+    EXPECT_EQ(switches, 1);
+    facade->sendNotification(WebcastVideoNotificationNames::ON_CONTENT_DOUBLE_TAP);
+    EXPECT_EQ(view.viewState(), "videoInCenter");
+    view.window()->showNormal();
+}
+
+// A course activity: the next-activity button follows a passed state, the
+// frame goes full window; after the close button course states are ignored.
+TEST_F(LifecycleTest, CourseActivityButtonsFollowTheActivityState)
+{
+    int fullWindows = 0;
+    QList<std::shared_ptr<infra::ChangeLocationPayload>> changes;
+    facade->registerObserver(AttendeeNotificationNames::FULL_WINDOW, this, [&](const platform::mvc::Notification&) { ++fullWindows; });
+    facade->registerObserver(AttendeeNotificationNames::CHANGE_LOCATION, this, [&](const platform::mvc::Notification& n) {
+        changes << n.bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>();
+    });
+    auto activity = std::make_shared<flashproxy::course::WebcastActivityFDTO>();
+    activity->activityId = 14;
+    activity->studentCourseActivityStateObj = std::make_shared<flashproxy::course::StudentActivityStateFDTO>();
+    activity->studentCourseActivityStateObj->studentActivityState = QStringLiteral("STARTED");
+    model->setActivity(activity);
+    start(state(QStringLiteral("STARTED"), qQNaN(), live()));
+    EXPECT_FALSE(view.nextActivityEnabled);
+    EXPECT_EQ(fullWindows, 1);
+
+    auto courseState = std::make_shared<flashproxy::course::StudentCourseStateFDTO>();
+    for (double id : {9.0, 14.0}) {
+        auto entry = std::make_shared<flashproxy::course::StudentActivityStateFDTO>();
+        entry->activityId = id;
+        entry->studentActivityState = QStringLiteral("PASS");
+        courseState->studentActivitiesStatesList << entry;
+    }
+    mediator->handleCourseStateChangedMessage(nullptr, courseState);
+    EXPECT_TRUE(view.nextActivityEnabled);
+    EXPECT_EQ(activity->studentCourseActivityStateObj->studentActivityState, "PASS");
+
+    view.component()->dispatchEvent(KestrovaWebcastMainI::NEXT_ACTIVITY_CLICKED);
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes[0]->locationType, "COURSE");
+    EXPECT_EQ(changes[0]->activityId, 0.5);
+    activity->studentCourseActivityStateObj->studentActivityState = QStringLiteral("STARTED");
+    mediator->handleCourseStateChangedMessage(nullptr, courseState);
+    EXPECT_EQ(activity->studentCourseActivityStateObj->studentActivityState, "STARTED") << "ignored after leaving";
+}
+
+// Continuing a multicast plays the live stream through the peer group, from
+// the live state's slide.
+TEST_F(LifecycleTest, MulticastStartPlaysThroughThePeerGroup)
+{
+    auto peer = live();
+    peer->p2pstate = std::make_shared<flashproxy::event::P2PStateFDTO>();
+    peer->switchScreenType = QStringLiteral("SLIDES_IN_CENTER");
+    start(state(QStringLiteral("STARTED"), qQNaN(), peer));
+    forget();
+    facade->sendNotification(Names::CONTINUE_MULTICAST);
+    ASSERT_EQ(count(Names::UPDATE_LIVE_STREAM), 1);
+    EXPECT_TRUE(std::any_cast<bool>(bodies[sent.indexOf(Names::UPDATE_LIVE_STREAM)]));
+    EXPECT_EQ(model->switchState(), "SlidesInCenter");
 }
 
 } // namespace
