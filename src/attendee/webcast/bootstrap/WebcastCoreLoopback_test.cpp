@@ -24,6 +24,10 @@
 #include "proxy/flashproxy/features/poll/pub/PollRecords.h"
 #include "proxy/flashproxy/features/weblinks/pub/WebLinkRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "attendee/infra/AttendeeMediatorNames.h"
+#include "proxy/flashproxy/features/event/pub/EventRecords.h"
+#include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
+#include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/features/student/impl/StudentServiceProxy.h"
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
 
@@ -333,6 +337,42 @@ TEST_F(WebcastCoreLoopback, ARefusedEntryRemovesWhatItsKeyHolds)
     EXPECT_FALSE(facade->hasMediator(KestrovaWebcastMediatorNames::SLIDES_MEDIATOR + LIVE));
     EXPECT_EQ(count(InfraControlNotificationNames::START_INACTIVITY_TIMER), 1);
     EXPECT_TRUE(created.isEmpty());
+}
+
+// With both social rolls on, the Twitter panel is made with the roll's
+// hashtag, the Yammer one is not; CHECK_AND_INIT_TWITTER makes no second one.
+TEST_F(WebcastCoreLoopback, SocialPanelsPreferTwitterAndAreMadeOnce)
+{
+    QStringList hashtags;
+    int yammers = 0;
+    auto& factories = WebcastViewFactories::instance();
+    factories.twitter = [&](const infra::EntityPK& key, QWidget* view, const QString& hashtag) {
+        hashtags << hashtag;
+        return WebcastViewFactories::registerPlaceholder(AttendeeMediatorNames::TWITTER_MEDIATOR, key, view);
+    };
+    factories.yammer = [&](const infra::EntityPK&, QWidget*, const std::any&) {
+        ++yammers;
+        return std::shared_ptr<platform::mvc::Mediator>();
+    };
+    auto lecture = std::make_shared<flashproxy::lecture::LectureInitFDTO>();
+    lecture->locationDetails = std::make_shared<flashproxy::location::LocationDetailsFDTO>();
+    lecture->locationDetails->socialFeedEnabled = true;
+    lecture->locationDetails->twitterRollInfo = std::make_shared<flashproxy::location::TwitterRollInfoFDTO>();
+    lecture->locationDetails->twitterRollInfo->enabled = true;
+    lecture->locationDetails->twitterRollInfo->hashtag = QStringLiteral("#results");
+    lecture->locationDetails->yammerRollInfo = std::make_shared<flashproxy::location::YammerRollInfoFDTO>();
+    lecture->locationDetails->yammerRollInfo->enabled = true;
+    lecture->runtimeState = std::make_shared<flashproxy::event::WebcastRuntimeStateFDTO>();
+    lecture->runtimeState->webcastStatus = QStringLiteral("NOT_STARTED");
+    server.setAnswer(QStringLiteral("LocationServiceInterface"), QStringLiteral("goToLiveWebcast"),
+                     platform::amf::Value(std::static_pointer_cast<platform::amf::Record>(lecture)));
+    enter(LIVE);
+    ASSERT_TRUE(entered(LIVE));
+    EXPECT_EQ(hashtags, QStringList{"#results"});
+    EXPECT_EQ(yammers, 0);
+    main->setLocationPK(LIVE);
+    facade->sendNotification(Names::CHECK_AND_INIT_TWITTER, static_cast<QWidget*>(nullptr));
+    EXPECT_EQ(hashtags.size(), 1);
 }
 
 struct CourseCase {

@@ -9,6 +9,8 @@
 #include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
 #include "attendee/webcast/infra/model/WebcastPeers.h"
 #include "proxy/flashproxy/features/files/pub/FileRecords.h"
+#include "proxy/flashproxy/features/course/pub/CourseRecords.h"
+#include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
 #include "proxy/flashproxy/features/weblinks/pub/WebLinkRecords.h"
 #include "platform/runtime/OutsideBrowser.h"
 #include "proxy/flashproxy/features/office/pub/OfficeServiceInterfaceConstants.h"
@@ -369,6 +371,44 @@ TEST_F(WebcastPopups, PollCuePointKinds)
         facade->sendNotification(Names::HANDLE_POLL_CUE_POINT, cue);
         ASSERT_TRUE(pump([&] { return !notifications.isEmpty(); })) << c.pollType.toStdString();
         EXPECT_EQ(notificationNames(), QStringList{c.expected}) << c.pollType.toStdString();
+    }
+}
+
+struct ActivityCase {
+    const char* name;
+    bool attestation;
+    QString state;
+    QString failure;
+    bool alerts;
+};
+
+// The minimum-polls alert shows only for a started activity with attestation
+// polls that misses exactly that requirement.
+TEST_F(WebcastPopups, ActivityNotCompletedAlertConditions)
+{
+    int alerts = 0;
+    facade->registerObserver(InfraControlNotificationNames::OPEN_ALERT_WINDOW, this,
+                             [&](const platform::mvc::Notification&) { ++alerts; });
+    const QList<ActivityCase> cases = {
+        {"missing polls", true, "STARTED", "WEBCAST_MIN_POLLS_COMPLETION", true},
+        {"already passed", true, "PASS", "WEBCAST_MIN_POLLS_COMPLETION", false},
+        {"no attestation polls", false, "STARTED", "WEBCAST_MIN_POLLS_COMPLETION", false},
+        {"another requirement", true, "STARTED", "WEBCAST_MIN_VIEW_TIME", false},
+    };
+    for (const auto& c : cases) {
+        alerts = 0;
+        auto lecture = std::make_shared<flashproxy::lecture::LectureInitFDTO>();
+        lecture->hasAttestationPolls = c.attestation;
+        model->setLectureInit(lecture);
+        auto activity = std::make_shared<flashproxy::course::WebcastActivityFDTO>();
+        activity->studentCourseActivityStateObj = std::make_shared<flashproxy::course::StudentActivityStateFDTO>();
+        activity->studentCourseActivityStateObj->studentActivityState = c.state;
+        auto reason = std::make_shared<flashproxy::course::ActivityFailureReasonFDTO>();
+        reason->failureType = c.failure;
+        activity->studentCourseActivityStateObj->requirementsNotCompletedSet << reason;
+        model->setActivity(activity);
+        facade->sendNotification(Names::WEBCAST_ACTIVITY_NOT_COMPLETED);
+        EXPECT_EQ(alerts, c.alerts ? 1 : 0) << c.name;
     }
 }
 
