@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/Event.h"
+
 #include <QString>
 
 #include <memory>
@@ -14,6 +16,26 @@ class EventDispatcher;
 namespace vx::attendee::webcast {
 
 class KestrovaWebcastProxyInterface;
+
+// The look the layout asks the module for: its template and background
+// addresses and the venue's branding colours.
+struct WebcastDesignObject {
+    QString templateURL;
+    QString backgroundURL;
+    QString primaryColor;
+    QString secondaryColor;
+};
+
+// Raised on the main view by the layout with the design to load.
+class LoadTemplateEvent : public platform::ui::Event {
+public:
+    static inline const QString LOAD_TEMPLATE = QStringLiteral("loadTemplate");
+    explicit LoadTemplateEvent(WebcastDesignObject design, bool bubbles = false)
+        : Event(LOAD_TEMPLATE, bubbles), templateDesign(std::move(design))
+    {
+    }
+    WebcastDesignObject templateDesign;
+};
 
 // The main webcast view as the webcast core drives it: its parts, handed to
 // the mediators of the screen and panels, and the few calls the lifecycle

@@ -3,9 +3,16 @@
 #include "attendee/infra/view/BaseModule.h"
 #include "attendee/webcast/bootstrap/KestrovaWebcastInterface.h"
 
+#include "common/infra/view/components/SmartMovieClipLoader.h"
+#include "platform/ui/ImageView.h"
+
 #include <QPointer>
 
+#include <memory>
+
 namespace vx::attendee::webcast {
+
+class WebcastAdapter;
 
 // The tablet module of a webcast location: holds the main webcast view,
 // starts the webcast core when it is created and takes it down when it
@@ -35,15 +42,26 @@ public:
     bool isFullWindow() const { return _fullWindow; }
     bool isPromotionEnabled() const { return false; }
     QWidget* activityBorder() const { return _activityBorder; }
+    platform::ui::ImageView* backgroundImage() const { return _backgroundImage; }
+    infra::SmartMovieClipLoader* templateLoader() const { return _templateLoader; }
+    const WebcastDesignObject& design() const { return _design; }
+    WebcastAdapter* adapter() const { return _adapter.get(); }
 
 protected:
     void createChildren() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void enter(const QString& state);
+    void loadTemplate(const WebcastDesignObject& design);
+    void templateLoaded();
 
     KestrovaWebcastMainI* _main = nullptr;
     QPointer<QWidget> _activityBorder;
+    QPointer<platform::ui::ImageView> _backgroundImage;
+    QPointer<infra::SmartMovieClipLoader> _templateLoader;
+    std::unique_ptr<WebcastAdapter> _adapter;
+    WebcastDesignObject _design;
     QString _layoutState = NORMAL;
     bool _fullWindow = false;
 };

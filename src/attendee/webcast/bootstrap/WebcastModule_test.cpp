@@ -80,5 +80,27 @@ TEST(WebcastModuleTest, LayoutStatesFollowTheMainView)
     facade->resetFacade();
 }
 
+// A design without a template address leaves the loader alone and keeps the
+// background hidden; one with it starts the loader.
+TEST(WebcastModuleTest, LoadTemplateRequests)
+{
+    auto facade = infra::ApplicationFacade::getInstance();
+    QWidget host;
+    auto* module = new WebcastModule(&host);
+    module->initialize();
+    auto* main = module->mainUiComponent()->component();
+    LoadTemplateEvent background(WebcastDesignObject{{}, QStringLiteral("https://static.example/bg.png"), {}, {}});
+    main->dispatchEvent(background);
+    EXPECT_FALSE(module->backgroundImage()->isVisibleTo(module));
+    EXPECT_TRUE(module->templateLoader()->source().isEmpty());
+    LoadTemplateEvent both(WebcastDesignObject{QStringLiteral("https://static.example/t27.png"), {}, "#112233", "#445566"});
+    main->dispatchEvent(both);
+    EXPECT_EQ(module->templateLoader()->source(), "https://static.example/t27.png");
+    EXPECT_EQ(module->design().primaryColor, "#112233");
+    module->setParent(nullptr);
+    delete module;
+    facade->resetFacade();
+}
+
 } // namespace
 } // namespace vx::attendee::webcast
