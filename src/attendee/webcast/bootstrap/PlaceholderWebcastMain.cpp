@@ -1,5 +1,11 @@
 #include "attendee/webcast/bootstrap/PlaceholderWebcastMain.h"
 
+#include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
+#include "platform/ui/Label.h"
+#include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
+#include "proxy/flashproxy/features/location/pub/LocationRecords.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+
 #include <QVBoxLayout>
 
 namespace vx::attendee::webcast {
@@ -7,6 +13,10 @@ namespace vx::attendee::webcast {
 PlaceholderWebcastMain::PlaceholderWebcastMain(QWidget* parent) : Component(parent)
 {
     auto* layout = new QVBoxLayout(this);
+    auto* title = new platform::ui::Label(QStringLiteral("Webcast"), this);
+    title->setObjectName(QStringLiteral("webcastTitle"));
+    _title = title;
+    layout->addWidget(title, 0, Qt::AlignHCenter);
     _videoContainer = new platform::ui::Component(this);
     _slides = new platform::ui::Component(this);
     _whiteBoard = new platform::ui::Component(_slides);
@@ -22,6 +32,15 @@ PlaceholderWebcastMain::PlaceholderWebcastMain(QWidget* parent) : Component(pare
 }
 
 PlaceholderWebcastMain::~PlaceholderWebcastMain() = default;
+
+void PlaceholderWebcastMain::setWebcastProxy(std::shared_ptr<KestrovaWebcastProxyInterface> model)
+{
+    _model = std::move(model);
+    const auto lecture = _model ? _model->lectureInit() : nullptr;
+    const auto details = lecture ? lecture->locationDetails : nullptr;
+    if (details && details->name && !details->name->displayName.isEmpty())
+        static_cast<platform::ui::Label*>(_title.data())->setText(details->name->displayName);
+}
 
 void PlaceholderWebcastMain::dispatchFullWindow()
 {

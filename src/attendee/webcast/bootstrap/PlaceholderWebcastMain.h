@@ -25,7 +25,7 @@ public:
     QWidget* luckyDrawPresentation() override { return _luckyDraw; }
     QWidget* whiteBoardView() override { return _whiteBoard; }
 
-    void setWebcastProxy(std::shared_ptr<KestrovaWebcastProxyInterface> model) override { _model = std::move(model); }
+    void setWebcastProxy(std::shared_ptr<KestrovaWebcastProxyInterface> model) override;
     std::shared_ptr<KestrovaWebcastProxyInterface> webcastProxy() const { return _model; }
     void initOSMF() override { ++initOSMFCalls; }
     void setPlayerCdnType(const QString& cdnType) override { playerCdnType = cdnType; }
@@ -45,6 +45,7 @@ public:
     QString playerCdnType;
 
 private:
+    QPointer<QWidget> _title;
     QPointer<QWidget> _slides;
     QPointer<QWidget> _controlBar;
     QPointer<platform::ui::Component> _videoContainer;

@@ -154,16 +154,9 @@ bool MulticastDataView::eventFilter(QObject* watched, QEvent* event)
     return Component::eventFilter(watched, event);
 }
 
-std::shared_ptr<MulticastApprovalRequestMediator> MulticastApprovalRequestMediator::create(const infra::EntityPK& pk,
-                                                                                         QWidget* container,
-                                                                                         bool isPopup, const std::any&)
-{
-    return registered(construct<MulticastApprovalRequestMediator>(pk, NAME, new MulticastApprovalRequest, container, isPopup));
-}
-
 void MulticastApprovalRequestMediator::init(platform::ui::Event*)
 {
-    if (auto* view = qobject_cast<MulticastApprovalRequest*>(this->view()))
+    if (auto* view = noticeView())
         view->messageText()->setHtml(
             QStringLiteral("<p>")
             + caption("lecture.multicast.request",
@@ -175,7 +168,7 @@ void MulticastApprovalRequestMediator::init(platform::ui::Event*)
 
 void MulticastApprovalRequestMediator::setupUnprivileged()
 {
-    if (auto* view = qobject_cast<MulticastApprovalRequest*>(this->view()))
+    if (auto* view = noticeView())
         view->addEventListener(MulticastApprovalRequest::CONTINUE_CLICKED, weak_from_this(),
                                guarded([this](platform::ui::Event&) {
                                    sendNotification(KestrovaWebcastNotificationNames::CONTINUE_MULTICAST);
@@ -183,16 +176,9 @@ void MulticastApprovalRequestMediator::setupUnprivileged()
                                }));
 }
 
-std::shared_ptr<MulticastApprovalRetryMediator> MulticastApprovalRetryMediator::create(const infra::EntityPK& pk,
-                                                                                     QWidget* container, bool isPopup,
-                                                                                     const std::any&)
-{
-    return registered(construct<MulticastApprovalRetryMediator>(pk, NAME, new MulticastApprovalRetry, container, isPopup));
-}
-
 void MulticastApprovalRetryMediator::init(platform::ui::Event*)
 {
-    if (auto* view = qobject_cast<MulticastApprovalRetry*>(this->view()))
+    if (auto* view = noticeView())
         view->messageText()->setPlainText(
             caption("lecture.multicast.retry", "Sorry, the webcast was not enabled. Please click to try again."));
     initDone();
@@ -200,7 +186,7 @@ void MulticastApprovalRetryMediator::init(platform::ui::Event*)
 
 void MulticastApprovalRetryMediator::setupUnprivileged()
 {
-    if (auto* view = qobject_cast<MulticastApprovalRetry*>(this->view()))
+    if (auto* view = noticeView())
         view->addEventListener(MulticastApprovalRetry::RETRY_CLICKED, weak_from_this(), guarded([this](platform::ui::Event&) {
                                    sendNotification(infra::InfraControlNotificationNames::RESTART_APPLICATION);
                                }));

@@ -68,33 +68,45 @@ private:
     platform::ui::Label* _noDataLabel = nullptr;
 };
 
-class MulticastApprovalRequestMediator : public infra::BaseMediator {
+// A multicast notice: a message and one button whose press acts.
+template <typename Self, typename View>
+class MulticastNoticeMediator : public infra::BaseMediator {
+public:
+    using BaseMediator::BaseMediator;
+    static std::shared_ptr<Self> create(const infra::EntityPK& pk, QWidget* container = nullptr, bool isPopup = false,
+                                        const std::any& = {})
+    {
+        return registered(construct<Self>(pk, Self::NAME, new View, container, isPopup));
+    }
+    void execute(const platform::mvc::Notification&) override {}
+
+protected:
+    View* noticeView() const { return qobject_cast<View*>(view()); }
+    void setupPrivileged() override { this->setupUnprivileged(); }
+};
+
+// Continue starts the multicast stream and closes the request.
+class MulticastApprovalRequestMediator
+    : public MulticastNoticeMediator<MulticastApprovalRequestMediator, MulticastApprovalRequest> {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.infra.view.mediators.MulticastApprovalRequestMediator")
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
-    using BaseMediator::BaseMediator;
-    static std::shared_ptr<MulticastApprovalRequestMediator> create(const infra::EntityPK& pk, QWidget* container = nullptr,
-                                                                    bool isPopup = false, const std::any& data = {});
-    void execute(const platform::mvc::Notification&) override {}
+    using MulticastNoticeMediator::MulticastNoticeMediator;
 
 protected:
     void init(platform::ui::Event* event = nullptr) override;
-    void setupPrivileged() override { setupUnprivileged(); }
     void setupUnprivileged() override;
 };
 
-class MulticastApprovalRetryMediator : public infra::BaseMediator {
+// Try Again restarts the application.
+class MulticastApprovalRetryMediator : public MulticastNoticeMediator<MulticastApprovalRetryMediator, MulticastApprovalRetry> {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.infra.view.mediators.MulticastApprovalRetryMediator")
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
-    using BaseMediator::BaseMediator;
-    static std::shared_ptr<MulticastApprovalRetryMediator> create(const infra::EntityPK& pk, QWidget* container = nullptr,
-                                                                  bool isPopup = false, const std::any& data = {});
-    void execute(const platform::mvc::Notification&) override {}
+    using MulticastNoticeMediator::MulticastNoticeMediator;
 
 protected:
     void init(platform::ui::Event* event = nullptr) override;
-    void setupPrivileged() override { setupUnprivileged(); }
     void setupUnprivileged() override;
 };
 

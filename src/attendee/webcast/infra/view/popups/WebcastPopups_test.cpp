@@ -291,6 +291,21 @@ TEST_F(WebcastPopups, MulticastDataViewAndApproval)
     EXPECT_FALSE(facade->hasMediator(MediatorNames::MULTICAST_APPROVAL_MEDIATOR + QString()));
 }
 
+// The retry notice is unique and its Try Again restarts the application.
+TEST_F(WebcastPopups, MulticastRetryRestarts)
+{
+    facade->sendNotification(Names::RETRY_MULTICAST);
+    facade->sendNotification(Names::RETRY_MULTICAST);
+    ASSERT_EQ(windows().size(), 1);
+    EXPECT_TRUE(vx::test::showsText(windows()[0], QStringLiteral("Sorry, the webcast was not enabled.")));
+    platform::ui::Button* retry = nullptr;
+    for (QWidget* b : windows()[0]->buttons())
+        if (b->objectName() == "retryBtn") retry = qobject_cast<platform::ui::Button*>(b);
+    ASSERT_TRUE(retry);
+    retry->click();
+    EXPECT_EQ(notificationNames(), QStringList{InfraControlNotificationNames::RESTART_APPLICATION});
+}
+
 struct AlertCase {
     std::optional<QString> body;
     QString shown;
