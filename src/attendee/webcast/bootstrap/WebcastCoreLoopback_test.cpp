@@ -1,6 +1,6 @@
 // The webcast core against the sample server on the virtual clock: entering
 // and leaving webcast locations, the pushed states and cue points they hear.
-#include "proxy/flashproxy/services/StubTestSupport.h"
+#include "attendee/webcast/bootstrap/WebcastLoopbackSupport.h"
 #include "testsupport/SpinUntil.h"
 
 #include "attendee/infra/AttendeeNotificationNames.h"
@@ -61,18 +61,13 @@ private:
     bool _answers;
 };
 
-class WebcastCoreLoopback : public flashproxy::test::StubTest {
+class WebcastCoreLoopback : public test::WebcastLoopbackTest {
 protected:
+    WebcastCoreLoopback() : WebcastLoopbackTest(QUEUE) {}
     void SetUp() override
     {
-        StubTest::SetUp();
+        WebcastLoopbackTest::SetUp();
         if (HasFatalFailure()) return;
-        platform::runtime::RunningDevice::setIsPhone(false);
-        QString error;
-        ASSERT_TRUE(server.loadEvent(QStringLiteral(VX_SAMPLES_DIR "/event"), &error)) << qPrintable(error);
-        flashproxy::test::registerQueueSession(*facade, server);
-        queue = std::make_shared<infra::MessagesQueueProxy>(QUEUE);
-        facade->registerProxy(queue);
         main = std::make_shared<AttendeeMainApplicationProxy>();
         facade->registerProxy(main);
         main->setLocationPK(HALL);
@@ -102,17 +97,7 @@ protected:
     {
         leave();
         WebcastViewFactories::instance() = WebcastViewFactories{};
-        queue.reset();
-        StubTest::TearDown();
-        platform::runtime::RunningDevice::reset();
-    }
-
-    bool pump(const std::function<bool()>& done) { return flashproxy::test::pumpOn(clock, done); }
-
-    void switchQueueOn()
-    {
-        queue->switchOn();
-        ASSERT_TRUE(pump([&] { return server.subscriptionCount(QUEUE) == 1; }));
+        WebcastLoopbackTest::TearDown();
     }
 
     // Moves into the location as the navigation does: the pending location is
@@ -146,9 +131,6 @@ protected:
     }
     int count(const QString& name) const { return int(notificationNames().count(name)); }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
-    std::shared_ptr<infra::MessagesQueueProxy> queue;
     std::shared_ptr<AttendeeMainApplicationProxy> main;
     QWidget host;
     QPointer<WebcastModule> module;

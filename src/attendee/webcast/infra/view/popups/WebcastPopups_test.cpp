@@ -1,6 +1,6 @@
 // The webcast core's popups as the runtime requests open them, against the
 // sample server on the virtual clock, with their gallery pictures.
-#include "proxy/flashproxy/services/StubTestSupport.h"
+#include "attendee/webcast/bootstrap/WebcastLoopbackSupport.h"
 #include "testsupport/SpinUntil.h"
 
 #include "attendee/infra/view/components/ButtonAttendee.h"
@@ -55,18 +55,13 @@ std::shared_ptr<flashproxy::MultilingualTextFDTO> text(const QString& s)
     return t;
 }
 
-class WebcastPopups : public flashproxy::test::StubTest {
+class WebcastPopups : public test::WebcastLoopbackTest {
 protected:
+    WebcastPopups() : WebcastLoopbackTest(QUEUE) {}
     void SetUp() override
     {
-        StubTest::SetUp();
+        WebcastLoopbackTest::SetUp();
         if (HasFatalFailure()) return;
-        platform::runtime::RunningDevice::setIsPhone(false);
-        QString error;
-        ASSERT_TRUE(server.loadEvent(QStringLiteral(VX_SAMPLES_DIR "/event"), &error)) << qPrintable(error);
-        flashproxy::test::registerQueueSession(*facade, server);
-        queue = std::make_shared<infra::MessagesQueueProxy>(QUEUE);
-        facade->registerProxy(queue);
         frame.resize(1200, 900);
         frame.show();
         infra::PopupCommand::setPopupHost(&frame);
@@ -80,15 +75,12 @@ protected:
     void TearDown() override
     {
         for (const QString& name : KestrovaWebcastCommand::runtimeNotifications()) facade->removeCommand(name);
-        queue.reset();
-        StubTest::TearDown();
+        WebcastLoopbackTest::TearDown();
         platform::ui::Effect::finishAll();
         infra::PopupCommand::setPopupHost(nullptr);
-        platform::runtime::RunningDevice::reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    bool pump(const std::function<bool()>& done) { return flashproxy::test::pumpOn(clock, done); }
     void frames()
     {
         for (int i = 0; i < 3; ++i) clock.runPending();
@@ -125,9 +117,6 @@ protected:
     }
     int replies() const { return callsOf(QStringLiteral("userReplied")); }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
-    std::shared_ptr<infra::MessagesQueueProxy> queue;
     std::shared_ptr<KestrovaWebcastProxyInterface> model;
     QWidget frame;
 };
@@ -136,8 +125,7 @@ protected:
 // once, however often the button is pressed; the answer closes it.
 TEST_F(WebcastPopups, AttentionCheckCountsDownAndIsAnsweredOnce)
 {
-    queue->switchOn();
-    ASSERT_TRUE(pump([&] { return server.subscriptionCount(QUEUE) == 1; }));
+    switchQueueOn();
     ASSERT_EQ(server.pushNamed(QStringLiteral("attentionCheck")), 1);
     const QString name = MediatorNames::ATTENTION_TRACKING_MEDIATOR + QStringLiteral("77");
     ASSERT_TRUE(pump([&] { return facade->hasMediator(name); }));
