@@ -25,6 +25,7 @@
 #include "proxy/flashproxy/features/weblinks/pub/WebLinkRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
@@ -84,6 +85,7 @@ protected:
         factories.layout = recording(KestrovaWebcastMediatorNames::WEBCAST_LAYOUT_MEDIATOR);
         factories.videoContainer = recording(KestrovaWebcastMediatorNames::VIDEO_CONTAINER_MEDIATOR);
         factories.controlsBar = recording(KestrovaWebcastMediatorNames::CONTROLS_BAR_MEDIATOR);
+        factories.whiteBoard = recording(infra::CommonInfraMediatorNames::WHITE_BOARD_MEDIATOR);
         facade->registerObserver(AttendeeNotificationNames::LOCATION_CHANGED, this,
                                  [this](const platform::mvc::Notification&) { created << QStringLiteral("lifecycle"); });
         facade->registerObserver(InfraControlNotificationNames::CHANGE_POLLING_INTERVAL, this,
@@ -355,6 +357,23 @@ TEST_F(WebcastCoreLoopback, SocialPanelsPreferTwitterAndAreMadeOnce)
     main->setLocationPK(LIVE);
     facade->sendNotification(Names::CHECK_AND_INIT_TWITTER, static_cast<QWidget*>(nullptr));
     EXPECT_EQ(hashtags.size(), 1);
+}
+
+// On a phone the chain makes the whiteboard mediator itself, after the
+// control bar; a slides mediator that the slides command made stays the one.
+TEST_F(WebcastCoreLoopback, PhoneChainMakesTheWhiteboardAndKeepsAnExistingSlidesMediator)
+{
+    platform::runtime::RunningDevice::setIsPhone(true);
+    main->setPendingChangeLocation(std::make_shared<infra::ChangeLocationPayload>(LIVE, QStringLiteral("LIVE_WEBCAST"), 5));
+    WebcastViewFactories::registerPlaceholder(KestrovaWebcastMediatorNames::SLIDES_MEDIATOR, infra::EntityPK(LIVE), nullptr);
+    enter(LIVE);
+    ASSERT_TRUE(entered(LIVE));
+    EXPECT_EQ(created, (QStringList{KestrovaWebcastMediatorNames::WEBCAST_LAYOUT_MEDIATOR,
+                                    KestrovaWebcastMediatorNames::VIDEO_CONTAINER_MEDIATOR,
+                                    KestrovaWebcastMediatorNames::CONTROLS_BAR_MEDIATOR,
+                                    infra::CommonInfraMediatorNames::WHITE_BOARD_MEDIATOR, "lifecycle"}));
+    leave();
+    EXPECT_FALSE(facade->hasMediator(infra::CommonInfraMediatorNames::WHITE_BOARD_MEDIATOR + LIVE));
 }
 
 struct CourseCase {
