@@ -312,6 +312,28 @@ TEST_F(LifecycleTest, CourseActivityButtonsFollowTheActivityState)
     EXPECT_EQ(activity->studentCourseActivityStateObj->studentActivityState, "STARTED") << "ignored after leaving";
 }
 
+// A slides-only webcast that is archived waits for its player before it
+// plays the recording.
+TEST_F(LifecycleTest, ArchivedSlidesOnlyWebcastWaitsForThePlayer)
+{
+    auto slidesOnly = live(QStringLiteral("IMAGE"));
+    slidesOnly->webcastMediaType = QStringLiteral("SLIDES_ONLY");
+    start(state(QStringLiteral("STARTED"), qQNaN(), slidesOnly));
+    ASSERT_TRUE(model->slidesOnlyWebcast());
+    const int players = view.initOSMFCalls;
+    auto archivedState = state(QStringLiteral("ARCHIVED"));
+    archivedState->archiveState = archived();
+    forget();
+    push(archivedState);
+    EXPECT_EQ(model->currentInternalState(), States::LIVE);
+    EXPECT_FALSE(model->slidesOnlyWebcast());
+    EXPECT_EQ(view.initOSMFCalls, players + 1);
+    EXPECT_EQ(count(Names::START_WEBCAST), 0);
+    facade->sendNotification(WebcastVideoNotificationNames::PLUGIN_LOADED);
+    EXPECT_EQ(model->currentInternalState(), States::ONDEMAND);
+    EXPECT_EQ(count(Names::START_WEBCAST), 1);
+}
+
 // Continuing a multicast plays the live stream through the peer group, from
 // the live state's slide.
 TEST_F(LifecycleTest, MulticastStartPlaysThroughThePeerGroup)
