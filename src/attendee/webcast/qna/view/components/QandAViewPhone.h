@@ -53,12 +53,14 @@ public:
 protected:
     void createChildren() override;
     void stateChanged(const QString& oldState, const QString& newState) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void thanksDone();
 
     bool _isEnhanced = false;
     bool _isEnhancedOpen = false;
+    QWidget* _container = nullptr;
     QandATextComponent* _textComponent = nullptr;
     EnhancedQandATextComponent* _enhancedTextComponent = nullptr;
     platform::ui::Label* _noQuestionLabel = nullptr;
