@@ -25,7 +25,6 @@ public:
     QList<Slideshow> decks() const override { return _decks; }
     std::optional<QString> getSlideTitle(const flashproxy::broadcast::SlideTimelineMarkFDTO& mark) const override;
     QString getDeckVersion(double deckId) const override;
-    void getSlideshowListHandleReturn(const QList<Slideshow>&) override {}
 
 private:
     std::shared_ptr<SlidesLoadedHandlerInterface> _handler;
