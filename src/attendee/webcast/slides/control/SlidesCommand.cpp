@@ -7,6 +7,7 @@
 #include "attendee/webcast/infra/data/SlidePayloads.h"
 #include "attendee/webcast/infra/data/WebcastSidePanelNotificationNames.h"
 #include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
+#include "attendee/webcast/slides/model/proxies/WebcastSlidesProxy.h"
 #include "attendee/webcast/slides/view/components/SlidesView.h"
 #include "attendee/webcast/slides/view/mediators/SlidesMediator.h"
 #include "common/infra/model/ChangeLocationPayload.h"
@@ -86,6 +87,10 @@ void SlidesCommand::registerProxies()
 {
     if (!facade()->hasProxy(InfraModelProxiesNames::SLIDESSHOW_PROXY))
         facade()->registerProxy(std::make_shared<flashproxy::slideshow::SlideshowServiceProxy>());
+    // One deck service serves every webcast; the start-up hands it the
+    // lecture's decks once they are known.
+    if (!facade()->hasProxy(InfraModelProxiesNames::WEBCAST_SLIDES_GENERATOR_PROXY))
+        facade()->registerProxy(std::make_shared<WebcastSlidesProxy>());
 }
 
 void SlidesCommand::registerMediators(QWidget* moduleView)
