@@ -151,4 +151,19 @@ QList<TitleWindowButtonObject> QandAViewPhone::qandATextButtons() const
                 QStringLiteral("cancelBtn"), {}, TitleWindowButtonObject::WHITE, true, true)};
 }
 
+void QandAViewPhone::setTitlePadding(int padding)
+{
+    if (!isCreationComplete()) {
+        callLater([this, padding] { setTitlePadding(padding); });
+        return;
+    }
+    platform::ui::Label* title =
+        _isEnhanced ? _enhancedTextComponent->titleLabel() : _textComponent->titleLabel();
+    if (title) {
+        QMargins margins = title->contentsMargins();
+        margins.setLeft(padding);
+        title->setContentsMargins(margins);
+    }
+}
+
 } // namespace vx::attendee::webcast

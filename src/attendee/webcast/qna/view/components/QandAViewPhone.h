@@ -42,6 +42,7 @@ public:
     void setIsEnhancedOpen(bool open) override { _isEnhancedOpen = open; }
     bool isSideBySide() const override { return false; }
     void setIsSideBySide(bool) override {}
+    void setTitlePadding(int padding) override;
     void showHideNoQuestionLable(bool visible) override;
 
     QList<infra::TitleWindowButtonObject> popupButtons() const override;
