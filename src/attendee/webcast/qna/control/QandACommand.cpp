@@ -57,6 +57,8 @@ void QandACommand::execute(const Notification& notification)
                 })
             .on(KestrovaWebcastNotificationNames::UNREGISTER, [](Self& self, const Notification&) { self.unregister(); })
             .on(QuestionsServiceInterfaceConstants::QnaStateChangedNotification, &Self::handleQnaStateChangedMessage)
+            // Nothing on the webcast screen shows a classic webcast's answers.
+            .on(WebcastQnaNotificationNames::SHOW_ANSWER, [](Self&, const Notification&) {})
             .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
     table.dispatch(*this, notification);
 }
