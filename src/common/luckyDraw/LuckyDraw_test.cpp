@@ -6,6 +6,7 @@
 #include "testsupport/SpinUntil.h"
 
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
+#include "attendee/webcast/infra/model/WebcastPeers.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/luckyDraw/LuckyDrawPresentationNotificationNames.h"
 #include "common/luckyDraw/control/LuckyDrawPresentationCommand.h"
@@ -138,6 +139,24 @@ TEST_F(LuckyDrawTest, StateBeforeTheOverlayIsReplayed)
     settle();
     EXPECT_TRUE(overlay()->isPresentationVisible());
     EXPECT_EQ(overlay()->winnerLabel()->text(), QStringLiteral("Ada Lovelace"));
+}
+
+// The webcast core's update and its hook into the holder reach the overlay too.
+TEST_F(LuckyDrawTest, TheWebcastCoresUpdateAndHook)
+{
+    startUp();
+    auto& hook = attendee::webcast::WebcastPeerHooks::instance().setLuckyDrawPresentation;
+    ASSERT_TRUE(bool(hook));
+    hook(QStringLiteral("PUBLISHED"), 7);
+    const auto holder = facade->retrieveProxyAs<LuckyDrawPresentationProxyI>(InfraModelProxiesNames::LUCKY_DRAW_PRESENTATION_PROXY);
+    EXPECT_EQ(holder->luckyDrawState(), QStringLiteral("PUBLISHED"));
+    EXPECT_EQ(holder->luckyDrawId(), 7);
+    facade->sendNotification(attendee::webcast::WebcastPeerNames::UPDATE_LUCKY_DRAW_PRESENTATION,
+                             attendee::webcast::LuckyDrawPresentationPayload{7, QStringLiteral("PUBLISHED"), {}});
+    settle();
+    EXPECT_EQ(overlay()->winnerLabel()->text(), QStringLiteral("Ada Lovelace"));
+    facade->sendNotification(KestrovaWebcastNotificationNames::UNREGISTER);
+    EXPECT_FALSE(bool(hook));
 }
 
 // Leaving the webcast takes the binding, the mediator, the stub and the holder away; the next webcast gets its own.

@@ -7,16 +7,18 @@
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/view/components/ButtonAttendee.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
+#include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
 #include "common/infra/model/InfraModelNotificationNames.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "common/infra/view/popup/PopupTestSupport.h"
 #include "common/poll/PollsNotificationNames.h"
 #include "common/poll/control/PollsCommand.h"
-#include "common/poll/model/PollWebcastStateI.h"
 #include "common/poll/view/mediators/PollMediator.h"
 #include "common/poll/view/mediators/PollResultsMediator.h"
 #include "platform/runtime/RunningDevice.h"
+#include "proxy/flashproxy/features/course/pub/CourseRecords.h"
+#include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/features/poll/pub/PollRecords.h"
 #include "proxy/flashproxy/features/poll/pub/PollServiceInterface.h"
 
@@ -27,21 +29,19 @@ using attendee::webcast::KestrovaWebcastNotificationNames;
 using flashproxy::poll::PollQuestionFDTO;
 using infra::InfraModelProxiesNames;
 
-// The webcast as the polls see it.
-class WebcastState : public platform::mvc::Proxy, public PollWebcastStateI {
-    VX_QUALIFIED_CLASS("com.kestrova.test.WebcastState")
-public:
-    WebcastState(bool onDemand, std::optional<double> activity)
-        : Proxy(InfraModelProxiesNames::WEBCAST_PROXY), _onDemand(onDemand), _activity(activity)
-    {
+// The webcast model, playing on demand (with an archive state) or live, as a course activity or not.
+std::shared_ptr<attendee::webcast::KestrovaWebcastProxy> webcastState(bool onDemand, std::optional<double> activity)
+{
+    auto model = std::make_shared<attendee::webcast::KestrovaWebcastProxy>();
+    if (onDemand)
+        model->setArchiveState(std::make_shared<flashproxy::event::ArchiveStateFDTO>());
+    if (activity) {
+        auto course = std::make_shared<flashproxy::course::WebcastActivityFDTO>();
+        course->activityId = *activity;
+        model->setActivity(course);
     }
-    bool isPlayingOnDemand() const override { return _onDemand; }
-    std::optional<double> courseActivityId() const override { return _activity; }
-
-private:
-    bool _onDemand;
-    std::optional<double> _activity;
-};
+    return model;
+}
 
 class PollFetch : public flashproxy::poll::GetPollHandlerInterface {
 public:
@@ -155,6 +155,7 @@ TEST_F(PollsTest, SingleChoiceVoteIsSentOnceThenCloses)
     ASSERT_TRUE(poll);
     auto mediator = show<PollMediator>(poll);
     ASSERT_TRUE(mediator) << "registered under its name and the poll's key";
+    EXPECT_EQ(mediator->titleWindow()->title(), QStringLiteral("<p><span style=\"font-size:40px\">Poll</span></p>"));
     BasePollView* view = mediator->pollView();
     EXPECT_TRUE(view->isSingle());
     EXPECT_EQ(view->pollTitle()->text(), QStringLiteral("Which topic should we cover next?"));
@@ -186,7 +187,7 @@ TEST_F(PollsTest, CountdownClosesThePopupAtItsTime)
 // Multiple choice in a course activity: the attestation row shows and the ids go in answer order with the activity.
 TEST_F(PollsTest, MultipleChoiceVotesWithTheCourseActivity)
 {
-    facade->registerProxy(std::make_shared<WebcastState>(false, 31));
+    facade->registerProxy(webcastState(false, 31));
     auto mediator = show<PollMediator>(fetch(13));
     ASSERT_TRUE(mediator);
     BasePollView* view = mediator->pollView();
@@ -203,7 +204,7 @@ TEST_F(PollsTest, MultipleChoiceVotesWithTheCourseActivity)
 // On demand, a poll without on-demand voting closes at the press without a call; one that allows it votes.
 TEST_F(PollsTest, OnDemandVotingIsRefusedUnlessAllowed)
 {
-    facade->registerProxy(std::make_shared<WebcastState>(true, std::nullopt));
+    facade->registerProxy(webcastState(true, std::nullopt));
     auto refused = show<PollMediator>(fetch(12));
     ASSERT_TRUE(refused);
     EXPECT_TRUE(refused->pollView()->voteButton()->isEnabled());
@@ -240,6 +241,7 @@ TEST_F(PollsTest, ResultsShowEachShare)
 {
     auto mediator = show<PollResultsMediator>(fetch(13), true);
     ASSERT_TRUE(mediator);
+    EXPECT_EQ(mediator->titleWindow()->title(), QStringLiteral("<p><span style=\"font-size:40px\">Results</span></p>"));
     const auto& rows = mediator->resultsView()->answersDOC();
     ASSERT_EQ(rows.size(), 3);
     EXPECT_DOUBLE_EQ(rows[0]->result(), 12.5);
