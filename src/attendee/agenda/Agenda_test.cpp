@@ -248,10 +248,16 @@ TEST_F(AgendaTest, ReminderAndGoingToTheItem)
     EXPECT_EQ(payload->locationType, QStringLiteral("CONFERENCE_HALL"));
     EXPECT_EQ(payload->nodeId, 4);
     EXPECT_FALSE(m->isClosed());
+    const auto settleLayout = [] {
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    };
+    settleLayout();
     const QPixmap all = frame.grab();
     EXPECT_TRUE(all.save(QDir(vx::test::galleryDirectory()).filePath(QStringLiteral("agenda_all.png"))));
     view(m)->selectTab(1);
     frames();
+    settleLayout();
     const QPixmap mine = frame.grab();
     EXPECT_TRUE(mine.save(QDir(vx::test::galleryDirectory()).filePath(QStringLiteral("agenda_my.png"))));
 }
