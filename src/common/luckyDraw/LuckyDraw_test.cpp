@@ -1,9 +1,8 @@
 // The lucky-draw overlay against the sample event: the draw and its
 // published winner, none, the close button and the replay of a state that
 // came before the overlay.
-#include "proxy/flashproxy/services/StubTestSupport.h"
 #include "testsupport/Gallery.h"
-#include "testsupport/SpinUntil.h"
+#include "testsupport/SampleEventTest.h"
 
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/model/WebcastPeers.h"
@@ -32,15 +31,13 @@ public:
     LuckyDrawPresentationView* overlay;
 };
 
-class LuckyDrawTest : public flashproxy::test::StubTest {
+class LuckyDrawTest : public vx::test::SampleEventTest {
 protected:
     void SetUp() override
     {
-        StubTest::SetUp();
+        SampleEventTest::SetUp();
         if (HasFatalFailure())
             return;
-        QString error;
-        ASSERT_TRUE(server.loadEvent(QStringLiteral(VX_SAMPLES_DIR "/event"), &error)) << qPrintable(error);
         const auto command = platform::mvc::CommandClass::of<LuckyDrawPresentationCommand>();
         facade->registerCommand(KestrovaWebcastNotificationNames::START_UP, command);
         facade->registerCommand(KestrovaWebcastNotificationNames::UNREGISTER, command);
@@ -52,17 +49,8 @@ protected:
         facade->sendNotification(Names::UPDATE_LUCKY_DRAW_PRESENTATION,
                                  std::make_shared<LuckyDrawPresentationPayload>(id, state, QStringLiteral("Draw")));
     }
-    // Waits for the answers of every draw call so far.
-    void settle()
-    {
-        ASSERT_TRUE(flashproxy::test::pumpOn(clock, [&] { return !busyShown && platform::remoting::test::networkIdle(); }));
-        for (int i = 0; i < 3; ++i)
-            clock.runPending();
-    }
     LuckyDrawPresentationView* overlay() const { return module.overlay; }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
     Module module;
 };
 

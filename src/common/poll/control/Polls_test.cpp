@@ -1,8 +1,7 @@
 // The polls against the sample event: the poll fetched from the server as the
 // webcast command fetches it, then the popups, the countdown on the virtual
 // clock, the vote's call and the closing notifications.
-#include "proxy/flashproxy/services/StubTestSupport.h"
-#include "testsupport/SpinUntil.h"
+#include "testsupport/SampleEventTest.h"
 
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/view/components/ButtonAttendee.h"
@@ -49,32 +48,20 @@ public:
     std::shared_ptr<PollQuestionFDTO> answer;
 };
 
-class PollsTest : public flashproxy::test::StubTest {
+class PollsTest : public vx::test::SampleEventTest {
 protected:
     void SetUp() override
     {
-        StubTest::SetUp();
+        SampleEventTest::SetUp();
         if (HasFatalFailure())
             return;
-        QString error;
-        ASSERT_TRUE(server.loadEvent(QStringLiteral(VX_SAMPLES_DIR "/event"), &error)) << qPrintable(error);
-        platform::runtime::RunningDevice::setIsPhone(false);
-        frame.resize(1200, 900);
-        frame.show();
-        infra::PopupCommand::setPopupHost(&frame);
-        std::make_shared<infra::test::TestPopupCommand>()->registerCommands();
+        hostPopups(QSize(1200, 900));
         facade->registerCommand(KestrovaWebcastNotificationNames::START_UP, platform::mvc::CommandClass::of<PollsCommand>());
         facade->registerCommand(KestrovaWebcastNotificationNames::UNREGISTER,
                                 platform::mvc::CommandClass::of<PollsCommand>());
         session(QStringLiteral("Attendee"), false);
         facade->sendNotification(KestrovaWebcastNotificationNames::START_UP);
         observe({infra::InfraModelNotificationNames::NOT_AUTHORIZED_ERROR});
-    }
-    void TearDown() override
-    {
-        StubTest::TearDown();
-        infra::PopupCommand::setPopupHost(nullptr);
-        platform::runtime::RunningDevice::reset();
     }
     void session(const QString& application, bool guest)
     {
@@ -106,11 +93,6 @@ protected:
         frames();
         return facade->retrieveMediatorAs<M>(M::NAME + key);
     }
-    void frames()
-    {
-        for (int i = 0; i < 3; ++i)
-            clock.runPending();
-    }
     // The vote calls that reached the server: question id, answer ids, activity id.
     QStringList votes() const
     {
@@ -131,10 +113,6 @@ protected:
     }
     static void press(BasePollView* view) { view->voteButton()->click(); }
     static void mark(BasePollView* view, int row) { view->answersDOC().at(row - 1)->markTapped(); }
-
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
-    QWidget frame;
 };
 
 // The start-up binds both requests and the stub; the unregister drops the bindings.
