@@ -147,6 +147,17 @@ TEST_F(LuckyDrawTest, TheWebcastCoresUpdateAndHook)
     EXPECT_FALSE(bool(hook));
 }
 
+// The layer covers the application, also after it turns.
+TEST_F(LuckyDrawTest, LayerCoversTheApplication)
+{
+    startUp();
+    update(7, QStringLiteral("STARTED"));
+    settle();
+    EXPECT_EQ(overlay()->popupLayer()->geometry(), module.rect());
+    module.resize(700, 1000);
+    EXPECT_EQ(overlay()->popupLayer()->geometry(), QRect(0, 0, 700, 1000));
+}
+
 // Leaving the webcast takes the binding, the mediator, the stub and the holder away; the next webcast gets its own.
 TEST_F(LuckyDrawTest, UnregisterTakesEverythingDown)
 {

@@ -245,5 +245,22 @@ TEST_F(PollsTest, GuestsAndThePresenterToolDoNotVote)
     EXPECT_TRUE(votes().isEmpty());
 }
 
+// On a phone: the phone views, titled "Poll" for the results too, and no attestation row even in a course.
+TEST_F(PollsTest, PhoneViewsAndTitles)
+{
+    platform::runtime::RunningDevice::setIsPhone(true);
+    facade->registerProxy(webcastState(false, 31));
+    auto poll = show<PollMediator>(fetch(13));
+    ASSERT_TRUE(poll);
+    EXPECT_NE(qobject_cast<PollPhoneView*>(poll->pollView()), nullptr);
+    EXPECT_EQ(poll->pollView()->assestationTitleGroup(), nullptr);
+    EXPECT_EQ(poll->titleWindow()->title(), QStringLiteral("Poll"));
+    EXPECT_EQ(poll->titleWindow()->iconSource(), PollsCommand::PHONE_POLL_ICON);
+    auto results = show<PollResultsMediator>(fetch(13), true);
+    ASSERT_TRUE(results);
+    EXPECT_NE(qobject_cast<PollResultsPhoneView*>(results->resultsView()), nullptr);
+    EXPECT_EQ(results->titleWindow()->title(), QStringLiteral("Poll"));
+}
+
 } // namespace
 } // namespace vx::common::poll::test
