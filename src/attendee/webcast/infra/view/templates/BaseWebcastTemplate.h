@@ -7,6 +7,10 @@
 #include <QList>
 #include <memory>
 
+QT_BEGIN_NAMESPACE
+class QVBoxLayout;
+QT_END_NAMESPACE
+
 namespace vx::infra {
 class StatusAlertsStrip;
 }
@@ -104,6 +108,20 @@ protected:
         return children.isEmpty() ? nullptr : qobject_cast<T*>(children.first());
     }
     static void showIn(QWidget* placeholder, bool shown);
+
+    // A named empty group, and a column layout without margins on a host.
+    static QWidget* group(const QString& name, QWidget* parent);
+    static QVBoxLayout* column(QWidget* host, int spacing = 0);
+    // A speaker list: a column whose last item is its stretch.
+    static QWidget* speakerColumn(QWidget* parent);
+    static void appendCards(QWidget* speakerColumn, const QList<QWidget*>& cards);
+
+    // The frame of the information pages (pre-, post- and external webcast):
+    // title over the left column, the centre and a side column with the
+    // questions, social, sponsor and promotion places, the control bar
+    // under them, the background fills behind. Fills those payload fields.
+    void buildInformationFrame(QWidget* left, QWidget* centre);
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::shared_ptr<KestrovaWebcastProxyInterface> _proxy;
