@@ -308,15 +308,46 @@ void BaseWebcastTemplate::showQnA()
 
 void BaseWebcastTemplate::hideQnA()
 {
+    closeColumns();
+}
+
+void BaseWebcastTemplate::closeColumns()
+{
     showIn(_payload.baseHolder, true);
     showIn(_payload.qnaHolder, false);
     showIn(_payload.socialHolder, false);
     showIn(_payload.socialPH, false);
     if (_proxy) {
         _proxy->setQnaOpen(false);
+        // Announces the feed as hidden even when it was not open.
         _proxy->setSocialOpen(false);
     }
 }
+
+void BaseWebcastTemplate::showSocial(bool enabled)
+{
+    if (!enabled)
+        return;
+    showIn(_payload.baseHolder, false);
+    showIn(_payload.qnaHolder, false);
+    if (_proxy)
+        _proxy->setQnaOpen(false);
+    showIn(_payload.socialHolder, true);
+    showIn(_payload.socialPH, true);
+    if (_proxy)
+        _proxy->setSocialOpen(true);
+}
+
+void BaseWebcastTemplate::hideSocial(bool enabled)
+{
+    if (enabled)
+        closeColumns();
+}
+
+void BaseWebcastTemplate::showTwitter() { showSocial(_isTwitterEnabled); }
+void BaseWebcastTemplate::hideTwitter() { hideSocial(_isTwitterEnabled); }
+void BaseWebcastTemplate::showYammer() { showSocial(_isYammerEnabled); }
+void BaseWebcastTemplate::hideYammer() { hideSocial(_isYammerEnabled); }
 
 void BaseWebcastTemplate::enableSubs()
 {

@@ -63,6 +63,17 @@ public:
     virtual void setTitlePadding(int padding);
     virtual void showQnA();
     virtual void hideQnA();
+    // The social column, for the feed whose roll is enabled; a feed that is
+    // not enabled leaves everything as it is.
+    virtual void showTwitter();
+    virtual void hideTwitter();
+    virtual void showYammer();
+    virtual void hideYammer();
+    // Buffering of the video: nothing here; single-content layouts show an indicator.
+    virtual void onBufferOnEvent() {}
+    virtual void onBufferOffEvent() {}
+    virtual void showDesktopSharingAlert() {}
+    virtual void hideDesktopSharingAlert() {}
     void enableSubs();
     void disableSubs();
     void enableOLVDesktopShare();
@@ -124,6 +135,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void showSocial(bool enabled);
+    void hideSocial(bool enabled);
+    void closeColumns();
+
     std::shared_ptr<KestrovaWebcastProxyInterface> _proxy;
     int _subsBottom = 0;
     int _desktopShareStripHeight = 0;
