@@ -328,6 +328,7 @@ void BaseWebcastTemplate::showSocial(bool enabled)
 {
     if (!enabled)
         return;
+    beforeSocialChange(true);
     showIn(_payload.baseHolder, false);
     showIn(_payload.qnaHolder, false);
     if (_proxy)
@@ -336,12 +337,16 @@ void BaseWebcastTemplate::showSocial(bool enabled)
     showIn(_payload.socialPH, true);
     if (_proxy)
         _proxy->setSocialOpen(true);
+    afterSocialChange(true);
 }
 
 void BaseWebcastTemplate::hideSocial(bool enabled)
 {
-    if (enabled)
-        closeColumns();
+    if (!enabled)
+        return;
+    beforeSocialChange(false);
+    closeColumns();
+    afterSocialChange(false);
 }
 
 void BaseWebcastTemplate::showTwitter() { showSocial(_isTwitterEnabled); }

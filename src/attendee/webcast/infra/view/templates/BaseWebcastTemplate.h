@@ -119,6 +119,10 @@ protected:
         return children.isEmpty() ? nullptr : qobject_cast<T*>(children.first());
     }
     static void showIn(QWidget* placeholder, bool shown);
+    // Around every show or hide of an enabled feed's column: layouts that
+    // make room for it.
+    virtual void beforeSocialChange(bool /*shown*/) {}
+    virtual void afterSocialChange(bool /*shown*/) {}
 
     // A named empty group, and a column layout without margins on a host.
     static QWidget* group(const QString& name, QWidget* parent);

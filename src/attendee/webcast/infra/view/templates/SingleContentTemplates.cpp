@@ -208,38 +208,10 @@ void SingleContentFullscreen::setWebcastProxy(const std::shared_ptr<KestrovaWebc
     _payload.webcastName->hide();
 }
 
-void SingleContentFullscreen::setSocialHolderSpace(int space)
+void SingleContentFullscreen::afterSocialChange(bool shown)
 {
-    _socialHolderSpace = space;
-    _socialColumn->setFixedWidth(space);
-}
-
-void SingleContentFullscreen::showTwitter()
-{
-    BaseWebcastTemplate::showTwitter();
-    if (isTwitterEnabled())
-        setSocialHolderSpace(SOCIAL_SPACE);
-}
-
-void SingleContentFullscreen::hideTwitter()
-{
-    BaseWebcastTemplate::hideTwitter();
-    if (isTwitterEnabled())
-        setSocialHolderSpace(0);
-}
-
-void SingleContentFullscreen::showYammer()
-{
-    BaseWebcastTemplate::showYammer();
-    if (isYammerEnabled())
-        setSocialHolderSpace(SOCIAL_SPACE);
-}
-
-void SingleContentFullscreen::hideYammer()
-{
-    BaseWebcastTemplate::hideYammer();
-    if (isYammerEnabled())
-        setSocialHolderSpace(0);
+    _socialHolderSpace = shown ? SOCIAL_SPACE : 0;
+    _socialColumn->setFixedWidth(_socialHolderSpace);
 }
 
 } // namespace vx::attendee::webcast

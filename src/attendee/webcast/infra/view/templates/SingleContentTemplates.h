@@ -72,20 +72,15 @@ public:
     ~SingleContentFullscreen() override;
 
     void setWebcastProxy(const std::shared_ptr<KestrovaWebcastProxyInterface>& proxy) override;
-    void showTwitter() override;
-    void hideTwitter() override;
-    void showYammer() override;
-    void hideYammer() override;
     void setTitlePadding(int) override {}
 
     int socialHolderSpace() const { return _socialHolderSpace; }
 
 protected:
     void createChildren() override;
+    void afterSocialChange(bool shown) override;
 
 private:
-    void setSocialHolderSpace(int space);
-
     int _socialHolderSpace = 0;
     QWidget* _socialColumn;
 };
