@@ -4,6 +4,7 @@
 
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
+#include "attendee/webcast/infra/model/WebcastPeers.h"
 #include "attendee/whiteboard/control/WhiteBoardAttendeeCommand.h"
 #include "attendee/whiteboard/view/mediators/WhiteBoardAttendeeViewMediator.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
@@ -214,3 +215,12 @@ TEST_F(WhiteBoardAttendeeTest, CommandMakesAndRemovesTheMediator)
 
 } // namespace
 } // namespace vx::attendee::whiteboard::test
+
+// The webcast core sends the board's cue points and seeks under the board's own names.
+TEST(WhiteBoardNames, TheWebcastCoreUsesTheBoardsNames)
+{
+    using vx::attendee::webcast::WebcastPeerNames;
+    using vx::common::whiteBoard::WhiteBoardNotificationNames;
+    EXPECT_EQ(WebcastPeerNames::WHITE_BOARD_CUE_POINT, WhiteBoardNotificationNames::CUE_POINT);
+    EXPECT_EQ(WebcastPeerNames::CLEAR_DUE_TO_SEEK, WhiteBoardNotificationNames::CLEAR_DUE_TO_SEEK);
+}

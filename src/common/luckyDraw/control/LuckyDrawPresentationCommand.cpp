@@ -25,8 +25,7 @@ void LuckyDrawPresentationCommand::execute(const Notification& notification)
         startUp(notification);
     else if (name == KestrovaWebcastNotificationNames::UNREGISTER)
         unregisterAll();
-    else if (name == Names::UPDATE_LUCKY_DRAW_PRESENTATION
-             || name == attendee::webcast::WebcastPeerNames::UPDATE_LUCKY_DRAW_PRESENTATION)
+    else if (name == Names::UPDATE_LUCKY_DRAW_PRESENTATION)
         update(notification);
     else
         BaseSimpleCommand::execute(notification);
@@ -36,8 +35,6 @@ void LuckyDrawPresentationCommand::startUp(const Notification& notification)
 {
     const auto self = platform::mvc::CommandClass::of<LuckyDrawPresentationCommand>();
     facade()->registerCommand(Names::UPDATE_LUCKY_DRAW_PRESENTATION, self);
-    // The webcast core still sends the update under its own name and payload.
-    facade()->registerCommand(attendee::webcast::WebcastPeerNames::UPDATE_LUCKY_DRAW_PRESENTATION, self);
     if (!facade()->hasProxy(InfraModelProxiesNames::LUCKY_DRAW_SERVICE_PROXY))
         facade()->registerProxy(std::make_shared<flashproxy::luckydraw::LuckyDrawServiceProxy>());
     if (!facade()->hasProxy(InfraModelProxiesNames::LUCKY_DRAW_PRESENTATION_PROXY))
@@ -72,7 +69,6 @@ void LuckyDrawPresentationCommand::startUp(const Notification& notification)
 void LuckyDrawPresentationCommand::unregisterAll()
 {
     facade()->removeCommand(Names::UPDATE_LUCKY_DRAW_PRESENTATION);
-    facade()->removeCommand(attendee::webcast::WebcastPeerNames::UPDATE_LUCKY_DRAW_PRESENTATION);
     attendee::webcast::WebcastPeerHooks::instance().setLuckyDrawPresentation = {};
     const QString mediator = LuckyDrawPresentationViewMediator::NAME + globalPK();
     if (facade()->hasMediator(mediator))
@@ -85,6 +81,7 @@ void LuckyDrawPresentationCommand::update(const Notification& notification)
 {
     QString state;
     double drawId = qQNaN();
+    // The webcast core's model sends its own payload type, which sits below this library.
     if (const auto* core = std::any_cast<attendee::webcast::LuckyDrawPresentationPayload>(&notification.getBody())) {
         state = core->luckyDrawState;
         drawId = core->luckyDrawId;

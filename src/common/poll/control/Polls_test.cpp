@@ -7,6 +7,7 @@
 #include "attendee/infra/view/components/ButtonAttendee.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
+#include "attendee/webcast/infra/model/WebcastPeers.h"
 #include "common/infra/model/InfraModelNotificationNames.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/view/components/BaseHTMLText.h"
@@ -264,3 +265,13 @@ TEST_F(PollsTest, PhoneViewsAndTitles)
 
 } // namespace
 } // namespace vx::common::poll::test
+
+// The webcast core opens, shows and closes polls under the polls' own names.
+TEST(PollsNames, TheWebcastCoreUsesThePollsNames)
+{
+    using vx::attendee::webcast::WebcastPeerNames;
+    using vx::common::poll::PollsNotificationNames;
+    EXPECT_EQ(WebcastPeerNames::SHOW_POLL, PollsNotificationNames::SHOW_POLL);
+    EXPECT_EQ(WebcastPeerNames::SHOW_RESULTS, PollsNotificationNames::SHOW_RESULTS);
+    EXPECT_EQ(WebcastPeerNames::CLOSE_POLL, PollsNotificationNames::CLOSE_POLL);
+}
