@@ -31,6 +31,11 @@
 #include "mobile/attendee/AttendeeApplicationContainer.h"
 #include "mobile/attendee/AttendeePhoneApplicationContainer.h"
 #include "mobile/infra/LaunchLink.h"
+#include "mobile/infra/view/phone/GroupTitleWindow.h"
+#include "mobile/infra/view/phone/PhonePopupManager.h"
+#include "mobile/phone/attendee/PhoneLeftTopBarAttendeeView.h"
+#include "mobile/phone/attendee/PhoneSettingsView.h"
+#include "platform/ui/Label.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "mobile/infra/ShellSettings.h"
 #include "platform/logging/Log.h"
@@ -293,7 +298,8 @@ TEST_P(MobileAttendeeTest, LaunchLinkOpensTheSampleEventInTheDeviceFrame)
 // is asked first, then the unread notes; the settings menu holds what the
 // venue asks for in its order; pushed notes move the badge, a pushed live
 // webcast swaps What's New for Now Live, and logout asks, then logs off and
-// returns to the launcher. Phones have no top bar mediator.
+// returns to the launcher. On phones the user bar of the side menu stands
+// in for it.
 TEST_P(MobileAttendeeTest, TopBarFromTheSampleVenue)
 {
     const bool phone = GetParam();
@@ -318,7 +324,19 @@ TEST_P(MobileAttendeeTest, TopBarFromTheSampleVenue)
     };
     ASSERT_TRUE(pump([&] { return current() == QStringLiteral("LOC_MAIN_HALL_1"); })) << qPrintable(calls());
     if (phone) {
+        // The side menu's user bar instead: filled from the attendee's
+        // record, its settings button opens the phone settings screen.
         EXPECT_FALSE(mediator());
+        auto* frame = dynamic_cast<AttendeePhoneApplicationContainer*>(access().container()->frameView());
+        ASSERT_TRUE(frame);
+        auto* bar = frame->userMenu();
+        ASSERT_TRUE(pump([&] { return bar->userName()->text() == QStringLiteral("Sam Sample"); })) << qPrintable(calls());
+        EXPECT_EQ(bar->companyName()->text(), QStringLiteral("Sample Corp"));
+        bar->settingButton()->click();
+        ASSERT_TRUE(pump([&] {
+            auto* popup = PhonePopupManager::instance().currentPopup();
+            return popup && popup->findChild<PhoneSettingsView*>();
+        })) << qPrintable(calls());
         return;
     }
     ASSERT_TRUE(pump([&] { return mediator() && mediator()->isReady(); })) << qPrintable(calls());
