@@ -2,7 +2,11 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "mobile/phone/PhoneLook.h"
+#include "mobile/infra/ShellLaunchKeys.h"
 #include "mobile/phone/attendee/PhoneLeftTopBarAttendeeView.h"
+#include "mobile/phone/attendee/PhoneMainTopBarView.h"
+#include "platform/runtime/DeviceKeys.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/ViewState.h"
@@ -31,6 +35,11 @@ QWidget* AttendeePhoneApplicationContainer::topBar()
     return _userMenu;
 }
 
+platform::ui::Component* AttendeePhoneApplicationContainer::phoneMainTopBar()
+{
+    return qobject_cast<platform::ui::Component*>(_topBar);
+}
+
 QWidget* AttendeePhoneApplicationContainer::contentHost()
 {
     return _mainApp ? _mainApp : this;
@@ -49,7 +58,18 @@ void AttendeePhoneApplicationContainer::createChildren()
     _mainApp = new QWidget(this);
     _mainApp->setObjectName(QStringLiteral("mainApp"));
     _mainApp->setAutoFillBackground(true);
+    auto* mainTopBar = new PhoneMainTopBarView(PhoneMainTopBarStyle::standard(), _mainApp);
+    const LaunchKeysPtr& keys = ShellLaunchKeys::current().invokationParams();
+    mainTopBar->titleDisplay()->setText(keys ? keys->value(QStringLiteral("eventName")) : QString());
+    _topBar = mainTopBar;
     AttendeeFrame::createChildren();
+    // The main top bar shows in portrait only.
+    auto& orientation = platform::runtime::OrientationWatch::instance();
+    connect(&orientation, &platform::runtime::OrientationWatch::orientationChanged, this,
+            [this](platform::runtime::Orientation o) {
+                _topBar->setVisible(o == platform::runtime::Orientation::Portrait && currentState() != FULL_SCREEN_STATE);
+                layoutParts();
+            });
     _dragArea = new QWidget(_mainApp);
     _dragArea->setObjectName(QStringLiteral("dragArea"));
     _dragArea->installEventFilter(this);

@@ -27,6 +27,8 @@ public:
 
     // The side menu's user bar.
     QWidget* topBar() override;
+    // The main area's top bar (a PhoneMainTopBarView).
+    platform::ui::Component* phoneMainTopBar() override;
     void hideMenu(bool forced = false) override;
     void showMenu() override;
     bool isMenuOpen() const override { return _isMenuOpen; }

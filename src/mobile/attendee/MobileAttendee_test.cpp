@@ -35,12 +35,15 @@
 #include "mobile/infra/view/phone/PhonePopupManager.h"
 #include "mobile/phone/attendee/PhoneLeftTopBarAttendeeView.h"
 #include "mobile/phone/attendee/PhoneSettingsView.h"
+#include "mobile/phone/attendee/PhoneMainTopBarView.h"
 #include "platform/ui/Label.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "mobile/infra/ShellSettings.h"
 #include "platform/logging/Log.h"
 #include "platform/remoting/RemotingTestSupport.h"
+#include "platform/runtime/DeviceKeys.h"
 #include "platform/runtime/LaunchEvents.h"
+#include "common/infra/view/windows/BaseConfirmationWindow.h"
 #include "platform/runtime/StorageDirectory.h"
 #include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Effect.h"
@@ -225,7 +228,8 @@ TEST_P(MobileAttendeeTest, LaunchLinkOpensTheSampleEventInTheDeviceFrame)
     ASSERT_TRUE(frame);
     // The phone's plain bar names the event; the tablet has the venue's top bar.
     if (phone)
-        EXPECT_EQ(frame->topBarText(), QStringLiteral("Sample Expo"));
+        EXPECT_EQ(qobject_cast<PhoneMainTopBarView*>(frame->phoneMainTopBar())->titleDisplay()->text(),
+                  QStringLiteral("Sample Expo"));
     else
         EXPECT_TRUE(qobject_cast<attendee::topbar::TopBarAttendeeView*>(frame->topBar()));
 
@@ -327,6 +331,7 @@ TEST_P(MobileAttendeeTest, TopBarFromTheSampleVenue)
         // The side menu's user bar instead: filled from the attendee's
         // record, its settings button opens the phone settings screen.
         EXPECT_FALSE(mediator());
+        facade = infra::ApplicationFacade::getInstance();
         auto* frame = dynamic_cast<AttendeePhoneApplicationContainer*>(access().container()->frameView());
         ASSERT_TRUE(frame);
         auto* bar = frame->userMenu();
@@ -337,6 +342,35 @@ TEST_P(MobileAttendeeTest, TopBarFromTheSampleVenue)
             auto* popup = PhonePopupManager::instance().currentPopup();
             return popup && popup->findChild<PhoneSettingsView*>();
         })) << qPrintable(calls());
+
+        // The back key: at the first location it asks to leave; after a
+        // second one it goes back, and Back shows only while it can.
+        auto* mainBar = qobject_cast<PhoneMainTopBarView*>(frame->phoneMainTopBar());
+        ASSERT_TRUE(mainBar);
+        EXPECT_FALSE(mainBar->backButton()->isVisibleTo(mainBar));
+        auto& backKey = runtime::BackKey::instance();
+        EXPECT_TRUE(backKey.handleKey(Qt::Key_Back));
+        const auto leaveButton = [&](const QString& label) -> platform::ui::Button* {
+            auto* popup = PhonePopupManager::instance().currentPopup();
+            if (!popup || !popup->findChild<infra::BaseConfirmationWindow*>())
+                return nullptr;
+            for (auto* b : popup->findChildren<platform::ui::Button*>())
+                if (b->label() == label && b->isVisibleTo(popup))
+                    return b;
+            return nullptr;
+        };
+        ASSERT_TRUE(pump([&] { return leaveButton(QStringLiteral("Cancel")) != nullptr; })) << qPrintable(calls());
+        leaveButton(QStringLiteral("Cancel"))->click();
+        const auto main = facade->retrieveProxyAs<infra::MainApplicationProxyInterface>(
+            infra::InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+        facade->sendNotification(attendee::AttendeeNotificationNames::CHANGE_LOCATION,
+                                 std::make_shared<infra::ChangeLocationPayload>(QStringLiteral("LOC_CONF_HALL_1"),
+                                                                               QStringLiteral("CONFERENCE_HALL"), 2.0));
+        ASSERT_TRUE(pump([&] { return main->locationPK() == QStringLiteral("LOC_CONF_HALL_1"); })) << qPrintable(calls());
+        EXPECT_TRUE(mainBar->backButton()->isVisibleTo(mainBar));
+        EXPECT_TRUE(backKey.handleKey(Qt::Key_Back));
+        ASSERT_TRUE(pump([&] { return main->locationPK() == QStringLiteral("LOC_MAIN_HALL_1"); })) << qPrintable(calls());
+        EXPECT_FALSE(mainBar->backButton()->isVisibleTo(mainBar));
         return;
     }
     ASSERT_TRUE(pump([&] { return mediator() && mediator()->isReady(); })) << qPrintable(calls());
