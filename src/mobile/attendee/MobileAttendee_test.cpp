@@ -129,6 +129,17 @@ protected:
         return link;
     }
 
+    // The client in a window of the device's shape, given the sample's launch link.
+    std::unique_ptr<MobileAttendee> openOnLaunchLink(bool phone)
+    {
+        auto application = std::make_unique<MobileAttendee>();
+        application->resize(phone ? QSize(405, 720) : QSize(1280, 800));
+        application->listenTo(launchEvents);
+        launchEvents.post(runtime::LaunchEvent{{launchLink()}});
+        application->show();
+        return application;
+    }
+
     // The operations the server was asked, for failure messages.
     QString calls() const
     {
@@ -153,6 +164,7 @@ protected:
 
     runtime::VirtualClock clock;
     runtime::ScopedScheduler scoped{clock};
+    runtime::LaunchEvents launchEvents{QStringLiteral("vx-attendee-test-unused")};
     QTemporaryDir storage;
     // One server for the suite: the remote-call channels outlive a test and
     // keep the address they were made for.
@@ -310,12 +322,7 @@ TEST_P(MobileAttendeeTest, TopBarFromTheSampleVenue)
     access().setIsPhone(phone);
     runtime::RecordingOutsideBrowser browser;
     runtime::ScopedOutsideBrowser scopedBrowser(browser);
-    runtime::LaunchEvents events(QStringLiteral("vx-attendee-test-unused"));
-    auto application = std::make_unique<MobileAttendee>();
-    application->resize(phone ? QSize(405, 720) : QSize(1280, 800));
-    application->listenTo(events);
-    events.post(runtime::LaunchEvent{{launchLink()}});
-    application->show();
+    auto application = openOnLaunchLink(phone);
     const auto mediator = [] {
         const auto facade = infra::ApplicationFacade::getInstance();
         return std::dynamic_pointer_cast<attendee::topbar::TopBarAttendeeMediator>(facade->retrieveMediator(
@@ -374,12 +381,17 @@ TEST_P(MobileAttendeeTest, TopBarFromTheSampleVenue)
         return;
     }
     ASSERT_TRUE(pump([&] { return mediator() && mediator()->isReady(); })) << qPrintable(calls());
+    // Counted from this run's sign-in: an answer of the test before may still come in before it.
     QStringList order;
+    bool signedIn = false;
     for (const auto& m : server.messages()) {
-        if (m.operation == QLatin1String("getMyUserInfo") || m.operation == QLatin1String("getUnreadMessagesNumber"))
+        signedIn = signedIn || m.operation == QLatin1String("initMobileClientWithDetection");
+        if (signedIn
+            && (m.operation == QLatin1String("getMyUserInfo") || m.operation == QLatin1String("getUnreadMessagesNumber")))
             order << m.operation;
     }
-    EXPECT_EQ(order, (QStringList{QStringLiteral("getMyUserInfo"), QStringLiteral("getUnreadMessagesNumber")}));
+    EXPECT_EQ(order, (QStringList{QStringLiteral("getMyUserInfo"), QStringLiteral("getUnreadMessagesNumber")}))
+        << qPrintable(calls());
 
     facade = infra::ApplicationFacade::getInstance();
     auto* frame = dynamic_cast<AttendeeFrame*>(access().container()->frameView());
@@ -460,12 +472,7 @@ TEST_P(MobileAttendeeTest, InactivityAlertThenLogOffOnTheVirtualClock)
     runtime::RecordingOutsideBrowser browser;
     runtime::ScopedOutsideBrowser scopedBrowser(browser);
 
-    runtime::LaunchEvents events(QStringLiteral("vx-attendee-test-unused"));
-    auto application = std::make_unique<MobileAttendee>();
-    application->resize(phone ? QSize(405, 720) : QSize(1280, 800));
-    application->listenTo(events);
-    events.post(runtime::LaunchEvent{{launchLink()}});
-    application->show();
+    auto application = openOnLaunchLink(phone);
     auto current = [] {
         const auto main = infra::ApplicationFacade::getInstance()->retrieveProxyAs<infra::MainApplicationProxyInterface>(
             infra::InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
