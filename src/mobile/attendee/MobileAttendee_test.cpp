@@ -12,6 +12,7 @@
 #include "attendee/header/view/HeaderComponentMediator.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/view/LocationPlaceholderModule.h"
+#include "attendee/infra/view/mediators/MobileSponsorsComponentMediator.h"
 #include "attendee/topbar/TopBarNotificationNames.h"
 #include "attendee/topbar/view/TopBarAttendeeMediator.h"
 #include "attendee/topbar/view/TopBarAttendeeView.h"
@@ -264,12 +265,15 @@ TEST_P(MobileAttendeeTest, LaunchLinkOpensTheSampleEventInTheDeviceFrame)
     // second; Back and Home lead to where they say. Phones have no header.
     attendee::header::HeaderComponent* header = frame->headerComponent();
     const QString headerName = attendee::header::HeaderComponentMediator::NAME + vars->globalPK();
+    const QString sponsorsName = attendee::MobileSponsorsComponentMediator::NAME + vars->globalPK();
     if (phone) {
         EXPECT_FALSE(header);
         EXPECT_FALSE(facade->hasMediator(headerName));
+        EXPECT_FALSE(facade->hasMediator(sponsorsName));
     } else {
         ASSERT_TRUE(header);
         EXPECT_TRUE(facade->hasMediator(headerName));
+        EXPECT_TRUE(facade->hasMediator(sponsorsName)) << "the sponsors strip's mediator";
         EXPECT_TRUE(header->isVisibleTo(frame));
         EXPECT_FALSE(header->back()->isEnabled());
         const auto goTo = [&](const QString& pk) {
