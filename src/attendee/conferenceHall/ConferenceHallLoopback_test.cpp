@@ -280,6 +280,25 @@ TEST_F(ConferenceHallLoopback, DetailsPopupRatesTheRowsWebcast)
               QStringLiteral("LIVE_WEBCAST(1,5,345)"));
 }
 
+// The podcast and the transcript open outside, through the one gate for
+// addresses; the podcast is reported to the server.
+TEST_F(ConferenceHallLoopback, PodcastAndTranscriptOpenOutside)
+{
+    enterHall();
+    Row* deepDive = row(QStringLiteral("Product Deep Dive"));
+    ASSERT_TRUE(deepDive);
+    server.clearLog();
+    click(deepDive->podcastBtn());
+    ASSERT_TRUE(pump([&] { return !browser.opened.isEmpty() && !callsTo(QStringLiteral("downloadPodcast")).isEmpty(); }))
+        << qPrintable(operations().join(' '));
+    EXPECT_EQ(browser.opened.last().url, server.baseUrl() + QStringLiteral("/static/webcasts/ondemand.mp3"));
+    EXPECT_EQ(callsTo(QStringLiteral("downloadPodcast")).first().arguments.value(0).toString(),
+              QStringLiteral("ON_DEMAND_WEBCAST(1,7,346)"));
+    click(deepDive->transcriptBtn());
+    ASSERT_TRUE(pump([&] { return browser.opened.size() == 2; }));
+    EXPECT_EQ(browser.opened.last().url, QStringLiteral("https://www.example.com/transcripts/deep-dive"));
+}
+
 // A hall the attendee may not enter: the alert, and the switch ends.
 TEST_F(ConferenceHallLoopback, RefusedHallShowsTheAlertAndEndsTheSwitch)
 {
