@@ -105,6 +105,14 @@ private:
     bool _subMenu;
 };
 
+QStringList labelsOf(const BoothMenuButtonData::Children& items)
+{
+    QStringList labels;
+    for (const auto& item : items)
+        labels << (item ? item->label : QString());
+    return labels;
+}
+
 ui::List* actionList(QWidget* parent, QStringListModel* model, std::shared_ptr<const ui::ItemRenderer> renderer)
 {
     auto* list = new ui::List(parent);
@@ -250,10 +258,7 @@ void CommunicationPanel::setDataProvider(const Items& items)
 {
     _items = items;
     maxElement = int(items.size());
-    QStringList labels;
-    for (const auto& item : items)
-        labels << (item ? item->label : QString());
-    _model->setStringList(labels);
+    _model->setStringList(labelsOf(items));
 }
 
 void CommunicationPanel::isRepOnline(bool online, const QString& onlineText, const QString& offlineText,
@@ -384,10 +389,7 @@ void SubMenu::setDataProvider(const BoothMenuButtonData::Children& items)
 {
     _items = items;
     maxElement = int(items.size());
-    QStringList labels;
-    for (const auto& item : items)
-        labels << (item ? item->label : QString());
-    _model->setStringList(labels);
+    _model->setStringList(labelsOf(items));
 }
 
 void SubMenu::rowTapped(int row)
