@@ -20,6 +20,8 @@
 #include "proxy/flashproxy/features/subscription/pub/SubscriptionRecords.h"
 #include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "mobile/phone/attendee/mediators/PhoneConferenceHallMediator.h"
+#include "mobile/phone/attendee/views/PhoneConferenceHallView.h"
 #include "testsupport/VenueLoopback.h"
 
 #include <QMouseEvent>
@@ -278,6 +280,25 @@ TEST_F(ConferenceHallLoopback, DetailsPopupRatesTheRowsWebcast)
               QStringLiteral("LIVE_WEBCAST(1,5,345)"));
 }
 
+// The podcast and the transcript open outside, through the one gate for
+// addresses; the podcast is reported to the server.
+TEST_F(ConferenceHallLoopback, PodcastAndTranscriptOpenOutside)
+{
+    enterHall();
+    Row* deepDive = row(QStringLiteral("Product Deep Dive"));
+    ASSERT_TRUE(deepDive);
+    server.clearLog();
+    click(deepDive->podcastBtn());
+    ASSERT_TRUE(pump([&] { return !browser.opened.isEmpty() && !callsTo(QStringLiteral("downloadPodcast")).isEmpty(); }))
+        << qPrintable(operations().join(' '));
+    EXPECT_EQ(browser.opened.last().url, server.baseUrl() + QStringLiteral("/static/webcasts/ondemand.mp3"));
+    EXPECT_EQ(callsTo(QStringLiteral("downloadPodcast")).first().arguments.value(0).toString(),
+              QStringLiteral("ON_DEMAND_WEBCAST(1,7,346)"));
+    click(deepDive->transcriptBtn());
+    ASSERT_TRUE(pump([&] { return browser.opened.size() == 2; }));
+    EXPECT_EQ(browser.opened.last().url, QStringLiteral("https://www.example.com/transcripts/deep-dive"));
+}
+
 // A hall the attendee may not enter: the alert, and the switch ends.
 TEST_F(ConferenceHallLoopback, RefusedHallShowsTheAlertAndEndsTheSwitch)
 {
@@ -293,6 +314,54 @@ TEST_F(ConferenceHallLoopback, RefusedHallShowsTheAlertAndEndsTheSwitch)
     ASSERT_TRUE(pump([&] { return errors > 0; })) << qPrintable(operations().join(' '));
     EXPECT_EQ(alerts, 1);
     EXPECT_EQ(changed.size(), announced);
+}
+
+// On a phone the hall is the frame's resident screen: its webcasts without
+// the moderated chats, the picker with All first, the first and last rows
+// closing the group; visit answers mark the rows of their own calls; a
+// webcast row opens the webcast.
+TEST_F(ConferenceHallLoopback, PhoneScreenListsTheWebcastsAndMarksVisits)
+{
+    open(true);
+    if (HasFatalFailure())
+        return;
+    go(QStringLiteral("LOC_CONF_HALL_1"), QStringLiteral("CONFERENCE_HALL"), 2);
+    std::shared_ptr<mobile::PhoneConferenceHallMediator> phone;
+    ASSERT_TRUE(pump([&] {
+        phone = mediatorNamed<mobile::PhoneConferenceHallMediator>(mobile::PhoneConferenceHallMediator::NAME);
+        return phone && phone->view()->isVisible() && currentLocation() == QStringLiteral("LOC_CONF_HALL_1");
+    })) << qPrintable(operations().join(' '));
+    mobile::PhoneConferenceHallView* screen = phone->view();
+    EXPECT_EQ(screen->title()->text(), QStringLiteral("Conference Hall"));
+    EXPECT_EQ(screen->filterDropDown()->items().value(0), QStringLiteral("All"));
+    platform::ui::WidgetList* list = screen->datagroup();
+    ASSERT_EQ(list->rowCount(), 6);
+    QList<mobile::PhoneConferenceHallWebcastItemRenderer*> rows;
+    for (int i = 0; i < list->rowCount(); ++i)
+        rows << qobject_cast<mobile::PhoneConferenceHallWebcastItemRenderer*>(list->rowWidget(i));
+    EXPECT_TRUE(rows[0]->isFirst && rows[5]->isLast && !rows[2]->isFirst && !rows[2]->isLast);
+    EXPECT_EQ(rows[0]->webcastStatus()->text(), QStringLiteral("Live Broadcast"));
+    EXPECT_EQ(rows[0]->statusColor(), mobile::PhoneConferenceHallWebcastItemRenderer::COLOR_LIVE);
+    EXPECT_EQ(rows[2]->date()->text(), QStringLiteral("29 Dec 2026, 16:00"));
+    shoot(application.get(), QStringLiteral("phone-conferencehall.png"));
+
+    server.clearLog();
+    rows[0]->visitedInd()->click(); // partially viewed: marks it viewed
+    rows[1]->visitedInd()->click(); // viewed: takes the mark back
+    ASSERT_TRUE(pump([&] {
+        const auto& items = screen->items();
+        return items[0]->webcast->visitStatus == QStringLiteral("MARKED_AS_VIEWED")
+               && items[1]->webcast->visitStatus == QStringLiteral("VISITED");
+    })) << qPrintable(operations().join(' '));
+    EXPECT_EQ(callsTo(QStringLiteral("setViewedIndication")).size(), 1);
+    EXPECT_EQ(callsTo(QStringLiteral("removeViewedIndication")).size(), 1);
+
+    // The filter: Partners holds the external showcase only on phones.
+    screen->filterDropDown()->open();
+    platform::ui::ListEvent pick(QString::fromLatin1(platform::ui::List::ITEM_CLICK), 3);
+    screen->filterDropDown()->list()->dispatchEvent(pick);
+    ASSERT_EQ(screen->items().size(), 1);
+    EXPECT_EQ(screen->items()[0]->webcast->name->displayName, QStringLiteral("Partner Showcase"));
 }
 
 } // namespace

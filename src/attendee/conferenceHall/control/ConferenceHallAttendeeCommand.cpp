@@ -6,10 +6,10 @@
 #include "attendee/conferenceHall/view/popups/WebcastRemindMeMediator.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/view/AttendeeInterface.h"
-#include "attendee/infra/view/mediators/PhoneLocationPlaceholderMediator.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
+#include "mobile/phone/attendee/mediators/PhoneConferenceHallMediator.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
 #include "platform/runtime/RunningDevice.h"
@@ -81,10 +81,9 @@ void ConferenceHallAttendeeCommand::registerMediators(QWidget* view)
 {
     const infra::EntityPK key(globalPK());
     if (platform::runtime::RunningDevice::isPhone()) {
-        // The phone's hall screen is still a stand-in.
+        // On phones the hall is a screen of the frame for the whole run.
         if (auto* frame = dynamic_cast<AttendeeInterface*>(view))
-            PhoneLocationPlaceholderMediator::createUsingComponent(
-                key, flashproxy::LocationTypeConstants::CONFERENCE_HALL, frame);
+            mobile::PhoneConferenceHallMediator::createUsingComponent(key, frame);
         return;
     }
     if (auto* module = qobject_cast<ConferenceHallModule*>(view))

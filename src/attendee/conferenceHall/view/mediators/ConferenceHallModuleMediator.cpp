@@ -2,6 +2,7 @@
 
 #include "attendee/conferenceHall/ConferenceHallNotificationNames.h"
 #include "attendee/conferenceHall/model/WebcastHallLinkWrapper.h"
+#include "attendee/conferenceHall/model/WebcastHallLinks.h"
 #include "attendee/conferenceHall/view/events/WebcastHallLinkSelectedEvent.h"
 #include "attendee/conferenceHall/view/modules/ConferenceHallModule.h"
 #include "attendee/conferenceHall/view/renderers/ConferenceHallWebcastItemRenderer.h"
@@ -189,12 +190,7 @@ void ConferenceHallModuleMediator::goToConferenceHallHandleReturn(
     hall->filterDropDown()->setVisible(withFilter);
     _categories.clear();
     if (withFilter) {
-        auto all = std::make_shared<flashproxy::location::CategoryFDTO>();
-        all->categoryId = -1;
-        all->categoryName = std::make_shared<flashproxy::MultilingualTextFDTO>();
-        all->categoryName->displayName = infra::CaptionDictionary::instance().translate(
-            QStringLiteral("SearchResults.searchAllceCatrgotyTab"), QStringLiteral("All"));
-        _categories << all << result->hallCategories;
+        _categories = WebcastHallLinks::withAll(result->hallCategories);
         QStringList labels;
         for (const auto& category : _categories)
             labels << (category && category->categoryName ? category->categoryName->displayName : QString());
@@ -325,10 +321,7 @@ void ConferenceHallModuleMediator::applyFilter()
 {
     _shown.clear();
     for (const Item& item : _catalogue) {
-        bool passes = _noFilter;
-        for (const auto& id : item->webcast->categoriesList)
-            passes = passes || id.toDouble() == _selectedCategory;
-        if (passes)
+        if (WebcastHallLinks::passes(*item->webcast, _noFilter ? -1 : _selectedCategory))
             _shown << item;
     }
     if (_rows)
@@ -337,23 +330,9 @@ void ConferenceHallModuleMediator::applyFilter()
 
 void ConferenceHallModuleMediator::webcastChanged(const Webcast& incoming, bool pushed)
 {
-    if (!incoming || _catalogue.isEmpty())
+    if (_catalogue.isEmpty())
         return;
-    for (const Item& item : _catalogue) {
-        const Webcast& current = item->webcast;
-        if (!current || current->webcastPK != incoming->webcastPK)
-            continue;
-        // Neither a push nor a popup changes what the row knows of the attendee, but the popup's subscription.
-        if (current != incoming) {
-            incoming->displayWebcastOnDemandStatus = current->displayWebcastOnDemandStatus;
-            incoming->displayWebcastBroadcastDate = current->displayWebcastBroadcastDate;
-            incoming->visitStatus = current->visitStatus;
-            if (pushed)
-                incoming->subscriptionStatus = current->subscriptionStatus;
-        }
-        item->webcast = incoming;
-        refresh(item);
-    }
+    WebcastHallLinks::merge(_catalogue, incoming, pushed, [this](const Item& item) { refresh(item); });
 }
 
 void ConferenceHallModuleMediator::refresh(const Item& item)

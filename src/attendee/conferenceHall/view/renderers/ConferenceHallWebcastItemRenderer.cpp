@@ -1,6 +1,7 @@
 #include "attendee/conferenceHall/view/renderers/ConferenceHallWebcastItemRenderer.h"
 
 #include "attendee/conferenceHall/model/WebcastHallLinkWrapper.h"
+#include "attendee/conferenceHall/model/WebcastStatusLine.h"
 #include "attendee/conferenceHall/view/components/WebcastTypeButton.h"
 #include "attendee/conferenceHall/view/events/WebcastHallLinkSelectedEvent.h"
 #include "attendee/infra/view/components/ButtonAttendee.h"
@@ -41,11 +42,6 @@ QString caption(const char* key, const char* english)
 QString text(const std::shared_ptr<flashproxy::MultilingualTextFDTO>& multilingual)
 {
     return multilingual ? multilingual->displayName : QString();
-}
-
-bool isBroadcast(const QString& type)
-{
-    return type == LocationTypeConstants::LIVE_WEBCAST || type == LocationTypeConstants::EXTERNAL_WEBCAST;
 }
 
 bool isUpcoming(const QString& status)
@@ -254,73 +250,14 @@ void ConferenceHallWebcastItemRenderer::setData(const std::shared_ptr<WebcastHal
 
 void ConferenceHallWebcastItemRenderer::fillStatus()
 {
-    const auto& webcast = *_item->webcast;
-    const QString& type = webcast.locationType;
-    const QString& status = webcast.webcastStatus;
-    const auto& schedule = webcast.schedule;
-    const bool chat = type == LocationTypeConstants::MODERATED_CHAT;
-    const auto hideDate = [this] {
-        showIn(_date, false);
-        showIn(_dateSeparator, false);
-    };
-    const auto onDemandText = [&] {
-        _webcastStatus->setText(chat ? caption("attendee.conferenceHall.status.on.demand.chat.session",
-                                               "On Demand Chat Session")
-                                     : caption("attendee.conferenceHall.status.on.demand", "On Demand Session"));
-    };
-    if (isUpcoming(status)) {
-        if (isBroadcast(type))
-            _webcastStatus->setText(caption("attendee.conferenceHall.status.scheduled.broadcast", "Upcoming Broadcast"));
-        else if (chat)
-            _webcastStatus->setText(
-                caption("attendee.conferenceHall.status.scheduled.moderated.chat", "Upcoming Moderated Chat"));
-        else
-            showIn(_webcastStatus, false);
-        if (schedule && schedule->startTime)
-            _date->setText(schedule->startTime->dateDisplayName);
-        else
-            hideDate();
-    } else if (status == EventStatusConstants::STARTED) {
-        if (isBroadcast(type))
-            _webcastStatus->setText(caption("attendee.conferenceHall.status.live.broadcast", "Live Broadcast"));
-        else if (chat)
-            _webcastStatus->setText(caption("attendee.conferenceHall.status.live.moderated.chat", "Live Moderated Chat"));
-        else
-            showIn(_webcastStatus, false);
+    const WebcastStatusLine line = WebcastStatusLine::of(*_item->webcast);
+    _webcastStatus->setText(line.status);
+    _date->setText(line.date);
+    showIn(_webcastStatus, line.statusShown);
+    showIn(_date, line.dateShown);
+    showIn(_dateSeparator, line.separatorShown);
+    if (line.live)
         setStatusColor(COLOR_LIVE);
-        hideDate();
-    } else if (status == EventStatusConstants::FINISHED) {
-        const auto& published = schedule ? schedule->scheduledPublishDate : nullptr;
-        if (!published) {
-            showIn(_webcastStatus, false);
-            hideDate();
-            return;
-        }
-        if (webcast.displayWebcastOnDemandStatus)
-            onDemandText();
-        else {
-            showIn(_webcastStatus, false);
-            showIn(_dateSeparator, false);
-        }
-        if (webcast.displayWebcastBroadcastDate)
-            _date->setText(caption("attendee.conferenceHall.available.on", "Available on:") + QLatin1Char(' ')
-                           + published->dateDisplayName);
-        else
-            hideDate();
-    } else if (status == EventStatusConstants::ARCHIVED) {
-        if (webcast.displayWebcastOnDemandStatus)
-            onDemandText();
-        else {
-            showIn(_webcastStatus, false);
-            showIn(_dateSeparator, false);
-        }
-        if (type != LocationTypeConstants::ON_DEMAND_WEBCAST && webcast.displayWebcastBroadcastDate && schedule
-            && schedule->startTime)
-            _date->setText(caption("attendee.conferenceHall.broadcast.on", "Broadcast on:") + QLatin1Char(' ')
-                           + schedule->startTime->dateDisplayName);
-        else
-            hideDate();
-    }
 }
 
 void ConferenceHallWebcastItemRenderer::fillLength()
@@ -414,15 +351,7 @@ QString ConferenceHallWebcastItemRenderer::typeToolTip() const
 {
     if (!_item || !_item->webcast)
         return {};
-    const QString status = _webcastStatus->text();
-    if (!status.isEmpty()) {
-        if (!_date->text().isEmpty() && _item->webcast->displayWebcastBroadcastDate)
-            return status + QLatin1Char('\n') + _date->text();
-        return status;
-    }
-    return _item->webcast->locationType == LocationTypeConstants::MODERATED_CHAT
-               ? caption("attendee.conferenceHall.status.moderated.chat", "Moderated Chat")
-               : caption("attendee.conferenceHall.status.webcast.session", "Webcast Session");
+    return WebcastStatusLine::of(*_item->webcast).toolTip(*_item->webcast);
 }
 
 void ConferenceHallWebcastItemRenderer::setStatusColor(quint32 color)

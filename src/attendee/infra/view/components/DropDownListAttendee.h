@@ -21,6 +21,8 @@ namespace vx::attendee {
 // without a CHANGE.
 class DropDownListAttendee : public platform::ui::Component {
     Q_OBJECT
+    // What a form validator reads.
+    Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex)
 public:
     static constexpr const char* CHANGE = "change";
 

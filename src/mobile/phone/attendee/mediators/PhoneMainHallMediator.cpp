@@ -11,6 +11,7 @@
 #include "common/infra/model/proxies/RemoteHandler.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "mobile/infra/MobileAccessLayer.h"
+#include "mobile/phone/attendee/views/ResidentScreen.h"
 #include "mobile/phone/attendee/views/PhoneMainhallView.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
@@ -118,24 +119,7 @@ PhoneMainHallMediator::Links PhoneMainHallMediator::filterSupportedLocationsForP
 
 void PhoneMainHallMediator::showScreen(bool shown)
 {
-    PhoneMainhallView* screen = view();
-    if (!screen)
-        return;
-    if (shown) {
-        // Over the frame's location area, where the location's screen goes.
-        QWidget* host = screen->parentWidget();
-        QWidget* area = _frame ? _frame->locationLoader() : nullptr;
-        QRect place = host ? host->rect() : screen->geometry();
-        if (area && area->parentWidget() && host)
-            place = QRect(area->parentWidget()->mapTo(host, area->geometry().topLeft()), area->size());
-        if (!place.isEmpty())
-            screen->setGeometry(place);
-        screen->raise();
-    }
-    QSizePolicy policy = screen->sizePolicy();
-    policy.setRetainSizeWhenHidden(false);
-    screen->setSizePolicy(policy);
-    screen->setVisible(shown);
+    showResidentScreen(view(), _frame, shown);
 }
 
 void PhoneMainHallMediator::goToMainHallHandleReturn(

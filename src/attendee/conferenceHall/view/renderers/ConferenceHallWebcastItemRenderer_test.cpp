@@ -1,0 +1,125 @@
+#include "attendee/conferenceHall/view/renderers/ConferenceHallWebcastItemRenderer.h"
+
+#include "attendee/conferenceHall/model/WebcastHallLinkWrapper.h"
+#include "attendee/infra/view/components/CheckBoxAttendee.h"
+#include "attendee/infra/view/components/RatingComponent.h"
+#include "common/infra/utils/StringUtils.h"
+#include "platform/ui/Button.h"
+#include "proxy/flashproxy/features/event/pub/EventRecords.h"
+#include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+
+#include <gtest/gtest.h>
+
+namespace vx::attendee::conferenceHall {
+namespace {
+
+using Webcast = flashproxy::webcastsummary::WebcastHallLinkFDTO;
+
+std::shared_ptr<flashproxy::MultilingualTextFDTO> text(const QString& s)
+{
+    auto t = std::make_shared<flashproxy::MultilingualTextFDTO>();
+    t->displayName = s;
+    return t;
+}
+
+std::shared_ptr<flashproxy::DateFDTO> at(const QDateTime& when)
+{
+    auto d = std::make_shared<flashproxy::DateFDTO>();
+    d->date = when;
+    return d;
+}
+
+std::shared_ptr<Webcast> archived()
+{
+    auto w = std::make_shared<Webcast>();
+    w->webcastPK = QStringLiteral("W");
+    w->locationType = QStringLiteral("LIVE_WEBCAST");
+    w->webcastStatus = QStringLiteral("ARCHIVED");
+    w->name = text(QStringLiteral("Session"));
+    w->visitStatus = QStringLiteral("NOT_VISITED");
+    return w;
+}
+
+struct LengthCase {
+    const char* scenario;
+    double duration;
+    qint64 spanSeconds; // 0: no schedule
+    double expectedSeconds; // NaN: no length shown
+};
+
+class RowLength : public ::testing::TestWithParam<LengthCase> {};
+
+// The length comes from the duration, else from the schedule's span in whole seconds.
+TEST_P(RowLength, FromDurationOrSchedule)
+{
+    const LengthCase& c = GetParam();
+    auto w = archived();
+    w->webcastDuration = c.duration;
+    if (c.spanSeconds != 0) {
+        const QDateTime start(QDate(2026, 5, 1), QTime(10, 0));
+        w->schedule = std::make_shared<flashproxy::event::WebcastScheduleFDTO>();
+        w->schedule->startTime = at(start);
+        w->schedule->endTime = at(start.addMSecs(c.spanSeconds * 1000 + 999));
+    }
+    ConferenceHallWebcastItemRenderer row;
+    row.setData(std::make_shared<WebcastHallLinkWrapper>(w, true, true));
+    if (std::isnan(c.expectedSeconds)) {
+        EXPECT_TRUE(row.durationLabel()->isHidden());
+    } else {
+        EXPECT_FALSE(row.durationLabel()->isHidden());
+        EXPECT_EQ(row.durationLabel()->text(),
+                  QStringLiteral("Duration: ") + infra::StringUtils::calculateDurationString(c.expectedSeconds));
+    }
+    EXPECT_TRUE(row.durationSeparator()->isHidden()) << "no rating, no separator";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RowLength,
+                         ::testing::Values(LengthCase{"duration", 600, 5400, 600},
+                                           LengthCase{"ninety minutes", qQNaN(), 5400, 5400},
+                                           LengthCase{"half a minute", 0, 30, 30},
+                                           LengthCase{"end before start", qQNaN(), -60, qQNaN()},
+                                           LengthCase{"nothing", qQNaN(), 0, qQNaN()}));
+
+// Speakers read as "name, title. " or "name. "; the details link needs more
+// than two characters of description or a speaker; an empty podcast address
+// still shows its button; a guest sees the rating but cannot vote; the visit
+// box of a webcast never seen stays unticked when tapped.
+TEST(ConferenceHallRow, SpeakersDetailsPodcastRatingAndVisit)
+{
+    auto w = archived();
+    auto ada = std::make_shared<flashproxy::event::SpeakerFDTO>();
+    ada->name = text(QStringLiteral("Ada"));
+    ada->title = text(QStringLiteral("Analyst"));
+    auto bob = std::make_shared<flashproxy::event::SpeakerFDTO>();
+    bob->name = text(QStringLiteral("Bob"));
+    w->speakers = {ada, bob};
+    w->description = text(QStringLiteral("ab"));
+    w->podcastUrl = QStringLiteral("");
+    w->ratingInfo = std::make_shared<flashproxy::RatingInfoFDTO>();
+    w->ratingInfo->rating = 3;
+    w->ratingInfo->votesNumber = 2;
+    ConferenceHallWebcastItemRenderer row;
+    row.setData(std::make_shared<WebcastHallLinkWrapper>(w, false, true));
+    EXPECT_EQ(row.speakers()->text(), QStringLiteral("Ada, Analyst. Bob. "));
+    EXPECT_FALSE(row.moreDetailsLink()->isHidden()) << "speakers alone show the link";
+    EXPECT_FALSE(row.podcastBtn()->isHidden());
+    EXPECT_TRUE(row.transcriptBtn()->isHidden());
+    EXPECT_FALSE(row.ratingComponent()->isHidden());
+    EXPECT_TRUE(row.ratingComponent()->isVotingDisabled());
+
+    w->speakers.clear();
+    row.setData(std::make_shared<WebcastHallLinkWrapper>(w, true, true));
+    EXPECT_TRUE(row.moreDetailsLink()->isHidden());
+    EXPECT_TRUE(row.speakers()->isHidden());
+
+    int taps = 0;
+    row.addEventListener(ConferenceHallWebcastItemRenderer::VISITED_CHECKBOX_CLICKED, nullptr,
+                         [&](platform::ui::Event&) { ++taps; });
+    row.visitedInd()->click();
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(row.visitedInd()->isSelected());
+}
+
+} // namespace
+} // namespace vx::attendee::conferenceHall

@@ -1,0 +1,254 @@
+#include "mobile/phone/attendee/mediators/PhoneConferenceHallMediator.h"
+
+#include "attendee/conferenceHall/model/WebcastHallLinkWrapper.h"
+#include "attendee/conferenceHall/model/WebcastHallLinks.h"
+#include "attendee/conferenceHall/view/events/WebcastHallLinkSelectedEvent.h"
+#include "attendee/infra/AttendeeNotificationNames.h"
+#include "attendee/infra/view/AttendeeInterface.h"
+#include "attendee/infra/view/components/DropDownListAttendee.h"
+#include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/model/ChangeLocationPayload.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
+#include "common/infra/model/proxies/RemoteHandler.h"
+#include "common/infra/view/components/SmartModuleLoader.h"
+#include "mobile/phone/attendee/views/ResidentScreen.h"
+#include "mobile/phone/attendee/views/PhoneConferenceHallView.h"
+#include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
+#include "platform/runtime/BusyIndicator.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/WidgetList.h"
+
+#include <QAbstractItemModel>
+#include "proxy/flashproxy/features/event/pub/EventServiceInterfaceConstants.h"
+#include "proxy/flashproxy/features/location/pub/LocationRecords.h"
+#include "proxy/flashproxy/features/location/pub/LocationServiceInterface.h"
+#include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "proxy/flashproxy/infra/messages/ServerMessage.h"
+
+namespace vx::mobile {
+
+using attendee::conferenceHall::WebcastHallLinkSelectedEvent;
+using attendee::conferenceHall::WebcastHallLinkWrapper;
+using flashproxy::LocationTypeConstants;
+using flashproxy::LocationVisitStatusConstants;
+using platform::mvc::Notification;
+using Names = attendee::AttendeeNotificationNames;
+using Row = PhoneConferenceHallWebcastItemRenderer;
+
+// The answer of one visit call, for the webcast of that call.
+class PhoneConferenceHallMediator::VisitCall : public flashproxy::location::SetViewedIndicationHandlerInterface,
+                                               public flashproxy::location::RemoveViewedIndicationHandlerInterface {
+public:
+    VisitCall(std::weak_ptr<PhoneConferenceHallMediator> mediator, Item item)
+        : _mediator(std::move(mediator)), _item(std::move(item))
+    {
+    }
+    void setViewedIndicationHandleReturn() override { answered(LocationVisitStatusConstants::MARKED_AS_VIEWED); }
+    void removeViewedIndicationHandleReturn() override { answered(LocationVisitStatusConstants::VISITED); }
+
+private:
+    void answered(const QString& status)
+    {
+        _item->webcast->visitStatus = status;
+        if (const auto m = _mediator.lock(); m && m->view())
+            m->view()->refresh(_item);
+    }
+    std::weak_ptr<PhoneConferenceHallMediator> _mediator;
+    Item _item;
+};
+
+PhoneConferenceHallMediator::PhoneConferenceHallMediator(infra::EntityPK pk, PhoneConferenceHallView* view,
+                                                         attendee::AttendeeInterface* frame)
+    : MainApplicationProxyUsingMediator(std::move(pk), NAME, view), _frame(frame)
+{
+}
+
+PhoneConferenceHallMediator::~PhoneConferenceHallMediator() = default;
+
+std::shared_ptr<PhoneConferenceHallMediator>
+PhoneConferenceHallMediator::createUsingComponent(const infra::EntityPK& pk, attendee::AttendeeInterface* frame)
+{
+    auto* view = new PhoneConferenceHallView(frame ? frame->applicationUI() : nullptr);
+    view->hide();
+    view->initialize();
+    return registered(construct<PhoneConferenceHallMediator>(pk, view, frame));
+}
+
+PhoneConferenceHallView* PhoneConferenceHallMediator::view() const
+{
+    return qobject_cast<PhoneConferenceHallView*>(MainApplicationProxyUsingMediator::view());
+}
+
+QStringList PhoneConferenceHallMediator::listNotificationInterests() const
+{
+    return MainApplicationProxyUsingMediator::listNotificationInterests()
+           << Names::LOCATION_CHANGE_PENDING << Names::UPDATE_WEBCAST_DATA << Names::LOCATION_CHANGED
+           << flashproxy::event::EventServiceInterfaceConstants::WebcastHallLinkChangedNotification;
+}
+
+void PhoneConferenceHallMediator::execute(const Notification& notification)
+{
+    using Self = PhoneConferenceHallMediator;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(Names::LOCATION_CHANGE_PENDING, &Self::loadUnloadLocation)
+            .on(Names::LOCATION_CHANGED,
+                [](Self& self) {
+                    const auto main = self.mainApplicationProxy();
+                    if (!main || main->locationType() != LocationTypeConstants::CONFERENCE_HALL)
+                        self.showScreen(false);
+                })
+            .on(Names::UPDATE_WEBCAST_DATA,
+                [](Self& self, const Notification& n) {
+                    if (n.hasBody())
+                        self.webcastChanged(n.bodyAs<Webcast>(), false);
+                })
+            .on(flashproxy::event::EventServiceInterfaceConstants::WebcastHallLinkChangedNotification,
+                [](Self& self, const Notification& n) {
+                    const auto message = n.hasBody() ? n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>() : nullptr;
+                    if (message)
+                        self.webcastChanged(std::dynamic_pointer_cast<flashproxy::webcastsummary::WebcastHallLinkFDTO>(
+                                                message->flashDTO.record()),
+                                            true);
+                });
+    table.dispatch(*this, notification);
+}
+
+void PhoneConferenceHallMediator::onRemove()
+{
+    MainApplicationProxyUsingMediator::onRemove();
+    delete view();
+}
+
+void PhoneConferenceHallMediator::loadUnloadLocation()
+{
+    const auto main = mainApplicationProxy();
+    const auto pending = main ? main->pendingChangeLocation() : nullptr;
+    if (!pending || pending->locationType != LocationTypeConstants::CONFERENCE_HALL)
+        return;
+    if (const auto service = facade()->retrieveProxyAs<flashproxy::location::LocationServiceInterface>(
+            infra::InfraModelProxiesNames::LOCATION_PROXY))
+        service->goToConferenceHall(infra::handlerOf<flashproxy::location::GoToConferenceHallHandlerInterface>(this),
+                                    pending->locationPK, pending->nodeId);
+}
+
+void PhoneConferenceHallMediator::showScreen(bool shown)
+{
+    showResidentScreen(view(), _frame, shown);
+}
+
+void PhoneConferenceHallMediator::goToConferenceHallHandleReturn(
+    const std::shared_ptr<flashproxy::location::ConferenceHallInitDataFDTO>& result)
+{
+    PhoneConferenceHallView* screen = view();
+    if (!screen || !result)
+        return;
+    showScreen(true);
+    const auto& details = result->locationDetails;
+    screen->title()->setText(details && details->name ? details->name->displayName : QString());
+    _conferences.clear();
+    const bool withFilter = !result->hallCategories.isEmpty();
+    screen->showTitle()->setVisible(withFilter);
+    screen->filterDropDown()->setVisible(withFilter);
+    _categories.clear();
+    _selectedCategory = -1;
+    if (withFilter) {
+        _categories = attendee::conferenceHall::WebcastHallLinks::withAll(result->hallCategories);
+        QStringList names;
+        for (const auto& category : _categories)
+            names << (category && category->categoryName ? category->categoryName->displayName : QString());
+        screen->filterDropDown()->setItems(names);
+        screen->filterDropDown()->setSelectedIndex(0);
+    }
+    for (const auto& webcast : result->hallLinks) {
+        if (!webcast)
+            continue;
+        if (!webcast->podcastUrl.isEmpty())
+            webcast->podcastUrl = addStaticUrl(webcast->podcastUrl);
+        // Moderated chats are not listed on phones.
+        if (webcast->locationType != LocationTypeConstants::MODERATED_CHAT)
+            _conferences << std::make_shared<WebcastHallLinkWrapper>(webcast, false, false);
+    }
+    applyFilter();
+    sendNotification(Names::HIDE_MENU);
+    sendNotification(Names::LOCATION_CHANGED);
+    sendNotification(Names::PHONE_HIDE_BACKGROUND_SHADOW);
+    platform::runtime::BusyIndicator::instance().removeBusyCursor(true);
+    initDone();
+}
+
+void PhoneConferenceHallMediator::goToConferenceHallHandleAccessNotAllowedException(
+    const std::shared_ptr<flashproxy::AccessNotAllowedException>& exception)
+{
+    // The alert, and the shade of the switch goes: nothing else will end it.
+    sendNotification(Names::SHOW_LOCATION_NO_ALLOWED_ALERT, exception);
+    sendNotification(Names::PHONE_HIDE_BACKGROUND_SHADOW);
+}
+
+void PhoneConferenceHallMediator::setupPrivileged()
+{
+    PhoneConferenceHallView* screen = view();
+    const std::weak_ptr<void> owner = weak_from_this();
+    screen->addEventListener(Row::VISITED_CHECKBOX_CLICKED, owner, guarded([this](platform::ui::Event& event) {
+                                 for (QObject* o = event.target(); o; o = o->parent())
+                                     if (auto* row = qobject_cast<Row*>(o)) {
+                                         visitToggled(row->webcastLinkData());
+                                         return;
+                                     }
+                             }));
+    screen->datagroup()->addEventListener(WebcastHallLinkSelectedEvent::EVENT_SELECTED, owner,
+                                          guarded([this](platform::ui::Event& event) {
+                                              const auto* selected =
+                                                  dynamic_cast<const WebcastHallLinkSelectedEvent*>(&event);
+                                              const auto& link = selected ? selected->selectedHallLink() : nullptr;
+                                              if (link)
+                                                  sendNotification(Names::CHANGE_LOCATION,
+                                                                   std::make_shared<infra::ChangeLocationPayload>(
+                                                                       link->webcastPK, link->locationType,
+                                                                       link->nodeId));
+                                          }));
+    screen->filterDropDown()->addEventListener(
+        QString::fromLatin1(attendee::DropDownListAttendee::CHANGE), owner, guarded([this](platform::ui::Event&) {
+            const int index = view()->filterDropDown()->selectedIndex();
+            if (index < 0 || index >= _categories.size() || !_categories.at(index))
+                return;
+            _selectedCategory = _categories.at(index)->categoryId;
+            applyFilter();
+        }));
+}
+
+void PhoneConferenceHallMediator::applyFilter()
+{
+    QList<Item> shown;
+    for (const Item& item : _conferences) {
+        if (attendee::conferenceHall::WebcastHallLinks::passes(*item->webcast, _selectedCategory))
+            shown << item;
+    }
+    view()->setItems(shown);
+}
+
+void PhoneConferenceHallMediator::webcastChanged(const Webcast& incoming, bool pushed)
+{
+    attendee::conferenceHall::WebcastHallLinks::merge(_conferences, incoming, pushed,
+                                                      [this](const Item& item) { view()->refresh(item); });
+}
+
+void PhoneConferenceHallMediator::visitToggled(const Item& item)
+{
+    const auto service = facade()->retrieveProxyAs<flashproxy::location::LocationServiceInterface>(
+        infra::InfraModelProxiesNames::LOCATION_PROXY);
+    if (!item || !service)
+        return;
+    auto call = std::make_shared<VisitCall>(std::static_pointer_cast<PhoneConferenceHallMediator>(shared_from_this()),
+                                            item);
+    if (item->webcast->visitStatus == LocationVisitStatusConstants::MARKED_AS_VIEWED)
+        service->removeViewedIndication(call, item->webcast->webcastPK);
+    else if (item->webcast->visitStatus == LocationVisitStatusConstants::VISITED)
+        service->setViewedIndication(call, item->webcast->webcastPK);
+}
+
+} // namespace vx::mobile

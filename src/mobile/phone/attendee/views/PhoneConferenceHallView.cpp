@@ -1,0 +1,219 @@
+#include "mobile/phone/attendee/views/PhoneConferenceHallView.h"
+
+#include "attendee/conferenceHall/model/WebcastHallLinkWrapper.h"
+#include "attendee/conferenceHall/model/WebcastStatusLine.h"
+#include "attendee/conferenceHall/view/components/WebcastTypeButton.h"
+#include "attendee/conferenceHall/view/events/WebcastHallLinkSelectedEvent.h"
+#include "attendee/infra/view/components/CheckBoxAttendee.h"
+#include "attendee/infra/view/components/DropDownListAttendee.h"
+#include "common/infra/model/CaptionDictionary.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Scale.h"
+#include "platform/ui/WidgetList.h"
+#include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+
+#include <QBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStringListModel>
+
+namespace vx::mobile {
+
+namespace ui = platform::ui;
+using attendee::conferenceHall::WebcastStatusLine;
+using flashproxy::LocationVisitStatusConstants;
+
+namespace {
+
+ui::Label* label(QWidget* parent, const QFont& font, QColor colour, const char* name)
+{
+    ui::LabelStyle style;
+    style.font = font;
+    style.color = colour;
+    auto* l = new ui::Label(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setSkinClass(ui::SkinClass::of<ui::LabelSkin>(style));
+    return l;
+}
+
+void showIn(QWidget* widget, bool visible)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(false);
+    widget->setSizePolicy(policy);
+    widget->setVisible(visible);
+}
+
+QString caption(const char* key, const char* english)
+{
+    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(english));
+}
+
+} // namespace
+
+PhoneConferenceHallWebcastItemRenderer::PhoneConferenceHallWebcastItemRenderer(QWidget* parent,
+                                                                               const PhoneHallStyle& style)
+    : Component(parent), _st(style)
+{
+    _typeButton = new attendee::conferenceHall::WebcastTypeButton(this);
+    _typeButton->setObjectName(QStringLiteral("typeButton"));
+    _typeButton->setFixedSize(ui::scaled(QSize(24, 24)));
+    _title = label(this, ui::scaledFont(12, QFont::Bold), _st.text, "title");
+    _webcastStatus = label(this, ui::scaledFont(10, QFont::Bold), QColor(COLOR_ON_DEMAND), "webcastStatus");
+    _date = label(this, ui::scaledFont(10), _st.text, "date");
+    _visitedInd = new attendee::CheckBoxAttendee(this);
+    _visitedInd->setObjectName(QStringLiteral("visitedInd"));
+    ui::Stack row = ui::Stack::row(this, {.padding = _st.rowPadding, .spacing = ui::scaled(8)});
+    row.add(_typeButton, Qt::AlignVCenter);
+    row.column({.padding = ui::scaled(QMargins(0, 4, 0, 4))}).add(_title).add(_webcastStatus).add(_date);
+    row.layout()->setStretch(1, 1);
+    row.add(_visitedInd, Qt::AlignVCenter);
+    _visitedInd->addEventListener(QString::fromLatin1(ui::Button::CLICK), this, [this](ui::Event& e) {
+        e.stopPropagation();
+        // The tick follows the server's visit state only.
+        _visitedInd->setSelected(!_visitedInd->isSelected());
+        ui::Event clicked(VISITED_CHECKBOX_CLICKED, true);
+        dispatchEvent(clicked);
+    });
+    setCursor(Qt::PointingHandCursor);
+}
+
+void PhoneConferenceHallWebcastItemRenderer::setRow(int index, int count)
+{
+    isFirst = index == 0;
+    isLast = index == count - 1;
+    update();
+}
+
+void PhoneConferenceHallWebcastItemRenderer::setData(
+    const std::shared_ptr<attendee::conferenceHall::WebcastHallLinkWrapper>& item)
+{
+    if (!item || !item->webcast)
+        return;
+    _item = item;
+    const auto& webcast = *item->webcast;
+    _title->setText(webcast.name ? webcast.name->displayName : QString());
+    const WebcastStatusLine line = WebcastStatusLine::of(webcast);
+    _webcastStatus->setText(line.status);
+    _date->setText(line.date);
+    showIn(_webcastStatus, line.statusShown);
+    showIn(_date, line.dateShown);
+    _statusColor = line.live ? COLOR_LIVE : COLOR_ON_DEMAND;
+    ui::LabelStyle status;
+    status.font = ui::scaledFont(10, QFont::Bold);
+    status.color = QColor(_statusColor);
+    _webcastStatus->setSkinClass(ui::SkinClass::of<ui::LabelSkin>(status));
+    _typeButton->setType(webcast.locationType, webcast.webcastStatus);
+    _typeButton->setToolTip(line.toolTip(webcast));
+    const bool viewed = webcast.visitStatus == LocationVisitStatusConstants::MARKED_AS_VIEWED;
+    const bool visited = webcast.visitStatus == LocationVisitStatusConstants::VISITED;
+    _visitedInd->setSelected(viewed);
+    _visitedInd->setCursor(viewed || visited ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    _visitedInd->setToolTip(
+        viewed    ? caption("conference.visited.checkbox.tooltip.attended", "Viewed")
+        : visited ? caption("conference.visited.checkbox.tooltip.attended.unviewed", "Partially Viewed")
+                  : caption("conference.visited.checkbox.tooltip.notAttended", "Not Viewed"));
+}
+
+QSize PhoneConferenceHallWebcastItemRenderer::sizeHint() const
+{
+    return {ui::scaled(200), std::max(_st.rowHeight, layout() ? layout()->sizeHint().height() : 0)};
+}
+
+void PhoneConferenceHallWebcastItemRenderer::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(_st.rowBorder);
+    painter.setBrush(_st.rowFill);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, isLast ? -0.5 : 0.5);
+    // Only the group's ends are rounded: square off the inner corners.
+    painter.drawRoundedRect(box, isFirst || isLast ? _st.radius : 0, isFirst || isLast ? _st.radius : 0);
+    if (isFirst != isLast) {
+        const QRectF inner = isFirst ? box.adjusted(0, box.height() / 2, 0, 0) : box.adjusted(0, 0, 0, -box.height() / 2);
+        painter.setPen(Qt::NoPen);
+        painter.drawRect(inner.adjusted(0.5, 0, -0.5, 0));
+        painter.setPen(_st.rowBorder);
+        painter.drawLine(inner.topLeft(), inner.bottomLeft());
+        painter.drawLine(inner.topRight(), inner.bottomRight());
+        if (isFirst)
+            painter.drawLine(inner.bottomLeft(), inner.bottomRight());
+    }
+}
+
+void PhoneConferenceHallWebcastItemRenderer::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()) || !_item)
+        return;
+    attendee::conferenceHall::WebcastHallLinkSelectedEvent selected(
+        attendee::conferenceHall::WebcastHallLinkSelectedEvent::EVENT_SELECTED, _item->webcast);
+    dispatchEvent(selected);
+}
+
+PhoneConferenceHallView::PhoneConferenceHallView(QWidget* parent, const PhoneHallStyle& style)
+    : Component(parent), _st(style), _model(new QStringListModel(this))
+{
+    setObjectName(QStringLiteral("PhoneConferenceHallView"));
+    ui::LabelStyle title;
+    title.font = _st.titleFont;
+    title.color = _st.text;
+    title.alignment = Qt::AlignCenter;
+    title.wordWrap = true;
+    title.padding = QMargins(0, _st.titleTopPadding, 0, 0);
+    _title = new ui::Label(this);
+    _title->setObjectName(QStringLiteral("title"));
+    _title->setSkinClass(ui::SkinClass::of<ui::LabelSkin>(title));
+    _showTitle = label(this, _st.rowFont, _st.text, "showTitle");
+    _showTitle->setText(caption("mobile.conferenceHall.show", "Show:"));
+    _filterDropDown = new attendee::DropDownListAttendee(this);
+    _filterDropDown->setObjectName(QStringLiteral("filterDropDown"));
+    _datagroup = new ui::WidgetList(this);
+    _datagroup->setObjectName(QStringLiteral("datagroup"));
+    _datagroup->setRowFactory(
+        [this](const QModelIndex& index) -> QWidget* {
+            auto* row = new PhoneConferenceHallWebcastItemRenderer(nullptr, _st);
+            row->setRow(index.row(), int(_items.size()));
+            row->setData(_items.value(index.row()));
+            return row;
+        },
+        [this](QWidget* widget, const QModelIndex& index) {
+            if (auto* row = qobject_cast<PhoneConferenceHallWebcastItemRenderer*>(widget)) {
+                row->setRow(index.row(), int(_items.size()));
+                row->setData(_items.value(index.row()));
+            }
+        });
+    _datagroup->setModel(_model);
+    ui::Stack column = ui::Stack::column(this, {.padding = _st.padding, .spacing = ui::scaled(10)});
+    column.add(_title);
+    column.row({.spacing = ui::scaled(8), .align = Qt::AlignVCenter}).add(_showTitle).fill(_filterDropDown);
+    column.fill(_datagroup);
+}
+
+PhoneConferenceHallView::~PhoneConferenceHallView() = default;
+
+void PhoneConferenceHallView::setItems(const Items& items)
+{
+    _items = items;
+    QStringList names;
+    for (const auto& item : items)
+        names << (item && item->webcast && item->webcast->name ? item->webcast->name->displayName : QString());
+    _model->setStringList(names);
+}
+
+void PhoneConferenceHallView::refresh(const std::shared_ptr<attendee::conferenceHall::WebcastHallLinkWrapper>& item)
+{
+    const int row = int(_items.indexOf(item));
+    if (row >= 0)
+        emit _model->dataChanged(_model->index(row), _model->index(row));
+}
+
+void PhoneConferenceHallView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), _st.background);
+}
+
+} // namespace vx::mobile
