@@ -2,6 +2,7 @@
 // second start hands its arguments to the running client and exits.
 #include "attendee/conferenceHall/ConferenceHallLocation.h"
 #include "attendee/mainhall/MainHallLocation.h"
+#include "attendee/moderatedChat/ModeratedChatLocation.h"
 #include "mobile/attendee/MobileAttendee.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/remoting/FlexClient.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
 
     vx::attendee::mainhall::registerMainHall();
     vx::attendee::conferenceHall::registerConferenceHall();
+    vx::attendee::moderatedChat::registerModeratedChat();
 
     auto& access = vx::mobile::MobileAccessLayer::manager();
     access.setDeviceProfile(runtime::DeviceProfile::current());
