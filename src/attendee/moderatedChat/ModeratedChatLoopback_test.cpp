@@ -7,6 +7,8 @@
 #include "attendee/infra/view/components/ButtonAttendee.h"
 #include "attendee/infra/view/components/RatingComponent.h"
 #include "attendee/infra/view/components/RatingEvent.h"
+#include "attendee/infra/view/components/SpeakerItem.h"
+#include "attendee/speakerView/SpeakerNotificationNames.h"
 #include "attendee/moderatedChat/view/components/ModeratedChatModule.h"
 #include "attendee/moderatedChat/view/mediators/ModeratedChatModuleMediator.h"
 #include "attendee/webcast/infra/view/components/CountDown.h"
@@ -14,6 +16,8 @@
 #include "common/moderatedChat/view/components/ModeratedChatAttendeeStreamComponent.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichTextView.h"
+#include "proxy/flashproxy/features/event/pub/EventRecords.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "testsupport/VenueLoopback.h"
 
 #include <QMouseEvent>
@@ -212,6 +216,33 @@ TEST_F(ModeratedChatLoopback, AsksAndRates)
     room->ratingComponent()->dispatchEvent(vote);
     ASSERT_TRUE(pump([&] { return !callsTo(QStringLiteral("rateWebcast")).isEmpty(); }));
     EXPECT_EQ(callsOf("rateWebcast").value(0), (QStringList{RUNNING, "4"}));
+}
+
+// A tap on a speaker card closes any open speaker popup, then asks for
+// this speaker's.
+TEST_F(ModeratedChatLoopback, ASpeakerCardOpensOneSpeakerPopup)
+{
+    enter(RUNNING, 15);
+    QStringList heard;
+    for (const QString& name :
+         {speakerView::SpeakerNotificationNames::CLOSE_SPEAKER, speakerView::SpeakerNotificationNames::SHOW_SPEAKER})
+        facade()->registerObserver(name, this, [&heard](const platform::mvc::Notification& n) {
+            QString line = n.getName();
+            if (n.hasBody())
+                line += QLatin1Char(' ')
+                        + n.bodyAs<std::shared_ptr<flashproxy::event::SpeakerFDTO>>()->name->displayName;
+            heard << line;
+        });
+    const auto cards = room->speakersContainer()->findChildren<SpeakerItem*>();
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_FALSE(room->speakersContainer()->isHidden());
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(cards[0], &release);
+    EXPECT_EQ(heard, (QStringList{"CLOSE_SPEAKER", "SHOW_SPEAKER Dr. Lena Ortiz"}));
+    for (const QString& name :
+         {speakerView::SpeakerNotificationNames::CLOSE_SPEAKER, speakerView::SpeakerNotificationNames::SHOW_SPEAKER})
+        facade()->removeObserver(name, this);
 }
 
 // Before the start: the pre-chat text and the count-down, no stream.

@@ -117,9 +117,12 @@ void ModeratedChatModule::createChildren()
     ui::Stack::row(_filesSummaryButtonsGroup, {.padding = {}, .spacing = ui::scaled(4), .align = {}})
         .add(_filesBtn)
         .add(_summaryBtn);
+    _speakersContainer = group("speakersContainer", _rightSideComponentsGroup);
+    ui::Stack::column(_speakersContainer, {.padding = {}, .spacing = ui::scaled(4), .align = {}});
     ui::Stack::column(_rightSideComponentsGroup, {.padding = {}, .spacing = ui::scaled(8), .align = {}})
         .add(_ratingComponent)
         .add(_filesSummaryButtonsGroup)
+        .add(_speakersContainer)
         .rest();
     _rightSideComponentsGroup->setFixedWidth(ui::unscaled(242));
 

@@ -57,6 +57,8 @@ public:
     QWidget* filesSummaryButtonsGroup() const { return _filesSummaryButtonsGroup; }
     ButtonAttendee* filesBtn() const { return _filesBtn; }
     ButtonAttendee* summaryBtn() const { return _summaryBtn; }
+    // One speaker card per speaker.
+    QWidget* speakersContainer() const { return _speakersContainer; }
 
     // The question field shows its prompt again, empty.
     void restorePrompt();
@@ -85,6 +87,7 @@ private:
     QWidget* _filesSummaryButtonsGroup = nullptr;
     ButtonAttendee* _filesBtn = nullptr;
     ButtonAttendee* _summaryBtn = nullptr;
+    QWidget* _speakersContainer = nullptr;
 };
 
 } // namespace vx::attendee::moderatedChat

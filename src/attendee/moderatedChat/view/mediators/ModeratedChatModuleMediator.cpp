@@ -5,6 +5,8 @@
 #include "attendee/infra/view/components/ButtonAttendee.h"
 #include "attendee/infra/view/components/RatingComponent.h"
 #include "attendee/infra/view/components/RatingEvent.h"
+#include "attendee/infra/view/components/SpeakerItem.h"
+#include "attendee/speakerView/SpeakerNotificationNames.h"
 #include "attendee/moderatedChat/ModeratedChatAttendeeNotificationNames.h"
 #include "attendee/moderatedChat/view/components/ModeratedChatModule.h"
 #include "attendee/webcast/infra/view/components/CountDown.h"
@@ -39,6 +41,7 @@
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
 
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <cmath>
@@ -205,8 +208,36 @@ void ModeratedChatModuleMediator::goToModeratedChatHandleReturn(
     room->filesBtn()->setVisible(!result->webcastFiles.isEmpty());
     room->summaryBtn()->setVisible(summary && !displayName(summary->webcastSummary).isEmpty());
     room->filesSummaryButtonsGroup()->setVisible(!room->filesBtn()->isHidden() || !room->summaryBtn()->isHidden());
-    room->rightSideComponentsGroup()->setVisible(ratingShown || !room->filesSummaryButtonsGroup()->isHidden());
+    addSpeakers();
+    room->rightSideComponentsGroup()->setVisible(ratingShown || !room->filesSummaryButtonsGroup()->isHidden()
+                                                 || !room->speakersContainer()->isHidden());
     requestPage(0);
+}
+
+void ModeratedChatModuleMediator::addSpeakers()
+{
+    QWidget* container = module()->speakersContainer();
+    const auto& summary = _lectureInit->webcastSummary;
+    const auto vars = infra::sessionVariables(*facade());
+    const QString staticUrl = vars ? vars->kestrovaStaticURL() : QString();
+    int added = 0;
+    for (const auto& speaker : summary ? summary->speakers : decltype(summary->speakers)()) {
+        if (!speaker)
+            continue;
+        auto* card = new SpeakerItem(container);
+        card->setData(speaker, staticUrl);
+        card->setAttendeeMode(true);
+        container->layout()->addWidget(card);
+        ++added;
+        // One speaker popup at a time: the open one closes first.
+        card->addEventListener(QString::fromLatin1(platform::ui::Button::CLICK), weak_from_this(),
+                               guarded([this, speaker](Event& event) {
+                                   event.stopPropagation();
+                                   sendNotification(speakerView::SpeakerNotificationNames::CLOSE_SPEAKER);
+                                   sendNotification(speakerView::SpeakerNotificationNames::SHOW_SPEAKER, speaker);
+                               }));
+    }
+    container->setVisible(added > 0);
 }
 
 void ModeratedChatModuleMediator::requestPage(int startIndex)

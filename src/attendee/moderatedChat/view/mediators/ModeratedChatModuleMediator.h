@@ -69,6 +69,7 @@ private:
     QString webcastPK() const;
     // The message's record when it is about this chat; none otherwise.
     bool isAboutThisChat(const flashproxy::ServerMessage& message) const;
+    void addSpeakers();
     void requestPage(int startIndex);
     void applyStatus(const QString& status);
     void addNewestAnswer(const std::shared_ptr<flashproxy::questions::QuestionUpdateFDTO>& update);
