@@ -2,6 +2,7 @@
 // second start hands its arguments to the running client and exits.
 #include "attendee/conferenceHall/ConferenceHallLocation.h"
 #include "attendee/mainhall/MainHallLocation.h"
+#include "attendee/moderatedChat/ModeratedChatLocation.h"
 #include "attendee/webcast/bootstrap/WebcastModule.h"
 #include "attendee/webcast/office/control/OfficeCommand.h"
 #include "attendee/webcast/operatorAssist/control/OperatorAssistCommand.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv)
 
     vx::attendee::mainhall::registerMainHall();
     vx::attendee::conferenceHall::registerConferenceHall();
+    vx::attendee::moderatedChat::registerModeratedChat();
 
     auto& access = vx::mobile::MobileAccessLayer::manager();
     access.setDeviceProfile(runtime::DeviceProfile::current());

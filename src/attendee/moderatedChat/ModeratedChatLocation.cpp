@@ -1,0 +1,14 @@
+#include "attendee/moderatedChat/ModeratedChatLocation.h"
+
+#include "attendee/moderatedChat/view/components/ModeratedChatModule.h"
+#include "common/infra/view/components/SmartModuleLoader.h"
+
+namespace vx::attendee::moderatedChat {
+
+void registerModeratedChat()
+{
+    const QString name = QStringLiteral("ModeratedChatModule");
+    infra::ModuleRegistry::registerModule(name, infra::ModuleType::of<ModeratedChatModule>(name));
+}
+
+} // namespace vx::attendee::moderatedChat

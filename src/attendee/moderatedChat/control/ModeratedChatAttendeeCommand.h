@@ -1,0 +1,19 @@
+#pragma once
+
+#include "common/infra/control/BaseSimpleCommand.h"
+
+namespace vx::attendee::moderatedChat {
+
+// The room's command: the service stubs the room uses, its mediator while the
+// module is on stage, and the summary request.
+class ModeratedChatAttendeeCommand : public infra::BaseSimpleCommand {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.moderatedChat.control.ModeratedChatAttendeeCommand")
+public:
+    void execute(const platform::mvc::Notification& notification) override;
+    void registerProxies() override;
+    void registerCommands() override;
+    void registerMediators(QWidget* view) override;
+    void unregister() override;
+};
+
+} // namespace vx::attendee::moderatedChat

@@ -1,0 +1,165 @@
+#include "attendee/moderatedChat/view/components/ModeratedChatModule.h"
+
+#include "attendee/infra/view/components/ButtonAttendee.h"
+#include "attendee/infra/view/components/RatingComponent.h"
+#include "attendee/moderatedChat/ModeratedChatAttendeeNotificationNames.h"
+#include "attendee/moderatedChat/control/ModeratedChatInitAllCommand.h"
+#include "attendee/webcast/infra/view/components/CountDown.h"
+#include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/view/components/BaseHTMLText.h"
+#include "common/infra/view/style/AttendeePalette.h"
+#include "common/moderatedChat/view/components/ModeratedChatAttendeeStreamComponent.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Scale.h"
+
+#include <QPalette>
+#include <QPlainTextEdit>
+
+namespace vx::attendee::moderatedChat {
+
+namespace ui = platform::ui;
+
+namespace {
+
+QString caption(const char* key, const char* fallback)
+{
+    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(fallback));
+}
+
+ui::SkinClass labelSkin(int size, QFont::Weight weight, const QColor& colour)
+{
+    ui::LabelStyle st;
+    st.font = ui::scaledFont(size, weight);
+    st.color = colour;
+    return ui::SkinClass::of<ui::LabelSkin>(st);
+}
+
+QWidget* group(const char* name, QWidget* parent)
+{
+    auto* w = new QWidget(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+} // namespace
+
+ModeratedChatModule::ModeratedChatModule(QWidget* parent) : BaseModule(parent)
+{
+    setObjectName(QStringLiteral("ModeratedChatModule"));
+}
+
+ModeratedChatModule::~ModeratedChatModule() = default;
+
+void ModeratedChatModule::createChildren()
+{
+    const auto& palette = infra::attendeePalette();
+    _mainTitleWindow = group("mainTitleWindow", this);
+    _mainTitleWindow->setAutoFillBackground(true);
+    QPalette panel = _mainTitleWindow->palette();
+    panel.setColor(QPalette::Window, palette.windowBackground);
+    _mainTitleWindow->setPalette(panel);
+    // Shown once the first page of the stream is there.
+    _mainTitleWindow->hide();
+    _mainTitleWindowHeader = new ui::Label(_mainTitleWindow);
+    _mainTitleWindowHeader->setObjectName(QStringLiteral("mainTitleWindowHeader"));
+    _mainTitleWindowHeader->setSkinClass(labelSkin(16, QFont::Bold, palette.text));
+
+    // The chat panel.
+    _leftSideComponentsGroup = group("leftSideComponentsGroup", _mainTitleWindow);
+    _liveIndicator = new ui::Label(caption("attendee.moderatedChat.live", "Live").toUpper(), _leftSideComponentsGroup);
+    _liveIndicator->setObjectName(QStringLiteral("liveIndicator"));
+    _liveIndicator->setSkinClass(labelSkin(11, QFont::Bold, palette.liveNow));
+    _streamScroller = new common::moderatedChat::ModeratedChatAttendeeStreamComponent(_leftSideComponentsGroup);
+    _question = new QPlainTextEdit(_leftSideComponentsGroup);
+    _question->setObjectName(QStringLiteral("question"));
+    _question->setFixedHeight(ui::scaled(48));
+    _submitBtn = new ButtonAttendee(_leftSideComponentsGroup);
+    _submitBtn->setObjectName(QStringLiteral("submitBtn"));
+    _submitBtn->setLabel(caption("attendee.moderatedChat.submit", "Submit"));
+    restorePrompt();
+    ui::Stack chat = ui::Stack::column(_leftSideComponentsGroup, {.padding = {}, .spacing = ui::scaled(4), .align = {}});
+    chat.add(_liveIndicator);
+    chat.fill(_streamScroller);
+    chat.row({.padding = {}, .spacing = ui::scaled(4), .align = {}}).fill(_question).add(_submitBtn, Qt::AlignBottom);
+
+    // The pre/post panel.
+    _leftContentPrePostGroup = group("leftContentPrePostGroup", _mainTitleWindow);
+    _countDown = group("countDown", _leftContentPrePostGroup);
+    _countDownRep = new webcast::CountDown(_countDown, webcast::CountDownStyle::onLight());
+    _countDownRep->setObjectName(QStringLiteral("countDownRep"));
+    _countDownRep->setIsModeratedChat(true);
+    ui::Stack::column(_countDown, {}).add(_countDownRep, Qt::AlignHCenter);
+    _prePostText = new infra::BaseHTMLText(_leftContentPrePostGroup);
+    _prePostText->setObjectName(QStringLiteral("prePostText"));
+    _contentImage = new ui::ImageView(_leftContentPrePostGroup);
+    _contentImage->setObjectName(QStringLiteral("contentImage"));
+    _contentImage->setMinimumHeight(ui::unscaled(MINIMUM_IMAGE_HEIGHT));
+    ui::Stack::column(_leftContentPrePostGroup, {.padding = {}, .spacing = ui::scaled(6), .align = {}})
+        .add(_countDown)
+        .add(_prePostText)
+        .add(_contentImage)
+        .rest();
+    _leftContentPrePostGroup->hide();
+
+    // The right column.
+    _rightSideComponentsGroup = group("rightSideComponentsGroup", _mainTitleWindow);
+    _ratingComponent = new RatingComponent(_rightSideComponentsGroup);
+    _ratingComponent->setObjectName(QStringLiteral("ratingComponent"));
+    _filesSummaryButtonsGroup = group("filesSummaryButtonsGroup", _rightSideComponentsGroup);
+    _filesBtn = new ButtonAttendee(_filesSummaryButtonsGroup);
+    _filesBtn->setObjectName(QStringLiteral("filesBtn"));
+    _filesBtn->setLabel(caption("attendee.moderatedChat.files", "Files"));
+    _summaryBtn = new ButtonAttendee(_filesSummaryButtonsGroup);
+    _summaryBtn->setObjectName(QStringLiteral("summaryBtn"));
+    _summaryBtn->setLabel(caption("attendee.moderatedChat.summary", "Summary"));
+    ui::Stack::row(_filesSummaryButtonsGroup, {.padding = {}, .spacing = ui::scaled(4), .align = {}})
+        .add(_filesBtn)
+        .add(_summaryBtn);
+    _speakersContainer = group("speakersContainer", _rightSideComponentsGroup);
+    ui::Stack::column(_speakersContainer, {.padding = {}, .spacing = ui::scaled(4), .align = {}});
+    ui::Stack::column(_rightSideComponentsGroup, {.padding = {}, .spacing = ui::scaled(8), .align = {}})
+        .add(_ratingComponent)
+        .add(_filesSummaryButtonsGroup)
+        .add(_speakersContainer)
+        .rest();
+    _rightSideComponentsGroup->setFixedWidth(ui::unscaled(242));
+
+    ui::Stack window = ui::Stack::column(_mainTitleWindow,
+                                         {.padding = ui::scaled(QMargins(10, 8, 10, 10)), .spacing = ui::scaled(8), .align = {}});
+    window.add(_mainTitleWindowHeader);
+    window.row({.padding = {}, .spacing = ui::scaled(10), .align = {}})
+        .fill(_leftSideComponentsGroup)
+        .fill(_leftContentPrePostGroup)
+        .add(_rightSideComponentsGroup);
+    place();
+    init(ModeratedChatAttendeeNotificationNames::START_UP, ModeratedChatAttendeeNotificationNames::UNREGISTER,
+         platform::mvc::CommandClass::of<ModeratedChatInitAllCommand>(), this);
+}
+
+void ModeratedChatModule::restorePrompt()
+{
+    _question->clear();
+    _question->setPlaceholderText(caption("attendee.moderatedChat.question.prompt", "Type your question here"));
+}
+
+void ModeratedChatModule::place()
+{
+    if (!_mainTitleWindow)
+        return;
+    // A tablet module is larger than most windows: the room stays in the part its holder shows.
+    QSize shown = size();
+    if (const QWidget* holder = parentWidget())
+        shown = shown.boundedTo(holder->size());
+    const int margin = ui::scaled(20);
+    _mainTitleWindow->setGeometry(QRect(QPoint(), shown).adjusted(margin, margin, -margin, -margin));
+}
+
+void ModeratedChatModule::resizeEvent(QResizeEvent* event)
+{
+    place();
+    BaseModule::resizeEvent(event);
+}
+
+} // namespace vx::attendee::moderatedChat

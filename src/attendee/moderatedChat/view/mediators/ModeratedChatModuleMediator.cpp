@@ -1,0 +1,383 @@
+#include "attendee/moderatedChat/view/mediators/ModeratedChatModuleMediator.h"
+
+#include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/AttendeeNotificationNames.h"
+#include "attendee/infra/view/components/ButtonAttendee.h"
+#include "attendee/infra/view/components/RatingComponent.h"
+#include "attendee/infra/view/components/RatingEvent.h"
+#include "attendee/infra/view/components/SpeakerItem.h"
+#include "attendee/speakerView/SpeakerNotificationNames.h"
+#include "attendee/moderatedChat/ModeratedChatAttendeeNotificationNames.h"
+#include "attendee/moderatedChat/view/components/ModeratedChatModule.h"
+#include "attendee/webcast/infra/view/components/CountDown.h"
+#include "common/infra/model/ChangeLocationPayload.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/model/interfaces/FlashVarsProxyI.h"
+#include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
+#include "common/infra/model/proxies/BaseProxy.h"
+#include "common/infra/model/proxies/RemoteHandler.h"
+#include "common/infra/utils/StringUtils.h"
+#include "common/infra/view/components/BaseHTMLText.h"
+#include "common/moderatedChat/view/components/ModeratedChatAttendeeStreamComponent.h"
+#include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
+#include "platform/runtime/Scheduler.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "proxy/flashproxy/features/event/pub/EventRecords.h"
+#include "proxy/flashproxy/features/event/pub/EventServiceInterfaceConstants.h"
+#include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
+#include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
+#include "proxy/flashproxy/features/location/pub/LocationRecords.h"
+#include "proxy/flashproxy/features/location/pub/LocationServiceInterface.h"
+#include "proxy/flashproxy/features/questions/pub/QuestionsRecords.h"
+#include "proxy/flashproxy/features/questions/pub/QuestionsServiceInterface.h"
+#include "proxy/flashproxy/features/questions/pub/QuestionsServiceInterfaceConstants.h"
+#include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
+#include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryServiceInterface.h"
+#include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryServiceInterfaceConstants.h"
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "proxy/flashproxy/infra/messages/ServerMessage.h"
+
+#include <QLayout>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <cmath>
+
+namespace vx::attendee::moderatedChat {
+
+using flashproxy::EventStatusConstants;
+using flashproxy::event::EventServiceInterfaceConstants;
+using flashproxy::questions::QuestionsServiceInterfaceConstants;
+using flashproxy::webcastsummary::WebcastSummaryServiceInterfaceConstants;
+using infra::InfraModelProxiesNames;
+using platform::mvc::Notification;
+using platform::ui::Event;
+using Stream = common::moderatedChat::ModeratedChatAttendeeStreamComponent;
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> recordOf(const flashproxy::ServerMessage& message)
+{
+    return std::dynamic_pointer_cast<T>(message.flashDTO.record());
+}
+
+QString displayName(const std::shared_ptr<flashproxy::MultilingualTextFDTO>& text)
+{
+    return text ? text->displayName : QString();
+}
+
+} // namespace
+
+ModeratedChatModuleMediator::ModeratedChatModuleMediator(infra::EntityPK pk, ModeratedChatModule* module)
+    : MainApplicationProxyUsingMediator(std::move(pk), AttendeeMediatorNames::MODERATED_CHAT_MEDIATOR, module)
+{
+}
+
+ModeratedChatModuleMediator::~ModeratedChatModuleMediator() = default;
+
+std::shared_ptr<ModeratedChatModuleMediator>
+ModeratedChatModuleMediator::createUsingComponent(const infra::EntityPK& pk, ModeratedChatModule* module)
+{
+    return registered(construct<ModeratedChatModuleMediator>(pk, module));
+}
+
+ModeratedChatModule* ModeratedChatModuleMediator::module() const
+{
+    return qobject_cast<ModeratedChatModule*>(view());
+}
+
+QStringList ModeratedChatModuleMediator::listNotificationInterests() const
+{
+    return MainApplicationProxyUsingMediator::listNotificationInterests()
+           << QuestionsServiceInterfaceConstants::AnswerQuestionNotification
+           << QuestionsServiceInterfaceConstants::PostNotification
+           << QuestionsServiceInterfaceConstants::ClearAttendeeViewNotification
+           << EventServiceInterfaceConstants::WebcastRuntimeStateChangedNotification
+           << EventServiceInterfaceConstants::WebcastScheduleChangedNotification
+           << WebcastSummaryServiceInterfaceConstants::PrePostTextUpdatedNotification;
+}
+
+void ModeratedChatModuleMediator::execute(const Notification& notification)
+{
+    pushed(notification);
+}
+
+QString ModeratedChatModuleMediator::webcastPK() const
+{
+    return _lectureInit && _lectureInit->webcastSummary ? _lectureInit->webcastSummary->webcastPK : QString();
+}
+
+bool ModeratedChatModuleMediator::isAboutThisChat(const flashproxy::ServerMessage& message) const
+{
+    // Every webcast's messages reach every subscriber of the service.
+    return !message.entityPK.isEmpty() && (message.entityPK == pk().pk || message.entityPK == webcastPK());
+}
+
+void ModeratedChatModuleMediator::pushed(const Notification& notification)
+{
+    if (!notification.hasBody() || !_lectureInit)
+        return;
+    const auto message = notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
+    if (!message || !isAboutThisChat(*message))
+        return;
+    ModeratedChatModule* room = module();
+    const QString& name = notification.getName();
+    if (name == QuestionsServiceInterfaceConstants::AnswerQuestionNotification
+        || name == QuestionsServiceInterfaceConstants::PostNotification) {
+        addNewestAnswer(recordOf<flashproxy::questions::QuestionUpdateFDTO>(*message));
+    } else if (name == QuestionsServiceInterfaceConstants::ClearAttendeeViewNotification) {
+        room->streamScroller()->clearText();
+    } else if (name == EventServiceInterfaceConstants::WebcastRuntimeStateChangedNotification) {
+        if (const auto state = recordOf<flashproxy::event::WebcastRuntimeStateFDTO>(*message)) {
+            _lectureInit->runtimeState = state;
+            applyStatus(state->webcastStatus);
+        }
+    } else if (name == EventServiceInterfaceConstants::WebcastScheduleChangedNotification) {
+        if (const auto update = recordOf<flashproxy::event::WebcastScheduleUpdateFDTO>(*message)) {
+            _lectureInit->schedule = update->schedule;
+            // A new schedule means the chat has not begun: back to the count-down.
+            applyStatus(EventStatusConstants::READY);
+        }
+    } else if (name == WebcastSummaryServiceInterfaceConstants::PrePostTextUpdatedNotification) {
+        const auto update = recordOf<flashproxy::webcastsummary::WebcastPrePostTextUpdateFDTO>(*message);
+        if (update && _lectureInit->webcastSummary) {
+            _lectureInit->webcastSummary->preText = update->preText;
+            _lectureInit->webcastSummary->postText = update->postText;
+            applyStatus(_shownStatus);
+        }
+    }
+}
+
+void ModeratedChatModuleMediator::addNewestAnswer(const std::shared_ptr<flashproxy::questions::QuestionUpdateFDTO>& update)
+{
+    if (!update || !update->updatedQuestion || update->updatedQuestion->answers.isEmpty())
+        return;
+    module()->streamScroller()->insertPostsToFlow({update->updatedQuestion->answers.last()});
+}
+
+// --- Entering and filling ---------------------------------------------------
+
+void ModeratedChatModuleMediator::init(Event*)
+{
+    if (_asked)
+        return;
+    const auto main = mainApplicationProxy();
+    const auto vars = infra::sessionVariables(*facade());
+    _isRatingEnabled = !(vars && vars->isGuest());
+    const auto pending = main ? main->pendingChangeLocation() : nullptr;
+    const auto service = facade()->retrieveProxyAs<flashproxy::location::LocationServiceInterface>(
+        InfraModelProxiesNames::LOCATION_PROXY);
+    if (!pending || !service)
+        return;
+    _asked = true;
+    service->goToModeratedChat(infra::handlerOf<flashproxy::location::GoToModeratedChatHandlerInterface>(this),
+                               pending->locationPK, pending->nodeId);
+}
+
+void ModeratedChatModuleMediator::goToModeratedChatHandleAccessNotAllowedException(
+    const std::shared_ptr<flashproxy::AccessNotAllowedException>&)
+{
+    // The navigation's design request meets the refusal first and handles it.
+}
+
+void ModeratedChatModuleMediator::goToModeratedChatHandleReturn(
+    const std::shared_ptr<flashproxy::lecture::LectureInitFDTO>& result)
+{
+    ModeratedChatModule* room = module();
+    if (!room || !result)
+        return;
+    _lectureInit = result;
+    const auto& details = result->locationDetails;
+    room->mainTitleWindowHeader()->setText(details ? displayName(details->name) : QString());
+
+    const auto& summary = result->webcastSummary;
+    const auto main = mainApplicationProxy();
+    const auto trov = main ? main->trovInitData() : nullptr;
+    const bool ratingShown = trov && trov->venueConfiguration && trov->venueConfiguration->webcastsRatingEnabled;
+    if (!ratingShown) {
+        room->ratingComponent()->hide();
+    } else {
+        room->ratingComponent()->setRatingValue(summary ? summary->ratingInfo : nullptr);
+        if (!_isRatingEnabled)
+            room->ratingComponent()->disableVoting();
+    }
+    room->filesBtn()->setVisible(!result->webcastFiles.isEmpty());
+    room->summaryBtn()->setVisible(summary && !displayName(summary->webcastSummary).isEmpty());
+    room->filesSummaryButtonsGroup()->setVisible(!room->filesBtn()->isHidden() || !room->summaryBtn()->isHidden());
+    addSpeakers();
+    room->rightSideComponentsGroup()->setVisible(ratingShown || !room->filesSummaryButtonsGroup()->isHidden()
+                                                 || !room->speakersContainer()->isHidden());
+    requestPage(0);
+}
+
+void ModeratedChatModuleMediator::addSpeakers()
+{
+    QWidget* container = module()->speakersContainer();
+    const auto& summary = _lectureInit->webcastSummary;
+    const auto vars = infra::sessionVariables(*facade());
+    const QString staticUrl = vars ? vars->kestrovaStaticURL() : QString();
+    int added = 0;
+    for (const auto& speaker : summary ? summary->speakers : decltype(summary->speakers)()) {
+        if (!speaker)
+            continue;
+        auto* card = new SpeakerItem(container);
+        card->setData(speaker, staticUrl);
+        card->setAttendeeMode(true);
+        container->layout()->addWidget(card);
+        ++added;
+        // One speaker popup at a time: the open one closes first.
+        card->addEventListener(QString::fromLatin1(platform::ui::Button::CLICK), weak_from_this(),
+                               guarded([this, speaker](Event& event) {
+                                   event.stopPropagation();
+                                   sendNotification(speakerView::SpeakerNotificationNames::CLOSE_SPEAKER);
+                                   sendNotification(speakerView::SpeakerNotificationNames::SHOW_SPEAKER, speaker);
+                               }));
+    }
+    container->setVisible(added > 0);
+}
+
+void ModeratedChatModuleMediator::requestPage(int startIndex)
+{
+    const auto questions = facade()->retrieveProxyAs<flashproxy::questions::QuestionsServiceInterface>(
+        InfraModelProxiesNames::QNA_PROXY);
+    if (!questions)
+        return;
+    // The first page is asked for by the location key, earlier ones by the chat's key.
+    const QString key = startIndex == 0 ? pk().pk : webcastPK();
+    questions->getAttendeeViewList(
+        infra::handlerOf<flashproxy::questions::GetAttendeeViewListHandlerInterface>(this), key, startIndex,
+        ATTENDEE_PAGE_SIZE);
+}
+
+void ModeratedChatModuleMediator::getAttendeeViewListHandleReturn(
+    const std::shared_ptr<flashproxy::questions::AttendeeViewChunkFDTO>& chunk)
+{
+    ModeratedChatModule* room = module();
+    if (!chunk || !room)
+        return;
+    Stream* stream = room->streamScroller();
+    if (const auto& meta = chunk->chunkMetaData) {
+        _lastRecievedAttendeeIndex = meta->endIndex;
+        stream->setLoadPreviousMessagesVisibility(meta->endIndex + 1 < meta->total);
+    }
+    if (_isInitDone) {
+        stream->insertPreviousPostsToFlow(chunk->questions);
+        return;
+    }
+    const QList<Stream::Item> first = chunk->questions;
+    const std::weak_ptr<void> owner = weak_from_this();
+    platform::runtime::scheduler().callLater(
+        guarded([this, first] {
+            if (ModeratedChatModule* r = module())
+                r->streamScroller()->insertPostsToFlow(first);
+        }),
+        owner);
+    applyStatus(_lectureInit && _lectureInit->runtimeState ? _lectureInit->runtimeState->webcastStatus : QString());
+    room->mainTitleWindow()->show();
+    initDone();
+    sendNotification(AttendeeNotificationNames::LOCATION_CHANGED);
+}
+
+void ModeratedChatModuleMediator::applyStatus(const QString& status)
+{
+    ModeratedChatModule* room = module();
+    if (!room || !_lectureInit)
+        return;
+    _shownStatus = status;
+    const bool chat = status == EventStatusConstants::STARTED || status == EventStatusConstants::ARCHIVED;
+    room->leftSideComponentsGroup()->setVisible(chat);
+    room->leftContentPrePostGroup()->setVisible(!chat);
+    room->liveIndicator()->setVisible(status == EventStatusConstants::STARTED);
+    const auto& summary = _lectureInit->webcastSummary;
+    const auto showImage = [&](const QString& image) {
+        room->contentImage()->setVisible(!image.isEmpty());
+        if (!image.isEmpty())
+            room->contentImage()->setSource(addStaticUrl(image));
+    };
+    if (status == EventStatusConstants::FINISHED) {
+        room->prePostText()->setText(summary && summary->postText ? displayName(summary->postText->title) : QString());
+        showImage(summary ? summary->postImage : QString());
+        room->countDown()->hide();
+    } else if (status == EventStatusConstants::NOT_STARTED || status == EventStatusConstants::STARTING_ALLOWED
+               || status == EventStatusConstants::READY) {
+        room->prePostText()->setText(summary ? displayName(summary->preText) : QString());
+        showImage(summary ? summary->preImage : QString());
+        room->countDown()->show();
+        const auto& schedule = _lectureInit->schedule;
+        if (schedule)
+            room->countDownRep()->setCountDown(schedule->startTime ? schedule->startTime->dateDisplayName : QString(),
+                                               std::isnan(schedule->timeToStart) ? 0 : schedule->timeToStart);
+    }
+}
+
+// --- Controls ---------------------------------------------------------------
+
+void ModeratedChatModuleMediator::setupPrivileged()
+{
+    commonSetup();
+    module()->ratingComponent()->addEventListener(
+        RatingEvent::RATING_EVENT, weak_from_this(), guarded([this](Event& event) {
+            const auto* vote = dynamic_cast<RatingEvent*>(&event);
+            const auto service = facade()->retrieveProxyAs<flashproxy::webcastsummary::WebcastSummaryServiceInterface>(
+                InfraModelProxiesNames::WEBCAST_SUMMARY_SERVICE_PROXY);
+            if (vote && service)
+                service->rateWebcast(
+                    infra::handlerOf<flashproxy::webcastsummary::RateWebcastHandlerInterface>(this), webcastPK(),
+                    vote->rating);
+        }));
+}
+
+void ModeratedChatModuleMediator::setupUnprivileged()
+{
+    commonSetup();
+}
+
+void ModeratedChatModuleMediator::commonSetup()
+{
+    ModeratedChatModule* room = module();
+    const std::weak_ptr<void> owner = weak_from_this();
+    const QString click = QString::fromLatin1(platform::ui::Button::CLICK);
+    room->submitBtn()->addEventListener(click, owner, guarded([this](Event&) { submit(); }));
+    room->streamScroller()->addEventListener(Stream::LOAD_PREVIOUS_MESSAGES, owner, guarded([this](Event&) {
+                                                 requestPage(_lastRecievedAttendeeIndex + 1);
+                                             }));
+    room->filesBtn()->addEventListener(click, owner, guarded([this](Event&) {
+                                           sendNotification(ModeratedChatPeerNames::SHOW_FILES,
+                                                            _lectureInit->webcastFiles);
+                                       }));
+    room->summaryBtn()->addEventListener(click, owner, guarded([this](Event&) {
+                                             sendNotification(ModeratedChatAttendeeNotificationNames::SHOW_SUMMARY,
+                                                              _lectureInit->webcastSummary);
+                                         }));
+}
+
+void ModeratedChatModuleMediator::submit()
+{
+    const auto questions = facade()->retrieveProxyAs<flashproxy::questions::QuestionsServiceInterface>(
+        InfraModelProxiesNames::QNA_PROXY);
+    if (!questions)
+        return;
+    // The typed text is one plain flow: markup the attendee types stays text.
+    QTextDocument flow;
+    flow.setPlainText(module()->question()->toPlainText());
+    questions->addQuestion(infra::handlerOf<flashproxy::questions::AddQuestionHandlerInterface>(this), webcastPK(),
+                           infra::StringUtils::extractTextFlow(flow));
+}
+
+void ModeratedChatModuleMediator::addQuestionHandleReturn()
+{
+    if (ModeratedChatModule* room = module())
+        room->restorePrompt();
+}
+
+void ModeratedChatModuleMediator::rateWebcastHandleReturn(const std::shared_ptr<flashproxy::RatingInfoFDTO>& result)
+{
+    if (ModeratedChatModule* room = module())
+        room->ratingComponent()->setRatingValue(result);
+}
+
+} // namespace vx::attendee::moderatedChat

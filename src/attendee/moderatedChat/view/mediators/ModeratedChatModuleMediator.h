@@ -1,0 +1,86 @@
+#pragma once
+
+#include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+#include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
+#include "proxy/flashproxy/features/questions/pub/handlers/QuestionsServiceInterfaceHandlers.h"
+#include "proxy/flashproxy/features/webcastsummary/pub/handlers/WebcastSummaryServiceInterfaceHandlers.h"
+
+#include <memory>
+
+namespace vx::flashproxy {
+struct ServerMessage;
+}
+namespace vx::flashproxy::lecture {
+struct LectureInitFDTO;
+}
+namespace vx::flashproxy::questions {
+struct QuestionUpdateFDTO;
+}
+
+namespace vx::attendee::moderatedChat {
+
+class ModeratedChatModule;
+
+// The moderated chat room: enters the location, fills the room from the
+// answer, loads the post stream page by page, sends the attendee's questions
+// and ratings, and follows the chat's pushed messages. Only messages about
+// this chat are applied: another webcast's answers and states are ignored.
+class ModeratedChatModuleMediator : public MainApplicationProxyUsingMediator,
+                                    public flashproxy::location::GoToModeratedChatHandlerInterface,
+                                    public flashproxy::questions::GetAttendeeViewListHandlerInterface,
+                                    public flashproxy::questions::AddQuestionHandlerInterface,
+                                    public flashproxy::webcastsummary::RateWebcastHandlerInterface {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.moderatedChat.view.mediators.ModeratedChatModuleMediator")
+public:
+    static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
+    static constexpr int ATTENDEE_PAGE_SIZE = 50;
+
+    ModeratedChatModuleMediator(infra::EntityPK pk, ModeratedChatModule* module);
+    ~ModeratedChatModuleMediator() override;
+
+    static std::shared_ptr<ModeratedChatModuleMediator> createUsingComponent(const infra::EntityPK& pk,
+                                                                             ModeratedChatModule* module);
+
+    ModeratedChatModule* module() const;
+    const std::shared_ptr<flashproxy::lecture::LectureInitFDTO>& lectureInit() const { return _lectureInit; }
+    int lastRecievedAttendeeIndex() const { return _lastRecievedAttendeeIndex; }
+    bool isRoomShown() const { return _isInitDone; }
+    // The status the room shows now.
+    const QString& shownStatus() const { return _shownStatus; }
+
+    QStringList listNotificationInterests() const override;
+    void execute(const platform::mvc::Notification& notification) override;
+
+    void goToModeratedChatHandleReturn(const std::shared_ptr<flashproxy::lecture::LectureInitFDTO>& result) override;
+    void goToModeratedChatHandleAccessNotAllowedException(
+        const std::shared_ptr<flashproxy::AccessNotAllowedException>& exception) override;
+    void getAttendeeViewListHandleReturn(
+        const std::shared_ptr<flashproxy::questions::AttendeeViewChunkFDTO>& result) override;
+    void addQuestionHandleReturn() override;
+    void rateWebcastHandleReturn(const std::shared_ptr<flashproxy::RatingInfoFDTO>& result) override;
+
+protected:
+    void init(platform::ui::Event* event = nullptr) override;
+    void setupPrivileged() override;
+    void setupUnprivileged() override;
+
+private:
+    void commonSetup();
+    QString webcastPK() const;
+    // The message's record when it is about this chat; none otherwise.
+    bool isAboutThisChat(const flashproxy::ServerMessage& message) const;
+    void addSpeakers();
+    void requestPage(int startIndex);
+    void applyStatus(const QString& status);
+    void addNewestAnswer(const std::shared_ptr<flashproxy::questions::QuestionUpdateFDTO>& update);
+    void submit();
+    void pushed(const platform::mvc::Notification& notification);
+
+    std::shared_ptr<flashproxy::lecture::LectureInitFDTO> _lectureInit;
+    int _lastRecievedAttendeeIndex = 0;
+    bool _isRatingEnabled = false;
+    bool _asked = false;
+    QString _shownStatus;
+};
+
+} // namespace vx::attendee::moderatedChat
