@@ -2,6 +2,7 @@
 // second start hands its arguments to the running client and exits.
 #include "attendee/conferenceHall/ConferenceHallLocation.h"
 #include "attendee/mainhall/MainHallLocation.h"
+#include "attendee/webcast/bootstrap/WebcastModule.h"
 #include "mobile/attendee/MobileAttendee.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/remoting/FlexClient.h"
@@ -51,6 +52,8 @@ int main(int argc, char** argv)
 
     auto& access = vx::mobile::MobileAccessLayer::manager();
     access.setDeviceProfile(runtime::DeviceProfile::current());
+    // The location modules the navigation opens by name.
+    vx::attendee::webcast::WebcastModule::registerInNavigation();
 
     int result = 0;
     {
