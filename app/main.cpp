@@ -3,6 +3,7 @@
 #include "attendee/conferenceHall/ConferenceHallLocation.h"
 #include "attendee/mainhall/MainHallLocation.h"
 #include "attendee/webcast/bootstrap/WebcastModule.h"
+#include "attendee/webcast/controlBar/view/mediators/ControlsBarMediator.h"
 #include "mobile/attendee/MobileAttendee.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/remoting/FlexClient.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
     access.setDeviceProfile(runtime::DeviceProfile::current());
     // The location modules the navigation opens by name.
     vx::attendee::webcast::WebcastModule::registerInNavigation();
+    vx::attendee::webcast::ControlsBarMediator::registerInWebcast();
 
     int result = 0;
     {
