@@ -508,10 +508,9 @@ void ControlsBarMediator::setupProgressBar(const std::shared_ptr<MediaPlayerNoti
     if (payload && payload->mediaPlayer && payload->mediaPlayer != _mediaPlayer) {
         QObject::disconnect(_switchConnection);
         _mediaPlayer = payload->mediaPlayer;
+        // Disconnected when this mediator goes, and with the bar.
         _switchConnection = QObject::connect(_mediaPlayer, &platform::media::MediaPlayer::mediaSizeChanged,
-                                             _bar->component(), guarded([this]() {
-                                                 if (_mediaPlayer) streamSwitched(_mediaPlayer->videoSize());
-                                             }));
+                                             _bar->component(), [this](QSize size) { streamSwitched(size); });
     }
     if (isOnDemand()) {
         _bar->setWebcastMode(ControlBarConstants::ON_DEMAND);
@@ -570,9 +569,7 @@ void ControlsBarMediator::chaptersOpened()
         if (_mediaPlayer) {
             QObject::disconnect(_timeConnection);
             _timeConnection = QObject::connect(_mediaPlayer, &platform::media::MediaPlayer::currentTimeChanged,
-                                               _bar->component(), guarded([this]() {
-                                                   if (_mediaPlayer) followPlayback(_mediaPlayer->currentTime());
-                                               }));
+                                               _bar->component(), [this](double seconds) { followPlayback(seconds); });
         }
     }
     setBusy(true);

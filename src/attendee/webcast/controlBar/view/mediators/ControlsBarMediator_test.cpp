@@ -19,6 +19,7 @@
 #include "common/infra/model/InfraModelNotificationNames.h"
 #include "common/infra/model/proxies/FlashVarsProxy.h"
 #include "platform/media/MediaPlayer.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/List.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "proxy/flashproxy/features/event/impl/EventServiceProxy.h"
@@ -323,6 +324,63 @@ TEST_F(ControlsBarLoopback, ChapterSeeks)
         ASSERT_EQ(count(Names::WEBCAST_SEEK_NOTIFICATION), 1) << c.name;
         EXPECT_EQ(notifications.last().bodyAs<double>(), c.expected) << c.name;
     }
+}
+
+TimeLineMarkDataObjectPtr slideAt(double ms)
+{
+    auto mark = std::make_shared<TimeLineMarkDataObject>();
+    mark->internalType = QStringLiteral("SlideTimelineMark");
+    mark->timestamp = ms;
+    return mark;
+}
+
+// Opened at the start the list marks the first chapter and then follows the
+// player, one chapter per time report; closing clears every mark.
+TEST_F(ControlsBarLoopback, ChaptersFollowPlayback)
+{
+    onDemand();
+    auto& tablet = start();
+    playerCreated();
+    const QList<TimeLineMarkDataObjectPtr> chapters = {slideAt(0), slideAt(10000), slideAt(20000)};
+    tablet.setChapters(chapters);
+    tablet.chaptersCallout()->openDropDown();
+    EXPECT_TRUE(chapters[0]->isSelected);
+    EXPECT_TRUE(model->isControlBarBusy());
+    emit player.currentTimeChanged(25);
+    EXPECT_TRUE(chapters[1]->isSelected) << "one chapter per time report";
+    EXPECT_FALSE(chapters[0]->isSelected);
+    emit player.currentTimeChanged(26);
+    EXPECT_TRUE(chapters[2]->isSelected);
+    EXPECT_EQ(count(Names::WEBCAST_SEEK_NOTIFICATION), 0) << "marking from code never seeks";
+    tablet.chaptersCallout()->closeDropDown();
+    for (const auto& c : chapters) EXPECT_FALSE(c->isSelected);
+    EXPECT_FALSE(model->isControlBarBusy());
+}
+
+struct BadgeCase {
+    int height;
+    QString badge;
+};
+
+// The stream's picture height picks the badge; only a multi-bitrate
+// webcast shows it.
+TEST_F(ControlsBarLoopback, BitrateBadge)
+{
+    onDemand();
+    auto& tablet = start();
+    playerCreated();
+    emit player.mediaSizeChanged(QSize(1280, 720));
+    EXPECT_TRUE(tablet.multiBitrateContainer()->isHidden());
+    auto meta = std::make_shared<flashproxy::event::MetaDataFDTO>();
+    meta->webcastMultiBitrateEnabled = true;
+    model->setMetaData(meta);
+    const QList<BadgeCase> cases = {{1080, "1080p"}, {720, "720p"}, {470, "480p"}, {350, "360p"}, {230, "240p"},
+                                    {229, "Audio Only"}};
+    for (const auto& c : cases) {
+        emit player.mediaSizeChanged(QSize(640, c.height));
+        EXPECT_EQ(tablet.multiBitrateDisplay()->bitrateLabel()->text(), c.badge) << c.height;
+    }
+    EXPECT_FALSE(tablet.multiBitrateContainer()->isHidden());
 }
 
 // A pending activity reports 0 at once, the furthest point on every
