@@ -283,5 +283,40 @@ TEST_F(ControlBarViews, ProgressBarTexts)
     EXPECT_EQ(bar.durationText(), "00:01:06");
 }
 
+// Limited, a release beyond the furthest point watched seeks nowhere and one
+// at or before it seeks there (trimmed: from the trim start); a streamless
+// clock asks for a report every 30 ticks.
+TEST_F(ControlBarViews, LimitedSeekingAndReports)
+{
+    platform::media::MediaPlayer player;
+    MobileProgressBar bar;
+    bar.resize(600, 40);
+    bar.initialize();
+    bar.setMediaPlayer(std::make_shared<MediaPlayerNotificationPayload>(&player, 30000, 630000, false));
+    clock.advance(MobileProgressBar::RECORDING_TICK_MS);
+    bar.setIsLimited(true);
+    bar.setMaxLimited(60000);
+    QList<double> seeks;
+    int reports = 0;
+    bar.addEventListener(WebcastSeekEvent::SEEK, nullptr,
+                         [&](Event& e) { seeks << static_cast<WebcastSeekEvent&>(e).seekTo; });
+    bar.addEventListener(ControlBarConstants::UPDATE_PROGRESS, nullptr, [&](Event&) { ++reports; });
+    bar.beginDrag();
+    bar.dragTo(200000);
+    bar.endDrag();
+    EXPECT_TRUE(seeks.isEmpty());
+    bar.beginDrag();
+    bar.dragTo(50000);
+    bar.endDrag();
+    EXPECT_EQ(seeks, QList<double>{80});
+
+    bar.setStreamlessMediaPlayer(0);
+    clock.advance(29 * MobileProgressBar::LIVE_TICK_MS);
+    EXPECT_EQ(reports, 0);
+    clock.advance(MobileProgressBar::LIVE_TICK_MS);
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(bar.durationText(), "00:00:30");
+}
+
 } // namespace
 } // namespace vx::attendee::webcast
