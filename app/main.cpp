@@ -4,6 +4,7 @@
 #include "attendee/mainhall/MainHallLocation.h"
 #include "attendee/moderatedChat/ModeratedChatLocation.h"
 #include "attendee/webcast/bootstrap/WebcastModule.h"
+#include "attendee/webcast/controlBar/view/mediators/ControlsBarMediator.h"
 #include "attendee/webcast/office/control/OfficeCommand.h"
 #include "attendee/webcast/operatorAssist/control/OperatorAssistCommand.h"
 #include "attendee/webcast/qna/control/QandACommand.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv)
     vx::attendee::webcast::QandACommand::install();
     vx::attendee::webcast::OfficeCommand::install();
     vx::attendee::webcast::OperatorAssistCommand::install();
+    vx::attendee::webcast::ControlsBarMediator::registerInWebcast();
 
     int result = 0;
     {

@@ -1,0 +1,325 @@
+#include "attendee/webcast/controlBar/view/skins/ControlBarSkins.h"
+
+#include "attendee/webcast/controlBar/view/components/ControlBarParts.h"
+#include "attendee/webcast/controlBar/view/skins/ControlBarStyle.h"
+#include "mobile/phone/PhoneAssets.h"
+#include "platform/ui/Scale.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace vx::attendee::webcast {
+
+namespace {
+
+const QStringList STATE_ORDER = {QStringLiteral("up"), QStringLiteral("over"), QStringLiteral("down"),
+                                 QStringLiteral("disabled")};
+
+void paintGlyph(QPainter& p, ControlGlyph glyph, const QRectF& r, const QColor& colour)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    const qreal w = r.width(), h = r.height();
+    const qreal x = r.x(), y = r.y();
+    switch (glyph) {
+    case ControlGlyph::Play: {
+        QPainterPath path;
+        path.moveTo(x + w * 0.3, y + h * 0.2);
+        path.lineTo(x + w * 0.8, y + h * 0.5);
+        path.lineTo(x + w * 0.3, y + h * 0.8);
+        path.closeSubpath();
+        p.drawPath(path);
+        break;
+    }
+    case ControlGlyph::Pause:
+        p.drawRect(QRectF(x + w * 0.28, y + h * 0.2, w * 0.15, h * 0.6));
+        p.drawRect(QRectF(x + w * 0.57, y + h * 0.2, w * 0.15, h * 0.6));
+        break;
+    case ControlGlyph::Chapters:
+        for (int i = 0; i < 3; ++i)
+            p.drawRect(QRectF(x + w * 0.2, y + h * (0.25 + 0.2 * i), w * 0.6, h * 0.1));
+        break;
+    case ControlGlyph::Maximize: {
+        const qreal a = w * 0.2, b = w * 0.8, t = h * 0.2, u = h * 0.8, k = w * 0.22;
+        for (const auto& corner : {QPointF(x + a, y + t), QPointF(x + b, y + t), QPointF(x + a, y + u), QPointF(x + b, y + u)}) {
+            const qreal sx = corner.x() < x + w / 2 ? 1 : -1, sy = corner.y() < y + h / 2 ? 1 : -1;
+            QPainterPath path;
+            path.moveTo(corner);
+            path.lineTo(corner + QPointF(sx * k, 0));
+            path.lineTo(corner + QPointF(0, sy * k));
+            path.closeSubpath();
+            p.drawPath(path);
+        }
+        break;
+    }
+    case ControlGlyph::Mute:
+    case ControlGlyph::Volume: {
+        QPainterPath path;
+        path.moveTo(x + w * 0.2, y + h * 0.4);
+        path.lineTo(x + w * 0.35, y + h * 0.4);
+        path.lineTo(x + w * 0.55, y + h * 0.2);
+        path.lineTo(x + w * 0.55, y + h * 0.8);
+        path.lineTo(x + w * 0.35, y + h * 0.6);
+        path.lineTo(x + w * 0.2, y + h * 0.6);
+        path.closeSubpath();
+        p.drawPath(path);
+        if (glyph == ControlGlyph::Mute) {
+            p.setPen(QPen(QColor(0xE53935), w * 0.08));
+            p.drawLine(QPointF(x + w * 0.65, y + h * 0.35), QPointF(x + w * 0.85, y + h * 0.65));
+            p.drawLine(QPointF(x + w * 0.85, y + h * 0.35), QPointF(x + w * 0.65, y + h * 0.65));
+        } else {
+            p.drawRect(QRectF(x + w * 0.65, y + h * 0.4, w * 0.08, h * 0.2));
+        }
+        break;
+    }
+    }
+}
+
+// A callout that sets nothing of its own: the host fills it.
+platform::ui::Component* plainCallout()
+{
+    auto* callout = new platform::ui::Component;
+    callout->setObjectName(QStringLiteral("callout"));
+    return callout;
+}
+
+CalloutFactoryPart* calloutFactory(QObject* owner)
+{
+    auto* factory = new CalloutFactoryPart(owner);
+    factory->make = plainCallout;
+    return factory;
+}
+
+} // namespace
+
+StateImageButtonSkin::StateImageButtonSkin(QString picture, ControlGlyph glyph, QWidget* parent)
+    : Skin(parent), _picture(std::move(picture)), _glyph(glyph)
+{
+    setSkinState(STATE_ORDER.first());
+}
+
+int StateImageButtonSkin::stateIndex() const
+{
+    const int i = STATE_ORDER.indexOf(skinState());
+    return i < 0 ? 0 : i;
+}
+
+QStringList StateImageButtonSkin::shownElements() const
+{
+    const int i = stateIndex();
+    return {QStringLiteral("bitmapimage%1").arg(i), QStringLiteral("group%1").arg(i)};
+}
+
+QSize StateImageButtonSkin::sizeHint() const
+{
+    return ControlBarStyle::standard().button;
+}
+
+void StateImageButtonSkin::skinStateChanged(const QString&, const QString&)
+{
+    if (!_made.contains(stateIndex())) _made << stateIndex();
+    update();
+}
+
+void StateImageButtonSkin::paintEvent(QPaintEvent*)
+{
+    const auto& st = ControlBarStyle::standard();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int side = std::min(width(), height());
+    const QRectF box((width() - side) / 2.0, (height() - side) / 2.0, side, side);
+    // The state's group lies beneath its picture.
+    const int i = stateIndex();
+    if (i == 2) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(st.backing);
+        p.drawEllipse(box);
+    }
+    const QColor colours[] = {st.glyph, st.glyphOver, st.glyphDown, st.glyphDisabled};
+    paintGlyph(p, _glyph, box, colours[i]);
+}
+
+MobilePlayButtonSkin::MobilePlayButtonSkin(QWidget* parent)
+    : StateImageButtonSkin(QStringLiteral("assets/mobile/webcast/skins/icon_play.png"), ControlGlyph::Play, parent)
+{
+}
+
+MobilePauseButtonSkin::MobilePauseButtonSkin(QWidget* parent)
+    : StateImageButtonSkin(QStringLiteral("assets/mobile/webcast/skins/icon_pause.png"), ControlGlyph::Pause, parent)
+{
+}
+
+MobileChaptersButtonSkin::MobileChaptersButtonSkin(QWidget* parent)
+    : StateImageButtonSkin(QStringLiteral("assets/mobile/webcast/skins/icon_chapters.png"), ControlGlyph::Chapters, parent)
+{
+    registerPart(QStringLiteral("dropDown"), calloutFactory(this));
+}
+
+MobileMaximizeScreenButtonSkin::MobileMaximizeScreenButtonSkin(QWidget* parent)
+    : StateImageButtonSkin(QStringLiteral("com/kestrova/attendee/webcast/controlBar/view/components/videoControls/assets/"
+                                          "images/icon_fullscreen.png"),
+                           ControlGlyph::Maximize, parent)
+{
+}
+
+MobileMuteButtonSkin::MobileMuteButtonSkin(QWidget* parent)
+    : StateImageButtonSkin(QStringLiteral("com/kestrova/attendee/webcast/controlBar/view/components/videoControls/assets/"
+                                          "images/icon_mute_red.png"),
+                           ControlGlyph::Mute, parent)
+{
+}
+
+MobileVolumeButtonSkin::MobileVolumeButtonSkin(QWidget* parent)
+    : StateImageButtonSkin(QStringLiteral("com/kestrova/attendee/webcast/controlBar/view/components/videoControls/assets/"
+                                          "images/icon_sound.png"),
+                           ControlGlyph::Volume, parent)
+{
+}
+
+MobileMinimizeScreenButtonSkin::MobileMinimizeScreenButtonSkin(QWidget* parent)
+    : PictureButtonSkin(mobile::PhoneAssets::minimize_icon(), mobile::PhoneAssets::minimize_icon_pressed(), parent)
+{
+}
+
+CaptionButtonSkin::CaptionButtonSkin(QWidget* parent) : Skin(parent)
+{
+    registerPart(QStringLiteral("dropDown"), calloutFactory(this));
+    setSkinState(QStringLiteral("disabled"));
+}
+
+void CaptionButtonSkin::setSelected(bool selected)
+{
+    if (_selected == selected) return;
+    _selected = selected;
+    update();
+}
+
+void CaptionButtonSkin::skinStateChanged(const QString&, const QString&)
+{
+    update();
+}
+
+QSize CaptionButtonSkin::sizeHint() const
+{
+    return ControlBarStyle::standard().captionButton;
+}
+
+void CaptionButtonSkin::paintEvent(QPaintEvent*)
+{
+    const auto& st = ControlBarStyle::standard();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QStringList shown = shownPictures();
+    const bool pressed = shown.contains(PhoneCaptionButtonSkin::CC_ICON_PRESSED);
+    const bool on = _selected;
+    // largerHit: the whole skin takes taps; the pictures sit inside it.
+    const QRectF box = QRectF(rect()).adjusted(st.largerHit, st.largerHit, -st.largerHit, -st.largerHit);
+    const QColor colour = pressed ? st.glyphDown : on ? st.captionOn : st.glyph;
+    p.setPen(QPen(colour, std::max(1.0, box.height() / 12)));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(box, box.height() / 5, box.height() / 5);
+    QFont font;
+    font.setBold(true);
+    font.setPixelSize(int(box.height() * 0.5));
+    p.setFont(font);
+    p.drawText(box, Qt::AlignCenter, QStringLiteral("CC"));
+}
+
+MobileCaptionButtonSkin::MobileCaptionButtonSkin(QWidget* parent) : CaptionButtonSkin(parent) {}
+
+QStringList MobileCaptionButtonSkin::shownPictures() const
+{
+    return selected() ? QStringList{ICON_CC_ON, ICON_CC_TXT_ON} : QStringList{ICON_CC, ICON_CC_TXT};
+}
+
+PhoneCaptionButtonSkin::PhoneCaptionButtonSkin(QWidget* parent) : CaptionButtonSkin(parent) {}
+
+QStringList PhoneCaptionButtonSkin::shownPictures() const
+{
+    // Held down, the pressed picture replaces both looks.
+    if (skinState() == QLatin1String("down")) return {CC_ICON_PRESSED};
+    return {selected() ? CC_SELECTED : CC_ICON};
+}
+
+namespace phone {
+MobilePlayButtonSkin::MobilePlayButtonSkin(QWidget* parent)
+    : PictureButtonSkin(mobile::PhoneAssets::play_icon(), mobile::PhoneAssets::play_icon_pressed(), parent)
+{
+}
+MobilePauseButtonSkin::MobilePauseButtonSkin(QWidget* parent)
+    : PictureButtonSkin(mobile::PhoneAssets::pause_icon(), mobile::PhoneAssets::pause_icon_pressed(), parent)
+{
+}
+MobileChaptersButtonSkin::MobileChaptersButtonSkin(QWidget* parent)
+    : PictureButtonSkin(mobile::PhoneAssets::chapters_icon(), mobile::PhoneAssets::chapters_icon_pressed(), parent)
+{
+}
+} // namespace phone
+
+FullScreenButtonSkin::FullScreenButtonSkin(QWidget* parent)
+    : PictureButtonSkin(mobile::PhoneAssets::maximize_icon(), mobile::PhoneAssets::maximize_icon_pressed(), parent)
+{
+}
+
+MinimizeScreenButtonSkin::MinimizeScreenButtonSkin(QWidget* parent)
+    : PictureButtonSkin(mobile::PhoneAssets::minimize_icon(), mobile::PhoneAssets::minimize_icon_pressed(), parent)
+{
+}
+
+const ControlBarStyle& ControlBarStyle::standard()
+{
+    using platform::ui::scaled;
+    static const ControlBarStyle st = [] {
+        ControlBarStyle s;
+        s.background = QColor(0x2B2B2B);
+        s.backgroundPhone = QColor(0, 0, 0, 178);
+        s.glyph = QColor(0xFFFFFF);
+        s.glyphOver = QColor(0xDDEEFF);
+        s.glyphDown = QColor(0xAAAAAA);
+        s.glyphDisabled = QColor(0x777777);
+        s.captionOn = QColor(0xF5B800);
+        s.backing = QColor(0x555555);
+        s.badgeFill = QColor(0x444444);
+        s.hdMark = QColor(0xF5B800);
+        s.divider = QColor(0x111111);
+        s.dividerShade = QColor(0x4A4A4A);
+        s.calloutFill = QColor(0x333333);
+        s.calloutStroke = QColor(0x111111);
+        s.rowSelected = QColor(0x6891A6);
+        s.track = QColor(0x555555);
+        s.trackPlayed = QColor(0x6891A6);
+        s.trackLimited = QColor(0x888888);
+        s.liveText = QColor(0x6EBF26);
+        s.height = scaled(36);
+        s.phoneHeight = scaled(44);
+        s.spacing = scaled(6);
+        s.padding = QMargins(scaled(6), scaled(4), scaled(6), scaled(4));
+        s.button = QSize(scaled(28), scaled(28));
+        s.captionButton = QSize(scaled(36), scaled(28));
+        s.largerHit = scaled(4);
+        s.toggleWidth = scaled(70);
+        s.rowHeight = scaled(28);
+        s.calloutWidth = scaled(180);
+        s.calloutMaxRows = 6;
+        s.calloutArrow = scaled(6);
+        s.dividerWidth = scaled(2);
+        s.badgeRadius = scaled(3);
+        s.trackHeight = scaled(6);
+        s.durationWidth = scaled(90);
+        s.volumeWidth = scaled(120);
+        s.badgeText.font.setPixelSize(scaled(10));
+        s.badgeText.font.setBold(true);
+        s.badgeText.color = QColor(0xFFFFFF);
+        s.badgeText.alignment = Qt::AlignCenter;
+        s.rowText.font.setPixelSize(scaled(11));
+        s.rowText.color = QColor(0xFFFFFF);
+        s.rowText.padding = QMargins(scaled(6), 0, scaled(6), 0);
+        s.durationText.font.setPixelSize(scaled(10));
+        s.durationText.color = QColor(0xFFFFFF);
+        s.durationText.alignment = Qt::AlignCenter;
+        return s;
+    }();
+    return st;
+}
+
+} // namespace vx::attendee::webcast
