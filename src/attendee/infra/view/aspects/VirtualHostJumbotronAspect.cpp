@@ -334,7 +334,7 @@ void VirtualHostJumbotronAspect::jumbotronClickHandler()
         return;
     if (link->linkType == QLatin1String("LOCATION"))
         _facade->sendNotification(AttendeeNotificationNames::CHANGE_LOCATION,
-                                  infra::ChangeLocationPayload(link->locationPK, link->locationType, link->nodeId));
+                                  std::make_shared<infra::ChangeLocationPayload>(link->locationPK, link->locationType, link->nodeId));
     else
         _facade->sendNotification(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, link->fullUrl);
 }

@@ -1,6 +1,12 @@
 #include "attendee/infra/view/aspects/VirtualHostJumbotronAspect.h"
 
 #include "attendee/infra/AttendeeNotificationNames.h"
+#include "attendee/infra/view/components/player/VirtualHostButton.h"
+#include "attendee/infra/view/mediators/VirtualHostButtonMediator.h"
+#include "common/infra/ApplicationFacade.h"
+#include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/model/ChangeLocationPayload.h"
+#include "player/Events/MediaFrameworkEvents.h"
 #include "attendee/infra/view/components/player/Greeting.h"
 #include "attendee/infra/view/components/player/PlayerComponent.h"
 #include "platform/mvc/Facade.h"
@@ -11,6 +17,8 @@
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -96,6 +104,114 @@ TEST_F(Visits, MuteBackgroundVideoUnmutesOnlyWhatItMuted)
     mute(true);
     mute(false);
     EXPECT_TRUE(jumbotron.isMute()) << "the second mute cleared the mark";
+}
+
+// The frame's button and a virtual host without a video jumbotron: the first
+// visit starts the host and shows "playing"; a later one leaves it stopped,
+// and the host hides at the ready that follows a run. Arriving anywhere
+// hides the button and stops it.
+struct Hosted : ::testing::Test {
+    platform::runtime::VirtualClock clock;
+    platform::runtime::ScopedScheduler scoped{clock};
+    QTemporaryDir storage;
+    std::shared_ptr<infra::ApplicationFacade> facade = infra::ApplicationFacade::getInstance();
+    std::shared_ptr<flashproxy::location::LocationDesignFDTO> design = std::make_shared<flashproxy::location::LocationDesignFDTO>();
+    QWidget frame;
+    VirtualHostButton* button = new VirtualHostButton(&frame);
+
+    void SetUp() override
+    {
+        LocalStore::setStorageDirectory(storage.path());
+        button->initialize();
+        VirtualHostButtonMediator::createUsingComponent(infra::EntityPK(QStringLiteral("GLOBAL_PK")), button);
+        auto greeting = std::make_shared<flashproxy::location::GreetingFDTO>();
+        greeting->type = QStringLiteral("VIRTUAL_HOST");
+        greeting->mediaUrl = QStringLiteral("http://127.0.0.1:1/host.mp4");
+        design->locationGreeting = greeting;
+    }
+    void TearDown() override
+    {
+        facade->resetFacade();
+        LocalStore::setStorageDirectory({});
+    }
+    void arrive() { facade->sendNotification(AttendeeNotificationNames::LOCATION_CHANGED); }
+};
+
+TEST_F(Hosted, HostStartsOnTheFirstVisitOnlyAndHidesAfterItsRun)
+{
+    button->hide();
+    {
+        QWidget module;
+        module.resize(800, 600);
+        VirtualHostJumbotronAspect aspect(facade, design, &module, nullptr, QStringLiteral("L"), nullptr, nullptr, nullptr);
+        aspect.setGreetingJumbotronAndVirtualHost();
+        ASSERT_NE(aspect.virtualHostPlayer(), nullptr);
+        EXPECT_FALSE(button->isHidden());
+        EXPECT_EQ(button->currentState(), VirtualHostButton::PLAYING);
+        EXPECT_EQ(aspect.virtualHostPlayer()->controls(), button);
+        EXPECT_TRUE(aspect.virtualHostPlayer()->isVirtualHost());
+    }
+    arrive();
+    EXPECT_TRUE(button->isHidden());
+    EXPECT_EQ(button->currentState(), VirtualHostButton::STOPPED);
+
+    QWidget module;
+    module.resize(800, 600);
+    VirtualHostJumbotronAspect aspect(facade, design, &module, nullptr, QStringLiteral("L"), nullptr, nullptr, nullptr);
+    aspect.setGreetingJumbotronAndVirtualHost();
+    EXPECT_EQ(button->currentState(), VirtualHostButton::STOPPED) << "a later visit starts nothing";
+    PlayerComponent* host = aspect.virtualHostPlayer();
+    const auto report = [&](const char* state) {
+        host->dispatchEvent(QString::fromLatin1(player::MediaFrameworkEvents::MEDIA_PLAYER_STATE_CHANGE), false, QString::fromLatin1(state));
+    };
+    report("ready");
+    EXPECT_FALSE(host->isHidden()) << "ready before any run leaves it";
+    report("playing");
+    report("ready");
+    EXPECT_TRUE(host->isHidden());
+}
+
+// A click on a linked jumbotron: a location link changes location, any other
+// opens the address outside.
+TEST_F(Hosted, JumbotronLinkChangesLocationOrOpensTheAddress)
+{
+    QStringList sent;
+    std::shared_ptr<infra::ChangeLocationPayload> change;
+    for (const QString& name : {AttendeeNotificationNames::CHANGE_LOCATION, infra::InfraControlNotificationNames::OPEN_BROWSER_LINK})
+        facade->registerObserver(name, &frame, [&](const platform::mvc::Notification& n) {
+            sent << n.getName();
+            if (n.getName() == AttendeeNotificationNames::CHANGE_LOCATION)
+                change = n.bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>();
+        });
+    design->locationGreeting = nullptr;
+    auto jumbotron = std::make_shared<flashproxy::location::JumbotronFDTO>();
+    jumbotron->type = QStringLiteral("IMAGE");
+    jumbotron->url = QStringLiteral("http://127.0.0.1:1/board.png");
+    jumbotron->jumbotronLink = std::make_shared<flashproxy::LinkFDTO>();
+    jumbotron->jumbotronLink->linkType = QStringLiteral("LOCATION");
+    jumbotron->jumbotronLink->fullUrl = QStringLiteral("https://example.org/hall");
+    jumbotron->jumbotronLink->locationPK = QStringLiteral("HALL");
+    jumbotron->jumbotronLink->nodeId = 3;
+    design->jumbotron = jumbotron;
+    QWidget module;
+    PlayerComponent screen(&module);
+    VirtualHostJumbotronAspect aspect(facade, design, &module, &screen, QStringLiteral("L"), nullptr, nullptr, nullptr);
+    aspect.setGreetingJumbotronAndVirtualHost();
+    const auto click = [&] {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(&screen, &release);
+    };
+    click();
+    jumbotron->jumbotronLink->linkType = QStringLiteral("EXTERNAL");
+    click();
+    jumbotron->jumbotronLink->fullUrl.clear();
+    click();
+    EXPECT_EQ(sent, (QStringList{AttendeeNotificationNames::CHANGE_LOCATION, infra::InfraControlNotificationNames::OPEN_BROWSER_LINK}));
+    ASSERT_TRUE(change);
+    EXPECT_EQ(change->locationPK, QStringLiteral("HALL"));
+    EXPECT_EQ(change->nodeId, 3);
+    EXPECT_EQ(screen.imageSource(), QStringLiteral("http://127.0.0.1:1/board.png"));
 }
 
 } // namespace
