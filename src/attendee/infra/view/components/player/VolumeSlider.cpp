@@ -1,0 +1,118 @@
+#include "attendee/infra/view/components/player/VolumeSlider.h"
+
+#include "attendee/infra/view/components/player/HSlider.h"
+#include "platform/runtime/Scheduler.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace vx::attendee {
+
+namespace {
+constexpr int kIconWidth = 24;
+}
+
+VolumeSlider::VolumeSlider(QWidget* parent) : Component(parent), _slider(new HSlider(this))
+{
+    _slider->setMinimum(0);
+    _slider->setMaximum(10);
+    _slider->stepSize = 1;
+    _slider->setValue(10);
+    _slider->addEventListener(QString::fromLatin1(HSlider::CHANGE), this, [this](platform::ui::Event&) { levelChanged(); });
+    _hideTimer = platform::runtime::scheduler().createTimer([this] {
+        VolumeEvent hide(QString::fromLatin1(VolumeEvent::HIDE_VOLUME), _slider->value() / 10.0);
+        dispatchEvent(hide);
+    });
+    for (const QString& name : {MUTE_STATE, AUDIBLE_STATE, HIDDEN_STATE})
+        addState(platform::ui::State(name));
+    setCurrentState(HIDDEN_STATE);
+}
+
+VolumeSlider::~VolumeSlider() = default;
+
+QSize VolumeSlider::sizeHint() const { return {kIconWidth + 90, 24}; }
+
+void VolumeSlider::setLevel(double level)
+{
+    _slider->setValue(level);
+    levelChanged();
+}
+
+void VolumeSlider::levelChanged()
+{
+    const double level = _slider->value();
+    if (level > 0)
+        _lastLevel = level;
+    setCurrentState(level > 0 ? AUDIBLE_STATE : MUTE_STATE);
+    VolumeEvent set(QString::fromLatin1(VolumeEvent::SET_VOLUME), level / 10.0);
+    dispatchEvent(set);
+    update();
+}
+
+void VolumeSlider::pressIcon()
+{
+    setLevel(currentState() == MUTE_STATE ? _lastLevel : 0);
+}
+
+void VolumeSlider::goTolLastVisibleState() { setCurrentState(_lastVisibleState); }
+
+void VolumeSlider::stateChanged(const QString& oldState, const QString& newState)
+{
+    Component::stateChanged(oldState, newState);
+    if (newState != HIDDEN_STATE)
+        _lastVisibleState = newState;
+    setVisible(newState != HIDDEN_STATE);
+}
+
+void VolumeSlider::enterEvent(QEnterEvent* event)
+{
+    _hideTimer->stop();
+    Component::enterEvent(event);
+}
+
+void VolumeSlider::leaveEvent(QEvent* event)
+{
+    _hideTimer->start(HIDE_AFTER_MS, true);
+    Component::leaveEvent(event);
+}
+
+void VolumeSlider::mousePressEvent(QMouseEvent* event)
+{
+    if (event->position().x() < kIconWidth)
+        pressIcon();
+    event->accept();
+}
+
+void VolumeSlider::resizeEvent(QResizeEvent* event)
+{
+    Component::resizeEvent(event);
+    _slider->setGeometry(kIconWidth + 4, 0, width() - kIconWidth - 8, height());
+}
+
+void VolumeSlider::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(0, 0, 0, 170));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(rect(), 4, 4);
+    // The speaker, struck through while silent.
+    const qreal cy = height() / 2.0;
+    QPainterPath speaker;
+    speaker.moveTo(5, cy - 3);
+    speaker.lineTo(9, cy - 3);
+    speaker.lineTo(14, cy - 8);
+    speaker.lineTo(14, cy + 8);
+    speaker.lineTo(9, cy + 3);
+    speaker.lineTo(5, cy + 3);
+    speaker.closeSubpath();
+    p.setBrush(Qt::white);
+    p.drawPath(speaker);
+    if (currentState() == MUTE_STATE) {
+        p.setPen(QPen(QColor(0xe0, 0x30, 0x30), 2));
+        p.drawLine(QPointF(4, cy + 8), QPointF(20, cy - 8));
+    }
+}
+
+} // namespace vx::attendee

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "common/infra/view/popup/BaseMediator.h"
+
+#include <QPointer>
+
+#include <any>
+
+namespace vx::attendee {
+
+class VirtualHostButton;
+
+// Makes the frame's virtual-host button reachable by name and resets it
+// whenever the attendee arrives in a new location.
+class VirtualHostButtonMediator : public infra::BaseMediator {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.infra.view.mediators.VirtualHostButtonMediator")
+public:
+    static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
+
+    VirtualHostButtonMediator(infra::EntityPK pk, VirtualHostButton* button, QWidget* container, bool isPopup);
+
+    static std::shared_ptr<VirtualHostButtonMediator> create(const infra::EntityPK& pk, QWidget* container = nullptr,
+                                                             bool isPopup = false, const std::any& data = {});
+    static std::shared_ptr<VirtualHostButtonMediator> createUsingComponent(const infra::EntityPK& pk,
+                                                                           VirtualHostButton* button,
+                                                                           QWidget* container = nullptr,
+                                                                           bool isPopup = false,
+                                                                           const std::any& data = {});
+
+    VirtualHostButton* virtualHostButton() const { return _button; }
+    void setVirtualHostButton(VirtualHostButton* button) { _button = button; }
+
+    QStringList listNotificationInterests() const override;
+    void execute(const platform::mvc::Notification& notification) override;
+
+protected:
+    void init(platform::ui::Event* event = nullptr) override;
+    void setupPrivileged() override {}
+    void setupUnprivileged() override {}
+
+private:
+    QPointer<VirtualHostButton> _button;
+};
+
+} // namespace vx::attendee

@@ -1,0 +1,68 @@
+#include "attendee/infra/view/skins/player/HSliderProgressAttendeeSkin.h"
+
+#include "attendee/infra/view/components/player/HSlider.h"
+#include "platform/ui/Scale.h"
+
+#include <QPainter>
+
+namespace vx::attendee {
+
+using platform::ui::scaled;
+
+const HSliderProgressStyle& HSliderProgressStyle::standard()
+{
+    static const HSliderProgressStyle style = [] {
+        HSliderProgressStyle s;
+        s.trackHeight = scaled(3);
+        s.radius = scaled(1);
+        s.trackBackground = QColor(0x55, 0x55, 0x55);
+        s.bar = QColor(0x2a, 0x9d, 0xe0);
+        s.thumbFill = QColor(0xee, 0xee, 0xee);
+        s.thumbStroke = QColor(0x33, 0x33, 0x33);
+        s.tipBackground = QColor(0, 0, 0, 200);
+        s.tipText = Qt::white;
+        s.tipMinWidth = 20;
+        s.tipHeight = 12;
+        return s;
+    }();
+    return style;
+}
+
+HSliderProgressAttendeeSkin::HSliderProgressAttendeeSkin(const HSliderProgressStyle& style, QWidget* parent)
+    : Skin(parent), _st(style)
+{
+}
+
+QSize HSliderProgressAttendeeSkin::sizeHint() const { return {scaled(60), scaled(11)}; }
+
+int HSliderProgressAttendeeSkin::barWidth() const
+{
+    const auto* slider = qobject_cast<const HSlider*>(hostComponent());
+    return slider ? slider->thumbRect().center().x() : 0;
+}
+
+void HSliderProgressAttendeeSkin::paintEvent(QPaintEvent*)
+{
+    const auto* slider = qobject_cast<const HSlider*>(hostComponent());
+    if (!slider)
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    const int y = (height() - _st.trackHeight) / 2;
+    p.setBrush(_st.trackBackground);
+    p.drawRoundedRect(QRect(0, y, width(), _st.trackHeight), _st.radius, _st.radius);
+    p.setBrush(_st.bar);
+    p.drawRoundedRect(QRect(0, y, barWidth(), _st.trackHeight), _st.radius, _st.radius);
+    const QRect thumb = slider->thumbRect().adjusted(2, 2, -2, -2);
+    p.setBrush(_st.thumbFill);
+    p.setPen(QPen(_st.thumbStroke, 1));
+    p.drawRoundedRect(thumb, _st.radius * 2, _st.radius * 2);
+    // The grip's three ridges.
+    for (int i = -1; i <= 1; ++i) {
+        const int x = thumb.center().x() + i * 3;
+        p.drawLine(x, thumb.top() + 4, x, thumb.bottom() - 4);
+    }
+}
+
+} // namespace vx::attendee

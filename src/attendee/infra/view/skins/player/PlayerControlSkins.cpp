@@ -1,0 +1,318 @@
+#include "attendee/infra/view/skins/player/PlayerControlSkins.h"
+
+#include "attendee/infra/view/components/player/HSlider.h"
+#include "attendee/infra/view/components/player/VolumeSlider.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Scale.h"
+
+#include <QBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace vx::attendee {
+
+using platform::ui::scaled;
+
+const PlayerControlsStyle& PlayerControlsStyle::standard()
+{
+    static const PlayerControlsStyle style = [] {
+        PlayerControlsStyle s;
+        s.barHeight = scaled(20);
+        s.buttonSize = scaled(16);
+        s.spacing = scaled(4);
+        s.padding = scaled(2);
+        s.volumeWidth = scaled(60);
+        s.stripBackground = QColor(0x1e, 0x1e, 0x1e, 0xdd);
+        s.greetingBarBackground = QColor(0, 0, 0, 0x99);
+        s.buttonBackground = QColor(0, 0, 0, 0);
+        s.icon = QColor(0xf0, 0xf0, 0xf0);
+        s.iconSelected = QColor(0xe0, 0x30, 0x30);
+        s.glow = QColor(0x8c, 0xd0, 0xff, 0x70);
+        s.label = QColor(0xdd, 0xdd, 0xdd);
+        s.labelFont.setPixelSize(scaled(7));
+        return s;
+    }();
+    return style;
+}
+
+PlayerRect::PlayerRect(QWidget* parent, QColor fill, QColor stroke) : QWidget(parent), _fill(fill), _stroke(stroke)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void PlayerRect::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (_fill.isValid())
+        p.fillRect(rect(), _fill);
+    if (_stroke.isValid()) {
+        p.setPen(QPen(_stroke, 1));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+PlayerToggleButtonSkin::PlayerToggleButtonSkin(PlayerGlyph unselected, PlayerGlyph selected, int glowPasses,
+                                               const PlayerControlsStyle& style, QWidget* parent)
+    : Skin(parent), _unselected(unselected), _selected(selected), _selectedGlowPasses(glowPasses), _st(style)
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+PlayerGlyph PlayerToggleButtonSkin::shownGlyph() const
+{
+    return skinState().endsWith(QLatin1String("AndSelected")) ? _selected : _unselected;
+}
+
+qreal PlayerToggleButtonSkin::skinOpacity() const { return skinState().startsWith(QLatin1String("disabled")) ? 0.5 : 1.0; }
+
+int PlayerToggleButtonSkin::glowPasses() const
+{
+    if (skinState() == QLatin1String("over"))
+        return 1;
+    if (skinState() == QLatin1String("overAndSelected"))
+        return _selectedGlowPasses;
+    return 0;
+}
+
+QSize PlayerToggleButtonSkin::sizeHint() const { return {_st.buttonSize, _st.buttonSize}; }
+
+namespace {
+
+void paintGlyph(QPainter& p, PlayerGlyph glyph, const QRectF& box, const PlayerControlsStyle& st)
+{
+    const qreal u = box.width() / 16.0;
+    const QPointF o = box.topLeft();
+    const auto at = [&](qreal x, qreal y) { return o + QPointF(x * u, y * u); };
+    p.setPen(Qt::NoPen);
+    p.setBrush(st.icon);
+    switch (glyph) {
+    case PlayerGlyph::Play: {
+        QPainterPath tri;
+        tri.moveTo(at(4, 3));
+        tri.lineTo(at(13, 8));
+        tri.lineTo(at(4, 13));
+        tri.closeSubpath();
+        p.drawPath(tri);
+        break;
+    }
+    case PlayerGlyph::Pause:
+        p.drawRect(QRectF(at(4, 3), at(7, 13)));
+        p.drawRect(QRectF(at(9, 3), at(12, 13)));
+        break;
+    case PlayerGlyph::Stop:
+        p.drawRect(QRectF(at(4, 4), at(12, 12)));
+        break;
+    case PlayerGlyph::Sound:
+    case PlayerGlyph::Mute: {
+        QPainterPath speaker;
+        speaker.moveTo(at(2, 6));
+        speaker.lineTo(at(5, 6));
+        speaker.lineTo(at(9, 2));
+        speaker.lineTo(at(9, 14));
+        speaker.lineTo(at(5, 10));
+        speaker.lineTo(at(2, 10));
+        speaker.closeSubpath();
+        if (glyph == PlayerGlyph::Mute)
+            p.setBrush(st.iconSelected);
+        p.drawPath(speaker);
+        p.setBrush(Qt::NoBrush);
+        if (glyph == PlayerGlyph::Sound) {
+            p.setPen(QPen(st.icon, 1.2 * u));
+            p.drawArc(QRectF(at(7, 5), at(12, 11)), -60 * 16, 120 * 16);
+            p.drawArc(QRectF(at(7, 2), at(15, 14)), -60 * 16, 120 * 16);
+        } else {
+            p.setPen(QPen(st.iconSelected, 1.5 * u));
+            p.drawLine(at(11, 5), at(15, 11));
+            p.drawLine(at(15, 5), at(11, 11));
+        }
+        break;
+    }
+    case PlayerGlyph::FullScreen:
+    case PlayerGlyph::FullScreenExit: {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(st.icon, 1.5 * u));
+        const bool out = glyph == PlayerGlyph::FullScreen;
+        // Four corners, pointing out to enter and in to leave.
+        struct Corner {
+            int cx, cy, dx, dy;
+        };
+        for (const auto& [cx, cy, dx, dy] : {Corner{3, 3, 1, 1}, Corner{13, 3, -1, 1}, Corner{3, 13, 1, -1}, Corner{13, 13, -1, -1}}) {
+            const qreal x = out ? cx : cx + dx * 3;
+            const qreal y = out ? cy : cy + dy * 3;
+            const qreal sx = out ? dx : -dx;
+            const qreal sy = out ? dy : -dy;
+            p.drawLine(at(x, y), at(x + sx * 3, y));
+            p.drawLine(at(x, y), at(x, y + sy * 3));
+        }
+        break;
+    }
+    }
+}
+
+} // namespace
+
+void PlayerToggleButtonSkin::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(skinOpacity());
+    if (_st.buttonBackground.alpha() > 0)
+        p.fillRect(rect(), _st.buttonBackground);
+    const qreal side = std::min(width(), height());
+    const QRectF box((width() - side) / 2.0, (height() - side) / 2.0, side, side);
+    for (int i = 0; i < glowPasses(); ++i) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(_st.glow);
+        p.drawEllipse(box.adjusted(-i * 2, -i * 2, i * 2, i * 2));
+    }
+    paintGlyph(p, shownGlyph(), box, _st);
+}
+
+// The strips.
+
+namespace {
+class StopButtonSkin : public PlayerToggleButtonSkin {
+public:
+    StopButtonSkin() : PlayerToggleButtonSkin(PlayerGlyph::Stop, PlayerGlyph::Stop, 1) {}
+};
+} // namespace
+
+PlayerStripSkin::PlayerStripSkin(const PlayerControlsStyle& style, QWidget* parent) : Skin(parent), _st(style) {}
+
+QSize PlayerStripSkin::sizeHint() const { return {_st.barHeight * 8, _st.barHeight}; }
+
+QWidget* PlayerStripSkin::makeToggle(const QString& name, const platform::ui::SkinClass& skin, QWidget* parent)
+{
+    auto* button = new platform::ui::ToggleButton(parent);
+    button->setSkinClass(skin);
+    button->setFixedSize(_st.buttonSize, _st.buttonSize);
+    registerPart(name, button);
+    return button;
+}
+
+QWidget* PlayerStripSkin::makeSeekBar(QWidget* parent)
+{
+    auto* bar = new HSlider(parent);
+    bar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    registerPart(QStringLiteral("seekBar"), bar);
+    return bar;
+}
+
+QWidget* PlayerStripSkin::makeVolumeBar()
+{
+    auto* volume = new VolumeSlider(this);
+    registerPart(QStringLiteral("volumeBar"), volume);
+    return volume;
+}
+
+QWidget* PlayerStripSkin::makeLabel(QWidget* parent)
+{
+    auto* label = new platform::ui::Label(parent);
+    label->setFont(_st.labelFont);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, _st.label);
+    label->setPalette(palette);
+    registerPart(QStringLiteral("durationProgressLabel"), label);
+    return label;
+}
+
+QWidget* PlayerStripSkin::makeStopButton(QWidget* parent)
+{
+    auto* stop = new platform::ui::Button(parent);
+    stop->setSkinClass(platform::ui::SkinClass(&PlayerToggleButtonSkin::staticMetaObject, [] { return new StopButtonSkin; }));
+    stop->setFixedSize(_st.buttonSize, _st.buttonSize);
+    registerPart(QStringLiteral("stopBtn"), stop);
+    return stop;
+}
+
+QWidget* PlayerStripSkin::makeBar(QHBoxLayout** layout)
+{
+    auto* bar = new QWidget(this);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(_st.padding, 0, _st.padding, 0);
+    row->setSpacing(_st.spacing);
+    registerPart(QStringLiteral("controlsBar"), bar);
+    *layout = row;
+    return bar;
+}
+
+QWidget* PlayerStripSkin::makeRect(const QString& name, QColor fill)
+{
+    auto* r = new PlayerRect(this, fill);
+    if (!name.isEmpty())
+        registerPart(name, r);
+    return r;
+}
+
+PlayerControlsAttendeeSkin::PlayerControlsAttendeeSkin(const PlayerControlsStyle& style) : PlayerStripSkin(style)
+{
+    _background = makeRect({}, _st.stripBackground);
+    QHBoxLayout* row = nullptr;
+    _bar = makeBar(&row);
+    row->addWidget(makeToggle(QStringLiteral("playPauseBtn"), platform::ui::SkinClass::of<PlayPauseButtonAttendeeSkin>(), _bar));
+    row->addWidget(makeSeekBar(_bar), 1);
+    row->addWidget(makeLabel(_bar));
+    row->addWidget(makeToggle(QStringLiteral("muteBtn"), platform::ui::SkinClass::of<MuteButtonAttendeeSkin>(), _bar));
+    row->addWidget(makeToggle(QStringLiteral("fullscreenBtn"), platform::ui::SkinClass::of<FullScreenButtonAttendeeSkin>(), _bar));
+    _volume = makeVolumeBar();
+}
+
+void PlayerControlsAttendeeSkin::resizeEvent(QResizeEvent* event)
+{
+    PlayerStripSkin::resizeEvent(event);
+    _background->setGeometry(rect());
+    _bar->setGeometry(rect());
+    _volume->setGeometry(width() - _st.volumeWidth - _st.buttonSize * 2, (height() - _st.buttonSize) / 2, _st.volumeWidth,
+                         _st.buttonSize);
+    _volume->raise();
+}
+
+GreetingPlayerControlsAttendeeSkin::GreetingPlayerControlsAttendeeSkin(const PlayerControlsStyle& style)
+    : PlayerStripSkin(style)
+{
+    _barBackground = makeRect(QStringLiteral("controlsBarBackground"), _st.greetingBarBackground);
+    QHBoxLayout* row = nullptr;
+    _bar = makeBar(&row);
+    row->addWidget(makeToggle(QStringLiteral("playPauseBtn"), platform::ui::SkinClass::of<PlayPauseButtonAttendeeSkin>(), _bar));
+    row->addWidget(makeSeekBar(_bar), 1);
+    row->addWidget(makeToggle(QStringLiteral("muteBtn"), platform::ui::SkinClass::of<MuteButtonAttendeeSkin>(), _bar));
+    row->addSpacing(_st.buttonSize + _st.spacing);
+    _stop = makeStopButton(this);
+}
+
+void GreetingPlayerControlsAttendeeSkin::resizeEvent(QResizeEvent* event)
+{
+    PlayerStripSkin::resizeEvent(event);
+    // Full size of the host; the bar along its bottom edge.
+    const QRect bar(0, height() - _st.barHeight, width(), _st.barHeight);
+    _barBackground->setGeometry(bar);
+    _bar->setGeometry(bar);
+    _stop->move(width() - _st.buttonSize - _st.padding, bar.top() + (_st.barHeight - _st.buttonSize) / 2);
+    _stop->raise();
+}
+
+JumbotronControlsAttendeeSkin::JumbotronControlsAttendeeSkin(const PlayerControlsStyle& style) : PlayerStripSkin(style)
+{
+    _background = makeRect({}, _st.stripBackground);
+    _group = new QWidget(this);
+    auto* row = new QHBoxLayout(_group);
+    row->setContentsMargins(_st.padding, 0, _st.padding, 0);
+    row->setSpacing(_st.spacing);
+    row->addWidget(makeToggle(QStringLiteral("playPauseBtn"), platform::ui::SkinClass::of<PlayPauseButtonAttendeeSkin>(), _group));
+    row->addWidget(makeToggle(QStringLiteral("muteBtn"), platform::ui::SkinClass::of<MuteButtonAttendeeSkin>(), _group));
+    row->addStretch(1);
+    _volume = makeVolumeBar();
+}
+
+void JumbotronControlsAttendeeSkin::resizeEvent(QResizeEvent* event)
+{
+    PlayerStripSkin::resizeEvent(event);
+    _background->setGeometry(rect());
+    _group->setGeometry(rect());
+    _volume->setGeometry(_st.padding + 2 * (_st.buttonSize + _st.spacing), (height() - _st.buttonSize) / 2,
+                         _st.volumeWidth, _st.buttonSize);
+    _volume->raise();
+}
+
+} // namespace vx::attendee
