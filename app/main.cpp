@@ -1,7 +1,11 @@
 // vx-attendee: the attendee client. A launch link is its first argument; a
 // second start hands its arguments to the running client and exits.
+<<<<<<< HEAD
 #include "attendee/conferenceHall/ConferenceHallLocation.h"
 #include "attendee/mainhall/MainHallLocation.h"
+=======
+#include "attendee/webcast/bootstrap/WebcastModule.h"
+>>>>>>> h/webcore
 #include "mobile/attendee/MobileAttendee.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/remoting/FlexClient.h"
@@ -51,6 +55,8 @@ int main(int argc, char** argv)
 
     auto& access = vx::mobile::MobileAccessLayer::manager();
     access.setDeviceProfile(runtime::DeviceProfile::current());
+    // The location modules the navigation opens by name.
+    vx::attendee::webcast::WebcastModule::registerInNavigation();
 
     int result = 0;
     {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/mvc/Command.h"
+
+#include <array>
+
+namespace vx::attendee::webcast {
+
+// Builds and removes the webcast core: each of START_UP and UNREGISTER runs
+// the sub-commands in a fixed order, the start-up command first. The slots
+// after it belong to the features built beside the core; each sets its own
+// command class when its library starts, and an empty slot is passed over.
+class KestrovaWebcastInitAllCommand : public platform::mvc::MacroCommand {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.bootstrap.KestrovaWebcastInitAllCommand")
+public:
+    enum Slot {
+        LuckyDrawPresentation,
+        Slides,
+        Polls,
+        Speaker,
+        QandA,
+        Office,
+        OperatorAssist,
+        WhiteBoardAttendee, // tablets only
+        SlotCount
+    };
+
+    static void setSubCommand(Slot slot, platform::mvc::CommandClass commandClass);
+    static platform::mvc::CommandClass subCommand(Slot slot);
+    // The classes run for the device in force, in order.
+    static QList<platform::mvc::CommandClass> sequence();
+
+protected:
+    void initializeMacroCommand() override;
+
+private:
+    static std::array<platform::mvc::CommandClass, SlotCount>& subCommandTable();
+};
+
+} // namespace vx::attendee::webcast

@@ -1,0 +1,49 @@
+// Shared by the webcast core's loopback tests: the sample event served on
+// loopback, a tablet, the pushed-message queue and the virtual clock.
+#pragma once
+
+#include "proxy/flashproxy/services/StubTestSupport.h"
+
+#include "common/infra/model/proxies/MessagesQueueProxy.h"
+#include "platform/runtime/RunningDevice.h"
+
+namespace vx::attendee::webcast::test {
+
+class WebcastLoopbackTest : public flashproxy::test::StubTest {
+protected:
+    explicit WebcastLoopbackTest(QString queueName) : _queueName(std::move(queueName)) {}
+
+    void SetUp() override
+    {
+        StubTest::SetUp();
+        if (HasFatalFailure()) return;
+        platform::runtime::RunningDevice::setIsPhone(false);
+        QString error;
+        ASSERT_TRUE(server.loadEvent(QStringLiteral(VX_SAMPLES_DIR "/event"), &error)) << qPrintable(error);
+        flashproxy::test::registerQueueSession(*facade, server);
+        queue = std::make_shared<infra::MessagesQueueProxy>(_queueName);
+        facade->registerProxy(queue);
+    }
+    void TearDown() override
+    {
+        queue.reset();
+        StubTest::TearDown();
+        platform::runtime::RunningDevice::reset();
+    }
+
+    bool pump(const std::function<bool()>& done) { return flashproxy::test::pumpOn(clock, done); }
+    void switchQueueOn()
+    {
+        queue->switchOn();
+        ASSERT_TRUE(pump([&] { return server.subscriptionCount(_queueName) == 1; }));
+    }
+
+    platform::runtime::VirtualClock clock;
+    platform::runtime::ScopedScheduler scoped{clock};
+    std::shared_ptr<infra::MessagesQueueProxy> queue;
+
+private:
+    QString _queueName;
+};
+
+} // namespace vx::attendee::webcast::test

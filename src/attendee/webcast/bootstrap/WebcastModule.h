@@ -1,0 +1,69 @@
+#pragma once
+
+#include "attendee/infra/view/BaseModule.h"
+#include "attendee/webcast/bootstrap/KestrovaWebcastInterface.h"
+
+#include "common/infra/view/components/SmartMovieClipLoader.h"
+#include "platform/ui/ImageView.h"
+
+#include <QPointer>
+
+#include <memory>
+
+namespace vx::attendee::webcast {
+
+class WebcastAdapter;
+
+// The tablet module of a webcast location: holds the main webcast view,
+// starts the webcast core when it is created and takes it down when it
+// leaves the screen, and switches between its normal and full-screen layouts
+// on the main view's requests.
+class WebcastModule : public BaseModule, public KestrovaWebcastInterface {
+    Q_OBJECT
+public:
+    static inline const QString NAME = QStringLiteral("WebcastModule");
+    static inline const QString NORMAL = QStringLiteral("Normal");
+    static inline const QString FULLSCREEN = QStringLiteral("Fullscreen");
+    static inline const QString FULLSCREEN_ON = QStringLiteral("FULLSCREEN_ON");
+    static inline const QString FULLSCREEN_OFF = QStringLiteral("FULLSCREEN_OFF");
+    static inline const QString PROMOTION_ENABLED = QStringLiteral("PROMOTION_ENABLED");
+
+    explicit WebcastModule(QWidget* parent = nullptr);
+    ~WebcastModule() override;
+
+    // Puts the module in the navigation's table of location modules.
+    static void registerInNavigation();
+
+    KestrovaWebcastMainI* mainUiComponent() override { return _main; }
+    QWidget* whiteBoardView() override;
+    QWidget* luckyDrawPresentationView() override;
+
+    QString layoutState() const { return _layoutState; }
+    bool isFullWindow() const { return _fullWindow; }
+    bool isPromotionEnabled() const { return false; }
+    QWidget* activityBorder() const { return _activityBorder; }
+    platform::ui::ImageView* backgroundImage() const { return _backgroundImage; }
+    infra::SmartMovieClipLoader* templateLoader() const { return _templateLoader; }
+    const WebcastDesignObject& design() const { return _design; }
+    WebcastAdapter* adapter() const { return _adapter.get(); }
+
+protected:
+    void createChildren() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void enter(const QString& state);
+    void loadTemplate(const WebcastDesignObject& design);
+    void templateLoaded();
+
+    KestrovaWebcastMainI* _main = nullptr;
+    QPointer<QWidget> _activityBorder;
+    QPointer<platform::ui::ImageView> _backgroundImage;
+    QPointer<infra::SmartMovieClipLoader> _templateLoader;
+    std::unique_ptr<WebcastAdapter> _adapter;
+    WebcastDesignObject _design;
+    QString _layoutState = NORMAL;
+    bool _fullWindow = false;
+};
+
+} // namespace vx::attendee::webcast

@@ -1,0 +1,353 @@
+#include "attendee/webcast/infra/view/mediators/KestrovaWebcastMainMediator.h"
+
+#include "attendee/webcast/bootstrap/PlaceholderWebcastMain.h"
+#include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
+#include "attendee/webcast/infra/model/InternalWebcastStateConstants.h"
+#include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
+#include "attendee/webcast/infra/model/WebcastPeers.h"
+#include "attendee/infra/AttendeeNotificationNames.h"
+#include "common/infra/ApplicationFacade.h"
+#include "common/infra/model/ChangeLocationPayload.h"
+#include "proxy/flashproxy/features/course/pub/CourseRecords.h"
+#include "common/infra/control/InfraControlNotificationNames.h"
+#include "mobile/infra/MobileAccessLayer.h"
+#include "platform/runtime/VirtualClock.h"
+#include "proxy/flashproxy/features/broadcast/pub/BroadcastRecords.h"
+#include "proxy/flashproxy/features/event/pub/EventRecords.h"
+#include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
+#include "proxy/flashproxy/features/media/pub/MediaRecords.h"
+#include "proxy/flashproxy/features/slideshow/pub/SlideshowRecords.h"
+
+#include <gtest/gtest.h>
+
+namespace vx::attendee::webcast {
+namespace {
+
+using Names = KestrovaWebcastNotificationNames;
+using States = InternalWebcastStateConstants;
+using flashproxy::event::LiveStateFDTO;
+using flashproxy::event::WebcastRuntimeStateFDTO;
+
+std::shared_ptr<WebcastRuntimeStateFDTO> state(const QString& status, double elapsed = qQNaN(),
+                                               std::shared_ptr<LiveStateFDTO> live = nullptr)
+{
+    auto s = std::make_shared<WebcastRuntimeStateFDTO>();
+    s->webcastStatus = status;
+    s->liveState = std::move(live);
+    if (!std::isnan(elapsed)) {
+        s->metaData = std::make_shared<flashproxy::event::MetaDataFDTO>();
+        s->metaData->webcastElapsedTime = elapsed;
+    }
+    return s;
+}
+
+std::shared_ptr<LiveStateFDTO> live(const QString& mediaType = QStringLiteral("VIDEO"))
+{
+    auto l = std::make_shared<LiveStateFDTO>();
+    l->status = QStringLiteral("STARTED");
+    l->mediaType = mediaType;
+    l->webcastMediaType = QStringLiteral("VIDEO_AND_SLIDES");
+    l->restartStatus = QStringLiteral("IDLE");
+    return l;
+}
+
+std::shared_ptr<flashproxy::event::ArchiveStateFDTO> archived()
+{
+    auto a = std::make_shared<flashproxy::event::ArchiveStateFDTO>();
+    a->actualStartTime = -2;
+    a->actualEndTime = -1;
+    return a;
+}
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    LifecycleTest()
+    {
+        mobile::MobileAccessLayer::manager().reset();
+        facade = infra::ApplicationFacade::getInstance();
+        model = std::make_shared<KestrovaWebcastProxy>();
+        facade->registerProxy(model);
+        for (const auto& name :
+             {Names::SET_PRE_POST_TEMPLATE, Names::SET_INITIAL_TEMPLATE, Names::START_WEBCAST, Names::STOP_VIDEO,
+              Names::UPDATE_LIVE_STREAM, Names::CHANGE_DELIVERY_INDICATION_VISIBILITY, WebcastPeerNames::LOAD_SLIDE,
+              WebcastPeerNames::UPDATE_WEBCAST_RESTARTING_INDICATION, WebcastPeerNames::WHITE_BOARD_CUE_POINT})
+            facade->registerObserver(name, this, [this](const platform::mvc::Notification& n) {
+                sent << n.getName();
+                bodies << n.getBody();
+            });
+        view.initialize();
+    }
+    ~LifecycleTest() override
+    {
+        facade->resetFacade();
+        mobile::MobileAccessLayer::manager().reset();
+    }
+
+    void start(std::shared_ptr<WebcastRuntimeStateFDTO> runtime)
+    {
+        auto lecture = std::make_shared<flashproxy::lecture::LectureInitFDTO>();
+        lecture->runtimeState = std::move(runtime);
+        model->setLectureInit(lecture);
+        mediator = KestrovaWebcastMainMediator::createUsingComponent(infra::EntityPK(QStringLiteral("W1")), &view);
+    }
+    void push(const std::shared_ptr<WebcastRuntimeStateFDTO>& s) { mediator->handleWebcastRuntimeStateChangedMessage(nullptr, s); }
+    int count(const QString& name) const { return int(sent.count(name)); }
+    void forget()
+    {
+        sent.clear();
+        bodies.clear();
+    }
+
+    platform::runtime::VirtualClock clock;
+    platform::runtime::ScopedScheduler scoped{clock};
+    std::shared_ptr<infra::ApplicationFacade> facade;
+    std::shared_ptr<KestrovaWebcastProxy> model;
+    PlaceholderWebcastMain view;
+    std::shared_ptr<KestrovaWebcastMainMediator> mediator;
+    QStringList sent;
+    QList<std::any> bodies;
+};
+
+struct FinishCase {
+    const char* name;
+    double elapsed;
+    double played;
+    int finishesAfterMs; // 0: at once
+};
+
+// The end of a live webcast whose stream is behind waits for the stream, at
+// most 40 s; a stream that caught up, or an end without elapsed time, ends at once.
+TEST_F(LifecycleTest, DelayedFinishTiming)
+{
+    const QList<FinishCase> cases = {{"15 s behind", 600000, 585000, 15000},
+                                     {"90 s behind: the guard", 600000, 510000, 40000},
+                                     {"caught up", 600000, 600000, 0},
+                                     {"no elapsed time", qQNaN(), 585000, 0}};
+    for (const auto& c : cases) {
+        facade->removeMediator(KestrovaWebcastMainMediator::NAME + QStringLiteral("W1"));
+        model->setCurrentInternalState({});
+        start(state(QStringLiteral("STARTED"), qQNaN(), live()));
+        model->setCurrentStreamTime(c.played);
+        sent.clear();
+        push(state(QStringLiteral("FINISHED"), c.elapsed));
+        if (c.finishesAfterMs == 0) {
+            EXPECT_FALSE(mediator->isDelayedFinishWaiting()) << c.name;
+            EXPECT_EQ(model->currentInternalState(), States::POST) << c.name;
+            clock.advance(40000);
+            EXPECT_EQ(count(Names::SET_PRE_POST_TEMPLATE), 1) << c.name;
+            continue;
+        }
+        EXPECT_TRUE(mediator->isDelayedFinishWaiting()) << c.name;
+        clock.advance(c.finishesAfterMs - 1);
+        EXPECT_EQ(model->currentInternalState(), States::LIVE) << c.name;
+        clock.advance(1);
+        EXPECT_EQ(model->currentInternalState(), States::POST) << c.name;
+        EXPECT_FALSE(model->liveState()) << c.name;
+        clock.advance(60000);
+        EXPECT_EQ(count(Names::SET_PRE_POST_TEMPLATE), 1) << c.name << ": the finish runs once";
+    }
+}
+
+TEST_F(LifecycleTest, FinishCuePointEndsTheWaitAndOnlyTheLastPushedStateFollows)
+{
+    start(state(QStringLiteral("STARTED"), qQNaN(), live()));
+    model->setCurrentStreamTime(585000);
+    push(state(QStringLiteral("FINISHED"), 600000));
+    auto first = state(QStringLiteral("STARTED"), qQNaN(), live());
+    auto second = state(QStringLiteral("ARCHIVED"));
+    second->archiveState = archived();
+    push(first);
+    push(second);
+    sent.clear();
+    facade->sendNotification(Names::FINISH_WEBCAST);
+    EXPECT_FALSE(mediator->isDelayedFinishWaiting());
+    EXPECT_EQ(model->currentInternalState(), States::ONDEMAND);
+    EXPECT_EQ(count(Names::START_WEBCAST), 1) << "the archived state only, not the live one before it";
+    sent.clear();
+    clock.advance(40000);
+    EXPECT_TRUE(sent.isEmpty());
+}
+
+TEST_F(LifecycleTest, RemovingTheMediatorStopsAWaitingFinish)
+{
+    start(state(QStringLiteral("STARTED"), qQNaN(), live()));
+    model->setCurrentStreamTime(585000);
+    push(state(QStringLiteral("FINISHED"), 600000));
+    ASSERT_TRUE(mediator->isDelayedFinishWaiting());
+    facade->removeMediator(KestrovaWebcastMainMediator::NAME + QStringLiteral("W1"));
+    EXPECT_FALSE(mediator->isDelayedFinishWaiting());
+    sent.clear();
+    clock.advance(60000);
+    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_EQ(model->currentInternalState(), States::LIVE);
+}
+
+TEST_F(LifecycleTest, PreWebcastTemplateOnceForRepeatedPreStates)
+{
+    start(state(QStringLiteral("READY")));
+    EXPECT_EQ(count(Names::SET_PRE_POST_TEMPLATE), 1);
+    EXPECT_FALSE(std::any_cast<bool>(bodies[sent.indexOf(Names::SET_PRE_POST_TEMPLATE)]));
+    EXPECT_EQ(model->currentInternalState(), States::PRE);
+    push(state(QStringLiteral("READY")));
+    EXPECT_EQ(count(Names::SET_PRE_POST_TEMPLATE), 1);
+    EXPECT_EQ(count(Names::CHANGE_DELIVERY_INDICATION_VISIBILITY), 1) << "the finish hid the delivery icon";
+}
+
+TEST_F(LifecycleTest, RestartAndVoiceChangesOfALiveState)
+{
+    start(state(QStringLiteral("STARTED"), qQNaN(), live()));
+    auto restarting = live();
+    restarting->restartStatus = QStringLiteral("RESTARTED");
+    forget();
+    push(state(QStringLiteral("STARTED"), qQNaN(), restarting));
+    ASSERT_EQ(count(WebcastPeerNames::UPDATE_WEBCAST_RESTARTING_INDICATION), 1) << sent.join(",").toStdString();
+    EXPECT_TRUE(std::any_cast<bool>(bodies[sent.indexOf(WebcastPeerNames::UPDATE_WEBCAST_RESTARTING_INDICATION)]));
+    forget();
+    model->setIsStreamCreated(true);
+    push(state(QStringLiteral("STARTED"), qQNaN(), live()));
+    ASSERT_EQ(sent.mid(0, 2), (QStringList{WebcastPeerNames::UPDATE_WEBCAST_RESTARTING_INDICATION, Names::START_WEBCAST}))
+        << sent.join(",").toStdString();
+    EXPECT_FALSE(std::any_cast<bool>(bodies[0]));
+
+    forget();
+    push(state(QStringLiteral("STARTED"), qQNaN(), live(QStringLiteral("AUDIO"))));
+    ASSERT_EQ(count(Names::UPDATE_LIVE_STREAM), 1) << "video to audio reconnects";
+    EXPECT_FALSE(std::any_cast<bool>(bodies[sent.indexOf(Names::UPDATE_LIVE_STREAM)]));
+    sent.clear();
+    push(state(QStringLiteral("STARTED"), qQNaN(), live(QStringLiteral("VIDEO"))));
+    EXPECT_EQ(count(Names::UPDATE_LIVE_STREAM), 0) << "audio to video does not";
+}
+
+TEST_F(LifecycleTest, SeekInAKontikiRecordingRebuildsTheSlideAtTheShiftedTime)
+{
+    auto runtime = state(QStringLiteral("ARCHIVED"));
+    runtime->archiveState = archived();
+    runtime->archiveState->actualStartTime = 30000;
+    runtime->archiveState->actualEndTime = 90000;
+    runtime->archiveState->timeline = std::make_shared<flashproxy::media::TimelineMarkHolderFDTO>();
+    for (double t : {5000.0, 39000.0, 41000.0}) {
+        auto slide = std::make_shared<flashproxy::broadcast::SlideTimelineMarkFDTO>();
+        slide->id = std::make_shared<flashproxy::slideshow::SlideshowIdFDTO>();
+        slide->id->id = 7;
+        slide->slideIndex = t / 1000;
+        slide->timestamp = t;
+        runtime->archiveState->timeline->timelineMarkList.append(slide);
+    }
+    start(runtime);
+    ASSERT_EQ(model->currentInternalState(), States::ONDEMAND);
+    const auto slideAfterSeek = [&] {
+        sent.clear();
+        bodies.clear();
+        facade->sendNotification(Names::WEBCAST_SEEK_NOTIFICATION, 10.0);
+        const auto at = sent.indexOf(WebcastPeerNames::LOAD_SLIDE);
+        return at < 0 ? QString() : std::any_cast<SlideLoadRequest>(bodies[at]).slideID;
+    };
+    EXPECT_EQ(slideAfterSeek(), "5");
+    model->setIsKontiki(true);
+    EXPECT_EQ(slideAfterSeek(), "39");
+    EXPECT_EQ(sent.mid(sent.indexOf(WebcastPeerNames::LOAD_SLIDE) + 1, 2),
+              (QStringList{WebcastPeerNames::WHITE_BOARD_CUE_POINT}))
+        << "the white screen goes off after the slide";
+}
+
+// A double tap goes to full screen with the tapped content in the centre; a
+// second one comes back and applies the switch state again.
+TEST_F(LifecycleTest, DoubleTapTogglesFullScreen)
+{
+    QList<bool> fullscreen;
+    int switches = 0;
+    facade->registerObserver(Names::FULLSCREEN, this, [&](const platform::mvc::Notification& n) {
+        fullscreen << n.bodyAs<bool>();
+        model->setIsFullscreen(n.bodyAs<bool>());
+    });
+    facade->registerObserver(Names::SET_SWITCH_STATE, this, [&](const platform::mvc::Notification&) { ++switches; });
+    start(state(QStringLiteral("STARTED"), qQNaN(), live()));
+    view.component()->dispatchEvent(KestrovaWebcastMainI::DOUBLE_TAP_SLIDES);
+    EXPECT_EQ(view.viewState(), "SlidesInCenter");
+    switches = 0;
+    facade->sendNotification(WebcastVideoNotificationNames::ON_CONTENT_DOUBLE_TAP);
+    EXPECT_EQ(fullscreen, (QList<bool>{true, false}));
+    EXPECT_EQ(switches, 1);
+    facade->sendNotification(WebcastVideoNotificationNames::ON_CONTENT_DOUBLE_TAP);
+    EXPECT_EQ(view.viewState(), "videoInCenter");
+    view.window()->showNormal();
+}
+
+// A course activity: the next-activity button follows a passed state, the
+// frame goes full window; after the close button course states are ignored.
+TEST_F(LifecycleTest, CourseActivityButtonsFollowTheActivityState)
+{
+    int fullWindows = 0;
+    QList<std::shared_ptr<infra::ChangeLocationPayload>> changes;
+    facade->registerObserver(AttendeeNotificationNames::FULL_WINDOW, this, [&](const platform::mvc::Notification&) { ++fullWindows; });
+    facade->registerObserver(AttendeeNotificationNames::CHANGE_LOCATION, this, [&](const platform::mvc::Notification& n) {
+        changes << n.bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>();
+    });
+    auto activity = std::make_shared<flashproxy::course::WebcastActivityFDTO>();
+    activity->activityId = 14;
+    activity->studentCourseActivityStateObj = std::make_shared<flashproxy::course::StudentActivityStateFDTO>();
+    activity->studentCourseActivityStateObj->studentActivityState = QStringLiteral("STARTED");
+    model->setActivity(activity);
+    start(state(QStringLiteral("STARTED"), qQNaN(), live()));
+    EXPECT_FALSE(view.nextActivityEnabled);
+    EXPECT_EQ(fullWindows, 1);
+
+    auto courseState = std::make_shared<flashproxy::course::StudentCourseStateFDTO>();
+    for (double id : {9.0, 14.0}) {
+        auto entry = std::make_shared<flashproxy::course::StudentActivityStateFDTO>();
+        entry->activityId = id;
+        entry->studentActivityState = QStringLiteral("PASS");
+        courseState->studentActivitiesStatesList << entry;
+    }
+    mediator->handleCourseStateChangedMessage(nullptr, courseState);
+    EXPECT_TRUE(view.nextActivityEnabled);
+    EXPECT_EQ(activity->studentCourseActivityStateObj->studentActivityState, "PASS");
+
+    view.component()->dispatchEvent(KestrovaWebcastMainI::NEXT_ACTIVITY_CLICKED);
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes[0]->locationType, "COURSE");
+    EXPECT_EQ(changes[0]->activityId, 0.5);
+    activity->studentCourseActivityStateObj->studentActivityState = QStringLiteral("STARTED");
+    mediator->handleCourseStateChangedMessage(nullptr, courseState);
+    EXPECT_EQ(activity->studentCourseActivityStateObj->studentActivityState, "STARTED") << "ignored after leaving";
+}
+
+// A slides-only webcast that is archived waits for its player before it
+// plays the recording.
+TEST_F(LifecycleTest, ArchivedSlidesOnlyWebcastWaitsForThePlayer)
+{
+    auto slidesOnly = live(QStringLiteral("IMAGE"));
+    slidesOnly->webcastMediaType = QStringLiteral("SLIDES_ONLY");
+    start(state(QStringLiteral("STARTED"), qQNaN(), slidesOnly));
+    ASSERT_TRUE(model->slidesOnlyWebcast());
+    const int players = view.initOSMFCalls;
+    auto archivedState = state(QStringLiteral("ARCHIVED"));
+    archivedState->archiveState = archived();
+    forget();
+    push(archivedState);
+    EXPECT_EQ(model->currentInternalState(), States::LIVE);
+    EXPECT_FALSE(model->slidesOnlyWebcast());
+    EXPECT_EQ(view.initOSMFCalls, players + 1);
+    EXPECT_EQ(count(Names::START_WEBCAST), 0);
+    facade->sendNotification(WebcastVideoNotificationNames::PLUGIN_LOADED);
+    EXPECT_EQ(model->currentInternalState(), States::ONDEMAND);
+    EXPECT_EQ(count(Names::START_WEBCAST), 1);
+}
+
+// Continuing a multicast plays the live stream through the peer group, from
+// the live state's slide.
+TEST_F(LifecycleTest, MulticastStartPlaysThroughThePeerGroup)
+{
+    auto peer = live();
+    peer->p2pstate = std::make_shared<flashproxy::event::P2PStateFDTO>();
+    peer->switchScreenType = QStringLiteral("SLIDES_IN_CENTER");
+    start(state(QStringLiteral("STARTED"), qQNaN(), peer));
+    forget();
+    facade->sendNotification(Names::CONTINUE_MULTICAST);
+    ASSERT_EQ(count(Names::UPDATE_LIVE_STREAM), 1);
+    EXPECT_TRUE(std::any_cast<bool>(bodies[sent.indexOf(Names::UPDATE_LIVE_STREAM)]));
+    EXPECT_EQ(model->switchState(), "SlidesInCenter");
+}
+
+} // namespace
+} // namespace vx::attendee::webcast
