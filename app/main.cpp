@@ -1,11 +1,12 @@
 // vx-attendee: the attendee client. A launch link is its first argument; a
 // second start hands its arguments to the running client and exits.
-<<<<<<< HEAD
 #include "attendee/conferenceHall/ConferenceHallLocation.h"
 #include "attendee/mainhall/MainHallLocation.h"
-=======
 #include "attendee/webcast/bootstrap/WebcastModule.h"
->>>>>>> h/webcore
+#include "attendee/webcast/office/control/OfficeCommand.h"
+#include "attendee/webcast/operatorAssist/control/OperatorAssistCommand.h"
+#include "attendee/webcast/qna/control/QandACommand.h"
+#include "attendee/webcast/slides/control/SlidesCommand.h"
 #include "mobile/attendee/MobileAttendee.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/remoting/FlexClient.h"
@@ -57,6 +58,11 @@ int main(int argc, char** argv)
     access.setDeviceProfile(runtime::DeviceProfile::current());
     // The location modules the navigation opens by name.
     vx::attendee::webcast::WebcastModule::registerInNavigation();
+    // The webcast's side panels.
+    vx::attendee::webcast::SlidesCommand::install();
+    vx::attendee::webcast::QandACommand::install();
+    vx::attendee::webcast::OfficeCommand::install();
+    vx::attendee::webcast::OperatorAssistCommand::install();
 
     int result = 0;
     {

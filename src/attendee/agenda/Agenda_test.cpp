@@ -1,9 +1,8 @@
 // The agenda popup against the sample event: its calls, grouping by runs,
 // the two tabs, adding and removing through the server, reminders, the
 // download link and going to an item.
-#include "proxy/flashproxy/services/StubTestSupport.h"
 #include "testsupport/Gallery.h"
-#include "testsupport/SpinUntil.h"
+#include "testsupport/SampleEventTest.h"
 
 #include "attendee/agenda/AgendaNotificationNames.h"
 #include "attendee/agenda/control/AgendaAttendeeCommand.h"
@@ -45,22 +44,16 @@ sampleserver::OperationHandler echoWith(bool inMyAgenda)
     };
 }
 
-class AgendaTest : public flashproxy::test::StubTest {
+class AgendaTest : public vx::test::SampleEventTest {
 protected:
     void SetUp() override
     {
-        StubTest::SetUp();
+        SampleEventTest::SetUp();
         if (HasFatalFailure())
             return;
-        QString error;
-        ASSERT_TRUE(server.loadEvent(QStringLiteral(VX_SAMPLES_DIR "/event"), &error)) << qPrintable(error);
         server.setHandler(AGENDA, QStringLiteral("addToMyAgenda"), echoWith(true));
         server.setHandler(AGENDA, QStringLiteral("removeFromMyAgenda"), echoWith(false));
-        platform::runtime::RunningDevice::setIsPhone(false);
-        frame.resize(1700, 1100);
-        frame.show();
-        infra::PopupCommand::setPopupHost(&frame);
-        std::make_shared<infra::test::TestPopupCommand>()->registerCommands();
+        hostPopups(QSize(1700, 1100));
         infra::SessionRecord record;
         record.insert(QStringLiteral("applicationName"), QStringLiteral("Attendee"));
         record.insert(QStringLiteral("isGuest"), QStringLiteral("false"));
@@ -70,12 +63,6 @@ protected:
         command->registerProxies();
         command->registerCommands();
         observe({AttendeeNotificationNames::CHANGE_LOCATION, infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW});
-    }
-    void TearDown() override
-    {
-        StubTest::TearDown();
-        infra::PopupCommand::setPopupHost(nullptr);
-        platform::runtime::RunningDevice::reset();
     }
     // Opens the popup and waits for the item list.
     std::shared_ptr<AgendaViewMediator> open()
@@ -87,16 +74,6 @@ protected:
         if (m)
             settle();
         return m;
-    }
-    void settle()
-    {
-        flashproxy::test::pumpOn(clock, [&] { return !busyShown && platform::remoting::test::networkIdle(); });
-        frames();
-    }
-    void frames()
-    {
-        for (int i = 0; i < 3; ++i)
-            clock.runPending();
     }
     AgendaView* view(const std::shared_ptr<AgendaViewMediator>& m) const { return m->agendaView(); }
     QList<AgendaEventItemRenderer*> rows(const std::shared_ptr<AgendaViewMediator>& m)
@@ -137,11 +114,8 @@ protected:
         return calls;
     }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
     platform::runtime::RecordingOutsideBrowser browser;
     platform::runtime::ScopedOutsideBrowser scopedBrowser{browser};
-    QWidget frame;
 };
 
 // Opening asks for the address and the items; the rows keep the server's order with a header per run of a group.
@@ -248,10 +222,16 @@ TEST_F(AgendaTest, ReminderAndGoingToTheItem)
     EXPECT_EQ(payload->locationType, QStringLiteral("CONFERENCE_HALL"));
     EXPECT_EQ(payload->nodeId, 4);
     EXPECT_FALSE(m->isClosed());
+    const auto settleLayout = [] {
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    };
+    settleLayout();
     const QPixmap all = frame.grab();
     EXPECT_TRUE(all.save(QDir(vx::test::galleryDirectory()).filePath(QStringLiteral("agenda_all.png"))));
     view(m)->selectTab(1);
     frames();
+    settleLayout();
     const QPixmap mine = frame.grab();
     EXPECT_TRUE(mine.save(QDir(vx::test::galleryDirectory()).filePath(QStringLiteral("agenda_my.png"))));
 }

@@ -8,6 +8,7 @@
 #include "attendee/networking/NetworkingNotificationNames.h"
 #include "attendee/nowLive/model/NowLiveAttendeeProxy.h"
 #include "attendee/nowLive/model/NowLiveTestSupport.h"
+#include "attendee/personalMap/VenueTreeTestSupport.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/ChangeLocationPayload.h"
@@ -32,21 +33,16 @@
 
 using namespace vx::attendee::monitoring;
 using namespace vx::attendee::nowLive::test;
+using namespace vx::attendee::personalMap::test;
 using vx::attendee::AttendeeNotificationNames;
 using vx::infra::InfraModelProxiesNames;
 using vx::infra::test::PopupFixture;
 namespace mt = vx::flashproxy::monitoringtool;
 namespace vs = vx::flashproxy::venuestructure;
-namespace helper = vx::flashproxy::helper;
 
 namespace {
 
-// The venue structure and monitoring services, answering when the test says.
-class Venue : public vs::VenueStructureServiceProxy {
-public:
-    void getVenueStructure(const std::shared_ptr<vs::GetVenueStructureHandlerInterface>& h) override { handlers << h; }
-    QList<std::shared_ptr<vs::GetVenueStructureHandlerInterface>> handlers;
-};
+// The monitoring service, answering when the test says.
 class Counts : public mt::MonitoringToolServiceProxy {
 public:
     void getVisitorsCountPerLocation(const std::shared_ptr<mt::GetVisitorsCountPerLocationHandlerInterface>& h) override
@@ -55,22 +51,6 @@ public:
     }
     QList<std::shared_ptr<mt::GetVisitorsCountPerLocationHandlerInterface>> handlers;
 };
-// Records the visible-feature calls.
-class Connection : public helper::FlashClientConnectionProxy {
-public:
-    void registerVisibleFeature(const std::shared_ptr<helper::RegisterVisibleFeatureHandlerInterface>&,
-                                const QString& entityPK, const QString& destination) override
-    {
-        calls << QStringLiteral("register ") + entityPK + u' ' + destination;
-    }
-    void unregisterVisibleFeature(const std::shared_ptr<helper::UnregisterVisibleFeatureHandlerInterface>&,
-                                  const QString& entityPK, const QString& destination) override
-    {
-        calls << QStringLiteral("unregister ") + entityPK + u' ' + destination;
-    }
-    QStringList calls;
-};
-
 std::shared_ptr<mt::MonitoringToolDetailsListWrapperFDTO> counts(
     std::initializer_list<std::tuple<const char*, double, double>> entries)
 {
@@ -172,9 +152,9 @@ protected:
 
     std::shared_ptr<vx::attendee::AttendeeMainApplicationProxy> main;
     std::shared_ptr<vx::attendee::nowLive::NowLiveAttendeeProxy> nowLive;
-    std::shared_ptr<Venue> venue = std::make_shared<Venue>();
+    std::shared_ptr<RecordingVenue> venue = std::make_shared<RecordingVenue>();
     std::shared_ptr<Counts> monitoring = std::make_shared<Counts>();
-    std::shared_ptr<Connection> connection = std::make_shared<Connection>();
+    std::shared_ptr<RecordingConnection> connection = std::make_shared<RecordingConnection>();
     QStringList moves;
     std::shared_ptr<vx::infra::PopupNotificationPayload> request;
 };
@@ -303,13 +283,7 @@ TEST_F(MonitoringTest, Gallery)
     ASSERT_NE(view, nullptr);
     // Names for the picture: the sample venue's keys.
     const auto venueTree = sampleVenue();
-    std::function<void(const std::shared_ptr<vs::HierarchyEntryFDTO>&)> name = [&](const auto& entry) {
-        entry->name = std::make_shared<vx::flashproxy::MultilingualTextFDTO>();
-        entry->name->displayName = entry->entryPK;
-        for (const auto& child : entry->children)
-            name(child);
-    };
-    name(venueTree);
+    nameByKey(venueTree);
     venue->handlers.takeFirst()->getVenueStructureHandleReturn(venueTree);
     answerCounts(counts({{"W1", 42, 3}, {"EXPO", 17, 4}, {"B1", 9, 2}}));
     view->tree()->view()->doItemsLayout();

@@ -13,6 +13,8 @@
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
+#include <QTextDocument>
+
 namespace vx::attendee::speakerView {
 namespace {
 
@@ -89,7 +91,8 @@ TEST_F(SpeakerPopupTest, OneSpeakerPopupAtATime)
 TEST_F(SpeakerPopupTest, TabletTitleCarriesNameAndJobTitle)
 {
     EXPECT_EQ(SpeakerCommand::tabletTitle("Ada", ""),
-              "<TextFlow><p><span fontSize=\"40\">Ada</span></p><p><span fontSize=\"28\"></span></p></TextFlow>");
+              "<p><span style=\"font-size:40px\">Ada</span></p><p><span style=\"font-size:28px\"></span></p>");
+    EXPECT_TRUE(Qt::mightBeRichText(SpeakerCommand::tabletTitle("Ada", "")));
     tapped(speaker("Ada"));
     ASSERT_EQ(windows().size(), 1);
     EXPECT_EQ(windows()[0]->iconSource(), QStringLiteral("https://static.example/speakers/ada.png"));

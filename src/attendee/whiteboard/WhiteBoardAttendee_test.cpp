@@ -4,6 +4,7 @@
 
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
+#include "attendee/webcast/infra/model/WebcastPeers.h"
 #include "attendee/whiteboard/control/WhiteBoardAttendeeCommand.h"
 #include "attendee/whiteboard/view/mediators/WhiteBoardAttendeeViewMediator.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
@@ -94,29 +95,25 @@ protected:
     }
     void cue(const WhiteBoardAction& action) { facade->sendNotification(Names::CUE_POINT, action); }
 
+    std::shared_ptr<webcast::KestrovaWebcastProxyInterface> model() const
+    {
+        return facade->retrieveProxyAs<webcast::KestrovaWebcastProxyInterface>(
+            infra::InfraModelProxiesNames::WEBCAST_PROXY);
+    }
     // What the webcast core does on a seek: it clears the board, turns the
-    // white screen off and replays the drawings from the last clear up to
-    // the position.
-    void seek(const flashproxy::lecture::LectureInitFDTO& data, double positionMs)
+    // white screen off and replays the model's drawings from the latest
+    // slide up to the position.
+    void seek(double positionMs)
     {
         facade->sendNotification(Names::CLEAR_DUE_TO_SEEK);
         auto off = std::make_shared<flashproxy::broadcast::WhiteBoardFDTO>();
         off->actionType = WhiteBoardTypeConstants::WHITE_SCREEN_OFF;
         cue(off);
-        QList<WhiteBoardAction> replay;
-        for (const auto& mark : data.runtimeState->archiveState->timeline->timelineMarkList) {
-            const auto drawing = std::dynamic_pointer_cast<flashproxy::broadcast::WhiteBoardTimelineMarkFDTO>(mark);
-            if (!drawing || drawing->timestamp > positionMs)
-                continue;
-            if (drawing->whiteBoardDTO->actionType == WhiteBoardTypeConstants::CLEAR) {
-                replay.clear();
-                continue;
-            }
-            replay << std::make_shared<flashproxy::broadcast::WhiteBoardFDTO>(*drawing->whiteBoardDTO);
-        }
-        for (const WhiteBoardAction& action : replay)
-            cue(action);
+        const auto slide = model()->getLatestSlideByTimestamp(positionMs);
+        for (const auto& mark : model()->getAllWhiteBoardsFromSlideToTimestamp(slide, positionMs))
+            cue(mark->whiteBoardDTO);
     }
+
     platform::runtime::VirtualClock clock;
     platform::runtime::ScopedScheduler scoped{clock};
     BoardModule module;
@@ -150,8 +147,7 @@ TEST_F(WhiteBoardAttendeeTest, LiveStateIsReplayedAtStart)
     auto later = std::make_shared<flashproxy::broadcast::WhiteBoardFDTO>(*again->runtimeState->liveState->whiteBoards[3]);
     later->id = QStringLiteral("later");
     again->runtimeState->liveState->whiteBoards = {later};
-    facade->retrieveProxyAs<webcast::KestrovaWebcastProxyInterface>(infra::InfraModelProxiesNames::WEBCAST_PROXY)
-        ->setWebcastRuntimeState(again->runtimeState);
+    model()->setWebcastRuntimeState(again->runtimeState);
     EXPECT_EQ(shapeNames(), expected);
 
     // A recording's state replays nothing, drawings or not.
@@ -167,8 +163,6 @@ TEST_F(WhiteBoardAttendeeTest, LiveStateIsReplayedAtStart)
 // nothing from before the last clear.
 TEST_F(WhiteBoardAttendeeTest, SeeksRebuildTheBoard)
 {
-    const auto data = lecture(ON_DEMAND);
-    ASSERT_TRUE(data);
     auto mediator = start(ON_DEMAND);
     ASSERT_TRUE(mediator);
     EXPECT_TRUE(shapeNames().isEmpty());
@@ -185,12 +179,12 @@ TEST_F(WhiteBoardAttendeeTest, SeeksRebuildTheBoard)
         {1000, {}, 0},
     };
     for (const Case& c : cases) {
-        seek(*data, c.positionMs);
+        seek(c.positionMs);
         EXPECT_EQ(shapeNames(), c.shapes) << c.positionMs;
         EXPECT_EQ(module.board->whiteScreen()->alpha(), c.whiteScreen) << c.positionMs;
     }
     // The stroke whose points came as texts of numbers is drawn from them.
-    seek(*data, 45000);
+    seek(45000);
     auto* stroke = qobject_cast<VectorShape*>(module.board->getShape(QStringLiteral("shape_21_4")));
     ASSERT_TRUE(stroke);
     EXPECT_EQ(stroke->bounds(), QRectF(50, 50, 100, 30));
@@ -221,3 +215,12 @@ TEST_F(WhiteBoardAttendeeTest, CommandMakesAndRemovesTheMediator)
 
 } // namespace
 } // namespace vx::attendee::whiteboard::test
+
+// The webcast core sends the board's cue points and seeks under the board's own names.
+TEST(WhiteBoardNames, TheWebcastCoreUsesTheBoardsNames)
+{
+    using vx::attendee::webcast::WebcastPeerNames;
+    using vx::common::whiteBoard::WhiteBoardNotificationNames;
+    EXPECT_EQ(WebcastPeerNames::WHITE_BOARD_CUE_POINT, WhiteBoardNotificationNames::CUE_POINT);
+    EXPECT_EQ(WebcastPeerNames::CLEAR_DUE_TO_SEEK, WhiteBoardNotificationNames::CLEAR_DUE_TO_SEEK);
+}

@@ -1,11 +1,11 @@
 // The lucky-draw overlay against the sample event: the draw and its
 // published winner, none, the close button and the replay of a state that
 // came before the overlay.
-#include "proxy/flashproxy/services/StubTestSupport.h"
 #include "testsupport/Gallery.h"
-#include "testsupport/SpinUntil.h"
+#include "testsupport/SampleEventTest.h"
 
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
+#include "attendee/webcast/infra/model/WebcastPeers.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/luckyDraw/LuckyDrawPresentationNotificationNames.h"
 #include "common/luckyDraw/control/LuckyDrawPresentationCommand.h"
@@ -31,15 +31,13 @@ public:
     LuckyDrawPresentationView* overlay;
 };
 
-class LuckyDrawTest : public flashproxy::test::StubTest {
+class LuckyDrawTest : public vx::test::SampleEventTest {
 protected:
     void SetUp() override
     {
-        StubTest::SetUp();
+        SampleEventTest::SetUp();
         if (HasFatalFailure())
             return;
-        QString error;
-        ASSERT_TRUE(server.loadEvent(QStringLiteral(VX_SAMPLES_DIR "/event"), &error)) << qPrintable(error);
         const auto command = platform::mvc::CommandClass::of<LuckyDrawPresentationCommand>();
         facade->registerCommand(KestrovaWebcastNotificationNames::START_UP, command);
         facade->registerCommand(KestrovaWebcastNotificationNames::UNREGISTER, command);
@@ -51,17 +49,8 @@ protected:
         facade->sendNotification(Names::UPDATE_LUCKY_DRAW_PRESENTATION,
                                  std::make_shared<LuckyDrawPresentationPayload>(id, state, QStringLiteral("Draw")));
     }
-    // Waits for the answers of every draw call so far.
-    void settle()
-    {
-        ASSERT_TRUE(flashproxy::test::pumpOn(clock, [&] { return !busyShown && platform::remoting::test::networkIdle(); }));
-        for (int i = 0; i < 3; ++i)
-            clock.runPending();
-    }
     LuckyDrawPresentationView* overlay() const { return module.overlay; }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
     Module module;
 };
 
@@ -138,6 +127,35 @@ TEST_F(LuckyDrawTest, StateBeforeTheOverlayIsReplayed)
     settle();
     EXPECT_TRUE(overlay()->isPresentationVisible());
     EXPECT_EQ(overlay()->winnerLabel()->text(), QStringLiteral("Ada Lovelace"));
+}
+
+// The webcast core's update and its hook into the holder reach the overlay too.
+TEST_F(LuckyDrawTest, TheWebcastCoresUpdateAndHook)
+{
+    startUp();
+    auto& hook = attendee::webcast::WebcastPeerHooks::instance().setLuckyDrawPresentation;
+    ASSERT_TRUE(bool(hook));
+    hook(QStringLiteral("PUBLISHED"), 7);
+    const auto holder = facade->retrieveProxyAs<LuckyDrawPresentationProxyI>(InfraModelProxiesNames::LUCKY_DRAW_PRESENTATION_PROXY);
+    EXPECT_EQ(holder->luckyDrawState(), QStringLiteral("PUBLISHED"));
+    EXPECT_EQ(holder->luckyDrawId(), 7);
+    facade->sendNotification(attendee::webcast::WebcastPeerNames::UPDATE_LUCKY_DRAW_PRESENTATION,
+                             attendee::webcast::LuckyDrawPresentationPayload{7, QStringLiteral("PUBLISHED"), {}});
+    settle();
+    EXPECT_EQ(overlay()->winnerLabel()->text(), QStringLiteral("Ada Lovelace"));
+    facade->sendNotification(KestrovaWebcastNotificationNames::UNREGISTER);
+    EXPECT_FALSE(bool(hook));
+}
+
+// The layer covers the application, also after it turns.
+TEST_F(LuckyDrawTest, LayerCoversTheApplication)
+{
+    startUp();
+    update(7, QStringLiteral("STARTED"));
+    settle();
+    EXPECT_EQ(overlay()->popupLayer()->geometry(), module.rect());
+    module.resize(700, 1000);
+    EXPECT_EQ(overlay()->popupLayer()->geometry(), QRect(0, 0, 700, 1000));
 }
 
 // Leaving the webcast takes the binding, the mediator, the stub and the holder away; the next webcast gets its own.

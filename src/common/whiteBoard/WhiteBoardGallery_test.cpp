@@ -110,8 +110,9 @@ TEST_F(WhiteBoardGallery, ToolBar)
 {
     QWidget window;
     window.resize(1300, 340);
-    auto* bar = new WhiteBoardControlsView(&window);
-    bar->setGeometry(0, 0, 1300, 76);
+    auto* holder = new QWidget(&window);
+    holder->setGeometry(0, 0, 1300, 76);
+    auto* bar = new WhiteBoardControlsView(holder);
     bar->changeControlsVisibility(true);
     shoot(window, QStringLiteral("whiteboard-toolbar-freehand"), clock);
     bar->shapesBtn->click();

@@ -1,6 +1,7 @@
 #include "mobile/attendee/AttendeeApplicationContainer.h"
 
 #include "attendee/header/view/HeaderComponent.h"
+#include "attendee/infra/view/sponsors/SponsorsComponent.h"
 #include "attendee/topbar/view/TopBarAttendeeView.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "common/infra/view/style/AttendeePalette.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ViewState.h"
 
+#include <QEvent>
 #include <QPalette>
 
 namespace vx::mobile {
@@ -37,6 +39,10 @@ void AttendeeApplicationContainer::createChildren()
     _topBar = new attendee::topbar::TopBarAttendeeView(attendee::topbar::TopBarStyle::standard(), this);
     _header = new attendee::header::HeaderComponent(attendee::header::HeaderStyle::standard(), this);
     AttendeeFrame::createChildren();
+    // Hidden until a location names its sponsors.
+    _sponsors = new attendee::SponsorsComponent(this);
+    _sponsors->hide();
+    _sponsors->installEventFilter(this);
 
     // The switch-location effect: the ghost of the old location fades out
     // while the new one fades in from transparent; at its end the ghost is
@@ -63,8 +69,25 @@ void AttendeeApplicationContainer::addFrameStates()
                  .set(_fullWindowBackdrop, "visible", true));
 }
 
-QRect AttendeeApplicationContainer::locationArea(const QRect& room) const
+bool AttendeeApplicationContainer::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == _sponsors
+        && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent
+            || event->type() == QEvent::LayoutRequest))
+        layoutParts();
+    return AttendeeFrame::eventFilter(watched, event);
+}
+
+QRect AttendeeApplicationContainer::locationArea(const QRect& whole) const
+{
+    QRect room = whole;
+    if (_sponsors && _sponsors->isVisibleTo(this) && currentState() != FULL_WINDOW_STATE
+        && currentState() != FULL_SCREEN_STATE) {
+        const int strip = _sponsors->sizeHint().height();
+        room.setBottom(room.bottom() - strip);
+        _sponsors->setGeometry(room.left(), room.bottom() + 1, room.width(), strip);
+        _sponsors->raise();
+    }
     if (_fullWindowBackdrop)
         _fullWindowBackdrop->setGeometry(room);
     if (currentState() != FULL_WINDOW_STATE)

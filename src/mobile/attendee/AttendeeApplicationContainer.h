@@ -14,6 +14,8 @@ public:
     ~AttendeeApplicationContainer() override;
 
     attendee::header::HeaderComponent* headerComponent() override;
+    // A SponsorsComponent, along the bottom of the location area while it shows.
+    QWidget* sponsorsComponent() override { return _sponsors; }
 
     // The share of the room the location area takes in full window.
     static constexpr qreal FULL_WINDOW_SHARE = 0.95;
@@ -25,9 +27,11 @@ protected:
     void createChildren() override;
     void addFrameStates() override;
     QRect locationArea(const QRect& room) const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* _fullWindowBackdrop = nullptr;
+    QWidget* _sponsors = nullptr;
     platform::ui::Effect* _switchLocationFade = nullptr;
 };
 

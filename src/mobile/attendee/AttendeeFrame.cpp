@@ -51,9 +51,10 @@ QString AttendeeFrame::topBarText() const
 
 void AttendeeFrame::createChildren()
 {
+    QWidget* host = contentHost();
     // A frame with a top bar of its own has made it already.
     if (!_topBar) {
-        _topBar = new QWidget(this);
+        _topBar = new QWidget(host);
         _topBar->setObjectName(QStringLiteral("topBar"));
         _topBar->setAutoFillBackground(true);
         QPalette bar = _topBar->palette();
@@ -66,7 +67,7 @@ void AttendeeFrame::createChildren()
         _topBarTitle->setSkinClass(ui::SkinClass::of<ui::LabelSkin>(title));
     }
 
-    _locationLoader = new infra::SmartModuleLoader(this);
+    _locationLoader = new infra::SmartModuleLoader(host);
     _locationLoader->setObjectName(QStringLiteral("locationLoader"));
     _locationGhost = new ui::ImageView(_locationLoader->parentWidget());
     _locationGhost->hide();
@@ -99,17 +100,21 @@ void AttendeeFrame::layoutParts()
 {
     if (!_locationLoader)
         return;
-    const int barHeight = _topBar->isVisibleTo(this) ? ui::scaled(TOP_BAR_HEIGHT) : 0;
-    _topBar->setGeometry(0, 0, width(), barHeight);
+    QWidget* host = contentHost();
+    if (host != this)
+        host->resize(size());
+    const int width = host->width(), height = host->height();
+    const int barHeight = _topBar->isVisibleTo(host) ? ui::scaled(TOP_BAR_HEIGHT) : 0;
+    _topBar->setGeometry(0, 0, width, barHeight);
     if (_topBarTitle)
-        _topBarTitle->setGeometry(ui::scaled(8), 0, qMax(0, width() - ui::scaled(16)), barHeight);
+        _topBarTitle->setGeometry(ui::scaled(8), 0, qMax(0, width - ui::scaled(16)), barHeight);
     int top = barHeight;
-    if (_header && _header->isVisibleTo(this)) {
+    if (_header && _header->isVisibleTo(host)) {
         const int headerHeight = _header->sizeHint().height();
-        _header->setGeometry(0, top, width(), headerHeight);
+        _header->setGeometry(0, top, width, headerHeight);
         top += headerHeight;
     }
-    const QRect area = locationArea(QRect(0, top, width(), qMax(0, height() - top)));
+    const QRect area = locationArea(QRect(0, top, width, qMax(0, height - top)));
     _locationLoader->setGeometry(area);
     _locationGhost->setGeometry(area);
     _backgroundShadow->setGeometry(rect());

@@ -66,6 +66,9 @@ protected:
     // The frame's own view states over the base state.
     virtual void addFrameStates() = 0;
     void layoutParts();
+    // The parent of the top bar and the location area; the frame itself
+    // unless the frame slides them as one.
+    virtual QWidget* contentHost() { return this; }
     // Where the location area lies within the room the bars leave.
     virtual QRect locationArea(const QRect& room) const { return room; }
 

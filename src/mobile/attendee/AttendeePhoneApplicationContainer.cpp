@@ -1,8 +1,27 @@
 #include "mobile/attendee/AttendeePhoneApplicationContainer.h"
 
+#include "common/infra/view/style/AttendeePalette.h"
+#include "mobile/phone/PhoneLook.h"
+#include "mobile/infra/ShellLaunchKeys.h"
+#include "mobile/phone/attendee/PhoneLeftTopBarAttendeeView.h"
+#include "mobile/phone/attendee/PhoneMainTopBarView.h"
+#include "platform/runtime/DeviceKeys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Effect.h"
+#include "platform/ui/Scale.h"
 #include "platform/ui/ViewState.h"
 
+#include <QMouseEvent>
+#include <QPalette>
+
 namespace vx::mobile {
+
+namespace {
+
+// The strip of the closed main area by which the menu is dragged out.
+constexpr int CLOSED_HANDLE_WIDTH = platform::ui::scaled(12);
+
+} // namespace
 
 AttendeePhoneApplicationContainer::AttendeePhoneApplicationContainer(QWidget* parent) : AttendeeFrame(parent)
 {
@@ -11,10 +30,145 @@ AttendeePhoneApplicationContainer::AttendeePhoneApplicationContainer(QWidget* pa
 
 AttendeePhoneApplicationContainer::~AttendeePhoneApplicationContainer() = default;
 
+QWidget* AttendeePhoneApplicationContainer::topBar()
+{
+    return _userMenu;
+}
+
+platform::ui::Component* AttendeePhoneApplicationContainer::phoneMainTopBar()
+{
+    return qobject_cast<platform::ui::Component*>(_topBar);
+}
+
+QWidget* AttendeePhoneApplicationContainer::contentHost()
+{
+    return _mainApp ? _mainApp : this;
+}
+
+void AttendeePhoneApplicationContainer::createChildren()
+{
+    // Made first, so that the main area lies over it.
+    _sideMenu = new QWidget(this);
+    _sideMenu->setObjectName(QStringLiteral("sideMenu"));
+    _sideMenu->setAutoFillBackground(true);
+    QPalette menu = _sideMenu->palette();
+    menu.setColor(QPalette::Window, phoneLook().darkStripBottom);
+    _sideMenu->setPalette(menu);
+    _userMenu = new PhoneLeftTopBarAttendeeView(PhoneUserBarStyle::standard(), _sideMenu);
+    _mainApp = new QWidget(this);
+    _mainApp->setObjectName(QStringLiteral("mainApp"));
+    _mainApp->setAutoFillBackground(true);
+    auto* mainTopBar = new PhoneMainTopBarView(PhoneMainTopBarStyle::standard(), _mainApp);
+    const LaunchKeysPtr& keys = ShellLaunchKeys::current().invokationParams();
+    mainTopBar->titleDisplay()->setText(keys ? keys->value(QStringLiteral("eventName")) : QString());
+    _topBar = mainTopBar;
+    AttendeeFrame::createChildren();
+    // The main top bar shows in portrait only.
+    auto& orientation = platform::runtime::OrientationWatch::instance();
+    connect(&orientation, &platform::runtime::OrientationWatch::orientationChanged, this,
+            [this](platform::runtime::Orientation o) {
+                _topBar->setVisible(o == platform::runtime::Orientation::Portrait && currentState() != FULL_SCREEN_STATE);
+                layoutParts();
+            });
+    _dragArea = new QWidget(_mainApp);
+    _dragArea->setObjectName(QStringLiteral("dragArea"));
+    _dragArea->installEventFilter(this);
+    _dragArea->raise();
+    placeHandle();
+}
+
 void AttendeePhoneApplicationContainer::addFrameStates()
 {
     addState(platform::ui::State(FULL_SCREEN_STATE).set(_topBar, "visible", false));
     addState(platform::ui::State(FULL_WINDOW_STATE));
+}
+
+void AttendeePhoneApplicationContainer::resizeEvent(QResizeEvent* event)
+{
+    AttendeeFrame::resizeEvent(event);
+    if (!_mainApp)
+        return;
+    _sideMenu->setGeometry(0, 0, openX(), height());
+    _userMenu->setGeometry(0, 0, _sideMenu->width(), _userMenu->sizeHint().height());
+    if (!_slide && !_dragging)
+        _mainApp->move(_isMenuOpen ? openX() : 0, 0);
+    placeHandle();
+}
+
+void AttendeePhoneApplicationContainer::placeHandle()
+{
+    if (!_dragArea)
+        return;
+    // Open, the whole visible strip is the handle; closed, a strip at the left edge.
+    if (_isMenuOpen)
+        _dragArea->setGeometry(0, 0, MENU_HANDLE_WIDTH, _mainApp->height());
+    else
+        _dragArea->setGeometry(0, 0, CLOSED_HANDLE_WIDTH, _mainApp->height());
+    _dragArea->raise();
+}
+
+void AttendeePhoneApplicationContainer::setMenuOpen(bool open)
+{
+    _isMenuOpen = open;
+    placeHandle();
+    dispatchEvent(MENU_STATUS_CHANGED);
+}
+
+void AttendeePhoneApplicationContainer::slideTo(int x)
+{
+    if (_slide)
+        _slide->stop();
+    _slide = platform::ui::Effect::move(_mainApp, std::nullopt, QPoint(x, 0), MENU_SLIDE_MS, this);
+    connect(_slide, &platform::ui::Effect::finished, _slide, &QObject::deleteLater);
+    _slide->play();
+}
+
+void AttendeePhoneApplicationContainer::showMenu()
+{
+    slideTo(openX());
+    setMenuOpen(true);
+}
+
+void AttendeePhoneApplicationContainer::hideMenu(bool)
+{
+    // Nothing forces a close on this frame; a forced one slides the same way.
+    slideTo(0);
+    setMenuOpen(false);
+}
+
+bool AttendeePhoneApplicationContainer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != _dragArea)
+        return AttendeeFrame::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* press = static_cast<QMouseEvent*>(event);
+        if (_slide)
+            _slide->stop();
+        _dragging = true;
+        _grabOffset = qRound(mapFromGlobal(press->globalPosition()).x()) - _mainApp->x();
+        return true;
+    }
+    case QEvent::MouseMove: {
+        if (!_dragging)
+            return false;
+        const int x = qRound(mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition()).x()) - _grabOffset;
+        // Sideways only, between the closed place and the end of the range.
+        _mainApp->move(std::clamp(x, 0, openX()), 0);
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (!_dragging)
+            return false;
+        _dragging = false;
+        if (_mainApp->x() * 2 > width())
+            showMenu();
+        else
+            hideMenu();
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace vx::mobile

@@ -1,5 +1,8 @@
 #include "mobile/attendee/MobileAttendee.h"
 
+#include "platform/runtime/DeviceKeys.h"
+#include "platform/runtime/RunningDevice.h"
+
 #include "attendee/infra/control/AttendeeInitAllCommand.h"
 #include "attendee/infra/view/templates/XMLTemplateLoader.h"
 #include "common/infra/ApplicationFacade.h"
@@ -86,6 +89,11 @@ MobileAttendee::MobileAttendee(QWidget* parent) : Component(parent)
     infra::SmartMovieClipLoader::setLoaderFactory(
         [](QWidget* parent) -> infra::TemplateLoaderI* { return new attendee::XMLTemplateLoader(parent); });
     MobileAccessLayer::manager().setApplication(this);
+    // A desktop has no back key: Escape stands for it. The window's shape
+    // gives the orientation.
+    platform::runtime::BackKey::instance().setEscapeIsBack(
+        platform::runtime::RunningDevice::profile().touchscreenType != QLatin1String("finger"));
+    platform::runtime::OrientationWatch::instance().watch(this);
 
     // Addresses opened from the client carry the launch ticket only to the
     // platform's own hosts: the session's content hosts and the event page.

@@ -12,6 +12,7 @@
 #include "attendee/header/view/HeaderComponentMediator.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/view/LocationPlaceholderModule.h"
+#include "attendee/infra/view/mediators/MobileSponsorsComponentMediator.h"
 #include "attendee/topbar/TopBarNotificationNames.h"
 #include "attendee/topbar/view/TopBarAttendeeMediator.h"
 #include "attendee/topbar/view/TopBarAttendeeView.h"
@@ -31,11 +32,19 @@
 #include "mobile/attendee/AttendeeApplicationContainer.h"
 #include "mobile/attendee/AttendeePhoneApplicationContainer.h"
 #include "mobile/infra/LaunchLink.h"
+#include "mobile/infra/view/phone/GroupTitleWindow.h"
+#include "mobile/infra/view/phone/PhonePopupManager.h"
+#include "mobile/phone/attendee/PhoneLeftTopBarAttendeeView.h"
+#include "mobile/phone/attendee/PhoneSettingsView.h"
+#include "mobile/phone/attendee/PhoneMainTopBarView.h"
+#include "platform/ui/Label.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "mobile/infra/ShellSettings.h"
 #include "platform/logging/Log.h"
 #include "platform/remoting/RemotingTestSupport.h"
+#include "platform/runtime/DeviceKeys.h"
 #include "platform/runtime/LaunchEvents.h"
+#include "common/infra/view/windows/BaseConfirmationWindow.h"
 #include "platform/runtime/StorageDirectory.h"
 #include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Effect.h"
@@ -121,6 +130,17 @@ protected:
         return link;
     }
 
+    // The client in a window of the device's shape, given the sample's launch link.
+    std::unique_ptr<MobileAttendee> openOnLaunchLink(bool phone)
+    {
+        auto application = std::make_unique<MobileAttendee>();
+        application->resize(phone ? QSize(405, 720) : QSize(1280, 800));
+        application->listenTo(launchEvents);
+        launchEvents.post(runtime::LaunchEvent{{launchLink()}});
+        application->show();
+        return application;
+    }
+
     // The operations the server was asked, for failure messages.
     QString calls() const
     {
@@ -145,6 +165,7 @@ protected:
 
     runtime::VirtualClock clock;
     runtime::ScopedScheduler scoped{clock};
+    runtime::LaunchEvents launchEvents{QStringLiteral("vx-attendee-test-unused")};
     QTemporaryDir storage;
     // One server for the suite: the remote-call channels outlive a test and
     // keep the address they were made for.
@@ -220,7 +241,8 @@ TEST_P(MobileAttendeeTest, LaunchLinkOpensTheSampleEventInTheDeviceFrame)
     ASSERT_TRUE(frame);
     // The phone's plain bar names the event; the tablet has the venue's top bar.
     if (phone)
-        EXPECT_EQ(frame->topBarText(), QStringLiteral("Sample Expo"));
+        EXPECT_EQ(qobject_cast<PhoneMainTopBarView*>(frame->phoneMainTopBar())->titleDisplay()->text(),
+                  QStringLiteral("Sample Expo"));
     else
         EXPECT_TRUE(qobject_cast<attendee::topbar::TopBarAttendeeView*>(frame->topBar()));
 
@@ -243,12 +265,15 @@ TEST_P(MobileAttendeeTest, LaunchLinkOpensTheSampleEventInTheDeviceFrame)
     // second; Back and Home lead to where they say. Phones have no header.
     attendee::header::HeaderComponent* header = frame->headerComponent();
     const QString headerName = attendee::header::HeaderComponentMediator::NAME + vars->globalPK();
+    const QString sponsorsName = attendee::MobileSponsorsComponentMediator::NAME + vars->globalPK();
     if (phone) {
         EXPECT_FALSE(header);
         EXPECT_FALSE(facade->hasMediator(headerName));
+        EXPECT_FALSE(facade->hasMediator(sponsorsName));
     } else {
         ASSERT_TRUE(header);
         EXPECT_TRUE(facade->hasMediator(headerName));
+        EXPECT_TRUE(facade->hasMediator(sponsorsName)) << "the sponsors strip's mediator";
         EXPECT_TRUE(header->isVisibleTo(frame));
         EXPECT_FALSE(header->back()->isEnabled());
         const auto goTo = [&](const QString& pk) {
@@ -293,19 +318,15 @@ TEST_P(MobileAttendeeTest, LaunchLinkOpensTheSampleEventInTheDeviceFrame)
 // is asked first, then the unread notes; the settings menu holds what the
 // venue asks for in its order; pushed notes move the badge, a pushed live
 // webcast swaps What's New for Now Live, and logout asks, then logs off and
-// returns to the launcher. Phones have no top bar mediator.
+// returns to the launcher. On phones the user bar of the side menu stands
+// in for it.
 TEST_P(MobileAttendeeTest, TopBarFromTheSampleVenue)
 {
     const bool phone = GetParam();
     access().setIsPhone(phone);
     runtime::RecordingOutsideBrowser browser;
     runtime::ScopedOutsideBrowser scopedBrowser(browser);
-    runtime::LaunchEvents events(QStringLiteral("vx-attendee-test-unused"));
-    auto application = std::make_unique<MobileAttendee>();
-    application->resize(phone ? QSize(405, 720) : QSize(1280, 800));
-    application->listenTo(events);
-    events.post(runtime::LaunchEvent{{launchLink()}});
-    application->show();
+    auto application = openOnLaunchLink(phone);
     const auto mediator = [] {
         const auto facade = infra::ApplicationFacade::getInstance();
         return std::dynamic_pointer_cast<attendee::topbar::TopBarAttendeeMediator>(facade->retrieveMediator(
@@ -318,16 +339,63 @@ TEST_P(MobileAttendeeTest, TopBarFromTheSampleVenue)
     };
     ASSERT_TRUE(pump([&] { return current() == QStringLiteral("LOC_MAIN_HALL_1"); })) << qPrintable(calls());
     if (phone) {
+        // The side menu's user bar instead: filled from the attendee's
+        // record, its settings button opens the phone settings screen.
         EXPECT_FALSE(mediator());
+        facade = infra::ApplicationFacade::getInstance();
+        auto* frame = dynamic_cast<AttendeePhoneApplicationContainer*>(access().container()->frameView());
+        ASSERT_TRUE(frame);
+        auto* bar = frame->userMenu();
+        ASSERT_TRUE(pump([&] { return bar->userName()->text() == QStringLiteral("Sam Sample"); })) << qPrintable(calls());
+        EXPECT_EQ(bar->companyName()->text(), QStringLiteral("Sample Corp"));
+        bar->settingButton()->click();
+        ASSERT_TRUE(pump([&] {
+            auto* popup = PhonePopupManager::instance().currentPopup();
+            return popup && popup->findChild<PhoneSettingsView*>();
+        })) << qPrintable(calls());
+
+        // The back key: at the first location it asks to leave; after a
+        // second one it goes back, and Back shows only while it can.
+        auto* mainBar = qobject_cast<PhoneMainTopBarView*>(frame->phoneMainTopBar());
+        ASSERT_TRUE(mainBar);
+        EXPECT_FALSE(mainBar->backButton()->isVisibleTo(mainBar));
+        auto& backKey = runtime::BackKey::instance();
+        EXPECT_TRUE(backKey.handleKey(Qt::Key_Back));
+        const auto leaveButton = [&](const QString& label) -> platform::ui::Button* {
+            auto* popup = PhonePopupManager::instance().currentPopup();
+            if (!popup || !popup->findChild<infra::BaseConfirmationWindow*>())
+                return nullptr;
+            for (auto* b : popup->findChildren<platform::ui::Button*>())
+                if (b->label() == label && b->isVisibleTo(popup))
+                    return b;
+            return nullptr;
+        };
+        ASSERT_TRUE(pump([&] { return leaveButton(QStringLiteral("Cancel")) != nullptr; })) << qPrintable(calls());
+        leaveButton(QStringLiteral("Cancel"))->click();
+        const auto main = facade->retrieveProxyAs<infra::MainApplicationProxyInterface>(
+            infra::InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+        facade->sendNotification(attendee::AttendeeNotificationNames::CHANGE_LOCATION,
+                                 std::make_shared<infra::ChangeLocationPayload>(QStringLiteral("LOC_CONF_HALL_1"),
+                                                                               QStringLiteral("CONFERENCE_HALL"), 2.0));
+        ASSERT_TRUE(pump([&] { return main->locationPK() == QStringLiteral("LOC_CONF_HALL_1"); })) << qPrintable(calls());
+        EXPECT_TRUE(mainBar->backButton()->isVisibleTo(mainBar));
+        EXPECT_TRUE(backKey.handleKey(Qt::Key_Back));
+        ASSERT_TRUE(pump([&] { return main->locationPK() == QStringLiteral("LOC_MAIN_HALL_1"); })) << qPrintable(calls());
+        EXPECT_FALSE(mainBar->backButton()->isVisibleTo(mainBar));
         return;
     }
     ASSERT_TRUE(pump([&] { return mediator() && mediator()->isReady(); })) << qPrintable(calls());
+    // Counted from this run's sign-in: an answer of the test before may still come in before it.
     QStringList order;
+    bool signedIn = false;
     for (const auto& m : server.messages()) {
-        if (m.operation == QLatin1String("getMyUserInfo") || m.operation == QLatin1String("getUnreadMessagesNumber"))
+        signedIn = signedIn || m.operation == QLatin1String("initMobileClientWithDetection");
+        if (signedIn
+            && (m.operation == QLatin1String("getMyUserInfo") || m.operation == QLatin1String("getUnreadMessagesNumber")))
             order << m.operation;
     }
-    EXPECT_EQ(order, (QStringList{QStringLiteral("getMyUserInfo"), QStringLiteral("getUnreadMessagesNumber")}));
+    EXPECT_EQ(order, (QStringList{QStringLiteral("getMyUserInfo"), QStringLiteral("getUnreadMessagesNumber")}))
+        << qPrintable(calls());
 
     facade = infra::ApplicationFacade::getInstance();
     auto* frame = dynamic_cast<AttendeeFrame*>(access().container()->frameView());
@@ -410,12 +478,7 @@ TEST_P(MobileAttendeeTest, InactivityAlertThenLogOffOnTheVirtualClock)
     runtime::RecordingOutsideBrowser browser;
     runtime::ScopedOutsideBrowser scopedBrowser(browser);
 
-    runtime::LaunchEvents events(QStringLiteral("vx-attendee-test-unused"));
-    auto application = std::make_unique<MobileAttendee>();
-    application->resize(phone ? QSize(405, 720) : QSize(1280, 800));
-    application->listenTo(events);
-    events.post(runtime::LaunchEvent{{launchLink()}});
-    application->show();
+    auto application = openOnLaunchLink(phone);
     auto current = [] {
         const auto main = infra::ApplicationFacade::getInstance()->retrieveProxyAs<infra::MainApplicationProxyInterface>(
             infra::InfraModelProxiesNames::MAIN_APPLICATION_PROXY);

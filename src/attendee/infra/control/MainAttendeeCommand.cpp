@@ -6,6 +6,8 @@
 #include "attendee/infra/view/mediators/WebcastMoreDetailsMediator.h"
 
 #include "attendee/header/view/HeaderComponentMediator.h"
+#include "attendee/infra/view/mediators/MobileSponsorsComponentMediator.h"
+#include "attendee/infra/view/sponsors/SponsorsComponent.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "mobile/phone/attendee/mediators/PhoneSettingsMediator.h"
@@ -85,10 +87,14 @@ void MainAttendeeCommand::registerMediators(QWidget* applicationFrame)
         const auto vars = flashVarsProxy();
         const QString key = vars ? vars->globalPK() : infra::FlashVarsProxyI::GLOBAL_PK;
         AttendeeMediator::createUsingComponent(infra::EntityPK(key), frame);
-        // The phone frame has no header. The virtual-host and sponsors-strip
-        // mediators join it here once their views exist in the client.
-        if (auto* header = frame->headerComponent(); header && !platform::runtime::RunningDevice::isPhone())
+        // The phone frame has neither header nor sponsors strip. The
+        // virtual-host mediator joins here once its view exists in the client.
+        if (platform::runtime::RunningDevice::isPhone())
+            return;
+        if (auto* header = frame->headerComponent())
             header::HeaderComponentMediator::createUsingComponent(infra::EntityPK(key), header);
+        if (auto* strip = qobject_cast<SponsorsComponent*>(frame->sponsorsComponent()))
+            MobileSponsorsComponentMediator::createUsingComponent(infra::EntityPK(key), strip);
     }
 }
 

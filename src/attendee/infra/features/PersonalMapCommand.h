@@ -1,9 +1,9 @@
 #pragma once
 
-#include "attendee/infra/features/PlaceholderFeatureCommand.h"
+#include "attendee/personalMap/control/PersonalMapCommand.h"
 
 namespace vx::attendee {
 
-VX_PLACEHOLDER_FEATURE_COMMAND_WITH_PROXIES(PersonalMapCommand, "com.kestrova.attendee.personalMap.control.PersonalMapCommand")
+using PersonalMapCommand = personalMap::PersonalMapCommand;
 
 } // namespace vx::attendee

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "attendee/infra/features/PlaceholderFeatureCommand.h"
+#include "mobile/phone/attendee/control/PhoneMainTopBarAttendeeCommand.h"
 
 namespace vx::attendee {
 
-VX_PLACEHOLDER_FEATURE_COMMAND(PhoneMainTopBarAttendeeCommand, "com.kestrova.mobile.attendee.control.PhoneMainTopBarAttendeeCommand")
+using PhoneMainTopBarAttendeeCommand = mobile::PhoneMainTopBarAttendeeCommand;
 
 } // namespace vx::attendee

@@ -10,10 +10,8 @@
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "platform/runtime/RunningDevice.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
-#include "attendee/infra/features/PersonalMapCommand.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "platform/mvc/Facade.h"
-#include "proxy/flashproxy/features/user/impl/UserServiceProxy.h"
 #include "proxy/flashproxy/features/venuestructure/impl/VenueStructureServiceProxy.h"
 
 namespace vx::attendee {
@@ -65,12 +63,6 @@ void ResourceJobCenterAttendeeCommand::registerMediators(QWidget* applicationFra
 void DirectoryAttendeeCommand::registerProxies()
 {
     registerVenueStructure(*facade());
-}
-
-void PersonalMapCommand::registerProxies()
-{
-    registerVenueStructure(*facade());
-    registerWhenAbsent<flashproxy::user::UserServiceProxy>(*facade(), InfraModelProxiesNames::USER_PROXY);
 }
 
 } // namespace vx::attendee

@@ -41,6 +41,10 @@ public:
     virtual QWidget* directory() = 0;
     virtual QWidget* networkingView() = 0;
     virtual QWidget* topBar() = 0;
+    // The strip of the current location's sponsors; tablets only.
+    virtual QWidget* sponsorsComponent() { return nullptr; }
+    // The phone main area's top bar; phones only.
+    virtual platform::ui::Component* phoneMainTopBar() { return nullptr; }
     // The row of navigation buttons; tablets only.
     virtual header::HeaderComponent* headerComponent() { return nullptr; }
     // The dimming layer behind popups.

@@ -8,7 +8,11 @@
 #include "attendee/infra/view/NetworkingBarWatch.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/model/ChangeLocationPayload.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
+#include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
+#include "platform/ui/Component.h"
 
 namespace vx::attendee {
 
@@ -82,7 +86,11 @@ const platform::mvc::NotificationTable<AttendeeMediator>& AttendeeMediator::noti
             .on(Names::FULL_WINDOW, [](Self& self, const bool& on) { self._chrome->fullWindow(on); })
             .on(FULLSCREEN, [](Self& self, const bool& on) { self._chrome->fullScreen(on); })
             .on(Names::HIDE_MENU, [](Self& self) { self._chrome->hideMenu(); })
-            .on(Names::PHONE_MENU_BUTTON_CLICK, [](Self& self) { self._chrome->toggleMenu(); })
+            .on(Names::PHONE_MENU_BUTTON_CLICK,
+                [](Self& self) {
+                    self._chrome->toggleMenu();
+                    self.applyOrientationLock();
+                })
             // The orientation control is not in the client yet, so there is
             // no rotation rule to apply.
             .on(Names::CALCULATE_ROTATION_STATUS, [](Self&) {});
@@ -141,8 +149,16 @@ void AttendeeMediator::setup()
 {
     _inactivity->setup();
     sendNotification(Names::SHOW_HELP);
-    // MENU_STATUS_CHANGED would apply the rotation rule, which needs the
-    // orientation control that is not in the client yet.
+    if (AttendeeInterface* frame = attendee(); frame && frame->applicationUI())
+        frame->applicationUI()->addEventListener(AttendeeInterface::MENU_STATUS_CHANGED, weak_from_this(),
+                                                 guarded([this](platform::ui::Event&) { applyOrientationLock(); }));
+}
+
+void AttendeeMediator::applyOrientationLock()
+{
+    const auto main = facade()->retrieveProxyAs<infra::MainApplicationProxyInterface>(
+        infra::InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+    _chrome->applyOrientationLock(main ? main->locationType() : QString());
 }
 
 } // namespace vx::attendee

@@ -81,6 +81,7 @@ private:
     static const platform::mvc::NotificationTable<AttendeeMediator>& notifications();
 
     void setup();
+    void applyOrientationLock();
 
     AttendeeInterface* _attendee = nullptr;
     QPointer<QWidget> _attendeeView; // guards _attendee

@@ -1,4 +1,5 @@
 #include "attendee/infra/view/AttendeeMediator.h"
+#include "platform/runtime/DeviceKeys.h"
 #include "attendee/infra/view/mediators/PhoneLocationPlaceholderMediator.h"
 
 #include "attendee/infra/AttendeeNotificationNames.h"
@@ -578,6 +579,29 @@ TEST_F(Navigation, FrameStatesFollowFullWindowAndFullScreen)
     EXPECT_TRUE(frame->isMenuOpen());
     facade->sendNotification(Names::PHONE_MENU_BUTTON_CLICK);
     EXPECT_FALSE(frame->isMenuOpen());
+}
+
+// On a phone the screen is held in portrait while the menu is open and
+// outside webcasts; with the menu closed in a webcast it follows the device.
+TEST_F(Navigation, PhoneLocksPortraitWhileTheMenuIsOpen)
+{
+    start(true);
+    auto& orientation = platform::runtime::OrientationWatch::instance();
+    orientation.reset();
+    orientation.setSize(QSize(1280, 720));
+    facade->sendNotification(Names::PHONE_MENU_BUTTON_CLICK);
+    ASSERT_TRUE(frame->isMenuOpen());
+    EXPECT_EQ(orientation.lock(), platform::runtime::Orientation::Portrait);
+    main->setLocationType(LocationTypeConstants::LIVE_WEBCAST);
+    facade->sendNotification(Names::PHONE_MENU_BUTTON_CLICK);
+    EXPECT_FALSE(orientation.lock().has_value());
+    EXPECT_EQ(orientation.orientation(), platform::runtime::Orientation::Landscape);
+    main->setLocationType(LocationTypeConstants::MAIN_HALL);
+    facade->sendNotification(Names::PHONE_MENU_BUTTON_CLICK);
+    facade->sendNotification(Names::PHONE_MENU_BUTTON_CLICK);
+    EXPECT_FALSE(frame->isMenuOpen());
+    EXPECT_EQ(orientation.lock(), platform::runtime::Orientation::Portrait);
+    orientation.reset();
 }
 
 // The mediator is registered under its name and hears, in this order, what

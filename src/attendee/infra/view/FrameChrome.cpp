@@ -1,5 +1,9 @@
 #include "attendee/infra/view/FrameChrome.h"
 
+#include "platform/runtime/DeviceKeys.h"
+#include "platform/runtime/RunningDevice.h"
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
+
 #include "attendee/infra/view/AttendeeInterface.h"
 
 #include <QWidget>
@@ -50,6 +54,20 @@ void FrameChrome::hideMenu()
 {
     if (AttendeeInterface* frame = _frame())
         frame->hideMenu(false);
+}
+
+void FrameChrome::applyOrientationLock(const QString& locationType)
+{
+    AttendeeInterface* frame = _frame();
+    if (!frame || !platform::runtime::RunningDevice::isPhone())
+        return;
+    using Types = flashproxy::LocationTypeConstants;
+    auto& orientation = platform::runtime::OrientationWatch::instance();
+    const bool webcast = locationType == Types::LIVE_WEBCAST || locationType == Types::ON_DEMAND_WEBCAST;
+    if (!frame->isMenuOpen() && webcast)
+        orientation.unlock();
+    else
+        orientation.lockTo(platform::runtime::Orientation::Portrait);
 }
 
 void FrameChrome::toggleMenu()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 namespace vx::attendee {
@@ -22,6 +23,9 @@ public:
     void fullScreen(bool on);
     void hideMenu();
     void toggleMenu();
+    // The phone's rotation rule: portrait while the menu is open; in a live
+    // or on-demand webcast the orientation follows the device; else portrait.
+    void applyOrientationLock(const QString& locationType);
 
 private:
     std::function<AttendeeInterface*()> _frame;

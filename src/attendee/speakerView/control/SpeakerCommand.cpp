@@ -28,7 +28,7 @@ void SpeakerCommand::registerCommands()
 
 QString SpeakerCommand::tabletTitle(const QString& name, const QString& jobTitle)
 {
-    return QStringLiteral("<TextFlow><p><span fontSize=\"%1\">%2</span></p><p><span fontSize=\"%3\">%4</span></p></TextFlow>")
+    return QStringLiteral("<p><span style=\"font-size:%1px\">%2</span></p><p><span style=\"font-size:%3px\">%4</span></p>")
         .arg(platform::ui::scaled(20))
         .arg(name.toHtmlEscaped())
         .arg(platform::ui::scaled(14))

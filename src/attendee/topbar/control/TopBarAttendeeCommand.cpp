@@ -5,6 +5,7 @@
 #include "attendee/topbar/view/TopBarAttendeeMediator.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "mobile/infra/MobileAccessLayer.h"
+#include "mobile/phone/attendee/mediators/PhoneLeftTopBarMediator.h"
 #include "platform/mvc/Facade.h"
 #include "proxy/flashproxy/features/exhibition/impl/ExhibitionServiceProxy.h"
 #include "proxy/flashproxy/features/office/impl/OfficeServiceProxy.h"
@@ -27,14 +28,15 @@ void TopBarAttendeeCommand::registerProxies()
 
 void TopBarAttendeeCommand::registerMediators(QWidget* applicationFrame)
 {
-    // The phone's user bar has a mediator of its own.
-    if (mobile::MobileAccessLayer::manager().isPhone())
-        return;
     auto* frame = dynamic_cast<AttendeeInterface*>(applicationFrame);
     auto* bar = frame ? dynamic_cast<TopBarAttendeeInterface*>(frame->topBar()) : nullptr;
     if (!bar)
         return;
-    TopBarAttendeeMediator::createUsingComponent(infra::EntityPK(globalPK()), bar);
+    // On phones the frame's top bar is the side menu's user bar.
+    if (mobile::MobileAccessLayer::manager().isPhone())
+        mobile::PhoneLeftTopBarMediator::createUsingComponent(infra::EntityPK(globalPK()), bar);
+    else
+        TopBarAttendeeMediator::createUsingComponent(infra::EntityPK(globalPK()), bar);
 }
 
 } // namespace vx::attendee::topbar

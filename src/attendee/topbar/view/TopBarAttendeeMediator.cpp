@@ -38,6 +38,8 @@
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
 
+#include <cmath>
+
 namespace vx::attendee::topbar {
 
 using infra::InfraModelProxiesNames;
@@ -341,9 +343,10 @@ void TopBarAttendeeMediator::openBlog()
     const auto vars = sessionVars(*facade());
     if (!vars)
         return;
+    // Ids in decimal; one the session lacks stays empty.
+    const auto decimal = [](double id) { return std::isfinite(id) ? QString::number(id, 'f', 0) : QString(); };
     infra::NavigateToURL::call(vars->kestrovaDynamicURL() + QStringLiteral("/blog/GetRecentPosts.action?eid=")
-                               + QString::number(qint64(vars->exhibitionId())) + QStringLiteral("&seid=")
-                               + QString::number(qint64(vars->eventId())));
+                               + decimal(vars->exhibitionId()) + QStringLiteral("&seid=") + decimal(vars->eventId()));
 }
 
 // Asked first: leaving the event drops its ticket from every recent event.

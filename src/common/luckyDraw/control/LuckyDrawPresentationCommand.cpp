@@ -1,6 +1,7 @@
 #include "common/luckyDraw/control/LuckyDrawPresentationCommand.h"
 
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
+#include "attendee/webcast/infra/model/WebcastPeers.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/luckyDraw/LuckyDrawPresentationNotificationNames.h"
 #include "common/luckyDraw/model/LuckyDrawPresentationProxy.h"
@@ -32,12 +33,25 @@ void LuckyDrawPresentationCommand::execute(const Notification& notification)
 
 void LuckyDrawPresentationCommand::startUp(const Notification& notification)
 {
-    facade()->registerCommand(Names::UPDATE_LUCKY_DRAW_PRESENTATION,
-                              platform::mvc::CommandClass::of<LuckyDrawPresentationCommand>());
+    const auto self = platform::mvc::CommandClass::of<LuckyDrawPresentationCommand>();
+    facade()->registerCommand(Names::UPDATE_LUCKY_DRAW_PRESENTATION, self);
     if (!facade()->hasProxy(InfraModelProxiesNames::LUCKY_DRAW_SERVICE_PROXY))
         facade()->registerProxy(std::make_shared<flashproxy::luckydraw::LuckyDrawServiceProxy>());
     if (!facade()->hasProxy(InfraModelProxiesNames::LUCKY_DRAW_PRESENTATION_PROXY))
         facade()->registerProxy(std::make_shared<LuckyDrawPresentationProxy>());
+    // The webcast model writes the server's draw state into the holder through this hook.
+    const std::weak_ptr<platform::mvc::Facade> weakFacade = facade();
+    attendee::webcast::WebcastPeerHooks::instance().setLuckyDrawPresentation = [weakFacade](const QString& state,
+                                                                                           double drawId) {
+        const auto f = weakFacade.lock();
+        const auto holder = f ? f->retrieveProxyAs<LuckyDrawPresentationProxyI>(
+                                    InfraModelProxiesNames::LUCKY_DRAW_PRESENTATION_PROXY)
+                              : nullptr;
+        if (!holder)
+            return;
+        holder->setLuckyDrawState(state);
+        holder->setLuckyDrawId(drawId);
+    };
     // The module hands out the overlay of its main view.
     LuckyDrawPresentationViewI* module = nullptr;
     if (const auto* view = std::any_cast<LuckyDrawPresentationViewI*>(&notification.getBody()))
@@ -55,6 +69,7 @@ void LuckyDrawPresentationCommand::startUp(const Notification& notification)
 void LuckyDrawPresentationCommand::unregisterAll()
 {
     facade()->removeCommand(Names::UPDATE_LUCKY_DRAW_PRESENTATION);
+    attendee::webcast::WebcastPeerHooks::instance().setLuckyDrawPresentation = {};
     const QString mediator = LuckyDrawPresentationViewMediator::NAME + globalPK();
     if (facade()->hasMediator(mediator))
         facade()->removeMediator(mediator);
@@ -64,16 +79,24 @@ void LuckyDrawPresentationCommand::unregisterAll()
 
 void LuckyDrawPresentationCommand::update(const Notification& notification)
 {
-    const auto payload = notification.bodyAs<std::shared_ptr<LuckyDrawPresentationPayload>>();
-    if (!payload)
+    QString state;
+    double drawId = qQNaN();
+    // The webcast core's model sends its own payload type, which sits below this library.
+    if (const auto* core = std::any_cast<attendee::webcast::LuckyDrawPresentationPayload>(&notification.getBody())) {
+        state = core->luckyDrawState;
+        drawId = core->luckyDrawId;
+    } else if (const auto payload = notification.bodyAs<std::shared_ptr<LuckyDrawPresentationPayload>>()) {
+        state = payload->luckyDrawState;
+        drawId = payload->luckyDrawId;
+    } else {
         return;
-    const QString& state = payload->luckyDrawState;
+    }
     if (state == flashproxy::LuckyDrawStateConstants::NONE)
-        sendNotification(Names::CLOSE_DRAW, payload->luckyDrawId);
+        sendNotification(Names::CLOSE_DRAW, drawId);
     else if (state == flashproxy::LuckyDrawStateConstants::STARTED)
-        sendNotification(Names::SHOW_DRAW, payload->luckyDrawId);
+        sendNotification(Names::SHOW_DRAW, drawId);
     else if (state == flashproxy::LuckyDrawStateConstants::PUBLISHED)
-        sendNotification(Names::SHOW_PUBLISH, payload->luckyDrawId);
+        sendNotification(Names::SHOW_PUBLISH, drawId);
 }
 
 } // namespace vx::common::luckyDraw

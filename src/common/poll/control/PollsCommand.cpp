@@ -80,8 +80,7 @@ void PollsCommand::open(const Notification& notification, bool results)
     } else {
         const QString text =
             results ? captions.translate(QStringLiteral("lecture.poll.results"), QStringLiteral("Results")) : pollCaption;
-        payload->title = QStringLiteral("<TextFlow><p><span fontSize=\"40\">%1</span></p></TextFlow>")
-                             .arg(text.toHtmlEscaped());
+        payload->title = QStringLiteral("<p><span style=\"font-size:40px\">%1</span></p>").arg(text.toHtmlEscaped());
         payload->iconSource = poll_icon;
     }
     createPopup(payload);

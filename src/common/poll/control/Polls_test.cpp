@@ -1,22 +1,24 @@
 // The polls against the sample event: the poll fetched from the server as the
 // webcast command fetches it, then the popups, the countdown on the virtual
 // clock, the vote's call and the closing notifications.
-#include "proxy/flashproxy/services/StubTestSupport.h"
-#include "testsupport/SpinUntil.h"
+#include "testsupport/SampleEventTest.h"
 
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/view/components/ButtonAttendee.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
+#include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
+#include "attendee/webcast/infra/model/WebcastPeers.h"
 #include "common/infra/model/InfraModelNotificationNames.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "common/infra/view/popup/PopupTestSupport.h"
 #include "common/poll/PollsNotificationNames.h"
 #include "common/poll/control/PollsCommand.h"
-#include "common/poll/model/PollWebcastStateI.h"
 #include "common/poll/view/mediators/PollMediator.h"
 #include "common/poll/view/mediators/PollResultsMediator.h"
 #include "platform/runtime/RunningDevice.h"
+#include "proxy/flashproxy/features/course/pub/CourseRecords.h"
+#include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/features/poll/pub/PollRecords.h"
 #include "proxy/flashproxy/features/poll/pub/PollServiceInterface.h"
 
@@ -27,21 +29,19 @@ using attendee::webcast::KestrovaWebcastNotificationNames;
 using flashproxy::poll::PollQuestionFDTO;
 using infra::InfraModelProxiesNames;
 
-// The webcast as the polls see it.
-class WebcastState : public platform::mvc::Proxy, public PollWebcastStateI {
-    VX_QUALIFIED_CLASS("com.kestrova.test.WebcastState")
-public:
-    WebcastState(bool onDemand, std::optional<double> activity)
-        : Proxy(InfraModelProxiesNames::WEBCAST_PROXY), _onDemand(onDemand), _activity(activity)
-    {
+// The webcast model, playing on demand (with an archive state) or live, as a course activity or not.
+std::shared_ptr<attendee::webcast::KestrovaWebcastProxy> webcastState(bool onDemand, std::optional<double> activity)
+{
+    auto model = std::make_shared<attendee::webcast::KestrovaWebcastProxy>();
+    if (onDemand)
+        model->setArchiveState(std::make_shared<flashproxy::event::ArchiveStateFDTO>());
+    if (activity) {
+        auto course = std::make_shared<flashproxy::course::WebcastActivityFDTO>();
+        course->activityId = *activity;
+        model->setActivity(course);
     }
-    bool isPlayingOnDemand() const override { return _onDemand; }
-    std::optional<double> courseActivityId() const override { return _activity; }
-
-private:
-    bool _onDemand;
-    std::optional<double> _activity;
-};
+    return model;
+}
 
 class PollFetch : public flashproxy::poll::GetPollHandlerInterface {
 public:
@@ -49,32 +49,20 @@ public:
     std::shared_ptr<PollQuestionFDTO> answer;
 };
 
-class PollsTest : public flashproxy::test::StubTest {
+class PollsTest : public vx::test::SampleEventTest {
 protected:
     void SetUp() override
     {
-        StubTest::SetUp();
+        SampleEventTest::SetUp();
         if (HasFatalFailure())
             return;
-        QString error;
-        ASSERT_TRUE(server.loadEvent(QStringLiteral(VX_SAMPLES_DIR "/event"), &error)) << qPrintable(error);
-        platform::runtime::RunningDevice::setIsPhone(false);
-        frame.resize(1200, 900);
-        frame.show();
-        infra::PopupCommand::setPopupHost(&frame);
-        std::make_shared<infra::test::TestPopupCommand>()->registerCommands();
+        hostPopups(QSize(1200, 900));
         facade->registerCommand(KestrovaWebcastNotificationNames::START_UP, platform::mvc::CommandClass::of<PollsCommand>());
         facade->registerCommand(KestrovaWebcastNotificationNames::UNREGISTER,
                                 platform::mvc::CommandClass::of<PollsCommand>());
         session(QStringLiteral("Attendee"), false);
         facade->sendNotification(KestrovaWebcastNotificationNames::START_UP);
         observe({infra::InfraModelNotificationNames::NOT_AUTHORIZED_ERROR});
-    }
-    void TearDown() override
-    {
-        StubTest::TearDown();
-        infra::PopupCommand::setPopupHost(nullptr);
-        platform::runtime::RunningDevice::reset();
     }
     void session(const QString& application, bool guest)
     {
@@ -106,11 +94,6 @@ protected:
         frames();
         return facade->retrieveMediatorAs<M>(M::NAME + key);
     }
-    void frames()
-    {
-        for (int i = 0; i < 3; ++i)
-            clock.runPending();
-    }
     // The vote calls that reached the server: question id, answer ids, activity id.
     QStringList votes() const
     {
@@ -131,10 +114,6 @@ protected:
     }
     static void press(BasePollView* view) { view->voteButton()->click(); }
     static void mark(BasePollView* view, int row) { view->answersDOC().at(row - 1)->markTapped(); }
-
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
-    QWidget frame;
 };
 
 // The start-up binds both requests and the stub; the unregister drops the bindings.
@@ -155,6 +134,7 @@ TEST_F(PollsTest, SingleChoiceVoteIsSentOnceThenCloses)
     ASSERT_TRUE(poll);
     auto mediator = show<PollMediator>(poll);
     ASSERT_TRUE(mediator) << "registered under its name and the poll's key";
+    EXPECT_EQ(mediator->titleWindow()->title(), QStringLiteral("<p><span style=\"font-size:40px\">Poll</span></p>"));
     BasePollView* view = mediator->pollView();
     EXPECT_TRUE(view->isSingle());
     EXPECT_EQ(view->pollTitle()->text(), QStringLiteral("Which topic should we cover next?"));
@@ -186,7 +166,7 @@ TEST_F(PollsTest, CountdownClosesThePopupAtItsTime)
 // Multiple choice in a course activity: the attestation row shows and the ids go in answer order with the activity.
 TEST_F(PollsTest, MultipleChoiceVotesWithTheCourseActivity)
 {
-    facade->registerProxy(std::make_shared<WebcastState>(false, 31));
+    facade->registerProxy(webcastState(false, 31));
     auto mediator = show<PollMediator>(fetch(13));
     ASSERT_TRUE(mediator);
     BasePollView* view = mediator->pollView();
@@ -203,7 +183,7 @@ TEST_F(PollsTest, MultipleChoiceVotesWithTheCourseActivity)
 // On demand, a poll without on-demand voting closes at the press without a call; one that allows it votes.
 TEST_F(PollsTest, OnDemandVotingIsRefusedUnlessAllowed)
 {
-    facade->registerProxy(std::make_shared<WebcastState>(true, std::nullopt));
+    facade->registerProxy(webcastState(true, std::nullopt));
     auto refused = show<PollMediator>(fetch(12));
     ASSERT_TRUE(refused);
     EXPECT_TRUE(refused->pollView()->voteButton()->isEnabled());
@@ -240,6 +220,7 @@ TEST_F(PollsTest, ResultsShowEachShare)
 {
     auto mediator = show<PollResultsMediator>(fetch(13), true);
     ASSERT_TRUE(mediator);
+    EXPECT_EQ(mediator->titleWindow()->title(), QStringLiteral("<p><span style=\"font-size:40px\">Results</span></p>"));
     const auto& rows = mediator->resultsView()->answersDOC();
     ASSERT_EQ(rows.size(), 3);
     EXPECT_DOUBLE_EQ(rows[0]->result(), 12.5);
@@ -265,5 +246,32 @@ TEST_F(PollsTest, GuestsAndThePresenterToolDoNotVote)
     EXPECT_TRUE(votes().isEmpty());
 }
 
+// On a phone: the phone views, titled "Poll" for the results too, and no attestation row even in a course.
+TEST_F(PollsTest, PhoneViewsAndTitles)
+{
+    platform::runtime::RunningDevice::setIsPhone(true);
+    facade->registerProxy(webcastState(false, 31));
+    auto poll = show<PollMediator>(fetch(13));
+    ASSERT_TRUE(poll);
+    EXPECT_NE(qobject_cast<PollPhoneView*>(poll->pollView()), nullptr);
+    EXPECT_EQ(poll->pollView()->assestationTitleGroup(), nullptr);
+    EXPECT_EQ(poll->titleWindow()->title(), QStringLiteral("Poll"));
+    EXPECT_EQ(poll->titleWindow()->iconSource(), PollsCommand::PHONE_POLL_ICON);
+    auto results = show<PollResultsMediator>(fetch(13), true);
+    ASSERT_TRUE(results);
+    EXPECT_NE(qobject_cast<PollResultsPhoneView*>(results->resultsView()), nullptr);
+    EXPECT_EQ(results->titleWindow()->title(), QStringLiteral("Poll"));
+}
+
 } // namespace
 } // namespace vx::common::poll::test
+
+// The webcast core opens, shows and closes polls under the polls' own names.
+TEST(PollsNames, TheWebcastCoreUsesThePollsNames)
+{
+    using vx::attendee::webcast::WebcastPeerNames;
+    using vx::common::poll::PollsNotificationNames;
+    EXPECT_EQ(WebcastPeerNames::SHOW_POLL, PollsNotificationNames::SHOW_POLL);
+    EXPECT_EQ(WebcastPeerNames::SHOW_RESULTS, PollsNotificationNames::SHOW_RESULTS);
+    EXPECT_EQ(WebcastPeerNames::CLOSE_POLL, PollsNotificationNames::CLOSE_POLL);
+}

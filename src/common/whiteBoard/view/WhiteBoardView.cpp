@@ -114,8 +114,9 @@ void WhiteBoardView::fit()
         _scale = std::min(parent->width() / _initialWidth, parent->height() / _initialHeight);
     const int width = int(std::lround(_initialWidth * _scale));
     const int height = int(std::lround(_initialHeight * _scale));
+    // Centred across; the slides pane places it down its height.
     const int x = parent ? (parent->width() - width) / 2 : this->x();
-    setGeometry(x, parent ? 0 : this->y(), width, height);
+    setGeometry(x, this->y(), width, height);
     _shapeContainer->setUnitsPerPixel(_scale > 0 ? 1 / _scale : 1);
     update();
 }

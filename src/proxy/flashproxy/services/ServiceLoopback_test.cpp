@@ -11,6 +11,7 @@
 #include "loopback/BroadcastServiceRecorder.h"
 #include "loopback/ChatRequestServiceRecorder.h"
 #include "loopback/ChatServiceRecorder.h"
+#include "loopback/CourseServiceRecorder.h"
 #include "loopback/EventServiceRecorder.h"
 #include "loopback/FileServiceRecorder.h"
 #include "loopback/ForumServiceRecorder.h"
@@ -19,6 +20,7 @@
 #include "loopback/LinkedInServiceRecorder.h"
 #include "loopback/LocationServiceRecorder.h"
 #include "loopback/LuckyDrawServiceRecorder.h"
+#include "loopback/MediaServiceRecorder.h"
 #include "loopback/OfficeServiceRecorder.h"
 #include "loopback/PartnerServiceRecorder.h"
 #include "loopback/PollServiceRecorder.h"
@@ -559,6 +561,23 @@ TEST_F(ServiceLoopbackTest, ChatRequestAndCurrentStream)
     exercise<BroadcastServiceRecorder>(
         {{"getCurrentStream", [](auto& s, auto h) { s.getCurrentStream(h); }, {}, text("live_345")}},
         operationsOfBroadcastService(), pushedTypesOfBroadcastService());
+}
+
+// The on-demand webcast's captions: their languages, an item's subtitle tracks and one track's
+// file; the media and course pushes reach their notifications.
+TEST_F(ServiceLoopbackTest, CaptionsAndCoursePushes)
+{
+    using namespace media;
+    const auto item = filled<MediaItemIdFDTO>();
+    exercise<MediaServiceRecorder>(
+        {{"getSubtitlesTypesSupportedLang", [](auto& s, auto h) { s.getSubtitlesTypesSupportedLang(h); }, {},
+          amf::toValue(QList<QString>{QStringLiteral("en_US"), QStringLiteral("de_DE")})},
+         {"getSubtitlesList", [item](auto& s, auto h) { s.getSubtitlesList(h, item); },
+          {amf::Value(amf::RecordPtr(item))}, two<SubtitlesItemFDTO>()},
+         {"downloadSubtitles", [item](auto& s, auto h) { s.downloadSubtitles(h, item, 3, QStringLiteral("SRT")); },
+          {amf::Value(amf::RecordPtr(item)), number(3), text("SRT")}, text("/subtitles/3.srt")}},
+        operationsOfMediaService(), pushedTypesOfMediaService());
+    exercise<CourseServiceRecorder>({}, operationsOfCourseService(), pushedTypesOfCourseService());
 }
 
 // A cached operation: the store keeps no entry valid, so each call's answer comes fresh from the

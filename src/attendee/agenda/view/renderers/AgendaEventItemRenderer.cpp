@@ -100,7 +100,7 @@ const AgendaRowStyle& AgendaRowStyle::standard()
         LabelStyle base = LabelStyle::standard();
         base.color = QColor(0x666666);
         base.font = scaledFont(10);
-        base.wordWrap = true;
+        base.wordWrap = false;
         LabelStyle group = base;
         group.font = scaledFont(11, QFont::Bold);
         group.color = p.text;

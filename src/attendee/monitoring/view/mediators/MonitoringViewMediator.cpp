@@ -6,6 +6,7 @@
 #include "attendee/networking/NetworkingNotificationNames.h"
 #include "attendee/nowLive/model/interfaces/NowLiveAttendeeProxyI.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
+#include "attendee/personalMap/view/mediators/VisibleFeature.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
@@ -17,7 +18,6 @@
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionServiceInterfaceConstants.h"
-#include "proxy/flashproxy/features/helper/pub/FlashClientConnectionInterface.h"
 #include "proxy/flashproxy/features/monitoringtool/impl/MonitoringToolRecords.h"
 #include "proxy/flashproxy/features/monitoringtool/pub/MonitoringToolServiceInterface.h"
 #include "proxy/flashproxy/features/monitoringtool/pub/MonitoringToolServiceInterfaceConstants.h"
@@ -34,13 +34,12 @@ using flashproxy::monitoringtool::MonitoringToolDetailsListWrapperFDTO;
 
 QString MonitoringViewMediator::visibleFeatureName()
 {
-    const QString& name = InfraModelProxiesNames::MONITORING_SERVICE_PROXY;
-    return name.mid(name.lastIndexOf(u'.') + 1);
+    return personalMap::visibleFeatureName(InfraModelProxiesNames::MONITORING_SERVICE_PROXY);
 }
 
 MonitoringViewMediator::MonitoringViewMediator(infra::EntityPK pk, MonitoringView* view, QWidget* container,
                                                bool isPopup)
-    : BaseMediator(std::move(pk), NAME, view, container, isPopup)
+    : VenueTreeMediator(std::move(pk), NAME, view, container, isPopup, GET_MONITORING_TASK)
 {
 }
 
@@ -108,48 +107,45 @@ bool MonitoringViewMediator::isMainApplicationReady() const
     return main && main->isInitialized();
 }
 
-infra::CheckList& MonitoringViewMediator::checkList()
-{
-    if (!_checkList) {
-        _checkList.emplace();
-        _checkList->addTask(GET_TREE_TASK);
-        _checkList->addTask(GET_MONITORING_TASK);
-    }
-    return *_checkList;
-}
-
 void MonitoringViewMediator::init(platform::ui::Event*)
 {
     if (_started || !monitoringView() || !isMainApplicationReady())
         return; // the main model's announcement starts it
     _started = true;
-    checkList();
     // Both at once; the build waits for the later answer.
-    if (const auto venue = facade()->retrieveProxyAs<flashproxy::venuestructure::VenueStructureServiceInterface>(
-            InfraModelProxiesNames::VENUE_STRUCTURE_PROXY))
-        venue->getVenueStructure(infra::handlerOf<flashproxy::venuestructure::GetVenueStructureHandlerInterface>(this));
+    askForVenue();
     if (const auto counts = facade()->retrieveProxyAs<flashproxy::monitoringtool::MonitoringToolServiceInterface>(
             InfraModelProxiesNames::MONITORING_SERVICE_PROXY))
         counts->getVisitorsCountPerLocation(
             infra::handlerOf<flashproxy::monitoringtool::GetVisitorsCountPerLocationHandlerInterface>(this));
 }
 
-void MonitoringViewMediator::getVenueStructureHandleReturn(
-    const std::shared_ptr<flashproxy::venuestructure::HierarchyEntryFDTO>& result)
+infra::TreeList* MonitoringViewMediator::treeList() const
 {
-    _tree = result;
-    checkList().checkTask(GET_TREE_TASK);
-    if (checkList().areAllTasksChecked())
-        build();
+    MonitoringView* view = monitoringView();
+    return view ? view->tree() : nullptr;
+}
+
+void MonitoringViewMediator::present(infra::FlatTreeArrayList* list)
+{
+    MonitoringItemRenderer::nowLiveRepository =
+        facade()->retrieveProxyAs<nowLive::NowLiveAttendeeProxyI>(InfraModelProxiesNames::NOW_LIVE_PROXY);
+    MonitoringItemRenderer::monitoringRepository = this;
+    monitoringView()->tree()->setItemRenderer(std::make_shared<MonitoringItemRenderer>(list));
+    monitoringView()->tree()->setDataProvider(list);
+}
+
+QString MonitoringViewMediator::visibleEntityPK() const
+{
+    const auto vars = facade()->retrieveProxyAs<infra::FlashVarsProxyI>(InfraModelProxiesNames::FLASH_VARS_PROXY);
+    return vars ? vars->venuePK() : QString();
 }
 
 void MonitoringViewMediator::getVisitorsCountPerLocationHandleReturn(
     const std::shared_ptr<MonitoringToolDetailsListWrapperFDTO>& result)
 {
     _counts = result;
-    checkList().checkTask(GET_MONITORING_TASK);
-    if (checkList().areAllTasksChecked())
-        build();
+    secondTaskDone();
 }
 
 std::shared_ptr<LocationMonitoringToolDetailsFDTO> MonitoringViewMediator::getMonitoringData(const QString& locationPK) const
@@ -161,30 +157,6 @@ std::shared_ptr<LocationMonitoringToolDetailsFDTO> MonitoringViewMediator::getMo
             return entry;
     }
     return nullptr;
-}
-
-void MonitoringViewMediator::build()
-{
-    MonitoringView* view = monitoringView();
-    if (!view || !_tree || isBuilt())
-        return;
-    MonitoringItemRenderer::nowLiveRepository =
-        facade()->retrieveProxyAs<nowLive::NowLiveAttendeeProxyI>(InfraModelProxiesNames::NOW_LIVE_PROXY);
-    MonitoringItemRenderer::monitoringRepository = this;
-    _root = std::make_shared<HierarchyEntryNode>(_tree);
-    _flatList = new infra::FlatTreeArrayList(_root, QStringLiteral("nodeId"), true, view);
-    // The whole venue shows expanded: every node opened in pre-order.
-    std::function<void(const infra::TreeNodePtr&)> open = [&](const infra::TreeNodePtr& node) {
-        _flatList->openItem(node);
-        for (const auto& child : node->children())
-            open(child);
-    };
-    open(_root);
-    view->tree()->setItemRenderer(std::make_shared<MonitoringItemRenderer>(_flatList));
-    view->tree()->setDataProvider(_flatList);
-    writeTotals();
-    visibleFeature(true);
-    initDone();
 }
 
 void MonitoringViewMediator::writeTotals()
@@ -211,8 +183,7 @@ void MonitoringViewMediator::setupUnprivileged()
     MonitoringView* view = monitoringView();
     if (!view)
         return;
-    view->tree()->addEventListener(QString::fromLatin1(platform::ui::List::CHANGE), view->tree(),
-                                   guarded([this](platform::ui::Event&) { selectionChanged(); }));
+    moveOnSelection();
     view->showOnMapGroup()->addEventListener(QString::fromLatin1(MonitoringView::CLICK), view->showOnMapGroup(),
                                              guarded([this](platform::ui::Event&) { openMap(); }));
     const bool link = hasAttendeeBar();
@@ -221,18 +192,6 @@ void MonitoringViewMediator::setupUnprivileged()
         view->totalVisitorsGroup()->addEventListener(QString::fromLatin1(MonitoringView::CLICK),
                                                      view->totalVisitorsGroup(),
                                                      guarded([this](platform::ui::Event&) { openVisitorList(); }));
-}
-
-void MonitoringViewMediator::selectionChanged()
-{
-    MonitoringView* view = monitoringView();
-    const auto node = view ? std::dynamic_pointer_cast<HierarchyEntryNode>(view->tree()->selectedItem()) : nullptr;
-    if (!node)
-        return;
-    const auto& entry = *node->entry();
-    auto payload = std::make_shared<infra::ChangeLocationPayload>(entry.entryPK, entry.locationType, entry.nodeId);
-    payload->activityId = -1;
-    sendNotification(AttendeeNotificationNames::CHANGE_LOCATION, payload);
 }
 
 void MonitoringViewMediator::openMap()
@@ -264,7 +223,7 @@ bool MonitoringViewMediator::hasAttendeeBar() const
 
 void MonitoringViewMediator::updateVisitorsCount(const platform::mvc::Notification& notification)
 {
-    if (!_tree)
+    if (!tree())
         return; // before the venue: nothing to redraw
     const auto message = notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
     const auto pushed = message ? std::dynamic_pointer_cast<MonitoringToolDetailsListWrapperFDTO>(message->flashDTO.record())
@@ -282,55 +241,16 @@ void MonitoringViewMediator::updateVisitorsCount(const platform::mvc::Notificati
                 keys << entry->locationPk;
         }
     }
-    if (_flatList) {
+    // Only the first node of each key in pre-order; its other rows read the new counts when drawn.
+    if (isBuilt()) {
         for (const QString& key : keys) {
-            infra::TreeList::dfs(key, QStringLiteral("entryPK"), _root, nullptr,
+            infra::TreeList::dfs(key, QStringLiteral("entryPK"), root(), nullptr,
                                  [this](const infra::TreeNodePtr& node, const infra::TreeNodePtr&) {
-                                     _flatList->itemUpdated(platform::collections::objectItem(node));
+                                     flatList()->itemUpdated(platform::collections::objectItem(node));
                                  });
         }
     }
     writeTotals();
-}
-
-void MonitoringViewMediator::liveLocationChanged(const platform::mvc::Notification& notification)
-{
-    if (!_flatList)
-        return;
-    const auto message = notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
-    const auto live = message ? std::dynamic_pointer_cast<flashproxy::exhibition::LiveLocationFDTO>(message->flashDTO.record())
-                              : nullptr;
-    if (!live || !live->locationLink)
-        return;
-    infra::TreeList::dfs(live->locationLink->locationPK, QStringLiteral("entryPK"), _root, nullptr,
-                         [this](const infra::TreeNodePtr& node, const infra::TreeNodePtr&) {
-                             _flatList->itemUpdated(platform::collections::objectItem(node));
-                         },
-                         true, true);
-}
-
-void MonitoringViewMediator::visibleFeature(bool registered)
-{
-    const auto connection = facade()->retrieveProxyAs<flashproxy::helper::FlashClientConnectionInterface>(
-        InfraModelProxiesNames::FLASH_CLIENT_CONNECTION_PROXY);
-    const auto vars = facade()->retrieveProxyAs<infra::FlashVarsProxyI>(InfraModelProxiesNames::FLASH_VARS_PROXY);
-    if (!connection || !vars)
-        return;
-    if (registered)
-        connection->registerVisibleFeature(
-            infra::handlerOf<flashproxy::helper::RegisterVisibleFeatureHandlerInterface>(this), vars->venuePK(),
-            visibleFeatureName());
-    else
-        connection->unregisterVisibleFeature(
-            infra::handlerOf<flashproxy::helper::UnregisterVisibleFeatureHandlerInterface>(this), vars->venuePK(),
-            visibleFeatureName());
-}
-
-void MonitoringViewMediator::onRemove()
-{
-    // Also when the popup was never built.
-    visibleFeature(false);
-    BaseMediator::onRemove();
 }
 
 } // namespace vx::attendee::monitoring

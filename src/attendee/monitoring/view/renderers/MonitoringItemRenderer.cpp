@@ -18,27 +18,6 @@ namespace vx::attendee::monitoring {
 namespace ui = platform::ui;
 using flashproxy::venuestructure::HierarchyEntryFDTO;
 
-HierarchyEntryNode::HierarchyEntryNode(std::shared_ptr<HierarchyEntryFDTO> entry) : _entry(std::move(entry))
-{
-    for (const auto& child : _entry->children) {
-        if (child)
-            _children << std::make_shared<HierarchyEntryNode>(child);
-    }
-}
-
-QVariant HierarchyEntryNode::property(const QString& name) const
-{
-    if (name == QLatin1String("nodeId"))
-        return _entry->nodeId;
-    if (name == QLatin1String("entryPK"))
-        return _entry->entryPK;
-    if (name == QLatin1String("locationType"))
-        return _entry->locationType;
-    if (name == QLatin1String("name"))
-        return _entry->name ? _entry->name->displayName : QString();
-    return {};
-}
-
 const MonitoringRowStyle& MonitoringRowStyle::standard()
 {
     static const MonitoringRowStyle style = [] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/personalMap/view/renderers/HierarchyEntryNode.h"
 #include "common/infra/view/components/FlatTreeArrayList.h"
 #include "platform/ui/List.h"
 
@@ -19,18 +20,7 @@ namespace vx::attendee::monitoring {
 
 class MonitoringRepositoryI;
 
-// A venue entry as a node of the tree list: its fields by name, its children adapted alike.
-class HierarchyEntryNode : public infra::TreeNode {
-public:
-    explicit HierarchyEntryNode(std::shared_ptr<flashproxy::venuestructure::HierarchyEntryFDTO> entry);
-    QVariant property(const QString& name) const override;
-    QList<infra::TreeNodePtr> children() const override { return _children; }
-    const std::shared_ptr<flashproxy::venuestructure::HierarchyEntryFDTO>& entry() const { return _entry; }
-
-private:
-    std::shared_ptr<flashproxy::venuestructure::HierarchyEntryFDTO> _entry;
-    QList<infra::TreeNodePtr> _children;
-};
+using personalMap::HierarchyEntryNode;
 
 struct MonitoringRowStyle {
     QFont font;

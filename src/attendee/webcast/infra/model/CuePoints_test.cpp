@@ -187,7 +187,7 @@ TEST_F(CuePointDispatchTest, SlideCuePointLoadsTheSlideAndMovesTheModel)
 {
     raise(cue("SlideTimelineMark", {{"slideshowId", Value(12.0)}, {"slideIndex", "3"}, {"stepNumber", Value(2.0)}}));
     ASSERT_EQ(sent, QStringList{WebcastPeerNames::LOAD_SLIDE});
-    const auto request = std::any_cast<SlideLoadRequest>(bodies[0]);
+    const auto request = *std::any_cast<std::shared_ptr<SlideLoadRequest>>(bodies[0]);
     EXPECT_EQ(request.deckID, "12");
     EXPECT_EQ(request.slideID, "3");
     EXPECT_EQ(request.step, 2);

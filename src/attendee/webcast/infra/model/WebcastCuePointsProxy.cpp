@@ -206,7 +206,7 @@ void WebcastCuePointsProxy::processSlideCuePoint(const Value& p)
         current->currentStep = request.step;
         webcast->setCurrentSlide(current);
     }
-    sendNotification(WebcastPeerNames::LOAD_SLIDE, request);
+    sendNotification(WebcastPeerNames::LOAD_SLIDE, std::make_shared<SlideLoadRequest>(request));
 }
 
 void WebcastCuePointsProxy::processWhiteBoardCuePoint(const Value& p)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "attendee/webcast/infra/data/SlidePayloads.h"
+#include "attendee/webcast/infra/data/WebcastSidePanelNotificationNames.h"
+
 #include <QString>
 
 #include <functional>
@@ -8,23 +11,26 @@ namespace vx::attendee::webcast {
 
 // What the webcast core sends to the neighbours that are built beside it (the
 // slides pane, control bar, whiteboard, polls, social panels and lucky-draw
-// presentation). Each name is taken over by its owner's own constant once the
-// owner's library exists; until then these are the values both sides use.
+// presentation). Names whose owners sit below the model are theirs; the others
+// repeat their owners' values, which the owners' tests hold equal.
 class WebcastPeerNames {
 public:
     // Control bar.
-    static inline const QString UPDATE_TOGGLE_BUTTONS = QStringLiteral("updateToggleButtons_com.kestrova.attendee.webcast.control.ControlBarNotificationNames");
-    static inline const QString UPDATE_CONTROLS = QStringLiteral("updateControls_com.kestrova.attendee.webcast.control.ControlBarNotificationNames");
-    static inline const QString UPDATE_WEBCAST_RESTARTING_INDICATION = QStringLiteral("updateWebcastRestartingIndication_com.kestrova.attendee.webcast.control.ControlBarNotificationNames");
+    static inline const QString& UPDATE_TOGGLE_BUTTONS = ControlBarNotificationNames::UPDATE_TOGGLE_BUTTONS;
+    static inline const QString& UPDATE_CONTROLS = ControlBarNotificationNames::UPDATE_CONTROLS;
+    static inline const QString& UPDATE_WEBCAST_RESTARTING_INDICATION =
+        ControlBarNotificationNames::UPDATE_WEBCAST_RESTARTING_INDICATION;
     // Social panels.
     static inline const QString YAMMER_HIDDEN = QStringLiteral("yammerHidden_com.kestrova.attendee.yammer.YammerNotificationNames");
     static inline const QString TWITTER_HIDDEN = QStringLiteral("twitterHidden_com.kestrova.attendee.twitter.TwitterNotificationNames");
     // Slides pane; LOAD_SLIDE carries a SlideLoadRequest.
-    static inline const QString LOAD_SLIDE = QStringLiteral("loadSlide_com.kestrova.attendee.webcast.slides.WebcastSlidesNotificationNames");
-    static inline const QString FIRST_SLIDE_LOADED = QStringLiteral("firstSlideLoaded_com.kestrova.attendee.webcast.slides.WebcastSlidesNotificationNames");
+    static inline const QString& LOAD_SLIDE = WebcastSlidesNotificationNames::LOAD_SLIDE;
+    static inline const QString& FIRST_SLIDE_LOADED = WebcastSlidesNotificationNames::FIRST_SLIDE_LOADED;
     // Whiteboard: CUE_POINT carries a WhiteBoardFDTO.
-    static inline const QString WHITE_BOARD_CUE_POINT = QStringLiteral("cuePoint_com.kestrova.common.whiteBoard.WhiteBoardNotificationNames");
-    static inline const QString CLEAR_DUE_TO_SEEK = QStringLiteral("clearDueToSeek_com.kestrova.common.whiteBoard.WhiteBoardNotificationNames");
+    static inline const QString WHITE_BOARD_CUE_POINT =
+        QStringLiteral("cue_point_com.kestrova.common.whiteBoard.WhiteBoardNotificationNames");
+    static inline const QString CLEAR_DUE_TO_SEEK =
+        QStringLiteral("clear_due_to_seek_com.kestrova.common.whiteBoard.WhiteBoardNotificationNames");
     // Polls (bare names).
     static inline const QString SHOW_POLL = QStringLiteral("SHOW_POLL");
     static inline const QString SHOW_RESULTS = QStringLiteral("SHOW_RESULTS");
@@ -34,15 +40,8 @@ public:
     // Desktop-sharing viewer popup; carries the viewer address.
     static inline const QString SHOW_OLV_POPUP = QStringLiteral("SHOW_OLV_POPUP_com.kestrova.mobile.webcast.MobileOLVDesktopSharingNotificationNames");
     // Lucky-draw presentation; carries a LuckyDrawPresentationPayload.
-    static inline const QString UPDATE_LUCKY_DRAW_PRESENTATION = QStringLiteral("updateLuckyDrawPresentation_com.kestrova.common.luckyDraw.LuckyDrawPresentationNotificationNames");
-};
-
-// Body of LOAD_SLIDE.
-struct SlideLoadRequest {
-    QString deckID;
-    QString slideID;
-    double step = 0;
-    bool forceUpdate = false;
+    static inline const QString UPDATE_LUCKY_DRAW_PRESENTATION =
+        QStringLiteral("update_lucky_draw_presentation_com.kestrova.common.luckyDraw.LuckyDrawNotificationNames");
 };
 
 // Body of UPDATE_LUCKY_DRAW_PRESENTATION.

@@ -1,5 +1,6 @@
 #include "attendee/webcast/office/control/OfficeCommand.h"
 
+#include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/qna/view/mediators/NoteAnswerViewMediator.h"
 #include "common/infra/control/PopupPayloads.h"
@@ -44,6 +45,12 @@ QString senderName(const NewReplyFDTO& reply)
 }
 
 } // namespace
+
+void OfficeCommand::install()
+{
+    KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::Office,
+                                                 platform::mvc::CommandClass::of<OfficeCommand>());
+}
 
 void OfficeCommand::execute(const Notification& notification)
 {

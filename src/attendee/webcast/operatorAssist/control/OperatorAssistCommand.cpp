@@ -1,5 +1,6 @@
 #include "attendee/webcast/operatorAssist/control/OperatorAssistCommand.h"
 
+#include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/data/WebcastSidePanelNotificationNames.h"
 #include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
@@ -16,6 +17,12 @@ namespace vx::attendee::webcast {
 
 using infra::InfraModelProxiesNames;
 using platform::mvc::Notification;
+
+void OperatorAssistCommand::install()
+{
+    KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::OperatorAssist,
+                                                 platform::mvc::CommandClass::of<OperatorAssistCommand>());
+}
 
 void OperatorAssistCommand::execute(const Notification& notification)
 {

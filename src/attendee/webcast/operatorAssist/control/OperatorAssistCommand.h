@@ -9,6 +9,9 @@ namespace vx::attendee::webcast {
 class OperatorAssistCommand : public infra::BaseSimpleCommand {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.operatorAssist.control.OperatorAssistCommand")
 public:
+    // Joins the webcast location's start-up and unregister.
+    static void install();
+
     void execute(const platform::mvc::Notification& notification) override;
 
     void registerProxies() override;

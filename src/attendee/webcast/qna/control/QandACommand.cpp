@@ -1,5 +1,8 @@
 #include "attendee/webcast/qna/control/QandACommand.h"
 
+#include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
+#include "attendee/webcast/bootstrap/WebcastViewFactories.h"
+#include "attendee/webcast/bootstrap/KestrovaWebcastInterface.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/data/WebcastSidePanelNotificationNames.h"
 #include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
@@ -33,6 +36,14 @@ std::shared_ptr<standaloneWebcast::KestrovaWebcastApplicationProxyInterface> app
 
 } // namespace
 
+void QandACommand::install()
+{
+    KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::QandA,
+                                                 platform::mvc::CommandClass::of<QandACommand>());
+    // The phone's questions popup.
+    WebcastViewFactories::instance().qnaPopup = infra::MediatorClass::of<QandAViewMediator>();
+}
+
 void QandACommand::execute(const Notification& notification)
 {
     using Self = QandACommand;
@@ -46,6 +57,8 @@ void QandACommand::execute(const Notification& notification)
                 })
             .on(KestrovaWebcastNotificationNames::UNREGISTER, [](Self& self, const Notification&) { self.unregister(); })
             .on(QuestionsServiceInterfaceConstants::QnaStateChangedNotification, &Self::handleQnaStateChangedMessage)
+            // Nothing on the webcast screen shows a classic webcast's answers.
+            .on(WebcastQnaNotificationNames::SHOW_ANSWER, [](Self&, const Notification&) {})
             .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
     table.dispatch(*this, notification);
 }
@@ -68,8 +81,9 @@ void QandACommand::registerMediators(QWidget* moduleView)
     // On phones the questions popup makes its own mediator.
     if (platform::runtime::RunningDevice::isPhone() || !moduleView)
         return;
-    // The main view holds the one questions panel of the module.
-    auto* panel = moduleView->findChild<QandAView*>();
+    auto* module = dynamic_cast<KestrovaWebcastInterface*>(moduleView);
+    KestrovaWebcastMainI* main = module ? module->mainUiComponent() : nullptr;
+    auto* panel = main ? qobject_cast<QandAView*>(main->qna()) : moduleView->findChild<QandAView*>();
     const auto app = application(*facade());
     if (!panel || !app)
         return;

@@ -1,9 +1,13 @@
 #include "attendee/webcast/slides/control/SlidesCommand.h"
 
+#include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
+#include "attendee/webcast/bootstrap/KestrovaWebcastInterface.h"
+#include "attendee/webcast/bootstrap/WebcastViewFactories.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/data/SlidePayloads.h"
 #include "attendee/webcast/infra/data/WebcastSidePanelNotificationNames.h"
 #include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
+#include "attendee/webcast/slides/model/proxies/WebcastSlidesProxy.h"
 #include "attendee/webcast/slides/view/components/SlidesView.h"
 #include "attendee/webcast/slides/view/mediators/SlidesMediator.h"
 #include "common/infra/model/ChangeLocationPayload.h"
@@ -32,6 +36,19 @@ double deckIdOf(const Slideshow& deck)
 }
 
 } // namespace
+
+void SlidesCommand::install()
+{
+    KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::Slides,
+                                                 platform::mvc::CommandClass::of<SlidesCommand>());
+    // Made by the start-up once the webcast's files are in, on every device;
+    // on tablets the start-up of this command has made it already.
+    WebcastViewFactories::instance().slides = [](const infra::EntityPK& key, KestrovaWebcastMainI& main) {
+        if (auto* pane = qobject_cast<SlidesView*>(main.slides()))
+            return std::shared_ptr<platform::mvc::Mediator>(SlidesMediator::createUsingComponent(key, pane));
+        return WebcastViewFactories::registerPlaceholder(KestrovaWebcastMediatorNames::SLIDES_MEDIATOR, key, main.slides());
+    };
+}
 
 void SlidesCommand::execute(const Notification& notification)
 {
@@ -70,6 +87,10 @@ void SlidesCommand::registerProxies()
 {
     if (!facade()->hasProxy(InfraModelProxiesNames::SLIDESSHOW_PROXY))
         facade()->registerProxy(std::make_shared<flashproxy::slideshow::SlideshowServiceProxy>());
+    // One deck service serves every webcast; the start-up hands it the
+    // lecture's decks once they are known.
+    if (!facade()->hasProxy(InfraModelProxiesNames::WEBCAST_SLIDES_GENERATOR_PROXY))
+        facade()->registerProxy(std::make_shared<WebcastSlidesProxy>());
 }
 
 void SlidesCommand::registerMediators(QWidget* moduleView)
@@ -77,8 +98,9 @@ void SlidesCommand::registerMediators(QWidget* moduleView)
     // On phones the webcast's start-up makes the mediator once the files are in.
     if (platform::runtime::RunningDevice::isPhone() || !moduleView)
         return;
-    // The main view holds the one slides pane of the module.
-    auto* pane = moduleView->findChild<SlidesView*>();
+    auto* module = dynamic_cast<KestrovaWebcastInterface*>(moduleView);
+    KestrovaWebcastMainI* main = module ? module->mainUiComponent() : nullptr;
+    auto* pane = main ? qobject_cast<SlidesView*>(main->slides()) : moduleView->findChild<SlidesView*>();
     const auto app = facade()->retrieveProxyAs<standaloneWebcast::KestrovaWebcastApplicationProxyInterface>(
         InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
     if (!pane || !app)

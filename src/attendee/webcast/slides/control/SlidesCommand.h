@@ -14,6 +14,9 @@ class SlidesCommand : public infra::BaseSimpleCommand,
                       public flashproxy::slideshow::GetSlideshowListHandlerInterface {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.slides.control.SlidesCommand")
 public:
+    // Joins the webcast location's start-up and unregister.
+    static void install();
+
     void execute(const platform::mvc::Notification& notification) override;
 
     void registerProxies() override;

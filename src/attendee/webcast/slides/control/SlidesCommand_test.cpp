@@ -1,9 +1,12 @@
+#include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
+#include "attendee/webcast/bootstrap/WebcastViewFactories.h"
 #include "attendee/webcast/infra/data/SlidePayloads.h"
 #include "attendee/webcast/infra/data/WebcastSidePanelNotificationNames.h"
 #include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
 #include "attendee/webcast/slides/control/SlidesCommand.h"
 #include "attendee/webcast/slides/model/proxies/WebcastSlidesProxy.h"
 #include "common/infra/ApplicationFacade.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
 #include "proxy/flashproxy/features/broadcast/pub/BroadcastRecords.h"
 #include "proxy/flashproxy/features/slideshow/pub/SlideshowRecords.h"
 #include "proxy/flashproxy/features/slideshow/pub/SlideshowServiceInterfaceConstants.h"
@@ -161,6 +164,24 @@ TEST_F(SlidesCommandTest, DeckLookUps)
     EXPECT_EQ(decks->getSlideTitle(mark), QStringLiteral("Slide 3.0"));
     mark.slideIndex = 4;
     EXPECT_FALSE(decks->getSlideTitle(mark));
+}
+
+// The start-up registers the deck service once, and takes its slot.
+TEST(SlidesCommandStartUp, RegistersOneDeckServiceAndTakesItsSlot)
+{
+    const auto facade = infra::ApplicationFacade::getInstance();
+    std::make_shared<SlidesCommand>()->registerProxies();
+    const auto first = facade->retrieveProxy(infra::InfraModelProxiesNames::WEBCAST_SLIDES_GENERATOR_PROXY);
+    ASSERT_TRUE(std::dynamic_pointer_cast<WebcastSlidesServiceInterface>(first));
+    std::make_shared<SlidesCommand>()->registerProxies();
+    EXPECT_EQ(facade->retrieveProxy(infra::InfraModelProxiesNames::WEBCAST_SLIDES_GENERATOR_PROXY), first);
+    SlidesCommand::install();
+    EXPECT_EQ(KestrovaWebcastInitAllCommand::subCommand(KestrovaWebcastInitAllCommand::Slides).name(),
+              QString::fromLatin1(SlidesCommand::QUALIFIED_NAME));
+    EXPECT_TRUE(bool(WebcastViewFactories::instance().slides));
+    KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::Slides, {});
+    WebcastViewFactories::instance().slides = nullptr;
+    facade->resetFacade();
 }
 
 } // namespace

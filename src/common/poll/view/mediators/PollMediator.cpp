@@ -2,15 +2,16 @@
 
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/view/components/ButtonAttendee.h"
+#include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "common/infra/model/proxies/BaseProxy.h"
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "common/infra/view/components/VisualTimer.h"
 #include "common/poll/PollsNotificationNames.h"
-#include "common/poll/model/PollWebcastStateI.h"
 #include "platform/mvc/Facade.h"
 #include "platform/runtime/RunningDevice.h"
+#include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "proxy/flashproxy/features/poll/pub/PollRecords.h"
 #include "proxy/flashproxy/features/poll/pub/PollServiceInterface.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
@@ -35,6 +36,21 @@ double asNumber(const std::any& body)
         return ok ? n : qQNaN();
     }
     return qQNaN();
+}
+
+// The webcast's course activity id, when it is taken as one; without a
+// webcast model a poll votes as outside any course.
+std::optional<double> courseActivityId(const std::shared_ptr<attendee::webcast::KestrovaWebcastProxyInterface>& webcast)
+{
+    if (!webcast || !webcast->activity())
+        return std::nullopt;
+    return webcast->activity()->activityId;
+}
+
+std::shared_ptr<attendee::webcast::KestrovaWebcastProxyInterface> webcastModel(const platform::mvc::Facade& facade)
+{
+    return facade.retrieveProxyAs<attendee::webcast::KestrovaWebcastProxyInterface>(
+        infra::InfraModelProxiesNames::WEBCAST_PROXY);
 }
 
 } // namespace
@@ -80,8 +96,7 @@ void PollMediator::init(platform::ui::Event*)
     view->setIsSingle(poll->type == flashproxy::PollTypeConstants::SINGLE_CHOICE);
     view->setAnswers(poll->answers);
     if (QWidget* attestation = view->assestationTitleGroup()) {
-        const auto webcast = facade()->retrieveProxyAs<PollWebcastStateI>(infra::InfraModelProxiesNames::WEBCAST_PROXY);
-        attestation->setVisible(poll->attestationPollingEnabled && webcast && webcast->courseActivityId());
+        attestation->setVisible(poll->attestationPollingEnabled && courseActivityId(webcastModel(*facade())));
     }
     if (poll->autoClosePoll) {
         view->assestationTimerGroup()->show();
@@ -129,9 +144,9 @@ void PollMediator::vote()
         return;
     if (poll->autoClosePoll)
         stopCountdown();
-    const auto webcast = facade()->retrieveProxyAs<PollWebcastStateI>(infra::InfraModelProxiesNames::WEBCAST_PROXY);
+    const auto webcast = webcastModel(*facade());
     // A recording takes no votes unless the poll allows it.
-    if (webcast && webcast->isPlayingOnDemand() && !poll->ondemandVotingAllowed) {
+    if (webcast && webcast->archiveState() && !poll->ondemandVotingAllowed) {
         closePopupHandler();
         return;
     }
@@ -139,7 +154,7 @@ void PollMediator::vote()
         facade()->retrieveProxyAs<flashproxy::poll::PollServiceInterface>(infra::InfraModelProxiesNames::POLLS_PROXY);
     if (!service)
         return;
-    const std::optional<double> activity = webcast ? webcast->courseActivityId() : std::nullopt;
+    const std::optional<double> activity = courseActivityId(webcast);
     service->vote(infra::handlerOf<flashproxy::poll::VoteHandlerInterface>(this), poll->questionId,
                   pollView()->getChosenAnswersIDs(), activity.value_or(-1));
 }

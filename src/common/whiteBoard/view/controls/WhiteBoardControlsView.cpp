@@ -50,7 +50,8 @@ void WhiteBoardColorPicker::paintEvent(QPaintEvent*)
     for (int i = 0; i < _palette.size(); ++i) {
         const QRect r = swatch(i);
         p.fillRect(r, QColor::fromRgb(_palette[i]));
-        p.setPen(_palette[i] == _selected ? _st.swatchSelected : _st.swatchBorder);
+        const bool chosen = _palette[i] == _selected;
+        p.setPen(QPen(chosen ? _st.swatchSelected : _st.swatchBorder, chosen ? _st.swatchGap : 1));
         p.drawRect(r.adjusted(0, 0, -1, -1));
     }
 }
@@ -198,6 +199,35 @@ WhiteBoardControlsView::WhiteBoardControlsView(QWidget* parent) : Component(pare
 
     setCurrentState(FREE_HAND_STATE);
     changeControlsVisibility(false);
+    fillParent();
+}
+
+void WhiteBoardControlsView::fillParent()
+{
+    if (_filled == parentWidget())
+        return;
+    if (_filled)
+        _filled->removeEventFilter(this);
+    _filled = parentWidget();
+    if (_filled) {
+        _filled->installEventFilter(this);
+        setGeometry(_filled->rect());
+    }
+}
+
+bool WhiteBoardControlsView::componentEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ParentChange)
+        fillParent();
+    return Component::componentEvent(event);
+}
+
+bool WhiteBoardControlsView::eventFilter(QObject* watched, QEvent* event)
+{
+    // The bar fills its parent.
+    if (watched == _filled && event->type() == QEvent::Resize)
+        setGeometry(_filled->rect());
+    return Component::eventFilter(watched, event);
 }
 
 WhiteBoardControlsView::~WhiteBoardControlsView() = default;

@@ -93,8 +93,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool componentEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fillParent();
+
     struct Tool {
         ToggleButtonWhiteBoard* button;
         QString state;
@@ -105,6 +109,7 @@ private:
 
     const WhiteBoardControlsStyle& _st;
     QList<Tool> _tools;
+    QPointer<QWidget> _filled;
 };
 
 } // namespace vx::common::whiteBoard

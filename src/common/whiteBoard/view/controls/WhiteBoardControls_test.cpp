@@ -14,8 +14,9 @@ protected:
     ControlsTest() : scoped(clock)
     {
         window.resize(1400, 400);
-        bar = new WhiteBoardControlsView(&window);
-        bar->resize(1400, 80);
+        holder = new QWidget(&window);
+        holder->setGeometry(0, 0, 1400, 80);
+        bar = new WhiteBoardControlsView(holder);
         bar->changeControlsVisibility(true);
         window.show();
         for (const QString& type : raisedTypes())
@@ -41,6 +42,7 @@ protected:
     vx::platform::runtime::VirtualClock clock;
     vx::platform::runtime::ScopedScheduler scoped;
     QWidget window;
+    QWidget* holder = nullptr;
     WhiteBoardControlsView* bar = nullptr;
     QStringList raised;
     QVariantList sizes;
@@ -126,6 +128,9 @@ TEST_F(ControlsTest, WhiteScreenAndCommands)
                                    WhiteBoardControlsEvent::CLOSE}));
     bar->changeControlsVisibility(false);
     EXPECT_FALSE(bar->isVisible());
+    // It fills its parent, whatever size the parent takes.
+    holder->resize(1200, 90);
+    EXPECT_EQ(bar->geometry(), QRect(0, 0, 1200, 90));
 }
 
 // Blinking ends at full opacity when the button is clicked.

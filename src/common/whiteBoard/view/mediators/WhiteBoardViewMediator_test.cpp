@@ -175,4 +175,49 @@ TEST_F(MediatorTest, LocalToolChoiceRestoresItsSettings)
     EXPECT_FALSE(board->takesPointerInput());
 }
 
+// A mediator whose start-up is done, so that its pointer handlers are on.
+class StartedBoardMediator : public WhiteBoardViewMediator {
+public:
+    using WhiteBoardViewMediator::WhiteBoardViewMediator;
+
+protected:
+    void init(vx::platform::ui::Event* event) override
+    {
+        WhiteBoardViewMediator::init(event);
+        initDone();
+    }
+};
+
+// Pointer events go to the tool in use: leaving the board while pressed
+// ends the shape there, coming back pressed starts a new one, and moves in
+// between draw nothing.
+TEST_F(MediatorTest, PointerRoutingAcrossTheBoardsEdge)
+{
+    facade->removeMediator(mediator->getMediatorName());
+    auto started = vx::infra::BaseMediator::construct<StartedBoardMediator>(vx::infra::EntityPK(QStringLiteral("P")),
+                                                                           board);
+    facade->registerMediator(started);
+    facade->sendNotification(Names::WHITE_BOARD_ENABLED);
+    facade->sendNotification(Names::WHITE_BOARD_CONTROL_CLICKED, WhiteBoardTypeConstants::DRAW_LINE);
+    const auto send = [&](const char* type, qreal x, qreal y, bool down) {
+        BoardPointerEvent event(QString::fromLatin1(type), {x, y}, down);
+        board->shapeContainer()->dispatchEvent(event);
+    };
+    send(BoardPointerEvent::MOUSE_DOWN, 10, 10, true);
+    send(BoardPointerEvent::MOUSE_MOVE, 50, 50, true);
+    send(BoardPointerEvent::MOUSE_OUT, 60, 60, true);
+    send(BoardPointerEvent::MOUSE_MOVE, 100, 100, true);
+    clock.advance(300); // shape ids name their millisecond
+    send(BoardPointerEvent::MOUSE_OVER, 200, 200, true);
+    send(BoardPointerEvent::MOUSE_MOVE, 220, 220, true);
+    send(BoardPointerEvent::MOUSE_UP, 250, 250, false);
+    ASSERT_EQ(board->actions().size(), 2);
+    EXPECT_EQ(shape(board->actions()[0].shapeId)->bounds(), QRectF(10, 10, 50, 50));
+    EXPECT_EQ(shape(board->actions()[1].shapeId)->bounds(), QRectF(200, 200, 50, 50));
+
+    // The board closed again takes no pointer input.
+    facade->sendNotification(Names::WHITE_BOARD_DISABLED);
+    EXPECT_FALSE(board->takesPointerInput());
+}
+
 } // namespace

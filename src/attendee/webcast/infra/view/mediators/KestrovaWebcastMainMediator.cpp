@@ -55,12 +55,13 @@ bool isPreStatus(const QString& status)
            || status == QLatin1String("READY");
 }
 
-SlideLoadRequest slideRequest(double deck, double index, double step)
+// The slides pane takes its request shared.
+std::shared_ptr<SlideLoadRequest> slideRequest(double deck, double index, double step)
 {
-    SlideLoadRequest request;
-    request.deckID = QString::number(deck, 'g', 16);
-    request.slideID = QString::number(index, 'g', 16);
-    request.step = step;
+    auto request = std::make_shared<SlideLoadRequest>();
+    request->deckID = QString::number(deck, 'g', 16);
+    request->slideID = QString::number(index, 'g', 16);
+    request->step = step;
     return request;
 }
 

@@ -240,7 +240,7 @@ TEST_F(LifecycleTest, SeekInAKontikiRecordingRebuildsTheSlideAtTheShiftedTime)
         bodies.clear();
         facade->sendNotification(Names::WEBCAST_SEEK_NOTIFICATION, 10.0);
         const auto at = sent.indexOf(WebcastPeerNames::LOAD_SLIDE);
-        return at < 0 ? QString() : std::any_cast<SlideLoadRequest>(bodies[at]).slideID;
+        return at < 0 ? QString() : std::any_cast<std::shared_ptr<SlideLoadRequest>>(bodies[at])->slideID;
     };
     EXPECT_EQ(slideAfterSeek(), "5");
     model->setIsKontiki(true);

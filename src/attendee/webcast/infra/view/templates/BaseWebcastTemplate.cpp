@@ -15,6 +15,7 @@
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace vx::attendee::webcast {
@@ -57,6 +58,109 @@ void BaseWebcastTemplate::showIn(QWidget* placeholder, bool shown)
     // A hidden placeholder takes no room in its layout.
     if (placeholder)
         placeholder->setVisible(shown);
+}
+
+QWidget* BaseWebcastTemplate::group(const QString& name, QWidget* parent)
+{
+    auto* w = new QWidget(parent);
+    w->setObjectName(name);
+    return w;
+}
+
+QVBoxLayout* BaseWebcastTemplate::column(QWidget* host, int spacing)
+{
+    auto* layout = new QVBoxLayout(host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+QWidget* BaseWebcastTemplate::speakerColumn(QWidget* parent)
+{
+    QWidget* list = group(QStringLiteral("speakersList"), parent);
+    column(list, platform::ui::scaled(6))->addStretch(1);
+    return list;
+}
+
+void BaseWebcastTemplate::appendCards(QWidget* speakerColumn, const QList<QWidget*>& cards)
+{
+    auto* list = static_cast<QVBoxLayout*>(speakerColumn->layout());
+    for (QWidget* card : cards) {
+        card->setParent(speakerColumn);
+        list->insertWidget(list->count() - 1, card);
+        card->show();
+    }
+}
+
+void BaseWebcastTemplate::buildInformationFrame(QWidget* left, QWidget* centre)
+{
+    using platform::ui::scaled;
+    auto* colour = new SolidColorFill(QColor(0xEEF1F5), this);
+    colour->setObjectName(QStringLiteral("backgroundColor"));
+    auto* picture = new BitmapFill(this);
+    picture->setObjectName(QStringLiteral("backgroundImage"));
+    auto* title = new platform::ui::Label(this);
+    title->setObjectName(QStringLiteral("webcastName"));
+    platform::ui::LabelStyle titleStyle = platform::ui::LabelStyle::standard();
+    titleStyle.font = platform::ui::scaledFont(20, QFont::DemiBold);
+    titleStyle.color = QColor(0x222A35);
+    title->setSkinClass(platform::ui::SkinClass::of<platform::ui::LabelSkin>(titleStyle));
+
+    left->setFixedWidth(scaled(250));
+    auto* side = group(QStringLiteral("sideColumn"), this);
+    side->setFixedWidth(scaled(242));
+    auto* qnaHolder = group(QStringLiteral("qnaHolder"), side);
+    auto* qnaPH = group(QStringLiteral("qnaPH"), qnaHolder);
+    column(qnaHolder)->addWidget(qnaPH);
+    auto* socialHolder = group(QStringLiteral("socialHolder"), side);
+    auto* socialPH = group(QStringLiteral("socialPH"), socialHolder);
+    column(socialHolder)->addWidget(socialPH);
+    auto* sponsorsPH = group(QStringLiteral("sponsorsPH"), side);
+    auto* promoAdPH = group(QStringLiteral("promoAdPH"), side);
+    auto* sideLayout = column(side, scaled(6));
+    sideLayout->addWidget(qnaHolder, 1);
+    sideLayout->addWidget(socialHolder, 1);
+    sideLayout->addWidget(sponsorsPH);
+    sideLayout->addWidget(promoAdPH);
+    socialHolder->hide();
+    sponsorsPH->hide();
+    promoAdPH->hide();
+
+    auto* controlsPH = group(QStringLiteral("controlsPH"), this);
+    controlsPH->setFixedHeight(controlBarHeight());
+
+    auto* page = column(this);
+    page->setContentsMargins(scaled(10), scaled(8), scaled(10), 0);
+    page->addWidget(title);
+    auto* body = new QHBoxLayout;
+    body->setSpacing(scaled(10));
+    body->addWidget(left);
+    body->addWidget(centre, 1);
+    body->addWidget(side);
+    page->addLayout(body, 1);
+    page->addWidget(controlsPH);
+
+    _payload.sponsorsPH = sponsorsPH;
+    _payload.controlsPH = controlsPH;
+    _payload.socialHolder = socialHolder;
+    _payload.socialPH = socialPH;
+    _payload.qnaHolder = qnaHolder;
+    _payload.qnaPH = qnaPH;
+    _payload.promoAdPH = promoAdPH;
+    _payload.backgroundColor = colour;
+    _payload.backgroundImage = picture;
+    _payload.webcastName = title;
+    picture->lower();
+    colour->lower();
+}
+
+void BaseWebcastTemplate::resizeEvent(QResizeEvent* event)
+{
+    // The fills lie behind everything, over the whole template.
+    for (QWidget* fill : {_payload.backgroundColor.data(), _payload.backgroundImage.data()})
+        if (fill)
+            fill->setGeometry(rect());
+    Component::resizeEvent(event);
 }
 
 void BaseWebcastTemplate::setWebcastProxy(const std::shared_ptr<KestrovaWebcastProxyInterface>& proxy)
@@ -204,15 +308,51 @@ void BaseWebcastTemplate::showQnA()
 
 void BaseWebcastTemplate::hideQnA()
 {
+    closeColumns();
+}
+
+void BaseWebcastTemplate::closeColumns()
+{
     showIn(_payload.baseHolder, true);
     showIn(_payload.qnaHolder, false);
     showIn(_payload.socialHolder, false);
     showIn(_payload.socialPH, false);
     if (_proxy) {
         _proxy->setQnaOpen(false);
+        // Announces the feed as hidden even when it was not open.
         _proxy->setSocialOpen(false);
     }
 }
+
+void BaseWebcastTemplate::showSocial(bool enabled)
+{
+    if (!enabled)
+        return;
+    beforeSocialChange(true);
+    showIn(_payload.baseHolder, false);
+    showIn(_payload.qnaHolder, false);
+    if (_proxy)
+        _proxy->setQnaOpen(false);
+    showIn(_payload.socialHolder, true);
+    showIn(_payload.socialPH, true);
+    if (_proxy)
+        _proxy->setSocialOpen(true);
+    afterSocialChange(true);
+}
+
+void BaseWebcastTemplate::hideSocial(bool enabled)
+{
+    if (!enabled)
+        return;
+    beforeSocialChange(false);
+    closeColumns();
+    afterSocialChange(false);
+}
+
+void BaseWebcastTemplate::showTwitter() { showSocial(_isTwitterEnabled); }
+void BaseWebcastTemplate::hideTwitter() { hideSocial(_isTwitterEnabled); }
+void BaseWebcastTemplate::showYammer() { showSocial(_isYammerEnabled); }
+void BaseWebcastTemplate::hideYammer() { hideSocial(_isYammerEnabled); }
 
 void BaseWebcastTemplate::enableSubs()
 {

@@ -7,6 +7,10 @@
 #include <QList>
 #include <memory>
 
+QT_BEGIN_NAMESPACE
+class QVBoxLayout;
+QT_END_NAMESPACE
+
 namespace vx::infra {
 class StatusAlertsStrip;
 }
@@ -59,6 +63,17 @@ public:
     virtual void setTitlePadding(int padding);
     virtual void showQnA();
     virtual void hideQnA();
+    // The social column, for the feed whose roll is enabled; a feed that is
+    // not enabled leaves everything as it is.
+    virtual void showTwitter();
+    virtual void hideTwitter();
+    virtual void showYammer();
+    virtual void hideYammer();
+    // Buffering of the video: nothing here; single-content layouts show an indicator.
+    virtual void onBufferOnEvent() {}
+    virtual void onBufferOffEvent() {}
+    virtual void showDesktopSharingAlert() {}
+    virtual void hideDesktopSharingAlert() {}
     void enableSubs();
     void disableSubs();
     void enableOLVDesktopShare();
@@ -104,8 +119,30 @@ protected:
         return children.isEmpty() ? nullptr : qobject_cast<T*>(children.first());
     }
     static void showIn(QWidget* placeholder, bool shown);
+    // Around every show or hide of an enabled feed's column: layouts that
+    // make room for it.
+    virtual void beforeSocialChange(bool /*shown*/) {}
+    virtual void afterSocialChange(bool /*shown*/) {}
+
+    // A named empty group, and a column layout without margins on a host.
+    static QWidget* group(const QString& name, QWidget* parent);
+    static QVBoxLayout* column(QWidget* host, int spacing = 0);
+    // A speaker list: a column whose last item is its stretch.
+    static QWidget* speakerColumn(QWidget* parent);
+    static void appendCards(QWidget* speakerColumn, const QList<QWidget*>& cards);
+
+    // The frame of the information pages (pre-, post- and external webcast):
+    // title over the left column, the centre and a side column with the
+    // questions, social, sponsor and promotion places, the control bar
+    // under them, the background fills behind. Fills those payload fields.
+    void buildInformationFrame(QWidget* left, QWidget* centre);
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void showSocial(bool enabled);
+    void hideSocial(bool enabled);
+    void closeColumns();
+
     std::shared_ptr<KestrovaWebcastProxyInterface> _proxy;
     int _subsBottom = 0;
     int _desktopShareStripHeight = 0;

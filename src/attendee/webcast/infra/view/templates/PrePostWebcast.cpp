@@ -2,10 +2,8 @@
 
 #include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
 #include "attendee/webcast/infra/view/components/CountDown.h"
-#include "attendee/webcast/infra/view/templates/TemplateFills.h"
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
 #include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
@@ -27,43 +25,13 @@ constexpr int COLUMN_PADDING = scaled(10);
 constexpr int COLUMN_GAP = scaled(10);
 constexpr int GROUP_PADDING = scaled(5);
 constexpr int GROUP_GAP = scaled(5);
-constexpr int SIDE_WIDTH = scaled(242);
-constexpr int SPEAKERS_WIDTH = scaled(250);
-
-QWidget* group(const QString& name, QWidget* parent)
-{
-    auto* w = new QWidget(parent);
-    w->setObjectName(name);
-    return w;
-}
-
-QVBoxLayout* column(QWidget* host, int spacing = 0)
-{
-    auto* layout = new QVBoxLayout(host);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
-}
 
 } // namespace
 
 PrePostWebcastScreen::PrePostWebcastScreen(const Kind& kind, QWidget* parent)
     : BaseWebcastTemplate(parent), _kind(kind)
 {
-    auto* colour = new SolidColorFill(QColor(0xEEF1F5), this);
-    colour->setObjectName(QStringLiteral("backgroundColor"));
-    auto* picture = new BitmapFill(this);
-    picture->setObjectName(QStringLiteral("backgroundImage"));
-    auto* title = new platform::ui::Label(this);
-    title->setObjectName(QStringLiteral("webcastName"));
-    platform::ui::LabelStyle titleStyle = platform::ui::LabelStyle::standard();
-    titleStyle.font = platform::ui::scaledFont(20, QFont::DemiBold);
-    titleStyle.color = QColor(0x222A35);
-    title->setSkinClass(platform::ui::SkinClass::of<platform::ui::LabelSkin>(titleStyle));
-
-    _speakersList = group(QStringLiteral("speakersList"), this);
-    _speakersList->setFixedWidth(SPEAKERS_WIDTH);
-    column(_speakersList, scaled(6))->addStretch(1);
+    _speakersList = speakerColumn(this);
 
     _rightContentGroup = group(QStringLiteral("rightContentGroup"), this);
     _textGroup = group(QStringLiteral("textGroup"), _rightContentGroup);
@@ -89,52 +57,10 @@ PrePostWebcastScreen::PrePostWebcastScreen(const Kind& kind, QWidget* parent)
     _contentImage->setObjectName(QStringLiteral("contentImage"));
     _contentImage->setFillMode(platform::ui::ImageView::FillMode::Fit);
 
-    auto* side = group(QStringLiteral("sideColumn"), this);
-    side->setFixedWidth(SIDE_WIDTH);
-    auto* qnaHolder = group(QStringLiteral("qnaHolder"), side);
-    auto* qnaPH = group(QStringLiteral("qnaPH"), qnaHolder);
-    column(qnaHolder)->addWidget(qnaPH);
-    auto* socialHolder = group(QStringLiteral("socialHolder"), side);
-    auto* socialPH = group(QStringLiteral("socialPH"), socialHolder);
-    column(socialHolder)->addWidget(socialPH);
-    auto* sponsorsPH = group(QStringLiteral("sponsorsPH"), side);
-    auto* promoAdPH = group(QStringLiteral("promoAdPH"), side);
-    auto* sideLayout = column(side, scaled(6));
-    sideLayout->addWidget(qnaHolder, 1);
-    sideLayout->addWidget(socialHolder, 1);
-    sideLayout->addWidget(sponsorsPH);
-    sideLayout->addWidget(promoAdPH);
-    socialHolder->hide();
-    sponsorsPH->hide();
-    promoAdPH->hide();
-
-    auto* controlsPH = group(QStringLiteral("controlsPH"), this);
-    controlsPH->setFixedHeight(controlBarHeight());
-
-    auto* page = column(this);
-    page->setContentsMargins(scaled(10), scaled(8), scaled(10), 0);
-    page->addWidget(title);
-    auto* body = new QHBoxLayout;
-    body->setSpacing(scaled(10));
-    body->addWidget(_speakersList);
-    body->addWidget(_rightContentGroup, 1);
-    body->addWidget(side);
-    page->addLayout(body, 1);
-    page->addWidget(controlsPH);
-
-    _payload.sponsorsPH = sponsorsPH;
-    _payload.controlsPH = controlsPH;
-    _payload.socialHolder = socialHolder;
-    _payload.socialPH = socialPH;
-    _payload.qnaHolder = qnaHolder;
-    _payload.qnaPH = qnaPH;
-    _payload.promoAdPH = promoAdPH;
-    _payload.backgroundColor = colour;
-    _payload.backgroundImage = picture;
-    _payload.webcastName = title;
-    picture->lower();
-    colour->lower();
+    buildInformationFrame(_speakersList, _rightContentGroup);
 }
+
+PrePostWebcastScreen::~PrePostWebcastScreen() = default;
 
 bool PrePostWebcastScreen::eventFilter(QObject* watched, QEvent* event)
 {
@@ -142,8 +68,6 @@ bool PrePostWebcastScreen::eventFilter(QObject* watched, QEvent* event)
         updateSize();
     return BaseWebcastTemplate::eventFilter(watched, event);
 }
-
-PrePostWebcastScreen::~PrePostWebcastScreen() = default;
 
 void PrePostWebcastScreen::createChildren()
 {
@@ -201,12 +125,7 @@ void PrePostWebcastScreen::prePostChanged(const std::shared_ptr<KestrovaWebcastP
 
 void PrePostWebcastScreen::setSpeakers(const QList<QWidget*>& speakers)
 {
-    auto* list = static_cast<QVBoxLayout*>(_speakersList->layout());
-    for (QWidget* card : speakers) {
-        card->setParent(_speakersList);
-        list->insertWidget(list->count() - 1, card);
-        card->show();
-    }
+    appendCards(_speakersList, speakers);
 }
 
 void PrePostWebcastScreen::setQna(QWidget* qna)
@@ -229,9 +148,6 @@ void PrePostWebcastScreen::updateSize()
 
 void PrePostWebcastScreen::resizeEvent(QResizeEvent* event)
 {
-    // The fills lie behind everything, over the whole screen.
-    _payload.backgroundColor->setGeometry(rect());
-    _payload.backgroundImage->setGeometry(rect());
     BaseWebcastTemplate::resizeEvent(event);
     updateSize();
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/Scale.h"
 #include "proxy/flashproxy/features/questions/pub/QuestionsRecords.h"
 
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -83,6 +84,11 @@ QWidget* QandAStreamComponent::rowFor(const QuestionAnswer& post)
     // Answers come from the presenters as HTML; the view keeps only safe markup.
     auto* answer = new infra::BaseHTMLText(row);
     answer->setText(post->text);
+    // The stream scrolls; a row shows its whole answer.
+    for (auto* area : answer->findChildren<QAbstractScrollArea*>()) {
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
     auto* by = new Label(post->showAnsweredByDisplayName ? post->answeredByDisplayName : QString(), row);
     by->setSkinClass(SkinClass::of<LabelSkin>(QandAStyle::standard().muted));
     by->setVisible(post->showAnsweredByDisplayName && !post->answeredByDisplayName.isEmpty());

@@ -143,4 +143,19 @@ void QandAView::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), infra::attendeePalette().titleBar);
 }
 
+void QandAView::setTitlePadding(int padding)
+{
+    if (!isCreationComplete()) {
+        callLater([this, padding] { setTitlePadding(padding); });
+        return;
+    }
+    platform::ui::Label* title =
+        _isEnhanced ? _enhancedTextComponent->titleLabel() : _textComponent->titleLabel();
+    if (title) {
+        QMargins margins = title->contentsMargins();
+        margins.setLeft(padding);
+        title->setContentsMargins(margins);
+    }
+}
+
 } // namespace vx::attendee::webcast

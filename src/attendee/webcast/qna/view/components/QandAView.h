@@ -46,6 +46,7 @@ public:
     void setIsEnhancedOpen(bool) override {}
     bool isSideBySide() const override { return _isSideBySide; }
     void setIsSideBySide(bool sideBySide) override { _isSideBySide = sideBySide; }
+    void setTitlePadding(int padding) override;
     void showHideNoQuestionLable(bool) override {}
 
     platform::ui::Label* thankYouLabel() const { return _thankYouLabel; }

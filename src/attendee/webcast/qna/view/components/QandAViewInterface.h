@@ -39,6 +39,9 @@ public:
     virtual bool isSideBySide() const = 0;
     virtual void setIsSideBySide(bool sideBySide) = 0;
     virtual void showHideNoQuestionLable(bool visible) = 0;
+    // The left offset of the shown component's title; a panel not created yet
+    // takes it on the next frame.
+    virtual void setTitlePadding(int padding) = 0;
 };
 
 } // namespace vx::attendee::webcast

@@ -10,6 +10,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
 
+#include <QEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 
@@ -45,10 +46,12 @@ QSize QandAViewPhone::sizeHint() const
 void QandAViewPhone::createChildren()
 {
     _delay = platform::runtime::scheduler().createTimer([this] { thanksDone(); });
-    auto* container = new QWidget(this);
-    container->setObjectName(QStringLiteral("container"));
-    _textComponent = new QandATextComponent(container);
-    platform::ui::Stack::column(container).fill(_textComponent);
+    _container = new QWidget(this);
+    _container->setObjectName(QStringLiteral("container"));
+    _textComponent = new QandATextComponent(_container);
+    platform::ui::Stack::column(_container).fill(_textComponent);
+    // The box's place goes with the box, so the stream takes the whole popup.
+    _textComponent->installEventFilter(this);
     _enhancedTextComponent = new EnhancedQandATextComponent(this);
     _noQuestionLabel = new Label(caption("lecture.qna.no.questions", "No questions have been answered yet."), this);
     _noQuestionLabel->setObjectName(QStringLiteral("_noQuestionLabel"));
@@ -59,7 +62,7 @@ void QandAViewPhone::createChildren()
     static_cast<Label*>(_thankMessage)->setSkinClass(SkinClass::of<LabelSkin>(QandAStyle::standard().notice));
     _thankMessage->hide();
     platform::ui::Stack::column(this)
-        .fill(container)
+        .fill(_container)
         .add(_noQuestionLabel)
         .fill(_enhancedTextComponent)
         .fill(_thankMessage);
@@ -71,6 +74,13 @@ void QandAViewPhone::createChildren()
     addState(platform::ui::State(QandAView::STATE_BASE));
     addState(platform::ui::State(QandAView::STATE_THANKYOU));
     setCurrentState(QandAView::STATE_BASE);
+}
+
+bool QandAViewPhone::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == _textComponent && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        _container->setVisible(event->type() == QEvent::ShowToParent);
+    return Component::eventFilter(watched, event);
 }
 
 void QandAViewPhone::showThanks()
@@ -139,6 +149,21 @@ QList<TitleWindowButtonObject> QandAViewPhone::qandATextButtons() const
                         self->dispatchEvent(CANCEL_CLICKED);
                 },
                 QStringLiteral("cancelBtn"), {}, TitleWindowButtonObject::WHITE, true, true)};
+}
+
+void QandAViewPhone::setTitlePadding(int padding)
+{
+    if (!isCreationComplete()) {
+        callLater([this, padding] { setTitlePadding(padding); });
+        return;
+    }
+    platform::ui::Label* title =
+        _isEnhanced ? _enhancedTextComponent->titleLabel() : _textComponent->titleLabel();
+    if (title) {
+        QMargins margins = title->contentsMargins();
+        margins.setLeft(padding);
+        title->setContentsMargins(margins);
+    }
 }
 
 } // namespace vx::attendee::webcast

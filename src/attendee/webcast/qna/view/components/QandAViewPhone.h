@@ -42,6 +42,7 @@ public:
     void setIsEnhancedOpen(bool open) override { _isEnhancedOpen = open; }
     bool isSideBySide() const override { return false; }
     void setIsSideBySide(bool) override {}
+    void setTitlePadding(int padding) override;
     void showHideNoQuestionLable(bool visible) override;
 
     QList<infra::TitleWindowButtonObject> popupButtons() const override;
@@ -53,12 +54,14 @@ public:
 protected:
     void createChildren() override;
     void stateChanged(const QString& oldState, const QString& newState) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void thanksDone();
 
     bool _isEnhanced = false;
     bool _isEnhancedOpen = false;
+    QWidget* _container = nullptr;
     QandATextComponent* _textComponent = nullptr;
     EnhancedQandATextComponent* _enhancedTextComponent = nullptr;
     platform::ui::Label* _noQuestionLabel = nullptr;

@@ -3,6 +3,7 @@
 #include "attendee/webcast/qna/view/components/QandATextComponent.h"
 #include "attendee/webcast/qna/view/components/QandAView.h"
 #include "attendee/webcast/qna/view/components/QandAViewPhone.h"
+#include "platform/ui/Label.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Scale.h"
@@ -139,6 +140,8 @@ TEST_F(QandAViewsTest, EnhancedPanelSwitchesBetweenStreamAndBox)
 
     view.setIsEnhancedOpen(true);
     EXPECT_FALSE(view.isEnhancedOpen());
+    view.setTitlePadding(12);
+    EXPECT_EQ(view.enhancedTextComponent()->titleLabel()->contentsMargins().left(), 12);
 }
 
 // Cancel on a tablet empties the box; Send raises ASK.

@@ -99,5 +99,28 @@ TEST_F(QandAPhoneTest, ClassicPopupCancelCloses)
     EXPECT_FALSE(facade->hasMediator(QandAViewMediator::NAME + LOCATION));
 }
 
+// The phone popup reading the stream, and writing a question.
+TEST_F(QandAPhoneTest, Gallery)
+{
+    const auto m = open(true);
+    ASSERT_TRUE(m);
+    auto chunk = std::make_shared<flashproxy::questions::AttendeeViewChunkFDTO>();
+    for (int i = 1; i <= 2; ++i) {
+        auto entry = std::make_shared<flashproxy::questions::QuestionAnswerFDTO>();
+        entry->answerId = i;
+        entry->editedQuestion = QStringLiteral("Question %1 from the audience").arg(i);
+        entry->text = QStringLiteral("Answer %1 from the presenters.").arg(i);
+        chunk->questions << entry;
+    }
+    m->getAttendeeViewListHandleReturn(chunk);
+    QCoreApplication::sendPostedEvents();
+    renderToGallery(windows().value(0), QStringLiteral("webcast_qna_phone_stream"));
+    auto* view = static_cast<QandAViewPhone*>(m->qandAView());
+    view->textComponent()->sendBtn_clickHandler();
+    view->textComponent()->setText(QStringLiteral("Can we get the slides?"));
+    QCoreApplication::sendPostedEvents();
+    renderToGallery(windows().value(0), QStringLiteral("webcast_qna_phone_ask"));
+}
+
 } // namespace
 } // namespace vx::attendee::webcast

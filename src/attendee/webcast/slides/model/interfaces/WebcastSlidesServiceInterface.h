@@ -1,7 +1,5 @@
 #pragma once
 
-#include "proxy/flashproxy/features/slideshow/pub/handlers/SlideshowServiceInterfaceHandlers.h"
-
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -34,8 +32,12 @@ public:
 
 // The webcast's decks: prepares them and answers which picture belongs to a
 // slide. Registered under InfraModelProxiesNames::WEBCAST_SLIDES_GENERATOR_PROXY.
-class WebcastSlidesServiceInterface : public virtual flashproxy::slideshow::GetSlideshowListHandlerInterface {
+// The start-up chain only hands decks in; a service that holds none answers
+// every look-up with nothing.
+class WebcastSlidesServiceInterface {
 public:
+    virtual ~WebcastSlidesServiceInterface() = default;
+
     static inline const QString VERSION_2 = QStringLiteral("2.0");
     static inline const QString VERSION_1 = QStringLiteral("1.0");
 
@@ -44,14 +46,20 @@ public:
     virtual void loadSlidhow(const std::shared_ptr<SlidesLoadedHandlerInterface>& handler,
                              const QList<Slideshow>& decks) = 0;
     // The slide of deck, index and step; none when nothing matches.
-    virtual std::shared_ptr<flashproxy::slideshow::SlideFDTO> getSlideURL(const SlideLoadRequest& request) const = 0;
+    virtual std::shared_ptr<flashproxy::slideshow::SlideFDTO> getSlideURL(const SlideLoadRequest&) const
+    {
+        return nullptr;
+    }
     // The prepared picture of an older deck's slide; null when there is none.
-    virtual QImage getV1SlideThumb(const SlideLoadRequest& request) const = 0;
-    virtual QList<Slideshow> decks() const = 0;
+    virtual QImage getV1SlideThumb(const SlideLoadRequest&) const { return {}; }
+    virtual QList<Slideshow> decks() const { return {}; }
     // None when no list is held or no slide matches.
-    virtual std::optional<QString> getSlideTitle(const flashproxy::broadcast::SlideTimelineMarkFDTO& mark) const = 0;
+    virtual std::optional<QString> getSlideTitle(const flashproxy::broadcast::SlideTimelineMarkFDTO&) const
+    {
+        return std::nullopt;
+    }
     // "1.0" for a held deck of any version but "2.0"; "2.0" otherwise.
-    virtual QString getDeckVersion(double deckId) const = 0;
+    virtual QString getDeckVersion(double) const { return VERSION_2; }
 };
 
 } // namespace vx::attendee::webcast

@@ -33,7 +33,10 @@ double number(const QString& text)
 
 } // namespace
 
-WebcastSlidesProxy::WebcastSlidesProxy() : BaseProxy(NAME) {}
+WebcastSlidesProxy::WebcastSlidesProxy(std::unique_ptr<ThumbsGeneratorI> generator)
+    : BaseProxy(NAME), _generator(std::move(generator))
+{
+}
 
 WebcastSlidesProxy::~WebcastSlidesProxy() = default;
 
@@ -42,11 +45,55 @@ void WebcastSlidesProxy::loadSlidhow(const std::shared_ptr<SlidesLoadedHandlerIn
 {
     _handler = handler;
     _decks = decks;
+    // A newer list replaces what still waits.
+    _pending.clear();
     for (const Slideshow& deck : decks) {
-        if (deck && getDeckVersion(deckIdOf(deck)) != VERSION_2)
-            logger().error("Skipped deck {0}: its pictures cannot be made from {1}", QString::number(deckIdOf(deck)),
+        if (!deck || getDeckVersion(deckIdOf(deck)) == VERSION_2)
+            continue;
+        if (!_generator) {
+            logger().error("Skipped deck {0}: no pictures can be made from {1}", QString::number(deckIdOf(deck)),
                            deck->source);
+            continue;
+        }
+        if (!_current || _current->deckId != deckIdOf(deck))
+            _pending.append({deckIdOf(deck), addStaticUrl(deck->source)});
     }
+    // A deck in the making goes on; the queue follows it.
+    if (!_current)
+        next();
+}
+
+void WebcastSlidesProxy::next()
+{
+    if (_pending.isEmpty()) {
+        finish();
+        return;
+    }
+    _current = _pending.takeFirst();
+    _generator->createThumbs(*this, _current->address);
+}
+
+void WebcastSlidesProxy::setThumbs(const QList<QImage>& thumbnails, const QString&)
+{
+    if (!_current)
+        return;
+    _thumbnails.insert(_current->deckId, thumbnails);
+    _current.reset();
+    next();
+}
+
+void WebcastSlidesProxy::thumbsFailed(const QString& address)
+{
+    if (!_current)
+        return;
+    logger().error("Skipped deck {0}: its pictures could not be made from {1}", QString::number(_current->deckId),
+                   address);
+    _current.reset();
+    next();
+}
+
+void WebcastSlidesProxy::finish()
+{
     if (const auto model =
             facade()->retrieveProxyAs<KestrovaWebcastProxyInterface>(infra::InfraModelProxiesNames::WEBCAST_PROXY))
         model->initializeTimline();
@@ -70,10 +117,12 @@ std::shared_ptr<SlideFDTO> WebcastSlidesProxy::getSlideURL(const SlideLoadReques
     return nullptr;
 }
 
-QImage WebcastSlidesProxy::getV1SlideThumb(const SlideLoadRequest&) const
+QImage WebcastSlidesProxy::getV1SlideThumb(const SlideLoadRequest& request) const
 {
-    // No older deck is drawn into pictures yet.
-    return {};
+    const QList<QImage> thumbs = _thumbnails.value(number(request.deckID));
+    bool ok = false;
+    const int index = request.slideID.toInt(&ok);
+    return ok && index >= 0 && index < thumbs.size() ? thumbs[index] : QImage();
 }
 
 std::optional<QString> WebcastSlidesProxy::getSlideTitle(const flashproxy::broadcast::SlideTimelineMarkFDTO& mark) const

@@ -1,21 +1,28 @@
 #pragma once
 
+#include "attendee/webcast/slides/model/interfaces/SlidesGeneratorServiceInterface.h"
 #include "attendee/webcast/slides/model/interfaces/WebcastSlidesServiceInterface.h"
 #include "common/infra/model/proxies/BaseProxy.h"
+
+#include <QHash>
 
 namespace vx::attendee::webcast {
 
 // The webcast's decks. Decks of single slide pictures ("2.0") answer from
-// their slides; an older deck's pictures would have to be drawn from its file,
-// which this client cannot do yet, so such a deck is skipped (logged) and its
-// slides load nothing. Registered once; serves every webcast.
-class WebcastSlidesProxy : public infra::BaseProxy, public WebcastSlidesServiceInterface {
+// their slides; an older deck's file is turned into pictures by the generator,
+// one deck after another, and they are kept by deck for as long as the proxy
+// lives. Without a generator, or when its file fails, an older deck is skipped
+// (logged). Each loadSlidhow ends in one slidesLoaded, on the latest handler.
+// Registered once; serves every webcast.
+class WebcastSlidesProxy : public infra::BaseProxy,
+                           public WebcastSlidesServiceInterface,
+                           public SlidesGeneratorServiceInterface {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.slides.model.proxies.WebcastSlidesProxy")
 public:
     static inline const QString NAME =
         QStringLiteral("com.kestrova.attendee.webcast.slides.model.interfaces.WebcastSlidesServiceInterface");
 
-    WebcastSlidesProxy();
+    explicit WebcastSlidesProxy(std::unique_ptr<ThumbsGeneratorI> generator = nullptr);
     ~WebcastSlidesProxy() override;
 
     void loadSlidhow(const std::shared_ptr<SlidesLoadedHandlerInterface>& handler,
@@ -25,11 +32,26 @@ public:
     QList<Slideshow> decks() const override { return _decks; }
     std::optional<QString> getSlideTitle(const flashproxy::broadcast::SlideTimelineMarkFDTO& mark) const override;
     QString getDeckVersion(double deckId) const override;
-    void getSlideshowListHandleReturn(const QList<Slideshow>&) override {}
+
+    void setThumbs(const QList<QImage>& thumbnails, const QString& address) override;
+    void thumbsFailed(const QString& address) override;
 
 private:
+    struct Pending {
+        double deckId;
+        QString address;
+    };
+    void next();
+    void finish();
+
+    std::unique_ptr<ThumbsGeneratorI> _generator;
     std::shared_ptr<SlidesLoadedHandlerInterface> _handler;
     QList<Slideshow> _decks;
+    QList<Pending> _pending;
+    // The deck the generator works on; its pictures go under its own id even
+    // when a newer list has replaced the queue meanwhile.
+    std::optional<Pending> _current;
+    QHash<double, QList<QImage>> _thumbnails;
 };
 
 } // namespace vx::attendee::webcast

@@ -5,6 +5,9 @@
 #include "platform/runtime/RunningDevice.h"
 
 #include <QMouseEvent>
+#include <QWheelEvent>
+
+#include <cmath>
 #include <QPainter>
 
 namespace vx::attendee::webcast {
@@ -75,10 +78,10 @@ void SlidesView::setCurrentSlide(const QString& address)
 
 void SlidesView::loaded()
 {
-    place();
-    dispatchEvent(SLIDE_LOADED);
     // Every new slide starts unzoomed.
     _zoom = 1;
+    place();
+    dispatchEvent(SLIDE_LOADED);
 }
 
 int SlidesView::slideWidth() const
@@ -114,7 +117,10 @@ void SlidesView::setWhiteBoard(QWidget* board)
 void SlidesView::resizeEvent(QResizeEvent* event)
 {
     Component::resizeEvent(event);
-    place();
+    if (_zoom == 1)
+        place();
+    else // a turned phone: the zoomed content is kept inside the new bounds
+        callLater([this] { clampPosition(); });
 }
 
 void SlidesView::place()
@@ -125,6 +131,7 @@ void SlidesView::place()
     QSize area = size();
     if (slideWidth() > 0 && slideHeight() > 0)
         area = QSize(slideWidth(), slideHeight()).scaled(size(), Qt::KeepAspectRatio);
+    _baseSize = area;
     const int x = (width() - area.width()) / 2;
     const int y = _verticallyCentered ? (height() - area.height()) / 2 : 0;
     _mainGroup->setGeometry(x, y, area.width(), area.height());
@@ -136,10 +143,101 @@ void SlidesView::place()
         _slidesPlaceholder->raise();
 }
 
+void SlidesView::setZoom(double zoom, std::optional<QPointF> point)
+{
+    if (zoom > MAX_ZOOM || !_mainGroup)
+        return;
+    const QSizeF base = _baseSize;
+    QPointF at = _mainGroup->pos();
+    if (point) {
+        at = QPointF(width() / 2.0 - point->x() * zoom, height() / 2.0 - point->y() * zoom);
+    } else {
+        // The middle of the view stays in place.
+        at -= QPointF((base.width() * zoom - base.width() * _zoom) / 2, (base.height() * zoom - base.height() * _zoom) / 2);
+    }
+    _zoom = zoom;
+    _mainGroup->setGeometry(QRectF(at, base * zoom).toRect());
+    _image->setGeometry(_mainGroup->rect());
+    clampPosition();
+}
+
+void SlidesView::clampPosition()
+{
+    if (!_mainGroup)
+        return;
+    // In this order: the last two bounds win for content smaller than the pane.
+    QPointF at = _mainGroup->pos();
+    at.setX(qMin(at.x(), 0.0));
+    at.setY(qMin(at.y(), 0.0));
+    at.setX(qMax(at.x(), width() - _baseSize.width() * _zoom));
+    at.setY(qMax(at.y(), height() - _baseSize.height() * _zoom));
+    _mainGroup->move(at.toPoint());
+    if (_whiteBoard)
+        _whiteBoard->setGeometry(_mainGroup->geometry());
+}
+
+void SlidesView::pinch(double scaleChange)
+{
+    if (!platform::runtime::RunningDevice::isPhone())
+        return;
+    const double candidate = _zoom * scaleChange;
+    setZoom(candidate >= 1 ? candidate : 1);
+}
+
+void SlidesView::doubleTapAt(const QPointF& point)
+{
+    if (!platform::runtime::RunningDevice::isPhone() || !_mainGroup)
+        return;
+    if (_zoom != 1) {
+        setZoom(1);
+        return;
+    }
+    setZoom(2, point - QPointF(_mainGroup->pos()));
+}
+
 void SlidesView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     Component::mouseDoubleClickEvent(event);
+    doubleTapAt(event->position());
     dispatchEvent(DOUBLE_TAP_SLIDES, true);
+}
+
+void SlidesView::mousePressEvent(QMouseEvent* event)
+{
+    Component::mousePressEvent(event);
+    if (platform::runtime::RunningDevice::isPhone() && event->button() == Qt::LeftButton) {
+        _dragging = true;
+        _lastPointer = event->position();
+    }
+}
+
+void SlidesView::mouseMoveEvent(QMouseEvent* event)
+{
+    Component::mouseMoveEvent(event);
+    // Unzoomed content does not move.
+    if (!_dragging || !_mainGroup || _zoom == 1)
+        return;
+    const QPointF step = event->position() - _lastPointer;
+    _lastPointer = event->position();
+    _mainGroup->move((_mainGroup->pos() + step).toPoint());
+    clampPosition();
+}
+
+void SlidesView::mouseReleaseEvent(QMouseEvent* event)
+{
+    Component::mouseReleaseEvent(event);
+    _dragging = false;
+}
+
+void SlidesView::wheelEvent(QWheelEvent* event)
+{
+    // The desktop's pinch: the wheel with Ctrl held, a notch a tenth.
+    if (platform::runtime::RunningDevice::isPhone() && event->modifiers().testFlag(Qt::ControlModifier)) {
+        pinch(std::pow(1.1, event->angleDelta().y() / 120.0));
+        event->accept();
+        return;
+    }
+    Component::wheelEvent(event);
 }
 
 } // namespace vx::attendee::webcast

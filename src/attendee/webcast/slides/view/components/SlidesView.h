@@ -3,6 +3,9 @@
 #include "platform/ui/Component.h"
 
 #include <QPointer>
+#include <QSize>
+
+#include <optional>
 
 namespace vx::attendee::webcast {
 
@@ -27,8 +30,13 @@ public:
     int slideHeight() const;
     bool isVerticallyCentered() const { return _verticallyCentered; }
     void setIsVerticallyCentered(bool centred);
-    // The zoom factor; phones zoom, tablets stay at 1.
+    // The zoom factor; phones zoom (up to MAX_ZOOM), tablets stay at 1.
     double sliderLastValue() const { return _zoom; }
+    static constexpr double MAX_ZOOM = 4;
+    // Phones: a pinch that changed its span by the factor, and a double tap at
+    // a point of the pane.
+    void pinch(double scaleChange);
+    void doubleTapAt(const QPointF& point);
 
     QWidget* slidesPlaceholder() const { return _slidesPlaceholder; }
     QWidget* mainGroup() const { return _mainGroup; }
@@ -41,13 +49,24 @@ protected:
     void createChildren() override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void loaded();
     void place();
+    // Scales the content about the middle of the view, or brings a point of
+    // the unzoomed content to the middle; nothing above MAX_ZOOM.
+    void setZoom(double zoom, std::optional<QPointF> point = std::nullopt);
+    void clampPosition();
 
     bool _verticallyCentered = true;
     double _zoom = 1;
+    QSize _baseSize; // the content's laid-out size at zoom 1
+    bool _dragging = false;
+    QPointF _lastPointer;
     QWidget* _mainGroup = nullptr;
     SmartSlideImage* _image = nullptr;
     QPointer<QWidget> _whiteBoard;

@@ -96,6 +96,52 @@ TEST_F(SlidesViewTest, CentringFollowsTheFlag)
     EXPECT_EQ(pane.mainGroup()->y(), 0);
 }
 
+// Phones zoom from 1 to 4 by pinch and double tap; the zoomed slide always
+// covers the pane; a new slide starts unzoomed; tablets do not zoom.
+TEST_F(SlidesViewTest, PhoneZoomStaysWithinItsBoundsAndCoversThePane)
+{
+    platform::runtime::RunningDevice::setIsPhone(true);
+    SlidesView pane;
+    pane.resize(320, 240);
+    pane.initialize();
+    pane.setCurrentSlide(good); // fills the pane at zoom 1
+    const auto covers = [&] {
+        const QRect content = pane.mainGroup()->geometry();
+        return content.contains(pane.rect());
+    };
+    pane.pinch(3);
+    EXPECT_EQ(pane.sliderLastValue(), 3);
+    EXPECT_TRUE(covers());
+    pane.pinch(2); // 6 is past the limit
+    EXPECT_EQ(pane.sliderLastValue(), 3);
+    pane.pinch(0.1);
+    EXPECT_EQ(pane.sliderLastValue(), 1);
+
+    pane.doubleTapAt(QPointF(300, 220)); // near the corner: clamped to the edge
+    EXPECT_EQ(pane.sliderLastValue(), 2);
+    EXPECT_EQ(pane.mainGroup()->geometry(), QRect(-320, -240, 640, 480));
+    pane.doubleTapAt(QPointF(10, 10));
+    EXPECT_EQ(pane.sliderLastValue(), 1);
+
+    pane.doubleTapAt(QPointF(160, 120));
+    EXPECT_EQ(pane.mainGroup()->geometry(), QRect(-160, -120, 640, 480));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 100), QPointF(100, 100), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(400, 400), QPointF(400, 400), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&pane, &press);
+    QCoreApplication::sendEvent(&pane, &move);
+    EXPECT_EQ(pane.mainGroup()->pos(), QPoint(0, 0));
+    EXPECT_TRUE(covers());
+
+    pane.setCurrentSlide(good);
+    EXPECT_EQ(pane.sliderLastValue(), 1);
+    platform::runtime::RunningDevice::setIsPhone(false);
+    pane.pinch(2);
+    pane.doubleTapAt(QPointF(10, 10));
+    EXPECT_EQ(pane.sliderLastValue(), 1);
+}
+
 TEST_F(SlidesViewTest, Gallery)
 {
     SlidesView pane;

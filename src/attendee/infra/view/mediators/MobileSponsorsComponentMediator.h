@@ -1,0 +1,39 @@
+#pragma once
+
+#include "common/infra/view/popup/BaseMediator.h"
+
+namespace vx::attendee {
+
+class SponsorsComponent;
+
+// Fills the frame's sponsors strip from SHOW_SPONSORS, empties it on every
+// CHANGE_LOCATION, and turns a pressed sponsor into a move to its location
+// or its page in the outside browser.
+class MobileSponsorsComponentMediator : public infra::BaseMediator {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.infra.view.mediators.MobileSponsorsComponentMediator")
+public:
+    static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
+
+    MobileSponsorsComponentMediator(infra::EntityPK pk, SponsorsComponent* strip, QWidget* container, bool isPopup);
+
+    static std::shared_ptr<MobileSponsorsComponentMediator> createUsingComponent(infra::EntityPK pk,
+                                                                                 SponsorsComponent* strip,
+                                                                                 QWidget* parent = nullptr,
+                                                                                 bool isPopup = false);
+    static std::shared_ptr<MobileSponsorsComponentMediator> create(infra::EntityPK pk, QWidget* parent = nullptr,
+                                                                   bool isPopup = false, const std::any& data = {});
+    SponsorsComponent* sponsorsComponent() const;
+
+    QStringList listNotificationInterests() const override;
+    void execute(const platform::mvc::Notification& notification) override;
+
+protected:
+    void init(platform::ui::Event* event = nullptr) override;
+    void setupPrivileged() override { setupUnprivileged(); }
+    void setupUnprivileged() override {}
+
+private:
+    void sponsorClicked(platform::ui::Event& event);
+};
+
+} // namespace vx::attendee

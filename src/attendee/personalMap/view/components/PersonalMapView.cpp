@@ -1,0 +1,64 @@
+#include "attendee/personalMap/view/components/PersonalMapView.h"
+
+#include "attendee/personalMap/view/renderers/PersonalMapViewItemRenderer.h"
+#include "common/infra/view/components/TreeList.h"
+#include "platform/ui/Scale.h"
+
+#include <QListView>
+#include <QMouseEvent>
+
+namespace vx::attendee::personalMap {
+
+PersonalMapView::PersonalMapView(QWidget* parent) : Component(parent), _tree(new infra::TreeList(this))
+{
+    _tree->view()->viewport()->installEventFilter(this);
+    resize(sizeHint());
+}
+
+PersonalMapView::~PersonalMapView() = default;
+
+QSize PersonalMapView::sizeHint() const
+{
+    return platform::ui::scaled(QSize(420, 560));
+}
+
+infra::FlatTreeArrayList* PersonalMapView::flatList() const
+{
+    return _tree->dataProvider();
+}
+
+void PersonalMapView::setFlatList(infra::FlatTreeArrayList* list)
+{
+    _renderer = std::make_shared<PersonalMapViewItemRenderer>(list);
+    _tree->setItemRenderer(_renderer);
+    _tree->setDataProvider(list);
+}
+
+void PersonalMapView::resizeEvent(QResizeEvent* event)
+{
+    Component::resizeEvent(event);
+    _tree->setGeometry(rect());
+}
+
+bool PersonalMapView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == _tree->view()->viewport() && event->type() == QEvent::MouseButtonPress && _renderer && flatList()) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const QModelIndex index = _tree->view()->indexAt(at);
+        const auto node = index.isValid() ? std::dynamic_pointer_cast<HierarchyEntryNode>(flatList()->nodeAt(index.row()))
+                                          : nullptr;
+        if (node) {
+            const auto content = PersonalMapViewItemRenderer::contentFor(node, *flatList());
+            if (_renderer->toggleRect(_tree->view()->visualRect(index), content).contains(at)) {
+                if (content.toggle == PersonalMapViewItemRenderer::Toggle::Open)
+                    flatList()->closeItem(node);
+                else
+                    flatList()->openItem(node);
+                return true; // consumed: no selection, no move
+            }
+        }
+    }
+    return Component::eventFilter(watched, event);
+}
+
+} // namespace vx::attendee::personalMap

@@ -1,0 +1,156 @@
+#include "attendee/personalMap/view/renderers/PersonalMapViewItemRenderer.h"
+
+#include "attendee/nowLive/model/interfaces/NowLiveAttendeeProxyI.h"
+#include "attendee/personalMap/model/interfaces/PersonalMapRepositoryI.h"
+#include "common/infra/model/CaptionDictionary.h"
+#include "platform/ui/Scale.h"
+#include "platform/ui/style/Palette.h"
+#include "proxy/flashproxy/features/personalmap/impl/PersonalMapRecords.h"
+#include "proxy/flashproxy/features/venuestructure/pub/VenueStructureRecords.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+
+#include <QPainter>
+
+namespace vx::attendee::personalMap {
+
+namespace ui = platform::ui;
+
+const PersonalMapRowStyle& PersonalMapRowStyle::standard()
+{
+    static const PersonalMapRowStyle style = [] {
+        PersonalMapRowStyle st;
+        st.font = ui::scaledFont(13);
+        st.iconFont = ui::scaledFont(11, QFont::Bold);
+        st.text = ui::toolkitPalette().text;
+        st.icon = QColor(0x5A6B7B);
+        st.live = QColor(0xD0021B);
+        st.check = QColor(0x2E9E3F);
+        st.hover = ui::toolkitPalette().rowHover;
+        st.selected = ui::toolkitPalette().rowSelected;
+        st.separator = ui::toolkitPalette().rowSeparator;
+        st.height = ui::scaled(28);
+        st.toggleWidth = ui::scaled(16);
+        st.iconWidth = ui::scaled(20);
+        st.badgeWidth = ui::scaled(40);
+        st.checkWidth = ui::scaled(20);
+        st.padding = ui::scaled(4);
+        return st;
+    }();
+    return style;
+}
+
+PersonalMapViewItemRenderer::Icon PersonalMapViewItemRenderer::iconForType(const QString& type)
+{
+    if (type == QLatin1String("BOOTH"))
+        return Icon::Booth;
+    if (type == QLatin1String("COURSE"))
+        return Icon::Course;
+    if (type == QLatin1String("LOUNGE"))
+        return Icon::Lounge;
+    for (const char* webcast :
+         {"LIVE_WEBCAST", "EXTERNAL_WEBCAST", "ON_DEMAND_WEBCAST", "K31_EXTERNAL_WEBCAST", "MODERATED_CHAT"}) {
+        if (type == QLatin1String(webcast))
+            return Icon::Webcast;
+    }
+    if (type == QLatin1String("RESOURCE_CENTER"))
+        return Icon::ResourceCenter;
+    return Icon::None;
+}
+
+PersonalMapViewItemRenderer::Content
+PersonalMapViewItemRenderer::contentFor(const std::shared_ptr<HierarchyEntryNode>& node, const infra::FlatTreeArrayList& list)
+{
+    Content c;
+    const auto& entry = *node->entry();
+    c.indent = list.getItemDepth(node) * PersonalMapRowStyle::standard().indentStep;
+    if (!node->children().isEmpty())
+        c.toggle = list.isItemOpen(node) ? Toggle::Open : Toggle::Closed;
+    c.name = entry.name ? entry.name->displayName : QString();
+    c.icon = iconForType(entry.locationType);
+    if (const auto live = nowLiveRepository.lock()) {
+        if (live->isDefaultLocation(entry.entryPK, entry.locationType, entry.nodeId))
+            c.icon = Icon::Home;
+        c.badgeSpace = live->isBoothByType(entry.locationType) || live->isWebcastByType(entry.locationType);
+        c.live = c.badgeSpace && live->isLocationLive(entry.nodeId, entry.entryPK, entry.locationType);
+    }
+    if (personalMapRepository) {
+        const auto visit = personalMapRepository->getPersonalMapData(entry.entryPK);
+        c.visited = visit && visit->visited;
+    }
+    return c;
+}
+
+PersonalMapViewItemRenderer::PersonalMapViewItemRenderer(infra::FlatTreeArrayList* list,
+                                                         const PersonalMapRowStyle& style)
+    : _list(list), _st(style)
+{
+}
+
+QRect PersonalMapViewItemRenderer::toggleRect(const QRect& row, const Content& c) const
+{
+    if (c.toggle == Toggle::None)
+        return {};
+    return QRect(row.left() + _st.padding + c.indent, row.top(), _st.toggleWidth, row.height());
+}
+
+void PersonalMapViewItemRenderer::paint(QPainter& painter, const ui::ItemState& state, const QModelIndex& index) const
+{
+    const auto node = std::dynamic_pointer_cast<HierarchyEntryNode>(_list->nodeAt(index.row()));
+    if (!node)
+        return;
+    const Content c = contentFor(node, *_list);
+    if (state.selected)
+        painter.fillRect(state.rect, _st.selected);
+    else if (state.hovered)
+        painter.fillRect(state.rect, _st.hover);
+    painter.setPen(_st.separator);
+    painter.drawLine(state.rect.bottomLeft(), state.rect.bottomRight());
+
+    int x = state.rect.left() + _st.padding + c.indent;
+    const int top = state.rect.top();
+    const int h = state.rect.height();
+    painter.setPen(_st.icon);
+    painter.setFont(_st.iconFont);
+    if (c.toggle != Toggle::None) {
+        painter.drawText(QRect(x, top, _st.toggleWidth, h), Qt::AlignCenter,
+                         c.toggle == Toggle::Open ? QStringLiteral("\u25BE") : QStringLiteral("\u25B8"));
+        x += _st.toggleWidth;
+    }
+    static const QHash<Icon, QString> glyphs{{Icon::Home, QStringLiteral("\u2302")}, {Icon::Booth, QStringLiteral("B")},
+                                             {Icon::Course, QStringLiteral("C")}, {Icon::Lounge, QStringLiteral("L")},
+                                             {Icon::Webcast, QStringLiteral("\u25B6")},
+                                             {Icon::ResourceCenter, QStringLiteral("R")}};
+    if (c.icon != Icon::None) {
+        painter.drawText(QRect(x, top, _st.iconWidth, h), Qt::AlignCenter, glyphs.value(c.icon));
+        x += _st.iconWidth + _st.padding;
+    }
+    // From the right: the check mark keeps its space, the badge's only for booths and webcasts.
+    int right = state.rect.right() - _st.padding;
+    if (c.visited) {
+        painter.setPen(_st.check);
+        painter.drawText(QRect(right - _st.checkWidth, top, _st.checkWidth, h), Qt::AlignCenter,
+                         QStringLiteral("\u2714"));
+    }
+    right -= _st.checkWidth;
+    if (c.badgeSpace) {
+        if (c.live) {
+            painter.setPen(_st.live);
+            painter.drawText(QRect(right - _st.badgeWidth, top, _st.badgeWidth, h), Qt::AlignCenter,
+                             infra::CaptionDictionary::instance().translate(QStringLiteral("attendee.nowlive.badge"),
+                                                                             QStringLiteral("LIVE")));
+        }
+        right -= _st.badgeWidth;
+    }
+    painter.setPen(_st.text);
+    painter.setFont(_st.font);
+    const QRect name(x, top, qMax(0, right - x), h);
+    painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
+                     painter.fontMetrics().elidedText(c.name, Qt::ElideRight, name.width()));
+}
+
+int PersonalMapViewItemRenderer::heightForWidth(const QModelIndex&, int) const
+{
+    return _st.height;
+}
+
+} // namespace vx::attendee::personalMap

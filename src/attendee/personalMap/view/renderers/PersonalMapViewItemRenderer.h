@@ -1,0 +1,76 @@
+#pragma once
+
+#include "attendee/personalMap/view/renderers/HierarchyEntryNode.h"
+#include "platform/ui/List.h"
+
+#include <QColor>
+#include <QFont>
+
+#include <memory>
+
+namespace vx::attendee::nowLive {
+class NowLiveAttendeeProxyI;
+}
+
+namespace vx::attendee::personalMap {
+
+class PersonalMapRepositoryI;
+
+struct PersonalMapRowStyle {
+    QFont font;
+    QFont iconFont;
+    QColor text;
+    QColor icon;       // the type icons and the disclosure glyph
+    QColor live;       // the live badge
+    QColor check;      // the visited mark
+    QColor hover;
+    QColor selected;
+    QColor separator;
+    int height = 0;
+    int indentStep = 6; // per level of depth, not scaled
+    int toggleWidth = 0;
+    int iconWidth = 0;
+    int badgeWidth = 0;
+    int checkWidth = 0;
+    int padding = 0;
+
+    static const PersonalMapRowStyle& standard();
+};
+
+// A row of the personal map: indentation by depth, a disclosure toggle for a node with children,
+// the type icon (the home icon for the venue's default location), the name, the live badge's
+// space for booths and webcasts, and the visited check mark, which keeps its space when hidden.
+class PersonalMapViewItemRenderer : public platform::ui::ItemRenderer {
+public:
+    // Set by the mediator when it builds the list; read at each drawing.
+    static inline std::weak_ptr<nowLive::NowLiveAttendeeProxyI> nowLiveRepository;
+    static inline const PersonalMapRepositoryI* personalMapRepository = nullptr;
+
+    enum class Icon { None, Home, Booth, Course, Lounge, Webcast, ResourceCenter };
+    enum class Toggle { None, Open, Closed };
+    struct Content {
+        int indent = 0;
+        QString name;
+        Toggle toggle = Toggle::None;
+        Icon icon = Icon::None;
+        bool badgeSpace = false;
+        bool live = false;
+        bool visited = false;
+    };
+    static Content contentFor(const std::shared_ptr<HierarchyEntryNode>& node, const infra::FlatTreeArrayList& list);
+    static Icon iconForType(const QString& locationType);
+
+    PersonalMapViewItemRenderer(infra::FlatTreeArrayList* list,
+                                const PersonalMapRowStyle& style = PersonalMapRowStyle::standard());
+    void paint(QPainter& painter, const platform::ui::ItemState& state, const QModelIndex& index) const override;
+    int heightForWidth(const QModelIndex& index, int width) const override;
+
+    // The toggle's area in a row of the given rectangle, for the row's depth; empty without a toggle.
+    QRect toggleRect(const QRect& row, const Content& content) const;
+
+private:
+    infra::FlatTreeArrayList* _list;
+    PersonalMapRowStyle _st;
+};
+
+} // namespace vx::attendee::personalMap

@@ -1,0 +1,128 @@
+#include "attendee/webcast/infra/view/templates/ExternalWebcast.h"
+
+#include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
+#include "common/infra/view/components/BaseHTMLText.h"
+#include "platform/logging/Log.h"
+#include "platform/runtime/OutsideBrowser.h"
+#include "platform/ui/RichTextView.h"
+#include "proxy/flashproxy/features/eventsummary/pub/EventSummaryRecords.h"
+#include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace vx::attendee::webcast {
+
+using platform::ui::scaled;
+
+namespace {
+
+// The page's own picture: a screen with a play mark, leading elsewhere.
+class ExternalPicture : public QWidget {
+public:
+    explicit ExternalPicture(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("externalPicture"));
+        setFixedSize(scaled(QSize(200, 120)));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(4, 4, -4, -4);
+        p.setPen(QPen(QColor(0x2F5D8A), 6));
+        p.setBrush(QColor(0xDDE6EF));
+        p.drawRoundedRect(r, 12, 12);
+        const QPointF c = r.center();
+        const qreal s = r.height() / 5;
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x2F5D8A));
+        p.drawPolygon(QPolygonF{c + QPointF(-s, -s * 1.2), c + QPointF(-s, s * 1.2), c + QPointF(s * 1.4, 0)});
+    }
+};
+
+} // namespace
+
+ExternalWebcast::ExternalWebcast(QWidget* parent)
+    : BaseWebcastTemplate(parent), _postText(new infra::BaseHTMLText), _speakersList(speakerColumn(this))
+{
+    setObjectName(QStringLiteral("ExternalWebcast"));
+
+    QWidget* centre = group(QStringLiteral("externalContent"), this);
+    QVBoxLayout* content = column(centre);
+    content->setContentsMargins(0, scaled(10), 0, scaled(10));
+    content->setSpacing(scaled(10));
+    content->addWidget(new ExternalPicture(centre), 0, Qt::AlignHCenter);
+    _postText->setParent(centre);
+    _postText->setObjectName(QStringLiteral("postText"));
+    _postText->setCursor(Qt::PointingHandCursor);
+    content->addWidget(_postText);
+    content->addStretch(1);
+    // A tap on the text asks for the page; the text view takes the taps.
+    _postText->textView()->installEventFilter(this);
+
+    buildInformationFrame(_speakersList, centre);
+}
+
+ExternalWebcast::~ExternalWebcast() = default;
+
+void ExternalWebcast::createChildren()
+{
+    // Also in a course activity: the page shows in the normal display.
+    if (window()->isFullScreen())
+        window()->showNormal();
+}
+
+bool ExternalWebcast::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == _postText->textView() && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        dispatchEvent(OPEN_EXTARNAL_LINK, true);
+    return BaseWebcastTemplate::eventFilter(watched, event);
+}
+
+void ExternalWebcast::setWebcastProxy(const std::shared_ptr<KestrovaWebcastProxyInterface>& proxy)
+{
+    BaseWebcastTemplate::setWebcastProxy(proxy);
+    const auto init = proxy ? proxy->lectureInit() : nullptr;
+    const auto info = init ? init->externalWebcastInfo : nullptr;
+    if (info && info->externalEventTextUrl) {
+        _postTextTextFlow = info->externalEventTextUrl->displayName;
+        _postText->setText(_postTextTextFlow);
+    }
+}
+
+void ExternalWebcast::setSpeakers(const QList<QWidget*>& speakers)
+{
+    appendCards(_speakersList, speakers);
+}
+
+bool ExternalWebcast::openExternalPage(const std::shared_ptr<KestrovaWebcastProxyInterface>& proxy)
+{
+    static const platform::logging::Logger log =
+        platform::logging::Log::getLogger(QStringLiteral("com.kestrova.attendee.webcast.infra.view.templates.ExternalWebcast"));
+    const auto init = proxy ? proxy->lectureInit() : nullptr;
+    const QString stored = init && init->externalWebcastInfo ? init->externalWebcastInfo->externalEventUrl : QString();
+    if (stored.isEmpty())
+        return false;
+    // Decoded once, by the gate: a second decoding would turn an escaped
+    // character inside the address into a real one.
+    const std::optional<platform::runtime::GatedAddress> page = platform::runtime::AddressGate::admit(stored);
+    const QString scheme = page ? QUrl(page->toString()).scheme().toLower() : QString();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+        log.warn(QStringLiteral("External link refused: not a web page"));
+        return false;
+    }
+    // Only the host: the address may carry the attendee's ticket.
+    log.debug(QStringLiteral("External link open request - ") + QUrl(page->toString()).host());
+    platform::runtime::outsideBrowser().open(*page, QStringLiteral("_blank"));
+    return true;
+}
+
+} // namespace vx::attendee::webcast

@@ -1,0 +1,122 @@
+#include "mobile/attendee/AttendeePhoneApplicationContainer.h"
+
+#include "common/infra/view/components/SmartModuleLoader.h"
+#include "mobile/phone/attendee/PhoneLeftTopBarAttendeeView.h"
+#include "platform/runtime/Scheduler.h"
+#include "platform/runtime/VirtualClock.h"
+#include "platform/ui/Effect.h"
+#include "platform/ui/Label.h"
+#include "testsupport/Gallery.h"
+#include "testsupport/GalleryContent.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+namespace vx::mobile {
+namespace {
+
+class PhoneFrame : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::ui::Effect::setZeroDuration(true);
+        frame.resize(720, 1280);
+        frame.setCreationDeferred(false);
+        frame.show();
+        QCoreApplication::processEvents();
+        frame.addEventListener(attendee::AttendeeInterface::MENU_STATUS_CHANGED, &frame,
+                               [this](platform::ui::Event&) { statuses << frame.isMenuOpen(); });
+    }
+    void TearDown() override
+    {
+        platform::ui::Effect::finishAll();
+        platform::ui::Effect::setZeroDuration(false);
+    }
+    // A drag on the handle from its left edge to x on the frame.
+    void drag(int to, std::initializer_list<int> via = {})
+    {
+        QWidget* handle = frame.dragArea();
+        const auto send = [&](QEvent::Type type, int x) {
+            const QPointF local = handle->mapFromGlobal(frame.mapToGlobal(QPointF(x, 200)));
+            QMouseEvent e(type, local, frame.mapToGlobal(QPointF(x, 200)), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(handle, &e);
+        };
+        const int from = frame.mainApp()->x() + 2;
+        send(QEvent::MouseButtonPress, from);
+        for (int x : via)
+            send(QEvent::MouseMove, x + 2);
+        send(QEvent::MouseMove, to + 2);
+        lastDragX = frame.mainApp()->x();
+        send(QEvent::MouseButtonRelease, to + 2);
+        platform::ui::Effect::finishAll();
+    }
+
+    platform::runtime::VirtualClock clock;
+    platform::runtime::ScopedScheduler scoped{clock};
+    AttendeePhoneApplicationContainer frame;
+    QList<bool> statuses;
+    int lastDragX = 0;
+};
+
+// Released exactly at half the width the menu closes; one pixel further it
+// opens; the main area then leaves the handle's width on screen.
+TEST_F(PhoneFrame, DraggedPastHalfItsWidthTheMenuOpens)
+{
+    drag(360);
+    EXPECT_FALSE(frame.isMenuOpen());
+    EXPECT_EQ(frame.mainApp()->x(), 0);
+    drag(361);
+    EXPECT_TRUE(frame.isMenuOpen());
+    EXPECT_EQ(frame.mainApp()->x(), 720 - AttendeePhoneApplicationContainer::MENU_HANDLE_WIDTH);
+    EXPECT_EQ(statuses, (QList<bool>{false, true}));
+    // Dragged back past the middle it closes.
+    drag(200);
+    EXPECT_FALSE(frame.isMenuOpen());
+    EXPECT_EQ(frame.mainApp()->x(), 0);
+}
+
+// The main area moves sideways only, within 0 and the width less the handle.
+TEST_F(PhoneFrame, TheDragStaysWithinItsRange)
+{
+    drag(2000, {-300});
+    EXPECT_EQ(lastDragX, 720 - AttendeePhoneApplicationContainer::MENU_HANDLE_WIDTH);
+    EXPECT_EQ(frame.mainApp()->y(), 0);
+    drag(-500);
+    EXPECT_EQ(lastDragX, 0);
+}
+
+// Opening an open menu or closing a closed one reports again; a forced close
+// reports the menu closed before any slide has ended.
+TEST_F(PhoneFrame, EveryOpenAndCloseIsReported)
+{
+    frame.hideMenu();
+    frame.showMenu();
+    frame.showMenu();
+    platform::ui::Effect::setZeroDuration(false);
+    frame.hideMenu(true);
+    EXPECT_FALSE(frame.isMenuOpen());
+    EXPECT_EQ(statuses, (QList<bool>{false, true, true, false}));
+}
+
+// The side menu's head is the user bar, which is the frame's top bar.
+TEST_F(PhoneFrame, MenuOpenPicture)
+{
+    auto* bar = frame.userMenu();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(frame.topBar(), bar);
+    bar->setUserName(QStringLiteral("Sam Sample"));
+    bar->setUserCompnay(QStringLiteral("Sample Corp"));
+    frame.showMenu();
+    platform::ui::Effect::finishAll();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(test::showsText(&frame, QStringLiteral("Sam Sample")));
+    const QImage shot = frame.grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_TRUE(shot.save(QDir(test::galleryDirectory()).filePath(QStringLiteral("phone-frame-menu-open.png"))));
+}
+
+} // namespace
+} // namespace vx::mobile

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "attendee/topbar/view/TopBarAttendeeInterface.h"
+#include "platform/ui/Component.h"
+
+#include <QColor>
+#include <QFont>
+
+namespace vx::infra {
+class UserImageSmartLoader;
+}
+namespace vx::platform::ui {
+class Button;
+class Label;
+} // namespace vx::platform::ui
+
+namespace vx::mobile {
+
+struct PhoneUserBarStyle {
+    int height = 0;
+    int padding = 0;
+    int pictureSize = 0;
+    int settingsSize = 0;
+    QFont nameFont;
+    QFont companyFont;
+    QColor name;
+    QColor company;
+    QColor backgroundTop;
+    QColor backgroundBottom;
+    QColor settingsGlyph;
+
+    static const PhoneUserBarStyle& standard();
+};
+
+// The user bar at the head of the phone's side menu: the attendee's
+// picture, name and company, and the settings button. Of the top bar
+// contract it fills the user half only.
+class PhoneLeftTopBarAttendeeView : public platform::ui::Component, public attendee::topbar::TopBarAttendeeInterface {
+    Q_OBJECT
+public:
+    static inline const QString SETTING_PHONE_CLICK_EVENT = QStringLiteral("SETTING_PHONE_CLICK_EVENT");
+
+    explicit PhoneLeftTopBarAttendeeView(const PhoneUserBarStyle& style = PhoneUserBarStyle::standard(),
+                                         QWidget* parent = nullptr);
+    ~PhoneLeftTopBarAttendeeView() override;
+
+    platform::ui::Component* component() override { return this; }
+    void setUserImageUrl(const QString& address) override;
+    void setUserName(const QString& name) override;
+    void setUserCompnay(const QString& company) override;
+
+    infra::UserImageSmartLoader* userImage() const { return _userImage; }
+    platform::ui::Label* userName() const { return _userName; }
+    platform::ui::Label* companyName() const { return _companyName; }
+    platform::ui::Button* settingButton() const { return _settingButton; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    PhoneUserBarStyle _st;
+    infra::UserImageSmartLoader* _userImage;
+    platform::ui::Label* _userName;
+    platform::ui::Label* _companyName;
+    platform::ui::Button* _settingButton;
+};
+
+} // namespace vx::mobile

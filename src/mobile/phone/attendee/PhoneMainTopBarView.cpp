@@ -1,0 +1,185 @@
+#include "mobile/phone/attendee/PhoneMainTopBarView.h"
+
+#include "common/infra/model/CaptionDictionary.h"
+#include "mobile/phone/PhoneLook.h"
+#include "mobile/phone/TriangleFacingRight.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Scale.h"
+
+#include <QEvent>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace vx::mobile {
+
+using namespace platform::ui;
+
+namespace {
+
+enum class Glyph { Menu, Back, Settings };
+
+class GlyphSkin : public Skin {
+public:
+    GlyphSkin(Glyph glyph, QColor colour) : _glyph(glyph), _colour(colour) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setOpacity(skinState() == QLatin1String("down") ? 0.6 : 1.0);
+        const qreal s = std::min(width(), height()) * 0.5;
+        const QPointF c(width() / 2.0, height() / 2.0);
+        p.setPen(QPen(_colour, s / 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        switch (_glyph) {
+        case Glyph::Menu:
+            for (int i = -1; i <= 1; ++i)
+                p.drawLine(c + QPointF(-s / 2, i * s / 3), c + QPointF(s / 2, i * s / 3));
+            break;
+        case Glyph::Back:
+            p.drawPolyline(QPolygonF({c + QPointF(s / 4, -s / 2), c + QPointF(-s / 4, 0), c + QPointF(s / 4, s / 2)}));
+            break;
+        case Glyph::Settings:
+            p.drawEllipse(c, s / 3, s / 3);
+            for (int i = 0; i < 6; ++i) {
+                const QPointF d(std::cos(M_PI / 3 * i), std::sin(M_PI / 3 * i));
+                p.drawLine(c + d * s / 2.4, c + d * s / 1.7);
+            }
+            break;
+        }
+    }
+
+private:
+    Glyph _glyph;
+    QColor _colour;
+};
+
+} // namespace
+
+const PhoneMainTopBarStyle& PhoneMainTopBarStyle::standard()
+{
+    static const PhoneMainTopBarStyle style = [] {
+        PhoneMainTopBarStyle st;
+        st.height = scaled(44);
+        st.padding = scaled(4);
+        st.buttonSize = scaled(40);
+        st.titleFont = scaledFont(16, QFont::Bold);
+        st.nowLiveFont = scaledFont(12, QFont::Bold);
+        st.title = QColor(0xFFFFFF);
+        st.glyph = phoneLook().iconWhite;
+        st.top = phoneLook().hoodTop;
+        st.bottom = phoneLook().hoodBottom;
+        st.nowLive = QColor(0x6EBF26);
+        return st;
+    }();
+    return style;
+}
+
+PhoneMainTopBarView::PhoneMainTopBarView(const PhoneMainTopBarStyle& style, QWidget* parent)
+    : Component(parent), _st(style), _menuButton(new Button(this)), _backButton(new Button(this)),
+      _settingButton(new Button(this)), _titleDisplay(new Label(this)), _mobileLogoImage(new ImageView(this)),
+      _nowLiveGroup(new QWidget(this))
+{
+    setObjectName(QStringLiteral("phoneMainTopBar"));
+    _menuButton->setObjectName(QStringLiteral("menuButton"));
+    _backButton->setObjectName(QStringLiteral("backButton"));
+    _settingButton->setObjectName(QStringLiteral("settingButton"));
+    _titleDisplay->setObjectName(QStringLiteral("titleDisplay"));
+    _mobileLogoImage->setObjectName(QStringLiteral("mobileLogoImage"));
+    _nowLiveGroup->setObjectName(QStringLiteral("nowLiveGroup"));
+    _menuButton->setSkinClass(SkinClass::of<GlyphSkin>(Glyph::Menu, _st.glyph));
+    _backButton->setSkinClass(SkinClass::of<GlyphSkin>(Glyph::Back, _st.glyph));
+    _settingButton->setSkinClass(SkinClass::of<GlyphSkin>(Glyph::Settings, _st.glyph));
+    LabelStyle title = LabelStyle::standard();
+    title.font = _st.titleFont;
+    title.color = _st.title;
+    title.alignment = Qt::AlignCenter;
+    _titleDisplay->setSkinClass(SkinClass::of<LabelSkin>(title));
+    _mobileLogoImage->setFillMode(ImageView::FillMode::Fit);
+    _mobileLogoImage->hide();
+    auto* nowLive = new Label(infra::CaptionDictionary::instance().translate(
+                                  QStringLiteral("conferenceHall.status.nowLive"), QStringLiteral("Now Live")),
+                              _nowLiveGroup);
+    nowLive->setObjectName(QStringLiteral("nowLive"));
+    LabelStyle live = title;
+    live.font = _st.nowLiveFont;
+    live.color = _st.nowLive;
+    live.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    nowLive->setSkinClass(SkinClass::of<LabelSkin>(live));
+    nowLive->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* arrow = new TriangleFacingRight(_nowLiveGroup);
+    arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+    _nowLiveGroup->installEventFilter(this);
+    _nowLiveGroup->hide();
+    _settingButton->hide();
+    _backButton->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{_menuButton, _backButton, _settingButton, _mobileLogoImage})
+        w->installEventFilter(this);
+    _menuButton->addEventListener(QString::fromLatin1(Button::CLICK), this,
+                                  [this](Event&) { dispatchEvent(PHONE_MENU_BUTTON_CLICK); });
+    _backButton->addEventListener(QString::fromLatin1(Button::CLICK), this,
+                                  [this](Event&) { dispatchEvent(PHONE_BACK_BUTTON_CLICK); });
+}
+
+PhoneMainTopBarView::~PhoneMainTopBarView() = default;
+
+QSize PhoneMainTopBarView::sizeHint() const
+{
+    return QSize(scaled(320), _st.height);
+}
+
+bool PhoneMainTopBarView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == _nowLiveGroup && event->type() == QEvent::MouseButtonRelease)
+        dispatchEvent(NOW_LIVE_BUTTON_CLICK);
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+        layoutBar();
+    return Component::eventFilter(watched, event);
+}
+
+void PhoneMainTopBarView::resizeEvent(QResizeEvent* event)
+{
+    Component::resizeEvent(event);
+    layoutBar();
+}
+
+void PhoneMainTopBarView::layoutBar()
+{
+    const int h = height(), b = _st.buttonSize, y = (h - b) / 2;
+    int left = _st.padding;
+    for (Button* button : {_menuButton, _backButton, _settingButton}) {
+        if (button->isHidden())
+            continue;
+        button->setGeometry(left, y, b, b);
+        left += b + _st.padding;
+    }
+    int right = width() - _st.padding;
+    if (!_nowLiveGroup->isHidden()) {
+        const int w = scaled(90);
+        right -= w;
+        _nowLiveGroup->setGeometry(right, 0, w, h);
+        auto* arrow = _nowLiveGroup->findChild<TriangleFacingRight*>();
+        auto* label = _nowLiveGroup->findChild<Label*>();
+        const QSize a = arrow->sizeHint();
+        arrow->setGeometry(w - a.width(), (h - a.height()) / 2, a.width(), a.height());
+        label->setGeometry(0, 0, w - a.width() - _st.padding, h);
+    }
+    // The title and the logo are centred on the bar, within what is left.
+    const int side = std::max(left, width() - right);
+    const QRect middle(side, 0, std::max(0, width() - 2 * side), h);
+    _titleDisplay->setGeometry(middle);
+    _mobileLogoImage->setGeometry(middle.adjusted(0, _st.padding, 0, -_st.padding));
+}
+
+void PhoneMainTopBarView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QLinearGradient fill(0, 0, 0, height());
+    fill.setColorAt(0, _st.top);
+    fill.setColorAt(1, _st.bottom);
+    p.fillRect(rect(), fill);
+}
+
+} // namespace vx::mobile

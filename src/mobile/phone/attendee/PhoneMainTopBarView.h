@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/ui/Component.h"
+
+#include <QColor>
+#include <QFont>
+
+namespace vx::platform::ui {
+class Button;
+class ImageView;
+class Label;
+} // namespace vx::platform::ui
+
+namespace vx::mobile {
+
+struct PhoneMainTopBarStyle {
+    int height = 0;
+    int padding = 0;
+    int buttonSize = 0;
+    QFont titleFont;
+    QFont nowLiveFont;
+    QColor title;
+    QColor glyph;
+    QColor top;
+    QColor bottom;
+    QColor nowLive;
+
+    static const PhoneMainTopBarStyle& standard();
+};
+
+// The top bar of the phone's main area: the menu, back and settings buttons,
+// the title or the venue's logo, and the now-live call-out. Its taps become
+// plain events on the view; the settings button only clicks.
+class PhoneMainTopBarView : public platform::ui::Component {
+    Q_OBJECT
+public:
+    static inline const QString PHONE_MENU_BUTTON_CLICK = QStringLiteral("PHONE_MENU_BUTTON_CLICK");
+    static inline const QString PHONE_BACK_BUTTON_CLICK = QStringLiteral("PHONE_BACK_BUTTON_CLICK");
+    static inline const QString NOW_LIVE_BUTTON_CLICK = QStringLiteral("NOW_LIVE_BUTTON_CLICK");
+
+    explicit PhoneMainTopBarView(const PhoneMainTopBarStyle& style = PhoneMainTopBarStyle::standard(),
+                                 QWidget* parent = nullptr);
+    ~PhoneMainTopBarView() override;
+
+    platform::ui::Button* menuButton() const { return _menuButton; }
+    platform::ui::Button* backButton() const { return _backButton; }
+    platform::ui::Button* settingButton() const { return _settingButton; }
+    platform::ui::Label* titleDisplay() const { return _titleDisplay; }
+    platform::ui::ImageView* mobileLogoImage() const { return _mobileLogoImage; }
+    QWidget* nowLiveGroup() const { return _nowLiveGroup; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void layoutBar();
+
+    PhoneMainTopBarStyle _st;
+    platform::ui::Button* _menuButton;
+    platform::ui::Button* _backButton;
+    platform::ui::Button* _settingButton;
+    platform::ui::Label* _titleDisplay;
+    platform::ui::ImageView* _mobileLogoImage;
+    QWidget* _nowLiveGroup;
+};
+
+} // namespace vx::mobile
