@@ -119,6 +119,9 @@ KestrovaWebcastMain::KestrovaWebcastMain(QWidget* parent) : Component(parent)
     _activityHeader->hide();
     _activityFooter->hide();
 
+    // Elements wait here, unseen, until a template places them.
+    _parking = new QWidget(this);
+    _parking->hide();
     _backgroundColor = new SolidColorFill(Qt::black, this);
     _backgroundColor->hide();
     _backgroundImage = new BitmapFill(this);
@@ -139,7 +142,7 @@ void KestrovaWebcastMain::registerFactory()
 VideoContainer* KestrovaWebcastMain::videoContainerView()
 {
     if (!_videoContainer)
-        _videoContainer = new VideoContainer(this);
+        _videoContainer = new VideoContainer(_parking);
     return _videoContainer;
 }
 platform::ui::Component* KestrovaWebcastMain::videoContainer() { return videoContainerView(); }
@@ -148,7 +151,7 @@ QWidget* KestrovaWebcastMain::controlBar()
 {
     // The control bar's own view comes with its feature; an empty strip holds its place.
     if (!_controlBar) {
-        _controlBar = new platform::ui::Component(this);
+        _controlBar = new platform::ui::Component(_parking);
         _controlBar->setObjectName(QStringLiteral("controlBar"));
     }
     return _controlBar;
@@ -157,14 +160,14 @@ QWidget* KestrovaWebcastMain::controlBar()
 QWidget* KestrovaWebcastMain::slides()
 {
     if (!_slides)
-        _slides = new SlidesView(this);
+        _slides = new SlidesView(_parking);
     return _slides;
 }
 
 QWidget* KestrovaWebcastMain::whiteBoardView()
 {
     if (!_whiteBoard) {
-        _whiteBoard = new platform::ui::Component(this);
+        _whiteBoard = new platform::ui::Component(_parking);
         static_cast<SlidesView*>(slides())->setWhiteBoard(_whiteBoard);
     }
     return _whiteBoard;
@@ -173,14 +176,14 @@ QWidget* KestrovaWebcastMain::whiteBoardView()
 QWidget* KestrovaWebcastMain::qna()
 {
     if (!_qna)
-        _qna = new QandAView(this);
+        _qna = new QandAView(_parking);
     return _qna;
 }
 
 QWidget* KestrovaWebcastMain::twitterView()
 {
     if (!_twitter) {
-        _twitter = new platform::ui::Component(this);
+        _twitter = new platform::ui::Component(_parking);
         _twitter->hide();
     }
     return _twitter;
@@ -189,7 +192,7 @@ QWidget* KestrovaWebcastMain::twitterView()
 QWidget* KestrovaWebcastMain::yammerView()
 {
     if (!_yammer) {
-        _yammer = new platform::ui::Component(this);
+        _yammer = new platform::ui::Component(_parking);
         _yammer->hide();
     }
     return _yammer;
@@ -198,7 +201,7 @@ QWidget* KestrovaWebcastMain::yammerView()
 QWidget* KestrovaWebcastMain::luckyDrawPresentation()
 {
     if (!_luckyDraw) {
-        _luckyDraw = new common::luckyDraw::LuckyDrawPresentationView(this);
+        _luckyDraw = new common::luckyDraw::LuckyDrawPresentationView(_parking);
         _luckyDraw->hide();
     }
     return _luckyDraw;
@@ -207,42 +210,42 @@ QWidget* KestrovaWebcastMain::luckyDrawPresentation()
 SwitchStateButton* KestrovaWebcastMain::switchButton()
 {
     if (!_switchButton)
-        _switchButton = new SwitchStateButton(this);
+        _switchButton = new SwitchStateButton(_parking);
     return _switchButton;
 }
 
 SubtitleView* KestrovaWebcastMain::subtitleView()
 {
     if (!_subtitleView)
-        _subtitleView = new SubtitleView(this);
+        _subtitleView = new SubtitleView(_parking);
     return _subtitleView;
 }
 
 WebcastInformationContainer* KestrovaWebcastMain::webcastInformationContainer()
 {
     if (!_information)
-        _information = new WebcastInformationContainer(this);
+        _information = new WebcastInformationContainer(_parking);
     return _information;
 }
 
 WebcastSponsorCrossFadeHorizontal* KestrovaWebcastMain::sponsors()
 {
     if (!_sponsors)
-        _sponsors = new WebcastSponsorCrossFadeHorizontal(this);
+        _sponsors = new WebcastSponsorCrossFadeHorizontal(_parking);
     return _sponsors;
 }
 
 WebcastPromoAd* KestrovaWebcastMain::webcastPromoAd()
 {
     if (!_promoAd)
-        _promoAd = new WebcastPromoAd(this);
+        _promoAd = new WebcastPromoAd(_parking);
     return _promoAd;
 }
 
 infra::StatusAlertsStrip* KestrovaWebcastMain::statusAlertsStrip()
 {
     if (!_statusStrip)
-        _statusStrip = new infra::StatusAlertsStrip(this);
+        _statusStrip = new infra::StatusAlertsStrip(_parking);
     return _statusStrip;
 }
 
@@ -282,9 +285,9 @@ void KestrovaWebcastMain::setTemplate(const QString& name)
                                      static_cast<QWidget*>(switchButton()), static_cast<QWidget*>(webcastPromoAd()),
                                      static_cast<QWidget*>(statusAlertsStrip()),
                                      static_cast<QWidget*>(webcastInformationContainer())})
-                element->setParent(this);
+                element->setParent(_parking);
             for (SpeakerItem* card : _speakers)
-                card->setParent(this);
+                card->setParent(_parking);
             _holder->removeWidget(_templateSkin);
             delete _templateSkin.data();
         }
@@ -368,7 +371,7 @@ void KestrovaWebcastMain::setSpeakers(const QList<std::shared_ptr<flashproxy::ev
 {
     QList<SpeakerItem*> cards;
     for (const auto& speaker : speakers) {
-        auto* card = new SpeakerItem(this);
+        auto* card = new SpeakerItem(_parking);
         card->hide();
         card->setData(speaker, staticBaseUrl);
         QPointer<SpeakerItem> weak(card);

@@ -123,6 +123,7 @@ private:
     std::shared_ptr<KestrovaWebcastProxyInterface> _model;
     QList<SpeakerItem*> _speakers;
     QPointer<QWidget> _watchedWindow;
+    QWidget* _parking;
 
     QWidget* _activityHeader;
     QWidget* _activityFooter;

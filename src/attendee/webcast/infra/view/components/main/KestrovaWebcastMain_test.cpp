@@ -6,6 +6,10 @@
 #include "attendee/webcast/infra/view/templates/PrePostWebcast.h"
 #include "attendee/webcast/infra/view/templates/SingleContentTemplates.h"
 #include "platform/runtime/VirtualClock.h"
+#include "testsupport/Gallery.h"
+
+#include <QCoreApplication>
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +127,27 @@ TEST(KestrovaWebcastMainTest, LeavingTheWindowsFullScreenIsPassedOn)
     window.setWindowState(Qt::WindowNoState);
     EXPECT_EQ(s.events.count(KestrovaWebcastMain::FULL_SCREEN_CHANGED), 1);
     s.view.setParent(nullptr);
+}
+
+// Each template of the screen with the real video container in it, and the
+// full-screen one.
+TEST(KestrovaWebcastMainTest, Gallery)
+{
+    for (const QString& name : {T::SINGLE_CONTENT, T::SINGLE_CONTENT_FULLSCREEN, T::TALKING_HEAD_FULLSCREN,
+                                T::SIDE_BY_SIDE_WIDE_SLIDE_FULLSCREEN, T::SIDE_BY_SIDE_NORMAL_SLIDE_RIGHT_VIDEO_FULLSCREEN,
+                                T::PRE_WEBCAST, T::POST_WEBCAST, T::EXTERNAL_WEBCAST}) {
+        Screen s;
+        s.view.resize(1024, 700);
+        s.view.setTemplate(name);
+        s.view.setCurrentState(T::VIDEO_IN_CENTER);
+        s.view.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(s.inTemplate(s.view.videoContainer()) || name == T::PRE_WEBCAST || name == T::POST_WEBCAST
+                    || name == T::EXTERNAL_WEBCAST)
+            << qPrintable(name);
+        EXPECT_TRUE(s.view.grab().toImage().save(
+            QDir(vx::test::galleryDirectory()).filePath(QStringLiteral("webcast_main_%1.png").arg(name.toLower()))));
+    }
 }
 
 } // namespace
