@@ -1,6 +1,7 @@
 #include "attendee/webcast/bootstrap/PlaceholderWebcastMain.h"
 
 #include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
+#include "attendee/webcast/infra/view/components/VideoContainer.h"
 #include "platform/ui/Label.h"
 #include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
@@ -17,7 +18,7 @@ PlaceholderWebcastMain::PlaceholderWebcastMain(QWidget* parent) : Component(pare
     title->setObjectName(QStringLiteral("webcastTitle"));
     _title = title;
     layout->addWidget(title, 0, Qt::AlignHCenter);
-    _videoContainer = new platform::ui::Component(this);
+    _videoContainer = new VideoContainer(this);
     _slides = new platform::ui::Component(this);
     _whiteBoard = new platform::ui::Component(_slides);
     _controlBar = new platform::ui::Component(this);

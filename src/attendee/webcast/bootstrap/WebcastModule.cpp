@@ -3,6 +3,7 @@
 #include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
 #include "attendee/webcast/bootstrap/PlaceholderWebcastMain.h"
 #include "attendee/webcast/bootstrap/WebcastViewFactories.h"
+#include "attendee/webcast/infra/view/mediators/VideoContainerMediator.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/infra/view/templates/BaseAdapter.h"
 #include "attendee/infra/view/templates/TemplateLayer.h"
@@ -38,6 +39,7 @@ void WebcastModule::resizeEvent(QResizeEvent* event)
 void WebcastModule::registerInNavigation()
 {
     infra::ModuleRegistry::registerModule(NAME, infra::ModuleType::of<WebcastModule>(NAME));
+    VideoContainerMediator::registerFactory();
 }
 
 QWidget* WebcastModule::whiteBoardView()

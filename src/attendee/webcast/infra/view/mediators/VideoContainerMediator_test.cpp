@@ -1,0 +1,459 @@
+// The video container's mediator on the sample server and the virtual clock:
+// what it plays, when it seeks, the audio pictures, media errors and
+// recovery, and the multicast reports.
+#include "attendee/webcast/infra/view/mediators/VideoContainerMediator.h"
+
+#include "attendee/infra/model/AttendeeMainApplicationProxy.h"
+#include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
+#include "attendee/webcast/infra/data/WebcastPayloads.h"
+#include "attendee/webcast/infra/data/WebcastSidePanelNotificationNames.h"
+#include "attendee/webcast/infra/data/WebcastTemplateConstants.h"
+#include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
+#include "attendee/webcast/infra/view/components/P2PEvent.h"
+#include "attendee/webcast/infra/view/components/VideoContainer.h"
+#include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/control/PopupPayloads.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/model/proxies/FlashVarsProxy.h"
+#include "platform/rtmp/NetConnection.h"
+#include "platform/rtmp/testsupport/ScriptedServer.h"
+#include "platform/runtime/RunningDevice.h"
+#include "player/Events/MediaFrameworkEvents.h"
+#include "player/Events/MulticastBroadcastingEvent.h"
+#include "player/Events/VideoEvents.h"
+#include "player/OSMFPlayer.h"
+#include "proxy/flashproxy/features/course/pub/CourseRecords.h"
+#include "proxy/flashproxy/features/event/pub/EventRecords.h"
+#include "proxy/flashproxy/features/lecture/impl/LectureServiceProxy.h"
+#include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
+#include "proxy/flashproxy/features/slideshow/pub/SlideshowRecords.h"
+#include "proxy/flashproxy/features/webcastimageholder/impl/WebcastImageServiceProxy.h"
+#include "proxy/flashproxy/services/StubTestSupport.h"
+#include "testsupport/SpinUntil.h"
+
+#include <QApplication>
+
+#include <algorithm>
+
+namespace vx::attendee::webcast {
+namespace {
+
+using Names = KestrovaWebcastNotificationNames;
+using infra::InfraControlNotificationNames;
+using infra::InfraModelProxiesNames;
+using player::VideoEvents;
+namespace fw = player::MediaFrameworkEvents;
+
+const QString LIVE = QStringLiteral("LIVE_WEBCAST(1,5,345)");
+// A delivery kind that makes no media element: addresses are taken, nothing loads.
+const QString NO_LOADING = QStringLiteral("NONE");
+
+QString latin(const char* text) { return QString::fromLatin1(text); }
+
+class VideoContainerMediatorTest : public flashproxy::test::StubTest {
+protected:
+    void SetUp() override
+    {
+        StubTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        platform::runtime::RunningDevice::setIsPhone(false);
+        QString error;
+        ASSERT_TRUE(server.loadEvent(QStringLiteral(VX_SAMPLES_DIR "/event"), &error)) << qPrintable(error);
+        infra::SessionRecord session;
+        session.insert(QStringLiteral("kestrovaStaticURL"), server.baseUrl() + QStringLiteral("/static"));
+        session.insert(QStringLiteral("sessionSuffix"), 41.0);
+        facade->registerProxy(std::make_shared<infra::FlashVarsProxy>(session));
+        application = std::make_shared<AttendeeMainApplicationProxy>();
+        application->setLocationPK(LIVE);
+        facade->registerProxy(application);
+        model = std::make_shared<KestrovaWebcastProxy>();
+        facade->registerProxy(model);
+        facade->registerProxy(std::make_shared<flashproxy::lecture::LectureServiceProxy>());
+        facade->registerProxy(std::make_shared<flashproxy::webcastimageholder::WebcastImageServiceProxy>());
+        observe({Names::CHANGE_DELIVERY_INDICATION_VISIBILITY, Names::WEBCAST_SEEK_NOTIFICATION, Names::HIDE_SLIDES,
+                 Names::RETRY_MULTICAST, Names::UPDATE_MULTICAST_DATA, Names::ERROR_AFTER_MAX_RECONNECT_ATTEMPTS,
+                 Names::MEDIA_PLAYER_CREATED, Names::UPDATE_WEBCAST_ELEMENTS_STATE, Names::STOP_VIDEO, Names::FULLSCREEN,
+                 InfraControlNotificationNames::OPEN_ALERT_WINDOW, InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW,
+                 InfraControlNotificationNames::STOP_INACTIVITY_TIMER, WebcastVideoNotificationNames::PLUGIN_LOADED});
+    }
+    void TearDown() override
+    {
+        if (mediator)
+            facade->removeMediator(mediator->getMediatorName());
+        mediator.reset();
+        delete container.data();
+        StubTest::TearDown();
+        platform::runtime::RunningDevice::reset();
+    }
+
+    static std::shared_ptr<flashproxy::event::ArchiveStateFDTO> archive(double start = 0)
+    {
+        auto state = std::make_shared<flashproxy::event::ArchiveStateFDTO>();
+        state->mediaUrl = QStringLiteral("http://127.0.0.1/clip.mp4");
+        state->cdnType = NO_LOADING;
+        state->actualStartTime = start;
+        state->actualEndTime = -1;
+        return state;
+    }
+    static std::shared_ptr<flashproxy::event::LiveStateFDTO> live()
+    {
+        auto state = std::make_shared<flashproxy::event::LiveStateFDTO>();
+        state->mediaUrl = QStringLiteral("rtmp://127.0.0.1/live/sample");
+        state->cdnType = NO_LOADING;
+        return state;
+    }
+    void setStates(std::shared_ptr<flashproxy::event::LiveStateFDTO> liveState,
+                   std::shared_ptr<flashproxy::event::ArchiveStateFDTO> archiveState, bool withSlides = false)
+    {
+        auto lecture = std::make_shared<flashproxy::lecture::LectureInitFDTO>();
+        if (withSlides)
+            lecture->slideshows << std::make_shared<flashproxy::slideshow::SlideshowFDTO>();
+        model->setLectureInit(lecture);
+        model->setLiveState(liveState);
+        model->setArchiveState(archiveState);
+    }
+    void create()
+    {
+        container = new VideoContainer(&host);
+        container->initialize();
+        mediator = VideoContainerMediator::createUsingComponent(infra::EntityPK(LIVE), container);
+    }
+    player::OSMFPlayer* player() const { return static_cast<player::OSMFPlayer*>(container->player()); }
+    void fromPlayer(const char* type, std::any body = {})
+    {
+        container->player()->events().dispatchEvent(latin(type), false, std::move(body));
+    }
+    int count(const QString& name) const { return int(notificationNames().count(name)); }
+    QList<double> seeks() const
+    {
+        QList<double> out;
+        for (const auto& n : notifications)
+            if (n.getName() == Names::WEBCAST_SEEK_NOTIFICATION)
+                out << n.bodyAs<double>();
+        return out;
+    }
+    bool pump(const std::function<bool()>& done) { return flashproxy::test::pumpOn(clock, done); }
+
+    platform::runtime::VirtualClock clock;
+    platform::runtime::ScopedScheduler scoped{clock};
+    std::shared_ptr<AttendeeMainApplicationProxy> application;
+    std::shared_ptr<KestrovaWebcastProxy> model;
+    QWidget host;
+    QPointer<VideoContainer> container;
+    std::shared_ptr<VideoContainerMediator> mediator;
+};
+
+// On demand with slides whose first slide has not loaded: the address waits
+// for it, plays on the first FIRST_SLIDE_LOADED and not again.
+TEST_F(VideoContainerMediatorTest, OnDemandWithSlidesWaitsForTheFirstSlide)
+{
+    setStates(nullptr, archive(), true);
+    create();
+    EXPECT_EQ(count(WebcastVideoNotificationNames::PLUGIN_LOADED), 1);
+    EXPECT_EQ(count(Names::CHANGE_DELIVERY_INDICATION_VISIBILITY), 1);
+    EXPECT_TRUE(player()->targetUrl().isEmpty());
+    EXPECT_FALSE(player()->isLive());
+    EXPECT_EQ(mediator->pendingSlideLoadMediaURL(), "http://127.0.0.1/clip.mp4");
+    facade->sendNotification(WebcastSlidesNotificationNames::FIRST_SLIDE_LOADED);
+    EXPECT_EQ(player()->targetUrl(), "http://127.0.0.1/clip.mp4");
+    player()->setTargetUrl(QStringLiteral("http://127.0.0.1/other.mp4"));
+    facade->sendNotification(WebcastSlidesNotificationNames::FIRST_SLIDE_LOADED);
+    EXPECT_EQ(player()->targetUrl(), "http://127.0.0.1/other.mp4");
+}
+
+// Which address plays at the start, by the states the webcast has.
+TEST_F(VideoContainerMediatorTest, StartChoosesTheAddressByState)
+{
+    auto multicast = live();
+    multicast->p2pstate = std::make_shared<flashproxy::event::P2PStateFDTO>();
+    multicast->p2pstate->serversURL = {QStringLiteral("rtmfp://127.0.0.1/multicast")};
+    multicast->p2pstate->groupSec = QStringLiteral("G:0101");
+    multicast->p2pstate->streamName = QStringLiteral("sample");
+    auto external = archive();
+    const struct {
+        const char* name;
+        std::shared_ptr<flashproxy::event::LiveStateFDTO> live;
+        std::shared_ptr<flashproxy::event::ArchiveStateFDTO> archive;
+        bool slidesOnly;
+        QString expected;
+    } cases[] = {
+        {"on demand", nullptr, archive(), false, QStringLiteral("http://127.0.0.1/clip.mp4")},
+        {"live", live(), nullptr, false, QStringLiteral("rtmp://127.0.0.1/live/sample")},
+        {"live with peers: plain at the start", multicast, nullptr, false, QStringLiteral("rtmp://127.0.0.1/live/sample")},
+        {"slides only", live(), nullptr, true, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setStates(c.live, c.archive);
+        model->setSlidesOnlyWebcast(c.slidesOnly);
+        create();
+        EXPECT_EQ(player()->targetUrl(), c.expected);
+        EXPECT_FALSE(player()->multicastInfo().has_value());
+        EXPECT_EQ(count(Names::CHANGE_DELIVERY_INDICATION_VISIBILITY), 1) << "the indication is hidden in every case";
+        facade->removeMediator(mediator->getMediatorName());
+        mediator.reset();
+        delete container.data();
+        notifications.clear();
+    }
+}
+
+// The live stream joins its group only when the lifecycle asks.
+TEST_F(VideoContainerMediatorTest, UpdateLiveStreamPlaysThroughMulticast)
+{
+    auto state = live();
+    state->p2pstate = std::make_shared<flashproxy::event::P2PStateFDTO>();
+    state->p2pstate->serversURL = {QStringLiteral("rtmfp://127.0.0.1/multicast")};
+    state->p2pstate->groupSec = QStringLiteral("G:0101");
+    state->p2pstate->streamName = QStringLiteral("sample");
+    setStates(state, nullptr);
+    create();
+    facade->sendNotification(Names::UPDATE_LIVE_STREAM, true);
+    ASSERT_TRUE(player()->multicastInfo().has_value());
+    EXPECT_EQ(player()->multicastInfo()->groupSpec, "G:0101");
+}
+
+// Octoshape without fallback: the alert, the webcast unsupported, the slides
+// hidden once ready; a later start does nothing.
+TEST_F(VideoContainerMediatorTest, UnusableDeliveryEndsInTheNotSupportedAlert)
+{
+    auto state = live();
+    state->octoshapeInfo = std::make_shared<flashproxy::event::OctoshapeInfoFDTO>();
+    setStates(state, nullptr);
+    create();
+    EXPECT_EQ(count(InfraControlNotificationNames::OPEN_ALERT_WINDOW), 1);
+    EXPECT_FALSE(model->isWebcastSupported());
+    EXPECT_EQ(count(Names::HIDE_SLIDES), 0);
+    model->setSlideBridgeReady(true);
+    clock.advance(50);
+    QApplication::processEvents();
+    EXPECT_TRUE(pump([&] { return count(Names::HIDE_SLIDES) == 1; }));
+    notifications.clear();
+    facade->sendNotification(Names::START_WEBCAST);
+    EXPECT_TRUE(notifications.isEmpty());
+}
+
+// The trim seek runs once per stream, on its first "can seek", not on every
+// change of the capability; a course activity resumes at its progress.
+TEST_F(VideoContainerMediatorTest, ResumeOrTrimSeekRunsOncePerStream)
+{
+    setStates(nullptr, archive(60000));
+    create();
+    for (bool on : {true, false, true})
+        fromPlayer(fw::CAN_SEEK_CHANGE, on);
+    EXPECT_EQ(seeks(), QList<double>{60});
+
+    notifications.clear();
+    auto activity = std::make_shared<flashproxy::course::WebcastActivityFDTO>();
+    activity->studentCourseActivityStateObj = std::make_shared<flashproxy::course::StudentActivityStateFDTO>();
+    activity->studentCourseActivityStateObj->activityProgressRawData = 42000;
+    activity->studentCourseActivityStateObj->studentActivityState = QStringLiteral("STARTED");
+    model->setActivity(activity);
+    facade->sendNotification(Names::START_WEBCAST);
+    fromPlayer(fw::CAN_SEEK_CHANGE, false);
+    fromPlayer(fw::CAN_SEEK_CHANGE, true);
+    fromPlayer(fw::CAN_SEEK_CHANGE, true);
+    EXPECT_EQ(seeks(), QList<double>{42}) << "a new stream seeks again, once";
+}
+
+// Play at time 0 of a trimmed recording seeks to the trimmed start first.
+TEST_F(VideoContainerMediatorTest, PlayAtTheStartOfATrimmedRecordingSeeksFirst)
+{
+    setStates(nullptr, archive(60000));
+    create();
+    facade->sendNotification(ControlBarNotificationNames::PLAY_PAUSE_CLICK);
+    EXPECT_EQ(seeks(), QList<double>{60});
+    EXPECT_EQ(count(InfraControlNotificationNames::STOP_INACTIVITY_TIMER), 1);
+    EXPECT_LT(notificationNames().indexOf(Names::WEBCAST_SEEK_NOTIFICATION),
+              notificationNames().indexOf(InfraControlNotificationNames::STOP_INACTIVITY_TIMER));
+}
+
+// An audio picture is asked for once per new id; id 0 restores the defaults
+// without a call.
+TEST_F(VideoContainerMediatorTest, AudioImageIsFetchedOncePerId)
+{
+    setStates(live(), nullptr);
+    create();
+    facade->sendNotification(Names::SET_AUDIO_IMAGE, 3.0);
+    facade->sendNotification(Names::SET_AUDIO_IMAGE, 3.0);
+    ASSERT_TRUE(pump([&] { return container->phoneImageSource().endsWith(QLatin1String("mainhall1.jpg")); }));
+    EXPECT_EQ(callsOf(QStringLiteral("getWebcastImage")), 1);
+    EXPECT_EQ(container->microphoneImageSource(), container->phoneImageSource());
+    facade->sendNotification(Names::SET_AUDIO_IMAGE, 0.0);
+    EXPECT_EQ(container->phoneImageSource(), WebcastTemplateConstants::DEFAULT_PHONE_IMAGE);
+    EXPECT_EQ(callsOf(QStringLiteral("getWebcastImage")), 1);
+}
+
+TEST_F(VideoContainerMediatorTest, AudioPanelsFollowTheMediaType)
+{
+    setStates(live(), nullptr);
+    create();
+    host.show();
+    const struct {
+        const char* type;
+        bool microphone, phone;
+    } cases[] = {{"AUDIO", true, false}, {"RES_PHONE", false, true}, {"PHONE", false, true}, {"VIDEO", false, false}};
+    for (const auto& c : cases) {
+        facade->sendNotification(Names::CHANGE_AUDIO_ALERTS_VISIBILITY, latin(c.type));
+        EXPECT_EQ(container->microphoneAlert()->isVisible(), c.microphone) << c.type;
+        EXPECT_EQ(container->phoneAlert()->isVisible(), c.phone) << c.type;
+        EXPECT_EQ(player()->isVisible(), !c.microphone && !c.phone) << c.type;
+    }
+}
+
+// Multi-bitrate live: the first error moves to the secondary address over
+// HTTP; errors up to the 11th only count; from the 12th the "Streaming:"
+// confirmation, one at a time, whose "Try Again" runs the recovery.
+TEST_F(VideoContainerMediatorTest, MultiBitrateErrorsSwitchOnceThenAskToTryAgain)
+{
+    auto state = live();
+    state->mbrSecMediaURL = QStringLiteral("http://127.0.0.1/secondary.m3u8");
+    setStates(state, nullptr);
+    auto meta = std::make_shared<flashproxy::event::MetaDataFDTO>();
+    meta->webcastMultiBitrateEnabled = true;
+    model->setMetaData(meta);
+    create();
+    fromPlayer(fw::MEDIA_ERROR, QStringLiteral("decode failed"));
+    EXPECT_EQ(player()->targetUrl(), "http://127.0.0.1/secondary.m3u8");
+    EXPECT_EQ(player()->cdnType(), "HTTP");
+    for (int i = 2; i <= 11; ++i)
+        fromPlayer(fw::MEDIA_ERROR, QStringLiteral("decode failed"));
+    EXPECT_EQ(mediator->mbrErrorCount(), 11);
+    EXPECT_EQ(count(InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW), 0);
+    fromPlayer(fw::MEDIA_ERROR, QStringLiteral("decode failed"));
+    fromPlayer(fw::MEDIA_ERROR, QStringLiteral("decode failed"));
+    EXPECT_EQ(mediator->mbrErrorCount(), 11) << "no more counting";
+    ASSERT_EQ(count(InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW), 1) << "one confirmation at a time";
+    const auto confirmation = notifications.last().bodyAs<std::shared_ptr<infra::ConfirmationWindowNotificationPayload>>();
+    EXPECT_EQ(confirmation->viewData.title, "Streaming:");
+    EXPECT_EQ(confirmation->viewData.description, "Unable to connect to the stream.");
+    EXPECT_EQ(confirmation->viewData.confirmBtnText, "Try Again");
+
+    const auto& forward = confirmation->forwardNotification;
+    facade->sendNotification(forward.getName(), forward.getBody());
+    ASSERT_TRUE(pump([&] { return callsOf(QStringLiteral("initLecture")) == 1; })) << "Try Again reruns the recovery";
+    fromPlayer(fw::MEDIA_ERROR, QStringLiteral("decode failed"));
+    EXPECT_EQ(count(InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW), 2) << "a closed one may open again";
+    confirmation->denyFunctionHandler();
+}
+
+// On demand without multi-bitrate a media error changes nothing.
+TEST_F(VideoContainerMediatorTest, OnDemandMediaErrorOnlyReports)
+{
+    setStates(nullptr, archive());
+    create();
+    const QString before = player()->targetUrl();
+    notifications.clear();
+    fromPlayer(fw::MEDIA_ERROR, QStringLiteral("decode failed"));
+    EXPECT_EQ(player()->targetUrl(), before);
+    EXPECT_TRUE(notifications.isEmpty());
+}
+
+// Spent reconnections: the lecture record comes again from the server and
+// the renewed live state plays, through its group when it has one.
+TEST_F(VideoContainerMediatorTest, RecoveryReloadsTheLectureAndPlaysTheRenewedLiveState)
+{
+    setStates(live(), nullptr);
+    create();
+    player()->setTargetUrl(QStringLiteral("rtmp://127.0.0.1/live/stale"));
+    fromPlayer(VideoEvents::UNRECOVERABLE_ERROR);
+    ASSERT_TRUE(pump([&] { return count(Names::UPDATE_WEBCAST_ELEMENTS_STATE) == 1; }));
+    EXPECT_EQ(callsOf(QStringLiteral("initLecture")), 1);
+    const auto messages = server.messages();
+    const auto call = std::find_if(messages.begin(), messages.end(),
+                                   [](const auto& m) { return m.operation == QLatin1String("initLecture"); });
+    ASSERT_NE(call, messages.end());
+    EXPECT_EQ(call->arguments.value(0).toString(), LIVE);
+    ASSERT_TRUE(model->liveState());
+    EXPECT_EQ(player()->targetUrl(), model->liveState()->mediaUrl);
+}
+
+TEST_F(VideoContainerMediatorTest, PlayerReconnectionLimitAndGroupRefusalAreAnnounced)
+{
+    setStates(live(), nullptr);
+    create();
+    fromPlayer(VideoEvents::ERROR_ON_MAX_RECONNECT_ATTEMPTS);
+    player::MulticastBroadcastingEvent refused(latin(player::MulticastBroadcastingEvent::P2P_REJECTED));
+    player()->dispatchEvent(refused);
+    EXPECT_EQ(count(Names::ERROR_AFTER_MAX_RECONNECT_ATTEMPTS), 1);
+    EXPECT_EQ(count(Names::RETRY_MULTICAST), 1);
+}
+
+// The P2P flag shows and hides the indication; the delivery type stays.
+TEST_F(VideoContainerMediatorTest, PeerIndicationFollowsTheStream)
+{
+    setStates(live(), nullptr);
+    create();
+    notifications.clear();
+    for (bool on : {true, false}) {
+        P2PEvent e(P2PEvent::IS_P2P_EVENT, on);
+        container->dispatchEvent(e);
+        const auto payload = notifications.last().bodyAs<std::shared_ptr<ChangeDeliveryIndicationNotificationPayload>>();
+        EXPECT_EQ(payload->visible, on);
+        EXPECT_EQ(payload->type, WebcastTemplateConstants::P2P);
+        EXPECT_EQ(model->isP2P(), on);
+        EXPECT_EQ(model->deliveryType(), WebcastTemplateConstants::P2P);
+    }
+}
+
+// Each statistics report goes to the group's media server as one
+// "sendMulticastData" carrying the session suffix, and into the model.
+TEST_F(VideoContainerMediatorTest, MulticastStatisticsGoToTheMediaServer)
+{
+    setStates(live(), nullptr);
+    create();
+    platform::rtmp::test::ScriptedServer rtmp;
+    ASSERT_NE(rtmp.listen(), 0);
+    platform::rtmp::NetConnection connection;
+    connection.connect(rtmp.url());
+    ASSERT_TRUE(vx::test::spinUntil([&] { return connection.connected(); }));
+    auto data = std::make_shared<platform::amf::Object>();
+    data->dynamic = true;
+    data->setMember(QStringLiteral("estimatedMemberCount"), platform::amf::Value(QStringLiteral("3")));
+    player::MulticastBroadcastingEvent collected(latin(player::MulticastBroadcastingEvent::DATA_COLLECTED), false, data,
+                                                 &connection);
+    player()->dispatchEvent(collected);
+    EXPECT_EQ(count(Names::UPDATE_MULTICAST_DATA), 1);
+    EXPECT_TRUE(model->multicastData().object());
+    ASSERT_TRUE(vx::test::spinUntil([&] { return rtmp.peer() && rtmp.peer()->find(QStringLiteral("sendMulticastData")); }));
+    const auto* heard = rtmp.peer()->find(QStringLiteral("sendMulticastData"));
+    ASSERT_EQ(heard->command.args.size(), 1);
+    const auto object = heard->command.args.value(0).object();
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->member(QStringLiteral("sessionSuffix")).toDouble(), 41);
+    EXPECT_EQ(object->member(QStringLiteral("estimatedMemberCount")).toString(), "3");
+}
+
+// A pushed peer state plays the live stream through its group; without a
+// live state it changes nothing.
+TEST_F(VideoContainerMediatorTest, PushedPeerStatePlaysThroughTheGroup)
+{
+    setStates(nullptr, archive());
+    create();
+    auto p2p = std::make_shared<flashproxy::event::P2PStateFDTO>();
+    p2p->serversURL = {QStringLiteral("rtmfp://127.0.0.1/multicast")};
+    p2p->groupSec = QStringLiteral("G:0202");
+    mediator->handleP2PStateChangedMessage(nullptr, p2p);
+    EXPECT_FALSE(player()->multicastInfo().has_value());
+    model->setArchiveState(nullptr);
+    model->setLiveState(live());
+    mediator->handleP2PStateChangedMessage(nullptr, p2p);
+    ASSERT_TRUE(player()->multicastInfo().has_value());
+    EXPECT_EQ(model->liveState()->p2pstate, p2p);
+}
+
+// Removal stops the player for good and lets go of the container's events.
+TEST_F(VideoContainerMediatorTest, RemovalKillsTheStreamAndUnsubscribes)
+{
+    setStates(nullptr, archive());
+    create();
+    facade->removeMediator(mediator->getMediatorName());
+    notifications.clear();
+    fromPlayer(VideoEvents::ERROR_ON_MAX_RECONNECT_ATTEMPTS);
+    EXPECT_TRUE(notifications.isEmpty());
+    EXPECT_TRUE(player()->targetUrl().isEmpty() || !player()->playing());
+    mediator.reset();
+}
+
+} // namespace
+} // namespace vx::attendee::webcast
