@@ -2,6 +2,7 @@
 
 #include "attendee/header/view/HeaderComponent.h"
 #include "attendee/infra/view/sponsors/SponsorsComponent.h"
+#include "attendee/promotion/view/PromotionView.h"
 #include "attendee/topbar/view/TopBarAttendeeView.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "common/infra/view/style/AttendeePalette.h"
@@ -43,6 +44,10 @@ void AttendeeApplicationContainer::createChildren()
     _sponsors = new attendee::SponsorsComponent(this);
     _sponsors->hide();
     _sponsors->installEventFilter(this);
+    // Hidden until the venue's adverts put it in the layout.
+    _promotion = new attendee::promotion::PromotionView(this);
+    _promotion->hide();
+    _promotion->installEventFilter(this);
 
     // The switch-location effect: the ghost of the old location fades out
     // while the new one fades in from transparent; at its end the ghost is
@@ -62,7 +67,10 @@ void AttendeeApplicationContainer::createChildren()
 
 void AttendeeApplicationContainer::addFrameStates()
 {
-    addState(platform::ui::State(FULL_SCREEN_STATE).set(_topBar, "visible", false).set(_header, "visible", false));
+    addState(platform::ui::State(FULL_SCREEN_STATE)
+                 .set(_topBar, "visible", false)
+                 .set(_header, "visible", false)
+                 .set(_promotion, "visible", false));
     addState(platform::ui::State(FULL_WINDOW_STATE)
                  .set(_topBar, "visible", false)
                  .set(_header, "visible", false)
@@ -71,7 +79,7 @@ void AttendeeApplicationContainer::addFrameStates()
 
 bool AttendeeApplicationContainer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == _sponsors
+    if ((watched == _sponsors || watched == _promotion)
         && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent
             || event->type() == QEvent::LayoutRequest))
         layoutParts();
@@ -87,6 +95,12 @@ QRect AttendeeApplicationContainer::locationArea(const QRect& whole) const
         room.setBottom(room.bottom() - strip);
         _sponsors->setGeometry(room.left(), room.bottom() + 1, room.width(), strip);
         _sponsors->raise();
+    }
+    if (_promotion && _promotion->isVisibleTo(this)) {
+        const QSize board = _promotion->sizeHint();
+        room.setRight(room.right() - board.width());
+        _promotion->setGeometry(room.right() + 1, room.top(), board.width(), board.height());
+        _promotion->raise();
     }
     if (_fullWindowBackdrop)
         _fullWindowBackdrop->setGeometry(room);

@@ -16,6 +16,8 @@ public:
     attendee::header::HeaderComponent* headerComponent() override;
     // A SponsorsComponent, along the bottom of the location area while it shows.
     QWidget* sponsorsComponent() override { return _sponsors; }
+    // Beside the location area, at its top right, while it shows.
+    attendee::promotion::PromotionView* promotion() override { return _promotion; }
 
     // The share of the room the location area takes in full window.
     static constexpr qreal FULL_WINDOW_SHARE = 0.95;
@@ -32,6 +34,7 @@ protected:
 private:
     QWidget* _fullWindowBackdrop = nullptr;
     QWidget* _sponsors = nullptr;
+    attendee::promotion::PromotionView* _promotion = nullptr;
     platform::ui::Effect* _switchLocationFade = nullptr;
 };
 

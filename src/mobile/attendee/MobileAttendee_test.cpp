@@ -13,6 +13,9 @@
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/view/LocationPlaceholderModule.h"
 #include "attendee/infra/view/mediators/MobileSponsorsComponentMediator.h"
+#include "attendee/promotion/view/PromotionView.h"
+#include "attendee/promotion/view/PromotionViewMediator.h"
+#include "player/OSMFPlayer.h"
 #include "attendee/topbar/TopBarNotificationNames.h"
 #include "attendee/topbar/view/TopBarAttendeeMediator.h"
 #include "attendee/topbar/view/TopBarAttendeeView.h"
@@ -270,6 +273,7 @@ TEST_P(MobileAttendeeTest, LaunchLinkOpensTheSampleEventInTheDeviceFrame)
         EXPECT_FALSE(header);
         EXPECT_FALSE(facade->hasMediator(headerName));
         EXPECT_FALSE(facade->hasMediator(sponsorsName));
+        EXPECT_FALSE(frame->promotion()) << "phones have no promotional board";
     } else {
         ASSERT_TRUE(header);
         EXPECT_TRUE(facade->hasMediator(headerName));
@@ -299,6 +303,14 @@ TEST_P(MobileAttendeeTest, LaunchLinkOpensTheSampleEventInTheDeviceFrame)
         EXPECT_FALSE(header->isVisibleTo(frame));
         frame->setCurrentState(attendee::AttendeeInterface::NORMAL_STATE);
         EXPECT_TRUE(header->isVisibleTo(frame));
+        // The promotional board plays the venue's adverts beside the location.
+        auto* board = frame->promotion();
+        ASSERT_TRUE(board);
+        EXPECT_TRUE(facade->hasMediator(attendee::promotion::PromotionViewMediator::NAME + vars->globalPK()));
+        ASSERT_TRUE(pump([&] { return board->player()->currenMediaElementInSerialElement() != nullptr; }))
+            << "the first advert";
+        EXPECT_TRUE(board->isVisibleTo(frame));
+        EXPECT_FALSE(board->buttonMode()) << "the sample's two adverts share a picture; the last, without a link, decides";
     }
     const QImage shot = application->grab().toImage();
     EXPECT_FALSE(shot.isNull());

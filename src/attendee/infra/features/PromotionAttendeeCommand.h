@@ -1,9 +1,9 @@
 #pragma once
 
-#include "attendee/infra/features/PlaceholderFeatureCommand.h"
+#include "attendee/promotion/control/PromotionAttendeeCommand.h"
 
 namespace vx::attendee {
 
-VX_PLACEHOLDER_FEATURE_COMMAND(PromotionAttendeeCommand, "com.kestrova.attendee.promotion.control.PromotionAttendeeCommand")
+using PromotionAttendeeCommand = promotion::PromotionAttendeeCommand;
 
 } // namespace vx::attendee

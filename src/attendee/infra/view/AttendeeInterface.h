@@ -20,6 +20,10 @@ namespace vx::attendee::header {
 class HeaderComponent;
 }
 
+namespace vx::attendee::promotion {
+class PromotionView;
+}
+
 namespace vx::attendee {
 
 // What the navigation needs of the tablet and the phone frame. A part that a
@@ -47,6 +51,8 @@ public:
     virtual platform::ui::Component* phoneMainTopBar() { return nullptr; }
     // The row of navigation buttons; tablets only.
     virtual header::HeaderComponent* headerComponent() { return nullptr; }
+    // The advertising board; tablets only.
+    virtual promotion::PromotionView* promotion() { return nullptr; }
     // The dimming layer behind popups.
     virtual QWidget* backgroundShadow() = 0;
     // Holds the current location module (on phones the webcast module only).
