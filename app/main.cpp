@@ -1,6 +1,7 @@
 // vx-attendee: the attendee client. A launch link is its first argument; a
 // second start hands its arguments to the running client and exits.
 #include "attendee/conferenceHall/ConferenceHallLocation.h"
+#include "attendee/directory/control/DirectoryAttendeeCommand.h"
 #include "attendee/mainhall/MainHallLocation.h"
 #include "attendee/moderatedChat/ModeratedChatLocation.h"
 #include "attendee/webcast/bootstrap/WebcastModule.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv)
     vx::attendee::mainhall::registerMainHall();
     vx::attendee::conferenceHall::registerConferenceHall();
     vx::attendee::moderatedChat::registerModeratedChat();
+    vx::attendee::directory::registerDirectory();
 
     auto& access = vx::mobile::MobileAccessLayer::manager();
     access.setDeviceProfile(runtime::DeviceProfile::current());

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "common/infra/control/BaseSimpleCommand.h"
+
+namespace vx::attendee::directory {
+
+// Wires the venue directory on the frame's directory view, under the global
+// key; registers the venue-structure stub it calls.
+class DirectoryAttendeeCommand : public infra::BaseSimpleCommand {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.directory.control.DirectoryAttendeeCommand")
+public:
+    void registerProxies() override;
+    void registerCommands() override {}
+    void registerMediators(QWidget* applicationFrame) override;
+};
+
+// Puts the directory's command in place of the init-all command's stand-in.
+void registerDirectory();
+
+} // namespace vx::attendee::directory

@@ -1,0 +1,53 @@
+#include "attendee/directory/view/components/DirectoryViewInterface.h"
+
+#include "attendee/directory/view/renderers/DirectoryMobileItemRenderer.h"
+
+#include <QListView>
+#include <QMouseEvent>
+
+namespace vx::attendee::directory {
+
+using personalMap::HierarchyEntryNode;
+
+DirectoryViewInterface::DirectoryViewInterface(QWidget* parent) : Component(parent), _tree(new infra::TreeList(this))
+{
+    _tree->setObjectName(QStringLiteral("tree"));
+    _tree->view()->viewport()->installEventFilter(this);
+}
+
+DirectoryViewInterface::~DirectoryViewInterface() = default;
+
+infra::FlatTreeArrayList* DirectoryViewInterface::flatList() const
+{
+    return _tree->dataProvider();
+}
+
+void DirectoryViewInterface::setFlatList(infra::FlatTreeArrayList* list)
+{
+    _renderer = makeRenderer(list);
+    _tree->setItemRenderer(_renderer);
+    _tree->setDataProvider(list);
+}
+
+bool DirectoryViewInterface::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == _tree->view()->viewport() && event->type() == QEvent::MouseButtonPress && _renderer && flatList()) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const QModelIndex index = _tree->view()->indexAt(at);
+        const auto node = index.isValid() ? std::dynamic_pointer_cast<HierarchyEntryNode>(flatList()->nodeAt(index.row()))
+                                          : nullptr;
+        if (node) {
+            const auto content = _renderer->content(node);
+            if (_renderer->toggleRect(_tree->view()->visualRect(index), content).contains(at)) {
+                if (content.toggle == DirectoryMobileItemRenderer::Toggle::Open)
+                    flatList()->closeItem(node);
+                else
+                    flatList()->openItem(node);
+                return true; // consumed: no selection, no move
+            }
+        }
+    }
+    return Component::eventFilter(watched, event);
+}
+
+} // namespace vx::attendee::directory

@@ -1,0 +1,401 @@
+#include "attendee/directory/view/mediators/DirectoryViewMediator.h"
+
+#include "attendee/directory/view/components/DirectoryView.h"
+#include "attendee/directory/view/renderers/DirectoryMobileItemRenderer.h"
+#include "attendee/infra/AttendeeNotificationNames.h"
+#include "attendee/infra/view/AttendeeMediator.h"
+#include "attendee/nowLive/NowLiveNotificationNames.h"
+#include "attendee/nowLive/model/interfaces/NowLiveAttendeeProxyI.h"
+#include "attendee/personalMap/PersonalMapNotificationNames.h"
+#include "attendee/personalMap/view/renderers/HierarchyEntryNode.h"
+#include "common/infra/model/ChangeLocationPayload.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/model/interfaces/FlashVarsProxyI.h"
+#include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
+#include "common/infra/model/proxies/RemoteHandler.h"
+#include "platform/collections/ListCollection.h"
+#include "platform/collections/ObjectRef.h"
+#include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
+#include "platform/runtime/RunningDevice.h"
+#include "platform/runtime/Scheduler.h"
+#include "platform/ui/Button.h"
+#include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
+#include "proxy/flashproxy/features/exhibition/pub/ExhibitionServiceInterfaceConstants.h"
+#include "proxy/flashproxy/features/venuestructure/pub/VenueStructureRecords.h"
+#include "proxy/flashproxy/features/venuestructure/pub/VenueStructureServiceInterface.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "proxy/flashproxy/infra/messages/ServerMessage.h"
+
+#include <QListView>
+#include <cmath>
+
+namespace vx::attendee::directory {
+
+using infra::InfraModelProxiesNames;
+using infra::TreeNodePtr;
+using personalMap::HierarchyEntryNode;
+using platform::mvc::Notification;
+using Names = AttendeeNotificationNames;
+namespace vs = flashproxy::venuestructure;
+
+namespace {
+
+bool isPhone()
+{
+    return platform::runtime::RunningDevice::isPhone();
+}
+
+flashproxy::exhibition::LiveLocationFDTO* liveLocationOf(const Notification& notification)
+{
+    const std::any& body = notification.getBody();
+    const auto* message = std::any_cast<std::shared_ptr<flashproxy::ServerMessage>>(&body);
+    if (!message || !*message)
+        return nullptr;
+    const auto live = std::dynamic_pointer_cast<flashproxy::exhibition::LiveLocationFDTO>((*message)->flashDTO.record());
+    return live && live->locationLink ? live.get() : nullptr;
+}
+
+} // namespace
+
+DirectoryViewMediator::DirectoryViewMediator(infra::EntityPK pk, DirectoryViewInterface* view, QWidget* container,
+                                             bool isPopup)
+    : MainApplicationProxyUsingMediator(std::move(pk), NAME, view, container, isPopup)
+{
+}
+
+DirectoryViewMediator::~DirectoryViewMediator() = default;
+
+std::shared_ptr<DirectoryViewMediator> DirectoryViewMediator::create(const infra::EntityPK& pk, QWidget* container)
+{
+    DirectoryViewInterface* view = nullptr;
+    if (isPhone())
+        view = new PhoneDirectoryView(container);
+    else
+        view = new DirectoryView(container);
+    view->initialize();
+    return createUsingComponent(pk, view, container);
+}
+
+std::shared_ptr<DirectoryViewMediator> DirectoryViewMediator::createUsingComponent(const infra::EntityPK& pk,
+                                                                                   DirectoryViewInterface* view,
+                                                                                   QWidget* container)
+{
+    return registered(construct<DirectoryViewMediator>(pk, view, container, false));
+}
+
+DirectoryViewInterface* DirectoryViewMediator::directoryView() const
+{
+    return qobject_cast<DirectoryViewInterface*>(view());
+}
+
+const platform::mvc::NotificationTable<DirectoryViewMediator>& DirectoryViewMediator::notifications()
+{
+    using Self = DirectoryViewMediator;
+    using Exhibition = flashproxy::exhibition::ExhibitionServiceInterfaceConstants;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(nowLive::NowLiveNotificationNames::NOW_LIVE_PROXY_INITIALIZED, [](Self& self) { self.setupData(); })
+            .on(Names::LOCATION_CHANGED, [](Self& self) { self.locationChanged(); })
+            .on(Names::CHANGE_LOCATION_CANCELLED, [](Self& self) { self.locationChanged(); })
+            .on(Exhibition::AddLiveLocationNotification, &Self::handleAddLiveLocationMessage)
+            .on(Exhibition::RemoveLiveLocationNotification, &Self::handleRemoveLiveLocationMessage)
+            .on(Names::OPEN_CLOSE_DIRECTORY, [](Self& self) { self.openCloseDirectory(); })
+            .on(Names::STAGE_CLICK, &Self::stageClicked);
+    return table;
+}
+
+QStringList DirectoryViewMediator::listNotificationInterests() const
+{
+    return MainApplicationProxyUsingMediator::listNotificationInterests() << notifications().names(*this);
+}
+
+void DirectoryViewMediator::execute(const Notification& notification)
+{
+    notifications().dispatch(*this, notification);
+}
+
+bool DirectoryViewMediator::isNowLiveReady() const
+{
+    const auto live = facade()->retrieveProxyAs<nowLive::NowLiveAttendeeProxyI>(InfraModelProxiesNames::NOW_LIVE_PROXY);
+    return live && live->isInitialized();
+}
+
+void DirectoryViewMediator::setupData(platform::ui::Event*)
+{
+    const auto main = mainApplicationProxy();
+    if (!_loading && main && main->isInitialized() && isNowLiveReady())
+        init();
+}
+
+infra::CheckList& DirectoryViewMediator::checkList()
+{
+    if (!_checkList) {
+        _checkList.emplace();
+        _checkList->addTask(GET_VENUE_STRUCTURE_TASK);
+        _checkList->addTask(GET_RELATED_EVENTS_TASK);
+    }
+    return *_checkList;
+}
+
+void DirectoryViewMediator::init(platform::ui::Event*)
+{
+    DirectoryViewInterface* view = directoryView();
+    if (_loading || !view)
+        return;
+    _loading = true;
+    checkList();
+    const auto main = mainApplicationProxy();
+    const auto init = main ? main->trovInitData() : nullptr;
+    if (QWidget* group = view->personalMapButtonGroup()) {
+        group->setVisible(init && init->personalMapEnabled);
+    }
+    if (const auto venue =
+            facade()->retrieveProxyAs<vs::VenueStructureServiceInterface>(InfraModelProxiesNames::VENUE_STRUCTURE_PROXY))
+        venue->getVenueStructure(infra::handlerOf<vs::GetVenueStructureHandlerInterface>(this));
+    // The related events are not asked for: the carousel is not built yet.
+    checkTask(GET_RELATED_EVENTS_TASK);
+}
+
+void DirectoryViewMediator::checkTask(const QString& task)
+{
+    checkList().checkTask(task);
+    if (_initialisationRequested || !checkList().areAllTasksChecked())
+        return;
+    _initialisationRequested = true;
+    initDone(); // wires the controls
+}
+
+void DirectoryViewMediator::setupUnprivileged()
+{
+    // Guests and attendees get the same wiring.
+    DirectoryViewInterface* view = directoryView();
+    if (!view)
+        return;
+    const std::weak_ptr<void> owner = weak_from_this();
+    view->tree()->addEventListener(QString::fromLatin1(platform::ui::List::CHANGE), owner,
+                                   guarded([this](platform::ui::Event&) { rowSelected(); }));
+    const QString click = QString::fromLatin1(platform::ui::Button::CLICK);
+    if (platform::ui::Button* back = view->backBtn())
+        back->addEventListener(click, owner, guarded([this](platform::ui::Event&) { backClicked(); }));
+    if (platform::ui::Button* home = view->homeBtn())
+        home->addEventListener(click, owner, guarded([this](platform::ui::Event&) { homeClicked(); }));
+    const auto main = mainApplicationProxy();
+    const auto init = main ? main->trovInitData() : nullptr;
+    if (platform::ui::Button* map = view->personalMapButton(); map && init && init->personalMapEnabled)
+        map->addEventListener(click, owner, guarded([this](platform::ui::Event&) { personalMapClicked(); }));
+}
+
+void DirectoryViewMediator::removeUnsupportedLocations(vs::HierarchyEntryFDTO& node)
+{
+    QList<std::shared_ptr<vs::HierarchyEntryFDTO>> kept;
+    for (const auto& child : node.children) {
+        if (child && isSupportedOnPhone(child->locationType)) {
+            removeUnsupportedLocations(*child);
+            kept << child;
+        }
+    }
+    node.children = kept;
+}
+
+void DirectoryViewMediator::getVenueStructureHandleReturn(const std::shared_ptr<vs::HierarchyEntryFDTO>& result)
+{
+    DirectoryViewInterface* view = directoryView();
+    if (!result || !view) {
+        checkTask(GET_VENUE_STRUCTURE_TASK);
+        return;
+    }
+    _root = result;
+    const auto live = facade()->retrieveProxyAs<nowLive::NowLiveAttendeeProxyI>(InfraModelProxiesNames::NOW_LIVE_PROXY);
+    if (isPhone()) {
+        removeUnsupportedLocations(*_root);
+        DirectoryMobilePhoneItemRenderer::repository = live;
+        const auto main = mainApplicationProxy();
+        DirectoryMobilePhoneItemRenderer::rootLocationPK =
+            main && !main->isDefaultLocationSupported() ? _root->entryPK : QString();
+    } else {
+        DirectoryMobileItemRenderer::repository = live;
+    }
+    _rootNode = std::make_shared<HierarchyEntryNode>(_root);
+    delete _flatList;
+    _flatList = new infra::FlatTreeArrayList(_rootNode, QStringLiteral("nodeId"), true, view);
+    view->setFlatList(_flatList);
+    decideOpenItems();
+    platform::runtime::scheduler().callLater(guarded([this] { setInitialSelectedLocation(); }), weak_from_this());
+    checkTask(GET_VENUE_STRUCTURE_TASK);
+}
+
+void DirectoryViewMediator::decideOpenItems()
+{
+    _flatList->openItem(_rootNode);
+    const auto live = facade()->retrieveProxyAs<nowLive::NowLiveAttendeeProxyI>(InfraModelProxiesNames::NOW_LIVE_PROXY);
+    platform::collections::ListCollection* all = live ? live->allLiveLocations() : nullptr;
+    for (int i = 0; all && i < all->length(); ++i) {
+        const auto record = all->getItemAt(i).value<platform::collections::ObjectRef>()
+                                .as<flashproxy::exhibition::LiveLocationFDTO>();
+        if (!record || !record->locationLink)
+            continue;
+        // The path down to the live location, so that it is a visible row.
+        infra::TreeList::dfs(
+            record->locationLink->nodeId, QStringLiteral("nodeId"), _rootNode, nullptr,
+            [this](const TreeNodePtr& node, const TreeNodePtr&) { _flatList->openItem(node); }, true, false);
+    }
+}
+
+void DirectoryViewMediator::setInitialSelectedLocation()
+{
+    DirectoryViewInterface* view = directoryView();
+    if (!view || !_flatList)
+        return;
+    const auto main = mainApplicationProxy();
+    double nodeId = main ? main->nodeId() : std::nan("");
+    QString locationPK = main ? main->locationPK() : QString();
+    if (std::isnan(nodeId) || locationPK.isEmpty()) {
+        if (const auto vars = facade()->retrieveProxyAs<infra::FlashVarsProxyI>(InfraModelProxiesNames::FLASH_VARS_PROXY)) {
+            nodeId = vars->initialNodeId();
+            locationPK = vars->initialLocationPK();
+        }
+    }
+    QList<TreeNodePtr> path;
+    const auto collect = [&path](const TreeNodePtr& node, const TreeNodePtr&) { path << node; };
+    // A node id that is not a number matches no node.
+    if (std::isnan(nodeId) || !view->dfs(nodeId, QStringLiteral("nodeId"), _rootNode, nullptr, collect, true, false)) {
+        path.clear();
+        view->dfs(locationPK, QStringLiteral("entryPK"), _rootNode, nullptr, collect, true, false);
+    }
+    TreeNodePtr selected;
+    for (const TreeNodePtr& node : path) {
+        if (node->property(QStringLiteral("entryPK")).toString() != locationPK)
+            _flatList->openItem(node);
+        else
+            selected = node;
+    }
+    // After this pass's openings, so that the row exists; not a tap, sends nothing.
+    platform::runtime::scheduler().callLater(guarded([this, selected] {
+                                                 if (DirectoryViewInterface* v = directoryView()) {
+                                                     _selectingInCode = true;
+                                                     v->tree()->setSelectedItem(selected);
+                                                     _selectingInCode = false;
+                                                 }
+                                             }),
+                                             weak_from_this());
+}
+
+void DirectoryViewMediator::rowSelected()
+{
+    // The list tells of selections made in code too; only a tap moves the attendee.
+    if (_selectingInCode)
+        return;
+    DirectoryViewInterface* view = directoryView();
+    const auto node = view ? std::dynamic_pointer_cast<HierarchyEntryNode>(view->tree()->selectedItem()) : nullptr;
+    if (!node)
+        return;
+    const auto& entry = *node->entry();
+    auto payload = std::make_shared<infra::ChangeLocationPayload>(entry.entryPK, entry.locationType, entry.nodeId);
+    payload->activityId = -1;
+    sendNotification(Names::CHANGE_LOCATION, payload);
+    if (isPhone()) {
+        _selectingInCode = true;
+        view->tree()->setSelectedItem(nullptr);
+        _selectingInCode = false;
+        sendNotification(Names::PHONE_SHOW_BACKGROUND_SHADOW);
+    }
+}
+
+void DirectoryViewMediator::locationChanged()
+{
+    if (_flatList)
+        setInitialSelectedLocation();
+    DirectoryViewInterface* view = directoryView();
+    if (isPhone() || !view || view->currentState() != DirectoryViewInterface::TABLET_NORMAL)
+        return;
+    // Each change starts its own timer: reopening within the delay does not keep the panel open.
+    platform::runtime::scheduler().singleShot(
+        CLOSE_DELAY_MS, guarded([this] { setPanelState(DirectoryViewInterface::TABLET_MINIMIZED); }), weak_from_this());
+}
+
+void DirectoryViewMediator::setPanelState(const QString& state)
+{
+    DirectoryViewInterface* view = directoryView();
+    if (view && view->hasState(state))
+        view->setCurrentState(state);
+}
+
+void DirectoryViewMediator::openCloseDirectory()
+{
+    DirectoryViewInterface* view = directoryView();
+    if (!view || isPhone())
+        return;
+    setPanelState(view->currentState() == DirectoryViewInterface::TABLET_MINIMIZED ? DirectoryViewInterface::TABLET_NORMAL
+                                                                                    : DirectoryViewInterface::TABLET_MINIMIZED);
+}
+
+void DirectoryViewMediator::stageClicked(const Notification& notification)
+{
+    DirectoryViewInterface* view = directoryView();
+    if (!view || isPhone() || view->currentState() != DirectoryViewInterface::TABLET_NORMAL)
+        return;
+    const auto& click = notification.bodyAs<StageClickEvent>();
+    // The header's Directory button toggles the panel itself; its tap is no outside tap.
+    for (QWidget* w = click.target; w; w = w->parentWidget()) {
+        if (w->objectName() == QLatin1String("_directory") || w == view)
+            return;
+    }
+    const QRect bounds(view->mapToGlobal(QPoint(0, 0)), view->size());
+    if (!bounds.contains(click.globalPosition))
+        setPanelState(DirectoryViewInterface::TABLET_MINIMIZED);
+}
+
+void DirectoryViewMediator::backClicked()
+{
+    const auto main = mainApplicationProxy();
+    const auto last = main ? main->lastLocation() : nullptr;
+    if (!last)
+        return;
+    auto back = std::make_shared<infra::ChangeLocationPayload>(last->locationPK, last->locationType, last->nodeId);
+    back->isBackRequest = true;
+    sendNotification(Names::CHANGE_LOCATION, back);
+}
+
+void DirectoryViewMediator::homeClicked()
+{
+    const auto main = mainApplicationProxy();
+    const auto init = main ? main->trovInitData() : nullptr;
+    if (!init)
+        return;
+    sendNotification(Names::CHANGE_LOCATION,
+                     std::make_shared<infra::ChangeLocationPayload>(init->defaultLocationPK, init->defaultLocationType,
+                                                                    init->defaultLocationNodeId));
+}
+
+void DirectoryViewMediator::personalMapClicked()
+{
+    sendNotification(personalMap::PersonalMapNotificationNames::SHOW_PERSONAL_MAP_POPUP);
+    setPanelState(DirectoryViewInterface::TABLET_MINIMIZED);
+}
+
+void DirectoryViewMediator::handleAddLiveLocationMessage(const Notification& notification)
+{
+    const auto* live = liveLocationOf(notification);
+    if (!_flatList || !live)
+        return;
+    // Every node of the location and their ancestors: branches open, rows redrawn.
+    infra::TreeList::dfs(
+        live->locationLink->locationPK, QStringLiteral("entryPK"), _rootNode, nullptr,
+        [this](const TreeNodePtr& node, const TreeNodePtr&) {
+            if (node->children().isEmpty())
+                return;
+            _flatList->openItem(node);
+            _flatList->itemUpdated(platform::collections::objectItem(node));
+        },
+        true, true);
+}
+
+void DirectoryViewMediator::handleRemoveLiveLocationMessage(const Notification& notification)
+{
+    const auto* live = liveLocationOf(notification);
+    if (_flatList && live)
+        HierarchyEntryNode::redrawLocation(*_flatList, _rootNode, live->locationLink->locationPK);
+}
+
+} // namespace vx::attendee::directory

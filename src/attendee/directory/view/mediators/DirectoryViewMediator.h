@@ -1,0 +1,91 @@
+#pragma once
+
+#include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+#include "common/infra/model/CheckList.h"
+#include "common/infra/view/components/FlatTreeArrayList.h"
+#include "proxy/flashproxy/features/venuestructure/pub/handlers/VenueStructureServiceInterfaceHandlers.h"
+
+#include <optional>
+
+namespace vx::platform::mvc {
+template <typename Owner>
+class NotificationTable;
+}
+
+namespace vx::attendee::directory {
+
+class DirectoryViewInterface;
+
+// The venue directory, one for the session: asks for its own copy of the
+// venue once the venue data and the now-live model are ready, opens the
+// path to every live location and to the current one, selects the current
+// location's row, moves the attendee to a tapped row, and follows location
+// changes and live-location pushes. On tablets it also opens and closes the
+// panel and answers its Back, Home and personal-map buttons; on phones the
+// tree holds only the location types a phone can open.
+class DirectoryViewMediator : public MainApplicationProxyUsingMediator,
+                              public flashproxy::venuestructure::GetVenueStructureHandlerInterface {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.directory.view.mediators.DirectoryViewMediator")
+public:
+    static inline const QString NAME =
+        QStringLiteral("com.kestrova.attendee.directory.view.mediators.DirectoryViewMediator");
+    static inline const QString GET_VENUE_STRUCTURE_TASK = QStringLiteral("get_venue_structure_task");
+    static inline const QString GET_RELATED_EVENTS_TASK = QStringLiteral("get_related_events_task");
+    // The panel closes this long after a location change while open.
+    static constexpr int CLOSE_DELAY_MS = 500;
+
+    DirectoryViewMediator(infra::EntityPK pk, DirectoryViewInterface* view, QWidget* container = nullptr,
+                          bool isPopup = false);
+    ~DirectoryViewMediator() override;
+
+    static std::shared_ptr<DirectoryViewMediator> create(const infra::EntityPK& pk, QWidget* container);
+    static std::shared_ptr<DirectoryViewMediator> createUsingComponent(const infra::EntityPK& pk,
+                                                                       DirectoryViewInterface* view,
+                                                                       QWidget* container = nullptr);
+
+    DirectoryViewInterface* directoryView() const;
+
+    void getVenueStructureHandleReturn(
+        const std::shared_ptr<flashproxy::venuestructure::HierarchyEntryFDTO>& result) override;
+    void handleAddLiveLocationMessage(const platform::mvc::Notification& notification);
+    void handleRemoveLiveLocationMessage(const platform::mvc::Notification& notification);
+
+    QStringList listNotificationInterests() const override;
+    void execute(const platform::mvc::Notification& notification) override;
+
+    // Keeps only the location types a phone can open, under a root that always stays.
+    static void removeUnsupportedLocations(flashproxy::venuestructure::HierarchyEntryFDTO& node);
+
+protected:
+    void setupData(platform::ui::Event* event = nullptr) override;
+    void init(platform::ui::Event* event = nullptr) override;
+    void setupPrivileged() override { setupUnprivileged(); }
+    void setupUnprivileged() override;
+
+private:
+    static const platform::mvc::NotificationTable<DirectoryViewMediator>& notifications();
+
+    infra::CheckList& checkList();
+    void checkTask(const QString& task);
+    bool isNowLiveReady() const;
+    void decideOpenItems();
+    void setInitialSelectedLocation();
+    void rowSelected();
+    void locationChanged();
+    void openCloseDirectory();
+    void stageClicked(const platform::mvc::Notification& notification);
+    void setPanelState(const QString& state);
+    void backClicked();
+    void homeClicked();
+    void personalMapClicked();
+
+    bool _loading = false;
+    bool _initialisationRequested = false;
+    bool _selectingInCode = false;
+    std::optional<infra::CheckList> _checkList;
+    std::shared_ptr<flashproxy::venuestructure::HierarchyEntryFDTO> _root;
+    infra::TreeNodePtr _rootNode;
+    infra::FlatTreeArrayList* _flatList = nullptr;
+};
+
+} // namespace vx::attendee::directory

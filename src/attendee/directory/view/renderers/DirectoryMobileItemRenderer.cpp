@@ -1,0 +1,200 @@
+#include "attendee/directory/view/renderers/DirectoryMobileItemRenderer.h"
+
+#include "attendee/nowLive/model/interfaces/NowLiveAttendeeProxyI.h"
+#include "common/infra/model/CaptionDictionary.h"
+#include "platform/ui/Scale.h"
+#include "platform/ui/style/Palette.h"
+#include "proxy/flashproxy/features/venuestructure/pub/VenueStructureRecords.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+
+#include <QPainter>
+
+namespace vx::attendee::directory {
+
+namespace ui = platform::ui;
+using personalMap::HierarchyEntryNode;
+
+namespace {
+
+DirectoryRowStyle baseStyle()
+{
+    DirectoryRowStyle st;
+    st.font = ui::scaledFont(13);
+    st.iconFont = ui::scaledFont(11, QFont::Bold);
+    st.text = ui::toolkitPalette().text;
+    st.icon = QColor(0x5A6B7B);
+    st.live = QColor(0xD0021B);
+    st.rollOver = ui::toolkitPalette().rowHover;
+    st.selected = ui::toolkitPalette().rowSelected;
+    st.separator = ui::toolkitPalette().rowSeparator;
+    st.height = ui::scaled(32);
+    st.toggleWidth = ui::scaled(18);
+    st.iconWidth = ui::scaled(20);
+    st.badgeWidth = ui::scaled(40);
+    st.padding = ui::scaled(4);
+    return st;
+}
+
+DirectoryMobileItemRenderer::Content contentWith(const std::shared_ptr<HierarchyEntryNode>& node,
+                                                 const infra::FlatTreeArrayList& list,
+                                                 const std::shared_ptr<nowLive::NowLiveAttendeeProxyI>& live,
+                                                 const DirectoryRowStyle& st, bool phone)
+{
+    using Row = DirectoryMobileItemRenderer;
+    Row::Content c;
+    const auto& entry = *node->entry();
+    c.indent = qMax(0, list.getItemDepth(node) * st.indentStep - st.indentOffset);
+    if (!node->children().isEmpty())
+        c.toggle = list.isItemOpen(node) ? Row::Toggle::Open : Row::Toggle::Closed;
+    c.name = entry.name ? entry.name->displayName : QString();
+    c.icon = Row::decideIcon(entry, phone);
+    if (phone && !DirectoryMobilePhoneItemRenderer::rootLocationPK.isEmpty()
+        && DirectoryMobilePhoneItemRenderer::rootLocationPK == entry.entryPK)
+        c.icon = Row::Icon::Home;
+    else if (live && live->isDefaultLocation(entry.entryPK, entry.locationType, entry.nodeId))
+        c.icon = Row::Icon::Home;
+    if (live) {
+        c.badgeSpace = live->isBoothByType(entry.locationType) || live->isWebcastByType(entry.locationType);
+        c.live = c.badgeSpace && live->isLocationLive(entry.nodeId, entry.entryPK, entry.locationType);
+    }
+    return c;
+}
+
+} // namespace
+
+const DirectoryRowStyle& DirectoryRowStyle::tablet()
+{
+    static const DirectoryRowStyle style = [] {
+        DirectoryRowStyle st = baseStyle();
+        st.indentStep = 12; // the root, at depth 1, sits 12 in
+        return st;
+    }();
+    return style;
+}
+
+const DirectoryRowStyle& DirectoryRowStyle::phone()
+{
+    static const DirectoryRowStyle style = [] {
+        DirectoryRowStyle st = baseStyle();
+        st.indentStep = 20; // the root at 0, its children at 20
+        st.indentOffset = 20;
+        st.rollOver = QColor();
+        st.selected = QColor(0xC9D3DD);
+        st.height = ui::scaled(44);
+        return st;
+    }();
+    return style;
+}
+
+DirectoryMobileItemRenderer::Icon DirectoryMobileItemRenderer::decideIcon(
+    const flashproxy::venuestructure::HierarchyEntryFDTO& entry, bool phone)
+{
+    const QString& type = entry.locationType;
+    if (type == QLatin1String("BOOTH"))
+        return Icon::Booth;
+    if (type == QLatin1String("COURSE"))
+        return phone ? Icon::None : Icon::Course;
+    if (type == QLatin1String("LOUNGE"))
+        return Icon::Lounge;
+    for (const char* webcast :
+         {"LIVE_WEBCAST", "EXTERNAL_WEBCAST", "ON_DEMAND_WEBCAST", "K31_EXTERNAL_WEBCAST", "MODERATED_CHAT"}) {
+        if (type == QLatin1String(webcast))
+            return Icon::Webcast;
+    }
+    if (type == QLatin1String("RESOURCE_CENTER"))
+        return Icon::ResourceCenter;
+    return Icon::None;
+}
+
+DirectoryMobileItemRenderer::Content DirectoryMobileItemRenderer::contentFor(
+    const std::shared_ptr<HierarchyEntryNode>& node, const infra::FlatTreeArrayList& list)
+{
+    return contentWith(node, list, repository.lock(), DirectoryRowStyle::tablet(), false);
+}
+
+DirectoryMobileItemRenderer::Content DirectoryMobilePhoneItemRenderer::contentFor(
+    const std::shared_ptr<HierarchyEntryNode>& node, const infra::FlatTreeArrayList& list)
+{
+    return contentWith(node, list, repository.lock(), DirectoryRowStyle::phone(), true);
+}
+
+DirectoryMobileItemRenderer::DirectoryMobileItemRenderer(infra::FlatTreeArrayList* list,
+                                                         const DirectoryRowStyle& style)
+    : _list(list), _st(style)
+{
+}
+
+DirectoryMobileItemRenderer::Content DirectoryMobileItemRenderer::content(
+    const std::shared_ptr<HierarchyEntryNode>& node) const
+{
+    return contentFor(node, *_list);
+}
+
+DirectoryMobileItemRenderer::Content DirectoryMobilePhoneItemRenderer::content(
+    const std::shared_ptr<HierarchyEntryNode>& node) const
+{
+    return contentFor(node, *_list);
+}
+
+QRect DirectoryMobileItemRenderer::toggleRect(const QRect& row, const Content& c) const
+{
+    if (c.toggle == Toggle::None)
+        return {};
+    return QRect(row.left() + _st.padding + c.indent, row.top(), _st.toggleWidth, row.height());
+}
+
+void DirectoryMobileItemRenderer::paint(QPainter& painter, const ui::ItemState& state, const QModelIndex& index) const
+{
+    const auto node = std::dynamic_pointer_cast<HierarchyEntryNode>(_list->nodeAt(index.row()));
+    if (!node)
+        return;
+    const Content c = content(node);
+    if (state.selected)
+        painter.fillRect(state.rect, _st.selected);
+    else if (state.hovered && _st.rollOver.isValid())
+        painter.fillRect(state.rect, _st.rollOver);
+    painter.setPen(_st.separator);
+    painter.drawLine(state.rect.bottomLeft(), state.rect.bottomRight());
+
+    int x = state.rect.left() + _st.padding + c.indent;
+    const int top = state.rect.top();
+    const int h = state.rect.height();
+    painter.setPen(_st.icon);
+    painter.setFont(_st.iconFont);
+    // A leaf takes no space for the toggle, a location without an icon none for the icon.
+    if (c.toggle != Toggle::None) {
+        painter.drawText(QRect(x, top, _st.toggleWidth, h), Qt::AlignCenter,
+                         c.toggle == Toggle::Open ? QStringLiteral("\u25BE") : QStringLiteral("\u25B8"));
+        x += _st.toggleWidth;
+    }
+    static const QHash<Icon, QString> glyphs{{Icon::Home, QStringLiteral("\u2302")}, {Icon::Booth, QStringLiteral("B")},
+                                             {Icon::Course, QStringLiteral("C")}, {Icon::Lounge, QStringLiteral("L")},
+                                             {Icon::Webcast, QStringLiteral("\u25B6")},
+                                             {Icon::ResourceCenter, QStringLiteral("R")}};
+    if (c.icon != Icon::None) {
+        painter.drawText(QRect(x, top, _st.iconWidth, h), Qt::AlignCenter, glyphs.value(c.icon));
+        x += _st.iconWidth + _st.padding;
+    }
+    int right = state.rect.right() - _st.padding;
+    if (c.badgeSpace) {
+        if (c.live) {
+            painter.setPen(_st.live);
+            painter.drawText(QRect(right - _st.badgeWidth, top, _st.badgeWidth, h), Qt::AlignCenter,
+                             infra::CaptionDictionary::instance().translate(QStringLiteral("attendee.nowlive.badge"),
+                                                                             QStringLiteral("LIVE")));
+        }
+        right -= _st.badgeWidth;
+    }
+    painter.setPen(_st.text);
+    painter.setFont(_st.font);
+    const QRect name(x, top, qMax(0, right - x), h);
+    painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
+                     painter.fontMetrics().elidedText(c.name, Qt::ElideRight, name.width()));
+}
+
+int DirectoryMobileItemRenderer::heightForWidth(const QModelIndex&, int) const
+{
+    return _st.height;
+}
+
+} // namespace vx::attendee::directory

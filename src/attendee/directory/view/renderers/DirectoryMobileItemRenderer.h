@@ -1,0 +1,95 @@
+#pragma once
+
+#include "attendee/personalMap/view/renderers/HierarchyEntryNode.h"
+#include "platform/ui/List.h"
+
+#include <QColor>
+#include <QFont>
+
+#include <memory>
+
+namespace vx::attendee::nowLive {
+class NowLiveAttendeeProxyI;
+}
+
+namespace vx::attendee::directory {
+
+struct DirectoryRowStyle {
+    QFont font;
+    QFont iconFont;
+    QColor text;
+    QColor icon;
+    QColor live;
+    QColor rollOver; // tablet rows, under the pointer and not selected
+    QColor selected;
+    QColor separator;
+    int height = 0;
+    int indentStep = 0;   // per level of depth, not scaled
+    int indentOffset = 0; // taken off the indentation, not scaled
+    int toggleWidth = 0;
+    int iconWidth = 0;
+    int badgeWidth = 0;
+    int padding = 0;
+
+    static const DirectoryRowStyle& tablet();
+    static const DirectoryRowStyle& phone();
+};
+
+// A row of the directory's venue tree on tablets: indentation by depth, a
+// disclosure toggle on a node with children, the type icon (home for the
+// venue's default location), the name and the live badge's space for booths
+// and webcasts. The row reads the now-live model at each drawing.
+class DirectoryMobileItemRenderer : public platform::ui::ItemRenderer {
+public:
+    // Set by the mediator before the list gets its data.
+    static inline std::weak_ptr<nowLive::NowLiveAttendeeProxyI> repository;
+
+    enum class Icon { None, Home, Booth, Course, Lounge, Webcast, ResourceCenter };
+    enum class Toggle { None, Open, Closed };
+    struct Content {
+        int indent = 0;
+        QString name;
+        Toggle toggle = Toggle::None;
+        Icon icon = Icon::None;
+        bool badgeSpace = false;
+        bool live = false;
+    };
+    static Content contentFor(const std::shared_ptr<personalMap::HierarchyEntryNode>& node,
+                              const infra::FlatTreeArrayList& list);
+    static Icon decideIcon(const flashproxy::venuestructure::HierarchyEntryFDTO& entry, bool phone);
+
+    explicit DirectoryMobileItemRenderer(infra::FlatTreeArrayList* list,
+                                         const DirectoryRowStyle& style = DirectoryRowStyle::tablet());
+    void paint(QPainter& painter, const platform::ui::ItemState& state, const QModelIndex& index) const override;
+    int heightForWidth(const QModelIndex& index, int width) const override;
+
+    // The toggle's area in a row of the given rectangle; empty without a toggle.
+    QRect toggleRect(const QRect& row, const Content& content) const;
+    virtual Content content(const std::shared_ptr<personalMap::HierarchyEntryNode>& node) const;
+
+protected:
+    infra::FlatTreeArrayList* _list;
+    DirectoryRowStyle _st;
+};
+
+// The phone row: a deeper indentation starting at 0 for the root, no course
+// icon, the home icon also on the root when the venue's default location is
+// not supported on phones, and no roll-over.
+class DirectoryMobilePhoneItemRenderer : public DirectoryMobileItemRenderer {
+public:
+    static inline std::weak_ptr<nowLive::NowLiveAttendeeProxyI> repository;
+    // Set only when the venue's default location is not supported on phones.
+    static inline QString rootLocationPK;
+
+    static Content contentFor(const std::shared_ptr<personalMap::HierarchyEntryNode>& node,
+                              const infra::FlatTreeArrayList& list);
+
+    explicit DirectoryMobilePhoneItemRenderer(infra::FlatTreeArrayList* list,
+                                              const DirectoryRowStyle& style = DirectoryRowStyle::phone())
+        : DirectoryMobileItemRenderer(list, style)
+    {
+    }
+    Content content(const std::shared_ptr<personalMap::HierarchyEntryNode>& node) const override;
+};
+
+} // namespace vx::attendee::directory
