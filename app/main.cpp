@@ -1,6 +1,7 @@
 // vx-attendee: the attendee client. A launch link is its first argument; a
 // second start hands its arguments to the running client and exits.
 #include "attendee/conferenceHall/ConferenceHallLocation.h"
+#include "attendee/lounge/LoungeLocation.h"
 #include "attendee/mainhall/MainHallLocation.h"
 #include "attendee/webcast/bootstrap/WebcastModule.h"
 #include "attendee/webcast/office/control/OfficeCommand.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv)
 
     vx::attendee::mainhall::registerMainHall();
     vx::attendee::conferenceHall::registerConferenceHall();
+    vx::attendee::lounge::registerLounge();
 
     auto& access = vx::mobile::MobileAccessLayer::manager();
     access.setDeviceProfile(runtime::DeviceProfile::current());
