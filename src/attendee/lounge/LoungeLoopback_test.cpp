@@ -308,5 +308,27 @@ TEST_F(LoungeLoopback, RefusedLoungeShowsTheAlertAndEndsTheSwitch)
     EXPECT_TRUE(chats.isEmpty());
 }
 
+// A template picture that cannot be shown ends the switch as a refusal does:
+// the old location's picture goes, the lounge is not announced.
+TEST_F(LoungeLoopback, TemplatePictureThatFailsEndsTheSwitch)
+{
+    open();
+    int errors = 0;
+    facade()->registerObserver(Names::LOCATION_ERROR, this, [&](const Notification&) { ++errors; });
+    auto data = lounge({"no picture", false, -1, -1, {}});
+    // The layout record is there; read as a picture it is none.
+    data->loungeDesign->boothTemplate->mobileTemplateUrl = QStringLiteral("templates/lounge1.txt");
+    server.setAnswer(QStringLiteral("LocationServiceInterface"), QStringLiteral("goToLounge"),
+                     platform::amf::Value(data));
+    const int announced = int(changed.size());
+    go(SAMPLE_LOUNGE, QStringLiteral("LOUNGE"), 4);
+    ASSERT_TRUE(pump([&] { return errors > 0; })) << qPrintable(operations().join(' '));
+    EXPECT_EQ(changed.size(), announced);
+    for (auto* ghost : application->findChildren<platform::ui::ImageView*>(QStringLiteral("locationGhost")))
+        EXPECT_FALSE(ghost->isVisible());
+    const auto m = mediator();
+    EXPECT_TRUE(!m || !m->isReady());
+}
+
 } // namespace
 } // namespace vx::attendee::lounge
