@@ -2,6 +2,7 @@
 // second start hands its arguments to the running client and exits.
 #include "attendee/conferenceHall/ConferenceHallLocation.h"
 #include "attendee/directory/control/DirectoryAttendeeCommand.h"
+#include "attendee/lounge/LoungeLocation.h"
 #include "attendee/mainhall/MainHallLocation.h"
 #include "attendee/moderatedChat/ModeratedChatLocation.h"
 #include "attendee/webcast/bootstrap/WebcastModule.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv)
     vx::attendee::conferenceHall::registerConferenceHall();
     vx::attendee::moderatedChat::registerModeratedChat();
     vx::attendee::directory::registerDirectory();
+    vx::attendee::lounge::registerLounge();
 
     auto& access = vx::mobile::MobileAccessLayer::manager();
     access.setDeviceProfile(runtime::DeviceProfile::current());

@@ -1,0 +1,14 @@
+#include "attendee/lounge/LoungeLocation.h"
+
+#include "attendee/lounge/view/LoungeModule.h"
+#include "common/infra/view/components/SmartModuleLoader.h"
+
+namespace vx::attendee::lounge {
+
+void registerLounge()
+{
+    const QString name = QStringLiteral("LoungeModule");
+    infra::ModuleRegistry::registerModule(name, infra::ModuleType::of<LoungeModule>(name));
+}
+
+} // namespace vx::attendee::lounge

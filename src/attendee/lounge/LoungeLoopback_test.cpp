@@ -1,0 +1,334 @@
+// The lounge end to end: the client opened on the sample event on a tablet,
+// the lounge entered, against the sample server over loopback.
+#include "attendee/lounge/LoungeLocation.h"
+
+#include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/lounge/view/LoungeModule.h"
+#include "attendee/lounge/view/components/LoungeForumsAndChatsList.h"
+#include "attendee/lounge/view/mediators/LoungeModuleMediator.h"
+#include "common/chat/ChatNotificationNames.h"
+#include "common/forum/ForumNotificationNames.h"
+#include "common/infra/view/components/BackgroundSwfLoader.h"
+#include "common/infra/view/windows/AlertWindow.h"
+#include "common/twitter/TwitterNotificationNames.h"
+#include "common/yammer/YammerNotificationNames.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "proxy/flashproxy/features/location/pub/LocationRecords.h"
+#include "proxy/flashproxy/features/lounge/pub/LoungeRecords.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "testsupport/VenueLoopback.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QTabBar>
+
+namespace vx::attendee::lounge {
+namespace {
+
+using common::chat::ChatNotificationNames;
+using common::chat::CreateChatPayload;
+using platform::mvc::Notification;
+
+const QString SAMPLE_LOUNGE = QStringLiteral("LOUNGE(1,4,0)");
+const QString SOCIAL_LOUNGE = QStringLiteral("LOUNGE(1,4,1)");
+
+class LoungeLoopback : public vx::test::VenueLoopback {
+protected:
+    static void SetUpTestSuite()
+    {
+        registerLounge();
+        VenueLoopback::SetUpTestSuite();
+    }
+
+    void SetUp() override
+    {
+        VenueLoopback::SetUp();
+        facade()->registerObserver(ChatNotificationNames::CREATE_CHAT, this, [this](const Notification& n) {
+            chats << n.bodyAs<std::shared_ptr<CreateChatPayload>>();
+        });
+        facade()->registerObserver(ChatNotificationNames::FORCE_CLOSE_CHAT, this,
+                                   [this](const Notification& n) { closed << n.bodyAs<QString>(); });
+        facade()->registerObserver(Names::CHANGE_LOCATION_EFFECT_ENDED, this,
+                                   [this](const Notification&) { ++effectsEnded; });
+    }
+
+    std::shared_ptr<LoungeModuleMediator> mediator() const
+    {
+        return mediatorNamed<LoungeModuleMediator>(AttendeeMediatorNames::LOUNGE_MODULE_MEDIATOR);
+    }
+
+    // The client in the lounge, the switch effect over.
+    void enter(const QString& lounge)
+    {
+        open();
+        if (HasFatalFailure())
+            return;
+        go(lounge, QStringLiteral("LOUNGE"), 4);
+        ASSERT_TRUE(pump([&] {
+            const auto m = mediator();
+            return m && m->isReady() && effectsEnded > 0 && currentLocation() == lounge;
+        })) << qPrintable(operations().join(QLatin1Char(' ')));
+        module = mediator()->loungeModule();
+    }
+
+    QStringList rows() const
+    {
+        QStringList out;
+        QListWidget* list = module->forumsAndChatsList()->list();
+        for (int i = 0; i < list->count(); ++i)
+            out << list->item(i)->text();
+        return out;
+    }
+    void clickRow(int row) const
+    {
+        QListWidget* list = module->forumsAndChatsList()->list();
+        emit list->itemClicked(list->item(row));
+    }
+
+    LoungeModule* module = nullptr;
+    QList<std::shared_ptr<CreateChatPayload>> chats;
+    QStringList closed;
+    int effectsEnded = 0;
+};
+
+// The sample lounge: one goToLounge with the location's key and node, the
+// arrival without body, the tabbed list (forums first), the public chat tab
+// alone without social feeds, and the lounge chat started inside the chat
+// window only once the switch has ended.
+TEST_F(LoungeLoopback, EnteringShowsTheListsAndStartsTheLoungeChatAfterTheSwitch)
+{
+    enter(SAMPLE_LOUNGE);
+    const auto calls = callsTo(QStringLiteral("goToLounge"));
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls.first().arguments.value(0).toString(), SAMPLE_LOUNGE);
+    EXPECT_EQ(calls.first().arguments.value(1).toDouble(), 4);
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_FALSE(changed.last());
+    EXPECT_TRUE(module->backgroundLoader()->isVisibleTo(module));
+
+    LoungeForumsAndChatsList* list = module->forumsAndChatsList();
+    EXPECT_EQ(list->state(), LoungeForumsAndChatsList::STATE_TABBED);
+    EXPECT_EQ(list->rowKind(), LoungeForumsAndChatsList::FORUM_ROW);
+    EXPECT_EQ(rows().size(), 1);
+    list->tabs()->setCurrentIndex(1);
+    EXPECT_EQ(list->rowKind(), LoungeForumsAndChatsList::CHAT_ROW);
+    EXPECT_EQ(rows().size(), 1);
+
+    EXPECT_EQ(module->tabTypes(), QStringList{LoungeModule::PUBLIC_CHAT_TAB});
+    EXPECT_EQ(module->currentState(), LoungeModule::STATE_FORUMS_AND_CHATS);
+    EXPECT_TRUE(module->chatWindow()->isVisibleTo(module));
+    EXPECT_TRUE(list->isVisibleTo(module));
+    ASSERT_EQ(chats.size(), 1);
+    ASSERT_TRUE(chats.first() && chats.first()->chatFDTO);
+    EXPECT_EQ(chats.first()->chatFDTO->chatPk, QStringLiteral("CHAT_LOUNGE_1"));
+    EXPECT_EQ(chats.first()->chatView, module->chatView());
+    EXPECT_FALSE(chats.first()->isPopup);
+    EXPECT_TRUE(chats.first()->isPublic);
+    EXPECT_TRUE(chats.first()->showCloseButton);
+    EXPECT_FALSE(chats.first()->autoFocus);
+    EXPECT_FALSE(chats.first()->isBusinessCardHidden);
+    shoot(module, QStringLiteral("lounge-forums-and-chats.png"));
+}
+
+// Rows: a chat row opens that chat in a popup, a forum row its forum with
+// its key and (here empty) name.
+TEST_F(LoungeLoopback, RowsOpenTheirChatOrForum)
+{
+    enter(SAMPLE_LOUNGE);
+    std::shared_ptr<common::forum::ForumPreloadingPayload> forum;
+    facade()->registerObserver(common::forum::ForumNotificationNames::SHOW_FORUM, this, [&](const Notification& n) {
+        forum = n.bodyAs<std::shared_ptr<common::forum::ForumPreloadingPayload>>();
+    });
+    clickRow(0);
+    ASSERT_TRUE(forum);
+    EXPECT_EQ(forum->forumPkString, QStringLiteral("FORUM_LOUNGE_1"));
+    EXPECT_EQ(forum->forumName, QString());
+
+    module->forumsAndChatsList()->tabs()->setCurrentIndex(1);
+    const int before = int(chats.size());
+    clickRow(0);
+    ASSERT_EQ(chats.size(), before + 1);
+    const auto& opened = chats.last();
+    EXPECT_EQ(opened->chatFDTO->chatPk, QStringLiteral("CHAT_LOUNGE_1"));
+    EXPECT_TRUE(opened->isPopup);
+    EXPECT_FALSE(opened->chatView);
+    EXPECT_TRUE(opened->isPublic);
+}
+
+// The social lounge: chats only under the title "Chats", the feed tabs kept;
+// every choice of a feed tab asks for its panel over the placeholder; the
+// title button widens the chat window and back; leaving closes the lounge
+// chat and removes the mediator.
+TEST_F(LoungeLoopback, FeedTabsChatSizeAndLeaving)
+{
+    enter(SOCIAL_LOUNGE);
+    LoungeForumsAndChatsList* list = module->forumsAndChatsList();
+    EXPECT_EQ(list->state(), LoungeForumsAndChatsList::STATE_SINGLE);
+    EXPECT_EQ(list->title()->text(), QStringLiteral("Chats"));
+    EXPECT_EQ(rows(), (QStringList{"Coffee Corner", "Careers Talk"}));
+    EXPECT_EQ(module->tabTypes(),
+              (QStringList{LoungeModule::PUBLIC_CHAT_TAB, LoungeModule::TWITTER_TAB, LoungeModule::YAMMER_TAB}));
+
+    QList<std::shared_ptr<common::twitter::CreateTwitterPayload>> twitter;
+    QList<std::shared_ptr<common::yammer::CreateYammerPayload>> yammer;
+    facade()->registerObserver(common::twitter::TwitterNotificationNames::CREATE_TWITTER, this,
+                               [&](const Notification& n) {
+                                   twitter << n.bodyAs<std::shared_ptr<common::twitter::CreateTwitterPayload>>();
+                               });
+    facade()->registerObserver(common::yammer::YammerNotificationNames::CREATE_YAMMER, this,
+                               [&](const Notification& n) {
+                                   yammer << n.bodyAs<std::shared_ptr<common::yammer::CreateYammerPayload>>();
+                               });
+    module->selectTab(LoungeModule::TWITTER_TAB);
+    EXPECT_TRUE(module->twitterView()->isVisibleTo(module));
+    EXPECT_FALSE(module->chatView()->isVisibleTo(module));
+    module->selectTab(LoungeModule::PUBLIC_CHAT_TAB);
+    module->selectTab(LoungeModule::TWITTER_TAB);
+    ASSERT_EQ(twitter.size(), 2);
+    EXPECT_EQ(twitter.last()->hashTag, QStringLiteral("#vxsample"));
+    EXPECT_EQ(twitter.last()->twitterView, module->twitterView());
+    module->selectTab(LoungeModule::YAMMER_TAB);
+    ASSERT_EQ(yammer.size(), 1);
+    EXPECT_EQ(yammer.first()->feedId, 77);
+    EXPECT_EQ(yammer.first()->feedName, QStringLiteral("Sample feed"));
+    EXPECT_EQ(yammer.first()->yammerView, module->yammerView());
+    EXPECT_TRUE(module->yammerView()->isVisibleTo(module));
+    module->selectTab(LoungeModule::PUBLIC_CHAT_TAB);
+
+    const int normal = module->chatWindow()->width();
+    EXPECT_EQ(normal, LoungeModule::CHAT_WINDOW_WIDTH);
+    EXPECT_EQ(module->chatWindow()->x(), module->chatAndForumsWindowPosition());
+    module->chatTitleButton()->click();
+    EXPECT_EQ(module->currentState(), LoungeModule::STATE_FORUMS_AND_LARGE_CHATS);
+    EXPECT_EQ(module->chatWindow()->width(), LoungeModule::LARGE_CHAT_WINDOW_WIDTH);
+    EXPECT_EQ(module->chatWindow()->x(), module->chatWindowLargePosition());
+    shoot(module, QStringLiteral("lounge-large-chat.png"));
+    module->chatTitleButton()->click();
+    EXPECT_EQ(module->currentState(), LoungeModule::STATE_FORUMS_AND_CHATS);
+    EXPECT_EQ(module->chatWindow()->width(), normal);
+    shoot(module, QStringLiteral("lounge-social.png"));
+
+    go(QStringLiteral("LOC_MAIN_HALL_1"), QStringLiteral("MAIN_HALL"), 1);
+    ASSERT_TRUE(pump([&] { return !mediator(); }));
+    EXPECT_EQ(closed, QStringList{QStringLiteral("CHAT_LOUNGE_SOCIAL")});
+}
+
+struct TabCase {
+    const char* name;
+    bool socialFeedEnabled;
+    int twitter; // -1 absent, 0 off, 1 on
+    int yammer;
+    QStringList tabs;
+};
+
+std::shared_ptr<flashproxy::location::LoungeInitDataFDTO> lounge(const TabCase& c)
+{
+    using namespace flashproxy::location;
+    auto data = std::make_shared<LoungeInitDataFDTO>();
+    data->locationDetails = std::make_shared<LocationDetailsFDTO>();
+    data->locationDetails->localtionPK = SAMPLE_LOUNGE;
+    data->locationDetails->socialFeedEnabled = c.socialFeedEnabled;
+    if (c.twitter >= 0) {
+        data->locationDetails->twitterRollInfo = std::make_shared<TwitterRollInfoFDTO>();
+        data->locationDetails->twitterRollInfo->enabled = c.twitter > 0;
+    }
+    if (c.yammer >= 0) {
+        data->locationDetails->yammerRollInfo = std::make_shared<YammerRollInfoFDTO>();
+        data->locationDetails->yammerRollInfo->enabled = c.yammer > 0;
+    }
+    data->locationDetails->locationDesign = std::make_shared<LocationDesignFDTO>();
+    data->loungeDesign = std::make_shared<flashproxy::lounge::LoungeDesignFDTO>();
+    // No layout record there: the built-in lounge layout stands in.
+    data->loungeDesign->boothTemplate = std::make_shared<TemplateFDTO>();
+    data->loungeDesign->boothTemplate->mobileTemplateUrl = QStringLiteral("templates/none.jpg");
+    return data;
+}
+
+// The feed tabs kept by the social switch and the two rolls, decided apart;
+// a lounge with neither chats nor forums has no list; without a layout record
+// and without a local chat the lounge goes on and starts no chat.
+TEST_F(LoungeLoopback, FeedTabsFollowTheSocialSwitchAndTheRolls)
+{
+    const QString chat = LoungeModule::PUBLIC_CHAT_TAB;
+    const QString tw = LoungeModule::TWITTER_TAB;
+    const QString ya = LoungeModule::YAMMER_TAB;
+    const TabCase cases[] = {
+        {"social off, rolls on", false, 1, 1, {chat}},
+        {"twitter on, yammer absent", true, 1, -1, {chat, tw}},
+        {"twitter off, yammer on", true, 0, 1, {chat, ya}},
+        {"both rolls off", true, 0, 0, {chat}},
+        {"both rolls on", true, 1, 1, {chat, tw, ya}},
+    };
+    open();
+    for (const TabCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.setAnswer(QStringLiteral("LocationServiceInterface"), QStringLiteral("goToLounge"),
+                         platform::amf::Value(lounge(c)));
+        effectsEnded = 0;
+        chats.clear();
+        go(SAMPLE_LOUNGE, QStringLiteral("LOUNGE"), 4);
+        ASSERT_TRUE(pump([&] {
+            const auto m = mediator();
+            return m && m->isReady() && effectsEnded > 0;
+        })) << qPrintable(operations().join(QLatin1Char(' ')));
+        module = mediator()->loungeModule();
+        EXPECT_EQ(module->tabTypes(), c.tabs);
+        EXPECT_FALSE(module->forumsAndChatsList()->isVisibleTo(module));
+        EXPECT_TRUE(chats.isEmpty());
+        go(QStringLiteral("LOC_MAIN_HALL_1"), QStringLiteral("MAIN_HALL"), 1);
+        ASSERT_TRUE(pump([&] { return !mediator() && currentLocation() == QStringLiteral("LOC_MAIN_HALL_1"); }));
+        EXPECT_TRUE(closed.isEmpty());
+    }
+}
+
+// A lounge the attendee may not enter shows the not-allowed alert and ends
+// the switch: the old location's picture goes, nothing is announced.
+TEST_F(LoungeLoopback, RefusedLoungeShowsTheAlertAndEndsTheSwitch)
+{
+    open();
+    int errors = 0;
+    int alerts = 0;
+    facade()->registerObserver(Names::LOCATION_ERROR, this, [&](const Notification&) { ++errors; });
+    facade()->registerObserver(Names::SHOW_LOCATION_NO_ALLOWED_ALERT, this, [&](const Notification&) { ++alerts; });
+    refuse(QStringLiteral("goToLounge"));
+    const int announced = int(changed.size());
+    go(SAMPLE_LOUNGE, QStringLiteral("LOUNGE"), 4);
+    ASSERT_TRUE(pump([&] { return errors > 0; })) << qPrintable(operations().join(' '));
+    EXPECT_EQ(alerts, 1);
+    EXPECT_EQ(changed.size(), announced);
+    ASSERT_TRUE(pump([&] {
+        for (auto* alert : application->findChildren<infra::AlertWindow*>())
+            if (alert->isVisibleTo(application.get()))
+                return true;
+        return false;
+    }));
+    for (auto* ghost : application->findChildren<platform::ui::ImageView*>(QStringLiteral("locationGhost")))
+        EXPECT_FALSE(ghost->isVisible());
+    EXPECT_TRUE(chats.isEmpty());
+}
+
+// A template picture that cannot be shown ends the switch as a refusal does:
+// the old location's picture goes, the lounge is not announced.
+TEST_F(LoungeLoopback, TemplatePictureThatFailsEndsTheSwitch)
+{
+    open();
+    int errors = 0;
+    facade()->registerObserver(Names::LOCATION_ERROR, this, [&](const Notification&) { ++errors; });
+    auto data = lounge({"no picture", false, -1, -1, {}});
+    // The layout record is there; read as a picture it is none.
+    data->loungeDesign->boothTemplate->mobileTemplateUrl = QStringLiteral("templates/lounge1.txt");
+    server.setAnswer(QStringLiteral("LocationServiceInterface"), QStringLiteral("goToLounge"),
+                     platform::amf::Value(data));
+    const int announced = int(changed.size());
+    go(SAMPLE_LOUNGE, QStringLiteral("LOUNGE"), 4);
+    ASSERT_TRUE(pump([&] { return errors > 0; })) << qPrintable(operations().join(' '));
+    EXPECT_EQ(changed.size(), announced);
+    for (auto* ghost : application->findChildren<platform::ui::ImageView*>(QStringLiteral("locationGhost")))
+        EXPECT_FALSE(ghost->isVisible());
+    const auto m = mediator();
+    EXPECT_TRUE(!m || !m->isReady());
+}
+
+} // namespace
+} // namespace vx::attendee::lounge

@@ -1,0 +1,200 @@
+#include "attendee/lounge/view/LoungeModule.h"
+
+#include "attendee/lounge/LoungeNotificationNames.h"
+#include "attendee/lounge/control/LoungeAttendeeCommand.h"
+#include "attendee/lounge/view/components/LoungeForumsAndChatsList.h"
+#include "common/infra/view/components/BackgroundSwfLoader.h"
+#include "common/infra/view/components/SmartMovieClipLoader.h"
+#include "mobile/infra/DeviceFacts.h"
+#include "platform/ui/Button.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QStyle>
+#include <QTabBar>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace vx::attendee::lounge {
+
+using platform::ui::State;
+
+namespace {
+
+constexpr int WINDOW_TOP = 100;
+constexpr int WINDOW_HEIGHT = 800;
+constexpr int LARGE_WINDOW_HEIGHT = 960;
+constexpr int GAP = 20;
+
+// Where a feed's view will stand.
+QWidget* placeholder(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* panel = new QLabel(text, parent);
+    panel->setObjectName(name);
+    panel->setAlignment(Qt::AlignCenter);
+    return panel;
+}
+
+} // namespace
+
+LoungeModule::LoungeModule(QWidget* parent) : BaseModule(parent)
+{
+    setObjectName(QStringLiteral("LoungeModule"));
+}
+
+LoungeModule::~LoungeModule() = default;
+
+void LoungeModule::createChildren()
+{
+    _backgroundLoader = new infra::BackgroundSwfLoader(this);
+    _backgroundLoader->setObjectName(QStringLiteral("backgroundLoader"));
+    _backgroundLoader->hide();
+    _loungeLoader = new infra::SmartMovieClipLoader(this);
+    _loungeLoader->setObjectName(QStringLiteral("loungeLoader"));
+    _jumbotronPlayer = new QWidget(this);
+    _jumbotronPlayer->setObjectName(QStringLiteral("jumbotronPlayer"));
+    // Never filled: the location's sponsors show in the frame's strip.
+    _sponsorsWrapper = new QWidget(this);
+    _sponsorsWrapper->setObjectName(QStringLiteral("sponsorsWrapper"));
+    _sponsorsWrapper->hide();
+    _list = new LoungeForumsAndChatsList(this);
+
+    _chatWindow = new QWidget(this);
+    _chatWindow->setObjectName(QStringLiteral("chatWindow"));
+    _chatWindow->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(_chatWindow);
+    _chatTitleButton = new platform::ui::Button(_chatWindow);
+    _chatTitleButton->setObjectName(QStringLiteral("chatTitleButton"));
+    _chatTabs = new QTabBar(_chatWindow);
+    _chatTabs->setObjectName(QStringLiteral("chatTabs"));
+    const std::pair<QString, QString> tabs[] = {
+        {PUBLIC_CHAT_TAB, QStringLiteral("Chat")}, {TWITTER_TAB, QStringLiteral("Twitter")},
+        {YAMMER_TAB, QStringLiteral("Yammer")}};
+    for (const auto& [type, caption] : tabs)
+        _chatTabs->setTabData(_chatTabs->addTab(caption), type);
+    _chatView = placeholder(QStringLiteral("chatView"), QStringLiteral("Lounge chat"), _chatWindow);
+    _twitterView = placeholder(QStringLiteral("twitterView"), QStringLiteral("Twitter feed"), _chatWindow);
+    _yammerView = placeholder(QStringLiteral("yammerView"), QStringLiteral("Yammer feed"), _chatWindow);
+    layout->addWidget(_chatTitleButton, 0, Qt::AlignRight);
+    layout->addWidget(_chatTabs);
+    layout->addWidget(_chatView, 1);
+    layout->addWidget(_twitterView, 1);
+    layout->addWidget(_yammerView, 1);
+    _twitterView->hide();
+    _yammerView->hide();
+    connect(_chatTabs, &QTabBar::currentChanged, this, [this](int index) { tabChosen(index); });
+    _chatTitleButton->addEventListener(QString::fromLatin1(platform::ui::Button::CLICK), this,
+                                       [this](platform::ui::Event&) { toggleChatSize(); });
+
+    addState(State(STATE_EMPTY).set(_list, "visible", false).set(_chatWindow, "visible", false));
+    addState(State(STATE_FORUMS_AND_CHATS));
+    addState(State(STATE_FORUMS_AND_LARGE_CHATS));
+    setCurrentState(STATE_EMPTY);
+    place();
+    init(LoungeNotificationNames::START_UP, LoungeNotificationNames::UNREGISTER,
+         platform::mvc::CommandClass::of<LoungeAttendeeCommand>(), this);
+}
+
+void LoungeModule::removeTab(const QString& tabType)
+{
+    for (int i = 0; i < _chatTabs->count(); ++i) {
+        if (_chatTabs->tabData(i).toString() == tabType) {
+            _chatTabs->removeTab(i);
+            return;
+        }
+    }
+}
+
+QStringList LoungeModule::tabTypes() const
+{
+    QStringList types;
+    for (int i = 0; i < _chatTabs->count(); ++i)
+        types << _chatTabs->tabData(i).toString();
+    return types;
+}
+
+void LoungeModule::selectTab(const QString& tabType)
+{
+    const int index = int(tabTypes().indexOf(tabType));
+    if (index < 0)
+        return;
+    if (index == _chatTabs->currentIndex())
+        tabChosen(index);
+    else
+        _chatTabs->setCurrentIndex(index);
+}
+
+void LoungeModule::tabChosen(int index)
+{
+    if (index < 0)
+        return;
+    const QString type = _chatTabs->tabData(index).toString();
+    const bool chat = type == PUBLIC_CHAT_TAB;
+    _chatView->setVisible(chat);
+    _twitterView->setVisible(!chat && type == TWITTER_TAB);
+    _yammerView->setVisible(!chat && type == YAMMER_TAB);
+    if (chat)
+        dispatchEvent(PUBLIC_CHAT_SELECTED);
+    else if (type == TWITTER_TAB)
+        dispatchEvent(TWITTER_SELECTED);
+    else if (type == YAMMER_TAB)
+        dispatchEvent(YAMMER_SELECTED);
+}
+
+void LoungeModule::toggleChatSize()
+{
+    if (currentState() == STATE_FORUMS_AND_CHATS)
+        setCurrentState(STATE_FORUMS_AND_LARGE_CHATS);
+    else if (currentState() == STATE_FORUMS_AND_LARGE_CHATS)
+        setCurrentState(STATE_FORUMS_AND_CHATS);
+}
+
+void LoungeModule::calculateWindowsPositions()
+{
+    const int loaderWidth = _loungeLoader->width();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double screenWidth = screen ? screen->size().width() : 0;
+    const double flex = mobile::DeviceFacts::currentFlexScalingFactor();
+    _chatWindowLargePosition = int(std::floor((loaderWidth - LARGE_CHAT_WINDOW_WIDTH) / 2.0)) + 10;
+    _chatAndForumsWindowPosition = int(std::floor((loaderWidth - (flex > 0 ? screenWidth / flex : screenWidth)) / 2.0)) + 10;
+}
+
+void LoungeModule::stateChanged(const QString& oldState, const QString& newState)
+{
+    BaseModule::stateChanged(oldState, newState);
+    if (oldState == STATE_EMPTY && newState != STATE_EMPTY)
+        calculateWindowsPositions();
+    place();
+}
+
+void LoungeModule::resizeEvent(QResizeEvent* event)
+{
+    place();
+    BaseModule::resizeEvent(event);
+}
+
+void LoungeModule::place()
+{
+    if (!_backgroundLoader)
+        return;
+    const QRect all(QPoint(), size());
+    _backgroundLoader->setGeometry(all);
+    _loungeLoader->setGeometry(all);
+    const bool large = currentState() == STATE_FORUMS_AND_LARGE_CHATS;
+    if (large) {
+        _chatWindow->setGeometry(_chatWindowLargePosition, (height() - LARGE_WINDOW_HEIGHT) / 2,
+                                 LARGE_CHAT_WINDOW_WIDTH, LARGE_WINDOW_HEIGHT);
+    } else {
+        _chatWindow->setGeometry(_chatAndForumsWindowPosition, WINDOW_TOP, CHAT_WINDOW_WIDTH, WINDOW_HEIGHT);
+    }
+    _list->setGeometry(_chatAndForumsWindowPosition + CHAT_WINDOW_WIDTH + GAP, WINDOW_TOP,
+                       FORUMS_AND_CHATS_LIST_WIDTH, WINDOW_HEIGHT);
+    _list->raise();
+    _chatWindow->raise();
+    const auto icon = large ? QStyle::SP_TitleBarNormalButton : QStyle::SP_TitleBarMaxButton;
+    _chatTitleButton->setIcon(style()->standardIcon(icon));
+    _chatTitleButton->setToolTip(large ? QStringLiteral("Smaller chat") : QStringLiteral("Larger chat"));
+}
+
+} // namespace vx::attendee::lounge

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "attendee/infra/view/BaseModule.h"
+
+QT_BEGIN_NAMESPACE
+class QLabel;
+class QTabBar;
+QT_END_NAMESPACE
+
+namespace vx::infra {
+class BackgroundSwfLoader;
+class SmartMovieClipLoader;
+} // namespace vx::infra
+
+namespace vx::platform::ui {
+class Button;
+}
+
+namespace vx::attendee::lounge {
+
+class LoungeForumsAndChatsList;
+
+// The tablet lounge: the template picture with its jumbotron, the list of
+// forums and chats, and the chat window whose tabs switch between the
+// lounge's public chat and its social feeds. List and chat window appear
+// once the location switch has ended.
+class LoungeModule : public BaseModule {
+    Q_OBJECT
+public:
+    static inline const QString STATE_EMPTY = QStringLiteral("empty");
+    static inline const QString STATE_FORUMS_AND_CHATS = QStringLiteral("forumsAndChats");
+    static inline const QString STATE_FORUMS_AND_LARGE_CHATS = QStringLiteral("forumsAndLargeChat");
+
+    static constexpr int CHAT_WINDOW_WIDTH = 415 * 2;
+    static constexpr int LARGE_CHAT_WINDOW_WIDTH = 767 * 2;
+    static constexpr int FORUMS_AND_CHATS_LIST_WIDTH = 415 * 2;
+
+    static inline const QString PUBLIC_CHAT_TAB = QStringLiteral("public_chat");
+    static inline const QString TWITTER_TAB = QStringLiteral("twitter");
+    static inline const QString YAMMER_TAB = QStringLiteral("yammer");
+
+    static inline const QString PUBLIC_CHAT_SELECTED =
+        QStringLiteral("publicChatSelected_com.kestrova.attendee.lounge.view.LoungeModule");
+    static inline const QString TWITTER_SELECTED =
+        QStringLiteral("twitterSelected_com.kestrova.attendee.lounge.view.LoungeModule");
+    static inline const QString YAMMER_SELECTED =
+        QStringLiteral("yammerSelected_com.kestrova.attendee.lounge.view.LoungeModule");
+
+    explicit LoungeModule(QWidget* parent = nullptr);
+    ~LoungeModule() override;
+
+    infra::BackgroundSwfLoader* backgroundLoader() const { return _backgroundLoader; }
+    infra::SmartMovieClipLoader* loungeLoader() const { return _loungeLoader; }
+    QWidget* jumbotronPlayer() const { return _jumbotronPlayer; }
+    QWidget* jumbotron() const { return _jumbotronPlayer; }
+    LoungeForumsAndChatsList* forumsAndChatsList() const { return _list; }
+    QWidget* chatWindow() const { return _chatWindow; }
+    platform::ui::Button* chatTitleButton() const { return _chatTitleButton; }
+    QTabBar* chatTabs() const { return _chatTabs; }
+    // Stand-ins where the chat and the social feeds show their views.
+    QWidget* chatView() const { return _chatView; }
+    QWidget* twitterView() const { return _twitterView; }
+    QWidget* yammerView() const { return _yammerView; }
+    QWidget* sponsorsWrapper() const { return _sponsorsWrapper; }
+
+    // Takes the tab of that type away, wherever it stands.
+    void removeTab(const QString& tabType);
+    QStringList tabTypes() const;
+    void selectTab(const QString& tabType);
+
+    int chatWindowLargePosition() const { return _chatWindowLargePosition; }
+    int chatAndForumsWindowPosition() const { return _chatAndForumsWindowPosition; }
+    void calculateWindowsPositions();
+
+protected:
+    void createChildren() override;
+    void stateChanged(const QString& oldState, const QString& newState) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void place();
+    void tabChosen(int index);
+    void toggleChatSize();
+
+    infra::BackgroundSwfLoader* _backgroundLoader = nullptr;
+    infra::SmartMovieClipLoader* _loungeLoader = nullptr;
+    QWidget* _jumbotronPlayer = nullptr;
+    LoungeForumsAndChatsList* _list = nullptr;
+    QWidget* _chatWindow = nullptr;
+    platform::ui::Button* _chatTitleButton = nullptr;
+    QTabBar* _chatTabs = nullptr;
+    QWidget* _chatView = nullptr;
+    QWidget* _twitterView = nullptr;
+    QWidget* _yammerView = nullptr;
+    QWidget* _sponsorsWrapper = nullptr;
+    int _chatWindowLargePosition = 0;
+    int _chatAndForumsWindowPosition = 0;
+};
+
+} // namespace vx::attendee::lounge

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "proxy/flashproxy/features/chat/pub/ChatRecords.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+#define VX_CHAT_POSTFIX "_com.kestrova.common.chat.ChatNotificationNames"
+
+namespace vx::common::chat {
+
+// What a chat is opened with: inside the given view, or in a popup without one.
+struct CreateChatPayload {
+    std::shared_ptr<flashproxy::chat::ChatFDTO> chatFDTO;
+    QPointer<QWidget> chatView;
+    bool isPopup = true;
+    QString alternativeTitle;
+    bool isBusinessCardHidden = false;
+    bool showCloseButton = true;
+    bool isPublic = false;
+    bool autoFocus = false;
+};
+
+class ChatNotificationNames {
+public:
+    // Body: std::shared_ptr<CreateChatPayload>.
+    static inline const QString CREATE_CHAT = QStringLiteral("create_chat" VX_CHAT_POSTFIX);
+    // Body: the chat's key (QString).
+    static inline const QString FORCE_CLOSE_CHAT = QStringLiteral("force_close_chat" VX_CHAT_POSTFIX);
+};
+
+} // namespace vx::common::chat

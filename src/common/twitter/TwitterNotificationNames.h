@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#define VX_TWITTER_POSTFIX "_com.kestrova.common.twitter.TwitterNotificationNames"
+
+namespace vx::common::twitter {
+
+struct CreateTwitterPayload {
+    QPointer<QWidget> twitterView;
+    QString hashTag;
+};
+
+class TwitterNotificationNames {
+public:
+    // Body: std::shared_ptr<CreateTwitterPayload>.
+    static inline const QString CREATE_TWITTER = QStringLiteral("create_twitter" VX_TWITTER_POSTFIX);
+};
+
+} // namespace vx::common::twitter
