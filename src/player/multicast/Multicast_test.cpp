@@ -92,7 +92,7 @@ struct MulticastFixture : ::testing::Test {
         QStringList servers;
         for (const QString& app : apps)
             servers << server.url(app);
-        player->setMulticastInfo(servers, QStringLiteral("G:spec"), QStringLiteral("stream1"), QStringLiteral("rtmp://x/live/s"), token);
+        player->setMulticastInfo(servers, QStringLiteral("G:group"), QStringLiteral("stream1"), QStringLiteral("rtmp://x/live/s"), token);
     }
     // Waits for the n-th group to be joined (after its connection succeeded).
     ScriptedGroup* joined(qsizetype n)
@@ -109,7 +109,7 @@ TEST_F(MulticastFixture, ClosedConnectionsRotateThroughTheServers)
     start({"a", "b", "c"});
     ScriptedGroup* group = joined(1);
     ASSERT_TRUE(group);
-    EXPECT_EQ(group->groupSpec, "G:spec");
+    EXPECT_EQ(group->groupSpec, "G:group");
     group->report(PeerGroup::CONNECT_SUCCESS);
     EXPECT_TRUE(player->isNetworkOK());
     EXPECT_EQ(player->mediaElement()->loadState(), platform::media::LoadState::Ready);

@@ -1,4 +1,4 @@
-#include "attendee/infra/view/aspects/VirtualHostJumbotronAspect.h"
+#include "attendee/infra/view/setup/VirtualHostJumbotronSetup.h"
 
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
@@ -54,7 +54,7 @@ QString completeAgainst(const QString& base, const QString& address)
 
 } // namespace
 
-VirtualHostJumbotronAspect::VirtualHostJumbotronAspect(
+VirtualHostJumbotronSetup::VirtualHostJumbotronSetup(
     std::shared_ptr<platform::mvc::Facade> facade, std::shared_ptr<flashproxy::location::LocationDesignFDTO> design,
     QWidget* moduleView, PlayerComponentI* jumbotronPlayer, QString locationKey, BaseAdapter* adapter,
     QObject* otherGreetingControls, std::shared_ptr<flashproxy::exhibition::CdnConfigurationFDTO> cdnConfiguration)
@@ -63,23 +63,23 @@ VirtualHostJumbotronAspect::VirtualHostJumbotronAspect(
       _adapter(adapter), _otherGreetingControls(otherGreetingControls), _cdnConfiguration(std::move(cdnConfiguration)),
       _lifetime(std::make_unique<QObject>()),
       _logger(platform::logging::Log::getLogger(
-          QStringLiteral("com.kestrova.attendee.infra.view.aspects.VirtualHostJumbotronAspect")))
+          QStringLiteral("com.kestrova.attendee.infra.view.setup.VirtualHostJumbotronSetup")))
 {
 }
 
-VirtualHostJumbotronAspect::~VirtualHostJumbotronAspect() = default;
+VirtualHostJumbotronSetup::~VirtualHostJumbotronSetup() = default;
 
-Greeting* VirtualHostJumbotronAspect::greeting() const { return _greeting; }
-PlayerComponent* VirtualHostJumbotronAspect::virtualHostPlayer() const { return _virtualHost; }
-VirtualHostJumbotronCoordinator* VirtualHostJumbotronAspect::coordinator() const { return _coordinator; }
+Greeting* VirtualHostJumbotronSetup::greeting() const { return _greeting; }
+PlayerComponent* VirtualHostJumbotronSetup::virtualHostPlayer() const { return _virtualHost; }
+VirtualHostJumbotronCoordinator* VirtualHostJumbotronSetup::coordinator() const { return _coordinator; }
 
-QStringList VirtualHostJumbotronAspect::listNotificationInterests()
+QStringList VirtualHostJumbotronSetup::listNotificationInterests()
 {
     return {AttendeeNotificationNames::MUTE_BACKGROUND_VIDEO, common::helpScreen::HelpScreenNotificationNames::HELP_SCREEN_HIDDEN,
             common::helpScreen::HelpScreenNotificationNames::SHOW_HELP_SCREEN};
 }
 
-void VirtualHostJumbotronAspect::execute(const platform::mvc::Notification& notification)
+void VirtualHostJumbotronSetup::execute(const platform::mvc::Notification& notification)
 {
     const QString& name = notification.getName();
     if (name == AttendeeNotificationNames::MUTE_BACKGROUND_VIDEO)
@@ -88,7 +88,7 @@ void VirtualHostJumbotronAspect::execute(const platform::mvc::Notification& noti
         calculateVideoVisibility();
 }
 
-QString VirtualHostJumbotronAspect::storeName(const QString& userPK, const QString& locationKey,
+QString VirtualHostJumbotronSetup::storeName(const QString& userPK, const QString& locationKey,
                                               const std::optional<QString>& updateTime)
 {
     QString name = QStringLiteral("greeting_") + userPK + QLatin1Char('_') + locationKey;
@@ -107,7 +107,7 @@ QString VirtualHostJumbotronAspect::storeName(const QString& userPK, const QStri
     return out;
 }
 
-platform::runtime::LocalStore& VirtualHostJumbotronAspect::store()
+platform::runtime::LocalStore& VirtualHostJumbotronSetup::store()
 {
     if (!_store) {
         const auto vars = _facade->retrieveProxyAs<infra::FlashVarsProxyI>(infra::InfraModelProxiesNames::FLASH_VARS_PROXY);
@@ -120,36 +120,36 @@ platform::runtime::LocalStore& VirtualHostJumbotronAspect::store()
     return *_store;
 }
 
-bool VirtualHostJumbotronAspect::playedBefore() { return store().value(PLAYED_BEFORE).toBool(); }
+bool VirtualHostJumbotronSetup::playedBefore() { return store().value(PLAYED_BEFORE).toBool(); }
 
-void VirtualHostJumbotronAspect::setPlayedBefore()
+void VirtualHostJumbotronSetup::setPlayedBefore()
 {
     store().setValue(PLAYED_BEFORE, true);
     store().flush();
 }
 
-QString VirtualHostJumbotronAspect::addDynamicUrl(const QString& address) const
+QString VirtualHostJumbotronSetup::addDynamicUrl(const QString& address) const
 {
     const auto vars = _facade->retrieveProxyAs<infra::FlashVarsProxyI>(infra::InfraModelProxiesNames::FLASH_VARS_PROXY);
     return completeAgainst(vars ? vars->kestrovaDynamicURL() : QString(), address);
 }
 
-QString VirtualHostJumbotronAspect::addStaticUrl(const QString& address) const
+QString VirtualHostJumbotronSetup::addStaticUrl(const QString& address) const
 {
     const auto vars = _facade->retrieveProxyAs<infra::FlashVarsProxyI>(infra::InfraModelProxiesNames::FLASH_VARS_PROXY);
     return completeAgainst(vars ? vars->kestrovaStaticURL() : QString(), address);
 }
 
-QObject* VirtualHostJumbotronAspect::virtualHostButton() const
+QObject* VirtualHostJumbotronSetup::virtualHostButton() const
 {
     const auto mediator = _facade->retrieveMediatorAs<VirtualHostButtonMediator>(
         AttendeeMediatorNames::VIRTUAL_HOST_BUTTON_MEDIATOR + infra::FlashVarsProxyI::GLOBAL_PK);
     return mediator ? mediator->virtualHostButton() : nullptr;
 }
 
-PlayerComponentI* VirtualHostJumbotronAspect::greetingPlayer() const { return _greeting ? _greeting->player() : nullptr; }
+PlayerComponentI* VirtualHostJumbotronSetup::greetingPlayer() const { return _greeting ? _greeting->player() : nullptr; }
 
-void VirtualHostJumbotronAspect::setGreetingJumbotronAndVirtualHost()
+void VirtualHostJumbotronSetup::setGreetingJumbotronAndVirtualHost()
 {
     bool videoJumbotron = false;
     const auto jumbotron = _design ? _design->jumbotron : nullptr;
@@ -189,7 +189,7 @@ void VirtualHostJumbotronAspect::setGreetingJumbotronAndVirtualHost()
     calculateVideoVisibility();
 }
 
-void VirtualHostJumbotronAspect::makeVirtualHost(const QString& mediaUrl)
+void VirtualHostJumbotronSetup::makeVirtualHost(const QString& mediaUrl)
 {
     if (!_moduleView)
         return;
@@ -217,7 +217,7 @@ void VirtualHostJumbotronAspect::makeVirtualHost(const QString& mediaUrl)
     }
 }
 
-void VirtualHostJumbotronAspect::makeGreetingPanel()
+void VirtualHostJumbotronSetup::makeGreetingPanel()
 {
     if (!_moduleView)
         return;
@@ -242,7 +242,7 @@ void VirtualHostJumbotronAspect::makeGreetingPanel()
         _adapter->setHasGreeting(true);
 }
 
-void VirtualHostJumbotronAspect::start(bool videoJumbotron)
+void VirtualHostJumbotronSetup::start(bool videoJumbotron)
 {
     // Deferred steps run on the next frame, after the set-up has returned, and not after the aspect.
     std::weak_ptr<bool> alive = _alive;
@@ -301,7 +301,7 @@ void VirtualHostJumbotronAspect::start(bool videoJumbotron)
     }
 }
 
-void VirtualHostJumbotronAspect::makeCoordinator(PlayerComponentI* host, QObject* controls)
+void VirtualHostJumbotronSetup::makeCoordinator(PlayerComponentI* host, QObject* controls)
 {
     if (!host || !_jumbotronView)
         return;
@@ -309,7 +309,7 @@ void VirtualHostJumbotronAspect::makeCoordinator(PlayerComponentI* host, QObject
     _coordinator = new VirtualHostJumbotronCoordinator(host, _jumbotronPlayer, playedBefore(), controls, _lifetime.get());
 }
 
-void VirtualHostJumbotronAspect::onVirtualHostPlayerStateChangedHandler(const QString& state)
+void VirtualHostJumbotronSetup::onVirtualHostPlayerStateChangedHandler(const QString& state)
 {
     if (!_virtualHost)
         return;
@@ -326,7 +326,7 @@ void VirtualHostJumbotronAspect::onVirtualHostPlayerStateChangedHandler(const QS
     _previousHostState = state;
 }
 
-void VirtualHostJumbotronAspect::jumbotronClickHandler()
+void VirtualHostJumbotronSetup::jumbotronClickHandler()
 {
     const auto jumbotron = _design ? _design->jumbotron : nullptr;
     const auto link = jumbotron ? jumbotron->jumbotronLink : nullptr;
@@ -339,7 +339,7 @@ void VirtualHostJumbotronAspect::jumbotronClickHandler()
         _facade->sendNotification(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, link->fullUrl);
 }
 
-void VirtualHostJumbotronAspect::muteOne(PlayerComponentI* player, bool& flag, bool mute)
+void VirtualHostJumbotronSetup::muteOne(PlayerComponentI* player, bool& flag, bool mute)
 {
     if (!player)
         return;
@@ -354,14 +354,14 @@ void VirtualHostJumbotronAspect::muteOne(PlayerComponentI* player, bool& flag, b
     }
 }
 
-void VirtualHostJumbotronAspect::mutePlayers(bool mute)
+void VirtualHostJumbotronSetup::mutePlayers(bool mute)
 {
     muteOne(_jumbotronView ? _jumbotronPlayer : nullptr, isJumbotronMutedAutomatically, mute);
     muteOne(greetingPlayer(), isGreetingMutedAutomatically, mute);
     muteOne(_virtualHost.data(), isVirtualHostMutedAutomatically, mute);
 }
 
-void VirtualHostJumbotronAspect::stopGreetingOrVortualHost()
+void VirtualHostJumbotronSetup::stopGreetingOrVortualHost()
 {
     if (_greeting)
         _greeting->player()->stop();

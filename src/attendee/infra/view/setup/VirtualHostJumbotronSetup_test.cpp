@@ -1,4 +1,4 @@
-#include "attendee/infra/view/aspects/VirtualHostJumbotronAspect.h"
+#include "attendee/infra/view/setup/VirtualHostJumbotronSetup.h"
 
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/view/components/player/VirtualHostButton.h"
@@ -27,10 +27,10 @@ namespace {
 
 using platform::runtime::LocalStore;
 
-TEST(VirtualHostJumbotronAspectTest, StoreNameReplacesBlanksColonsBracketsAndCommas)
+TEST(VirtualHostJumbotronSetupTest, StoreNameReplacesBlanksColonsBracketsAndCommas)
 {
-    EXPECT_EQ(VirtualHostJumbotronAspect::storeName("u 1", "loc:(a,b)", std::nullopt), "greeting_u_1_loc-_a_b)");
-    EXPECT_EQ(VirtualHostJumbotronAspect::storeName("u", "l", QStringLiteral("Mon Dec 28 10:05:00 2026")),
+    EXPECT_EQ(VirtualHostJumbotronSetup::storeName("u 1", "loc:(a,b)", std::nullopt), "greeting_u_1_loc-_a_b)");
+    EXPECT_EQ(VirtualHostJumbotronSetup::storeName("u", "l", QStringLiteral("Mon Dec 28 10:05:00 2026")),
               "greeting_u_l_Mon_Dec_28_10-05-00_2026");
 }
 
@@ -59,7 +59,7 @@ struct Visits : ::testing::Test {
     {
         QWidget module;
         module.resize(1024, 768);
-        VirtualHostJumbotronAspect aspect(facade, design, &module, nullptr, QStringLiteral("LOC 1"), nullptr, nullptr, nullptr);
+        VirtualHostJumbotronSetup aspect(facade, design, &module, nullptr, QStringLiteral("LOC 1"), nullptr, nullptr, nullptr);
         aspect.setGreetingJumbotronAndVirtualHost();
         EXPECT_NE(aspect.greeting(), nullptr);
         clock.advance(Greeting::SLIDE_MS * 3);
@@ -70,7 +70,7 @@ struct Visits : ::testing::Test {
 TEST_F(Visits, GreetingPlaysByItselfOnlyOnTheFirstVisitOfItsVersion)
 {
     EXPECT_TRUE(visit());
-    EXPECT_TRUE(LocalStore(VirtualHostJumbotronAspect::storeName({}, "LOC 1", std::nullopt)).value("playedBefore").toBool());
+    EXPECT_TRUE(LocalStore(VirtualHostJumbotronSetup::storeName({}, "LOC 1", std::nullopt)).value("playedBefore").toBool());
     EXPECT_FALSE(visit());
     auto updated = std::make_shared<flashproxy::DateFDTO>();
     updated->date = QDateTime::fromMSecsSinceEpoch(1'700'000'000'000);
@@ -85,7 +85,7 @@ TEST_F(Visits, MuteBackgroundVideoUnmutesOnlyWhatItMuted)
 {
     QWidget module;
     PlayerComponent jumbotron(&module);
-    VirtualHostJumbotronAspect aspect(facade, design, &module, &jumbotron, QStringLiteral("L"), nullptr, nullptr, nullptr);
+    VirtualHostJumbotronSetup aspect(facade, design, &module, &jumbotron, QStringLiteral("L"), nullptr, nullptr, nullptr);
     aspect.setGreetingJumbotronAndVirtualHost();
     PlayerComponent* greeting = aspect.greeting()->player();
     greeting->setIsMute(true); // the attendee's own choice
@@ -143,7 +143,7 @@ TEST_F(Hosted, HostStartsOnTheFirstVisitOnlyAndHidesAfterItsRun)
     {
         QWidget module;
         module.resize(800, 600);
-        VirtualHostJumbotronAspect aspect(facade, design, &module, nullptr, QStringLiteral("L"), nullptr, nullptr, nullptr);
+        VirtualHostJumbotronSetup aspect(facade, design, &module, nullptr, QStringLiteral("L"), nullptr, nullptr, nullptr);
         aspect.setGreetingJumbotronAndVirtualHost();
         ASSERT_NE(aspect.virtualHostPlayer(), nullptr);
         EXPECT_FALSE(button->isHidden());
@@ -157,7 +157,7 @@ TEST_F(Hosted, HostStartsOnTheFirstVisitOnlyAndHidesAfterItsRun)
 
     QWidget module;
     module.resize(800, 600);
-    VirtualHostJumbotronAspect aspect(facade, design, &module, nullptr, QStringLiteral("L"), nullptr, nullptr, nullptr);
+    VirtualHostJumbotronSetup aspect(facade, design, &module, nullptr, QStringLiteral("L"), nullptr, nullptr, nullptr);
     aspect.setGreetingJumbotronAndVirtualHost();
     EXPECT_EQ(button->currentState(), VirtualHostButton::STOPPED) << "a later visit starts nothing";
     PlayerComponent* host = aspect.virtualHostPlayer();
@@ -195,7 +195,7 @@ TEST_F(Hosted, JumbotronLinkChangesLocationOrOpensTheAddress)
     design->jumbotron = jumbotron;
     QWidget module;
     PlayerComponent screen(&module);
-    VirtualHostJumbotronAspect aspect(facade, design, &module, &screen, QStringLiteral("L"), nullptr, nullptr, nullptr);
+    VirtualHostJumbotronSetup aspect(facade, design, &module, &screen, QStringLiteral("L"), nullptr, nullptr, nullptr);
     aspect.setGreetingJumbotronAndVirtualHost();
     const auto click = [&] {
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,

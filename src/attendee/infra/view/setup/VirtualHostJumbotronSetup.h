@@ -37,16 +37,16 @@ class PlayerComponent;
 class PlayerComponentI;
 class VirtualHostJumbotronCoordinator;
 
-class VirtualHostJumbotronAspect {
+class VirtualHostJumbotronSetup {
 public:
     static inline const QString PLAYED_BEFORE = QStringLiteral("playedBefore");
 
-    VirtualHostJumbotronAspect(std::shared_ptr<platform::mvc::Facade> facade,
+    VirtualHostJumbotronSetup(std::shared_ptr<platform::mvc::Facade> facade,
                                std::shared_ptr<flashproxy::location::LocationDesignFDTO> design, QWidget* moduleView,
                                PlayerComponentI* jumbotronPlayer, QString locationKey, BaseAdapter* adapter,
                                QObject* otherGreetingControls,
                                std::shared_ptr<flashproxy::exhibition::CdnConfigurationFDTO> cdnConfiguration);
-    ~VirtualHostJumbotronAspect();
+    ~VirtualHostJumbotronSetup();
 
     static QStringList listNotificationInterests();
     void execute(const platform::mvc::Notification& notification);
