@@ -149,32 +149,11 @@ void DirectoryMobileItemRenderer::paint(QPainter& painter, const ui::ItemState& 
     if (!node)
         return;
     const Content c = content(node);
-    if (state.selected)
-        painter.fillRect(state.rect, _st.selected);
-    else if (state.hovered && _st.rollOver.isValid())
-        painter.fillRect(state.rect, _st.rollOver);
-    painter.setPen(_st.separator);
-    painter.drawLine(state.rect.bottomLeft(), state.rect.bottomRight());
-
-    int x = state.rect.left() + _st.padding + c.indent;
+    const personalMap::VenueTreeRowLook look{_st.selected, _st.rollOver, _st.separator, _st.icon, _st.iconFont,
+                                  _st.padding, _st.toggleWidth, _st.iconWidth};
+    int x = personalMap::paintVenueTreeRowStart(painter, state, look, c.indent, c.toggle, c.icon);
     const int top = state.rect.top();
     const int h = state.rect.height();
-    painter.setPen(_st.icon);
-    painter.setFont(_st.iconFont);
-    // A leaf takes no space for the toggle, a location without an icon none for the icon.
-    if (c.toggle != Toggle::None) {
-        painter.drawText(QRect(x, top, _st.toggleWidth, h), Qt::AlignCenter,
-                         c.toggle == Toggle::Open ? QStringLiteral("\u25BE") : QStringLiteral("\u25B8"));
-        x += _st.toggleWidth;
-    }
-    static const QHash<Icon, QString> glyphs{{Icon::Home, QStringLiteral("\u2302")}, {Icon::Booth, QStringLiteral("B")},
-                                             {Icon::Course, QStringLiteral("C")}, {Icon::Lounge, QStringLiteral("L")},
-                                             {Icon::Webcast, QStringLiteral("\u25B6")},
-                                             {Icon::ResourceCenter, QStringLiteral("R")}};
-    if (c.icon != Icon::None) {
-        painter.drawText(QRect(x, top, _st.iconWidth, h), Qt::AlignCenter, glyphs.value(c.icon));
-        x += _st.iconWidth + _st.padding;
-    }
     int right = state.rect.right() - _st.padding;
     if (c.badgeSpace) {
         if (c.live) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/personalMap/view/renderers/HierarchyEntryNode.h"
+#include "attendee/personalMap/view/renderers/VenueTreeRow.h"
 #include "platform/ui/List.h"
 
 #include <QColor>
@@ -44,8 +45,8 @@ public:
     // Set by the mediator before the list gets its data.
     static inline std::weak_ptr<nowLive::NowLiveAttendeeProxyI> repository;
 
-    enum class Icon { None, Home, Booth, Course, Lounge, Webcast, ResourceCenter };
-    enum class Toggle { None, Open, Closed };
+    using Icon = personalMap::VenueTreeIcon;
+    using Toggle = personalMap::VenueTreeToggle;
     struct Content {
         int indent = 0;
         QString name;

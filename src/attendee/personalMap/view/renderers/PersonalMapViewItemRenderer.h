@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/personalMap/view/renderers/HierarchyEntryNode.h"
+#include "attendee/personalMap/view/renderers/VenueTreeRow.h"
 #include "platform/ui/List.h"
 
 #include <QColor>
@@ -46,8 +47,8 @@ public:
     static inline std::weak_ptr<nowLive::NowLiveAttendeeProxyI> nowLiveRepository;
     static inline const PersonalMapRepositoryI* personalMapRepository = nullptr;
 
-    enum class Icon { None, Home, Booth, Course, Lounge, Webcast, ResourceCenter };
-    enum class Toggle { None, Open, Closed };
+    using Icon = VenueTreeIcon;
+    using Toggle = VenueTreeToggle;
     struct Content {
         int indent = 0;
         QString name;
