@@ -40,27 +40,6 @@ MainHallFullyCustomizedModule* MainHallFullyCustomizedMediator::module() const
     return qobject_cast<MainHallFullyCustomizedModule*>(view());
 }
 
-void MainHallFullyCustomizedMediator::init(Event*)
-{
-    if (_asked)
-        return;
-    QString locationPK;
-    double nodeId = qQNaN();
-    const auto service = facade()->retrieveProxyAs<flashproxy::location::LocationServiceInterface>(
-        infra::InfraModelProxiesNames::LOCATION_PROXY);
-    if (!service || !pendingLocation(locationPK, nodeId))
-        return;
-    _asked = true;
-    service->goToMainHall(infra::handlerOf<flashproxy::location::GoToMainHallHandlerInterface>(this), locationPK,
-                          nodeId);
-}
-
-void MainHallFullyCustomizedMediator::goToMainHallHandleAccessNotAllowedException(
-    const std::shared_ptr<flashproxy::AccessNotAllowedException>& exception)
-{
-    refused(exception);
-}
-
 void MainHallFullyCustomizedMediator::goToMainHallHandleReturn(
     const std::shared_ptr<flashproxy::location::MainHallInitDataFDTO>& result)
 {

@@ -50,27 +50,6 @@ MainHallModule* MainHallMediator::mainHallModule() const
     return qobject_cast<MainHallModule*>(view());
 }
 
-void MainHallMediator::init(Event*)
-{
-    if (_asked)
-        return;
-    QString locationPK;
-    double nodeId = qQNaN();
-    const auto service = facade()->retrieveProxyAs<flashproxy::location::LocationServiceInterface>(
-        infra::InfraModelProxiesNames::LOCATION_PROXY);
-    if (!service || !pendingLocation(locationPK, nodeId))
-        return;
-    _asked = true;
-    service->goToMainHall(infra::handlerOf<flashproxy::location::GoToMainHallHandlerInterface>(this), locationPK,
-                          nodeId);
-}
-
-void MainHallMediator::goToMainHallHandleAccessNotAllowedException(
-    const std::shared_ptr<flashproxy::AccessNotAllowedException>& exception)
-{
-    refused(exception);
-}
-
 void MainHallMediator::goToMainHallHandleReturn(const std::shared_ptr<flashproxy::location::MainHallInitDataFDTO>& result)
 {
     MainHallModule* module = mainHallModule();

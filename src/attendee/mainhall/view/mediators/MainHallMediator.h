@@ -1,7 +1,6 @@
 #pragma once
 
 #include "attendee/mainhall/view/mediators/MainHallMediatorA.h"
-#include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
 
 #include <QPointer>
 #include <memory>
@@ -14,7 +13,7 @@ class MainHallModule;
 // The tablet main hall over a template picture or as a media wall: asks for
 // the hall, builds it by its design, announces the arrival and turns link
 // presses into navigation, browser and file actions.
-class MainHallMediator : public MainHallMediatorA, public flashproxy::location::GoToMainHallHandlerInterface {
+class MainHallMediator : public MainHallMediatorA {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.mainhall.view.mediators.MainHallMediator")
 public:
     // The template id of a fully customised background.
@@ -32,11 +31,6 @@ public:
     bool isComplete() const { return _isComplete; }
 
     void goToMainHallHandleReturn(const std::shared_ptr<flashproxy::location::MainHallInitDataFDTO>& result) override;
-    void goToMainHallHandleAccessNotAllowedException(
-        const std::shared_ptr<flashproxy::AccessNotAllowedException>& exception) override;
-
-protected:
-    void init(platform::ui::Event* event = nullptr) override;
 
 private:
     void buildMediaWall();
@@ -51,7 +45,6 @@ private:
     bool _isMediaWall = false;
     bool _isFullyCustomizedBackground = false;
     bool _isComplete = false;
-    bool _asked = false;
 };
 
 } // namespace vx::attendee::mainhall

@@ -14,6 +14,7 @@
 #include "proxy/flashproxy/features/files/pub/FileRecords.h"
 #include "proxy/flashproxy/features/files/pub/FileServiceInterface.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
+#include "proxy/flashproxy/features/location/pub/LocationServiceInterface.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
@@ -37,6 +38,27 @@ MainHallMediatorA::buildButtons(const QList<std::shared_ptr<flashproxy::location
             hallLink->image.isEmpty() ? QString() : addStaticUrl(hallLink->image));
     }
     return buttons;
+}
+
+void MainHallMediatorA::init(platform::ui::Event*)
+{
+    if (_asked)
+        return;
+    QString locationPK;
+    double nodeId = qQNaN();
+    const auto service = facade()->retrieveProxyAs<flashproxy::location::LocationServiceInterface>(
+        infra::InfraModelProxiesNames::LOCATION_PROXY);
+    if (!service || !pendingLocation(locationPK, nodeId))
+        return;
+    _asked = true;
+    service->goToMainHall(infra::handlerOf<flashproxy::location::GoToMainHallHandlerInterface>(this), locationPK,
+                          nodeId);
+}
+
+void MainHallMediatorA::goToMainHallHandleAccessNotAllowedException(
+    const std::shared_ptr<flashproxy::AccessNotAllowedException>& exception)
+{
+    refused(exception);
 }
 
 bool MainHallMediatorA::pendingLocation(QString& locationPK, double& nodeId) const

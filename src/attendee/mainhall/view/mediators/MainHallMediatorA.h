@@ -2,6 +2,7 @@
 
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "proxy/flashproxy/features/files/pub/handlers/FileServiceInterfaceHandlers.h"
+#include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
 
 #include <QList>
 #include <memory>
@@ -19,10 +20,11 @@ namespace vx::attendee::mainhall {
 
 struct LocationButtonData;
 
-// What both tablet main halls share: the hall's answer, its link buttons
-// and what a pressed link does.
+// What both tablet main halls share: asking for the hall once, a refusal,
+// the hall's answer, its link buttons and what a pressed link does.
 class MainHallMediatorA : public MainApplicationProxyUsingMediator,
-                          public flashproxy::files::ViewFileHandlerInterface {
+                          public flashproxy::files::ViewFileHandlerInterface,
+                          public flashproxy::location::GoToMainHallHandlerInterface {
 public:
     using Buttons = QList<std::shared_ptr<const LocationButtonData>>;
 
@@ -31,8 +33,12 @@ public:
     const std::shared_ptr<flashproxy::location::MainHallInitDataFDTO>& initData() const { return _initData; }
 
     void viewFileHandleReturn(const std::shared_ptr<flashproxy::LinkFDTO>& result) override;
+    void goToMainHallHandleAccessNotAllowedException(
+        const std::shared_ptr<flashproxy::AccessNotAllowedException>& exception) override;
 
 protected:
+    // Asks for the pending main hall, once.
+    void init(platform::ui::Event* event = nullptr) override;
     void setupPrivileged() override {}
     void setupUnprivileged() override {}
 
@@ -49,6 +55,9 @@ protected:
     bool hasGreeting() const;
 
     std::shared_ptr<flashproxy::location::MainHallInitDataFDTO> _initData;
+
+private:
+    bool _asked = false;
 };
 
 } // namespace vx::attendee::mainhall
