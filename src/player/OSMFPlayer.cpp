@@ -296,7 +296,9 @@ void OSMFPlayer::subscribeMediaPlayer()
             }
         }),
         connect(mp, &MediaPlayer::bufferingChanged, this, [this](bool on) {
-            _buffering = on;
+            // A dropped stream ends the media player's buffering, but the
+            // attendee still waits while a reconnection is pending.
+            _buffering = on || reconnectScheduled();
             pass(fw::BUFFERING_CHANGE, on);
             if (_bwCalc && _bwCalc->isChecking) {
                 if (on)
