@@ -10,6 +10,7 @@
 
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace vx::platform::rtmp {
@@ -69,17 +70,32 @@ TEST(EncryptedConnectionTest, AnIndependentClientGetsThrough)
 {
     const QString rtmpdump = QStandardPaths::findExecutable(QStringLiteral("rtmpdump"));
     ASSERT_FALSE(rtmpdump.isEmpty()) << "rtmpdump is not installed (Debian package rtmpdump; scripts/install-deps installs it)";
-    ScriptedServer server;
-    ASSERT_NE(server.listen(), 0);
-    QProcess client;
-    client.setProcessChannelMode(QProcess::MergedChannels);
-    client.start(rtmpdump, {QStringLiteral("-r"), withScheme(server.url(QStringLiteral("app")), "rtmpe") + QStringLiteral("/clip"),
-                            QStringLiteral("-o"), QStringLiteral("/dev/null")});
-    ASSERT_TRUE(client.waitForStarted(test::HANG_BOUND_MS));
-    const bool played = waitFor([&] { return (server.peer() && server.peer()->find(QStringLiteral("play"))) || client.state() == QProcess::NotRunning; });
-    const QString output = QString::fromUtf8(client.readAll());
-    client.kill(); // by its pid
-    client.waitForFinished(test::HANG_BOUND_MS);
+    // rtmpdump can fail to make its own key pair ("Couldn't write public
+    // key") before it sends anything; on some machines it always does. Such a
+    // try says nothing of our server: it is run again, and skipped when the
+    // client never gets as far as its first message.
+    std::unique_ptr<ScriptedServer> owned;
+    bool played = false;
+    QString output;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        owned = std::make_unique<ScriptedServer>();
+        ASSERT_NE(owned->listen(), 0);
+        ScriptedServer& server = *owned;
+        QProcess client;
+        client.setProcessChannelMode(QProcess::MergedChannels);
+        client.start(rtmpdump, {QStringLiteral("-r"), withScheme(server.url(QStringLiteral("app")), "rtmpe") + QStringLiteral("/clip"),
+                                QStringLiteral("-o"), QStringLiteral("/dev/null")});
+        ASSERT_TRUE(client.waitForStarted(test::HANG_BOUND_MS));
+        played = waitFor([&] { return (server.peer() && server.peer()->find(QStringLiteral("play"))) || client.state() == QProcess::NotRunning; });
+        output = QString::fromUtf8(client.readAll());
+        client.kill(); // by its pid
+        client.waitForFinished(test::HANG_BOUND_MS);
+        if (!output.contains(QStringLiteral("Couldn't write public key")))
+            break;
+    }
+    if (output.contains(QStringLiteral("Couldn't write public key")))
+        GTEST_SKIP() << "rtmpdump cannot make its own key pair here: " << qPrintable(output);
+    ScriptedServer& server = *owned;
     ASSERT_TRUE(played);
     ASSERT_TRUE(server.peer()) << qPrintable(output);
     const auto* connect = server.peer()->find(QStringLiteral("connect"));
