@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -21,6 +22,10 @@ public:
     static constexpr int kMaxInputPackets = 4096;
     // Decoded pictures and sound not yet shown or played.
     static constexpr qint64 kMaxOutputBytes = 64 * 1024 * 1024;
+    // Pictures decoded ahead, however small they are: decoding far ahead of
+    // the clock only costs memory, and this many fit the decoder's reused
+    // pictures, so that playing allocates none.
+    static constexpr qint64 kMaxOutputPictures = 12;
 
     // `notify` runs on the decode thread when new output or news is ready;
     // it posts a queued call to the GUI thread and must not block.
@@ -65,7 +70,10 @@ public:
     // drained and taken, or output waits to be taken.
     bool busy() const;
 
-    static qint64 cost(const VideoFrame& f) { return f.image.sizeInBytes(); }
+    static qint64 cost(const VideoFrame& f)
+    {
+        return std::max<qint64>(f.image.sizeInBytes(), kMaxOutputBytes / kMaxOutputPictures);
+    }
     static qint64 cost(const AudioChunk& c) { return c.pcm.size(); }
 
 private:

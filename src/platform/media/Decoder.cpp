@@ -288,8 +288,11 @@ void Decoder::receive(Track track)
                 av_frame_unref(f);
                 continue;
             }
+            // Same size in and out: the filter only samples the chroma of
+            // full-width (4:4:4) pictures, where the fast one costs a third
+            // of the others and differs from them by a few levels.
             t.sws = sws_getCachedContext(t.sws, f->width, f->height, AVPixelFormat(f->format), f->width, f->height,
-                                         AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
+                                         AV_PIX_FMT_RGB32, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
             if (t.sws) {
                 QImage& picture = t.picture(f->width, f->height);
                 uint8_t* dst[4] = {picture.bits(), nullptr, nullptr, nullptr};

@@ -155,6 +155,7 @@ void MediaPlayer::close()
     _hasAudio = false;
     _hasVideo = false;
     _latestMs = -1;
+    _inputFull = false;
     _seekTargetMs = -1;
     _bytesLoaded = 0;
     _bytesTotal = 0;
@@ -224,8 +225,10 @@ bool MediaPlayer::pushTag(const FlvTag& tag)
         // Whether there is sound or video is learnt from what decodes, so
         // that a track without a decoder does not hold playback.
         const qint64 pts = p->ptsMs;
-        if (!_thread->push(std::move(*p)))
+        if (!_thread->push(std::move(*p))) {
+            _inputFull = true;
             return false;
+        }
         _latestMs = std::max(_latestMs, pts);
     }
     return true;
@@ -348,8 +351,10 @@ void MediaPlayer::onNews()
     }
     if (n.ended)
         _ended = true;
-    if (n.inputRoom)
+    if (n.inputRoom) {
+        _inputFull = false;
         emit inputRoom();
+    }
     if (!_tags && n.opened && _state == MediaPlayerState::Loading) {
         setDurationMs(n.durationMs);
         setCanSeek(n.seekable);
@@ -418,6 +423,7 @@ void MediaPlayer::seek(double seconds)
     _ended = false;
     _completed = false;
     _latestMs = -1;
+    _inputFull = false;
     _seekTargetMs = ms;
     if (_clockRunning)
         freezeClock();
@@ -473,7 +479,15 @@ double MediaPlayer::decodedAhead() const
 
 bool MediaPlayer::bufferFull() const
 {
-    return _ended || _heldBytes >= kFullOutputBytes || aheadMs() >= std::max(_bufferTimeMs, kMinBufferMs);
+    if (_ended)
+        return true;
+    const bool decoded = _heldBytes >= kFullOutputBytes || aheadMs() >= kMinBufferMs;
+    // Pushed media waits compressed in the thread's input, so the buffer
+    // time is counted there; a reader reads no further ahead than it
+    // decodes, so a full output is as far as it goes.
+    if (_tags)
+        return decoded && (_inputFull || _latestMs - (_clockStarted ? _positionMs : earliestMs()) >= _bufferTimeMs);
+    return _heldBytes >= kFullOutputBytes || aheadMs() >= std::max(_bufferTimeMs, kMinBufferMs);
 }
 
 bool MediaPlayer::isDecoding() const

@@ -187,6 +187,7 @@ private:
     qint64 _bytesLoaded = 0;
     qint64 _bytesTotal = 0;
     qint64 _latestMs = -1;
+    bool _inputFull = false; // the thread refused a pushed tag and has not made room yet
     qint64 _seekTargetMs = -1; // pictures and sound before it are dropped
     QSize _videoSize;
     double _volume = 1;

@@ -191,7 +191,8 @@ TEST(DecodeThread, StopsAtOnceWhenBlockedOnAFullOutput)
             ASSERT_TRUE(test::waitFor([&] { return thread->push(*p); }));
         }
     }
-    const qint64 bound = DecodeThread::kMaxOutputBytes / (test::kWidth * test::kHeight * 4);
+    const qint64 bound =
+        DecodeThread::kMaxOutputBytes / DecodeThread::cost(VideoFrame{QImage(test::kWidth, test::kHeight, QImage::Format_RGB32)});
     ASSERT_GT(pushedPictures, bound);
     // Wait until the thread holds a full output and is blocked on it.
     qsizetype pictures = 0;
@@ -219,9 +220,18 @@ TEST(DecodeThread, StaysBusyUntilTheEndOfInputIsTaken)
             ASSERT_TRUE(thread.push(*p));
         }
     }
+    // Takes the news and lets go of its output at once, as a player that shows everything.
+    auto take = [&thread] {
+        DecodeThread::News n = thread.take();
+        for (const VideoFrame& f : n.video)
+            thread.release(DecodeThread::cost(f));
+        for (const AudioChunk& c : n.audio)
+            thread.release(DecodeThread::cost(c));
+        return n;
+    };
     qsizetype pictures = 0;
     ASSERT_TRUE(test::waitFor([&] {
-        pictures += thread.take().video.size();
+        pictures += take().video.size();
         return !thread.busy();
     }));
     // The codecs still hold the last pictures (reordering).
@@ -233,7 +243,7 @@ TEST(DecodeThread, StaysBusyUntilTheEndOfInputIsTaken)
     ASSERT_TRUE(test::waitFor([&] {
         if (!thread.busy())
             return true;
-        DecodeThread::News n = thread.take();
+        DecodeThread::News n = take();
         pictures += n.video.size();
         ended = n.ended;
         return false;
@@ -245,7 +255,7 @@ TEST(DecodeThread, StaysBusyUntilTheEndOfInputIsTaken)
     thread.seek(0);
     thread.endOfInput();
     EXPECT_TRUE(thread.busy());
-    ASSERT_TRUE(test::waitFor([&] { return thread.take().ended && !thread.busy(); }));
+    ASSERT_TRUE(test::waitFor([&] { return take().ended && !thread.busy(); }));
 }
 
 // A source that pushes faster than the decoder meets the input's bound

@@ -18,6 +18,8 @@ inline constexpr auto MARKER_TIME_REACHED = "markerTimeReached"; // CuePoint
 inline constexpr auto MARKER_DURATION_REACHED = "markerDurationReached"; // CuePoint
 inline constexpr auto NET_STATUS = "netStatus";                  // rtmp::NetStatusEvent
 inline constexpr auto PLUGIN_LOAD = "pluginLoad";
+// The dynamic stream switched; the HLS media player carries the media height (double).
+inline constexpr auto SWITCHING_CHANGE = "switchingChange";
 // A serial list moved to another child; the player's currenMediaElementInSerialElement names it.
 inline constexpr auto CURRENT_CHILD_CHANGE = "currentChildChange";
 } // namespace vx::player::MediaFrameworkEvents

@@ -17,7 +17,7 @@ const BasicStreamingNetwork& BasicStreamingNetwork::akamai()
                                              const QString app = u.path().section(QLatin1Char('/'), 1, 1);
                                              return app.toLower() == QLatin1String("live");
                                          },
-                                         false, true};
+                                         false, true, QStringLiteral("http://akamai.example/basicstreamingplugin/1.0")};
     return n;
 }
 
@@ -25,14 +25,17 @@ const BasicStreamingNetwork& BasicStreamingNetwork::pacnet()
 {
     static const BasicStreamingNetwork n{QStringLiteral("pacnet"), QStringLiteral("Pacnet"),
                                          [](const QUrl& u) { return !u.host().isEmpty() && u.host().contains(QLatin1String("fml.")); },
-                                         true, false};
+                                         true, false, QStringLiteral("http://pacnet.example/basicstreamingplugin/1.0")};
     return n;
 }
 
-BasicStreamingNetConnection::BasicStreamingNetConnection(const BasicStreamingNetwork& network, QObject* parent)
+BasicStreamingNetConnection::BasicStreamingNetConnection(const BasicStreamingNetwork& network,
+                                                         const std::optional<QVariantMap>& metadata, QObject* parent)
     : NetConnection(parent), _network(network),
       _log(platform::logging::Log::getLogger(network.name + QLatin1Char('.') + network.className + QStringLiteral("NetConnection")))
 {
+    if (metadata)
+        authParams = metadata->value(QLatin1String(BasicStreamingMetadata::KEY_CONNECT_AUTH_PARAMS)).toString();
     QObject::connect(this, &NetConnection::netStatus, this, [this](const NetStatusEvent& e) {
         _log.debug(QStringLiteral("onNetStatus() - event.info.code=") + e.code());
         if (e.code() == QLatin1String(platform::rtmp::NetStatusCode::CallFailed))
@@ -54,6 +57,15 @@ void BasicStreamingNetConnection::connect(const QString& url, const QList<platfo
     NetConnection::connect(address, args);
 }
 
+QString BasicStreamingNetConnection::connectionKey(const QUrl& url)
+{
+    const QUrlQuery query(url);
+    const QString application = url.path().section(QLatin1Char('/'), 1, 1);
+    return url.scheme() + QStringLiteral("://") + url.host() + QLatin1Char(':') + QString::number(url.port(1935)) + QLatin1Char('/')
+        + application + query.queryItemValue(QStringLiteral("auth")) + query.queryItemValue(QStringLiteral("aifp"))
+        + query.queryItemValue(QStringLiteral("slist"));
+}
+
 void BasicStreamingNetConnection::close()
 {
     NetConnection::close();
@@ -68,7 +80,9 @@ QString BasicStreamingNetStream::appendParams(const QString& name, const QString
 }
 
 BasicStreamingNetStream::BasicStreamingNetStream(platform::rtmp::NetConnection* connection, const QString& resourceUrl,
-                                                 const BasicStreamingNetwork& network)
+                                                 const BasicStreamingNetwork& network,
+                                                 const std::optional<QVariantMap>& pluginMetadata,
+                                                 const std::optional<QVariantMap>& resourceMetadata)
     : NetStream(connection), _network(network),
       _log(platform::logging::Log::getLogger(network.name + QLatin1Char('.') + network.className + QStringLiteral("NetStream"))),
       _nc(qobject_cast<BasicStreamingNetConnection*>(connection)), _connection(connection), _resource(resourceUrl)
@@ -76,6 +90,10 @@ BasicStreamingNetStream::BasicStreamingNetStream(platform::rtmp::NetConnection* 
     if (!connection)
         throw std::invalid_argument("The connection argument must be a valid net connection object");
     setBufferTime(DEFAULT_BUFFER_TIME);
+    if (pluginMetadata)
+        processPluginMetadata(*pluginMetadata);
+    if (resourceMetadata)
+        authParams = resourceMetadata->value(QLatin1String(BasicStreamingMetadata::KEY_STREAM_AUTH_PARAMS)).toString();
     if (!isLive() || (network.subscribeAtSetUp && resourceUrl.isEmpty()))
         return;
     QPointer<BasicStreamingNetStream> self(this);
@@ -93,6 +111,25 @@ BasicStreamingNetStream::BasicStreamingNetStream(platform::rtmp::NetConnection* 
 }
 
 BasicStreamingNetStream::~BasicStreamingNetStream() = default;
+
+void BasicStreamingNetStream::processPluginMetadata(const QVariantMap& metadata)
+{
+    using namespace BasicStreamingMetadata;
+    auto positive = [&](const char* key, double& ms) {
+        if (!metadata.contains(QLatin1String(key)))
+            return;
+        bool ok = false;
+        const double seconds = metadata.value(QLatin1String(key)).toDouble(&ok);
+        if (ok && seconds > 0)
+            ms = seconds * 1000;
+    };
+    positive(KEY_LIVE_TIMEOUT, _liveStreamMasterTimeout);
+    if (metadata.contains(QLatin1String(KEY_RETRY_LIVE))) {
+        const QVariant v = metadata.value(QLatin1String(KEY_RETRY_LIVE));
+        retryLiveStreamsIfUnavailable = v.typeId() == QMetaType::Bool && v.toBool();
+    }
+    positive(KEY_RETRY_INTERVAL, _liveRetryInterval);
+}
 
 bool BasicStreamingNetStream::retrying() const { return hasTimers() && _liveStreamRetryTimer->isActive(); }
 bool BasicStreamingNetStream::waitingForStart() const { return hasTimers() && _liveStreamTimeoutTimer->isActive(); }
@@ -213,14 +250,17 @@ void BasicStreamingNetStream::close()
     }
 }
 
-BasicStreamingElement::BasicStreamingElement(const QString& url, bool live, const BasicStreamingNetwork& network)
-    : RtmpStreamElement(url, live, false), _network(network)
+BasicStreamingElement::BasicStreamingElement(const QString& url, bool live, const BasicStreamingNetwork& network,
+                                             std::optional<QVariantMap> pluginMetadata,
+                                             std::optional<QVariantMap> resourceMetadata)
+    : RtmpStreamElement(url, live, false), _network(network), _pluginMetadata(std::move(pluginMetadata)),
+      _resourceMetadata(std::move(resourceMetadata))
 {
 }
 
 std::unique_ptr<platform::rtmp::NetConnection> BasicStreamingElement::createNetConnection()
 {
-    return std::make_unique<BasicStreamingNetConnection>(_network);
+    return std::make_unique<BasicStreamingNetConnection>(_network, _resourceMetadata);
 }
 
 void BasicStreamingElement::connectNetConnection(platform::rtmp::NetConnection& connection, const QString& url)
@@ -230,7 +270,7 @@ void BasicStreamingElement::connectNetConnection(platform::rtmp::NetConnection& 
 
 std::unique_ptr<platform::rtmp::NetStream> BasicStreamingElement::createNetStream(platform::rtmp::NetConnection& connection)
 {
-    auto stream = std::make_unique<BasicStreamingNetStream>(&connection, url(), _network);
+    auto stream = std::make_unique<BasicStreamingNetStream>(&connection, url(), _network, _pluginMetadata, _resourceMetadata);
     QObject::connect(stream.get(), &BasicStreamingNetStream::liveStreamTimedOut, this, [this](const QString& m) { failLoaded(m); });
     return stream;
 }
@@ -238,6 +278,30 @@ std::unique_ptr<platform::rtmp::NetStream> BasicStreamingElement::createNetStrea
 void BasicStreamingElement::playStream(platform::rtmp::NetStream& stream, const QString& name)
 {
     static_cast<BasicStreamingNetStream&>(stream).play(name, isLive() ? -1 : -2);
+}
+
+BasicStreamingPluginInfo::BasicStreamingPluginInfo(const BasicStreamingNetwork& network, QNetworkAccessManager& access)
+    : _network(network)
+{
+    const auto canHandle = MediaFactory::makeDefault(access)->items().front().canHandleResource;
+    for (const char* kind : {"BasicStreamingVideoElement", "BasicStreamingAudioElement"}) {
+        MediaFactoryItem item;
+        item.id = network.name + QLatin1Char('.') + QLatin1String(kind);
+        item.canHandleResource = canHandle;
+        item.create = [&network, metadata = _pluginMetadata](const URLResource& r) -> std::unique_ptr<platform::media::MediaElement> {
+            return std::make_unique<BasicStreamingElement>(r.url, r.live, network, *metadata,
+                                                           r.metadata.contains(network.metadataNamespace)
+                                                               ? std::optional<QVariantMap>(r.metadata.value(network.metadataNamespace))
+                                                               : std::nullopt);
+        };
+        _items.push_back(std::move(item));
+    }
+}
+
+void BasicStreamingPluginInfo::initializePlugin(const URLResource& resource)
+{
+    const auto it = resource.metadata.find(_network.metadataNamespace);
+    *_pluginMetadata = it == resource.metadata.end() ? std::nullopt : std::optional<QVariantMap>(*it);
 }
 
 } // namespace vx::player

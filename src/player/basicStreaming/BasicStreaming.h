@@ -9,8 +9,12 @@
 #include "platform/logging/Log.h"
 #include "platform/media/MediaElement.h"
 #include "platform/rtmp/NetStream.h"
+#include "player/mediaElementFactory/MediaFactory.h"
+
+#include <QVariantMap>
 
 #include <memory>
+#include <optional>
 
 namespace vx::platform::runtime {
 class Timer;
@@ -27,15 +31,29 @@ struct BasicStreamingNetwork {
     bool subscribeAtSetUp;
     // Retries send the pending name up to its first "?".
     bool retryWithoutQuery;
+    // Where a resource carries the plug-in's settings.
+    QString metadataNamespace;
 
     static const BasicStreamingNetwork& akamai();
     static const BasicStreamingNetwork& pacnet();
 };
 
+// The settings' keys: the first three are read from the record the plug-in
+// was loaded with, the last two from the record on the stream's address.
+namespace BasicStreamingMetadata {
+inline constexpr auto KEY_RETRY_LIVE = "retry-live";
+inline constexpr auto KEY_RETRY_INTERVAL = "retry-interval";
+inline constexpr auto KEY_LIVE_TIMEOUT = "live-timeout";
+inline constexpr auto KEY_CONNECT_AUTH_PARAMS = "connect-auth-params";
+inline constexpr auto KEY_STREAM_AUTH_PARAMS = "stream-auth-params";
+} // namespace BasicStreamingMetadata
+
 class BasicStreamingNetConnection : public platform::rtmp::NetConnection {
     Q_OBJECT
 public:
-    explicit BasicStreamingNetConnection(const BasicStreamingNetwork& network, QObject* parent = nullptr);
+    // With a record, the connect authentication parameters come from it.
+    explicit BasicStreamingNetConnection(const BasicStreamingNetwork& network, const std::optional<QVariantMap>& metadata = {},
+                                         QObject* parent = nullptr);
     ~BasicStreamingNetConnection() override;
 
     // Decides whether the stream is live from the address, then connects.
@@ -44,6 +62,11 @@ public:
     bool isLive() const { return _isLive; }
     // Connect authentication parameters, added to an address without "auth".
     QString authParams;
+
+    // The key under which connections are shared: server and application,
+    // then the values of "auth", "aifp" and "slist", so that addresses that
+    // differ only in those never share one.
+    static QString connectionKey(const QUrl& url);
 
 private:
     const BasicStreamingNetwork& _network;
@@ -59,9 +82,12 @@ public:
     static constexpr double DEFAULT_BUFFER_TIME = 3;
     static constexpr double DEFAULT_MBR_BUFFER_TIME = 8;
 
-    // Throws std::invalid_argument without a connection.
+    // Throws std::invalid_argument without a connection. The plug-in's
+    // record sets the time-out, retrying and the retry interval; the
+    // address's record the stream authentication parameters.
     BasicStreamingNetStream(platform::rtmp::NetConnection* connection, const QString& resourceUrl,
-                            const BasicStreamingNetwork& network);
+                            const BasicStreamingNetwork& network, const std::optional<QVariantMap>& pluginMetadata = {},
+                            const std::optional<QVariantMap>& resourceMetadata = {});
     ~BasicStreamingNetStream() override;
 
     void play(const QString& name, double start = -2, double len = -1);
@@ -87,6 +113,7 @@ signals:
     void liveStreamTimedOut(const QString& message);
 
 private:
+    void processPluginMetadata(const QVariantMap& metadata);
     void onRetryLiveStream();
     void onFCSubscribe(const platform::amf::Value& info);
     void onOwnStatus(const platform::rtmp::NetStatusEvent& event);
@@ -116,7 +143,8 @@ private:
 class BasicStreamingElement : public platform::media::RtmpStreamElement {
     Q_OBJECT
 public:
-    BasicStreamingElement(const QString& url, bool live, const BasicStreamingNetwork& network);
+    BasicStreamingElement(const QString& url, bool live, const BasicStreamingNetwork& network,
+                          std::optional<QVariantMap> pluginMetadata = {}, std::optional<QVariantMap> resourceMetadata = {});
 
 protected:
     std::unique_ptr<platform::rtmp::NetConnection> createNetConnection() override;
@@ -126,6 +154,27 @@ protected:
 
 private:
     const BasicStreamingNetwork& _network;
+    std::optional<QVariantMap> _pluginMetadata;
+    std::optional<QVariantMap> _resourceMetadata;
+};
+
+// The plug-in of a network as a media factory takes it: a video and an audio
+// kind, both accepting the RTMP addresses the standard loader accepts, and
+// the record it was loaded with, handed to every element it makes.
+class BasicStreamingPluginInfo {
+public:
+    BasicStreamingPluginInfo(const BasicStreamingNetwork& network, QNetworkAccessManager& access);
+
+    const std::vector<MediaFactoryItem>& items() const { return _items; }
+    // The record under the network's namespace on the resource the plug-in is loaded with.
+    void initializePlugin(const URLResource& resource);
+    const std::optional<QVariantMap>& pluginMetadata() const { return *_pluginMetadata; }
+
+private:
+    const BasicStreamingNetwork& _network;
+    std::vector<MediaFactoryItem> _items;
+    // Shared with the items' makers, which outlive this description in their factory.
+    std::shared_ptr<std::optional<QVariantMap>> _pluginMetadata = std::make_shared<std::optional<QVariantMap>>();
 };
 
 } // namespace vx::player

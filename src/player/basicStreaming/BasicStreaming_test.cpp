@@ -5,7 +5,10 @@
 #include "player/Events/TimeChangeEvent.h"
 #include "player/Events/VideoEvents.h"
 #include "player/OSMFPlayer.h"
+#include "testsupport/ClosedPort.h"
 #include "testsupport/SpinUntil.h"
+
+#include <QNetworkAccessManager>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +150,115 @@ TEST(BasicStreamingTest, RetryingOffOrOnDemand)
         ASSERT_TRUE(e.start(QStringLiteral("ondemand"), QStringLiteral("clip")));
         EXPECT_FALSE(e.stream_()->isLive());
         EXPECT_FALSE(e.stream_()->waitingForStart());
+    }
+}
+
+// The plug-in's record sets the time-out, retrying and the retry interval;
+// a missing key, a time-out or interval of 0 or below or not a number, and a
+// "retry-live" that is not the Boolean true leave or switch as the plug-in says.
+TEST(BasicStreamingTest, ReadsThePluginsSettings)
+{
+    using namespace BasicStreamingMetadata;
+    struct Case {
+        const char* name;
+        std::optional<QVariantMap> record;
+        bool retrying;
+        double intervalSeconds;
+        double timeoutSeconds;
+    } cases[] = {
+        {"no record", std::nullopt, true, 15, 1200},
+        {"empty record", QVariantMap{}, true, 15, 1200},
+        {"retry-live true", QVariantMap{{KEY_RETRY_LIVE, true}}, true, 15, 1200},
+        {"retry-live false", QVariantMap{{KEY_RETRY_LIVE, false}}, false, 15, 1200},
+        {"retry-live as text", QVariantMap{{KEY_RETRY_LIVE, QStringLiteral("true")}}, false, 15, 1200},
+        {"live-timeout 30", QVariantMap{{KEY_LIVE_TIMEOUT, 30}}, true, 15, 30},
+        {"live-timeout 0", QVariantMap{{KEY_LIVE_TIMEOUT, 0}}, true, 15, 1200},
+        {"live-timeout not a number", QVariantMap{{KEY_LIVE_TIMEOUT, QStringLiteral("soon")}}, true, 15, 1200},
+        {"retry-interval 5", QVariantMap{{KEY_RETRY_INTERVAL, 5}}, true, 5, 1200},
+        {"retry-interval -1", QVariantMap{{KEY_RETRY_INTERVAL, -1}}, true, 15, 1200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BasicStreamingNetConnection connection(BasicStreamingNetwork::akamai());
+        BasicStreamingNetStream stream(&connection, QStringLiteral("rtmp://edge.example/live/s"), BasicStreamingNetwork::akamai(),
+                                       c.record);
+        EXPECT_EQ(stream.retryLiveStreamsIfUnavailable, c.retrying);
+        EXPECT_EQ(stream.liveRetryInterval(), c.intervalSeconds);
+        EXPECT_EQ(stream.liveStreamMasterTimeout(), c.timeoutSeconds);
+        EXPECT_TRUE(stream.authParams.isEmpty());
+    }
+}
+
+// The address's record gives the stream and connection their authentication
+// parameters; a connection address that already has "auth" keeps it.
+TEST(BasicStreamingTest, AuthenticatesFromTheAddresssRecord)
+{
+    using namespace BasicStreamingMetadata;
+    vx::test::ClosedPort closed;
+    ASSERT_TRUE(closed.isValid());
+    const QVariantMap record{{KEY_CONNECT_AUTH_PARAMS, QStringLiteral("auth=c1")}, {KEY_STREAM_AUTH_PARAMS, QStringLiteral("auth=s1")}};
+    const QString base = QStringLiteral("rtmp://127.0.0.1:%1/live").arg(closed.port());
+    struct Case {
+        QString url;
+        QString connected;
+    } cases[] = {
+        {base, base + QStringLiteral("?auth=c1")},
+        {base + QStringLiteral("?x=1"), base + QStringLiteral("?x=1&auth=c1")},
+        {base + QStringLiteral("?auth=given"), base + QStringLiteral("?auth=given")},
+    };
+    for (const Case& c : cases) {
+        BasicStreamingNetConnection connection(BasicStreamingNetwork::akamai(), record);
+        EXPECT_EQ(connection.authParams, QStringLiteral("auth=c1"));
+        connection.connect(c.url);
+        EXPECT_EQ(connection.uri(), c.connected);
+        EXPECT_TRUE(connection.isLive());
+        connection.close();
+    }
+    BasicStreamingNetConnection connection(BasicStreamingNetwork::akamai());
+    BasicStreamingNetStream stream(&connection, base + QStringLiteral("/s"), BasicStreamingNetwork::akamai(), std::nullopt, record);
+    EXPECT_EQ(stream.authParams, QStringLiteral("auth=s1"));
+}
+
+// Addresses on one server that differ only in "auth", "aifp" or "slist" get
+// keys of their own, so they never share a connection; other parameters and
+// the stream name do not matter.
+TEST(BasicStreamingTest, ConnectionKeysKeepAuthenticatedAddressesApart)
+{
+    auto key = [](const char* url) { return BasicStreamingNetConnection::connectionKey(QUrl(QString::fromLatin1(url))); };
+    const QString plain = key("rtmp://edge.example/live/s");
+    EXPECT_EQ(key("rtmp://edge.example/live/other?x=1"), plain);
+    for (const char* differing : {"rtmp://edge.example/live/s?auth=1", "rtmp://edge.example/live/s?aifp=2",
+                                  "rtmp://edge.example/live/s?slist=3", "rtmp://edge.example/ondemand/s",
+                                  "rtmp://edge2.example/live/s"})
+        EXPECT_NE(key(differing), plain) << differing;
+    EXPECT_NE(key("rtmp://edge.example/live/s?auth=1"), key("rtmp://edge.example/live/s?auth=2"));
+}
+
+// The plug-in offers a video and then an audio kind, both for RTMP
+// addresses only, and keeps the record under its own namespace of the
+// resource it was loaded with.
+TEST(BasicStreamingTest, DescribesThePluginToAMediaFactory)
+{
+    QNetworkAccessManager access;
+    for (const BasicStreamingNetwork* network : {&BasicStreamingNetwork::akamai(), &BasicStreamingNetwork::pacnet()}) {
+        SCOPED_TRACE(qPrintable(network->name));
+        BasicStreamingPluginInfo plugin(*network, access);
+        ASSERT_EQ(plugin.items().size(), 2u);
+        EXPECT_TRUE(plugin.items()[0].id.endsWith(QLatin1String("BasicStreamingVideoElement")));
+        EXPECT_TRUE(plugin.items()[1].id.endsWith(QLatin1String("BasicStreamingAudioElement")));
+        for (const MediaFactoryItem& item : plugin.items()) {
+            EXPECT_TRUE(item.canHandleResource(URLResource{QStringLiteral("rtmp://edge.example/live/s")}));
+            EXPECT_FALSE(item.canHandleResource(URLResource{QStringLiteral("https://edge.example/clip.mp4")}));
+        }
+        URLResource loadedWith;
+        loadedWith.metadata.insert(QStringLiteral("http://elsewhere.example/1.0"), {{QStringLiteral("retry-live"), false}});
+        plugin.initializePlugin(loadedWith);
+        EXPECT_FALSE(plugin.pluginMetadata());
+        loadedWith.metadata.insert(network->metadataNamespace, {{QStringLiteral("retry-live"), false}});
+        plugin.initializePlugin(loadedWith);
+        ASSERT_TRUE(plugin.pluginMetadata());
+        EXPECT_EQ(plugin.pluginMetadata()->value(QStringLiteral("retry-live")), QVariant(false));
+        EXPECT_TRUE(network->metadataNamespace.endsWith(QLatin1String("/basicstreamingplugin/1.0")));
     }
 }
 

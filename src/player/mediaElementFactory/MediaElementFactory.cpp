@@ -21,12 +21,11 @@ MediaFactory* MediaElementFactory::use(std::unique_ptr<MediaFactory>& slot, std:
 
 void MediaElementFactory::addBasicStreaming(MediaFactory& factory, const BasicStreamingNetwork& network)
 {
-    MediaFactoryItem video = MediaFactory::makeDefault(factory.network())->items().front();
-    video.id = network.name + QStringLiteral(".BasicStreamingVideoElement");
-    video.create = [&network](const URLResource& r) -> std::unique_ptr<platform::media::MediaElement> {
-        return std::make_unique<BasicStreamingElement>(r.url, r.live, network);
-    };
-    factory.addItem(std::move(video));
+    // Loaded through a resource without metadata: the plug-in keeps its defaults.
+    BasicStreamingPluginInfo plugin(network, factory.network());
+    plugin.initializePlugin(URLResource{});
+    for (const MediaFactoryItem& item : plugin.items())
+        factory.addItem(item);
 }
 
 std::unique_ptr<platform::media::MediaElement> MediaElementFactory::createMediaElement(const QString& url, const QString& kind,

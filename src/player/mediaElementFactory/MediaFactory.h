@@ -3,7 +3,9 @@
 // element. The default factory knows RTMP streams and HTTP addresses.
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -27,6 +29,8 @@ struct URLResource {
     StreamType streamType = StreamType::LiveOrRecorded;
     bool urlIncludesFMSApplicationInstance = false;
     bool live = false; // whether the stream is asked for as live only
+    // Key-value records by namespace, for plug-ins that read settings from them.
+    QHash<QString, QVariantMap> metadata;
 };
 
 struct MediaFactoryItem {

@@ -25,6 +25,8 @@ class YoutubePlayer;
 
 class PlayerComponent : public platform::ui::Component, public PlayerComponentI {
     Q_OBJECT
+    // Read by name: a popup showing this player cuts no hole in a native video view.
+    Q_PROPERTY(bool ignorePopupForIOS MEMBER ignorePopupForIOS)
 public:
     static inline const QString LOGGER_NAME =
         QStringLiteral("com.kestrova.attendee.infra.view.components.player.PlayerComponent");

@@ -1,0 +1,7 @@
+#include "platform/media/ExtensionContext.h"
+
+namespace vx::platform::media {
+
+ExtensionContext::~ExtensionContext() = default;
+
+} // namespace vx::platform::media
