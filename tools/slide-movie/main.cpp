@@ -135,13 +135,35 @@ private:
     QPdfDocument _document;
 };
 
-// The thumbnail loader's side of the channel.
-class Loader {
-public:
-    Loader(LocalConnection& connection, Deck& deck, QString name)
-        : _connection(connection), _deck(deck), _client(name + FROM_LOADER)
+// What both roles share: the deck, the channel they answer on and the page
+// they show.
+class Role {
+protected:
+    Role(LocalConnection& connection, Deck& deck, QString peer)
+        : _connection(connection), _deck(deck), _peer(std::move(peer))
     {
     }
+
+    void send(const QString& method, const QCborArray& arguments = {}) { _connection.send(_peer, method, arguments); }
+
+    // Shows the page when the deck has it; the page shown stays otherwise.
+    void show(int page)
+    {
+        if (_ready && page >= 0 && page < _deck.pageCount() && _deck.draw(page))
+            _page = page;
+    }
+
+    LocalConnection& _connection;
+    Deck& _deck;
+    QString _peer;
+    int _page = 0;
+    bool _ready = false;
+};
+
+// The thumbnail loader's side of the channel.
+class Loader : public Role {
+public:
+    Loader(LocalConnection& connection, Deck& deck, const QString& name) : Role(connection, deck, name + FROM_LOADER) {}
 
     void call(const QString& method, const QCborArray& arguments)
     {
@@ -168,11 +190,6 @@ public:
     void connected() { send(QStringLiteral("loaderConnected")); }
 
 private:
-    void send(const QString& method, const QCborArray& arguments = {})
-    {
-        _connection.send(_client, method, arguments);
-    }
-
     void load(const QString& address)
     {
         _ready = false;
@@ -190,27 +207,12 @@ private:
                 }
             });
     }
-
-    void show(int page)
-    {
-        if (_ready && page >= 0 && page < _deck.pageCount() && _deck.draw(page))
-            _page = page;
-    }
-
-    LocalConnection& _connection;
-    Deck& _deck;
-    QString _client;
-    int _page = 0;
-    bool _ready = false;
 };
 
-// The slide player's side of the channels.
-class Player {
+// The slide player's side of the channels; the pages are the steps.
+class Player : public Role {
 public:
-    Player(LocalConnection& connection, Deck& deck, QString events)
-        : _connection(connection), _deck(deck), _events(std::move(events))
-    {
-    }
+    Player(LocalConnection& connection, Deck& deck, QString events) : Role(connection, deck, std::move(events)) {}
 
     void call(const QString& method, const QCborArray& arguments)
     {
@@ -224,43 +226,25 @@ public:
                         return;
                     }
                     _ready = true;
-                    _step = 0;
+                    _page = 0;
                     const QSizeF size = _deck.pageSize(0);
                     send(QStringLiteral("slideLoaded"), {size.width(), size.height()});
                 });
         } else if (method == QLatin1String("nextStep")) {
-            go(_step + 1);
+            show(_page + 1);
         } else if (method == QLatin1String("prevStep")) {
-            go(_step - 1);
+            show(_page - 1);
         } else if (method == QLatin1String("hasMoreSteps")) {
-            send(QStringLiteral("hasMoreStepsResponse"), {_ready && _step + 1 < _deck.pageCount()});
+            send(QStringLiteral("hasMoreStepsResponse"), {_ready && _page + 1 < _deck.pageCount()});
         } else if (method == QLatin1String("getCurrentStep")) {
-            send(QStringLiteral("getCurrentStepResponse"), {_step});
+            send(QStringLiteral("getCurrentStepResponse"), {_page});
         } else if (method == QLatin1String("gotoStep")) {
-            go(int(arguments.at(0).toInteger()));
+            show(int(arguments.at(0).toInteger()));
             send(QStringLiteral("gotoStepResponse"));
         } else if (method == QLatin1String("remoteClose")) {
             QCoreApplication::quit();
         }
     }
-
-private:
-    void send(const QString& method, const QCborArray& arguments = {})
-    {
-        _connection.send(_events, method, arguments);
-    }
-
-    void go(int step)
-    {
-        if (_ready && step >= 0 && step < _deck.pageCount() && _deck.draw(step))
-            _step = step;
-    }
-
-    LocalConnection& _connection;
-    Deck& _deck;
-    QString _events;
-    int _step = 0;
-    bool _ready = false;
 };
 
 } // namespace

@@ -78,14 +78,8 @@ bool LocalConnection::listen(const QString& name)
         return false;
     // Listening with access options would silently take the name over from
     // whoever answers on it now.
-    {
-        QLocalSocket probe;
-        probe.connectToServer(socketPath(name));
-        if (probe.waitForConnected(PROBE_TIMEOUT_MS)) {
-            probe.abort();
-            return false;
-        }
-    }
+    if (isAnswered(socketPath(name), PROBE_TIMEOUT_MS))
+        return false;
     delete _server;
     _server = new QLocalServer(this);
     _server->setSocketOptions(QLocalServer::UserAccessOption);
@@ -95,6 +89,16 @@ bool LocalConnection::listen(const QString& name)
     delete _server;
     _server = nullptr;
     return false;
+}
+
+bool LocalConnection::isAnswered(const QString& socketPath, int timeoutMs)
+{
+    QLocalSocket probe;
+    probe.connectToServer(socketPath);
+    if (!probe.waitForConnected(timeoutMs))
+        return false;
+    probe.abort();
+    return true;
 }
 
 bool LocalConnection::isListening() const

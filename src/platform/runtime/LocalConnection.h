@@ -56,6 +56,8 @@ public:
     void close();
 
     static bool isValidName(const QString& name);
+    // Whether someone listens on the local socket; waits at most the time.
+    static bool isAnswered(const QString& socketPath, int timeoutMs);
     // The socket behind a channel name: in the user's runtime directory.
     static QString socketPath(const QString& name);
 
