@@ -1,5 +1,7 @@
 #include "platform/runtime/LaunchEvents.h"
 
+#include "platform/runtime/LocalConnection.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLocalServer>
@@ -40,14 +42,8 @@ bool LaunchEvents::listen()
         return true;
     // Probe first: with access options set, listening would silently take
     // the name over from a running client.
-    {
-        QLocalSocket probe;
-        probe.connectToServer(_serverName);
-        if (probe.waitForConnected(PROBE_TIMEOUT_MS)) {
-            probe.abort();
-            return false;
-        }
-    }
+    if (LocalConnection::isAnswered(_serverName, PROBE_TIMEOUT_MS))
+        return false;
     delete _server;
     _server = new QLocalServer(this);
     _server->setSocketOptions(QLocalServer::UserAccessOption);

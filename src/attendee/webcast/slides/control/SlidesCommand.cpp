@@ -12,6 +12,7 @@
 #include "attendee/webcast/slides/view/mediators/SlidesMediator.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/utils/slidesGenerator/ThumbsGenerator.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
 #include "platform/runtime/RunningDevice.h"
@@ -88,9 +89,10 @@ void SlidesCommand::registerProxies()
     if (!facade()->hasProxy(InfraModelProxiesNames::SLIDESSHOW_PROXY))
         facade()->registerProxy(std::make_shared<flashproxy::slideshow::SlideshowServiceProxy>());
     // One deck service serves every webcast; the start-up hands it the
-    // lecture's decks once they are known.
+    // lecture's decks once they are known. Older decks play in the
+    // thumbnail loader movie.
     if (!facade()->hasProxy(InfraModelProxiesNames::WEBCAST_SLIDES_GENERATOR_PROXY))
-        facade()->registerProxy(std::make_shared<WebcastSlidesProxy>());
+        facade()->registerProxy(std::make_shared<WebcastSlidesProxy>(std::make_unique<infra::ThumbsGenerator>()));
 }
 
 void SlidesCommand::registerMediators(QWidget* moduleView)

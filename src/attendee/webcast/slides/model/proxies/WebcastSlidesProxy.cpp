@@ -50,6 +50,11 @@ void WebcastSlidesProxy::loadSlidhow(const std::shared_ptr<SlidesLoadedHandlerIn
     for (const Slideshow& deck : decks) {
         if (!deck || getDeckVersion(deckIdOf(deck)) == VERSION_2)
             continue;
+        // An older deck without a file has nothing to play.
+        if (deck->source.isEmpty()) {
+            logger().warn("Skipped deck {0}: it names no file", QString::number(deckIdOf(deck)));
+            continue;
+        }
         if (!_generator) {
             logger().error("Skipped deck {0}: no pictures can be made from {1}", QString::number(deckIdOf(deck)),
                            deck->source);

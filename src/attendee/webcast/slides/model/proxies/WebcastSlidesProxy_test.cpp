@@ -2,7 +2,13 @@
 #include "attendee/webcast/slides/model/proxies/WebcastSlidesProxy.h"
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/model/proxies/FlashVarsProxy.h"
+#include "common/infra/utils/slidesGenerator/LegacySlidesMediator.h"
+#include "common/infra/utils/slidesGenerator/ThumbsGenerator.h"
+#include "platform/runtime/VirtualClock.h"
+#include "platform/ui/MovieLoader.h"
 #include "proxy/flashproxy/features/slideshow/pub/SlideshowRecords.h"
+#include "testsupport/DeckServer.h"
+#include "testsupport/SpinUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +112,15 @@ TEST_F(WebcastSlidesProxyTest, FailingDeckIsSkipped)
     EXPECT_FALSE(thumb("3", "1").isNull());
 }
 
+// An older deck that names no file is skipped without asking the generator.
+TEST_F(WebcastSlidesProxyTest, OlderDeckWithoutFileIsSkipped)
+{
+    auto handler = std::make_shared<CountingHandler>();
+    proxy->loadSlidhow(handler, {deck(5, "1.0"), deck(6, "")});
+    EXPECT_TRUE(generator->asked.isEmpty());
+    EXPECT_EQ(handler->loaded, 1);
+}
+
 // A new list while a deck is being made: that deck ends under its own id, the
 // new list follows, and only the latest handler hears, once.
 TEST_F(WebcastSlidesProxyTest, NewListWhileMakingKeepsDecksApart)
@@ -134,6 +149,85 @@ TEST(WebcastSlidesProxyWithoutGenerator, SkipsOlderDecks)
     proxy->loadSlidhow(handler, {deck(2, "1.0", "b.swf")});
     EXPECT_EQ(handler->loaded, 1);
     facade->resetFacade();
+}
+
+// Older decks played in the real thumbnail loader movie: whatever the decks
+// do, the webcast's start hears slidesLoaded.
+class OlderDecksTest : public ::testing::Test {
+protected:
+    OlderDecksTest()
+    {
+        platform::ui::MovieLoader::setMoviesDirectory(QStringLiteral(VX_MOVIES_DIR));
+        decks.files["two.pdf"] = test::pdfDeck({{{400, 300}, Qt::red}, {{400, 300}, Qt::green}});
+        decks.files["junk.pdf"] = "no deck at all";
+        facade = infra::ApplicationFacade::getInstance();
+        infra::SessionRecord session;
+        // Relative deck files are found below the static address: the deck server.
+        session.insert(QStringLiteral("kestrovaStaticURL"), decks.url({}).section(QLatin1Char('/'), 0, 2));
+        facade->registerProxy(std::make_shared<infra::FlashVarsProxy>(session));
+        auto owned = std::make_unique<infra::ThumbsGenerator>();
+        generator = owned.get();
+        proxy = std::make_shared<WebcastSlidesProxy>(std::move(owned));
+        facade->registerProxy(proxy);
+    }
+    ~OlderDecksTest() override
+    {
+        facade->resetFacade();
+        platform::ui::MovieLoader::setMoviesDirectory({});
+    }
+
+    QImage thumb(const char* deckId, const char* index) const
+    {
+        SlideLoadRequest request;
+        request.deckID = QString::fromLatin1(deckId);
+        request.slideID = QString::fromLatin1(index);
+        return proxy->getV1SlideThumb(request);
+    }
+
+    platform::runtime::VirtualClock clock;
+    platform::runtime::ScopedScheduler scoped{clock};
+    test::DeckServer decks;
+    std::shared_ptr<infra::ApplicationFacade> facade;
+    infra::ThumbsGenerator* generator = nullptr;
+    std::shared_ptr<WebcastSlidesProxy> proxy;
+    std::shared_ptr<CountingHandler> handler = std::make_shared<CountingHandler>();
+};
+
+// A deck that cannot be played is skipped; the decks around it get their
+// pictures and the handler hears once, after the last.
+TEST_F(OlderDecksTest, FailingDeckIsSkippedAndTheStartGoesOn)
+{
+    proxy->loadSlidhow(handler, {deck(1, "2.0", {}), deck(2, "1.0", QStringLiteral("decks/junk.pdf")),
+                                 deck(3, "1.0", QStringLiteral("decks/two.pdf")),
+                                 deck(4, "1.0", QStringLiteral("decks/missing.pdf"))});
+    ASSERT_TRUE(test::spinUntil([&] { return handler->loaded > 0; }, &clock));
+    EXPECT_EQ(handler->loaded, 1);
+    EXPECT_TRUE(thumb("2", "0").isNull());
+    EXPECT_EQ(thumb("3", "0").size(), QSize(640, 480));
+    EXPECT_EQ(thumb("3", "1").pixelColor(320, 240), QColor(Qt::green));
+    EXPECT_TRUE(thumb("3", "2").isNull());
+    EXPECT_TRUE(thumb("4", "0").isNull());
+}
+
+// A deck whose file never comes is given up after the movie's silence, and
+// the start hears slidesLoaded; a later list still plays in a new movie.
+TEST_F(OlderDecksTest, SilentDeckIsGivenUp)
+{
+    bool started = false;
+    QObject context;
+    generator->channel().addEventListener(infra::LegacySlidesMediator::EVENT_LOADING_STARTED, &context,
+                                          [&](platform::ui::Event&) { started = true; });
+    proxy->loadSlidhow(handler, {deck(5, "1.0", decks.silentUrl())});
+    ASSERT_TRUE(test::spinUntil([&] { return started; }, &clock));
+    EXPECT_EQ(handler->loaded, 0);
+    clock.advance(infra::ThumbsGenerator::QUIET_MS);
+    EXPECT_EQ(handler->loaded, 1);
+    EXPECT_TRUE(thumb("5", "0").isNull());
+
+    auto later = std::make_shared<CountingHandler>();
+    proxy->loadSlidhow(later, {deck(3, "1.0", QStringLiteral("decks/two.pdf"))});
+    ASSERT_TRUE(test::spinUntil([&] { return later->loaded > 0; }, &clock));
+    EXPECT_FALSE(thumb("3", "1").isNull());
 }
 
 } // namespace
