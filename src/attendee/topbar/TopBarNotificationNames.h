@@ -1,5 +1,9 @@
 #pragma once
 
+#include "attendee/agenda/AgendaNotificationNames.h"
+#include "attendee/monitoring/MonitoringNotificationNames.h"
+#include "common/helpScreen/HelpScreenNotificationNames.h"
+
 #include <QString>
 
 namespace vx::attendee::topbar {
@@ -11,12 +15,13 @@ public:
         QStringLiteral("update_avatar_com.kestrova.attendee.topbar.TopbarAttendeeNotificationNames");
 };
 
-// The requests the top bar sends to features that are not in the client
-// yet, under their owners' names; their commands will bind them.
+// The requests the top bar sends to other features: the names of the
+// features in the client are their owners' own; those of features not in
+// the client yet are written out under their owners' names, for their
+// commands to bind.
 struct TopBarFeatureRequests {
     // No body.
-    static inline const QString SHOW_AGENDA_WINDOW =
-        QStringLiteral("show_agenda_window_com.kestrova.attendee.agenda.AgendaNotificationNames");
+    static inline const QString& SHOW_AGENDA_WINDOW = agenda::AgendaNotificationNames::SHOW_AGENDA_WINDOW;
     static inline const QString SHOW_BRIEFCASE_WINDOW =
         QStringLiteral("show_briefcase_window_com.kestrova.attendee.briefcase.BriefcaseNotificationNames");
     // Body: std::shared_ptr<ViewMessageNotificationPayload>.
@@ -24,13 +29,11 @@ struct TopBarFeatureRequests {
         QStringLiteral("view_message_com.kestrova.attendee.briefcase.BriefcaseNotificationNames");
     static inline const QString SHOW_SETTINGS_PROFILE_WINDOW =
         QStringLiteral("show_settings_profile_window_com.kestrova.common.profile.ProfileNotificationNames");
-    static inline const QString SHOW_MONITORING_POPUP =
-        QStringLiteral("show_monitoring_popup_com.kestrova.attendee.monitoring.MonitoringNotificationNames");
+    static inline const QString& SHOW_MONITORING_POPUP = monitoring::MonitoringNotificationNames::SHOW_MONITORING_POPUP;
     // Body: QList<HelpScreenItemData>.
-    static inline const QString SHOW_HELP_SCREEN =
-        QStringLiteral("show_help_screen_com.kestrova.common.helpScreen.HelpScreenNotificationNames");
-    static inline const QString CLOSE_USER_SEARCH_SUGGESTIONS = QStringLiteral(
-        "close_user_search_suggestions_com.kestrova.attendee.searchUserSuggestions.SearchUserSuggestionsNotificationNames");
+    static inline const QString& SHOW_HELP_SCREEN = common::helpScreen::HelpScreenNotificationNames::SHOW_HELP_SCREEN;
+    // The people type-ahead's names are their own names, without a class postfix.
+    static inline const QString CLOSE_USER_SEARCH_SUGGESTIONS = QStringLiteral("CLOSE_USER_SEARCH_SUGGESTIONS");
     // Body: the search text (QString).
     static inline const QString SEARCH_VISITORS =
         QStringLiteral("search_visitors_com.kestrova.attendee.networking.NetworkingNotificationNames");

@@ -1,6 +1,8 @@
 #include "mobile/attendee/AttendeeApplicationContainer.h"
 
+#include "attendee/directory/view/components/DirectoryView.h"
 #include "attendee/header/view/HeaderComponent.h"
+#include "attendee/infra/view/components/player/VirtualHostButton.h"
 #include "attendee/infra/view/sponsors/SponsorsComponent.h"
 #include "attendee/promotion/view/PromotionView.h"
 #include "attendee/topbar/view/TopBarAttendeeView.h"
@@ -8,12 +10,21 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Scale.h"
 #include "platform/ui/ViewState.h"
 
+#include <QEasingCurve>
 #include <QEvent>
 #include <QPalette>
 
 namespace vx::mobile {
+
+namespace {
+
+// Unscaled gap between the virtual-host button and the location area's corner.
+constexpr int HOST_BUTTON_INSET = 8;
+
+} // namespace
 
 AttendeeApplicationContainer::AttendeeApplicationContainer(QWidget* parent) : AttendeeFrame(parent)
 {
@@ -25,6 +36,17 @@ AttendeeApplicationContainer::~AttendeeApplicationContainer() = default;
 attendee::header::HeaderComponent* AttendeeApplicationContainer::headerComponent()
 {
     return static_cast<attendee::header::HeaderComponent*>(_header);
+}
+
+QEasingCurve AttendeeApplicationContainer::powerEasing()
+{
+    // Eased in and out with an exponent of 2.
+    return QEasingCurve(QEasingCurve::InOutQuad);
+}
+
+QWidget* AttendeeApplicationContainer::virtualHostBtn()
+{
+    return _virtualHostBtn;
 }
 
 void AttendeeApplicationContainer::createChildren()
@@ -39,6 +61,15 @@ void AttendeeApplicationContainer::createChildren()
     _fullWindowBackdrop->hide();
     _topBar = new attendee::topbar::TopBarAttendeeView(attendee::topbar::TopBarStyle::standard(), this);
     _header = new attendee::header::HeaderComponent(attendee::header::HeaderStyle::standard(), this);
+    _directoryHolder = new QWidget(this);
+    _directoryHolder->setObjectName(QStringLiteral("directoryHolder"));
+    _directory = new attendee::directory::DirectoryView(_directoryHolder);
+    _directory->installEventFilter(this);
+    _networkingAndVirtualHostBar = new QWidget(this);
+    _networkingAndVirtualHostBar->setObjectName(QStringLiteral("networkingAndVirtualHostBar"));
+    _virtualHostBtn = new attendee::VirtualHostButton(_networkingAndVirtualHostBar);
+    _virtualHostBtn->hide();
+    _virtualHostBtn->installEventFilter(this);
     AttendeeFrame::createChildren();
     // Hidden until a location names its sponsors.
     _sponsors = new attendee::SponsorsComponent(this);
@@ -49,13 +80,15 @@ void AttendeeApplicationContainer::createChildren()
     _promotion->hide();
     _promotion->installEventFilter(this);
 
-    // The switch-location effect: the ghost of the old location fades out
-    // while the new one fades in from transparent; at its end the ghost is
-    // dropped, hidden and opaque again for the next change.
+    // The switch-location effect: the ghost of the old location fades out,
+    // then the new one fades in; the new one is transparent from the start.
+    // At its end the ghost is dropped, hidden and opaque again for the next
+    // change.
     namespace ui = platform::ui;
-    _switchLocationFade = ui::Effect::parallel({ui::Effect::fade(_locationGhost, 1.0, 0.0, SWITCH_FADE_MS),
-                                                ui::Effect::fade(_locationLoader, 0.0, 1.0, SWITCH_FADE_MS)},
+    _switchLocationFade = ui::Effect::sequence({ui::Effect::fade(_locationGhost, 1.0, 0.0, SWITCH_FADE_MS / 2),
+                                                ui::Effect::fade(_locationLoader, 0.0, 1.0, SWITCH_FADE_MS / 2)},
                                                this);
+    _switchLocationFade->setEasing(powerEasing());
     connect(_switchLocationFade, &ui::Effect::finished, this, [this] {
         _locationGhost->setImage(QImage());
         _locationGhost->hide();
@@ -70,16 +103,19 @@ void AttendeeApplicationContainer::addFrameStates()
     addState(platform::ui::State(FULL_SCREEN_STATE)
                  .set(_topBar, "visible", false)
                  .set(_header, "visible", false)
-                 .set(_promotion, "visible", false));
+                 .set(_promotion, "visible", false)
+                 .set(_directoryHolder, "visible", false)
+                 .set(_networkingAndVirtualHostBar, "visible", false));
     addState(platform::ui::State(FULL_WINDOW_STATE)
                  .set(_topBar, "visible", false)
                  .set(_header, "visible", false)
+                 .set(_networkingAndVirtualHostBar, "visible", false)
                  .set(_fullWindowBackdrop, "visible", true));
 }
 
 bool AttendeeApplicationContainer::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == _sponsors || watched == _promotion)
+    if ((watched == _sponsors || watched == _promotion || watched == _directory || watched == _virtualHostBtn)
         && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent
             || event->type() == QEvent::LayoutRequest))
         layoutParts();
@@ -104,10 +140,33 @@ QRect AttendeeApplicationContainer::locationArea(const QRect& whole) const
     }
     if (_fullWindowBackdrop)
         _fullWindowBackdrop->setGeometry(room);
+    placeOverlays(room);
     if (currentState() != FULL_WINDOW_STATE)
         return room;
     const QSize size(qRound(room.width() * FULL_WINDOW_SHARE), qRound(room.height() * FULL_WINDOW_SHARE));
     return QRect(room.topLeft() + QPoint((room.width() - size.width()) / 2, (room.height() - size.height()) / 2), size);
+}
+
+void AttendeeApplicationContainer::placeOverlays(const QRect& room) const
+{
+    // An overlay that shows nothing takes no room, so that it keeps no taps
+    // from the location under it.
+    if (_directoryHolder) {
+        const bool open = !_directory->isHidden();
+        const int width = std::min(_directory->sizeHint().width(), room.width() / 2);
+        _directoryHolder->setGeometry(room.left(), room.top(), open ? width : 0, open ? room.height() : 0);
+        _directory->setGeometry(_directoryHolder->rect());
+        _directoryHolder->raise();
+    }
+    if (_networkingAndVirtualHostBar) {
+        const QSize button = _virtualHostBtn->isHidden() ? QSize() : _virtualHostBtn->sizeHint();
+        const int inset = platform::ui::scaled(HOST_BUTTON_INSET);
+        _networkingAndVirtualHostBar->setGeometry(room.right() + 1 - inset - button.width(),
+                                                  room.bottom() + 1 - inset - button.height(), button.width(),
+                                                  button.height());
+        _virtualHostBtn->setGeometry(_networkingAndVirtualHostBar->rect());
+        _networkingAndVirtualHostBar->raise();
+    }
 }
 
 } // namespace vx::mobile

@@ -2,11 +2,18 @@
 
 #include "mobile/attendee/AttendeeFrame.h"
 
+QT_BEGIN_NAMESPACE
+class QEasingCurve;
+QT_END_NAMESPACE
+
 namespace vx::mobile {
 
-// The tablet frame: the top bar, the header under it, the location area.
-// Full screen and full window hide both bars; the location area then takes
-// the whole frame.
+// The tablet frame: the top bar, the header under it, the location area
+// with the directory panel at its left, the virtual-host button at its
+// bottom right above the sponsors strip, and the promotional board beside it.
+// Full screen and full window hide both bars and the virtual-host bar; the
+// location area then takes the whole frame. Full screen hides the directory
+// too.
 class AttendeeApplicationContainer : public AttendeeFrame {
     Q_OBJECT
 public:
@@ -18,11 +25,19 @@ public:
     QWidget* sponsorsComponent() override { return _sponsors; }
     // Beside the location area, at its top right, while it shows.
     attendee::promotion::PromotionView* promotion() override { return _promotion; }
+    QWidget* networkingAndVirtualHostBar() override { return _networkingAndVirtualHostBar; }
+    // Hidden until a location's set-up shows it for its virtual host.
+    QWidget* virtualHostBtn() override;
+    // Holds the directory panel; the frame's states hide this, not the panel,
+    // whose own states show and hide it.
+    QWidget* directoryHolder() const { return _directoryHolder; }
 
     // The share of the room the location area takes in full window.
     static constexpr qreal FULL_WINDOW_SHARE = 0.95;
 
     QWidget* fullWindowBackdrop() const { return _fullWindowBackdrop; }
+    // The curve of the switch-location fades.
+    static QEasingCurve powerEasing();
     platform::ui::Effect* switchLocationFade() const { return _switchLocationFade; }
 
 protected:
@@ -32,8 +47,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The directory panel and the virtual-host bar, over the location's room.
+    void placeOverlays(const QRect& room) const;
+
     QWidget* _fullWindowBackdrop = nullptr;
     QWidget* _sponsors = nullptr;
+    QWidget* _directoryHolder = nullptr;
+    QWidget* _networkingAndVirtualHostBar = nullptr;
+    QWidget* _virtualHostBtn = nullptr;
     attendee::promotion::PromotionView* _promotion = nullptr;
     platform::ui::Effect* _switchLocationFade = nullptr;
 };

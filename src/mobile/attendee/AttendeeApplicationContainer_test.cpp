@@ -1,6 +1,10 @@
 #include "mobile/attendee/AttendeeApplicationContainer.h"
 
+#include "attendee/directory/view/components/DirectoryViewInterface.h"
 #include "attendee/header/view/HeaderComponent.h"
+#include "attendee/infra/view/components/player/VirtualHostButton.h"
+#include "common/helpScreen/view/components/HelpScreenView.h"
+#include "common/warnings/view/WarningsView.h"
 #include "attendee/topbar/view/TopBarAttendeeView.h"
 #include "attendee/topbar/view/TopBarContent.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
@@ -117,18 +121,120 @@ TEST_F(TabletFrame, SwitchEffectLeavesTheGhostClearedAndTheLocationOpaque)
     bool ended = false;
     QObject::connect(frame.currentEffect(), &platform::ui::Effect::finished, [&] { ended = true; });
     frame.currentEffect()->play();
-    // Half way, both are partly there.
+    // The new location is transparent from the start; the ghost goes out
+    // first, then the location comes in.
+    const auto opacity = [](QWidget* w) {
+        const auto* effect = qobject_cast<QGraphicsOpacityEffect*>(w->graphicsEffect());
+        return effect ? effect->opacity() : 1.0;
+    };
+    EXPECT_DOUBLE_EQ(opacity(frame.locationLoader()), 0.0);
+    clock.advance(AttendeeFrame::SWITCH_FADE_MS / 4);
+    EXPECT_GT(opacity(frame.locationGhost()), 0.0);
+    EXPECT_LT(opacity(frame.locationGhost()), 1.0);
+    EXPECT_DOUBLE_EQ(opacity(frame.locationLoader()), 0.0);
     clock.advance(AttendeeFrame::SWITCH_FADE_MS / 2);
-    const auto* locationOpacity = qobject_cast<QGraphicsOpacityEffect*>(frame.locationLoader()->graphicsEffect());
-    ASSERT_TRUE(locationOpacity);
-    EXPECT_GT(locationOpacity->opacity(), 0.0);
-    EXPECT_LT(locationOpacity->opacity(), 1.0);
+    EXPECT_DOUBLE_EQ(opacity(frame.locationGhost()), 0.0);
+    EXPECT_GT(opacity(frame.locationLoader()), 0.0);
+    EXPECT_LT(opacity(frame.locationLoader()), 1.0);
+    EXPECT_FALSE(ended);
     clock.advance(AttendeeFrame::SWITCH_FADE_MS);
     ASSERT_TRUE(ended);
     EXPECT_FALSE(frame.locationGhost()->isVisibleTo(&frame));
     EXPECT_FALSE(frame.locationGhost()->hasContent());
     EXPECT_FALSE(frame.locationGhost()->graphicsEffect());
     EXPECT_FALSE(frame.locationLoader()->graphicsEffect());
+}
+
+// The overlays of the location's room: what shows nothing takes no room (so
+// the location keeps its taps there); the opened directory lies at the
+// room's left, the virtual-host button at its bottom right, the warning icon
+// at its top right.
+TEST_F(TabletFrame, OverlaysTakeRoomOnlyWhileTheyShow)
+{
+    namespace dir = attendee::directory;
+    auto* directory = qobject_cast<dir::DirectoryViewInterface*>(frame.directory());
+    ASSERT_TRUE(directory);
+    ASSERT_TRUE(directory->isCreationComplete());
+    QWidget* button = frame.virtualHostBtn();
+    ASSERT_TRUE(qobject_cast<attendee::VirtualHostButton*>(button));
+    EXPECT_EQ(button->parentWidget(), frame.networkingAndVirtualHostBar());
+    auto* warnings = qobject_cast<common::warnings::WarningsView*>(frame.warningsView());
+    ASSERT_TRUE(warnings);
+    const QRect room = frame.locationLoader()->geometry();
+
+    EXPECT_EQ(directory->currentState(), dir::DirectoryViewInterface::TABLET_MINIMIZED);
+    EXPECT_TRUE(frame.directoryHolder()->size().isEmpty());
+    EXPECT_TRUE(frame.networkingAndVirtualHostBar()->size().isEmpty());
+    EXPECT_TRUE(warnings->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    directory->setCurrentState(dir::DirectoryViewInterface::TABLET_NORMAL);
+    button->show();
+    warnings->setCurrentState(common::warnings::WarningsView::MEDIUM);
+    QCoreApplication::processEvents();
+    const QRect panel = frame.directoryHolder()->geometry();
+    EXPECT_EQ(panel.topLeft(), room.topLeft());
+    EXPECT_EQ(panel.height(), room.height());
+    EXPECT_GT(panel.width(), 0);
+    EXPECT_EQ(directory->geometry(), frame.directoryHolder()->rect());
+    const QRect bar = frame.networkingAndVirtualHostBar()->geometry();
+    EXPECT_FALSE(bar.isEmpty());
+    EXPECT_TRUE(room.contains(bar));
+    EXPECT_GT(bar.center().x(), room.center().x());
+    EXPECT_GT(bar.center().y(), room.center().y());
+    const QRect icon = warnings->geometry();
+    EXPECT_TRUE(room.contains(icon));
+    EXPECT_GT(icon.center().x(), room.center().x());
+    EXPECT_LT(icon.center().y(), room.center().y());
+    EXPECT_FALSE(warnings->testAttribute(Qt::WA_TransparentForMouseEvents)) << "a shown level takes taps";
+    save(QStringLiteral("tablet-frame-directory-open"));
+
+    button->hide();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame.networkingAndVirtualHostBar()->size().isEmpty());
+}
+
+// Full screen hides the directory by its holder: a panel closed meanwhile
+// by its own state stays closed afterwards, and one left open shows again.
+TEST_F(TabletFrame, FullScreenLeavesTheDirectoryItsOwnState)
+{
+    namespace dir = attendee::directory;
+    auto* directory = qobject_cast<dir::DirectoryViewInterface*>(frame.directory());
+    ASSERT_TRUE(directory);
+    struct Case {
+        const char* name;
+        bool closedDuringFullScreen;
+        bool openAfter;
+    };
+    for (const Case& c : {Case{"left open", false, true}, Case{"closed meanwhile", true, false}}) {
+        directory->setCurrentState(dir::DirectoryViewInterface::TABLET_NORMAL);
+        frame.setCurrentState(AttendeeInterface::FULL_SCREEN_STATE);
+        EXPECT_FALSE(directory->isVisibleTo(&frame)) << c.name;
+        EXPECT_FALSE(frame.networkingAndVirtualHostBar()->isVisibleTo(&frame)) << c.name;
+        if (c.closedDuringFullScreen)
+            directory->setCurrentState(dir::DirectoryViewInterface::TABLET_MINIMIZED);
+        frame.setCurrentState(AttendeeInterface::NORMAL_STATE);
+        EXPECT_EQ(directory->isVisibleTo(&frame), c.openAfter) << c.name;
+        EXPECT_EQ(directory->currentState() == dir::DirectoryViewInterface::TABLET_NORMAL, c.openAfter) << c.name;
+        EXPECT_TRUE(frame.networkingAndVirtualHostBar()->isVisibleTo(&frame)) << c.name;
+    }
+    // Full window keeps the directory as it is.
+    directory->setCurrentState(dir::DirectoryViewInterface::TABLET_NORMAL);
+    frame.setCurrentState(AttendeeInterface::FULL_WINDOW_STATE);
+    EXPECT_TRUE(directory->isVisibleTo(&frame));
+    frame.setCurrentState(AttendeeInterface::NORMAL_STATE);
+}
+
+// The help overlay lies over the whole frame and lets every tap through to
+// what lies under it.
+TEST_F(TabletFrame, HelpOverlayCoversTheFrameWithoutTakingTaps)
+{
+    auto* help = qobject_cast<common::helpScreen::HelpScreenView*>(frame.helpScreenView());
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->isCreationComplete());
+    EXPECT_EQ(help->geometry(), frame.rect());
+    EXPECT_TRUE(help->testAttribute(Qt::WA_TransparentForMouseEvents));
+    frame.resize(1200, 800);
+    EXPECT_EQ(help->geometry(), frame.rect());
 }
 
 } // namespace

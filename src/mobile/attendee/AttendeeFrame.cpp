@@ -1,18 +1,29 @@
 #include "mobile/attendee/AttendeeFrame.h"
 
+#include "attendee/directory/view/components/DirectoryViewInterface.h"
+#include "common/helpScreen/view/components/HelpScreenView.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "common/infra/view/style/AttendeePalette.h"
+#include "common/warnings/view/WarningsView.h"
 #include "mobile/infra/ShellLaunchKeys.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scale.h"
 
+#include <QChildEvent>
 #include <QPalette>
 
 namespace vx::mobile {
 
 namespace ui = platform::ui;
+
+namespace {
+
+// Unscaled gap between the warning icon and the location area's corner.
+constexpr int WARNING_INSET = 6;
+
+} // namespace
 
 AttendeeFrame::AttendeeFrame(QWidget* parent) : Component(parent) {}
 
@@ -26,6 +37,21 @@ QWidget* AttendeeFrame::topBar()
 QWidget* AttendeeFrame::backgroundShadow()
 {
     return _backgroundShadow;
+}
+
+QWidget* AttendeeFrame::directory()
+{
+    return _directory;
+}
+
+QWidget* AttendeeFrame::helpScreenView()
+{
+    return _helpScreenView;
+}
+
+QWidget* AttendeeFrame::warningsView() const
+{
+    return _warningsView;
 }
 
 void AttendeeFrame::setCurrentState(const QString& state)
@@ -71,17 +97,55 @@ void AttendeeFrame::createChildren()
     _locationLoader->setObjectName(QStringLiteral("locationLoader"));
     _locationGhost = new ui::ImageView(_locationLoader->parentWidget());
     _locationGhost->hide();
+    _warningsView = new common::warnings::WarningsView(host);
+    // Without a level the icon shows nothing: the location under it keeps its taps.
+    _warningsView->setAttribute(Qt::WA_TransparentForMouseEvents);
+    _warningsView->addEventListener(QString::fromLatin1(ui::Component::CURRENT_STATE_CHANGE), this, [this](ui::Event&) {
+        _warningsView->setAttribute(Qt::WA_TransparentForMouseEvents,
+                                    _warningsView->currentState() == common::warnings::WarningsView::NONE);
+    });
+    _warningsView->initialize();
+    if (host != this)
+        host->installEventFilter(this);
     _backgroundShadow = new QWidget(this);
     _backgroundShadow->setAutoFillBackground(true);
     QPalette shade = _backgroundShadow->palette();
     shade.setColor(QPalette::Window, infra::attendeePalette().frameShade);
     _backgroundShadow->setPalette(shade);
     _backgroundShadow->hide();
+    _helpScreenView = new common::helpScreen::HelpScreenView(this);
+    _helpScreenView->initialize();
+    // The mediators wait for their views' creation; a part not yet shown
+    // would make it only on its first show.
+    if (_directory)
+        _directory->initialize();
 
     addFrameStates();
     layoutParts();
     // The switch-location fade is played only once the frame is complete.
     _currentEffect = ui::Effect::fade(_locationGhost, 1.0, 0.0, SWITCH_FADE_MS, this);
+}
+
+bool AttendeeFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    // A frame that slides its content holds the icon among the screens that
+    // features add there and raise when they show; the icon stays on top of
+    // them. (The tablet frame's own later parts lie elsewhere or above on
+    // purpose, as the popup layer.)
+    QWidget* host = _warningsView ? _warningsView->parentWidget() : nullptr;
+    if (host && host != this) {
+        if (watched == host && event->type() == QEvent::ChildAdded) {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (child != _warningsView && child->isWidgetType()) {
+                child->installEventFilter(this);
+                _warningsView->raise();
+            }
+        } else if (watched != _warningsView && watched->parent() == host
+                   && (event->type() == QEvent::ZOrderChange || event->type() == QEvent::ShowToParent)) {
+            _warningsView->raise();
+        }
+    }
+    return Component::eventFilter(watched, event);
 }
 
 void AttendeeFrame::resizeEvent(QResizeEvent* event)
@@ -117,7 +181,12 @@ void AttendeeFrame::layoutParts()
     const QRect area = locationArea(QRect(0, top, width, qMax(0, height - top)));
     _locationLoader->setGeometry(area);
     _locationGhost->setGeometry(area);
+    const QSize icon = _warningsView->sizeHint();
+    const int inset = ui::scaled(WARNING_INSET);
+    _warningsView->setGeometry(area.right() + 1 - inset - icon.width(), area.top() + inset, icon.width(), icon.height());
+    _warningsView->raise();
     _backgroundShadow->setGeometry(rect());
+    _helpScreenView->setGeometry(rect());
 }
 
 } // namespace vx::mobile

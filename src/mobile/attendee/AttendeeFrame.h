@@ -2,6 +2,7 @@
 
 #include "attendee/infra/view/AttendeeInterface.h"
 #include "common/infra/view/popup/PopableInterfaces.h"
+#include "common/warnings/WarningsEnabledApplicationI.h"
 #include "mobile/infra/interfaces/MobileApplicationInterface.h"
 #include "platform/ui/Component.h"
 
@@ -9,16 +10,30 @@ namespace vx::platform::ui {
 class Label;
 }
 
+namespace vx::common::helpScreen {
+class HelpScreenView;
+}
+
+namespace vx::common::warnings {
+class WarningsView;
+}
+
+namespace vx::attendee::directory {
+class DirectoryViewInterface;
+}
+
 namespace vx::mobile {
 
-// What the phone and the tablet frame share until their own chrome exists:
-// a top bar naming the event, the location area with its ghost picture and
-// the background shade. Everything is made with the frame's content, which
-// the start-up asks for.
+// What the phone and the tablet frame share: a top bar naming the event
+// (unless the frame has a top bar of its own), the location area with its
+// ghost picture, the connection-warning icon at the area's top right, the
+// help overlay and the background shade. Everything is made with the
+// frame's content, which the start-up asks for.
 class AttendeeFrame : public platform::ui::Component,
                       public attendee::AttendeeInterface,
                       public MobileApplicationInterface,
-                      public infra::DictionaryEnabledApplicationI {
+                      public infra::DictionaryEnabledApplicationI,
+                      public common::warnings::WarningsEnabledApplicationI {
     Q_OBJECT
 public:
     // Unscaled design height of the top bar.
@@ -31,7 +46,8 @@ public:
 
     // AttendeeInterface. Parts that the minimal frame lacks are none.
     platform::ui::Component* applicationUI() override { return this; }
-    QWidget* directory() override { return nullptr; }
+    // The venue directory (a DirectoryViewInterface) the frame places.
+    QWidget* directory() override;
     QWidget* networkingView() override { return nullptr; }
     QWidget* topBar() override;
     QWidget* backgroundShadow() override;
@@ -48,9 +64,16 @@ public:
 
     // MobileApplicationInterface.
     QWidget* frameView() override { return this; }
+    // The help overlay: it lies over the whole frame and takes no input there;
+    // shown, its pages open in the frame's popup layer.
+    QWidget* helpScreenView() override;
     // Not deferred: the content is made at once.
     void setCreationDeferred(bool deferred) override;
     bool creationDeferred() const { return _deferred; }
+
+    // WarningsEnabledApplicationI: the icon, at the top right of the location
+    // area; it lets taps through while it shows no level.
+    QWidget* warningsView() const override;
 
     // DictionaryEnabledApplicationI.
     platform::ui::Component* applicationUI() const override { return const_cast<AttendeeFrame*>(this); }
@@ -62,6 +85,8 @@ public:
 protected:
     void createChildren() override;
     void resizeEvent(QResizeEvent* event) override;
+    // Keeps the warning icon over the screens that features add later.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void stateChanged(const QString& oldState, const QString& newState) override;
     // The frame's own view states over the base state.
     virtual void addFrameStates() = 0;
@@ -77,6 +102,10 @@ protected:
     // Under the top bar when the frame has one.
     QWidget* _header = nullptr;
     platform::ui::Label* _topBarTitle = nullptr;
+    // Made by a subclass, where its frame holds the directory.
+    attendee::directory::DirectoryViewInterface* _directory = nullptr;
+    common::warnings::WarningsView* _warningsView = nullptr;
+    common::helpScreen::HelpScreenView* _helpScreenView = nullptr;
     infra::SmartModuleLoader* _locationLoader = nullptr;
     platform::ui::ImageView* _locationGhost = nullptr;
     QWidget* _backgroundShadow = nullptr;

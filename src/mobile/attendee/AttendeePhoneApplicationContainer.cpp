@@ -1,5 +1,6 @@
 #include "mobile/attendee/AttendeePhoneApplicationContainer.h"
 
+#include "attendee/directory/view/components/DirectoryView.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "mobile/phone/PhoneLook.h"
 #include "mobile/infra/ShellLaunchKeys.h"
@@ -55,6 +56,7 @@ void AttendeePhoneApplicationContainer::createChildren()
     menu.setColor(QPalette::Window, phoneLook().darkStripBottom);
     _sideMenu->setPalette(menu);
     _userMenu = new PhoneLeftTopBarAttendeeView(PhoneUserBarStyle::standard(), _sideMenu);
+    _directory = new attendee::directory::PhoneDirectoryView(_sideMenu);
     _mainApp = new QWidget(this);
     _mainApp->setObjectName(QStringLiteral("mainApp"));
     _mainApp->setAutoFillBackground(true);
@@ -89,7 +91,9 @@ void AttendeePhoneApplicationContainer::resizeEvent(QResizeEvent* event)
     if (!_mainApp)
         return;
     _sideMenu->setGeometry(0, 0, openX(), height());
-    _userMenu->setGeometry(0, 0, _sideMenu->width(), _userMenu->sizeHint().height());
+    const int userBar = _userMenu->sizeHint().height();
+    _userMenu->setGeometry(0, 0, _sideMenu->width(), userBar);
+    _directory->setGeometry(0, userBar, _sideMenu->width(), std::max(0, height() - userBar));
     if (!_slide && !_dragging)
         _mainApp->move(_isMenuOpen ? openX() : 0, 0);
     placeHandle();
@@ -129,11 +133,24 @@ void AttendeePhoneApplicationContainer::showMenu()
     setMenuOpen(true);
 }
 
-void AttendeePhoneApplicationContainer::hideMenu(bool)
+void AttendeePhoneApplicationContainer::hideMenu(bool forced)
 {
-    // Nothing forces a close on this frame; a forced one slides the same way.
-    slideTo(0);
+    if (!forced) {
+        slideTo(0);
+        setMenuOpen(false);
+        return;
+    }
+    // Forced: the main area first slides out to the right edge, then closes;
+    // the menu counts as closed from the start.
+    if (_slide)
+        _slide->stop();
+    _slide = platform::ui::Effect::move(_mainApp, std::nullopt, QPoint(width(), 0), PRE_POPUP_SLIDE_MS, this);
+    connect(_slide, &platform::ui::Effect::finished, this, [this, slide = _slide] {
+        slide->deleteLater();
+        slideTo(0);
+    });
     setMenuOpen(false);
+    _slide->play();
 }
 
 bool AttendeePhoneApplicationContainer::eventFilter(QObject* watched, QEvent* event)

@@ -9,7 +9,7 @@ namespace vx::mobile {
 class PhoneLeftTopBarAttendeeView;
 
 // The phone frame: the main area (top bar and location area) lies over the
-// side menu, whose head is the user bar. Sliding the main area to the right
+// side menu, whose head is the user bar above the venue directory. Sliding the main area to the right
 // reveals the menu: by showMenu and hideMenu, or by dragging the handle,
 // which opens the menu when released more than half the frame's width to
 // the right and closes it otherwise. Full screen hides the top bar; full
@@ -21,6 +21,8 @@ public:
     static constexpr int MENU_HANDLE_WIDTH = 45 * 2;
     // The slides' duration.
     static constexpr int MENU_SLIDE_MS = 250;
+    // The slide that precedes a forced close.
+    static constexpr int PRE_POPUP_SLIDE_MS = 150;
 
     explicit AttendeePhoneApplicationContainer(QWidget* parent = nullptr);
     ~AttendeePhoneApplicationContainer() override;
@@ -29,6 +31,7 @@ public:
     QWidget* topBar() override;
     // The main area's top bar (a PhoneMainTopBarView).
     platform::ui::Component* phoneMainTopBar() override;
+    // Forced, the close slide follows a slide out to the right edge.
     void hideMenu(bool forced = false) override;
     void showMenu() override;
     bool isMenuOpen() const override { return _isMenuOpen; }

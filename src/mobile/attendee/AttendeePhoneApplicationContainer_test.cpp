@@ -101,12 +101,52 @@ TEST_F(PhoneFrame, EveryOpenAndCloseIsReported)
     EXPECT_EQ(statuses, (QList<bool>{false, true, true, false}));
 }
 
-// The side menu's head is the user bar, which is the frame's top bar.
+// A forced close slides the main area out to the right edge first, then
+// back to its closed place; an open request during the first slide wins.
+TEST_F(PhoneFrame, ForcedCloseSlidesOutThenCloses)
+{
+    using Frame = AttendeePhoneApplicationContainer;
+    platform::ui::Effect::setZeroDuration(false);
+    frame.showMenu();
+    clock.advance(Frame::MENU_SLIDE_MS + 20);
+    ASSERT_EQ(frame.mainApp()->x(), 720 - Frame::MENU_HANDLE_WIDTH);
+
+    frame.hideMenu(true);
+    clock.advance(Frame::PRE_POPUP_SLIDE_MS + 20);
+    EXPECT_EQ(frame.mainApp()->x(), 720) << "out at the right edge";
+    clock.advance(Frame::MENU_SLIDE_MS / 2);
+    EXPECT_GT(frame.mainApp()->x(), 0);
+    EXPECT_LT(frame.mainApp()->x(), 720);
+    clock.advance(Frame::MENU_SLIDE_MS);
+    EXPECT_EQ(frame.mainApp()->x(), 0);
+
+    frame.showMenu();
+    clock.advance(Frame::MENU_SLIDE_MS + 20);
+    frame.hideMenu(true);
+    clock.advance(Frame::PRE_POPUP_SLIDE_MS / 2);
+    frame.showMenu();
+    clock.advance(Frame::PRE_POPUP_SLIDE_MS + Frame::MENU_SLIDE_MS + 40);
+    EXPECT_TRUE(frame.isMenuOpen());
+    EXPECT_EQ(frame.mainApp()->x(), 720 - Frame::MENU_HANDLE_WIDTH) << "no close follows the stopped slide";
+}
+
+// The side menu's head is the user bar, which is the frame's top bar; the
+// venue directory fills the menu under it. The warning icon slides with the
+// main area; the help overlay covers the whole frame.
 TEST_F(PhoneFrame, MenuOpenPicture)
 {
     auto* bar = frame.userMenu();
     ASSERT_TRUE(bar);
     EXPECT_EQ(frame.topBar(), bar);
+    QWidget* directory = frame.directory();
+    ASSERT_TRUE(directory);
+    EXPECT_EQ(directory->parentWidget(), frame.sideMenu());
+    EXPECT_EQ(directory->y(), bar->geometry().bottom() + 1);
+    EXPECT_EQ(directory->geometry().bottom(), frame.sideMenu()->height() - 1);
+    ASSERT_TRUE(frame.warningsView());
+    EXPECT_EQ(frame.warningsView()->parentWidget(), frame.mainApp());
+    ASSERT_TRUE(frame.helpScreenView());
+    EXPECT_EQ(frame.helpScreenView()->geometry(), frame.rect());
     bar->setUserName(QStringLiteral("Sam Sample"));
     bar->setUserCompnay(QStringLiteral("Sample Corp"));
     frame.showMenu();

@@ -354,3 +354,37 @@ TEST_F(PhoneCommandFixture, RemovalOpensTheNextQueuedPayload)
     EXPECT_FALSE(PhonePopupManager::instance().hasPopups());
     EXPECT_EQ(phoneWindows().size(), 1);
 }
+
+// Phone popups stack: a second request opens at once over the first, which
+// stays open beneath; closing the top one shows the one beneath again.
+TEST_F(PhoneCommandFixture, PopupsStackAndTheOneBeneathShowsAgain)
+{
+    send(Names::OPEN_POPUP, payloadFor(QStringLiteral("settings")));
+    frames();
+    send(Names::OPEN_POPUP, payloadFor(QStringLiteral("confirm")));
+    frames();
+    const QList<GroupTitleWindow*> windows = phoneWindows();
+    ASSERT_EQ(windows.size(), 2);
+    GroupTitleWindow* beneath = windows.first();
+    GroupTitleWindow* top = windows.last();
+    EXPECT_FALSE(PhonePopupManager::instance().hasPopups()) << "nothing waited";
+    EXPECT_EQ(PhonePopupManager::instance().currentPopup(), top);
+    EXPECT_EQ(beneath->geometry(), top->geometry());
+    // The top one covers the one beneath: a tap in the middle reaches the top one.
+    QWidget* host = beneath->parentWidget();
+    ASSERT_EQ(host, top->parentWidget());
+    QWidget* hit = host->childAt(top->geometry().center());
+    ASSERT_TRUE(hit);
+    EXPECT_TRUE(hit == top || top->isAncestorOf(hit));
+
+    const auto confirm = mediator<TestPopupMediator>(TestPopupMediator::NAME + QStringLiteral("confirm"));
+    ASSERT_TRUE(confirm);
+    send(Names::REMOVE_POPUP, std::static_pointer_cast<PopableMediatorI>(confirm));
+    frames();
+    ASSERT_EQ(phoneWindows(), QList<GroupTitleWindow*>{beneath});
+    EXPECT_TRUE(beneath->isVisible());
+    hit = host->childAt(beneath->geometry().center());
+    ASSERT_TRUE(hit);
+    EXPECT_TRUE(hit == beneath || beneath->isAncestorOf(hit));
+    EXPECT_TRUE(facade->hasMediator(TestPopupMediator::NAME + QStringLiteral("settings")));
+}

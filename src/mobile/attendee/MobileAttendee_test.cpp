@@ -8,7 +8,20 @@
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
+#include "attendee/directory/control/DirectoryAttendeeCommand.h"
+#include "attendee/infra/control/AttendeeInitAllCommand.h"
+#include "attendee/directory/view/components/DirectoryViewInterface.h"
+#include "attendee/directory/view/mediators/DirectoryViewMediator.h"
 #include "attendee/header/view/HeaderComponent.h"
+#include "attendee/infra/view/components/player/VirtualHostButton.h"
+#include "attendee/infra/view/mediators/VirtualHostButtonMediator.h"
+#include "common/helpScreen/HelpScreenConstants.h"
+#include "common/helpScreen/HelpScreenNotificationNames.h"
+#include "common/helpScreen/view/components/HelpScreenView.h"
+#include "common/helpScreen/view/mediators/HelpScreenViewMediator.h"
+#include "common/warnings/WarningsNotificationNames.h"
+#include "common/warnings/view/WarningsView.h"
+#include "common/warnings/view/mediators/WarningsViewMediator.h"
 #include "attendee/header/view/HeaderComponentMediator.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/view/LocationPlaceholderModule.h"
@@ -41,6 +54,7 @@
 #include "mobile/phone/attendee/PhoneSettingsView.h"
 #include "mobile/phone/attendee/PhoneMainTopBarView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/List.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "mobile/infra/ShellSettings.h"
 #include "platform/logging/Log.h"
@@ -57,6 +71,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QListView>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -531,6 +547,128 @@ TEST_P(MobileAttendeeTest, InactivityAlertThenLogOffOnTheVirtualClock)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(inactivityAlert());
     EXPECT_TRUE(application->findChildren<AttendeeFrame*>().isEmpty());
+}
+
+// The frame's parts that other features fill: the help overlay shows over
+// the frame until tapped; the venue directory lists the sample venue with
+// the current location selected (on tablets in the panel the header's
+// Directory button opens, on phones in the side menu); the warning icon
+// turns yellow on a medium warning and explains it when tapped; on tablets
+// the virtual-host button has its mediator.
+TEST_P(MobileAttendeeTest, FrameShowsDirectoryWarningsAndHelp)
+{
+    const bool phone = GetParam();
+    access().setIsPhone(phone);
+    attendee::directory::registerDirectory();
+    // The directory joins the start-up for this test only.
+    const std::shared_ptr<void> unregister(nullptr, [](void*) {
+        attendee::AttendeeInitAllCommand::replaceFeatureCommand(
+            platform::mvc::CommandClass::of<attendee::directory::DirectoryAttendeeCommand>().name(), {});
+    });
+    auto application = openOnLaunchLink(phone);
+    const auto main = [] {
+        return infra::ApplicationFacade::getInstance()->retrieveProxyAs<infra::MainApplicationProxyInterface>(
+            infra::InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+    };
+    ASSERT_TRUE(pump([&] { return main() && main()->locationPK() == QStringLiteral("LOC_MAIN_HALL_1"); }))
+        << qPrintable(calls());
+    facade = infra::ApplicationFacade::getInstance();
+    const QString global = QStringLiteral("GLOBAL_PK");
+    auto* frame = dynamic_cast<AttendeeFrame*>(access().container()->frameView());
+    ASSERT_TRUE(frame);
+
+    // The help overlay: on tablets the top bar's first-launch guide shows
+    // it, on phones it waits for a request. It covers the frame; a tap on
+    // its pages hides it and says so.
+    EXPECT_TRUE(facade->hasMediator(common::helpScreen::HelpScreenViewMediator::NAME + global));
+    auto* help = qobject_cast<common::helpScreen::HelpScreenView*>(frame->helpScreenView());
+    ASSERT_TRUE(help);
+    const QString& displayed = common::helpScreen::HelpScreenConstants::DISPLAYED_STATE;
+    if (phone) {
+        EXPECT_EQ(help->currentState(), common::helpScreen::HelpScreenConstants::HIDDEN_STATE);
+        facade->sendNotification(common::helpScreen::HelpScreenNotificationNames::SHOW_HELP_SCREEN,
+                                 common::helpScreen::HelpScreenPages{common::helpScreen::HelpScreenItemData(QImage())});
+    }
+    ASSERT_TRUE(pump([&] { return help->currentState() == displayed; })) << qPrintable(calls());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(help->content()->isVisible());
+    EXPECT_EQ(help->content()->geometry().size(), frame->size());
+    int hidden = 0;
+    facade->registerObserver(common::helpScreen::HelpScreenNotificationNames::HELP_SCREEN_HIDDEN, this,
+                             [&](const platform::mvc::Notification&) { ++hidden; });
+    QWidget* pages = help->pagedList()->view()->viewport();
+    const QPoint middle = pages->rect().center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent tap(type, middle, pages->mapToGlobal(middle), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pages, &tap);
+    }
+    ASSERT_TRUE(pump([&] { return hidden == 1; })) << qPrintable(calls());
+    EXPECT_EQ(help->currentState(), common::helpScreen::HelpScreenConstants::HIDDEN_STATE);
+    EXPECT_FALSE(help->content()->isVisible());
+
+    // The directory.
+    EXPECT_TRUE(facade->hasMediator(attendee::directory::DirectoryViewMediator::NAME + global));
+    auto* directory = qobject_cast<attendee::directory::DirectoryViewInterface*>(frame->directory());
+    ASSERT_TRUE(directory);
+    ASSERT_TRUE(pump([&] { return directory->flatList() && directory->tree()->selectedItem(); })) << qPrintable(calls());
+    EXPECT_GT(directory->flatList()->length(), 1);
+    EXPECT_EQ(directory->tree()->selectedItem()->property(QStringLiteral("entryPK")).toString(),
+              QStringLiteral("LOC_MAIN_HALL_1"));
+    if (phone) {
+        frame->showMenu();
+        // The location's screen moves aside with the main area, off the menu.
+        const auto* shown = findShownLocation(frame);
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(dynamic_cast<AttendeePhoneApplicationContainer*>(frame)->mainApp()->isAncestorOf(shown));
+    } else {
+        EXPECT_FALSE(directory->isVisibleTo(frame)) << "the panel starts closed";
+        frame->headerComponent()->directory()->click();
+        EXPECT_EQ(directory->currentState(), attendee::directory::DirectoryViewInterface::TABLET_NORMAL);
+    }
+    platform::ui::Effect::finishAll();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(directory->isVisible());
+    EXPECT_FALSE(directory->visibleRegion().isEmpty()) << "nothing covers the directory";
+    application->grab().toImage().save(QDir(test::galleryDirectory())
+                                           .filePath(phone ? QStringLiteral("mobile-attendee-phone-directory.png")
+                                                           : QStringLiteral("mobile-attendee-tablet-directory.png")));
+    if (phone)
+        frame->hideMenu(false);
+    else
+        frame->headerComponent()->directory()->click();
+
+    // The warning icon.
+    EXPECT_TRUE(facade->hasMediator(common::warnings::WarningsViewMediator::NAME + global));
+    auto* icon = qobject_cast<common::warnings::WarningsView*>(frame->warningsView());
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->currentState(), common::warnings::WarningsView::NONE);
+    int alerts = 0;
+    facade->registerObserver(Control::OPEN_ALERT_WINDOW, this, [&](const platform::mvc::Notification&) { ++alerts; });
+    facade->sendNotification(common::warnings::WarningsNotificationNames::SHOW_MEDIUM_WARNING);
+    EXPECT_EQ(icon->currentState(), common::warnings::WarningsView::MEDIUM);
+    EXPECT_TRUE(icon->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(icon->visibleRegion().isEmpty()) << "nothing covers the icon";
+    const QPoint centre = icon->rect().center();
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, icon->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QWidget* tapped = frame->childAt(icon->mapTo(frame, centre));
+    ASSERT_EQ(tapped, icon) << "a tap there reaches the icon, not "
+                            << (tapped ? tapped->metaObject()->className() : "nothing");
+    QCoreApplication::sendEvent(icon, &release);
+    EXPECT_EQ(alerts, 1) << "the medium warning's explanation";
+
+    // The virtual-host button.
+    const auto host = facade->retrieveMediatorAs<attendee::VirtualHostButtonMediator>(
+        attendee::VirtualHostButtonMediator::NAME + global);
+    if (phone) {
+        EXPECT_FALSE(host);
+        EXPECT_FALSE(frame->virtualHostBtn());
+    } else {
+        ASSERT_TRUE(host);
+        EXPECT_EQ(static_cast<QWidget*>(host->virtualHostButton()), frame->virtualHostBtn());
+    }
 }
 
 // The application's template holders load the sample event's main hall: the

@@ -5,7 +5,9 @@
 #include <QAbstractAnimation>
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
+#include <QEasingCurve>
 #include <QParallelAnimationGroup>
+#include <QSequentialAnimationGroup>
 #include <QPropertyAnimation>
 #include <QSet>
 #include <QVariantAnimation>
@@ -52,9 +54,13 @@ private:
             opacity->setOpacity(1.0);
             _target->setGraphicsEffect(opacity);
         }
+        // A given start shows at once, also while a sequence plays an
+        // earlier effect first.
+        if (_from)
+            opacity->setOpacity(*_from);
         auto* a = static_cast<QPropertyAnimation*>(animation());
         a->setTargetObject(opacity);
-        a->setStartValue(_from ? QVariant(*_from) : QVariant(opacity->opacity()));
+        a->setStartValue(opacity->opacity());
     }
     void cleanup() override
     {
@@ -167,6 +173,44 @@ private:
     QList<Effect*> _children;
 };
 
+class SequenceEffect final : public Effect {
+public:
+    SequenceEffect(const QList<Effect*>& effects, QObject* parent) : Effect(new QSequentialAnimationGroup, parent)
+    {
+        auto* group = static_cast<QSequentialAnimationGroup*>(animation());
+        for (Effect* effect : effects) {
+            effect->setParent(this);
+            group->addAnimation(effect->_animation);
+            _children << effect;
+        }
+    }
+
+private:
+    // Every start value is taken when the sequence plays: effects without
+    // one start from what their target shows then.
+    void prepare() override
+    {
+        for (Effect* child : _children)
+            child->prepare();
+    }
+
+    QList<Effect*> _children;
+};
+
+namespace {
+
+void applyEasing(QAbstractAnimation* animation, const QEasingCurve& curve)
+{
+    if (auto* values = qobject_cast<QVariantAnimation*>(animation)) {
+        values->setEasingCurve(curve);
+    } else if (auto* group = qobject_cast<QAnimationGroup*>(animation)) {
+        for (int i = 0; i < group->animationCount(); ++i)
+            applyEasing(group->animationAt(i), curve);
+    }
+}
+
+} // namespace
+
 Effect::Effect(QAbstractAnimation* animation, QObject* parent) : QObject(parent), _animation(animation)
 {
     _animation->setParent(this);
@@ -206,6 +250,16 @@ Effect* Effect::value(qreal from, qreal to, int durationMs, std::function<void(q
 Effect* Effect::parallel(const QList<Effect*>& effects, QObject* parent)
 {
     return new ParallelEffect(effects, parent);
+}
+
+Effect* Effect::sequence(const QList<Effect*>& effects, QObject* parent)
+{
+    return new SequenceEffect(effects, parent);
+}
+
+void Effect::setEasing(const QEasingCurve& curve)
+{
+    applyEasing(_animation, curve);
 }
 
 void Effect::play()

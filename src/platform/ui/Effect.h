@@ -11,6 +11,7 @@
 
 QT_BEGIN_NAMESPACE
 class QAbstractAnimation;
+class QEasingCurve;
 class QWidget;
 QT_END_NAMESPACE
 
@@ -50,6 +51,14 @@ public:
                          QObject* parent = nullptr);
     // Plays the effects together; the group takes them over.
     static Effect* parallel(const QList<Effect*>& effects, QObject* parent = nullptr);
+    // Plays the effects one after the other; the group takes them over. A
+    // fade given its start value shows that value from the moment the group
+    // plays, not only when its own turn comes.
+    static Effect* sequence(const QList<Effect*>& effects, QObject* parent = nullptr);
+
+    // The curve of the values over the effect's time; on a group, of each
+    // effect in it. Linear unless set.
+    void setEasing(const QEasingCurve& curve);
 
     // Plays from the start (again, when it ran before).
     void play();
@@ -75,6 +84,7 @@ protected:
 
 private:
     friend class ParallelEffect;
+    friend class SequenceEffect;
     // Sets up the targets just before playing, and lets them go after.
     virtual void prepare();
     virtual void cleanup();

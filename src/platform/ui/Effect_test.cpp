@@ -1,6 +1,7 @@
 #include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Effect.h"
 
+#include <QEasingCurve>
 #include <QGraphicsOpacityEffect>
 #include <QSignalSpy>
 #include <QWidget>
@@ -130,4 +131,35 @@ TEST_F(Effects, FadesAndGlowsCleanUp)
     EXPECT_NE(target.graphicsEffect(), nullptr);
     clock.advance(300);
     EXPECT_EQ(target.graphicsEffect(), nullptr);
+}
+
+// A sequence plays its effects in turn on the virtual clock: a fade given
+// its start shows it from the sequence's start, while the earlier effect
+// runs; an easing curve reaches every effect of the group.
+TEST_F(Effects, SequencePlaysInTurnWithItsEasing)
+{
+    QWidget second;
+    std::unique_ptr<Effect> sequence(
+        Effect::sequence({Effect::fade(&target, 1.0, 0.0, 200), Effect::fade(&second, 0.0, 1.0, 200)}));
+    sequence->setEasing(QEasingCurve::InOutQuad);
+    QSignalSpy finished(sequence.get(), &Effect::finished);
+    sequence->play();
+    EXPECT_DOUBLE_EQ(opacityOf(second), 0.0) << "transparent before its turn";
+    clock.advance(50);
+    // A quarter of the first fade: an eased curve has moved less than a linear one.
+    EXPECT_GT(opacityOf(target), 0.75);
+    EXPECT_LT(opacityOf(target), 1.0);
+    EXPECT_DOUBLE_EQ(opacityOf(second), 0.0);
+    clock.advance(100);
+    EXPECT_LT(opacityOf(target), 0.25);
+    EXPECT_DOUBLE_EQ(opacityOf(second), 0.0);
+    clock.advance(100);
+    EXPECT_DOUBLE_EQ(opacityOf(target), 0.0);
+    EXPECT_GT(opacityOf(second), 0.0);
+    EXPECT_LT(opacityOf(second), 0.25);
+    EXPECT_EQ(finished.count(), 0);
+    clock.advance(200);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_DOUBLE_EQ(opacityOf(second), 1.0) << "opaque again, without its opacity effect";
+    EXPECT_FALSE(second.graphicsEffect());
 }

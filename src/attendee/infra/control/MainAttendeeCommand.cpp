@@ -6,7 +6,9 @@
 #include "attendee/infra/view/mediators/WebcastMoreDetailsMediator.h"
 
 #include "attendee/header/view/HeaderComponentMediator.h"
+#include "attendee/infra/view/components/player/VirtualHostButton.h"
 #include "attendee/infra/view/mediators/MobileSponsorsComponentMediator.h"
+#include "attendee/infra/view/mediators/VirtualHostButtonMediator.h"
 #include "attendee/infra/view/sponsors/SponsorsComponent.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "common/infra/control/PopupPayloads.h"
@@ -87,12 +89,13 @@ void MainAttendeeCommand::registerMediators(QWidget* applicationFrame)
         const auto vars = flashVarsProxy();
         const QString key = vars ? vars->globalPK() : infra::FlashVarsProxyI::GLOBAL_PK;
         AttendeeMediator::createUsingComponent(infra::EntityPK(key), frame);
-        // The phone frame has neither header nor sponsors strip. The
-        // virtual-host mediator joins here once its view exists in the client.
+        // The phone frame has neither header, virtual-host button nor sponsors strip.
         if (platform::runtime::RunningDevice::isPhone())
             return;
         if (auto* header = frame->headerComponent())
             header::HeaderComponentMediator::createUsingComponent(infra::EntityPK(key), header);
+        if (auto* button = qobject_cast<VirtualHostButton*>(frame->virtualHostBtn()))
+            VirtualHostButtonMediator::createUsingComponent(infra::EntityPK(key), button);
         if (auto* strip = qobject_cast<SponsorsComponent*>(frame->sponsorsComponent()))
             MobileSponsorsComponentMediator::createUsingComponent(infra::EntityPK(key), strip);
     }

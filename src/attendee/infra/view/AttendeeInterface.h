@@ -64,6 +64,8 @@ public:
     virtual void setCurrentEffect(platform::ui::Effect* effect) = 0;
     // The bar holding the networking bar and the virtual-host button.
     virtual QWidget* networkingAndVirtualHostBar() = 0;
+    // The play/stop button of a location's virtual host (a VirtualHostButton); tablets only.
+    virtual QWidget* virtualHostBtn() { return nullptr; }
     virtual void hideMenu(bool forced = false) = 0;
     virtual void showMenu() = 0;
     virtual bool isMenuOpen() const = 0;

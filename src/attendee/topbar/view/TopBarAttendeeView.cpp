@@ -5,9 +5,11 @@
 #include "attendee/topbar/view/skins/TopBarSkins.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/utils/NavigateToURL.h"
+#include "platform/ui/Effect.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
+#include <QEasingCurve>
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -209,7 +211,12 @@ void TopBarAttendeeView::setWhatsNewVisible(bool visible)
 
 void TopBarAttendeeView::searchChanged()
 {
-    _state = _searchButton && _searchButton->selected() ? SEARCH_STATE : NORMAL_STATE;
+    const QString state = _searchButton && _searchButton->selected() ? SEARCH_STATE : NORMAL_STATE;
+    if (state != _state) {
+        _maskFrom = maskWidth();
+        _state = state;
+        resizeMask();
+    }
     layoutBar();
     if (_state == NORMAL_STATE)
         dispatchEvent(CLOSE_SUGGESTIONS_POPUP);
@@ -270,17 +277,44 @@ void TopBarAttendeeView::layoutBar()
     _logoImage->setGeometry(_logoWrapper->rect());
     layoutRow(_hideableButtons);
     layoutRow(_buttonsBox);
-    // The search state masks the hideable row away.
-    const bool search = _state == SEARCH_STATE;
-    _hideableButtons->setVisible(!search);
-    const int hideable = search ? 0 : _hideableButtons->width();
+    // The search state masks the hideable row away: the row slides out to
+    // the left of the group, which clips it.
+    const int hideable = maskWidth();
+    _hideableButtons->setVisible(_state == NORMAL_STATE || hideable > 0);
     const int all = hideable + _buttonsBox->width();
     _allButtonsGroup->setGeometry(width() - _st.padding - all, 0, all, _st.height);
-    _hideableButtons->move(0, 0);
+    _hideableButtons->move(hideable - _hideableButtons->width(), 0);
     _buttonsBox->move(hideable, 0);
     const int busy = _preLoader->sizeHint().width();
     _preLoader->setGeometry(width() / 2 - busy / 2, 0, busy, _st.height);
     update();
+}
+
+int TopBarAttendeeView::maskWidth() const
+{
+    const int target = _state == SEARCH_STATE || !_hideableButtons ? 0 : _hideableButtons->width();
+    if (!_a_mask || !_a_mask->isPlaying())
+        return target;
+    return qRound(_maskFrom + (target - _maskFrom) * _maskProgress);
+}
+
+void TopBarAttendeeView::resizeMask()
+{
+    if (_a_mask)
+        _a_mask->stop();
+    delete _a_mask;
+    _maskProgress = 0.0;
+    _a_mask = platform::ui::Effect::value(0.0, 1.0, _st.transitionMs, [this](qreal progress) {
+        _maskProgress = progress;
+        layoutBar();
+    }, this);
+    _a_mask->setEasing(QEasingCurve::InOutQuad);
+    connect(_a_mask, &platform::ui::Effect::finished, this, [this] {
+        _maskProgress = 1.0;
+        _a_mask->deleteLater();
+        layoutBar();
+    });
+    _a_mask->play();
 }
 
 void TopBarAttendeeView::paintEvent(QPaintEvent*)

@@ -9,6 +9,10 @@
 
 #include <QPointer>
 
+namespace vx::platform::ui {
+class Effect;
+}
+
 namespace vx::attendee::topbar {
 
 // The tablet frame's top bar: the venue's fill or background picture, the
@@ -49,6 +53,10 @@ public:
     QString barState() const { return _state; }
     QWidget* hideableButtons() const { return _hideableButtons; }
     QWidget* buttonsBox() const { return _buttonsBox; }
+    // The width of the hideable row left on screen: the row's own width in
+    // the normal state, 0 in the search state, and in between while the
+    // mask resizes from one to the other.
+    int maskWidth() const;
 
     QSize sizeHint() const override;
 
@@ -64,6 +72,7 @@ private:
     void settingsChanged();
     void layoutBar();
     void layoutRow(QWidget* row);
+    void resizeMask();
 
     TopBarStyle _st;
     QColor _fill;
@@ -80,6 +89,11 @@ private:
     QPointer<TopBarAttendeeButton> _whatsNewButton;
     QPointer<BriefcaseTopBarButton> _briefcaseButton;
     QPointer<TopBarAttendeeButton> _nowLiveButton;
+    // The mask's resize: from the width shown when it started to the
+    // state's, at the effect's progress.
+    QPointer<platform::ui::Effect> _a_mask;
+    int _maskFrom = 0;
+    qreal _maskProgress = 1.0;
 };
 
 } // namespace vx::attendee::topbar

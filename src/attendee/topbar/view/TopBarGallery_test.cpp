@@ -88,25 +88,59 @@ TEST_F(TopBarGallery, TheBarWithEveryButton)
 }
 
 // A press opens the box; the hideable row is masked away until it folds.
+// Over the transition the box widens while the mask narrows, and the field
+// shows only when the box is wide; folding hides the field at once, and the
+// mask and the box come back over the transition.
 TEST_F(TopBarGallery, ExpandedSearch)
 {
     SearchTopBarButton* search = bar->searchButton();
+    const int transition = TopBarStyle::standard().transitionMs;
     const int collapsed = search->width();
+    const int expanded = TopBarStyle::standard().searchExpandedWidth;
+    const int row = bar->hideableButtons()->width();
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(bar->maskWidth(), row);
     press(search, QEvent::MouseButtonPress);
     press(search, QEvent::MouseButtonRelease);
     search->searchInput()->setText(QStringLiteral("keynote"));
-    QCoreApplication::processEvents();
     EXPECT_TRUE(search->selected());
     EXPECT_EQ(bar->barState(), TopBarAttendeeView::SEARCH_STATE);
-    EXPECT_FALSE(bar->hideableButtons()->isVisibleTo(bar));
+    clock.advance(transition / 2);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(search->isResizing());
     EXPECT_GT(search->width(), collapsed);
+    EXPECT_LT(search->width(), expanded);
+    EXPECT_FALSE(search->searchInput()->isVisibleTo(bar)) << "the field waits for the full width";
+    EXPECT_FALSE(search->caption()->isVisibleTo(bar));
+    EXPECT_GT(bar->maskWidth(), 0);
+    EXPECT_LT(bar->maskWidth(), row);
+    clock.advance(transition);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(search->isResizing());
+    EXPECT_EQ(bar->maskWidth(), 0);
+    EXPECT_FALSE(bar->hideableButtons()->isVisibleTo(bar));
+    EXPECT_EQ(search->width(), expanded);
     EXPECT_TRUE(search->searchInput()->isVisibleTo(bar));
     shot(bar, QStringLiteral("topbar-search-expanded"));
+
     QKeyEvent escape(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(search->searchInput(), &escape);
     EXPECT_FALSE(search->selected());
+    EXPECT_FALSE(search->searchInput()->isVisibleTo(bar)) << "the field goes at once";
     EXPECT_EQ(search->searchString(), QStringLiteral("keynote")) << "folding keeps the text";
     EXPECT_TRUE(bar->hideableButtons()->isVisibleTo(bar));
+    clock.advance(transition / 2);
+    QCoreApplication::processEvents();
+    EXPECT_GT(search->width(), collapsed);
+    EXPECT_LT(search->width(), expanded);
+    EXPECT_FALSE(search->caption()->isVisibleTo(bar));
+    EXPECT_GT(bar->maskWidth(), 0);
+    EXPECT_LT(bar->maskWidth(), row);
+    clock.advance(transition);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->maskWidth(), row);
+    EXPECT_EQ(search->width(), collapsed);
+    EXPECT_TRUE(search->caption()->isVisibleTo(bar));
 }
 
 // The menu opens under the control; a press on the control closes it and the

@@ -37,7 +37,11 @@ QString PhoneLocationPlaceholderMediator::nameFor(const QString& locationType)
 std::shared_ptr<PhoneLocationPlaceholderMediator> PhoneLocationPlaceholderMediator::createUsingComponent(
     const infra::EntityPK& pk, const QString& locationType, AttendeeInterface* frame)
 {
-    auto* host = new platform::ui::Component(frame ? frame->applicationUI() : nullptr);
+    // Beside the location area, in the main area that slides aside for the
+    // side menu, so that the screen moves with it.
+    QWidget* area = frame ? frame->locationLoader() : nullptr;
+    QWidget* parent = area && area->parentWidget() ? area->parentWidget() : frame ? frame->applicationUI() : nullptr;
+    auto* host = new platform::ui::Component(parent);
     host->setObjectName(nameFor(locationType));
     host->hide();
     host->initialize();
@@ -88,11 +92,12 @@ void PhoneLocationPlaceholderMediator::showPending()
         return;
     // Over the frame's location area, where the location's own screen goes.
     QWidget* area = _frame ? _frame->locationLoader() : nullptr;
-    QRect place = _frameView->rect();
-    if (area && area->parentWidget())
-        place = QRect(area->parentWidget()->mapTo(_frameView, area->geometry().topLeft()), area->size());
-    if (place.isEmpty())
-        place = _frameView->rect();
+    QWidget* parent = _host->parentWidget();
+    QRect place = parent ? parent->rect() : _frameView->rect();
+    if (area && parent && area->parentWidget())
+        place = QRect(area->parentWidget()->mapTo(parent, area->geometry().topLeft()), area->size());
+    if (place.isEmpty() && parent)
+        place = parent->rect();
     delete _screen.data();
     _host->setGeometry(place);
     // The screen announces the location shown once it is on screen.

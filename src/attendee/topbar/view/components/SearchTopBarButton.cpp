@@ -2,9 +2,11 @@
 
 #include "common/infra/model/CaptionDictionary.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Effect.h"
 #include "platform/ui/Label.h"
 
 #include <QApplication>
+#include <QEasingCurve>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -161,6 +163,13 @@ QString SearchTopBarButton::searchString() const
 
 QSize SearchTopBarButton::sizeHint() const
 {
+    if (_shownWidth >= 0)
+        return QSize(_shownWidth, _st.height);
+    return stateSize();
+}
+
+QSize SearchTopBarButton::stateSize() const
+{
     if (_selected)
         return QSize(_expandedWidth > 0 ? _expandedWidth : _st.minSearchExpandedWidth, _st.height);
     const int caption = _caption ? _caption->sizeHint().width() : 0;
@@ -170,17 +179,62 @@ QSize SearchTopBarButton::sizeHint() const
 void SearchTopBarButton::expand()
 {
     _selected = true;
-    showParts();
-    updateGeometry();
+    animateWidth();
     dispatchEvent(QString::fromLatin1(CHANGE));
 }
 
 void SearchTopBarButton::collapse()
 {
+    // A collapsed box is told again on every click outside: it reports the
+    // change but has nothing to animate.
+    const bool narrowing = _selected || isResizing();
     _selected = false;
-    showParts();
-    updateGeometry();
+    // The field and the kind list go at once; the rest when the box has narrowed.
+    if (_searchInput) {
+        _searchInput->hide();
+        _searchSelection->hide();
+    }
+    if (narrowing)
+        animateWidth();
     dispatchEvent(QString::fromLatin1(CHANGE));
+}
+
+void SearchTopBarButton::animateWidth()
+{
+    const int from = _shownWidth >= 0 ? _shownWidth : width();
+    if (_a_width)
+        _a_width->stop();
+    delete _a_width;
+    _fieldBackground = true;
+    _separatorShown = false;
+    if (_caption)
+        _caption->hide();
+    _shownWidth = from;
+    _a_width = platform::ui::Effect::value(from, stateSize().width(), _st.transitionMs, [this](qreal w) {
+        _shownWidth = qRound(w);
+        updateGeometry();
+    }, this);
+    _a_width->setEasing(QEasingCurve::InOutQuad);
+    connect(_a_width, &platform::ui::Effect::finished, this, [this] {
+        _shownWidth = -1;
+        _a_width->deleteLater();
+        updateGeometry();
+        showParts();
+    });
+    update();
+    _a_width->play();
+}
+
+bool SearchTopBarButton::isResizing() const
+{
+    return _a_width && _a_width->isPlaying();
+}
+
+void SearchTopBarButton::finishAnimating()
+{
+    if (_a_width)
+        _a_width->end();
+    Component::finishAnimating();
 }
 
 void SearchTopBarButton::showParts()
@@ -190,6 +244,8 @@ void SearchTopBarButton::showParts()
     _searchInput->setVisible(_selected);
     _searchSelection->setVisible(_selected);
     _caption->setVisible(!_selected);
+    _fieldBackground = _selected;
+    _separatorShown = true;
     layoutParts();
     update();
 }
@@ -264,14 +320,16 @@ void SearchTopBarButton::layoutParts()
 void SearchTopBarButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (_selected) {
+    if (_fieldBackground) {
         p.fillRect(QRect(_st.buttonPadding + height(), height() / 6, width() - _st.buttonPadding * 2 - height(),
                          height() * 2 / 3),
                    _st.fieldBackground);
-    } else if (underMouse()) {
+    } else if (!_selected && underMouse()) {
         p.fillRect(rect(), _st.buttonHighlight);
     }
-    p.fillRect(QRect(width() - _st.separatorWidth, height() / 6, _st.separatorWidth, height() * 2 / 3), _st.separator);
+    if (_separatorShown)
+        p.fillRect(QRect(width() - _st.separatorWidth, height() / 6, _st.separatorWidth, height() * 2 / 3),
+                   _st.separator);
 }
 
 } // namespace vx::attendee::topbar

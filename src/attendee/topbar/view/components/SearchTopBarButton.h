@@ -7,8 +7,11 @@ QT_BEGIN_NAMESPACE
 class QLineEdit;
 QT_END_NAMESPACE
 
+#include <QPointer>
+
 namespace vx::platform::ui {
 class Button;
+class Effect;
 class Label;
 } // namespace vx::platform::ui
 
@@ -45,7 +48,9 @@ private:
 // caption; a press widens it into a text field beside the kind list. Enter or
 // a tap on the icon asks for a search of the chosen kind when the text is not
 // blank, and the box folds up on the next frame. While the kind is visitors
-// every released key but Escape asks for people suggestions.
+// every released key but Escape asks for people suggestions. Each change of
+// state widens or narrows the box over the style's transition; the field
+// and the kind list show once it has widened.
 class SearchTopBarButton : public platform::ui::Component {
     Q_OBJECT
 public:
@@ -89,6 +94,8 @@ public:
     void stageClickHandler(const QPoint& globalPosition);
 
     QSize sizeHint() const override;
+    void finishAnimating() override;
+    bool isResizing() const;
 
 protected:
     void createChildren() override;
@@ -103,6 +110,9 @@ private:
     void keyReleased(int key);
     void showParts();
     void layoutParts();
+    // The width the state asks for.
+    QSize stateSize() const;
+    void animateWidth();
 
     TopBarStyle _st;
     platform::ui::Button* _searchIcon = nullptr;
@@ -113,6 +123,12 @@ private:
     int _expandedWidth = 0;
     bool _visitorsEnabled = false;
     bool _selected = false;
+    // While the width animates: the width shown, and the field's background
+    // shown and the separator hidden for the whole animation.
+    QPointer<platform::ui::Effect> _a_width;
+    int _shownWidth = -1;
+    bool _fieldBackground = false;
+    bool _separatorShown = true;
 };
 
 } // namespace vx::attendee::topbar
