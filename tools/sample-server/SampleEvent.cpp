@@ -11,6 +11,8 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 
+#include <algorithm>
+
 namespace vx::sampleserver {
 
 namespace amf = platform::amf;
@@ -87,6 +89,32 @@ ServerFault signInRefusal()
     return ServerFault::exception(QStringLiteral("SystemException"), QStringLiteral("unknown ticket"), Value(refusal));
 }
 
+// An answer chosen by the call's arguments: {"$byArgument": N or [N, M, ...],
+// "$cases": {...}, "$otherwise": ...}, or several of them as {"$anyOf": [...]}.
+bool isByArgument(const QJsonObject& form)
+{
+    return form.contains(QLatin1String("$byArgument")) || form.contains(QLatin1String("$anyOf"));
+}
+
+QJsonArray groupsOf(const QJsonObject& form)
+{
+    return form.contains(QLatin1String("$anyOf")) ? form.value(QLatin1String("$anyOf")).toArray() : QJsonArray{form};
+}
+
+// The argument indices a group is chosen by; none when they are not indices.
+QList<int> selectorOf(const QJsonObject& group)
+{
+    const QJsonValue by = group.value(QLatin1String("$byArgument"));
+    QList<int> indices;
+    const QJsonArray list = by.isArray() ? by.toArray() : QJsonArray{by};
+    for (const QJsonValue& v : list) {
+        if (!v.isDouble() || v.toDouble() < 0 || v.toDouble() != double(v.toInt()))
+            return {};
+        indices << v.toInt();
+    }
+    return indices;
+}
+
 // The event's further parts: every JSON file of its directory "parts", in name
 // order, each with records, answers and named pushes of its own, merged into
 // those of event.json. A name given twice is refused.
@@ -126,23 +154,42 @@ bool mergeParts(const QString& directory, QJsonObject& records, QJsonObject& ans
             QJsonObject operations = answers.value(d.key()).toObject();
             QJsonObject added = d.value().toObject();
             // An operation answered by argument in two parts takes the cases
-            // of both, each case once.
+            // of both, each case once; cases chosen by other arguments join as
+            // a group of their own.
             for (auto op = added.begin(); op != added.end();) {
                 const QJsonObject mine = op.value().toObject();
                 const QJsonObject theirs = operations.value(op.key()).toObject();
-                const QLatin1String byArgument("$byArgument"), casesKey("$cases");
-                if (!theirs.contains(byArgument) || !mine.contains(byArgument) ||
-                    theirs.value(byArgument) != mine.value(byArgument) || mine.contains(QLatin1String("$otherwise"))) {
+                if (!isByArgument(mine) || !isByArgument(theirs)) {
                     ++op;
                     continue;
                 }
-                QJsonObject cases = theirs.value(casesKey).toObject();
-                if (!merge(cases, mine.value(casesKey).toObject(), d.key() + QLatin1Char('.') + op.key() +
-                                                                       QStringLiteral(" case")))
-                    return false;
-                QJsonObject joined = theirs;
-                joined.insert(casesKey, cases);
-                operations.insert(op.key(), joined);
+                const QString what = d.key() + QLatin1Char('.') + op.key();
+                QJsonArray groups = groupsOf(theirs);
+                const QLatin1String casesKey("$cases"), otherwise("$otherwise");
+                for (const QJsonValue& g : std::as_const(groups)) {
+                    if (mine.contains(otherwise) && g.toObject().contains(otherwise)) {
+                        why = QStringLiteral("%1: %2 $otherwise is given twice").arg(name, what);
+                        return false;
+                    }
+                }
+                bool joined = false;
+                for (qsizetype i = 0; i < groups.size() && !joined; ++i) {
+                    QJsonObject group = groups.at(i).toObject();
+                    if (selectorOf(group) != selectorOf(mine))
+                        continue;
+                    QJsonObject cases = group.value(casesKey).toObject();
+                    if (!merge(cases, mine.value(casesKey).toObject(), what + QStringLiteral(" case")))
+                        return false;
+                    group.insert(casesKey, cases);
+                    if (mine.contains(otherwise))
+                        group.insert(otherwise, mine.value(otherwise));
+                    groups[i] = group;
+                    joined = true;
+                }
+                if (!joined)
+                    groups.append(mine);
+                operations.insert(op.key(), groups.size() == 1 ? groups.first().toObject()
+                                                               : QJsonObject{{QStringLiteral("$anyOf"), groups}});
                 op = added.erase(op);
             }
             if (!merge(operations, added, d.key() + QStringLiteral(" operation")))
@@ -191,23 +238,46 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
         const QJsonObject operations = d.value().toObject();
         for (auto op = operations.begin(); op != operations.end(); ++op) {
             const QJsonObject form = op.value().toObject();
-            if (form.contains(QLatin1String("$byArgument"))) {
-                // One answer per value of an argument, e.g. a dictionary per locale.
-                const int index = form.value(QLatin1String("$byArgument")).toInt();
-                QHash<QString, Value> cases;
-                const QJsonObject jsonCases = form.value(QLatin1String("$cases")).toObject();
-                for (auto c = jsonCases.begin(); c != jsonCases.end(); ++c)
-                    cases.insert(c.key(), reader.convert(c.value(), 0));
+            if (isByArgument(form)) {
+                // One answer per value of some arguments, e.g. a dictionary per
+                // locale, or a page per key and start index.
+                struct Group {
+                    QList<int> indices;
+                    QHash<QString, Value> cases;
+                };
+                QList<Group> groups;
+                Value otherwise = Value::null();
+                for (const QJsonValue& g : groupsOf(form)) {
+                    const QJsonObject group = g.toObject();
+                    Group built{selectorOf(group), {}};
+                    if (built.indices.isEmpty())
+                        return fail(QStringLiteral("%1.%2: $byArgument is not an index or a list of them")
+                                        .arg(d.key(), op.key()));
+                    const QJsonObject jsonCases = group.value(QLatin1String("$cases")).toObject();
+                    for (auto c = jsonCases.begin(); c != jsonCases.end(); ++c)
+                        built.cases.insert(c.key(), reader.convert(c.value(), 0));
+                    if (group.contains(QLatin1String("$otherwise")))
+                        otherwise = reader.convert(group.value(QLatin1String("$otherwise")), 0);
+                    groups << built;
+                }
+                // The group chosen by the most arguments is asked first.
+                std::stable_sort(groups.begin(), groups.end(),
+                                 [](const Group& a, const Group& b) { return a.indices.size() > b.indices.size(); });
                 const bool refuseOthers = d.key() == connection && op.key() == signIn;
-                const Value otherwise = reader.convert(form.value(QLatin1String("$otherwise")), 0);
                 if (!reader.error.isEmpty())
                     return fail(QStringLiteral("%1.%2: %3").arg(d.key(), op.key(), reader.error));
-                setHandler(d.key(), op.key(), [index, cases, otherwise, refuseOthers](const QList<Value>& args) {
-                    // A number matches its decimal text ("50", "1234567"), as a page's start or an id.
-                    const Value arg = index < args.size() ? args[index] : Value();
-                    const QString key = arg.isNumber() ? QString::number(arg.toDouble(), 'g', 17) : arg.toString();
-                    if (cases.contains(key))
-                        return Answer(cases.value(key));
+                setHandler(d.key(), op.key(), [groups, otherwise, refuseOthers](const QList<Value>& args) {
+                    for (const Group& group : groups) {
+                        QStringList texts;
+                        for (const int index : group.indices) {
+                            // A number matches its decimal text ("50", "1234567"), as a page's start or an id.
+                            const Value arg = index < args.size() ? args[index] : Value();
+                            texts << (arg.isNumber() ? QString::number(arg.toDouble(), 'g', 17) : arg.toString());
+                        }
+                        const auto found = group.cases.constFind(texts.join(QLatin1Char('|')));
+                        if (found != group.cases.constEnd())
+                            return Answer(*found);
+                    }
                     // A sign-in with a ticket the event does not know is refused.
                     return refuseOthers ? Answer(signInRefusal()) : Answer(otherwise);
                 });
@@ -236,7 +306,7 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
     const QString ticket = _eventKeys.value(QStringLiteral("ticket"));
     const QJsonValue signInAnswer = answers.value(connection).toObject().value(signIn);
     if (!ticket.isEmpty() && signInAnswer.isObject() &&
-        !signInAnswer.toObject().contains(QLatin1String("$byArgument"))) {
+        !isByArgument(signInAnswer.toObject())) {
         const Value connectResult = reader.convert(signInAnswer, 0);
         setHandler(connection, signIn, [ticket, connectResult](const QList<Value>& args) {
             if (args.size() >= 3 && args[2].toString() == ticket)

@@ -290,6 +290,84 @@ TEST_F(SampleServerTest, PartsJoinTheCasesOfAnOperation)
     EXPECT_TRUE(error.contains(QStringLiteral("given twice"))) << error.toStdString();
 }
 
+// The answer the loaded event gives to a call of the operation with these arguments.
+Value callAnswer(const SampleServer& server, const QString& destination, const QString& operation,
+                 const QList<Value>& arguments)
+{
+    auto m = std::make_shared<amf::RemotingMessage>();
+    m->destination = destination;
+    m->operation = operation;
+    m->messageId = QStringLiteral("5E1F2C3A-0000-4000-8000-00000000BBBB");
+    auto args = std::make_shared<amf::Array>();
+    args->dense = arguments;
+    m->body = Value(args);
+    const HttpAnswer a = post(server.amfUrl(), packetOf({requestBody(Value(m), 1)}));
+    const amf::Packet reply = amf::decodePacket(a.body);
+    if (reply.bodies.size() != 1)
+        return Value();
+    const auto ack = std::dynamic_pointer_cast<amf::AcknowledgeMessage>(reply.bodies[0].value.record());
+    return ack ? ack->body : Value(QStringLiteral("fault"));
+}
+
+// A case may be chosen by several arguments, their texts joined by "|"; parts
+// that choose the same operation's cases by other arguments join as groups,
+// the group of more arguments asked first, and one $otherwise answers the rest.
+TEST_F(SampleServerTest, CasesChosenBySeveralArguments)
+{
+    QTemporaryDir event;
+    ASSERT_TRUE(event.isValid());
+    const QDir root(event.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("parts")));
+    auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(root.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    write(QStringLiteral("event.json"), R"({"answers": {}})");
+    // Loaded first: the room's pages by key and start.
+    write(QStringLiteral("parts/a.json"),
+          R"({"answers": {"S": {"page": {"$byArgument": [0, 1], "$cases": {"ROOM(1)|0": "room first", "ROOM(1)|50": "room earlier"}}}}})");
+    write(QStringLiteral("parts/b.json"),
+          R"({"answers": {"S": {"page": {"$byArgument": 1, "$cases": {"0": "panel first", "50": "panel earlier"}, "$otherwise": "none"}}}})");
+    QString error;
+    ASSERT_TRUE(server.loadEvent(event.path(), &error)) << error.toStdString();
+
+    struct Case {
+        QList<Value> arguments;
+        QString answer;
+    };
+    const QList<Case> cases = {
+        {{Value("ROOM(1)"), Value(0.0), Value(50.0)}, "room first"},
+        {{Value("ROOM(1)"), Value(50.0), Value(50.0)}, "room earlier"},
+        {{Value("WEBCAST(2)"), Value(0.0), Value(50.0)}, "panel first"},
+        {{Value("WEBCAST(2)"), Value(50.0), Value(50.0)}, "panel earlier"},
+        {{Value("ROOM(1)"), Value(100.0), Value(50.0)}, "none"},
+        {{Value("ROOM(1)")}, "none"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(callAnswer(server, "S", "page", c.arguments).toString(), c.answer)
+            << qPrintable(c.arguments.value(0).toString()) << " " << c.arguments.value(1).toDouble();
+    }
+
+    // Two groups with an $otherwise each, a case twice, or a selector that is no index are refused.
+    struct Refusal {
+        QByteArray part;
+        const char* why;
+    };
+    const QList<Refusal> refusals = {
+        {R"({"answers": {"S": {"page": {"$byArgument": 2, "$cases": {}, "$otherwise": "again"}}}})", "$otherwise is given twice"},
+        {R"({"answers": {"S": {"page": {"$byArgument": [0, 1], "$cases": {"ROOM(1)|0": "twice"}}}}})", "given twice"},
+    };
+    for (const Refusal& r : refusals) {
+        write(QStringLiteral("parts/c.json"), r.part);
+        EXPECT_FALSE(server.loadEvent(event.path(), &error)) << r.part.constData();
+        EXPECT_TRUE(error.contains(QString::fromLatin1(r.why))) << error.toStdString();
+    }
+    write(QStringLiteral("parts/c.json"), R"({"answers": {"T": {"op": {"$byArgument": ["x"], "$cases": {}}}}})");
+    EXPECT_FALSE(server.loadEvent(event.path(), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("not an index"))) << error.toStdString();
+}
+
 // The executable reports the port it listens on, and refuses an event directory it cannot read.
 TEST(SampleServerExecutableTest, ReportsItsPortAndRefusesAMissingEventDirectory)
 {

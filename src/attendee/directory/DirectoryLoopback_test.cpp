@@ -15,6 +15,19 @@
 #include "platform/runtime/RunningDevice.h"
 #include "proxy/flashproxy/features/exhibition/impl/ExhibitionServiceProxy.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
+#include "attendee/directory/view/components/RelatedEventRadioButton.h"
+#include "attendee/directory/view/skins/DirectorySkins.h"
+#include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/control/PopupPayloads.h"
+#include "platform/runtime/VirtualClock.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Effect.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "testsupport/Gallery.h"
+
+#include <QDir>
+#include <QMouseEvent>
 
 namespace vx::attendee::directory::test {
 namespace {
@@ -35,6 +48,8 @@ protected:
                              {})));
         infra::SessionRecord session;
         session.insert(QStringLiteral("isGuest"), QStringLiteral("false"));
+        session.insert(QStringLiteral("kestrovaDynamicURL"), QStringLiteral("https://dyn.example.com"));
+        session.insert(QStringLiteral("kestrovaStaticURL"), server.baseUrl() + QStringLiteral("/static"));
         facade->registerProxy(std::make_shared<infra::FlashVarsProxy>(session));
         main = std::make_shared<AttendeeMainApplicationProxy>();
         facade->registerProxy(main);
@@ -84,6 +99,168 @@ TEST_F(DirectoryLoopbackTest, OpensTheLiveWebcastAndMovesOnARowTap)
     EXPECT_EQ(move->nodeId, 5);
     facade->removeMediator(mediator->getMediatorName());
     delete view;
+}
+
+// The tablet panel's carousel of related events on the virtual clock: the
+// sample event's three events turn every 5 s after their fade-in; the
+// arrows, dots and swipes turn it too; a tap asks "Leaving Event" first.
+class DirectoryCarouselLoopbackTest : public DirectoryLoopbackTest {
+protected:
+    void SetUp() override
+    {
+        DirectoryLoopbackTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        observe({infra::InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW});
+        view = new DirectoryView;
+        view->resize(320, 700);
+        view->initialize();
+        mediator = DirectoryViewMediator::createUsingComponent(infra::EntityPK(QStringLiteral("GLOBAL_PK")), view);
+        static_cast<flashproxy::exhibition::InitializeTrovHandlerInterface&>(*main).initializeTrovHandleReturn(
+            std::make_shared<flashproxy::exhibition::TrovInitDataFDTO>());
+    }
+    void TearDown() override
+    {
+        if (mediator)
+            facade->removeMediator(mediator->getMediatorName());
+        delete view;
+        DirectoryLoopbackTest::TearDown();
+    }
+    // Runs events; the clock moves a frame at a time whenever nothing is on its way.
+    bool run(const std::function<bool()>& done) { return flashproxy::test::pumpOn(clock, done, 16); }
+    QString shown() const { return view->relatedEventName()->text(); }
+    bool steady() const { return !view->fadeIn()->isPlaying() && !view->fadeOut()->isPlaying(); }
+    // Waits for the carousel to settle on the event.
+    bool settlesOn(const QString& name)
+    {
+        return run([&] { return shown() == name && steady() && mediator->isCarouselTimerRunning(); });
+    }
+    void swipe(int dx)
+    {
+        QWidget* target = view->relatedEventGroup();
+        const QPointF from(150, 20), to(150 + dx, 22);
+        QMouseEvent press(QEvent::MouseButtonPress, from, from, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, to, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &press);
+        QCoreApplication::sendEvent(target, &release);
+    }
+
+    platform::runtime::VirtualClock clock;
+    platform::runtime::ScopedScheduler scoped{clock};
+    DirectoryView* view = nullptr;
+    std::shared_ptr<DirectoryViewMediator> mediator;
+};
+
+TEST_F(DirectoryCarouselLoopbackTest, TurnsThroughTheRelatedEvents)
+{
+    ASSERT_TRUE(settlesOn(QStringLiteral("Spring Security Summit")));
+    EXPECT_FALSE(view->relatedEventsGroup()->isHidden());
+    EXPECT_FALSE(view->relatedEventsPreviousBtn()->isHidden());
+    EXPECT_FALSE(view->relatedEventsRadioButtonsGroup()->isHidden());
+    RelatedEventsButtonsGroup* dots = view->relatedEventsButtonsGroup();
+    ASSERT_EQ(dots->numRadioButtons(), 3);
+    EXPECT_EQ(dots->selectedValue(), 0);
+    EXPECT_EQ(view->relatedEventImage()->source(), server.baseUrl() + QStringLiteral("/static/halls/tile1.png"));
+    ASSERT_TRUE(run([&] { return view->relatedEventImage()->hasContent(); })) << "the event's picture loads";
+    vx::platform::ui::Effect::finishAll();
+    view->grab().save(QDir(vx::test::galleryDirectory()).filePath(QStringLiteral("directory-related-events.png")));
+
+    // The timer: 5 s after the fade-in, the next event; after the last, the first.
+    const qint64 settled = clock.currentTimeMs();
+    ASSERT_TRUE(run([&] { return view->fadeOut()->isPlaying(); }));
+    EXPECT_GE(clock.currentTimeMs() - settled, DirectoryViewMediator::CAROUSEL_MS - 16);
+    EXPECT_LE(clock.currentTimeMs() - settled, DirectoryViewMediator::CAROUSEL_MS + 16);
+    EXPECT_FALSE(mediator->isCarouselTimerRunning()) << "never runs during a fade";
+    // Next during the fade is ignored.
+    view->relatedEventsNextBtn()->click();
+    ASSERT_TRUE(settlesOn(QStringLiteral("Autumn Cloud Forum")));
+    EXPECT_EQ(dots->selectedValue(), 1);
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        const char* shown;
+        bool picture;
+    };
+    const QList<Step> steps = {
+        {"next", [&] { view->relatedEventsNextBtn()->click(); }, "Winter Data Days", false},
+        {"next after the last", [&] { view->relatedEventsNextBtn()->click(); }, "Spring Security Summit", true},
+        {"previous at the first", [&] { view->relatedEventsPreviousBtn()->click(); }, "Winter Data Days", false},
+        {"swipe leftwards", [&] { swipe(-80); }, "Spring Security Summit", true},
+        {"swipe rightwards", [&] { swipe(80); }, "Winter Data Days", false},
+        {"dot tapped", [&] { dots->buttons().at(1)->click(); }, "Autumn Cloud Forum", true},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        ASSERT_TRUE(settlesOn(QString::fromLatin1(step.shown))) << step.what << " shows " << qPrintable(shown());
+        EXPECT_EQ(!view->relatedEventImage()->source().isEmpty(), step.picture) << step.what;
+        EXPECT_EQ(dots->buttons().at(dots->selectedValue())->isSelected(), true) << step.what;
+    }
+    EXPECT_TRUE(notifications.isEmpty()) << "turning the carousel asks nothing";
+}
+
+TEST_F(DirectoryCarouselLoopbackTest, ATapOnTheShownEventAsksBeforeLeaving)
+{
+    ASSERT_TRUE(settlesOn(QStringLiteral("Spring Security Summit")));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(20, 20), QPointF(20, 20), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(21, 20), QPointF(21, 20), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(view->relatedEventGroup(), &press);
+    QCoreApplication::sendEvent(view->relatedEventGroup(), &release);
+    ASSERT_EQ(notificationNames(), QStringList{infra::InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW});
+    const auto question = notifications[0].bodyAs<std::shared_ptr<infra::ConfirmationWindowNotificationPayload>>();
+    EXPECT_EQ(question->viewData.title, QStringLiteral("Leaving Event"));
+    EXPECT_EQ(question->viewData.confirmBtnText, QStringLiteral("OK"));
+    EXPECT_EQ(question->viewData.denyBtnText, QStringLiteral("Cancel"));
+    EXPECT_EQ(question->viewData.description.count(QLatin1Char('\n')), 2);
+    // Confirming opens the event's address, completed with the dynamic content address.
+    EXPECT_EQ(question->forwardNotification.getName(), infra::InfraControlNotificationNames::OPEN_BROWSER_LINK);
+    EXPECT_EQ(question->forwardNotification.bodyAs<QString>(), QStringLiteral("https://dyn.example.com/events/spring-summit"));
+    EXPECT_TRUE(notificationNames().filter(AttendeeNotificationNames::CHANGE_LOCATION).isEmpty())
+        << "the session stays where it is";
+}
+
+// One related event: shown at once, no arrows, no dots, no timer; none: no area.
+TEST_F(DirectoryLoopbackTest, OneOrNoRelatedEvents)
+{
+    struct Case {
+        int events;
+        bool area;
+    };
+    for (const Case c : {Case{1, true}, Case{0, false}}) {
+        auto list = std::make_shared<platform::amf::Array>();
+        if (c.events) {
+            auto event = std::make_shared<flashproxy::exhibition::RelatedEventFDTO>();
+            event->eventName = std::make_shared<flashproxy::MultilingualTextFDTO>();
+            event->eventName->displayName = QStringLiteral("Only Event");
+            list->dense << platform::amf::Value(std::static_pointer_cast<platform::amf::Record>(event));
+        }
+        server.setAnswer(QStringLiteral("ExhibitionServiceInterface"), QStringLiteral("getRelatedEvents"),
+                         platform::amf::Value(list));
+        server.clearLog();
+        auto* view = new DirectoryView;
+        view->initialize();
+        const auto mediator =
+            DirectoryViewMediator::createUsingComponent(infra::EntityPK(QStringLiteral("GLOBAL_PK")), view);
+        static_cast<flashproxy::exhibition::InitializeTrovHandlerInterface&>(*main).initializeTrovHandleReturn(
+            std::make_shared<flashproxy::exhibition::TrovInitDataFDTO>());
+        ASSERT_TRUE(vx::test::spinUntil([&] {
+            return view->tree()->selectedItem() && callsOf(QStringLiteral("getRelatedEvents")) == 1
+                   && platform::remoting::test::networkIdle();
+        })) << c.events;
+        EXPECT_EQ(!view->relatedEventsGroup()->isHidden(), c.area) << c.events;
+        EXPECT_EQ(view->relatedEventsButtonsGroup()->numRadioButtons(), 0);
+        EXPECT_FALSE(mediator->isCarouselTimerRunning());
+        if (c.events) {
+            EXPECT_TRUE(view->relatedEventsPreviousBtn()->isHidden());
+            EXPECT_TRUE(view->relatedEventsNextBtn()->isHidden());
+            EXPECT_TRUE(view->relatedEventsRadioButtonsGroup()->isHidden());
+            EXPECT_EQ(view->relatedEventName()->text(), QStringLiteral("Only Event"));
+        }
+        facade->removeMediator(mediator->getMediatorName());
+        delete view;
+    }
 }
 
 } // namespace

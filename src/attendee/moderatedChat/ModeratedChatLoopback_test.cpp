@@ -11,12 +11,20 @@
 #include "attendee/speakerView/SpeakerNotificationNames.h"
 #include "attendee/moderatedChat/view/components/ModeratedChatModule.h"
 #include "attendee/moderatedChat/view/mediators/ModeratedChatModuleMediator.h"
+#include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/view/components/CountDown.h"
+#include "attendee/webcast/infra/view/popups/WebcastSummaryViewMediator.h"
+#include "common/chat/view/mediators/MobileTextAreaForChatMediator.h"
+#include "common/infra/view/popup/BaseTitleWindowI.h"
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "common/moderatedChat/view/components/ModeratedChatAttendeeStreamComponent.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichTextView.h"
+#include "attendee/moderatedChat/ModeratedChatAttendeeNotificationNames.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
+#include "proxy/flashproxy/features/files/pub/FileRecords.h"
+#include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "testsupport/VenueLoopback.h"
 
@@ -121,8 +129,10 @@ TEST_F(ModeratedChatLoopback, EntersThenPagesThroughTheStream)
     EXPECT_EQ(callsOf("getAttendeeViewList"),
               (QList<QStringList>{{RUNNING, "0", "50"}, {RUNNING, "50", "50"}, {RUNNING, "100", "50"}}));
     EXPECT_EQ(stream()->itemCount(), 4);
-    EXPECT_LT(shown().indexOf("Question 101"), shown().indexOf("Question 51"));
-    EXPECT_LT(shown().indexOf("Question 51"), shown().indexOf("Question 1 from"));
+    // The room's own pages, earliest on top.
+    EXPECT_LT(shown().indexOf("Which topics does the chat cover?"), shown().indexOf("Should I rotate my keys"));
+    EXPECT_LT(shown().indexOf("Should I rotate my keys"), shown().indexOf("How do I keep my passwords safe?"));
+    EXPECT_FALSE(shown().contains("from the audience")) << "no page of the webcast's side panels";
     EXPECT_EQ(changed.size(), 1) << "earlier pages change no location";
     shoot(room, QStringLiteral("moderatedchat-during.png"));
 }
@@ -149,7 +159,7 @@ TEST_F(ModeratedChatLoopback, PushesOfThisChatEnterAfterTheGroupingDelay)
     EXPECT_LE(waited, Stream::ADDITIONS_TIMER_INTERVAL + mobile::MobileAttendee::FRAME_MS);
     EXPECT_EQ(stream()->itemCount(), 4);
     const QString text = shown();
-    EXPECT_EQ(text.count("Question 1 from the audience"), 1);
+    EXPECT_EQ(text.count("How do I keep my passwords safe?"), 1);
     EXPECT_TRUE(text.contains("Yes, see https://example.com/recording"));
     EXPECT_FALSE(text.contains("Not yet.")) << "only the question's newest answer";
     EXPECT_FALSE(text.contains("keynote"));
@@ -243,6 +253,101 @@ TEST_F(ModeratedChatLoopback, ASpeakerCardOpensOneSpeakerPopup)
     for (const QString& name :
          {speakerView::SpeakerNotificationNames::CLOSE_SPEAKER, speakerView::SpeakerNotificationNames::SHOW_SPEAKER})
         facade()->removeObserver(name, this);
+}
+
+// The summary button opens the chat's summary in a popup of the room's
+// location, once however often it is tapped.
+TEST_F(ModeratedChatLoopback, TheSummaryButtonOpensTheSummaryPopup)
+{
+    enter(RUNNING, 15);
+    ASSERT_FALSE(room->summaryBtn()->isHidden());
+    const QString name = webcast::KestrovaWebcastMediatorNames::WEBCAST_SUMMARY_MEDIATOR + RUNNING;
+    room->summaryBtn()->click();
+    ASSERT_TRUE(pump([&] { return facade()->hasMediator(name); }));
+    room->summaryBtn()->click();
+    const auto popup = std::dynamic_pointer_cast<webcast::WebcastSummaryViewMediator>(facade()->retrieveMediator(name));
+    ASSERT_TRUE(popup);
+    auto* view = qobject_cast<webcast::WebcastSummaryView*>(popup->getViewComponent());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->summaryText()->text(), QStringLiteral("The experts answer your questions live."));
+    EXPECT_EQ(popup->titleWindow()->title(), QStringLiteral("Moderated Chat Summary"));
+    EXPECT_EQ(application->findChildren<webcast::WebcastSummaryView*>().size(), 1);
+    shoot(application.get(), QStringLiteral("moderatedchat-summary.png"));
+}
+
+// The files button asks for the files popup with the chat's files; the
+// attendee's briefcase pushes mark the chat's file in and out, and a push
+// about a file the chat does not hold changes nothing.
+TEST_F(ModeratedChatLoopback, FilesGoToTheFilesPopupAndFollowTheBriefcase)
+{
+    enter(RUNNING, 15);
+    ASSERT_FALSE(room->filesBtn()->isHidden());
+    QList<std::shared_ptr<flashproxy::files::FileFDTO>> asked;
+    int requests = 0;
+    facade()->registerObserver(ModeratedChatPeerNames::SHOW_FILES, this, [&](const platform::mvc::Notification& n) {
+        ++requests;
+        asked = n.bodyAs<QList<std::shared_ptr<flashproxy::files::FileFDTO>>>();
+    });
+    room->filesBtn()->click();
+    facade()->removeObserver(ModeratedChatPeerNames::SHOW_FILES, this);
+    EXPECT_EQ(ModeratedChatPeerNames::SHOW_FILES, QStringLiteral("showFilescom.kestrova.webcast.files.FilesNotificationNames"));
+    ASSERT_EQ(requests, 1);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0]->id, 71);
+    const auto handout = mediator(RUNNING)->lectureInit()->webcastFiles.value(0);
+    ASSERT_TRUE(handout);
+    ASSERT_GT(server.pushNamed(QStringLiteral("otherFileToBriefcase")), 0);
+    ASSERT_GT(server.pushNamed(QStringLiteral("chatHandoutToBriefcase")), 0);
+    ASSERT_TRUE(pump([&] { return handout->inBriefcase; }));
+    EXPECT_EQ(mediator(RUNNING)->lectureInit()->webcastFiles.size(), 1);
+    ASSERT_GT(server.pushNamed(QStringLiteral("chatHandoutOutOfBriefcase")), 0);
+    ASSERT_TRUE(pump([&] { return !handout->inBriefcase; }));
+}
+
+// A press on the question field opens the mobile text input under the room's
+// key instead of typing in place; its send goes out as the room's question
+// and closes it; a move to another location closes it without sending.
+TEST_F(ModeratedChatLoopback, TheQuestionIsTypedInTheMobileTextInput)
+{
+    enter(RUNNING, 15);
+    const QString name = infra::CommonInfraMediatorNames::MOBILE_TEXT_AREA_FOR_CHAT_MEDIATOR + RUNNING;
+    const auto pressQuestion = [&] {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(room->question()->viewport(), &press);
+    };
+    const auto input = [&] {
+        const auto m = std::dynamic_pointer_cast<common::chat::MobileTextAreaForChatMediator>(
+            facade()->retrieveMediator(name));
+        return m ? m->mobileTextAreaForChat() : nullptr;
+    };
+    pressQuestion();
+    ASSERT_TRUE(pump([&] { return input() != nullptr; }));
+    common::chat::MobileTextAreaForChat* popup = input();
+    EXPECT_EQ(std::dynamic_pointer_cast<infra::BaseMediator>(facade()->retrieveMediator(name))->titleWindow()->title(),
+              QStringLiteral("Type a Message"));
+    struct Typed {
+        const char* text;
+        bool sendable;
+    };
+    for (const Typed t : {Typed{"", false}, Typed{" ", true}, Typed{"", false}, Typed{"Is <b>this</b> safe?", true}}) {
+        popup->chatInput()->setPlainText(QString::fromUtf8(t.text));
+        EXPECT_EQ(popup->sendBtn()->isEnabled(), t.sendable) << '"' << t.text << '"';
+    }
+    shoot(application.get(), QStringLiteral("moderatedchat-text-input.png"));
+    server.clearLog();
+    popup->sendBtn()->click();
+    ASSERT_TRUE(pump([&] { return !facade()->hasMediator(name) && !callsOf("addQuestion").isEmpty(); }));
+    EXPECT_EQ(callsOf("addQuestion"), (QList<QStringList>{{RUNNING, "Is <b>this</b> safe?"}}))
+        << "the plain text of the typed flow";
+
+    pressQuestion();
+    ASSERT_TRUE(pump([&] { return input() != nullptr; }));
+    input()->chatInput()->setPlainText(QStringLiteral("never sent"));
+    server.clearLog();
+    go(QStringLiteral("LOC_MAIN_HALL_1"), QStringLiteral("MAIN_HALL"), 1);
+    ASSERT_TRUE(pump([&] { return !facade()->hasMediator(name); }));
+    EXPECT_TRUE(callsOf("addQuestion").isEmpty());
 }
 
 // Before the start: the pre-chat text and the count-down, no stream.

@@ -29,6 +29,13 @@ public:
     static inline const QString CREATE_CHAT = QStringLiteral("create_chat" VX_CHAT_POSTFIX);
     // Body: the chat's key (QString).
     static inline const QString FORCE_CLOSE_CHAT = QStringLiteral("force_close_chat" VX_CHAT_POSTFIX);
+    // Body: the opener's key (QString); opens the mobile text input under it.
+    static inline const QString SHOW_TEXT_AREA_FOR_MOBILE =
+        QStringLiteral("SHOW_TEXT_AREA_FOR_MOBILE" VX_CHAT_POSTFIX);
+    // Followed by the opener's key. Body: the typed text as a rich-text flow
+    // (std::shared_ptr<QTextDocument>).
+    static inline const QString SEND_CHAT_FROM_POPUP_TEXT_AREA_FOR_MOBILE =
+        QStringLiteral("SEND_CHAT_FROM_POPUP_TEXT_AREA_FOR_MOBILE" VX_CHAT_POSTFIX);
 };
 
 } // namespace vx::common::chat

@@ -7,11 +7,21 @@
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
+#include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
+#include "common/chat/ChatNotificationNames.h"
+#include "common/chat/view/mediators/MobileTextAreaForChatMediator.h"
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
+#include "attendee/webcast/infra/view/popups/WebcastSummaryViewMediator.h"
+#include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/control/PopupPayloads.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
+
+#include <utility>
 #include "proxy/flashproxy/features/event/impl/EventServiceProxy.h"
 #include "proxy/flashproxy/features/questions/impl/QuestionsServiceProxy.h"
 #include "proxy/flashproxy/features/webcastsummary/impl/WebcastSummaryServiceProxy.h"
+#include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
 
 namespace vx::attendee::moderatedChat {
 
@@ -27,6 +37,9 @@ void registerWhenAbsent(platform::mvc::Facade& facade, const QString& name)
     if (!facade.hasProxy(name))
         facade.registerProxy(std::make_shared<Stub>());
 }
+
+// Whether the room bound the text input itself, and so removes it again.
+bool standsInForTheChat = false;
 
 std::shared_ptr<infra::MainApplicationProxyInterface> mainApplication(const platform::mvc::Facade& facade)
 {
@@ -47,16 +60,49 @@ void ModeratedChatAttendeeCommand::execute(const Notification& notification)
                     self.registerMediators(n.hasBody() ? n.bodyAs<QWidget*>() : nullptr);
                 })
             .on(Names::UNREGISTER, [](Self& self) { self.unregister(); })
-            // The summary popup opens once the webcast's summary view exists.
-            .on(Names::SHOW_SUMMARY, [](Self&) {})
+            .on(Names::SHOW_SUMMARY, [](Self& self, const Notification& n) { self.showSummary(n); })
+            .on(common::chat::ChatNotificationNames::SHOW_TEXT_AREA_FOR_MOBILE,
+                [](Self& self, const Notification& n) { self.showTextArea(n); })
             .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
     table.dispatch(*this, notification);
 }
 
+void ModeratedChatAttendeeCommand::showSummary(const Notification& notification)
+{
+    using Summary = std::shared_ptr<flashproxy::webcastsummary::WebcastSummaryFDTO>;
+    const auto main = mainApplication(*facade());
+    auto payload = std::make_shared<infra::PopupNotificationPayload>();
+    payload->pk = infra::EntityPK(main ? main->locationPK() : QString());
+    payload->mediatorClass = infra::MediatorClass::of<webcast::WebcastSummaryViewMediator>();
+    payload->mediatorClassName = webcast::KestrovaWebcastMediatorNames::WEBCAST_SUMMARY_MEDIATOR;
+    payload->title = infra::CaptionDictionary::instance().translate(
+        QStringLiteral("attendee.moderatedChat.summary.title"), QStringLiteral("Moderated Chat Summary"));
+    payload->data = notification.hasBody() ? notification.bodyAs<Summary>() : Summary();
+    createPopup(payload);
+}
+
+void ModeratedChatAttendeeCommand::showTextArea(const Notification& notification)
+{
+    auto payload = std::make_shared<infra::PopupNotificationPayload>();
+    payload->pk = infra::EntityPK(notification.hasBody() ? notification.bodyAs<QString>() : QString());
+    payload->mediatorClass = infra::MediatorClass::of<common::chat::MobileTextAreaForChatMediator>();
+    payload->mediatorClassName = infra::CommonInfraMediatorNames::MOBILE_TEXT_AREA_FOR_CHAT_MEDIATOR;
+    payload->title = infra::CaptionDictionary::instance().translate(QStringLiteral("common.chat.type.a.message"),
+                                                                    QStringLiteral("Type a Message"));
+    payload->showMinimizeIcon = false;
+    createPopup(payload);
+}
+
 void ModeratedChatAttendeeCommand::registerCommands()
 {
+    const auto command = platform::mvc::CommandClass::of<ModeratedChatAttendeeCommand>();
     if (!facade()->hasCommand(Names::SHOW_SUMMARY))
-        facade()->registerCommand(Names::SHOW_SUMMARY, platform::mvc::CommandClass::of<ModeratedChatAttendeeCommand>());
+        facade()->registerCommand(Names::SHOW_SUMMARY, command);
+    // The chat's own command answers the text input where it is registered; the room stands in otherwise.
+    if (!facade()->hasCommand(common::chat::ChatNotificationNames::SHOW_TEXT_AREA_FOR_MOBILE)) {
+        facade()->registerCommand(common::chat::ChatNotificationNames::SHOW_TEXT_AREA_FOR_MOBILE, command);
+        standsInForTheChat = true;
+    }
 }
 
 void ModeratedChatAttendeeCommand::registerProxies()
@@ -80,6 +126,8 @@ void ModeratedChatAttendeeCommand::registerMediators(QWidget* view)
 void ModeratedChatAttendeeCommand::unregister()
 {
     facade()->removeCommand(Names::SHOW_SUMMARY);
+    if (std::exchange(standsInForTheChat, false))
+        facade()->removeCommand(common::chat::ChatNotificationNames::SHOW_TEXT_AREA_FOR_MOBILE);
     const auto main = mainApplication(*facade());
     if (main)
         facade()->removeMediator(AttendeeMediatorNames::MODERATED_CHAT_MEDIATOR + main->locationPK());

@@ -14,6 +14,12 @@ public:
     void registerCommands() override;
     void registerMediators(QWidget* view) override;
     void unregister() override;
+
+private:
+    // The summary's text in a popup of the current location.
+    void showSummary(const platform::mvc::Notification& notification);
+    // The mobile text input under the opener's key.
+    void showTextArea(const platform::mvc::Notification& notification);
 };
 
 } // namespace vx::attendee::moderatedChat

@@ -1,15 +1,20 @@
 #include "attendee/directory/view/components/DirectoryView.h"
 
 #include "attendee/directory/view/renderers/DirectoryMobileItemRenderer.h"
-#include "attendee/header/view/skins/HeaderButtonSkins.h"
+#include "attendee/directory/view/components/RelatedEventRadioButton.h"
+#include "attendee/directory/view/skins/DirectorySkins.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Effect.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/style/Palette.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace vx::attendee::directory {
@@ -25,6 +30,9 @@ QString caption(const char* key, const char* text)
 
 constexpr int BUTTON_ROW = 48;
 constexpr int TITLE_ROW = 40;
+constexpr int RELATED_EVENTS_HEIGHT = 150;
+// A press that moves this far sideways before its release is a swipe.
+constexpr int SWIPE_DISTANCE = 20;
 
 } // namespace
 
@@ -45,10 +53,10 @@ void DirectoryView::createChildren()
 {
     _backBtn = new Button(this);
     _backBtn->setObjectName(QStringLiteral("backBtn"));
-    _backBtn->setSkinClass(SkinClass::of<header::BackButtonSkin>());
+    _backBtn->setSkinClass(SkinClass::of<BackDirectoryButtonSkin>());
     _homeBtn = new Button(this);
     _homeBtn->setObjectName(QStringLiteral("homeBtn"));
-    _homeBtn->setSkinClass(SkinClass::of<header::HomeButtonSkin>());
+    _homeBtn->setSkinClass(SkinClass::of<HomeDirectoryButtonSkin>());
     _personalMapButtonGroup = new QWidget(this);
     _personalMapButtonGroup->setObjectName(QStringLiteral("personalMapButtonGroup"));
     _personalMapButton = new Button(_personalMapButtonGroup);
@@ -57,11 +65,64 @@ void DirectoryView::createChildren()
     // Shown once the venue says it has the personal map.
     _personalMapButtonGroup->hide();
     _personalMapButtonGroup->installEventFilter(this);
+    createRelatedEvents();
     // Closed: out of the way of the location; open: in place.
     addState(State(TABLET_MINIMIZED).set(this, "visible", false));
     addState(State(TABLET_NORMAL));
     setCurrentState(TABLET_MINIMIZED);
     layoutParts();
+}
+
+void DirectoryView::createRelatedEvents()
+{
+    _relatedEventsGroup = new QWidget(this);
+    _relatedEventsGroup->setObjectName(QStringLiteral("relatedEventsGroup"));
+    // Shown once related events have arrived.
+    _relatedEventsGroup->hide();
+    _relatedEventsGroup->installEventFilter(this);
+    auto* title = new Label(caption("directory.relatedEvents", "Related Events"), _relatedEventsGroup);
+    title->setObjectName(QStringLiteral("relatedEventsTitle"));
+    _relatedEventsPreviousBtn = new Button(_relatedEventsGroup);
+    _relatedEventsPreviousBtn->setObjectName(QStringLiteral("relatedEventsPreviousBtn"));
+    _relatedEventsPreviousBtn->setSkinClass(SkinClass::of<RelatedEventsArrowButton>());
+    _relatedEventsNextBtn = new Button(_relatedEventsGroup);
+    _relatedEventsNextBtn->setObjectName(QStringLiteral("relatedEventsNextBtn"));
+    _relatedEventsNextBtn->setSkinClass(SkinClass::of<RelatedEventsArrowButton>());
+    for (Button* arrow : {_relatedEventsPreviousBtn, _relatedEventsNextBtn})
+        arrow->setFixedSize(scaled(QSize(28, 56)));
+    _relatedEventGroup = new QWidget(_relatedEventsGroup);
+    _relatedEventGroup->setObjectName(QStringLiteral("relatedEventGroup"));
+    _relatedEventGroup->setCursor(Qt::PointingHandCursor);
+    _relatedEventGroup->installEventFilter(this);
+    _relatedEventImage = new ImageView(_relatedEventGroup);
+    _relatedEventImage->setObjectName(QStringLiteral("relatedEventImage"));
+    _relatedEventImage->setAttribute(Qt::WA_TransparentForMouseEvents);
+    _relatedEventName = new Label(_relatedEventGroup);
+    _relatedEventName->setObjectName(QStringLiteral("relatedEventName"));
+    _relatedEventName->setAttribute(Qt::WA_TransparentForMouseEvents);
+    LabelStyle name = LabelStyle::standard();
+    name.wordWrap = true;
+    _relatedEventName->setSkinClass(SkinClass::of<LabelSkin>(name));
+    Stack::row(_relatedEventGroup, {.padding = {}, .spacing = scaled(6), .align = {}})
+        .add(_relatedEventImage)
+        .fill(_relatedEventName);
+    _relatedEventImage->setFixedSize(scaled(QSize(44, 33)));
+    _relatedEventsRadioButtonsGroup = new QWidget(_relatedEventsGroup);
+    _relatedEventsRadioButtonsGroup->setObjectName(QStringLiteral("relatedEventsRadioButtonsGroup"));
+    Stack::row(_relatedEventsRadioButtonsGroup, {.padding = {}, .spacing = scaled(2), .align = Qt::AlignHCenter});
+    _relatedEventsButtonsGroup = new RelatedEventsButtonsGroup(this);
+    _relatedEventsButtonsGroup->setObjectName(QStringLiteral("relatedEventsButtonsGroup"));
+    _fadeOut = Effect::fade(_relatedEventGroup, 1.0, 0.0, FADE_MS, this);
+    _fadeIn = Effect::fade(_relatedEventGroup, 0.0, 1.0, FADE_MS, this);
+
+    const Box none{.padding = scaled(QMargins(6, 4, 6, 4)), .spacing = scaled(4), .align = {}};
+    Stack area = Stack::column(_relatedEventsGroup, none);
+    area.add(title);
+    area.row({.padding = {}, .spacing = scaled(4), .align = {}})
+        .add(_relatedEventsPreviousBtn, Qt::AlignVCenter)
+        .fill(_relatedEventGroup)
+        .add(_relatedEventsNextBtn, Qt::AlignVCenter);
+    area.add(_relatedEventsRadioButtonsGroup);
 }
 
 std::shared_ptr<DirectoryMobileItemRenderer> DirectoryView::makeRenderer(infra::FlatTreeArrayList* list) const
@@ -77,10 +138,27 @@ void DirectoryView::resizeEvent(QResizeEvent* event)
 
 bool DirectoryView::eventFilter(QObject* watched, QEvent* event)
 {
-    // The group takes layout space only while shown.
-    if (watched == _personalMapButtonGroup
+    // The groups take layout space only while shown.
+    if ((watched == _personalMapButtonGroup || watched == _relatedEventsGroup)
         && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
         layoutParts();
+    // The shown event: a tap leaves for it, a sideways swipe turns the carousel.
+    if (watched == _relatedEventGroup) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            _pressed = true;
+            _pressedAt = static_cast<QMouseEvent*>(event)->position().toPoint();
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease && _pressed) {
+            _pressed = false;
+            const QPoint moved = static_cast<QMouseEvent*>(event)->position().toPoint() - _pressedAt;
+            if (moved.manhattanLength() < scaled(SWIPE_DISTANCE))
+                emit relatedEventTapped();
+            else
+                emit relatedEventSwiped(moved.x() < 0 ? -1 : (moved.x() > 0 ? 1 : 0));
+            return true;
+        }
+    }
     return DirectoryViewInterface::eventFilter(watched, event);
 }
 
@@ -92,6 +170,11 @@ void DirectoryView::layoutParts()
         bottom -= row;
         _personalMapButtonGroup->setGeometry(0, bottom, width(), row);
         _personalMapButton->setGeometry(_personalMapButtonGroup->rect());
+    }
+    if (_relatedEventsGroup && !_relatedEventsGroup->isHidden()) {
+        const int area = scaled(RELATED_EVENTS_HEIGHT);
+        bottom -= area;
+        _relatedEventsGroup->setGeometry(0, bottom, width(), area);
     }
     if (_backBtn) {
         bottom -= row;

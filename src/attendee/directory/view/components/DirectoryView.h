@@ -17,6 +17,19 @@ public:
     platform::ui::Button* homeBtn() const override { return _homeBtn; }
     QWidget* personalMapButtonGroup() const override { return _personalMapButtonGroup; }
     platform::ui::Button* personalMapButton() const override { return _personalMapButton; }
+    QWidget* relatedEventsGroup() const override { return _relatedEventsGroup; }
+    QWidget* relatedEventGroup() const override { return _relatedEventGroup; }
+    platform::ui::Label* relatedEventName() const override { return _relatedEventName; }
+    platform::ui::ImageView* relatedEventImage() const override { return _relatedEventImage; }
+    platform::ui::Button* relatedEventsPreviousBtn() const override { return _relatedEventsPreviousBtn; }
+    platform::ui::Button* relatedEventsNextBtn() const override { return _relatedEventsNextBtn; }
+    QWidget* relatedEventsRadioButtonsGroup() const override { return _relatedEventsRadioButtonsGroup; }
+    RelatedEventsButtonsGroup* relatedEventsButtonsGroup() const override { return _relatedEventsButtonsGroup; }
+    platform::ui::Effect* fadeIn() const override { return _fadeIn; }
+    platform::ui::Effect* fadeOut() const override { return _fadeOut; }
+
+    // The carousel's fades.
+    static constexpr int FADE_MS = 300;
 
     QSize sizeHint() const override;
 
@@ -28,11 +41,24 @@ protected:
 
 private:
     void layoutParts();
+    void createRelatedEvents();
 
     platform::ui::Button* _backBtn = nullptr;
     platform::ui::Button* _homeBtn = nullptr;
     QWidget* _personalMapButtonGroup = nullptr;
     platform::ui::Button* _personalMapButton = nullptr;
+    QWidget* _relatedEventsGroup = nullptr;
+    QWidget* _relatedEventGroup = nullptr;
+    platform::ui::Label* _relatedEventName = nullptr;
+    platform::ui::ImageView* _relatedEventImage = nullptr;
+    platform::ui::Button* _relatedEventsPreviousBtn = nullptr;
+    platform::ui::Button* _relatedEventsNextBtn = nullptr;
+    QWidget* _relatedEventsRadioButtonsGroup = nullptr;
+    RelatedEventsButtonsGroup* _relatedEventsButtonsGroup = nullptr;
+    platform::ui::Effect* _fadeIn = nullptr;
+    platform::ui::Effect* _fadeOut = nullptr;
+    QPoint _pressedAt;
+    bool _pressed = false;
 };
 
 // The phone's location list in the slide-out menu: a title above the venue

@@ -7,11 +7,15 @@
 
 namespace vx::platform::ui {
 class Button;
-}
+class Effect;
+class ImageView;
+class Label;
+} // namespace vx::platform::ui
 
 namespace vx::attendee::directory {
 
 class DirectoryMobileItemRenderer;
+class RelatedEventsButtonsGroup;
 
 // What the directory's mediator drives: the venue list and, on tablets, the
 // panel's buttons and its two states. A part a view does not have is none.
@@ -42,6 +46,25 @@ public:
     virtual platform::ui::Button* homeBtn() const { return nullptr; }
     virtual QWidget* personalMapButtonGroup() const { return nullptr; }
     virtual platform::ui::Button* personalMapButton() const { return nullptr; }
+
+    // The related-events carousel (tablets).
+    virtual QWidget* relatedEventsGroup() const { return nullptr; }
+    virtual QWidget* relatedEventGroup() const { return nullptr; }
+    virtual platform::ui::Label* relatedEventName() const { return nullptr; }
+    virtual platform::ui::ImageView* relatedEventImage() const { return nullptr; }
+    virtual platform::ui::Button* relatedEventsPreviousBtn() const { return nullptr; }
+    virtual platform::ui::Button* relatedEventsNextBtn() const { return nullptr; }
+    // The row of dots; a dot added to its layout joins the row.
+    virtual QWidget* relatedEventsRadioButtonsGroup() const { return nullptr; }
+    virtual RelatedEventsButtonsGroup* relatedEventsButtonsGroup() const { return nullptr; }
+    virtual platform::ui::Effect* fadeIn() const { return nullptr; }
+    virtual platform::ui::Effect* fadeOut() const { return nullptr; }
+
+signals:
+    // A tap on the shown related event, and a swipe over it: its horizontal
+    // offset is -1 leftwards, 1 rightwards, 0 with no horizontal part.
+    void relatedEventTapped();
+    void relatedEventSwiped(int offsetX);
 
 protected:
     virtual std::shared_ptr<DirectoryMobileItemRenderer> makeRenderer(infra::FlatTreeArrayList* list) const = 0;

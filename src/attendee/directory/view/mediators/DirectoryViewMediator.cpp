@@ -1,6 +1,7 @@
 #include "attendee/directory/view/mediators/DirectoryViewMediator.h"
 
 #include "attendee/directory/view/components/DirectoryView.h"
+#include "attendee/directory/view/components/RelatedEventRadioButton.h"
 #include "attendee/directory/view/renderers/DirectoryMobileItemRenderer.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/view/AttendeeMediator.h"
@@ -8,6 +9,9 @@
 #include "attendee/nowLive/model/interfaces/NowLiveAttendeeProxyI.h"
 #include "attendee/personalMap/PersonalMapNotificationNames.h"
 #include "attendee/personalMap/view/renderers/HierarchyEntryNode.h"
+#include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/control/PopupPayloads.h"
+#include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
@@ -20,13 +24,18 @@
 #include "platform/runtime/RunningDevice.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Effect.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
+#include "proxy/flashproxy/features/exhibition/pub/ExhibitionServiceInterface.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionServiceInterfaceConstants.h"
 #include "proxy/flashproxy/features/venuestructure/pub/VenueStructureRecords.h"
 #include "proxy/flashproxy/features/venuestructure/pub/VenueStructureServiceInterface.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
 
+#include <QLayout>
 #include <QListView>
 #include <cmath>
 
@@ -65,6 +74,11 @@ DirectoryViewMediator::DirectoryViewMediator(infra::EntityPK pk, DirectoryViewIn
 }
 
 DirectoryViewMediator::~DirectoryViewMediator() = default;
+
+bool DirectoryViewMediator::isCarouselTimerRunning() const
+{
+    return _carouselTimer && _carouselTimer->isActive();
+}
 
 std::shared_ptr<DirectoryViewMediator> DirectoryViewMediator::create(const infra::EntityPK& pk, QWidget* container)
 {
@@ -153,8 +167,14 @@ void DirectoryViewMediator::init(platform::ui::Event*)
     if (const auto venue =
             facade()->retrieveProxyAs<vs::VenueStructureServiceInterface>(InfraModelProxiesNames::VENUE_STRUCTURE_PROXY))
         venue->getVenueStructure(infra::handlerOf<vs::GetVenueStructureHandlerInterface>(this));
-    // The related events are not asked for: the carousel is not built yet.
-    checkTask(GET_RELATED_EVENTS_TASK);
+    // Phones show no related events and never ask for them.
+    const auto exhibition = facade()->retrieveProxyAs<flashproxy::exhibition::ExhibitionServiceInterface>(
+        InfraModelProxiesNames::EXHIBITION_PROXY);
+    if (isPhone() || !exhibition) {
+        checkTask(GET_RELATED_EVENTS_TASK);
+        return;
+    }
+    exhibition->getRelatedEvents(infra::handlerOf<flashproxy::exhibition::GetRelatedEventsHandlerInterface>(this));
 }
 
 void DirectoryViewMediator::checkTask(const QString& task)
@@ -184,6 +204,167 @@ void DirectoryViewMediator::setupUnprivileged()
     const auto init = main ? main->trovInitData() : nullptr;
     if (platform::ui::Button* map = view->personalMapButton(); map && init && init->personalMapEnabled)
         map->addEventListener(click, owner, guarded([this](platform::ui::Event&) { personalMapClicked(); }));
+    if (_relatedEvents.isEmpty() || !view->relatedEventGroup())
+        return;
+    QObject::connect(view, &DirectoryViewInterface::relatedEventTapped, view, guarded([this] { relatedEventTapped(); }));
+    if (_relatedEvents.size() < 2)
+        return;
+    view->relatedEventsNextBtn()->addEventListener(click, owner,
+                                                   guarded([this](platform::ui::Event&) { nextRelatedEvent(); }));
+    view->relatedEventsPreviousBtn()->addEventListener(
+        click, owner, guarded([this](platform::ui::Event&) { previousRelatedEvent(); }));
+    QObject::connect(view->relatedEventsButtonsGroup(), &RelatedEventsButtonsGroup::changed, view,
+                     guarded([this] { relatedEventsSelectionChanged(); }));
+    QObject::connect(view->fadeOut(), &platform::ui::Effect::finished, view, guarded([this] { relatedEventFadedOut(); }));
+    QObject::connect(view->fadeIn(), &platform::ui::Effect::finished, view, guarded([this] { relatedEventFadedIn(); }));
+    const std::weak_ptr<platform::mvc::Notifier> weak = weak_from_this();
+    QObject::connect(view, &DirectoryViewInterface::relatedEventSwiped, view, [this, weak](int offsetX) {
+        if (!weak.lock())
+            return;
+        // Leftwards shows the next event; any other swipe the previous one.
+        if (offsetX == -1)
+            nextRelatedEvent();
+        else
+            previousRelatedEvent();
+    });
+    // The first dot was selected before the tree arrived: its cycle starts now.
+    if (view->relatedEventsButtonsGroup()->selectedValue() >= 0)
+        relatedEventsSelectionChanged();
+}
+
+void DirectoryViewMediator::getRelatedEventsHandleReturn(
+    const QList<std::shared_ptr<flashproxy::exhibition::RelatedEventFDTO>>& result)
+{
+    DirectoryViewInterface* view = directoryView();
+    QWidget* area = view ? view->relatedEventsGroup() : nullptr;
+    if (area) {
+        QList<std::shared_ptr<flashproxy::exhibition::RelatedEventFDTO>> events;
+        for (const auto& e : result)
+            if (e)
+                events << e;
+        area->setVisible(!events.isEmpty());
+        if (!events.isEmpty()) {
+            _relatedEvents = events;
+            const bool several = events.size() > 1;
+            view->relatedEventsPreviousBtn()->setVisible(several);
+            view->relatedEventsNextBtn()->setVisible(several);
+            view->relatedEventsRadioButtonsGroup()->setVisible(several);
+            if (!several) {
+                showRelatedEvent(0);
+            } else {
+                RelatedEventsButtonsGroup* group = view->relatedEventsButtonsGroup();
+                for (int i = 0; i < events.size(); ++i) {
+                    auto* dot = new RelatedEventRadioButton(view->relatedEventsRadioButtonsGroup());
+                    dot->setObjectName(QStringLiteral("relatedEventDot%1").arg(i));
+                    dot->setValue(i);
+                    group->addButton(dot);
+                    view->relatedEventsRadioButtonsGroup()->layout()->addWidget(dot);
+                }
+                platform::runtime::scheduler().callLater(guarded([this] {
+                                                             if (DirectoryViewInterface* v = directoryView())
+                                                                 v->relatedEventsButtonsGroup()->setSelectedValue(
+                                                                     _selectedRelatedEvent);
+                                                         }),
+                                                         weak_from_this());
+                _carouselTimer = platform::runtime::scheduler().createTimer(guarded([this] { carouselTick(); }));
+                _carouselTimer->start(CAROUSEL_MS, true);
+            }
+        }
+    }
+    checkTask(GET_RELATED_EVENTS_TASK);
+}
+
+void DirectoryViewMediator::showRelatedEvent(int index)
+{
+    DirectoryViewInterface* view = directoryView();
+    if (!view || index < 0 || index >= _relatedEvents.size())
+        return;
+    const auto& event = *_relatedEvents[index];
+    view->relatedEventName()->setText(event.eventName ? event.eventName->displayName : QString());
+    // An event without a picture shows none.
+    view->relatedEventImage()->setSource(event.eventImage.isEmpty() ? QString() : addStaticUrl(event.eventImage));
+}
+
+bool DirectoryViewMediator::isFading() const
+{
+    DirectoryViewInterface* view = directoryView();
+    return view && (view->fadeOut()->isPlaying() || view->fadeIn()->isPlaying());
+}
+
+void DirectoryViewMediator::relatedEventsSelectionChanged()
+{
+    // Stopped here, started again once the next event has faded in: it never fires during a fade.
+    if (_carouselTimer)
+        _carouselTimer->stop();
+    if (DirectoryViewInterface* view = directoryView())
+        view->fadeOut()->play();
+}
+
+void DirectoryViewMediator::relatedEventFadedOut()
+{
+    DirectoryViewInterface* view = directoryView();
+    if (!view)
+        return;
+    _selectedRelatedEvent = view->relatedEventsButtonsGroup()->selectedValue();
+    showRelatedEvent(_selectedRelatedEvent);
+    view->fadeIn()->play();
+}
+
+void DirectoryViewMediator::relatedEventFadedIn()
+{
+    if (_carouselTimer && !_carouselTimer->isActive())
+        _carouselTimer->start(CAROUSEL_MS, true);
+}
+
+void DirectoryViewMediator::carouselTick()
+{
+    DirectoryViewInterface* view = directoryView();
+    if (!view || _relatedEvents.isEmpty())
+        return;
+    _selectedRelatedEvent = (_selectedRelatedEvent + 1) % int(_relatedEvents.size());
+    view->relatedEventsButtonsGroup()->setSelectedValue(_selectedRelatedEvent);
+}
+
+void DirectoryViewMediator::nextRelatedEvent()
+{
+    if (isFading())
+        return;
+    if (_carouselTimer)
+        _carouselTimer->stop();
+    carouselTick();
+}
+
+void DirectoryViewMediator::previousRelatedEvent()
+{
+    DirectoryViewInterface* view = directoryView();
+    if (!view || isFading() || _relatedEvents.isEmpty())
+        return;
+    if (_carouselTimer)
+        _carouselTimer->stop();
+    const int count = int(_relatedEvents.size());
+    _selectedRelatedEvent = (_selectedRelatedEvent - 1 + count) % count;
+    view->relatedEventsButtonsGroup()->setSelectedValue(_selectedRelatedEvent);
+}
+
+void DirectoryViewMediator::relatedEventTapped()
+{
+    if (_selectedRelatedEvent < 0 || _selectedRelatedEvent >= _relatedEvents.size())
+        return;
+    const auto& link = _relatedEvents[_selectedRelatedEvent]->eventLink;
+    const QString address = addDynamicUrl(link ? link->fullUrl : QString());
+    const auto caption = [](const char* key, const char* text) {
+        return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
+    };
+    infra::BaseConfirmationWindowData data;
+    data.title = caption("relatedEvents.winTitle", "Leaving Event");
+    data.description = caption("relatedEvents.popup.message",
+                               "You have requested to be transferred to another event.\n"
+                               "Your registration information will be carried through but you may be prompted for "
+                               "additional information.\nWould you like to proceed?");
+    data.confirmBtnText = caption("relatedEvents.buttons.ok", "OK");
+    data.denyBtnText = caption("relatedEvents.buttons.cancel", "Cancel");
+    // The attendee's session stays where it is either way.
+    sendConfirmNotification(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, address, {}, data);
 }
 
 void DirectoryViewMediator::removeUnsupportedLocations(vs::HierarchyEntryFDTO& node)

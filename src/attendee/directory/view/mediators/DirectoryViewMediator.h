@@ -3,13 +3,18 @@
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "common/infra/model/CheckList.h"
 #include "common/infra/view/components/FlatTreeArrayList.h"
+#include "proxy/flashproxy/features/exhibition/pub/handlers/ExhibitionServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/venuestructure/pub/handlers/VenueStructureServiceInterfaceHandlers.h"
 
+#include <memory>
 #include <optional>
 
 namespace vx::platform::mvc {
 template <typename Owner>
 class NotificationTable;
+}
+namespace vx::platform::runtime {
+class Timer;
 }
 
 namespace vx::attendee::directory {
@@ -21,10 +26,13 @@ class DirectoryViewInterface;
 // path to every live location and to the current one, selects the current
 // location's row, moves the attendee to a tapped row, and follows location
 // changes and live-location pushes. On tablets it also opens and closes the
-// panel and answers its Back, Home and personal-map buttons; on phones the
-// tree holds only the location types a phone can open.
+// panel, answers its Back, Home and personal-map buttons and turns the
+// carousel of related events, each of which leads, once confirmed, to
+// another event in the outside browser; on phones the tree holds only the
+// location types a phone can open.
 class DirectoryViewMediator : public MainApplicationProxyUsingMediator,
-                              public flashproxy::venuestructure::GetVenueStructureHandlerInterface {
+                              public flashproxy::venuestructure::GetVenueStructureHandlerInterface,
+                              public flashproxy::exhibition::GetRelatedEventsHandlerInterface {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.directory.view.mediators.DirectoryViewMediator")
 public:
     static inline const QString NAME =
@@ -33,6 +41,8 @@ public:
     static inline const QString GET_RELATED_EVENTS_TASK = QStringLiteral("get_related_events_task");
     // The panel closes this long after a location change while open.
     static constexpr int CLOSE_DELAY_MS = 500;
+    // Each related event stays this long after its fade-in.
+    static constexpr int CAROUSEL_MS = 5000;
 
     DirectoryViewMediator(infra::EntityPK pk, DirectoryViewInterface* view, QWidget* container = nullptr,
                           bool isPopup = false);
@@ -47,6 +57,8 @@ public:
 
     void getVenueStructureHandleReturn(
         const std::shared_ptr<flashproxy::venuestructure::HierarchyEntryFDTO>& result) override;
+    void getRelatedEventsHandleReturn(
+        const QList<std::shared_ptr<flashproxy::exhibition::RelatedEventFDTO>>& result) override;
     void handleAddLiveLocationMessage(const platform::mvc::Notification& notification);
     void handleRemoveLiveLocationMessage(const platform::mvc::Notification& notification);
 
@@ -55,6 +67,10 @@ public:
 
     // Keeps only the location types a phone can open, under a root that always stays.
     static void removeUnsupportedLocations(flashproxy::venuestructure::HierarchyEntryFDTO& node);
+
+    // The carousel: the index of the shown event, and whether its timer runs.
+    int selectedRelatedEvent() const { return _selectedRelatedEvent; }
+    bool isCarouselTimerRunning() const;
 
 protected:
     void setupData(platform::ui::Event* event = nullptr) override;
@@ -78,6 +94,16 @@ private:
     void backClicked();
     void homeClicked();
     void personalMapClicked();
+    // The carousel's steps.
+    void showRelatedEvent(int index);
+    void relatedEventsSelectionChanged();
+    void relatedEventFadedOut();
+    void relatedEventFadedIn();
+    void carouselTick();
+    void nextRelatedEvent();
+    void previousRelatedEvent();
+    bool isFading() const;
+    void relatedEventTapped();
 
     bool _loading = false;
     bool _initialisationRequested = false;
@@ -86,6 +112,9 @@ private:
     std::shared_ptr<flashproxy::venuestructure::HierarchyEntryFDTO> _root;
     infra::TreeNodePtr _rootNode;
     infra::FlatTreeArrayList* _flatList = nullptr;
+    QList<std::shared_ptr<flashproxy::exhibition::RelatedEventFDTO>> _relatedEvents;
+    int _selectedRelatedEvent = 0;
+    std::unique_ptr<platform::runtime::Timer> _carouselTimer;
 };
 
 } // namespace vx::attendee::directory

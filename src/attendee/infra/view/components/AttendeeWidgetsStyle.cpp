@@ -21,6 +21,21 @@ const DropDownStyle& DropDownStyle::standard()
         DropDownStyle st;
         st.text.font = platform::ui::scaledFont(12);
         st.text.color = infra::attendeePalette().text;
+        st.dropShadow = QColor(0, 0, 0, 90);
+        st.dropShadowBlur = platform::ui::scaled(6);
+        return st;
+    }();
+    return style;
+}
+
+const DropDownStyle& DropDownStyle::mobile()
+{
+    static const DropDownStyle style = [] {
+        DropDownStyle st = standard();
+        st.dropShadow = QColor();
+        st.dropShadowBlur = 0;
+        st.borderAlpha = 0.6;
+        st.closesNextFrame = true;
         return st;
     }();
     return style;

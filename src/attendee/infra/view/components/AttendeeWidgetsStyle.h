@@ -90,6 +90,10 @@ struct WebcastMoreDetailsStyle {
 };
 
 // A drop-down: the chosen item over a frame with an arrow, its list below.
+// The two looks: standard() closes the list as soon as a row is picked or a
+// press lands outside and gives the list a drop shadow; mobile() closes it
+// one frame later and draws a border at borderAlpha, the label then taking
+// the face's whole width.
 struct DropDownStyle {
     QSize size = platform::ui::scaled(QSize(200, 30));
     int rowHeight = platform::ui::scaled(30);
@@ -101,8 +105,18 @@ struct DropDownStyle {
     QColor fill{0xFFFFFF};
     QColor selectedRow{0xE0ECF6};
     platform::ui::LabelStyle text;
+    // The open list's fill.
+    QColor contentBackground{0xFFFFFF};
+    qreal contentBackgroundAlpha = 1.0;
+    QColor dropShadow;       // none when transparent
+    int dropShadowBlur = 0;
+    qreal borderAlpha = 0;   // of the face's border stroke and border background
+    QColor border{0x8C8C8C};
+    QColor borderBackground{0xF4F4F4};
+    bool closesNextFrame = false;
 
     static const DropDownStyle& standard();
+    static const DropDownStyle& mobile();
 };
 
 // The media wall: arrows beside a paged grid of tiles.

@@ -1,8 +1,13 @@
 #include "attendee/infra/view/components/DropDownListAttendee.h"
 
+#include "platform/runtime/Scheduler.h"
 #include "platform/ui/List.h"
 
+#include <QApplication>
+#include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QListView>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,7 +23,9 @@ public:
 
     void paint(QPainter& painter, const platform::ui::ItemState& state, const QModelIndex& index) const override
     {
-        painter.fillRect(state.rect, state.selected || state.hovered ? _st.selectedRow : _st.fill);
+        QColor fill = _st.contentBackground;
+        fill.setAlphaF(fill.alphaF() * _st.contentBackgroundAlpha);
+        painter.fillRect(state.rect, state.selected || state.hovered ? _st.selectedRow : fill);
         painter.setFont(_st.text.font);
         painter.setPen(_st.text.color);
         painter.drawText(state.rect.marginsRemoved(_st.padding), Qt::AlignLeft | Qt::AlignVCenter,
@@ -41,6 +48,13 @@ DropDownListAttendee::DropDownListAttendee(QWidget* parent, const DropDownStyle&
     _list->setModel(_model);
     _list->setItemRenderer(std::make_shared<DropDownRow>(_st));
     _list->view()->setFrameShape(QFrame::Box);
+    if (_st.dropShadow.alpha() > 0) {
+        auto* shadow = new QGraphicsDropShadowEffect(_list);
+        shadow->setColor(_st.dropShadow);
+        shadow->setBlurRadius(_st.dropShadowBlur);
+        shadow->setOffset(0, _st.dropShadowBlur / 3.0);
+        _list->setGraphicsEffect(shadow);
+    }
     _list->hide();
     _list->addEventListener(platform::ui::List::ITEM_CLICK, this, [this](platform::ui::Event& e) {
         chosen(static_cast<platform::ui::ListEvent&>(e).row);
@@ -76,14 +90,64 @@ void DropDownListAttendee::open()
     const QPoint below = mapTo(host, QPoint(0, height()));
     const int rows = std::min<int>(_labels.size(), _st.maxRows);
     _list->setGeometry(QRect(below, QSize(width(), rows * _st.rowHeight + 2)));
-    _list->setSelectedIndex(_selected);
+    // Built anew: no row is marked until the re-marking a frame later.
+    _list->setSelectedIndex(-1);
     _list->show();
     _list->raise();
+    qApp->installEventFilter(this);
+    const QPointer<DropDownListAttendee> self(this);
+    platform::runtime::scheduler().callLater([self] {
+        if (self && self->isOpen())
+            self->updateSelected();
+    });
+}
+
+void DropDownListAttendee::updateSelected()
+{
+    const int rows = int(_labels.size());
+    int marked = _list->selectedIndex();
+    if (_oldIndex >= 0 && _oldIndex < rows && marked == _oldIndex)
+        marked = -1;
+    if (_newIndex >= 0 && _newIndex < rows)
+        marked = _newIndex;
+    _list->setSelectedIndex(marked);
 }
 
 void DropDownListAttendee::close()
 {
+    qApp->removeEventFilter(this);
     _list->hide();
+}
+
+void DropDownListAttendee::closeHandler()
+{
+    if (!_st.closesNextFrame) {
+        close();
+        return;
+    }
+    // The list stays for the rest of the frame in which the closing tap came.
+    const QPointer<DropDownListAttendee> self(this);
+    platform::runtime::scheduler().callLater([self] {
+        if (self)
+            self->close();
+    });
+}
+
+bool DropDownListAttendee::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && isOpen() && watched->isWidgetType()) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        const QRect face(mapToGlobal(QPoint(0, 0)), size());
+        const QRect list(_list->mapToGlobal(QPoint(0, 0)), _list->size());
+        if (face.contains(at)) {
+            // Its click comes next and must not open the list again.
+            _ignoreNextClick = true;
+            closeHandler();
+        } else if (!list.contains(at)) {
+            closeHandler();
+        }
+    }
+    return Component::eventFilter(watched, event);
 }
 
 bool DropDownListAttendee::isOpen() const
@@ -93,9 +157,11 @@ bool DropDownListAttendee::isOpen() const
 
 void DropDownListAttendee::chosen(int row)
 {
-    close();
+    closeHandler();
     if (row < 0 || row >= _labels.size())
         return;
+    _oldIndex = _selected;
+    _newIndex = row;
     _selected = row;
     update();
     dispatchEvent(QString::fromLatin1(CHANGE));
@@ -114,7 +180,17 @@ void DropDownListAttendee::paintEvent(QPaintEvent*)
     painter.setPen(_st.frame);
     painter.setBrush(_st.fill);
     painter.drawRoundedRect(frame, _st.radius, _st.radius);
-    const QRect text = rect().marginsRemoved(_st.padding).adjusted(0, 0, -_st.arrow * 2, 0);
+    QRect text = rect().marginsRemoved(_st.padding).adjusted(0, 0, -_st.arrow * 2, 0);
+    if (_st.borderAlpha > 0) {
+        // The border by its alpha; the label then spans the whole face.
+        painter.save();
+        painter.setOpacity(_st.borderAlpha);
+        painter.setPen(_st.border);
+        painter.setBrush(_st.borderBackground);
+        painter.drawRoundedRect(frame, _st.radius, _st.radius);
+        painter.restore();
+        text = QRect(_st.padding.left(), 0, width() - _st.padding.left(), height());
+    }
     painter.setFont(_st.text.font);
     painter.setPen(_st.text.color);
     if (_selected >= 0)
@@ -134,8 +210,14 @@ void DropDownListAttendee::paintEvent(QPaintEvent*)
 
 void DropDownListAttendee::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        isOpen() ? close() : open();
+    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
+        return;
+    if (_ignoreNextClick) {
+        _ignoreNextClick = false;
+        return;
+    }
+    if (!isOpen())
+        open();
 }
 
 void DropDownListAttendee::keyPressEvent(QKeyEvent* event)

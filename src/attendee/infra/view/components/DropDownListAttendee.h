@@ -15,9 +15,12 @@ class List;
 
 namespace vx::attendee {
 
-// The client's drop-down: the chosen item's label; a press opens the list
+// The client's drop-down: the chosen item's label; a tap opens the list
 // of every item below it, over the window, and a choice closes the list,
-// selects the item and dispatches CHANGE. Backspace clears the selection
+// selects the item and dispatches CHANGE. A press outside the list closes
+// it; a press on the face of the open list closes it and its tap opens
+// nothing. One frame after each opening the list marks the row of the last
+// change, and no longer the row it left. Backspace clears the selection
 // without a CHANGE.
 class DropDownListAttendee : public platform::ui::Component {
     Q_OBJECT
@@ -39,20 +42,30 @@ public:
     void close();
     bool isOpen() const;
     platform::ui::List* list() const { return _list; }
+    // The indices of the last CHANGE: the row it left and the row it chose.
+    int oldIndex() const { return _oldIndex; }
+    int newIndex() const { return _newIndex; }
 
     QSize sizeHint() const override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void chosen(int row);
+    void updateSelected();
+    // At once, or a frame later in the mobile look.
+    void closeHandler();
 
     const DropDownStyle& _st;
     QStringList _labels;
     int _selected = -1;
+    int _oldIndex = -1;
+    int _newIndex = -1;
+    bool _ignoreNextClick = false;
     QStringListModel* _model;
     platform::ui::List* _list;
 };

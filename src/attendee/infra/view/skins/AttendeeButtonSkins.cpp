@@ -97,4 +97,21 @@ void BigListArrowButtonSkin::paintEvent(QPaintEvent*)
     });
 }
 
+DropDownListButtonAttendeeSkin::DropDownListButtonAttendeeSkin(const DropDownListButtonStyle& style, QWidget* parent)
+    : Skin(parent), _st(style)
+{
+}
+
+void DropDownListButtonAttendeeSkin::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(_st.arrow);
+    const qreal side = std::min(width(), height()) * 0.5;
+    const QPointF c = QRectF(rect()).center();
+    p.drawPolygon(QPolygonF({QPointF(c.x() - side / 2, c.y() - side / 4), QPointF(c.x() + side / 2, c.y() - side / 4),
+                             QPointF(c.x(), c.y() + side / 4)}));
+}
+
 } // namespace vx::attendee

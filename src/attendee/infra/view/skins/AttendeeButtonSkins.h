@@ -120,4 +120,19 @@ public:
     }
 };
 
+// A button as a down-arrow picture; its states change nothing.
+class DropDownListButtonAttendeeSkin : public platform::ui::Skin {
+    Q_OBJECT
+public:
+    explicit DropDownListButtonAttendeeSkin(const DropDownListButtonStyle& style = DropDownListButtonStyle::standard(),
+                                            QWidget* parent = nullptr);
+    QSize sizeHint() const override { return _st.size; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    DropDownListButtonStyle _st;
+};
+
 } // namespace vx::attendee

@@ -15,6 +15,7 @@ struct AttendeeSkinsPalette {
     QColor whiteActiveTop{0xEDE8E8};
     QColor whiteActiveBottom{0xD6D4D4};
     QColor whiteLabel{0x333333};
+    QColor dropDownArrow{0x5A5A5A}; // the drop-down button's arrow
 
     // Green buttons, four stops: body top and bottom, gloss top and bottom
     QColor greenUp1{0xB6E356};

@@ -118,6 +118,13 @@ const BigListArrowStyle& BigListArrowStyle::standard()
     return style;
 }
 
+const DropDownListButtonStyle& DropDownListButtonStyle::standard()
+{
+    static const DropDownListButtonStyle style{.size = unscaled(QSize(24, 24)),
+                                               .arrow = attendeeSkinsPalette().dropDownArrow};
+    return style;
+}
+
 const CloseButtonStyle& CloseButtonStyle::fixed()
 {
     static const CloseButtonStyle style = [] {

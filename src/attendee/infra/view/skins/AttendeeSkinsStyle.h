@@ -64,6 +64,15 @@ struct BigListArrowStyle {
     static const BigListArrowStyle& standard();
 };
 
+// A button drawn as a down arrow, in its own colour whatever chrome colour
+// the host is given, the same in every state.
+struct DropDownListButtonStyle {
+    QSize size;
+    QColor arrow;
+
+    static const DropDownListButtonStyle& standard();
+};
+
 // The close buttons: a square background that turns red while hovered,
 // pressed or disabled, under a white cross.
 struct CloseButtonStyle {

@@ -115,6 +115,23 @@ TEST(BackButtonSkin, LooksTheSameInEveryState)
     }
 }
 
+// The drop-down button is its arrow in every state, drawn in the arrow's own colour.
+TEST(DropDownListButtonAttendeeSkin, OneArrowInEveryState)
+{
+    ButtonAttendee host;
+    host.setSkinClass(SkinClass::of<DropDownListButtonAttendeeSkin>());
+    host.resize(24, 24);
+    auto* skin = skinOf<DropDownListButtonAttendeeSkin>(host);
+    ASSERT_TRUE(skin);
+    skin->setSkinState(QStringLiteral("up"));
+    const QImage up = render(host);
+    EXPECT_EQ(up.pixel(12, 10), DropDownListButtonStyle::standard().arrow.rgb());
+    for (const QString state : {"over", "down", "disabled"}) {
+        skin->setSkinState(state);
+        EXPECT_EQ(render(host), up) << state.toStdString();
+    }
+}
+
 struct StackedCase {
     const char* name;
     const StackedButtonStyle& (*style)();

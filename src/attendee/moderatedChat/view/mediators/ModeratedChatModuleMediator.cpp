@@ -10,6 +10,7 @@
 #include "attendee/moderatedChat/ModeratedChatAttendeeNotificationNames.h"
 #include "attendee/moderatedChat/view/components/ModeratedChatModule.h"
 #include "attendee/webcast/infra/view/components/CountDown.h"
+#include "common/chat/ChatNotificationNames.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
@@ -28,9 +29,11 @@
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/features/event/pub/EventServiceInterfaceConstants.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
+#include "proxy/flashproxy/features/files/pub/FileRecords.h"
 #include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/features/location/pub/LocationServiceInterface.h"
+#include "proxy/flashproxy/features/office/pub/OfficeServiceInterfaceConstants.h"
 #include "proxy/flashproxy/features/questions/pub/QuestionsRecords.h"
 #include "proxy/flashproxy/features/questions/pub/QuestionsServiceInterface.h"
 #include "proxy/flashproxy/features/questions/pub/QuestionsServiceInterfaceConstants.h"
@@ -77,7 +80,13 @@ ModeratedChatModuleMediator::ModeratedChatModuleMediator(infra::EntityPK pk, Mod
 {
 }
 
-ModeratedChatModuleMediator::~ModeratedChatModuleMediator() = default;
+ModeratedChatModuleMediator::~ModeratedChatModuleMediator()
+{
+    if (_questionPress) {
+        if (ModeratedChatModule* room = module())
+            room->question()->viewport()->removeEventFilter(_questionPress.get());
+    }
+}
 
 std::shared_ptr<ModeratedChatModuleMediator>
 ModeratedChatModuleMediator::createUsingComponent(const infra::EntityPK& pk, ModeratedChatModule* module)
@@ -98,11 +107,38 @@ QStringList ModeratedChatModuleMediator::listNotificationInterests() const
            << QuestionsServiceInterfaceConstants::ClearAttendeeViewNotification
            << EventServiceInterfaceConstants::WebcastRuntimeStateChangedNotification
            << EventServiceInterfaceConstants::WebcastScheduleChangedNotification
-           << WebcastSummaryServiceInterfaceConstants::PrePostTextUpdatedNotification;
+           << WebcastSummaryServiceInterfaceConstants::PrePostTextUpdatedNotification
+           << flashproxy::office::OfficeServiceInterfaceConstants::BriefcaseFileAddedNotification
+           << flashproxy::office::OfficeServiceInterfaceConstants::BriefcaseFileRemovedNotification
+           << ModeratedChatPeerNames::FILE_RATING_UPDATED
+           << common::chat::ChatNotificationNames::SEND_CHAT_FROM_POPUP_TEXT_AREA_FOR_MOBILE + pk().pk;
+}
+
+std::shared_ptr<flashproxy::files::FileFDTO> ModeratedChatModuleMediator::fileWithId(double id) const
+{
+    if (!_lectureInit)
+        return nullptr;
+    for (const auto& file : _lectureInit->webcastFiles)
+        if (file && file->id == id)
+            return file;
+    return nullptr;
 }
 
 void ModeratedChatModuleMediator::execute(const Notification& notification)
 {
+    if (notification.getName() == common::chat::ChatNotificationNames::SEND_CHAT_FROM_POPUP_TEXT_AREA_FOR_MOBILE + pk().pk) {
+        const auto flow = notification.hasBody() ? notification.bodyAs<std::shared_ptr<QTextDocument>>() : nullptr;
+        if (flow)
+            addQuestion(flow->toPlainText());
+        return;
+    }
+    if (notification.getName() == ModeratedChatPeerNames::FILE_RATING_UPDATED) {
+        const auto rated = notification.hasBody() ? notification.bodyAs<std::shared_ptr<flashproxy::files::FileFDTO>>()
+                                                  : nullptr;
+        if (const auto file = rated ? fileWithId(rated->id) : nullptr)
+            file->ratingInfo = rated->ratingInfo;
+        return;
+    }
     pushed(notification);
 }
 
@@ -122,7 +158,23 @@ void ModeratedChatModuleMediator::pushed(const Notification& notification)
     if (!notification.hasBody() || !_lectureInit)
         return;
     const auto message = notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
-    if (!message || !isAboutThisChat(*message))
+    if (!message)
+        return;
+    using Office = flashproxy::office::OfficeServiceInterfaceConstants;
+    // The attendee's own briefcase: about the attendee, not the chat. A file not in the chat's list changes nothing.
+    if (notification.getName() == Office::BriefcaseFileAddedNotification) {
+        if (const auto added = recordOf<flashproxy::files::FileFDTO>(*message))
+            if (const auto file = fileWithId(added->id))
+                file->inBriefcase = true;
+        return;
+    }
+    if (notification.getName() == Office::BriefcaseFileRemovedNotification) {
+        if (const auto removed = recordOf<flashproxy::LongFDTO>(*message))
+            if (const auto file = fileWithId(removed->longValue))
+                file->inBriefcase = false;
+        return;
+    }
+    if (!isAboutThisChat(*message))
         return;
     ModeratedChatModule* room = module();
     const QString& name = notification.getName();
@@ -353,19 +405,37 @@ void ModeratedChatModuleMediator::commonSetup()
                                              sendNotification(ModeratedChatAttendeeNotificationNames::SHOW_SUMMARY,
                                                               _lectureInit->webcastSummary);
                                          }));
+    _questionPress = std::make_unique<QuestionPress>();
+    _questionPress->onPress = guarded(
+        [this] { sendNotification(common::chat::ChatNotificationNames::SHOW_TEXT_AREA_FOR_MOBILE, pk().pk); });
+    room->question()->viewport()->installEventFilter(_questionPress.get());
 }
 
 void ModeratedChatModuleMediator::submit()
 {
-    const auto questions = facade()->retrieveProxyAs<flashproxy::questions::QuestionsServiceInterface>(
-        InfraModelProxiesNames::QNA_PROXY);
-    if (!questions)
-        return;
     // The typed text is one plain flow: markup the attendee types stays text.
     QTextDocument flow;
     flow.setPlainText(module()->question()->toPlainText());
-    questions->addQuestion(infra::handlerOf<flashproxy::questions::AddQuestionHandlerInterface>(this), webcastPK(),
-                           infra::StringUtils::extractTextFlow(flow));
+    addQuestion(infra::StringUtils::extractTextFlow(flow));
+}
+
+void ModeratedChatModuleMediator::addQuestion(const QString& text)
+{
+    const auto questions = facade()->retrieveProxyAs<flashproxy::questions::QuestionsServiceInterface>(
+        InfraModelProxiesNames::QNA_PROXY);
+    if (!questions || !_lectureInit)
+        return;
+    questions->addQuestion(infra::handlerOf<flashproxy::questions::AddQuestionHandlerInterface>(this), webcastPK(), text);
+}
+
+bool ModeratedChatModuleMediator::QuestionPress::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonPress)
+        return false;
+    // The typing happens in the mobile text input, not in the field.
+    if (onPress)
+        onPress();
+    return true;
 }
 
 void ModeratedChatModuleMediator::addQuestionHandleReturn()

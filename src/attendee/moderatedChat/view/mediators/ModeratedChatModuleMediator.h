@@ -5,10 +5,16 @@
 #include "proxy/flashproxy/features/questions/pub/handlers/QuestionsServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/webcastsummary/pub/handlers/WebcastSummaryServiceInterfaceHandlers.h"
 
+#include <QObject>
+
+#include <functional>
 #include <memory>
 
 namespace vx::flashproxy {
 struct ServerMessage;
+}
+namespace vx::flashproxy::files {
+struct FileFDTO;
 }
 namespace vx::flashproxy::lecture {
 struct LectureInitFDTO;
@@ -74,6 +80,9 @@ private:
     void applyStatus(const QString& status);
     void addNewestAnswer(const std::shared_ptr<flashproxy::questions::QuestionUpdateFDTO>& update);
     void submit();
+    void addQuestion(const QString& text);
+    // The chat's file of this id, or none.
+    std::shared_ptr<flashproxy::files::FileFDTO> fileWithId(double id) const;
     void pushed(const platform::mvc::Notification& notification);
 
     std::shared_ptr<flashproxy::lecture::LectureInitFDTO> _lectureInit;
@@ -81,6 +90,12 @@ private:
     bool _isRatingEnabled = false;
     bool _asked = false;
     QString _shownStatus;
+    // A press on the question field opens the mobile text input instead.
+    struct QuestionPress : QObject {
+        std::function<void()> onPress;
+        bool eventFilter(QObject* watched, QEvent* event) override;
+    };
+    std::unique_ptr<QuestionPress> _questionPress;
 };
 
 } // namespace vx::attendee::moderatedChat

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace vx::attendee {
 
 using platform::ui::scaled;
@@ -38,7 +40,14 @@ QSize HSliderProgressAttendeeSkin::sizeHint() const { return {scaled(60), scaled
 int HSliderProgressAttendeeSkin::barWidth() const
 {
     const auto* slider = qobject_cast<const HSlider*>(hostComponent());
-    return slider ? slider->thumbRect().center().x() : 0;
+    if (!slider)
+        return 0;
+    // A slider with no range yet (a maximum of 0, as before a duration is
+    // known) has no progress to show: its share of the track would not be a number.
+    const double span = slider->maximum() - slider->minimum();
+    if (!std::isfinite(span) || span <= 0 || !std::isfinite(slider->value()))
+        return 0;
+    return slider->thumbRect().center().x();
 }
 
 void HSliderProgressAttendeeSkin::paintEvent(QPaintEvent*)
@@ -52,8 +61,10 @@ void HSliderProgressAttendeeSkin::paintEvent(QPaintEvent*)
     const int y = (height() - _st.trackHeight) / 2;
     p.setBrush(_st.trackBackground);
     p.drawRoundedRect(QRect(0, y, width(), _st.trackHeight), _st.radius, _st.radius);
-    p.setBrush(_st.bar);
-    p.drawRoundedRect(QRect(0, y, barWidth(), _st.trackHeight), _st.radius, _st.radius);
+    if (const int bar = barWidth(); bar > 0) {
+        p.setBrush(_st.bar);
+        p.drawRoundedRect(QRect(0, y, bar, _st.trackHeight), _st.radius, _st.radius);
+    }
     const QRect thumb = slider->thumbRect().adjusted(2, 2, -2, -2);
     p.setBrush(_st.thumbFill);
     p.setPen(QPen(_st.thumbStroke, 1));

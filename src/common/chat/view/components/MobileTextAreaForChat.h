@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/infra/view/popup/PopableInterfaces.h"
+#include "platform/ui/Component.h"
+
+#include <memory>
+
+QT_BEGIN_NAMESPACE
+class QPlainTextEdit;
+QT_END_NAMESPACE
+
+namespace vx::platform::runtime {
+class Timer;
+}
+namespace vx::platform::ui {
+class Button;
+}
+
+namespace vx::common::chat {
+
+// The mobile text input: a multi-line input and a send button, in a popup
+// without control-bar buttons. The input takes the focus half a second after
+// the view is made.
+class MobileTextAreaForChat : public platform::ui::Component, public infra::PopableComponentI {
+    Q_OBJECT
+public:
+    static constexpr int FOCUS_DELAY_MS = 500;
+
+    explicit MobileTextAreaForChat(QWidget* parent = nullptr);
+    ~MobileTextAreaForChat() override;
+
+    QList<infra::TitleWindowButtonObject> popupButtons() const override { return {}; }
+    QPlainTextEdit* chatInput() const { return _chatInput; }
+    QWidget* chatInputGroup() const { return _chatInputGroup; }
+    platform::ui::Button* sendBtn() const { return _sendBtn; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QWidget* _chatInputGroup = nullptr;
+    QPlainTextEdit* _chatInput = nullptr;
+    platform::ui::Button* _sendBtn = nullptr;
+    std::unique_ptr<platform::runtime::Timer> _focusTimer;
+};
+
+} // namespace vx::common::chat

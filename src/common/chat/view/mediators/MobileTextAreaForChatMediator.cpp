@@ -1,0 +1,57 @@
+#include "common/chat/view/mediators/MobileTextAreaForChatMediator.h"
+
+#include "common/chat/ChatNotificationNames.h"
+#include "platform/ui/Button.h"
+
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+namespace vx::common::chat {
+
+QStringList MobileTextAreaForChatMediator::listNotificationInterests() const
+{
+    return PopupMediator::listNotificationInterests() << CHANGE_LOCATION;
+}
+
+void MobileTextAreaForChatMediator::execute(const platform::mvc::Notification& notification)
+{
+    PopupMediator::execute(notification);
+    if (notification.getName() == CHANGE_LOCATION)
+        closePopupHandler();
+}
+
+void MobileTextAreaForChatMediator::init(platform::ui::Event*)
+{
+    initDone();
+    updateSendButton();
+}
+
+void MobileTextAreaForChatMediator::setupUnprivileged()
+{
+    MobileTextAreaForChat* view = mobileTextAreaForChat();
+    if (!view)
+        return;
+    view->sendBtn()->addEventListener(QString::fromLatin1(platform::ui::Button::CLICK), weak_from_this(),
+                                      guarded([this](platform::ui::Event&) { send(); }));
+    QObject::connect(view->chatInput(), &QPlainTextEdit::textChanged, view, guarded([this] { updateSendButton(); }));
+}
+
+void MobileTextAreaForChatMediator::updateSendButton()
+{
+    if (MobileTextAreaForChat* view = mobileTextAreaForChat())
+        view->sendBtn()->setEnabled(!view->chatInput()->toPlainText().isEmpty());
+}
+
+void MobileTextAreaForChatMediator::send()
+{
+    MobileTextAreaForChat* view = mobileTextAreaForChat();
+    if (!view || view->chatInput()->toPlainText().isEmpty())
+        return;
+    // One paragraph of the typed plain text: markup the attendee types stays text.
+    auto flow = std::make_shared<QTextDocument>();
+    flow->setPlainText(view->chatInput()->toPlainText());
+    sendNotification(ChatNotificationNames::SEND_CHAT_FROM_POPUP_TEXT_AREA_FOR_MOBILE + pk().pk, flow);
+    closePopupHandler();
+}
+
+} // namespace vx::common::chat

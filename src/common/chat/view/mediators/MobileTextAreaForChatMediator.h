@@ -1,0 +1,36 @@
+#pragma once
+
+#include "common/chat/view/components/MobileTextAreaForChat.h"
+#include "common/infra/view/popup/PopupMediator.h"
+
+namespace vx::common::chat {
+
+// The mobile text input under its opener's key: the send button is enabled
+// while the input holds any text (a blank counts); a send hands the text to
+// the opener as SEND_CHAT_FROM_POPUP_TEXT_AREA_FOR_MOBILE followed by the
+// key and closes the popup. A location change closes it and drops the text.
+class MobileTextAreaForChatMediator
+    : public infra::PopupMediator<MobileTextAreaForChatMediator, MobileTextAreaForChat, QString> {
+    VX_QUALIFIED_CLASS("com.kestrova.common.chat.view.mediators.MobileTextAreaForChatMediator")
+public:
+    static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
+    // The attendee's location change, as the navigation names it.
+    static inline const QString CHANGE_LOCATION =
+        QStringLiteral("change_location_com.kestrova.attendee.infra.AttendeeNotificationNames");
+    using PopupMediator::PopupMediator;
+
+    MobileTextAreaForChat* mobileTextAreaForChat() const { return typedView(); }
+
+    QStringList listNotificationInterests() const override;
+    void execute(const platform::mvc::Notification& notification) override;
+
+protected:
+    void init(platform::ui::Event* event = nullptr) override;
+    void setupUnprivileged() override;
+
+private:
+    void updateSendButton();
+    void send();
+};
+
+} // namespace vx::common::chat
