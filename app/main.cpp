@@ -6,6 +6,7 @@
 #include "attendee/mainhall/MainHallLocation.h"
 #include "attendee/moderatedChat/ModeratedChatLocation.h"
 #include "attendee/webcast/bootstrap/WebcastModule.h"
+#include "attendee/webcast/infra/view/components/main/KestrovaWebcastMain.h"
 #include "attendee/webcast/controlBar/view/mediators/ControlsBarMediator.h"
 #include "attendee/webcast/office/control/OfficeCommand.h"
 #include "attendee/webcast/operatorAssist/control/OperatorAssistCommand.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv)
     access.setDeviceProfile(runtime::DeviceProfile::current());
     // The location modules the navigation opens by name.
     vx::attendee::webcast::WebcastModule::registerInNavigation();
+    vx::attendee::webcast::KestrovaWebcastMain::registerFactory();
     // The webcast's side panels.
     vx::attendee::webcast::SlidesCommand::install();
     vx::attendee::webcast::QandACommand::install();

@@ -25,6 +25,7 @@ constexpr int MAX_DEPTH = 32;
 struct Reader {
     QJsonObject records;
     QString base;
+    QString rtmp;
     QString error;
 
     Value convert(const QJsonValue& json, int depth)
@@ -41,6 +42,7 @@ struct Reader {
         case QJsonValue::String: {
             QString text = json.toString();
             text.replace(QLatin1String("${base}"), base);
+            text.replace(QLatin1String("${rtmp}"), rtmp);
             return Value(text);
         }
         case QJsonValue::Array: {
@@ -227,6 +229,7 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
     if (!mergeParts(directory, reader.records, answers, pushes, why))
         return fail(why);
     reader.base = baseUrl();
+    reader.rtmp = _rtmpBase;
     const QJsonObject keys = root.value(QLatin1String("keys")).toObject();
     _eventKeys.clear();
     for (auto it = keys.begin(); it != keys.end(); ++it)

@@ -94,6 +94,9 @@ public:
     // (its event.json) and serves the files of its "static" directory under
     // STATIC_PATH; false, with the reason, when it cannot be read.
     bool loadEvent(const QString& directory, QString* error = nullptr);
+    // What "${rtmp}" in the event's texts stands for (the live streams'
+    // media server); set before loadEvent. Default "rtmp://127.0.0.1".
+    void setRtmpBase(const QString& base) { _rtmpBase = base; }
     // The launch keys of the loaded event.
     const QHash<QString, QString>& eventKeys() const { return _eventKeys; }
 
@@ -164,6 +167,7 @@ private:
     int _logLimit = DEFAULT_LOG_LIMIT;
     qsizetype _loggedBytes = 0;
     QHash<QString, QString> _eventKeys;
+    QString _rtmpBase = QStringLiteral("rtmp://127.0.0.1");
     QHash<QString, platform::amf::Value> _namedPushes;
     QHash<QString, double> _pushSequence; // per destination, the next message number
 };

@@ -20,7 +20,11 @@ int main(int argc, char** argv)
                                         QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption eventOption(QStringLiteral("event"), QStringLiteral("Directory of the sample event (default: the repository's samples/event)."),
                                          QStringLiteral("DIR"));
+    const QCommandLineOption rtmpOption(QStringLiteral("rtmp"),
+                                        QStringLiteral("The live streams' media server, for ${rtmp} in the event (default: rtmp://127.0.0.1)."),
+                                        QStringLiteral("URL"));
     parser.addOption(portOption);
+    parser.addOption(rtmpOption);
     parser.addOption(eventOption);
     if (!parser.parse(app.arguments())) {
         std::fprintf(stderr, "vx-sample-server: %s\n", qPrintable(parser.errorText()));
@@ -56,6 +60,8 @@ int main(int argc, char** argv)
         return 1;
     }
     const QString eventDir = parser.isSet(eventOption) ? parser.value(eventOption) : QStringLiteral(VX_SAMPLE_EVENT_DIR);
+    if (parser.isSet(rtmpOption))
+        server.setRtmpBase(parser.value(rtmpOption));
     QString error;
     if (!server.loadEvent(eventDir, &error)) {
         std::fprintf(stderr, "vx-sample-server: %s\n", qPrintable(error));

@@ -9,6 +9,7 @@
 #include "attendee/webcast/infra/model/WebcastCuePointsProxy.h"
 #include "attendee/webcast/infra/model/WebcastPeers.h"
 #include "attendee/webcast/infra/model/interfaces/WebcastCuePointsProxyI.h"
+#include "attendee/webcast/infra/model/report/WebcastReportProxy.h"
 #include "attendee/webcast/infra/view/mediators/KestrovaWebcastMainMediator.h"
 #include "attendee/webcast/infra/view/popups/AttentionTrackingViewMediator.h"
 #include "attendee/webcast/infra/view/popups/MulticastMediators.h"
@@ -188,6 +189,7 @@ void KestrovaWebcastCommand::registerProxies()
 {
     registerOnce<flashproxy::webcastsummary::WebcastSummaryServiceProxy>(InfraModelProxiesNames::WEBCAST_SUMMARY_SERVICE_PROXY);
     registerOnce<KestrovaWebcastProxy>(InfraModelProxiesNames::WEBCAST_PROXY);
+    registerOnce<WebcastReportProxy>(InfraModelProxiesNames::WEBCAST_REPORT_PROXY);
     registerOnce<flashproxy::broadcast::BroadcastServiceProxy>(InfraModelProxiesNames::BROADCAST_PROXY);
     registerOnce<flashproxy::media::MediaServiceProxy>(InfraModelProxiesNames::MEDIA_PROXY);
     registerOnce<flashproxy::questions::QuestionsServiceProxy>(InfraModelProxiesNames::QNA_PROXY);

@@ -4,6 +4,7 @@
 #include "attendee/webcast/bootstrap/PlaceholderWebcastMain.h"
 #include "attendee/webcast/bootstrap/WebcastViewFactories.h"
 #include "attendee/webcast/infra/view/mediators/VideoContainerMediator.h"
+#include "attendee/webcast/infra/view/mediators/WebcastLayoutMediator.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/infra/view/templates/BaseAdapter.h"
 #include "attendee/infra/view/templates/TemplateLayer.h"
@@ -40,6 +41,7 @@ void WebcastModule::registerInNavigation()
 {
     infra::ModuleRegistry::registerModule(NAME, infra::ModuleType::of<WebcastModule>(NAME));
     VideoContainerMediator::registerFactory();
+    WebcastLayoutMediator::registerFactory();
 }
 
 QWidget* WebcastModule::whiteBoardView()

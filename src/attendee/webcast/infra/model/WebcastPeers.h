@@ -23,6 +23,8 @@ public:
     // Social panels.
     static inline const QString YAMMER_HIDDEN = QStringLiteral("yammerHidden_com.kestrova.attendee.yammer.YammerNotificationNames");
     static inline const QString TWITTER_HIDDEN = QStringLiteral("twitterHidden_com.kestrova.attendee.twitter.TwitterNotificationNames");
+    // Raised on a social panel by its close control (both feeds' value).
+    static inline const QString CLOSE_VIEW = QStringLiteral("close_view");
     // Slides pane; LOAD_SLIDE carries a SlideLoadRequest.
     static inline const QString& LOAD_SLIDE = WebcastSlidesNotificationNames::LOAD_SLIDE;
     static inline const QString& FIRST_SLIDE_LOADED = WebcastSlidesNotificationNames::FIRST_SLIDE_LOADED;
@@ -39,6 +41,9 @@ public:
     static inline const QString FILE_RATING_UPDATED = QStringLiteral("fileRatingUpdatedcom.kestrova.webcast.files.FilesNotificationNames");
     // Desktop-sharing viewer popup; carries the viewer address.
     static inline const QString SHOW_OLV_POPUP = QStringLiteral("SHOW_OLV_POPUP_com.kestrova.mobile.webcast.MobileOLVDesktopSharingNotificationNames");
+    static inline const QString HIDE_OLV_POPUP = QStringLiteral("HIDE_OLV_POPUP_com.kestrova.mobile.infra.MobileOLVDesktopSharingNotificationNames");
+    // In-app web view; carries the address.
+    static inline const QString SHOW_WEB_VIEW = QStringLiteral("SHOW_WEB_VIEWcom.kestrova.common.mobileStageWebView");
     // Lucky-draw presentation; carries a LuckyDrawPresentationPayload.
     static inline const QString UPDATE_LUCKY_DRAW_PRESENTATION =
         QStringLiteral("update_lucky_draw_presentation_com.kestrova.common.luckyDraw.LuckyDrawNotificationNames");

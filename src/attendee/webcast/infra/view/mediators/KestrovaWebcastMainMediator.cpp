@@ -564,16 +564,14 @@ void KestrovaWebcastMainMediator::onContentDoubleTap(bool onVideo)
 {
     const auto webcast = model();
     if (!webcast || mobile::MobileAccessLayer::manager().isPhone() || webcast->activity()) return;
-    QWidget* window = mainView() ? mainView()->component()->window() : nullptr;
+    // The layout mediator takes the window in and out of full screen.
     if (!webcast->isFullscreen()) {
         sendNotification(Names::FULLSCREEN, true);
-        if (window) window->showFullScreen();
         if (mainView())
             mainView()->setViewState(onVideo ? WebcastTemplateConstants::VIDEO_IN_CENTER
                                              : WebcastTemplateConstants::SLIDES_IN_CENTER);
     } else {
         sendNotification(Names::FULLSCREEN, false);
-        if (window) window->showNormal();
         sendNotification(Names::SET_SWITCH_STATE);
     }
 }

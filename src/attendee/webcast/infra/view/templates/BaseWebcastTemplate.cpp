@@ -1,6 +1,7 @@
 #include "attendee/webcast/infra/view/templates/BaseWebcastTemplate.h"
 
 #include "attendee/webcast/infra/data/WebcastTemplateConstants.h"
+#include "attendee/webcast/infra/model/WebcastPeers.h"
 #include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
 #include "attendee/webcast/infra/view/components/SubtitleView.h"
 #include "attendee/webcast/infra/view/components/WebcastInformationContainer.h"
@@ -30,7 +31,7 @@ BaseWebcastTemplate::BaseWebcastTemplate(QWidget* parent) : Component(parent)
 
 BaseWebcastTemplate::~BaseWebcastTemplate() = default;
 
-bool BaseWebcastTemplate::place(QWidget* placeholder, QWidget* element, bool fullSize)
+bool BaseWebcastTemplate::place(QWidget* placeholder, QWidget* element, bool fullSize, bool keepVisibility)
 {
     if (!placeholder || !element)
         return false;
@@ -42,6 +43,7 @@ bool BaseWebcastTemplate::place(QWidget* placeholder, QWidget* element, bool ful
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
     }
+    const bool hidden = element->isHidden();
     element->setParent(placeholder);
     if (fullSize) {
         element->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -49,7 +51,8 @@ bool BaseWebcastTemplate::place(QWidget* placeholder, QWidget* element, bool ful
     } else {
         layout->addWidget(element, 0, Qt::AlignCenter);
     }
-    element->show();
+    if (!keepVisibility || !hidden)
+        element->show();
     return true;
 }
 
@@ -223,6 +226,36 @@ void BaseWebcastTemplate::setQna(QWidget* qna)
     place(_payload.qnaPH, qna);
 }
 
+void BaseWebcastTemplate::setTwitter(QWidget* view)
+{
+    placeSocial(view, _isTwitterEnabled, _twitter, &BaseWebcastTemplate::showTwitter, &BaseWebcastTemplate::hideTwitter);
+}
+
+void BaseWebcastTemplate::setYammer(QWidget* view)
+{
+    placeSocial(view, _isYammerEnabled, _yammer, &BaseWebcastTemplate::showYammer, &BaseWebcastTemplate::hideYammer);
+}
+
+void BaseWebcastTemplate::placeSocial(QWidget* view, bool enabled, QPointer<QWidget>& held, void (BaseWebcastTemplate::*show)(),
+                                      void (BaseWebcastTemplate::*hide)())
+{
+    if (!enabled || !view || !place(_payload.socialPH, view))
+        return;
+    const bool subscribed = held == view;
+    held = view;
+    // Held by this template only while it lives: a replaced template is gone
+    // from the panel's listeners with it.
+    if (auto* panel = qobject_cast<platform::ui::Component*>(view); panel && !subscribed)
+        panel->addEventListener(WebcastPeerNames::CLOSE_VIEW, this, [this, hide](platform::ui::Event&) { (this->*hide)(); });
+    if (_proxy && _proxy->socialOpen())
+        (this->*show)();
+}
+
+void BaseWebcastTemplate::setLuckyDraw(QWidget* view)
+{
+    place(_payload.luckyDrawPresentationPH, view, false, true);
+}
+
 void BaseWebcastTemplate::setSwitchButton(SwitchStateButton*) {}
 
 void BaseWebcastTemplate::setStatusAlertsStrip(infra::StatusAlertsStrip* strip)
@@ -382,6 +415,14 @@ QWidget* BaseWebcastTemplate::getPlayer() const { return firstOf<QWidget>(_paylo
 QWidget* BaseWebcastTemplate::getControls() const { return firstOf<QWidget>(_payload.controlsPH); }
 QWidget* BaseWebcastTemplate::getSlides() const { return firstOf<QWidget>(_payload.slidesPH); }
 QWidget* BaseWebcastTemplate::getQna() const { return firstOf<QWidget>(_payload.qnaPH); }
+QWidget* BaseWebcastTemplate::firstSocial(const QPointer<QWidget>& held) const
+{
+    QWidget* first = firstOf<QWidget>(_payload.socialPH);
+    return first && first == held ? first : nullptr;
+}
+QWidget* BaseWebcastTemplate::getTwitter() const { return firstSocial(_twitter); }
+QWidget* BaseWebcastTemplate::getYammer() const { return firstSocial(_yammer); }
+QWidget* BaseWebcastTemplate::getLuckyDraw() const { return firstOf<QWidget>(_payload.luckyDrawPresentationPH); }
 SubtitleView* BaseWebcastTemplate::getSubtitleView() const { return firstOf<SubtitleView>(_payload.subsPH); }
 infra::StatusAlertsStrip* BaseWebcastTemplate::getStatusAlertsStrip() const
 {

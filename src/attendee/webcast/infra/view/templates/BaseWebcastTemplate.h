@@ -5,6 +5,7 @@
 #include "platform/ui/Scale.h"
 
 #include <QList>
+#include <QPointer>
 #include <memory>
 
 QT_BEGIN_NAMESPACE
@@ -52,6 +53,12 @@ public:
     virtual void setSpeakers(const QList<QWidget*>& speakers);
     virtual void setSubtitleView(SubtitleView* view);
     virtual void setQna(QWidget* qna);
+    // The social panels go into the social place only for an enabled roll;
+    // a panel's close control hides its column.
+    virtual void setTwitter(QWidget* view);
+    virtual void setYammer(QWidget* view);
+    // Placed as it is: the overlay shows itself while a draw runs.
+    virtual void setLuckyDraw(QWidget* view);
     virtual void setSwitchButton(SwitchStateButton* button);
     virtual void setStatusAlertsStrip(infra::StatusAlertsStrip* strip);
     virtual void setWebcastInformationContainer(WebcastInformationContainer* bar);
@@ -83,6 +90,9 @@ public:
     QWidget* getControls() const;
     QWidget* getSlides() const;
     QWidget* getQna() const;
+    QWidget* getTwitter() const;
+    QWidget* getYammer() const;
+    QWidget* getLuckyDraw() const;
     SubtitleView* getSubtitleView() const;
     infra::StatusAlertsStrip* getStatusAlertsStrip() const;
     WebcastInformationContainer* getWebcastInformationContainer() const;
@@ -109,7 +119,7 @@ protected:
     bool _isYammerEnabled = false;
 
     // Puts the element into the placeholder, filling it; false without a placeholder.
-    static bool place(QWidget* placeholder, QWidget* element, bool fullSize = true);
+    static bool place(QWidget* placeholder, QWidget* element, bool fullSize = true, bool keepVisibility = false);
     template <typename T>
     static T* firstOf(QWidget* placeholder)
     {
@@ -142,8 +152,14 @@ private:
     void showSocial(bool enabled);
     void hideSocial(bool enabled);
     void closeColumns();
+    void placeSocial(QWidget* view, bool enabled, QPointer<QWidget>& held, void (BaseWebcastTemplate::*show)(),
+                     void (BaseWebcastTemplate::*hide)());
+    // The first panel of the social place when it is the one asked for.
+    QWidget* firstSocial(const QPointer<QWidget>& held) const;
 
     std::shared_ptr<KestrovaWebcastProxyInterface> _proxy;
+    QPointer<QWidget> _twitter;
+    QPointer<QWidget> _yammer;
     int _subsBottom = 0;
     int _desktopShareStripHeight = 0;
 };

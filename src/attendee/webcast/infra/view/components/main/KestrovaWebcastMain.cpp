@@ -277,10 +277,14 @@ void KestrovaWebcastMain::setTemplate(const QString& name)
     if (name == _lastTemplate)
         return;
     _lastTemplate = name;
+    bool drawShown = false;
     if (BaseWebcastTemplate* next = createTemplate(name)) {
+        // A draw on screen stays on screen in the next template.
+        drawShown = !luckyDrawPresentation()->isHidden();
         // The shared elements leave the old template before it goes.
         if (_templateSkin) {
-            for (QWidget* element : {static_cast<QWidget*>(videoContainerView()), controlBar(), slides(), qna(),
+            for (QWidget* element : {static_cast<QWidget*>(videoContainerView()), controlBar(), slides(), qna(), twitterView(),
+                                     yammerView(), luckyDrawPresentation(),
                                      static_cast<QWidget*>(sponsors()), static_cast<QWidget*>(subtitleView()),
                                      static_cast<QWidget*>(switchButton()), static_cast<QWidget*>(webcastPromoAd()),
                                      static_cast<QWidget*>(statusAlertsStrip()),
@@ -295,6 +299,8 @@ void KestrovaWebcastMain::setTemplate(const QString& name)
         _holder->addWidget(next);
     }
     placeElements();
+    if (drawShown)
+        luckyDrawPresentation()->show();
 }
 
 void KestrovaWebcastMain::placeElements()
@@ -312,11 +318,14 @@ void KestrovaWebcastMain::placeElements()
         t.setSpeakers(cards);
         t.setSubtitleView(subtitleView());
         t.setQna(qna());
+        t.setTwitter(twitterView());
+        t.setYammer(yammerView());
         t.setSwitchButton(switchButton());
         t.setPlayerBackgroundColor(_backgroundColor);
         t.setPlayerBackgroundImage(_backgroundImage);
         t.setWebcastPromoAd(webcastPromoAd());
         t.setStatusAlertsStrip(statusAlertsStrip());
+        t.setLuckyDraw(luckyDrawPresentation());
         const auto live = _model ? _model->liveState() : nullptr;
         webcastInformationContainer()->changeOperatorAssistDisplay(live && live->callInInfo);
         t.setWebcastInformationContainer(webcastInformationContainer());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/webcast/bootstrap/KestrovaWebcastInterface.h"
+#include "attendee/webcast/infra/model/interfaces/WebcastLayoutI.h"
 #include "attendee/webcast/infra/view/templates/BaseWebcastTemplate.h"
 #include "platform/ui/Component.h"
 
@@ -37,7 +38,7 @@ class WebcastSponsorCrossFadeHorizontal;
 // The webcast screen on a tablet: every element of the screen made once, on
 // first use, and moved into whichever layout template is shown, between a
 // course activity's header and footer.
-class KestrovaWebcastMain : public platform::ui::Component, public KestrovaWebcastMainI {
+class KestrovaWebcastMain : public platform::ui::Component, public KestrovaWebcastMainI, public WebcastLayoutI {
     Q_OBJECT
 public:
     static inline const QString FULLSCREEN_ON = QStringLiteral("FULLSCREEN_ON");
@@ -45,7 +46,7 @@ public:
     static inline const QString PROMOTION_ENABLED = QStringLiteral("PROMOTION_ENABLED");
     static inline const QString LAYOUT_READY = QStringLiteral("LAYOUT_READY");
     // Raised on the view when its window has left full screen.
-    static inline const QString FULL_SCREEN_CHANGED = QStringLiteral("fullScreen");
+    static inline const QString& FULL_SCREEN_CHANGED = WebcastLayoutI::STAGE_FULL_SCREEN;
 
     explicit KestrovaWebcastMain(QWidget* parent = nullptr);
     ~KestrovaWebcastMain() override;
@@ -75,35 +76,37 @@ public:
     void setNextActivityEnabled(bool enabled) override;
     void dispatchFullWindow() override;
 
-    // The layout's side.
-    void setTemplate(const QString& name);
-    BaseWebcastTemplate* templateSkin() const { return _templateSkin; }
+    // The layout's side (WebcastLayoutI).
+    platform::ui::Component* layoutComponent() override { return this; }
+    void setTemplate(const QString& name) override;
+    BaseWebcastTemplate* templateSkin() const override { return _templateSkin; }
     const QString& lastTemplate() const { return _lastTemplate; }
     QString currentState() const { return _lastSwitchState; }
-    void setCurrentState(const QString& state);
-    void dispatchFullScreen(bool on);
-    void dispatchPromotionEnabled();
-    void showTwitter();
-    void hideTwitter();
-    void showYammer();
-    void hideYammer();
-    void showQnA();
-    void hideQnA();
-    void setSpeakers(const QList<std::shared_ptr<flashproxy::event::SpeakerFDTO>>& speakers, const QString& staticBaseUrl);
+    void setCurrentState(const QString& state) override;
+    void dispatchFullScreen(bool on) override;
+    void dispatchPromotionEnabled() override;
+    void showTwitter() override;
+    void hideTwitter() override;
+    void showYammer() override;
+    void hideYammer() override;
+    void showQnA() override;
+    void hideQnA() override;
+    void setSpeakers(const QList<std::shared_ptr<flashproxy::event::SpeakerFDTO>>& speakers,
+                     const QString& staticBaseUrl) override;
     const QList<SpeakerItem*>& speakerItems() const { return _speakers; }
 
     VideoContainer* videoContainerView();
-    SwitchStateButton* switchButton();
-    SubtitleView* subtitleView();
-    WebcastInformationContainer* webcastInformationContainer();
-    WebcastSponsorCrossFadeHorizontal* sponsors();
-    WebcastPromoAd* webcastPromoAd();
-    infra::StatusAlertsStrip* statusAlertsStrip();
-    QWidget* activityHeaderGroup() const { return _activityHeader; }
-    QWidget* activityFooterGroup() const { return _activityFooter; }
-    platform::ui::Label* activityNameLabel() const { return _activityName; }
-    QWidget* activityCompleteIcon() const { return _completeIcon; }
-    platform::ui::Label* activityCompleteLabel() const { return _completeLabel; }
+    SwitchStateButton* switchButton() override;
+    SubtitleView* subtitleView() override;
+    WebcastInformationContainer* webcastInformationContainer() override;
+    WebcastSponsorCrossFadeHorizontal* sponsors() override;
+    WebcastPromoAd* webcastPromoAd() override;
+    infra::StatusAlertsStrip* statusAlertsStrip() override;
+    QWidget* activityHeaderGroup() const override { return _activityHeader; }
+    QWidget* activityFooterGroup() const override { return _activityFooter; }
+    platform::ui::Label* activityNameLabel() const override { return _activityName; }
+    QWidget* activityCompleteIcon() const override { return _completeIcon; }
+    platform::ui::Label* activityCompleteLabel() const override { return _completeLabel; }
     ButtonAttendee* closeButton() const { return _closeButton; }
     ButtonAttendee* bottomCloseButton() const { return _bottomCloseButton; }
     ButtonAttendee* nextActivityButton() const { return _nextActivityButton; }
