@@ -35,6 +35,10 @@ public:
     int selectedIndex() const { return _selected; }
     void setSelectedIndex(int index);
 
+    // Shown while nothing is chosen.
+    const QString& prompt() const { return _prompt; }
+    void setPrompt(const QString& prompt);
+
     void open();
     void close();
     bool isOpen() const;
@@ -52,6 +56,7 @@ private:
 
     const DropDownStyle& _st;
     QStringList _labels;
+    QString _prompt;
     int _selected = -1;
     QStringListModel* _model;
     platform::ui::List* _list;
