@@ -28,6 +28,8 @@
 #include "attendee/infra/view/components/player/Greeting.h"
 #include "attendee/infra/view/components/player/JumbotronPlayer.h"
 #include "attendee/infra/view/components/player/PlayerComponent.h"
+#include "attendee/infra/view/components/player/PlayerComponentEventNames.h"
+#include "attendee/infra/view/components/player/PlayerControls.h"
 #include "attendee/infra/view/setup/VirtualHostJumbotronSetup.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "testsupport/VenueLoopback.h"
@@ -186,8 +188,8 @@ TEST_F(MainHallLoopback, RefusedHallShowsTheAlertAndEndsTheSwitch)
 
 // The fully customised hall: its links get ids by index and one panel, the
 // theme loads from the template's address, the jumbotron stands at its fixed
-// place at twice the size, and the hall is announced at once; a link press
-// goes where it says.
+// place at twice the size, and the hall is announced at once; Play Intro
+// reaches the greeting's controls; a link press goes where it says.
 TEST_F(MainHallLoopback, FullyCustomisedHallShowsItsThemeAndLinks)
 {
     openHall();
@@ -212,6 +214,13 @@ TEST_F(MainHallLoopback, FullyCustomisedHallShowsItsThemeAndLinks)
     EXPECT_EQ(panel->items().size(), 3);
     ASSERT_TRUE(pump([&] { return hall->hallLoader()->movieClip() != nullptr; }));
     shoot(hall, QStringLiteral("mainhall-customised.png"));
+    // Play Intro goes to the greeting's controls, once the location media is there.
+    ASSERT_TRUE(pump([&] { return custom->locationMedia() != nullptr; }));
+    int plays = 0;
+    hall->greetingPlayerControls()->addEventListener(
+        QString::fromLatin1(PlayerComponentEventNames::PLAY), nullptr, [&plays](platform::ui::Event&) { ++plays; });
+    facade()->sendNotification(Names::PLAY_INTROE);
+    EXPECT_EQ(plays, 1);
     panel->list()->setSelectedIndex(0);
     ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("LOC_CONF_HALL_1"); }));
 }
