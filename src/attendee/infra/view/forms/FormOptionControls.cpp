@@ -47,6 +47,19 @@ OtherTextInput* makeInput(QWidget* owner, const std::shared_ptr<FieldOptionFDTO>
     return input;
 }
 
+// Shows or hides an option's free-text input; a shown one may take the
+// focus with its cursor at the end.
+void showOtherInput(OtherTextInput* input, bool show, bool focus)
+{
+    if (!input)
+        return;
+    input->setVisible(show);
+    if (show && focus) {
+        input->setFocus();
+        input->end(false);
+    }
+}
+
 } // namespace
 
 QString optionLabelText(const FieldOptionFDTO& option)
@@ -79,13 +92,7 @@ void BaseFieldOptionCheckBox::ensureInput()
 
 void BaseFieldOptionCheckBox::showInput(bool show, bool focus)
 {
-    if (!_input)
-        return;
-    _input->setVisible(show);
-    if (show && focus) {
-        _input->setFocus();
-        _input->end(false);
-    }
+    showOtherInput(_input, show, focus);
 }
 
 void BaseFieldOptionCheckBox::setChekBoxData(const std::shared_ptr<FieldOptionFDTO>& option)
@@ -195,13 +202,7 @@ void BaseFieldOptionRadioButton::groupChanged()
 
 void BaseFieldOptionRadioButton::showInput(bool show, bool focus)
 {
-    if (!_input)
-        return;
-    _input->setVisible(show);
-    if (show && focus) {
-        _input->setFocus();
-        _input->end(false);
-    }
+    showOtherInput(_input, show, focus);
 }
 
 // ---------------------------------------------------------------------------
