@@ -99,7 +99,7 @@ struct Shot {
 
 TEST(DynamicRegFormGallery, ProfileFormWithEveryKindAndMessage)
 {
-    Shot shot(QSize(760, 1500));
+    Shot shot(QSize(760, 1900));
     const QStringList emails{"",           "a b@example.com", "ada@example.c", "ada@[300.1.2.3]",
                              "ada@x..com", "ada.example.com", "ada@example",   "@example.com",
                              "a@b@example.com"};
