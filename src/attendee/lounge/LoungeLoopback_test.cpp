@@ -4,6 +4,7 @@
 
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/lounge/view/LoungeModule.h"
+#include "attendee/lounge/view/adapters/LoungeAdapter.h"
 #include "attendee/lounge/view/components/LoungeForumsAndChatsList.h"
 #include "attendee/lounge/view/mediators/LoungeModuleMediator.h"
 #include "common/chat/ChatNotificationNames.h"
@@ -17,6 +18,11 @@
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/features/lounge/pub/LoungeRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "attendee/infra/view/components/player/Greeting.h"
+#include "attendee/infra/view/components/player/JumbotronPlayer.h"
+#include "attendee/infra/view/components/player/PlayerComponent.h"
+#include "attendee/infra/view/setup/VirtualHostJumbotronSetup.h"
+#include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "testsupport/VenueLoopback.h"
 
 #include <QLabel>
@@ -328,6 +334,34 @@ TEST_F(LoungeLoopback, TemplatePictureThatFailsEndsTheSwitch)
         EXPECT_FALSE(ghost->isVisible());
     const auto m = mediator();
     EXPECT_TRUE(!m || !m->isReady());
+}
+
+// A lounge whose design has a picture greeting and a picture jumbotron: at
+// the end of the switch the jumbotron shows its picture over the template's
+// place and the greeting slides in; the mediator hands its notifications on,
+// so a foreground video mutes the lounge's media.
+TEST_F(LoungeLoopback, GreetingAndJumbotronStartAfterTheSwitch)
+{
+    enter(QStringLiteral("LOUNGE(1,4,2)"));
+    if (HasFatalFailure())
+        return;
+    const auto m = mediator();
+    ASSERT_TRUE(pump([&] {
+        return m->locationMedia() && m->locationMedia()->greeting() && m->locationMedia()->greeting()->isOpen;
+    }));
+    JumbotronPlayer* jumbotron = module->jumbotronPlayer();
+    EXPECT_TRUE(jumbotron->isVisibleTo(module));
+    const auto record = m->adapter()->refData();
+    ASSERT_TRUE(record && record->jumbotronPH);
+    EXPECT_EQ(jumbotron->size(), record->jumbotronPH->size());
+    const auto vars = infra::sessionVariables(*facade());
+    EXPECT_EQ(jumbotron->jumbotron()->imageSource(), vars->kestrovaStaticURL() + QStringLiteral("/halls/tile1.png"));
+    EXPECT_EQ(m->locationMedia()->greeting()->parentWidget(), module);
+
+    facade()->sendNotification(Names::MUTE_BACKGROUND_VIDEO, true);
+    EXPECT_TRUE(jumbotron->jumbotron()->isMute());
+    facade()->sendNotification(Names::MUTE_BACKGROUND_VIDEO, false);
+    EXPECT_FALSE(jumbotron->jumbotron()->isMute());
 }
 
 } // namespace

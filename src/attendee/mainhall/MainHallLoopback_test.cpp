@@ -25,6 +25,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/List.h"
+#include "attendee/infra/view/components/player/Greeting.h"
+#include "attendee/infra/view/components/player/JumbotronPlayer.h"
+#include "attendee/infra/view/components/player/PlayerComponent.h"
+#include "attendee/infra/view/components/player/PlayerComponentEventNames.h"
+#include "attendee/infra/view/components/player/PlayerControls.h"
+#include "attendee/infra/view/setup/VirtualHostJumbotronSetup.h"
+#include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "testsupport/VenueLoopback.h"
 
 #include <QMouseEvent>
@@ -181,8 +188,8 @@ TEST_F(MainHallLoopback, RefusedHallShowsTheAlertAndEndsTheSwitch)
 
 // The fully customised hall: its links get ids by index and one panel, the
 // theme loads from the template's address, the jumbotron stands at its fixed
-// place at twice the size, and the hall is announced at once; a link press
-// goes where it says.
+// place at twice the size, and the hall is announced at once; Play Intro
+// reaches the greeting's controls; a link press goes where it says.
 TEST_F(MainHallLoopback, FullyCustomisedHallShowsItsThemeAndLinks)
 {
     openHall();
@@ -207,6 +214,13 @@ TEST_F(MainHallLoopback, FullyCustomisedHallShowsItsThemeAndLinks)
     EXPECT_EQ(panel->items().size(), 3);
     ASSERT_TRUE(pump([&] { return hall->hallLoader()->movieClip() != nullptr; }));
     shoot(hall, QStringLiteral("mainhall-customised.png"));
+    // Play Intro goes to the greeting's controls, once the location media is there.
+    ASSERT_TRUE(pump([&] { return custom->locationMedia() != nullptr; }));
+    int plays = 0;
+    hall->greetingPlayerControls()->addEventListener(
+        QString::fromLatin1(PlayerComponentEventNames::PLAY), nullptr, [&plays](platform::ui::Event&) { ++plays; });
+    facade()->sendNotification(Names::PLAY_INTROE);
+    EXPECT_EQ(plays, 1);
     panel->list()->setSelectedIndex(0);
     ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("LOC_CONF_HALL_1"); }));
 }
@@ -245,6 +259,52 @@ TEST_F(MainHallLoopback, PhoneScreenListsTheLinksAPhoneCanFollow)
     ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("LOC_CONF_HALL_1"); }))
         << qPrintable(operations().join(' '));
     ASSERT_TRUE(pump([&] { return !screen->isVisible(); }));
+}
+
+// A hall whose design has a picture greeting and a picture jumbotron: once
+// the switch effect has ended the jumbotron shows its picture over the
+// template's place and the greeting slides in by itself on this first
+// visit; the header follows its slides, and Play Intro opens it again.
+TEST_F(MainHallLoopback, GreetingAndJumbotronStartAfterTheSwitch)
+{
+    openHall();
+    QList<std::pair<QString, bool>> slides;
+    for (const QString& name : {Names::GREETING_EFFECT_START, Names::GREETING_EFFECT_END})
+        facade()->registerObserver(name, this, [&slides, name](const platform::mvc::Notification& n) {
+            slides << std::make_pair(name, n.bodyAs<bool>());
+        });
+    go(QStringLiteral("LOC_MAIN_HALL_GREETING"), QStringLiteral("MAIN_HALL"), 1);
+    ASSERT_TRUE(pump([&] {
+        const auto m = mediator();
+        return m && m->locationMedia() && m->locationMedia()->greeting() && m->locationMedia()->greeting()->isOpen;
+    })) << qPrintable(operations().join(QLatin1Char(' ')));
+    const auto m = mediator();
+    MainHallModule* module = m->mainHallModule();
+    ASSERT_TRUE(changed.last());
+    EXPECT_TRUE(changed.last()->hasGreeting);
+
+    JumbotronPlayer* jumbotron = module->jumbotronPlayer();
+    EXPECT_TRUE(jumbotron->isVisibleTo(module));
+    const auto record = m->adapter()->refData();
+    ASSERT_TRUE(record && record->jumbotronPH);
+    EXPECT_EQ(jumbotron->size(), record->jumbotronPH->size());
+    const auto vars = infra::sessionVariables(*facade());
+    EXPECT_EQ(jumbotron->jumbotron()->imageSource(), vars->kestrovaStaticURL() + QStringLiteral("/halls/tile1.png"));
+    Greeting* greeting = m->locationMedia()->greeting();
+    EXPECT_EQ(greeting->parentWidget(), module);
+    EXPECT_EQ(greeting->imageSource, vars->kestrovaStaticURL() + QStringLiteral("/halls/tile2.png"));
+    ASSERT_TRUE(pump([&] { return slides.size() >= 2; }));
+    EXPECT_EQ(slides.mid(0, 2), (QList<std::pair<QString, bool>>{{Names::GREETING_EFFECT_START, false},
+                                                                 {Names::GREETING_EFFECT_END, false}}));
+
+    // Closed, the header's Play Intro reaches it through the template's adapter.
+    greeting->closeGreeting();
+    ASSERT_TRUE(pump([&] { return !greeting->isOpen && slides.size() >= 4; }));
+    EXPECT_EQ(slides.last(), std::make_pair(Names::GREETING_EFFECT_END, true));
+    facade()->sendNotification(Names::PLAY_INTROE);
+    ASSERT_TRUE(pump([&] { return greeting->isOpen && slides.size() >= 6; }));
+    EXPECT_EQ(slides.last(), std::make_pair(Names::GREETING_EFFECT_END, false));
+    shoot(module, QStringLiteral("mainhall-greeting.png"));
 }
 
 } // namespace

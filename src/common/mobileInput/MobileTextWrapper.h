@@ -28,6 +28,8 @@ struct MobileTextWrapperStyle {
 // still has the focus keeps what was typed last.
 class MobileTextWrapper : public platform::ui::Component {
     Q_OBJECT
+    // What a form validator reads.
+    Q_PROPERTY(QString text READ text WRITE setText)
 public:
     ~MobileTextWrapper() override;
 

@@ -3,6 +3,8 @@
 #include "attendee/lounge/LoungeNotificationNames.h"
 #include "attendee/lounge/control/LoungeAttendeeCommand.h"
 #include "attendee/lounge/view/components/LoungeForumsAndChatsList.h"
+#include "attendee/infra/view/components/player/JumbotronPlayer.h"
+#include "attendee/infra/view/components/player/PlayerComponent.h"
 #include "common/infra/view/components/BackgroundSwfLoader.h"
 #include "common/infra/view/components/SmartMovieClipLoader.h"
 #include "mobile/infra/DeviceFacts.h"
@@ -45,6 +47,11 @@ LoungeModule::LoungeModule(QWidget* parent) : BaseModule(parent)
 
 LoungeModule::~LoungeModule() = default;
 
+PlayerComponentI* LoungeModule::jumbotron() const
+{
+    return _jumbotronPlayer ? _jumbotronPlayer->jumbotron() : nullptr;
+}
+
 void LoungeModule::createChildren()
 {
     _backgroundLoader = new infra::BackgroundSwfLoader(this);
@@ -52,8 +59,10 @@ void LoungeModule::createChildren()
     _backgroundLoader->hide();
     _loungeLoader = new infra::SmartMovieClipLoader(this);
     _loungeLoader->setObjectName(QStringLiteral("loungeLoader"));
-    _jumbotronPlayer = new QWidget(this);
+    // Hidden until the location media gives it a jumbotron to play.
+    _jumbotronPlayer = new JumbotronPlayer(this);
     _jumbotronPlayer->setObjectName(QStringLiteral("jumbotronPlayer"));
+    _jumbotronPlayer->hide();
     // Never filled: the location's sponsors show in the frame's strip.
     _sponsorsWrapper = new QWidget(this);
     _sponsorsWrapper->setObjectName(QStringLiteral("sponsorsWrapper"));

@@ -16,6 +16,11 @@ namespace vx::platform::ui {
 class Button;
 }
 
+namespace vx::attendee {
+class JumbotronPlayer;
+class PlayerComponentI;
+} // namespace vx::attendee
+
 namespace vx::attendee::lounge {
 
 class LoungeForumsAndChatsList;
@@ -51,8 +56,8 @@ public:
 
     infra::BackgroundSwfLoader* backgroundLoader() const { return _backgroundLoader; }
     infra::SmartMovieClipLoader* loungeLoader() const { return _loungeLoader; }
-    QWidget* jumbotronPlayer() const { return _jumbotronPlayer; }
-    QWidget* jumbotron() const { return _jumbotronPlayer; }
+    JumbotronPlayer* jumbotronPlayer() const { return _jumbotronPlayer; }
+    PlayerComponentI* jumbotron() const;
     LoungeForumsAndChatsList* forumsAndChatsList() const { return _list; }
     QWidget* chatWindow() const { return _chatWindow; }
     platform::ui::Button* chatTitleButton() const { return _chatTitleButton; }
@@ -84,7 +89,7 @@ private:
 
     infra::BackgroundSwfLoader* _backgroundLoader = nullptr;
     infra::SmartMovieClipLoader* _loungeLoader = nullptr;
-    QWidget* _jumbotronPlayer = nullptr;
+    JumbotronPlayer* _jumbotronPlayer = nullptr;
     LoungeForumsAndChatsList* _list = nullptr;
     QWidget* _chatWindow = nullptr;
     platform::ui::Button* _chatTitleButton = nullptr;

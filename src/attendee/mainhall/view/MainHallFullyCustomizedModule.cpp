@@ -2,6 +2,9 @@
 
 #include "attendee/infra/view/components/ButtonAttendee.h"
 #include "attendee/infra/view/components/MobileLocationDataPanel.h"
+#include "attendee/infra/view/components/player/JumbotronPlayer.h"
+#include "attendee/infra/view/components/player/PlayerComponent.h"
+#include "attendee/infra/view/components/player/PlayerControls.h"
 #include "attendee/infra/view/templates/XMLTemplateLoader.h"
 #include "attendee/mainhall/MainHallNotificationNames.h"
 #include "attendee/mainhall/control/MainHallFullyCustomizedAttendeeCommand.h"
@@ -28,13 +31,21 @@ MainHallFullyCustomizedModule::MainHallFullyCustomizedModule(QWidget* parent) : 
 
 MainHallFullyCustomizedModule::~MainHallFullyCustomizedModule() = default;
 
+PlayerComponentI* MainHallFullyCustomizedModule::jumbotron() const
+{
+    return _jumbotronPlayer ? _jumbotronPlayer->jumbotron() : nullptr;
+}
+
 void MainHallFullyCustomizedModule::createChildren()
 {
     _hallLoader = new infra::SmartMovieClipLoader(this);
     _hallLoader->setObjectName(QStringLiteral("hallLoader"));
-    // Stands where the jumbotron plays; the location media fills it.
-    _jumbotronPlayer = new QWidget(this);
+    // Stands where the jumbotron plays; hidden until the location media
+    // gives it a jumbotron to play.
+    _jumbotronPlayer = new JumbotronPlayer(this);
     _jumbotronPlayer->setObjectName(QStringLiteral("jumbotronPlayer"));
+    _jumbotronPlayer->hide();
+    _greetingPlayerControls = new FullyCustomizedPlayerControls(this);
     _mobileMenuPH = new QWidget(this);
     _mobileMenuPH->setObjectName(QStringLiteral("mobileMenuPH"));
     _mobileMenuPH->hide();
@@ -109,8 +120,7 @@ void MainHallFullyCustomizedModule::setGreetingVisible(bool visible)
 
 void MainHallFullyCustomizedModule::playGreetingClicked()
 {
-    platform::ui::Event play(PLAY);
-    dispatchEvent(play);
+    _greetingPlayerControls->playGreetingClicked();
 }
 
 } // namespace vx::attendee::mainhall

@@ -12,6 +12,10 @@ class SmartMovieClipLoader;
 namespace vx::platform::ui {
 class Button;
 }
+namespace vx::attendee {
+class FullyCustomizedPlayerControls;
+class JumbotronPlayer;
+} // namespace vx::attendee
 
 namespace vx::attendee::mainhall {
 
@@ -27,8 +31,6 @@ public:
     static constexpr int JUMBO_Y = 131;
     static constexpr int JUMBO_WIDTH = 235;
     static constexpr int JUMBO_HEIGHT = 132;
-    // The greeting's play request, as the player controls name it.
-    static inline const QString PLAY = QStringLiteral("play_com.kestrova.attendee.infra.view.components.player.events");
 
     struct ButtonEntry {
         QString id;
@@ -38,7 +40,7 @@ public:
     explicit MainHallFullyCustomizedModule(QWidget* parent = nullptr);
     ~MainHallFullyCustomizedModule() override;
 
-    QWidget* jumbotron() const override { return _jumbotronPlayer; }
+    PlayerComponentI* jumbotron() const override;
 
     void setButtons(const QList<std::shared_ptr<const LocationButtonData>>& buttons);
     void loadTheme();
@@ -51,7 +53,9 @@ public:
     QString greetingBtnLabel;
 
     infra::SmartMovieClipLoader* hallLoader() const { return _hallLoader; }
-    QWidget* jumbotronPlayer() const { return _jumbotronPlayer; }
+    JumbotronPlayer* jumbotronPlayer() const { return _jumbotronPlayer; }
+    // The greeting's controls: PLAY on them toggles the greeting.
+    FullyCustomizedPlayerControls* greetingPlayerControls() const { return _greetingPlayerControls; }
     QWidget* mobileMenuPH() const { return _mobileMenuPH; }
     QWidget* sponsorsWrapper() const { return _sponsorsWrapper; }
     platform::ui::Button* greetingButton() const { return _greetingButton; }
@@ -64,7 +68,8 @@ private:
     void place();
 
     infra::SmartMovieClipLoader* _hallLoader = nullptr;
-    QWidget* _jumbotronPlayer = nullptr;
+    JumbotronPlayer* _jumbotronPlayer = nullptr;
+    FullyCustomizedPlayerControls* _greetingPlayerControls = nullptr;
     QWidget* _mobileMenuPH = nullptr;
     QWidget* _sponsorsWrapper = nullptr;
     platform::ui::Button* _greetingButton = nullptr;

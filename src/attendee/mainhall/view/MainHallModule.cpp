@@ -1,6 +1,8 @@
 #include "attendee/mainhall/view/MainHallModule.h"
 
 #include "attendee/infra/view/components/MediaWallComponent.h"
+#include "attendee/infra/view/components/player/JumbotronPlayer.h"
+#include "attendee/infra/view/components/player/PlayerComponent.h"
 #include "attendee/mainhall/MainHallNotificationNames.h"
 #include "attendee/mainhall/control/MainHallAttendeeCommand.h"
 #include "common/infra/view/components/BackgroundSwfLoader.h"
@@ -17,9 +19,9 @@ MainHallModule::MainHallModule(QWidget* parent) : BaseModule(parent)
 
 MainHallModule::~MainHallModule() = default;
 
-QWidget* MainHallModule::jumbotron() const
+PlayerComponentI* MainHallModule::jumbotron() const
 {
-    return currentState() == MAIN_HALL ? _jumbotronPlayer : nullptr;
+    return currentState() == MAIN_HALL && _jumbotronPlayer ? _jumbotronPlayer->jumbotron() : nullptr;
 }
 
 void MainHallModule::createChildren()
@@ -28,10 +30,11 @@ void MainHallModule::createChildren()
     _backgroundLoader->setObjectName(QStringLiteral("backgroundLoader"));
     _hallLoader = new infra::SmartMovieClipLoader(this);
     _hallLoader->setObjectName(QStringLiteral("hallLoader"));
-    // Stands where the template wants the jumbotron; the location media
-    // fills it with the hall's player.
-    _jumbotronPlayer = new QWidget(this);
+    // Stands where the template wants the jumbotron; hidden until the
+    // location media gives it a jumbotron to play.
+    _jumbotronPlayer = new JumbotronPlayer(this);
     _jumbotronPlayer->setObjectName(QStringLiteral("jumbotronPlayer"));
+    _jumbotronPlayer->hide();
     _mediaWall = new MediaWallComponent(this);
     _mediaWall->setObjectName(QStringLiteral("mediaWall"));
     _mobileMenuPH = new QWidget(this);

@@ -9,6 +9,7 @@ class SmartMovieClipLoader;
 } // namespace vx::infra
 
 namespace vx::attendee {
+class JumbotronPlayer;
 class MediaWallComponent;
 }
 
@@ -25,11 +26,11 @@ public:
     explicit MainHallModule(QWidget* parent = nullptr);
     ~MainHallModule() override;
 
-    QWidget* jumbotron() const override;
+    PlayerComponentI* jumbotron() const override;
 
     infra::BackgroundSwfLoader* backgroundLoader() const { return _backgroundLoader; }
     infra::SmartMovieClipLoader* hallLoader() const { return _hallLoader; }
-    QWidget* jumbotronPlayer() const { return _jumbotronPlayer; }
+    JumbotronPlayer* jumbotronPlayer() const { return _jumbotronPlayer; }
     MediaWallComponent* mediaWall() const { return _mediaWall; }
     QWidget* mobileMenuPH() const { return _mobileMenuPH; }
     QWidget* sponsorsWrapper() const { return _sponsorsWrapper; }
@@ -43,7 +44,7 @@ private:
 
     infra::BackgroundSwfLoader* _backgroundLoader = nullptr;
     infra::SmartMovieClipLoader* _hallLoader = nullptr;
-    QWidget* _jumbotronPlayer = nullptr;
+    JumbotronPlayer* _jumbotronPlayer = nullptr;
     MediaWallComponent* _mediaWall = nullptr;
     QWidget* _mobileMenuPH = nullptr;
     QWidget* _sponsorsWrapper = nullptr;

@@ -15,6 +15,19 @@ void CheckBoxAttendee::setSize(qreal size)
     update();
 }
 
+void CheckBoxAttendee::setLabelColor(const std::optional<QColor>& color)
+{
+    _labelColor = color;
+    update();
+}
+
+void CheckBoxAttendee::setLabelBold(bool bold)
+{
+    _labelBold = bold;
+    updateGeometry();
+    update();
+}
+
 void CheckBoxAttendee::createChildren()
 {
     if (skinClass().metaObject() != &MobileCheckBoxAttendeeGreenSkin::staticMetaObject)

@@ -2,6 +2,8 @@
 
 #include "platform/ui/Button.h"
 
+#include <QColor>
+
 #include <optional>
 
 namespace vx::attendee {
@@ -32,11 +34,19 @@ public:
     void setSize(qreal size);
     qreal scale() const { return _size.scale(); }
 
+    // The label's colour and weight over the skin's; none is the skin's own.
+    const std::optional<QColor>& labelColor() const { return _labelColor; }
+    void setLabelColor(const std::optional<QColor>& color);
+    bool labelBold() const { return _labelBold; }
+    void setLabelBold(bool bold);
+
 protected:
     void createChildren() override;
 
 private:
     MarkButtonSize _size;
+    std::optional<QColor> _labelColor;
+    bool _labelBold = false;
 };
 
 // The client's radio button: selecting it clears the other radio buttons of

@@ -81,6 +81,12 @@ void DropDownListAttendee::setSelectedIndex(int index)
     update();
 }
 
+void DropDownListAttendee::setPrompt(const QString& prompt)
+{
+    _prompt = prompt;
+    update();
+}
+
 void DropDownListAttendee::open()
 {
     QWidget* host = window();
@@ -195,6 +201,8 @@ void DropDownListAttendee::paintEvent(QPaintEvent*)
     painter.setPen(_st.text.color);
     if (_selected >= 0)
         painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, _labels.at(_selected));
+    else if (!_prompt.isEmpty())
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, _prompt);
     // The arrow, pointing down at the right.
     const qreal cx = width() - _st.padding.right() - _st.arrow / 2.0;
     const qreal cy = height() / 2.0;

@@ -38,6 +38,10 @@ public:
     int selectedIndex() const { return _selected; }
     void setSelectedIndex(int index);
 
+    // Shown while nothing is chosen.
+    const QString& prompt() const { return _prompt; }
+    void setPrompt(const QString& prompt);
+
     void open();
     void close();
     bool isOpen() const;
@@ -62,6 +66,7 @@ private:
 
     const DropDownStyle& _st;
     QStringList _labels;
+    QString _prompt;
     int _selected = -1;
     int _oldIndex = -1;
     int _newIndex = -1;

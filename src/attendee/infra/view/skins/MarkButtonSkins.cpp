@@ -77,8 +77,14 @@ void MarkButtonSkin::paintMark(QPainter& p) const
     }
     if (_label->text().isEmpty())
         return;
-    p.setFont(_st.font);
-    p.setPen(_st.label);
+    QFont font = _st.font;
+    QColor color = _st.label;
+    if (const auto* box = qobject_cast<const CheckBoxAttendee*>(hostComponent())) {
+        font.setBold(box->labelBold());
+        color = box->labelColor().value_or(_st.label);
+    }
+    p.setFont(font);
+    p.setPen(color);
     p.drawText(QRectF(_st.size + _st.spacing, 0, width - _st.size - _st.spacing, height),
                Qt::AlignLeft | Qt::AlignVCenter, _label->text());
 }

@@ -3,6 +3,8 @@
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/mobileNotificationNames/MobileSponsorsNotificationNames.h"
+#include "attendee/infra/view/components/player/JumbotronPlayer.h"
+#include "attendee/infra/view/setup/VirtualHostJumbotronSetup.h"
 #include "attendee/infra/view/templates/TemplateLayer.h"
 #include "attendee/infra/view/templates/XMLTemplateLoader.h"
 #include "attendee/lounge/view/LoungeModule.h"
@@ -24,6 +26,7 @@
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
 #include "platform/ui/ImageView.h"
+#include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/features/location/pub/LocationServiceInterface.h"
 #include "proxy/flashproxy/features/lounge/pub/LoungeRecords.h"
@@ -82,7 +85,8 @@ QString LoungeModuleMediator::locationPK() const
 
 QStringList LoungeModuleMediator::listNotificationInterests() const
 {
-    return MainApplicationProxyUsingMediator::listNotificationInterests() << Names::CHANGE_LOCATION_EFFECT_ENDED;
+    return MainApplicationProxyUsingMediator::listNotificationInterests() << Names::CHANGE_LOCATION_EFFECT_ENDED
+                                                                         << VirtualHostJumbotronSetup::listNotificationInterests();
 }
 
 void LoungeModuleMediator::execute(const Notification& notification)
@@ -91,6 +95,8 @@ void LoungeModuleMediator::execute(const Notification& notification)
     static const auto table = platform::mvc::NotificationTable<Self>().on(
         Names::CHANGE_LOCATION_EFFECT_ENDED, [](Self& self) { self.effectEnded(); });
     table.dispatch(*this, notification);
+    if (_media)
+        _media->execute(notification);
 }
 
 void LoungeModuleMediator::init(Event*)
@@ -160,6 +166,8 @@ void LoungeModuleMediator::templateComplete()
     if (locationDesign)
         sendNotification(MobileSponsorsNotificationNames::SHOW_SPONSORS, locationDesign->sponsors);
     _adapter->setJumbotronMeasurements(module->jumbotronPlayer());
+    // Over the template's place, shown only for a lounge with a jumbotron.
+    module->jumbotronPlayer()->setVisible(locationDesign && locationDesign->jumbotron);
     initDone();
 }
 
@@ -279,6 +287,20 @@ void LoungeModuleMediator::effectEnded()
         sendNotification(infra::InfraModelNotificationNames::NOT_AUTHORIZED_ERROR);
     }
     setGreetingJumbotronAndVirtualHost();
+}
+
+void LoungeModuleMediator::setGreetingJumbotronAndVirtualHost()
+{
+    LoungeModule* module = loungeModule();
+    if (_media || !module || !_loungeInitData)
+        return;
+    const auto& details = _loungeInitData->locationDetails;
+    const auto main = mainApplicationProxy();
+    const auto init = main ? main->trovInitData() : nullptr;
+    _media = std::make_unique<VirtualHostJumbotronSetup>(
+        facade(), details ? details->locationDesign : nullptr, module, module->jumbotron(),
+        details ? details->localtionPK : QString(), _adapter.get(), nullptr, init ? init->cdnConfiguration : nullptr);
+    _media->setGreetingJumbotronAndVirtualHost();
 }
 
 } // namespace vx::attendee::lounge

@@ -7,6 +7,10 @@
 
 #include <memory>
 
+namespace vx::attendee {
+class VirtualHostJumbotronSetup;
+}
+
 namespace vx::attendee::lounge {
 
 class LoungeAdapter;
@@ -45,8 +49,10 @@ public:
     void goToLoungeHandleAccessNotAllowedException(
         const std::shared_ptr<flashproxy::AccessNotAllowedException>& exception) override;
 
-    // The location media starts with the aspect, which is not in this client yet.
-    void setGreetingJumbotronAndVirtualHost() {}
+    // Makes the lounge's media over the module, once, and starts its jumbotron,
+    // greeting or virtual host.
+    void setGreetingJumbotronAndVirtualHost();
+    VirtualHostJumbotronSetup* locationMedia() const { return _media.get(); }
 
 protected:
     void init(platform::ui::Event* event = nullptr) override;
@@ -67,6 +73,7 @@ private:
     bool _asked = false;
     bool _complete = false;
     bool _effectEnded = false;
+    std::unique_ptr<VirtualHostJumbotronSetup> _media;
 };
 
 } // namespace vx::attendee::lounge

@@ -4,6 +4,8 @@
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/view/MobileLocationChangedPayload.h"
 #include "attendee/mainhall/view/MainHallFullyCustomizedModule.h"
+#include "attendee/infra/view/components/player/JumbotronPlayer.h"
+#include "attendee/infra/view/components/player/PlayerControls.h"
 #include "attendee/mainhall/view/events/LocationClickedEvent.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
@@ -65,6 +67,8 @@ void MainHallFullyCustomizedMediator::goToMainHallHandleReturn(
     // The jumbotron plays at twice its place's size.
     QWidget* player = hall->jumbotronPlayer();
     player->resize(player->width() * 2, player->height() * 2);
+    const auto& details = result->locationDetails;
+    player->setVisible(details && details->locationDesign && details->locationDesign->jumbotron);
     hall->sponsorsWrapper()->hide();
     sendShowSponsors();
     auto payload = std::make_shared<MobileLocationChangedPayload>();
@@ -77,6 +81,19 @@ void MainHallFullyCustomizedMediator::goToMainHallHandleReturn(
                                    clicked && clicked->locationButtonData)
                                    linkPressed(*clicked->locationButtonData);
                            }));
+}
+
+void MainHallFullyCustomizedMediator::effectEnded()
+{
+    MainHallFullyCustomizedModule* hall = module();
+    if (hall)
+        startLocationMedia(hall, hall->jumbotron(), nullptr, hall->greetingPlayerControls());
+}
+
+void MainHallFullyCustomizedMediator::playIntro()
+{
+    if (MainHallFullyCustomizedModule* hall = module())
+        hall->playGreetingClicked();
 }
 
 } // namespace vx::attendee::mainhall

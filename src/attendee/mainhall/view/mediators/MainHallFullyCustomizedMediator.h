@@ -29,6 +29,10 @@ public:
 
     void goToMainHallHandleReturn(const std::shared_ptr<flashproxy::location::MainHallInitDataFDTO>& result) override;
 
+protected:
+    void effectEnded() override;
+    void playIntro() override;
+
 private:
     QHash<QString, std::shared_ptr<flashproxy::location::HallLinkFDTO>> _links;
     bool _isComplete = false;

@@ -4,6 +4,7 @@
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/view/MobileLocationChangedPayload.h"
 #include "attendee/infra/view/components/MediaWallComponent.h"
+#include "attendee/infra/view/components/player/JumbotronPlayer.h"
 #include "attendee/infra/view/templates/TemplateLayer.h"
 #include "attendee/infra/view/templates/XMLTemplateLoader.h"
 #include "attendee/mainhall/view/MainHallModule.h"
@@ -171,10 +172,11 @@ void MainHallMediator::backgroundComplete()
     // A picture (movies with a record of their own are not loaded by this
     // client): no link buttons, the jumbotron out of view without an address.
     const auto& design = _initData->locationDetails ? _initData->locationDetails->locationDesign : nullptr;
-    if (!design || !design->jumbotron || design->jumbotron->url.isEmpty()) {
-        QWidget* player = module->jumbotronPlayer();
+    QWidget* player = module->jumbotronPlayer();
+    if (!design || !design->jumbotron || design->jumbotron->url.isEmpty())
         player->move(-player->width(), player->y());
-    }
+    else
+        player->show();
     module->backgroundLoader()->show();
     sendNotification(Names::LOCATION_CHANGED);
     finish(*module);
@@ -191,6 +193,26 @@ void MainHallMediator::finish(platform::ui::EventDispatcher& pressSource)
                                          clicked && clicked->locationButtonData)
                                          linkPressed(*clicked->locationButtonData);
                                  }));
+}
+
+void MainHallMediator::effectEnded()
+{
+    MainHallModule* module = mainHallModule();
+    if (!module)
+        return;
+    if (_isMediaWall)
+        startLocationMedia(module, nullptr, nullptr, module->mediaWall());
+    else
+        startLocationMedia(module, module->jumbotron(), dynamic_cast<BaseAdapter*>(_adapter.get()), nullptr);
+}
+
+void MainHallMediator::playIntro()
+{
+    MainHallModule* module = mainHallModule();
+    if (_adapter)
+        _adapter->greetingPlayClickHandler();
+    else if (module && _isMediaWall)
+        module->mediaWall()->dispatchEvent(MediaWallComponent::PLAY);
 }
 
 void MainHallMediator::locationError()

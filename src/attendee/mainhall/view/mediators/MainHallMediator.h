@@ -32,6 +32,10 @@ public:
 
     void goToMainHallHandleReturn(const std::shared_ptr<flashproxy::location::MainHallInitDataFDTO>& result) override;
 
+protected:
+    void effectEnded() override;
+    void playIntro() override;
+
 private:
     void buildMediaWall();
     void loadTemplate();

@@ -2,6 +2,8 @@
 
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/mobileNotificationNames/MobileSponsorsNotificationNames.h"
+#include "attendee/infra/view/components/player/Greeting.h"
+#include "attendee/infra/view/setup/VirtualHostJumbotronSetup.h"
 #include "attendee/mainhall/view/events/LocationButtonData.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/model/ChangeLocationPayload.h"
@@ -10,6 +12,8 @@
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "common/infra/model/proxies/RemoteHandler.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/Notification.h"
+#include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "platform/runtime/RunningDevice.h"
 #include "proxy/flashproxy/features/files/pub/FileRecords.h"
 #include "proxy/flashproxy/features/files/pub/FileServiceInterface.h"
@@ -23,6 +27,57 @@ namespace vx::attendee::mainhall {
 
 using flashproxy::LinkTypeConstants;
 using Names = AttendeeNotificationNames;
+
+MainHallMediatorA::MainHallMediatorA(infra::EntityPK pk, const QString& name, QWidget* view, QWidget* container,
+                                     bool isPopup)
+    : MainApplicationProxyUsingMediator(std::move(pk), name, view, container, isPopup)
+{
+}
+
+MainHallMediatorA::~MainHallMediatorA() = default;
+
+QStringList MainHallMediatorA::listNotificationInterests() const
+{
+    return MainApplicationProxyUsingMediator::listNotificationInterests()
+           << Names::CHANGE_LOCATION_EFFECT_ENDED << Names::PLAY_INTROE
+           << VirtualHostJumbotronSetup::listNotificationInterests();
+}
+
+void MainHallMediatorA::execute(const platform::mvc::Notification& notification)
+{
+    if (notification.getName() == Names::CHANGE_LOCATION_EFFECT_ENDED)
+        effectEnded();
+    else if (notification.getName() == Names::PLAY_INTROE)
+        playIntro();
+    if (_media)
+        _media->execute(notification);
+}
+
+void MainHallMediatorA::startLocationMedia(QWidget* module, PlayerComponentI* jumbotron, BaseAdapter* adapter,
+                                           QObject* otherControls)
+{
+    if (_media || !module || !_initData)
+        return;
+    const auto& details = _initData->locationDetails;
+    const auto main = mainApplicationProxy();
+    const auto init = main ? main->trovInitData() : nullptr;
+    _media = std::make_unique<VirtualHostJumbotronSetup>(
+        facade(), details ? details->locationDesign : nullptr, module, jumbotron,
+        details ? details->localtionPK : QString(), adapter, otherControls, init ? init->cdnConfiguration : nullptr);
+    // The header follows the greeting panel's slides; the event goes no further.
+    if (auto* source = dynamic_cast<platform::ui::EventDispatcher*>(module))
+        source->addEventListener(QString::fromLatin1(GreetingEvent::GREETING_EVENT), weak_from_this(),
+                                 guarded([this](platform::ui::Event& event) {
+                                     auto* greeting = dynamic_cast<GreetingEvent*>(&event);
+                                     if (!greeting)
+                                         return;
+                                     event.stopPropagation();
+                                     sendNotification(greeting->isStart ? Names::GREETING_EFFECT_START
+                                                                        : Names::GREETING_EFFECT_END,
+                                                      greeting->isOpen);
+                                 }));
+    _media->setGreetingJumbotronAndVirtualHost();
+}
 
 MainHallMediatorA::Buttons
 MainHallMediatorA::buildButtons(const QList<std::shared_ptr<flashproxy::location::HallLinkFDTO>>& links) const

@@ -16,6 +16,12 @@ struct HallLinkFDTO;
 struct MainHallInitDataFDTO;
 } // namespace vx::flashproxy::location
 
+namespace vx::attendee {
+class BaseAdapter;
+class PlayerComponentI;
+class VirtualHostJumbotronSetup;
+} // namespace vx::attendee
+
 namespace vx::attendee::mainhall {
 
 struct LocationButtonData;
@@ -28,9 +34,17 @@ class MainHallMediatorA : public MainApplicationProxyUsingMediator,
 public:
     using Buttons = QList<std::shared_ptr<const LocationButtonData>>;
 
-    using MainApplicationProxyUsingMediator::MainApplicationProxyUsingMediator;
+    MainHallMediatorA(infra::EntityPK pk, const QString& name, QWidget* view, QWidget* container = nullptr,
+                      bool isPopup = false);
+    ~MainHallMediatorA() override;
 
     const std::shared_ptr<flashproxy::location::MainHallInitDataFDTO>& initData() const { return _initData; }
+
+    // The location media, once the switch effect has ended.
+    VirtualHostJumbotronSetup* locationMedia() const { return _media.get(); }
+
+    QStringList listNotificationInterests() const override;
+    void execute(const platform::mvc::Notification& notification) override;
 
     void viewFileHandleReturn(const std::shared_ptr<flashproxy::LinkFDTO>& result) override;
     void goToMainHallHandleAccessNotAllowedException(
@@ -54,9 +68,18 @@ protected:
     // The greeting flag of LOCATION_CHANGED: a greeting that is no virtual host.
     bool hasGreeting() const;
 
+    // The switch effect has ended: the hall's greeting, jumbotron and virtual host start.
+    virtual void effectEnded() = 0;
+    // The header's Play Intro or Stop Intro.
+    virtual void playIntro() = 0;
+    // Makes the location media over the module, once, and follows the
+    // greeting panel's slides on the module.
+    void startLocationMedia(QWidget* module, PlayerComponentI* jumbotron, BaseAdapter* adapter, QObject* otherControls);
+
     std::shared_ptr<flashproxy::location::MainHallInitDataFDTO> _initData;
 
 private:
+    std::unique_ptr<VirtualHostJumbotronSetup> _media;
     bool _asked = false;
 };
 
