@@ -17,9 +17,11 @@
 #include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Label.h"
+#include "proxy/flashproxy/features/broadcast/pub/BroadcastRecords.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
+#include "proxy/flashproxy/features/media/pub/MediaRecords.h"
 #include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
@@ -149,6 +151,43 @@ TEST_F(WebcastLayoutMediatorTest, SubtitleCuesOfTheSelectedTrackOnly)
     }
     facade->sendNotification(Names::HIDE_SUBS);
     EXPECT_EQ(view.subtitles->line0(), " ");
+}
+
+// A seek shows the latest subtitle at or before the new position, shifted
+// by the recording's start in a Kontiki playback; before the first mark the
+// line is blanked.
+TEST_F(WebcastLayoutMediatorTest, SeekShowsTheSubtitleOfTheNewPosition)
+{
+    model->setSubtitles(QStringLiteral("en"));
+    auto archive = std::make_shared<flashproxy::event::ArchiveStateFDTO>();
+    archive->actualStartTime = 5000;
+    archive->timeline = std::make_shared<flashproxy::media::TimelineMarkHolderFDTO>();
+    for (const auto& [at, text] : QList<std::pair<double, QString>>{{4000, QStringLiteral("First")}, {6000, QStringLiteral("Second")}}) {
+        auto mark = std::make_shared<flashproxy::broadcast::SubtitlesTimelineMarkFDTO>();
+        mark->timestamp = at;
+        mark->actionType = QStringLiteral("SHOW_SUBTITLE");
+        mark->subtitleKey = QStringLiteral("en");
+        mark->subtitleText = text;
+        archive->timeline->timelineMarkList.append(mark);
+    }
+    model->setArchiveState(archive);
+    struct Case {
+        bool kontiki;
+        double seconds;
+        QString line;
+    };
+    const QList<Case> cases = {
+        {true, 0.5, QStringLiteral("First")},   // 5500 ms
+        {true, 1.2, QStringLiteral("Second")},  // 6200 ms
+        {false, 4.5, QStringLiteral("First")},  // 4500 ms
+        {false, 0, QStringLiteral(" ")},        // before any mark
+        {false, 7, QStringLiteral("Second")},
+    };
+    for (const Case& c : cases) {
+        model->setIsKontiki(c.kontiki);
+        facade->sendNotification(Names::WEBCAST_SEEK_NOTIFICATION, c.seconds);
+        EXPECT_EQ(view.subtitles->line0(), c.line) << c.kontiki << " " << c.seconds;
+    }
 }
 
 // A course activity shows its header and footer with its name; the
