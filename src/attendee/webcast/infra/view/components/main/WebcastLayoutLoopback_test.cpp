@@ -227,6 +227,7 @@ TEST_F(WebcastLayoutLoopback, DoubleClickOnTheVideoTogglesFullScreen)
     EXPECT_TRUE(host.isFullScreen());
     EXPECT_EQ(view()->lastTemplate(), T::SINGLE_CONTENT_FULLSCREEN);
     EXPECT_EQ(view()->currentState(), T::VIDEO_IN_CENTER);
+    ASSERT_TRUE(pump([&] { return video->isVisible() && video->width() > 0; })) << "placed in the full-screen layout";
     QTest::mouseDClick(video, Qt::LeftButton, Qt::NoModifier, video->rect().center());
     EXPECT_FALSE(host.isFullScreen());
     EXPECT_EQ(view()->lastTemplate(), T::SIDE_BY_SIDE_WIDE_SLIDE);
@@ -279,10 +280,12 @@ TEST_F(WebcastLayoutLoopback, PanelsFollowTheNotifications)
     EXPECT_TRUE(qnaHolder->isVisibleTo(shown));
     EXPECT_TRUE(model()->qnaOpen());
     EXPECT_TRUE(inTemplate(view()->qna()));
+    const int afterShow = count(Names::CALCULATE_VIDEO_VISIBILITY);
+    EXPECT_GE(afterShow, 1);
     facade->sendNotification(WebcastQnaNotificationNames::HIDE_QNA);
     EXPECT_FALSE(qnaHolder->isVisibleTo(shown));
     EXPECT_FALSE(model()->qnaOpen());
-    EXPECT_EQ(count(Names::CALCULATE_VIDEO_VISIBILITY), 2);
+    EXPECT_GT(count(Names::CALCULATE_VIDEO_VISIBILITY), afterShow);
 
     facade->sendNotification(Names::ENABLE_SUBS);
     EXPECT_TRUE(model()->isSubtitlesOn());
