@@ -268,19 +268,25 @@ TEST_F(SampleServerTest, WebcastReportRouteLogsPostsAndFailsWhenTold)
     EXPECT_EQ(bodies.first(), first);
 }
 
+// A sample event of the test's own in a temporary directory, with its "parts".
+struct EventDirectory {
+    QTemporaryDir dir;
+    bool isValid() const { return dir.isValid() && QDir(dir.path()).mkpath(QStringLiteral("parts")); }
+    QString path() const { return dir.path(); }
+    bool write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile f(QDir(dir.path()).filePath(name));
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    }
+};
+
 // Parts may add cases to an operation answered by argument; a case given
 // twice is refused, as a record or an operation given twice is.
 TEST_F(SampleServerTest, PartsJoinTheCasesOfAnOperation)
 {
-    QTemporaryDir event;
+    EventDirectory event;
     ASSERT_TRUE(event.isValid());
-    const QDir root(event.path());
-    ASSERT_TRUE(root.mkpath(QStringLiteral("parts")));
-    auto write = [&](const QString& name, const QByteArray& bytes) {
-        QFile f(root.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    };
+    const auto write = [&](const QString& name, const QByteArray& bytes) { ASSERT_TRUE(event.write(name, bytes)); };
     write(QStringLiteral("event.json"), R"({"answers": {"S": {"op": {"$byArgument": 0, "$cases": {"a": 1}}}}})");
     write(QStringLiteral("parts/one.json"), R"({"answers": {"S": {"op": {"$byArgument": 0, "$cases": {"b": 2}}}}})");
     QString error;
@@ -314,15 +320,9 @@ Value callAnswer(const SampleServer& server, const QString& destination, const Q
 // the group of more arguments asked first, and one $otherwise answers the rest.
 TEST_F(SampleServerTest, CasesChosenBySeveralArguments)
 {
-    QTemporaryDir event;
+    EventDirectory event;
     ASSERT_TRUE(event.isValid());
-    const QDir root(event.path());
-    ASSERT_TRUE(root.mkpath(QStringLiteral("parts")));
-    auto write = [&](const QString& name, const QByteArray& bytes) {
-        QFile f(root.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    };
+    const auto write = [&](const QString& name, const QByteArray& bytes) { ASSERT_TRUE(event.write(name, bytes)); };
     write(QStringLiteral("event.json"), R"({"answers": {}})");
     // Loaded first: the room's pages by key and start.
     write(QStringLiteral("parts/a.json"),

@@ -161,9 +161,6 @@ TEST_F(DirectoryCarouselLoopbackTest, TurnsThroughTheRelatedEvents)
     ASSERT_EQ(dots->numRadioButtons(), 3);
     EXPECT_EQ(dots->selectedValue(), 0);
     EXPECT_EQ(view->relatedEventImage()->source(), server.baseUrl() + QStringLiteral("/static/halls/tile1.png"));
-    ASSERT_TRUE(run([&] { return view->relatedEventImage()->hasContent(); })) << "the event's picture loads";
-    vx::platform::ui::Effect::finishAll();
-    view->grab().save(QDir(vx::test::galleryDirectory()).filePath(QStringLiteral("directory-related-events.png")));
 
     // The timer: 5 s after the fade-in, the next event; after the last, the first.
     const qint64 settled = clock.currentTimeMs();
@@ -197,6 +194,11 @@ TEST_F(DirectoryCarouselLoopbackTest, TurnsThroughTheRelatedEvents)
         EXPECT_EQ(dots->buttons().at(dots->selectedValue())->isSelected(), true) << step.what;
     }
     EXPECT_TRUE(notifications.isEmpty()) << "turning the carousel asks nothing";
+
+    ASSERT_TRUE(run([&] { return view->relatedEventImage()->hasContent() && steady(); }))
+        << "the event's picture loads";
+    vx::platform::ui::Effect::finishAll();
+    view->grab().save(QDir(vx::test::galleryDirectory()).filePath(QStringLiteral("directory-related-events.png")));
 }
 
 TEST_F(DirectoryCarouselLoopbackTest, ATapOnTheShownEventAsksBeforeLeaving)

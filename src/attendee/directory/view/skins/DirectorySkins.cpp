@@ -1,5 +1,6 @@
 #include "attendee/directory/view/skins/DirectorySkins.h"
 
+#include "attendee/header/view/skins/HeaderButtonSkins.h"
 #include "platform/ui/Scale.h"
 
 #include <QPainter>
@@ -68,18 +69,12 @@ void DirectoryPictureSkin::paintEvent(QPaintEvent*)
 
 void BackDirectoryButtonSkin::drawPicture(QPainter& p, const QRectF& box) const
 {
-    const QPointF tip(box.left(), box.center().y());
-    p.drawLine(tip, QPointF(box.right(), tip.y()));
-    p.drawPolyline(QPolygonF({QPointF(box.center().x(), box.top()), tip, QPointF(box.center().x(), box.bottom())}));
+    header::drawBackPicture(p, box);
 }
 
 void HomeDirectoryButtonSkin::drawPicture(QPainter& p, const QRectF& box) const
 {
-    const qreal eaves = box.top() + box.height() * 0.45;
-    p.drawPolyline(QPolygonF({QPointF(box.left(), eaves), QPointF(box.center().x(), box.top()),
-                              QPointF(box.right(), eaves)}));
-    const qreal wall = box.width() * 0.18;
-    p.drawRect(QRectF(QPointF(box.left() + wall, eaves), QPointF(box.right() - wall, box.bottom())));
+    header::drawHomePicture(p, box);
 }
 
 QColor RelatedEventsArrowButton::backgroundColour() const

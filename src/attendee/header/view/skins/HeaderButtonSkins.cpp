@@ -51,7 +51,7 @@ void HeaderButtonSkin::paintEvent(QPaintEvent*)
     }
 }
 
-void BackButtonSkin::drawPicture(QPainter& p, const QRectF& box) const
+void drawBackPicture(QPainter& p, const QRectF& box)
 {
     const QPointF tip(box.left(), box.center().y());
     p.drawLine(tip, QPointF(box.right(), tip.y()));
@@ -59,7 +59,7 @@ void BackButtonSkin::drawPicture(QPainter& p, const QRectF& box) const
     p.drawPolyline(QPolygonF({QPointF(box.center().x(), box.top()), tip, QPointF(box.center().x(), box.bottom())}));
 }
 
-void HomeButtonSkin::drawPicture(QPainter& p, const QRectF& box) const
+void drawHomePicture(QPainter& p, const QRectF& box)
 {
     const qreal eaves = box.top() + box.height() * 0.45;
     p.setBrush(Qt::NoBrush);
@@ -67,6 +67,16 @@ void HomeButtonSkin::drawPicture(QPainter& p, const QRectF& box) const
                               QPointF(box.right(), eaves)}));
     const qreal wall = box.width() * 0.18;
     p.drawRect(QRectF(QPointF(box.left() + wall, eaves), QPointF(box.right() - wall, box.bottom())));
+}
+
+void BackButtonSkin::drawPicture(QPainter& p, const QRectF& box) const
+{
+    drawBackPicture(p, box);
+}
+
+void HomeButtonSkin::drawPicture(QPainter& p, const QRectF& box) const
+{
+    drawHomePicture(p, box);
 }
 
 void DirectoryButtonSkin::drawPicture(QPainter& p, const QRectF& box) const

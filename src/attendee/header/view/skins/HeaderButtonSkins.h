@@ -7,6 +7,11 @@
 
 namespace vx::attendee::header {
 
+// The Back and Home pictures in the box, with the painter's pen; the
+// directory panel's buttons draw them too.
+void drawBackPicture(QPainter& p, const QRectF& box);
+void drawHomePicture(QPainter& p, const QRectF& box);
+
 // A picture button of the header: its picture in every state, the pressed
 // picture laid over it while held down, the whole button dimmed while
 // disabled; "over" looks like "up".

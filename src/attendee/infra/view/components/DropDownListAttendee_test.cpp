@@ -24,11 +24,12 @@ class DropDownListAttendeeTest : public ::testing::Test {
 protected:
     DropDownListAttendee* make(const DropDownStyle& style)
     {
-        window.resize(400, 400);
+        window.resize(440, 440);
         auto* list = new DropDownListAttendee(&window, style);
         list->setGeometry(10, 10, 200, 30);
         list->setItems({"a", "b", "c", "d", "e", "f"});
         window.show();
+        list->show();
         return list;
     }
     void pick(DropDownListAttendee* list, int row)
