@@ -100,6 +100,8 @@ struct PhoneLook {
     QSize triangle = platform::ui::unscaled(QSize(16, 24));
     QSize barPiece = platform::ui::unscaled(QSize(12, 90));
     int barButtonHeight = platform::ui::unscaled(90);
+    int barGap = 0;                  // the bar's buttons touch
+    qreal barDisabledOpacity = 0.5;  // of a disabled bar, and of a disabled button
 };
 
 const PhoneLook& phoneLook();

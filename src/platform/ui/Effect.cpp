@@ -151,11 +151,15 @@ public:
 
 } // namespace
 
-class ParallelEffect final : public Effect {
+// A group of effects played together or in turn; the group takes them over.
+// Every start value is taken when the group plays, so effects without one
+// start from what their target shows then.
+template <typename Group>
+class GroupEffect final : public Effect {
 public:
-    ParallelEffect(const QList<Effect*>& effects, QObject* parent) : Effect(new QParallelAnimationGroup, parent)
+    GroupEffect(const QList<Effect*>& effects, QObject* parent) : Effect(new Group, parent)
     {
-        auto* group = static_cast<QParallelAnimationGroup*>(animation());
+        auto* group = static_cast<Group*>(animation());
         for (Effect* effect : effects) {
             effect->setParent(this);
             group->addAnimation(effect->_animation);
@@ -164,30 +168,6 @@ public:
     }
 
 private:
-    void prepare() override
-    {
-        for (Effect* child : _children)
-            child->prepare();
-    }
-
-    QList<Effect*> _children;
-};
-
-class SequenceEffect final : public Effect {
-public:
-    SequenceEffect(const QList<Effect*>& effects, QObject* parent) : Effect(new QSequentialAnimationGroup, parent)
-    {
-        auto* group = static_cast<QSequentialAnimationGroup*>(animation());
-        for (Effect* effect : effects) {
-            effect->setParent(this);
-            group->addAnimation(effect->_animation);
-            _children << effect;
-        }
-    }
-
-private:
-    // Every start value is taken when the sequence plays: effects without
-    // one start from what their target shows then.
     void prepare() override
     {
         for (Effect* child : _children)
@@ -249,12 +229,12 @@ Effect* Effect::value(qreal from, qreal to, int durationMs, std::function<void(q
 
 Effect* Effect::parallel(const QList<Effect*>& effects, QObject* parent)
 {
-    return new ParallelEffect(effects, parent);
+    return new GroupEffect<QParallelAnimationGroup>(effects, parent);
 }
 
 Effect* Effect::sequence(const QList<Effect*>& effects, QObject* parent)
 {
-    return new SequenceEffect(effects, parent);
+    return new GroupEffect<QSequentialAnimationGroup>(effects, parent);
 }
 
 void Effect::setEasing(const QEasingCurve& curve)

@@ -83,8 +83,8 @@ protected:
     Effect(QAbstractAnimation* animation, QObject* parent);
 
 private:
-    friend class ParallelEffect;
-    friend class SequenceEffect;
+    template <typename Group>
+    friend class GroupEffect;
     // Sets up the targets just before playing, and lets them go after.
     virtual void prepare();
     virtual void cleanup();

@@ -87,6 +87,34 @@ TEST_F(TopBarGallery, TheBarWithEveryButton)
     EXPECT_FALSE(bar->nowLiveButton()->isVisibleTo(bar)) << "nothing is live";
 }
 
+// Over the collapsed box the highlight fades in, and out again when the
+// pointer leaves; the press that opens the box takes it away at once.
+TEST_F(TopBarGallery, SearchHighlightFadesWithThePointer)
+{
+    SearchTopBarButton* search = bar->searchButton();
+    const int fade = TopBarStyle::standard().highlightFadeMs;
+    const QPointF at(4, 4);
+    QEnterEvent enter(at, at, search->mapToGlobal(at));
+    QApplication::sendEvent(search, &enter);
+    clock.advance(fade / 2);
+    EXPECT_GT(search->highlightOpacity(), 0.0);
+    EXPECT_LT(search->highlightOpacity(), 1.0);
+    clock.advance(fade);
+    EXPECT_DOUBLE_EQ(search->highlightOpacity(), 1.0);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(search, &leave);
+    clock.advance(fade + 20);
+    EXPECT_DOUBLE_EQ(search->highlightOpacity(), 0.0);
+
+    QApplication::sendEvent(search, &enter);
+    clock.advance(fade / 2);
+    press(search, QEvent::MouseButtonPress);
+    EXPECT_DOUBLE_EQ(search->highlightOpacity(), 0.0);
+    clock.advance(fade);
+    EXPECT_DOUBLE_EQ(search->highlightOpacity(), 0.0) << "no fade goes on over the open box";
+    press(search, QEvent::MouseButtonRelease);
+}
+
 // A press opens the box; the hideable row is masked away until it folds.
 // Over the transition the box widens while the mask narrows, and the field
 // shows only when the box is wide; folding hides the field at once, and the

@@ -17,6 +17,7 @@ const TopBarStyle& TopBarStyle::standard()
         st.band = QColor(0, 0, 0, 40);
         st.logo = scaled(QSize(120, 26));
         st.transitionMs = 250;
+        st.highlightFadeMs = 150;
         st.buttonPadding = scaled(6);
         st.iconSize = scaled(14);
         st.iconSpacing = scaled(4);

@@ -17,6 +17,7 @@ struct TopBarStyle {
     QColor band;           // behind the buttons
     QSize logo;            // the largest logo
     int transitionMs = 0;  // the search state's mask
+    int highlightFadeMs = 0; // the search box's roll-over highlight
 
     // Buttons.
     int buttonPadding = 0;

@@ -47,6 +47,34 @@ QFont labelFont()
 
 } // namespace
 
+namespace {
+
+template <typename ButtonSkin>
+ButtonBarButtonFactory* buttonMaker(QObject* parent)
+{
+    return new ButtonBarButtonFactory(
+        [](QWidget* group, const ButtonBarItem& item) {
+            auto* button = new ToggleButton(group);
+            // Before the skin: the middle skin takes the icon at its creation.
+            button->setLabel(item.label);
+            button->setIcon(item.icon);
+            button->setSkinClass(SkinClass::of<ButtonSkin>());
+            return button;
+        },
+        parent);
+}
+
+} // namespace
+
+PhoneButtonBarSkin::PhoneButtonBarSkin(QWidget* parent)
+    : ButtonBarSkin(phoneLook().barGap, phoneLook().barDisabledOpacity, parent)
+{
+    registerPart(QStringLiteral("firstButton"), buttonMaker<PhoneButtonBarFirstButtonNewSkin>(this));
+    // The last button has no skin of its own.
+    registerPart(QStringLiteral("lastButton"), buttonMaker<PhoneButtonBarMiddleButtonNewSkin>(this));
+    registerPart(QStringLiteral("middleButton"), buttonMaker<PhoneButtonBarMiddleButtonNewSkin>(this));
+}
+
 PhoneButtonBarButtonSkin::PhoneButtonBarButtonSkin(Pieces pieces, QWidget* parent)
     : Skin(parent), _pieces(std::move(pieces)), _label(new TextPart(this))
 {
@@ -70,7 +98,7 @@ QColor PhoneButtonBarButtonSkin::currentLabelColour() const
 
 qreal PhoneButtonBarButtonSkin::currentOpacity() const
 {
-    return skinState().startsWith(QLatin1String("disabled")) ? 0.5 : 1.0;
+    return skinState().startsWith(QLatin1String("disabled")) ? phoneLook().barDisabledOpacity : 1.0;
 }
 
 QSize PhoneButtonBarButtonSkin::sizeHint() const

@@ -1,11 +1,20 @@
 #pragma once
 
 #include "mobile/phone/PhoneAssets.h"
-#include "platform/ui/Skin.h"
+#include "platform/ui/ButtonBar.h"
 
 #include <QIcon>
 
 namespace vx::mobile {
+
+// The look of a phone button bar: its buttons edge to edge, the first with
+// PhoneButtonBarFirstButtonNewSkin, the middle and last ones with
+// PhoneButtonBarMiddleButtonNewSkin; disabled, the whole bar is dimmed.
+class PhoneButtonBarSkin : public platform::ui::ButtonBarSkin {
+    Q_OBJECT
+public:
+    explicit PhoneButtonBarSkin(QWidget* parent = nullptr);
+};
 
 // A button of a phone button bar: a row of three pieces, regular or
 // selected, under the label, which turns white while selected. The skin is

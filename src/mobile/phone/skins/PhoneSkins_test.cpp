@@ -1,13 +1,16 @@
 #include "mobile/phone/PhoneAssets.h"
+#include "mobile/phone/PhoneLook.h"
 #include "mobile/phone/TriangleFacingRight.h"
 #include "mobile/phone/skins/PhoneButtonBarSkins.h"
 #include "mobile/phone/skins/PhoneButtonSkins.h"
 #include "mobile/phone/skins/RadioButtonSkin.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonBar.h"
 #include "testsupport/Gallery.h"
 #include "testsupport/GalleryContent.h"
 
 #include <QCoreApplication>
+#include <QGraphicsOpacityEffect>
 #include <QDir>
 #include <QMouseEvent>
 #include <QSet>
@@ -307,6 +310,62 @@ TEST(PhoneSkinsGallery, ButtonsAndCatalogue)
     QCoreApplication::processEvents();
     EXPECT_TRUE(sheet.grab().toImage().save(QDir(test::galleryDirectory()).filePath(QStringLiteral("phone-buttons.png"))));
     EXPECT_EQ(test::shownTexts(&sheet).count(QStringLiteral("Vote")), 3);
+}
+
+// A phone bar: the first button takes the first skin, the middle and the
+// last the middle skin; the buttons touch and fill the bar; a tap selects
+// one item; a disabled bar is dimmed as a whole. A middle or last button
+// shows its item's icon in its own image.
+TEST(PhoneButtonBarSkin, ButtonsTouchTakeTheirPositionsSkinAndDimWithTheBar)
+{
+    QPixmap dot(8, 8);
+    dot.fill(Qt::red);
+    platform::ui::ButtonBar bar;
+    bar.setSkinClass(SkinClass::of<PhoneButtonBarSkin>());
+    bar.setItems({{QStringLiteral("About"), {}, {}},
+                  {QStringLiteral("Speakers"), {}, {}},
+                  {QString(), QIcon(dot), {}}});
+    bar.resize(600, phoneLook().barButtonHeight);
+    bar.show();
+    QCoreApplication::processEvents();
+    const auto buttons = bar.buttons();
+    ASSERT_EQ(buttons.size(), 3);
+    EXPECT_TRUE(qobject_cast<PhoneButtonBarFirstButtonNewSkin*>(buttons[0]->skin()));
+    for (int i : {1, 2})
+        EXPECT_TRUE(qobject_cast<PhoneButtonBarMiddleButtonNewSkin*>(buttons[i]->skin())) << i;
+    EXPECT_EQ(buttons[0]->x(), 0);
+    for (int i : {0, 1})
+        EXPECT_EQ(buttons[i]->geometry().right() + 1, buttons[i + 1]->x()) << "no gap after " << i;
+    EXPECT_EQ(buttons[2]->geometry().right(), bar.width() - 1);
+    auto* last = qobject_cast<PhoneButtonBarMiddleButtonNewSkin*>(buttons[2]->skin());
+    EXPECT_FALSE(last->img().isNull()) << "the last button shows its icon in its own image";
+
+    int changes = 0;
+    bar.addEventListener(QString::fromLatin1(platform::ui::ButtonBar::CHANGE), &bar, [&](Event&) { ++changes; });
+    for (int tap : {1, 1}) {
+        buttons[tap]->click();
+        EXPECT_EQ(bar.selectedIndex(), 1) << "a tap on the selected button keeps it";
+    }
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(buttons[1]->isSelected());
+    EXPECT_FALSE(buttons[0]->isSelected());
+    const auto* middle = qobject_cast<PhoneButtonBarButtonSkin*>(buttons[1]->skin());
+    EXPECT_TRUE(middle->shownPieces().first().contains(QLatin1String("selected_")));
+    const QImage shot = bar.grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_TRUE(shot.save(QDir(test::galleryDirectory()).filePath(QStringLiteral("phone-button-bar.png"))));
+
+    auto* skin = qobject_cast<PhoneButtonBarSkin*>(bar.skin());
+    ASSERT_TRUE(skin);
+    EXPECT_FALSE(skin->graphicsEffect());
+    bar.setEnabled(false);
+    EXPECT_DOUBLE_EQ(skin->currentOpacity(), phoneLook().barDisabledOpacity);
+    auto* dim = qobject_cast<QGraphicsOpacityEffect*>(skin->graphicsEffect());
+    ASSERT_TRUE(dim);
+    EXPECT_DOUBLE_EQ(dim->opacity(), phoneLook().barDisabledOpacity);
+    EXPECT_DOUBLE_EQ(middle->currentOpacity(), phoneLook().barDisabledOpacity) << "and each button dims too";
+    bar.setEnabled(true);
+    EXPECT_FALSE(skin->graphicsEffect());
 }
 
 } // namespace

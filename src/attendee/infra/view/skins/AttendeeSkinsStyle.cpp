@@ -245,4 +245,10 @@ const TabButtonStyle& TabButtonStyle::standard()
     return style;
 }
 
+const TabBarStyle& TabBarStyle::standard()
+{
+    static const TabBarStyle style{.gap = unscaled(2), .tabCornerRadius = 5, .disabledOpacity = 0.5};
+    return style;
+}
+
 } // namespace vx::attendee

@@ -160,4 +160,13 @@ struct TabButtonStyle {
     static const TabButtonStyle& standard();
 };
 
+// A tab bar: its tabs side by side, each of the bar's full height.
+struct TabBarStyle {
+    int gap = 0;               // between two tabs
+    qreal tabCornerRadius = 0; // the tabs' cornerRadius style ("cornerRadiusFive")
+    qreal disabledOpacity = 1.0;
+
+    static const TabBarStyle& standard();
+};
+
 } // namespace vx::attendee

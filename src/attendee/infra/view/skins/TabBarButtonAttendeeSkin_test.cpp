@@ -1,8 +1,14 @@
 #include "attendee/infra/view/components/ButtonBarAttendeeDualIconButton.h"
 #include "attendee/infra/view/skins/AttendeeSkinsPalette.h"
+#include "attendee/infra/view/skins/TabBarAttendeeSkin.h"
 #include "attendee/infra/view/skins/TabBarButtonAttendeeSkin.h"
+#include "platform/ui/ButtonBar.h"
 #include "platform/ui/ImageView.h"
+#include "testsupport/Gallery.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QGraphicsOpacityEffect>
 #include <gtest/gtest.h>
 
 namespace vx::attendee {
@@ -107,6 +113,59 @@ TEST_F(Tab, IconFollowsSelectionAndEnabledState)
     tab.invalidateSkinState();
     EXPECT_FALSE(icon()->isVisibleTo(&tab));
     EXPECT_EQ(tab.label(), QStringLiteral("Messages"));
+}
+
+// A tab bar: one dual-icon tab per item, with the item's label, the bar's
+// corner radius of 5 (border 5, fill 4), the hand cursor and the tab skin;
+// the tabs stand side by side at the style's gap; the selected tab takes
+// the selected fill; disabled, the whole bar is dimmed.
+TEST(TabBar, TabsPerItemSideBySideAndDimmedWithTheBar)
+{
+    const auto tab = [](const char* label) {
+        platform::ui::ButtonBarItem item;
+        auto data = std::make_shared<TabBarAttendeeDualIconData>();
+        data->label = QString::fromLatin1(label);
+        item.data = data;
+        return item;
+    };
+    platform::ui::ButtonBar bar;
+    bar.setSkinClass(platform::ui::SkinClass::of<TabBarAttendeeSkin>());
+    bar.setItems({tab("Forums"), tab("Chats"), tab("Twitter")});
+    bar.setSelectedIndex(1);
+    bar.resize(600, 60);
+    bar.show();
+    QCoreApplication::processEvents();
+    const auto buttons = bar.buttons();
+    ASSERT_EQ(buttons.size(), 3);
+    const QStringList labels{QStringLiteral("Forums"), QStringLiteral("Chats"), QStringLiteral("Twitter")};
+    for (int i = 0; i < 3; ++i) {
+        auto* button = qobject_cast<ButtonBarAttendeeDualIconButton*>(buttons[i]);
+        ASSERT_TRUE(button) << i;
+        EXPECT_EQ(button->label(), labels[i]);
+        EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor);
+        EXPECT_EQ(button->height(), bar.height());
+        auto* skin = qobject_cast<TabBarButtonAttendeeSkin*>(button->skin());
+        ASSERT_TRUE(skin) << i;
+        skin->updateDisplay();
+        EXPECT_DOUBLE_EQ(skin->borderTopRadius(), 5);
+        EXPECT_DOUBLE_EQ(skin->fillTopRadius(), 4);
+        EXPECT_EQ(skin->currentFill(), i == 1 ? skin->fillColorSelected() : skin->fillColorNotSelected()) << i;
+        if (i > 0) {
+            EXPECT_EQ(buttons[i]->x() - buttons[i - 1]->geometry().right() - 1, TabBarStyle::standard().gap);
+        }
+    }
+    const QImage shot = bar.grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_TRUE(shot.save(QDir(test::galleryDirectory()).filePath(QStringLiteral("tab-bar.png"))));
+
+    auto* skin = qobject_cast<TabBarAttendeeSkin*>(bar.skin());
+    ASSERT_TRUE(skin);
+    bar.setEnabled(false);
+    auto* dim = qobject_cast<QGraphicsOpacityEffect*>(skin->graphicsEffect());
+    ASSERT_TRUE(dim);
+    EXPECT_DOUBLE_EQ(dim->opacity(), TabBarStyle::standard().disabledOpacity);
+    bar.setEnabled(true);
+    EXPECT_FALSE(skin->graphicsEffect());
 }
 
 } // namespace

@@ -178,6 +178,10 @@ QSize SearchTopBarButton::stateSize() const
 
 void SearchTopBarButton::expand()
 {
+    // The highlight exists only while collapsed.
+    if (_a_highlight)
+        _a_highlight->stop();
+    _highlight = 0.0;
     _selected = true;
     animateWidth();
     dispatchEvent(QString::fromLatin1(CHANGE));
@@ -234,6 +238,8 @@ void SearchTopBarButton::finishAnimating()
 {
     if (_a_width)
         _a_width->end();
+    if (_a_highlight)
+        _a_highlight->end();
     Component::finishAnimating();
 }
 
@@ -276,6 +282,33 @@ void SearchTopBarButton::stageClickHandler(const QPoint& globalPosition)
     const QRect bounds(mapToGlobal(QPoint(0, 0)), size());
     if (!bounds.contains(globalPosition) && !(_searchSelection && _searchSelection->isDropDownOpen()))
         collapse();
+}
+
+void SearchTopBarButton::enterEvent(QEnterEvent* event)
+{
+    Component::enterEvent(event);
+    if (!_selected)
+        fadeHighlight(1.0);
+}
+
+void SearchTopBarButton::leaveEvent(QEvent* event)
+{
+    Component::leaveEvent(event);
+    if (!_selected)
+        fadeHighlight(0.0);
+}
+
+void SearchTopBarButton::fadeHighlight(qreal to)
+{
+    if (_a_highlight)
+        _a_highlight->stop();
+    delete _a_highlight;
+    _a_highlight = platform::ui::Effect::value(_highlight, to, _st.highlightFadeMs, [this](qreal value) {
+        _highlight = value;
+        update();
+    }, this);
+    connect(_a_highlight, &platform::ui::Effect::finished, _a_highlight, &QObject::deleteLater);
+    _a_highlight->play();
 }
 
 void SearchTopBarButton::mousePressEvent(QMouseEvent* event)
@@ -324,8 +357,10 @@ void SearchTopBarButton::paintEvent(QPaintEvent*)
         p.fillRect(QRect(_st.buttonPadding + height(), height() / 6, width() - _st.buttonPadding * 2 - height(),
                          height() * 2 / 3),
                    _st.fieldBackground);
-    } else if (!_selected && underMouse()) {
+    } else if (!_selected && _highlight > 0.0) {
+        p.setOpacity(_highlight);
         p.fillRect(rect(), _st.buttonHighlight);
+        p.setOpacity(1.0);
     }
     if (_separatorShown)
         p.fillRect(QRect(width() - _st.separatorWidth, height() / 6, _st.separatorWidth, height() * 2 / 3),

@@ -96,12 +96,16 @@ public:
     QSize sizeHint() const override;
     void finishAnimating() override;
     bool isResizing() const;
+    // The roll-over highlight's opacity: 0 while hidden.
+    qreal highlightOpacity() const { return _highlight; }
 
 protected:
     void createChildren() override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -113,6 +117,7 @@ private:
     // The width the state asks for.
     QSize stateSize() const;
     void animateWidth();
+    void fadeHighlight(qreal to);
 
     TopBarStyle _st;
     platform::ui::Button* _searchIcon = nullptr;
@@ -129,6 +134,8 @@ private:
     int _shownWidth = -1;
     bool _fieldBackground = false;
     bool _separatorShown = true;
+    QPointer<platform::ui::Effect> _a_highlight;
+    qreal _highlight = 0.0;
 };
 
 } // namespace vx::attendee::topbar
