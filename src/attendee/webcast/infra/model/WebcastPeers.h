@@ -38,7 +38,9 @@ public:
     // Documents: a rated FileFDTO (no "_" before the class, as the feature writes it).
     static inline const QString FILE_RATING_UPDATED = QStringLiteral("fileRatingUpdatedcom.kestrova.webcast.files.FilesNotificationNames");
     // Desktop-sharing viewer popup; carries the viewer address.
-    static inline const QString SHOW_OLV_POPUP = QStringLiteral("SHOW_OLV_POPUP_com.kestrova.mobile.webcast.MobileOLVDesktopSharingNotificationNames");
+    static inline const QString SHOW_OLV_POPUP = QStringLiteral("SHOW_OLV_POPUP_com.kestrova.mobile.infra.MobileOLVDesktopSharingNotificationNames");
+    // Closes it; no body.
+    static inline const QString HIDE_OLV_POPUP = QStringLiteral("HIDE_OLV_POPUP_com.kestrova.mobile.infra.MobileOLVDesktopSharingNotificationNames");
     // Lucky-draw presentation; carries a LuckyDrawPresentationPayload.
     static inline const QString UPDATE_LUCKY_DRAW_PRESENTATION =
         QStringLiteral("update_lucky_draw_presentation_com.kestrova.common.luckyDraw.LuckyDrawNotificationNames");
