@@ -85,11 +85,7 @@ void RecordingStageWebView::load(const QUrl& address)
 
 ScopedRecordingWebViews::ScopedRecordingWebViews()
 {
-    _previous = StageWebView::setFactory([this]() -> std::unique_ptr<StageWebView> {
-        auto view = std::make_unique<RecordingStageWebView>();
-        made << view.get();
-        return view;
-    });
+    _previous = StageWebView::setFactory([] { return std::make_unique<RecordingStageWebView>(); });
 }
 
 ScopedRecordingWebViews::~ScopedRecordingWebViews()

@@ -86,15 +86,13 @@ private:
     QString _title;
 };
 
-// Installs a factory of recording views for its lifetime and keeps every view made.
+// Installs a factory of recording views for its lifetime.
 class ScopedRecordingWebViews {
 public:
     ScopedRecordingWebViews();
     ~ScopedRecordingWebViews();
     ScopedRecordingWebViews(const ScopedRecordingWebViews&) = delete;
     ScopedRecordingWebViews& operator=(const ScopedRecordingWebViews&) = delete;
-
-    QList<QPointer<RecordingStageWebView>> made;
 
 private:
     StageWebView::Factory _previous;

@@ -5,37 +5,11 @@
 #include "platform/ui/Label.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace vx::mobile {
 
 using platform::ui::scaled;
-
-namespace {
-
-// A dark pane over the content with the desktop-sharing notice.
-class DesktopSharingAlert : public QWidget {
-public:
-    explicit DesktopSharingAlert(QWidget* parent) : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("desktopSharingAlert"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        hide();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), QColor(0, 0, 0, 0xB0));
-        p.setPen(QColor(0xFFD84D));
-        p.setFont(platform::ui::scaledFont(16, QFont::DemiBold));
-        p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("Desktop sharing is in progress."));
-    }
-};
-
-} // namespace
 
 MobileWebcastTemplate::MobileWebcastTemplate(QWidget* parent) : BaseWebcastTemplate(parent) {}
 
@@ -91,7 +65,8 @@ void MobileWebcastTemplate::buildSharedPlaces()
 
 void MobileWebcastTemplate::makeDesktopSharingAlert(QWidget* over)
 {
-    _desktopSharingAlert = new DesktopSharingAlert(over);
+    _desktopSharingAlert = new attendee::webcast::TextOverlay(QStringLiteral("desktopSharingAlert"),
+                                                              QStringLiteral("Desktop sharing is in progress."), over);
 }
 
 void MobileWebcastTemplate::showDesktopSharingAlert()

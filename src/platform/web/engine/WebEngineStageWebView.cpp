@@ -53,8 +53,8 @@ void WebEngineStageWebView::placeOnStage()
 {
     QWidget* host = stage();
     if (_view && _view->parentWidget() != host) {
-        // The widget of another stage: the page moves to a new one.
-        _view->setPage(nullptr);
+        // The widget of another stage goes; the page, which it does not own,
+        // is drawn by a new one.
         delete _view.data();
     }
     if (!host || !_page || viewPort().isEmpty()) {
