@@ -14,10 +14,12 @@
 #include "attendee/webcast/slides/control/SlidesCommand.h"
 #include "mobile/attendee/MobileAttendee.h"
 #include "mobile/infra/MobileAccessLayer.h"
+#include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopSharingMediator.h"
 #include "platform/remoting/FlexClient.h"
 #include "platform/runtime/ApplicationDescriptor.h"
 #include "platform/runtime/DeviceProfile.h"
 #include "platform/runtime/LaunchEvents.h"
+#include "platform/web/engine/WebEngineStageWebView.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -42,6 +44,8 @@ QSize windowSize(bool phone, const QScreen* screen)
 
 int main(int argc, char** argv)
 {
+    // The embedded web view's engine shares its drawing contexts with the application.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vx-attendee"));
     QApplication::setApplicationVersion(QStringLiteral(VX_APP_VERSION));
@@ -73,6 +77,9 @@ int main(int argc, char** argv)
     vx::attendee::webcast::OfficeCommand::install();
     vx::attendee::webcast::OperatorAssistCommand::install();
     vx::attendee::webcast::ControlsBarMediator::registerInWebcast();
+    // The desktop-sharing viewer, on the browser engine.
+    vx::platform::web::WebEngineStageWebView::install();
+    vx::mobile::MobileOLVDesktopSharingMediator::install();
 
     int result = 0;
     {

@@ -363,7 +363,8 @@ void SampleServer::Private::serveStatic(const QString& relative, QHttpServerResp
     static const QHash<QString, QByteArray> types{
         {QStringLiteral("jpg"), "image/jpeg"}, {QStringLiteral("jpeg"), "image/jpeg"},
         {QStringLiteral("png"), "image/png"},  {QStringLiteral("gif"), "image/gif"},
-        {QStringLiteral("txt"), "text/plain"}, {QStringLiteral("json"), "application/json"}};
+        {QStringLiteral("txt"), "text/plain"}, {QStringLiteral("json"), "application/json"},
+        {QStringLiteral("html"), "text/html; charset=utf-8"}};
     const QByteArray type = types.value(QFileInfo(canonical).suffix().toLower(), "application/octet-stream");
     responder.write(file.readAll(), type);
 }

@@ -40,7 +40,8 @@ public:
     // Documents: a rated FileFDTO (no "_" before the class, as the feature writes it).
     static inline const QString FILE_RATING_UPDATED = QStringLiteral("fileRatingUpdatedcom.kestrova.webcast.files.FilesNotificationNames");
     // Desktop-sharing viewer popup; carries the viewer address.
-    static inline const QString SHOW_OLV_POPUP = QStringLiteral("SHOW_OLV_POPUP_com.kestrova.mobile.webcast.MobileOLVDesktopSharingNotificationNames");
+    static inline const QString SHOW_OLV_POPUP = QStringLiteral("SHOW_OLV_POPUP_com.kestrova.mobile.infra.MobileOLVDesktopSharingNotificationNames");
+    // Closes it; no body.
     static inline const QString HIDE_OLV_POPUP = QStringLiteral("HIDE_OLV_POPUP_com.kestrova.mobile.infra.MobileOLVDesktopSharingNotificationNames");
     // In-app web view; carries the address.
     static inline const QString SHOW_WEB_VIEW = QStringLiteral("SHOW_WEB_VIEWcom.kestrova.common.mobileStageWebView");

@@ -1,44 +1,16 @@
 #include "attendee/webcast/infra/view/templates/SingleContentTemplates.h"
 
 #include "attendee/webcast/infra/data/WebcastTemplateConstants.h"
+#include "attendee/webcast/infra/view/templates/TemplateFills.h"
 #include "common/infra/view/components/StatusAlertsStrip.h"
 #include "platform/ui/Label.h"
 
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace vx::attendee::webcast {
 
 using platform::ui::scaled;
-
-namespace {
-
-// A dark pane with a line of text over the content.
-class Overlay : public QWidget {
-public:
-    Overlay(const QString& name, const QString& text, QWidget* parent) : QWidget(parent), _text(text)
-    {
-        setObjectName(name);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        hide();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), QColor(0, 0, 0, 0xA0));
-        p.setPen(Qt::white);
-        p.setFont(platform::ui::scaledFont(16, QFont::DemiBold));
-        p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, _text);
-    }
-
-private:
-    QString _text;
-};
-
-} // namespace
 
 SingleContentBase::SingleContentBase(QWidget* parent) : BaseWebcastTemplate(parent) {}
 
@@ -52,7 +24,7 @@ void SingleContentBase::buildContent()
     auto* subs = group(QStringLiteral("subsPH"), _content);
     auto* strip = group(QStringLiteral("statusAlertsStripPH"), _content);
     auto* luckyDraw = group(QStringLiteral("luckyDrawPresentationPH"), _content);
-    _bufferAlert = new Overlay(QStringLiteral("bufferAlert"), QStringLiteral("Buffering\u2026"), _content);
+    _bufferAlert = new TextOverlay(QStringLiteral("bufferAlert"), QStringLiteral("Buffering\u2026"), _content);
     _payload.mainVideoPH = video;
     _payload.slidesPH = slides;
     _payload.subsPH = subs;
@@ -116,7 +88,7 @@ SingleContentMobile::SingleContentMobile(QWidget* parent) : SingleContentBase(pa
 {
     setObjectName(QStringLiteral("SingleContentMobile"));
     buildContent();
-    _desktopSharingAlert = new Overlay(QStringLiteral("desktopSharingAlert"),
+    _desktopSharingAlert = new TextOverlay(QStringLiteral("desktopSharingAlert"),
                                        QStringLiteral("Desktop sharing is in progress."), _content);
     auto* centre = group(QStringLiteral("centreColumn"), this);
     QVBoxLayout* centreLayout = column(centre, scaled(6));

@@ -1,5 +1,7 @@
 #include "attendee/webcast/infra/view/templates/TemplateFills.h"
 
+#include "platform/ui/Scale.h"
+
 #include <QPainter>
 
 namespace vx::attendee::webcast {
@@ -61,6 +63,22 @@ void BitmapFill::paintEvent(QPaintEvent*)
         p.drawImage(QPoint(0, 0), _image);
         break;
     }
+}
+
+TextOverlay::TextOverlay(const QString& name, const QString& text, QWidget* parent) : QWidget(parent), _text(text)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void TextOverlay::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0, 0xA0));
+    p.setPen(Qt::white);
+    p.setFont(platform::ui::scaledFont(16, QFont::DemiBold));
+    p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, _text);
 }
 
 } // namespace vx::attendee::webcast

@@ -44,4 +44,17 @@ private:
     FillMode _mode = FillMode::None;
 };
 
+// A dark pane with a line of text over a template's content (buffering,
+// desktop sharing); hidden at first, and taps pass through it.
+class TextOverlay : public QWidget {
+public:
+    TextOverlay(const QString& name, const QString& text, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString _text;
+};
+
 } // namespace vx::attendee::webcast

@@ -19,6 +19,8 @@
 #include "attendee/webcast/qna/view/components/QandAView.h"
 #include "attendee/webcast/slides/view/components/SlidesView.h"
 #include "common/infra/view/components/StatusAlertsStrip.h"
+#include "mobile/webcast/mobileTemplates/SideBySideMobile.h"
+#include "mobile/webcast/mobileTemplates/TalkingHeadMobile.h"
 #include "common/luckyDraw/view/components/LuckyDrawPresentationView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -37,9 +39,7 @@ using T = WebcastTemplateConstants;
 
 namespace {
 
-// The template for a logical name; none for a name outside the table. The
-// tablet's own normal layouts of talking head and side by side come with the
-// tablet templates; until then the single-content layout stands in for them.
+// The template for a logical name; none for a name outside the table.
 BaseWebcastTemplate* createTemplate(const QString& name)
 {
     const auto sideBySide = [](SideBySideFullscreen* t, bool right) {
@@ -64,10 +64,22 @@ BaseWebcastTemplate* createTemplate(const QString& name)
         return new PostWebcast;
     if (name == T::EXTERNAL_WEBCAST)
         return new ExternalWebcast;
-    for (const QString& normal : {T::TALKING_HEAD, T::SIDE_BY_SIDE_WIDE_SLIDE, T::SIDE_BY_SIDE_NORMAL_SLIDE, T::SINGLE_CONTENT,
-                                  T::SIDE_BY_SIDE_WIDE_SLIDE_RIGHT_VIDEO, T::SIDE_BY_SIDE_NORMAL_SLIDE_RIGHT_VIDEO})
-        if (name == normal)
-            return new SingleContentMobile;
+    const auto tabletSideBySide = [](mobile::SideBySideMobile* t, bool right) {
+        t->setIsVideoOnRight(right);
+        return t;
+    };
+    if (name == T::TALKING_HEAD)
+        return new mobile::TalkingHeadMobile;
+    if (name == T::SIDE_BY_SIDE_WIDE_SLIDE)
+        return tabletSideBySide(new mobile::SideBySideWideSlideMobile, false);
+    if (name == T::SIDE_BY_SIDE_WIDE_SLIDE_RIGHT_VIDEO)
+        return tabletSideBySide(new mobile::SideBySideWideSlideMobile, true);
+    if (name == T::SIDE_BY_SIDE_NORMAL_SLIDE)
+        return tabletSideBySide(new mobile::SideBySideNormalSlideMobile, false);
+    if (name == T::SIDE_BY_SIDE_NORMAL_SLIDE_RIGHT_VIDEO)
+        return tabletSideBySide(new mobile::SideBySideNormalSlideMobile, true);
+    if (name == T::SINGLE_CONTENT)
+        return new SingleContentMobile;
     return nullptr;
 }
 

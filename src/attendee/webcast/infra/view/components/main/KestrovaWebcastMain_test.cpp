@@ -5,6 +5,7 @@
 #include "attendee/webcast/infra/view/templates/DividedFullscreenTemplates.h"
 #include "attendee/webcast/infra/view/templates/PrePostWebcast.h"
 #include "attendee/webcast/infra/view/templates/SingleContentTemplates.h"
+#include "mobile/webcast/mobileTemplates/SideBySideMobile.h"
 #include "platform/runtime/VirtualClock.h"
 #include "testsupport/Gallery.h"
 
@@ -63,6 +64,32 @@ TEST(KestrovaWebcastMainTest, RightVideoNamesPutTheVideoOnTheRight)
         auto* sideBySide = dynamic_cast<SideBySideFullscreen*>(s.view.templateSkin());
         ASSERT_NE(sideBySide, nullptr) << qPrintable(c.name);
         EXPECT_EQ(sideBySide->isVideoOnRight(), c.onRight) << qPrintable(c.name);
+    }
+}
+
+// The tablet's own names give its talking-head and side-by-side templates,
+// the right-video ones with the video on the right.
+TEST(KestrovaWebcastMainTest, TabletNamesGiveTheTabletTemplates)
+{
+    const struct {
+        QString name;
+        const char* kind;
+        bool onRight;
+    } cases[] = {{T::TALKING_HEAD, "TalkingHeadMobile", false},
+                 {T::SIDE_BY_SIDE_WIDE_SLIDE, "SideBySideWideSlideMobile", false},
+                 {T::SIDE_BY_SIDE_WIDE_SLIDE_RIGHT_VIDEO, "SideBySideWideSlideMobile", true},
+                 {T::SIDE_BY_SIDE_NORMAL_SLIDE, "SideBySideNormalSlideMobile", false},
+                 {T::SIDE_BY_SIDE_NORMAL_SLIDE_RIGHT_VIDEO, "SideBySideNormalSlideMobile", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        Screen s;
+        s.view.setTemplate(c.name);
+        ASSERT_NE(s.view.templateSkin(), nullptr);
+        EXPECT_EQ(s.view.templateSkin()->objectName(), QString::fromLatin1(c.kind));
+        if (auto* side = dynamic_cast<mobile::SideBySideMobile*>(s.view.templateSkin())) {
+            EXPECT_EQ(side->isVideoOnRight(), c.onRight);
+        }
+        EXPECT_TRUE(s.inTemplate(s.view.videoContainer()));
     }
 }
 

@@ -1,0 +1,133 @@
+#include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopSharing.h"
+
+#include "attendee/infra/view/components/ButtonAttendee.h"
+#include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopShareStageWebView.h"
+#include "platform/runtime/RunningDevice.h"
+#include "platform/ui/Label.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace vx::mobile {
+
+using platform::ui::scaled;
+
+namespace {
+
+// A grey screen on its stand.
+class ScreenIcon : public QWidget {
+public:
+    explicit ScreenIcon(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("desktopShareIcon"));
+        setFixedSize(scaled(28), scaled(24));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor grey(0x8A9099);
+        const QRectF screen(1, 1, width() - 2, height() * 0.72);
+        p.setPen(QPen(grey, scaled(2)));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(screen, scaled(2), scaled(2));
+        p.fillRect(QRectF(width() * 0.42, screen.bottom(), width() * 0.16, height() * 0.16), grey);
+        p.fillRect(QRectF(width() * 0.25, height() - scaled(2), width() * 0.5, scaled(2)), grey);
+    }
+};
+
+platform::ui::Label* label(const QString& name, int size, QFont::Weight weight, QColor colour, QWidget* parent)
+{
+    auto* l = new platform::ui::Label(parent);
+    l->setObjectName(name);
+    platform::ui::LabelStyle style = platform::ui::LabelStyle::standard();
+    style.font = platform::ui::scaledFont(size, weight);
+    style.color = colour;
+    l->setSkinClass(platform::ui::SkinClass::of<platform::ui::LabelSkin>(style));
+    return l;
+}
+
+} // namespace
+
+MobileOLVDesktopSharing::MobileOLVDesktopSharing(QWidget* parent) : Component(parent)
+{
+    setObjectName(QStringLiteral("mobileOLVDesktopSharing"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    _icon = new ScreenIcon(this);
+    _webcastName = label(QStringLiteral("webcastName"), 15, QFont::DemiBold, QColor(0x222A35), this);
+    _subTitle = label(QStringLiteral("subTitle"), 12, QFont::Normal, QColor(0x4A505A), this);
+    _closeButton = new attendee::ButtonAttendee(this);
+    _closeButton->setObjectName(QStringLiteral("closeButton"));
+
+    auto* strip = new QHBoxLayout;
+    strip->setContentsMargins(scaled(10), 0, scaled(10), 0);
+    strip->setSpacing(scaled(10));
+    strip->addWidget(_icon, 0, Qt::AlignVCenter);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(0);
+    texts->addStretch(1);
+    texts->addWidget(_webcastName);
+    texts->addWidget(_subTitle);
+    texts->addStretch(1);
+    strip->addLayout(texts, 1);
+    strip->addWidget(_closeButton, 0, Qt::AlignVCenter);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    auto* stripHost = new QWidget(this);
+    stripHost->setObjectName(QStringLiteral("topStrip"));
+    stripHost->setFixedHeight(yellowStripHeight);
+    stripHost->setLayout(strip);
+    for (QWidget* w : {_icon, static_cast<QWidget*>(_webcastName), static_cast<QWidget*>(_subTitle),
+                       static_cast<QWidget*>(_closeButton)})
+        w->setParent(stripHost);
+    page->addWidget(stripHost);
+    page->addStretch(1);
+}
+
+MobileOLVDesktopSharing::~MobileOLVDesktopSharing() = default;
+
+void MobileOLVDesktopSharing::createChildren()
+{
+    // Out of sight until the mediator has it show the page.
+    hide();
+    if (platform::runtime::RunningDevice::isPhone())
+        _padding = 0;
+}
+
+QSize MobileOLVDesktopSharing::sizeHint() const
+{
+    // The mediator spreads the window over the application.
+    return platform::ui::scaled(QSize(500, 300));
+}
+
+void MobileOLVDesktopSharing::paintEvent(QPaintEvent*)
+{
+    // The strip's ground; the page area stays dark until the page draws over it.
+    QPainter p(this);
+    p.fillRect(QRect(0, 0, width(), yellowStripHeight), QColor(0xFFD84D));
+    p.fillRect(QRect(0, yellowStripHeight, width(), height() - yellowStripHeight), QColor(0x1B1F24));
+}
+
+void MobileOLVDesktopSharing::showWebStageView()
+{
+    show();
+    QWidget* stage = window();
+    auto& web = MobileOLVDesktopShareStageWebView::instance();
+    web.setStage(stage);
+    // Layout units are the stage's pixels here: the scaling factor is 1.
+    const int longSide = std::max(stage->width(), stage->height());
+    const int shortSide = std::min(stage->width(), stage->height());
+    const QPoint origin = mapTo(stage, QPoint(-_padding, yellowStripHeight - _padding));
+    web.setViewPort(QRect(origin, QSize(longSide, shortSide - (yellowStripHeight + _padding))));
+}
+
+void MobileOLVDesktopSharing::hideWebView()
+{
+    MobileOLVDesktopShareStageWebView::instance().hideWebView();
+}
+
+} // namespace vx::mobile

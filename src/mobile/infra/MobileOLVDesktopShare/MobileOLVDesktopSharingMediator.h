@@ -1,0 +1,47 @@
+#pragma once
+
+#include "common/infra/view/popup/BaseMediator.h"
+#include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopSharing.h"
+
+namespace vx::mobile {
+
+// The desktop-sharing viewer's popup: fills the strip, spreads the window
+// over the application, shows the preloaded page and holds the screen in
+// landscape until it is removed.
+class MobileOLVDesktopSharingMediator : public infra::BaseMediator {
+    VX_QUALIFIED_CLASS("com.kestrova.mobile.infra.MobileOLVDesktopShare.view.mediators.MobileOLVDesktopSharingMediator")
+public:
+    static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
+
+    MobileOLVDesktopSharingMediator(infra::EntityPK pk, MobileOLVDesktopSharing* view, QWidget* container, bool isPopup);
+
+    static std::shared_ptr<MobileOLVDesktopSharingMediator> create(const infra::EntityPK& pk, QWidget* container = nullptr,
+                                                                   bool isPopup = false, const std::any& data = {});
+    static std::shared_ptr<MobileOLVDesktopSharingMediator> createUsingComponent(const infra::EntityPK& pk,
+                                                                                 MobileOLVDesktopSharing* view,
+                                                                                 QWidget* container = nullptr,
+                                                                                 bool isPopup = false,
+                                                                                 const std::any& data = {});
+
+    // Makes this the webcast's desktop-sharing popup and lets the webcast's
+    // model and cue points drive the viewer's web view.
+    static void install();
+
+    MobileOLVDesktopSharing* desktopSharingView() const;
+
+    QStringList listNotificationInterests() const override;
+    void execute(const platform::mvc::Notification& notification) override;
+    void onRemove() override;
+
+protected:
+    void init(platform::ui::Event* event = nullptr) override;
+    void setupPrivileged() override;
+    void setupUnprivileged() override;
+
+private:
+    void coverApplication();
+
+    platform::ui::ListenerId _backListener = 0;
+};
+
+} // namespace vx::mobile

@@ -1,0 +1,149 @@
+// The desktop-sharing viewer on the real browser engine, against the sample
+// server's viewer page.
+#include "SampleServer.h"
+#include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
+#include "attendee/webcast/infra/model/WebcastCuePointsProxy.h"
+#include "attendee/webcast/infra/model/WebcastPeers.h"
+#include "common/infra/ApplicationFacade.h"
+#include "common/infra/view/popup/PopupCommand.h"
+#include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopShareStageWebView.h"
+#include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopSharingMediator.h"
+#include "platform/runtime/RunningDevice.h"
+#include "platform/ui/Event.h"
+#include "platform/web/engine/WebEngineStageWebView.h"
+#include "proxy/flashproxy/features/event/pub/EventRecords.h"
+#include "testsupport/SpinUntil.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace vx::mobile {
+namespace {
+
+using attendee::webcast::WebcastPeerHooks;
+using platform::web::StageWebView;
+
+class DesktopShareEngineTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        // The engine's sandbox cannot start for root, as in containers; and
+        // there is no GPU under the offscreen platform.
+        if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    }
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(server.loadEvent(QStringLiteral(VX_SAMPLES_DIR "/event"), &error)) << qPrintable(error);
+        ASSERT_TRUE(server.listen());
+        previous = StageWebView::setFactory([] { return std::make_unique<platform::web::WebEngineStageWebView>(); });
+        MobileOLVDesktopShareStageWebView::reset();
+        MobileOLVDesktopSharingMediator::install();
+        stage.resize(1200, 800);
+        stage.show();
+        infra::PopupCommand::setPopupHost(&stage);
+    }
+    void TearDown() override
+    {
+        facade->resetFacade();
+        MobileOLVDesktopShareStageWebView::reset();
+        WebcastPeerHooks::instance() = WebcastPeerHooks();
+        StageWebView::setFactory(std::move(previous));
+        infra::PopupCommand::setPopupHost(nullptr);
+        platform::runtime::RunningDevice::reset();
+    }
+    StageWebView& web() { return MobileOLVDesktopShareStageWebView::instance().stageWebView(); }
+    bool titled(const QString& title)
+    {
+        return test::spinUntil([&] { return web().title() == title; });
+    }
+
+    // A server time as a stream's cue point carries it.
+    static player::CuePoint serverNowTime(double time)
+    {
+        auto parameters = std::make_shared<platform::amf::Object>();
+        parameters->dynamic = true;
+        parameters->setMember(QStringLiteral("serverNowTime"), platform::amf::Value(time));
+        player::CuePoint cue;
+        cue.type = QStringLiteral("event");
+        cue.name = QStringLiteral("ServerNowTime");
+        cue.parameters = platform::amf::Value(parameters);
+        return cue;
+    }
+    QString viewerAddress() const
+    {
+        return server.baseUrl() + QStringLiteral("/static/webcasts/desktopshare/viewer.html?session=7");
+    }
+
+    std::shared_ptr<infra::ApplicationFacade> facade = infra::ApplicationFacade::getInstance();
+    sampleserver::SampleServer server;
+    StageWebView::Factory previous;
+    QWidget stage;
+};
+
+// Each live state hands the address over again: the page loads once, then
+// follows every server time in its own address, never reloading; a time that
+// is not a number never reaches it.
+TEST_F(DesktopShareEngineTest, LoadsOnceAndFollowsServerTime)
+{
+    for (bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "tablet");
+        MobileOLVDesktopShareStageWebView::reset();
+        platform::runtime::RunningDevice::setIsPhone(phone);
+        int pageLoads = 0;
+        QObject::connect(&web(), &StageWebView::loadStarted, &stage, [&] { ++pageLoads; });
+        const QString viewer = viewerAddress();
+        auto& hooks = WebcastPeerHooks::instance();
+        hooks.initializeOLVDesktopShare(viewer);
+        hooks.initializeOLVDesktopShare(viewer);
+        ASSERT_TRUE(titled(QStringLiteral("Desktop share viewer")));
+
+        hooks.setDesktopShareSync(QStringLiteral("1700000000123"));
+        ASSERT_TRUE(titled(QStringLiteral("ssc=1700000000123 changes=1")));
+        hooks.initializeOLVDesktopShare(viewer);
+        hooks.setDesktopShareSync(QStringLiteral("1\";document.title='spliced';\""));
+        hooks.setDesktopShareSync(QStringLiteral("1700000002123"));
+        ASSERT_TRUE(titled(QStringLiteral("ssc=1700000002123 changes=2")));
+
+        EXPECT_EQ(pageLoads, 1);
+        const QString page = phone ? viewer + QStringLiteral("&zoom=85") : viewer;
+        EXPECT_EQ(web().location().toString(), page + QStringLiteral("#ssc=1700000002123"));
+        // Preloaded out of sight, over the application.
+        EXPECT_EQ(web().stage(), &stage);
+        EXPECT_TRUE(web().viewPort().isEmpty());
+    }
+}
+
+// The webcast's own model and cue points drive it: every live state hands
+// the viewer address over, the stream's server times follow.
+TEST_F(DesktopShareEngineTest, WebcastModelAndCuePointsDriveTheViewer)
+{
+    using namespace attendee::webcast;
+    auto model = std::make_shared<KestrovaWebcastProxy>();
+    facade->registerProxy(model);
+    platform::ui::EventDispatcher source;
+    auto cuePoints = WebcastCuePointsProxy::create(&source);
+    facade->registerProxy(cuePoints);
+    int pageLoads = 0;
+    QObject::connect(&web(), &StageWebView::loadStarted, &stage, [&] { ++pageLoads; });
+
+    auto live = std::make_shared<flashproxy::event::LiveStateFDTO>();
+    live->status = QStringLiteral("STARTED");
+    live->mediaType = QStringLiteral("APPDEMO_OLV");
+    live->desktopShareUrl = viewerAddress();
+    model->setLiveState(live);
+    model->setLiveState(live);
+    ASSERT_TRUE(titled(QStringLiteral("Desktop share viewer")));
+    cuePoints->processCuePointObject(serverNowTime(1700000000123.0));
+    ASSERT_TRUE(titled(QStringLiteral("ssc=1700000000123 changes=1")));
+    model->setLiveState(live);
+    cuePoints->processCuePointObject(serverNowTime(1700000004123.0));
+    ASSERT_TRUE(titled(QStringLiteral("ssc=1700000004123 changes=2")));
+    EXPECT_EQ(pageLoads, 1);
+}
+
+} // namespace
+} // namespace vx::mobile
