@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace vx::mobile {
 
@@ -82,6 +83,13 @@ SideBySideMobile::SideBySideMobile(const QString& name, int videoShare, int slid
     _contentContainer->installEventFilter(this);
     _media->installEventFilter(this);
     connect(this, &BaseWebcastTemplate::measuresChanged, this, [this] { placeOverlays(); });
+    // A state asked for before creation is applied once it completes, not
+    // polled for on every frame (a template that is never shown would poll
+    // for ever).
+    addEventListener(QString::fromLatin1(CREATION_COMPLETE), this, [this](platform::ui::Event&) {
+        if (std::exchange(_stateWaitsForCreation, false))
+            setTemplateState(QString());
+    });
 }
 
 SideBySideMobile::~SideBySideMobile() = default;
@@ -152,7 +160,7 @@ void SideBySideMobile::setTemplateState(const QString&)
 {
     // The state asked for plays no part: the video stays on its side.
     if (!isCreationComplete()) {
-        callLater([this] { setTemplateState(QString()); });
+        _stateWaitsForCreation = true;
         return;
     }
     setCurrentState(_isVideoOnRight ? WebcastTemplateConstants::VIDEO_IN_CENTER

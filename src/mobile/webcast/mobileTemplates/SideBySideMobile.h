@@ -71,6 +71,7 @@ private:
     QList<QPointer<QWidget>> _speakers;
     bool _isQnaEnhanced = false;
     bool _isVideoOnRight = false;
+    bool _stateWaitsForCreation = false;
     QWidget* _leftContainer;
     QVBoxLayout* _leftLayout;
     QWidget* _contentContainer;
