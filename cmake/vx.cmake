@@ -98,3 +98,12 @@ function(vx_globbed_library name)
     vx_test(${name}_test SOURCES ${tests} DEPS ${name} ${ARG_TEST_DEPS})
   endif()
 endfunction()
+
+# vx_test_plays_movies(TEST): the test plays real movies; it finds them where
+# the slide movie is built and builds it first.
+function(vx_test_plays_movies name)
+  if(TARGET ${name})
+    target_compile_definitions(${name} PRIVATE VX_MOVIES_DIR="$<TARGET_FILE_DIR:vx-slide-movie>")
+    add_dependencies(${name} vx-slide-movie)
+  endif()
+endfunction()

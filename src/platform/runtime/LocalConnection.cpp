@@ -176,7 +176,7 @@ void LocalConnection::send(const QString& name, const QString& method, const QCb
         flush(name);
 }
 
-void LocalConnection::flush(const QString& name)
+void LocalConnection::flush(QString name)
 {
     Outgoing* out = _outgoing.value(name);
     if (!out)
@@ -189,8 +189,10 @@ void LocalConnection::flush(const QString& name)
     }
 }
 
-void LocalConnection::fail(const QString& name)
+void LocalConnection::fail(QString name)
 {
+    // By value: the slot that called this, and the name it holds, go with
+    // the socket's connections below.
     Outgoing* out = _outgoing.take(name);
     if (!out)
         return;

@@ -68,8 +68,8 @@ private:
     struct Outgoing;
     void accept();
     void readFrom(QLocalSocket* socket);
-    void flush(const QString& name);
-    void fail(const QString& name);
+    void flush(QString name);
+    void fail(QString name);
 
     Client _client;
     qint64 _allowedSender = 0;

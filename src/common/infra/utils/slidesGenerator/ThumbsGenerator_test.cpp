@@ -39,24 +39,25 @@ protected:
         decks.files["three.pdf"] = test::pdfDeck({{{400, 300}, Qt::red}, {{400, 300}, Qt::green}, {{300, 400}, Qt::blue}});
         decks.files["one.pdf"] = test::pdfDeck({{{200, 200}, Qt::yellow}});
         decks.files["junk.pdf"] = "no deck at all";
+        generator.channel().addEventListener(LegacySlidesMediator::EVENT_LOADING_STARTED, &context,
+                                             [this](platform::ui::Event&) { ++loadsStarted; });
     }
     ~ThumbsGeneratorTest() override { platform::ui::MovieLoader::setMoviesDirectory({}); }
 
     // Runs the deck and waits for its answer.
-    const Receiver::Answer& make(const QString& address)
+    Receiver::Answer make(const QString& address)
     {
         const qsizetype before = receiver.answers.size();
         generator.createThumbs(receiver, address);
         EXPECT_TRUE(test::spinUntil([&] { return receiver.answers.size() > before; }, &clock));
-        return receiver.answers.last();
+        return receiver.answers.size() > before ? receiver.answers.last() : Receiver::Answer{address, true, {}};
     }
-    // Waits until the movie has begun to fetch the deck.
-    void waitForLoadingStarted()
+    // Starts the deck and waits until the movie has begun to fetch it.
+    void startAndWaitForLoading(const QString& address)
     {
-        bool started = false;
-        generator.channel().addEventListener(LegacySlidesMediator::EVENT_LOADING_STARTED, &context,
-                                             [&](platform::ui::Event&) { started = true; });
-        ASSERT_TRUE(test::spinUntil([&] { return started; }, &clock));
+        const int before = loadsStarted;
+        generator.createThumbs(receiver, address);
+        ASSERT_TRUE(test::spinUntil([&] { return loadsStarted > before; }, &clock));
     }
 
     platform::runtime::VirtualClock clock;
@@ -65,6 +66,7 @@ protected:
     Receiver receiver;
     QObject context;
     ThumbsGenerator generator;
+    int loadsStarted = 0;
 };
 
 QRgb centre(const QImage& image)
@@ -76,7 +78,7 @@ QRgb centre(const QImage& image)
 // and a later deck plays in the same movie.
 TEST_F(ThumbsGeneratorTest, OnePicturePerPageThenTheNextDeckInTheSameMovie)
 {
-    const auto& three = make(decks.url("three.pdf"));
+    const auto three = make(decks.url("three.pdf"));
     ASSERT_FALSE(three.failed);
     EXPECT_EQ(three.address, decks.url("three.pdf"));
     struct Expected {
@@ -92,7 +94,7 @@ TEST_F(ThumbsGeneratorTest, OnePicturePerPageThenTheNextDeckInTheSameMovie)
 
     ASSERT_NE(generator.loader(), nullptr);
     const qint64 movie = generator.loader()->processId();
-    const auto& one = make(decks.url("one.pdf"));
+    const auto one = make(decks.url("one.pdf"));
     ASSERT_FALSE(one.failed);
     ASSERT_EQ(one.thumbs.size(), 1);
     EXPECT_EQ(one.thumbs[0].size(), QSize(480, 480));
@@ -107,10 +109,10 @@ TEST_F(ThumbsGeneratorTest, DeckThatCannotBePlayedFailsAndTheNextStillPlays)
     const QStringList bad = {decks.url("missing.pdf"), decks.url("junk.pdf"), QStringLiteral("file:///etc/hostname"),
                              QStringLiteral("not an address")};
     for (const QString& address : bad) {
-        const auto& answer = make(address);
+        const auto answer = make(address);
         EXPECT_TRUE(answer.failed) << qPrintable(address);
         EXPECT_EQ(answer.address, address);
-        const auto& next = make(decks.url("one.pdf"));
+        const auto next = make(decks.url("one.pdf"));
         EXPECT_FALSE(next.failed) << "after " << qPrintable(address);
         EXPECT_EQ(next.thumbs.size(), 1);
     }
@@ -131,8 +133,7 @@ TEST_F(ThumbsGeneratorTest, DeadOrSilentMovieFailsTheDeck)
     enum class Ending { Killed, Silent };
     for (const Ending ending : {Ending::Killed, Ending::Silent}) {
         const qsizetype before = receiver.answers.size();
-        generator.createThumbs(receiver, decks.silentUrl());
-        waitForLoadingStarted();
+        startAndWaitForLoading(decks.silentUrl());
         ASSERT_NE(generator.loader(), nullptr);
         const qint64 movie = generator.loader()->processId();
         ASSERT_GT(movie, 0);
@@ -145,7 +146,7 @@ TEST_F(ThumbsGeneratorTest, DeadOrSilentMovieFailsTheDeck)
         // The silent movie was stopped, not left running.
         EXPECT_NE(::kill(pid_t(movie), 0), 0);
 
-        const auto& next = make(decks.url("one.pdf"));
+        const auto next = make(decks.url("one.pdf"));
         EXPECT_FALSE(next.failed);
         EXPECT_NE(generator.loader()->processId(), movie);
     }
