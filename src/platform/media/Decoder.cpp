@@ -8,8 +8,11 @@ extern "C" {
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 
-#include <atomic>
 }
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace vx::platform::media {
 
@@ -251,6 +254,11 @@ bool Decoder::configure(Track track, const AVCodecParameters* parameters, int ti
     t.codec = avcodec_alloc_context3(codec);
     avcodec_parameters_to_context(t.codec, parameters);
     t.codec->pkt_timebase = AVRational{timeBaseNum, timeBaseDen};
+    // One thread decodes pictures up to 720p in real time at the least CPU;
+    // larger ones get a few, each costing a picture of delay.
+    t.codec->thread_count = track == Track::Video && parameters->width * parameters->height > 1280 * 720
+        ? int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u))
+        : 1;
     const int rc = avcodec_open2(t.codec, codec, nullptr);
     if (rc < 0) {
         _lastError = QStringLiteral("cannot open %1: %2").arg(QString::fromUtf8(codec->name), avError(rc));

@@ -233,6 +233,48 @@ TEST_F(VideoContainerMediatorTest, UnusableDeliveryEndsInTheNotSupportedAlert)
     EXPECT_TRUE(notifications.isEmpty());
 }
 
+// This client has no enterprise delivery client: its check counts as done
+// and not installed, so a Kontiki webcast plays its ordinary address when it
+// allows the fallback and ends in the not-supported alert at once when not,
+// live or recorded; it never waits silently.
+struct KontikiCase {
+    bool live;
+    bool fallback;
+};
+
+class KontikiDeliveryTest : public VideoContainerMediatorTest, public ::testing::WithParamInterface<KontikiCase> {};
+
+TEST_P(KontikiDeliveryTest, FallsBackOrSaysItIsNotSupported)
+{
+    const KontikiCase c = GetParam();
+    auto kontiki = std::make_shared<flashproxy::event::KontikiInfoFDTO>();
+    kontiki->url = QStringLiteral("http://127.0.0.1/kontiki/stream");
+    kontiki->allowCDNFallback = c.fallback;
+    auto liveState = c.live ? live() : nullptr;
+    auto archiveState = c.live ? nullptr : archive();
+    if (liveState)
+        liveState->kontikiInfo = kontiki;
+    else
+        archiveState->kontikiInfo = kontiki;
+    setStates(liveState, archiveState);
+    model->lectureInit()->kontikiEnable = true;
+    create();
+    EXPECT_FALSE(model->isKontiki());
+    if (c.fallback) {
+        EXPECT_EQ(player()->targetUrl(), c.live ? live()->mediaUrl : archive()->mediaUrl);
+        EXPECT_EQ(count(InfraControlNotificationNames::OPEN_ALERT_WINDOW), 0);
+        EXPECT_TRUE(model->isWebcastSupported());
+    } else {
+        EXPECT_TRUE(player()->targetUrl().isEmpty());
+        EXPECT_EQ(count(InfraControlNotificationNames::OPEN_ALERT_WINDOW), 1);
+        EXPECT_FALSE(model->isWebcastSupported());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LiveOrRecorded, KontikiDeliveryTest,
+                         ::testing::Values(KontikiCase{true, true}, KontikiCase{true, false}, KontikiCase{false, true},
+                                           KontikiCase{false, false}));
+
 // The trim seek runs once per stream, on its first "can seek", not on every
 // change of the capability; a course activity resumes at its progress.
 TEST_F(VideoContainerMediatorTest, ResumeOrTrimSeekRunsOncePerStream)
