@@ -12,6 +12,7 @@
 #include "attendee/webcast/qna/control/QandACommand.h"
 #include "attendee/webcast/slides/control/SlidesCommand.h"
 #include "mobile/attendee/MobileAttendee.h"
+#include "mobile/attendee/components/PhoneWebcastModule.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/remoting/FlexClient.h"
 #include "platform/runtime/ApplicationDescriptor.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv)
     access.setDeviceProfile(runtime::DeviceProfile::current());
     // The location modules the navigation opens by name.
     vx::attendee::webcast::WebcastModule::registerInNavigation();
+    vx::mobile::PhoneWebcastModule::registerInNavigation();
     // The webcast's side panels.
     vx::attendee::webcast::SlidesCommand::install();
     vx::attendee::webcast::QandACommand::install();
