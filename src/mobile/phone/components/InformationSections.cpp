@@ -77,6 +77,9 @@ PreWebcastComponent::PreWebcastComponent(QWidget* parent) : Component(parent)
     setObjectName(QStringLiteral("preWebcastComponent"));
     _countDown = new attendee::webcast::CountDown(this);
     _countDown->setObjectName(QStringLiteral("countDown"));
+    // The area is as wide as the phone: the countdown fits in it, never widens it.
+    _countDown->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    _countDown->setMinimumWidth(0);
     _preText = htmlText(this, "preText");
     _groupImage = pictureGroup(this, "groupImage", "_img", &_img);
     ui::Stack::column(this, {.padding = QMargins(16, 16, 16, 16), .spacing = 30})

@@ -265,6 +265,9 @@ KestrovaWebcastPhone::KestrovaWebcastPhone(QWidget* parent) : Component(parent)
     _videoGroup->ignored = _controlsPH;
 
     _informationComponent = new InformationComponent(this);
+    // The area takes what the media area leaves and never holds the screen
+    // open: a turned phone is only as high as its short side.
+    _informationComponent->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins({});
