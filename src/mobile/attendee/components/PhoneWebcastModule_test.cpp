@@ -44,11 +44,12 @@ const QString HALL = QStringLiteral("LOC_MAIN_HALL_1");
 const QSize UPRIGHT(405, 720);
 
 // Stands in for the webcast layout's phone duty that these tests need: the
-// information area is refreshed from the model whenever the lifecycle asks.
+// information area is refreshed from the model whenever the lifecycle asks,
+// through the phone view's layout contract.
 class InformationRefresh : public platform::mvc::Mediator {
     VX_QUALIFIED_CLASS("com.kestrova.test.InformationRefresh")
 public:
-    InformationRefresh(const QString& name, KestrovaWebcastPhone* view) : Mediator(name, view), _view(view) {}
+    InformationRefresh(const QString& name, platform::ui::Component* view) : Mediator(name, view), _view(view) {}
     QStringList listNotificationInterests() const override
     {
         return {KestrovaWebcastNotificationNames::UPDATE_PHONE_VIEW, attendee::webcast::WebcastPeerNames::UPDATE_CONTROLS};
@@ -56,14 +57,14 @@ public:
     void handleNotification(const platform::mvc::Notification&) override
     {
         const auto f = facade();
-        if (_view)
-            _view->informationComponent()->setData(
+        if (auto* phone = dynamic_cast<attendee::webcast::PhoneWebcastLayoutI*>(_view.data()))
+            phone->setInformationData(
                 f->retrieveProxyAs<KestrovaWebcastProxyInterface>(InfraModelProxiesNames::WEBCAST_PROXY),
                 f->retrieveProxyAs<infra::FlashVarsProxyI>(InfraModelProxiesNames::FLASH_VARS_PROXY));
     }
 
 private:
-    QPointer<KestrovaWebcastPhone> _view;
+    QPointer<platform::ui::Component> _view;
 };
 
 class PhoneWebcastLoopback : public attendee::webcast::test::WebcastLoopbackTest {
@@ -92,7 +93,7 @@ protected:
         factories.whiteBoard = placeholder(infra::CommonInfraMediatorNames::WHITE_BOARD_MEDIATOR);
         factories.layout = [](const infra::EntityPK& key, attendee::webcast::KestrovaWebcastMainI& view) {
             auto mediator = std::make_shared<InformationRefresh>(KestrovaWebcastMediatorNames::WEBCAST_LAYOUT_MEDIATOR + key.toString(),
-                                                                 dynamic_cast<KestrovaWebcastPhone*>(&view));
+                                                                 view.component());
             platform::mvc::Facade::defaultInstance()->registerMediator(mediator);
             return std::static_pointer_cast<platform::mvc::Mediator>(mediator);
         };

@@ -380,6 +380,22 @@ platform::ui::Component* KestrovaWebcastPhone::menuButton()
     return _menuButton;
 }
 
+platform::ui::Component* KestrovaWebcastPhone::subtitleViewComponent()
+{
+    return _subtitleView;
+}
+
+QWidget* KestrovaWebcastPhone::statusAlertsStripView()
+{
+    return _statusAlertsStrip;
+}
+
+void KestrovaWebcastPhone::setInformationData(std::shared_ptr<attendee::webcast::KestrovaWebcastProxyInterface> model,
+                                              std::shared_ptr<infra::FlashVarsProxyI> vars)
+{
+    _informationComponent->setData(std::move(model), std::move(vars));
+}
+
 void KestrovaWebcastPhone::takeFocus()
 {
     _menuButton->setFocus();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/webcast/bootstrap/KestrovaWebcastInterface.h"
+#include "attendee/webcast/infra/data/PhoneWebcastLayoutI.h"
 #include "platform/ui/Component.h"
 
 #include <QPointer>
@@ -17,8 +18,9 @@ namespace vx::common::luckyDraw {
 class LuckyDrawPresentationView;
 }
 namespace vx::infra {
+class FlashVarsProxyI;
 class StatusAlertsStrip;
-}
+} // namespace vx::infra
 namespace vx::platform::logging {
 class Logger;
 }
@@ -44,7 +46,9 @@ class MediaArea;
 // and it answers with the phone's rules (media heights by orientation, the
 // controls hiding themselves, the pre / running / post arrangement that also
 // locks or frees the screen's orientation).
-class KestrovaWebcastPhone : public platform::ui::Component, public attendee::webcast::KestrovaWebcastMainI {
+class KestrovaWebcastPhone : public platform::ui::Component,
+                             public attendee::webcast::KestrovaWebcastMainI,
+                             public attendee::webcast::PhoneWebcastLayoutI {
     Q_OBJECT
 public:
     static inline const QString PORTRAIT = QStringLiteral("portrait");
@@ -85,13 +89,16 @@ public:
 
     // The layout's side.
     std::shared_ptr<attendee::webcast::KestrovaWebcastProxyInterface> webcastProxy() const { return _webcastProxy; }
-    QString switchState() const;
-    // A switch state, or else an orientation state.
-    void setCurrentStateValue(const QString& value);
-    void setTemplate(const QString& name);
+    QString switchState() const override;
+    void setCurrentStateValue(const QString& value) override;
+    void setTemplate(const QString& name) override;
     void initOSMF(std::optional<platform::logging::Logger> logger);
-    void enableSubs();
-    void disableSubs();
+    void enableSubs() override;
+    void disableSubs() override;
+    platform::ui::Component* subtitleViewComponent() override;
+    QWidget* statusAlertsStripView() override;
+    void setInformationData(std::shared_ptr<attendee::webcast::KestrovaWebcastProxyInterface> model,
+                            std::shared_ptr<infra::FlashVarsProxyI> vars) override;
     void orientationChangedHandler();
 
     // Parts.
@@ -105,7 +112,7 @@ public:
     QWidget* videoGroup() const;
     QWidget* videoHost() const { return _video; }
     platform::ui::Button* switchBtn() const { return _switchBtn; }
-    QWidget* slideNotificationImage() const { return _slideNotificationImage; }
+    QWidget* slideNotificationImage() const override { return _slideNotificationImage; }
     QWidget* menu() const { return _menu; }
     platform::ui::Component* menuButton() override;
     platform::ui::Label* webcastName() const { return _webcastName; }

@@ -13,6 +13,7 @@
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "mobile/phone/infra/view/components/PhoneScreenTest.h"
 #include "testsupport/Gallery.h"
 
 #include <QDir>
@@ -23,17 +24,10 @@ namespace {
 
 using attendee::webcast::RotationManager;
 using platform::runtime::OrientationWatch;
-using platform::runtime::RunningDevice;
 namespace records = flashproxy;
 
-const QSize UPRIGHT(405, 720);
-
-std::shared_ptr<records::MultilingualTextFDTO> text(const QString& value)
-{
-    auto t = std::make_shared<records::MultilingualTextFDTO>();
-    t->displayName = value;
-    return t;
-}
+using test::text;
+using test::UPRIGHT;
 
 std::shared_ptr<attendee::webcast::KestrovaWebcastProxy> sampleWebcast()
 {
@@ -70,19 +64,8 @@ std::shared_ptr<attendee::webcast::KestrovaWebcastProxy> sampleWebcast()
     return model;
 }
 
-class PhoneWebcastGallery : public ::testing::Test {
+class PhoneWebcastGallery : public test::PhoneScreenTest {
 protected:
-    void SetUp() override
-    {
-        RunningDevice::setIsPhone(true);
-        RotationManager::instance().reset();
-    }
-    void TearDown() override
-    {
-        OrientationWatch::instance().reset();
-        RotationManager::instance().reset();
-        RunningDevice::reset();
-    }
     // A screen in the given status and window shape.
     std::unique_ptr<KestrovaWebcastPhone> screen(const QString& status, bool turned)
     {
@@ -107,12 +90,9 @@ protected:
         QCoreApplication::processEvents();
         const QImage image = view.grab().toImage();
         ASSERT_FALSE(image.isNull()) << name.toStdString();
-        const QString path = QDir(test::galleryDirectory()).filePath(name + QStringLiteral(".png"));
+        const QString path = QDir(vx::test::galleryDirectory()).filePath(name + QStringLiteral(".png"));
         EXPECT_TRUE(image.save(path)) << path.toStdString();
     }
-
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
 };
 
 TEST_F(PhoneWebcastGallery, PreLiveAndPostInBothShapes)

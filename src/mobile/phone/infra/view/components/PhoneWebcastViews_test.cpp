@@ -10,6 +10,7 @@
 #include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
 #include "attendee/webcast/infra/view/components/SubtitleView.h"
 #include "attendee/webcast/slides/view/components/SlidesView.h"
+#include "mobile/phone/infra/view/components/PhoneScreenTest.h"
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "mobile/phone/components/InformationSections.h"
 #include "mobile/phone/infra/view/components/InformationComponent.h"
@@ -39,19 +40,10 @@ using attendee::webcast::KestrovaWebcastProxy;
 using attendee::webcast::RotationManager;
 using attendee::webcast::WebcastTemplateConstants;
 using platform::runtime::OrientationWatch;
-using platform::runtime::RunningDevice;
-using platform::runtime::ScopedScheduler;
-using platform::runtime::VirtualClock;
 namespace records = flashproxy;
 
-const QSize UPRIGHT(405, 720);
-
-std::shared_ptr<records::MultilingualTextFDTO> text(const QString& value)
-{
-    auto t = std::make_shared<records::MultilingualTextFDTO>();
-    t->displayName = value;
-    return t;
-}
+using test::text;
+using test::UPRIGHT;
 
 std::shared_ptr<records::event::SpeakerFDTO> speaker(const QString& name, const QString& bio = {}, const QString& link = {})
 {
@@ -84,19 +76,8 @@ struct Webcast {
     std::shared_ptr<KestrovaWebcastProxy> model = std::make_shared<KestrovaWebcastProxy>();
 };
 
-class PhoneViews : public ::testing::Test {
+class PhoneViews : public test::PhoneScreenTest {
 protected:
-    void SetUp() override
-    {
-        RunningDevice::setIsPhone(true);
-        RotationManager::instance().reset();
-    }
-    void TearDown() override
-    {
-        OrientationWatch::instance().reset();
-        RotationManager::instance().reset();
-        RunningDevice::reset();
-    }
     KestrovaWebcastPhone& phone()
     {
         if (!_view) {
@@ -129,9 +110,6 @@ protected:
         }
         return _switches;
     }
-
-    VirtualClock clock;
-    ScopedScheduler scoped{clock};
 
 private:
     std::unique_ptr<KestrovaWebcastPhone> _view;
