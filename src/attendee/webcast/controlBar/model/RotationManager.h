@@ -10,9 +10,9 @@
 namespace vx::attendee::webcast {
 
 // The phone's screen orientation as the webcast sees it, over the runtime's
-// orientation watch (on a desktop the window's aspect, with the lock only
+// orientation watch (on a desktop the window's shape, with the lock only
 // recorded). Turning the screen without a lock holds the asked orientation
-// until the device turns again (the window's aspect changes); a lock holds
+// until the device turns again (the window's shape changes); a lock holds
 // it until released.
 class RotationManager : public platform::ui::EventDispatcher {
 public:
@@ -30,9 +30,9 @@ public:
     bool isLandscape() const { return current() == platform::runtime::Orientation::Landscape; }
     bool locked() const { return watch().lock().has_value(); }
     // Turns the screen; raises CONTROLLED_ORIENTATION_EVENT when it changed.
-    void setOrientation(const QString& aspect, bool lock)
+    void setOrientation(const QString& orientationName, bool lock)
     {
-        const auto asked = aspect == LANDSCAPE ? platform::runtime::Orientation::Landscape
+        const auto asked = orientationName == LANDSCAPE ? platform::runtime::Orientation::Landscape
                                                : platform::runtime::Orientation::Portrait;
         _applying = true;
         if (lock) {
