@@ -213,6 +213,7 @@ KestrovaWebcastPhone::KestrovaWebcastPhone(QWidget* parent) : Component(parent)
     _menuButton->setObjectName(QStringLiteral("menuButton"));
     _menuButton->setSkinClass(ui::SkinClass::of<MenuButtonSkin>());
     _menuButton->setFocusPolicy(Qt::StrongFocus);
+    _menuButton->setFixedSize(ui::scaled(QSize(36, 36)));
     _webcastName = new ui::Label(_menu);
     _webcastName->setObjectName(QStringLiteral("webcastName"));
     ui::LabelStyle nameStyle;
@@ -224,6 +225,9 @@ KestrovaWebcastPhone::KestrovaWebcastPhone(QWidget* parent) : Component(parent)
     _mobileImage->setFillMode(ui::ImageView::FillMode::Fit);
     _mobileImage->setFixedHeight(ui::scaled(36));
     _mobileImage->hide();
+    // A long name is cut; it never widens the screen.
+    for (QWidget* title : {static_cast<QWidget*>(_webcastName), static_cast<QWidget*>(_mobileImage)})
+        title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ui::Stack::row(_menu, {.padding = ui::scaled(QMargins(6, 4, 6, 4)), .spacing = ui::scaled(8)})
         .add(_menuButton, Qt::AlignVCenter)
         .fill(_webcastName, Qt::AlignVCenter)
@@ -586,7 +590,7 @@ void KestrovaWebcastPhone::placeMedia()
     _subtitleView->setGeometry(0, area.height() - subsBottom() - subsHeight, area.width(), subsHeight);
     _controlsPH->setGeometry(0, area.height() - barHeight, area.width(), barHeight);
     _controls->setGeometry(_controlsPH->rect());
-    const QSize button = _switchBtn->sizeHint().isValid() ? _switchBtn->sizeHint() : ui::scaled(QSize(44, 44));
+    const QSize button = ui::scaled(QSize(44, 44));
     _switchBtn->setGeometry(area.width() - button.width() - ui::scaled(8), ui::scaled(8), button.width(), button.height());
     _slideNotificationImage->move(ui::scaled(8), ui::scaled(8));
     const int stripHeight = _statusAlertsStrip->sizeHint().height();

@@ -124,9 +124,12 @@ private:
 TEST_F(PhoneViews, MediaHeightsByOrientationAndSubtitles)
 {
     Webcast webcast;
+    webcast.lecture->locationDetails->name = text(QStringLiteral("A webcast whose name is far longer than any phone is wide"));
     KestrovaWebcastPhone& view = phone();
     view.setWebcastProxy(webcast.make());
     view.setWebcastState(QStringLiteral("STARTED"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(view.width(), UPRIGHT.width()) << "a long name never widens the screen";
     const int w = UPRIGHT.width();
     EXPECT_EQ(view.videoGroupHeightPortrait(), int(w * 0.5625));
     EXPECT_EQ(view.videoGroupHeightLandscape(), w);
