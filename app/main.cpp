@@ -13,6 +13,7 @@
 #include "attendee/webcast/qna/control/QandACommand.h"
 #include "attendee/webcast/slides/control/SlidesCommand.h"
 #include "mobile/attendee/MobileAttendee.h"
+#include "mobile/attendee/components/PhoneWebcastModule.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopSharingMediator.h"
 #include "platform/remoting/FlexClient.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv)
     // The location modules the navigation opens by name.
     vx::attendee::webcast::WebcastModule::registerInNavigation();
     vx::attendee::webcast::KestrovaWebcastMain::registerFactory();
+    vx::mobile::PhoneWebcastModule::registerInNavigation();
     // The webcast's side panels.
     vx::attendee::webcast::SlidesCommand::install();
     vx::attendee::webcast::QandACommand::install();

@@ -79,6 +79,11 @@ public:
     virtual void setNextActivityEnabled(bool enabled) = 0;
     // Raises FULL_WINDOW on the view.
     virtual void dispatchFullWindow() = 0;
+    // The webcast's status (an EventStatusConstants value) after each
+    // evaluation of the lifecycle; the phone view arranges itself by it.
+    virtual void setWebcastState(const QString&) {}
+    // The phone's menu button; a view without one answers none.
+    virtual platform::ui::Component* menuButton() { return nullptr; }
 };
 
 // A webcast module as the webcast commands see it: the body of START_UP.

@@ -1,14 +1,19 @@
 #pragma once
 
+#include "platform/runtime/DeviceKeys.h"
 #include "platform/ui/Event.h"
 
 #include <QString>
 
+#include <optional>
+
 namespace vx::attendee::webcast {
 
-// The phone's screen orientation as the webcast sees it. On a desktop the
-// orientation follows what the screen is told (or the window's aspect, told
-// by the shell); the lock asked for is recorded.
+// The phone's screen orientation as the webcast sees it, over the runtime's
+// orientation watch (on a desktop the window's shape, with the lock only
+// recorded). Turning the screen without a lock holds the asked orientation
+// until the device turns again (the window's shape changes); a lock holds
+// it until released.
 class RotationManager : public platform::ui::EventDispatcher {
 public:
     static inline const QString CONTROLLED_ORIENTATION_EVENT = QStringLiteral("CONTROLLED_ORIENTATION_EVENT");
@@ -21,28 +26,68 @@ public:
         return manager;
     }
 
-    const QString& orientation() const { return _orientation; }
-    bool isLandscape() const { return _orientation == LANDSCAPE; }
-    bool locked() const { return _locked; }
+    QString orientation() const { return nameOf(current()); }
+    bool isLandscape() const { return current() == platform::runtime::Orientation::Landscape; }
+    bool locked() const { return watch().lock().has_value(); }
     // Turns the screen; raises CONTROLLED_ORIENTATION_EVENT when it changed.
-    void setOrientation(const QString& aspect, bool lock)
+    void setOrientation(const QString& orientationName, bool lock)
     {
-        _locked = lock;
-        if (aspect == _orientation) return;
-        _orientation = aspect;
-        dispatchEvent(CONTROLLED_ORIENTATION_EVENT);
+        const auto asked = orientationName == LANDSCAPE ? platform::runtime::Orientation::Landscape
+                                               : platform::runtime::Orientation::Portrait;
+        _applying = true;
+        if (lock) {
+            watch().lockTo(asked);
+            _turned.reset();
+        } else {
+            watch().unlock();
+            if (asked != watch().aspectOrientation())
+                _turned = asked;
+            else
+                _turned.reset();
+        }
+        _applying = false;
+        report();
     }
     // Back to a portrait, unlocked screen (tests, a new session).
     void reset()
     {
-        _orientation = PORTRAIT;
-        _locked = false;
+        watch().reset();
+        _turned.reset();
+        _reported = current();
     }
 
 private:
-    RotationManager() = default;
-    QString _orientation = PORTRAIT;
-    bool _locked = false;
+    RotationManager()
+    {
+        QObject::connect(&watch(), &platform::runtime::OrientationWatch::orientationChanged, [this] {
+            if (_applying) return;
+            // The device turned: an unlocked turn made from code gives way.
+            _turned.reset();
+            report();
+        });
+    }
+    static platform::runtime::OrientationWatch& watch() { return platform::runtime::OrientationWatch::instance(); }
+    static QString nameOf(platform::runtime::Orientation o)
+    {
+        return o == platform::runtime::Orientation::Landscape ? LANDSCAPE : PORTRAIT;
+    }
+    platform::runtime::Orientation current() const
+    {
+        if (const auto lock = watch().lock()) return *lock;
+        return _turned.value_or(watch().orientation());
+    }
+
+    // Tells the listeners when the orientation they last heard of changed.
+    void report()
+    {
+        if (current() == _reported) return;
+        _reported = current();
+        dispatchEvent(CONTROLLED_ORIENTATION_EVENT);
+    }
+
+    std::optional<platform::runtime::Orientation> _turned;
+    platform::runtime::Orientation _reported = platform::runtime::Orientation::Portrait;
+    bool _applying = false;
 };
 
 } // namespace vx::attendee::webcast

@@ -196,6 +196,7 @@ void KestrovaWebcastMainMediator::setupUnprivileged()
                                     guarded([this](platform::ui::Event&) { leaveActivity(false); }));
         component->addEventListener(KestrovaWebcastMainI::NEXT_ACTIVITY_CLICKED, owner,
                                     guarded([this](platform::ui::Event&) { leaveActivity(true); }));
+        if (access.isPhone()) listenToPhoneView(*view);
         view->setWebcastProxy(model());
     }
     initWebcast();
@@ -238,6 +239,7 @@ void KestrovaWebcastMainMediator::initWebcast()
             setMediaType(true);
         }
     }
+    if (mainView()) mainView()->setWebcastState(status);
     updateWebcastElementsState();
 }
 

@@ -82,6 +82,8 @@ private:
     void playMulticastVideo();
     void applyCourseState(const std::shared_ptr<flashproxy::course::StudentCourseStateFDTO>& state);
     void onContentDoubleTap(bool onVideo);
+    // The phone view's switch requests, menu button and information area.
+    void listenToPhoneView(KestrovaWebcastMainI& view);
     void leaveActivity(bool next);
 
     KestrovaWebcastMainI* _mainView = nullptr;

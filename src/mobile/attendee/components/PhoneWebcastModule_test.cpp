@@ -1,0 +1,281 @@
+// The phone webcast module against the sample server on the virtual clock:
+// the controls hiding after their delay, the orientation rules of the pre,
+// running and post arrangements, and the information area's states and tabs
+// as the webcast's pushed states move it.
+#include "mobile/attendee/components/PhoneWebcastModule.h"
+
+#include "attendee/infra/model/AttendeeMainApplicationProxy.h"
+#include "attendee/webcast/bootstrap/WebcastLoopbackSupport.h"
+#include "attendee/webcast/bootstrap/WebcastViewFactories.h"
+#include "attendee/webcast/controlBar/model/RotationManager.h"
+#include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
+#include "attendee/webcast/infra/model/WebcastPeers.h"
+#include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
+#include "common/infra/model/ChangeLocationPayload.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/model/interfaces/FlashVarsProxyI.h"
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
+#include "mobile/phone/components/InformationSections.h"
+#include "mobile/phone/infra/view/components/InformationComponent.h"
+#include "mobile/phone/infra/view/components/KestrovaWebcastPhone.h"
+#include "mobile/phone/itemRenderers/PhoneListRows.h"
+#include "platform/mvc/Mediator.h"
+#include "common/infra/view/components/SmartModuleLoader.h"
+#include "platform/runtime/DeviceKeys.h"
+#include "platform/ui/Label.h"
+
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace vx::mobile {
+namespace {
+
+using attendee::webcast::KestrovaWebcastMediatorNames;
+using attendee::webcast::KestrovaWebcastNotificationNames;
+using attendee::webcast::KestrovaWebcastProxyInterface;
+using attendee::webcast::RotationManager;
+using attendee::webcast::WebcastViewFactories;
+using infra::InfraModelProxiesNames;
+using platform::runtime::OrientationWatch;
+
+const QString LIVE = QStringLiteral("LIVE_WEBCAST(1,5,345)");
+const QString PHONE = QStringLiteral("LIVE_WEBCAST(1,19,390)");
+const QString HALL = QStringLiteral("LOC_MAIN_HALL_1");
+const QSize UPRIGHT(405, 720);
+
+// Stands in for the webcast layout's phone duty that these tests need: the
+// information area is refreshed from the model whenever the lifecycle asks,
+// through the phone view's layout contract.
+class InformationRefresh : public platform::mvc::Mediator {
+    VX_QUALIFIED_CLASS("com.kestrova.test.InformationRefresh")
+public:
+    InformationRefresh(const QString& name, platform::ui::Component* view) : Mediator(name, view), _view(view) {}
+    QStringList listNotificationInterests() const override
+    {
+        return {KestrovaWebcastNotificationNames::UPDATE_PHONE_VIEW, attendee::webcast::WebcastPeerNames::UPDATE_CONTROLS};
+    }
+    void handleNotification(const platform::mvc::Notification&) override
+    {
+        const auto f = facade();
+        if (auto* phone = dynamic_cast<attendee::webcast::PhoneWebcastLayoutI*>(_view.data()))
+            phone->setInformationData(
+                f->retrieveProxyAs<KestrovaWebcastProxyInterface>(InfraModelProxiesNames::WEBCAST_PROXY),
+                f->retrieveProxyAs<infra::FlashVarsProxyI>(InfraModelProxiesNames::FLASH_VARS_PROXY));
+    }
+
+private:
+    QPointer<platform::ui::Component> _view;
+};
+
+class PhoneWebcastLoopback : public attendee::webcast::test::WebcastLoopbackTest {
+protected:
+    PhoneWebcastLoopback() : WebcastLoopbackTest(QStringLiteral("queue-phone-webcast")) {}
+
+    void SetUp() override
+    {
+        WebcastLoopbackTest::SetUp();
+        if (HasFatalFailure()) return;
+        platform::runtime::RunningDevice::setIsPhone(true);
+        RotationManager::instance().reset();
+        main = std::make_shared<attendee::AttendeeMainApplicationProxy>();
+        facade->registerProxy(main);
+        main->setLocationPK(HALL);
+        auto& factories = WebcastViewFactories::instance();
+        factories = WebcastViewFactories{};
+        const auto placeholder = [](const QString& name) {
+            return [name](const infra::EntityPK& key, attendee::webcast::KestrovaWebcastMainI& view) {
+                return WebcastViewFactories::registerPlaceholder(name, key, view.component());
+            };
+        };
+        factories.slides = placeholder(KestrovaWebcastMediatorNames::SLIDES_MEDIATOR);
+        factories.videoContainer = placeholder(KestrovaWebcastMediatorNames::VIDEO_CONTAINER_MEDIATOR);
+        factories.controlsBar = placeholder(KestrovaWebcastMediatorNames::CONTROLS_BAR_MEDIATOR);
+        factories.whiteBoard = placeholder(infra::CommonInfraMediatorNames::WHITE_BOARD_MEDIATOR);
+        factories.layout = [](const infra::EntityPK& key, attendee::webcast::KestrovaWebcastMainI& view) {
+            auto mediator = std::make_shared<InformationRefresh>(KestrovaWebcastMediatorNames::WEBCAST_LAYOUT_MEDIATOR + key.toString(),
+                                                                 view.component());
+            platform::mvc::Facade::defaultInstance()->registerMediator(mediator);
+            return std::static_pointer_cast<platform::mvc::Mediator>(mediator);
+        };
+        observe({KestrovaWebcastNotificationNames::SHOW_QNA_POPUP, KestrovaWebcastNotificationNames::SET_SWITCH_STATE});
+        host.resize(UPRIGHT);
+        new QVBoxLayout(&host);
+        host.layout()->setContentsMargins({});
+        OrientationWatch::instance().watch(&host);
+        host.show();
+    }
+    void TearDown() override
+    {
+        if (module) {
+            module->setParent(nullptr);
+            delete module.data();
+        }
+        WebcastViewFactories::instance() = WebcastViewFactories{};
+        OrientationWatch::instance().reset();
+        RotationManager::instance().reset();
+        WebcastLoopbackTest::TearDown();
+    }
+
+    // Enters the location as the phone navigation does.
+    KestrovaWebcastPhone& enter(const QString& key, double node)
+    {
+        main->setPendingChangeLocation(std::make_shared<infra::ChangeLocationPayload>(key, QStringLiteral("LIVE_WEBCAST"), node));
+        module = new PhoneWebcastModule(&host);
+        host.layout()->addWidget(module);
+        module->initialize();
+        EXPECT_TRUE(pump([&] { return facade->hasMediator(KestrovaWebcastMediatorNames::WEBCAST_MEDIATOR + key); }));
+        return *module->kestrovaWebcast();
+    }
+    void turn(QSize size)
+    {
+        host.resize(size);
+        QCoreApplication::processEvents();
+    }
+    void tapMedia(KestrovaWebcastPhone& view)
+    {
+        QTest::mouseClick(view.videoGroup(), Qt::LeftButton, {}, QPoint(50, 50));
+    }
+    void push(const char* name)
+    {
+        ASSERT_EQ(server.pushNamed(QString::fromLatin1(name)), 1);
+    }
+    int count(const QString& name) const { return int(notificationNames().count(name)); }
+
+    std::shared_ptr<attendee::AttendeeMainApplicationProxy> main;
+    QWidget host;
+    QPointer<PhoneWebcastModule> module;
+};
+
+// The controls show as the webcast runs and hide after 5000 ms; taps toggle
+// them; a busy control bar keeps them; turning the phone hides them.
+TEST_F(PhoneWebcastLoopback, ControlsHideAfterTheirDelay)
+{
+    KestrovaWebcastPhone& view = enter(LIVE, 5);
+    EXPECT_TRUE(view.areControlsShown());
+    clock.advance(KestrovaWebcastPhone::CONTROLS_DELAY_MS - 1);
+    EXPECT_TRUE(view.areControlsShown());
+    clock.advance(1);
+    EXPECT_FALSE(view.areControlsShown());
+
+    tapMedia(view);
+    EXPECT_TRUE(view.areControlsShown());
+    tapMedia(view);
+    EXPECT_FALSE(view.areControlsShown()) << "a second tap within the delay hides them";
+    tapMedia(view);
+    EXPECT_TRUE(view.areControlsShown());
+    clock.advance(KestrovaWebcastPhone::CONTROLS_DELAY_MS);
+    EXPECT_FALSE(view.areControlsShown()) << "the third tap gave a fresh delay";
+
+    tapMedia(view);
+    view.webcastProxy()->setIsControlBarBusy(true);
+    clock.advance(3 * KestrovaWebcastPhone::CONTROLS_DELAY_MS);
+    EXPECT_TRUE(view.areControlsShown()) << "a busy bar keeps the controls";
+    view.webcastProxy()->setIsControlBarBusy(false);
+    clock.advance(KestrovaWebcastPhone::CONTROLS_DELAY_MS);
+    EXPECT_FALSE(view.areControlsShown());
+
+    tapMedia(view);
+    turn(UPRIGHT.transposed());
+    EXPECT_EQ(RotationManager::instance().orientation(), RotationManager::LANDSCAPE);
+    EXPECT_FALSE(view.areControlsShown());
+    EXPECT_FALSE(view.isControlsTimerRunning());
+}
+
+// Before the webcast the screen is locked upright whatever the window's
+// shape; going live frees it (the window's next turn is followed); the end
+// locks it upright again.
+TEST_F(PhoneWebcastLoopback, OrientationRulesOfThePreRunningAndPostArrangements)
+{
+    switchQueueOn();
+    KestrovaWebcastPhone& view = enter(PHONE, 19);
+    auto* information = view.informationComponent();
+    EXPECT_EQ(information->currentState(), InformationComponent::PRE_STATE);
+    EXPECT_FALSE(view.videoGroup()->isVisibleTo(&view));
+    EXPECT_TRUE(RotationManager::instance().locked());
+    turn(UPRIGHT.transposed());
+    EXPECT_EQ(view.currentState(), KestrovaWebcastPhone::PORTRAIT) << "locked upright";
+    EXPECT_TRUE(information->isVisibleTo(&view));
+
+    push("phoneWebcastGoesLive");
+    ASSERT_TRUE(pump([&] { return information->currentState() == InformationComponent::ABOUT_STATE; }));
+    EXPECT_FALSE(RotationManager::instance().locked());
+    EXPECT_TRUE(view.videoGroup()->isVisibleTo(&view));
+    EXPECT_TRUE(view.areControlsShown());
+    turn(UPRIGHT);
+    turn(UPRIGHT.transposed());
+    EXPECT_EQ(view.currentState(), KestrovaWebcastPhone::LANDSCAPE);
+    EXPECT_FALSE(information->isVisibleTo(&view));
+    EXPECT_EQ(view.videoGroup()->height(), UPRIGHT.width()) << "the whole short side";
+    turn(UPRIGHT);
+    EXPECT_EQ(view.currentState(), KestrovaWebcastPhone::PORTRAIT);
+    EXPECT_EQ(view.videoGroup()->height(), int(UPRIGHT.width() * KestrovaWebcastPhone::PORTRAIT_RATIO));
+
+    turn(UPRIGHT.transposed());
+    push("phoneWebcastFinished");
+    ASSERT_TRUE(pump([&] { return information->currentState() == InformationComponent::POST_STATE; }));
+    EXPECT_TRUE(RotationManager::instance().locked());
+    EXPECT_EQ(view.currentState(), KestrovaWebcastPhone::PORTRAIT);
+    EXPECT_FALSE(view.videoGroup()->isVisibleTo(&view));
+    EXPECT_FALSE(view.areControlsShown());
+}
+
+// The information area before, during and after the webcast: the short
+// speaker list and its "more" row, the tabs once live, the tab chosen
+// surviving refreshes, the social entries and their taps.
+TEST_F(PhoneWebcastLoopback, InformationAreaStatesAndTabs)
+{
+    switchQueueOn();
+    KestrovaWebcastPhone& view = enter(PHONE, 19);
+    auto* information = view.informationComponent();
+    ASSERT_EQ(information->currentState(), InformationComponent::PRE_STATE);
+    EXPECT_FALSE(information->tabbarGroup()->isVisibleTo(information));
+    EXPECT_TRUE(information->preWebcastComponent()->isVisibleTo(information));
+    EXPECT_EQ(information->webcastNameLabel()->text(), "Phone sample webcast");
+    SpeakersComponent* speakers = information->speakersComponent();
+    ASSERT_EQ(speakers->rowCount(), 4);
+    EXPECT_EQ(speakers->speakerRow(3)->height(), SpeakerItemRenderer::MORE_HEIGHT);
+    QTest::mouseClick(speakers->speakerRow(3), Qt::LeftButton);
+    EXPECT_EQ(speakers->rowCount(), 5) << "more shows every speaker";
+    EXPECT_EQ(information->currentState(), InformationComponent::PRE_STATE);
+    ASSERT_EQ(information->socialComponent()->rowCount(), 2);
+    EXPECT_EQ(information->socialComponent()->socialRow(0)->label()->text(), "Twitter");
+
+    push("phoneWebcastGoesLive");
+    ASSERT_TRUE(pump([&] { return information->currentState() == InformationComponent::ABOUT_STATE; }));
+    EXPECT_FALSE(information->preWebcastComponent()->isVisibleTo(information));
+    EXPECT_TRUE(information->tabbarGroup()->isVisibleTo(information));
+    EXPECT_EQ(information->selectedTab(), 0);
+    QStringList tabs;
+    for (const auto& tab : information->tabBarDataProvider()) tabs << tab->eventName;
+    EXPECT_EQ(tabs, (QStringList{"TAB_BAR_ABOUT_CLICKED", "TAB_BAR_SPEAKERS_CLICKED", "TAB_BAR_SOCIAL_CLICKED"}));
+    EXPECT_TRUE(information->summaryComponent()->isVisibleTo(information));
+    EXPECT_FALSE(information->isTitleCentred()) << "a summary puts the name on the left";
+
+    information->selectTab(1);
+    EXPECT_EQ(information->currentState(), InformationComponent::SPEAKER_STATE);
+    EXPECT_EQ(speakers->rowCount(), 5);
+    EXPECT_FALSE(information->summaryComponent()->isVisibleTo(information));
+    facade->sendNotification(KestrovaWebcastNotificationNames::UPDATE_PHONE_VIEW);
+    EXPECT_EQ(information->currentState(), InformationComponent::SPEAKER_STATE) << "a refresh keeps the tab";
+
+    information->selectTab(2);
+    EXPECT_EQ(information->currentState(), InformationComponent::SOCIAL_STATE);
+    EXPECT_TRUE(information->socialComponent()->isVisibleTo(information));
+    QTest::mouseClick(information->socialComponent()->socialRow(1), Qt::LeftButton);
+    EXPECT_EQ(count(KestrovaWebcastNotificationNames::SHOW_QNA_POPUP), 1);
+
+    push("phoneWebcastFinished");
+    ASSERT_TRUE(pump([&] { return information->currentState() == InformationComponent::POST_STATE; }));
+    EXPECT_EQ(speakers->rowCount(), 4) << "the short list is back";
+    EXPECT_TRUE(information->postWebcastComponent()->isVisibleTo(information));
+}
+
+// The navigation's phone table finds the module under its name.
+TEST(PhoneWebcastModuleRegistration, IsRegisteredUnderItsName)
+{
+    PhoneWebcastModule::registerInNavigation();
+    EXPECT_FALSE(infra::ModuleRegistry::find(PhoneWebcastModule::NAME).isNull());
+}
+
+} // namespace
+} // namespace vx::mobile

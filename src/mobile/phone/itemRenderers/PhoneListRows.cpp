@@ -1,0 +1,279 @@
+#include "mobile/phone/itemRenderers/PhoneListRows.h"
+
+#include "attendee/files/view/components/events/FilesEvent.h"
+#include "attendee/infra/view/components/SponsorClickedEvent.h"
+#include "attendee/speakerView/view/events/SpeakerClickEvent.h"
+#include "common/data/FileTypeConstants.h"
+#include "common/data/FileTypeToIcon.h"
+#include "common/infra/model/CaptionDictionary.h"
+#include "mobile/phone/TriangleFacingRight.h"
+#include "mobile/phone/components/InformationLook.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Layout.h"
+#include "proxy/flashproxy/features/event/pub/EventRecords.h"
+#include "proxy/flashproxy/features/files/pub/FileRecords.h"
+#include "proxy/flashproxy/features/location/pub/LocationRecords.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+
+#include <QBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace vx::mobile {
+
+namespace ui = platform::ui;
+
+namespace {
+
+QString displayName(const std::shared_ptr<flashproxy::MultilingualTextFDTO>& text)
+{
+    return text ? text->displayName : QString();
+}
+
+QString logoSource(const QString& base, const std::shared_ptr<flashproxy::ImageLogoFDTO>& logo)
+{
+    return logo ? base + QLatin1Char('/') + logo->url : QString();
+}
+
+// A widget that shows a phone picture, scaled into its box.
+class PictureBox : public QWidget {
+public:
+    explicit PictureBox(QWidget* parent) : QWidget(parent) {}
+    void setPicture(const PictureClass& picture)
+    {
+        _image = picture.image();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (_image.isNull()) return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSize size = _image.size().scaled(this->size(), Qt::KeepAspectRatio);
+        p.drawImage(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size), _image);
+    }
+
+private:
+    QImage _image;
+};
+
+} // namespace
+
+QString SpeakerItemRenderer::baseURL;
+QString SponsorsItemRenderer::baseURL;
+
+// --- Row base ---------------------------------------------------------------
+
+void PhoneListRow::setPlace(bool first, bool last)
+{
+    _isFirst = first;
+    _isLast = last;
+    update();
+}
+
+void PhoneListRow::paintEvent(QPaintEvent*)
+{
+    const InformationLook& look = InformationLook::standard();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The first row rounds the group's top, the last its bottom.
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal r = look.rowRadius;
+    QPainterPath path;
+    path.moveTo(box.left(), box.top() + (_isFirst ? r : 0));
+    if (_isFirst) path.quadTo(box.topLeft(), {box.left() + r, box.top()});
+    path.lineTo(box.right() - (_isFirst ? r : 0), box.top());
+    if (_isFirst) path.quadTo(box.topRight(), {box.right(), box.top() + r});
+    path.lineTo(box.right(), box.bottom() - (_isLast ? r : 0));
+    if (_isLast) path.quadTo(box.bottomRight(), {box.right() - r, box.bottom()});
+    path.lineTo(box.left() + (_isLast ? r : 0), box.bottom());
+    if (_isLast) path.quadTo(box.bottomLeft(), {box.left(), box.bottom() - r});
+    path.closeSubpath();
+    p.setPen(look.rowStroke);
+    p.setBrush(_pressed ? look.rowPressed : look.rowFill);
+    p.drawPath(path);
+}
+
+void PhoneListRow::mousePressEvent(QMouseEvent* event)
+{
+    _pressed = event->button() == Qt::LeftButton;
+    update();
+}
+
+void PhoneListRow::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool tap = _pressed && rect().contains(event->position().toPoint());
+    _pressed = false;
+    update();
+    if (tap) tapped();
+}
+
+// --- Speaker ----------------------------------------------------------------
+
+SpeakerItemRenderer::SpeakerItemRenderer(QWidget* parent) : PhoneListRow(parent)
+{
+    const InformationLook& look = InformationLook::standard();
+    _hgroup = new QWidget(this);
+    _hgroup->setObjectName(QStringLiteral("_hgroup"));
+    _image = new ui::ImageView(_hgroup);
+    _image->setObjectName(QStringLiteral("image"));
+    _image->setFixedSize(100, 100);
+    _image->setFillMode(ui::ImageView::FillMode::Fit);
+    _spname = informationLabel(_hgroup, "spname", look.nameSize, true, look.title);
+    _title = informationLabel(_hgroup, "title", look.textSize, false, look.text, true);
+    _openArrow = new TriangleFacingRight(_hgroup);
+    _openArrow->setObjectName(QStringLiteral("_openArrow"));
+    ui::Stack row = ui::Stack::row(_hgroup, {.padding = QMargins(20, 20, 20, 20), .spacing = 16});
+    row.add(_image, Qt::AlignVCenter);
+    row.column({.spacing = 4, .align = Qt::AlignVCenter}).add(_spname).add(_title);
+    row.layout()->setStretch(1, 1);
+    row.add(_openArrow, Qt::AlignVCenter);
+
+    _showMore = new QWidget(this);
+    _showMore->setObjectName(QStringLiteral("_showMore"));
+    _moreLabel = informationLabel(_showMore, "_moreLabel", look.nameSize, true, look.link);
+    _moreLabel->setText(infra::CaptionDictionary::instance().translate(QStringLiteral("phone.webcast.speakers.more"),
+                                                                      QStringLiteral("More speakers")));
+    ui::Stack::row(_showMore, {.padding = QMargins(20, 0, 20, 0)}).centred(_moreLabel);
+
+    ui::Stack column = ui::Stack::column(this);
+    column.add(_hgroup).add(_showMore);
+    setAttribute(Qt::WA_StyledBackground, false);
+}
+
+void SpeakerItemRenderer::setData(const std::any& entry, bool first, bool last)
+{
+    setPlace(false, false);
+    setPlace(first, last);
+    const auto* speaker = std::any_cast<std::shared_ptr<flashproxy::event::SpeakerFDTO>>(&entry);
+    _speaker = speaker ? *speaker : nullptr;
+    if (!_speaker) {
+        _hgroup->hide();
+        _showMore->show();
+        setFixedHeight(MORE_HEIGHT);
+        return;
+    }
+    _hgroup->show();
+    _showMore->hide();
+    setFixedHeight(SPEAKER_HEIGHT);
+    _image->setSource(logoSource(baseURL, _speaker->imageLogo));
+    includeInLayout(_spname, _speaker->name != nullptr);
+    _spname->setText(displayName(_speaker->name));
+    const QString title = displayName(_speaker->title);
+    includeInLayout(_title, !title.isEmpty());
+    _title->setText(title);
+    const bool opens = !displayName(_speaker->bio).isEmpty() || (_speaker->link && !_speaker->link->fullUrl.isEmpty());
+    _openArrow->setVisible(opens);
+}
+
+void SpeakerItemRenderer::tapped()
+{
+    if (!_speaker) {
+        ui::Event more(SHOW_MORE_CLICK_EVENT, true);
+        dispatchEvent(more);
+        return;
+    }
+    if (!_openArrow->isVisibleTo(this)) return;
+    attendee::speakerView::SpeakerClickEvent click(attendee::speakerView::SpeakerClickEvent::SPEAKER_CLICKED, _speaker);
+    dispatchEvent(click);
+}
+
+// --- Sponsor ----------------------------------------------------------------
+
+SponsorsItemRenderer::SponsorsItemRenderer(QWidget* parent) : PhoneListRow(parent)
+{
+    setFixedSize(TILE_WIDTH, TILE_HEIGHT);
+    _image = new ui::ImageView(this);
+    _image->setObjectName(QStringLiteral("image"));
+    _image->setFillMode(ui::ImageView::FillMode::Fit);
+    ui::Stack::column(this, {.padding = QMargins(10, 10, 10, 10)}).fill(_image);
+}
+
+void SponsorsItemRenderer::setData(std::shared_ptr<flashproxy::location::SponsorFDTO> sponsor)
+{
+    _sponsor = std::move(sponsor);
+    // Every tile stands alone, so each rounds all its corners.
+    setPlace(true, true);
+    _image->setSource(_sponsor ? logoSource(baseURL, _sponsor->imageLogo) : QString());
+}
+
+void SponsorsItemRenderer::tapped()
+{
+    if (!_sponsor) return;
+    attendee::SponsorClickedEvent click(_sponsor);
+    dispatchEvent(click);
+}
+
+// --- Social -----------------------------------------------------------------
+
+SocialItemRenderer::SocialItemRenderer(QWidget* parent) : PhoneListRow(parent)
+{
+    const InformationLook& look = InformationLook::standard();
+    setFixedHeight(ROW_HEIGHT);
+    _image = new PictureBox(this);
+    _image->setObjectName(QStringLiteral("image"));
+    _image->setFixedSize(40, 40);
+    _ladel = informationLabel(this, "ladel", look.nameSize, true, look.title);
+    ui::Stack::row(this, {.padding = QMargins(20, 0, 20, 0), .spacing = 16})
+        .add(_image, Qt::AlignVCenter)
+        .fill(_ladel, Qt::AlignVCenter);
+}
+
+void SocialItemRenderer::setData(std::shared_ptr<const LabelIconEventVO> entry, bool first, bool last)
+{
+    _entry = std::move(entry);
+    setPlace(first, last);
+    static_cast<PictureBox*>(_image)->setPicture(_entry ? _entry->icon : PictureClass());
+    _ladel->setText(_entry ? _entry->label : QString());
+}
+
+void SocialItemRenderer::tapped()
+{
+    if (!_entry) return;
+    ui::Event event(_entry->eventName, true);
+    dispatchEvent(event);
+}
+
+// --- File -------------------------------------------------------------------
+
+FileItemRenderer::FileItemRenderer(QWidget* parent) : PhoneListRow(parent)
+{
+    const InformationLook& look = InformationLook::standard();
+    setFixedHeight(ROW_HEIGHT);
+    _image = new ui::ImageView(this);
+    _image->setObjectName(QStringLiteral("image"));
+    _image->setFixedSize(40, 40);
+    _image->setFillMode(ui::ImageView::FillMode::Fit);
+    _ladel = informationLabel(this, "ladel", look.nameSize, false, look.title);
+    ui::Stack::row(this, {.padding = QMargins(20, 0, 20, 0), .spacing = 16})
+        .add(_image, Qt::AlignVCenter)
+        .fill(_ladel, Qt::AlignVCenter);
+}
+
+QString FileItemRenderer::displayType(const flashproxy::files::FileFDTO& file)
+{
+    return file.videoDTO ? common::data::FileTypeConstants::MPEG : file.type;
+}
+
+void FileItemRenderer::setData(std::shared_ptr<flashproxy::files::FileFDTO> file, bool first, bool last)
+{
+    _file = std::move(file);
+    setPlace(first, last);
+    // The file record is shared with the rest of the client (the model's
+    // file list, the files popup): the row only reads it.
+    _iconSource = _file ? common::data::FileTypeToIcon::getIconForType(displayType(*_file)) : QString();
+    _image->setSource(_iconSource);
+    _ladel->setText(_file ? displayName(_file->title) : QString());
+}
+
+void FileItemRenderer::tapped()
+{
+    if (!_file) return;
+    attendee::files::FilesEvent view(attendee::files::FilesEvent::VIEW_FILE_EVENT, _file);
+    dispatchEvent(view);
+}
+
+} // namespace vx::mobile

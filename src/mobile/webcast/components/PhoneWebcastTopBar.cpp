@@ -1,0 +1,91 @@
+#include "mobile/webcast/components/PhoneWebcastTopBar.h"
+
+#include "common/infra/model/CaptionDictionary.h"
+#include "mobile/phone/PhoneAssets.h"
+#include "mobile/phone/PhoneLook.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Scale.h"
+
+#include <QIcon>
+#include <QPainter>
+
+namespace vx::mobile {
+
+namespace ui = platform::ui;
+
+namespace {
+
+ui::Button* menuButton(QWidget* parent, const char* name, const char* key, const char* english)
+{
+    auto* button = new ui::Button(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setLabel(infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(english)));
+    return button;
+}
+
+ui::Label* label(QWidget* parent, const char* name, int size, bool bold)
+{
+    ui::LabelStyle style;
+    style.font = ui::scaledFont(size, bold ? QFont::Bold : QFont::Normal);
+    style.color = PhoneLook().control;
+    auto* l = new ui::Label(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setSkinClass(ui::SkinClass::of<ui::LabelSkin>(style));
+    return l;
+}
+
+} // namespace
+
+PhoneWebcastTopBar::PhoneWebcastTopBar(QWidget* parent) : Component(parent)
+{
+    setObjectName(QStringLiteral("phoneWebcastTopBar"));
+    _userGroup = new QWidget(this);
+    _userGroup->setObjectName(QStringLiteral("userGroup"));
+    _userImage = new ui::ImageView(_userGroup);
+    _userImage->setObjectName(QStringLiteral("_userImage"));
+    _userImage->setFixedSize(ui::scaled(QSize(40, 40)));
+    _userName = label(_userGroup, "_userName", 13, true);
+    _userTitle = label(_userGroup, "_userTitle", 11, false);
+    ui::Stack user = ui::Stack::row(_userGroup, {.spacing = ui::scaled(8)});
+    user.add(_userImage, Qt::AlignVCenter);
+    user.column().add(_userName).add(_userTitle);
+
+    _about = menuButton(this, "_about", "phone.webcast.topbar.about", "About");
+    _announcements = menuButton(this, "_announcements", "phone.webcast.topbar.announcements", "Announcements");
+    _changeLanguage = menuButton(this, "_changeLanguage", "phone.webcast.topbar.language", "Language");
+    _help = menuButton(this, "_help", "phone.webcast.topbar.help", "Help");
+    _logout = menuButton(this, "_logout", "phone.webcast.topbar.logout", "Log out");
+    _refresh = menuButton(this, "_refresh", "phone.webcast.topbar.refresh", "Refresh");
+    _supportButton = menuButton(this, "_supportButton", "phone.webcast.topbar.support", "Support");
+    ui::Stack column = ui::Stack::column(this, {.padding = ui::scaled(QMargins(8, 8, 8, 8)), .spacing = ui::scaled(4)});
+    column.add(_userGroup);
+    for (ui::Button* b : {_about, _announcements, _changeLanguage, _help, _logout, _refresh, _supportButton})
+        column.add(b);
+    column.rest();
+}
+
+QWidget* PhoneWebcastTopBar::supportButton() const
+{
+    return _supportButton;
+}
+
+void PhoneWebcastTopBar::showAnnouncementsIndication(bool show)
+{
+    _announcements->setIcon(show ? QIcon(PhoneAssets::red_dot().pixmap()) : QIcon());
+}
+
+void PhoneWebcastTopBar::userMenuSelectionChanged()
+{
+    dispatchEvent(standaloneWebcast::WebcastTopBarConstants::MENU_ACTION, false);
+}
+
+void PhoneWebcastTopBar::paintEvent(QPaintEvent*)
+{
+    // The background rectangle; the bar clips what it holds.
+    QPainter(this).fillRect(rect(), PhoneLook().darkStripBottom);
+}
+
+} // namespace vx::mobile

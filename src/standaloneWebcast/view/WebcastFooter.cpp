@@ -1,0 +1,106 @@
+#include "standaloneWebcast/view/WebcastFooter.h"
+
+#include "platform/ui/ImageView.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace vx::standaloneWebcast {
+
+namespace ui = platform::ui;
+
+namespace {
+
+// The colour rectangle, painted from the footer's colour.
+class ColorRect : public QWidget {
+public:
+    ColorRect(const QColor* colour, QWidget* parent) : QWidget(parent), _colour(colour) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), *_colour); }
+
+private:
+    const QColor* _colour;
+};
+
+// The mask over the colour: a light sheen fading downwards.
+class FooterMask : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QLinearGradient sheen(0, 0, 0, height());
+        sheen.setColorAt(0, QColor(255, 255, 255, 70));
+        sheen.setColorAt(0.5, QColor(255, 255, 255, 0));
+        sheen.setColorAt(1, QColor(0, 0, 0, 60));
+        QPainter(this).fillRect(rect(), sheen);
+    }
+};
+
+} // namespace
+
+WebcastFooter::WebcastFooter(QWidget* parent) : Component(parent)
+{
+    setObjectName(QStringLiteral("webcastFooter"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+WebcastFooter::~WebcastFooter() = default;
+
+void WebcastFooter::createChildren()
+{
+    _colorRect = new ColorRect(&_colorFill, this);
+    _colorRect->setObjectName(QStringLiteral("colorRect"));
+    _mask = new FooterMask(this);
+    _mask->setObjectName(QStringLiteral("footerMask"));
+    _footerImage = new ui::ImageView(this);
+    _footerImage->setObjectName(QStringLiteral("footerImage"));
+    _footerImage->addEventListener(QString::fromLatin1(ui::ImageView::COMPLETE), this,
+                                   [this](ui::Event&) { pictureLoaded(); });
+    addState(ui::State(COLOR_MODE)
+                 .set(_colorRect, "visible", true)
+                 .set(_mask, "visible", true)
+                 .set(_footerImage, "visible", false));
+    addState(ui::State(IMAGE_MODE)
+                 .set(_colorRect, "visible", false)
+                 .set(_mask, "visible", false)
+                 .set(_footerImage, "visible", true));
+    setCurrentState(COLOR_MODE);
+}
+
+void WebcastFooter::setPackage(const BrandingPackage& branding)
+{
+    if (!isCreationComplete()) {
+        // Deferred through the footer itself: a footer that is gone stops asking.
+        callLater([this, branding] { setPackage(branding); });
+        return;
+    }
+    if (!branding.footerImage.isEmpty()) {
+        setCurrentState(IMAGE_MODE);
+        _footerImage->setSource(branding.footerImage);
+        return;
+    }
+    setCurrentState(COLOR_MODE);
+    bool ok = false;
+    const uint rgb = branding.footerColor.mid(1).toUInt(&ok, 16);
+    _colorFill = ok ? QColor::fromRgb(rgb & 0xFFFFFF) : QColor(Qt::black);
+    _colorRect->update();
+}
+
+void WebcastFooter::pictureLoaded()
+{
+    // The picture is drawn at twice its own size.
+    _footerImage->resize(_footerImage->contentSize() * 2);
+}
+
+void WebcastFooter::resizeEvent(QResizeEvent* event)
+{
+    Component::resizeEvent(event);
+    if (!_colorRect) return;
+    _colorRect->setGeometry(rect());
+    _mask->setGeometry(rect());
+}
+
+} // namespace vx::standaloneWebcast
