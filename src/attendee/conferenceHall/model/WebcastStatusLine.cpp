@@ -13,10 +13,7 @@ using flashproxy::LocationTypeConstants;
 
 namespace {
 
-QString caption(const char* key, const char* english)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(english));
-}
+using vx::infra::caption;
 
 bool isBroadcast(const QString& type)
 {

@@ -22,10 +22,7 @@ using platform::ui::Event;
 
 namespace {
 
-QString caption(const char* key, const QString& defaultText)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), defaultText);
-}
+using vx::infra::caption;
 
 } // namespace
 

@@ -50,10 +50,7 @@ using Names = AttendeeNotificationNames;
 const QString UNREGISTER_COURSE_DATA =
     QStringLiteral("unregister_course_data_com.kestrova.attendee.courseOverview.CourseOverviewNotificationNames");
 
-QString caption(const char* key, const QString& defaultText)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), defaultText);
-}
+using vx::infra::caption;
 
 } // namespace
 

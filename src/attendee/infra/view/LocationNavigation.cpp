@@ -43,10 +43,7 @@ namespace {
 
 const QString PHONE_WEBCAST_MODULE = QStringLiteral("PhoneWebcastModule");
 
-QString caption(const char* key, const QString& defaultText)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), defaultText);
-}
+using vx::infra::caption;
 
 mobile::MobileAccessLayer& access()
 {

@@ -52,10 +52,7 @@ using Exhibition = flashproxy::exhibition::ExhibitionServiceInterfaceConstants;
 
 namespace {
 
-QString caption(const char* key, const char* defaultText)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromUtf8(defaultText));
-}
+using vx::infra::caption;
 
 // What the bar reads of the now-live model.
 class NowLiveStatus : public NowLiveStatusI {

@@ -10,10 +10,7 @@ using Events = TopBarAttendeeViewEvents;
 
 namespace {
 
-QString caption(const char* key, const char* defaultText)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromUtf8(defaultText));
-}
+using vx::infra::caption;
 
 } // namespace
 

@@ -117,10 +117,7 @@ std::shared_ptr<infra::PopupNotificationPayload> popup(const QString& key, infra
     return payload;
 }
 
-QString caption(const char* key, const char* defaultText)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromUtf8(defaultText));
-}
+using vx::infra::caption;
 
 std::shared_ptr<flashproxy::files::FileFDTO> heldFile(const std::shared_ptr<KestrovaWebcastProxyInterface>& model, double id)
 {

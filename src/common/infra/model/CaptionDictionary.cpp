@@ -31,4 +31,14 @@ QString CaptionDictionary::translate(const QString& key, const QString& defaultT
     return StringUtils::replace(text, QStringLiteral("&amp;"), QStringLiteral("&"));
 }
 
+QString caption(const char* key, const char* defaultText)
+{
+    return caption(key, QString::fromUtf8(defaultText));
+}
+
+QString caption(const char* key, const QString& defaultText)
+{
+    return CaptionDictionary::instance().translate(QString::fromLatin1(key), defaultText);
+}
+
 } // namespace vx::infra

@@ -13,10 +13,7 @@ namespace vx::infra {
 
 namespace {
 
-QString caption(const char* key, const char* defaultText)
-{
-    return CaptionDictionary::instance().translate(QLatin1String(key), QLatin1String(defaultText));
-}
+using vx::infra::caption;
 
 QString escapeMarkup(const QString& text)
 {

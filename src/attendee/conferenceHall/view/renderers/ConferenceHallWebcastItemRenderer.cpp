@@ -34,10 +34,7 @@ namespace ui = platform::ui;
 
 namespace {
 
-QString caption(const char* key, const char* english)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(english));
-}
+using vx::infra::caption;
 
 QString text(const std::shared_ptr<flashproxy::MultilingualTextFDTO>& multilingual)
 {

@@ -23,10 +23,7 @@ using namespace platform::ui;
 
 namespace {
 
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
+using vx::infra::caption;
 
 constexpr int BUTTON_ROW = 48;
 constexpr int TITLE_ROW = 40;

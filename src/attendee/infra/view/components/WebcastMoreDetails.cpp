@@ -28,10 +28,7 @@ using platform::ui::SkinClass;
 
 namespace {
 
-QString caption(const char* key, const char* english)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(english));
-}
+using vx::infra::caption;
 
 QString displayOf(const std::shared_ptr<flashproxy::DateFDTO>& date)
 {

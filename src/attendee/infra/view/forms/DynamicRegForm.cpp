@@ -24,10 +24,7 @@ using platform::ui::scaled;
 
 namespace {
 
-QString caption(const char* key, const char* english)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(english));
-}
+using vx::infra::caption;
 
 QString textOf(const std::shared_ptr<flashproxy::MultilingualTextFDTO>& text)
 {

@@ -11,10 +11,7 @@ namespace vx::attendee {
 
 namespace {
 
-QString caption(const char* key, const char* english)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(english));
-}
+using vx::infra::caption;
 
 QString requiredText()
 {

@@ -23,10 +23,7 @@ namespace ui = platform::ui;
 
 namespace {
 
-QString caption(const char* key, const char* fallback)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(fallback));
-}
+using vx::infra::caption;
 
 ui::SkinClass labelSkin(int size, QFont::Weight weight, const QColor& colour)
 {

@@ -30,10 +30,7 @@ const MonitoringViewStyle& MonitoringViewStyle::standard()
 
 namespace {
 
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QLatin1String(key), QLatin1String(text));
-}
+using vx::infra::caption;
 
 // A header group: a tap on it (press and release inside) dispatches CLICK.
 class TapGroup : public ui::Component {

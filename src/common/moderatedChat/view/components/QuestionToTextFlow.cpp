@@ -12,10 +12,7 @@ namespace vx::common::moderatedChat {
 
 namespace {
 
-QString caption(const char* key, const char* fallback)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(fallback));
-}
+using vx::infra::caption;
 
 QString font(int size, const QString& colour, const QString& content, bool plainSpacing = false)
 {

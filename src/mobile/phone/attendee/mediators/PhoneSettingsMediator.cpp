@@ -27,10 +27,7 @@ using View = PhoneSettingsView;
 
 namespace {
 
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromUtf8(text));
-}
+using vx::infra::caption;
 
 } // namespace
 

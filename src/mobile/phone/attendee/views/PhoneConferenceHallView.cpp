@@ -47,10 +47,7 @@ void showIn(QWidget* widget, bool visible)
     widget->setVisible(visible);
 }
 
-QString caption(const char* key, const char* english)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(english));
-}
+using vx::infra::caption;
 
 } // namespace
 

@@ -59,10 +59,7 @@ namespace {
 
 QString latin(const char* text) { return QString::fromLatin1(text); }
 
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromUtf8(text));
-}
+using vx::infra::caption;
 
 } // namespace
 

@@ -71,10 +71,7 @@ using platform::ui::Event;
 
 namespace {
 
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromUtf8(text));
-}
+using vx::infra::caption;
 
 // The logical layout of a template id; unknown ids give the talking head.
 QString layoutForTemplateId(double id)

@@ -28,10 +28,7 @@ using infra::TitleWindowButtonObject;
 
 namespace {
 
-QString caption(const char* key, const char* text)
-{
-    return CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromUtf8(text));
-}
+using vx::infra::caption;
 
 template <typename View>
 TitleWindowButtonObject dispatchingButton(const View* view, const QString& label, const QString& id, const QString& event)

@@ -24,10 +24,7 @@ using platform::ui::SkinClass;
 
 namespace {
 
-QString caption(const char* key, const char* fallback)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(fallback));
-}
+using vx::infra::caption;
 
 } // namespace
 

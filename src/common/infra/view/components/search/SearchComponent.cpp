@@ -32,10 +32,7 @@ QImage advancedSearchPicture(const SearchComponentStyle& st)
     return image;
 }
 
-QString caption(const char* key, const char* text)
-{
-    return CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
+using vx::infra::caption;
 
 } // namespace
 

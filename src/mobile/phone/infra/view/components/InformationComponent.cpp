@@ -36,10 +36,7 @@ const QString TAB_BAR_SPEAKERS_CLICKED = QStringLiteral("TAB_BAR_SPEAKERS_CLICKE
 const QString TAB_BAR_SOCIAL_CLICKED = QStringLiteral("TAB_BAR_SOCIAL_CLICKED");
 const QString QNA_DISABLED = QStringLiteral("DISABLED");
 
-QString caption(const char* key, const char* english)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(english));
-}
+using vx::infra::caption;
 
 // The summary arrives as text-field HTML; the area shows its plain text,
 // one line per paragraph.
