@@ -12,7 +12,9 @@
 #include "attendee/webcast/infra/data/WebcastTemplateConstants.h"
 #include "attendee/webcast/infra/model/WebcastPeers.h"
 #include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
+#include "attendee/webcast/infra/view/components/SubtitleView.h"
 #include "attendee/webcast/infra/view/mediators/WebcastLayoutMediator.h"
+#include "attendee/webcast/slides/view/components/SlidesView.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
@@ -296,6 +298,17 @@ TEST_F(PhoneWebcastLoopback, TheLayoutFillsTheInformationAreaAndMovesTheSwitch)
         EXPECT_EQ(view.switchState(), step.centre) << step.what;
         EXPECT_EQ(view.slidesView()->isHidden(), step.centre == WebcastTemplateConstants::VIDEO_IN_CENTER) << step.what;
     }
+
+    // The model loses its centre (a lost stream) while the phone is turned:
+    // the screen keeps both its orientation and its centre.
+    turn(UPRIGHT.transposed());
+    ASSERT_EQ(view.currentState(), KestrovaWebcastPhone::LANDSCAPE);
+    modelSays(QString())();
+    EXPECT_EQ(view.currentState(), KestrovaWebcastPhone::LANDSCAPE);
+    EXPECT_FALSE(information->isVisibleTo(&view));
+    EXPECT_EQ(view.switchState(), WebcastTemplateConstants::VIDEO_IN_CENTER);
+    turn(UPRIGHT);
+    modelSays(QStringLiteral("VIDEO_IN_CENTER"))();
 
     facade->sendNotification(KestrovaWebcastNotificationNames::ENABLE_SUBS);
     EXPECT_FALSE(view.subtitleView()->isHidden());

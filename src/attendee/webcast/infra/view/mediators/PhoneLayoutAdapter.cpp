@@ -1,6 +1,7 @@
 #include "attendee/webcast/infra/view/mediators/PhoneLayoutAdapter.h"
 
 #include "attendee/webcast/infra/data/PhoneWebcastLayoutI.h"
+#include "attendee/webcast/infra/data/WebcastTemplateConstants.h"
 #include "attendee/webcast/infra/view/components/SubtitleView.h"
 #include "common/infra/view/components/StatusAlertsStrip.h"
 #include "platform/ui/Component.h"
@@ -26,8 +27,13 @@ infra::StatusAlertsStrip* PhoneLayoutAdapter::statusAlertsStrip()
     return p ? qobject_cast<infra::StatusAlertsStrip*>(p->statusAlertsStripView()) : nullptr;
 }
 
+// The phone view reads any other value as an orientation: the model's unset
+// switch state (after a lost stream) would put a turned phone in the upright
+// layout. The layout only moves the centre, so such a value keeps it.
 void PhoneLayoutAdapter::setCurrentState(const QString& state)
 {
+    if (state != WebcastTemplateConstants::SLIDES_IN_CENTER && state != WebcastTemplateConstants::VIDEO_IN_CENTER)
+        return;
     if (PhoneWebcastLayoutI* p = phone())
         p->setCurrentStateValue(state);
 }
