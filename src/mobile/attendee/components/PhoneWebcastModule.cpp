@@ -4,6 +4,7 @@
 #include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/view/mediators/VideoContainerMediator.h"
+#include "attendee/webcast/infra/view/mediators/WebcastLayoutMediator.h"
 #include "attendee/webcast/slides/view/components/SlidesView.h"
 #include "mobile/phone/infra/view/components/KestrovaWebcastPhone.h"
 
@@ -28,6 +29,7 @@ void PhoneWebcastModule::registerInNavigation()
 {
     infra::ModuleRegistry::registerModule(NAME, infra::ModuleType::of<PhoneWebcastModule>(NAME));
     attendee::webcast::VideoContainerMediator::registerFactory();
+    attendee::webcast::WebcastLayoutMediator::registerFactory();
 }
 
 attendee::webcast::KestrovaWebcastMainI* PhoneWebcastModule::mainUiComponent()

@@ -1,7 +1,7 @@
 // The phone webcast module against the sample server on the virtual clock:
 // the controls hiding after their delay, the orientation rules of the pre,
-// running and post arrangements, and the information area's states and tabs
-// as the webcast's pushed states move it.
+// running and post arrangements, the information area's states and tabs as
+// the webcast's pushed states move it, and the layout mediator's phone duties.
 #include "mobile/attendee/components/PhoneWebcastModule.h"
 
 #include "attendee/infra/model/AttendeeMainApplicationProxy.h"
@@ -9,8 +9,12 @@
 #include "attendee/webcast/bootstrap/WebcastViewFactories.h"
 #include "attendee/webcast/controlBar/model/RotationManager.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
+#include "attendee/webcast/infra/data/WebcastTemplateConstants.h"
 #include "attendee/webcast/infra/model/WebcastPeers.h"
 #include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
+#include "attendee/webcast/infra/view/components/SubtitleView.h"
+#include "attendee/webcast/infra/view/mediators/WebcastLayoutMediator.h"
+#include "attendee/webcast/slides/view/components/SlidesView.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
@@ -19,12 +23,13 @@
 #include "mobile/phone/infra/view/components/InformationComponent.h"
 #include "mobile/phone/infra/view/components/KestrovaWebcastPhone.h"
 #include "mobile/phone/itemRenderers/PhoneListRows.h"
-#include "platform/mvc/Mediator.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "platform/runtime/DeviceKeys.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
 #include <QTest>
+#include <functional>
 #include <QVBoxLayout>
 
 namespace vx::mobile {
@@ -42,30 +47,6 @@ const QString LIVE = QStringLiteral("LIVE_WEBCAST(1,5,345)");
 const QString PHONE = QStringLiteral("LIVE_WEBCAST(1,19,390)");
 const QString HALL = QStringLiteral("LOC_MAIN_HALL_1");
 const QSize UPRIGHT(405, 720);
-
-// Stands in for the webcast layout's phone duty that these tests need: the
-// information area is refreshed from the model whenever the lifecycle asks,
-// through the phone view's layout contract.
-class InformationRefresh : public platform::mvc::Mediator {
-    VX_QUALIFIED_CLASS("com.kestrova.test.InformationRefresh")
-public:
-    InformationRefresh(const QString& name, platform::ui::Component* view) : Mediator(name, view), _view(view) {}
-    QStringList listNotificationInterests() const override
-    {
-        return {KestrovaWebcastNotificationNames::UPDATE_PHONE_VIEW, attendee::webcast::WebcastPeerNames::UPDATE_CONTROLS};
-    }
-    void handleNotification(const platform::mvc::Notification&) override
-    {
-        const auto f = facade();
-        if (auto* phone = dynamic_cast<attendee::webcast::PhoneWebcastLayoutI*>(_view.data()))
-            phone->setInformationData(
-                f->retrieveProxyAs<KestrovaWebcastProxyInterface>(InfraModelProxiesNames::WEBCAST_PROXY),
-                f->retrieveProxyAs<infra::FlashVarsProxyI>(InfraModelProxiesNames::FLASH_VARS_PROXY));
-    }
-
-private:
-    QPointer<platform::ui::Component> _view;
-};
 
 class PhoneWebcastLoopback : public attendee::webcast::test::WebcastLoopbackTest {
 protected:
@@ -91,12 +72,7 @@ protected:
         factories.videoContainer = placeholder(KestrovaWebcastMediatorNames::VIDEO_CONTAINER_MEDIATOR);
         factories.controlsBar = placeholder(KestrovaWebcastMediatorNames::CONTROLS_BAR_MEDIATOR);
         factories.whiteBoard = placeholder(infra::CommonInfraMediatorNames::WHITE_BOARD_MEDIATOR);
-        factories.layout = [](const infra::EntityPK& key, attendee::webcast::KestrovaWebcastMainI& view) {
-            auto mediator = std::make_shared<InformationRefresh>(KestrovaWebcastMediatorNames::WEBCAST_LAYOUT_MEDIATOR + key.toString(),
-                                                                 view.component());
-            platform::mvc::Facade::defaultInstance()->registerMediator(mediator);
-            return std::static_pointer_cast<platform::mvc::Mediator>(mediator);
-        };
+        attendee::webcast::WebcastLayoutMediator::registerFactory();
         observe({KestrovaWebcastNotificationNames::SHOW_QNA_POPUP, KestrovaWebcastNotificationNames::SET_SWITCH_STATE});
         host.resize(UPRIGHT);
         new QVBoxLayout(&host);
@@ -268,6 +244,94 @@ TEST_F(PhoneWebcastLoopback, InformationAreaStatesAndTabs)
     ASSERT_TRUE(pump([&] { return information->currentState() == InformationComponent::POST_STATE; }));
     EXPECT_EQ(speakers->rowCount(), 4) << "the short list is back";
     EXPECT_TRUE(information->postWebcastComponent()->isVisibleTo(information));
+}
+
+// The layout mediator drives the phone screen: it fills the information
+// area from the first moment, shows the switch once the webcast runs with the
+// model's centre, toggles it on the attendee's tap or swipe and follows the
+// model on SET_SWITCH_STATE, switches subtitles through the phone view, shows
+// the slide notice for a second while video is in the centre, and the end of
+// the webcast takes the switch away.
+TEST_F(PhoneWebcastLoopback, TheLayoutFillsTheInformationAreaAndMovesTheSwitch)
+{
+    using attendee::webcast::WebcastTemplateConstants;
+    switchQueueOn();
+    KestrovaWebcastPhone& view = enter(PHONE, 19);
+    ASSERT_TRUE(facade->retrieveMediatorAs<attendee::webcast::WebcastLayoutMediator>(
+        KestrovaWebcastMediatorNames::WEBCAST_LAYOUT_MEDIATOR + PHONE))
+        << "the phone view gets the real layout mediator, not a placeholder";
+    auto* information = view.informationComponent();
+    EXPECT_EQ(information->currentState(), InformationComponent::PRE_STATE);
+    EXPECT_EQ(information->webcastNameLabel()->text(), "Phone sample webcast");
+    EXPECT_EQ(information->speakersComponent()->rowCount(), 4);
+    EXPECT_TRUE(view.switchBtn()->isHidden()) << "no switch before the webcast";
+
+    push("phoneWebcastGoesLive");
+    ASSERT_TRUE(pump([&] { return information->currentState() == InformationComponent::ABOUT_STATE; }));
+    EXPECT_TRUE(information->summaryComponent()->isVisibleTo(information));
+    EXPECT_FALSE(view.switchBtn()->isHidden()) << "a talking head offers the switch";
+    const auto model = view.webcastProxy();
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->switchState(), WebcastTemplateConstants::VIDEO_IN_CENTER) << "the live state's centre";
+    EXPECT_EQ(view.switchState(), WebcastTemplateConstants::VIDEO_IN_CENTER);
+
+    const auto modelSays = [&](const QString& state) {
+        return [&, state] {
+            model->setSwitchState(state);
+            facade->sendNotification(KestrovaWebcastNotificationNames::SET_SWITCH_STATE);
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        QString centre;
+    } steps[] = {
+        {"a tap on the switch", [&] { QTest::mouseClick(view.switchBtn(), Qt::LeftButton); },
+         WebcastTemplateConstants::SLIDES_IN_CENTER},
+        {"a swipe on the media", [&] { view.mediaSwiped(); }, WebcastTemplateConstants::VIDEO_IN_CENTER},
+        {"the model's slides", modelSays(QStringLiteral("SLIDES_IN_CENTER")), WebcastTemplateConstants::SLIDES_IN_CENTER},
+        {"the model's video", modelSays(QStringLiteral("VIDEO_IN_CENTER")), WebcastTemplateConstants::VIDEO_IN_CENTER},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        EXPECT_EQ(model->switchState(), step.centre) << step.what;
+        EXPECT_EQ(view.switchState(), step.centre) << step.what;
+        EXPECT_EQ(view.slidesView()->isHidden(), step.centre == WebcastTemplateConstants::VIDEO_IN_CENTER) << step.what;
+    }
+
+    // The model loses its centre (a lost stream) while the phone is turned:
+    // the screen keeps both its orientation and its centre.
+    turn(UPRIGHT.transposed());
+    ASSERT_EQ(view.currentState(), KestrovaWebcastPhone::LANDSCAPE);
+    modelSays(QString())();
+    EXPECT_EQ(view.currentState(), KestrovaWebcastPhone::LANDSCAPE);
+    EXPECT_FALSE(information->isVisibleTo(&view));
+    EXPECT_EQ(view.switchState(), WebcastTemplateConstants::VIDEO_IN_CENTER);
+    turn(UPRIGHT);
+    modelSays(QStringLiteral("VIDEO_IN_CENTER"))();
+
+    facade->sendNotification(KestrovaWebcastNotificationNames::ENABLE_SUBS);
+    EXPECT_FALSE(view.subtitleView()->isHidden());
+    EXPECT_TRUE(model->isSubtitlesOn());
+    facade->sendNotification(KestrovaWebcastNotificationNames::DISABLE_SUBS);
+    EXPECT_TRUE(view.subtitleView()->isHidden());
+    EXPECT_FALSE(model->isSubtitlesOn());
+
+    QWidget* notice = view.slideNotificationImage();
+    facade->sendNotification(attendee::webcast::WebcastPeerNames::LOAD_SLIDE);
+    EXPECT_FALSE(notice->isHidden()) << "a new slide behind the video";
+    clock.advance(attendee::webcast::WebcastLayoutMediator::SLIDE_NOTIFICATION_MS - 1);
+    EXPECT_FALSE(notice->isHidden());
+    clock.advance(1);
+    EXPECT_TRUE(notice->isHidden());
+    QTest::mouseClick(view.switchBtn(), Qt::LeftButton);
+    ASSERT_EQ(view.switchState(), WebcastTemplateConstants::SLIDES_IN_CENTER);
+    facade->sendNotification(attendee::webcast::WebcastPeerNames::LOAD_SLIDE);
+    EXPECT_TRUE(notice->isHidden()) << "the slide is in sight";
+
+    push("phoneWebcastFinished");
+    ASSERT_TRUE(pump([&] { return information->currentState() == InformationComponent::POST_STATE; }));
+    EXPECT_TRUE(view.switchBtn()->isHidden());
 }
 
 // The navigation's phone table finds the module under its name.

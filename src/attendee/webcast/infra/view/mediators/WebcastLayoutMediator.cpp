@@ -7,6 +7,7 @@
 #include "attendee/webcast/bootstrap/KestrovaWebcastInterface.h"
 #include "attendee/webcast/bootstrap/WebcastViewFactories.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
+#include "attendee/webcast/infra/data/PhoneWebcastLayoutI.h"
 #include "attendee/webcast/infra/data/WebcastPayloads.h"
 #include "attendee/webcast/infra/data/WebcastSidePanelNotificationNames.h"
 #include "attendee/webcast/infra/data/WebcastTemplateConstants.h"
@@ -20,6 +21,7 @@
 #include "attendee/webcast/infra/view/components/WebcastInformationContainer.h"
 #include "attendee/webcast/infra/view/components/WebcastPromoAd.h"
 #include "attendee/webcast/infra/view/components/WebcastSponsorCrossFadeHorizontal.h"
+#include "attendee/webcast/infra/view/mediators/PhoneLayoutAdapter.h"
 #include "attendee/webcast/infra/view/templates/BaseWebcastTemplate.h"
 #include "attendee/webcast/infra/view/templates/PrePostWebcast.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
@@ -139,6 +141,12 @@ WebcastLayoutMediator::WebcastLayoutMediator(infra::EntityPK pk, WebcastLayoutI*
 {
 }
 
+WebcastLayoutMediator::WebcastLayoutMediator(infra::EntityPK pk, std::unique_ptr<WebcastLayoutI> view)
+    : WebcastLayoutMediator(std::move(pk), view.get())
+{
+    _ownedLayout = std::move(view);
+}
+
 WebcastLayoutMediator::~WebcastLayoutMediator() = default;
 
 std::shared_ptr<WebcastLayoutMediator> WebcastLayoutMediator::createUsingComponent(const infra::EntityPK& pk,
@@ -151,11 +159,14 @@ void WebcastLayoutMediator::registerFactory()
 {
     WebcastViewFactories::instance().layout = [](const infra::EntityPK& key, KestrovaWebcastMainI& main)
         -> std::shared_ptr<platform::mvc::Mediator> {
-        auto* layout = dynamic_cast<WebcastLayoutI*>(&main);
-        if (!layout)
-            return WebcastViewFactories::registerPlaceholder(KestrovaWebcastMediatorNames::WEBCAST_LAYOUT_MEDIATOR, key,
-                                                             main.component());
-        return createUsingComponent(key, layout);
+        if (auto* layout = dynamic_cast<WebcastLayoutI*>(&main))
+            return createUsingComponent(key, layout);
+        auto* phone = dynamic_cast<PhoneWebcastLayoutI*>(&main);
+        if (phone && main.component())
+            return registered(
+                construct<WebcastLayoutMediator>(key, std::make_unique<PhoneLayoutAdapter>(*phone, *main.component())));
+        return WebcastViewFactories::registerPlaceholder(KestrovaWebcastMediatorNames::WEBCAST_LAYOUT_MEDIATOR, key,
+                                                         main.component());
     };
 }
 

@@ -41,6 +41,9 @@ public:
     static constexpr int SLIDE_NOTIFICATION_MS = 1000;
 
     WebcastLayoutMediator(infra::EntityPK pk, WebcastLayoutI* view);
+    // On a view that is not itself a WebcastLayoutI (the phone's): the
+    // mediator keeps the view's stand-in for as long as it lives.
+    WebcastLayoutMediator(infra::EntityPK pk, std::unique_ptr<WebcastLayoutI> view);
     ~WebcastLayoutMediator() override;
 
     static std::shared_ptr<WebcastLayoutMediator> createUsingComponent(const infra::EntityPK& pk, WebcastLayoutI* view);
@@ -105,6 +108,7 @@ private:
     void refreshPhoneInformation();
     void slideLoaded();
 
+    std::unique_ptr<WebcastLayoutI> _ownedLayout;
     WebcastLayoutI* _layout = nullptr;
     // The view's lifetime: the interface pointer is valid while it lives.
     QPointer<QObject> _view;
