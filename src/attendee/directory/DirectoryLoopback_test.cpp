@@ -6,6 +6,7 @@
 #include "attendee/directory/control/DirectoryAttendeeCommand.h"
 #include "attendee/directory/view/components/DirectoryView.h"
 #include "attendee/directory/view/mediators/DirectoryViewMediator.h"
+#include "attendee/directory/view/renderers/DirectoryMobileItemRenderer.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/model/AttendeeMainApplicationProxy.h"
 #include "attendee/nowLive/control/NowLiveAttendeeCommand.h"
@@ -81,13 +82,24 @@ TEST_F(DirectoryLoopbackTest, OpensTheLiveWebcastAndMovesOnARowTap)
     auto* flat = view->flatList();
     int webcast = -1;
     QStringList keys;
+    QStringList labels; // each row's key and the name its row shows
     for (int i = 0; i < flat->length(); ++i) {
         keys << flat->nodeAt(i)->property(QStringLiteral("entryPK")).toString();
         if (keys.last() == QLatin1String("LOC_WEBCAST_1"))
             webcast = i;
+        const auto node = std::dynamic_pointer_cast<personalMap::HierarchyEntryNode>(flat->nodeAt(i));
+        ASSERT_TRUE(node);
+        labels << keys.last() + u' ' + DirectoryMobileItemRenderer::contentFor(node, *flat).name;
     }
     EXPECT_EQ(keys.first(), QStringLiteral("LOC_MAIN_HALL_1"));
     ASSERT_GE(webcast, 0) << qPrintable(keys.join(u','));
+    // The rows name the sample venue's locations.
+    EXPECT_EQ(labels, (QStringList{QStringLiteral("LOC_MAIN_HALL_1 Main Hall"),
+                                   QStringLiteral("LOC_CONF_HALL_1 Conference Hall"),
+                                   QStringLiteral("LOC_WEBCAST_1 Opening Keynote"),
+                                   QStringLiteral("LOC_EXPO_HALL_1 Exhibition Hall"),
+                                   QStringLiteral("LOC_LOUNGE_1 Social Lounge")}))
+        << qPrintable(labels.join(u','));
     EXPECT_EQ(view->tree()->selectedItem()->property(QStringLiteral("entryPK")).toString(), QStringLiteral("LOC_MAIN_HALL_1"));
     EXPECT_TRUE(notifications.isEmpty());
 

@@ -94,7 +94,6 @@ void AttendeeApplicationContainer::createChildren()
         _locationGhost->hide();
         _locationGhost->setGraphicsEffect(nullptr);
     });
-    delete _currentEffect;
     _currentEffect = _switchLocationFade;
 }
 

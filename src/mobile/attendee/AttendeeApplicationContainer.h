@@ -44,6 +44,7 @@ protected:
     void createChildren() override;
     void addFrameStates() override;
     QRect locationArea(const QRect& room) const override;
+    bool fadesBetweenLocations() const override { return true; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

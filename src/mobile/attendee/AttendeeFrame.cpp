@@ -6,7 +6,6 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "common/warnings/view/WarningsView.h"
 #include "mobile/infra/ShellLaunchKeys.h"
-#include "platform/ui/Effect.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scale.h"
@@ -95,8 +94,10 @@ void AttendeeFrame::createChildren()
 
     _locationLoader = new infra::SmartModuleLoader(host);
     _locationLoader->setObjectName(QStringLiteral("locationLoader"));
-    _locationGhost = new ui::ImageView(_locationLoader->parentWidget());
-    _locationGhost->hide();
+    if (fadesBetweenLocations()) {
+        _locationGhost = new ui::ImageView(_locationLoader->parentWidget());
+        _locationGhost->hide();
+    }
     _warningsView = new common::warnings::WarningsView(host);
     // Without a level the icon shows nothing: the location under it keeps its taps.
     _warningsView->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -122,8 +123,6 @@ void AttendeeFrame::createChildren()
 
     addFrameStates();
     layoutParts();
-    // The switch-location fade is played only once the frame is complete.
-    _currentEffect = ui::Effect::fade(_locationGhost, 1.0, 0.0, SWITCH_FADE_MS, this);
 }
 
 bool AttendeeFrame::eventFilter(QObject* watched, QEvent* event)
@@ -180,7 +179,8 @@ void AttendeeFrame::layoutParts()
     }
     const QRect area = locationArea(QRect(0, top, width, qMax(0, height - top)));
     _locationLoader->setGeometry(area);
-    _locationGhost->setGeometry(area);
+    if (_locationGhost)
+        _locationGhost->setGeometry(area);
     const QSize icon = _warningsView->sizeHint();
     const int inset = ui::scaled(WARNING_INSET);
     _warningsView->setGeometry(area.right() + 1 - inset - icon.width(), area.top() + inset, icon.width(), icon.height());

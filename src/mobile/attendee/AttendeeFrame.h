@@ -38,7 +38,8 @@ class AttendeeFrame : public platform::ui::Component,
 public:
     // Unscaled design height of the top bar.
     static constexpr int TOP_BAR_HEIGHT = 30;
-    // The ghost fades out over this time when a new location is shown.
+    // A frame that fades between locations: its ghost fades out over this
+    // time when a new location is shown.
     static constexpr int SWITCH_FADE_MS = 500;
 
     explicit AttendeeFrame(QWidget* parent = nullptr);
@@ -96,6 +97,10 @@ protected:
     virtual QWidget* contentHost() { return this; }
     // Where the location area lies within the room the bars leave.
     virtual QRect locationArea(const QRect& room) const { return room; }
+    // Whether the frame has the ghost picture of the old location, for a
+    // switch-location effect of its own; without it the frame answers no
+    // ghost and no effect.
+    virtual bool fadesBetweenLocations() const { return false; }
 
     // Made by a subclass before the base's content, or else the plain bar.
     QWidget* _topBar = nullptr;

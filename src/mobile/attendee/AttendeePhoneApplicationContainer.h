@@ -35,6 +35,9 @@ public:
     void hideMenu(bool forced = false) override;
     void showMenu() override;
     bool isMenuOpen() const override { return _isMenuOpen; }
+    // A phone shows a new location without a switch effect: none is kept,
+    // whatever is set.
+    void setCurrentEffect(platform::ui::Effect*) override {}
 
     QWidget* mainApp() const { return _mainApp; }
     QWidget* sideMenu() const { return _sideMenu; }

@@ -61,6 +61,18 @@ protected:
     int lastDragX = 0;
 };
 
+// A phone shows a new location without a switch effect: the frame has no
+// ghost of the old location and keeps no effect that is set on it, so the
+// navigation never covers the new location with the old one's picture.
+TEST_F(PhoneFrame, HasNoSwitchLocationEffect)
+{
+    EXPECT_FALSE(frame.locationGhost());
+    EXPECT_FALSE(frame.currentEffect());
+    auto* fade = platform::ui::Effect::fade(frame.locationLoader(), 1.0, 0.0, 100, &frame);
+    frame.setCurrentEffect(fade);
+    EXPECT_FALSE(frame.currentEffect());
+}
+
 // Released exactly at half the width the menu closes; one pixel further it
 // opens; the main area then leaves the handle's width on screen.
 TEST_F(PhoneFrame, DraggedPastHalfItsWidthTheMenuOpens)
