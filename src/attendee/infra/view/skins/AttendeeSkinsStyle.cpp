@@ -173,6 +173,7 @@ const ColorableButtonStyle& ColorableButtonStyle::standard()
                                     .radius = unscaled(2),
                                     .frameWidth = unscaled(1),
                                     .frame = c.colorableFrame,
+                                    .base = QColor(Qt::black),
                                     .firstFill = c.colorableFirstFill,
                                     .secondFill = c.colorableSecondFill,
                                     .firstFillDown = c.colorableFirstFillDown,

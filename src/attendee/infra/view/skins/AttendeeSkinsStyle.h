@@ -109,6 +109,7 @@ struct ColorableButtonStyle {
     int radius = 0;
     int frameWidth = 0;
     QColor frame;
+    QColor base;            // the base's own colour, where the host's colour does not apply
     QColor firstFill;       // lower half
     QColor secondFill;      // upper half
     QColor firstFillDown;

@@ -326,6 +326,27 @@ TEST(ColorableButtonSkins, ToggleDefaultsToItsSkinAndSelectedLooksLikePlain)
     }
 }
 
+// The callout skin applies only colours that are not 0: its base shows its
+// own colour until one is applied, and keeps the last one applied.
+TEST(ColorableButtonSkins, CalloutAppliesOnlyColoursThatAreNotZero)
+{
+    ButtonAttendee host;
+    host.setSkinClass(SkinClass::of<ColorableCalloutButtonSkin>());
+    host.resize(120, 50);
+    auto* skin = skinOf<ColorableCalloutButtonSkin>(host);
+    skin->setSkinState(QStringLiteral("up"));
+    const QColor own = skin->style().base;
+    const struct {
+        uint set;
+        QColor shown;
+    } steps[] = {{0, own}, {0x3366CC, QColor(0x3366CC)}, {0, QColor(0x3366CC)}, {0x22AA44, QColor(0x22AA44)}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.set);
+        host.setBackgroundColor(step.set);
+        EXPECT_EQ(skin->currentLayers().base, step.shown);
+    }
+}
+
 // A cut label offers the full text as a tooltip, also when truncation was
 // asked for before the skin existed; a label that fits offers none.
 TEST(ButtonAttendee, TruncatedLabelOffersItsFullTextOnlyWhenCut)

@@ -99,4 +99,12 @@ uint ColorableToggleButtonSkin::hostBackgroundColor() const
     return host ? host->backgroundColor() : 0;
 }
 
+uint ColorableCalloutButtonSkin::hostBackgroundColor() const
+{
+    const auto* host = qobject_cast<const ButtonAttendee*>(hostComponent());
+    if (host && (host->backgroundColor() & 0xFFFFFF) != 0)
+        _applied = host->backgroundColor() & 0xFFFFFF;
+    return _applied;
+}
+
 } // namespace vx::attendee

@@ -24,6 +24,7 @@ public:
     };
 
     explicit ColorableSkinBase(const ColorableButtonStyle& style, QWidget* parent = nullptr);
+    const ColorableButtonStyle& style() const { return _st; }
 
     Layers currentLayers() const;
 
@@ -69,6 +70,25 @@ public:
 
 protected:
     uint hostBackgroundColor() const override;
+};
+
+// For the webcast's callout buttons, which set it when they are made: a
+// colour of 0 is not applied, so the base keeps its own colour, or the last
+// colour that was.
+class ColorableCalloutButtonSkin : public ColorableSkinBase {
+    Q_OBJECT
+public:
+    explicit ColorableCalloutButtonSkin(const ColorableButtonStyle& style = ColorableButtonStyle::standard(),
+                                        QWidget* parent = nullptr)
+        : ColorableSkinBase(style, parent), _applied(style.base.rgb() & 0xFFFFFF)
+    {
+    }
+
+protected:
+    uint hostBackgroundColor() const override;
+
+private:
+    mutable uint _applied;
 };
 
 } // namespace vx::attendee

@@ -1,5 +1,6 @@
 #include "attendee/webcast/controlBar/view/components/ControlBarParts.h"
 
+#include "attendee/infra/view/skins/ColorableButtonSkins.h"
 #include "attendee/webcast/controlBar/model/ControlBarConstants.h"
 #include "attendee/webcast/controlBar/view/skins/ControlBarSkins.h"
 #include "attendee/webcast/controlBar/view/skins/ControlBarStyle.h"
@@ -165,6 +166,11 @@ void VolumeSlider::leaveEvent(QEvent* event)
 }
 
 CalloutButtonAttendeeMobile::CalloutButtonAttendeeMobile(QWidget* parent) : ButtonAttendee(parent) {}
+
+platform::ui::SkinClass CalloutButtonAttendeeMobile::defaultSkinClass() const
+{
+    return platform::ui::SkinClass::of<ColorableCalloutButtonSkin>();
+}
 
 CalloutButtonAttendeeMobile::~CalloutButtonAttendeeMobile()
 {

@@ -120,6 +120,8 @@ public:
     void closeDropDown();
 
 protected:
+    // The colourable callout skin, unless a skin class is set.
+    platform::ui::SkinClass defaultSkinClass() const override;
     void clicked() override;
 
 private:
