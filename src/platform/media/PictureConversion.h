@@ -7,9 +7,9 @@ class QImage;
 namespace vx::platform::media {
 
 // Writes an 8-bit planar picture with 4:2:0 or 4:4:4 chroma in limited range
-// into `picture` (RGB32 of the frame's size), with the same colours as the
-// general converter gives it (BT.601). False for any other picture, which
-// the caller converts the general way.
+// into `picture` (RGB32 of the frame's size) in BT.601 colours, the general
+// converter's default. False for any other picture, which the caller
+// converts the general way.
 bool convertToRgb32(const AVFrame& frame, QImage& picture);
 
 } // namespace vx::platform::media
