@@ -1,5 +1,7 @@
 #include "platform/media/Decoder.h"
 
+#include "platform/media/PictureConversion.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavutil/channel_layout.h>
@@ -296,16 +298,23 @@ void Decoder::receive(Track track)
                 av_frame_unref(f);
                 continue;
             }
-            // Same size in and out: the filter only samples the chroma of
-            // full-width (4:4:4) pictures, where the fast one costs a third
-            // of the others and differs from them by a few levels.
-            t.sws = sws_getCachedContext(t.sws, f->width, f->height, AVPixelFormat(f->format), f->width, f->height,
-                                         AV_PIX_FMT_RGB32, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
-            if (t.sws) {
-                QImage& picture = t.picture(f->width, f->height);
-                uint8_t* dst[4] = {picture.bits(), nullptr, nullptr, nullptr};
-                int dstStride[4] = {int(picture.bytesPerLine()), 0, 0, 0};
-                sws_scale(t.sws, f->data, f->linesize, 0, f->height, dst, dstStride);
+            QImage& picture = t.picture(f->width, f->height);
+            bool converted = convertToRgb32(*f, picture);
+            if (!converted) {
+                // Same size in and out: the filter only samples the chroma of
+                // full-width (4:4:4) pictures, where the fast one costs a third
+                // of the others and differs from them by a few levels.
+                t.sws = sws_getCachedContext(t.sws, f->width, f->height, AVPixelFormat(f->format), f->width,
+                                             f->height, AV_PIX_FMT_RGB32, SWS_FAST_BILINEAR, nullptr, nullptr,
+                                             nullptr);
+                if (t.sws) {
+                    uint8_t* dst[4] = {picture.bits(), nullptr, nullptr, nullptr};
+                    int dstStride[4] = {int(picture.bytesPerLine()), 0, 0, 0};
+                    sws_scale(t.sws, f->data, f->linesize, 0, f->height, dst, dstStride);
+                    converted = true;
+                }
+            }
+            if (converted) {
                 VideoFrame out{picture, ptsMs};
                 t.nextPtsMs = ptsMs + 40;
                 if (onVideo)

@@ -77,13 +77,7 @@ void MediaPlayer::setState(MediaPlayerState state)
         return;
     const bool wasBuffering = _state == MediaPlayerState::Buffering;
     _state = state;
-    // Presentation runs only while there is something to wait for or show.
-    const bool ticking = state == MediaPlayerState::Loading || state == MediaPlayerState::Buffering
-        || state == MediaPlayerState::Playing;
-    if (ticking && !_timer->isActive())
-        _timer->start(kTickMs, true);
-    else if (!ticking)
-        _timer->stop();
+    planTick();
     emit stateChanged(state);
     if (wasBuffering != (state == MediaPlayerState::Buffering))
         emit bufferingChanged(!wasBuffering);
@@ -634,7 +628,49 @@ bool MediaPlayer::drained()
         && (!_audioClock || _audio->playedUs() >= _audio->writtenUs());
 }
 
+void MediaPlayer::planTick()
+{
+    // Presentation runs only while there is something to wait for or show.
+    if (_state == MediaPlayerState::Loading || _state == MediaPlayerState::Buffering) {
+        if (_tickMs != 0 || !_timer->isActive()) {
+            _tickMs = 0;
+            _timer->start(kTickMs, true);
+        }
+        return;
+    }
+    if (_state != MediaPlayerState::Playing) {
+        _timer->stop();
+        return;
+    }
+    const qint64 now = clockMs();
+    qint64 due = now + kMaxPlayTickMs;
+    if (!_video.empty())
+        due = std::min(due, _video.front().ptsMs);
+    else if (_hasVideo && !_ended)
+        due = std::min(due, std::max(_lastShownPts, _clockBaseMs) + kVideoStallMs + 1);
+    if (!_data.empty())
+        due = std::min(due, _data.front().timeMs);
+    // The end comes when the last sound written has played.
+    if (_ended && _audioClock && _sound.empty())
+        due = std::min(due, _audioBaseMs + _audio->writtenUs() / 1000);
+    const int delay = int(std::clamp<qint64>(due - now, kMinPlayTickMs, kMaxPlayTickMs));
+    // Restarting a timer costs more than letting an earlier one run.
+    if (_timer->isActive() && _tickMs > 0 && _tickMs <= delay)
+        return;
+    _tickMs = delay;
+    _timer->start(delay, false);
+}
+
 void MediaPlayer::tick()
+{
+    // The single-shot wake-up has run; the repeating tick keeps running.
+    if (_tickMs > 0 && !_timer->isActive())
+        _tickMs = 0;
+    step();
+    planTick();
+}
+
+void MediaPlayer::step()
 {
     if (_state == MediaPlayerState::Loading && _tags && _thread)
         becomeReady();

@@ -32,8 +32,13 @@ QString stateWord(MediaPlayerState state);
 class MediaPlayer : public QObject {
     Q_OBJECT
 public:
-    // How often presentation runs while media is open.
+    // How often presentation looks while loading or buffering.
     static constexpr int kTickMs = 10;
+    // While playing it wakes when the next picture or message is due, at
+    // least this often (sound is written half a second ahead) and at most
+    // every kMinPlayTickMs, should the clock move slower than expected.
+    static constexpr int kMaxPlayTickMs = 40;
+    static constexpr int kMinPlayTickMs = 4;
     // The least sound or picture held ahead before play starts or resumes.
     static constexpr qint64 kMinBufferMs = 100;
 
@@ -153,6 +158,9 @@ private:
     void fail(const QString& message, const QString& code);
     void onNews();
     void tick();
+    // Presentation and the state's moves at this moment; tick() then plans the next.
+    void step();
+    void planTick();
     void handleScript(const FlvTag& tag);
     qint64 earliestMs() const;
     qint64 aheadMs() const;
@@ -213,6 +221,7 @@ private:
     qint64 _anchorMs = 0;
     qint64 _positionMs = 0;
     qint64 _lastShownPts = -1;
+    int _tickMs = 0; // the running timer's delay; 0 when it is the repeating tick
 };
 
 } // namespace vx::platform::media
