@@ -1,7 +1,6 @@
 #include "attendee/directory/view/renderers/DirectoryMobileItemRenderer.h"
 
 #include "attendee/nowLive/model/interfaces/NowLiveAttendeeProxyI.h"
-#include "common/infra/model/CaptionDictionary.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/style/Palette.h"
 #include "proxy/flashproxy/features/venuestructure/pub/VenueStructureRecords.h"
@@ -151,24 +150,9 @@ void DirectoryMobileItemRenderer::paint(QPainter& painter, const ui::ItemState& 
     const Content c = content(node);
     const personalMap::VenueTreeRowLook look{_st.selected, _st.rollOver, _st.separator, _st.icon, _st.iconFont,
                                   _st.padding, _st.toggleWidth, _st.iconWidth};
-    int x = personalMap::paintVenueTreeRowStart(painter, state, look, c.indent, c.toggle, c.icon);
-    const int top = state.rect.top();
-    const int h = state.rect.height();
-    int right = state.rect.right() - _st.padding;
-    if (c.badgeSpace) {
-        if (c.live) {
-            painter.setPen(_st.live);
-            painter.drawText(QRect(right - _st.badgeWidth, top, _st.badgeWidth, h), Qt::AlignCenter,
-                             infra::CaptionDictionary::instance().translate(QStringLiteral("attendee.nowlive.badge"),
-                                                                             QStringLiteral("LIVE")));
-        }
-        right -= _st.badgeWidth;
-    }
-    painter.setPen(_st.text);
-    painter.setFont(_st.font);
-    const QRect name(x, top, qMax(0, right - x), h);
-    painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
-                     painter.fontMetrics().elidedText(c.name, Qt::ElideRight, name.width()));
+    const int x = personalMap::paintVenueTreeRowStart(painter, state, look, c.indent, c.toggle, c.icon);
+    personalMap::paintVenueTreeRowEnd(painter, state, {_st.live, _st.text, _st.font, _st.badgeWidth}, x,
+                                      state.rect.right() - _st.padding, c.badgeSpace, c.live, c.name);
 }
 
 int DirectoryMobileItemRenderer::heightForWidth(const QModelIndex&, int) const

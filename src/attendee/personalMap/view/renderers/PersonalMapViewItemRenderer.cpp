@@ -2,7 +2,6 @@
 
 #include "attendee/nowLive/model/interfaces/NowLiveAttendeeProxyI.h"
 #include "attendee/personalMap/model/interfaces/PersonalMapRepositoryI.h"
-#include "common/infra/model/CaptionDictionary.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/style/Palette.h"
 #include "proxy/flashproxy/features/personalmap/impl/PersonalMapRecords.h"
@@ -112,20 +111,8 @@ void PersonalMapViewItemRenderer::paint(QPainter& painter, const ui::ItemState& 
                          QStringLiteral("\u2714"));
     }
     right -= _st.checkWidth;
-    if (c.badgeSpace) {
-        if (c.live) {
-            painter.setPen(_st.live);
-            painter.drawText(QRect(right - _st.badgeWidth, top, _st.badgeWidth, h), Qt::AlignCenter,
-                             infra::CaptionDictionary::instance().translate(QStringLiteral("attendee.nowlive.badge"),
-                                                                             QStringLiteral("LIVE")));
-        }
-        right -= _st.badgeWidth;
-    }
-    painter.setPen(_st.text);
-    painter.setFont(_st.font);
-    const QRect name(x, top, qMax(0, right - x), h);
-    painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
-                     painter.fontMetrics().elidedText(c.name, Qt::ElideRight, name.width()));
+    paintVenueTreeRowEnd(painter, state, {_st.live, _st.text, _st.font, _st.badgeWidth}, x, right, c.badgeSpace, c.live,
+                         c.name);
 }
 
 int PersonalMapViewItemRenderer::heightForWidth(const QModelIndex&, int) const

@@ -1,5 +1,7 @@
 #include "attendee/personalMap/view/renderers/VenueTreeRow.h"
 
+#include "common/infra/model/CaptionDictionary.h"
+
 #include <QHash>
 #include <QPainter>
 
@@ -34,6 +36,25 @@ int paintVenueTreeRowStart(QPainter& painter, const platform::ui::ItemState& sta
         x += look.iconWidth + look.padding;
     }
     return x;
+}
+
+void paintVenueTreeRowEnd(QPainter& painter, const platform::ui::ItemState& state, const VenueTreeRowEnd& look,
+                          int x, int right, bool badgeSpace, bool live, const QString& name)
+{
+    const int top = state.rect.top();
+    const int h = state.rect.height();
+    if (badgeSpace) {
+        if (live) {
+            painter.setPen(look.live);
+            painter.drawText(QRect(right - look.badgeWidth, top, look.badgeWidth, h), Qt::AlignCenter,
+                             infra::caption("attendee.nowlive.badge", "LIVE"));
+        }
+        right -= look.badgeWidth;
+    }
+    painter.setPen(look.text);
+    painter.setFont(look.font);
+    const QRect box(x, top, qMax(0, right - x), h);
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, painter.fontMetrics().elidedText(name, Qt::ElideRight, box.width()));
 }
 
 } // namespace vx::attendee::personalMap

@@ -30,4 +30,17 @@ struct VenueTreeRowLook {
 int paintVenueTreeRowStart(QPainter& painter, const platform::ui::ItemState& state, const VenueTreeRowLook& look,
                            int indent, VenueTreeToggle toggle, VenueTreeIcon icon);
 
+// What a venue tree row shows at its end, right of the name.
+struct VenueTreeRowEnd {
+    QColor live;
+    QColor text;
+    QFont font;
+    int badgeWidth = 0;
+};
+
+// Paints the live badge (room for it only when badgeSpace) right-aligned before
+// `right` and the name, elided, from `x` to what is left.
+void paintVenueTreeRowEnd(QPainter& painter, const platform::ui::ItemState& state, const VenueTreeRowEnd& look,
+                          int x, int right, bool badgeSpace, bool live, const QString& name);
+
 } // namespace vx::attendee::personalMap
