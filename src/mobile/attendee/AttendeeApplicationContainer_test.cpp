@@ -1,5 +1,6 @@
 #include "mobile/attendee/AttendeeApplicationContainer.h"
 
+#include "attendee/directory/view/components/DirectoryView.h"
 #include "attendee/directory/view/components/DirectoryViewInterface.h"
 #include "attendee/header/view/HeaderComponent.h"
 #include "attendee/infra/view/components/player/VirtualHostButton.h"
@@ -191,6 +192,49 @@ TEST_F(TabletFrame, OverlaysTakeRoomOnlyWhileTheyShow)
     button->hide();
     QCoreApplication::processEvents();
     EXPECT_TRUE(frame.networkingAndVirtualHostBar()->size().isEmpty());
+}
+
+// The panel slides down into place and back up out of sight; it keeps its
+// room until it has closed, and a tap that reopens it halfway turns the slide
+// back from where it is.
+TEST_F(TabletFrame, DirectorySlidesBetweenItsStates)
+{
+    namespace dir = attendee::directory;
+    auto* directory = qobject_cast<dir::DirectoryView*>(frame.directory());
+    ASSERT_TRUE(directory);
+    const int slide = dir::DirectoryView::SLIDE_MS;
+    ASSERT_DOUBLE_EQ(directory->openness(), 0.0);
+
+    directory->setCurrentState(dir::DirectoryViewInterface::TABLET_NORMAL);
+    EXPECT_TRUE(directory->isVisibleTo(&frame));
+    EXPECT_FALSE(frame.directoryHolder()->size().isEmpty());
+    clock.advance(slide / 2);
+    EXPECT_GT(directory->openness(), 0.0);
+    EXPECT_LT(directory->openness(), 1.0);
+    EXPECT_LT(directory->tree()->y(), 0) << "the parts are on their way down";
+    clock.advance(slide);
+    EXPECT_DOUBLE_EQ(directory->openness(), 1.0);
+    EXPECT_EQ(directory->tree()->y(), 0);
+
+    directory->setCurrentState(dir::DirectoryViewInterface::TABLET_MINIMIZED);
+    clock.advance(slide / 2);
+    const qreal halfway = directory->openness();
+    EXPECT_GT(halfway, 0.0);
+    EXPECT_LT(halfway, 1.0);
+    EXPECT_TRUE(directory->isVisibleTo(&frame)) << "the panel shows while it slides out";
+    EXPECT_FALSE(frame.directoryHolder()->size().isEmpty());
+    directory->setCurrentState(dir::DirectoryViewInterface::TABLET_NORMAL);
+    clock.advance(slide / 4);
+    EXPECT_GT(directory->openness(), halfway);
+    clock.advance(slide);
+    EXPECT_DOUBLE_EQ(directory->openness(), 1.0);
+
+    directory->setCurrentState(dir::DirectoryViewInterface::TABLET_MINIMIZED);
+    clock.advance(slide + 20);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(directory->openness(), 0.0);
+    EXPECT_FALSE(directory->isVisibleTo(&frame));
+    EXPECT_TRUE(frame.directoryHolder()->size().isEmpty()) << "closed, it takes no room";
 }
 
 // Full screen hides the directory by its holder: a panel closed meanwhile

@@ -216,6 +216,7 @@ void TopBarAttendeeView::searchChanged()
         _maskFrom = maskWidth();
         _state = state;
         resizeMask();
+        fadeNowLive(_state == NORMAL_STATE);
     }
     layoutBar();
     if (_state == NORMAL_STATE)
@@ -315,6 +316,29 @@ void TopBarAttendeeView::resizeMask()
         layoutBar();
     });
     _a_mask->play();
+}
+
+void TopBarAttendeeView::fadeNowLive(bool in)
+{
+    for (Effect* fade : {_nowLiveFadeIn.data(), _nowLiveFadeOut.data()}) {
+        if (fade)
+            fade->stop();
+        delete fade;
+    }
+    if (!_nowLiveButton)
+        return;
+    const bool shown = _nowLiveButton->isVisibleTo(_hideableButtons);
+    if (in && !shown) {
+        // Hidden while the search was open, the button missed its fade in:
+        // it must not come back invisible when live locations show it again.
+        _nowLiveButton->setGraphicsEffect(nullptr);
+        return;
+    }
+    if (!shown)
+        return;
+    QPointer<Effect>& fade = in ? _nowLiveFadeIn : _nowLiveFadeOut;
+    fade = Effect::fade(_nowLiveButton, std::nullopt, in ? 1.0 : 0.0, _st.transitionMs, this);
+    fade->play();
 }
 
 void TopBarAttendeeView::paintEvent(QPaintEvent*)

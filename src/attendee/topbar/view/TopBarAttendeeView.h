@@ -73,6 +73,7 @@ private:
     void layoutBar();
     void layoutRow(QWidget* row);
     void resizeMask();
+    void fadeNowLive(bool in);
 
     TopBarStyle _st;
     QColor _fill;
@@ -94,6 +95,9 @@ private:
     QPointer<platform::ui::Effect> _a_mask;
     int _maskFrom = 0;
     qreal _maskProgress = 1.0;
+    // Now Live fades out as the search opens and in as it closes.
+    QPointer<platform::ui::Effect> _nowLiveFadeIn;
+    QPointer<platform::ui::Effect> _nowLiveFadeOut;
 };
 
 } // namespace vx::attendee::topbar

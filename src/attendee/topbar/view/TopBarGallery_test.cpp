@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGraphicsOpacityEffect>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
@@ -169,6 +170,60 @@ TEST_F(TopBarGallery, ExpandedSearch)
     EXPECT_EQ(bar->maskWidth(), row);
     EXPECT_EQ(search->width(), collapsed);
     EXPECT_TRUE(search->caption()->isVisibleTo(bar));
+}
+
+// Opening the search fades Now Live out with the mask, folding it fades it
+// back in. A button hidden while the box was open misses the fade in and
+// must not come back invisible; a hidden one gets no fade at all.
+TEST_F(TopBarGallery, NowLiveFadesWithTheSearch)
+{
+    SearchTopBarButton* search = bar->searchButton();
+    TopBarAttendeeButton* nowLive = bar->nowLiveButton();
+    ASSERT_TRUE(nowLive);
+    const int transition = TopBarStyle::standard().transitionMs;
+    const auto opacity = [nowLive] {
+        auto* effect = qobject_cast<QGraphicsOpacityEffect*>(nowLive->graphicsEffect());
+        return effect ? effect->opacity() : 1.0;
+    };
+    const auto open = [&] {
+        press(search, QEvent::MouseButtonPress);
+        press(search, QEvent::MouseButtonRelease);
+        ASSERT_EQ(bar->barState(), TopBarAttendeeView::SEARCH_STATE);
+    };
+    const auto fold = [&] {
+        QKeyEvent escape(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(search->searchInput(), &escape);
+        ASSERT_EQ(bar->barState(), TopBarAttendeeView::NORMAL_STATE);
+    };
+
+    open();
+    clock.advance(transition + 20);
+    EXPECT_FALSE(nowLive->graphicsEffect()) << "a hidden button gets no fade";
+    fold();
+    clock.advance(transition + 20);
+
+    nowLive->show();
+    open();
+    clock.advance(transition / 2);
+    EXPECT_GT(opacity(), 0.0);
+    EXPECT_LT(opacity(), 1.0);
+    clock.advance(transition);
+    EXPECT_DOUBLE_EQ(opacity(), 0.0);
+    fold();
+    clock.advance(transition / 2);
+    EXPECT_GT(opacity(), 0.0);
+    EXPECT_LT(opacity(), 1.0);
+    clock.advance(transition);
+    EXPECT_DOUBLE_EQ(opacity(), 1.0);
+
+    open();
+    clock.advance(transition + 20);
+    ASSERT_DOUBLE_EQ(opacity(), 0.0);
+    nowLive->hide();
+    fold();
+    clock.advance(transition + 20);
+    nowLive->show();
+    EXPECT_DOUBLE_EQ(opacity(), 1.0) << "shown again after the search, the button is opaque";
 }
 
 // The menu opens under the control; a press on the control closes it and the

@@ -13,6 +13,7 @@
 #include "platform/ui/Scale.h"
 #include "platform/ui/style/Palette.h"
 
+#include <QEasingCurve>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -63,8 +64,8 @@ void DirectoryView::createChildren()
     _personalMapButtonGroup->hide();
     _personalMapButtonGroup->installEventFilter(this);
     createRelatedEvents();
-    // Closed: out of the way of the location; open: in place.
-    addState(State(TABLET_MINIMIZED).set(this, "visible", false));
+    // Closed: out of the way of the location; open: in place (stateChanged).
+    addState(State(TABLET_MINIMIZED));
     addState(State(TABLET_NORMAL));
     setCurrentState(TABLET_MINIMIZED);
     layoutParts();
@@ -159,26 +160,74 @@ bool DirectoryView::eventFilter(QObject* watched, QEvent* event)
     return DirectoryViewInterface::eventFilter(watched, event);
 }
 
+void DirectoryView::stateChanged(const QString& oldState, const QString& newState)
+{
+    DirectoryViewInterface::stateChanged(oldState, newState);
+    slideTo(newState == TABLET_NORMAL ? 1.0 : 0.0);
+}
+
+void DirectoryView::slideTo(qreal openness)
+{
+    if (_slide) {
+        _slide->stop();
+        delete _slide;
+    }
+    const auto settle = [this, openness] {
+        _openness = openness;
+        if (openness <= 0.0)
+            hide();
+        layoutParts();
+    };
+    if (openness > 0.0)
+        show();
+    // A panel nobody sees (not yet on screen, or its frame in full screen)
+    // takes its end position at once.
+    if (!isVisible() || qFuzzyCompare(_openness, openness)) {
+        settle();
+        return;
+    }
+    _slide = Effect::value(_openness, openness, SLIDE_MS, [this](qreal value) {
+        _openness = value;
+        layoutParts();
+    }, this);
+    _slide->setEasing(QEasingCurve::OutCubic);
+    connect(_slide, &Effect::finished, this, [this, settle] {
+        _slide->deleteLater();
+        settle();
+    });
+    _slide->play();
+}
+
+void DirectoryView::finishAnimating()
+{
+    DirectoryViewInterface::finishAnimating();
+    if (_slide && _slide->isPlaying())
+        _slide->end();
+}
+
 void DirectoryView::layoutParts()
 {
     const int row = scaled(BUTTON_ROW);
+    // While closed or sliding, the parts lie above their places: the panel
+    // clips them.
+    const int shift = -qRound((1.0 - _openness) * height());
     int bottom = height();
     if (_personalMapButtonGroup && !_personalMapButtonGroup->isHidden()) {
         bottom -= row;
-        _personalMapButtonGroup->setGeometry(0, bottom, width(), row);
+        _personalMapButtonGroup->setGeometry(0, bottom + shift, width(), row);
         _personalMapButton->setGeometry(_personalMapButtonGroup->rect());
     }
     if (_relatedEventsGroup && !_relatedEventsGroup->isHidden()) {
         const int area = scaled(RELATED_EVENTS_HEIGHT);
         bottom -= area;
-        _relatedEventsGroup->setGeometry(0, bottom, width(), area);
+        _relatedEventsGroup->setGeometry(0, bottom + shift, width(), area);
     }
     if (_backBtn) {
         bottom -= row;
-        _backBtn->setGeometry(0, bottom, width() / 2, row);
-        _homeBtn->setGeometry(width() / 2, bottom, width() - width() / 2, row);
+        _backBtn->setGeometry(0, bottom + shift, width() / 2, row);
+        _homeBtn->setGeometry(width() / 2, bottom + shift, width() - width() / 2, row);
     }
-    _tree->setGeometry(0, 0, width(), qMax(0, bottom));
+    _tree->setGeometry(0, shift, width(), qMax(0, bottom));
 }
 
 PhoneDirectoryView::PhoneDirectoryView(QWidget* parent) : DirectoryViewInterface(parent)

@@ -2,11 +2,15 @@
 
 #include "attendee/directory/view/components/DirectoryViewInterface.h"
 
+#include <QPointer>
+
 namespace vx::attendee::directory {
 
 // The tablet panel: the venue list above the Back and Home buttons and the
 // personal-map button. It starts closed ("tabletMinimized", out of the way of
-// the location) and opens to "tabletNormal"; a state it does not have is ignored.
+// the location) and opens to "tabletNormal"; a state it does not have is
+// ignored. Its parts slide down into place on opening and up out of sight on
+// closing; the panel hides once closed.
 class DirectoryView : public DirectoryViewInterface {
     Q_OBJECT
 public:
@@ -30,6 +34,12 @@ public:
 
     // The carousel's fades.
     static constexpr int FADE_MS = 300;
+    // The slide between the closed and the open position.
+    static constexpr int SLIDE_MS = 300;
+
+    // How far open the panel is: 0 closed, 1 open, in between while it slides.
+    qreal openness() const { return _openness; }
+    void finishAnimating() override;
 
     QSize sizeHint() const override;
 
@@ -38,10 +48,12 @@ protected:
     std::shared_ptr<DirectoryMobileItemRenderer> makeRenderer(infra::FlatTreeArrayList* list) const override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void stateChanged(const QString& oldState, const QString& newState) override;
 
 private:
     void layoutParts();
     void createRelatedEvents();
+    void slideTo(qreal openness);
 
     platform::ui::Button* _backBtn = nullptr;
     platform::ui::Button* _homeBtn = nullptr;
@@ -57,6 +69,8 @@ private:
     RelatedEventsButtonsGroup* _relatedEventsButtonsGroup = nullptr;
     platform::ui::Effect* _fadeIn = nullptr;
     platform::ui::Effect* _fadeOut = nullptr;
+    QPointer<platform::ui::Effect> _slide;
+    qreal _openness = 0.0;
     QPoint _pressedAt;
     bool _pressed = false;
 };

@@ -347,6 +347,50 @@ TEST(ColorableButtonSkins, CalloutAppliesOnlyColoursThatAreNotZero)
     }
 }
 
+// The host's `color` style goes onto the label at the skin's next drawing:
+// the button and toggle skins copy any value, 0 and an empty text included;
+// the callout skin neither 0 nor an empty text, and its label keeps the
+// colour it had. Nothing set leaves the last colour copied.
+TEST(ColorableButtonSkins, LabelTakesTheHostsColorStyleByTheSkinsRule)
+{
+    const QColor own = ColorableButtonStyle::standard().label;
+    const QColor red(0xFF0000), green(0x00FF00), black(Qt::black);
+    struct Step {
+        QVariant color;
+        QColor plain;   // button and toggle skins
+        QColor callout;
+    };
+    const Step steps[] = {
+        {QVariant(), own, own},
+        {QVariant(0u), black, own},
+        {QVariant(QStringLiteral("0xFF0000")), red, red},
+        {QVariant(QString()), black, red},
+        {QVariant(QStringLiteral("#00ff00")), green, green},
+        {QVariant(QStringLiteral("0x000000")), black, green},
+        {QVariant(0x0000FFu), QColor(0x0000FF), QColor(0x0000FF)},
+        {QVariant(QStringLiteral("red")), red, red},
+        {QVariant(), red, red},
+    };
+    ButtonAttendee button, callout;
+    button.setSkinClass(SkinClass::of<ColorableButtonSkin>());
+    callout.setSkinClass(SkinClass::of<ColorableCalloutButtonSkin>());
+    ToggleButtonAttendee toggle;
+    for (QWidget* host : std::initializer_list<QWidget*>{&button, &callout, &toggle})
+        host->resize(120, 50);
+    auto* buttonSkin = skinOf<ColorableButtonSkin>(button);
+    auto* calloutSkin = skinOf<ColorableCalloutButtonSkin>(callout);
+    auto* toggleSkin = skinOf<ColorableToggleButtonSkin>(toggle);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.color.isValid() ? step.color.toString().toStdString() + " " + step.color.typeName() : "unset");
+        button.setColorStyle(step.color);
+        callout.setColorStyle(step.color);
+        toggle.setColorStyle(step.color);
+        EXPECT_EQ(buttonSkin->currentLayers().label, step.plain);
+        EXPECT_EQ(toggleSkin->currentLayers().label, step.plain);
+        EXPECT_EQ(calloutSkin->currentLayers().label, step.callout);
+    }
+}
+
 // A cut label offers the full text as a tooltip, also when truncation was
 // asked for before the skin existed; a label that fits offers none.
 TEST(ButtonAttendee, TruncatedLabelOffersItsFullTextOnlyWhenCut)

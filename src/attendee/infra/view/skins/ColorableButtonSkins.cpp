@@ -5,13 +5,50 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QVariant>
+#include <optional>
 
 namespace vx::attendee {
 
 using namespace platform::ui;
 
+namespace {
+
+// A `color` style as a number: numbers as they are, texts written in hex
+// ("0x" or "#") or in decimal; none for anything else.
+std::optional<uint> colorNumber(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString().trimmed();
+        bool ok = false;
+        uint number = 0;
+        if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+            number = text.mid(2).toUInt(&ok, 16);
+        else if (text.startsWith(u'#'))
+            number = text.mid(1).toUInt(&ok, 16);
+        else
+            number = text.toUInt(&ok, 10);
+        return ok ? std::optional<uint>(number & 0xFFFFFF) : std::nullopt;
+    }
+    bool ok = false;
+    const qlonglong number = value.toLongLong(&ok);
+    return ok ? std::optional<uint>(uint(number) & 0xFFFFFF) : std::nullopt;
+}
+
+// The colour a `color` style names; a text that names none is black, as an
+// unreadable colour style is.
+QColor colorOf(const QVariant& value)
+{
+    if (const auto number = colorNumber(value))
+        return QColor::fromRgb(*number);
+    const QColor named = QColor::fromString(value.toString().trimmed());
+    return named.isValid() ? QColor(named.rgb()) : QColor(Qt::black);
+}
+
+} // namespace
+
 ColorableSkinBase::ColorableSkinBase(const ColorableButtonStyle& style, QWidget* parent)
-    : Skin(parent), _st(style), _label(new TextPart(this))
+    : Skin(parent), _st(style), _label(new TextPart(this)), _labelColor(style.label)
 {
     registerPart(QStringLiteral("labelDisplay"), _label);
 }
@@ -21,9 +58,13 @@ ColorableSkinBase::Layers ColorableSkinBase::currentLayers() const
     QString state = skinState();
     if (state.endsWith(QLatin1String("AndSelected")))
         state.chop(int(qstrlen("AndSelected")));
+    const QVariant color = hostComponent() ? hostComponent()->property("colorStyle") : QVariant();
+    if (copiesLabelColor(color))
+        _labelColor = colorOf(color);
     Layers layers{.base = QColor::fromRgb(hostBackgroundColor() & 0xFFFFFF),
                   .firstFill = _st.firstFill,
-                  .secondFill = _st.secondFill};
+                  .secondFill = _st.secondFill,
+                  .label = _labelColor};
     if (state == QLatin1String("over")) {
         layers.overlay = _st.hover;
     } else if (state == QLatin1String("down")) {
@@ -81,7 +122,7 @@ void ColorableSkinBase::paintLayers(QPainter& p, const Layers& layers) const
     if (text.isEmpty())
         return;
     p.setFont(_st.font);
-    p.setPen(_st.label);
+    p.setPen(layers.label);
     const QRectF content = outer.marginsRemoved(_st.padding);
     p.drawText(content, Qt::AlignCenter,
                QFontMetrics(_st.font).elidedText(text, Qt::ElideRight, int(content.width())));
@@ -105,6 +146,15 @@ uint ColorableCalloutButtonSkin::hostBackgroundColor() const
     if (host && (host->backgroundColor() & 0xFFFFFF) != 0)
         _applied = host->backgroundColor() & 0xFFFFFF;
     return _applied;
+}
+
+bool ColorableCalloutButtonSkin::copiesLabelColor(const QVariant& color) const
+{
+    if (!color.isValid())
+        return false;
+    if (color.typeId() == QMetaType::QString && color.toString().isEmpty())
+        return false;
+    return colorNumber(color).value_or(1) != 0;
 }
 
 } // namespace vx::attendee

@@ -20,6 +20,7 @@ public:
         QColor firstFill;
         QColor secondFill;
         QColor overlay; // invalid when the state lays nothing over
+        QColor label;
         qreal opacity = 1.0;
     };
 
@@ -34,6 +35,9 @@ public:
 protected:
     // The host's base colour, 0xRRGGBB.
     virtual uint hostBackgroundColor() const = 0;
+    // Whether the host's `color` style goes onto the label: any value does,
+    // 0 included, unless a skin says otherwise.
+    virtual bool copiesLabelColor(const QVariant& color) const { return color.isValid(); }
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -41,6 +45,8 @@ private:
 
     ColorableButtonStyle _st;
     platform::ui::TextPart* _label;
+    // The label's colour: the style's, or the last one copied from the host.
+    mutable QColor _labelColor;
 };
 
 // For ButtonAttendee and its subclasses; an unset colour draws black.
@@ -86,6 +92,8 @@ public:
 
 protected:
     uint hostBackgroundColor() const override;
+    // Neither 0 nor an empty text.
+    bool copiesLabelColor(const QVariant& color) const override;
 
 private:
     mutable uint _applied;
