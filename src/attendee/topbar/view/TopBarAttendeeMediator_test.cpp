@@ -1,4 +1,5 @@
 #include "attendee/topbar/view/TopBarAttendeeMediator.h"
+#include "attendee/infra/view/components/DropDownListAttendee.h"
 
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/model/AttendeeMainApplicationProxy.h"

@@ -2,9 +2,12 @@
 // button on, with the search box expanded, and with the settings menu open.
 #include "attendee/topbar/view/TopBarAttendeeView.h"
 #include "attendee/topbar/view/TopBarContent.h"
+#include "attendee/infra/view/components/DropDownListAttendee.h"
 #include "attendee/infra/view/components/UnreadMessagesCounter.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/runtime/VirtualClock.h"
+#include "platform/ui/List.h"
+#include "platform/ui/Scale.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "testsupport/Gallery.h"
@@ -15,6 +18,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace vx::attendee::topbar {
@@ -224,6 +228,55 @@ TEST_F(TopBarGallery, NowLiveFadesWithTheSearch)
     clock.advance(transition + 20);
     nowLive->show();
     EXPECT_DOUBLE_EQ(opacity(), 1.0) << "shown again after the search, the button is opaque";
+}
+
+// The kind list is the client's drop-down: with people search it opens on a
+// tap and a choice changes the kind; with content alone it is disabled and
+// shows no open arrow. Folding the box closes a list left open.
+TEST(SearchKindList, OffersTheKindsTheVenueAllows)
+{
+    platform::runtime::VirtualClock clock;
+    platform::runtime::ScopedScheduler scoped{clock};
+    for (const bool visitors : {false, true}) {
+        SCOPED_TRACE(visitors ? "content and visitors" : "content only");
+        QWidget window;
+        window.resize(800, 400);
+        auto* search = new SearchTopBarButton(TopBarStyle::standard(), &window);
+        search->setIsVisitorsSearchEnabled(visitors);
+        search->setExpandedWidth(TopBarStyle::standard().searchExpandedWidth);
+        search->initialize();
+        search->setGeometry(0, 0, 300, TopBarStyle::standard().height);
+        window.show();
+        DropDownListAttendee* kinds = search->searchSelection();
+        ASSERT_TRUE(kinds);
+        EXPECT_EQ(kinds->items().size(), visitors ? 2 : 1);
+        EXPECT_EQ(kinds->selectedIndex(), SearchTopBarButton::CONTENT);
+        EXPECT_EQ(kinds->isEnabled(), visitors);
+        EXPECT_EQ(TopBarStyle::kindList(visitors).arrow > 0, visitors);
+        EXPECT_GE(kinds->minimumWidth(), platform::ui::scaled(90));
+
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), search->mapToGlobal(QPointF(4, 4)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(search, &press);
+        clock.advance(TopBarStyle::standard().transitionMs + 20);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(kinds->isVisibleTo(&window));
+        if (!visitors)
+            continue;
+        QTest::mouseClick(kinds, Qt::LeftButton);
+        ASSERT_TRUE(kinds->isOpen());
+        search->stageClickHandler(kinds->list()->mapToGlobal(QPoint(2, 2)));
+        EXPECT_TRUE(search->selected()) << "a click in the open list keeps the box open";
+        platform::ui::ListEvent choice(QString::fromLatin1(platform::ui::List::ITEM_CLICK),
+                                       SearchTopBarButton::VISITORS);
+        kinds->list()->dispatchEvent(choice);
+        clock.advance(20);
+        EXPECT_EQ(kinds->selectedIndex(), SearchTopBarButton::VISITORS);
+        kinds->open();
+        ASSERT_TRUE(kinds->isOpen());
+        search->collapse();
+        EXPECT_FALSE(kinds->isOpen()) << "the folded box leaves no list open";
+    }
 }
 
 // The menu opens under the control; a press on the control closes it and the

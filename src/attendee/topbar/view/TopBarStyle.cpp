@@ -59,4 +59,20 @@ const TopBarStyle& TopBarStyle::standard()
     return style;
 }
 
+const DropDownStyle& TopBarStyle::kindList(bool openable)
+{
+    static const DropDownStyle withArrow = [] {
+        DropDownStyle st = DropDownStyle::standard();
+        st.text.font = scaledFont(11);
+        st.padding = scaled(QMargins(6, 0, 6, 0));
+        return st;
+    }();
+    static const DropDownStyle withoutArrow = [] {
+        DropDownStyle st = withArrow;
+        st.arrow = 0;
+        return st;
+    }();
+    return openable ? withArrow : withoutArrow;
+}
+
 } // namespace vx::attendee::topbar

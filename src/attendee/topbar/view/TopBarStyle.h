@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/view/components/AttendeeWidgetsStyle.h"
 #include "platform/ui/Label.h"
 
 #include <QColor>
@@ -63,6 +64,9 @@ struct TopBarStyle {
     QSize badgeOffset;
 
     static const TopBarStyle& standard();
+    // The search box's kind list, with its open arrow or, when it offers one
+    // kind only, without. Lasting: the drop-down keeps a reference to it.
+    static const DropDownStyle& kindList(bool openable);
 };
 
 } // namespace vx::attendee::topbar

@@ -1,9 +1,11 @@
 #include "attendee/topbar/view/components/SearchTopBarButton.h"
 
+#include "attendee/infra/view/components/DropDownListAttendee.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Scale.h"
 
 #include <QApplication>
 #include <QEasingCurve>
@@ -41,52 +43,6 @@ private:
 
 } // namespace
 
-// ---- SearchKindList -------------------------------------------------------
-
-SearchKindList::SearchKindList(const TopBarStyle& style, QWidget* parent) : Component(parent), _st(style)
-{
-    setCursor(Qt::PointingHandCursor);
-}
-
-void SearchKindList::setItems(const QStringList& labels)
-{
-    _labels = labels;
-    _selected = labels.isEmpty() ? -1 : 0;
-    setEnabled(labels.size() > 1);
-    update();
-}
-
-void SearchKindList::setSelectedIndex(int index)
-{
-    _selected = index >= 0 && index < _labels.size() ? index : -1;
-    update();
-}
-
-QString SearchKindList::selectedLabel() const
-{
-    return _selected >= 0 ? _labels[_selected] : QString();
-}
-
-QSize SearchKindList::sizeHint() const
-{
-    return QSize(_st.kindListWidth, _st.height);
-}
-
-void SearchKindList::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setFont(_st.buttonFont);
-    p.setPen(_st.fieldText);
-    p.setOpacity(isEnabled() ? 1.0 : _st.disabledOpacity);
-    p.drawText(rect().adjusted(_st.iconSpacing, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, selectedLabel());
-}
-
-void SearchKindList::mouseReleaseEvent(QMouseEvent*)
-{
-    if (_labels.size() > 1)
-        setSelectedIndex((_selected + 1) % int(_labels.size()));
-}
-
 // ---- SearchTopBarButton ---------------------------------------------------
 
 SearchTopBarButton::SearchTopBarButton(const TopBarStyle& style, QWidget* parent) : Component(parent), _st(style)
@@ -123,14 +79,19 @@ void SearchTopBarButton::createChildren()
     _searchInput->setFont(_st.menuFont);
     _searchInput->installEventFilter(this);
     connect(_searchInput, &QLineEdit::returnPressed, this, [this] { search(); });
-    _searchSelection = new SearchKindList(_st, this);
+    _searchSelection = new DropDownListAttendee(this, TopBarStyle::kindList(_visitorsEnabled));
     _searchSelection->setObjectName(QStringLiteral("searchSelection"));
+    _searchSelection->setCursor(Qt::PointingHandCursor);
+    _searchSelection->setMinimumWidth(scaled(90));
     _searchSelection->installEventFilter(this);
     const auto& captions = infra::CaptionDictionary::instance();
     QStringList kinds{captions.translate(QStringLiteral("attendee.topbar.search.content"), QStringLiteral("Content"))};
     if (_visitorsEnabled)
         kinds << captions.translate(QStringLiteral("attendee.topbar.search.visitors"), QStringLiteral("Visitors"));
     _searchSelection->setItems(kinds);
+    _searchSelection->setSelectedIndex(CONTENT);
+    // Content is then the only kind.
+    _searchSelection->setEnabled(_visitorsEnabled);
     showParts();
     // Clicks on the stage are heard by the box itself, and by the mediator.
     qApp->installEventFilter(this);
@@ -196,6 +157,7 @@ void SearchTopBarButton::collapse()
     // The field and the kind list go at once; the rest when the box has narrowed.
     if (_searchInput) {
         _searchInput->hide();
+        _searchSelection->close();
         _searchSelection->hide();
     }
     if (narrowing)
@@ -280,7 +242,7 @@ void SearchTopBarButton::keyReleased(int key)
 void SearchTopBarButton::stageClickHandler(const QPoint& globalPosition)
 {
     const QRect bounds(mapToGlobal(QPoint(0, 0)), size());
-    if (!bounds.contains(globalPosition) && !(_searchSelection && _searchSelection->isDropDownOpen()))
+    if (!bounds.contains(globalPosition) && !(_searchSelection && _searchSelection->isOpen()))
         collapse();
 }
 
@@ -347,7 +309,7 @@ void SearchTopBarButton::layoutParts()
     const int kind = _st.kindListWidth;
     const int fieldWidth = std::max(0, width() - x - kind - 2 * _st.buttonPadding);
     _searchInput->setGeometry(x, h / 6, fieldWidth, h * 2 / 3);
-    _searchSelection->setGeometry(x + fieldWidth + _st.buttonPadding, 0, kind, h);
+    _searchSelection->setGeometry(x + fieldWidth + _st.buttonPadding, h / 6, kind, h * 2 / 3);
 }
 
 void SearchTopBarButton::paintEvent(QPaintEvent*)

@@ -9,6 +9,10 @@ QT_END_NAMESPACE
 
 #include <QPointer>
 
+namespace vx::attendee {
+class DropDownListAttendee;
+}
+
 namespace vx::platform::ui {
 class Button;
 class Effect;
@@ -16,33 +20,6 @@ class Label;
 } // namespace vx::platform::ui
 
 namespace vx::attendee::topbar {
-
-// The kind list beside the search field: content, or content and visitors.
-// A click moves to the next kind; with one kind it is disabled.
-class SearchKindList : public platform::ui::Component {
-    Q_OBJECT
-public:
-    SearchKindList(const TopBarStyle& style, QWidget* parent = nullptr);
-
-    void setItems(const QStringList& labels);
-    int selectedIndex() const { return _selected; }
-    void setSelectedIndex(int index);
-    QString selectedLabel() const;
-    int count() const { return int(_labels.size()); }
-    // The look's drop-down is never left open between events.
-    bool isDropDownOpen() const { return false; }
-
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    TopBarStyle _st;
-    QStringList _labels;
-    int _selected = -1;
-};
 
 // The top bar's search control. Collapsed it is a strip with an icon and a
 // caption; a press widens it into a text field beside the kind list. Enter or
@@ -85,7 +62,9 @@ public:
     QString searchString() const;
 
     QLineEdit* searchInput() const { return _searchInput; }
-    SearchKindList* searchSelection() const { return _searchSelection; }
+    // The kind list: content, or content and visitors; with one kind it is
+    // disabled and shows no open arrow.
+    DropDownListAttendee* searchSelection() const { return _searchSelection; }
     platform::ui::Button* searchIcon() const { return _searchIcon; }
     platform::ui::Label* caption() const { return _caption; }
 
@@ -123,7 +102,7 @@ private:
     platform::ui::Button* _searchIcon = nullptr;
     platform::ui::Label* _caption = nullptr;
     QLineEdit* _searchInput = nullptr;
-    SearchKindList* _searchSelection = nullptr;
+    DropDownListAttendee* _searchSelection = nullptr;
     QString _pendingLabel;
     int _expandedWidth = 0;
     bool _visitorsEnabled = false;
