@@ -14,6 +14,7 @@
 #include "platform/ui/PopupManager.h"
 
 #include <QListView>
+#include <QPointer>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
@@ -182,6 +183,31 @@ TEST_F(HelpScreenTest, FrameWithoutOverlayGetsNoMediator)
 
 // Texts stand in base units: centred without sides, spanning what the sides leave, a fixed
 // width from the right edge, natural width when not spanning, top or bottom.
+// A frame whose popup layer was made before the overlay: the layer goes
+// first when the frame does, and takes the shown pages with it; the overlay
+// must not touch them after.
+TEST(HelpScreenLifetime, ShownPagesGoWithALayerThatGoesFirst)
+{
+    auto* frame = new QWidget;
+    frame->resize(800, 600);
+    vx::platform::ui::PopupManager::of(frame)->layer();
+    auto* view = new HelpScreenView(frame);
+    view->initialize();
+    frame->show();
+    view->setHelpScreenData(pages(2));
+    view->setCurrentState(HelpScreenConstants::DISPLAYED_STATE);
+    QPointer<QWidget> content = view->content();
+    // The layer is the older child: it goes, with the pages, before the view.
+    bool viewGoneFirst = false;
+    QObject::connect(content.data(), &QObject::destroyed, [&viewGoneFirst, view = QPointer<HelpScreenView>(view)] {
+        viewGoneFirst = !view;
+    });
+    ASSERT_TRUE(vx::platform::ui::PopupManager::of(frame)->popups().contains(content.data()));
+    delete frame;
+    EXPECT_FALSE(content);
+    EXPECT_FALSE(viewGoneFirst);
+}
+
 TEST(HelpScreenLayout, TextsStandInBaseUnits)
 {
     QFont font;

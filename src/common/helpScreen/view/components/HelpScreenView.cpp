@@ -61,7 +61,10 @@ HelpScreenView::HelpScreenView(QWidget* parent, const HelpScreenStyle& style)
 
 HelpScreenView::~HelpScreenView()
 {
-    // The content may sit in the popup layer; it goes with the view.
+    // The content may sit in the popup layer; it goes with the view, unless
+    // the layer took it with it already.
+    if (!_content)
+        return;
     if (_frame && _content->parentWidget() != this)
         platform::ui::PopupManager::of(_frame)->takePopup(_content);
     delete _content;

@@ -61,7 +61,8 @@ private:
     const HelpScreenStyle _st;
     std::optional<HelpScreenPages> _helpScreenData;
     HelpScreenPagesModel* _model;
-    QWidget* _content;
+    // While displayed it lies in the frame's popup layer, which may go first.
+    QPointer<QWidget> _content;
     platform::ui::List* _pagedList;
     platform::ui::List* _navigationList;
     mobile::PagedListSkin* _pagedListSkin = nullptr;
