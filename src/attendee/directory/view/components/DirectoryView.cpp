@@ -182,7 +182,7 @@ void DirectoryView::slideTo(qreal openness)
         show();
     // A panel nobody sees (not yet on screen, or its frame in full screen)
     // takes its end position at once.
-    if (!isVisible() || qFuzzyCompare(_openness, openness)) {
+    if (!isVisible() || _openness == openness) {
         settle();
         return;
     }
