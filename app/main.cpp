@@ -1,47 +1,14 @@
 // vx-attendee: the attendee client. A launch link is its first argument; a
 // second start hands its arguments to the running client and exits.
-#include "attendee/conferenceHall/ConferenceHallLocation.h"
-#include "attendee/directory/control/DirectoryAttendeeCommand.h"
-#include "attendee/lounge/LoungeLocation.h"
-#include "attendee/mainhall/MainHallLocation.h"
-#include "attendee/moderatedChat/ModeratedChatLocation.h"
-#include "attendee/webcast/bootstrap/WebcastModule.h"
-#include "attendee/webcast/infra/view/components/main/KestrovaWebcastMain.h"
-#include "attendee/webcast/controlBar/view/mediators/ControlsBarMediator.h"
-#include "attendee/webcast/office/control/OfficeCommand.h"
-#include "attendee/webcast/operatorAssist/control/OperatorAssistCommand.h"
-#include "attendee/webcast/qna/control/QandACommand.h"
-#include "attendee/webcast/slides/control/SlidesCommand.h"
+#include "app/ClientSetup.h"
 #include "mobile/attendee/MobileAttendee.h"
-#include "mobile/attendee/components/PhoneWebcastModule.h"
-#include "mobile/infra/MobileAccessLayer.h"
-#include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopSharingMediator.h"
-#include "platform/remoting/FlexClient.h"
 #include "platform/runtime/ApplicationDescriptor.h"
-#include "platform/runtime/DeviceProfile.h"
 #include "platform/runtime/LaunchEvents.h"
-#include "platform/web/engine/WebEngineStageWebView.h"
 
 #include <QApplication>
-#include <QScreen>
+#include <QGuiApplication>
 
 namespace runtime = vx::platform::runtime;
-
-namespace {
-
-// The window's size: a phone stands upright, a tablet lies on its side,
-// both within the screen's free area.
-QSize windowSize(bool phone, const QScreen* screen)
-{
-    QSize size = phone ? QSize(405, 720) : QSize(1280, 800);
-    if (screen) {
-        const QSize free = screen->availableGeometry().size() * 0.9;
-        size.scale(size.boundedTo(free), Qt::KeepAspectRatio);
-    }
-    return size;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -61,41 +28,19 @@ int main(int argc, char** argv)
         // without receiving later starts.
     }
 
-    vx::attendee::mainhall::registerMainHall();
-    vx::attendee::conferenceHall::registerConferenceHall();
-    vx::attendee::moderatedChat::registerModeratedChat();
-    vx::attendee::directory::registerDirectory();
-    vx::attendee::lounge::registerLounge();
-
-    auto& access = vx::mobile::MobileAccessLayer::manager();
-    access.setDeviceProfile(runtime::DeviceProfile::current());
-    // The location modules the navigation opens by name.
-    vx::attendee::webcast::WebcastModule::registerInNavigation();
-    vx::attendee::webcast::KestrovaWebcastMain::registerFactory();
-    vx::mobile::PhoneWebcastModule::registerInNavigation();
-    // The webcast's side panels.
-    vx::attendee::webcast::SlidesCommand::install();
-    vx::attendee::webcast::QandACommand::install();
-    vx::attendee::webcast::OfficeCommand::install();
-    vx::attendee::webcast::OperatorAssistCommand::install();
-    vx::attendee::webcast::ControlsBarMediator::registerInWebcast();
-    // The desktop-sharing viewer, on the browser engine.
-    vx::platform::web::WebEngineStageWebView::install();
-    vx::mobile::MobileOLVDesktopSharingMediator::install();
+    vx::app::registerFeatures();
 
     int result = 0;
     {
         vx::mobile::MobileAttendee application;
-        application.setWindowTitle(QStringLiteral("vx-attendee"));
         application.listenTo(events);
         if (!own.arguments.isEmpty())
             events.post(own);
-        application.resize(windowSize(access.isPhone(), QGuiApplication::primaryScreen()));
-        application.show();
+        vx::app::showClient(application, QGuiApplication::primaryScreen());
         result = QApplication::exec();
     }
     // The client's windows are gone; the network layer's HTTP thread stops
     // while the application object still exists.
-    vx::platform::remoting::FlexClient::shutdown();
+    vx::app::shutdown();
     return result;
 }
