@@ -8,28 +8,41 @@
 #include "attendee/infra/view/components/RatingComponent.h"
 #include "attendee/infra/view/components/RatingEvent.h"
 #include "attendee/infra/view/components/SpeakerItem.h"
+#include "attendee/infra/view/components/SponsorClickedEvent.h"
 #include "attendee/speakerView/SpeakerNotificationNames.h"
 #include "attendee/moderatedChat/view/components/ModeratedChatModule.h"
 #include "attendee/moderatedChat/view/mediators/ModeratedChatModuleMediator.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/view/components/CountDown.h"
+#include "attendee/webcast/infra/view/components/WebcastPromoAd.h"
+#include "attendee/webcast/infra/view/components/WebcastSponsorCrossFadeHorizontal.h"
+#include "attendee/webcast/infra/view/components/WebcastSponsorTile.h"
+#include "attendee/webcast/infra/view/templates/TemplateFills.h"
 #include "attendee/webcast/infra/view/popups/WebcastSummaryViewMediator.h"
 #include "common/chat/view/mediators/MobileTextAreaForChatMediator.h"
+#include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/view/components/BackgroundSwfLoader.h"
+#include "common/infra/view/components/UserImageSmartLoader.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "common/infra/view/popup/BaseTitleWindowI.h"
 #include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "common/moderatedChat/view/components/ModeratedChatAttendeeStreamComponent.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichTextView.h"
 #include "attendee/moderatedChat/ModeratedChatAttendeeNotificationNames.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/features/files/pub/FileRecords.h"
 #include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
+#include "proxy/flashproxy/features/location/pub/LocationRecords.h"
+#include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "testsupport/VenueLoopback.h"
 
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -41,6 +54,74 @@ using Stream = common::moderatedChat::ModeratedChatAttendeeStreamComponent;
 
 const QString RUNNING = QStringLiteral("MODERATED_CHAT(1,15,351)");
 const QString BEFORE = QStringLiteral("MODERATED_CHAT(1,16,352)");
+const QString MAIN_HALL = QStringLiteral("LOC_MAIN_HALL_1");
+
+using Design = std::shared_ptr<flashproxy::location::LocationDesignFDTO>;
+using PlayerDesign = std::shared_ptr<flashproxy::lecture::PlayerDesignFDTO>;
+using Link = std::shared_ptr<flashproxy::LinkFDTO>;
+
+std::shared_ptr<flashproxy::MultilingualTextFDTO> text(const QString& shown)
+{
+    auto t = std::make_shared<flashproxy::MultilingualTextFDTO>();
+    t->displayName = shown;
+    return t;
+}
+
+// A link of the type; a location link leads to the main hall.
+Link link(const QString& type, const QString& address = {}, const QString& openingMode = {})
+{
+    auto l = std::make_shared<flashproxy::LinkFDTO>();
+    l->linkType = type;
+    l->fullUrl = address;
+    l->openingMode = openingMode;
+    if (type == QLatin1String("LOCATION")) {
+        l->locationPK = MAIN_HALL;
+        l->locationType = QStringLiteral("MAIN_HALL");
+        l->nodeId = 1;
+    }
+    return l;
+}
+
+std::shared_ptr<flashproxy::location::SponsorFDTO> sponsor(int id, Link to)
+{
+    auto s = std::make_shared<flashproxy::location::SponsorFDTO>();
+    s->id = id;
+    s->imageLogo = std::make_shared<flashproxy::ImageLogoFDTO>();
+    s->imageLogo->url = QStringLiteral("halls/tile%1.png").arg(id);
+    s->link = std::move(to);
+    return s;
+}
+
+std::shared_ptr<flashproxy::location::PromoImageFDTO> promo(Link to)
+{
+    auto p = std::make_shared<flashproxy::location::PromoImageFDTO>();
+    p->imageUrl = QStringLiteral("halls/tile2.png");
+    p->imageLink = std::move(to);
+    return p;
+}
+
+// The running chat as its entry answers it, with the designs given: no
+// files, speakers or summary text, so only the designs fill the right column.
+std::shared_ptr<flashproxy::lecture::LectureInitFDTO> runningChat(const Design& design, const PlayerDesign& player = {})
+{
+    auto init = std::make_shared<flashproxy::lecture::LectureInitFDTO>();
+    init->locationDetails = std::make_shared<flashproxy::location::LocationDetailsFDTO>();
+    init->locationDetails->name = text(QStringLiteral("Ask the Experts"));
+    init->locationDetails->localtionPK = RUNNING;
+    init->locationDetails->locationType = QStringLiteral("MODERATED_CHAT");
+    init->locationDetails->nodeId = 15;
+    init->locationDetails->locationDesign = design;
+    init->playerDesign = player;
+    init->runtimeState = std::make_shared<flashproxy::event::WebcastRuntimeStateFDTO>();
+    init->runtimeState->webcastPK = RUNNING;
+    init->runtimeState->webcastStatus = QStringLiteral("STARTED");
+    init->schedule = std::make_shared<flashproxy::event::WebcastScheduleFDTO>();
+    init->schedule->webcastPK = RUNNING;
+    init->schedule->timeToStart = 0;
+    init->webcastSummary = std::make_shared<flashproxy::webcastsummary::WebcastSummaryFDTO>();
+    init->webcastSummary->webcastPK = RUNNING;
+    return init;
+}
 
 class ModeratedChatLoopback : public vx::test::VenueLoopback {
 protected:
@@ -91,6 +172,32 @@ protected:
         return out;
     }
 
+    // The running chat's entry answers with these designs.
+    void answerRunning(const Design& design, const PlayerDesign& player = {})
+    {
+        server.setAnswer(QStringLiteral("LocationServiceInterface"), QStringLiteral("goToModeratedChat"),
+                         platform::amf::Value(runningChat(design, player)));
+        server.setAnswer(QStringLiteral("LocationServiceInterface"), QStringLiteral("viewPromoImage"),
+                         platform::amf::Value());
+    }
+
+    // What the room asked of the frame: browser links and location changes.
+    void listenToLinks()
+    {
+        facade()->registerObserver(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, this,
+                                   [this](const platform::mvc::Notification& n) {
+                                       asked << QStringLiteral("browser ") + n.bodyAs<QString>();
+                                   });
+        facade()->registerObserver(Names::CHANGE_LOCATION, this, [this](const platform::mvc::Notification& n) {
+            asked << QStringLiteral("location ") + n.bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>()->locationPK;
+        });
+    }
+    void stopListeningToLinks()
+    {
+        facade()->removeObserver(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, this);
+        facade()->removeObserver(Names::CHANGE_LOCATION, this);
+    }
+
     void tapLoadPrevious()
     {
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
@@ -99,6 +206,7 @@ protected:
     }
 
     ModeratedChatModule* room = nullptr;
+    QStringList asked;
 };
 
 // Entering: the location is asked for, then its first page; the location
@@ -361,6 +469,217 @@ TEST_F(ModeratedChatLoopback, BeforeTheStartShowsTheCountDown)
     EXPECT_EQ(room->prePostText()->text(), QStringLiteral("The authors take your questions tomorrow morning."));
     EXPECT_EQ(room->mainTitleWindowHeader()->text(), QStringLiteral("Meet the Authors"));
     shoot(room, QStringLiteral("moderatedchat-before.png"));
+}
+
+// A refused entry leaves the room unfilled and the location unchanged;
+// leaving it takes its mediator down, so the next visit gets a room of its own.
+TEST_F(ModeratedChatLoopback, ARefusedEntryLeavesNothingBehindForTheNextVisit)
+{
+    open();
+    ASSERT_FALSE(HasFatalFailure());
+    refuse(QStringLiteral("goToModeratedChat"));
+    server.clearLog();
+    changed.clear();
+    go(RUNNING, QStringLiteral("MODERATED_CHAT"), 15);
+    ASSERT_TRUE(pump([&] { return !callsTo(QStringLiteral("goToModeratedChat")).isEmpty(); }));
+    for (int frame = 0; frame < 10; ++frame)
+        pump([] { return true; });
+    const std::weak_ptr<ModeratedChatModuleMediator> refused = mediator(RUNNING);
+    ASSERT_FALSE(refused.expired());
+    EXPECT_FALSE(refused.lock()->isRoomShown());
+    EXPECT_TRUE(changed.isEmpty());
+    EXPECT_NE(currentLocation(), RUNNING);
+
+    // The server lets the attendee in again.
+    server.loadEvent(QStringLiteral(VX_SAMPLES_DIR "/event"));
+    go(MAIN_HALL, QStringLiteral("MAIN_HALL"), 1);
+    ASSERT_TRUE(pump([&] { return !mediator(RUNNING) && currentLocation() == MAIN_HALL; }))
+        << "the refused room's mediator stays registered";
+    EXPECT_TRUE(refused.expired());
+    server.clearLog();
+    go(RUNNING, QStringLiteral("MODERATED_CHAT"), 15);
+    ASSERT_TRUE(pump([&] {
+        const auto m = mediator(RUNNING);
+        return m && m->isRoomShown() && currentLocation() == RUNNING && stream()->itemCount() > 0;
+    })) << qPrintable(operations().join(QLatin1Char(' ')));
+    EXPECT_EQ(callsOf("goToModeratedChat"), (QList<QStringList>{{RUNNING, "15"}}));
+}
+
+// The location's picture goes behind the room, a movie replaced by the
+// built-in picture; the player design colours the room's window, with its
+// opacity when it gives one, and lays its picture over it, tiled or scaled.
+TEST_F(ModeratedChatLoopback, TheDesignsDrawTheBackgrounds)
+{
+    struct Case {
+        const char* name;
+        const char* background;
+        const char* expectedBackground;
+        const char* colour;
+        int opacity;
+        bool tiled;
+        QColor expectedColour;
+        qreal expectedAlpha;
+        webcast::BitmapFill::FillMode expectedMode;
+    };
+    const QColor window = infra::attendeePalette().windowBackground;
+    const Case cases[] = {
+        {"picture, tiled", "design_8_9_5/libraryBackground/hall.jpg", "/design_10/libraryBackground/hall.jpg",
+         "#336699", 40, true, QColor(0x33, 0x66, 0x99), 0.4, webcast::BitmapFill::FillMode::Repeat},
+        {"movie, scaled, the window's own colour and opacity", "designs/intro.SWF",
+         "/design_10/libraryBackground/webcast/Eco_webcast_3.jpg", "", 0, false, window, window.alphaF(),
+         webcast::BitmapFill::FillMode::Scale},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto design = std::make_shared<flashproxy::location::LocationDesignFDTO>();
+        design->background = std::make_shared<flashproxy::location::BackgroundFDTO>();
+        design->background->backgroundUrl = QString::fromLatin1(c.background);
+        auto player = std::make_shared<flashproxy::lecture::PlayerDesignFDTO>();
+        player->backgroundColor = QString::fromLatin1(c.colour);
+        player->opacity = c.opacity;
+        player->tilingEnabled = c.tiled;
+        player->backgroundImage = std::make_shared<flashproxy::location::BackgroundFDTO>();
+        player->backgroundImage->backgroundUrl = QStringLiteral("halls/tile1.png");
+        answerRunning(design, player);
+        enter(RUNNING, 15);
+        ASSERT_FALSE(HasFatalFailure());
+        const QString base = infra::sessionVariables(*facade())->kestrovaStaticURL();
+        EXPECT_EQ(room->backgroundImageLoader()->source(), base + QString::fromLatin1(c.expectedBackground));
+        const QColor fill = room->backgroundFill()->color();
+        EXPECT_EQ(fill.rgb(), c.expectedColour.rgb());
+        EXPECT_NEAR(room->backgroundFill()->alpha(), c.expectedAlpha, 0.005);
+        EXPECT_EQ(room->backgroundImage()->fillMode(), c.expectedMode);
+        ASSERT_TRUE(pump([&] { return !room->backgroundImage()->source().isNull(); })) << "the player design's picture";
+        EXPECT_EQ(room->backgroundImage()->geometry(), room->mainTitleWindow()->rect());
+        if (c.tiled)
+            shoot(room, QStringLiteral("moderatedchat-design.png"));
+        TearDown();
+        SetUp();
+    }
+}
+
+// The promotion picture takes the sponsors' place; sponsors alone get the
+// strip; with neither, and nothing else for it, the right column takes no room.
+TEST_F(ModeratedChatLoopback, PromotionOrSponsorsFillTheRightColumn)
+{
+    struct Case {
+        const char* name;
+        bool promotion;
+        int sponsors;
+        bool promoShown, stripShown, columnShown;
+    };
+    const Case cases[] = {
+        {"both", true, 2, true, false, true},
+        {"sponsors", false, 2, false, true, true},
+        {"neither", false, 0, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto design = std::make_shared<flashproxy::location::LocationDesignFDTO>();
+        if (c.promotion)
+            design->promoImage = promo(link(QStringLiteral("EXTERNAL"), QStringLiteral("https://example.com/offer")));
+        for (int id = 1; id <= c.sponsors; ++id)
+            design->sponsors << sponsor(id, link(QStringLiteral("EXTERNAL"), QStringLiteral("https://example.com/s")));
+        answerRunning(design);
+        enter(RUNNING, 15);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(!room->promoAd()->isHidden(), c.promoShown);
+        EXPECT_EQ(!room->sponsorsPH()->isHidden(), c.stripShown);
+        EXPECT_EQ(!room->rightSideComponentsGroup()->isHidden(), c.columnShown);
+        const auto strips = room->sponsorsPH()->findChildren<webcast::WebcastSponsorCrossFadeHorizontal*>();
+        EXPECT_EQ(strips.size(), c.stripShown ? 1 : 0);
+        if (c.stripShown && !strips.isEmpty()) {
+            EXPECT_TRUE(strips[0]->hasSponsors());
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+// A tap on the promotion picture follows its link, a browser link or a
+// location, and any other type nowhere; every tap is reported as a view.
+TEST_F(ModeratedChatLoopback, APromotionTapFollowsItsLinkAndCountsAView)
+{
+    struct Case {
+        const char* type;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"EXTERNAL", {"browser https://example.com/offer"}},
+        {"LOCATION", {"location " + MAIN_HALL}},
+        {"RESOURCE", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        auto design = std::make_shared<flashproxy::location::LocationDesignFDTO>();
+        design->promoImage = promo(link(QString::fromLatin1(c.type), QStringLiteral("https://example.com/offer")));
+        answerRunning(design);
+        enter(RUNNING, 15);
+        ASSERT_FALSE(HasFatalFailure());
+        webcast::WebcastPromoAd* ad = room->promoAd();
+        ASSERT_TRUE(pump([&] { return ad->takesTaps(); })) << "a picture with a typed link takes taps";
+        if (c.type == QLatin1String("EXTERNAL"))
+            shoot(room, QStringLiteral("moderatedchat-promotion.png"));
+        asked.clear();
+        server.clearLog();
+        listenToLinks();
+        QTest::mouseClick(ad, Qt::LeftButton, {}, ad->promoAdImage()->geometry().center());
+        stopListeningToLinks();
+        EXPECT_EQ(asked, c.expected);
+        ASSERT_TRUE(pump([&] { return !callsTo(QStringLiteral("viewPromoImage")).isEmpty(); }));
+        EXPECT_EQ(callsTo(QStringLiteral("viewPromoImage")).size(), 1);
+        TearDown();
+        SetUp();
+    }
+}
+
+// A promotion picture whose link has no type is no button.
+TEST_F(ModeratedChatLoopback, APromotionWithoutALinkTypeTakesNoTaps)
+{
+    auto design = std::make_shared<flashproxy::location::LocationDesignFDTO>();
+    design->promoImage = promo(link(QString(), QStringLiteral("https://example.com/offer")));
+    answerRunning(design);
+    enter(RUNNING, 15);
+    webcast::WebcastPromoAd* ad = room->promoAd();
+    ASSERT_FALSE(ad->isHidden());
+    ASSERT_TRUE(pump([&] { return !ad->promoAdImage()->pic()->currentFrame().isNull(); })) << "the picture shows";
+    QTest::mouseClick(ad, Qt::LeftButton, {}, ad->promoAdImage()->geometry().center());
+    for (int frame = 0; frame < 10; ++frame)
+        pump([] { return true; });
+    EXPECT_FALSE(ad->takesTaps());
+    EXPECT_TRUE(callsTo(QStringLiteral("viewPromoImage")).isEmpty());
+}
+
+// A sponsor's location link changes the location; any other opens through
+// the address gate, in a new window only when the link asks for one; an
+// address the gate refuses opens nothing.
+TEST_F(ModeratedChatLoopback, ASponsorTapOpensItsLink)
+{
+    auto design = std::make_shared<flashproxy::location::LocationDesignFDTO>();
+    design->sponsors = {
+        sponsor(1, link(QStringLiteral("EXTERNAL"), QStringLiteral("https://example.com/new"), QStringLiteral("NEW_WINDOW"))),
+        sponsor(2, link(QStringLiteral("EXTERNAL"), QStringLiteral("https://example.com/same"), QStringLiteral("SAME_WINDOW"))),
+        sponsor(3, link(QStringLiteral("EXTERNAL"), QStringLiteral("javascript:alert(1)"))),
+        sponsor(4, link(QStringLiteral("LOCATION"))),
+    };
+    answerRunning(design);
+    enter(RUNNING, 15);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto strips = room->sponsorsPH()->findChildren<webcast::WebcastSponsorCrossFadeHorizontal*>();
+    ASSERT_EQ(strips.size(), 1);
+    QList<webcast::WebcastSponsorTile*> tiles;
+    for (int page = 0; page < strips[0]->pages().size(); ++page)
+        tiles << strips[0]->tilesOf(page);
+    ASSERT_EQ(tiles.size(), 4);
+    if (pump([&] { return !tiles[0]->sponsorLogo()->pic()->currentFrame().isNull(); }))
+        shoot(room, QStringLiteral("moderatedchat-sponsors.png"));
+    listenToLinks();
+    for (webcast::WebcastSponsorTile* tile : tiles)
+        QTest::mouseClick(tile, Qt::LeftButton);
+    stopListeningToLinks();
+    using Opened = platform::runtime::RecordingOutsideBrowser::Opened;
+    EXPECT_EQ(browser.opened, (QList<Opened>{{"https://example.com/new", "_new"}, {"https://example.com/same", "_self"}}));
+    EXPECT_EQ(asked, QStringList{"location " + MAIN_HALL});
 }
 
 } // namespace

@@ -41,6 +41,10 @@ void registerWhenAbsent(platform::mvc::Facade& facade, const QString& name)
 // Whether the room bound the text input itself, and so removes it again.
 bool standsInForTheChat = false;
 
+// The key the room's mediator is registered under: the pending location's,
+// which a refused entry never makes the current one.
+QString registeredKey;
+
 std::shared_ptr<infra::MainApplicationProxyInterface> mainApplication(const platform::mvc::Facade& facade)
 {
     return facade.retrieveProxyAs<infra::MainApplicationProxyInterface>(InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
@@ -119,8 +123,10 @@ void ModeratedChatAttendeeCommand::registerMediators(QWidget* view)
     auto* module = qobject_cast<ModeratedChatModule*>(view);
     const auto main = mainApplication(*facade());
     const auto pending = main ? main->pendingChangeLocation() : nullptr;
-    if (module && pending)
-        ModeratedChatModuleMediator::createUsingComponent(infra::EntityPK(pending->locationPK), module);
+    if (!module || !pending)
+        return;
+    registeredKey = pending->locationPK;
+    ModeratedChatModuleMediator::createUsingComponent(infra::EntityPK(registeredKey), module);
 }
 
 void ModeratedChatAttendeeCommand::unregister()
@@ -128,9 +134,9 @@ void ModeratedChatAttendeeCommand::unregister()
     facade()->removeCommand(Names::SHOW_SUMMARY);
     if (std::exchange(standsInForTheChat, false))
         facade()->removeCommand(common::chat::ChatNotificationNames::SHOW_TEXT_AREA_FOR_MOBILE);
-    const auto main = mainApplication(*facade());
-    if (main)
-        facade()->removeMediator(AttendeeMediatorNames::MODERATED_CHAT_MEDIATOR + main->locationPK());
+    const QString key = std::exchange(registeredKey, QString());
+    if (!key.isEmpty())
+        facade()->removeMediator(AttendeeMediatorNames::MODERATED_CHAT_MEDIATOR + key);
 }
 
 } // namespace vx::attendee::moderatedChat

@@ -5,10 +5,14 @@
 #include "attendee/moderatedChat/ModeratedChatAttendeeNotificationNames.h"
 #include "attendee/moderatedChat/control/ModeratedChatInitAllCommand.h"
 #include "attendee/webcast/infra/view/components/CountDown.h"
+#include "attendee/webcast/infra/view/components/WebcastPromoAd.h"
+#include "attendee/webcast/infra/view/templates/TemplateFills.h"
 #include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/view/components/BackgroundSwfLoader.h"
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "common/moderatedChat/view/components/ModeratedChatAttendeeStreamComponent.h"
+#include "platform/ui/ImageLoader.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
@@ -16,6 +20,7 @@
 
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 namespace vx::attendee::moderatedChat {
 
@@ -52,13 +57,21 @@ ModeratedChatModule::~ModeratedChatModule() = default;
 void ModeratedChatModule::createChildren()
 {
     const auto& palette = infra::attendeePalette();
+    // Created first, so that they stay under what follows.
+    _backgroundImageLoader = new infra::BackgroundSwfLoader(this);
+    _backgroundImageLoader->setObjectName(QStringLiteral("backgroundImageLoader"));
     _mainTitleWindow = group("mainTitleWindow", this);
-    _mainTitleWindow->setAutoFillBackground(true);
     QPalette panel = _mainTitleWindow->palette();
     panel.setColor(QPalette::Window, palette.windowBackground);
     _mainTitleWindow->setPalette(panel);
     // Shown once the first page of the stream is there.
     _mainTitleWindow->hide();
+    // The window's own background: a player design may change its colour and
+    // opacity and lay a picture over it.
+    _backgroundFill = new webcast::SolidColorFill(palette.windowBackground, _mainTitleWindow);
+    _backgroundFill->setObjectName(QStringLiteral("backgroundFill"));
+    _backgroundImage = new webcast::BitmapFill(_mainTitleWindow);
+    _backgroundImage->setObjectName(QStringLiteral("backgroundImage"));
     _mainTitleWindowHeader = new ui::Label(_mainTitleWindow);
     _mainTitleWindowHeader->setObjectName(QStringLiteral("mainTitleWindowHeader"));
     _mainTitleWindowHeader->setSkinClass(labelSkin(16, QFont::Bold, palette.text));
@@ -116,10 +129,16 @@ void ModeratedChatModule::createChildren()
         .add(_summaryBtn);
     _speakersContainer = group("speakersContainer", _rightSideComponentsGroup);
     ui::Stack::column(_speakersContainer, {.padding = {}, .spacing = ui::scaled(4), .align = {}});
+    _promoAd = new webcast::WebcastPromoAd(_rightSideComponentsGroup);
+    _promoAd->setObjectName(QStringLiteral("promoAd"));
+    _sponsorsPH = group("sponsorsPH", _rightSideComponentsGroup);
+    ui::Stack::column(_sponsorsPH, {});
     ui::Stack::column(_rightSideComponentsGroup, {.padding = {}, .spacing = ui::scaled(8), .align = {}})
         .add(_ratingComponent)
         .add(_filesSummaryButtonsGroup)
         .add(_speakersContainer)
+        .add(_promoAd)
+        .add(_sponsorsPH)
         .rest();
     _rightSideComponentsGroup->setFixedWidth(ui::unscaled(242));
 
@@ -141,6 +160,17 @@ void ModeratedChatModule::restorePrompt()
     _question->setPlaceholderText(caption("attendee.moderatedChat.question.prompt", "Type your question here"));
 }
 
+void ModeratedChatModule::setPlayerBackgroundImage(const QString& address, bool tiled)
+{
+    _backgroundImage->setFillMode(tiled ? webcast::BitmapFill::FillMode::Repeat : webcast::BitmapFill::FillMode::Scale);
+    QPointer<webcast::BitmapFill> target = _backgroundImage;
+    ui::ImageLoader::shared().load(ui::ImageLoader::resolve(address), this,
+                                   [target](std::shared_ptr<const ui::LoadedImage> image, const QString&) {
+                                       if (image && target)
+                                           target->setSource(image->image);
+                                   });
+}
+
 void ModeratedChatModule::place()
 {
     if (!_mainTitleWindow)
@@ -149,8 +179,12 @@ void ModeratedChatModule::place()
     QSize shown = size();
     if (const QWidget* holder = parentWidget())
         shown = shown.boundedTo(holder->size());
+    _backgroundImageLoader->setGeometry(QRect(QPoint(), shown));
     const int margin = ui::scaled(20);
     _mainTitleWindow->setGeometry(QRect(QPoint(), shown).adjusted(margin, margin, -margin, -margin));
+    const QRect window(QPoint(), _mainTitleWindow->size());
+    _backgroundFill->setGeometry(window);
+    _backgroundImage->setGeometry(window);
 }
 
 void ModeratedChatModule::resizeEvent(QResizeEvent* event)

@@ -7,8 +7,9 @@ class QPlainTextEdit;
 QT_END_NAMESPACE
 
 namespace vx::infra {
+class BackgroundSwfLoader;
 class BaseHTMLText;
-}
+} // namespace vx::infra
 namespace vx::platform::ui {
 class Button;
 class ImageView;
@@ -18,8 +19,11 @@ namespace vx::common::moderatedChat {
 class ModeratedChatAttendeeStreamComponent;
 }
 namespace vx::attendee::webcast {
+class BitmapFill;
 class CountDown;
-}
+class SolidColorFill;
+class WebcastPromoAd;
+} // namespace vx::attendee::webcast
 
 namespace vx::attendee {
 class ButtonAttendee;
@@ -31,7 +35,9 @@ namespace vx::attendee::moderatedChat {
 // The tablet moderated chat room: before the start a text, a picture and a
 // count-down; while it runs and when archived the post stream with the
 // question entry; after the end a closing text and picture. Beside it the
-// rating and the files and summary buttons.
+// rating, the files and summary buttons, the speakers and either the
+// promotion picture or the sponsor strip. Behind it the location's picture;
+// the room's window takes the player design's colour and picture.
 class ModeratedChatModule : public BaseModule {
     Q_OBJECT
 public:
@@ -40,7 +46,12 @@ public:
     explicit ModeratedChatModule(QWidget* parent = nullptr);
     ~ModeratedChatModule() override;
 
+    // The location design's picture, behind the room's window.
+    infra::BackgroundSwfLoader* backgroundImageLoader() const { return _backgroundImageLoader; }
     QWidget* mainTitleWindow() const { return _mainTitleWindow; }
+    // The room window's own colour and, over it, its picture.
+    webcast::SolidColorFill* backgroundFill() const { return _backgroundFill; }
+    webcast::BitmapFill* backgroundImage() const { return _backgroundImage; }
     platform::ui::Label* mainTitleWindowHeader() const { return _mainTitleWindowHeader; }
     QWidget* leftSideComponentsGroup() const { return _leftSideComponentsGroup; }
     QWidget* leftContentPrePostGroup() const { return _leftContentPrePostGroup; }
@@ -59,6 +70,13 @@ public:
     ButtonAttendee* summaryBtn() const { return _summaryBtn; }
     // One speaker card per speaker.
     QWidget* speakersContainer() const { return _speakersContainer; }
+    webcast::WebcastPromoAd* promoAd() const { return _promoAd; }
+    // Holds the sponsor strip, when there is one.
+    QWidget* sponsorsPH() const { return _sponsorsPH; }
+
+    // Loads the picture into the window's picture fill, tiled or scaled to
+    // the window; a picture that does not load leaves the fill empty.
+    void setPlayerBackgroundImage(const QString& address, bool tiled);
 
     // The question field shows its prompt again, empty.
     void restorePrompt();
@@ -70,7 +88,10 @@ protected:
 private:
     void place();
 
+    infra::BackgroundSwfLoader* _backgroundImageLoader = nullptr;
     QWidget* _mainTitleWindow = nullptr;
+    webcast::SolidColorFill* _backgroundFill = nullptr;
+    webcast::BitmapFill* _backgroundImage = nullptr;
     platform::ui::Label* _mainTitleWindowHeader = nullptr;
     QWidget* _leftSideComponentsGroup = nullptr;
     QWidget* _leftContentPrePostGroup = nullptr;
@@ -88,6 +109,8 @@ private:
     ButtonAttendee* _filesBtn = nullptr;
     ButtonAttendee* _summaryBtn = nullptr;
     QWidget* _speakersContainer = nullptr;
+    webcast::WebcastPromoAd* _promoAd = nullptr;
+    QWidget* _sponsorsPH = nullptr;
 };
 
 } // namespace vx::attendee::moderatedChat

@@ -6,18 +6,26 @@
 #include "attendee/infra/view/components/RatingComponent.h"
 #include "attendee/infra/view/components/RatingEvent.h"
 #include "attendee/infra/view/components/SpeakerItem.h"
+#include "attendee/infra/view/components/SponsorClickedEvent.h"
 #include "attendee/speakerView/SpeakerNotificationNames.h"
 #include "attendee/moderatedChat/ModeratedChatAttendeeNotificationNames.h"
 #include "attendee/moderatedChat/view/components/ModeratedChatModule.h"
 #include "attendee/webcast/infra/view/components/CountDown.h"
+#include "attendee/webcast/infra/view/components/WebcastPromoAd.h"
+#include "attendee/webcast/infra/view/components/WebcastSponsorCrossFadeHorizontal.h"
+#include "attendee/webcast/infra/view/templates/TemplateFills.h"
 #include "common/chat/ChatNotificationNames.h"
+#include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "common/infra/model/proxies/BaseProxy.h"
 #include "common/infra/model/proxies/RemoteHandler.h"
+#include "common/infra/utils/NavigateToURL.h"
+#include "common/infra/utils/NumberUtils.h"
 #include "common/infra/utils/StringUtils.h"
+#include "common/infra/view/components/BackgroundSwfLoader.h"
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "common/moderatedChat/view/components/ModeratedChatAttendeeStreamComponent.h"
 #include "platform/mvc/Facade.h"
@@ -52,6 +60,8 @@
 namespace vx::attendee::moderatedChat {
 
 using flashproxy::EventStatusConstants;
+using flashproxy::LinkOpeningModeConstants;
+using flashproxy::LinkTypeConstants;
 using flashproxy::event::EventServiceInterfaceConstants;
 using flashproxy::questions::QuestionsServiceInterfaceConstants;
 using flashproxy::webcastsummary::WebcastSummaryServiceInterfaceConstants;
@@ -243,6 +253,7 @@ void ModeratedChatModuleMediator::goToModeratedChatHandleReturn(
     if (!room || !result)
         return;
     _lectureInit = result;
+    applyBackgrounds();
     const auto& details = result->locationDetails;
     room->mainTitleWindowHeader()->setText(details ? displayName(details->name) : QString());
 
@@ -261,9 +272,40 @@ void ModeratedChatModuleMediator::goToModeratedChatHandleReturn(
     room->summaryBtn()->setVisible(summary && !displayName(summary->webcastSummary).isEmpty());
     room->filesSummaryButtonsGroup()->setVisible(!room->filesBtn()->isHidden() || !room->summaryBtn()->isHidden());
     addSpeakers();
-    room->rightSideComponentsGroup()->setVisible(ratingShown || !room->filesSummaryButtonsGroup()->isHidden()
-                                                 || !room->speakersContainer()->isHidden());
+    addPromotionOrSponsors();
+    room->rightSideComponentsGroup()->setVisible(
+        !room->sponsorsPH()->isHidden() || !room->filesSummaryButtonsGroup()->isHidden()
+        || !room->speakersContainer()->isHidden() || !room->promoAd()->isHidden());
     requestPage(0);
+}
+
+std::shared_ptr<flashproxy::location::LocationDesignFDTO> ModeratedChatModuleMediator::locationDesign() const
+{
+    const auto& details = _lectureInit ? _lectureInit->locationDetails : nullptr;
+    return details ? details->locationDesign : nullptr;
+}
+
+void ModeratedChatModuleMediator::applyBackgrounds()
+{
+    ModeratedChatModule* room = module();
+    const auto design = locationDesign();
+    if (design && design->background) {
+        const QString& address = design->background->backgroundUrl;
+        // A picture given as a movie cannot be shown here: the built-in one stands in.
+        const bool movie = address.endsWith(QLatin1String(".swf"), Qt::CaseInsensitive);
+        room->backgroundImageLoader()->setSource(updateDesignURL(movie ? BUILT_IN_BACKGROUND : address));
+    }
+    const auto& player = _lectureInit->playerDesign;
+    if (!player)
+        return;
+    webcast::SolidColorFill* fill = room->backgroundFill();
+    if (!player->backgroundColor.isEmpty())
+        fill->setColor(QColor::fromRgb(infra::NumberUtils::getColorFromString(player->backgroundColor) & 0xFFFFFF));
+    // No opacity keeps the window's own.
+    if (player->opacity != 0)
+        fill->setAlpha(player->opacity / 100.0);
+    if (player->backgroundImage && !player->backgroundImage->backgroundUrl.isEmpty())
+        room->setPlayerBackgroundImage(addStaticUrl(player->backgroundImage->backgroundUrl), player->tilingEnabled);
 }
 
 void ModeratedChatModuleMediator::addSpeakers()
@@ -290,6 +332,32 @@ void ModeratedChatModuleMediator::addSpeakers()
                                }));
     }
     container->setVisible(added > 0);
+}
+
+void ModeratedChatModuleMediator::addPromotionOrSponsors()
+{
+    ModeratedChatModule* room = module();
+    const auto design = locationDesign();
+    // The promotion picture, when there is one, takes the sponsors' place.
+    if (design && design->promoImage) {
+        room->sponsorsPH()->hide();
+        const auto& promo = design->promoImage;
+        // Set before the picture, which may come at once from the cache.
+        room->promoAd()->setClickable(promo->imageLink && !promo->imageLink->linkType.isEmpty());
+        room->promoAd()->setImageUrl(promo->imageUrl.isEmpty() ? QString() : addStaticUrl(promo->imageUrl));
+        return;
+    }
+    room->promoAd()->hide();
+    if (!design || design->sponsors.isEmpty()) {
+        room->sponsorsPH()->hide();
+        return;
+    }
+    const auto vars = infra::sessionVariables(*facade());
+    auto* strip = new webcast::WebcastSponsorCrossFadeHorizontal(room->sponsorsPH());
+    strip->setLogos(design->sponsors, platform::ui::unscaled(SPONSORS_WIDTH), vars ? vars->kestrovaStaticURL() : QString(),
+                    vars ? vars->kestrovaDynamicURL() : QString());
+    room->sponsorsPH()->layout()->addWidget(strip);
+    room->sponsorsPH()->show();
 }
 
 void ModeratedChatModuleMediator::requestPage(int startIndex)
@@ -405,10 +473,51 @@ void ModeratedChatModuleMediator::commonSetup()
                                              sendNotification(ModeratedChatAttendeeNotificationNames::SHOW_SUMMARY,
                                                               _lectureInit->webcastSummary);
                                          }));
+    room->promoAd()->addEventListener(webcast::WebcastPromoAd::PROMO_CLICKED, owner,
+                                      guarded([this](Event&) { promoClicked(); }));
+    // The tiles' taps bubble up to the room.
+    room->addEventListener(SponsorClickedEvent::SPONSOR_CLICKED, owner,
+                           guarded([this](Event& event) { sponsorClicked(event); }));
     _questionPress = std::make_unique<QuestionPress>();
     _questionPress->onPress = guarded(
         [this] { sendNotification(common::chat::ChatNotificationNames::SHOW_TEXT_AREA_FOR_MOBILE, pk().pk); });
     room->question()->viewport()->installEventFilter(_questionPress.get());
+}
+
+void ModeratedChatModuleMediator::promoClicked()
+{
+    const auto design = locationDesign();
+    const auto link = design && design->promoImage ? design->promoImage->imageLink : nullptr;
+    if (link && link->linkType == LinkTypeConstants::EXTERNAL)
+        sendNotification(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, link->fullUrl);
+    else if (link && link->linkType == LinkTypeConstants::LOCATION)
+        changeLocation(*link);
+    // Every tap counts as a view of the picture.
+    if (const auto location = facade()->retrieveProxyAs<flashproxy::location::LocationServiceInterface>(
+            InfraModelProxiesNames::LOCATION_PROXY))
+        location->viewPromoImage(infra::handlerOf<flashproxy::location::ViewPromoImageHandlerInterface>(this));
+}
+
+void ModeratedChatModuleMediator::sponsorClicked(Event& event)
+{
+    event.stopPropagation();
+    const auto* clicked = dynamic_cast<SponsorClickedEvent*>(&event);
+    const auto link = clicked && clicked->sponsor ? clicked->sponsor->link : nullptr;
+    if (!link)
+        return;
+    if (link->linkType == LinkTypeConstants::LOCATION)
+        changeLocation(*link);
+    else
+        // Through the address gate, as every address the client opens outside.
+        infra::NavigateToURL::call(link->fullUrl, link->openingMode == LinkOpeningModeConstants::NEW_WINDOW
+                                                      ? QStringLiteral("_new")
+                                                      : QStringLiteral("_self"));
+}
+
+void ModeratedChatModuleMediator::changeLocation(const flashproxy::LinkFDTO& link)
+{
+    sendNotification(AttendeeNotificationNames::CHANGE_LOCATION,
+                     std::make_shared<infra::ChangeLocationPayload>(link.locationPK, link.locationType, link.nodeId));
 }
 
 void ModeratedChatModuleMediator::submit()
@@ -443,6 +552,8 @@ void ModeratedChatModuleMediator::addQuestionHandleReturn()
     if (ModeratedChatModule* room = module())
         room->restorePrompt();
 }
+
+void ModeratedChatModuleMediator::viewPromoImageHandleReturn() {}
 
 void ModeratedChatModuleMediator::rateWebcastHandleReturn(const std::shared_ptr<flashproxy::RatingInfoFDTO>& result)
 {

@@ -11,13 +11,17 @@
 #include <memory>
 
 namespace vx::flashproxy {
+struct LinkFDTO;
 struct ServerMessage;
-}
+} // namespace vx::flashproxy
 namespace vx::flashproxy::files {
 struct FileFDTO;
 }
 namespace vx::flashproxy::lecture {
 struct LectureInitFDTO;
+}
+namespace vx::flashproxy::location {
+struct LocationDesignFDTO;
 }
 namespace vx::flashproxy::questions {
 struct QuestionUpdateFDTO;
@@ -29,10 +33,12 @@ class ModeratedChatModule;
 
 // The moderated chat room: enters the location, fills the room from the
 // answer, loads the post stream page by page, sends the attendee's questions
-// and ratings, and follows the chat's pushed messages. Only messages about
-// this chat are applied: another webcast's answers and states are ignored.
+// and ratings, follows the chat's pushed messages and opens the links of the
+// promotion picture and the sponsors. Only messages about this chat are
+// applied: another webcast's answers and states are ignored.
 class ModeratedChatModuleMediator : public MainApplicationProxyUsingMediator,
                                     public flashproxy::location::GoToModeratedChatHandlerInterface,
+                                    public flashproxy::location::ViewPromoImageHandlerInterface,
                                     public flashproxy::questions::GetAttendeeViewListHandlerInterface,
                                     public flashproxy::questions::AddQuestionHandlerInterface,
                                     public flashproxy::webcastsummary::RateWebcastHandlerInterface {
@@ -40,6 +46,10 @@ class ModeratedChatModuleMediator : public MainApplicationProxyUsingMediator,
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     static constexpr int ATTENDEE_PAGE_SIZE = 50;
+    // Shown for a location picture given as a movie, which the room cannot play.
+    static inline const QString BUILT_IN_BACKGROUND = QStringLiteral("design_10/libraryBackground/webcast/Eco_webcast_3.jpg");
+    // The width of the sponsor strip, in stage pixels.
+    static constexpr int SPONSORS_WIDTH = 242;
 
     ModeratedChatModuleMediator(infra::EntityPK pk, ModeratedChatModule* module);
     ~ModeratedChatModuleMediator() override;
@@ -64,6 +74,7 @@ public:
         const std::shared_ptr<flashproxy::questions::AttendeeViewChunkFDTO>& result) override;
     void addQuestionHandleReturn() override;
     void rateWebcastHandleReturn(const std::shared_ptr<flashproxy::RatingInfoFDTO>& result) override;
+    void viewPromoImageHandleReturn() override;
 
 protected:
     void init(platform::ui::Event* event = nullptr) override;
@@ -75,7 +86,14 @@ private:
     QString webcastPK() const;
     // The message's record when it is about this chat; none otherwise.
     bool isAboutThisChat(const flashproxy::ServerMessage& message) const;
+    // The location's design, or none.
+    std::shared_ptr<flashproxy::location::LocationDesignFDTO> locationDesign() const;
+    void applyBackgrounds();
     void addSpeakers();
+    void addPromotionOrSponsors();
+    void promoClicked();
+    void sponsorClicked(platform::ui::Event& event);
+    void changeLocation(const flashproxy::LinkFDTO& link);
     void requestPage(int startIndex);
     void applyStatus(const QString& status);
     void addNewestAnswer(const std::shared_ptr<flashproxy::questions::QuestionUpdateFDTO>& update);
