@@ -6,6 +6,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 namespace vx::platform::ui {
 
@@ -32,6 +33,8 @@ QString localPath(const QUrl& url)
         return QLatin1Char(':') + url.path();
     return {};
 }
+
+constexpr const char* TIMED_OUT = "vxTimedOut";
 
 } // namespace
 
@@ -101,6 +104,32 @@ void ImageLoader::load(const QUrl& url, QObject* context, Callback callback)
             reply->abort();
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });
+    abortWhenSilent(reply, _transferTimeout);
+}
+
+void ImageLoader::abortWhenSilent(QNetworkReply* reply, int ms)
+{
+    // The network layer itself waits as long as the system lets it: a name
+    // server or a peer that does not answer holds the request for minutes.
+    auto* silence = new QTimer(reply);
+    silence->setSingleShot(true);
+    const auto heard = [silence] { silence->start(); };
+    connect(reply, &QNetworkReply::downloadProgress, silence, heard);
+    connect(reply, &QNetworkReply::uploadProgress, silence, heard);
+    connect(reply, &QNetworkReply::metaDataChanged, silence, heard);
+    connect(reply, &QNetworkReply::finished, silence, &QTimer::stop);
+    connect(silence, &QTimer::timeout, reply, [reply, ms] {
+        if (reply->isFinished())
+            return;
+        reply->setProperty(TIMED_OUT, ms);
+        reply->abort();
+    });
+    silence->start(ms);
+}
+
+bool ImageLoader::timedOut(const QNetworkReply* reply)
+{
+    return reply->property(TIMED_OUT).isValid();
 }
 
 void ImageLoader::finished(QNetworkReply* reply)
@@ -112,7 +141,9 @@ void ImageLoader::finished(QNetworkReply* reply)
     std::shared_ptr<const LoadedImage> image;
     QString error;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError) {
+    if (timedOut(reply)) {
+        error = QStringLiteral("nothing came from %1 for %2 s").arg(url.toString()).arg(reply->property(TIMED_OUT).toInt() / 1000.0);
+    } else if (reply->error() != QNetworkReply::NoError) {
         error = reply->errorString();
     } else if (status < 200 || status > 299) {
         error = QStringLiteral("HTTP status %1").arg(status);

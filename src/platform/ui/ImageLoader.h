@@ -29,13 +29,18 @@ struct LoadedImage {
 // Loads pictures from http(s) addresses, local files and Qt resources, and
 // keeps the recent ones in a cache bounded by size. Requests for an address
 // already on its way join that request. Cached pictures, files and resources
-// answer at once, inside load(); network answers come later.
+// answer at once, inside load(); network answers come later. Every request
+// is answered: a network transfer on which nothing comes for the transfer
+// timeout is given up and answered as failed.
 class ImageLoader : public QObject {
     Q_OBJECT
 public:
     static constexpr qint64 DEFAULT_CACHE_BYTES = 48 * 1024 * 1024;
     // A network answer longer than this is dropped as failed.
     static constexpr qint64 MAX_DOWNLOAD_BYTES = 16 * 1024 * 1024;
+    // A transfer silent this long (no address found, no connection, no
+    // bytes) is given up.
+    static constexpr int TRANSFER_TIMEOUT_MS = 20'000;
 
     using Callback = std::function<void(std::shared_ptr<const LoadedImage> image, const QString& error)>;
 
@@ -57,6 +62,14 @@ public:
     void clearCache();
 
     QNetworkAccessManager* network() const { return _network; }
+    int transferTimeout() const { return _transferTimeout; }
+    // For the requests made from now on.
+    void setTransferTimeout(int ms) { _transferTimeout = ms; }
+
+    // Aborts the reply once nothing has come on it for `ms`; timedOut() then
+    // tells it from other aborts. For every request sent on network().
+    static void abortWhenSilent(QNetworkReply* reply, int ms);
+    static bool timedOut(const QNetworkReply* reply);
 
 private:
     struct Waiter {
@@ -74,6 +87,7 @@ private:
     QNetworkAccessManager* _network;
     QCache<QString, CacheEntry> _cache;
     QHash<QString, QList<Waiter>> _pending;
+    int _transferTimeout = TRANSFER_TIMEOUT_MS;
 };
 
 } // namespace vx::platform::ui

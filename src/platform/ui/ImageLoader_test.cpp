@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QHttpServer>
 #include <QHttpServerResponse>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -166,6 +167,39 @@ TEST_F(Pictures, NoAnswerAfterTheContextIsGone)
     delete doomed;
     ASSERT_TRUE(vx::test::spinUntil([&] { return kept.called; }));
     EXPECT_FALSE(lost.called);
+}
+
+// A server that takes the connection and never answers: the request and
+// the ones that joined it are answered as failed once it has been silent
+// for the transfer timeout, and the next request asks again.
+TEST_F(Pictures, SilentServerIsGivenUp)
+{
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    int connections = 0;
+    QObject::connect(&silent, &QTcpServer::newConnection, &silent, [&] {
+        while (silent.nextPendingConnection())
+            ++connections;
+    });
+    const QUrl address(QStringLiteral("http://127.0.0.1:%1/red.png").arg(silent.serverPort()));
+    ImageLoader loader;
+    loader.setTransferTimeout(200);
+    Answer first, joined;
+    loader.load(address, &context, into(first));
+    loader.load(address, &context, into(joined));
+    ASSERT_TRUE(vx::test::spinUntil([&] { return first.called && joined.called; }));
+    EXPECT_EQ(connections, 1);
+    for (const Answer* answer : {&first, &joined}) {
+        EXPECT_EQ(answer->image, nullptr);
+        EXPECT_TRUE(answer->error.contains(QLatin1String("nothing came"))) << answer->error.toStdString();
+    }
+    EXPECT_TRUE(vx::test::allAnswered(*loader.network()));
+
+    Answer again;
+    loader.load(address, &context, into(again));
+    ASSERT_TRUE(vx::test::spinUntil([&] { return again.called; }));
+    EXPECT_EQ(again.image, nullptr);
+    EXPECT_GE(connections, 1);
 }
 
 // The view shows its placeholder until the picture comes, and ignores the

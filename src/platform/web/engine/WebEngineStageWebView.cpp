@@ -1,17 +1,58 @@
 #include "platform/web/engine/WebEngineStageWebView.h"
 
+#include "platform/logging/Log.h"
+
 #include <QCoreApplication>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include <unistd.h>
+#include <utility>
+
 namespace vx::platform::web {
 
-WebEngineStageWebView::WebEngineStageWebView() : _page(std::make_unique<QWebEnginePage>())
+namespace {
+
+const logging::Logger& logger()
 {
-    connect(_page.get(), &QWebEnginePage::titleChanged, this, &StageWebView::titleChanged);
-    connect(_page.get(), &QWebEnginePage::urlChanged, this, &StageWebView::locationChanged);
-    connect(_page.get(), &QWebEnginePage::loadStarted, this, &StageWebView::loadStarted);
-    connect(_page.get(), &QWebEnginePage::loadFinished, this, &StageWebView::loadFinished);
+    static const logging::Logger l = logging::Log::getLogger(QStringLiteral("vx.platform.web.WebEngineStageWebView"));
+    return l;
+}
+
+// Before the engine's first page. Its sandbox refuses to run as root (as in
+// containers and CI) and ends the whole process when it does; the engine
+// reads the switch once, as it starts.
+void prepareEngine()
+{
+    static bool prepared = false;
+    if (std::exchange(prepared, true))
+        return;
+    if (::geteuid() != 0)
+        return;
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    logger().warn("running as root: the web engine starts without its sandbox");
+}
+
+const char* terminationName(QWebEnginePage::RenderProcessTerminationStatus status)
+{
+    switch (status) {
+    case QWebEnginePage::NormalTerminationStatus:
+        return "ended";
+    case QWebEnginePage::AbnormalTerminationStatus:
+        return "ended abnormally";
+    case QWebEnginePage::CrashedTerminationStatus:
+        return "crashed";
+    case QWebEnginePage::KilledTerminationStatus:
+        return "was killed";
+    }
+    return "ended";
+}
+
+} // namespace
+
+WebEngineStageWebView::WebEngineStageWebView()
+{
     // The engine must let its pages go while the application still runs.
     if (auto* app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, &WebEngineStageWebView::release);
@@ -27,8 +68,37 @@ void WebEngineStageWebView::install()
     StageWebView::setFactory([] { return std::make_unique<WebEngineStageWebView>(); });
 }
 
+QWebEnginePage& WebEngineStageWebView::page()
+{
+    if (_page)
+        return *_page;
+    prepareEngine();
+    _page = std::make_unique<QWebEnginePage>();
+    connect(_page.get(), &QWebEnginePage::titleChanged, this, &StageWebView::titleChanged);
+    connect(_page.get(), &QWebEnginePage::urlChanged, this, &StageWebView::locationChanged);
+    connect(_page.get(), &QWebEnginePage::loadStarted, this, &StageWebView::loadStarted);
+    connect(_page.get(), &QWebEnginePage::loadFinished, this, [this](bool ok) {
+        // The engine shows its own error page.
+        if (!ok && _page)
+            logger().warn("the page {0} did not load", _page->requestedUrl().toString());
+        emit loadFinished(ok);
+    });
+    connect(_page.get(), &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
+                if (status == QWebEnginePage::NormalTerminationStatus)
+                    return;
+                logger().warn("the render process of {0} {1} (exit code {2}); the web view is blank until the next "
+                              "page",
+                              location().toString(), terminationName(status), exitCode);
+                _failed = true;
+                placeOnStage();
+            });
+    return *_page;
+}
+
 void WebEngineStageWebView::release()
 {
+    _released = true;
     delete _view.data();
     _page.reset();
 }
@@ -45,8 +115,12 @@ QString WebEngineStageWebView::title() const
 
 void WebEngineStageWebView::load(const QUrl& address)
 {
-    if (_page)
-        _page->load(address);
+    if (_released)
+        return;
+    // A new render process draws the next page.
+    _failed = false;
+    page().load(address);
+    placeOnStage();
 }
 
 void WebEngineStageWebView::placeOnStage()
@@ -57,7 +131,7 @@ void WebEngineStageWebView::placeOnStage()
         // is drawn by a new one.
         delete _view.data();
     }
-    if (!host || !_page || viewPort().isEmpty()) {
+    if (!host || !_page || _failed || viewPort().isEmpty()) {
         if (_view)
             _view->hide();
         return;

@@ -14,6 +14,9 @@ namespace vx::platform::web {
 // The embedded web view on the browser engine. The page lives in this
 // object, the widget that draws it in the stage: when the stage goes, the
 // page stays loaded and is drawn again on the next stage.
+// The engine starts with the first page any view loads, not before. A page
+// that fails (its load, or its render process) fails this view alone: it goes
+// blank until the next load, and the application runs on.
 class WebEngineStageWebView : public StageWebView {
     Q_OBJECT
 public:
@@ -25,16 +28,21 @@ public:
 
     QUrl location() const override;
     QString title() const override;
+    // Whether the page's render process ended abnormally since the last load.
+    bool hasFailed() const { return _failed; }
 
 protected:
     void load(const QUrl& address) override;
     void placeOnStage() override;
 
 private:
+    QWebEnginePage& page();
     void release();
 
     std::unique_ptr<QWebEnginePage> _page;
     QPointer<QWebEngineView> _view;
+    bool _failed = false;
+    bool _released = false; // the application is quitting
 };
 
 } // namespace vx::platform::web

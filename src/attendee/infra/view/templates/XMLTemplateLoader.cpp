@@ -381,7 +381,10 @@ void XMLTemplateLoader::setSource(const QString& address)
         _source = pictureAddressOf(address);
         QNetworkRequest request(platform::ui::ImageLoader::resolve(descriptorAddressOf(_source)));
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-        QNetworkReply* reply = platform::ui::ImageLoader::shared().network()->get(request);
+        auto& network = platform::ui::ImageLoader::shared();
+        QNetworkReply* reply = network.network()->get(request);
+        // A descriptor that never comes falls back like one that failed.
+        platform::ui::ImageLoader::abortWhenSilent(reply, network.transferTimeout());
         _requests.append(reply);
         connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
             if (received > MAX_DESCRIPTOR_BYTES)

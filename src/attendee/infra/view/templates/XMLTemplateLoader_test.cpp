@@ -129,6 +129,20 @@ private:
     QString _before;
 };
 
+// The shared loader is everyone's; a test that shortens its timeout puts it back.
+class ScopedTransferTimeout {
+public:
+    ScopedTransferTimeout(vx::platform::ui::ImageLoader& loader, int ms) : _loader(loader), _before(loader.transferTimeout())
+    {
+        loader.setTransferTimeout(ms);
+    }
+    ~ScopedTransferTimeout() { _loader.setTransferTimeout(_before); }
+
+private:
+    vx::platform::ui::ImageLoader& _loader;
+    int _before;
+};
+
 // The names of the layer's placeholders, in child order.
 QStringList placeholderNames(const QWidget* layer)
 {
@@ -453,6 +467,24 @@ TEST_F(XMLTemplateLoaderTest, FailedDescriptorFallsBackOnBuiltInLayout)
             expectClip(lounge->jumbotronPH, {1192.9, 348.9, 468, 262}, "jumbotronPH");
         }
     }
+}
+
+// A descriptor that never comes is given up after the shared loader's
+// transfer timeout and falls back like one that failed; nothing stays on its way.
+TEST_F(XMLTemplateLoaderTest, SilentDescriptorFallsBackOnBuiltInLayout)
+{
+    auto& shared = vx::platform::ui::ImageLoader::shared();
+    ScopedTransferTimeout timeout(shared, 200);
+    ScopedNewLocationType type(LocationTypeConstants::LOUNGE);
+    server.held << "/t/silent.txt";
+    XMLTemplateLoader loader;
+    Dispatched seen(loader);
+    load(loader, seen, "/t/silent.jpg");
+    EXPECT_EQ(seen.completions, 1);
+    EXPECT_TRUE(seen.errors.isEmpty());
+    ASSERT_NE(loader.movieClip(), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<LoungeRefData>(loader.movieClip()->refData()), nullptr);
+    EXPECT_TRUE(vx::test::allAnswered(*shared.network()));
 }
 
 // A picture that cannot be loaded is told with its reason; the layer of the

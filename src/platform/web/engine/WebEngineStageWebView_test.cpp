@@ -1,0 +1,136 @@
+// The web view on the real browser engine, as the client runs it: as root
+// when in a container, and with pages that fail.
+#include "platform/web/engine/WebEngineStageWebView.h"
+
+#include "platform/logging/Log.h"
+#include "testsupport/ClosedPort.h"
+#include "testsupport/SpinUntil.h"
+
+#include <QHttpServer>
+#include <QWebEngineView>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace vx::platform::web {
+namespace {
+
+using test::spinUntil;
+
+struct Logged : logging::LogTarget {
+    QStringList lines;
+    void logEvent(const logging::LogEvent& event) override
+    {
+        lines << logging::levelName(event.level) + " " + event.message;
+    }
+};
+
+// Also loads what a user could not: the engine's own debugging pages.
+class EngineView : public WebEngineStageWebView {
+public:
+    using WebEngineStageWebView::load;
+};
+
+class WebEngineStageWebViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        server.route("/page", [] {
+            return QHttpServerResponse("text/html", "<html><head><title>Local page</title></head><body>x</body></html>");
+        });
+        port = server.listen(QHostAddress::LocalHost, 0);
+        ASSERT_NE(port, 0);
+        logging::Log::addTarget(logged);
+        stage.resize(400, 300);
+        stage.show();
+    }
+    void TearDown() override { logging::Log::removeTarget(logged); }
+
+    runtime::GatedAddress address(quint16 at, const char* path) const
+    {
+        return *runtime::AddressGate::admit(QStringLiteral("http://127.0.0.1:%1%2").arg(at).arg(path));
+    }
+    QWebEngineView* widget() const { return stage.findChild<QWebEngineView*>(QStringLiteral("stageWebView")); }
+    bool shown() const { return widget() && widget()->isVisible(); }
+    QStringList warnings() const { return logged->lines.filter(QRegularExpression("^WARN ")); }
+
+    QHttpServer server;
+    quint16 port = 0;
+    std::shared_ptr<Logged> logged = std::make_shared<Logged>();
+    QWidget stage;
+};
+
+// The engine starts with the first page, not with the view; as root it
+// starts without its sandbox and says so, and the page loads and is shown.
+TEST_F(WebEngineStageWebViewTest, StartsWithTheFirstPageAndWithoutSandboxAsRoot)
+{
+    const bool setBefore = !qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX");
+    EngineView view;
+    view.setStage(&stage);
+    view.setViewPort({10, 10, 300, 200});
+    EXPECT_EQ(widget(), nullptr);
+    EXPECT_TRUE(logged->lines.isEmpty()) << logged->lines.join('\n').toStdString();
+    if (!setBefore) {
+        EXPECT_TRUE(qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"));
+    }
+
+    bool loaded = false;
+    QObject::connect(&view, &StageWebView::loadFinished, &stage, [&](bool ok) { loaded = ok; });
+    ASSERT_TRUE(view.loadURL(address(port, "/page")));
+    ASSERT_TRUE(spinUntil([&] { return view.title() == QLatin1String("Local page") && loaded; }));
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(widget()->geometry(), QRect(10, 10, 300, 200));
+    if (::geteuid() == 0) {
+        EXPECT_FALSE(qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"));
+        EXPECT_EQ(logged->lines.filter("without its sandbox").size(), 1) << logged->lines.join('\n').toStdString();
+    }
+}
+
+// A render process that crashes blanks its view only, with a warning; the
+// next page brings the view back.
+TEST_F(WebEngineStageWebViewTest, RenderProcessCrashFailsTheViewAlone)
+{
+    EngineView view;
+    view.setStage(&stage);
+    view.setViewPort({0, 0, 300, 200});
+    view.loadURL(address(port, "/page"));
+    ASSERT_TRUE(spinUntil([&] { return view.title() == QLatin1String("Local page"); }));
+    ASSERT_TRUE(shown());
+
+    view.load(QUrl(QStringLiteral("chrome://crash")));
+    ASSERT_TRUE(spinUntil([&] { return view.hasFailed(); }));
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(warnings().filter("render process").size(), 1) << logged->lines.join('\n').toStdString();
+
+    view.loadURL(address(port, "/page?again"));
+    ASSERT_TRUE(spinUntil([&] { return view.location().query() == QLatin1String("again")
+                                       && view.title() == QLatin1String("Local page"); }));
+    EXPECT_FALSE(view.hasFailed());
+    EXPECT_TRUE(shown());
+}
+
+// A page that cannot be had is told by a warning and a failed load; the
+// view stays usable.
+TEST_F(WebEngineStageWebViewTest, FailedLoadIsWarnedOf)
+{
+    test::ClosedPort closed;
+    ASSERT_TRUE(closed.isValid());
+    EngineView view;
+    view.setStage(&stage);
+    view.setViewPort({0, 0, 300, 200});
+    std::optional<bool> finished;
+    QObject::connect(&view, &StageWebView::loadFinished, &stage, [&](bool ok) { finished = ok; });
+    view.loadURL(address(closed.port(), "/page"));
+    ASSERT_TRUE(spinUntil([&] { return finished.has_value(); }));
+    EXPECT_FALSE(*finished);
+    EXPECT_EQ(warnings().filter("did not load").size(), 1) << logged->lines.join('\n').toStdString();
+
+    finished.reset();
+    view.loadURL(address(port, "/page"));
+    ASSERT_TRUE(spinUntil([&] { return finished.has_value() && view.title() == QLatin1String("Local page"); }));
+    EXPECT_TRUE(*finished);
+}
+
+} // namespace
+} // namespace vx::platform::web
