@@ -94,6 +94,10 @@ public:
     // (its event.json) and serves the files of its "static" directory under
     // STATIC_PATH; false, with the reason, when it cannot be read.
     bool loadEvent(const QString& directory, QString* error = nullptr);
+    // Serves the files of the directory under STATIC_PATH too, where the
+    // event's own static content has none of that name (files made when the
+    // server starts, such as clips); false when it is not a readable directory.
+    bool addStaticDirectory(const QString& directory);
     // What "${rtmp}" in the event's texts stands for (the live streams'
     // media server); set before loadEvent. Default "rtmp://127.0.0.1".
     void setRtmpBase(const QString& base) { _rtmpBase = base; }

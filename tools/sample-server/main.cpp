@@ -23,7 +23,11 @@ int main(int argc, char** argv)
     const QCommandLineOption rtmpOption(QStringLiteral("rtmp"),
                                         QStringLiteral("The live streams' media server, for ${rtmp} in the event (default: rtmp://127.0.0.1)."),
                                         QStringLiteral("URL"));
+    const QCommandLineOption moreStaticOption(QStringLiteral("more-static"),
+                                              QStringLiteral("A further directory served under /static/, after the event's own static content (may be given again)."),
+                                              QStringLiteral("DIR"));
     parser.addOption(portOption);
+    parser.addOption(moreStaticOption);
     parser.addOption(rtmpOption);
     parser.addOption(eventOption);
     if (!parser.parse(app.arguments())) {
@@ -60,6 +64,12 @@ int main(int argc, char** argv)
         return 1;
     }
     const QString eventDir = parser.isSet(eventOption) ? parser.value(eventOption) : QStringLiteral(VX_SAMPLE_EVENT_DIR);
+    for (const QString& dir : parser.values(moreStaticOption)) {
+        if (!server.addStaticDirectory(dir)) {
+            std::fprintf(stderr, "vx-sample-server: cannot read the static directory '%s'\n", qPrintable(dir));
+            return 1;
+        }
+    }
     if (parser.isSet(rtmpOption))
         server.setRtmpBase(parser.value(rtmpOption));
     QString error;
