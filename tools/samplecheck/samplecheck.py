@@ -134,31 +134,26 @@ def check(directory, run_sample):
         else:
             opened = resolve(go_to[operation][key], records)
             details = resolve(opened.get("locationDetails"), records) if isinstance(opened, dict) else None
-            if isinstance(details, dict):
-                if details.get("localtionPK") != key:
-                    faults.append(f"{operation}({key}) answers the location {details.get('localtionPK')}")
-                if title(e, records) != title(details, records):
-                    faults.append(f"venue tree: {key} is '{title(e, records)}', its {operation} answer "
-                                  f"'{title(details, records)}'")
+            if isinstance(details, dict) and title(e, records) != title(details, records):
+                faults.append(f"venue tree: {key} is '{title(e, records)}', its {operation} answer "
+                              f"'{title(details, records)}'")
         for child in e.get("children") or []:
             entry(resolve(child, records))
 
     entry(venue)
 
-    # Every go-to answer opens the location it is asked for.
+    # Every go-to answer opens the location it is asked for; the title it
+    # opens with is the one the catalogue lists.
+    titles = {}
     for operation, found in go_to.items():
         for key, answer in found.items():
             opened = resolve(answer, records)
             details = resolve(opened.get("locationDetails"), records) if isinstance(opened, dict) else None
-            if isinstance(details, dict) and details.get("localtionPK") != key:
+            if not isinstance(details, dict):
+                continue
+            if details.get("localtionPK") != key:
                 faults.append(f"{operation}({key}) answers the location {details.get('localtionPK')}")
-
-    titles = {}
-    for found in go_to.values():
-        for key, answer in found.items():
-            opened = resolve(answer, records)
-            details = resolve(opened.get("locationDetails"), records) if isinstance(opened, dict) else None
-            if isinstance(details, dict) and details.get("localtionPK") == key:
+            else:
                 titles[key] = title(details, records)
 
     def visit_file(name):
