@@ -803,6 +803,12 @@ void SampleServer::setFault(const QString& destination, const QString& operation
     setHandler(destination, operation, [fault](const QList<Value>&) { return Answer(fault); });
 }
 
+bool SampleServer::hasHandler(const QString& destination, const QString& operation) const
+{
+    const auto it = d->scripts.constFind(key(destination, operation));
+    return it != d->scripts.constEnd() && it->handler;
+}
+
 void SampleServer::setHold(const QString& destination, const QString& operation, bool hold)
 {
     d->scripts[key(destination, operation)].hold = hold;

@@ -108,6 +108,8 @@ public:
     void setHandler(const QString& destination, const QString& operation, OperationHandler handler);
     void setAnswer(const QString& destination, const QString& operation, const platform::amf::Value& value);
     void setFault(const QString& destination, const QString& operation, const ServerFault& fault);
+    // Whether a call of the operation is answered (else it gets a fault).
+    bool hasHandler(const QString& destination, const QString& operation) const;
     // Held answers wait until releaseHeld(); delayed ones for `ms` on the scheduler.
     void setHold(const QString& destination, const QString& operation, bool hold);
     void setDelay(const QString& destination, const QString& operation, int ms);

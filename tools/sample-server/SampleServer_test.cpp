@@ -465,6 +465,23 @@ TEST(SampleServerExecutableTest, ReportsItsPortAndRefusesAMissingEventDirectory)
         ASSERT_TRUE(match.hasMatch()) << qPrintable(line);
         const QString url = QStringLiteral("http://127.0.0.1:") + match.captured(1) + QStringLiteral("/messagebroker/amf");
         EXPECT_EQ(post(url, packetOf({requestBody(Value(ping(false)), 1)})).status, 200);
+        // Each remote call is a line of its output, saying when it goes unanswered.
+        for (const char* operation : {"checkVersion", "noSuchOperation"}) {
+            auto call = std::make_shared<amf::RemotingMessage>();
+            call->destination = QStringLiteral("FlashClientConnectionInterface");
+            call->operation = QString::fromLatin1(operation);
+            call->messageId = QStringLiteral("5E1F2C3A-0000-4000-8000-00000000CCCC");
+            call->body = Value(std::make_shared<amf::Array>());
+            EXPECT_EQ(post(url, packetOf({requestBody(Value(call), 1)})).status, 200);
+        }
+        QByteArray output;
+        ASSERT_TRUE(vx::test::spinUntil([&] {
+            output += p.readAllStandardOutput();
+            return output.contains("noSuchOperation");
+        }));
+        EXPECT_TRUE(output.contains("call FlashClientConnectionInterface.checkVersion\n")) << output.constData();
+        EXPECT_TRUE(output.contains("call FlashClientConnectionInterface.noSuchOperation: not answered (fault)\n"))
+            << output.constData();
         p.kill();
         p.waitForFinished(vx::test::HANG_MS);
     }

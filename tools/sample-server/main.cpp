@@ -77,13 +77,18 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vx-sample-server: %s\n", qPrintable(error));
         return 1;
     }
-    // What the client reports of playback, one line per post.
+    // What the client calls and reports of playback, one line each.
     QObject::connect(&server, &vx::sampleserver::SampleServer::requestLogged, &server, [&server] {
         const vx::sampleserver::LoggedRequest& last = server.requests().last();
-        if (last.path == QLatin1String(vx::sampleserver::SampleServer::WEBCAST_REPORT_PATH)) {
+        if (last.path == QLatin1String(vx::sampleserver::SampleServer::WEBCAST_REPORT_PATH))
             std::printf("webcast report: %s\n", last.body.constData());
-            std::fflush(stdout);
+        for (const vx::sampleserver::LoggedMessage& m : last.messages) {
+            if (m.operation.isEmpty())
+                continue;
+            std::printf("call %s.%s%s\n", qPrintable(m.destination), qPrintable(m.operation),
+                        server.hasHandler(m.destination, m.operation) ? "" : ": not answered (fault)");
         }
+        std::fflush(stdout);
     });
     std::printf("listening on %s\n", qPrintable(server.baseUrl()));
     std::fflush(stdout);
