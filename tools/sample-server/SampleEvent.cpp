@@ -32,6 +32,13 @@ double serverNow()
     return double(platform::runtime::scheduler().currentTimeMs());
 }
 
+// Whether stamping left the value as it was (the same object or array, or a plain value).
+bool unchanged(const Value& stampedValue, const Value& original)
+{
+    return stampedValue.kind() == original.kind() && stampedValue.object() == original.object()
+        && stampedValue.array() == original.array();
+}
+
 // The value with every time placeholder replaced by the time `nowMs` plus its
 // offset; what holds none is shared, not copied.
 Value stamped(const Value& value, double nowMs)
@@ -43,7 +50,7 @@ Value stamped(const Value& value, double nowMs)
         for (qsizetype i = 0; i < object->members.size(); ++i) {
             const Value& member = object->members[i].second;
             Value changed = stamped(member, nowMs);
-            if (changed.kind() == member.kind() && changed.object() == member.object() && changed.array() == member.array())
+            if (unchanged(changed, member))
                 continue;
             if (!copy)
                 copy = std::make_shared<amf::Object>(*object);
@@ -56,7 +63,7 @@ Value stamped(const Value& value, double nowMs)
         for (qsizetype i = 0; i < array->dense.size(); ++i) {
             const Value& item = array->dense[i];
             Value changed = stamped(item, nowMs);
-            if (changed.kind() == item.kind() && changed.object() == item.object() && changed.array() == item.array())
+            if (unchanged(changed, item))
                 continue;
             if (!copy)
                 copy = std::make_shared<amf::Array>(*array);
@@ -354,7 +361,8 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
             if (!reader.error.isEmpty())
                 return fail(QStringLiteral("%1.%2: %3").arg(d.key(), op.key(), reader.error));
             if (reader.timed)
-                setHandler(d.key(), op.key(), [answer](const QList<Value>&) { return Answer(stamped(answer, serverNow())); });
+                setHandler(d.key(), op.key(),
+                           [answer](const QList<Value>&) { return Answer(stamped(answer, serverNow())); });
             else
                 setAnswer(d.key(), op.key(), answer);
         }

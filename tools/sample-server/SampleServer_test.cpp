@@ -378,7 +378,8 @@ TEST_F(SampleServerTest, NowIsTheServerTimeAtAnswerTime)
     EventDirectory event;
     ASSERT_TRUE(event.isValid());
     const auto write = [&](const QString& name, const QByteArray& bytes) { ASSERT_TRUE(event.write(name, bytes)); };
-    write(QStringLiteral("event.json"), R"({"records": {"times": {"$alias": "T", "at": {"$now": 0}, "list": [1, {"$now": -1000}]}},
+    write(QStringLiteral("event.json"),
+          R"({"records": {"times": {"$alias": "T", "at": {"$now": 0}, "list": [1, {"$now": -1000}]}},
         "answers": {"S": {"plain": {"$ref": "times"}, "chosen": {"$byArgument": 0, "$cases": {"a": {"$now": 5000}}},
                           "fixed": {"at": 7}}}})");
     QString error;
@@ -498,8 +499,8 @@ TEST(SampleServerExecutableTest, ReportsItsPortAndRefusesAMissingEventDirectory)
     }
     {
         QProcess p;
-        p.start(QStringLiteral(VX_SAMPLE_SERVER_EXE), {QStringLiteral("--port"), QStringLiteral("0"),
-                                                       QStringLiteral("--more-static"), QStringLiteral("/nonexistent/clips")});
+        p.start(QStringLiteral(VX_SAMPLE_SERVER_EXE), {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--more-static"),
+                                                       QStringLiteral("/nonexistent/clips")});
         ASSERT_TRUE(p.waitForFinished(vx::test::HANG_MS));
         EXPECT_EQ(p.exitCode(), 1);
         EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("/nonexistent/clips")));

@@ -23,9 +23,10 @@ int main(int argc, char** argv)
     const QCommandLineOption rtmpOption(QStringLiteral("rtmp"),
                                         QStringLiteral("The live streams' media server, for ${rtmp} in the event (default: rtmp://127.0.0.1)."),
                                         QStringLiteral("URL"));
-    const QCommandLineOption moreStaticOption(QStringLiteral("more-static"),
-                                              QStringLiteral("A further directory served under /static/, after the event's own static content (may be given again)."),
-                                              QStringLiteral("DIR"));
+    const QCommandLineOption moreStaticOption(
+        QStringLiteral("more-static"),
+        QStringLiteral("A further directory served under /static/, after the event's own static content (repeatable)."),
+        QStringLiteral("DIR"));
     parser.addOption(portOption);
     parser.addOption(moreStaticOption);
     parser.addOption(rtmpOption);
