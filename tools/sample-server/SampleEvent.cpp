@@ -3,6 +3,7 @@
 #include "SampleServer.h"
 
 #include "platform/amf/Convert.h"
+#include "platform/runtime/Scheduler.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -22,11 +23,63 @@ namespace {
 
 constexpr int MAX_DEPTH = 32;
 
+// What {"$now": N} stands for until the answer goes out: the server's time
+// then, plus N milliseconds.
+const QString NOW_ALIAS = QStringLiteral("$now");
+
+double serverNow()
+{
+    return double(platform::runtime::scheduler().currentTimeMs());
+}
+
+// Whether stamping left the value as it was (the same object or array, or a plain value).
+bool unchanged(const Value& stampedValue, const Value& original)
+{
+    return stampedValue.kind() == original.kind() && stampedValue.object() == original.object()
+        && stampedValue.array() == original.array();
+}
+
+// The value with every time placeholder replaced by the time `nowMs` plus its
+// offset; what holds none is shared, not copied.
+Value stamped(const Value& value, double nowMs)
+{
+    if (const auto object = value.object()) {
+        if (object->alias == NOW_ALIAS)
+            return Value(nowMs + object->member(QStringLiteral("offset")).toDouble());
+        std::shared_ptr<amf::Object> copy;
+        for (qsizetype i = 0; i < object->members.size(); ++i) {
+            const Value& member = object->members[i].second;
+            Value changed = stamped(member, nowMs);
+            if (unchanged(changed, member))
+                continue;
+            if (!copy)
+                copy = std::make_shared<amf::Object>(*object);
+            copy->members[i].second = std::move(changed);
+        }
+        return copy ? Value(std::move(copy)) : value;
+    }
+    if (const auto array = value.array()) {
+        std::shared_ptr<amf::Array> copy;
+        for (qsizetype i = 0; i < array->dense.size(); ++i) {
+            const Value& item = array->dense[i];
+            Value changed = stamped(item, nowMs);
+            if (unchanged(changed, item))
+                continue;
+            if (!copy)
+                copy = std::make_shared<amf::Array>(*array);
+            copy->dense[i] = std::move(changed);
+        }
+        return copy ? Value(std::move(copy)) : value;
+    }
+    return value;
+}
+
 struct Reader {
     QJsonObject records;
     QString base;
     QString rtmp;
     QString error;
+    bool timed = false; // a time placeholder was converted since this was last cleared
 
     Value convert(const QJsonValue& json, int depth)
     {
@@ -53,6 +106,19 @@ struct Reader {
         }
         case QJsonValue::Object: {
             const QJsonObject o = json.toObject();
+            if (o.contains(QLatin1String("$now"))) {
+                const QJsonValue offset = o.value(QLatin1String("$now"));
+                if (!offset.isDouble()) {
+                    error = QStringLiteral("$now takes a number of milliseconds");
+                    return Value();
+                }
+                timed = true;
+                auto placeholder = std::make_shared<amf::Object>();
+                placeholder->alias = NOW_ALIAS;
+                placeholder->sealed = QStringList{QStringLiteral("offset")};
+                placeholder->members = {{QStringLiteral("offset"), Value(offset.toDouble())}};
+                return Value(std::move(placeholder));
+            }
             if (o.contains(QLatin1String("$ref"))) {
                 const QString name = o.value(QLatin1String("$ref")).toString();
                 if (!records.contains(name)) {
@@ -250,6 +316,7 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
                 };
                 QList<Group> groups;
                 Value otherwise = Value::null();
+                reader.timed = false;
                 for (const QJsonValue& g : groupsOf(form)) {
                     const QJsonObject group = g.toObject();
                     Group built{selectorOf(group), {}};
@@ -269,7 +336,8 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
                 const bool refuseOthers = d.key() == connection && op.key() == signIn;
                 if (!reader.error.isEmpty())
                     return fail(QStringLiteral("%1.%2: %3").arg(d.key(), op.key(), reader.error));
-                setHandler(d.key(), op.key(), [groups, otherwise, refuseOthers](const QList<Value>& args) {
+                const bool timed = reader.timed;
+                setHandler(d.key(), op.key(), [groups, otherwise, refuseOthers, timed](const QList<Value>& args) {
                     for (const Group& group : groups) {
                         QStringList texts;
                         for (const int index : group.indices) {
@@ -279,17 +347,24 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
                         }
                         const auto found = group.cases.constFind(texts.join(QLatin1Char('|')));
                         if (found != group.cases.constEnd())
-                            return Answer(*found);
+                            return Answer(timed ? stamped(*found, serverNow()) : *found);
                     }
                     // A sign-in with a ticket the event does not know is refused.
-                    return refuseOthers ? Answer(signInRefusal()) : Answer(otherwise);
+                    if (refuseOthers)
+                        return Answer(signInRefusal());
+                    return Answer(timed ? stamped(otherwise, serverNow()) : otherwise);
                 });
                 continue;
             }
+            reader.timed = false;
             const Value answer = reader.convert(op.value(), 0);
             if (!reader.error.isEmpty())
                 return fail(QStringLiteral("%1.%2: %3").arg(d.key(), op.key(), reader.error));
-            setAnswer(d.key(), op.key(), answer);
+            if (reader.timed)
+                setHandler(d.key(), op.key(),
+                           [answer](const QList<Value>&) { return Answer(stamped(answer, serverNow())); });
+            else
+                setAnswer(d.key(), op.key(), answer);
         }
     }
 
@@ -299,7 +374,10 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
     for (auto it = pushes.begin(); it != pushes.end(); ++it) {
         QJsonObject message = it.value().toObject();
         message.insert(QStringLiteral("$alias"), QStringLiteral("com.kestrova.proxy.flashproxy.infra.messages.ServerMessage"));
+        reader.timed = false;
         const Value value = reader.convert(message, 0);
+        if (reader.timed)
+            reader.error = QStringLiteral("$now is for answers only");
         if (!reader.error.isEmpty() || !value.object())
             return fail(QStringLiteral("push %1: %2").arg(it.key(), reader.error));
         _namedPushes.insert(it.key(), value);
@@ -313,7 +391,7 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
         const Value connectResult = reader.convert(signInAnswer, 0);
         setHandler(connection, signIn, [ticket, connectResult](const QList<Value>& args) {
             if (args.size() >= 3 && args[2].toString() == ticket)
-                return Answer(connectResult);
+                return Answer(stamped(connectResult, serverNow()));
             return Answer(signInRefusal());
         });
     }

@@ -133,6 +133,7 @@ struct SampleServer::Private {
     bool sessionRewriting = true;
     // The event's static content (pictures, templates), canonical; empty when none.
     QString staticDirectory;
+    QStringList moreStaticDirectories; // canonical, asked after the event's
     // The clients' connections, reset when the server goes.
     QList<QPointer<QTcpSocket>> connections;
     std::shared_ptr<int> alive = std::make_shared<int>(0);
@@ -345,17 +346,37 @@ void SampleServer::setStaticDirectory(const QString& canonicalPath)
     d->staticDirectory = canonicalPath;
 }
 
+bool SampleServer::addStaticDirectory(const QString& directory)
+{
+    const QFileInfo info(directory);
+    if (!info.isDir() || !info.isReadable())
+        return false;
+    const QString canonical = info.canonicalFilePath();
+    if (!d->moreStaticDirectories.contains(canonical))
+        d->moreStaticDirectories.append(canonical);
+    return true;
+}
+
 void SampleServer::Private::serveStatic(const QString& relative, QHttpServerResponder&& responder)
 {
     auto notFound = [&responder] {
         responder.write(QByteArrayLiteral("not found"), QByteArrayLiteral("text/plain"),
                         QHttpServerResponder::StatusCode::NotFound);
     };
-    if (staticDirectory.isEmpty() || relative.isEmpty())
+    if (relative.isEmpty())
         return notFound();
-    // Only files inside the static directory: no way out through "..", links or absolute paths.
-    const QString canonical = QFileInfo(QDir(staticDirectory).filePath(relative)).canonicalFilePath();
-    if (canonical.isEmpty() || !canonical.startsWith(staticDirectory + u'/') || !QFileInfo(canonical).isFile())
+    QString canonical;
+    for (const QString& directory : QStringList{staticDirectory} + moreStaticDirectories) {
+        if (directory.isEmpty())
+            continue;
+        // Only files inside the static directories: no way out through "..", links or absolute paths.
+        const QString found = QFileInfo(QDir(directory).filePath(relative)).canonicalFilePath();
+        if (!found.isEmpty() && found.startsWith(directory + u'/') && QFileInfo(found).isFile()) {
+            canonical = found;
+            break;
+        }
+    }
+    if (canonical.isEmpty())
         return notFound();
     QFile file(canonical);
     if (!file.open(QIODevice::ReadOnly))
@@ -364,7 +385,9 @@ void SampleServer::Private::serveStatic(const QString& relative, QHttpServerResp
         {QStringLiteral("jpg"), "image/jpeg"}, {QStringLiteral("jpeg"), "image/jpeg"},
         {QStringLiteral("png"), "image/png"},  {QStringLiteral("gif"), "image/gif"},
         {QStringLiteral("txt"), "text/plain"}, {QStringLiteral("json"), "application/json"},
-        {QStringLiteral("html"), "text/html; charset=utf-8"}};
+        {QStringLiteral("html"), "text/html; charset=utf-8"}, {QStringLiteral("pdf"), "application/pdf"},
+        {QStringLiteral("ics"), "text/calendar"}, {QStringLiteral("mp4"), "video/mp4"},
+        {QStringLiteral("mp3"), "audio/mpeg"}, {QStringLiteral("flv"), "video/x-flv"}};
     const QByteArray type = types.value(QFileInfo(canonical).suffix().toLower(), "application/octet-stream");
     responder.write(file.readAll(), type);
 }
@@ -778,6 +801,12 @@ void SampleServer::setAnswer(const QString& destination, const QString& operatio
 void SampleServer::setFault(const QString& destination, const QString& operation, const ServerFault& fault)
 {
     setHandler(destination, operation, [fault](const QList<Value>&) { return Answer(fault); });
+}
+
+bool SampleServer::hasHandler(const QString& destination, const QString& operation) const
+{
+    const auto it = d->scripts.constFind(key(destination, operation));
+    return it != d->scripts.constEnd() && it->handler;
 }
 
 void SampleServer::setHold(const QString& destination, const QString& operation, bool hold)

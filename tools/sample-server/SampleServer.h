@@ -94,6 +94,10 @@ public:
     // (its event.json) and serves the files of its "static" directory under
     // STATIC_PATH; false, with the reason, when it cannot be read.
     bool loadEvent(const QString& directory, QString* error = nullptr);
+    // Serves the files of the directory under STATIC_PATH too, where the
+    // event's own static content has none of that name (files made when the
+    // server starts, such as clips); false when it is not a readable directory.
+    bool addStaticDirectory(const QString& directory);
     // What "${rtmp}" in the event's texts stands for (the live streams'
     // media server); set before loadEvent. Default "rtmp://127.0.0.1".
     void setRtmpBase(const QString& base) { _rtmpBase = base; }
@@ -104,6 +108,8 @@ public:
     void setHandler(const QString& destination, const QString& operation, OperationHandler handler);
     void setAnswer(const QString& destination, const QString& operation, const platform::amf::Value& value);
     void setFault(const QString& destination, const QString& operation, const ServerFault& fault);
+    // Whether a call of the operation is answered (else it gets a fault).
+    bool hasHandler(const QString& destination, const QString& operation) const;
     // Held answers wait until releaseHeld(); delayed ones for `ms` on the scheduler.
     void setHold(const QString& destination, const QString& operation, bool hold);
     void setDelay(const QString& destination, const QString& operation, int ms);

@@ -2,6 +2,7 @@
 
 #include "platform/amf/FlexMessages.h"
 #include "platform/amf/Packet.h"
+#include "platform/runtime/VirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
 #include <QtCore/QDir>
@@ -368,6 +369,89 @@ TEST_F(SampleServerTest, CasesChosenBySeveralArguments)
     EXPECT_TRUE(error.contains(QStringLiteral("not an index"))) << error.toStdString();
 }
 
+// "$now" stands for the server's time when the answer goes out, plus its
+// offset, wherever it sits; pushes and texts are no place for it.
+TEST_F(SampleServerTest, NowIsTheServerTimeAtAnswerTime)
+{
+    platform::runtime::VirtualClock clock(1'800'000'000'000);
+    platform::runtime::ScopedScheduler scoped{clock};
+    EventDirectory event;
+    ASSERT_TRUE(event.isValid());
+    const auto write = [&](const QString& name, const QByteArray& bytes) { ASSERT_TRUE(event.write(name, bytes)); };
+    write(QStringLiteral("event.json"),
+          R"({"records": {"times": {"$alias": "T", "at": {"$now": 0}, "list": [1, {"$now": -1000}]}},
+        "answers": {"S": {"plain": {"$ref": "times"}, "chosen": {"$byArgument": 0, "$cases": {"a": {"$now": 5000}}},
+                          "fixed": {"at": 7}}}})");
+    QString error;
+    ASSERT_TRUE(server.loadEvent(event.path(), &error)) << error.toStdString();
+
+    for (const double start : {1'800'000'000'000.0, 1'800'000'060'000.0}) {
+        SCOPED_TRACE(start);
+        const Value plain = callAnswer(server, "S", "plain", {});
+        ASSERT_TRUE(plain.object());
+        EXPECT_EQ(plain.object()->alias, QStringLiteral("T"));
+        EXPECT_EQ(plain.object()->member(QStringLiteral("at")).toDouble(), start);
+        const auto list = plain.object()->member(QStringLiteral("list")).array();
+        ASSERT_TRUE(list && list->dense.size() == 2);
+        EXPECT_EQ(list->dense[0].toDouble(), 1);
+        EXPECT_EQ(list->dense[1].toDouble(), start - 1000);
+        EXPECT_EQ(callAnswer(server, "S", "chosen", {Value("a")}).toDouble(), start + 5000);
+        EXPECT_EQ(callAnswer(server, "S", "fixed", {}).object()->member(QStringLiteral("at")).toDouble(), 7);
+        clock.advance(60'000);
+    }
+
+    const struct {
+        QByteArray json;
+        const char* why;
+    } refusals[] = {
+        {R"({"answers": {"S": {"op": {"$now": "soon"}}}})", "$now takes a number"},
+        {R"({"pushes": {"tick": {"featureType": "S", "flashDTO": {"at": {"$now": 0}}}}})", "$now is for answers only"},
+    };
+    for (const auto& r : refusals) {
+        write(QStringLiteral("event.json"), r.json);
+        EXPECT_FALSE(server.loadEvent(event.path(), &error)) << r.json.constData();
+        EXPECT_TRUE(error.contains(QString::fromLatin1(r.why))) << error.toStdString();
+    }
+}
+
+// Further static directories serve what the event's own static content does
+// not hold, under the same rules: the event's file first, nothing outside.
+TEST_F(SampleServerTest, FurtherStaticDirectoriesServeWhatTheEventLacks)
+{
+    EventDirectory event;
+    ASSERT_TRUE(event.isValid());
+    QTemporaryDir more;
+    ASSERT_TRUE(more.isValid());
+    ASSERT_TRUE(QDir(event.path()).mkpath(QStringLiteral("static")));
+    ASSERT_TRUE(QDir(more.path()).mkpath(QStringLiteral("webcasts")));
+    ASSERT_TRUE(event.write(QStringLiteral("event.json"), "{}"));
+    ASSERT_TRUE(event.write(QStringLiteral("static/both.txt"), "the event's"));
+    ASSERT_TRUE(event.write(QStringLiteral("secret.txt"), "outside"));
+    const auto writeMore = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(QDir(more.path()).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    writeMore(QStringLiteral("both.txt"), "the further one's");
+    writeMore(QStringLiteral("webcasts/clip.mp4"), "clip");
+    ASSERT_TRUE(QFile::link(QDir(event.path()).filePath(QStringLiteral("secret.txt")),
+                            QDir(more.path()).filePath(QStringLiteral("link.txt"))));
+    EXPECT_FALSE(server.addStaticDirectory(QDir(more.path()).filePath(QStringLiteral("missing"))));
+    ASSERT_TRUE(server.addStaticDirectory(more.path()));
+    QString error;
+    ASSERT_TRUE(server.loadEvent(event.path(), &error)) << qPrintable(error);
+
+    const HttpAnswer clip = get(server.baseUrl() + QStringLiteral("/static/webcasts/clip.mp4"));
+    EXPECT_EQ(clip.status, 200);
+    EXPECT_EQ(clip.contentType, "video/mp4");
+    EXPECT_EQ(clip.body, "clip");
+    EXPECT_EQ(get(server.baseUrl() + QStringLiteral("/static/both.txt")).body, "the event's");
+    for (const char* path : {"/static/link.txt", "/static/%2e%2e/secret.txt", "/static/webcasts"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(get(server.baseUrl() + QLatin1String(path)).status, 404);
+    }
+}
+
 // The executable reports the port it listens on, and refuses an event directory it cannot read.
 TEST(SampleServerExecutableTest, ReportsItsPortAndRefusesAMissingEventDirectory)
 {
@@ -382,6 +466,23 @@ TEST(SampleServerExecutableTest, ReportsItsPortAndRefusesAMissingEventDirectory)
         ASSERT_TRUE(match.hasMatch()) << qPrintable(line);
         const QString url = QStringLiteral("http://127.0.0.1:") + match.captured(1) + QStringLiteral("/messagebroker/amf");
         EXPECT_EQ(post(url, packetOf({requestBody(Value(ping(false)), 1)})).status, 200);
+        // Each remote call is a line of its output, saying when it goes unanswered.
+        for (const char* operation : {"checkVersion", "noSuchOperation"}) {
+            auto call = std::make_shared<amf::RemotingMessage>();
+            call->destination = QStringLiteral("FlashClientConnectionInterface");
+            call->operation = QString::fromLatin1(operation);
+            call->messageId = QStringLiteral("5E1F2C3A-0000-4000-8000-00000000CCCC");
+            call->body = Value(std::make_shared<amf::Array>());
+            EXPECT_EQ(post(url, packetOf({requestBody(Value(call), 1)})).status, 200);
+        }
+        QByteArray output;
+        ASSERT_TRUE(vx::test::spinUntil([&] {
+            output += p.readAllStandardOutput();
+            return output.contains("noSuchOperation");
+        }));
+        EXPECT_TRUE(output.contains("call FlashClientConnectionInterface.checkVersion\n")) << output.constData();
+        EXPECT_TRUE(output.contains("call FlashClientConnectionInterface.noSuchOperation: not answered (fault)\n"))
+            << output.constData();
         p.kill();
         p.waitForFinished(vx::test::HANG_MS);
     }
@@ -395,6 +496,14 @@ TEST(SampleServerExecutableTest, ReportsItsPortAndRefusesAMissingEventDirectory)
         const QString err = QString::fromUtf8(p.readAllStandardError());
         EXPECT_EQ(err.count(u'\n'), 1);
         EXPECT_TRUE(err.contains(QStringLiteral("/nonexistent/sample-event")));
+    }
+    {
+        QProcess p;
+        p.start(QStringLiteral(VX_SAMPLE_SERVER_EXE), {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--more-static"),
+                                                       QStringLiteral("/nonexistent/clips")});
+        ASSERT_TRUE(p.waitForFinished(vx::test::HANG_MS));
+        EXPECT_EQ(p.exitCode(), 1);
+        EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("/nonexistent/clips")));
     }
 }
 

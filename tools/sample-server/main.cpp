@@ -23,7 +23,12 @@ int main(int argc, char** argv)
     const QCommandLineOption rtmpOption(QStringLiteral("rtmp"),
                                         QStringLiteral("The live streams' media server, for ${rtmp} in the event (default: rtmp://127.0.0.1)."),
                                         QStringLiteral("URL"));
+    const QCommandLineOption moreStaticOption(
+        QStringLiteral("more-static"),
+        QStringLiteral("A further directory served under /static/, after the event's own static content (repeatable)."),
+        QStringLiteral("DIR"));
     parser.addOption(portOption);
+    parser.addOption(moreStaticOption);
     parser.addOption(rtmpOption);
     parser.addOption(eventOption);
     if (!parser.parse(app.arguments())) {
@@ -60,6 +65,12 @@ int main(int argc, char** argv)
         return 1;
     }
     const QString eventDir = parser.isSet(eventOption) ? parser.value(eventOption) : QStringLiteral(VX_SAMPLE_EVENT_DIR);
+    for (const QString& dir : parser.values(moreStaticOption)) {
+        if (!server.addStaticDirectory(dir)) {
+            std::fprintf(stderr, "vx-sample-server: cannot read the static directory '%s'\n", qPrintable(dir));
+            return 1;
+        }
+    }
     if (parser.isSet(rtmpOption))
         server.setRtmpBase(parser.value(rtmpOption));
     QString error;
@@ -67,13 +78,18 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vx-sample-server: %s\n", qPrintable(error));
         return 1;
     }
-    // What the client reports of playback, one line per post.
+    // What the client calls and reports of playback, one line each.
     QObject::connect(&server, &vx::sampleserver::SampleServer::requestLogged, &server, [&server] {
         const vx::sampleserver::LoggedRequest& last = server.requests().last();
-        if (last.path == QLatin1String(vx::sampleserver::SampleServer::WEBCAST_REPORT_PATH)) {
+        if (last.path == QLatin1String(vx::sampleserver::SampleServer::WEBCAST_REPORT_PATH))
             std::printf("webcast report: %s\n", last.body.constData());
-            std::fflush(stdout);
+        for (const vx::sampleserver::LoggedMessage& m : last.messages) {
+            if (m.operation.isEmpty())
+                continue;
+            std::printf("call %s.%s%s\n", qPrintable(m.destination), qPrintable(m.operation),
+                        server.hasHandler(m.destination, m.operation) ? "" : ": not answered (fault)");
         }
+        std::fflush(stdout);
     });
     std::printf("listening on %s\n", qPrintable(server.baseUrl()));
     std::fflush(stdout);

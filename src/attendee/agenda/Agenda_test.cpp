@@ -218,9 +218,9 @@ TEST_F(AgendaTest, ReminderAndGoingToTheItem)
     tap(rows(m)[2]);
     ASSERT_EQ(notificationNames(), QStringList{AttendeeNotificationNames::CHANGE_LOCATION});
     const auto payload = notifications[0].bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>();
-    EXPECT_EQ(payload->locationPK, QStringLiteral("CONFERENCE_HALL(1,4)"));
+    EXPECT_EQ(payload->locationPK, QStringLiteral("LOC_CONF_HALL_1"));
     EXPECT_EQ(payload->locationType, QStringLiteral("CONFERENCE_HALL"));
-    EXPECT_EQ(payload->nodeId, 4);
+    EXPECT_EQ(payload->nodeId, 2);
     EXPECT_FALSE(m->isClosed());
     const auto settleLayout = [] {
         for (int i = 0; i < 4; ++i)

@@ -45,7 +45,7 @@ protected:
         ASSERT_TRUE(server.loadEvent(QStringLiteral(VX_SAMPLES_DIR "/event"), &error)) << qPrintable(error);
         server.setAnswer(QStringLiteral("ExhibitionServiceInterface"), QStringLiteral("getLiveLocations"),
                          platform::amf::Value(nowLive::test::liveList(
-                             {nowLive::test::webcast(QStringLiteral("LOC_WEBCAST_1"), QStringLiteral("LIVE_WEBCAST"), 5)},
+                             {nowLive::test::webcast(QStringLiteral("LIVE_WEBCAST(1,5,345)"), QStringLiteral("LIVE_WEBCAST"), 5)},
                              {})));
         infra::SessionRecord session;
         session.insert(QStringLiteral("isGuest"), QStringLiteral("false"));
@@ -85,7 +85,7 @@ TEST_F(DirectoryLoopbackTest, OpensTheLiveWebcastAndMovesOnARowTap)
     QStringList labels; // each row's key and the name its row shows
     for (int i = 0; i < flat->length(); ++i) {
         keys << flat->nodeAt(i)->property(QStringLiteral("entryPK")).toString();
-        if (keys.last() == QLatin1String("LOC_WEBCAST_1"))
+        if (keys.last() == QLatin1String("LIVE_WEBCAST(1,5,345)"))
             webcast = i;
         const auto node = std::dynamic_pointer_cast<personalMap::HierarchyEntryNode>(flat->nodeAt(i));
         ASSERT_TRUE(node);
@@ -96,9 +96,9 @@ TEST_F(DirectoryLoopbackTest, OpensTheLiveWebcastAndMovesOnARowTap)
     // The rows name the sample venue's locations.
     EXPECT_EQ(labels, (QStringList{QStringLiteral("LOC_MAIN_HALL_1 Main Hall"),
                                    QStringLiteral("LOC_CONF_HALL_1 Conference Hall"),
-                                   QStringLiteral("LOC_WEBCAST_1 Opening Keynote"),
-                                   QStringLiteral("LOC_EXPO_HALL_1 Exhibition Hall"),
-                                   QStringLiteral("LOC_LOUNGE_1 Social Lounge")}))
+                                   QStringLiteral("LIVE_WEBCAST(1,5,345) Opening Keynote"),
+                                   QStringLiteral("EXHIBITION_HALL(1,3,0) Exhibition Hall"),
+                                   QStringLiteral("LOUNGE(1,4,0) Social Lounge")}))
         << qPrintable(labels.join(u','));
     EXPECT_EQ(view->tree()->selectedItem()->property(QStringLiteral("entryPK")).toString(), QStringLiteral("LOC_MAIN_HALL_1"));
     EXPECT_TRUE(notifications.isEmpty());
@@ -106,7 +106,7 @@ TEST_F(DirectoryLoopbackTest, OpensTheLiveWebcastAndMovesOnARowTap)
     view->tree()->setSelectedIndex(webcast);
     ASSERT_EQ(notifications.size(), 1);
     const auto move = notifications[0].bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>();
-    EXPECT_EQ(move->locationPK, QStringLiteral("LOC_WEBCAST_1"));
+    EXPECT_EQ(move->locationPK, QStringLiteral("LIVE_WEBCAST(1,5,345)"));
     EXPECT_EQ(move->locationType, QStringLiteral("LIVE_WEBCAST"));
     EXPECT_EQ(move->nodeId, 5);
     facade->removeMediator(mediator->getMediatorName());

@@ -68,8 +68,8 @@ TEST_F(MonitoringLoopbackTest, BuildsFromTheSampleEventAndBuildsTheMapAddress)
         const auto c = MonitoringItemRenderer::contentFor(*node, flat->getItemDepth(node));
         rows << node->entry()->entryPK + u' ' + c.visitorsCount + u'/' + c.stakeHoldersCount;
     }
-    EXPECT_TRUE(rows.contains(QStringLiteral("LOC_WEBCAST_1 30/3"))) << qPrintable(rows.join(u','));
-    EXPECT_TRUE(rows.contains(QStringLiteral("LOC_LOUNGE_1 0/0"))) << qPrintable(rows.join(u','));
+    EXPECT_TRUE(rows.contains(QStringLiteral("LIVE_WEBCAST(1,5,345) 30/3"))) << qPrintable(rows.join(u','));
+    EXPECT_TRUE(rows.contains(QStringLiteral("LOUNGE(1,4,0) 0/0"))) << qPrintable(rows.join(u','));
 
     ASSERT_TRUE(vx::test::spinUntil([&] { return callsOf(QStringLiteral("registerVisibleFeature")) == 1; }));
     for (const auto& m : server.messages()) {

@@ -1,0 +1,228 @@
+#!/usr/bin/env python3
+"""Checks that the sample event holds together: every location key resolves to
+its go-to answer, records and go-to answers agree on keys and titles, every
+delivery kind is one the player serves, and every static file named exists
+(or is one that scripts/run-sample makes).
+
+Usage: samplecheck.py [--event DIR] [--run-sample FILE]
+Prints one line per fault and exits 1 when there is any.
+"""
+
+import argparse
+import json
+import re
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+
+# The go-to operation of the location service that opens each location type.
+GO_TO = {
+    "MAIN_HALL": "goToMainHall",
+    "CONFERENCE_HALL": "goToConferenceHall",
+    "EXHIBITION_HALL": "goToExhibitionHall",
+    "BOOTH": "goToBooth",
+    "LOUNGE": "goToLounge",
+    "LIVE_WEBCAST": "goToLiveWebcast",
+    "ON_DEMAND_WEBCAST": "goToOnDemandWebcast",
+    "EXTERNAL_WEBCAST": "goToExternalWebcast",
+    "MODERATED_CHAT": "goToModeratedChat",
+}
+LOCATION_SERVICE = "LocationServiceInterface"
+
+# The delivery kinds the player's media element factory makes an element for
+# (src/player/mediaElementFactory); OCTOSHAPE is named but makes none.
+SERVED_KINDS = {"AKAMAI", "PACNET", "LIMELIGHT", "DIRECT", "HTTP"}
+KIND_CONSTANTS = ROOT / "src/player/Events/CdnTypeConstants.h"
+
+# Static files too big for the repository: scripts/run-sample makes them with
+# ffmpeg into the build directory and has the server serve them too.
+MADE_BY_RUN_SAMPLE = {"webcasts/ondemand.mp4", "webcasts/ondemand.mp3"}
+
+STATIC_PREFIX = "${base}/static/"
+FILE_NAME = re.compile(r"^[\w][\w./-]*\.(jpe?g|png|gif|pdf|txt|ics|mp4|mp3|flv|html?|svg|zip)(\?.*)?$", re.I)
+TEMPLATE_FIELDS = {"templateUrl", "mobileTemplateUrl"}
+# Fields that name a location, besides the venue tree's entryPK.
+LOCATION_FIELDS = {"locationPK", "locationPk"}
+
+
+def load_event(directory):
+    """The event's records, answers and pushes, parts merged in name order;
+    answers as {destination: {operation: [answer forms]}}."""
+    files = [directory / "event.json"] + sorted((directory / "parts").glob("*.json"))
+    records, pushes, answers, documents = {}, {}, {}, []
+    for path in files:
+        doc = json.loads(path.read_text(encoding="utf-8"))
+        documents.append((path.name, doc))
+        records.update(doc.get("records", {}))
+        pushes.update(doc.get("pushes", {}))
+        for destination, operations in doc.get("answers", {}).items():
+            for operation, form in operations.items():
+                answers.setdefault(destination, {}).setdefault(operation, []).append(form)
+    return records, answers, pushes, documents
+
+
+def cases(forms):
+    """The answers of an operation by the text of its first argument."""
+    found = {}
+    for form in forms:
+        groups = form.get("$anyOf", [form]) if isinstance(form, dict) else []
+        for group in groups:
+            if group.get("$byArgument") in (0, [0]):
+                found.update(group.get("$cases", {}))
+    return found
+
+
+def resolve(value, records, depth=0):
+    while isinstance(value, dict) and "$ref" in value and depth < 32:
+        value = records.get(value["$ref"])
+        depth += 1
+    return value
+
+
+def title(record, records):
+    name = resolve(record.get("name"), records) if isinstance(record, dict) else None
+    if isinstance(name, dict):
+        return name.get("displayName")
+    return name if isinstance(name, str) else None
+
+
+def walk(value, where, visit, key=None):
+    """Calls visit(key, value, where) for every member, depth first."""
+    visit(key, value, where)
+    if isinstance(value, dict):
+        for k, v in value.items():
+            walk(v, where + [k], visit, k)
+    elif isinstance(value, list):
+        for i, v in enumerate(value):
+            walk(v, where + [str(i)], visit, key)
+
+
+def stream_name(url, kind, live):
+    """The stream the player asks for: the address less its connection part,
+    which is one path segment, or two (application and instance) for a live
+    DIRECT or an on-demand LIMELIGHT address."""
+    path = re.sub(r"^[a-z]+://[^/]+", "", url).split("?")[0]
+    segments = [s for s in path.split("/") if s]
+    connection = 2 if (kind == "DIRECT" and live) or (kind == "LIMELIGHT" and not live) else 1
+    return "/".join(segments[connection:])
+
+
+def check(directory, run_sample):
+    faults = []
+    records, answers, pushes, documents = load_event(directory)
+    static = directory / "static"
+    location = answers.get(LOCATION_SERVICE, {})
+    go_to = {op: cases(location.get(op, [])) for op in GO_TO.values()}
+    any_go_to = {key for found in go_to.values() for key in found}
+
+    # The venue tree: each entry opens through its type's go-to, whose answer
+    # names the same key and title.
+    venue = resolve(answers.get("VenueStructureServiceInterface", {}).get("getVenueStructure", [None])[0], records)
+    tree_keys = set()
+
+    def entry(e):
+        if not isinstance(e, dict):
+            return
+        key, kind = e.get("entryPK"), e.get("locationType")
+        tree_keys.add(key)
+        operation = GO_TO.get(kind)
+        if operation is None:
+            faults.append(f"venue tree: {key} has a location type without a go-to: {kind}")
+        elif key not in go_to[operation]:
+            faults.append(f"venue tree: {key} ({kind}) has no {operation} answer")
+        else:
+            opened = resolve(go_to[operation][key], records)
+            details = resolve(opened.get("locationDetails"), records) if isinstance(opened, dict) else None
+            if isinstance(details, dict) and title(e, records) != title(details, records):
+                faults.append(f"venue tree: {key} is '{title(e, records)}', its {operation} answer "
+                              f"'{title(details, records)}'")
+        for child in e.get("children") or []:
+            entry(resolve(child, records))
+
+    entry(venue)
+
+    # Every go-to answer opens the location it is asked for; the title it
+    # opens with is the one the catalogue lists.
+    titles = {}
+    for operation, found in go_to.items():
+        for key, answer in found.items():
+            opened = resolve(answer, records)
+            details = resolve(opened.get("locationDetails"), records) if isinstance(opened, dict) else None
+            if not isinstance(details, dict):
+                continue
+            if details.get("localtionPK") != key:
+                faults.append(f"{operation}({key}) answers the location {details.get('localtionPK')}")
+            else:
+                titles[key] = title(details, records)
+
+    def visit_file(name):
+        def visit(key, value, where):
+            place = f"{name}: {'/'.join(where)}"
+            if isinstance(value, dict):
+                # A location named anywhere is one that opens.
+                for field in LOCATION_FIELDS:
+                    pk = value.get(field)
+                    if isinstance(pk, str) and pk and pk not in any_go_to and pk not in tree_keys:
+                        faults.append(f"{place}: {field} {pk} names no location that opens")
+                # A catalogue row bears the title its webcast opens with.
+                if where[-2:-1] == ["hallLinks"] and value.get("webcastPK") in titles:
+                    row = title(value, records)
+                    opened = titles[value["webcastPK"]]
+                    if row != opened:
+                        faults.append(f"{place}: {value['webcastPK']} is listed as '{row}' but opens as '{opened}'")
+                kind = value.get("cdnType")
+                if kind is not None:
+                    if kind not in SERVED_KINDS:
+                        faults.append(f"{place}: delivery kind {kind} is not one the player serves")
+                    url = value.get("mediaUrl", "")
+                    live = str(value.get("$alias", "")).endswith("LiveStateFDTO")
+                    if isinstance(url, str) and re.match(r"^(\$\{rtmp\}|rtmp[a-z]*://)", url) \
+                            and not stream_name(url.replace("${rtmp}", "rtmp://127.0.0.1"), kind, live):
+                        faults.append(f"{place}: {kind} reads no stream name from {url}")
+            elif isinstance(value, str):
+                relative = None
+                if value.startswith(STATIC_PREFIX):
+                    relative = value[len(STATIC_PREFIX):]
+                elif FILE_NAME.match(value) and not re.match(r"^[a-z][a-z+.-]*:", value):
+                    relative = value
+                if relative is not None:
+                    relative = relative.split("?")[0]
+                    if relative in MADE_BY_RUN_SAMPLE:
+                        if relative not in run_sample:
+                            faults.append(f"{place}: {relative} is neither in the sample nor made by run-sample")
+                    elif not (static / relative).is_file():
+                        faults.append(f"{place}: static file {relative} does not exist")
+                    elif key in TEMPLATE_FIELDS and "jpg" in relative:
+                        # The client reads a template's layout from the text file beside its picture.
+                        descriptor = relative.replace("jpg", "txt", 1)
+                        if not (static / descriptor).is_file():
+                            faults.append(f"{place}: template {relative} has no layout descriptor {descriptor}")
+        return visit
+
+    for name, doc in documents:
+        walk(doc.get("records", {}), ["records"], visit_file(name))
+        walk(doc.get("answers", {}), ["answers"], visit_file(name))
+        walk(doc.get("pushes", {}), ["pushes"], visit_file(name))
+    return faults
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--event", type=Path, default=ROOT / "samples/event")
+    parser.add_argument("--run-sample", type=Path, default=ROOT / "scripts/run-sample")
+    args = parser.parse_args(argv)
+    faults = []
+    constants = KIND_CONSTANTS.read_text(encoding="utf-8") if KIND_CONSTANTS.is_file() else ""
+    for kind in sorted(SERVED_KINDS):
+        if f'"{kind}"' not in constants:
+            faults.append(f"{KIND_CONSTANTS.name}: the player names no delivery kind {kind}")
+    run_sample = args.run_sample.read_text(encoding="utf-8") if args.run_sample.is_file() else ""
+    faults += check(args.event, run_sample)
+    for fault in faults:
+        print(fault)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,111 @@
+"""The sample check on a small event: quiet when it holds together, and one
+fault per kind of break."""
+
+import copy
+import json
+import tempfile
+import unittest
+from pathlib import Path
+
+import samplecheck
+
+DETAILS = "com.kestrova.proxy.flashproxy.features.location.pub.LocationDetailsFDTO"
+LIVE_STATE = "com.kestrova.proxy.flashproxy.features.event.pub.LiveStateFDTO"
+
+
+def name(text):
+    return {"displayName": text}
+
+
+def event():
+    """A venue of a lounge and a live webcast, a catalogue row and a picture."""
+    return {
+        "records": {
+            "venue": {"entryPK": "HALL_1", "locationType": "MAIN_HALL", "name": name("Hall"), "children": [
+                {"entryPK": "LOUNGE(1,4,0)", "locationType": "LOUNGE", "name": name("Lounge"), "children": []},
+                {"entryPK": "LIVE_WEBCAST(1,5,345)", "locationType": "LIVE_WEBCAST", "name": name("Keynote")},
+            ]},
+            "hall": {"locationDetails": {"$alias": DETAILS, "localtionPK": "HALL_1", "name": name("Hall")},
+                     "hallLinks": [{"webcastPK": "LIVE_WEBCAST(1,5,345)", "name": name("Keynote")}],
+                     "templateUrl": "templates/hall.jpg"},
+            "lounge": {"locationDetails": {"$alias": DETAILS, "localtionPK": "LOUNGE(1,4,0)", "name": name("Lounge")},
+                       "link": {"locationPK": "LIVE_WEBCAST(1,5,345)"}},
+            "keynote": {"locationDetails": {"$alias": DETAILS, "localtionPK": "LIVE_WEBCAST(1,5,345)",
+                                            "name": name("Keynote")},
+                        "liveState": {"$alias": LIVE_STATE, "cdnType": "DIRECT",
+                                      "mediaUrl": "${rtmp}/live/_definst_/sample"},
+                        "clip": "${base}/static/webcasts/ondemand.mp4"},
+        },
+        "answers": {
+            "VenueStructureServiceInterface": {"getVenueStructure": {"$ref": "venue"}},
+            "LocationServiceInterface": {
+                "goToMainHall": {"$byArgument": 0, "$cases": {"HALL_1": {"$ref": "hall"}}},
+                "goToLounge": {"$byArgument": 0, "$cases": {"LOUNGE(1,4,0)": {"$ref": "lounge"}}},
+                "goToLiveWebcast": {"$byArgument": 0, "$cases": {"LIVE_WEBCAST(1,5,345)": {"$ref": "keynote"}}},
+            },
+        },
+    }
+
+
+def faults_of(doc, run_sample="make_clip webcasts/ondemand.mp4", files=("templates/hall.jpg", "templates/hall.txt")):
+    with tempfile.TemporaryDirectory() as directory:
+        root = Path(directory)
+        (root / "parts").mkdir()
+        (root / "event.json").write_text(json.dumps(doc), encoding="utf-8")
+        for file in files:
+            (root / "static" / file).parent.mkdir(parents=True, exist_ok=True)
+            (root / "static" / file).write_bytes(b"x")
+        return samplecheck.check(root, run_sample)
+
+
+class SampleCheckTest(unittest.TestCase):
+    def test_a_consistent_event_has_no_faults(self):
+        self.assertEqual(faults_of(event()), [])
+
+    def test_each_break_is_reported(self):
+        def set_in(path, value):
+            def change(doc):
+                target = doc
+                for step in path[:-1]:
+                    target = target[step]
+                target[path[-1]] = value
+            return change
+
+        lounge_cases = ["answers", "LocationServiceInterface", "goToLounge", "$cases"]
+        cases = [
+            ("a venue key without its go-to", set_in(lounge_cases, {"LOUNGE(1,4,1)": {"$ref": "lounge"}}),
+             "LOUNGE(1,4,0) (LOUNGE) has no goToLounge answer"),
+            ("a go-to that opens another location",
+             set_in(["records", "lounge", "locationDetails", "localtionPK"], "LOUNGE(1,4,9)"),
+             "goToLounge(LOUNGE(1,4,0)) answers the location LOUNGE(1,4,9)"),
+            ("titles that disagree", set_in(["records", "lounge", "locationDetails", "name"], name("Bar")),
+             "LOUNGE(1,4,0) is 'Lounge', its goToLounge answer 'Bar'"),
+            ("a catalogue row under another title", set_in(["records", "hall", "hallLinks", 0, "name"], name("Talk")),
+             "is listed as 'Talk' but opens as 'Keynote'"),
+            ("a link to no location", set_in(["records", "lounge", "link", "locationPK"], "LOC_NOWHERE"),
+             "locationPK LOC_NOWHERE names no location that opens"),
+            ("a kind the player refuses", set_in(["records", "keynote", "liveState", "cdnType"], "FMS"),
+             "delivery kind FMS is not one the player serves"),
+            ("a live DIRECT address without an instance",
+             set_in(["records", "keynote", "liveState", "mediaUrl"], "${rtmp}/live/sample"),
+             "DIRECT reads no stream name from ${rtmp}/live/sample"),
+            ("a missing static file", set_in(["records", "keynote", "clip"], "${base}/static/webcasts/gone.mp4"),
+             "static file webcasts/gone.mp4 does not exist"),
+        ]
+        for what, change, expected in cases:
+            with self.subTest(what):
+                doc = copy.deepcopy(event())
+                change(doc)
+                faults = faults_of(doc)
+                self.assertTrue(any(expected in f for f in faults), faults)
+
+    def test_files_beside_the_sample(self):
+        # A clip that run-sample no longer makes, a template without its layout.
+        self.assertIn("webcasts/ondemand.mp4 is neither in the sample nor made by run-sample",
+                      " ".join(faults_of(event(), run_sample="")))
+        self.assertIn("template templates/hall.jpg has no layout descriptor templates/hall.txt",
+                      " ".join(faults_of(event(), files=("templates/hall.jpg",))))
+
+
+if __name__ == "__main__":
+    unittest.main()
