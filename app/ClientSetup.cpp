@@ -18,6 +18,8 @@
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopSharingMediator.h"
 #include "platform/remoting/FlexClient.h"
 #include "platform/runtime/DeviceProfile.h"
+#include "platform/ui/Scale.h"
+#include "platform/ui/StageHost.h"
 #include "platform/web/engine/WebEngineStageWebView.h"
 
 #include <QGuiApplication>
@@ -51,9 +53,18 @@ void registerFeatures()
     vx::mobile::MobileOLVDesktopSharingMediator::install();
 }
 
+QSize stageSize(bool phone)
+{
+    // A tablet's layouts are drawn for a 1024 x 768 design at the scale
+    // factor; a phone's for a screen 640 stage pixels wide, as tall as a
+    // phone of the window's shape.
+    return phone ? platform::ui::unscaled(QSize(640, 1136)) : platform::ui::scaled(QSize(1024, 768));
+}
+
 QSize windowSize(bool phone, const QScreen* screen)
 {
-    QSize size = phone ? QSize(405, 720) : QSize(1280, 800);
+    // Half the stage on a tablet draws it at its design size.
+    QSize size = phone ? QSize(405, 720) : stageSize(false) / 2;
     if (screen) {
         const QSize free = screen->availableGeometry().size() * 0.9;
         size.scale(size.boundedTo(free), Qt::KeepAspectRatio);
@@ -61,11 +72,15 @@ QSize windowSize(bool phone, const QScreen* screen)
     return size;
 }
 
-void showClient(mobile::MobileAttendee& attendee, const QScreen* screen)
+std::unique_ptr<platform::ui::StageHost> showClient(mobile::MobileAttendee& attendee, const QScreen* screen)
 {
-    attendee.setWindowTitle(QStringLiteral("vx-attendee"));
-    attendee.resize(windowSize(mobile::MobileAccessLayer::manager().isPhone(), screen));
-    attendee.show();
+    const bool phone = mobile::MobileAccessLayer::manager().isPhone();
+    auto host = std::make_unique<platform::ui::StageHost>(&attendee, stageSize(phone));
+    QWidget* window = host->window();
+    window->setWindowTitle(QStringLiteral("vx-attendee"));
+    window->resize(windowSize(phone, screen));
+    window->show();
+    return host;
 }
 
 void shutdown()
