@@ -50,6 +50,8 @@ public:
         viewport()->setMouseTracking(true);
     }
 
+    StageHost& host() const { return _host; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override
     {
@@ -137,7 +139,7 @@ StageHost* StageHost::of(const QWidget* w)
         return nullptr;
     for (QGraphicsView* view : proxy->scene()->views())
         if (auto* stageView = dynamic_cast<StageView*>(view))
-            return &stageView->_host;
+            return &stageView->host();
     return nullptr;
 }
 

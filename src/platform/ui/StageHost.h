@@ -67,6 +67,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window rescales the stage when it changes size.
     friend class StageView;
     struct Overlay {
         QPointer<QWidget> widget;

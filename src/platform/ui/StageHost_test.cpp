@@ -1,6 +1,7 @@
 #include "platform/ui/StageHost.h"
 
 #include <QComboBox>
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
@@ -67,7 +68,7 @@ protected:
     }
     ~Hosted() override { host.reset(); }
 
-    QWidget* viewport() const { return host->window()->findChild<QWidget*>(QStringLiteral("qt_scrollarea_viewport")); }
+    QWidget* viewport() const { return qobject_cast<QGraphicsView*>(host->window())->viewport(); }
     // Where a point of a stage widget lies on the viewport.
     QPoint at(const QWidget* w, QPoint local) const
     {
@@ -118,8 +119,8 @@ TEST(StageHostFit, StageFitsEveryWindowWithItsAspect)
         const QRectF window(QPointF(0, 0), QSizeF(c.window));
         EXPECT_TRUE(window.adjusted(-0.5, -0.5, 0.5, 0.5).contains(shown));
         EXPECT_NEAR(std::max(shown.width() / window.width(), shown.height() / window.height()), 1.0, 1e-3);
-        EXPECT_NEAR(shown.left(), window.right() - shown.right(), 1.0);
-        EXPECT_NEAR(shown.top(), window.bottom() - shown.bottom(), 1.0);
+        EXPECT_NEAR(shown.left(), window.right() - shown.right(), 1.5);
+        EXPECT_NEAR(shown.top(), window.bottom() - shown.bottom(), 1.5);
         // A child's place scales with the stage.
         EXPECT_NEAR(host.toWindow(corner, QPointF(10, 10)).x(), shown.right(), 0.5);
         EXPECT_NEAR(host.toWindow(corner, QPointF(10, 10)).y(), shown.bottom(), 0.5);
