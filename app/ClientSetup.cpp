@@ -17,7 +17,9 @@
 #include "mobile/infra/MobileAccessLayer.h"
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopSharingMediator.h"
 #include "platform/remoting/FlexClient.h"
+#include "platform/runtime/ApplicationDescriptor.h"
 #include "platform/runtime/DeviceProfile.h"
+#include "platform/runtime/RunningDevice.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/StageHost.h"
 #include "platform/web/engine/WebEngineStageWebView.h"
@@ -29,6 +31,12 @@ namespace runtime = vx::platform::runtime;
 
 namespace vx::app {
 
+namespace {
+// Densities of the design devices: both fall in the layouts' class, 320.
+constexpr int TABLET_DPI = 264;
+constexpr int PHONE_DPI = 326;
+} // namespace
+
 void registerFeatures()
 {
     vx::attendee::mainhall::registerMainHall();
@@ -37,7 +45,7 @@ void registerFeatures()
     vx::attendee::directory::registerDirectory();
     vx::attendee::lounge::registerLounge();
 
-    vx::mobile::MobileAccessLayer::manager().setDeviceProfile(runtime::DeviceProfile::current());
+    vx::mobile::MobileAccessLayer::manager().setDeviceProfile(desktopDevice());
     // The location modules the navigation opens by name.
     vx::attendee::webcast::WebcastModule::registerInNavigation();
     vx::attendee::webcast::KestrovaWebcastMain::registerFactory();
@@ -51,6 +59,35 @@ void registerFeatures()
     // The desktop-sharing viewer, on the browser engine.
     vx::platform::web::WebEngineStageWebView::install();
     vx::mobile::MobileOLVDesktopSharingMediator::install();
+}
+
+runtime::DeviceProfile desktopDevice()
+{
+    runtime::DeviceProfile device = runtime::DeviceProfile::current();
+    const bool phone = device.isPhone(runtime::ApplicationDescriptor::current().id);
+    // The desktop's own screen says nothing of the device shown in the
+    // window: it stands for a device of the layouts' density class, whose
+    // screen is the design stage. A resolution or density given in the
+    // environment still has the last word.
+    const QSize stage = stageSize(phone);
+    device.emulation = phone ? runtime::DeviceProfile::Emulation::Phone : runtime::DeviceProfile::Emulation::Tablet;
+    device.screenResolutionX = stage.width();
+    device.screenResolutionY = stage.height();
+    device.screenDPI = phone ? PHONE_DPI : TABLET_DPI;
+    device.pixelAspectRatio = 1;
+    device.applyEmulation([](const char* name) { return qEnvironmentVariable(name); });
+    return device;
+}
+
+QSize stageOf(const runtime::DeviceProfile& device, bool phone)
+{
+    const double stagePerPixel =
+        platform::ui::Scaling::of(device, runtime::ApplicationDescriptor::current().id).stagePerScreenPixel();
+    QSize stage = (QSizeF(device.screenResolutionX, device.screenResolutionY) * stagePerPixel).toSize();
+    // A phone stands upright, a tablet lies on its side.
+    if ((stage.width() > stage.height()) == phone)
+        stage.transpose();
+    return stage.isEmpty() ? stageSize(phone) : stage;
 }
 
 QSize stageSize(bool phone)
@@ -75,7 +112,7 @@ QSize windowSize(bool phone, const QScreen* screen)
 std::unique_ptr<platform::ui::StageHost> showClient(mobile::MobileAttendee& attendee, const QScreen* screen)
 {
     const bool phone = mobile::MobileAccessLayer::manager().isPhone();
-    auto host = std::make_unique<platform::ui::StageHost>(&attendee, stageSize(phone));
+    auto host = std::make_unique<platform::ui::StageHost>(&attendee, stageOf(runtime::RunningDevice::profile(), phone));
     QWidget* window = host->window();
     window->setWindowTitle(QStringLiteral("vx-attendee"));
     window->resize(windowSize(phone, screen));

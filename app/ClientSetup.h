@@ -11,6 +11,10 @@ namespace vx::mobile {
 class MobileAttendee;
 }
 
+namespace vx::platform::runtime {
+struct DeviceProfile;
+}
+
 namespace vx::platform::ui {
 class StageHost;
 }
@@ -25,6 +29,14 @@ void registerFeatures();
 // The device's stage, in the stage pixels the layouts are drawn for: a
 // tablet's lies on its side, a phone's stands upright.
 QSize stageSize(bool phone);
+
+// The device the desktop client runs as: the kind the screen or VX_DEVICE
+// chose, with the design stage as its screen at the layouts' density, unless
+// VX_SCREEN or VX_DPI say otherwise.
+platform::runtime::DeviceProfile desktopDevice();
+
+// The stage of that device in stage pixels, upright on a phone.
+QSize stageOf(const platform::runtime::DeviceProfile& device, bool phone);
 
 // The desktop window's default size: the stage's shape, within the screen's
 // free area.
