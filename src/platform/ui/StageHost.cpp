@@ -5,6 +5,9 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -17,9 +20,40 @@ namespace vx::platform::ui {
 // and the proxy forgets that widget afterwards. Left to the scene, the
 // release would be lost and the proxy would send the next press to the widget
 // of the ignored one.
+//
+// It draws the stage unscaled into a picture of its own and shows that
+// picture scaled: the toolkit draws a widget with a graphics effect (a drop
+// shadow, a fade) at the wrong place and clip when the painter it is given
+// is scaled, so the stage is never drawn through a scaled painter. Only the
+// part that changed is drawn again; the picture has the window's density
+// when the window shows the stage larger than its size.
 class StageProxy : public QGraphicsProxyWidget {
 public:
-    using QGraphicsProxyWidget::QGraphicsProxyWidget;
+    StageProxy() { setFlag(QGraphicsItem::ItemUsesExtendedStyleOption); }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) override
+    {
+        QWidget* stage = widget();
+        if (!stage || !stage->isVisible())
+            return;
+        const QRect exposed = option->exposedRect.toAlignedRect() & stage->rect();
+        if (exposed.isEmpty())
+            return;
+        const qreal density = std::max<qreal>(1.0, painter->worldTransform().m11());
+        if (_picture.size() != stage->size() * density || !qFuzzyCompare(_picture.devicePixelRatio(), density)) {
+            _picture = QImage(stage->size() * density, QImage::Format_ARGB32_Premultiplied);
+            _picture.setDevicePixelRatio(density);
+        }
+        {
+            QPainter picture(&_picture);
+            picture.setCompositionMode(QPainter::CompositionMode_Source);
+            picture.fillRect(exposed, Qt::transparent);
+        }
+        stage->render(&_picture, exposed.topLeft(), QRegion(exposed), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawImage(QRectF(exposed), _picture,
+                           QRectF(QPointF(exposed.topLeft()) * density, QSizeF(exposed.size()) * density));
+    }
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override
@@ -32,6 +66,9 @@ protected:
         QGraphicsProxyWidget::mouseDoubleClickEvent(event);
         event->accept();
     }
+
+private:
+    QImage _picture;
 };
 
 // The window: it shows the scene and rescales it to its size.

@@ -1,6 +1,7 @@
 #include "platform/ui/StageHost.h"
 
 #include <QComboBox>
+#include <QGraphicsDropShadowEffect>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QListView>
@@ -255,4 +256,25 @@ TEST_F(Hosted, OverlayFollowsItsAnchor)
     host->placeOver(&overlay, right, QRect());
     EXPECT_FALSE(overlay.isVisible());
     overlay.setParent(nullptr);
+}
+
+// A widget with a graphics effect (the drop-down's shadow) is drawn at its
+// own place, whole, over what lies under it.
+TEST_F(Hosted, WidgetWithEffectIsDrawnInPlace)
+{
+    auto* shadowed = new QWidget(&stage);
+    shadowed->setAutoFillBackground(true);
+    QPalette red = shadowed->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    shadowed->setPalette(red);
+    shadowed->setGeometry(126, 212, 300, 200);
+    shadowed->setGraphicsEffect(new QGraphicsDropShadowEffect);
+    shadowed->show();
+    shadowed->raise();
+    QCoreApplication::processEvents();
+    const QImage shot = host->window()->grab().toImage();
+    for (const QPoint corner : {QPoint(10, 10), QPoint(290, 10), QPoint(10, 190), QPoint(290, 190), QPoint(150, 100)}) {
+        const QPoint at = host->toWindow(shadowed, QPointF(corner)).toPoint();
+        EXPECT_EQ(QColor(shot.pixel(at)), QColor(Qt::red)) << corner.x() << "," << corner.y();
+    }
 }
