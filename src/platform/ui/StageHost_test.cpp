@@ -278,3 +278,15 @@ TEST_F(Hosted, WidgetWithEffectIsDrawnInPlace)
         EXPECT_EQ(QColor(shot.pixel(at)), QColor(Qt::red)) << corner.x() << "," << corner.y();
     }
 }
+
+// Full screen asked of the stage (as the webcast asks its window) is the
+// window's; the stage keeps its size and is scaled to the new window.
+TEST_F(Hosted, FullScreenOfTheStageIsTheWindows)
+{
+    stage.setWindowState(stage.windowState() | Qt::WindowFullScreen);
+    EXPECT_TRUE(host->window()->windowState() & Qt::WindowFullScreen);
+    EXPECT_EQ(stage.size(), STAGE);
+    stage.setWindowState(stage.windowState() & ~Qt::WindowFullScreen);
+    EXPECT_FALSE(host->window()->windowState() & Qt::WindowFullScreen);
+    EXPECT_EQ(stage.size(), STAGE);
+}
