@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -289,4 +291,25 @@ TEST_F(Hosted, FullScreenOfTheStageIsTheWindows)
     stage.setWindowState(stage.windowState() & ~Qt::WindowFullScreen);
     EXPECT_FALSE(host->window()->windowState() & Qt::WindowFullScreen);
     EXPECT_EQ(stage.size(), STAGE);
+}
+
+// A tooltip is a window of its own beside the stage: it shows at the
+// pointer's place on the screen.
+TEST_F(Hosted, TooltipShowsAtThePointer)
+{
+    right->setToolTip(QStringLiteral("Right half"));
+    const QPoint at = centreOf(right);
+    QTest::mouseMove(viewport(), at);
+    QHelpEvent help(QEvent::ToolTip, at, viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(viewport(), &help);
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Right half"));
+    QWidget* tip = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowType() == Qt::ToolTip)
+            tip = w;
+    ASSERT_TRUE(tip);
+    const QPoint pointer = viewport()->mapToGlobal(at);
+    EXPECT_LT((tip->geometry().topLeft() - pointer).manhattanLength(), 60);
+    QToolTip::hideText();
 }
