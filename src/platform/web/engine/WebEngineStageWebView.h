@@ -43,6 +43,9 @@ private:
     QPointer<QWebEngineView> _view;
     bool _failed = false;
     bool _released = false; // the application is quitting
+    // The stage the view was made for; a stage in a desktop window does not
+    // hold it.
+    QPointer<QWidget> _viewStage;
 };
 
 } // namespace vx::platform::web

@@ -396,14 +396,28 @@ void BackDrop::selfTestClosed()
 void BackDrop::resizeEvent(QResizeEvent* event)
 {
     Component::resizeEvent(event);
+    // The columns keep their width where the stage has room for it and
+    // narrow to the room on a narrower stage (a phone's).
+    const int room = roomWidth();
+    if (_recent)
+        _recent->setFixedWidth(std::min(_st.columnWidth, room));
+    if (_updatePanel)
+        _updatePanel->setFixedWidth(std::min(_st.columnWidth, room));
+    if (_selfTestView)
+        _selfTestView->setFixedWidth(std::min(_selfTestView->sizeHint().width(), room));
     placeMessagePanel();
+}
+
+int BackDrop::roomWidth() const
+{
+    return std::max(0, width() - _st.page.padding.left() - _st.page.padding.right());
 }
 
 void BackDrop::placeMessagePanel()
 {
     if (!_systemMessageContainer)
         return;
-    _systemMessageContainer->setFixedWidth(_st.panelWidth);
+    _systemMessageContainer->setFixedWidth(std::min(_st.panelWidth, roomWidth()));
     _systemMessageContainer->adjustSize();
     const QSize size = _systemMessageContainer->size();
     _systemMessageContainer->move((width() - size.width()) / 2, (height() - size.height()) / 3);

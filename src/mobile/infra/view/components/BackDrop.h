@@ -92,6 +92,8 @@ private:
     void selfTestClosed();
     void showPanel(const QString& title, const QString& message);
     void placeMessagePanel();
+    // The width the page leaves its columns.
+    int roomWidth() const;
 
     QString _logoName;
     QString _selfTestLogoName;
