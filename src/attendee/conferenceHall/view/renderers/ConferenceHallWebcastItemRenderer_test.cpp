@@ -136,6 +136,7 @@ TEST(ConferenceHallLinks, HoverRestylesTheShownSkin)
     ConferenceHallWebcastItemRenderer row;
     row.setData(std::make_shared<WebcastHallLinkWrapper>(w, true, true));
     WebcastRemindMe remindMe;
+    remindMe.initialize();
     struct Case {
         const char* link;
         QWidget* window;
