@@ -163,7 +163,7 @@ bool tabletOverview(const QString& path)
     // From the labels "Navigation" (left 300, top 250), "Change language"
     // (right 220, top 300) and "Networking" (left 580, top 1110).
     c.arrow(QPointF(280, 280), QPointF(directory.center().x(), directory.bottom() + 24), 0.3);
-    c.arrow(QPointF(1840, 320), QPointF(settings.center().x(), settings.bottom() + 24), -0.3);
+    c.arrow(QPointF(1530, 330), QPointF(settings.center().x(), settings.bottom() + 24), -0.3);
     c.arrow(QPointF(560, 1150), QPointF(640, lounge.top() - 24), 0.3);
     return c.save(path);
 }
@@ -210,7 +210,7 @@ bool tabletWebcast(const QString& path)
     c.tap(QPointF(speaker.left() + 100, speaker.top() + 100), 1);
     c.arrow(QPointF(540, 1010), QPointF(speaker.left() + 140, speaker.top() + 60), -0.3);
     // "Change language" (right 200, top 240).
-    c.arrow(QPointF(1860, 260), QPointF(settings.center().x(), settings.bottom() + 24), -0.3);
+    c.arrow(QPointF(1550, 270), QPointF(settings.center().x(), settings.bottom() + 24), -0.3);
     return c.save(path);
 }
 
