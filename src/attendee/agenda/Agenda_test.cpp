@@ -17,13 +17,16 @@
 #include "platform/collections/ListCollection.h"
 #include "platform/collections/ObjectRef.h"
 #include "platform/runtime/RunningDevice.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/WidgetList.h"
 #include "proxy/flashproxy/features/agenda/pub/AgendaRecords.h"
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
+#include <QEnterEvent>
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace vx::attendee::agenda::test {
 namespace {
@@ -160,6 +163,34 @@ TEST_F(AgendaTest, RowsDrawFromTheirItems)
     view(m)->selectTab(0);
     EXPECT_TRUE(rows(m)[0]->data()->isDescriptionExpanded);
     EXPECT_FALSE(rows(m)[0]->descriptionLabel()->isHidden());
+}
+
+// The title takes the rollover colour in place: its skin stays the one shown,
+// as a new skin under the pointer would send the row another enter or leave.
+TEST_F(AgendaTest, RolloverRecoloursTheShownTitle)
+{
+    auto m = open();
+    const auto list = rows(m);
+    ASSERT_GE(list.size(), 2);
+    AgendaEventItemRenderer* row = list[1];
+    const QPointer<platform::ui::Skin> shown = row->titleLabel()->skin();
+    ASSERT_TRUE(shown);
+    for (const bool over : {true, false}) {
+        SCOPED_TRACE(over ? "over" : "out");
+        if (over) {
+            const QPointF at(2, 2);
+            QEnterEvent enter(at, at, row->mapToGlobal(at));
+            QCoreApplication::sendEvent(row, &enter);
+        } else {
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(row, &leave);
+        }
+        ASSERT_EQ(row->titleLabel()->skin(), shown.data());
+        auto* look = qobject_cast<platform::ui::LabelSkin*>(shown.data());
+        ASSERT_TRUE(look);
+        EXPECT_EQ(look->style().color,
+                  over ? AgendaRowStyle::standard().titleOver : AgendaRowStyle::standard().timeText);
+    }
 }
 
 // My agenda: the filtered rows get headers of their own and no highlight; the all tab brings both back.

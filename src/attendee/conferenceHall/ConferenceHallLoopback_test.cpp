@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/List.h"
 #include "platform/ui/WidgetList.h"
+#include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/features/subscription/pub/SubscriptionRecords.h"
 #include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
@@ -166,6 +167,21 @@ TEST_F(ConferenceHallLoopback, CategoryFilterNarrowsTheCatalogue)
     EXPECT_EQ(titles(), (QStringList{"Partner Showcase", "Ask the Experts"}));
     choose(0);
     EXPECT_EQ(titles().size(), 7);
+}
+
+// A hall without categories keeps its filter, with "All" alone and chosen.
+TEST_F(ConferenceHallLoopback, NoCategoriesLeaveTheFilterWithAllAlone)
+{
+    enterHall();
+    ASSERT_FALSE(hall->filterDropDown()->isHidden());
+    auto bare = std::make_shared<flashproxy::location::ConferenceHallInitDataFDTO>();
+    bare->hallLinks = {row(QStringLiteral("Opening Keynote"))->webcastLinkData()->webcast};
+    mediator()->goToConferenceHallHandleReturn(bare);
+    EXPECT_FALSE(hall->filterTitle()->isHidden());
+    EXPECT_FALSE(hall->filterDropDown()->isHidden());
+    EXPECT_EQ(hall->filterDropDown()->items(), QStringList{"All"});
+    EXPECT_EQ(hall->filterDropDown()->selectedIndex(), 0);
+    EXPECT_EQ(mediator()->shown().size(), 1);
 }
 
 // Two quick taps on two rows: each answer marks the row of its own call.

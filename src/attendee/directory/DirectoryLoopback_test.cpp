@@ -113,6 +113,38 @@ TEST_F(DirectoryLoopbackTest, OpensTheLiveWebcastAndMovesOnARowTap)
     delete view;
 }
 
+// A failed related-events call leaves the carousel empty and the panel
+// working: the tree fills and a row tap still moves the attendee.
+TEST_F(DirectoryLoopbackTest, FailedRelatedEventsLeaveTheTreeWorking)
+{
+    server.setFault(QStringLiteral("ExhibitionServiceInterface"), QStringLiteral("getRelatedEvents"),
+                    sampleserver::ServerFault{});
+    auto* view = new DirectoryView;
+    view->initialize();
+    const auto mediator = DirectoryViewMediator::createUsingComponent(infra::EntityPK(QStringLiteral("GLOBAL_PK")), view);
+    static_cast<flashproxy::exhibition::InitializeTrovHandlerInterface&>(*main).initializeTrovHandleReturn(
+        std::make_shared<flashproxy::exhibition::TrovInitDataFDTO>());
+    ASSERT_TRUE(vx::test::spinUntil([&] {
+        return view->flatList() && view->tree()->selectedItem() && callsOf(QStringLiteral("getRelatedEvents")) == 1
+               && platform::remoting::test::networkIdle();
+    }));
+    EXPECT_TRUE(view->relatedEventsGroup()->isHidden());
+    EXPECT_EQ(view->relatedEventsButtonsGroup()->numRadioButtons(), 0);
+    EXPECT_FALSE(mediator->isCarouselTimerRunning());
+    auto* flat = view->flatList();
+    int webcast = -1;
+    for (int i = 0; i < flat->length(); ++i)
+        if (flat->nodeAt(i)->property(QStringLiteral("entryPK")).toString() == QLatin1String("LOC_WEBCAST_1"))
+            webcast = i;
+    ASSERT_GE(webcast, 0);
+    view->tree()->setSelectedIndex(webcast);
+    ASSERT_EQ(notifications.size(), 1);
+    EXPECT_EQ(notifications[0].bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>()->locationPK,
+              QStringLiteral("LOC_WEBCAST_1"));
+    facade->removeMediator(mediator->getMediatorName());
+    delete view;
+}
+
 // The tablet panel's carousel of related events on the virtual clock: the
 // sample event's three events turn every 5 s after their fade-in; the
 // arrows, dots and swipes turn it too; a tap asks "Leaving Event" first.

@@ -1,4 +1,5 @@
 #include "attendee/infra/model/AttendeeMainApplicationProxy.h"
+#include "attendee/topbar/view/TopBarAttendeeMediator.h"
 #include "common/helpScreen/HelpScreenConstants.h"
 #include "common/helpScreen/HelpScreenNotificationNames.h"
 #include "common/helpScreen/control/HelpScreenCommand.h"
@@ -9,6 +10,7 @@
 #include "common/infra/view/popup/PopupTestSupport.h"
 #include "mobile/infra/interfaces/MobileApplicationInterface.h"
 #include "mobile/infra/skins/PagedListSkin.h"
+#include "mobile/phone/attendee/mediators/PhoneSettingsMediator.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/ui/List.h"
 #include "platform/ui/PopupManager.h"
@@ -138,6 +140,42 @@ TEST_F(HelpScreenTest, ShowTakesThePagesOnceAndATapHidesIt)
     EXPECT_EQ(view()->helpScreenData()->size(), 3);
     tapPages();
     EXPECT_EQ(sent.size(), 2);
+}
+
+// The pages that the tablet's top bar and the phone's settings send are the
+// ones the overlay reads, each with its built-in picture at the size of its
+// device's label layer.
+TEST_F(HelpScreenTest, SendersPagesReachTheOverlayWithTheirPictures)
+{
+    struct Case {
+        const char* sender;
+        bool phone;
+        HelpScreenPages (*pages)();
+    };
+    for (const Case& c : {Case{"top bar", false, &vx::attendee::topbar::TopBarAttendeeMediator::helpPages},
+                          Case{"phone settings", true, &vx::mobile::PhoneSettingsMediator::helpPages}}) {
+        SCOPED_TRACE(c.sender);
+        RunningDevice::setIsPhone(c.phone);
+        HelpFrame frame;
+        frame.resize(1024, 768);
+        frame.show();
+        facade->removeMediator(HelpScreenViewMediator::NAME + QStringLiteral("GLOBAL_PK"));
+        std::make_shared<HelpScreenCommand>()->registerMediators(&frame);
+        frames();
+        send(HelpScreenNotificationNames::SHOW_HELP_SCREEN, c.pages());
+        frames();
+        const auto& shown = frame.view->helpScreenData();
+        ASSERT_TRUE(shown);
+        ASSERT_EQ(shown->size(), 2);
+        for (const HelpScreenItemData& page : *shown) {
+            EXPECT_FALSE(page.imageSource.isNull());
+            EXPECT_EQ(QSizeF(page.imageSource.size()), labelLayerSize(c.phone));
+            ASSERT_TRUE(page.labels);
+            EXPECT_FALSE(page.labels->isEmpty());
+        }
+        EXPECT_EQ(frame.view->currentState(), HelpScreenConstants::DISPLAYED_STATE);
+        facade->removeMediator(HelpScreenViewMediator::NAME + QStringLiteral("GLOBAL_PK"));
+    }
 }
 
 // One page keeps the plain look; no pages still shows an empty overlay that a tap hides; pages

@@ -34,6 +34,14 @@ void Label::setText(const QString& text)
     updateGeometry();
 }
 
+void Label::setStyle(const LabelStyle& style)
+{
+    if (auto* labelSkin = qobject_cast<LabelSkin*>(skin()))
+        labelSkin->setStyle(style);
+    else
+        setSkinClass(SkinClass::of<LabelSkin>(style));
+}
+
 QList<SkinPartInfo> Label::skinParts() const
 {
     return {{QStringLiteral("labelDisplay"), true}};
@@ -56,6 +64,14 @@ LabelSkin::LabelSkin(const LabelStyle& style, QWidget* parent) : Skin(parent), _
 }
 
 LabelSkin::~LabelSkin() = default;
+
+void LabelSkin::setStyle(const LabelStyle& style)
+{
+    _st = style;
+    update();
+    if (auto* host = hostComponent())
+        host->updateGeometry();
+}
 
 int LabelSkin::textFlags() const
 {

@@ -30,6 +30,10 @@ public:
 
     const QString& text() const { return _text; }
     void setText(const QString& text);
+    // Restyles the label in place when its skin is a LabelSkin, else gives
+    // it one: a hover look changes without hiding or re-creating the skin,
+    // which under the pointer would send the host another enter or leave.
+    void setStyle(const LabelStyle& style);
 
 protected:
     QList<SkinPartInfo> skinParts() const override;
@@ -48,6 +52,8 @@ public:
     ~LabelSkin() override;
 
     const LabelStyle& style() const { return _st; }
+    // Repaints, and resizes the host when the font changes its size.
+    void setStyle(const LabelStyle& style);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QEnterEvent>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -216,6 +217,28 @@ TEST(HostControl, WrappingLabelAnswersHeightForWidth)
     label.resizeToWidth(2000);
     EXPECT_GT(narrow, label.height());
     EXPECT_EQ(label.findPart<TextPart>("labelDisplay")->text(), label.text());
+}
+
+// A new style restyles the shown skin in place: the same skin object, which
+// never hides, paints and sizes by the new style and keeps the text.
+TEST(HostControl, LabelStyleChangesInPlace)
+{
+    LabelStyle small = LabelStyle::standard();
+    small.font.setPixelSize(10);
+    Label label("Details");
+    label.setSkinClass(SkinClass::of<LabelSkin>(small));
+    label.show();
+    const QPointer<Skin> shown = label.skin();
+    const int before = label.sizeHint().width();
+    LabelStyle large = small;
+    large.font.setPixelSize(30);
+    large.font.setUnderline(true);
+    label.setStyle(large);
+    ASSERT_EQ(label.skin(), shown.data());
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_TRUE(static_cast<LabelSkin*>(shown.data())->style().font.underline());
+    EXPECT_GT(label.sizeHint().width(), before);
+    EXPECT_EQ(label.findPart<TextPart>("labelDisplay")->text(), QStringLiteral("Details"));
 }
 
 #include "Skin_test.moc"

@@ -465,26 +465,26 @@ void TopBarAttendeeMediator::showHelp()
     storage.saveApplicationData();
 }
 
-QList<HelpScreenItemData> TopBarAttendeeMediator::helpPages()
+common::helpScreen::HelpScreenPages TopBarAttendeeMediator::helpPages()
 {
-    using L = HelpScreenLabelData;
-    const std::nullopt_t no = std::nullopt;
-    const auto label = [](const char* key, const char* text, const char* style, std::optional<int> left,
-                          std::optional<int> right, std::optional<int> top, std::optional<int> bottom, int width,
-                          bool percent) {
-        return L{caption(key, text), QString::fromLatin1(style), left, right, top, bottom, width, percent};
+    using common::helpScreen::HelpScreenItemData;
+    using L = common::helpScreen::HelpScreenLabelData;
+    const double no = L::NOT_SET;
+    const auto label = [](const char* key, const char* text, const char* style, double left, double right, double top,
+                          double bottom, double width, bool percent) {
+        return L(caption(key, text), QString::fromLatin1(style), left, right, top, bottom, width, percent);
     };
-    HelpScreenItemData first{HelpScreen1, {}};
-    first.labels << label("attendee.help.Change.Language", "Change language", "web24 white boldText helpAdditionRightStyle", no, 220, 300, no, 560, true)
-                 << label("attendee.help.Navigation", "Navigation", "web24 white", 300, no, 250, no, 560, true)
-                 << label("attendee.help.Networking", "Networking", "web30 white boldText", 580, no, 1110, no, 560, true);
-    HelpScreenItemData second{HelpScreen2, {}};
-    second.labels << label("attendee.help.Swipe.to.toggle.slides.video", "Swipe to toggle\nslides / video", "web24 white boldText helpAdditionStyle", 230, no, no, 1180, 680, false)
-                  << label("attendee.help.Tap.twice.to.go.fullscreen", "Tap twice to go fullscreen", "web24 white boldText helpAdditionStyle", no, 390, no, 680, 740, true)
-                  << label("attendee.help.Tap.for.speaker.bio", "Tap for speaker bio", "web24 white boldText", 530, no, no, 540, 560, true)
-                  << label("attendee.help.Change.Language", "Change language", "web24 white boldText helpAdditionRightStyle", no, 200, 240, no, 560, false)
-                  << label("attendee.help.Tap.twice.to.go.fullscreen.two.lines", "Tap twice\nto go fullscreen", "web24 white boldText", 240, no, 620, no, 560, true);
-    return {first, second};
+    QList<L> first;
+    first << label("attendee.help.Change.Language", "Change language", "web24 white boldText helpAdditionRightStyle", no, 220, 300, no, 560, true)
+          << label("attendee.help.Navigation", "Navigation", "web24 white", 300, no, 250, no, 560, true)
+          << label("attendee.help.Networking", "Networking", "web30 white boldText", 580, no, 1110, no, 560, true);
+    QList<L> second;
+    second << label("attendee.help.Swipe.to.toggle.slides.video", "Swipe to toggle\nslides / video", "web24 white boldText helpAdditionStyle", 230, no, no, 1180, 680, false)
+           << label("attendee.help.Tap.twice.to.go.fullscreen", "Tap twice to go fullscreen", "web24 white boldText helpAdditionStyle", no, 390, no, 680, 740, true)
+           << label("attendee.help.Tap.for.speaker.bio", "Tap for speaker bio", "web24 white boldText", 530, no, no, 540, 560, true)
+           << label("attendee.help.Change.Language", "Change language", "web24 white boldText helpAdditionRightStyle", no, 200, 240, no, 560, false)
+           << label("attendee.help.Tap.twice.to.go.fullscreen.two.lines", "Tap twice\nto go fullscreen", "web24 white boldText", 240, no, 620, no, 560, true);
+    return {HelpScreenItemData(QImage(HelpScreen1), first), HelpScreenItemData(QImage(HelpScreen2), second)};
 }
 
 } // namespace vx::attendee::topbar

@@ -3,6 +3,7 @@
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "attendee/topbar/model/BriefcaseCount.h"
 #include "attendee/topbar/model/TopBarReadiness.h"
+#include "common/helpScreen/model/HelpScreenItemData.h"
 #include "common/infra/model/CheckList.h"
 #include "proxy/flashproxy/features/exhibition/pub/handlers/ExhibitionServiceInterfaceListeners.h"
 #include "proxy/flashproxy/features/office/pub/handlers/OfficeServiceInterfaceHandlers.h"
@@ -22,19 +23,6 @@ namespace vx::attendee::topbar {
 
 class TopBarAttendeeInterface;
 class TopBarAttendeeView;
-
-// A page of the help screen: a picture and its labels.
-struct HelpScreenLabelData {
-    QString text;
-    QString styleName;
-    std::optional<int> left, right, top, bottom;
-    int width = 0;
-    bool setPercentWidth = true;
-};
-struct HelpScreenItemData {
-    QString imageSource;
-    QList<HelpScreenLabelData> labels;
-};
 
 // The body of VIEW_MESSAGE: the conversation to open, and where (none: its window).
 struct ViewMessageNotificationPayload {
@@ -63,8 +51,9 @@ public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     static inline const QString GET_AVATAR_TASK = QStringLiteral("get_avatar_task_") + NAME;
     static inline const QString GET_UNREAD_MESSAGES_TASK = QStringLiteral("get_unread_messages_task_") + NAME;
-    static inline const QString HelpScreen1 = QStringLiteral(":/attendee/topbar/HelpScreen1.png");
-    static inline const QString HelpScreen2 = QStringLiteral(":/attendee/topbar/HelpScreen2.png");
+    // The tablet's help pictures, built in from assets/help.
+    static inline const QString HelpScreen1 = QStringLiteral(":/help/tablet/HelpScreen1.png");
+    static inline const QString HelpScreen2 = QStringLiteral(":/help/tablet/HelpScreen2.png");
 
     TopBarAttendeeMediator(infra::EntityPK pk, TopBarAttendeeInterface* view, QWidget* container = nullptr,
                            bool isPopup = false);
@@ -79,7 +68,8 @@ public:
     bool hasStarted() const { return _readiness.hasStarted(); }
     bool isReady() const { return _isInitDone; }
     const std::shared_ptr<flashproxy::user::UserInfoFDTO>& userInfo() const { return _userInfo; }
-    static QList<HelpScreenItemData> helpPages();
+    // The pages in the type the help overlay reads.
+    static common::helpScreen::HelpScreenPages helpPages();
 
     QStringList listNotificationInterests() const override;
     void execute(const platform::mvc::Notification& notification) override;

@@ -354,7 +354,7 @@ TEST_F(TopBar, EventsOpenTheirFeaturesForAttendeesAndGuests)
                 EXPECT_TRUE(std::any_cast<std::shared_ptr<nowLive::NowLivePayload>>(bodies.value(0))->isWhatsNewEnabled);
             }
             if (c.event == Events::ATTENDEE_GUIDE_EVENT) {
-                EXPECT_EQ(std::any_cast<QList<HelpScreenItemData>>(bodies.value(0)).size(), 2);
+                EXPECT_EQ(std::any_cast<common::helpScreen::HelpScreenPages>(bodies.value(0)).size(), 2);
             }
         }
         TearDown();

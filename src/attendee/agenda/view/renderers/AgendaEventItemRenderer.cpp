@@ -280,7 +280,8 @@ QString AgendaEventItemRenderer::rowState() const { return currentState(); }
 void AgendaEventItemRenderer::setRollover(bool over)
 {
     _over = over;
-    _title->setSkinClass(SkinClass::of<LabelSkin>(coloured(_st.title, over ? _st.titleOver : _st.timeText)));
+    // Restyled in place: a new skin would hide and show under the pointer.
+    _title->setStyle(coloured(_st.title, over ? _st.titleOver : _st.timeText));
     if (!_selectedLook)
         setCurrentState(over ? QStringLiteral("hovered") : QStringLiteral("normal"));
     update();

@@ -184,19 +184,15 @@ void ConferenceHallModuleMediator::goToConferenceHallHandleReturn(
     hall->locationTitle()->setText(details && details->name ? details->name->displayName : QString());
     _catalogue.clear();
 
-    // The filter shows with the hall's categories, "All" in front.
-    const bool withFilter = !result->hallCategories.isEmpty();
-    hall->filterTitle()->setVisible(withFilter);
-    hall->filterDropDown()->setVisible(withFilter);
-    _categories.clear();
-    if (withFilter) {
-        _categories = WebcastHallLinks::withAll(result->hallCategories);
-        QStringList labels;
-        for (const auto& category : _categories)
-            labels << (category && category->categoryName ? category->categoryName->displayName : QString());
-        hall->filterDropDown()->setItems(labels);
-        hall->filterDropDown()->setSelectedIndex(0);
-    }
+    // The filter always shows: the hall's categories with "All" in front, or "All" alone.
+    hall->filterTitle()->setVisible(true);
+    hall->filterDropDown()->setVisible(true);
+    _categories = WebcastHallLinks::withAll(result->hallCategories);
+    QStringList labels;
+    for (const auto& category : _categories)
+        labels << (category && category->categoryName ? category->categoryName->displayName : QString());
+    hall->filterDropDown()->setItems(labels);
+    hall->filterDropDown()->setSelectedIndex(0);
     _selectedCategory = -1;
     _noFilter = true;
 

@@ -100,8 +100,7 @@ bool WebcastRemindMe::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == _calendarLabel) {
         if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
-            _calendarLabel->setSkinClass(platform::ui::SkinClass::of<platform::ui::LabelSkin>(
-                event->type() == QEvent::Enter ? _st.linkOver : _st.link));
+            _calendarLabel->setStyle(event->type() == QEvent::Enter ? _st.linkOver : _st.link);
         else if (event->type() == QEvent::MouseButtonRelease)
             dispatchEvent(CALENDAR_CLICKED);
     }

@@ -209,8 +209,9 @@ bool ConferenceHallWebcastItemRenderer::eventFilter(QObject* watched, QEvent* ev
     if (watched == _moreDetailsLink && (event->type() == QEvent::Enter || event->type() == QEvent::Leave)) {
         ui::LabelStyle style = _st.link;
         style.font.setUnderline(event->type() == QEvent::Enter);
-        // The skin keeps its own copy of the style.
-        _moreDetailsLink->setSkinClass(ui::SkinClass::of<ui::LabelSkin>(style));
+        // In place: a new skin would hide and show under the pointer and
+        // send the link another enter or leave.
+        _moreDetailsLink->setStyle(style);
     }
     return Component::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 
 #include "attendee/conferenceHall/model/WebcastHallLinkWrapper.h"
 #include "attendee/infra/view/components/CheckBoxAttendee.h"
+#include "attendee/conferenceHall/view/popups/WebcastRemindMe.h"
 #include "attendee/infra/view/components/RatingComponent.h"
 #include "common/infra/utils/StringUtils.h"
 #include "platform/ui/Button.h"
@@ -9,6 +10,10 @@
 #include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEnterEvent>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace vx::attendee::conferenceHall {
@@ -119,6 +124,53 @@ TEST(ConferenceHallRow, SpeakersDetailsPodcastRatingAndVisit)
     row.visitedInd()->click();
     EXPECT_EQ(taps, 1);
     EXPECT_FALSE(row.visitedInd()->isSelected());
+}
+
+// The hall's links underline under the pointer in place: their skin stays the
+// one shown. A new skin would hide and show under the pointer, which sends
+// the link another enter or leave, without end.
+TEST(ConferenceHallLinks, HoverRestylesTheShownSkin)
+{
+    auto w = archived();
+    w->description = text(QStringLiteral("A longer description"));
+    ConferenceHallWebcastItemRenderer row;
+    row.setData(std::make_shared<WebcastHallLinkWrapper>(w, true, true));
+    WebcastRemindMe remindMe;
+    remindMe.initialize();
+    struct Case {
+        const char* link;
+        QWidget* window;
+        platform::ui::Label* label;
+    };
+    for (const Case& c : {Case{"more details", &row, row.moreDetailsLink()},
+                          Case{"add to calendar", &remindMe, remindMe.calendarLabel()}}) {
+        SCOPED_TRACE(c.link);
+        c.window->resize(900, 400);
+        c.window->show();
+        c.label->show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(c.label->isVisible());
+        const QPointer<platform::ui::Skin> shown = c.label->skin();
+        ASSERT_TRUE(shown);
+        const QPointF inside = QRectF(c.label->rect()).center();
+        QCursor::setPos(c.label->mapToGlobal(inside.toPoint()));
+        for (const bool over : {true, false, true}) {
+            if (over) {
+                QEnterEvent enter(inside, inside, c.label->mapToGlobal(inside));
+                QCoreApplication::sendEvent(c.label, &enter);
+            } else {
+                QEvent leave(QEvent::Leave);
+                QCoreApplication::sendEvent(c.label, &leave);
+            }
+            QCoreApplication::processEvents();
+            ASSERT_EQ(c.label->skin(), shown.data()) << "over " << over;
+            EXPECT_TRUE(shown->isVisible());
+            auto* look = qobject_cast<platform::ui::LabelSkin*>(shown.data());
+            ASSERT_TRUE(look);
+            EXPECT_EQ(look->style().font.underline(), over);
+        }
+        c.window->hide();
+    }
 }
 
 } // namespace

@@ -146,8 +146,9 @@ infra::CheckList& DirectoryViewMediator::checkList()
 {
     if (!_checkList) {
         _checkList.emplace();
+        // The related events are not waited for: the carousel fills when
+        // they come, and a failed call leaves it empty and the tree working.
         _checkList->addTask(GET_VENUE_STRUCTURE_TASK);
-        _checkList->addTask(GET_RELATED_EVENTS_TASK);
     }
     return *_checkList;
 }
@@ -170,10 +171,8 @@ void DirectoryViewMediator::init(platform::ui::Event*)
     // Phones show no related events and never ask for them.
     const auto exhibition = facade()->retrieveProxyAs<flashproxy::exhibition::ExhibitionServiceInterface>(
         InfraModelProxiesNames::EXHIBITION_PROXY);
-    if (isPhone() || !exhibition) {
-        checkTask(GET_RELATED_EVENTS_TASK);
+    if (isPhone() || !exhibition)
         return;
-    }
     exhibition->getRelatedEvents(infra::handlerOf<flashproxy::exhibition::GetRelatedEventsHandlerInterface>(this));
 }
 
@@ -204,8 +203,15 @@ void DirectoryViewMediator::setupUnprivileged()
     const auto init = main ? main->trovInitData() : nullptr;
     if (platform::ui::Button* map = view->personalMapButton(); map && init && init->personalMapEnabled)
         map->addEventListener(click, owner, guarded([this](platform::ui::Event&) { personalMapClicked(); }));
-    if (_relatedEvents.isEmpty() || !view->relatedEventGroup())
+}
+
+void DirectoryViewMediator::wireRelatedEvents()
+{
+    DirectoryViewInterface* view = directoryView();
+    if (!view || _relatedEvents.isEmpty() || !view->relatedEventGroup())
         return;
+    const std::weak_ptr<void> owner = weak_from_this();
+    const QString click = QString::fromLatin1(platform::ui::Button::CLICK);
     QObject::connect(view, &DirectoryViewInterface::relatedEventTapped, view, guarded([this] { relatedEventTapped(); }));
     if (_relatedEvents.size() < 2)
         return;
@@ -227,9 +233,6 @@ void DirectoryViewMediator::setupUnprivileged()
         else
             previousRelatedEvent();
     });
-    // The first dot was selected before the tree arrived: its cycle starts now.
-    if (view->relatedEventsButtonsGroup()->selectedValue() >= 0)
-        relatedEventsSelectionChanged();
 }
 
 void DirectoryViewMediator::getRelatedEventsHandleReturn(
@@ -269,9 +272,9 @@ void DirectoryViewMediator::getRelatedEventsHandleReturn(
                 _carouselTimer = platform::runtime::scheduler().createTimer(guarded([this] { carouselTick(); }));
                 _carouselTimer->start(CAROUSEL_MS, true);
             }
+            wireRelatedEvents();
         }
     }
-    checkTask(GET_RELATED_EVENTS_TASK);
 }
 
 void DirectoryViewMediator::showRelatedEvent(int index)

@@ -38,7 +38,6 @@ public:
     static inline const QString NAME =
         QStringLiteral("com.kestrova.attendee.directory.view.mediators.DirectoryViewMediator");
     static inline const QString GET_VENUE_STRUCTURE_TASK = QStringLiteral("get_venue_structure_task");
-    static inline const QString GET_RELATED_EVENTS_TASK = QStringLiteral("get_related_events_task");
     // The panel closes this long after a location change while open.
     static constexpr int CLOSE_DELAY_MS = 500;
     // Each related event stays this long after its fade-in.
@@ -95,6 +94,7 @@ private:
     void homeClicked();
     void personalMapClicked();
     // The carousel's steps.
+    void wireRelatedEvents();
     void showRelatedEvent(int index);
     void relatedEventsSelectionChanged();
     void relatedEventFadedOut();

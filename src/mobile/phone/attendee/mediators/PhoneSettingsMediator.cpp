@@ -2,7 +2,6 @@
 
 #include "attendee/infra/features/AboutWindowCommand.h"
 #include "attendee/topbar/TopBarNotificationNames.h"
-#include "attendee/topbar/view/TopBarAttendeeMediator.h"
 #include "common/announcements/AnnouncementNotificationNames.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/model/CaptionDictionary.h"
@@ -152,25 +151,25 @@ void PhoneSettingsMediator::logout()
     closePopupHandler();
 }
 
-QList<attendee::topbar::HelpScreenItemData> PhoneSettingsMediator::helpPages()
+common::helpScreen::HelpScreenPages PhoneSettingsMediator::helpPages()
 {
-    using attendee::topbar::HelpScreenLabelData;
-    const auto label = [](QString text, const char* style, std::optional<int> left, int bottom, int width) {
-        return HelpScreenLabelData{std::move(text), QString::fromLatin1(style), left, std::nullopt, std::nullopt,
-                                   bottom, width, true};
+    using common::helpScreen::HelpScreenItemData;
+    using L = common::helpScreen::HelpScreenLabelData;
+    const double centred = L::NOT_SET;
+    const auto label = [](QString text, const char* style, double left, double bottom, double width) {
+        return L(std::move(text), QString::fromLatin1(style), left, L::NOT_SET, L::NOT_SET, bottom, width, true);
     };
-    attendee::topbar::HelpScreenItemData first{HelpScreen2, {}};
-    first.labels << label(caption("phone.help.directory.and.settings", "Directory & Settings"), "helpText", 120, 770, 440)
-                 << label(caption("phone.help.locations.menu", "Locations Menu"), "helpText", 120, 410, 440);
-    attendee::topbar::HelpScreenItemData second{HelpScreen1, {}};
+    QList<L> first;
+    first << label(caption("phone.help.directory.and.settings", "Directory & Settings"), "helpText", 120, 770, 440)
+          << label(caption("phone.help.locations.menu", "Locations Menu"), "helpText", 120, 410, 440);
+    QList<L> second;
     const QString swipe = caption("phone.help.Swipe.to.toggle.slides.video", "Swipe to toggle\nslides / video")
         + QStringLiteral("\n(") + caption("phone.help.when.available", "When Available") + QStringLiteral(")");
-    second.labels << label(swipe, "helpText helpAdditionStyle", std::nullopt, 700, 480)
-                  << label(caption("phone.help.Rotate.device.for.full.screen", "Rotate device for\nfull screen"),
-                           "helpText helpAdditionStyle", std::nullopt, 350, 480)
-                  << label(caption("phone.help.Tap.to.close", "Tap to close"), "helpText helpAdditionStyle",
-                           std::nullopt, 100, 480);
-    return {first, second};
+    second << label(swipe, "helpText helpAdditionStyle", centred, 700, 480)
+           << label(caption("phone.help.Rotate.device.for.full.screen", "Rotate device for\nfull screen"),
+                    "helpText helpAdditionStyle", centred, 350, 480)
+           << label(caption("phone.help.Tap.to.close", "Tap to close"), "helpText helpAdditionStyle", centred, 100, 480);
+    return {HelpScreenItemData(QImage(HelpScreen2), first), HelpScreenItemData(QImage(HelpScreen1), second)};
 }
 
 } // namespace vx::mobile

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "common/helpScreen/model/HelpScreenItemData.h"
 #include "common/infra/view/popup/BaseMediator.h"
-
-namespace vx::attendee::topbar {
-struct HelpScreenItemData;
-}
 
 namespace vx::mobile {
 
@@ -17,8 +14,9 @@ class PhoneSettingsMediator : public infra::BaseMediator {
     VX_QUALIFIED_CLASS("com.kestrova.mobile.phone.attendee.mediators.PhoneSettingsMediator")
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
-    static inline const QString HelpScreen1 = QStringLiteral(":/mobile/phone/HelpScreen1.png");
-    static inline const QString HelpScreen2 = QStringLiteral(":/mobile/phone/HelpScreen2.png");
+    // The phone's help pictures, built in from assets/help.
+    static inline const QString HelpScreen1 = QStringLiteral(":/help/phone/HelpScreen1.png");
+    static inline const QString HelpScreen2 = QStringLiteral(":/help/phone/HelpScreen2.png");
 
     PhoneSettingsMediator(infra::EntityPK pk, PhoneSettingsView* view, QWidget* container, bool isPopup);
 
@@ -28,7 +26,8 @@ public:
                                                                        PhoneSettingsView* view, QWidget* container,
                                                                        bool isPopup);
     PhoneSettingsView* settingsView() const;
-    static QList<attendee::topbar::HelpScreenItemData> helpPages();
+    // The pages in the type the help overlay reads.
+    static common::helpScreen::HelpScreenPages helpPages();
 
     QStringList listNotificationInterests() const override;
     void execute(const platform::mvc::Notification& notification) override;

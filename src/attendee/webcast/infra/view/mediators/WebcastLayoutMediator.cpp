@@ -23,6 +23,7 @@
 #include "attendee/webcast/infra/view/components/WebcastSponsorCrossFadeHorizontal.h"
 #include "attendee/webcast/infra/view/mediators/PhoneLayoutAdapter.h"
 #include "attendee/webcast/infra/view/templates/BaseWebcastTemplate.h"
+#include "attendee/webcast/infra/view/templates/ExternalWebcast.h"
 #include "attendee/webcast/infra/view/templates/PrePostWebcast.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/model/CaptionDictionary.h"
@@ -103,29 +104,6 @@ const QList<std::pair<QString, QString>>& fullScreenNames()
         {T::SIDE_BY_SIDE_NORMAL_SLIDE_RIGHT_VIDEO, T::SIDE_BY_SIDE_NORMAL_SLIDE_RIGHT_VIDEO_FULLSCREEN},
     };
     return names;
-}
-
-// A whole address decoded as a browser's decodeURI does: escapes of the
-// characters that give an address its structure stay as they are.
-QString decodeWholeAddress(const QString& address)
-{
-    static const QByteArray reserved = ";/?:@&=+$,#";
-    const QByteArray in = address.toUtf8();
-    QByteArray out;
-    out.reserve(in.size());
-    for (qsizetype i = 0; i < in.size(); ++i) {
-        if (in[i] == '%' && i + 2 < in.size()) {
-            bool ok = false;
-            const int byte = in.mid(i + 1, 2).toInt(&ok, 16);
-            if (ok && !reserved.contains(char(byte))) {
-                out.append(char(byte));
-                i += 2;
-                continue;
-            }
-        }
-        out.append(in[i]);
-    }
-    return QString::fromUtf8(out);
 }
 
 QString text(const platform::amf::Value& v)
@@ -490,18 +468,14 @@ void WebcastLayoutMediator::userSwitch()
 
 void WebcastLayoutMediator::openExternalLink()
 {
-    const auto webcast = model();
-    const auto lecture = webcast ? webcast->lectureInit() : nullptr;
-    const QString address =
-        lecture && lecture->externalWebcastInfo ? lecture->externalWebcastInfo->externalEventUrl : QString();
-    logger().debug(QStringLiteral("External link open request - ") + address);
-    if (address.isEmpty())
+    // Decoded once and through the gate: only an http or https page opens.
+    const auto page = ExternalWebcast::externalPage(model());
+    if (!page)
         return;
-    const QString decoded = decodeWholeAddress(QUrl::fromPercentEncoding(address.toUtf8()));
     if (isPhone())
-        infra::NavigateToURL::call(decoded);
+        infra::NavigateToURL::call(page->toString());
     else
-        sendNotification(WebcastPeerNames::SHOW_WEB_VIEW, decoded);
+        sendNotification(WebcastPeerNames::SHOW_WEB_VIEW, page->toString());
 }
 
 void WebcastLayoutMediator::updateActivityDisplay()

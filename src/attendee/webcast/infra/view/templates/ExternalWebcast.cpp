@@ -103,24 +103,42 @@ void ExternalWebcast::setSpeakers(const QList<QWidget*>& speakers)
     appendCards(_speakersList, speakers);
 }
 
-bool ExternalWebcast::openExternalPage(const std::shared_ptr<KestrovaWebcastProxyInterface>& proxy)
+namespace {
+
+const platform::logging::Logger& log()
 {
-    static const platform::logging::Logger log =
+    static const platform::logging::Logger logger =
         platform::logging::Log::getLogger(QStringLiteral("com.kestrova.attendee.webcast.infra.view.templates.ExternalWebcast"));
+    return logger;
+}
+
+} // namespace
+
+std::optional<platform::runtime::GatedAddress>
+ExternalWebcast::externalPage(const std::shared_ptr<KestrovaWebcastProxyInterface>& proxy)
+{
     const auto init = proxy ? proxy->lectureInit() : nullptr;
     const QString stored = init && init->externalWebcastInfo ? init->externalWebcastInfo->externalEventUrl : QString();
     if (stored.isEmpty())
-        return false;
+        return std::nullopt;
     // Decoded once, by the gate: a second decoding would turn an escaped
     // character inside the address into a real one.
-    const std::optional<platform::runtime::GatedAddress> page = platform::runtime::AddressGate::admit(stored);
+    std::optional<platform::runtime::GatedAddress> page = platform::runtime::AddressGate::admit(stored);
     const QString scheme = page ? QUrl(page->toString()).scheme().toLower() : QString();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-        log.warn(QStringLiteral("External link refused: not a web page"));
-        return false;
+        log().warn(QStringLiteral("External link refused: not a web page"));
+        return std::nullopt;
     }
     // Only the host: the address may carry the attendee's ticket.
-    log.debug(QStringLiteral("External link open request - ") + QUrl(page->toString()).host());
+    log().debug(QStringLiteral("External link open request - ") + QUrl(page->toString()).host());
+    return page;
+}
+
+bool ExternalWebcast::openExternalPage(const std::shared_ptr<KestrovaWebcastProxyInterface>& proxy)
+{
+    const std::optional<platform::runtime::GatedAddress> page = externalPage(proxy);
+    if (!page)
+        return false;
     platform::runtime::outsideBrowser().open(*page, QStringLiteral("_blank"));
     return true;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "attendee/webcast/infra/view/templates/BaseWebcastTemplate.h"
+#include "platform/runtime/OutsideBrowser.h"
+
+#include <optional>
 
 namespace vx::infra {
 class BaseHTMLText;
@@ -27,10 +30,12 @@ public:
     infra::BaseHTMLText* postText() const { return _postText; }
     QWidget* speakersList() const { return _speakersList; }
 
-    // Opens the external webcast's page in the outside browser: the address
-    // as the lecture data stores it (encoded as one address component) is
-    // decoded once by the gate, and only an http or https page opens. False
-    // when nothing opened.
+    // The external webcast's page: the address as the lecture data stores it
+    // (encoded as one address component), decoded once by the gate; none
+    // unless it is an http or https page.
+    static std::optional<platform::runtime::GatedAddress>
+    externalPage(const std::shared_ptr<KestrovaWebcastProxyInterface>& proxy);
+    // Opens that page in the outside browser; false when nothing opened.
     static bool openExternalPage(const std::shared_ptr<KestrovaWebcastProxyInterface>& proxy);
 
 protected:

@@ -27,6 +27,7 @@
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/view/components/StatusAlertsStrip.h"
+#include "platform/runtime/OutsideBrowser.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/ui/Effect.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
@@ -346,35 +347,56 @@ TEST_F(WebcastLayoutLoopback, TemplateIdAndDeviceChooseTheLayout)
     }
 }
 
-// An external webcast's address, percent-encoded twice, opens decoded as a
-// component and then as a whole address: a space arrives as a space, an
-// encoded "?" keeps its escape. Without an address nothing opens.
-TEST_F(WebcastLayoutLoopback, TheExternalAddressIsDecodedTwice)
+// An external webcast's address is one encoded address component: decoded
+// once and through the address gate, it goes to the tablet's web view or the
+// phone's browser; an escape inside the page address stays an escape. Only
+// web pages open: javascript: and file: addresses, encoded or not, and a
+// missing address open nothing.
+TEST_F(WebcastLayoutLoopback, TheExternalAddressIsDecodedOnceAndGated)
 {
     ASSERT_TRUE(enter(QStringLiteral("EXTERNAL_WEBCAST(1,11,350)"), QStringLiteral("EXTERNAL_WEBCAST"), 11));
     const auto info = model()->lectureInit()->externalWebcastInfo;
     ASSERT_TRUE(info);
+    platform::runtime::RecordingOutsideBrowser browser;
+    platform::runtime::ScopedOutsideBrowser scopedBrowser(browser);
     struct Case {
         QString stored;
         QString opened; // empty: nothing opens
     };
     const QList<Case> cases = {
-        {QStringLiteral("https://events.example/page%2520one"), QStringLiteral("https://events.example/page one")},
-        {QStringLiteral("https://events.example/p%253Fq"), QStringLiteral("https://events.example/p%3Fq")},
-        {QStringLiteral("https%3A%2F%2Fevents.example%2Fa%2520b"), QStringLiteral("https://events.example/a b")},
+        {QStringLiteral("https%3A%2F%2Fevents.example%2Fpage%2520one"), QStringLiteral("https://events.example/page%20one")},
+        {QStringLiteral("https%3A%2F%2Fevents.example%2Fp%253Fq"), QStringLiteral("https://events.example/p%3Fq")},
+        {QStringLiteral("https://events.example/a%2520b"), QStringLiteral("https://events.example/a%2520b")},
+        {QStringLiteral("javascript:alert(1)"), QString()},
+        {QStringLiteral("javascript%3Aalert(document.cookie)"), QString()},
+        {QStringLiteral("file:///etc/passwd"), QString()},
+        {QStringLiteral("file%3A%2F%2F%2Fetc%2Fpasswd"), QString()},
         {QString(), QString()},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.stored.toStdString());
-        notifications.clear();
-        info->externalEventUrl = c.stored;
-        view()->templateSkin()->dispatchEvent(ExternalWebcast::OPEN_EXTARNAL_LINK, true);
-        if (c.opened.isEmpty()) {
-            EXPECT_EQ(count(WebcastPeerNames::SHOW_WEB_VIEW), 0);
-            continue;
+    for (const bool phone : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE((phone ? "phone " : "tablet ") + c.stored.toStdString());
+            notifications.clear();
+            browser.opened.clear();
+            info->externalEventUrl = c.stored;
+            platform::runtime::RunningDevice::setIsPhone(phone);
+            view()->templateSkin()->dispatchEvent(ExternalWebcast::OPEN_EXTARNAL_LINK, true);
+            platform::runtime::RunningDevice::setIsPhone(false);
+            const QStringList opened = [&] {
+                QStringList out;
+                for (const auto& n : notifications)
+                    if (n.getName() == WebcastPeerNames::SHOW_WEB_VIEW)
+                        out << n.bodyAs<QString>();
+                for (const auto& o : browser.opened)
+                    out << o.url;
+                return out;
+            }();
+            EXPECT_EQ(opened, c.opened.isEmpty() ? QStringList() : QStringList{c.opened});
+            if (!c.opened.isEmpty()) {
+                EXPECT_EQ(count(WebcastPeerNames::SHOW_WEB_VIEW), phone ? 0 : 1);
+                EXPECT_EQ(browser.opened.size(), phone ? 1 : 0);
+            }
         }
-        ASSERT_EQ(count(WebcastPeerNames::SHOW_WEB_VIEW), 1);
-        EXPECT_EQ(notifications.first().bodyAs<QString>(), c.opened);
     }
 }
 
