@@ -134,13 +134,13 @@ TEST_F(DirectoryLoopbackTest, FailedRelatedEventsLeaveTheTreeWorking)
     auto* flat = view->flatList();
     int webcast = -1;
     for (int i = 0; i < flat->length(); ++i)
-        if (flat->nodeAt(i)->property(QStringLiteral("entryPK")).toString() == QLatin1String("LOC_WEBCAST_1"))
+        if (flat->nodeAt(i)->property(QStringLiteral("entryPK")).toString() == QLatin1String("LIVE_WEBCAST(1,5,345)"))
             webcast = i;
     ASSERT_GE(webcast, 0);
     view->tree()->setSelectedIndex(webcast);
     ASSERT_EQ(notifications.size(), 1);
     EXPECT_EQ(notifications[0].bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>()->locationPK,
-              QStringLiteral("LOC_WEBCAST_1"));
+              QStringLiteral("LIVE_WEBCAST(1,5,345)"));
     facade->removeMediator(mediator->getMediatorName());
     delete view;
 }
