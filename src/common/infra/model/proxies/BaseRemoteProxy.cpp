@@ -251,8 +251,7 @@ void BaseRemoteProxy::resultHandler(CallToken token, const amf::Value& result)
         } catch (const RemoteTypeError& error) {
             // An answer of another type is no answer: it goes through the
             // fault rules, as one that could not be decoded does, so that the
-            // caller is not left waiting without a word.
-            logHandlerError(QString::fromUtf8(error.what()));
+            // caller is not left waiting without a word. They log it.
             unreadable = Fault::client(QString::fromLatin1(UNREADABLE_ANSWER), QStringLiteral("error"),
                                        QString::fromUtf8(error.what()));
             break;
@@ -263,6 +262,7 @@ void BaseRemoteProxy::resultHandler(CallToken token, const amf::Value& result)
         }
     }
     if (unreadable) {
+        ServerLoggingTarget::enableServerLogger();
         try {
             applyFaultRules(*unreadable, item->methodName, {}, true);
         } catch (...) {
