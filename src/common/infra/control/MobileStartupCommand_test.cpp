@@ -687,6 +687,7 @@ TEST_F(MobileStartupCommandTest, UnreadableStartUpAnswerOpensTheRestartDialog)
         facade = ApplicationFacade::getInstance();
         infra::BaseRemoteProxy::resetChannelSet();
         notifications.clear();
+        logs->events.clear();
         observe({Control::REGISTER_MEDIATORS, Control::OPEN_INFO_WINDOW, Control::OPEN_DIALOG_WINDOW});
         loadEvent();
         if (c.answer)
@@ -706,11 +707,11 @@ TEST_F(MobileStartupCommandTest, UnreadableStartUpAnswerOpensTheRestartDialog)
         EXPECT_EQ(count(Control::OPEN_INFO_WINDOW), 0);
         EXPECT_FALSE(mobile::MobileAccessLayer::manager().preLoaderVisibile());
         EXPECT_FALSE(Passes::log.contains(QStringLiteral("mediators")));
-        EXPECT_GE(logs->count(platform::logging::LogLevel::Warn, QStringLiteral("The start-up cannot go on")), 1);
+        EXPECT_EQ(logs->count(platform::logging::LogLevel::Warn, QStringLiteral("The start-up cannot go on")), 1);
     }
 }
 
-// Once the event is shown a failed sign-in-time call is a soft error as any other.
+// Once the event is shown a failed start-up call is a soft error as any other.
 TEST_F(MobileStartupCommandTest, FailedDictionaryAfterStartUpIsASoftError)
 {
     startUp();
