@@ -24,6 +24,7 @@
 #include "platform/runtime/StorageDirectory.h"
 #include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Effect.h"
+#include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
 #include "SampleServer.h"
 #include "testsupport/Gallery.h"
@@ -59,9 +60,9 @@ protected:
         // A test may have scripted an answer: the event's own answers come back.
         server.loadEvent(QStringLiteral(VX_SAMPLES_DIR "/event"));
         server.clearLog();
-        // What is live now is not part of the locations.
+        // What is live now is not part of the locations: nothing is.
         server.setAnswer(QStringLiteral("ExhibitionServiceInterface"), QStringLiteral("getLiveLocations"),
-                         platform::amf::Value(std::make_shared<platform::amf::Array>()));
+                         platform::amf::Value(std::make_shared<flashproxy::exhibition::LiveLocationsListFDTO>()));
         platform::runtime::StorageDirectory::setOverride(storage.path());
         platform::ui::Effect::setZeroDuration(true);
         access().reset();

@@ -87,6 +87,7 @@ struct SampleServer::Private {
         OperationHandler handler;
         bool hold = false;
         int delayMs = 0;
+        ReplyRewrite rewrite;
     };
     // One HTTP request until every one of its bodies is answered.
     struct Exchange {
@@ -96,6 +97,7 @@ struct SampleServer::Private {
         QList<std::optional<Reply>> replies;
         QByteArray setCookie;
         QString gatewaySuffix;
+        ReplyRewrite rewrite; // of an operation the request calls
     };
     using ExchangePtr = std::shared_ptr<Exchange>;
     struct Slot {
@@ -537,6 +539,11 @@ void SampleServer::Private::onRequest(const QHttpServerRequest& request, QHttpSe
         m.destination = message->destination;
         m.small = b.small;
         exchange->replies[i] = answer(exchange, i, b.response, message, m, bodies.size() == 1);
+        if (!m.operation.isEmpty()) {
+            const auto script = scripts.constFind(key(m.destination, m.operation));
+            if (script != scripts.constEnd() && script->rewrite)
+                exchange->rewrite = script->rewrite;
+        }
         log.messages.append(std::move(m));
     }
     q->log(std::move(log));
@@ -731,7 +738,9 @@ void SampleServer::Private::finish(const ExchangePtr& exchange)
     open.removeAll(exchange);
     if (!exchange->socket || !exchange->responder)
         return; // the client went away
-    const QByteArray bytes = encodeReply(exchange->version, exchange->gatewaySuffix, exchange->replies);
+    QByteArray bytes = encodeReply(exchange->version, exchange->gatewaySuffix, exchange->replies);
+    if (exchange->rewrite)
+        bytes = exchange->rewrite(bytes);
     if (exchange->setCookie.isEmpty()) {
         exchange->responder->write(bytes, {{"Content-Type", "application/x-amf"}, {"Cache-Control", "no-cache"}});
     } else {
@@ -812,6 +821,11 @@ bool SampleServer::hasHandler(const QString& destination, const QString& operati
 void SampleServer::setHold(const QString& destination, const QString& operation, bool hold)
 {
     d->scripts[key(destination, operation)].hold = hold;
+}
+
+void SampleServer::setReplyRewrite(const QString& destination, const QString& operation, ReplyRewrite rewrite)
+{
+    d->scripts[key(destination, operation)].rewrite = std::move(rewrite);
 }
 
 void SampleServer::setDelay(const QString& destination, const QString& operation, int ms)

@@ -38,6 +38,8 @@ struct ServerFault {
 
 using Answer = std::variant<platform::amf::Value, ServerFault>;
 using OperationHandler = std::function<Answer(const QList<platform::amf::Value>& arguments)>;
+// Turns the encoded reply of a request into the bytes that are sent.
+using ReplyRewrite = std::function<QByteArray(const QByteArray& reply)>;
 
 // One message of a request, as the server read it.
 struct LoggedMessage {
@@ -113,6 +115,9 @@ public:
     // Held answers wait until releaseHeld(); delayed ones for `ms` on the scheduler.
     void setHold(const QString& destination, const QString& operation, bool hold);
     void setDelay(const QString& destination, const QString& operation, int ms);
+    // The reply of every request that calls the operation is sent as the
+    // rewrite makes it (cut, flipped, emptied); null sends it as encoded.
+    void setReplyRewrite(const QString& destination, const QString& operation, ReplyRewrite rewrite);
     int heldCount() const;
     void releaseHeld();
 

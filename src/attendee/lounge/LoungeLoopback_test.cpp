@@ -3,6 +3,7 @@
 #include "attendee/lounge/LoungeLocation.h"
 
 #include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/view/LocationNavigation.h"
 #include "attendee/lounge/view/LoungeModule.h"
 #include "attendee/lounge/view/adapters/LoungeAdapter.h"
 #include "attendee/lounge/view/components/LoungeForumsAndChatsList.h"
@@ -13,6 +14,7 @@
 #include "common/infra/view/windows/AlertWindow.h"
 #include "common/twitter/TwitterNotificationNames.h"
 #include "common/yammer/YammerNotificationNames.h"
+#include "platform/logging/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
@@ -313,6 +315,113 @@ TEST_F(LoungeLoopback, RefusedLoungeShowsTheAlertAndEndsTheSwitch)
         EXPECT_FALSE(ghost->isVisible());
     EXPECT_TRUE(chats.isEmpty());
 }
+
+// How the lounge's go-to fails.
+struct GoToFailure {
+    const char* name;
+    bool held;            // never answered; else answered with a fault
+    QString alertText;    // a part of the window's message that tells the attendee
+};
+
+void PrintTo(const GoToFailure& failure, std::ostream* out)
+{
+    *out << failure.name;
+}
+
+// The warnings logged meanwhile.
+struct WarningCapture : platform::logging::LogTarget {
+    QStringList events;
+    void logEvent(const platform::logging::LogEvent& event) override
+    {
+        if (event.level == platform::logging::LogLevel::Warn)
+            events << event.message;
+    }
+};
+
+class LoungeGoToFailure : public LoungeLoopback, public ::testing::WithParamInterface<GoToFailure> {
+protected:
+    void TearDown() override
+    {
+        server.setHold(LOCATION, GO_TO_LOUNGE, false);
+        server.releaseHeld();
+        platform::logging::Log::removeTarget(logs);
+        LoungeLoopback::TearDown();
+    }
+    int shownAlerts() const
+    {
+        int shown = 0;
+        for (auto* alert : application->findChildren<infra::AlertWindow*>())
+            shown += alert->isVisibleTo(application.get()) ? 1 : 0;
+        return shown;
+    }
+    QString shownAlert() const
+    {
+        for (auto* alert : application->findChildren<infra::AlertWindow*>())
+            if (alert->isVisibleTo(application.get()))
+                return alert->message();
+        return {};
+    }
+    bool veiled() const
+    {
+        auto* veil = application->findChild<QWidget*>(QStringLiteral("loadingFlower"));
+        return veil && veil->isVisible();
+    }
+
+    static inline const QString LOCATION = QStringLiteral("LocationServiceInterface");
+    static inline const QString GO_TO_LOUNGE = QStringLiteral("goToLounge");
+    std::shared_ptr<WarningCapture> logs = std::make_shared<WarningCapture>();
+};
+
+// A lounge whose go-to fails or never comes: within the switch's bound the
+// veil and the picture of the hall go, the attendee is told, a warning is
+// logged and the hall is entered again; a late answer changes nothing.
+TEST_P(LoungeGoToFailure, EndsTheSwitchBackInTheHall)
+{
+    const GoToFailure& c = GetParam();
+    platform::logging::Log::addTarget(logs);
+    open();
+    if (HasFatalFailure())
+        return;
+    if (c.held)
+        server.setHold(LOCATION, GO_TO_LOUNGE, true);
+    else
+        server.setFault(LOCATION, GO_TO_LOUNGE,
+                        sampleserver::ServerFault{QStringLiteral("Server.Processing"), QStringLiteral("database down"),
+                                                  QString(), {}, {}});
+    const int designCalls = int(callsTo(QStringLiteral("getLocationDesign")).size()) + 1;
+    const int ended = effectsEnded;
+    go(SAMPLE_LOUNGE, QStringLiteral("LOUNGE"), 4);
+    if (c.held) {
+        ASSERT_TRUE(pump([&] { return server.heldCount() == 1; })) << qPrintable(operations().join(' '));
+        EXPECT_TRUE(veiled());
+        clock.advance(attendee::LocationNavigation::SWITCH_TIME_OUT_MS);
+    }
+    ASSERT_TRUE(pump([&] { return !shownAlert().isEmpty() && !veiled(); })) << qPrintable(operations().join(' '));
+    EXPECT_TRUE(shownAlert().contains(c.alertText)) << qPrintable(shownAlert());
+    EXPECT_EQ(shownAlerts(), 1) << "told once";
+    EXPECT_EQ(logs->events.filter(QStringLiteral("Entering LOUNGE ") + SAMPLE_LOUNGE + QStringLiteral(" failed")).size(),
+              1) << qPrintable(logs->events.join('\n'));
+    for (auto* ghost : application->findChildren<platform::ui::ImageView*>(QStringLiteral("locationGhost")))
+        EXPECT_FALSE(ghost->isVisible());
+
+    server.setHold(LOCATION, GO_TO_LOUNGE, false);
+    server.releaseHeld();
+    ASSERT_TRUE(pump([&] {
+        return effectsEnded > ended && int(callsTo(QStringLiteral("getLocationDesign")).size()) > designCalls
+               && platform::remoting::test::networkIdle();
+    })) << qPrintable(operations().join(' '));
+    EXPECT_EQ(currentLocation(), QStringLiteral("LOC_MAIN_HALL_1"));
+    EXPECT_FALSE(mediator());
+    EXPECT_FALSE(veiled());
+    EXPECT_EQ(access().busyCount(), 0);
+    EXPECT_TRUE(chats.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, LoungeGoToFailure,
+    ::testing::Values(GoToFailure{"answered with a fault", false, QStringLiteral("did not succeed")},
+                      GoToFailure{"never answered", true, QStringLiteral("cannot be entered")}),
+    [](const ::testing::TestParamInfo<GoToFailure>& info) { return info.param.held ? "NeverAnswered" : "Fault"; });
 
 // A template picture that cannot be shown ends the switch as a refusal does:
 // the old location's picture goes, the lounge is not announced.

@@ -41,6 +41,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Scale.h"
 #include "common/infra/view/windows/AlertWindow.h"
+#include "common/infra/view/windows/DialogWindow.h"
 #include "platform/runtime/OutsideBrowser.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "common/infra/model/proxies/BaseProxy.h"
@@ -706,6 +707,32 @@ TEST_P(MobileAttendeeTest, TemplateHolderLoadsTheSampleMainHall)
     // The template's own size, centred on the holder.
     EXPECT_EQ(holder.swfLoader()->loaderView()->geometry(), QRect(QPoint(-640, -275), QSize(2560, 1100)));
     EXPECT_EQ(layer->geometry(), QRect(QPoint(), QSize(2560, 1100)));
+}
+
+// A sign-in whose reply arrives cut in half ends the start-up in sight: the
+// start-up screen and the busy veil go and the restart dialog shows over the
+// frame, instead of "Entering the event..." for good.
+TEST_P(MobileAttendeeTest, UnreadableSignInShowsTheRestartDialog)
+{
+    const bool phone = GetParam();
+    access().setIsPhone(phone);
+    const QString connection = QStringLiteral("FlashClientConnectionInterface");
+    const QString signIn = QStringLiteral("initMobileClientWithDetection");
+    server.setReplyRewrite(connection, signIn, [](const QByteArray& reply) { return reply.left(reply.size() / 2); });
+    auto application = openOnLaunchLink(phone);
+    const auto restartDialog = [&]() -> infra::DialogWindow* {
+        for (auto* dialog : application->findChildren<infra::DialogWindow*>())
+            if (dialog->isVisibleTo(application.get())
+                && dialog->contentText().contains(QStringLiteral("please restart the application")))
+                return dialog;
+        return nullptr;
+    };
+    const bool shown = pump([&] { return restartDialog() != nullptr; });
+    server.setReplyRewrite(connection, signIn, nullptr);
+    ASSERT_TRUE(shown) << qPrintable(calls());
+    EXPECT_FALSE(application->findChild<QWidget*>(QStringLiteral("loaderScreen"))->isVisible());
+    EXPECT_FALSE(application->findChild<QWidget*>(QStringLiteral("loadingFlower"))->isVisible());
+    EXPECT_EQ(log->lines.filter(QStringLiteral("The start-up cannot go on")).size(), 1) << qPrintable(calls());
 }
 
 INSTANTIATE_TEST_SUITE_P(DeviceKinds, MobileAttendeeTest, ::testing::Values(false, true),

@@ -182,7 +182,9 @@ void MainAttendeeCommand::locationChanged()
     const auto pending = main->pendingChangeLocation();
     if (main->lastLocation() && pending && pending->isBackRequest)
         main->popLastLocation();
-    else
+    // Entering the current location again (the way back after a failed
+    // switch) leaves nothing behind to go back to.
+    else if (!pending || pending->locationPK != main->locationPK() || pending->locationType != main->locationType())
         main->pushCurrentLocationToPrevious();
     // Every sender enters a location that the navigation stored as pending;
     // without one there is nothing to copy.

@@ -7,9 +7,12 @@
 #include "attendee/infra/view/LocationNavigation.h"
 #include "attendee/infra/view/NetworkingBarWatch.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/control/StartUpPayloads.h"
+#include "common/infra/model/InfraModelNotificationNames.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
+#include "common/infra/model/proxies/BaseRemoteProxy.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
 #include "platform/ui/Component.h"
@@ -77,6 +80,18 @@ const platform::mvc::NotificationTable<AttendeeMediator>& AttendeeMediator::noti
                 })
             .on(Names::LOCATION_CHANGED, [](Self& self) { self._navigation->locationChanged(); })
             .on(Names::LOCATION_ERROR, [](Self& self) { self._navigation->locationError(); })
+            .on(Names::SHOW_LOCATION_NO_ALLOWED_ALERT, [](Self& self) { self._navigation->locationRefused(); })
+            // The fault rules told the attendee; a switch waiting for the location service ends.
+            .on(infra::InfraModelNotificationNames::SOFT_ERROR,
+                [](Self& self, const Notification& n) {
+                    if (!n.bodyIs<std::shared_ptr<infra::SoftErrorPayload>>())
+                        return;
+                    const auto& failed = n.bodyAs<std::shared_ptr<infra::SoftErrorPayload>>();
+                    const auto service = self.facade()->retrieveProxyAs<infra::BaseRemoteProxy>(
+                        infra::InfraModelProxiesNames::LOCATION_PROXY);
+                    if (failed && service && failed->destination == service->destination())
+                        self._navigation->locationServiceFailed(failed->methodName);
+                })
             .on(InfraControlNotificationNames::START_INACTIVITY_TIMER, [](Self& self) { self._inactivity->startTimer(); })
             .on(InfraControlNotificationNames::STOP_INACTIVITY_TIMER, [](Self& self) { self._inactivity->stopTimer(); })
             .on(Names::SHOW_BACKGROUND_SHADOW, [](Self& self) { self._chrome->setBackgroundShadow(true, true); })

@@ -6,15 +6,19 @@
 #include "attendee/infra/control/MainAttendeeCommand.h"
 #include "attendee/infra/model/AttendeeMainApplicationProxy.h"
 #include "attendee/infra/view/AttendeeInterface.h"
+#include "attendee/infra/view/LocationNavigation.h"
 #include "attendee/infra/view/LocationPlaceholderModule.h"
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"
+#include "common/infra/control/StartUpPayloads.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelNotificationNames.h"
 #include "common/infra/model/proxies/FlashVarsProxy.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "mobile/infra/MobileAccessLayer.h"
+#include "platform/logging/Log.h"
+#include "platform/runtime/BusyIndicator.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/runtime/StorageDirectory.h"
 #include "platform/runtime/VirtualClock.h"
@@ -131,6 +135,17 @@ public:
     std::shared_ptr<flashproxy::venuestructure::GetVenueStructureHandlerInterface> lastHandler;
 };
 
+// The warnings logged meanwhile.
+struct WarningCapture : platform::logging::LogTarget {
+    QStringList events;
+    void logEvent(const platform::logging::LogEvent& event) override
+    {
+        if (event.level == platform::logging::LogLevel::Warn)
+            events << event.message;
+    }
+    int count(const QString& text) const { return int(events.filter(text).size()); }
+};
+
 std::shared_ptr<flashproxy::location::LocationDesignFDTO> design(const QString& displayType = QStringLiteral("NORMAL"),
                                                                  bool promotion = true)
 {
@@ -159,6 +174,7 @@ protected:
         facade->resetFacade();
         delete frame;
         infra::ModuleRegistry::unregisterModule(QStringLiteral("MainHallModule"));
+        infra::ModuleRegistry::unregisterModule(QStringLiteral("LoungeModule"));
         access().reset();
         platform::ui::Effect::setZeroDuration(false);
         platform::runtime::StorageDirectory::setOverride({});
@@ -312,19 +328,181 @@ TEST_F(Navigation, BackRequestReturnsToThePreviousLocation)
     EXPECT_TRUE(!last || last->locationPK.isEmpty());
 }
 
-// While the design call is out a second change is dropped; 60,000 ms after the first one it is taken.
-TEST_F(Navigation, ChangeGuardDropsOverlappingChangesUntilItExpires)
+// While the design call is out a second change is dropped; once the switch has timed out it is taken.
+TEST_F(Navigation, ChangeGuardDropsOverlappingChangesUntilTheSwitchTimesOut)
 {
     start(false);
     venueDataArrives();
     changeTo(QStringLiteral("B1"), LocationTypeConstants::BOOTH);
     EXPECT_EQ(locations->requests.size(), 1);
-    clock.advance(59'999);
+    clock.advance(LocationNavigation::SWITCH_TIME_OUT_MS - 1);
     changeTo(QStringLiteral("B1"), LocationTypeConstants::BOOTH);
     EXPECT_EQ(locations->requests.size(), 1);
     clock.advance(1);
     changeTo(QStringLiteral("B1"), LocationTypeConstants::BOOTH);
     EXPECT_EQ(locations->requests.size(), 2);
+}
+
+// A switch from the hall to a lounge that fails, or that nothing ends in
+// time, takes the busy indicator and the picture of the hall away, tells the
+// attendee once (the navigation's alert only when nobody else did), logs a
+// warning, and enters the hall again without leaving it in the history.
+TEST_F(Navigation, FailedSwitchEndsTheVeilAndGoesBack)
+{
+    infra::ModuleRegistry::registerModule(QStringLiteral("LoungeModule"),
+                                          infra::ModuleType::of<FakeModule>(QStringLiteral("LoungeModule")));
+    auto logs = std::make_shared<WarningCapture>();
+    platform::logging::Log::addTarget(logs);
+    struct Case {
+        const char* name;
+        bool designAnswered; // the lounge's module replaced the hall's
+        std::function<void()> fail;
+        int alerts;          // the navigation's own
+    };
+    const auto softError = [this](const QString& operation) {
+        return [this, operation] {
+            facade->sendNotification(infra::InfraModelNotificationNames::SOFT_ERROR,
+                                     std::make_shared<infra::SoftErrorPayload>(locations->destination(), operation));
+        };
+    };
+    const auto timeOut = [this] { clock.advance(LocationNavigation::SWITCH_TIME_OUT_MS); };
+    const Case cases[] = {
+        {"design never answered", false, timeOut, 1},
+        {"design call failed", false, softError(QStringLiteral("getLocationDesign")), 0},
+        {"go-to never answered", true, timeOut, 1},
+        {"go-to failed", true, softError(QStringLiteral("goToLounge")), 0},
+        {"go-to refused", true,
+         [this] {
+             facade->sendNotification(Names::SHOW_LOCATION_NO_ALLOWED_ALERT,
+                                      std::make_shared<flashproxy::AccessNotAllowedException>());
+         },
+         0},
+        {"template failed", true, [this] { facade->sendNotification(Names::LOCATION_ERROR); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        facade->resetFacade();
+        facade = infra::ApplicationFacade::getInstance();
+        delete frame;
+        frame = nullptr;
+        access().reset();
+        access().setBusyIndicator({});
+        start(false);
+        enterFirstLocation();
+        facade->sendNotification(Names::LOCATION_CHANGED);
+        ASSERT_EQ(main->locationPK(), QStringLiteral("HALL"));
+        const auto history = main->lastLocation();
+        clock.advance(1000);
+        sent.clear();
+        logs->events.clear();
+
+        changeTo(QStringLiteral("LOUNGE1"), LocationTypeConstants::LOUNGE);
+        ASSERT_EQ(locations->requests.last(), QStringLiteral("LOUNGE1"));
+        if (c.designAnswered) {
+            answerDesign();
+            ASSERT_TRUE(frame->locationGhost()->isVisibleTo(frame));
+        }
+        ASSERT_TRUE(platform::runtime::BusyIndicator::instance().shown());
+        const qsizetype asked = locations->requests.size();
+        QList<bool> veil;
+        access().setBusyIndicator([&veil](bool shown) { veil << shown; });
+        c.fail();
+        clock.runPending();
+
+        // The veil went; it comes back only for the way back, which ends it again.
+        ASSERT_FALSE(veil.isEmpty());
+        EXPECT_FALSE(veil.first());
+        EXPECT_FALSE(frame->locationGhost()->isVisibleTo(frame));
+        EXPECT_EQ(count(InfraControlNotificationNames::OPEN_ALERT_WINDOW), c.alerts);
+        EXPECT_EQ(logs->count(QStringLiteral("Entering LOUNGE LOUNGE1 failed")), 1);
+        EXPECT_EQ(main->locationPK(), QStringLiteral("HALL"));
+        if (!c.designAnswered) {
+            // The hall's module never went: nothing to go back to.
+            EXPECT_EQ(locations->requests.size(), asked);
+            EXPECT_TRUE(dynamic_cast<FakeModule*>(frame->locationLoader()->module()));
+            EXPECT_FALSE(main->pendingChangeLocation());
+        } else {
+            ASSERT_EQ(locations->requests.size(), asked + 1);
+            EXPECT_EQ(locations->requests.last(), QStringLiteral("HALL"));
+            answerDesign();
+            facade->sendNotification(Names::LOCATION_CHANGED);
+            EXPECT_EQ(main->locationPK(), QStringLiteral("HALL"));
+        }
+        EXPECT_FALSE(platform::runtime::BusyIndicator::instance().shown());
+        EXPECT_EQ(access().busyCount(), 0);
+        access().setBusyIndicator({});
+        EXPECT_EQ(main->lastLocation(), history);
+        // The time-out of the ended switch does not fire any more.
+        clock.advance(LocationNavigation::SWITCH_TIME_OUT_MS);
+        EXPECT_EQ(count(InfraControlNotificationNames::OPEN_ALERT_WINDOW), c.alerts);
+    }
+    platform::logging::Log::removeTarget(logs);
+    infra::ModuleRegistry::unregisterModule(QStringLiteral("LoungeModule"));
+}
+
+// The way back that fails too stays where it is: one return, not back and forth.
+TEST_F(Navigation, FailedWayBackDoesNotGoBackAgain)
+{
+    infra::ModuleRegistry::registerModule(QStringLiteral("LoungeModule"),
+                                          infra::ModuleType::of<FakeModule>(QStringLiteral("LoungeModule")));
+    start(false);
+    enterFirstLocation();
+    facade->sendNotification(Names::LOCATION_CHANGED);
+    changeTo(QStringLiteral("LOUNGE1"), LocationTypeConstants::LOUNGE);
+    answerDesign();
+    facade->sendNotification(Names::LOCATION_ERROR);
+    clock.runPending();
+    ASSERT_EQ(locations->requests.last(), QStringLiteral("HALL"));
+    const qsizetype asked = locations->requests.size();
+    answerDesign();
+    facade->sendNotification(Names::LOCATION_ERROR);
+    clock.runPending();
+    EXPECT_EQ(locations->requests.size(), asked);
+    EXPECT_EQ(access().busyCount(), 0);
+    EXPECT_EQ(count(InfraControlNotificationNames::OPEN_ALERT_WINDOW), 2);
+    infra::ModuleRegistry::unregisterModule(QStringLiteral("LoungeModule"));
+}
+
+// The first location that fails has nothing to go back to: the start-up
+// screen goes so that the alert shows.
+TEST_F(Navigation, FailedFirstLocationTakesTheStartUpScreenAway)
+{
+    QWidget preloader;
+    access().setInitialReferences(nullptr, &preloader, nullptr, nullptr, nullptr);
+    start(false);
+    access().setPreLoaderVisibile(true);
+    venueDataArrives();
+    clock.advance(LocationNavigation::SWITCH_TIME_OUT_MS);
+    EXPECT_FALSE(access().preLoaderVisibile());
+    EXPECT_EQ(count(InfraControlNotificationNames::OPEN_ALERT_WINDOW), 1);
+    EXPECT_EQ(access().busyCount(), 0);
+    EXPECT_EQ(locations->requests.size(), 1);
+}
+
+// On a phone the busy indicator goes when the location is shown, and when it
+// never is, once the switch times out.
+TEST_F(Navigation, PhoneBusyIndicatorEndsWithTheSwitch)
+{
+    start(true, LocationTypeConstants::MAIN_HALL);
+    PhoneLocationPlaceholderMediator::createUsingComponent(infra::EntityPK(QStringLiteral("GLOBAL_PK")),
+                                                           LocationTypeConstants::MAIN_HALL, frame);
+    venueDataArrives();
+    ASSERT_TRUE(venue->lastHandler);
+    venue->lastHandler->getVenueStructureHandleReturn(std::make_shared<flashproxy::venuestructure::HierarchyEntryFDTO>());
+    clock.runPending();
+    ASSERT_EQ(main->locationPK(), QStringLiteral("HALL"));
+    EXPECT_EQ(access().busyCount(), 0);
+    EXPECT_FALSE(platform::runtime::BusyIndicator::instance().shown());
+
+    // No screen for conference halls here: nothing reports the hall shown.
+    changeTo(QStringLiteral("CONF"), LocationTypeConstants::CONFERENCE_HALL);
+    EXPECT_TRUE(platform::runtime::BusyIndicator::instance().shown());
+    clock.advance(LocationNavigation::SWITCH_TIME_OUT_MS);
+    EXPECT_FALSE(platform::runtime::BusyIndicator::instance().shown());
+    EXPECT_EQ(count(InfraControlNotificationNames::OPEN_ALERT_WINDOW), 1);
+    clock.runPending();
+    EXPECT_EQ(main->locationPK(), QStringLiteral("HALL"));
+    EXPECT_EQ(access().busyCount(), 0);
 }
 
 // The design decides the variant and the promotion: fully customised only changes booth and main hall modules.
@@ -613,6 +791,7 @@ TEST_F(Navigation, RegisteredWithItsInterestsInOrder)
     EXPECT_EQ(mediator->listNotificationInterests(),
               (QStringList{Names::MAIN_APPLICATION_PROXY_INITIALIZED, Names::CHANGE_LOCATION,
                            Names::CHANGE_LOCATION_AFTER_CONFIRMATION, Names::LOCATION_CHANGED, Names::LOCATION_ERROR,
+                           Names::SHOW_LOCATION_NO_ALLOWED_ALERT, infra::InfraModelNotificationNames::SOFT_ERROR,
                            InfraControlNotificationNames::START_INACTIVITY_TIMER,
                            InfraControlNotificationNames::STOP_INACTIVITY_TIMER, Names::SHOW_BACKGROUND_SHADOW,
                            Names::HIDE_BACKGROUND_SHADOW, Names::PHONE_SHOW_BACKGROUND_SHADOW,

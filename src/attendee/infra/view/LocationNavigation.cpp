@@ -195,9 +195,12 @@ void LocationNavigation::changeLocation(const std::shared_ptr<ChangeLocationPayl
     }
     if (main)
         main->setPendingChangeLocation(p);
+    beginSwitch(p);
 
     AttendeeInterface* frame = _mediator.attendee();
     if (phone) {
+        // The screen of the new type takes over at once.
+        _switch->swapped = true;
         _mediator.sendNotification(Names::LOCATION_CHANGE_PENDING);
         releaseGuard();
         infra::SmartModuleLoader* loader = frame ? frame->locationLoader() : nullptr;
@@ -263,6 +266,8 @@ void LocationNavigation::designArrived(const std::shared_ptr<flashproxy::locatio
         _mediator.sendNotification(PromotionAttendeeNotificationNames::HIDE_PROMOTION);
     else
         _mediator.sendNotification(PromotionAttendeeNotificationNames::SHOW_PROMOTION);
+    if (_switch)
+        _switch->swapped = true;
     swapModules(_targetModule);
     _mediator.sendNotification(InfraControlNotificationNames::REMOVE_ALL_LOCATION_POPUPS
                                + (main ? main->locationPK() : QString()));
@@ -334,12 +339,15 @@ void LocationNavigation::designRefused(const std::shared_ptr<flashproxy::AccessN
 
 void LocationNavigation::locationChanged()
 {
+    endSwitch();
     setFrameOpaque(true);
     access().setPreLoaderVisibile(false);
     AttendeeInterface* frame = _mediator.attendee();
-    if (!frame)
-        return;
     if (access().isPhone()) {
+        // A phone plays no switch effect: the location is there now.
+        access().removeBusyCursor(true);
+        if (!frame)
+            return;
         if (QWidget* loader = frame->locationLoader()) {
             loader->setVisible(_isWebcast);
             QSizePolicy policy = loader->sizePolicy();
@@ -348,6 +356,8 @@ void LocationNavigation::locationChanged()
         }
         return;
     }
+    if (!frame)
+        return;
     platform::ui::Effect* effect = frame->currentEffect();
     if (!effect) {
         effectEnded();
@@ -370,10 +380,98 @@ void LocationNavigation::effectEnded()
 
 void LocationNavigation::locationError()
 {
+    hideGhost();
+    switchFailed(QStringLiteral("the location could not be shown"), true);
+}
+
+void LocationNavigation::locationServiceFailed(const QString& operation)
+{
+    switchFailed(operation + QStringLiteral(" failed"), false);
+}
+
+void LocationNavigation::locationRefused()
+{
+    switchFailed(QStringLiteral("not allowed"), false);
+}
+
+void LocationNavigation::hideGhost()
+{
     if (AttendeeInterface* frame = _mediator.attendee(); frame && frame->locationGhost()) {
         frame->locationGhost()->hide();
         frame->locationGhost()->setImage(QImage());
     }
+}
+
+// --- Switch bounds --------------------------------------------------------
+
+void LocationNavigation::beginSwitch(const std::shared_ptr<ChangeLocationPayload>& target)
+{
+    Switch next;
+    next.target = target;
+    next.isReturn = target && target == _returnTo;
+    _returnTo = nullptr;
+    // The location shown until the new one is: the current one of the proxy.
+    if (const auto main = _mediator.mainApplicationProxy(); main && !main->locationPK().isEmpty()) {
+        next.previous = std::make_shared<ChangeLocationPayload>(main->locationPK(), main->locationType(), main->nodeId());
+        next.previous->subLocationPK = main->subLocationPK();
+        next.previous->activityId = main->activityId();
+    }
+    next.timer = std::make_shared<int>(0);
+    platform::runtime::scheduler().singleShot(
+        SWITCH_TIME_OUT_MS,
+        [this] { switchFailed(QStringLiteral("no answer within %1 ms").arg(SWITCH_TIME_OUT_MS), true); },
+        next.timer);
+    _switch = std::move(next);
+}
+
+void LocationNavigation::endSwitch()
+{
+    _switch.reset();
+}
+
+void LocationNavigation::switchFailed(const QString& reason, bool alert)
+{
+    if (!_switch)
+        return;
+    const Switch failed = std::move(*_switch);
+    _switch.reset();
+    releaseGuard();
+    _targetModule = {};
+    const auto main = _mediator.mainApplicationProxy();
+    if (main && main->pendingChangeLocation() == failed.target)
+        main->setPendingChangeLocation(nullptr);
+    // A way back that fails too stays where it is: no back and forth.
+    const bool goBack = failed.swapped && failed.previous && !failed.isReturn;
+    const QString target = failed.target ? failed.target->locationType + u' ' + failed.target->locationPK : QString();
+    _mediator.logger().warn(QStringLiteral("Entering {0} failed: {1}; {2}"), target, reason,
+                            goBack ? QStringLiteral("back to ") + failed.previous->locationType + u' '
+                                         + failed.previous->locationPK
+                                   : QStringLiteral("staying"));
+    hideGhost();
+    setFrameOpaque(true);
+    access().removeBusyCursor(true);
+    // Nothing was entered yet: the start-up screen must not hide the alert.
+    if (!failed.previous)
+        access().setPreLoaderVisibile(false);
+    if (alert) {
+        _mediator.sendNotification(
+            InfraControlNotificationNames::OPEN_ALERT_WINDOW,
+            std::make_shared<infra::AlertWindowNotificationPayload>(infra::AlertWindowNotificationPayload{
+                .message = caption("attendee.main.location.unavailable",
+                                   QStringLiteral("This location cannot be entered right now. Please try again later.")),
+                .icon = true,
+                .title = caption("attendee.main.location.unavailable.title", QStringLiteral("Location Unavailable"))}));
+    }
+    if (!goBack)
+        return;
+    // After the failing module's own call has returned: the way back takes it down.
+    _returnTo = failed.previous;
+    platform::runtime::scheduler().callLater(
+        [this, back = failed.previous] {
+            if (_returnTo == back)
+                changeLocation(back);
+        },
+        _mediator.weak_from_this());
 }
 
 void LocationNavigation::setFrameOpaque(bool opaque)

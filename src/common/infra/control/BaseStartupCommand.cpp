@@ -11,6 +11,7 @@
 #include "common/infra/model/interfaces/MessagesQueueProxyI.h"
 #include "common/infra/model/interfaces/PendingChangeLocationInterface.h"
 #include "common/infra/model/proxies/ApplicationUnloadedProxy.h"
+#include "common/infra/model/proxies/BaseRemoteProxy.h"
 #include "common/infra/model/proxies/CheckListProxy.h"
 #include "common/infra/model/proxies/ExternalInterfaceProxy.h"
 #include "common/infra/utils/NavigateToURL.h"
@@ -367,11 +368,34 @@ void BaseStartupCommand::logoffHandleReturn(const QString& result)
 
 // ---- windows ----------------------------------------------------------------
 
+bool BaseStartupCommand::isStartUpCall(const SoftErrorPayload& failed) const
+{
+    static const QStringList signIn{QStringLiteral("initMobileClientWithDetection"),
+                                    QStringLiteral("initMobileClient")};
+    static const QStringList venue{QStringLiteral("getSupportedLocales"), QStringLiteral("getDictionary"),
+                                   QStringLiteral("getDictionaryWithSpecificLocale"),
+                                   QStringLiteral("initializeTrov")};
+    const auto destinationOf = [this](const QString& proxyName) {
+        const auto stub = facade()->retrieveProxyAs<BaseRemoteProxy>(proxyName);
+        return stub ? stub->destination() : QString();
+    };
+    const QString& destination = failed.destination;
+    if (destination.isEmpty())
+        return false;
+    if (destination == destinationOf(InfraModelProxiesNames::FLASH_CLIENT_CONNECTION_PROXY))
+        return signIn.contains(failed.methodName);
+    if (destination == destinationOf(InfraModelProxiesNames::EXHIBITION_PROXY))
+        return venue.contains(failed.methodName);
+    return false;
+}
+
 void BaseStartupCommand::softError(const Notification& notification)
 {
     QString text;
     if (notification.bodyIs<std::shared_ptr<SoftErrorPayload>>()) {
         if (const auto& payload = notification.bodyAs<std::shared_ptr<SoftErrorPayload>>()) {
+            if (isStartUpCall(*payload) && startUpCallFailed(payload->destination + u'.' + payload->methodName))
+                return;
             const QString key =
                 QStringLiteral("common.soft.errors.") + payload->destination + u'.' + payload->methodName;
             text = tr(key, QString());

@@ -24,6 +24,7 @@ namespace vx::infra {
 class ApplicationUnloadedProxyI;
 class MessagesQueueProxyI;
 class PendingChangeLocationInterface;
+struct SoftErrorPayload;
 struct StartUpNotificationPayload;
 
 // The device-independent half of the start-up: the bindings, the three
@@ -72,6 +73,11 @@ protected:
     virtual void generalError(const platform::mvc::Notification&) {}
     virtual void notAuthorized(const platform::mvc::Notification& notification);
     virtual void sendToRegister() {}
+    // A call the start-up waits for (sign-in, dictionary, venue data) came
+    // back with a fault or an answer it cannot read: true when the device
+    // took it as the end of the start-up, instead of the soft-error window.
+    virtual bool startUpCallFailed(const QString& /*call*/) { return false; }
+    bool isStartUpCall(const SoftErrorPayload& failed) const;
 
     // The accessors: found in the facade, some registered when absent.
     std::shared_ptr<flashproxy::helper::FlashClientConnectionInterface> connectionStub();

@@ -95,6 +95,7 @@ void MobileStartupCommand::connected(const std::shared_ptr<flashproxy::ConnectRe
 {
     if (!answer) {
         logger().error(QStringLiteral("the sign-in answered nothing"));
+        startUpCallFailed(QStringLiteral("the sign-in"));
         return;
     }
     const auto f = facade();
@@ -192,6 +193,19 @@ void MobileStartupCommand::restartDialog()
     auto payload = std::make_shared<DialogWindowNotificationPayload>(content, QString(), buttons);
     payload->maxWidth = 1000;
     sendNotification(Names::OPEN_DIALOG_WINDOW, payload);
+}
+
+bool MobileStartupCommand::startUpCallFailed(const QString& call)
+{
+    auto& screens = mobile::ShellScreens::current();
+    // Once the event is shown a failed call is only a soft error.
+    if (!screens.preLoaderVisibile())
+        return false;
+    logger().warn(QStringLiteral("The start-up cannot go on: {0} gave no answer it could use"), call);
+    // The dialog opens in the frame, which the start-up screen covers.
+    screens.setPreLoaderVisibile(false);
+    restartDialog();
+    return true;
 }
 
 void MobileStartupCommand::restart()

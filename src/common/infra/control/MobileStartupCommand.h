@@ -37,6 +37,7 @@ protected:
     void generalError(const platform::mvc::Notification& notification) override;
     void notAuthorized(const platform::mvc::Notification& notification) override;
     void sendToRegister() override;
+    bool startUpCallFailed(const QString& call) override;
 
 private:
     void connected(const std::shared_ptr<flashproxy::ConnectResultFDTO>& answer);

@@ -13,6 +13,7 @@
 #include "common/infra/model/interfaces/InitInfoProxyI.h"
 #include "common/infra/model/interfaces/MessagesQueueProxyI.h"
 #include "common/infra/model/interfaces/PendingChangeLocationInterface.h"
+#include "common/infra/model/proxies/BaseRemoteProxy.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "common/multiLang/MultiLangCommand.h"
 #include "common/warnings/WarningsNotificationNames.h"
@@ -641,6 +642,86 @@ TEST_F(MobileStartupCommandTest, ErrorsDuringStartUpOpenTheLogInPage)
         server.releaseHeld();
         settle();
     }
+}
+
+// An answer to a call the start-up waits for that cannot be read, or that is
+// not the record the call gives, ends the start-up with the restart dialog
+// over the frame, the start-up screen gone; the event is not entered and no
+// soft-error window is left behind the start-up screen.
+TEST_F(MobileStartupCommandTest, UnreadableStartUpAnswerOpensTheRestartDialog)
+{
+    const QByteArray tooManyBodies("\x00\x03\x00\x00\xff\xff", 6);
+    // One body whose length and strict-array count are 2^31 - 1, with nothing after them.
+    const QByteArray hugeCount = QByteArray("\x00\x03\x00\x00\x00\x01", 6) + QByteArray("\x00\x0b/1/onResult", 13)
+                                 + QByteArray("\x00\x04null", 6) + QByteArray("\x7f\xff\xff\xff\x0a\x7f\xff\xff\xff", 9);
+    struct Case {
+        const char* name;
+        QString destination;
+        QString operation;
+        sampleserver::ReplyRewrite rewrite;      // the reply's bytes
+        std::optional<amf::Value> answer;        // else the answer itself
+    };
+    const QString signIn = QStringLiteral("initMobileClientWithDetection");
+    const QString dictionary = QStringLiteral("getDictionary");
+    const Case cases[] = {
+        {"sign-in: empty body", CONNECTION, signIn, [](const QByteArray&) { return QByteArray(); }, {}},
+        {"sign-in: truncated", CONNECTION, signIn, [](const QByteArray& b) { return b.left(b.size() / 2); }, {}},
+        {"sign-in: bytes flipped", CONNECTION, signIn,
+         [](QByteArray b) {
+             for (qsizetype i = 6; i < b.size(); i += 3)
+                 b[i] = char(b[i] ^ 0x5a);
+             return b;
+         },
+         {}},
+        {"sign-in: 65,535 bodies", CONNECTION, signIn, [=](const QByteArray&) { return tooManyBodies; }, {}},
+        {"sign-in: count 2^31 - 1", CONNECTION, signIn, [=](const QByteArray&) { return hugeCount; }, {}},
+        {"sign-in: a text instead of the record", CONNECTION, signIn, {}, amf::Value("signed in")},
+        {"sign-in: no record", CONNECTION, signIn, {}, amf::Value()},
+        {"dictionary: truncated", EXHIBITION, dictionary, [](const QByteArray& b) { return b.left(b.size() - 3); },
+         {}},
+        {"dictionary: a number instead of the list", EXHIBITION, dictionary, {}, amf::Value(7.0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        facade->resetFacade();
+        facade = ApplicationFacade::getInstance();
+        infra::BaseRemoteProxy::resetChannelSet();
+        notifications.clear();
+        logs->events.clear();
+        observe({Control::REGISTER_MEDIATORS, Control::OPEN_INFO_WINDOW, Control::OPEN_DIALOG_WINDOW});
+        loadEvent();
+        if (c.answer)
+            server.setAnswer(c.destination, c.operation, *c.answer);
+        server.setReplyRewrite(c.destination, c.operation, c.rewrite);
+        Passes::log.clear();
+        sendStartUp(launchKeys());
+        EXPECT_TRUE(pump([&] { return count(Control::OPEN_DIALOG_WINDOW) > 0; }));
+        server.setReplyRewrite(c.destination, c.operation, nullptr);
+        settle();
+        const auto dialog = lastBody<DialogWindowNotificationPayload>(Control::OPEN_DIALOG_WINDOW);
+        ASSERT_TRUE(dialog);
+        EXPECT_TRUE(dialog->content.contains(QStringLiteral("please restart the application")));
+        ASSERT_EQ(dialog->popupButtons.size(), 1);
+        EXPECT_EQ(dialog->popupButtons[0].notificationName, Control::RESTART_APPLICATION);
+        EXPECT_EQ(count(Control::OPEN_DIALOG_WINDOW), 1);
+        EXPECT_EQ(count(Control::OPEN_INFO_WINDOW), 0);
+        EXPECT_FALSE(mobile::MobileAccessLayer::manager().preLoaderVisibile());
+        EXPECT_FALSE(Passes::log.contains(QStringLiteral("mediators")));
+        EXPECT_EQ(logs->count(platform::logging::LogLevel::Warn, QStringLiteral("The start-up cannot go on")), 1);
+    }
+}
+
+// Once the event is shown a failed start-up call is a soft error as any other.
+TEST_F(MobileStartupCommandTest, FailedDictionaryAfterStartUpIsASoftError)
+{
+    startUp();
+    if (HasFatalFailure())
+        return;
+    mobile::MobileAccessLayer::manager().setPreLoaderVisibile(false);
+    notifications.clear();
+    facade->sendNotification(Model::SOFT_ERROR, std::make_shared<SoftErrorPayload>(EXHIBITION, QStringLiteral("getDictionary")));
+    EXPECT_EQ(count(Control::OPEN_INFO_WINDOW), 1);
+    EXPECT_EQ(count(Control::OPEN_DIALOG_WINDOW), 0);
 }
 
 // A general error after the start-up leaves the screen as it is.

@@ -284,6 +284,45 @@ TEST_F(RemoteCallTest, TransportFailureByOperation)
     EXPECT_EQ(mobile::MobileAccessLayer::manager().busyCount(), 0);
 }
 
+// An answer that is not of the operation's answer type reaches no handler and ends as a transport
+// failure does, in the operation's fault reaction, the mismatch logged as an error.
+TEST_F(RemoteCallTest, AnswerOfAnotherTypeEndsInTheFaultReaction)
+{
+    struct Case {
+        const char* name;
+        QString operation;
+        amf::Value answer;
+        QStringList reaction;
+    };
+    const Case cases[] = {
+        {"a number for a text", QStringLiteral("logoff"), amf::Value(7.0), {InfraModelNotificationNames::SOFT_ERROR}},
+        {"a text for a record", QStringLiteral("reconnect"), amf::Value("reconnected"),
+         {InfraModelNotificationNames::QUEUE_CONNECTION_LOST, WarningsNotificationNames::SHOW_HIGH_WARNING}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        notifications.clear();
+        journal.clear();
+        logs->events.clear();
+        server.setAnswer(CONNECTION, c.operation, c.answer);
+        if (c.operation == QLatin1String("logoff"))
+            stub->logoff(recorder(QStringLiteral("h")), QString(), QString());
+        else
+            stub->reconnect(recorder(QStringLiteral("h")), window(QStringLiteral("L1")), 0);
+        ASSERT_TRUE(spinUntil([&] { return notifications.size() == c.reaction.size(); }));
+        EXPECT_EQ(notificationNames(), c.reaction);
+        if (notifications.first().getName() == InfraModelNotificationNames::SOFT_ERROR) {
+            const auto failed = notifications.first().bodyAs<std::shared_ptr<infra::SoftErrorPayload>>();
+            EXPECT_EQ(failed->destination, CONNECTION);
+            EXPECT_EQ(failed->methodName, c.operation);
+        }
+        EXPECT_TRUE(journal.isEmpty());
+        EXPECT_EQ(logs->count(logging::LogLevel::Error, QStringLiteral("is not a")), 1);
+        EXPECT_EQ(logs->count(logging::LogLevel::Error, QStringLiteral("Fault returned")), 1);
+        EXPECT_EQ(mobile::MobileAccessLayer::manager().busyCount(), 0);
+    }
+}
+
 // Identical calls in flight share one request and answer every handler in call order; a call with a
 // record argument that differs anywhere, even in a nested record, is a request of its own.
 TEST_F(RemoteCallTest, IdenticalCallsInFlightShareOneRequest)

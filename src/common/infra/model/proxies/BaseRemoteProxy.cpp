@@ -244,13 +244,29 @@ void BaseRemoteProxy::resultHandler(CallToken token, const amf::Value& result)
     auto item = d->removeFromMap(token);
     if (!item)
         return;
+    std::optional<Fault> unreadable;
     for (const RemoteHandlerPtr& handler : item->handlers) {
         try {
             backToHandler(handler, item->methodName, result);
+        } catch (const RemoteTypeError& error) {
+            // An answer of another type is no answer: it goes through the
+            // fault rules, as one that could not be decoded does, so that the
+            // caller is not left waiting without a word. They log it.
+            unreadable = Fault::client(QString::fromLatin1(UNREADABLE_ANSWER), QStringLiteral("error"),
+                                       QString::fromUtf8(error.what()));
+            break;
         } catch (...) {
             // The handlers after the failing one get nothing.
             logHandlerError(errorText(std::current_exception()));
             break;
+        }
+    }
+    if (unreadable) {
+        ServerLoggingTarget::enableServerLogger();
+        try {
+            applyFaultRules(*unreadable, item->methodName, {}, true);
+        } catch (...) {
+            logHandlerError(errorText(std::current_exception()));
         }
     }
     try {

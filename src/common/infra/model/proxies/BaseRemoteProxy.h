@@ -152,6 +152,8 @@ public:
     static inline const QString ARGS_DELIMETER = QStringLiteral("___");
     // While false, new calls do not raise the busy indicator.
     static inline bool displayBusyCursorOnRemoteCalls = true;
+    // The fault code of an answer whose value is not of the operation's answer type.
+    static constexpr const char* UNREADABLE_ANSWER = "Client.Error.UnreadableAnswer";
 
     BaseRemoteProxy(QString proxyName, QString destination);
     ~BaseRemoteProxy() override;
