@@ -368,7 +368,9 @@ void HttpFeed::onAnswer(int id)
     }
     _core->_wake.notify_all();
     if (drop) {
-        abandon(t->second.reply, this);
+        // Not aborted from inside its own signal: the reply reports its status itself.
+        reply->disconnect(this);
+        reply->deleteLater();
         _transfers.erase(t);
     }
     tellBroken();

@@ -105,6 +105,16 @@ public:
     QString holdName;
     int heldCount() const { return int(_held.size()); }
     void release();
+    // Answers for this name stop at byte cutAt of the file, though their
+    // head promised the rest, while cuts remain: a transfer that breaks.
+    QString cutName;
+    qint64 cutAt = -1;
+    int cuts = 0;
+    // Ranged requests get the whole file (200), as from a server without ranges.
+    bool rangesIgnored = false;
+    // Each request's name and the first byte it asked for (0 without a range).
+    QList<std::pair<QString, qint64>> asked;
+    QList<qint64> askedFor(const QString& name) const;
 
 private:
     void answer(QTcpSocket* socket);
