@@ -171,6 +171,13 @@ void FileServer::release()
             reply(socket, QUrl::fromPercentEncoding(head.section(' ', 1, 1).section('?', 0, 0).mid(1).toLatin1()), head);
 }
 
+void FileServer::dropCuts()
+{
+    for (const QPointer<QTcpSocket>& socket : std::exchange(_cutOpen, {}))
+        if (socket)
+            socket->disconnectFromHost();
+}
+
 QList<qint64> FileServer::askedFor(const QString& name) const
 {
     QList<qint64> from;
@@ -218,13 +225,18 @@ void FileServer::reply(QTcpSocket* socket, const QString& name, const QString& h
         }
     }
     const qsizetype length = body.size();
+    bool cut = false;
     if (found && name == cutName && cuts > 0 && cutAt > first && cutAt < first + length) {
         --cuts;
         body.truncate(cutAt - first);
+        cut = true;
     }
     socket->write("HTTP/1.1 " + status + "\r\n" + extra + "Content-Length: " + QByteArray::number(length)
                   + "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n" + body);
-    socket->disconnectFromHost();
+    if (cut && cutsHeld)
+        _cutOpen.append(socket);
+    else
+        socket->disconnectFromHost();
 }
 
 } // namespace vx::platform::media::test

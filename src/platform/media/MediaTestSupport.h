@@ -110,6 +110,10 @@ public:
     QString cutName;
     qint64 cutAt = -1;
     int cuts = 0;
+    // A cut answer then keeps its connection open until dropCuts(), so that
+    // the test says when the transfer breaks.
+    bool cutsHeld = false;
+    void dropCuts();
     // Ranged requests get the whole file (200), as from a server without ranges.
     bool rangesIgnored = false;
     // Each request's name and the first byte it asked for (0 without a range).
@@ -121,6 +125,7 @@ private:
     void reply(QTcpSocket* socket, const QString& name, const QString& head);
     QString _root;
     QList<std::pair<QPointer<QTcpSocket>, QString>> _held;
+    QList<QPointer<QTcpSocket>> _cutOpen;
 };
 
 } // namespace vx::platform::media::test
