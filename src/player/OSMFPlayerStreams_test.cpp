@@ -170,10 +170,16 @@ TEST(OSMFPlayerStreamsTest, ResumesACutAddressOnTheReconnectionTick)
             30'000, pending));
         EXPECT_EQ(w.media().state(), platform::media::MediaPlayerState::Buffering);
         EXPECT_TRUE(w.player->buffering());
-        EXPECT_EQ(server.askedFor(c.cut), QList<qint64>{0});
+        EXPECT_EQ(w.player->reconnectAttempt(), 0);
 
+        // Qt's network layer may send the cut request once more itself, whole
+        // and unseen by the player: what the player asks is a range from the cut.
+        const qsizetype asked = server.askedFor(c.cut).size();
         ASSERT_TRUE(mt::playUntil(w.clock, w.media(), [&] { return completed; }, 30'000, pending));
-        EXPECT_EQ(server.askedFor(c.cut), (QList<qint64>{0, cutAt}));
+        const QList<qint64> after = server.askedFor(c.cut).mid(asked);
+        EXPECT_TRUE(after.contains(cutAt));
+        for (qint64 from : after)
+            EXPECT_TRUE(from == 0 || from == cutAt) << from;
         EXPECT_EQ(w.events.count(QStringLiteral("reconnecting")), 1);
         EXPECT_EQ(w.player->reconnectAttempt(), 0);
         EXPECT_TRUE(w.errors.isEmpty()) << qPrintable(w.errors.join(u' '));
@@ -182,7 +188,7 @@ TEST(OSMFPlayerStreamsTest, ResumesACutAddressOnTheReconnectionTick)
     }
 }
 
-// A server that goes away for good after a cut: every attempt on its tick
+// A server that goes away for good with a cut while playing: every attempt on its tick
 // is refused, and once the attempts are spent the player gives up as for a
 // dropped stream: the unrecoverable error, the media error and the failed
 // status that the report takes, and the user's alert; nothing more is tried.
@@ -193,29 +199,35 @@ TEST(OSMFPlayerStreamsTest, AnAddressGoneForGoodFailsOnceTheAttemptsAreSpent)
     server.cutName = QStringLiteral("clip.mp4");
     server.cutAt = QFile(QDir(mt::clipDirectory()).filePath(server.cutName)).size() / 2;
     server.cuts = 1;
+    server.cutsHeld = true;
     Watched w;
     w.player->setCdnType(QStringLiteral("HTTP"));
     w.player->setTargetUrl(server.url(QStringLiteral("clip.mp4")).toString());
-    ASSERT_TRUE(w.play([&] { return w.events.contains(QStringLiteral("reconnecting")); }));
-    server.close();
-    for (int i = 1; i <= OSMFPlayer::MAX_RECONNECTION_ATTEMPTS; ++i) {
+    ASSERT_TRUE(w.play([&] { return w.player->currentTime() >= 0.3; }));
+    server.gone = true;
+    server.dropCuts();
+    ASSERT_TRUE(vx::test::spinUntil([&] { return w.events.contains(QStringLiteral("reconnecting")); }));
+    // Pictures decoded late from what came before the cut may still play,
+    // and playing counts the attempts from 0 again: the ticks go on until
+    // the attempts are spent.
+    const auto spent = [&] { return w.events.contains(QStringLiteral("unrecoverableError")); };
+    int most = 0;
+    for (int ticks = 1; !spent(); ++ticks) {
+        ASSERT_LT(ticks, 4 * OSMFPlayer::MAX_RECONNECTION_ATTEMPTS);
+        ASSERT_TRUE(w.errors.isEmpty()) << qPrintable(w.errors.join(u' '));
+        const qsizetype before = w.events.count(QStringLiteral("reconnecting"));
         w.clock.advance(OSMFPlayer::RECONNECTION_TIMER);
-        ASSERT_EQ(w.player->reconnectAttempt(), i);
-        const bool last = i == OSMFPlayer::MAX_RECONNECTION_ATTEMPTS;
-        ASSERT_TRUE(vx::test::spinUntil([&] {
-            return last ? w.events.contains(QStringLiteral("unrecoverableError"))
-                        : w.events.count(QStringLiteral("reconnecting")) == i + 1;
-        }));
-        ASSERT_TRUE(last || w.errors.isEmpty()) << qPrintable(w.errors.join(u' '));
+        most = std::max(most, w.player->reconnectAttempt());
+        ASSERT_TRUE(vx::test::spinUntil([&] { return spent() || w.events.count(QStringLiteral("reconnecting")) > before; }));
     }
-    EXPECT_EQ(w.events.count(QStringLiteral("reconnecting")), OSMFPlayer::MAX_RECONNECTION_ATTEMPTS);
+    EXPECT_EQ(most, OSMFPlayer::MAX_RECONNECTION_ATTEMPTS);
+    EXPECT_EQ(w.events.count(QStringLiteral("unrecoverableError")), 1);
     EXPECT_EQ(w.media().state(), platform::media::MediaPlayerState::PlaybackError);
     EXPECT_EQ(w.errors.size(), 1);
     EXPECT_TRUE(w.statuses.contains(QStringLiteral("error NetStream.Play.Failed"))) << qPrintable(w.statuses.join(u','));
     EXPECT_EQ(w.alerts, 1);
     EXPECT_FALSE(w.media().transferBroken());
     EXPECT_FALSE(w.player->reconnectScheduled());
-    EXPECT_EQ(server.requests, 1);
 }
 
 // Cue points a live stream carries reach the application when the media

@@ -114,6 +114,9 @@ public:
     // the test says when the transfer breaks.
     bool cutsHeld = false;
     void dropCuts();
+    // Connections are dropped unanswered as they come: a server gone away,
+    // whose port no other process's server can take meanwhile.
+    bool gone = false;
     // Ranged requests get the whole file (200), as from a server without ranges.
     bool rangesIgnored = false;
     // Each request's name and the first byte it asked for (0 without a range).
