@@ -382,25 +382,34 @@ void HttpFeed::pump(int id)
     if (t == _transfers.end() || !t->second.reply)
         return;
     QNetworkReply* reply = t->second.reply;
+    bool answered = false;
     for (;;) {
         qint64 room = 0;
         {
-            std::lock_guard lock(_core->_mutex);
+            std::unique_lock lock(_core->_mutex);
             const auto it = _core->_streams.find(id);
             if (it == _core->_streams.end() || it->second.generation != t->second.generation)
                 return;
             Core::Stream& s = it->second;
             // Bytes before the answer's head are not the body.
-            if (!s.answered)
+            answered = s.answered;
+            if (!answered)
                 break;
+            // A byte range is whole once its last byte came, whatever else the answer holds.
+            if (s.end >= 0 && s.received >= s.end) {
+                s.ended = true;
+                lock.unlock();
+                _core->_wake.notify_all();
+                abandon(t->second.reply, this);
+                _transfers.erase(t);
+                return;
+            }
             room = kHeldBytes - s.held;
             if (s.end >= 0)
                 room = std::min(room, s.end - s.received);
             if (room <= 0) {
-                s.full = s.end < 0 || s.received < s.end;
-                if (s.full)
-                    return;
-                break;
+                s.full = true;
+                return;
             }
         }
         QByteArray bytes = reply->read(std::min(room, kReadChunk) + t->second.skip);
@@ -420,7 +429,7 @@ void HttpFeed::pump(int id)
         }
         _core->_wake.notify_all();
     }
-    if (reply->isFinished() && reply->bytesAvailable() == 0)
+    if (reply->isFinished() && (reply->bytesAvailable() == 0 || !answered))
         conclude(id);
 }
 
