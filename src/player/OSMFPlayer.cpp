@@ -284,6 +284,12 @@ void OSMFPlayer::subscribeMediaPlayer()
         }),
         connect(mp, &MediaPlayer::canSeekChanged, this, [this](bool on) { pass(fw::CAN_SEEK_CHANGE, on); }),
         connect(mp, &MediaPlayer::mediaError, this, &OSMFPlayer::onMediaError),
+        // A broken transfer of an address is resumed under the same rules as a dropped stream.
+        connect(mp, &MediaPlayer::transferBreaks, this, [this](const QString& why) {
+            if (_logger)
+                _logger->error(QStringLiteral("transfer broken: ") + why);
+            reconnectOnError();
+        }),
         connect(mp, &MediaPlayer::currentTimeChanged, this, &OSMFPlayer::onCurrentTime),
         connect(mp, &MediaPlayer::complete, this, [this] {
             platform::ui::Event e(QString::fromLatin1(fw::COMPLETE));
@@ -557,6 +563,10 @@ void OSMFPlayer::reconnectOnError()
     _failedAfterMaxReconnectionAttempts = true;
     debug(QStringLiteral("reconnect attempts exhausted, a refresh is requested"));
     raise(VideoEvents::UNRECOVERABLE_ERROR);
+    // A transfer still broken waits for nothing more: it fails as a dropped stream does.
+    if (_mediaPlayer->transferBroken())
+        _mediaPlayer->reportSourceError(QStringLiteral("The transfer broke and could not be resumed"),
+                                        QStringLiteral("NetStream.Play.Failed"));
 }
 
 void OSMFPlayer::onReconnectTick()
@@ -566,6 +576,12 @@ void OSMFPlayer::onReconnectTick()
           + QString::number(MAX_RECONNECTION_ATTEMPTS));
     _reconnectTimer->stop();
     _reconnectSubscribed = false;
+    // An address whose transfer broke goes on from where it stopped.
+    if (_mediaPlayer->transferBroken()) {
+        debug(QStringLiteral("resuming the broken transfer"));
+        _mediaPlayer->resumeTransfer();
+        return;
+    }
     createMediaAndStart();
 }
 

@@ -123,7 +123,9 @@ public:
     int reconnectAttempt() const { return _reconnectAttempt; }
     bool reconnectScheduled() const;
     platform::media::MediaElement* mediaElement() const { return _element.get(); }
-    // The failure rule: a failed or broken source is started again later.
+    // The failure rule: a failed or dropped source is started again later,
+    // an address whose transfer broke is asked again from where it stopped;
+    // once the attempts are spent, a transfer still broken fails.
     void reconnectOnError();
 
 protected:

@@ -10,6 +10,9 @@
 #include "player/Events/VideoEvents.h"
 #include "testsupport/SpinUntil.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace vx::player {
@@ -26,6 +29,10 @@ struct Watched {
     RecordingSink* sink = new RecordingSink(*player->mediaPlayer(), {mt::kProbeX, mt::kProbeY});
     QStringList events;
     QList<std::pair<CuePoint, double>> reached; // with the media clock's time
+    // What the report and the user's alert are made of: media errors, net
+    // statuses ("level code") and the alert once the attempts are spent.
+    QStringList errors, statuses;
+    int alerts = 0;
 
     Watched()
     {
@@ -37,6 +44,14 @@ struct Watched {
         }
         player->addEventListener(QString::fromLatin1(MediaFrameworkEvents::MEDIA_PLAYER_STATE_CHANGE), nullptr,
                                  [this](platform::ui::Event& e) { events << e.dataAs<QString>(); });
+        player->addEventListener(QString::fromLatin1(MediaFrameworkEvents::MEDIA_ERROR), nullptr,
+                                 [this](platform::ui::Event& e) { errors << e.dataAs<QString>(); });
+        player->addEventListener(QString::fromLatin1(MediaFrameworkEvents::NET_STATUS), nullptr, [this](platform::ui::Event& e) {
+            const auto status = e.dataAs<platform::rtmp::NetStatusEvent>();
+            statuses << status.level() + u' ' + status.code();
+        });
+        player->addEventListener(QString::fromLatin1(VideoEvents::ERROR_ON_MAX_RECONNECT_ATTEMPTS), nullptr,
+                                 [this](platform::ui::Event&) { ++alerts; });
         player->addEventListener(QString::fromLatin1(MediaFrameworkEvents::MARKER_TIME_REACHED), nullptr, [this](platform::ui::Event& e) {
             reached.append({e.dataAs<CuePoint>(), player->currentTime()});
         });
@@ -106,6 +121,112 @@ TEST(OSMFPlayerStreamsTest, PlaysALiveStreamAndRecoversADroppedSubscriber)
     // A killed player drops its stream and schedules nothing.
     w.player->killStream(nullptr, true);
     EXPECT_FALSE(w.player->netStream());
+    EXPECT_FALSE(w.player->reconnectScheduled());
+}
+
+const QStringList kAvcAac{"-c:v", "libx264", "-g", "25", "-c:a", "aac"};
+
+// An address is cut halfway while it plays: a file, or an HLS segment. The
+// player raises reconnecting at once and, once what came before the cut has
+// played, shows buffering rather than a still picture;
+// nothing is asked before the reconnection tick, which asks again from the
+// byte where the cut was; playback goes on to the end, and playing again
+// counts the attempts from 0.
+TEST(OSMFPlayerStreamsTest, ResumesACutAddressOnTheReconnectionTick)
+{
+    const struct {
+        const char* name;
+        const char* address;
+        const char* cut;
+    } cases[] = {
+        {"MP4", "clip.mp4", "clip.mp4"},
+        {"HLS", "clip.m3u8", "clip1.ts"}, // the second segment: the first plays meanwhile
+    };
+    ASSERT_FALSE(mt::makeClip("clip.mp4", kAvcAac + QStringList{"-movflags", "+faststart"}).isEmpty());
+    ASSERT_FALSE(
+        mt::makeClip("clip.m3u8", kAvcAac + QStringList{"-f", "hls", "-hls_time", "1", "-hls_playlist_type", "vod"}).isEmpty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mt::FileServer server(mt::clipDirectory());
+        const qint64 cutAt = QFile(QDir(mt::clipDirectory()).filePath(c.cut)).size() / 2;
+        server.cutName = c.cut;
+        server.cutAt = cutAt;
+        server.cuts = 1;
+        server.cutsHeld = true;
+        Watched w;
+        bool completed = false;
+        QObject::connect(&w.media(), &MediaPlayer::complete, [&] { completed = true; });
+        const auto pending = [&] { return w.player->reconnectScheduled(); };
+        w.player->setCdnType(QStringLiteral("HTTP"));
+        w.player->setTargetUrl(server.url(c.address).toString());
+        ASSERT_TRUE(w.play([&] { return w.player->currentTime() >= 0.3 && server.askedFor(c.cut).size() == 1; }));
+        EXPECT_FALSE(w.events.contains(QStringLiteral("reconnecting")));
+        server.dropCuts();
+        ASSERT_TRUE(vx::test::spinUntil([&] { return w.events.contains(QStringLiteral("reconnecting")); }));
+        EXPECT_TRUE(w.player->buffering());
+        const qint64 brokeAt = w.clock.currentTimeMs();
+        ASSERT_TRUE(mt::playUntil(
+            w.clock, w.media(), [&] { return w.clock.currentTimeMs() >= brokeAt + OSMFPlayer::RECONNECTION_TIMER - 100; },
+            30'000, pending));
+        EXPECT_EQ(w.media().state(), platform::media::MediaPlayerState::Buffering);
+        EXPECT_TRUE(w.player->buffering());
+        EXPECT_EQ(w.player->reconnectAttempt(), 0);
+
+        // Qt's network layer may send the cut request once more itself, whole
+        // and unseen by the player: what the player asks is a range from the cut.
+        const qsizetype asked = server.askedFor(c.cut).size();
+        ASSERT_TRUE(mt::playUntil(w.clock, w.media(), [&] { return completed; }, 30'000, pending));
+        const QList<qint64> after = server.askedFor(c.cut).mid(asked);
+        EXPECT_TRUE(after.contains(cutAt));
+        for (qint64 from : after)
+            EXPECT_TRUE(from == 0 || from == cutAt) << from;
+        EXPECT_EQ(w.events.count(QStringLiteral("reconnecting")), 1);
+        EXPECT_EQ(w.player->reconnectAttempt(), 0);
+        EXPECT_TRUE(w.errors.isEmpty()) << qPrintable(w.errors.join(u' '));
+        ASSERT_GE(w.sink->frames.size(), 45);
+        EXPECT_GE(w.sink->frames.back().ptsMs, 1900);
+    }
+}
+
+// A server that goes away for good with a cut while playing: every attempt on its tick
+// is refused, and once the attempts are spent the player gives up as for a
+// dropped stream: the unrecoverable error, the media error and the failed
+// status that the report takes, and the user's alert; nothing more is tried.
+TEST(OSMFPlayerStreamsTest, AnAddressGoneForGoodFailsOnceTheAttemptsAreSpent)
+{
+    ASSERT_FALSE(mt::makeClip("clip.mp4", kAvcAac + QStringList{"-movflags", "+faststart"}).isEmpty());
+    mt::FileServer server(mt::clipDirectory());
+    server.cutName = QStringLiteral("clip.mp4");
+    server.cutAt = QFile(QDir(mt::clipDirectory()).filePath(server.cutName)).size() / 2;
+    server.cuts = 1;
+    server.cutsHeld = true;
+    Watched w;
+    w.player->setCdnType(QStringLiteral("HTTP"));
+    w.player->setTargetUrl(server.url(QStringLiteral("clip.mp4")).toString());
+    ASSERT_TRUE(w.play([&] { return w.player->currentTime() >= 0.3; }));
+    server.gone = true;
+    server.dropCuts();
+    ASSERT_TRUE(vx::test::spinUntil([&] { return w.events.contains(QStringLiteral("reconnecting")); }));
+    // Pictures decoded late from what came before the cut may still play,
+    // and playing counts the attempts from 0 again: the ticks go on until
+    // the attempts are spent.
+    const auto spent = [&] { return w.events.contains(QStringLiteral("unrecoverableError")); };
+    int most = 0;
+    for (int ticks = 1; !spent(); ++ticks) {
+        ASSERT_LT(ticks, 4 * OSMFPlayer::MAX_RECONNECTION_ATTEMPTS);
+        ASSERT_TRUE(w.errors.isEmpty()) << qPrintable(w.errors.join(u' '));
+        const qsizetype before = w.events.count(QStringLiteral("reconnecting"));
+        w.clock.advance(OSMFPlayer::RECONNECTION_TIMER);
+        most = std::max(most, w.player->reconnectAttempt());
+        ASSERT_TRUE(vx::test::spinUntil([&] { return spent() || w.events.count(QStringLiteral("reconnecting")) > before; }));
+    }
+    EXPECT_EQ(most, OSMFPlayer::MAX_RECONNECTION_ATTEMPTS);
+    EXPECT_EQ(w.events.count(QStringLiteral("unrecoverableError")), 1);
+    EXPECT_EQ(w.media().state(), platform::media::MediaPlayerState::PlaybackError);
+    EXPECT_EQ(w.errors.size(), 1);
+    EXPECT_TRUE(w.statuses.contains(QStringLiteral("error NetStream.Play.Failed"))) << qPrintable(w.statuses.join(u','));
+    EXPECT_EQ(w.alerts, 1);
+    EXPECT_FALSE(w.media().transferBroken());
     EXPECT_FALSE(w.player->reconnectScheduled());
 }
 

@@ -1,5 +1,9 @@
 #include "platform/media/DecodeThread.h"
 
+#include "platform/media/SourceSupport.h"
+
+#include <QUrl>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -64,6 +68,110 @@ int interrupted(void* opaque)
     return static_cast<std::atomic<bool>*>(opaque)->load() ? 1 : 0;
 }
 
+// The reader's bytes come from the feed: its AVIO callbacks, and the format's
+// opening of nested addresses (HLS playlists and segments).
+struct FeedStream {
+    std::shared_ptr<HttpFeed::Core> feed;
+    int id = -1;
+};
+
+constexpr int kAvioBufferBytes = 64 * 1024;
+
+int readFeed(void* opaque, uint8_t* data, int size)
+{
+    auto* f = static_cast<FeedStream*>(opaque);
+    const int n = f->feed->read(f->id, data, size);
+    return n > 0 ? n : n == 0 ? AVERROR_EOF : AVERROR(EIO);
+}
+
+int64_t seekFeed(void* opaque, int64_t offset, int whence)
+{
+    auto* f = static_cast<FeedStream*>(opaque);
+    const qint64 size = f->feed->size(f->id);
+    if (whence & AVSEEK_SIZE)
+        return size >= 0 ? size : AVERROR(ENOSYS);
+    switch (whence & ~AVSEEK_FORCE) {
+    case SEEK_SET: break;
+    case SEEK_END:
+        if (size < 0)
+            return AVERROR(ENOSYS);
+        offset += size;
+        break;
+    default: return AVERROR(EINVAL);
+    }
+    const qint64 at = f->feed->seek(f->id, offset);
+    return at >= 0 ? at : AVERROR(EIO);
+}
+
+AVIOContext* openFeed(const std::shared_ptr<HttpFeed::Core>& feed, const QString& url, qint64 from, qint64 end)
+{
+    QString why;
+    const int id = feed->open(url, from, end, &why);
+    if (id < 0)
+        return nullptr;
+    auto* buffer = static_cast<uint8_t*>(av_malloc(kAvioBufferBytes));
+    auto* stream = new FeedStream{feed, id};
+    AVIOContext* pb = avio_alloc_context(buffer, kAvioBufferBytes, 0, stream, readFeed, nullptr, seekFeed);
+    if (!pb) {
+        av_free(buffer);
+        feed->close(id);
+        delete stream;
+        return nullptr;
+    }
+    pb->seekable = feed->size(id) >= 0 ? AVIO_SEEKABLE_NORMAL : 0;
+    return pb;
+}
+
+void closeFeed(AVIOContext* pb)
+{
+    if (!pb)
+        return;
+    auto* stream = static_cast<FeedStream*>(pb->opaque);
+    stream->feed->close(stream->id);
+    delete stream;
+    av_freep(&pb->buffer);
+    avio_context_free(&pb);
+}
+
+struct ReaderIo {
+    std::shared_ptr<HttpFeed::Core> feed;
+    decltype(AVFormatContext::io_open) defaultOpen = nullptr;
+    decltype(AVFormatContext::io_close2) defaultClose = nullptr;
+};
+
+qint64 option(AVDictionary* options, const char* name)
+{
+    const AVDictionaryEntry* e = options ? av_dict_get(options, name, nullptr, 0) : nullptr;
+    return e ? QByteArray(e->value).toLongLong() : -1;
+}
+
+int openNested(AVFormatContext* s, AVIOContext** pb, const char* url, int flags, AVDictionary** options)
+{
+    auto* io = static_cast<ReaderIo*>(s->opaque);
+    const QString address = QString::fromUtf8(url);
+    // Encrypted segments are read by the decrypting protocol itself, within the whitelist.
+    if (address.startsWith(QLatin1String("crypto")) && io->defaultOpen)
+        return io->defaultOpen(s, pb, url, flags, options);
+    // Only network reads: a playlist cannot point the reader at local files.
+    if ((flags & AVIO_FLAG_WRITE) || !isHttpAddress(QUrl(address)))
+        return AVERROR(EPERM);
+    // A segment that is a byte range of its file.
+    const qint64 from = options ? option(*options, "offset") : -1;
+    const qint64 end = options ? option(*options, "end_offset") : -1;
+    *pb = openFeed(io->feed, address, std::max<qint64>(0, from), end > 0 ? end : -1);
+    return *pb ? 0 : AVERROR(EIO);
+}
+
+int closeNested(AVFormatContext* s, AVIOContext* pb)
+{
+    auto* io = static_cast<ReaderIo*>(s->opaque);
+    if (pb && pb->read_packet == readFeed) {
+        closeFeed(pb);
+        return 0;
+    }
+    return io->defaultClose ? io->defaultClose(s, pb) : avio_close(pb);
+}
+
 } // namespace
 
 namespace {
@@ -85,8 +193,9 @@ DecodeThread::DecodeThread(Notify notify)
     _shared->thread = std::thread([this] { runPushed(); });
 }
 
-DecodeThread::DecodeThread(const QString& url, Notify notify)
+DecodeThread::DecodeThread(const QString& url, std::shared_ptr<HttpFeed::Core> feed, Notify notify)
     : _shared(std::make_shared<Shared>())
+    , _feed(std::move(feed))
 {
     quietLibraries();
     _shared->notify = std::move(notify);
@@ -106,6 +215,9 @@ void DecodeThread::stop()
         s.stopping = true;
     }
     s.wake.notify_all();
+    // A reader waiting for bytes wakes too.
+    if (_feed)
+        _feed->stop();
     if (s.thread.joinable())
         s.thread.join();
 }
@@ -261,24 +373,49 @@ void DecodeThread::runReader(const QString& url)
         }
         s.tell();
     };
+    if (!_feed) {
+        fail(QStringLiteral("cannot open the address"));
+        return;
+    }
+    ReaderIo io{_feed};
+    AVIOContext* pb = openFeed(_feed, url, 0, -1);
+    if (!pb) {
+        if (!s.stopping)
+            fail(QStringLiteral("cannot open the address"));
+        return;
+    }
     AVFormatContext* format = avformat_alloc_context();
     format->interrupt_callback.callback = interrupted;
     format->interrupt_callback.opaque = &s.stopping;
+    format->pb = pb;
+    format->opaque = &io;
+    io.defaultOpen = format->io_open;
+    io.defaultClose = format->io_close2;
+    format->io_open = openNested;
+    format->io_close2 = closeNested;
     AVDictionary* options = nullptr;
-    // Only network reads: a playlist cannot point the reader at local files.
     av_dict_set(&options, "protocol_whitelist", "http,https,tcp,tls,crypto", 0);
     av_dict_set(&options, "rw_timeout", "30000000", 0);
+    // Segments come through the feed, one request each, so that a broken one is asked again.
+    av_dict_set(&options, "http_persistent", "0", 0);
     const QByteArray address = url.toUtf8();
     int rc = avformat_open_input(&format, address.constData(), nullptr, &options);
     av_dict_free(&options);
     if (rc < 0) {
+        // A format that fails to open leaves the caller's bytes to the caller.
+        closeFeed(pb);
         if (!s.stopping)
             fail(QStringLiteral("cannot open the address"));
         return;
     }
     struct Closer {
         AVFormatContext** f;
-        ~Closer() { avformat_close_input(f); }
+        ~Closer()
+        {
+            AVIOContext* own = *f ? (*f)->pb : nullptr;
+            avformat_close_input(f);
+            closeFeed(own);
+        }
     } closer{&format};
     if (avformat_find_stream_info(format, nullptr) < 0) {
         if (!s.stopping)

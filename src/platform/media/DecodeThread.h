@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/media/Decoder.h"
+#include "platform/media/HttpFeed.h"
 
 #include <QString>
 
@@ -33,8 +34,9 @@ public:
 
     // Decodes packets pushed by a source on the GUI thread (FLV tags).
     explicit DecodeThread(Notify notify);
-    // Reads an HTTP(S) file or HLS playlist through libavformat.
-    DecodeThread(const QString& url, Notify notify);
+    // Reads an HTTP(S) file or HLS playlist through libavformat, its bytes
+    // (the segments' too) from the feed.
+    DecodeThread(const QString& url, std::shared_ptr<HttpFeed::Core> feed, Notify notify);
     ~DecodeThread();
     DecodeThread(const DecodeThread&) = delete;
     DecodeThread& operator=(const DecodeThread&) = delete;
@@ -82,6 +84,7 @@ private:
     void runReader(const QString& url);
 
     std::shared_ptr<Shared> _shared;
+    std::shared_ptr<HttpFeed::Core> _feed;
 };
 
 } // namespace vx::platform::media

@@ -2,8 +2,11 @@
 
 #include "platform/media/AudioOutput.h"
 #include "platform/media/DecodeThread.h"
+#include "platform/media/HttpFeed.h"
 #include "platform/media/SourceSupport.h"
 #include "platform/runtime/Scheduler.h"
+
+#include <QNetworkAccessManager>
 
 #include <algorithm>
 #include <cmath>
@@ -58,6 +61,7 @@ MediaPlayer::~MediaPlayer()
 {
     // The thread posts to this object: it ends before the object does.
     _thread.reset();
+    _feed.reset();
     _timer.reset();
 }
 
@@ -130,6 +134,7 @@ void MediaPlayer::setMuted(bool muted)
 void MediaPlayer::close()
 {
     _thread.reset();
+    _feed.reset();
     _timer->stop();
     if (_audio)
         _audio->stop();
@@ -206,7 +211,22 @@ void MediaPlayer::openAddress(const QUrl& address)
         fail(QStringLiteral("unsupported address"), QStringLiteral("NetStream.Play.StreamNotFound"));
         return;
     }
-    _thread = std::make_unique<DecodeThread>(address.toString(QUrl::FullyEncoded), notifier());
+    if (!_network)
+        _network = std::make_unique<QNetworkAccessManager>();
+    _feed = std::make_unique<HttpFeed>(*_network);
+    connect(_feed.get(), &HttpFeed::transferBroken, this, &MediaPlayer::transferBreaks);
+    _thread = std::make_unique<DecodeThread>(address.toString(QUrl::FullyEncoded), _feed->core(), notifier());
+}
+
+bool MediaPlayer::transferBroken() const
+{
+    return _feed && _state != MediaPlayerState::PlaybackError && _feed->broken();
+}
+
+void MediaPlayer::resumeTransfer()
+{
+    if (_feed && _state != MediaPlayerState::PlaybackError)
+        _feed->resume();
 }
 
 bool MediaPlayer::pushTag(const FlvTag& tag)
@@ -264,6 +284,9 @@ void MediaPlayer::handleScript(const FlvTag& tag)
 
 void MediaPlayer::fail(const QString& message, const QString& code)
 {
+    // Nothing more is asked of the network for media that failed.
+    if (_feed)
+        _feed->stop();
     _error = message;
     _wantPlay = false;
     if (_clockRunning)

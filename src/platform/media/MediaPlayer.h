@@ -16,6 +16,8 @@
 #include <functional>
 #include <memory>
 
+class QNetworkAccessManager;
+
 namespace vx::platform::runtime {
 class Timer;
 }
@@ -24,6 +26,7 @@ namespace vx::platform::media {
 
 class AudioOutput;
 class DecodeThread;
+class HttpFeed;
 
 enum class MediaPlayerState { Uninitialized, Loading, Ready, Playing, Paused, Buffering, PlaybackError };
 // "uninitialized", "loading", "ready", "playing", "paused", "buffering", "playbackError".
@@ -67,6 +70,12 @@ public:
     void reportSourceError(const QString& message, const QString& code);
     // An HTTP(S) file or HLS playlist read on the decode thread.
     void openAddress(const QUrl& address);
+    // A transfer of the address (the file, a playlist or segment) broke
+    // after it had answered: playback waits, buffering once what came
+    // before has played, until resumeTransfer() asks again from the first
+    // byte not yet received; reportSourceError() gives up.
+    bool transferBroken() const;
+    void resumeTransfer();
     // Drops the source and its thread.
     void close();
     // A still picture in place of any media: shown at once, nothing to play.
@@ -126,6 +135,8 @@ signals:
     void bytesLoadedChanged(qint64 bytes);
     void complete();
     void mediaError(const QString& message);
+    // A transfer of the address broke (see transferBroken()).
+    void transferBreaks(const QString& why);
     // Net stream status codes with their level ("status" or "error"):
     // NetStream.Play.Start, NetStream.Buffer.Full, NetStream.Buffer.Empty,
     // NetStream.Pause.Notify, NetStream.Unpause.Notify, NetStream.Seek.Notify,
@@ -175,6 +186,9 @@ private:
     bool drained();
     void releaseOutput(qint64 bytes);
 
+    std::unique_ptr<QNetworkAccessManager> _network;
+    // The address's bytes; the decode thread reading them ends first.
+    std::unique_ptr<HttpFeed> _feed;
     std::unique_ptr<DecodeThread> _thread;
     std::unique_ptr<AudioOutput> _audio;
     std::unique_ptr<runtime::Timer> _timer;

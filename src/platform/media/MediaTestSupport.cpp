@@ -130,6 +130,11 @@ FileServer::FileServer(const QString& root)
 {
     connect(this, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket* socket = nextPendingConnection()) {
+            if (gone) {
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
         }
@@ -171,6 +176,22 @@ void FileServer::release()
             reply(socket, QUrl::fromPercentEncoding(head.section(' ', 1, 1).section('?', 0, 0).mid(1).toLatin1()), head);
 }
 
+void FileServer::dropCuts()
+{
+    for (const QPointer<QTcpSocket>& socket : std::exchange(_cutOpen, {}))
+        if (socket)
+            socket->disconnectFromHost();
+}
+
+QList<qint64> FileServer::askedFor(const QString& name) const
+{
+    QList<qint64> from;
+    for (const auto& [n, first] : asked)
+        if (n == name)
+            from << first;
+    return from;
+}
+
 void FileServer::reply(QTcpSocket* socket, const QString& name, const QString& head)
 {
     QByteArray body;
@@ -189,10 +210,12 @@ void FileServer::reply(QTcpSocket* socket, const QString& name, const QString& h
     QByteArray extra = "Accept-Ranges: bytes\r\n";
     const auto range = QRegularExpression(QStringLiteral("\r\nRange: *bytes=(\\d+)-(\\d*)"),
                                           QRegularExpression::CaseInsensitiveOption).match(head);
+    asked.append({name, range.hasMatch() ? range.captured(1).toLongLong() : 0});
+    qint64 first = 0; // the file's byte the body starts at
     if (!found) {
         status = "404 Not Found";
         body.clear();
-    } else if (range.hasMatch()) {
+    } else if (range.hasMatch() && !rangesIgnored) {
         const qint64 total = body.size();
         const qint64 from = range.captured(1).toLongLong();
         const qint64 to = range.captured(2).isEmpty() ? total - 1 : std::min(total - 1, range.captured(2).toLongLong());
@@ -203,11 +226,22 @@ void FileServer::reply(QTcpSocket* socket, const QString& name, const QString& h
             status = "206 Partial Content";
             extra += QStringLiteral("Content-Range: bytes %1-%2/%3\r\n").arg(from).arg(to).arg(total).toLatin1();
             body = body.mid(from, to - from + 1);
+            first = from;
         }
     }
-    socket->write("HTTP/1.1 " + status + "\r\n" + extra + "Content-Length: " + QByteArray::number(body.size())
+    const qsizetype length = body.size();
+    bool cut = false;
+    if (found && name == cutName && cuts > 0 && cutAt > first && cutAt < first + length) {
+        --cuts;
+        body.truncate(cutAt - first);
+        cut = true;
+    }
+    socket->write("HTTP/1.1 " + status + "\r\n" + extra + "Content-Length: " + QByteArray::number(length)
                   + "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n" + body);
-    socket->disconnectFromHost();
+    if (cut && cutsHeld)
+        _cutOpen.append(socket);
+    else
+        socket->disconnectFromHost();
 }
 
 } // namespace vx::platform::media::test

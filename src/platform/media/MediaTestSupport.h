@@ -105,12 +105,30 @@ public:
     QString holdName;
     int heldCount() const { return int(_held.size()); }
     void release();
+    // Answers for this name stop at byte cutAt of the file, though their
+    // head promised the rest, while cuts remain: a transfer that breaks.
+    QString cutName;
+    qint64 cutAt = -1;
+    int cuts = 0;
+    // A cut answer then keeps its connection open until dropCuts(), so that
+    // the test says when the transfer breaks.
+    bool cutsHeld = false;
+    void dropCuts();
+    // Connections are dropped unanswered as they come: a server gone away,
+    // whose port no other process's server can take meanwhile.
+    bool gone = false;
+    // Ranged requests get the whole file (200), as from a server without ranges.
+    bool rangesIgnored = false;
+    // Each request's name and the first byte it asked for (0 without a range).
+    QList<std::pair<QString, qint64>> asked;
+    QList<qint64> askedFor(const QString& name) const;
 
 private:
     void answer(QTcpSocket* socket);
     void reply(QTcpSocket* socket, const QString& name, const QString& head);
     QString _root;
     QList<std::pair<QPointer<QTcpSocket>, QString>> _held;
+    QList<QPointer<QTcpSocket>> _cutOpen;
 };
 
 } // namespace vx::platform::media::test

@@ -1,6 +1,7 @@
 #include "platform/media/HttpFlvSource.h"
 #include "platform/media/MediaTestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
@@ -154,6 +155,61 @@ TEST_F(SourceTest, SeeksAnMp4File)
     ASSERT_GT(sink->frames.size(), before);
     EXPECT_GE(sink->frames[before].ptsMs, 1500);
     EXPECT_LT(sink->frames[before].ptsMs, 1550);
+}
+
+// A transfer cut mid-body is asked again, once its owner says so, from the
+// byte where it stopped: a 206 answer goes on from there, a 200 answer's
+// first part is skipped. Playback goes on past the cut to the end, and an
+// HLS playlist goes on to the segment after the cut one.
+TEST_F(SourceTest, ResumesACutTransferFromTheByteItStoppedAt)
+{
+    const struct {
+        const char* name;
+        const char* address;
+        const char* cut; // the file whose transfer is cut halfway
+        bool rangesIgnored;
+        const char* later; // a file asked after the cut one, when there is one
+    } cases[] = {
+        {"MP4 answered from the cut", "clip.mp4", "clip.mp4", false, nullptr},
+        {"MP4 answered whole", "clip.mp4", "clip.mp4", true, nullptr},
+        {"HLS segment answered from the cut", "clip.m3u8", "clip0.ts", false, "clip1.ts"},
+    };
+    ASSERT_FALSE(test::makeClip("clip.mp4", kAvcAac + QStringList{"-movflags", "+faststart"}).isEmpty());
+    ASSERT_FALSE(
+        test::makeClip("clip.m3u8", kAvcAac + QStringList{"-f", "hls", "-hls_time", "1", "-hls_playlist_type", "vod"})
+            .isEmpty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        renew();
+        test::FileServer server(test::clipDirectory());
+        const qint64 cutAt = QFile(QDir(test::clipDirectory()).filePath(c.cut)).size() / 2;
+        server.cutName = c.cut;
+        server.cutAt = cutAt;
+        server.cuts = 1;
+        server.rangesIgnored = c.rangesIgnored;
+        int breaks = 0;
+        qsizetype asked = 0; // requests of the cut file before it broke
+        QObject::connect(player.get(), &MediaPlayer::transferBreaks, player.get(), [&] {
+            ++breaks;
+            asked = server.askedFor(c.cut).size();
+            EXPECT_TRUE(player->transferBroken());
+            QMetaObject::invokeMethod(player.get(), [&] { player->resumeTransfer(); }, Qt::QueuedConnection);
+        });
+        player->openAddress(server.url(c.address));
+        ASSERT_TRUE(test::playUntil(clock, *player, [&] { return completed(); }));
+        EXPECT_EQ(breaks, 1);
+        // Asked again from the cut. (Qt's network layer may send a cut
+        // request once more itself, whole and unseen by the player.)
+        const QList<qint64> after = server.askedFor(c.cut).mid(asked);
+        EXPECT_TRUE(after.contains(cutAt));
+        for (qint64 from : after)
+            EXPECT_TRUE(from == 0 || from == cutAt) << from;
+        expectPattern();
+        EXPECT_GE(sink->frames.back().ptsMs, 1900);
+        if (c.later) {
+            EXPECT_EQ(server.askedFor(c.later), QList<qint64>{0});
+        }
+    }
 }
 
 // An address that answers 404 ends in the error state.
