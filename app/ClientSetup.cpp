@@ -92,10 +92,10 @@ QSize stageOf(const runtime::DeviceProfile& device, bool phone)
 
 QSize stageSize(bool phone)
 {
-    // A tablet's layouts are drawn for a 1024 x 768 design at the scale
-    // factor; a phone's for a screen 640 stage pixels wide, as tall as a
-    // phone of the window's shape.
-    return phone ? platform::ui::unscaled(QSize(640, 1136)) : platform::ui::scaled(QSize(1024, 768));
+    // A tablet's locations are as wide as its stage, 2560 stage pixels (a
+    // 1280 x 800 design at the scale factor); a phone's layouts are drawn for
+    // a screen 640 stage pixels wide, as tall as a phone of the window's shape.
+    return phone ? platform::ui::unscaled(QSize(640, 1136)) : platform::ui::scaled(QSize(1280, 800));
 }
 
 QSize windowSize(bool phone, const QScreen* screen)

@@ -132,9 +132,10 @@ QRect AttendeeApplicationContainer::locationArea(const QRect& whole) const
         _sponsors->raise();
     }
     if (_promotion && _promotion->isVisibleTo(this)) {
+        // The board lies in the lower corner, below a location module's
+        // height, so that it covers none of the module's width.
         const QSize board = _promotion->sizeHint();
-        room.setRight(room.right() - board.width());
-        _promotion->setGeometry(room.right() + 1, room.top(), board.width(), board.height());
+        _promotion->setGeometry(room.left(), room.bottom() + 1 - board.height(), board.width(), board.height());
         _promotion->raise();
     }
     if (_fullWindowBackdrop)
