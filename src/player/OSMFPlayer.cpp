@@ -1,5 +1,7 @@
 #include "player/OSMFPlayer.h"
 
+#include "platform/logging/Log.h"
+
 #include "player/Events/MulticastBroadcastingEvent.h"
 #include "player/multicast/MulticastNetLoaderExtended.h"
 #include "player/multicast/PeerGroup.h"
@@ -23,6 +25,17 @@
 #include <QNetworkAccessManager>
 
 namespace vx::player {
+
+namespace {
+// Failures a viewer sees only as a picture that does not come, logged even
+// where no webcast gave the player its logger.
+const platform::logging::Logger& warnings()
+{
+    static const platform::logging::Logger l = platform::logging::Log::getLogger(QStringLiteral("vx.player.OSMFPlayer"));
+    return l;
+}
+} // namespace
+
 
 using platform::media::LoadState;
 using platform::media::MediaPlayer;
@@ -206,6 +219,8 @@ void OSMFPlayer::createMediaAndStart()
     }
     subscribeMediaPlayer();
     if (!_element) {
+        if (!_url.isEmpty())
+            warnings().warn("the stream {0} (delivery {1}) cannot start: nothing here plays it", _url, _cdnType);
         // Nothing plays: the media player lets go of the last source.
         _mediaPlayer->close();
         return;
@@ -561,7 +576,7 @@ void OSMFPlayer::reconnectOnError()
         return;
     }
     _failedAfterMaxReconnectionAttempts = true;
-    debug(QStringLiteral("reconnect attempts exhausted, a refresh is requested"));
+    warnings().warn("the stream {0} did not come back after {1} attempts", _url, _reconnectAttempt);
     raise(VideoEvents::UNRECOVERABLE_ERROR);
     // A transfer still broken waits for nothing more: it fails as a dropped stream does.
     if (_mediaPlayer->transferBroken())
