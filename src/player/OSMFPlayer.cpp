@@ -220,7 +220,7 @@ void OSMFPlayer::createMediaAndStart()
     subscribeMediaPlayer();
     if (!_element) {
         if (!_url.isEmpty())
-            warnings().warn("the stream {0} (delivery {1}) cannot start: nothing here plays it", _url, _cdnType);
+            warnings().warn("the stream {0} (delivery {1}) cannot start: nothing here plays it", loggable(_url), _cdnType);
         // Nothing plays: the media player lets go of the last source.
         _mediaPlayer->close();
         return;
@@ -576,7 +576,7 @@ void OSMFPlayer::reconnectOnError()
         return;
     }
     _failedAfterMaxReconnectionAttempts = true;
-    warnings().warn("the stream {0} did not come back after {1} attempts", _url, _reconnectAttempt);
+    warnings().warn("the stream {0} did not come back after {1} attempts", loggable(_url), _reconnectAttempt);
     raise(VideoEvents::UNRECOVERABLE_ERROR);
     // A transfer still broken waits for nothing more: it fails as a dropped stream does.
     if (_mediaPlayer->transferBroken())
