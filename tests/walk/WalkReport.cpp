@@ -1,0 +1,74 @@
+#include "WalkReport.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+namespace vx::walk {
+
+const QList<KnownFault>& knownFaults()
+{
+    static const QList<KnownFault> known = {
+    };
+    return known;
+}
+
+void WalkReport::fail(const QString& screen, const QString& control, const QString& what)
+{
+    QString line = QStringLiteral("[%1] screen '%2'").arg(_device, screen);
+    if (!control.isEmpty())
+        line += QStringLiteral(", control %1").arg(control);
+    line += QStringLiteral(": ") + what;
+    for (const KnownFault& k : knownFaults()) {
+        if (k.pattern.match(line).hasMatch()) {
+            ++_known;
+            std::fprintf(stdout, "walk: known: %s\n       (%s)\n", qPrintable(line), qPrintable(k.reason));
+            std::fflush(stdout);
+            _lines << QStringLiteral("known: ") + line;
+            return;
+        }
+    }
+    ++_failures;
+    _lines << QStringLiteral("FAIL: ") + line;
+    std::fprintf(stdout, "walk: FAIL: %s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+void WalkReport::note(const QString& what) const
+{
+    std::fprintf(stdout, "walk: [%s] %s\n", qPrintable(_device), qPrintable(what));
+    std::fflush(stdout);
+}
+
+namespace {
+
+char stepText[1024] = "starting";
+
+void onCrash(int signal)
+{
+    static const char head[] = "walk: FAIL: the client crashed during: ";
+    [[maybe_unused]] ssize_t n = write(STDERR_FILENO, head, sizeof head - 1);
+    n = write(STDERR_FILENO, stepText, std::strlen(stepText));
+    n = write(STDERR_FILENO, "\n", 1);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+} // namespace
+
+void setStep(const QString& device, const QString& screen, const QString& control)
+{
+    const QByteArray text = QStringLiteral("[%1] screen '%2' %3").arg(device, screen, control).toUtf8();
+    const size_t n = std::min(size_t(text.size()), sizeof stepText - 1);
+    std::memcpy(stepText, text.constData(), n);
+    stepText[n] = 0;
+}
+
+void installCrashReport()
+{
+    for (int s : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
+        std::signal(s, onCrash);
+}
+
+} // namespace vx::walk
