@@ -12,6 +12,8 @@
 #include "platform/logging/Log.h"
 #include "platform/media/VideoView.h"
 
+#include <utility>
+
 namespace vx::walk {
 
 namespace {
@@ -92,7 +94,7 @@ void Walk::checkLog(const QString& screen, const QString& control)
 
 void Walk::checkPlaceholder(const QString& screen, const QString& control)
 {
-    for (const auto* module : _driver.window()->findChildren<attendee::LocationPlaceholderModule*>()) {
+    for (const auto* module : _driver.client().findChildren<attendee::LocationPlaceholderModule*>()) {
         if (module->isVisible())
             _report.fail(screen, control,
                          QStringLiteral("the location shows the placeholder of a location the client lacks: '%1'")
@@ -102,7 +104,7 @@ void Walk::checkPlaceholder(const QString& screen, const QString& control)
 
 void Walk::arrive(const QString& screen, const QString& control)
 {
-    setStep(QString(), screen, control);
+    setStep(screen, control);
     _driver.settle(screen, control);
     _driver.checkAlerts(screen, control);
     checkLog(screen, control);
@@ -117,7 +119,7 @@ void Walk::run()
     _clock.start();
     auto& access = mobile::MobileAccessLayer::manager();
     const QString first = _venue.first().pk;
-    setStep(QString(), QStringLiteral("start"), QStringLiteral("entering the event"));
+    setStep(QStringLiteral("start"), QStringLiteral("entering the event"));
     if (!_driver.waitUntil([&] { return access.appRunning() && currentLocation() == first; }, LOCATION_BOUND_MS * 2)) {
         _report.fail(QStringLiteral("start"), {},
                      QStringLiteral("the client did not enter the event at %1 (location now '%2')")
@@ -162,7 +164,7 @@ bool Walk::enterPK(const QString& pk, const QString& screen)
     if (currentLocation() == pk)
         return true;
     const QString name = nameOf(pk);
-    setStep(QString(), screen, QStringLiteral("entering ") + name + QStringLiteral(" from the directory"));
+    setStep(screen, QStringLiteral("entering ") + name + QStringLiteral(" from the directory"));
     const QRegularExpression row(QStringLiteral("^row \\d+ '%1' ").arg(QRegularExpression::escape(pk)));
     const QRegularExpression opener(QStringLiteral("menu|director|venue"), Option::CaseInsensitiveOption);
     QSet<QString> tried;
@@ -232,10 +234,10 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const QWid
         _pressed.insert(c.key);
         const QList<QWidget*> popupsBefore = _driver.popups();
         const bool menuBefore = menuOpen();
-        setStep(QString(), screen, QStringLiteral("pointing at ") + now->name);
+        setStep(screen, QStringLiteral("pointing at ") + now->name);
         _driver.hover(now->point);
         _driver.checkAlerts(screen, QStringLiteral("hovered ") + now->name);
-        setStep(QString(), screen, QStringLiteral("pressing ") + now->name);
+        setStep(screen, QStringLiteral("pressing ") + now->name);
         _driver.press(*now);
         _driver.settle(screen, now->name);
         _driver.checkAlerts(screen, now->name);
@@ -251,7 +253,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const QWid
             if (fresh && depth < 1)
                 visit(there, at, depth + 1);
             if (!_watched.contains(at)) {
-                for (const auto* video : _driver.window()->findChildren<platform::media::VideoView*>()) {
+                for (const auto* video : _driver.client().findChildren<platform::media::VideoView*>()) {
                     if (video->isVisible()) {
                         watchVideo(there);
                         break;
@@ -317,11 +319,11 @@ void Walk::watchVideo(const QString& screen)
 {
     const QString pk = currentLocation();
     _watched.insert(pk);
-    setStep(QString(), screen, QStringLiteral("watching the webcast"));
+    setStep(screen, QStringLiteral("watching the webcast"));
     platform::media::VideoView* video = nullptr;
     const bool showing = _driver.waitUntil(
         [&] {
-            for (auto* v : _driver.window()->findChildren<platform::media::VideoView*>()) {
+            for (auto* v : _driver.client().findChildren<platform::media::VideoView*>()) {
                 if (v->isVisible() && !v->frame().isNull()) {
                     video = v;
                     return true;
@@ -365,7 +367,7 @@ void Walk::logOut()
     std::optional<Control> entry = _driver.find(out);
     if (!entry) {
         if (const auto open = _driver.find(menu)) {
-            setStep(QString(), screen, QStringLiteral("opening ") + open->name);
+            setStep(screen, QStringLiteral("opening ") + open->name);
             _driver.press(*open);
             _driver.settle(screen, open->name);
             entry = _driver.find(out);
@@ -373,12 +375,12 @@ void Walk::logOut()
     }
     if (!entry) {
         _report.fail(screen, {},
-                     QStringLiteral("no log-out entry on screen in the %1").arg(_phone ? "side menu" : "settings menu"));
+                     QStringLiteral("no log-out entry on screen in the %1").arg(_phone ? QStringLiteral("side menu") : QStringLiteral("settings menu")));
         _driver.shoot(screen);
         return;
     }
     _driver.shoot(screen);
-    setStep(QString(), screen, QStringLiteral("pressing ") + entry->name);
+    setStep(screen, QStringLiteral("pressing ") + entry->name);
     _driver.hover(entry->point);
     _driver.press(*entry);
     _driver.settle(screen, entry->name);
@@ -387,7 +389,7 @@ void Walk::logOut()
     for (QWidget* popup : _driver.popups()) {
         if (const auto confirm = _driver.find(yes, popup)) {
             _driver.shoot(screen + QStringLiteral("-confirm"));
-            setStep(QString(), screen, QStringLiteral("pressing ") + confirm->name);
+            setStep(screen, QStringLiteral("pressing ") + confirm->name);
             _driver.press(*confirm);
             _driver.settle(screen, confirm->name);
         }

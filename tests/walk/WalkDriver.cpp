@@ -7,6 +7,7 @@
 #include "common/infra/view/windows/AlertWindow.h"
 #include "mobile/attendee/AttendeePhoneApplicationContainer.h"
 #include "mobile/attendee/MobileAttendee.h"
+#include "mobile/infra/ShellScreens.h"
 #include "platform/runtime/BusyIndicator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -16,10 +17,12 @@
 #include "platform/ui/WidgetList.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLineEdit>
 #include <QListView>
+#include <QSet>
 #include <QTabBar>
 #include <QTest>
 #include <QWindow>
@@ -103,9 +106,16 @@ WalkDriver::WalkDriver(mobile::MobileAttendee& client, WalkReport& report, QStri
     QDir().mkpath(_gallery);
 }
 
+// The client's stage in its window: today the client is the window itself.
+// A stage host that draws the stage scaled answers these four.
 QWidget* WalkDriver::window() const
 {
     return _client.window();
+}
+
+qreal WalkDriver::scale() const
+{
+    return 1;
 }
 
 QPointF WalkDriver::toWindow(const QWidget* widget, QPointF local) const
@@ -115,13 +125,22 @@ QPointF WalkDriver::toWindow(const QWidget* widget, QPointF local) const
 
 QRectF WalkDriver::toWindow(const QWidget* widget, const QRectF& local) const
 {
-    return QRectF(toWindow(widget, local.topLeft()), local.size());
+    return QRectF(toWindow(widget, local.topLeft()), local.size() * scale());
 }
 
 QWidget* WalkDriver::widgetAt(QPointF windowPoint) const
 {
-    QWidget* hit = window()->childAt(windowPoint.toPoint());
-    return hit ? hit : window();
+    // A view placed over the window takes the press before the stage.
+    QWidget* over = window()->childAt(windowPoint.toPoint());
+    const auto* view = qobject_cast<const QAbstractScrollArea*>(window());
+    const QWidget* viewport = view ? view->viewport() : nullptr;
+    if (over && viewport && over != viewport && !viewport->isAncestorOf(over))
+        return over;
+    const QPointF onStage = (windowPoint - toWindow(&_client, QPointF(0, 0))) / scale();
+    if (!_client.rect().contains(onStage.toPoint()))
+        return window();
+    QWidget* hit = _client.childAt(onStage.toPoint());
+    return hit ? hit : &_client;
 }
 
 void WalkDriver::hover(QPointF windowPoint)
@@ -171,7 +190,8 @@ bool WalkDriver::waitUntil(const std::function<bool()>& done, int ms)
 QRectF WalkDriver::clipped(const QWidget* widget, const QRectF& rect) const
 {
     QRectF shown = rect;
-    for (const QWidget* p = widget; p && p != window(); p = p->parentWidget())
+    // Up to the stage: what the stage's edge cuts off, the window cuts off.
+    for (const QWidget* p = widget; p && p != &_client && !p->isWindow(); p = p->parentWidget())
         shown &= toWindow(p, QRectF(p->rect()));
     return shown;
 }
@@ -204,15 +224,15 @@ void WalkDriver::addControl(QList<Control>& out, QWidget* widget, const QRectF& 
 QList<Control> WalkDriver::controls(const QWidget* within, bool all) const
 {
     if (!within)
-        within = window();
+        within = &_client;
     QList<Control> out;
     for (QWidget* w : within->findChildren<QWidget*>()) {
         if (!w->isVisible() || w->isWindow())
             continue;
-        const QString base = describe(w);
         if (auto* list = qobject_cast<ui::List*>(w)) {
             if (!list->model())
                 continue;
+            const QString base = describe(w);
             QWidget* viewport = list->view()->viewport();
             for (int row = 0; row < list->model()->rowCount(); ++row) {
                 const QRect r = list->view()->visualRect(list->model()->index(row, 0));
@@ -223,6 +243,7 @@ QList<Control> WalkDriver::controls(const QWidget* within, bool all) const
                 addControl(out, viewport, QRectF(r), name, ancestry(w) + u'#' + text);
             }
         } else if (auto* rows = qobject_cast<ui::WidgetList*>(w)) {
+            const QString base = describe(w);
             for (int row = 0; row < rows->rowCount(); ++row) {
                 QWidget* r = rows->rowWidget(row);
                 if (r && r->isVisible())
@@ -232,6 +253,7 @@ QList<Control> WalkDriver::controls(const QWidget* within, bool all) const
             }
         } else if (auto* text = qobject_cast<ui::RichTextView*>(w)) {
             // Its links, found where the pointer would find them.
+            const QString base = describe(w);
             QSet<QString> seen;
             for (int y = 2; y < w->height(); y += 6) {
                 for (int x = 2; x < w->width(); x += 6) {
@@ -245,6 +267,7 @@ QList<Control> WalkDriver::controls(const QWidget* within, bool all) const
                 }
             }
         } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+            const QString base = describe(w);
             for (int i = 0; i < tabs->count(); ++i)
                 addControl(out, w, QRectF(tabs->tabRect(i)),
                            QStringLiteral("tab %1 of %2").arg(quoted(tabs->tabText(i)), base),
@@ -256,7 +279,7 @@ QList<Control> WalkDriver::controls(const QWidget* within, bool all) const
             for (const QWidget* p = w->parentWidget(); p && p != within && !inControl; p = p->parentWidget())
                 inControl = qobject_cast<const ui::Button*>(p) || qobject_cast<const QAbstractButton*>(p);
             if (!inControl)
-                addControl(out, w, QRectF(w->rect()), base, ancestry(w));
+                addControl(out, w, QRectF(w->rect()), describe(w), ancestry(w));
         }
     }
     if (!all)
@@ -298,7 +321,7 @@ void WalkDriver::checkAlerts(const QString& screen, const QString& control)
 {
     for (int round = 0; round < 4; ++round) {
         infra::AlertWindow* shown = nullptr;
-        for (auto* alert : window()->findChildren<infra::AlertWindow*>()) {
+        for (auto* alert : _client.findChildren<infra::AlertWindow*>()) {
             if (alert->isVisible())
                 shown = alert;
         }
@@ -326,7 +349,8 @@ bool WalkDriver::exempt(const QWidget* widget) const
 
 void WalkDriver::checkBounds(const QString& screen, const QList<Control>& controls)
 {
-    const QRectF area = QRectF(QPointF(0, 0), QSizeF(window()->size())).adjusted(-0.5, -0.5, 0.5, 0.5);
+    const QRectF area = (toWindow(&_client, QRectF(_client.rect())) & QRectF(QPointF(0, 0), QSizeF(window()->size())))
+                            .adjusted(-0.5, -0.5, 0.5, 0.5);
     for (const Control& c : controls) {
         if (!c.widget || exempt(c.widget))
             continue;
@@ -348,7 +372,8 @@ void WalkDriver::checkBounds(const QString& screen, const QList<Control>& contro
 
 QImage WalkDriver::look(const QString& screen)
 {
-    const QImage picture = window()->grab().toImage();
+    // The stage alone: the bars beside it are one colour by design.
+    const QImage picture = window()->grab(toWindow(&_client, QRectF(_client.rect())).toRect()).toImage();
     bool blank = !picture.isNull();
     if (blank) {
         const QRgb first = picture.pixel(0, 0);
@@ -380,11 +405,11 @@ void WalkDriver::shoot(const QString& screen)
 QList<QWidget*> WalkDriver::popups() const
 {
     QList<QWidget*> out;
-    for (auto* layer : window()->findChildren<ui::PopupLayer*>()) {
+    for (auto* layer : _client.findChildren<ui::PopupLayer*>()) {
         if (!layer->isVisible())
             continue;
         for (QWidget* p : layer->popups()) {
-            if (p->isVisible() && p != _client.loggingView())
+            if (p->isVisible() && p != mobile::ShellScreens::current().loggingView())
                 out << p;
         }
     }
@@ -403,7 +428,7 @@ bool WalkDriver::closePopup(QWidget* popup, const QString& screen)
         if (gone())
             return true;
         if (const auto button = find(closer, popup)) {
-            setStep(QString(), screen, QStringLiteral("closing with ") + button->name);
+            setStep(screen, QStringLiteral("closing with ") + button->name);
             press(*button);
             waitUntil(gone, 1500);
         }

@@ -23,6 +23,8 @@ namespace vx::mobile {
 class MobileAttendee;
 }
 
+
+
 namespace vx::walk {
 
 class WalkReport;
@@ -45,10 +47,13 @@ public:
 
     WalkDriver(mobile::MobileAttendee& client, WalkReport& report, QString galleryDirectory);
 
+    // The top-level window the events go to.
     QWidget* window() const;
     // The one mapping from a widget's coordinates to the window's.
     QPointF toWindow(const QWidget* widget, QPointF local) const;
     QRectF toWindow(const QWidget* widget, const QRectF& local) const;
+    // Window pixels per stage pixel.
+    qreal scale() const;
     // The widget the window hands a press at the point to.
     QWidget* widgetAt(QPointF windowPoint) const;
 
@@ -60,7 +65,7 @@ public:
     void pause(int ms);
     bool waitUntil(const std::function<bool()>& done, int ms);
 
-    // The controls shown within the widget (the whole window by default),
+    // The controls shown within the widget (the whole stage by default),
     // in the order of the widget tree; only reachable ones unless all.
     QList<Control> controls(const QWidget* within = nullptr, bool all = false) const;
     // The first reachable control whose name matches.

@@ -1,5 +1,6 @@
 #include "WalkReport.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -7,11 +8,21 @@
 
 namespace vx::walk {
 
+namespace {
+char stepText[1024] = "starting";
+QString stepDevice;
+} // namespace
+
 const QList<KnownFault>& knownFaults()
 {
     static const QList<KnownFault> known = {
     };
     return known;
+}
+
+WalkReport::WalkReport(QString device) : _device(std::move(device))
+{
+    stepDevice = _device;
 }
 
 void WalkReport::fail(const QString& screen, const QString& control, const QString& what)
@@ -43,8 +54,6 @@ void WalkReport::note(const QString& what) const
 
 namespace {
 
-char stepText[1024] = "starting";
-
 void onCrash(int signal)
 {
     static const char head[] = "walk: FAIL: the client crashed during: ";
@@ -57,9 +66,9 @@ void onCrash(int signal)
 
 } // namespace
 
-void setStep(const QString& device, const QString& screen, const QString& control)
+void setStep(const QString& screen, const QString& control)
 {
-    const QByteArray text = QStringLiteral("[%1] screen '%2' %3").arg(device, screen, control).toUtf8();
+    const QByteArray text = QStringLiteral("[%1] screen '%2' %3").arg(stepDevice, screen, control).toUtf8();
     const size_t n = std::min(size_t(text.size()), sizeof stepText - 1);
     std::memcpy(stepText, text.constData(), n);
     stepText[n] = 0;

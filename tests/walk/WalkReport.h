@@ -18,7 +18,7 @@ const QList<KnownFault>& knownFaults();
 
 class WalkReport {
 public:
-    explicit WalkReport(QString device) : _device(std::move(device)) {}
+    explicit WalkReport(QString device);
 
     // Prints the failure; counts it unless a known fault matches it.
     void fail(const QString& screen, const QString& control, const QString& what);
@@ -37,7 +37,7 @@ private:
 };
 
 // The last step begun, for the crash handler to print.
-void setStep(const QString& device, const QString& screen, const QString& control);
+void setStep(const QString& screen, const QString& control);
 // Prints the last step on a crash before the default handler ends the process.
 void installCrashReport();
 
