@@ -11,6 +11,7 @@
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/logging/Log.h"
 #include "platform/media/VideoView.h"
+#include "platform/ui/PopupLayer.h"
 
 #include <utility>
 
@@ -120,10 +121,21 @@ void Walk::run()
     auto& access = mobile::MobileAccessLayer::manager();
     const QString first = _venue.first().pk;
     setStep(QStringLiteral("start"), QStringLiteral("entering the event"));
-    if (!_driver.waitUntil([&] { return access.appRunning() && currentLocation() == first; }, LOCATION_BOUND_MS * 2)) {
+    // In: the event's frame shows its first location, with controls, and no veil.
+    const auto entered = [&] {
+        const QWidget* frame = _driver.client().applicationUI();
+        return access.appRunning() && currentLocation() == first && frame && frame->isVisible()
+               && _driver.veil().isEmpty() && !_driver.controls(nullptr, true).isEmpty();
+    };
+    if (!_driver.waitUntil(entered, LOCATION_BOUND_MS * 2)) {
         _report.fail(QStringLiteral("start"), {},
-                     QStringLiteral("the client did not enter the event at %1 (location now '%2')")
-                         .arg(first, currentLocation()));
+                     QStringLiteral("the client did not enter the event at %1 (location '%2', running %3, frame %4, "
+                                    "veil '%5', %6 controls)")
+                         .arg(first, currentLocation())
+                         .arg(access.appRunning())
+                         .arg(_driver.client().applicationUI() ? _driver.client().applicationUI()->isVisible() : -1)
+                         .arg(_driver.veil())
+                         .arg(_driver.controls(nullptr, true).size()));
         _driver.shoot(QStringLiteral("start"));
         checkLog(QStringLiteral("start"), {});
         return;
@@ -131,6 +143,14 @@ void Walk::run()
     _reached.insert(first);
     const QString home = nameOf(first);
     arrive(home, {});
+    // What opens over the first location by itself (the first visit's help).
+    for (QWidget* popup : _driver.popups()) {
+        const QString screen = home + QStringLiteral(" / ") + WalkDriver::describe(popup);
+        QPointer<QWidget> guard(popup);
+        pressAll(screen, first, popup, 1);
+        if (guard && _driver.popups().contains(guard.data()) && !_driver.closePopup(guard, screen))
+            _report.fail(screen, {}, QStringLiteral("the popup does not close"));
+    }
     visit(home, first, 0);
 
     // Every location of the tree, entered from the directory.
@@ -198,6 +218,10 @@ bool Walk::enterPK(const QString& pk, const QString& screen)
         tried.insert(open->key);
         _driver.press(*open);
         _driver.settle(screen, open->name);
+    }
+    if (qEnvironmentVariableIsSet("VX_WALK_DEBUG")) {
+        for (const Control& c : _driver.controls(nullptr, true))
+            _report.note(QStringLiteral("  %1%2 at %3,%4").arg(c.reachable ? QString() : QStringLiteral("(covered) "), c.name).arg(c.shown.x()).arg(c.shown.y()));
     }
     _report.fail(screen, {}, QStringLiteral("no directory row on screen enters %1 (%2)").arg(pk, name));
     _driver.shoot(screen + QStringLiteral("-no-directory"));

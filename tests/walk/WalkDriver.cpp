@@ -437,6 +437,12 @@ bool WalkDriver::closePopup(QWidget* popup, const QString& screen)
         key(Qt::Key_Escape);
         waitUntil(gone, 1000);
     }
+    // An overlay without a closing button goes with a tap on it.
+    if (!gone()) {
+        setStep(screen, QStringLiteral("tapping the popup to close it"));
+        press(toWindow(guard, QPointF(guard->rect().center())));
+        waitUntil(gone, 1500);
+    }
     return gone();
 }
 
