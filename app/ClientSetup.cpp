@@ -17,7 +17,11 @@
 #include "mobile/infra/MobileAccessLayer.h"
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopSharingMediator.h"
 #include "platform/remoting/FlexClient.h"
+#include "platform/runtime/ApplicationDescriptor.h"
 #include "platform/runtime/DeviceProfile.h"
+#include "platform/runtime/RunningDevice.h"
+#include "platform/ui/Scale.h"
+#include "platform/ui/StageHost.h"
 #include "platform/web/engine/WebEngineStageWebView.h"
 
 #include <QGuiApplication>
@@ -27,6 +31,12 @@ namespace runtime = vx::platform::runtime;
 
 namespace vx::app {
 
+namespace {
+// Densities of the design devices: both fall in the layouts' class, 320.
+constexpr int TABLET_DPI = 264;
+constexpr int PHONE_DPI = 326;
+} // namespace
+
 void registerFeatures()
 {
     vx::attendee::mainhall::registerMainHall();
@@ -35,7 +45,7 @@ void registerFeatures()
     vx::attendee::directory::registerDirectory();
     vx::attendee::lounge::registerLounge();
 
-    vx::mobile::MobileAccessLayer::manager().setDeviceProfile(runtime::DeviceProfile::current());
+    vx::mobile::MobileAccessLayer::manager().setDeviceProfile(desktopDevice());
     // The location modules the navigation opens by name.
     vx::attendee::webcast::WebcastModule::registerInNavigation();
     vx::attendee::webcast::KestrovaWebcastMain::registerFactory();
@@ -51,9 +61,47 @@ void registerFeatures()
     vx::mobile::MobileOLVDesktopSharingMediator::install();
 }
 
+runtime::DeviceProfile desktopDevice()
+{
+    runtime::DeviceProfile device = runtime::DeviceProfile::current();
+    const bool phone = device.isPhone(runtime::ApplicationDescriptor::current().id);
+    // The desktop's own screen says nothing of the device shown in the
+    // window: it stands for a device of the layouts' density class, whose
+    // screen is the design stage. A resolution or density given in the
+    // environment still has the last word.
+    const QSize stage = stageSize(phone);
+    device.emulation = phone ? runtime::DeviceProfile::Emulation::Phone : runtime::DeviceProfile::Emulation::Tablet;
+    device.screenResolutionX = stage.width();
+    device.screenResolutionY = stage.height();
+    device.screenDPI = phone ? PHONE_DPI : TABLET_DPI;
+    device.pixelAspectRatio = 1;
+    device.applyEmulation([](const char* name) { return qEnvironmentVariable(name); });
+    return device;
+}
+
+QSize stageOf(const runtime::DeviceProfile& device, bool phone)
+{
+    const double stagePerPixel =
+        platform::ui::Scaling::of(device, runtime::ApplicationDescriptor::current().id).stagePerScreenPixel();
+    QSize stage = (QSizeF(device.screenResolutionX, device.screenResolutionY) * stagePerPixel).toSize();
+    // A phone stands upright, a tablet lies on its side.
+    if ((stage.width() > stage.height()) == phone)
+        stage.transpose();
+    return stage.isEmpty() ? stageSize(phone) : stage;
+}
+
+QSize stageSize(bool phone)
+{
+    // A tablet's layouts are drawn for a 1024 x 768 design at the scale
+    // factor; a phone's for a screen 640 stage pixels wide, as tall as a
+    // phone of the window's shape.
+    return phone ? platform::ui::unscaled(QSize(640, 1136)) : platform::ui::scaled(QSize(1024, 768));
+}
+
 QSize windowSize(bool phone, const QScreen* screen)
 {
-    QSize size = phone ? QSize(405, 720) : QSize(1280, 800);
+    // Half the stage on a tablet draws it at its design size.
+    QSize size = phone ? QSize(405, 720) : stageSize(false) / 2;
     if (screen) {
         const QSize free = screen->availableGeometry().size() * 0.9;
         size.scale(size.boundedTo(free), Qt::KeepAspectRatio);
@@ -61,11 +109,15 @@ QSize windowSize(bool phone, const QScreen* screen)
     return size;
 }
 
-void showClient(mobile::MobileAttendee& attendee, const QScreen* screen)
+std::unique_ptr<platform::ui::StageHost> showClient(mobile::MobileAttendee& attendee, const QScreen* screen)
 {
-    attendee.setWindowTitle(QStringLiteral("vx-attendee"));
-    attendee.resize(windowSize(mobile::MobileAccessLayer::manager().isPhone(), screen));
-    attendee.show();
+    const bool phone = mobile::MobileAccessLayer::manager().isPhone();
+    auto host = std::make_unique<platform::ui::StageHost>(&attendee, stageOf(runtime::RunningDevice::profile(), phone));
+    QWidget* window = host->window();
+    window->setWindowTitle(QStringLiteral("vx-attendee"));
+    window->resize(windowSize(phone, screen));
+    window->show();
+    return host;
 }
 
 void shutdown()

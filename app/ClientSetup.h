@@ -3,11 +3,20 @@
 // which starts the same client in-process.
 #include <QSize>
 
+#include <memory>
+
 class QScreen;
-class QWidget;
 
 namespace vx::mobile {
 class MobileAttendee;
+}
+
+namespace vx::platform::runtime {
+struct DeviceProfile;
+}
+
+namespace vx::platform::ui {
+class StageHost;
 }
 
 namespace vx::app {
@@ -17,12 +26,26 @@ namespace vx::app {
 // application object exists and before the attendee starts.
 void registerFeatures();
 
-// The desktop window's default size: a phone stands upright, a tablet lies on
-// its side, both within the screen's free area.
+// The device's stage, in the stage pixels the layouts are drawn for: a
+// tablet's lies on its side, a phone's stands upright.
+QSize stageSize(bool phone);
+
+// The device the desktop client runs as: the kind the screen or VX_DEVICE
+// chose, with the design stage as its screen at the layouts' density, unless
+// VX_SCREEN or VX_DPI say otherwise.
+platform::runtime::DeviceProfile desktopDevice();
+
+// The stage of that device in stage pixels, upright on a phone.
+QSize stageOf(const platform::runtime::DeviceProfile& device, bool phone);
+
+// The desktop window's default size: the stage's shape, within the screen's
+// free area.
 QSize windowSize(bool phone, const QScreen* screen);
 
-// Shows the attendee in its desktop window at the default size.
-void showClient(mobile::MobileAttendee& attendee, const QScreen* screen);
+// Puts the attendee on the stage of a desktop window at the default size and
+// shows it. The attendee must outlive the window, which lends it back when
+// it goes.
+std::unique_ptr<platform::ui::StageHost> showClient(mobile::MobileAttendee& attendee, const QScreen* screen);
 
 // Stops what outlives the client's windows; call after the event loop ends,
 // while the application object still exists.

@@ -4,6 +4,7 @@
 #include "mobile/attendee/MobileAttendee.h"
 #include "platform/runtime/ApplicationDescriptor.h"
 #include "platform/runtime/LaunchEvents.h"
+#include "platform/ui/StageHost.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -36,7 +37,8 @@ int main(int argc, char** argv)
         application.listenTo(events);
         if (!own.arguments.isEmpty())
             events.post(own);
-        vx::app::showClient(application, QGuiApplication::primaryScreen());
+        // The window goes before the attendee it shows.
+        const auto window = vx::app::showClient(application, QGuiApplication::primaryScreen());
         result = QApplication::exec();
     }
     // The client's windows are gone; the network layer's HTTP thread stops

@@ -155,8 +155,14 @@ void AttendeePhoneApplicationContainer::hideMenu(bool forced)
 
 bool AttendeePhoneApplicationContainer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != _dragArea)
-        return AttendeeFrame::eventFilter(watched, event);
+    if (watched != _dragArea) {
+        const bool filtered = AttendeeFrame::eventFilter(watched, event);
+        // The handle stays over the screens that show in the main area.
+        if (_dragArea && watched->parent() == _mainApp
+            && (event->type() == QEvent::ZOrderChange || event->type() == QEvent::ShowToParent))
+            _dragArea->raise();
+        return filtered;
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto* press = static_cast<QMouseEvent*>(event);

@@ -2,6 +2,7 @@
 
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "mobile/phone/attendee/PhoneLeftTopBarAttendeeView.h"
+#include "mobile/phone/attendee/views/ResidentScreen.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Effect.h"
@@ -140,6 +141,36 @@ TEST_F(PhoneFrame, ForcedCloseSlidesOutThenCloses)
     clock.advance(Frame::PRE_POPUP_SLIDE_MS + Frame::MENU_SLIDE_MS + 40);
     EXPECT_TRUE(frame.isMenuOpen());
     EXPECT_EQ(frame.mainApp()->x(), 720 - Frame::MENU_HANDLE_WIDTH) << "no close follows the stopped slide";
+}
+
+// A resident screen (the phone main hall) is made on the frame, as its
+// mediator does, and shown while the menu is open: it lies over the location
+// area in the sliding main area, so the open menu shows the directory beside
+// it, the handle stays over it, and closing the menu brings it back to place.
+TEST_F(PhoneFrame, ResidentScreenSlidesWithTheMainArea)
+{
+    using Frame = AttendeePhoneApplicationContainer;
+    auto* screen = new QWidget(&frame);
+    screen->hide();
+    frame.showMenu();
+    platform::ui::Effect::finishAll();
+    showResidentScreen(screen, &frame, true);
+    ASSERT_TRUE(screen->isVisible());
+    EXPECT_EQ(screen->parentWidget(), frame.mainApp());
+    const QWidget* area = frame.locationLoader();
+    EXPECT_EQ(QRect(screen->mapTo(&frame, QPoint()), screen->size()), QRect(area->mapTo(&frame, QPoint()), area->size()));
+
+    const int openX = 720 - Frame::MENU_HANDLE_WIDTH;
+    QWidget* inMenu = frame.childAt(openX / 2, 1000);
+    ASSERT_TRUE(inMenu);
+    EXPECT_TRUE(inMenu == frame.directory() || frame.directory()->isAncestorOf(inMenu));
+    EXPECT_EQ(frame.childAt(openX + Frame::MENU_HANDLE_WIDTH / 2, 1000), frame.dragArea());
+
+    frame.hideMenu(true);
+    platform::ui::Effect::finishAll();
+    EXPECT_EQ(frame.mainApp()->x(), 0);
+    EXPECT_EQ(screen->mapTo(&frame, QPoint()), area->mapTo(&frame, QPoint()));
+    EXPECT_EQ(screen->mapTo(&frame, QPoint()).x(), 0);
 }
 
 // The side menu's head is the user bar, which is the frame's top bar; the

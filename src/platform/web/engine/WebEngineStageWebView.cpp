@@ -1,5 +1,7 @@
 #include "platform/web/engine/WebEngineStageWebView.h"
 
+#include "platform/ui/StageHost.h"
+
 #include <QCoreApplication>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -52,7 +54,7 @@ void WebEngineStageWebView::load(const QUrl& address)
 void WebEngineStageWebView::placeOnStage()
 {
     QWidget* host = stage();
-    if (_view && _view->parentWidget() != host) {
+    if (_view && _viewStage != host) {
         // The widget of another stage goes; the page, which it does not own,
         // is drawn by a new one.
         delete _view.data();
@@ -66,6 +68,16 @@ void WebEngineStageWebView::placeOnStage()
         _view = new QWebEngineView(host);
         _view->setObjectName(QStringLiteral("stageWebView"));
         _view->setPage(_page.get());
+        _viewStage = host;
+    }
+    // A stage drawn scaled in a desktop window cannot hold the browser: the
+    // view lies over the window at the viewport's place, zoomed to match.
+    if (auto* window = ui::StageHost::of(host)) {
+        window->placeOver(_view, host, viewPort(), [view = _view](qreal scale) {
+            if (view)
+                view->setZoomFactor(scale);
+        });
+        return;
     }
     _view->setGeometry(viewPort());
     _view->show();

@@ -35,6 +35,9 @@ private:
 
     std::unique_ptr<QWebEnginePage> _page;
     QPointer<QWebEngineView> _view;
+    // The stage the view was made for; a stage in a desktop window does not
+    // hold it.
+    QPointer<QWidget> _viewStage;
 };
 
 } // namespace vx::platform::web

@@ -12,11 +12,16 @@ void showResidentScreen(QWidget* screen, attendee::AttendeeInterface* frame, boo
     if (!screen)
         return;
     if (shown) {
-        QWidget* host = screen->parentWidget();
         QWidget* area = frame ? frame->locationLoader() : nullptr;
+        // The screen lies beside the location area, in the part of the frame
+        // that slides with the side menu, so it moves with the menu and never
+        // covers it.
+        if (area && area->parentWidget() && screen->parentWidget() != area->parentWidget())
+            screen->setParent(area->parentWidget());
+        QWidget* host = screen->parentWidget();
         QRect place = host ? host->rect() : screen->geometry();
-        if (area && area->parentWidget() && host)
-            place = QRect(area->parentWidget()->mapTo(host, area->geometry().topLeft()), area->size());
+        if (area && area->parentWidget() == host)
+            place = area->geometry();
         if (!place.isEmpty())
             screen->setGeometry(place);
         screen->raise();

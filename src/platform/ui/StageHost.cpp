@@ -1,0 +1,249 @@
+#include "platform/ui/StageHost.h"
+
+#include <QEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+namespace vx::platform::ui {
+
+// The stage's proxy takes every press it is given, as a top-level window
+// does: a press that no stage widget accepts still makes the proxy the
+// scene's mouse grabber, so its release reaches the widget under the press
+// and the proxy forgets that widget afterwards. Left to the scene, the
+// release would be lost and the proxy would send the next press to the widget
+// of the ignored one.
+//
+// It draws the stage unscaled into a picture of its own and shows that
+// picture scaled: the toolkit draws a widget with a graphics effect (a drop
+// shadow, a fade) at the wrong place and clip when the painter it is given
+// is scaled, so the stage is never drawn through a scaled painter. Only the
+// part that changed is drawn again; the picture has the window's density
+// when the window shows the stage larger than its size.
+class StageProxy : public QGraphicsProxyWidget {
+public:
+    StageProxy() { setFlag(QGraphicsItem::ItemUsesExtendedStyleOption); }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) override
+    {
+        QWidget* stage = widget();
+        if (!stage || !stage->isVisible())
+            return;
+        const QRect exposed = option->exposedRect.toAlignedRect() & stage->rect();
+        if (exposed.isEmpty())
+            return;
+        const qreal density = std::max<qreal>(1.0, painter->worldTransform().m11());
+        if (_picture.size() != stage->size() * density || !qFuzzyCompare(_picture.devicePixelRatio(), density)) {
+            _picture = QImage(stage->size() * density, QImage::Format_ARGB32_Premultiplied);
+            _picture.setDevicePixelRatio(density);
+        }
+        {
+            QPainter picture(&_picture);
+            picture.setCompositionMode(QPainter::CompositionMode_Source);
+            picture.fillRect(exposed, Qt::transparent);
+        }
+        stage->render(&_picture, exposed.topLeft(), QRegion(exposed), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawImage(QRectF(exposed), _picture,
+                           QRectF(QPointF(exposed.topLeft()) * density, QSizeF(exposed.size()) * density));
+    }
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override
+    {
+        QGraphicsProxyWidget::mousePressEvent(event);
+        event->accept();
+    }
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override
+    {
+        QGraphicsProxyWidget::mouseDoubleClickEvent(event);
+        event->accept();
+    }
+
+private:
+    QImage _picture;
+};
+
+// The window: it shows the scene and rescales it to its size.
+class StageView : public QGraphicsView {
+public:
+    StageView(QGraphicsScene* scene, StageHost& host) : QGraphicsView(scene), _host(host)
+    {
+        setObjectName(QStringLiteral("stageHost"));
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setAlignment(Qt::AlignCenter);
+        setBackgroundBrush(Qt::black);
+        setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+        // Hover reaches the stage without a button held.
+        viewport()->setMouseTracking(true);
+    }
+
+    StageHost& host() const { return _host; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QGraphicsView::resizeEvent(event);
+        _host.rescale();
+    }
+
+private:
+    StageHost& _host;
+};
+
+StageHost::StageHost(QWidget* stage, QSize stageSize)
+    : _stage(stage), _stageSize(stageSize), _scene(std::make_unique<QGraphicsScene>())
+{
+    _scene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(stageSize)));
+    _view = std::make_unique<StageView>(_scene.get(), *this);
+    if (_stage) {
+        // Laid out at the stage size, whatever asks it to change.
+        _stage->setFixedSize(stageSize);
+        _stage->move(0, 0);
+        _proxy = new StageProxy;
+        _proxy->setWidget(_stage);
+        _scene->addItem(_proxy);
+        _proxy->setPos(0, 0);
+        _stage->installEventFilter(this);
+    }
+    rescale();
+}
+
+StageHost::~StageHost()
+{
+    // The proxy would delete the widget it embeds: it lets it go first.
+    if (_proxy && _stage) {
+        _stage->removeEventFilter(this);
+        _stage->hide();
+        _proxy->setWidget(nullptr);
+    }
+}
+
+QWidget* StageHost::window() const
+{
+    return _view.get();
+}
+
+qreal StageHost::scale() const
+{
+    return _view->transform().m11();
+}
+
+void StageHost::rescale()
+{
+    const QSizeF room = _view->viewport()->size();
+    if (_stageSize.isEmpty() || room.isEmpty())
+        return;
+    const qreal s = std::min(room.width() / _stageSize.width(), room.height() / _stageSize.height());
+    _view->setTransform(QTransform::fromScale(s, s));
+    placeOverlays();
+}
+
+QPointF StageHost::toWindow(const QWidget* w, QPointF local) const
+{
+    return toWindow(w, QRectF(local, QSizeF(0, 0))).topLeft();
+}
+
+QRectF StageHost::toWindow(const QWidget* w, const QRectF& local) const
+{
+    if (!w)
+        return {};
+    // Up to the embedded window that holds it: the stage or a popup.
+    const QWidget* top = w->window();
+    const QGraphicsProxyWidget* proxy = top->graphicsProxyWidget();
+    if (!proxy || proxy->scene() != _scene.get())
+        return {};
+    const QRectF inTop = local.translated(QPointF(w->mapTo(top, QPoint(0, 0))));
+    const QRectF inScene = proxy->sceneTransform().mapRect(inTop);
+    return _view->viewportTransform().mapRect(inScene).translated(QPointF(_view->viewport()->pos()));
+}
+
+StageHost* StageHost::of(const QWidget* w)
+{
+    if (!w)
+        return nullptr;
+    const QGraphicsProxyWidget* proxy = w->window()->graphicsProxyWidget();
+    if (!proxy || !proxy->scene())
+        return nullptr;
+    for (QGraphicsView* view : proxy->scene()->views())
+        if (auto* stageView = dynamic_cast<StageView*>(view))
+            return &stageView->host();
+    return nullptr;
+}
+
+void StageHost::placeOver(QWidget* overlay, const QWidget* anchor, const QRect& rect, std::function<void(qreal)> zoom)
+{
+    if (!overlay)
+        return;
+    auto it = std::find_if(_overlays.begin(), _overlays.end(), [overlay](const Overlay& o) { return o.widget == overlay; });
+    if (it == _overlays.end()) {
+        _overlays.push_back({overlay, nullptr, {}, {}});
+        it = std::prev(_overlays.end());
+        overlay->setParent(_view.get());
+    }
+    if (it->anchor && it->anchor != anchor)
+        const_cast<QWidget*>(it->anchor.data())->removeEventFilter(this);
+    if (anchor && it->anchor != anchor)
+        const_cast<QWidget*>(anchor)->installEventFilter(this);
+    it->anchor = anchor;
+    it->rect = rect;
+    it->zoom = std::move(zoom);
+    place(*it);
+}
+
+void StageHost::placeOverlays()
+{
+    std::erase_if(_overlays, [](const Overlay& o) { return !o.widget; });
+    for (const Overlay& overlay : _overlays)
+        place(overlay);
+}
+
+void StageHost::place(const Overlay& overlay)
+{
+    if (!overlay.widget)
+        return;
+    if (!overlay.anchor || overlay.rect.isEmpty() || !overlay.anchor->isVisible()) {
+        overlay.widget->hide();
+        return;
+    }
+    if (overlay.zoom)
+        overlay.zoom(scale());
+    overlay.widget->setGeometry(toWindow(overlay.anchor, QRectF(overlay.rect)).toAlignedRect());
+    overlay.widget->show();
+    overlay.widget->raise();
+}
+
+bool StageHost::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == _stage && event->type() == QEvent::WindowStateChange) {
+        // Full screen asked of the stage is the window's.
+        const Qt::WindowStates wanted = _stage->windowState() & Qt::WindowFullScreen;
+        _view->setWindowState((_view->windowState() & ~Qt::WindowFullScreen) | wanted);
+    } else {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            // An anchor moved or turned: its overlays follow once it has.
+            for (const Overlay& overlay : _overlays)
+                if (overlay.anchor == watched)
+                    place(overlay);
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace vx::platform::ui

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+#include <QSize>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+QT_BEGIN_NAMESPACE
+class QGraphicsScene;
+class QWidget;
+QT_END_NAMESPACE
+
+namespace vx::platform::ui {
+
+class StageProxy;
+class StageView;
+
+// The desktop window that shows a device's stage. The stage widget is laid
+// out at the device's stage size and drawn as a whole, scaled to fit the
+// window with its aspect kept (bars fill the rest) and rescaled whenever the
+// window changes size; input is mapped to match. Popups that stage widgets
+// open as windows of their own are drawn scaled in place with the stage.
+// A widget that cannot be drawn into the scaled stage (a native view such as
+// a browser) is placed over the window instead, at the place of its stage
+// rectangle (placeOver).
+//
+// The host does not own the stage widget: it lends it back, unshown, when it
+// goes, so the stage must outlive it or leave it first.
+class StageHost : public QObject {
+    Q_OBJECT
+public:
+    StageHost(QWidget* stage, QSize stageSize);
+    ~StageHost() override;
+    StageHost(const StageHost&) = delete;
+    StageHost& operator=(const StageHost&) = delete;
+
+    // The top-level window.
+    QWidget* window() const;
+    QWidget* stage() const { return _stage; }
+    QSize stageSize() const { return _stageSize; }
+    // Window pixels per stage pixel.
+    qreal scale() const;
+
+    // A point or rectangle of any widget on the stage (the stage itself, its
+    // children and the popups they opened) in the window's coordinates.
+    QPointF toWindow(const QWidget* w, QPointF local) const;
+    QRectF toWindow(const QWidget* w, const QRectF& local) const;
+
+    // The host whose stage shows the widget, or none.
+    static StageHost* of(const QWidget* w);
+
+    // Keeps `overlay` over the window at the place of `rect` (coordinates
+    // of `anchor`, a widget on the stage), shown while the anchor shows;
+    // `zoom` is told the scale at every placement, so that the overlay draws
+    // its content at the stage's size. The overlay becomes a child of the
+    // window; placing it again replaces its rectangle, an empty rectangle
+    // hides it until the next placement.
+    void placeOver(QWidget* overlay, const QWidget* anchor, const QRect& rect, std::function<void(qreal)> zoom = {});
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The window rescales the stage when it changes size.
+    friend class StageView;
+    struct Overlay {
+        QPointer<QWidget> widget;
+        QPointer<const QWidget> anchor;
+        QRect rect;
+        std::function<void(qreal)> zoom;
+    };
+
+    void rescale();
+    void placeOverlays();
+    void place(const Overlay& overlay);
+
+    QPointer<QWidget> _stage;
+    QSize _stageSize;
+    std::unique_ptr<QGraphicsScene> _scene;
+    std::unique_ptr<StageView> _view;
+    StageProxy* _proxy = nullptr;
+    std::vector<Overlay> _overlays;
+};
+
+} // namespace vx::platform::ui

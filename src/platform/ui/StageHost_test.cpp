@@ -1,0 +1,280 @@
+#include "platform/ui/StageHost.h"
+
+#include <QComboBox>
+#include <QGraphicsDropShadowEffect>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using vx::platform::ui::StageHost;
+
+namespace {
+
+constexpr QSize STAGE(800, 600);
+
+// Counts what reaches it; ignores presses unless told to take them.
+class Probe : public QWidget {
+public:
+    explicit Probe(QWidget* parent, bool takesPresses = true) : QWidget(parent), _takes(takesPresses) {}
+    int presses = 0, releases = 0, enters = 0, leaves = 0;
+    QPoint lastPress;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        ++presses;
+        lastPress = e->position().toPoint();
+        e->setAccepted(_takes);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        ++releases;
+        e->setAccepted(_takes);
+    }
+    void enterEvent(QEnterEvent*) override { ++enters; }
+    void leaveEvent(QEvent*) override { ++leaves; }
+
+private:
+    bool _takes;
+};
+
+// A stage of the design size: a left and a right half, and a button and a
+// line edit in the right half's lower part.
+class Hosted : public ::testing::Test {
+protected:
+    Hosted()
+    {
+        stage.resize(STAGE);
+        left = new Probe(&stage);
+        left->setGeometry(0, 0, 400, 600);
+        right = new Probe(&stage);
+        right->setGeometry(400, 0, 400, 300);
+        ignoring = new Probe(&stage, false);
+        ignoring->setGeometry(400, 300, 200, 100);
+        button = new QPushButton(QStringLiteral("Go"), &stage);
+        button->setGeometry(600, 300, 200, 100);
+        edit = new QLineEdit(&stage);
+        edit->setGeometry(400, 450, 400, 100);
+        host = std::make_unique<StageHost>(&stage, STAGE);
+        host->window()->resize(1000, 500);
+        host->window()->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(host->window()));
+    }
+    ~Hosted() override { host.reset(); }
+
+    QWidget* viewport() const { return qobject_cast<QGraphicsView*>(host->window())->viewport(); }
+    // Where a point of a stage widget lies on the viewport.
+    QPoint at(const QWidget* w, QPoint local) const
+    {
+        return viewport()->mapFrom(host->window(), host->toWindow(w, QPointF(local)).toPoint());
+    }
+    QPoint centreOf(const QWidget* w) const { return at(w, w->rect().center()); }
+
+    QWidget stage;
+    Probe* left = nullptr;
+    Probe* right = nullptr;
+    Probe* ignoring = nullptr;
+    QPushButton* button = nullptr;
+    QLineEdit* edit = nullptr;
+    std::unique_ptr<StageHost> host;
+};
+
+} // namespace
+
+// At any window size the whole stage shows, as large as fits, aspect kept,
+// centred in the window.
+TEST(StageHostFit, StageFitsEveryWindowWithItsAspect)
+{
+    struct Case {
+        QSize stage, window;
+        qreal scale;
+    };
+    const Case cases[] = {
+        {{2048, 1536}, {1024, 768}, 0.5},  {{2048, 1536}, {1280, 800}, 800.0 / 1536},
+        {{2048, 1536}, {640, 1000}, 0.3125}, {{640, 1136}, {405, 720}, 405.0 / 640},
+        {{640, 1136}, {1200, 568}, 0.5},   {{640, 1136}, {1280, 2272}, 2.0},
+    };
+    for (const Case& c : cases) {
+        QWidget stage;
+        auto* corner = new QWidget(&stage);
+        corner->setGeometry(QRect(QPoint(c.stage.width() - 10, c.stage.height() - 10), QSize(10, 10)));
+        StageHost host(&stage, c.stage);
+        host.window()->resize(c.window);
+        host.window()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window()));
+        SCOPED_TRACE(QStringLiteral("stage %1x%2 in %3x%4")
+                         .arg(c.stage.width()).arg(c.stage.height()).arg(c.window.width()).arg(c.window.height())
+                         .toStdString());
+        EXPECT_EQ(stage.size(), c.stage);
+        EXPECT_NEAR(host.scale(), c.scale, 1e-9);
+        const QRectF shown = host.toWindow(&stage, QRectF(stage.rect()));
+        EXPECT_NEAR(shown.width() / shown.height(), double(c.stage.width()) / c.stage.height(), 1e-6);
+        // One side fills the window, the bars on the other are equal.
+        const QRectF window(QPointF(0, 0), QSizeF(c.window));
+        EXPECT_TRUE(window.adjusted(-0.5, -0.5, 0.5, 0.5).contains(shown));
+        EXPECT_NEAR(std::max(shown.width() / window.width(), shown.height() / window.height()), 1.0, 1e-3);
+        EXPECT_NEAR(shown.left(), window.right() - shown.right(), 1.5);
+        EXPECT_NEAR(shown.top(), window.bottom() - shown.bottom(), 1.5);
+        // A child's place scales with the stage.
+        EXPECT_NEAR(host.toWindow(corner, QPointF(10, 10)).x(), shown.right(), 0.5);
+        EXPECT_NEAR(host.toWindow(corner, QPointF(10, 10)).y(), shown.bottom(), 0.5);
+    }
+}
+
+// The stage keeps its size when asked for another, and outlives its host.
+TEST(StageHostFit, StageKeepsItsSizeAndOutlivesTheHost)
+{
+    QWidget stage;
+    {
+        StageHost host(&stage, STAGE);
+        host.window()->resize(400, 300);
+        host.window()->show();
+        stage.resize(1600, 1200);
+        EXPECT_EQ(stage.size(), STAGE);
+        EXPECT_EQ(StageHost::of(&stage), &host);
+    }
+    EXPECT_EQ(StageHost::of(&stage), nullptr);
+    EXPECT_FALSE(stage.isVisible());
+}
+
+TEST_F(Hosted, ClickAtMappedPointReachesTheChildThere)
+{
+    QTest::mouseClick(viewport(), Qt::LeftButton, {}, at(right, QPoint(100, 50)));
+    EXPECT_EQ(right->presses, 1);
+    EXPECT_EQ(right->releases, 1);
+    EXPECT_EQ(left->presses, 0);
+    // The child is told the place in its own stage pixels.
+    EXPECT_LE((right->lastPress - QPoint(100, 50)).manhattanLength(), 2);
+
+    QTest::mouseClick(viewport(), Qt::LeftButton, {}, at(left, QPoint(390, 590)));
+    EXPECT_EQ(left->presses, 1);
+    EXPECT_EQ(right->presses, 1);
+}
+
+TEST_F(Hosted, ButtonIsClickedByPressAndRelease)
+{
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    QTest::mousePress(viewport(), Qt::LeftButton, {}, centreOf(button));
+    EXPECT_TRUE(button->isDown());
+    QTest::mouseRelease(viewport(), Qt::LeftButton, {}, centreOf(button));
+    EXPECT_FALSE(button->isDown());
+    EXPECT_EQ(clicked.count(), 1);
+}
+
+// A press no widget takes still has its release, and the next press goes
+// where it lands, not to the widget of the ignored one.
+TEST_F(Hosted, IgnoredPressLeadsNoLaterPressAstray)
+{
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    QTest::mouseClick(viewport(), Qt::LeftButton, {}, centreOf(ignoring));
+    EXPECT_EQ(ignoring->presses, 1);
+    EXPECT_EQ(ignoring->releases, 1);
+
+    QTest::mouseClick(viewport(), Qt::LeftButton, {}, centreOf(button));
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_EQ(ignoring->presses, 1);
+    QTest::mouseClick(viewport(), Qt::LeftButton, {}, centreOf(right));
+    EXPECT_EQ(right->presses, 1);
+}
+
+TEST_F(Hosted, HoverEntersAndLeavesChildren)
+{
+    QTest::mouseMove(viewport(), centreOf(left));
+    EXPECT_EQ(left->enters, 1);
+    QTest::mouseMove(viewport(), centreOf(right));
+    EXPECT_EQ(left->leaves, 1);
+    EXPECT_EQ(right->enters, 1);
+    // Into the bar beside the stage: nothing of it is under the pointer.
+    const QPoint bar = viewport()->mapFrom(host->window(), host->toWindow(&stage, QPointF(STAGE.width(), 0)).toPoint())
+        + QPoint(20, 100);
+    ASSERT_TRUE(viewport()->rect().contains(bar));
+    QTest::mouseMove(viewport(), bar);
+    EXPECT_EQ(right->leaves, 1);
+}
+
+TEST_F(Hosted, KeysReachTheFocusWidget)
+{
+    host->window()->activateWindow();
+    QTest::mouseClick(viewport(), Qt::LeftButton, {}, centreOf(edit));
+    EXPECT_TRUE(edit->hasFocus());
+    QTest::keyClicks(viewport(), QStringLiteral("hall"));
+    EXPECT_EQ(edit->text(), QStringLiteral("hall"));
+}
+
+// A drop-down's list opens as a window of its own: it is drawn with the
+// stage, scaled, under its box, and takes the choice.
+TEST_F(Hosted, DropDownOpensScaledInPlace)
+{
+    auto* box = new QComboBox(&stage);
+    box->addItems({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")});
+    box->setGeometry(0, 500, 300, 60);
+    box->show();
+    box->showPopup();
+    QWidget* list = box->view()->window();
+    ASSERT_NE(list, &stage);
+    ASSERT_TRUE(list->isVisible());
+    const QRectF face = host->toWindow(box, QRectF(box->rect()));
+    const QRectF shown = host->toWindow(list, QRectF(list->rect()));
+    EXPECT_NEAR(shown.width(), list->width() * host->scale(), 0.5);
+    EXPECT_LT(std::abs(shown.left() - face.left()), 20 * host->scale());
+    EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(host->window()->size())).intersects(shown));
+
+    const QModelIndex two = box->model()->index(1, 0);
+    const QRect row = box->view()->visualRect(two);
+    QTest::mouseClick(viewport(), Qt::LeftButton, {}, at(box->view()->viewport(), row.center()));
+    EXPECT_EQ(box->currentIndex(), 1);
+}
+
+// An overlay lies over its anchor's rectangle at the window's scale, follows
+// a resize and hides with its anchor.
+TEST_F(Hosted, OverlayFollowsItsAnchor)
+{
+    QWidget overlay;
+    qreal zoom = 0;
+    host->placeOver(&overlay, right, QRect(10, 20, 200, 100), [&zoom](qreal s) { zoom = s; });
+    EXPECT_EQ(overlay.parentWidget(), host->window());
+    EXPECT_TRUE(overlay.isVisible());
+    EXPECT_EQ(overlay.geometry(), host->toWindow(right, QRectF(10, 20, 200, 100)).toAlignedRect());
+    EXPECT_DOUBLE_EQ(zoom, host->scale());
+
+    host->window()->resize(1600, 1200);
+    EXPECT_DOUBLE_EQ(host->scale(), 2.0);
+    EXPECT_DOUBLE_EQ(zoom, 2.0);
+    EXPECT_EQ(overlay.geometry(), host->toWindow(right, QRectF(10, 20, 200, 100)).toAlignedRect());
+
+    right->hide();
+    EXPECT_FALSE(overlay.isVisible());
+    right->show();
+    EXPECT_TRUE(overlay.isVisible());
+    host->placeOver(&overlay, right, QRect());
+    EXPECT_FALSE(overlay.isVisible());
+    overlay.setParent(nullptr);
+}
+
+// A widget with a graphics effect (the drop-down's shadow) is drawn at its
+// own place, whole, over what lies under it.
+TEST_F(Hosted, WidgetWithEffectIsDrawnInPlace)
+{
+    auto* shadowed = new QWidget(&stage);
+    shadowed->setAutoFillBackground(true);
+    QPalette red = shadowed->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    shadowed->setPalette(red);
+    shadowed->setGeometry(126, 212, 300, 200);
+    shadowed->setGraphicsEffect(new QGraphicsDropShadowEffect);
+    shadowed->show();
+    shadowed->raise();
+    QCoreApplication::processEvents();
+    const QImage shot = host->window()->grab().toImage();
+    for (const QPoint corner : {QPoint(10, 10), QPoint(290, 10), QPoint(10, 190), QPoint(290, 190), QPoint(150, 100)}) {
+        const QPoint at = host->toWindow(shadowed, QPointF(corner)).toPoint();
+        EXPECT_EQ(QColor(shot.pixel(at)), QColor(Qt::red)) << corner.x() << "," << corner.y();
+    }
+}
