@@ -73,6 +73,19 @@ bool Walk::menuOpen() const
     return phone && phone->isMenuOpen();
 }
 
+bool Walk::isAt(const QString& pk) const
+{
+    const QString at = currentLocation();
+    if (at == pk)
+        return true;
+    // A webcast's tree entry opens under the webcast's own key, "TYPE(event,node,id)".
+    for (const VenueLocation& l : _venue) {
+        if (l.pk == pk && isWebcast(l.type))
+            return at.startsWith(l.type + QStringLiteral("(")) && at.section(u',', 1, 1) == QString::number(l.nodeId);
+    }
+    return false;
+}
+
 QString Walk::nameOf(const QString& pk) const
 {
     for (const VenueLocation& l : _venue) {
@@ -181,7 +194,7 @@ bool Walk::enter(const VenueLocation& location, const QString& screen)
 
 bool Walk::enterPK(const QString& pk, const QString& screen)
 {
-    if (currentLocation() == pk)
+    if (isAt(pk))
         return true;
     const QString name = nameOf(pk);
     setStep(screen, QStringLiteral("entering ") + name + QStringLiteral(" from the directory"));
@@ -192,7 +205,7 @@ bool Walk::enterPK(const QString& pk, const QString& screen)
         if (const auto found = _driver.find(row)) {
             _driver.hover(found->point);
             _driver.press(*found);
-            if (_driver.waitUntil([&] { return currentLocation() == pk; }, LOCATION_BOUND_MS)) {
+            if (_driver.waitUntil([&] { return isAt(pk); }, LOCATION_BOUND_MS)) {
                 _driver.settle(name, QStringLiteral("from the directory"));
                 // A phone's menu closes itself as the location opens.
                 _driver.waitUntil([&] { return !menuOpen(); }, 2000);
@@ -201,6 +214,7 @@ bool Walk::enterPK(const QString& pk, const QString& screen)
             _report.fail(screen, found->name,
                          QStringLiteral("the sample did not answer location %1 (%2): still at '%3'")
                              .arg(pk, name, currentLocation()));
+            _driver.settle(screen, found->name);
             checkLog(screen, found->name);
             _driver.checkAlerts(screen, found->name);
             return false;
@@ -218,6 +232,15 @@ bool Walk::enterPK(const QString& pk, const QString& screen)
         tried.insert(open->key);
         _driver.press(*open);
         _driver.settle(screen, open->name);
+    }
+    // Without a directory on screen, the way back the screen offers.
+    const QRegularExpression back(QStringLiteral("#_?back(Btn|Button)?\\b|^Button 'Back'"), Option::CaseInsensitiveOption);
+    if (const auto found = _driver.find(back)) {
+        _driver.press(*found);
+        if (_driver.waitUntil([&] { return isAt(pk); }, 5000)) {
+            _driver.settle(name, found->name);
+            return true;
+        }
     }
     if (qEnvironmentVariableIsSet("VX_WALK_DEBUG")) {
         for (const Control& c : _driver.controls(nullptr, true))
@@ -268,7 +291,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const QWid
         checkLog(screen, now->name);
 
         const QString at = currentLocation();
-        if (at != locationPK && !at.isEmpty()) {
+        if (!isAt(locationPK) && !at.isEmpty()) {
             // A link to another location.
             const QString there = nameOf(at) + QStringLiteral(" via ") + screen;
             const bool fresh = !_reached.contains(at);
@@ -327,7 +350,13 @@ void Walk::restore(const QString& screen, const QString& locationPK, const QList
     }
     if (menuOpen() && !menuBefore) {
         auto* phone = qobject_cast<mobile::AttendeePhoneApplicationContainer*>(_driver.client().applicationUI());
-        if (phone && phone->dragArea() && phone->dragArea()->isVisible()) {
+        // The menu button that opened it, in the strip of the main area left in view.
+        const QRegularExpression menuButton(QStringLiteral("menu"), Option::CaseInsensitiveOption);
+        if (const auto button = phone ? _driver.find(menuButton, phone->mainApp()) : std::nullopt) {
+            _driver.press(*button);
+            _driver.waitUntil([&] { return !menuOpen(); }, 2000);
+        }
+        if (menuOpen() && phone && phone->dragArea() && phone->dragArea()->isVisible()) {
             QWidget* handle = phone->dragArea();
             _driver.press(_driver.toWindow(handle, QPointF(handle->rect().center())));
             _driver.waitUntil([&] { return !menuOpen(); }, 2000);
@@ -335,7 +364,7 @@ void Walk::restore(const QString& screen, const QString& locationPK, const QList
         if (menuOpen())
             _report.fail(screen, QStringLiteral("the side menu's handle"), QStringLiteral("the side menu does not close"));
     }
-    if (!locationPK.isEmpty() && currentLocation() != locationPK)
+    if (!locationPK.isEmpty() && !isAt(locationPK))
         enterPK(locationPK, screen);
 }
 

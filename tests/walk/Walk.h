@@ -53,6 +53,8 @@ private:
     void checkPlaceholder(const QString& screen, const QString& control);
 
     QString currentLocation() const;
+    // Whether the location open now is the one of the key.
+    bool isAt(const QString& pk) const;
     bool menuOpen() const;
     QString nameOf(const QString& pk) const;
     bool skipped(const Control& control) const;

@@ -14,6 +14,7 @@
 #include "platform/ui/List.h"
 #include "platform/ui/PopupLayer.h"
 #include "platform/ui/RichTextView.h"
+#include "platform/ui/StageHost.h"
 #include "platform/ui/WidgetList.h"
 
 #include <QAbstractButton>
@@ -99,33 +100,33 @@ QString rowText(const ui::List* list, int row)
 
 } // namespace
 
-WalkDriver::WalkDriver(mobile::MobileAttendee& client, WalkReport& report, QString galleryDirectory)
-    : _client(client), _report(report), _gallery(std::move(galleryDirectory))
+WalkDriver::WalkDriver(mobile::MobileAttendee& client, platform::ui::StageHost& host, WalkReport& report,
+                       QString galleryDirectory)
+    : _client(client), _host(host), _report(report), _gallery(std::move(galleryDirectory))
 {
     QDir(_gallery).removeRecursively();
     QDir().mkpath(_gallery);
 }
 
-// The client's stage in its window: today the client is the window itself.
-// A stage host that draws the stage scaled answers these four.
+// The client's stage in its window, as the stage host draws it scaled.
 QWidget* WalkDriver::window() const
 {
-    return _client.window();
+    return _host.window();
 }
 
 qreal WalkDriver::scale() const
 {
-    return 1;
+    return _host.scale();
 }
 
 QPointF WalkDriver::toWindow(const QWidget* widget, QPointF local) const
 {
-    return widget->mapTo(window(), local);
+    return _host.toWindow(widget, local);
 }
 
 QRectF WalkDriver::toWindow(const QWidget* widget, const QRectF& local) const
 {
-    return QRectF(toWindow(widget, local.topLeft()), local.size() * scale());
+    return _host.toWindow(widget, local);
 }
 
 QWidget* WalkDriver::widgetAt(QPointF windowPoint) const

@@ -23,6 +23,10 @@ namespace vx::mobile {
 class MobileAttendee;
 }
 
+namespace vx::platform::ui {
+class StageHost;
+}
+
 
 
 namespace vx::walk {
@@ -45,7 +49,9 @@ public:
     // How long a veil or busy indicator may stay up.
     static constexpr int VEIL_BOUND_MS = 30'000;
 
-    WalkDriver(mobile::MobileAttendee& client, WalkReport& report, QString galleryDirectory);
+    // The client is the host's stage.
+    WalkDriver(mobile::MobileAttendee& client, platform::ui::StageHost& host, WalkReport& report,
+               QString galleryDirectory);
 
     // The top-level window the events go to.
     QWidget* window() const;
@@ -99,6 +105,7 @@ private:
     bool exempt(const QWidget* widget) const;
 
     mobile::MobileAttendee& _client;
+    platform::ui::StageHost& _host;
     WalkReport& _report;
     QString _gallery;
     int _shots = 0;

@@ -31,6 +31,9 @@ void WalkReport::fail(const QString& screen, const QString& control, const QStri
     if (!control.isEmpty())
         line += QStringLiteral(", control %1").arg(control);
     line += QStringLiteral(": ") + what;
+    // A screen reached again shows the same fault again: once is enough.
+    if (_lines.contains(QStringLiteral("FAIL: ") + line) || _lines.contains(QStringLiteral("known: ") + line))
+        return;
     for (const KnownFault& k : knownFaults()) {
         if (k.pattern.match(line).hasMatch()) {
             ++_known;

@@ -16,6 +16,7 @@
 #include "platform/runtime/LaunchEvents.h"
 #include "platform/runtime/OutsideBrowser.h"
 #include "platform/runtime/StorageDirectory.h"
+#include "platform/ui/StageHost.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -76,9 +77,9 @@ int main(int argc, char** argv)
         vx::mobile::MobileAttendee application;
         application.listenTo(events);
         events.post(runtime::LaunchEvent{{peers.launchLink()}});
-        vx::app::showClient(application, QGuiApplication::primaryScreen());
+        const auto host = vx::app::showClient(application, QGuiApplication::primaryScreen());
 
-        vx::walk::WalkDriver driver(application, report, gallery);
+        vx::walk::WalkDriver driver(application, *host, report, gallery);
         report.note(QStringLiteral("a %1x%2 window on %3").arg(driver.window()->width()).arg(driver.window()->height())
                         .arg(peers.server().baseUrl()));
         if (!QTest::qWaitForWindowExposed(driver.window()->windowHandle()))
