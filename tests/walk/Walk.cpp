@@ -3,6 +3,7 @@
 #include "WalkReport.h"
 
 #include "attendee/infra/view/LocationPlaceholderModule.h"
+#include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
@@ -50,6 +51,12 @@ bool isWebcast(const QString& type)
 Walk::Walk(WalkDriver& driver, WalkReport& report, const QList<VenueLocation>& venue, bool phone)
     : _driver(driver), _report(report), _venue(venue), _phone(phone)
 {
+    // A phone's directory lists only the locations a phone can show.
+    if (_phone) {
+        _venue.removeIf([](const VenueLocation& l) {
+            return l.depth > 0 && !attendee::MainApplicationProxyUsingMediator::isSupportedOnPhone(l.type);
+        });
+    }
     _log = std::make_shared<ErrorLines>(_errors);
     platform::logging::Log::addTarget(_log);
 }
@@ -350,15 +357,11 @@ void Walk::restore(const QString& screen, const QString& locationPK, const QList
     }
     if (menuOpen() && !menuBefore) {
         auto* phone = qobject_cast<mobile::AttendeePhoneApplicationContainer*>(_driver.client().applicationUI());
-        // The menu button that opened it, in the strip of the main area left in view.
-        const QRegularExpression menuButton(QStringLiteral("menu"), Option::CaseInsensitiveOption);
-        if (const auto button = phone ? _driver.find(menuButton, phone->mainApp()) : std::nullopt) {
-            _driver.press(*button);
-            _driver.waitUntil([&] { return !menuOpen(); }, 2000);
-        }
-        if (menuOpen() && phone && phone->dragArea() && phone->dragArea()->isVisible()) {
+        if (phone && phone->dragArea() && phone->dragArea()->isVisible()) {
+            // The main area's handle, dragged back over the menu.
             QWidget* handle = phone->dragArea();
-            _driver.press(_driver.toWindow(handle, QPointF(handle->rect().center())));
+            const QPointF from = _driver.toWindow(handle, QPointF(handle->rect().center()));
+            _driver.drag(from, QPointF(4, from.y()));
             _driver.waitUntil([&] { return !menuOpen(); }, 2000);
         }
         if (menuOpen())
@@ -418,13 +421,21 @@ void Walk::logOut()
                                   Option::CaseInsensitiveOption);
     const QRegularExpression out(QStringLiteral("log ?out|sign ?out"), Option::CaseInsensitiveOption);
     std::optional<Control> entry = _driver.find(out);
-    if (!entry) {
-        if (const auto open = _driver.find(menu)) {
+    // Through the menu to its settings, as far as the entry needs.
+    const QRegularExpression settings(QStringLiteral("setting"), Option::CaseInsensitiveOption);
+    for (const QRegularExpression& opener : {menu, settings}) {
+        if (entry)
+            break;
+        if (const auto open = _driver.find(opener)) {
             setStep(screen, QStringLiteral("opening ") + open->name);
             _driver.press(*open);
             _driver.settle(screen, open->name);
             entry = _driver.find(out);
         }
+    }
+    if (!entry && qEnvironmentVariableIsSet("VX_WALK_DEBUG")) {
+        for (const Control& c : _driver.controls(nullptr, true))
+            _report.note(QStringLiteral("  %1%2").arg(c.reachable ? QString() : QStringLiteral("(covered) "), c.name));
     }
     if (!entry) {
         _report.fail(screen, {},

@@ -82,6 +82,17 @@ bool pointingHand(const QWidget* widget)
     return widget->testAttribute(Qt::WA_SetCursor) && widget->cursor().shape() == Qt::PointingHandCursor;
 }
 
+// Rows that take taps themselves, without a pointing hand: a phone shows no pointer.
+bool tappableRow(const QWidget* widget)
+{
+    for (const QMetaObject* m = widget->metaObject(); m; m = m->superClass()) {
+        const QByteArray name(m->className());
+        if (name.endsWith("::PhoneSettingsRow") || name.endsWith("::PhoneListRow"))
+            return true;
+    }
+    return false;
+}
+
 // A control's text for a list row: what the model says of it.
 QString rowText(const ui::List* list, int row)
 {
@@ -164,6 +175,22 @@ void WalkDriver::press(QPointF windowPoint)
 void WalkDriver::press(const Control& control)
 {
     press(control.point);
+}
+
+void WalkDriver::drag(QPointF from, QPointF to)
+{
+    QWindow* handle = window()->windowHandle();
+    QTest::mouseMove(handle, from.toPoint());
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, from.toPoint());
+    constexpr int STEPS = 8;
+    for (int i = 1; i <= STEPS; ++i) {
+        const QPointF at = from + (to - from) * (qreal(i) / STEPS);
+        // A move with the button held: QTest's move carries the pressed buttons.
+        QTest::mouseMove(handle, at.toPoint());
+        pause(15);
+    }
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, to.toPoint());
+    pause(30);
 }
 
 void WalkDriver::key(Qt::Key key)
@@ -274,7 +301,7 @@ QList<Control> WalkDriver::controls(const QWidget* within, bool all) const
                            QStringLiteral("tab %1 of %2").arg(quoted(tabs->tabText(i)), base),
                            ancestry(w) + u'#' + tabs->tabText(i));
         } else if (qobject_cast<ui::Button*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w)
-                   || pointingHand(w)) {
+                   || pointingHand(w) || tappableRow(w)) {
             // A part of a control (a button's skin) is the control itself.
             bool inControl = false;
             for (const QWidget* p = w->parentWidget(); p && p != within && !inControl; p = p->parentWidget())

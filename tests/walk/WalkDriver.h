@@ -66,6 +66,8 @@ public:
     void hover(QPointF windowPoint);
     void press(QPointF windowPoint);
     void press(const Control& control);
+    // Presses, moves in steps and lets go.
+    void drag(QPointF from, QPointF to);
     void key(Qt::Key key);
     // Runs the client for a while in real time.
     void pause(int ms);
