@@ -14,6 +14,7 @@
 #include "platform/media/VideoView.h"
 #include "platform/ui/PopupLayer.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vx::walk {
@@ -41,6 +42,11 @@ private:
     QStringList& _lines;
 };
 
+// The navigation's own rule of what a phone can show.
+struct PhoneSupport : attendee::MainApplicationProxyUsingMediator {
+    using MainApplicationProxyUsingMediator::isSupportedOnPhone;
+};
+
 bool isWebcast(const QString& type)
 {
     return type.contains(QLatin1String("WEBCAST"));
@@ -54,7 +60,7 @@ Walk::Walk(WalkDriver& driver, WalkReport& report, const QList<VenueLocation>& v
     // A phone's directory lists only the locations a phone can show.
     if (_phone) {
         _venue.removeIf([](const VenueLocation& l) {
-            return l.depth > 0 && !attendee::MainApplicationProxyUsingMediator::isSupportedOnPhone(l.type);
+            return l.depth > 0 && !PhoneSupport::isSupportedOnPhone(l.type);
         });
     }
     _log = std::make_shared<ErrorLines>(_errors);
@@ -268,7 +274,11 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const QWid
     // The screen's controls as it first shows them; a press may change
     // the screen, which is put back before the next one.
     const QList<Control> controls = _driver.controls(within);
+    // A press may take the popup away with its controls.
+    const QPointer<const QWidget> scope(within);
     for (const Control& c : controls) {
+        if (within && !scope)
+            return;
         if (_pressed.contains(c.key) || skipped(c))
             continue;
         if (_clock.elapsed() > PRESS_BUDGET_MS) {
@@ -367,8 +377,16 @@ void Walk::restore(const QString& screen, const QString& locationPK, const QList
         if (menuOpen())
             _report.fail(screen, QStringLiteral("the side menu's handle"), QStringLiteral("the side menu does not close"));
     }
-    if (!locationPK.isEmpty() && !isAt(locationPK))
-        enterPK(locationPK, screen);
+    if (!locationPK.isEmpty() && !isAt(locationPK)) {
+        // A location that only a hall's link reaches has no directory row;
+        // the walk goes back to where it came from instead.
+        const bool inTree = std::any_of(_venue.cbegin(), _venue.cend(),
+                                        [&](const VenueLocation& l) { return l.pk == locationPK; });
+        if (inTree)
+            enterPK(locationPK, screen);
+        else
+            _report.note(QStringLiteral("left %1 for %2 and goes on from there").arg(locationPK, currentLocation()));
+    }
 }
 
 void Walk::watchVideo(const QString& screen)
