@@ -185,10 +185,9 @@ void Walk::run()
             continue;
         if (!enter(location, home))
             continue;
-        const bool fresh = !_reached.contains(location.pk);
         _reached.insert(location.pk);
         arrive(location.name, QStringLiteral("from the directory"));
-        if (fresh)
+        if (!_visited.contains(location.pk))
             visit(location.name, location.pk, 0);
         if (isWebcast(location.type))
             watchVideo(location.name);
@@ -266,6 +265,7 @@ bool Walk::enterPK(const QString& pk, const QString& screen)
 
 void Walk::visit(const QString& screen, const QString& locationPK, int depth)
 {
+    _visited.insert(locationPK);
     pressAll(screen, locationPK, nullptr, depth);
 }
 
@@ -273,7 +273,16 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const QWid
 {
     // The screen's controls as it first shows them; a press may change
     // the screen, which is put back before the next one.
-    const QList<Control> controls = _driver.controls(within);
+    QList<Control> controls = _driver.controls(within);
+    // What closes the screen goes last.
+    static const QRegularExpression closing(QStringLiteral("close|cancel|\\x{00d7}"), Option::CaseInsensitiveOption);
+    std::stable_partition(controls.begin(), controls.end(),
+                          [](const Control& c) { return !closing.match(c.name).hasMatch(); });
+    if (qEnvironmentVariableIsSet("VX_WALK_DEBUG")) {
+        _report.note(QStringLiteral("%1: %2 controls").arg(screen).arg(controls.size()));
+        for (const Control& c : _driver.controls(within, true))
+            _report.note(QStringLiteral("  %1%2").arg(c.reachable ? QString() : QStringLiteral("(covered) "), c.name));
+    }
     // A press may take the popup away with its controls.
     const QPointer<const QWidget> scope(within);
     for (const Control& c : controls) {
@@ -311,10 +320,9 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const QWid
         if (!isAt(locationPK) && !at.isEmpty()) {
             // A link to another location.
             const QString there = nameOf(at) + QStringLiteral(" via ") + screen;
-            const bool fresh = !_reached.contains(at);
             _reached.insert(at);
             arrive(there, now->name);
-            if (fresh && depth < 1)
+            if (!_visited.contains(at) && depth < 1)
                 visit(there, at, depth + 1);
             if (!_watched.contains(at)) {
                 for (const auto* video : _driver.client().findChildren<platform::media::VideoView*>()) {
@@ -333,7 +341,8 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const QWid
             if (!opened.isEmpty()) {
                 const QString popupScreen = screen + QStringLiteral(" / ") + WalkDriver::describe(opened.last());
                 arrive(popupScreen, now->name);
-                if (depth < 2)
+                // A popup of the phone's side menu lies two levels down.
+                if (depth < 3)
                     pressAll(popupScreen, locationPK, opened.last(), depth + 1);
             } else if (menuOpen() && !menuBefore) {
                 const QString menuScreen = screen + QStringLiteral(" / side menu");

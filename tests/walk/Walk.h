@@ -65,6 +65,7 @@ private:
     bool _phone;
     QSet<QString> _pressed;
     QSet<QString> _reached;
+    QSet<QString> _visited; // whose controls were pressed
     QSet<QString> _watched;
     QElapsedTimer _clock;
     int _unpressed = 0;
