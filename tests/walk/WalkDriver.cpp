@@ -115,8 +115,11 @@ WalkDriver::WalkDriver(mobile::MobileAttendee& client, platform::ui::StageHost& 
                        QString galleryDirectory)
     : _client(client), _host(host), _report(report), _gallery(std::move(galleryDirectory))
 {
-    QDir(_gallery).removeRecursively();
+    // The pictures of an earlier run go; nothing else in the directory.
     QDir().mkpath(_gallery);
+    QDir dir(_gallery);
+    for (const QString& old : dir.entryList({QStringLiteral("*.png")}, QDir::Files))
+        dir.remove(old);
 }
 
 // The client's stage in its window, as the stage host draws it scaled.

@@ -5,6 +5,7 @@
 // (exit status 1) on what the walk finds, except the known faults; keeps a
 // picture of every screen in the gallery directory.
 //   vx_walk --gallery DIR
+// VX_WALK_DEBUG=1 also lists the controls the walk finds on each screen.
 #include "Walk.h"
 #include "WalkDriver.h"
 #include "WalkPeers.h"
