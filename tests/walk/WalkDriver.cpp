@@ -1,0 +1,491 @@
+#include "WalkDriver.h"
+
+#include "WalkReport.h"
+
+#include "common/infra/view/components/FlatTreeArrayList.h"
+#include "common/infra/view/components/TreeList.h"
+#include "common/infra/view/windows/AlertWindow.h"
+#include "mobile/attendee/AttendeePhoneApplicationContainer.h"
+#include "mobile/attendee/MobileAttendee.h"
+#include "mobile/infra/ShellScreens.h"
+#include "platform/runtime/BusyIndicator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/List.h"
+#include "platform/ui/PopupLayer.h"
+#include "platform/ui/RichTextView.h"
+#include "platform/ui/StageHost.h"
+#include "platform/ui/WidgetList.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLineEdit>
+#include <QListView>
+#include <QSet>
+#include <QTabBar>
+#include <QTest>
+#include <QWindow>
+
+namespace vx::walk {
+
+namespace ui = platform::ui;
+
+namespace {
+
+QString shortClass(const QObject* object)
+{
+    QString name = QString::fromLatin1(object->metaObject()->className());
+    return name.mid(name.lastIndexOf(u':') + 1);
+}
+
+QString quoted(QString text)
+{
+    text = text.simplified();
+    if (text.size() > 40)
+        text = text.left(39) + QChar(0x2026);
+    return u'\'' + text + u'\'';
+}
+
+// The text a control shows: its own label, else that of the first label in it.
+QString shownText(const QWidget* widget)
+{
+    if (const auto* b = qobject_cast<const ui::Button*>(widget); b && !b->label().isEmpty())
+        return b->label();
+    if (const auto* b = qobject_cast<const QAbstractButton*>(widget); b && !b->text().isEmpty())
+        return b->text();
+    if (const auto* l = qobject_cast<const ui::Label*>(widget); l && !l->text().isEmpty())
+        return l->text();
+    if (const auto* e = qobject_cast<const QLineEdit*>(widget))
+        return e->placeholderText().isEmpty() ? e->text() : e->placeholderText();
+    if (!widget->accessibleName().isEmpty())
+        return widget->accessibleName();
+    for (const auto* l : widget->findChildren<ui::Label*>()) {
+        if (l->isVisibleTo(widget) && !l->text().trimmed().isEmpty())
+            return l->text();
+    }
+    return {};
+}
+
+// The names of the widget's ancestors: the same control under the same parents.
+QString ancestry(const QWidget* widget)
+{
+    QStringList path;
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        path.prepend(w->objectName().isEmpty() ? shortClass(w) : w->objectName());
+    return path.join(u'/');
+}
+
+bool pointingHand(const QWidget* widget)
+{
+    return widget->testAttribute(Qt::WA_SetCursor) && widget->cursor().shape() == Qt::PointingHandCursor;
+}
+
+// Rows that take taps themselves, without a pointing hand: a phone shows no pointer.
+bool tappableRow(const QWidget* widget)
+{
+    for (const QMetaObject* m = widget->metaObject(); m; m = m->superClass()) {
+        const QByteArray name(m->className());
+        if (name.endsWith("::PhoneSettingsRow") || name.endsWith("::PhoneListRow"))
+            return true;
+    }
+    return false;
+}
+
+// A control's text for a list row: what the model says of it.
+QString rowText(const ui::List* list, int row)
+{
+    if (const auto* tree = qobject_cast<const infra::TreeList*>(list); tree && tree->dataProvider()) {
+        if (const infra::TreeNodePtr node = tree->dataProvider()->nodeAt(row)) {
+            for (const char* property : {"entryPK", "label", "name"}) {
+                const QVariant v = node->property(QString::fromLatin1(property));
+                if (v.isValid() && !v.toString().isEmpty())
+                    return v.toString();
+            }
+        }
+    }
+    const QModelIndex index = list->model()->index(row, 0);
+    return list->model()->data(index, Qt::DisplayRole).toString();
+}
+
+} // namespace
+
+WalkDriver::WalkDriver(mobile::MobileAttendee& client, platform::ui::StageHost& host, WalkReport& report,
+                       QString galleryDirectory)
+    : _client(client), _host(host), _report(report), _gallery(std::move(galleryDirectory))
+{
+    // The pictures of an earlier run go; nothing else in the directory.
+    QDir().mkpath(_gallery);
+    QDir dir(_gallery);
+    for (const QString& old : dir.entryList({QStringLiteral("*.png")}, QDir::Files))
+        dir.remove(old);
+}
+
+// The client's stage in its window, as the stage host draws it scaled.
+QWidget* WalkDriver::window() const
+{
+    return _host.window();
+}
+
+qreal WalkDriver::scale() const
+{
+    return _host.scale();
+}
+
+QPointF WalkDriver::toWindow(const QWidget* widget, QPointF local) const
+{
+    return _host.toWindow(widget, local);
+}
+
+QRectF WalkDriver::toWindow(const QWidget* widget, const QRectF& local) const
+{
+    return _host.toWindow(widget, local);
+}
+
+QWidget* WalkDriver::widgetAt(QPointF windowPoint) const
+{
+    // A view placed over the window takes the press before the stage.
+    QWidget* over = window()->childAt(windowPoint.toPoint());
+    const auto* view = qobject_cast<const QAbstractScrollArea*>(window());
+    const QWidget* viewport = view ? view->viewport() : nullptr;
+    if (over && viewport && over != viewport && !viewport->isAncestorOf(over))
+        return over;
+    const QPointF onStage = (windowPoint - toWindow(&_client, QPointF(0, 0))) / scale();
+    if (!_client.rect().contains(onStage.toPoint()))
+        return window();
+    QWidget* hit = _client.childAt(onStage.toPoint());
+    return hit ? hit : &_client;
+}
+
+void WalkDriver::hover(QPointF windowPoint)
+{
+    QTest::mouseMove(window()->windowHandle(), windowPoint.toPoint());
+    pause(30);
+}
+
+void WalkDriver::press(QPointF windowPoint)
+{
+    QWindow* handle = window()->windowHandle();
+    const QPoint at = windowPoint.toPoint();
+    QTest::mouseMove(handle, at);
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, at);
+    pause(40);
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, at);
+    pause(30);
+}
+
+void WalkDriver::press(const Control& control)
+{
+    press(control.point);
+}
+
+void WalkDriver::drag(QPointF from, QPointF to)
+{
+    QWindow* handle = window()->windowHandle();
+    QTest::mouseMove(handle, from.toPoint());
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, from.toPoint());
+    constexpr int STEPS = 8;
+    for (int i = 1; i <= STEPS; ++i) {
+        const QPointF at = from + (to - from) * (qreal(i) / STEPS);
+        // A move with the button held: QTest's move carries the pressed buttons.
+        QTest::mouseMove(handle, at.toPoint());
+        pause(15);
+    }
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, to.toPoint());
+    pause(30);
+}
+
+void WalkDriver::key(Qt::Key key)
+{
+    QTest::keyClick(window()->windowHandle(), key);
+    pause(30);
+}
+
+void WalkDriver::pause(int ms)
+{
+    QTest::qWait(ms);
+}
+
+bool WalkDriver::waitUntil(const std::function<bool()>& done, int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+QRectF WalkDriver::clipped(const QWidget* widget, const QRectF& rect) const
+{
+    QRectF shown = rect;
+    // Up to the stage: what the stage's edge cuts off, the window cuts off.
+    for (const QWidget* p = widget; p && p != &_client && !p->isWindow(); p = p->parentWidget())
+        shown &= toWindow(p, QRectF(p->rect()));
+    return shown;
+}
+
+void WalkDriver::addControl(QList<Control>& out, QWidget* widget, const QRectF& local, const QString& name,
+                            const QString& key) const
+{
+    Control c;
+    c.widget = widget;
+    c.full = toWindow(widget, local);
+    c.shown = clipped(widget, c.full);
+    c.name = name;
+    c.key = key;
+    if (c.shown.isEmpty())
+        return;
+    const QRectF in = c.shown.adjusted(2, 2, -2, -2).isValid() ? c.shown.adjusted(2, 2, -2, -2) : c.shown;
+    for (const QPointF p : {in.center(), in.topLeft(), in.topRight(), in.bottomLeft(), in.bottomRight()}) {
+        const QWidget* hit = widgetAt(p);
+        if (hit == widget || widget->isAncestorOf(hit)) {
+            c.point = p;
+            c.reachable = true;
+            break;
+        }
+    }
+    if (!c.reachable)
+        c.point = c.shown.center();
+    out << c;
+}
+
+QList<Control> WalkDriver::controls(const QWidget* within, bool all) const
+{
+    if (!within)
+        within = &_client;
+    QList<Control> out;
+    for (QWidget* w : within->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->isWindow())
+            continue;
+        if (auto* list = qobject_cast<ui::List*>(w)) {
+            if (!list->model())
+                continue;
+            const QString base = describe(w);
+            QWidget* viewport = list->view()->viewport();
+            for (int row = 0; row < list->model()->rowCount(); ++row) {
+                const QRect r = list->view()->visualRect(list->model()->index(row, 0));
+                if (!r.intersects(viewport->rect()))
+                    continue;
+                const QString text = rowText(list, row);
+                const QString name = QStringLiteral("row %1 %2 of %3").arg(row).arg(quoted(text), base);
+                addControl(out, viewport, QRectF(r), name, ancestry(w) + u'#' + text);
+            }
+        } else if (auto* rows = qobject_cast<ui::WidgetList*>(w)) {
+            const QString base = describe(w);
+            for (int row = 0; row < rows->rowCount(); ++row) {
+                QWidget* r = rows->rowWidget(row);
+                if (r && r->isVisible())
+                    addControl(out, r, QRectF(r->rect()),
+                               QStringLiteral("row %1 %2 of %3").arg(row).arg(quoted(shownText(r)), base),
+                               ancestry(r) + u'#' + shownText(r));
+            }
+        } else if (auto* text = qobject_cast<ui::RichTextView*>(w)) {
+            // Its links, found where the pointer would find them.
+            const QString base = describe(w);
+            QSet<QString> seen;
+            for (int y = 2; y < w->height(); y += 6) {
+                for (int x = 2; x < w->width(); x += 6) {
+                    const QUrl url = text->linkAt(QPoint(x, y));
+                    if (url.isEmpty() || seen.contains(url.toString()))
+                        continue;
+                    seen.insert(url.toString());
+                    addControl(out, w, QRectF(x - 2, y - 2, 4, 4),
+                               QStringLiteral("link %1 in %2").arg(quoted(url.toString()), base),
+                               ancestry(w) + u'#' + url.toString());
+                }
+            }
+        } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+            const QString base = describe(w);
+            for (int i = 0; i < tabs->count(); ++i)
+                addControl(out, w, QRectF(tabs->tabRect(i)),
+                           QStringLiteral("tab %1 of %2").arg(quoted(tabs->tabText(i)), base),
+                           ancestry(w) + u'#' + tabs->tabText(i));
+        } else if (qobject_cast<ui::Button*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w)
+                   || pointingHand(w) || tappableRow(w)) {
+            // A part of a control (a button's skin) is the control itself.
+            bool inControl = false;
+            for (const QWidget* p = w->parentWidget(); p && p != within && !inControl; p = p->parentWidget())
+                inControl = qobject_cast<const ui::Button*>(p) || qobject_cast<const QAbstractButton*>(p);
+            if (!inControl)
+                addControl(out, w, QRectF(w->rect()), describe(w), ancestry(w));
+        }
+    }
+    if (!all)
+        out.removeIf([](const Control& c) { return !c.reachable; });
+    return out;
+}
+
+std::optional<Control> WalkDriver::find(const QRegularExpression& name, const QWidget* within) const
+{
+    for (const Control& c : controls(within)) {
+        if (name.match(c.name).hasMatch())
+            return c;
+    }
+    return std::nullopt;
+}
+
+QString WalkDriver::veil() const
+{
+    if (_client.loadingFlower() && _client.loadingFlower()->isVisible())
+        return QStringLiteral("the loading veil");
+    if (_client.loaderScreen() && _client.loaderScreen()->isVisible())
+        return QStringLiteral("the preloader");
+    if (platform::runtime::BusyIndicator::instance().shown())
+        return QStringLiteral("the busy indicator");
+    return {};
+}
+
+bool WalkDriver::settle(const QString& screen, const QString& control)
+{
+    // What a press starts (a slide, a fade, a call) has begun by now.
+    pause(350);
+    if (waitUntil([&] { return veil().isEmpty(); }, VEIL_BOUND_MS))
+        return true;
+    _report.fail(screen, control, QStringLiteral("%1 is still up after %2 s").arg(veil()).arg(VEIL_BOUND_MS / 1000));
+    return false;
+}
+
+void WalkDriver::checkAlerts(const QString& screen, const QString& control)
+{
+    for (int round = 0; round < 4; ++round) {
+        infra::AlertWindow* shown = nullptr;
+        for (auto* alert : _client.findChildren<infra::AlertWindow*>()) {
+            if (alert->isVisible())
+                shown = alert;
+        }
+        if (!shown)
+            return;
+        _report.fail(screen, control, QStringLiteral("an error alert says %1").arg(quoted(shown->message())));
+        QWidget* popup = shown;
+        for (QWidget* p : popups()) {
+            if (p == shown || p->isAncestorOf(shown))
+                popup = p;
+        }
+        shoot(screen + QStringLiteral("-alert"));
+        if (!closePopup(popup, screen))
+            return;
+    }
+}
+
+bool WalkDriver::exempt(const QWidget* widget) const
+{
+    // The phone's open side menu slides the main area partly off the window.
+    if (auto* phone = qobject_cast<mobile::AttendeePhoneApplicationContainer*>(_client.applicationUI()))
+        return phone->isMenuOpen() && phone->mainApp() && phone->mainApp()->isAncestorOf(widget);
+    return false;
+}
+
+void WalkDriver::checkBounds(const QString& screen, const QList<Control>& controls)
+{
+    const QRectF area = (toWindow(&_client, QRectF(_client.rect())) & QRectF(QPointF(0, 0), QSizeF(window()->size())))
+                            .adjusted(-0.5, -0.5, 0.5, 0.5);
+    for (const Control& c : controls) {
+        if (!c.widget || exempt(c.widget))
+            continue;
+        const auto where = [&] {
+            return QStringLiteral("(%1,%2 %3x%4 in a %5x%6 window)")
+                .arg(c.shown.x())
+                .arg(c.shown.y())
+                .arg(c.shown.width())
+                .arg(c.shown.height())
+                .arg(window()->width())
+                .arg(window()->height());
+        };
+        if (!area.intersects(c.shown))
+            _report.fail(screen, c.name, QStringLiteral("lies outside the window ") + where());
+        else if (!area.contains(c.shown))
+            _report.fail(screen, c.name, QStringLiteral("is cut off by the window ") + where());
+    }
+}
+
+QImage WalkDriver::look(const QString& screen)
+{
+    // The stage alone: the bars beside it are one colour by design.
+    const QImage picture = window()->grab(toWindow(&_client, QRectF(_client.rect())).toRect()).toImage();
+    bool blank = !picture.isNull();
+    if (blank) {
+        const QRgb first = picture.pixel(0, 0);
+        for (int y = 0; y < picture.height() && blank; y += 3) {
+            for (int x = 0; x < picture.width(); x += 3) {
+                if (picture.pixel(x, y) != first) {
+                    blank = false;
+                    break;
+                }
+            }
+        }
+    }
+    if (blank)
+        _report.fail(screen, {}, QStringLiteral("the screen is blank (one colour only)"));
+    return picture;
+}
+
+void WalkDriver::shoot(const QString& screen)
+{
+    QString slug = screen.toLower();
+    slug.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
+    slug = slug.left(60);
+    while (slug.endsWith(u'-'))
+        slug.chop(1);
+    const QString file = QStringLiteral("%1-%2.png").arg(++_shots, 2, 10, QLatin1Char('0')).arg(slug);
+    window()->grab().save(QDir(_gallery).filePath(file));
+}
+
+QList<QWidget*> WalkDriver::popups() const
+{
+    QList<QWidget*> out;
+    for (auto* layer : _client.findChildren<ui::PopupLayer*>()) {
+        if (!layer->isVisible())
+            continue;
+        for (QWidget* p : layer->popups()) {
+            if (p->isVisible() && p != mobile::ShellScreens::current().loggingView())
+                out << p;
+        }
+    }
+    return out;
+}
+
+bool WalkDriver::closePopup(QWidget* popup, const QString& screen)
+{
+    QPointer<QWidget> guard(popup);
+    const auto gone = [&] { return !guard || !guard->isVisible() || !popups().contains(guard.data()); };
+    static const QList<QRegularExpression> closers = {
+        QRegularExpression(QStringLiteral("close|cancel|dismiss|\\bx\\b|\\x{00d7}"), QRegularExpression::CaseInsensitiveOption),
+        QRegularExpression(QStringLiteral("\\b(ok|done|confirm|no|back)\\b"), QRegularExpression::CaseInsensitiveOption),
+    };
+    for (const QRegularExpression& closer : closers) {
+        if (gone())
+            return true;
+        if (const auto button = find(closer, popup)) {
+            setStep(screen, QStringLiteral("closing with ") + button->name);
+            press(*button);
+            waitUntil(gone, 1500);
+        }
+    }
+    if (!gone()) {
+        key(Qt::Key_Escape);
+        waitUntil(gone, 1000);
+    }
+    // An overlay without a closing button goes with a tap on it.
+    if (!gone()) {
+        setStep(screen, QStringLiteral("tapping the popup to close it"));
+        press(toWindow(guard, QPointF(guard->rect().center())));
+        waitUntil(gone, 1500);
+    }
+    return gone();
+}
+
+QString WalkDriver::describe(const QWidget* widget)
+{
+    QString text = shortClass(widget);
+    const QString shown = shownText(widget);
+    if (!shown.trimmed().isEmpty())
+        text += u' ' + quoted(shown);
+    if (!widget->objectName().isEmpty())
+        text += QStringLiteral(" #") + widget->objectName();
+    return text;
+}
+
+} // namespace vx::walk

@@ -1,0 +1,116 @@
+// The walk's hand and eye on the client's window: it finds the controls the
+// window shows, points at and presses them with real pointer and key events
+// sent to the top-level window, and looks at what the window shows (veils,
+// alerts, controls out of the window, blank pictures), keeping a picture of
+// every screen in the gallery.
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+QT_BEGIN_NAMESPACE
+class QWindow;
+QT_END_NAMESPACE
+
+namespace vx::mobile {
+class MobileAttendee;
+}
+
+namespace vx::platform::ui {
+class StageHost;
+}
+
+
+
+namespace vx::walk {
+
+class WalkReport;
+
+// A control on screen.
+struct Control {
+    QPointer<QWidget> widget; // what takes the press (a list's viewport for its rows)
+    QRectF full;              // in window coordinates
+    QRectF shown;             // the part its parents do not clip
+    QPointF point;            // where it is pressed: a point of it nothing covers
+    QString name;             // for messages: its kind and what it says
+    QString key;              // the same control on every screen
+    bool reachable = false;   // nothing covers it at `point`
+};
+
+class WalkDriver {
+public:
+    // How long a veil or busy indicator may stay up.
+    static constexpr int VEIL_BOUND_MS = 30'000;
+
+    // The client is the host's stage.
+    WalkDriver(mobile::MobileAttendee& client, platform::ui::StageHost& host, WalkReport& report,
+               QString galleryDirectory);
+
+    // The top-level window the events go to.
+    QWidget* window() const;
+    // The one mapping from a widget's coordinates to the window's.
+    QPointF toWindow(const QWidget* widget, QPointF local) const;
+    QRectF toWindow(const QWidget* widget, const QRectF& local) const;
+    // Window pixels per stage pixel.
+    qreal scale() const;
+    // The widget the window hands a press at the point to.
+    QWidget* widgetAt(QPointF windowPoint) const;
+
+    void hover(QPointF windowPoint);
+    void press(QPointF windowPoint);
+    void press(const Control& control);
+    // Presses, moves in steps and lets go.
+    void drag(QPointF from, QPointF to);
+    void key(Qt::Key key);
+    // Runs the client for a while in real time.
+    void pause(int ms);
+    bool waitUntil(const std::function<bool()>& done, int ms);
+
+    // The controls shown within the widget (the whole stage by default),
+    // in the order of the widget tree; only reachable ones unless all.
+    QList<Control> controls(const QWidget* within = nullptr, bool all = false) const;
+    // The first reachable control whose name matches.
+    std::optional<Control> find(const QRegularExpression& name, const QWidget* within = nullptr) const;
+
+    // The veil or busy indicator that shows now, or empty.
+    QString veil() const;
+    // Waits for the veil to go; a failure after the bound.
+    bool settle(const QString& screen, const QString& control);
+    // Fails on every error alert shown and closes it.
+    void checkAlerts(const QString& screen, const QString& control);
+    // Fails on controls out of the window or cut off by it.
+    void checkBounds(const QString& screen, const QList<Control>& controls);
+    // The window's picture; a failure when it is all one colour.
+    QImage look(const QString& screen);
+    // Saves the window's picture as the gallery's next screen.
+    void shoot(const QString& screen);
+
+    // The popups open now, bottom first.
+    QList<QWidget*> popups() const;
+    // Closes the popup through its own buttons, or Escape; false when it stays.
+    bool closePopup(QWidget* popup, const QString& screen);
+    static QString describe(const QWidget* widget);
+
+    mobile::MobileAttendee& client() const { return _client; }
+
+private:
+    void addControl(QList<Control>& out, QWidget* widget, const QRectF& local, const QString& name,
+                    const QString& key) const;
+    QRectF clipped(const QWidget* widget, const QRectF& rect) const;
+    bool exempt(const QWidget* widget) const;
+
+    mobile::MobileAttendee& _client;
+    platform::ui::StageHost& _host;
+    WalkReport& _report;
+    QString _gallery;
+    int _shots = 0;
+};
+
+} // namespace vx::walk
