@@ -3,6 +3,8 @@
 #include "WalkReport.h"
 
 #include "attendee/infra/view/LocationPlaceholderModule.h"
+#include "attendee/infra/view/components/player/JumbotronPlayer.h"
+#include "attendee/promotion/view/PromotionView.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
@@ -46,6 +48,10 @@ private:
 struct PhoneSupport : attendee::MainApplicationProxyUsingMediator {
     using MainApplicationProxyUsingMediator::isSupportedOnPhone;
 };
+
+// Location kinds whose screens the client does not have yet: the placeholder
+// that names them is what the walk expects there.
+const QStringList NOT_BUILT = {QStringLiteral("EXHIBITION_HALL"), QStringLiteral("BOOTH")};
 
 bool isWebcast(const QString& type)
 {
@@ -122,7 +128,12 @@ void Walk::checkLog(const QString& screen, const QString& control)
 void Walk::checkPlaceholder(const QString& screen, const QString& control)
 {
     for (const auto* module : _driver.client().findChildren<attendee::LocationPlaceholderModule*>()) {
-        if (module->isVisible())
+        if (!module->isVisible())
+            continue;
+        const QString kind = module->text().section(u':', 1).trimmed().section(u' ', 0, 0);
+        if (NOT_BUILT.contains(kind))
+            _report.note(QStringLiteral("%1 is not built yet: its placeholder shows").arg(kind));
+        else
             _report.fail(screen, control,
                          QStringLiteral("the location shows the placeholder of a location the client lacks: '%1'")
                              .arg(module->text()));
@@ -324,14 +335,8 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const QWid
             arrive(there, now->name);
             if (!_visited.contains(at) && depth < 1)
                 visit(there, at, depth + 1);
-            if (!_watched.contains(at)) {
-                for (const auto* video : _driver.client().findChildren<platform::media::VideoView*>()) {
-                    if (video->isVisible()) {
-                        watchVideo(there);
-                        break;
-                    }
-                }
-            }
+            if (!_watched.contains(at) && isWebcast(at))
+                watchVideo(there);
         } else {
             QList<QWidget*> opened;
             for (QWidget* p : _driver.popups()) {
@@ -403,11 +408,32 @@ void Walk::watchVideo(const QString& screen)
     const QString pk = currentLocation();
     _watched.insert(pk);
     setStep(screen, QStringLiteral("watching the webcast"));
+    // The promotional board and the halls' jumbotrons play pictures and
+    // clips of their own: only a webcast's video area must move.
+    const auto webcastVideos = [&] {
+        QList<platform::media::VideoView*> videos;
+        for (auto* v : _driver.client().findChildren<platform::media::VideoView*>()) {
+            bool board = false;
+            for (QWidget* w = v; w && !board; w = w->parentWidget())
+                board = qobject_cast<attendee::promotion::PromotionView*>(w)
+                        || qobject_cast<attendee::JumbotronPlayer*>(w);
+            if (!v->isVisible() || board || v->width() < 8 || v->height() < 8)
+                continue;
+            // Slides or a page laid over the video leave no video area on screen.
+            const QWidget* top = _driver.widgetAt(_driver.toWindow(v, QRectF(v->rect())).center());
+            if (top == v || v->isAncestorOf(top))
+                videos << v;
+        }
+        return videos;
+    };
     platform::media::VideoView* video = nullptr;
-    const bool showing = _driver.waitUntil(
+    bool area = false;
+    _driver.waitUntil(
         [&] {
-            for (auto* v : _driver.client().findChildren<platform::media::VideoView*>()) {
-                if (v->isVisible() && !v->frame().isNull()) {
+            const auto videos = webcastVideos();
+            area = !videos.isEmpty();
+            for (auto* v : videos) {
+                if (!v->frame().isNull()) {
                     video = v;
                     return true;
                 }
@@ -415,16 +441,21 @@ void Walk::watchVideo(const QString& screen)
             return false;
         },
         FIRST_FRAME_BOUND_MS);
-    if (!showing) {
+    if (!video && !area) {
+        // Slides only, a page, or a webcast that has not started or has ended.
+        _report.note(QStringLiteral("%1 shows no video area").arg(screen));
+        return;
+    }
+    if (!video) {
         _report.fail(screen, QStringLiteral("the video area"),
                      QStringLiteral("no frame arrived within %1 s").arg(FIRST_FRAME_BOUND_MS / 1000));
         _driver.shoot(screen + QStringLiteral("-no-video"));
         return;
     }
-    const QRect area = _driver.toWindow(video, QRectF(video->rect())).toRect();
-    const QImage before = _driver.window()->grab(area).toImage();
+    const QRect rect = _driver.toWindow(video, QRectF(video->rect())).toRect();
+    const QImage before = _driver.window()->grab(rect).toImage();
     _driver.pause(1000);
-    const QImage after = _driver.window()->grab(area).toImage();
+    const QImage after = _driver.window()->grab(rect).toImage();
     const auto dark = [](const QImage& picture) {
         for (int y = 0; y < picture.height(); y += 4) {
             for (int x = 0; x < picture.width(); x += 4) {

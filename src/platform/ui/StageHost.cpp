@@ -167,6 +167,17 @@ QRectF StageHost::toWindow(const QWidget* w, const QRectF& local) const
     return _view->viewportTransform().mapRect(inScene).translated(QPointF(_view->viewport()->pos()));
 }
 
+bool StageHost::isHostSurface(const QObject* o)
+{
+    if (!o)
+        return false;
+    if (dynamic_cast<const StageView*>(o))
+        return true;
+    // Its viewport; the views placed over the window are not.
+    const auto* view = dynamic_cast<const StageView*>(o->parent());
+    return view && view->viewport() == o;
+}
+
 StageHost* StageHost::of(const QWidget* w)
 {
     if (!w)

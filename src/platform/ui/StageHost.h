@@ -54,6 +54,10 @@ public:
 
     // The host whose stage shows the widget, or none.
     static StageHost* of(const QWidget* w);
+    // Whether the object is a host's window or its drawing surface: a press
+    // there is passed on to the stage widget under it as a press of its own,
+    // so filters that watch for presses outside a popup must let it by.
+    static bool isHostSurface(const QObject* o);
 
     // Keeps `overlay` over the window at the place of `rect` (coordinates
     // of `anchor`, a widget on the stage), shown while the anchor shows;

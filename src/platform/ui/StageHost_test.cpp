@@ -313,3 +313,37 @@ TEST_F(Hosted, TooltipShowsAtThePointer)
     EXPECT_LT((tip->geometry().topLeft() - pointer).manhattanLength(), 60);
     QToolTip::hideText();
 }
+
+// A popup that closes on presses outside it watches the whole application:
+// a press reaches the host's surface first and its stage widget after, and
+// only the second tells where it landed on the stage.
+TEST_F(Hosted, PressesOnTheHostSurfaceAreToldApart)
+{
+    struct Watcher : QObject {
+        QList<QObject*> pressed;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType())
+                pressed << watched;
+            return false;
+        }
+    } watcher;
+    qApp->installEventFilter(&watcher);
+    QTest::mouseClick(viewport(), Qt::LeftButton, {}, centreOf(right));
+    qApp->removeEventFilter(&watcher);
+
+    QList<QObject*> onStage;
+    for (QObject* o : watcher.pressed)
+        if (!StageHost::isHostSurface(o))
+            onStage << o;
+    EXPECT_TRUE(StageHost::isHostSurface(viewport()));
+    EXPECT_TRUE(StageHost::isHostSurface(host->window()));
+    EXPECT_EQ(onStage, QList<QObject*>{right});
+    EXPECT_FALSE(StageHost::isHostSurface(&stage));
+    EXPECT_FALSE(StageHost::isHostSurface(nullptr));
+
+    // A view placed over the window takes real presses of its own.
+    auto* overlay = new QWidget;
+    host->placeOver(overlay, right, QRect(0, 0, 50, 50));
+    EXPECT_FALSE(StageHost::isHostSurface(overlay));
+}

@@ -1,5 +1,6 @@
 #include "attendee/infra/view/components/CommunicationPanel.h"
 
+#include "platform/ui/StageHost.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
@@ -358,7 +359,8 @@ void CommunicationPanel::closeSubMenu()
 
 bool CommunicationPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress && _subMenu && _isSubMenuOpen) {
+    if (event->type() == QEvent::MouseButtonPress && _subMenu && _isSubMenuOpen
+        && !platform::ui::StageHost::isHostSurface(watched)) {
         auto* widget = qobject_cast<QWidget*>(watched);
         const bool inside = widget && (widget == _subMenu || _subMenu->isAncestorOf(widget));
         if (!inside) {

@@ -1,5 +1,6 @@
 #include "attendee/infra/view/components/DropDownListAttendee.h"
 
+#include "platform/ui/StageHost.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/ui/List.h"
 
@@ -141,7 +142,8 @@ void DropDownListAttendee::closeHandler()
 
 bool DropDownListAttendee::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress && isOpen() && watched->isWidgetType()) {
+    if (event->type() == QEvent::MouseButtonPress && isOpen() && watched->isWidgetType()
+        && !platform::ui::StageHost::isHostSurface(watched)) {
         const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
         const QRect face(mapToGlobal(QPoint(0, 0)), size());
         const QRect list(_list->mapToGlobal(QPoint(0, 0)), _list->size());

@@ -3,6 +3,7 @@
 #include "attendee/infra/view/components/RatingEvent.h"
 #include "attendee/infra/view/components/RatingStar.h"
 #include "common/infra/model/CaptionDictionary.h"
+#include "platform/ui/StageHost.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/Label.h"
@@ -212,7 +213,8 @@ QString RatingComponent::votesText() const
 bool RatingComponent::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (_listeningToStage && type == QEvent::MouseButtonPress && _popupGroup) {
+    if (_listeningToStage && type == QEvent::MouseButtonPress && _popupGroup
+        && !platform::ui::StageHost::isHostSurface(watched)) {
         const auto* press = static_cast<QMouseEvent*>(event);
         const QRect bounds(_popupGroup->mapToGlobal(QPoint(0, 0)), _popupGroup->size());
         if (!bounds.contains(press->globalPosition().toPoint()))

@@ -2,6 +2,7 @@
 
 #include "attendee/infra/view/components/DropDownListAttendee.h"
 #include "common/infra/model/CaptionDictionary.h"
+#include "platform/ui/StageHost.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/Label.h"
@@ -284,7 +285,8 @@ bool SearchTopBarButton::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyRelease && (watched == _searchInput || watched == _searchSelection))
         keyReleased(static_cast<QKeyEvent*>(event)->key());
-    else if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && isVisible()) {
+    else if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && isVisible()
+             && !platform::ui::StageHost::isHostSurface(watched)) {
         auto* target = static_cast<QWidget*>(watched);
         if (target != this && !isAncestorOf(target))
             stageClickHandler(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());

@@ -4,6 +4,8 @@
 #include "attendee/topbar/view/skins/TopBarSkins.h"
 #include "common/infra/view/components/UserImageSmartLoader.h"
 
+#include "platform/ui/StageHost.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -227,7 +229,8 @@ void SettingsButtonList::rowChosen(int index)
 
 bool SettingsButtonList::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress && _popUp && watched->isWidgetType()) {
+    if (event->type() == QEvent::MouseButtonPress && _popUp && watched->isWidgetType()
+        && !platform::ui::StageHost::isHostSurface(watched)) {
         auto* target = static_cast<QWidget*>(watched);
         if (target == _openButton1 || _openButton1->isAncestorOf(target)) {
             _ignoreNextClick = true;
@@ -246,6 +249,8 @@ SettingsButtonListItemRenderer::SettingsButtonListItemRenderer(const TopBarStyle
                                                                QWidget* parent)
     : Component(parent), _st(style), _entry(entry), _separator(index == 1 || isLast)
 {
+    // The row paints its label itself; assistive tools read it here.
+    setAccessibleName(entry.label);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
 }

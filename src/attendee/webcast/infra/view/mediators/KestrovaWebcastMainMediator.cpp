@@ -183,7 +183,8 @@ void KestrovaWebcastMainMediator::setupUnprivileged()
     sendNotification(AttendeeNotificationNames::LOCATION_CHANGED);
     auto& access = mobile::MobileAccessLayer::manager();
     if (access.isPhone()) {
-        sendNotification(Names::HIDE_MENU);
+        // The phone frame's own menu, which the attendee's name closes.
+        sendNotification(AttendeeNotificationNames::HIDE_MENU);
     }
     access.setPreLoaderVisibile(false);
 

@@ -2,6 +2,7 @@
 // switch, the menu button and the taps of the information area.
 #include "attendee/webcast/infra/view/mediators/KestrovaWebcastMainMediator.h"
 
+#include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/view/components/SponsorClickedEvent.h"
 #include "attendee/webcast/bootstrap/KestrovaWebcastInterface.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
@@ -60,8 +61,8 @@ void KestrovaWebcastMainMediator::listenToPhoneView(KestrovaWebcastMainI& view)
     if (platform::ui::Component* menu = view.menuButton()) {
         menu->addEventListener(QString::fromLatin1(platform::ui::Button::CLICK), owner, guarded([this](Event&) {
                                    if (mainView()) mainView()->hidePhoneControls();
-                                   const auto webcast = model();
-                                   sendNotification(webcast && webcast->phoneMenuOpen() ? Names::HIDE_MENU : Names::SHOW_MENU);
+                                   // The frame toggles its side menu, as for the main top bar's button.
+                                   sendNotification(AttendeeNotificationNames::PHONE_MENU_BUTTON_CLICK);
                                }));
     }
 }
