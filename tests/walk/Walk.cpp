@@ -58,6 +58,12 @@ bool isWebcast(const QString& type)
     return type.contains(QLatin1String("WEBCAST"));
 }
 
+// A webcast with video of its own: an external one is a page.
+bool playsVideo(const QString& key)
+{
+    return isWebcast(key) && !key.startsWith(QLatin1String("EXTERNAL_WEBCAST"));
+}
+
 } // namespace
 
 Walk::Walk(WalkDriver& driver, WalkReport& report, const QList<VenueLocation>& venue, bool phone)
@@ -194,13 +200,18 @@ void Walk::run()
     for (const VenueLocation& location : _venue) {
         if (location.pk == first)
             continue;
+        if (NOT_BUILT.contains(location.type)) {
+            // Its placeholder is seen through the halls' links.
+            _report.note(QStringLiteral("%1 (%2) is not built yet: not entered from the directory").arg(location.name, location.type));
+            continue;
+        }
         if (!enter(location, home))
             continue;
         _reached.insert(location.pk);
         arrive(location.name, QStringLiteral("from the directory"));
         if (!_visited.contains(location.pk))
             visit(location.name, location.pk, 0);
-        if (isWebcast(location.type))
+        if (playsVideo(location.type))
             watchVideo(location.name);
     }
     enter(_venue.first(), QStringLiteral("the end"));
@@ -266,6 +277,9 @@ bool Walk::enterPK(const QString& pk, const QString& screen)
         }
     }
     if (qEnvironmentVariableIsSet("VX_WALK_DEBUG")) {
+        const QPointF middle = QRectF(_driver.window()->rect()).center();
+        for (const QWidget* w = _driver.widgetAt(middle); w; w = w->parentWidget())
+            _report.note(QStringLiteral("  over the middle: %1 #%2").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName()));
         for (const Control& c : _driver.controls(nullptr, true))
             _report.note(QStringLiteral("  %1%2 at %3,%4").arg(c.reachable ? QString() : QStringLiteral("(covered) "), c.name).arg(c.shown.x()).arg(c.shown.y()));
     }
@@ -335,7 +349,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const QWid
             arrive(there, now->name);
             if (!_visited.contains(at) && depth < 1)
                 visit(there, at, depth + 1);
-            if (!_watched.contains(at) && isWebcast(at))
+            if (!_watched.contains(at) && playsVideo(at))
                 watchVideo(there);
         } else {
             QList<QWidget*> opened;

@@ -15,28 +15,12 @@ QString stepDevice;
 
 const QList<KnownFault>& knownFaults()
 {
-    const auto fault = [](const char* pattern, const char* reason) {
+    [[maybe_unused]] const auto fault = [](const char* pattern, const char* reason) {
         return KnownFault{QRegularExpression(QString::fromUtf8(pattern)), QString::fromUtf8(reason)};
     };
+    // Faults the walk meets today and that are not mended yet, each with
+    // why; a line goes when its fault is mended.
     static const QList<KnownFault> known = {
-        fault(R"(screen '(Main Hall|Main Hall / side menu / GroupTitleWindow 'Settings' / QWidget)': the screen is blank)",
-              "the help overlay (shown on the first visit, and from the phone's settings) is an empty white page"),
-        fault(R"(control (TopBarAttendeeButton|PhoneSettingsRow) 'Support'( #\w+)?: (an error alert says 'Your last action did not succeed|the client logged an error: .*ExhibitionServiceProxy Fault returned Server\.ResourceUnavailable))",
-              "the sample server does not answer the support request behind the Support entry"),
-        fault(R"(\[tablet\] screen '[A-Z_]*WEBCAST\(1,\d+,\d+\) via Conference Hall', control the video area: the picture did not change in a second)",
-              "the webcast's video area shows no moving picture in the tablet walk"),
-        fault(R"(\[tablet\] screen 'Main Hall', control row \d+ 'LOC_WEBCAST_1' of TreeList #tree: (the sample did not answer location LOC_WEBCAST_1|the loading veil is still up after 30 s))",
-              "entering the live webcast from the directory after the conference hall's links opened it leaves the loading veil up"),
-        fault(R"(\[phone\] screen '[^']*Conference Hall via Main Hall', control row \d+ '[^']*' of WidgetList 'Opening Keynote' #datagroup: the loading veil is still up after 30 s)",
-              "opening a webcast from the phone's conference hall after another one leaves the loading veil up"),
-        fault(R"(\[tablet\] screen '(Main Hall|the end)': no directory row on screen enters)",
-              "follows from the veil left up over the tablet frame after the live webcast"),
-        fault(R"(\[phone\] screen '(Main Hall|the end|Conference Hall via Main Hall)': no directory row on screen enters LOC_(MAIN|CONF)_HALL_1)",
-              "follows from the veil left up over the phone frame after a webcast of the conference hall"),
-        fault(R"(screen 'log out': no log-out entry on screen)",
-              "follows from the veil left up over the frame after a webcast"),
-        fault(R"(\[phone\] screen 'Main Hall': no directory row on screen enters LOC_WEBCAST_1)",
-              "the phone directory shows the conference hall collapsed and the walk does not open a row's children yet"),
     };
     return known;
 }

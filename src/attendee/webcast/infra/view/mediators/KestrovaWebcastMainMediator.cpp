@@ -183,8 +183,11 @@ void KestrovaWebcastMainMediator::setupUnprivileged()
     sendNotification(AttendeeNotificationNames::LOCATION_CHANGED);
     auto& access = mobile::MobileAccessLayer::manager();
     if (access.isPhone()) {
-        // The phone frame's own menu, which the attendee's name closes.
+        // Nothing of the way in stays over the webcast: the busy indicator,
+        // the frame's side menu and its shade.
+        access.removeBusyCursor(true);
         sendNotification(AttendeeNotificationNames::HIDE_MENU);
+        sendNotification(AttendeeNotificationNames::PHONE_HIDE_BACKGROUND_SHADOW);
     }
     access.setPreLoaderVisibile(false);
 
