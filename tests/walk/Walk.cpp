@@ -294,6 +294,31 @@ void Walk::visit(const QString& screen, const QString& locationPK, int depth)
     pressAll(screen, locationPK, nullptr, depth);
 }
 
+bool Walk::fullScreen() const
+{
+    return _driver.window()->windowState() & Qt::WindowFullScreen;
+}
+
+void Walk::leaveFullScreen(const QString& screen, const QString& name)
+{
+    if (!fullScreen())
+        return;
+    // A user leaves it by the control that took the window there.
+    const QString fullScreenName = screen + QStringLiteral(" / full screen");
+    _driver.shoot(fullScreenName);
+    // The same control, wherever full screen put it.
+    for (const Control& n : _driver.controls(nullptr)) {
+        if (n.name != name)
+            continue;
+        setStep(fullScreenName, QStringLiteral("pressing ") + n.name + QStringLiteral(" again"));
+        _driver.press(n);
+        _driver.settle(fullScreenName, n.name);
+        break;
+    }
+    if (fullScreen())
+        _report.fail(fullScreenName, {}, QStringLiteral("the control that went full screen does not leave it"));
+}
+
 void Walk::pressAll(const QString& screen, const QString& locationPK, const QWidget* within, int depth)
 {
     // The screen's controls as it first shows them; a press may change
@@ -340,6 +365,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const QWid
         _driver.settle(screen, now->name);
         _driver.checkAlerts(screen, now->name);
         checkLog(screen, now->name);
+        leaveFullScreen(screen, now->name);
 
         const QString at = currentLocation();
         if (!isAt(locationPK) && !at.isEmpty()) {

@@ -44,6 +44,9 @@ private:
     void arrive(const QString& screen, const QString& control);
     void pressAll(const QString& screen, const QString& locationPK, const QWidget* within, int depth);
     bool enter(const VenueLocation& location, const QString& screen);
+    bool fullScreen() const;
+    // After a press that made the window full screen, leaves it as a user would.
+    void leaveFullScreen(const QString& screen, const QString& name);
     bool enterPK(const QString& pk, const QString& screen);
     void restore(const QString& screen, const QString& locationPK, const QList<QWidget*>& popupsBefore,
                  bool menuBefore);

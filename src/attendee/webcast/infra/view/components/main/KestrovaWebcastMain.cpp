@@ -16,6 +16,8 @@
 #include "attendee/webcast/infra/view/templates/PrePostWebcast.h"
 #include "attendee/webcast/infra/view/templates/SingleContentTemplates.h"
 #include "attendee/webcast/infra/view/templates/TemplateFills.h"
+#include "attendee/webcast/controlBar/view/components/ControlBarParts.h"
+#include "attendee/webcast/controlBar/view/components/ControlsBarBase.h"
 #include "attendee/webcast/qna/view/components/QandAView.h"
 #include "attendee/webcast/slides/view/components/SlidesView.h"
 #include "common/infra/view/components/StatusAlertsStrip.h"
@@ -161,9 +163,8 @@ platform::ui::Component* KestrovaWebcastMain::videoContainer() { return videoCon
 
 QWidget* KestrovaWebcastMain::controlBar()
 {
-    // The control bar's own view comes with its feature; an empty strip holds its place.
     if (!_controlBar) {
-        _controlBar = new platform::ui::Component(_parking);
+        _controlBar = new MobileControlsBar(_parking);
         _controlBar->setObjectName(QStringLiteral("controlBar"));
     }
     return _controlBar;
