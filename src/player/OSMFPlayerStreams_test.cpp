@@ -168,8 +168,12 @@ TEST(OSMFPlayerStreamsTest, ResumesACutAddressOnTheReconnectionTick)
         ASSERT_TRUE(mt::playUntil(
             w.clock, w.media(), [&] { return w.clock.currentTimeMs() >= brokeAt + OSMFPlayer::RECONNECTION_TIMER - 100; },
             30'000, pending));
-        EXPECT_EQ(w.media().state(), platform::media::MediaPlayerState::Buffering);
-        EXPECT_TRUE(w.player->buffering());
+        // Unless Qt's network layer sent the cut request again by itself and
+        // the whole answer came back meanwhile, the picture waits.
+        if (server.askedFor(c.cut).size() == 1) {
+            EXPECT_EQ(w.media().state(), platform::media::MediaPlayerState::Buffering);
+            EXPECT_TRUE(w.player->buffering());
+        }
         EXPECT_EQ(w.player->reconnectAttempt(), 0);
 
         // Qt's network layer may send the cut request once more itself, whole
