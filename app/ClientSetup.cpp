@@ -45,7 +45,7 @@ void registerFeatures()
     vx::attendee::directory::registerDirectory();
     vx::attendee::lounge::registerLounge();
 
-    vx::mobile::MobileAccessLayer::manager().setDeviceProfile(desktopDevice());
+    vx::mobile::DeviceFacts::setDeviceProfile(desktopDevice());
     // The location modules the navigation opens by name.
     vx::attendee::webcast::WebcastModule::registerInNavigation();
     vx::attendee::webcast::KestrovaWebcastMain::registerFactory();

@@ -66,8 +66,8 @@ protected:
         platform::runtime::StorageDirectory::setOverride(storage.path());
         platform::ui::Effect::setZeroDuration(true);
         access().reset();
-        access().setBusyIndicator({});
-        access().setIsPhone(false);
+        mobile::ShellScreens::current().setBusyIndicator({});
+        mobile::DeviceFacts::setIsPhone(false);
         mobile::ShellSettings::current().webHost = server.baseUrl();
     }
 
@@ -151,7 +151,7 @@ protected:
     // waits until the first location is current.
     void open(bool phone = false)
     {
-        access().setIsPhone(phone);
+        mobile::DeviceFacts::setIsPhone(phone);
         application = std::make_unique<mobile::MobileAttendee>();
         application->resize(phone ? QSize(405, 720) : QSize(1280, 800));
         application->listenTo(events);

@@ -15,6 +15,7 @@
 #include "common/twitter/TwitterNotificationNames.h"
 #include "common/yammer/YammerNotificationNames.h"
 #include "platform/logging/Log.h"
+#include "platform/runtime/BusyIndicator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
@@ -413,7 +414,7 @@ TEST_P(LoungeGoToFailure, EndsTheSwitchBackInTheHall)
     EXPECT_EQ(currentLocation(), QStringLiteral("LOC_MAIN_HALL_1"));
     EXPECT_FALSE(mediator());
     EXPECT_FALSE(veiled());
-    EXPECT_EQ(access().busyCount(), 0);
+    EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), 0);
     EXPECT_TRUE(chats.isEmpty());
 }
 

@@ -98,7 +98,7 @@ protected:
     {
         platform::runtime::StorageDirectory::setOverride(tmp.path());
         mobile::MobileAccessLayer::manager().reset();
-        mobile::MobileAccessLayer::manager().setIsPhone(false);
+        mobile::DeviceFacts::setIsPhone(false);
         for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) {
             QImage picture(32, 24, QImage::Format_RGB32);
             picture.fill(Qt::blue);

@@ -40,7 +40,7 @@ class TabletCommandFixture : public PopupFixture {
 protected:
     TabletCommandFixture()
     {
-        MobileAccessLayer::manager().setIsPhone(false);
+        vx::mobile::DeviceFacts::setIsPhone(false);
         unbindPopupNotifications(*facade);
         std::make_shared<AttendeePopupCommand>()->registerCommands();
         vx::platform::ui::Effect::setZeroDuration(true);
@@ -57,7 +57,7 @@ protected:
         profile.screenResolutionX = width;
         profile.screenResolutionY = 1600;
         profile.screenDPI = 320;
-        MobileAccessLayer::manager().setDeviceProfile(profile);
+        vx::mobile::DeviceFacts::setDeviceProfile(profile);
     }
     TitleWindowAttendee* lastWindow()
     {
@@ -258,7 +258,7 @@ class PhoneCommandFixture : public PopupFixture {
 protected:
     PhoneCommandFixture()
     {
-        MobileAccessLayer::manager().setIsPhone(true);
+        vx::mobile::DeviceFacts::setIsPhone(true);
         PhonePopupManager::instance().reset();
         unbindPopupNotifications(*facade);
         std::make_shared<KestrovaAttendeePhonePopupCommand>()->registerCommands();

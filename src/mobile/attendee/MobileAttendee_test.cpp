@@ -113,7 +113,7 @@ protected:
         runtime::StorageDirectory::setOverride(storage.path());
         platform::ui::Effect::setZeroDuration(true);
         access().reset();
-        access().setBusyIndicator({});
+        ShellScreens::current().setBusyIndicator({});
         ShellSettings::current().webHost = server.baseUrl();
         facade = infra::ApplicationFacade::getInstance();
         log->includeCategory = true;
@@ -211,7 +211,7 @@ protected:
 TEST_P(MobileAttendeeTest, LaunchLinkOpensTheSampleEventInTheDeviceFrame)
 {
     const bool phone = GetParam();
-    access().setIsPhone(phone);
+    DeviceFacts::setIsPhone(phone);
 
     runtime::LaunchEvents events(QStringLiteral("vx-attendee-test-unused"));
     auto application = std::make_unique<MobileAttendee>();
@@ -338,7 +338,7 @@ TEST_P(MobileAttendeeTest, LaunchLinkOpensTheSampleEventInTheDeviceFrame)
     application.reset();
     facade->resetFacade();
     access().reset();
-    const QList<LaunchKeysPtr> recents = access().recentEvents();
+    const QList<LaunchKeysPtr> recents = RecentEvents::recentEvents();
     ASSERT_EQ(recents.size(), 1);
     EXPECT_EQ(recents.first()->value(QStringLiteral("eventPK")), QStringLiteral("EVT_SAMPLE_1"));
 }
@@ -352,7 +352,7 @@ TEST_P(MobileAttendeeTest, LaunchLinkOpensTheSampleEventInTheDeviceFrame)
 TEST_P(MobileAttendeeTest, TopBarFromTheSampleVenue)
 {
     const bool phone = GetParam();
-    access().setIsPhone(phone);
+    DeviceFacts::setIsPhone(phone);
     runtime::RecordingOutsideBrowser browser;
     runtime::ScopedOutsideBrowser scopedBrowser(browser);
     auto application = openOnLaunchLink(phone);
@@ -493,8 +493,8 @@ TEST_P(MobileAttendeeTest, TopBarFromTheSampleVenue)
     EXPECT_TRUE(loggedOff);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(application->findChildren<AttendeeFrame*>().isEmpty()) << "back at the launcher";
-    ASSERT_FALSE(access().recentEvents().isEmpty());
-    EXPECT_TRUE(access().recentEvents().first()->value(QStringLiteral("ticket")).isEmpty());
+    ASSERT_FALSE(RecentEvents::recentEvents().isEmpty());
+    EXPECT_TRUE(RecentEvents::recentEvents().first()->value(QStringLiteral("ticket")).isEmpty());
 }
 
 // Half an hour without input brings the inactivity alert; half a minute more
@@ -503,7 +503,7 @@ TEST_P(MobileAttendeeTest, TopBarFromTheSampleVenue)
 TEST_P(MobileAttendeeTest, InactivityAlertThenLogOffOnTheVirtualClock)
 {
     const bool phone = GetParam();
-    access().setIsPhone(phone);
+    DeviceFacts::setIsPhone(phone);
     runtime::RecordingOutsideBrowser browser;
     runtime::ScopedOutsideBrowser scopedBrowser(browser);
 
@@ -559,7 +559,7 @@ TEST_P(MobileAttendeeTest, InactivityAlertThenLogOffOnTheVirtualClock)
 TEST_P(MobileAttendeeTest, FrameShowsDirectoryWarningsAndHelp)
 {
     const bool phone = GetParam();
-    access().setIsPhone(phone);
+    DeviceFacts::setIsPhone(phone);
     attendee::directory::registerDirectory();
     // The directory joins the start-up for this test only.
     const std::shared_ptr<void> unregister(nullptr, [](void*) {
@@ -678,7 +678,7 @@ TEST_P(MobileAttendeeTest, FrameShowsDirectoryWarningsAndHelp)
 TEST_P(MobileAttendeeTest, TemplateHolderLoadsTheSampleMainHall)
 {
     const bool phone = GetParam();
-    access().setIsPhone(phone);
+    DeviceFacts::setIsPhone(phone);
     auto application = std::make_unique<MobileAttendee>();
     infra::SmartMovieClipLoader holder;
     holder.resize(1280, 550);
@@ -715,7 +715,7 @@ TEST_P(MobileAttendeeTest, TemplateHolderLoadsTheSampleMainHall)
 TEST_P(MobileAttendeeTest, UnreadableSignInShowsTheRestartDialog)
 {
     const bool phone = GetParam();
-    access().setIsPhone(phone);
+    DeviceFacts::setIsPhone(phone);
     const QString connection = QStringLiteral("FlashClientConnectionInterface");
     const QString signIn = QStringLiteral("initMobileClientWithDetection");
     server.setReplyRewrite(connection, signIn, [](const QByteArray& reply) { return reply.left(reply.size() / 2); });

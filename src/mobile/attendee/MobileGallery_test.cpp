@@ -90,7 +90,7 @@ TEST_F(MobileGallery, Launcher)
 TEST_F(MobileGallery, AboutWindows)
 {
     MobileAccessLayer::manager().setCurrentVersion(QStringLiteral("3.91"));
-    MobileAccessLayer::manager().setIsPhone(false);
+    DeviceFacts::setIsPhone(false);
     bind(std::make_shared<AttendeePopupCommand>());
     send(Names::OPEN_POPUP, AboutWindowMediator::popupPayload(QStringLiteral("G")));
     frames();
@@ -119,7 +119,7 @@ TEST_F(MobileGallery, AboutWindows)
 // A tablet alert in the tablet title window, and a phone popup full screen.
 TEST_F(MobileGallery, DevicePopups)
 {
-    MobileAccessLayer::manager().setIsPhone(false);
+    DeviceFacts::setIsPhone(false);
     bind(std::make_shared<AttendeePopupCommand>());
     send(Names::OPEN_POPUP, payloadFor(QStringLiteral("tablet")));
     frames();
@@ -135,7 +135,7 @@ TEST_F(MobileGallery, DevicePopups)
               QStringList({QStringLiteral("×"), QStringLiteral("Your session will end in two minutes."),
                            QStringLiteral("Close")}));
 
-    MobileAccessLayer::manager().setIsPhone(true);
+    DeviceFacts::setIsPhone(true);
     bind(std::make_shared<KestrovaAttendeePhonePopupCommand>());
     frame.resize(720, 1280);
     layer()->resize(720, 1280);
@@ -156,7 +156,7 @@ TEST_F(MobileGallery, DevicePopups)
 // message in one column, message sizes as given (not multiplied).
 TEST_F(MobileGallery, PhoneWindows)
 {
-    MobileAccessLayer::manager().setIsPhone(true);
+    DeviceFacts::setIsPhone(true);
     bind(std::make_shared<KestrovaAttendeePhonePopupCommand>());
     frame.resize(720, 1280);
     layer()->resize(720, 1280);
@@ -187,7 +187,7 @@ TEST_F(MobileGallery, PhoneWindows)
 // A phone dialog and a phone confirmation, each filling the screen.
 TEST_F(MobileGallery, PhoneDialogAndConfirmation)
 {
-    MobileAccessLayer::manager().setIsPhone(true);
+    DeviceFacts::setIsPhone(true);
     bind(std::make_shared<KestrovaAttendeePhonePopupCommand>());
     frame.resize(720, 1280);
     layer()->resize(720, 1280);

@@ -43,7 +43,7 @@ protected:
         vx::platform::runtime::StorageDirectory::setOverride(tmp.path());
         StorageManager::resetInstance();
         vx::platform::ui::Effect::setZeroDuration(true);
-        MobileAccessLayer::manager().setIsPhone(true);
+        DeviceFacts::setIsPhone(true);
         for (const QString& n : {Names::OPEN_POPUP, Names::REMOVE_POPUP, Names::OPEN_ALERT_WINDOW,
                                  Names::OPEN_INFO_WINDOW, Names::OPEN_DIALOG_WINDOW, Names::OPEN_CONFIRMATION_WINDOW,
                                  Names::CLOSE_CONFIRMATION_WINDOW, Names::OPEN_POPUP_BLOCKER_DIALOG_WINDOW,
@@ -189,7 +189,7 @@ TEST_F(PhoneSettings, LogoutAsksThenDisconnects)
     confirmationButton(QStringLiteral("Logout"))->click();
     frames();
     EXPECT_EQ(sent, QStringList{Names::DISCONNECT});
-    EXPECT_TRUE(MobileAccessLayer::manager().recentEvents().value(0)->value(QStringLiteral("ticket")).isEmpty());
+    EXPECT_TRUE(RecentEvents::recentEvents().value(0)->value(QStringLiteral("ticket")).isEmpty());
     EXPECT_FALSE(facade->hasMediator(PhoneSettingsMediator::NAME + QStringLiteral("GLOBAL_PK")));
 }
 

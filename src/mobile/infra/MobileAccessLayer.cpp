@@ -323,11 +323,6 @@ void MobileAccessLayer::removeBusyCursor(bool force)
     platform::runtime::BusyIndicator::instance().removeBusyCursor(force);
 }
 
-int MobileAccessLayer::busyCount() const
-{
-    return platform::runtime::BusyIndicator::instance().busyCount();
-}
-
 void MobileAccessLayer::reset()
 {
     rpcUrl = QString();

@@ -9,7 +9,6 @@
 #include "mobile/infra/ShellTimers.h"
 #include "mobile/infra/VersionCheck.h"
 
-#include <QList>
 #include <QPointF>
 #include <QString>
 #include <functional>
@@ -21,9 +20,8 @@ class QWidget;
 QT_END_NAMESPACE
 
 namespace vx::platform::runtime {
-struct DeviceProfile;
 struct LaunchEvent;
-} // namespace vx::platform::runtime
+}
 
 namespace vx::proxy::common {
 struct MobileDetection;
@@ -43,21 +41,19 @@ class ShellTimer;
 // The application shell's access layer: one object per run, reached through
 // manager(). It reads launch links, waits for the remote mobile configuration
 // and refuses loads while an update is forced, loads, clears and restarts an
-// event. It is also the facade of the shell's other concerns, each a class of
-// its own that a caller needing only it may use directly: the launch keys
-// (ShellLaunchKeys), the recent events (RecentEvents), the remote
-// configuration (VersionCheck), the device facts (DeviceFacts), the busy
+// event. The shell's other concerns are classes of their own, used directly:
+// the launch keys (ShellLaunchKeys), the recent events (RecentEvents), the
+// remote configuration (VersionCheck), the device facts (DeviceFacts), the busy
 // indicator (platform BusyIndicator), the screens (ShellScreens) and the
-// timers (ShellTimers).
+// timers (ShellTimers). Of them the layer still answers only the members that
+// the rest of the client knows it by (isPhone, the busy cursor, the launch
+// keys, the version check and the like).
 class MobileAccessLayer {
 public:
     static constexpr int INACTIVITY_TIME_OUT = ShellTimers::INACTIVITY_TIME_OUT;
     static constexpr int HALF_MINUTE = ShellTimers::HALF_MINUTE;
-    static constexpr int MEMORY_TRIM_PERIOD = ShellTimers::MEMORY_TRIM_PERIOD;
-    static constexpr int RECENT_EVENTS_LIMIT = RecentEvents::RECENT_EVENTS_LIMIT;
     // Only a link longer than this switches to another event.
     static constexpr int SWITCH_LINK_LENGTH = 20;
-    static inline const QString DEBUG_BUILD_NUMBER = DeviceFacts::DEBUG_BUILD_NUMBER;
 
     static MobileAccessLayer& manager();
 
@@ -105,7 +101,6 @@ public:
 
     // --- Recent events (oldest first in the data file) --------------------
 
-    QList<LaunchKeysPtr> recentEvents() const { return RecentEvents::recentEvents(); }
     void deleteRecent(const LaunchKeysPtr& entry) { RecentEvents::deleteRecent(entry); }
     void removeTicketFromRecent() { RecentEvents::removeTicketFromRecent(); }
     // Gives the launcher the recents, newest first.
@@ -123,23 +118,16 @@ public:
     // --- Device facts -----------------------------------------------------
 
     bool isPhone() const { return DeviceFacts::isPhone(); }
-    void setIsPhone(bool phone) { DeviceFacts::setIsPhone(phone); }
     double scaleFactor() const { return DeviceFacts::scaleFactor(); }
     QPointF scalePoint(const QPointF& point) const { return DeviceFacts::scalePoint(point); }
     double currentFlexScalingFactor() const { return DeviceFacts::currentFlexScalingFactor(); }
     std::shared_ptr<proxy::common::MobileDetection> mobileDetection() const { return DeviceFacts::mobileDetection(); }
-    static double buildNumberFrom(const QString& buildNumber) { return DeviceFacts::buildNumberFrom(buildNumber); }
-    const platform::runtime::DeviceProfile& deviceProfile() const { return DeviceFacts::deviceProfile(); }
-    void setDeviceProfile(const platform::runtime::DeviceProfile& profile) { DeviceFacts::setDeviceProfile(profile); }
 
     // --- Busy indicator and screens ---------------------------------------
 
     void setBusyCursor();
     void removeBusyCursor(bool force = false);
-    int busyCount() const;
-    void setBusyIndicator(std::function<void(bool)> show) { screens().setBusyIndicator(std::move(show)); }
     bool loaderVisible() const { return screens().loaderVisible(); }
-    void setLoaderVisible(bool visible) { screens().setLoaderVisible(visible); }
     bool preLoaderVisibile() const { return screens().preLoaderVisibile(); }
     void setPreLoaderVisibile(bool visible) { screens().setPreLoaderVisibile(visible); }
     void showSupportDialog(const QString& errorCode) { screens().showSupportDialog(errorCode); }

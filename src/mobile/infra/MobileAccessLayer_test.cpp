@@ -143,11 +143,11 @@ struct AccessLayerFixture : ::testing::Test {
         ApplicationLifecycle::instance().setActive(true);
         ApplicationLifecycle::instance().setExitHandler([this] { ++exits; });
         layer.reset();
-        layer.setBusyIndicator([this](bool show) { shown << show; });
+        ShellScreens::current().setBusyIndicator([this](bool show) { shown << show; });
     }
     void TearDown() override
     {
-        layer.setBusyIndicator({});
+        ShellScreens::current().setBusyIndicator({});
         layer.reset();
         vx::infra::ApplicationFacade::getInstance()->resetFacade();
         ApplicationLifecycle::instance().setExitHandler({});
@@ -168,7 +168,7 @@ struct AccessLayerFixture : ::testing::Test {
     void restartProcess()
     {
         layer.reset();
-        layer.setBusyIndicator([this](bool show) { shown << show; });
+        ShellScreens::current().setBusyIndicator([this](bool show) { shown << show; });
         start();
     }
 };
@@ -190,7 +190,7 @@ TEST_F(AccessLayerFixture, BusyCounterShowsOnceAndHidesAtZero)
     layer.setBusyCursor();
     layer.setBusyCursor();
     layer.removeBusyCursor();
-    EXPECT_EQ(layer.busyCount(), 1);
+    EXPECT_EQ(vx::platform::runtime::BusyIndicator::instance().busyCount(), 1);
     layer.removeBusyCursor();
     EXPECT_EQ(shown, QList<bool>({true, false}));
 }
@@ -200,19 +200,19 @@ TEST_F(AccessLayerFixture, BusyCounterNeverNegativeAndForceClears)
 {
     start();
     layer.removeBusyCursor();
-    EXPECT_EQ(layer.busyCount(), 0);
+    EXPECT_EQ(vx::platform::runtime::BusyIndicator::instance().busyCount(), 0);
     layer.setBusyCursor();
     layer.setBusyCursor();
     EXPECT_TRUE(layer.loaderVisible());
     EXPECT_FALSE(loaderAnimation.isHidden());
     layer.removeBusyCursor(true);
-    EXPECT_EQ(layer.busyCount(), 0);
+    EXPECT_EQ(vx::platform::runtime::BusyIndicator::instance().busyCount(), 0);
     EXPECT_TRUE(loaderAnimation.isHidden());
     layer.setBusyCursor();
     layer.setBusyCursor();
     ApplicationLifecycle::instance().setActive(false);
     ApplicationLifecycle::instance().setActive(true);
-    EXPECT_EQ(layer.busyCount(), 0);
+    EXPECT_EQ(vx::platform::runtime::BusyIndicator::instance().busyCount(), 0);
     EXPECT_FALSE(layer.loaderVisible());
 }
 
@@ -329,7 +329,7 @@ TEST_F(AccessLayerFixture, OtherEventRestartsAndResumes)
     EXPECT_EQ(app.startups[1]->value("eventPK"), "E2");
     EXPECT_FALSE(StorageManager::getInstance().applicationData().bounceBackData);
     // The resume data is a copy; the recent entry is the running map.
-    EXPECT_EQ(layer.recentEvents().last().get(), layer.invokationParams().get());
+    EXPECT_EQ(RecentEvents::recentEvents().last().get(), layer.invokationParams().get());
 }
 
 // A restart for an edition outside the reload table saves and exits but opens nothing.
@@ -378,7 +378,7 @@ TEST_F(AccessLayerFixture, RecentEventsAtMostEightNewestFirst)
     EXPECT_EQ(backDrop.state, BackDropI::HAS_RECENTS);
     EXPECT_EQ(backDrop.eventPKs(), (QStringList{"E2", "E9", "E8", "E7", "E6", "E5", "E4", "E3"}));
 
-    layer.deleteRecent(layer.recentEvents().first());
+    layer.deleteRecent(RecentEvents::recentEvents().first());
     EXPECT_EQ(backDrop.eventPKs().size(), 7);
     EXPECT_FALSE(backDrop.eventPKs().contains("E3"));
 }
@@ -393,7 +393,7 @@ TEST_F(AccessLayerFixture, RemoveTicketFromRecent)
     layer.removeTicketFromRecent();
     EXPECT_EQ(layer.currentTicket(), "");
     restartProcess();
-    for (const auto& entry : layer.recentEvents())
+    for (const auto& entry : RecentEvents::recentEvents())
         EXPECT_EQ(entry->value("ticket"), "");
 }
 
@@ -401,7 +401,7 @@ TEST_F(AccessLayerFixture, RemoveTicketFromRecent)
 // closes popups and forgets the keys; on a phone it locks portrait.
 TEST_F(AccessLayerFixture, ClearApplicationGoesBackToTheLauncher)
 {
-    layer.setIsPhone(true);
+    DeviceFacts::setIsPhone(true);
     start();
     launch(launchLink("E1"));
     vx::infra::ApplicationFacade::getInstance()->registerProxy(std::make_shared<MarkerProxy>());
@@ -434,7 +434,7 @@ TEST_F(AccessLayerFixture, UntrustedRemoteCallAddressIsRefused)
     EXPECT_TRUE(layer.rpcUrl.isNull());
     EXPECT_FALSE(layer.invokationParams());
     EXPECT_EQ(backDrop.refused, QStringList{"https://evil.example.net/messagebroker/amf"});
-    EXPECT_TRUE(layer.recentEvents().isEmpty());
+    EXPECT_TRUE(RecentEvents::recentEvents().isEmpty());
 
     launch(launchLink("E2", QStringLiteral("https://events.kestrova.com/messagebroker/amf")));
     EXPECT_TRUE(layer.appRunning());
@@ -490,7 +490,7 @@ TEST_F(AccessLayerFixture, MobileDetectionFields)
     phone.manufacturer = QStringLiteral("debian");
     phone.language = QStringLiteral("en");
     phone.touchscreenType = QStringLiteral("finger");
-    layer.setDeviceProfile(phone);
+    DeviceFacts::setDeviceProfile(phone);
     const auto record = layer.mobileDetection();
     EXPECT_EQ(record->deviceType, "SMARTPHONE");
     EXPECT_EQ(record->buildNumber, 223);
@@ -505,17 +505,17 @@ TEST_F(AccessLayerFixture, MobileDetectionFields)
     EXPECT_EQ(record->touchscreenType, "finger");
     EXPECT_EQ(record->pixelAspectRatio, "1");
     EXPECT_NE(layer.mobileDetection(), record);
-    EXPECT_EQ(MobileAccessLayer::buildNumberFrom("@@@DebugBuild@@@"), 0);
+    EXPECT_EQ(DeviceFacts::buildNumberFrom("@@@DebugBuild@@@"), 0);
 
     // The decision is made once: a later profile does not turn a phone into a tablet.
     DeviceProfile tablet = phone;
     tablet.screenResolutionX = 1536;
     tablet.screenResolutionY = 2048;
     tablet.screenDPI = 264;
-    layer.setDeviceProfile(tablet);
+    DeviceFacts::setDeviceProfile(tablet);
     EXPECT_EQ(layer.mobileDetection()->deviceType, "TABLET");
     ApplicationDescriptor::current().id = QStringLiteral("com.example.webcastquessa");
-    layer.setDeviceProfile(phone);
+    DeviceFacts::setDeviceProfile(phone);
     EXPECT_FALSE(layer.isPhone());
 }
 
@@ -533,7 +533,7 @@ TEST_F(AccessLayerFixture, ScaleFactor)
         p.screenResolutionX = c.x;
         p.screenResolutionY = c.y;
         p.screenDPI = c.dpi;
-        layer.setDeviceProfile(p);
+        DeviceFacts::setDeviceProfile(p);
         EXPECT_EQ(layer.scaleFactor(), c.factor) << c.dpi;
         EXPECT_EQ(layer.scalePoint(QPointF(10, 4)), QPointF(10 * c.factor, 4 * c.factor));
     }
@@ -589,7 +589,7 @@ TEST_F(AccessLayerFixture, ConcernsShareTheFacadesState)
     EXPECT_TRUE(ShellScreens::current().preLoaderVisibile());
 
     vx::platform::runtime::BusyIndicator::instance().setBusyCursor();
-    EXPECT_EQ(layer.busyCount(), 1);
+    EXPECT_EQ(vx::platform::runtime::BusyIndicator::instance().busyCount(), 1);
     EXPECT_TRUE(layer.loaderVisible());
     EXPECT_FALSE(loaderAnimation.isHidden());
     vx::platform::runtime::RunningDevice::setIsPhone(true);

@@ -32,7 +32,7 @@ protected:
     {
         platform::runtime::StorageDirectory::setOverride(tmp.path());
         access().reset();
-        access().setIsPhone(false);
+        mobile::DeviceFacts::setIsPhone(false);
         facade = infra::ApplicationFacade::getInstance();
         infra::SessionRecord record;
         record.insert(QStringLiteral("applicationName"), QStringLiteral("Attendee"));

@@ -78,7 +78,7 @@ protected:
     void SetUp() override
     {
         mobile::MobileAccessLayer::manager().reset();
-        mobile::MobileAccessLayer::manager().setIsPhone(false);
+        mobile::DeviceFacts::setIsPhone(false);
         facade = infra::ApplicationFacade::getInstance();
     }
     void TearDown() override

@@ -115,7 +115,7 @@ class DefaultLocationSupport : public MainApplicationProxyTest, public ::testing
 TEST_P(DefaultLocationSupport, FollowsTheDeviceAndType)
 {
     const DefaultCase& c = GetParam();
-    mobile::MobileAccessLayer::manager().setIsPhone(c.isPhone);
+    mobile::DeviceFacts::setIsPhone(c.isPhone);
     std::shared_ptr<flashproxy::exhibition::InitializeTrovHandlerInterface> handler = proxy;
     handler->initializeTrovHandleReturn(initData(c.defaultType));
     EXPECT_TRUE(proxy->isInitialized());

@@ -163,7 +163,7 @@ protected:
         platform::ui::Effect::setZeroDuration(true);
         access().reset();
         // Another fixture may have left its busy indicator behind.
-        access().setBusyIndicator({});
+        mobile::ShellScreens::current().setBusyIndicator({});
         FakeModule::made = FakeModule::destroyed = 0;
         infra::ModuleRegistry::registerModule(QStringLiteral("MainHallModule"),
                                               infra::ModuleType::of<FakeModule>(QStringLiteral("MainHallModule")));
@@ -184,7 +184,7 @@ protected:
     // The session, the stubs, the main command's bookkeeping and the mediator over a created frame.
     void start(bool phone, const QString& initialType = LocationTypeConstants::MAIN_HALL, bool guest = false)
     {
-        access().setIsPhone(phone);
+        mobile::DeviceFacts::setIsPhone(phone);
         infra::SessionRecord record;
         record.insert(QStringLiteral("applicationName"), QStringLiteral("Attendee"));
         record.insert(QStringLiteral("locationPK"), QStringLiteral("HALL"));
@@ -261,7 +261,7 @@ TEST_F(Navigation, TabletOpensTheInitialLocationWhenTheVenueDataArrives)
     venueDataArrives();
     EXPECT_EQ(locations->requests, QStringList{QStringLiteral("HALL")});
     EXPECT_EQ(count(Names::SHOW_HELP), 1);
-    EXPECT_EQ(access().busyCount(), 1);
+    EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), 1);
     answerDesign();
     EXPECT_EQ(FakeModule::made, 1);
     EXPECT_TRUE(dynamic_cast<FakeModule*>(frame->locationLoader()->module()));
@@ -273,7 +273,7 @@ TEST_F(Navigation, TabletOpensTheInitialLocationWhenTheVenueDataArrives)
     facade->sendNotification(Names::LOCATION_CHANGED);
     EXPECT_EQ(main->locationPK(), QStringLiteral("HALL"));
     EXPECT_EQ(count(Names::CHANGE_LOCATION_EFFECT_ENDED), 1);
-    EXPECT_EQ(access().busyCount(), 0);
+    EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), 0);
 }
 
 // A later change swaps modules behind a ghost, the new module one frame later, and closes the old location's popups by its key.
@@ -386,7 +386,7 @@ TEST_F(Navigation, FailedSwitchEndsTheVeilAndGoesBack)
         delete frame;
         frame = nullptr;
         access().reset();
-        access().setBusyIndicator({});
+        mobile::ShellScreens::current().setBusyIndicator({});
         start(false);
         enterFirstLocation();
         facade->sendNotification(Names::LOCATION_CHANGED);
@@ -405,7 +405,7 @@ TEST_F(Navigation, FailedSwitchEndsTheVeilAndGoesBack)
         ASSERT_TRUE(platform::runtime::BusyIndicator::instance().shown());
         const qsizetype asked = locations->requests.size();
         QList<bool> veil;
-        access().setBusyIndicator([&veil](bool shown) { veil << shown; });
+        mobile::ShellScreens::current().setBusyIndicator([&veil](bool shown) { veil << shown; });
         c.fail();
         clock.runPending();
 
@@ -429,8 +429,8 @@ TEST_F(Navigation, FailedSwitchEndsTheVeilAndGoesBack)
             EXPECT_EQ(main->locationPK(), QStringLiteral("HALL"));
         }
         EXPECT_FALSE(platform::runtime::BusyIndicator::instance().shown());
-        EXPECT_EQ(access().busyCount(), 0);
-        access().setBusyIndicator({});
+        EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), 0);
+        mobile::ShellScreens::current().setBusyIndicator({});
         EXPECT_EQ(main->lastLocation(), history);
         // The time-out of the ended switch does not fire any more.
         clock.advance(LocationNavigation::SWITCH_TIME_OUT_MS);
@@ -458,7 +458,7 @@ TEST_F(Navigation, FailedWayBackDoesNotGoBackAgain)
     facade->sendNotification(Names::LOCATION_ERROR);
     clock.runPending();
     EXPECT_EQ(locations->requests.size(), asked);
-    EXPECT_EQ(access().busyCount(), 0);
+    EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), 0);
     EXPECT_EQ(count(InfraControlNotificationNames::OPEN_ALERT_WINDOW), 2);
     infra::ModuleRegistry::unregisterModule(QStringLiteral("LoungeModule"));
 }
@@ -475,7 +475,7 @@ TEST_F(Navigation, FailedFirstLocationTakesTheStartUpScreenAway)
     clock.advance(LocationNavigation::SWITCH_TIME_OUT_MS);
     EXPECT_FALSE(access().preLoaderVisibile());
     EXPECT_EQ(count(InfraControlNotificationNames::OPEN_ALERT_WINDOW), 1);
-    EXPECT_EQ(access().busyCount(), 0);
+    EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), 0);
     EXPECT_EQ(locations->requests.size(), 1);
 }
 
@@ -491,7 +491,7 @@ TEST_F(Navigation, PhoneBusyIndicatorEndsWithTheSwitch)
     venue->lastHandler->getVenueStructureHandleReturn(std::make_shared<flashproxy::venuestructure::HierarchyEntryFDTO>());
     clock.runPending();
     ASSERT_EQ(main->locationPK(), QStringLiteral("HALL"));
-    EXPECT_EQ(access().busyCount(), 0);
+    EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), 0);
     EXPECT_FALSE(platform::runtime::BusyIndicator::instance().shown());
 
     // No screen for conference halls here: nothing reports the hall shown.
@@ -502,7 +502,7 @@ TEST_F(Navigation, PhoneBusyIndicatorEndsWithTheSwitch)
     EXPECT_EQ(count(InfraControlNotificationNames::OPEN_ALERT_WINDOW), 1);
     clock.runPending();
     EXPECT_EQ(main->locationPK(), QStringLiteral("HALL"));
-    EXPECT_EQ(access().busyCount(), 0);
+    EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), 0);
 }
 
 // The design decides the variant and the promotion: fully customised only changes booth and main hall modules.
@@ -541,10 +541,10 @@ TEST_F(Navigation, TypeWithoutModuleEndsTheChange)
 {
     start(false);
     enterFirstLocation();
-    const int busy = access().busyCount();
+    const int busy = platform::runtime::BusyIndicator::instance().busyCount();
     changeTo(QStringLiteral("W"), LocationTypeConstants::WELCOME_CENTER);
     EXPECT_EQ(locations->requests.size(), 1);
-    EXPECT_EQ(access().busyCount(), busy);
+    EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), busy);
     // The guard was released: the next change goes out.
     changeTo(QStringLiteral("L"), LocationTypeConstants::LOUNGE);
     EXPECT_EQ(locations->requests.size(), 2);
@@ -558,10 +558,10 @@ TEST_F(Navigation, GuestIsRefusedLocationsKeptForRegisteredAttendees)
     facade->registerObserver(infra::InfraModelNotificationNames::NOT_AUTHORIZED_ERROR, this,
                              [&refusals](const Notification&) { ++refusals; });
     enterFirstLocation();
-    const int busy = access().busyCount();
+    const int busy = platform::runtime::BusyIndicator::instance().busyCount();
     changeTo(QStringLiteral("WC"), LocationTypeConstants::LIVE_WEBCAST);
     EXPECT_EQ(refusals, 1);
-    EXPECT_EQ(access().busyCount(), busy);
+    EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), busy);
     EXPECT_EQ(locations->requests.size(), 1);
 }
 
@@ -634,10 +634,10 @@ TEST_F(Navigation, PhoneOpensTheRootAndRefusesUnsupportedTypes)
     EXPECT_EQ(count(Names::LOCATION_CHANGE_PENDING), 1);
     EXPECT_TRUE(locations->requests.isEmpty());
 
-    const int busy = access().busyCount();
+    const int busy = platform::runtime::BusyIndicator::instance().busyCount();
     changeTo(QStringLiteral("B"), LocationTypeConstants::BOOTH);
     EXPECT_EQ(count(InfraControlNotificationNames::OPEN_ALERT_WINDOW), 1);
-    EXPECT_EQ(access().busyCount(), busy);
+    EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), busy);
     EXPECT_EQ(main->pendingChangeLocation()->locationPK, QStringLiteral("ROOT"));
 }
 

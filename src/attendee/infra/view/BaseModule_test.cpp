@@ -37,7 +37,7 @@ protected:
     {
         RecordingCommand::runs.clear();
         RecordingCommand::bodies.clear();
-        mobile::MobileAccessLayer::manager().setIsPhone(false);
+        mobile::DeviceFacts::setIsPhone(false);
     }
     void TearDown() override { infra::ApplicationFacade::getInstance()->resetFacade(); }
     const platform::mvc::CommandClass command = platform::mvc::CommandClass::of<RecordingCommand>();
@@ -75,7 +75,7 @@ TEST_F(LocationModule, TwoStepStartSendsMediatorsWithUi)
 // Entering the same kind of location twice: the loader removes the old module first, so the new one binds without refusal; on a phone the size is left alone.
 TEST_F(LocationModule, SameKindTwiceThroughTheLoader)
 {
-    mobile::MobileAccessLayer::manager().setIsPhone(true);
+    mobile::DeviceFacts::setIsPhone(true);
     infra::SmartModuleLoader loader;
     loader.resize(300, 200);
     struct Started : Module {
@@ -89,7 +89,7 @@ TEST_F(LocationModule, SameKindTwiceThroughTheLoader)
     EXPECT_EQ(loader.module()->size(), QSize(300, 200));
     EXPECT_NO_THROW(loader.setSource(type));
     EXPECT_EQ(RecordingCommand::runs, (QStringList{START, UNREGISTER, START}));
-    mobile::MobileAccessLayer::manager().setIsPhone(false);
+    mobile::DeviceFacts::setIsPhone(false);
 }
 
 } // namespace

@@ -91,7 +91,7 @@ protected:
         platform::runtime::StorageDirectory::setOverride(tmp.path());
         mobile::StorageManager::resetInstance();
         access().reset();
-        access().setIsPhone(false);
+        mobile::DeviceFacts::setIsPhone(false);
         facade = infra::ApplicationFacade::getInstance();
         infra::NavigateToURL::setContext({}, {});
         users = std::make_shared<RecordingUsers>();
@@ -396,12 +396,12 @@ TEST_F(TopBar, LogoutAsksForConfirmationThenDisconnects)
     ASSERT_EQ(sent, QStringList{infra::InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW});
     const auto confirmation = std::any_cast<std::shared_ptr<infra::ConfirmationWindowNotificationPayload>>(bodies[0]);
     EXPECT_EQ(confirmation->viewData.title, QStringLiteral("Logout"));
-    EXPECT_EQ(access().recentEvents().value(0)->value(QStringLiteral("ticket")), QStringLiteral("T-1"))
+    EXPECT_EQ(mobile::RecentEvents::recentEvents().value(0)->value(QStringLiteral("ticket")), QStringLiteral("T-1"))
         << "nothing changes before the confirmation";
     sent.clear();
     facade->sendNotification(confirmation->forwardNotification.getName(), confirmation->forwardNotification.getBody());
     EXPECT_EQ(sent, QStringList{infra::InfraControlNotificationNames::DISCONNECT});
-    EXPECT_TRUE(access().recentEvents().value(0)->value(QStringLiteral("ticket")).isEmpty());
+    EXPECT_TRUE(mobile::RecentEvents::recentEvents().value(0)->value(QStringLiteral("ticket")).isEmpty());
 }
 
 // The badge follows the pushed notes and never goes below 0.

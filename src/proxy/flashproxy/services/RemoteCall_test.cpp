@@ -17,6 +17,7 @@
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
 #include "platform/remoting/AmfChannel.h"
 #include "platform/remoting/ChannelSet.h"
+#include "platform/runtime/BusyIndicator.h"
 
 #include <QtCore/QFile>
 #include <QtHttpServer/QHttpServer>
@@ -107,7 +108,7 @@ protected:
         server.setAnswer(CONNECTION, QStringLiteral("close"), amf::Value("closed"));
         stub->close(closer);
         ASSERT_TRUE(spinUntil([&] { return closer->done; }));
-        ASSERT_EQ(mobile::MobileAccessLayer::manager().busyCount(), 0);
+        ASSERT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), 0);
     }
 
     std::shared_ptr<Recorder> recorder(const QString& name) { return std::make_shared<Recorder>(name, &journal); }
@@ -139,12 +140,12 @@ TEST_F(RemoteCallTest, AnswerReachesItsHandler)
 {
     server.setAnswer(CONNECTION, QStringLiteral("logoff"), amf::Value("/bye.html"));
     stub->logoff(recorder(QStringLiteral("a")), QStringLiteral("/logout"), QString());
-    EXPECT_EQ(mobile::MobileAccessLayer::manager().busyCount(), 1);
+    EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), 1);
     EXPECT_TRUE(busyShown);
     ASSERT_TRUE(spinUntil([&] { return !journal.isEmpty(); }));
 
     EXPECT_EQ(journal, QStringList{QStringLiteral("a:logoff /bye.html")});
-    EXPECT_EQ(mobile::MobileAccessLayer::manager().busyCount(), 0);
+    EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), 0);
     EXPECT_FALSE(busyShown);
     // A null text travels as null, not as an empty text.
     const auto calls = server.messages();
@@ -176,7 +177,7 @@ TEST_F(RemoteCallTest, DeclaredExceptionReachesItsMethodAndAnUndeclaredOneNoOne)
         server.setFault(CONNECTION, QStringLiteral("reconnect"),
                         ServerFault::exception(QStringLiteral("E"), QStringLiteral("refused"), amf::Value(c.exception)));
         stub->reconnect(recorder(QStringLiteral("h")), window(QStringLiteral("L1")), 0);
-        ASSERT_TRUE(spinUntil([&] { return mobile::MobileAccessLayer::manager().busyCount() == 0; }));
+        ASSERT_TRUE(spinUntil([&] { return platform::runtime::BusyIndicator::instance().busyCount() == 0; }));
         EXPECT_EQ(journal, c.expected);
         EXPECT_TRUE(notifications.isEmpty()) << qPrintable(notificationNames().join(u','));
     }
@@ -213,7 +214,7 @@ TEST_F(RemoteCallTest, OtherFaultsBecomeNotifications)
                         ServerFault::exception(QStringLiteral("E"), QStringLiteral("refused"), amf::Value(c.exception)));
         stub->initClient(recorder(QStringLiteral("h")), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"));
         stub->initClient(recorder(QStringLiteral("g")), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"));
-        ASSERT_TRUE(spinUntil([&] { return mobile::MobileAccessLayer::manager().busyCount() == 0; }));
+        ASSERT_TRUE(spinUntil([&] { return platform::runtime::BusyIndicator::instance().busyCount() == 0; }));
         EXPECT_TRUE(journal.isEmpty()) << qPrintable(journal.join(u','));
         EXPECT_EQ(notificationNames(), c.expected);
         EXPECT_GE(logs->count(logging::LogLevel::Error, QStringLiteral("Fault returned")), 1);
@@ -281,7 +282,7 @@ TEST_F(RemoteCallTest, TransportFailureByOperation)
     EXPECT_TRUE(alerts[1].startsWith(QStringLiteral("Your browser lost connection to the servers.\n")));
     EXPECT_TRUE(notifications.isEmpty());
     EXPECT_TRUE(journal.isEmpty());
-    EXPECT_EQ(mobile::MobileAccessLayer::manager().busyCount(), 0);
+    EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), 0);
 }
 
 // An answer that is not of the operation's answer type reaches no handler and ends as a transport
@@ -319,7 +320,7 @@ TEST_F(RemoteCallTest, AnswerOfAnotherTypeEndsInTheFaultReaction)
         EXPECT_TRUE(journal.isEmpty());
         EXPECT_EQ(logs->count(logging::LogLevel::Error, QStringLiteral("is not a")), 1);
         EXPECT_EQ(logs->count(logging::LogLevel::Error, QStringLiteral("Fault returned")), 1);
-        EXPECT_EQ(mobile::MobileAccessLayer::manager().busyCount(), 0);
+        EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), 0);
     }
 }
 
@@ -333,14 +334,14 @@ TEST_F(RemoteCallTest, IdenticalCallsInFlightShareOneRequest)
     stub->registerVisibleFeature(first, QStringLiteral("CHAT_1"), QString());
     stub->registerVisibleFeature(recorder(QStringLiteral("second")), QStringLiteral("CHAT_1"), QString());
     stub->registerVisibleFeature(first, QStringLiteral("CHAT_1"), QString());
-    EXPECT_EQ(mobile::MobileAccessLayer::manager().busyCount(), 1);
+    EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), 1);
     ASSERT_TRUE(spinUntil([&] { return server.heldCount() == 1; }));
     server.releaseHeld();
     ASSERT_TRUE(spinUntil([&] { return journal.size() == 3; }));
     EXPECT_EQ(journal, (QStringList{QStringLiteral("first:registered"), QStringLiteral("second:registered"),
                                     QStringLiteral("first:registered")}));
     EXPECT_EQ(callsOf(QStringLiteral("registerVisibleFeature")), 1);
-    EXPECT_EQ(mobile::MobileAccessLayer::manager().busyCount(), 0);
+    EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), 0);
 
     // Once answered, the same call is sent again.
     stub->registerVisibleFeature(first, QStringLiteral("CHAT_1"), QString());
@@ -357,11 +358,11 @@ TEST_F(RemoteCallTest, IdenticalCallsInFlightShareOneRequest)
     stub->reconnect(recorder(QStringLiteral("b")), window(QStringLiteral("L1")), 0); // equal content: joins
     stub->reconnect(recorder(QStringLiteral("c")), window(QStringLiteral("L2")), 0);
     stub->reconnect(recorder(QStringLiteral("d")), nestedChange, 0);
-    EXPECT_EQ(mobile::MobileAccessLayer::manager().busyCount(), 3);
+    EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), 3);
     ASSERT_TRUE(spinUntil([&] { return server.heldCount() == 3; }));
     EXPECT_EQ(callsOf(QStringLiteral("reconnect")), 3);
     server.releaseHeld();
-    ASSERT_TRUE(spinUntil([&] { return mobile::MobileAccessLayer::manager().busyCount() == 0; }));
+    ASSERT_TRUE(spinUntil([&] { return platform::runtime::BusyIndicator::instance().busyCount() == 0; }));
 }
 
 // Texts cannot imitate the structure of the key, and a text is not the number it spells.
@@ -394,7 +395,7 @@ TEST_F(RemoteCallTest, ThrowingHandlerStopsTheLaterOnes)
     stub->registerVisibleFeature(recorder(QStringLiteral("3")), QStringLiteral("F"), QString());
     ASSERT_TRUE(spinUntil([&] { return server.heldCount() == 1; }));
     server.releaseHeld();
-    ASSERT_TRUE(spinUntil([&] { return mobile::MobileAccessLayer::manager().busyCount() == 0; }));
+    ASSERT_TRUE(spinUntil([&] { return platform::runtime::BusyIndicator::instance().busyCount() == 0; }));
     EXPECT_EQ(journal, (QStringList{QStringLiteral("1:registered"), QStringLiteral("2:registered")}));
     EXPECT_EQ(logs->count(logging::LogLevel::Error, QStringLiteral("handler failed on purpose \nstack: ")), 1);
 
@@ -409,7 +410,7 @@ TEST_F(RemoteCallTest, ThrowingHandlerStopsTheLaterOnes)
 // until the last call is back. A call made with the indicator off still lowers it when answered.
 TEST_F(RemoteCallTest, BusyIndicatorFollowsTheCallsThatAreOut)
 {
-    auto& access = mobile::MobileAccessLayer::manager();
+    auto& access = platform::runtime::BusyIndicator::instance();
     server.setHold(CONNECTION, QStringLiteral("registerVisibleFeature"), true);
     server.setAnswer(CONNECTION, QStringLiteral("registerVisibleFeature"), amf::Value());
     stub->registerVisibleFeature(recorder(QStringLiteral("a")), QStringLiteral("E1"), QString());

@@ -41,6 +41,7 @@
 #include "common/warnings/WarningsNotificationNames.h"
 #include "platform/amf/CanonicalText.h"
 #include "platform/amf/Convert.h"
+#include "platform/runtime/BusyIndicator.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "proxy/flashproxy/features/twitter/pub/TwitterRecords.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
@@ -112,7 +113,7 @@ protected:
     bool pump(const std::function<bool()>& done) { return pumpOn(clock, done); }
     bool settled()
     {
-        return pump([] { return mobile::MobileAccessLayer::manager().busyCount() == 0; });
+        return pump([] { return platform::runtime::BusyIndicator::instance().busyCount() == 0; });
     }
 
     // Subscribes the queue once per test.

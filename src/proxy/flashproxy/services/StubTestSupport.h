@@ -73,7 +73,7 @@ protected:
         auto& access = mobile::MobileAccessLayer::manager();
         access.reset();
         access.rpcUrl = server.amfUrl();
-        access.setBusyIndicator([this](bool shown) { busyShown = shown; });
+        mobile::ShellScreens::current().setBusyIndicator([this](bool shown) { busyShown = shown; });
         infra::BaseRemoteProxy::resetChannelSet();
         infra::BaseRemoteProxy::displayBusyCursorOnRemoteCalls = true;
         facade = infra::ApplicationFacade::getInstance();

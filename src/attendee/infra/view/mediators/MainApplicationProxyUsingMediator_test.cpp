@@ -120,10 +120,10 @@ TEST_F(VenueDataMediator, LocationErrorGoesBack)
 TEST_F(VenueDataMediator, LocationTypeTests)
 {
     auto probe = make();
-    mobile::MobileAccessLayer::manager().setIsPhone(true);
+    mobile::DeviceFacts::setIsPhone(true);
     EXPECT_FALSE(probe->isWebcastByType(LocationTypeConstants::MODERATED_CHAT));
     EXPECT_TRUE(probe->isWebcastByType(LocationTypeConstants::K31_EXTERNAL_WEBCAST));
-    mobile::MobileAccessLayer::manager().setIsPhone(false);
+    mobile::DeviceFacts::setIsPhone(false);
     EXPECT_TRUE(probe->isWebcastByType(LocationTypeConstants::MODERATED_CHAT));
     for (const QString& type : {LocationTypeConstants::K31_EXTERNAL_WEBCAST, LocationTypeConstants::JOB_CENTER,
                                 LocationTypeConstants::BOOTH, LocationTypeConstants::COURSE})

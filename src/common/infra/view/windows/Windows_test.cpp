@@ -113,7 +113,7 @@ TEST_F(WindowsTest, DialogSizesOnTablets)
 // bold, size 36, at most 400 wide.
 TEST_F(WindowsTest, AlertOnPhones)
 {
-    vx::mobile::MobileAccessLayer::manager().setIsPhone(true);
+    vx::mobile::DeviceFacts::setIsPhone(true);
     auto* alert = new AlertWindow;
     alert->resize(800, 600);
     alert->setMessage(QStringLiteral("Hello"), false);

@@ -35,7 +35,7 @@ protected:
     {
         platform::runtime::StorageDirectory::setOverride(tmp.path());
         MobileAccessLayer::manager().reset();
-        MobileAccessLayer::manager().setIsPhone(true);
+        DeviceFacts::setIsPhone(true);
         facade = infra::ApplicationFacade::getInstance();
         facade->registerCommand(Names::LOCATION_CHANGED, platform::mvc::CommandClass::of<attendee::MainAttendeeCommand>());
         for (const QString& name : {Names::CHANGE_LOCATION, Names::OPEN_PHONE_SETTINGS, Names::PHONE_MENU_BUTTON_CLICK,
