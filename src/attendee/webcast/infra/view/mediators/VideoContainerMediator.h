@@ -1,5 +1,10 @@
 #pragma once
 
+#include "attendee/webcast/infra/view/mediators/VideoAudioPictures.h"
+#include "attendee/webcast/infra/view/mediators/VideoPlayback.h"
+#include "attendee/webcast/infra/view/mediators/VideoPlaybackReport.h"
+#include "attendee/webcast/infra/view/mediators/VideoRecovery.h"
+#include "attendee/webcast/infra/view/mediators/VideoStreamChoice.h"
 #include "common/infra/view/popup/BaseMediator.h"
 #include "proxy/flashproxy/features/event/pub/handlers/EventServiceInterfaceListeners.h"
 #include "proxy/flashproxy/features/lecture/pub/handlers/LectureServiceInterfaceHandlers.h"
@@ -9,7 +14,6 @@
 
 #include <QPointer>
 
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -18,10 +22,8 @@ template <typename Owner>
 class NotificationTable;
 }
 namespace vx::flashproxy::event {
-struct KontikiInfoFDTO;
-struct OctoshapeInfoFDTO;
 struct P2PStateFDTO;
-} // namespace vx::flashproxy::event
+}
 
 namespace vx::attendee::webcast {
 
@@ -33,7 +35,10 @@ class VideoContainerI;
 // delivery network, plain address or multicast, held back until the first
 // slide), drives play, pause, seek and the trim and resume seek, keeps the
 // audio pictures in step with the timeline, feeds the playback report and
-// recovers from media errors and lost connections.
+// recovers from media errors and lost connections. Each of these jobs is a
+// collaborator of its own (VideoStreamChoice, VideoPlayback,
+// VideoAudioPictures, VideoPlaybackReport, VideoRecovery); the mediator hears
+// the notifications and the container's events and hands them on.
 class VideoContainerMediator : public infra::BaseMediator,
                                public flashproxy::lecture::InitLectureHandlerInterface,
                                public flashproxy::webcastimageholder::GetWebcastImageHandlerInterface,
@@ -65,9 +70,9 @@ public:
     void handleP2PStateChangedMessage(const std::shared_ptr<flashproxy::ServerMessage>& message,
                                       const std::shared_ptr<flashproxy::event::P2PStateFDTO>& state) override;
 
-    QString pendingSlideLoadMediaURL() const { return _pendingSlideLoadMediaURL; }
-    int mbrErrorCount() const { return _isMBRSecondaryTrialCounter; }
-    bool isStreamingConfirmationOpen() const { return _streamingConfirmationOpen; }
+    QString pendingSlideLoadMediaURL() const { return _streams.pendingSlideLoadMediaURL(); }
+    int mbrErrorCount() const { return _recovery.mbrErrorCount(); }
+    bool isStreamingConfirmationOpen() const { return _recovery.isStreamingConfirmationOpen(); }
 
 protected:
     void init(platform::ui::Event* event = nullptr) override;
@@ -75,54 +80,30 @@ protected:
     void setupUnprivileged() override;
 
 private:
+    friend class VideoStreamChoice;
+    friend class VideoPlayback;
+    friend class VideoAudioPictures;
+    friend class VideoPlaybackReport;
+    friend class VideoRecovery;
+
     static const platform::mvc::NotificationTable<VideoContainerMediator>& notifications();
     std::shared_ptr<KestrovaWebcastProxyInterface> model() const;
-    bool isMultiBitrate() const;
-    QString format(const QString& url) const;
-    void setCdnType(const QString& kind);
+    // The container while its view lives, else none.
+    VideoContainerI* liveContainer() const { return _containerObject ? _container : nullptr; }
+    // Runs the call on the container's next turn while this mediator lives.
+    void later(std::function<void()> call);
 
     void subscribe();
     void unsubscribe();
-    void start();
-    void chooseAddress(bool live, const QString& mediaUrl, const std::shared_ptr<flashproxy::event::KontikiInfoFDTO>& kontiki,
-                       bool waitForSlides, const std::shared_ptr<flashproxy::event::P2PStateFDTO>& p2p = nullptr,
-                       const std::shared_ptr<flashproxy::event::OctoshapeInfoFDTO>& octoshape = nullptr);
-    bool kontikiVersionPasses(const std::shared_ptr<flashproxy::event::KontikiInfoFDTO>& kontiki) const;
-    void playOrHold(const QString& url, bool waitForSlides, const std::shared_ptr<flashproxy::event::P2PStateFDTO>& p2p);
-    void notSupported();
-    void hideSlidesWhenReady();
-    void firstSlideLoaded();
-    void updateLiveStream(bool multicast);
-    void playPause();
-    void seek(double seconds);
-    void chooseAudioImage(double imageId);
-    void changeAudioAlerts(const QString& mediaType);
-    void onCanSeekChanged();
-    void onFirstTimeUpdate();
-    void injectCuePoints();
-    void announceMediaPlayer();
-    void onStreamCreated();
-    void onComplete();
-    void stopVideo(bool kill);
-    void report(const QString& text, const QString& type, bool now);
-    void onNetStatus(const platform::ui::Event& event);
-    void onMediaError(const QString& message);
-    void openStreamingConfirmation();
-    void recover();
-    void onP2P(bool isP2P);
-    void onDataCollected(platform::ui::Event& event);
-    void sendDeliveryIndication(bool visible, const QString& type);
 
     VideoContainerI* _container = nullptr;
     QPointer<QObject> _containerObject;
-    QString _pendingSlideLoadMediaURL;
-    double _lastWebcastImageId = std::nan("");
-    int _isMBRSecondaryTrialCounter = 0;
-    // The resume or trim seek has run for the stream now playing.
-    bool _trimSeekDone = false;
-    bool _timeUpdateHandled = false;
-    bool _streamingConfirmationOpen = false;
     std::vector<platform::ui::ListenerId> _listeners;
+    VideoStreamChoice _streams{*this};
+    VideoPlayback _playback{*this};
+    VideoAudioPictures _audioPictures{*this};
+    VideoPlaybackReport _report{*this};
+    VideoRecovery _recovery{*this};
 };
 
 } // namespace vx::attendee::webcast
