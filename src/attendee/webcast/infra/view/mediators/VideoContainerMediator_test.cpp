@@ -9,12 +9,14 @@
 #include "attendee/webcast/infra/data/WebcastSidePanelNotificationNames.h"
 #include "attendee/webcast/infra/data/WebcastTemplateConstants.h"
 #include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
+#include "attendee/webcast/infra/model/report/WebcastReportProxyI.h"
 #include "attendee/webcast/infra/view/components/P2PEvent.h"
 #include "attendee/webcast/infra/view/components/VideoContainer.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/proxies/FlashVarsProxy.h"
+#include "platform/mvc/Proxy.h"
 #include "platform/rtmp/NetConnection.h"
 #include "platform/rtmp/testsupport/ScriptedServer.h"
 #include "platform/runtime/RunningDevice.h"
@@ -495,6 +497,153 @@ TEST_F(VideoContainerMediatorTest, RemovalKillsTheStreamAndUnsubscribes)
     EXPECT_TRUE(notifications.isEmpty());
     EXPECT_TRUE(player()->targetUrl().isEmpty() || !player()->playing());
     mediator.reset();
+}
+
+// The report proxy's side: the items handed over and the flushes asked for.
+class RecordingReport : public platform::mvc::Proxy, public WebcastReportProxyI {
+    VX_QUALIFIED_CLASS("test.RecordingReport")
+public:
+    struct Item {
+        QString text;
+        QString type;
+        bool now = false;
+        bool operator==(const Item&) const = default;
+    };
+    RecordingReport() : Proxy(InfraModelProxiesNames::WEBCAST_REPORT_PROXY) {}
+    void createLoggingObject(const QString& text, const QString& type, player::PlayerI*, platform::rtmp::NetStream*,
+                             bool now) override
+    {
+        items.append({text, type, now});
+    }
+    void sendMessageToServer() override { ++flushes; }
+
+    QList<Item> items;
+    int flushes = 0;
+};
+
+void PrintTo(const RecordingReport::Item& item, std::ostream* out)
+{
+    *out << qPrintable(item.text) << " (" << qPrintable(item.type) << (item.now ? ", now)" : ")");
+}
+
+// Net statuses go out at once when the buffer ran empty, something closed or
+// the level is above plain status; player states wait for the next batch; a
+// media error goes at once; a disconnection flushes what is pending.
+TEST_F(VideoContainerMediatorTest, ReportItemsGoAtOnceOnlyWhenTheyTellOfAProblem)
+{
+    auto report = std::make_shared<RecordingReport>();
+    facade->registerProxy(report);
+    setStates(live(), nullptr);
+    create();
+    report->items.clear();
+    const QString net = WebcastReportConstants::LOGGING_EVENT_TYPE_NET;
+    const struct {
+        const char* level;
+        const char* code;
+        bool now;
+    } statuses[] = {
+        {"status", "NetStream.Play.Start", false},       {"status", "NetStream.Buffer.Full", false},
+        {"status", "NetStream.Buffer.Empty", true},      {"status", "NetConnection.Connect.Closed", true},
+        {"error", "NetStream.Play.StreamNotFound", true}, {"warning", "NetStream.Play.InsufficientBW", true},
+    };
+    QList<RecordingReport::Item> expected;
+    for (const auto& s : statuses) {
+        fromPlayer(fw::NET_STATUS, platform::rtmp::NetStatusEvent::make(latin(s.level), latin(s.code)));
+        expected.append({latin(s.code), net, s.now});
+    }
+    fromPlayer(fw::MEDIA_PLAYER_STATE_CHANGE, QStringLiteral("playing"));
+    expected.append({QStringLiteral("playing"), WebcastReportConstants::LOGGING_EVENT_TYPE_PLAYER, false});
+    fromPlayer(fw::MEDIA_ERROR, QStringLiteral("decode failed"));
+    expected.append({QStringLiteral("MediaError decode failed"), net, true});
+    EXPECT_EQ(report->items, expected);
+
+    EXPECT_EQ(report->flushes, 0);
+    facade->sendNotification(InfraControlNotificationNames::DISCONNECT);
+    EXPECT_EQ(report->flushes, 1);
+}
+
+// The end of the media leaves full screen and restarts the inactivity timer;
+// a recording also stops, and a course activity still under way with
+// attestation polls is told it is not completed.
+struct CompletionCase {
+    const char* name;
+    bool recording;
+    const char* activityState;  // none: no course activity
+    bool attestationPolls;
+    bool stops;
+    bool notCompleted;
+};
+
+class CompletionTest : public VideoContainerMediatorTest, public ::testing::WithParamInterface<CompletionCase> {};
+
+TEST_P(CompletionTest, LeavesFullScreenAndEndsARecording)
+{
+    const CompletionCase c = GetParam();
+    setStates(c.recording ? nullptr : live(), c.recording ? archive() : nullptr);
+    model->lectureInit()->hasAttestationPolls = c.attestationPolls;
+    if (c.activityState) {
+        auto activity = std::make_shared<flashproxy::course::WebcastActivityFDTO>();
+        activity->studentCourseActivityStateObj = std::make_shared<flashproxy::course::StudentActivityStateFDTO>();
+        activity->studentCourseActivityStateObj->studentActivityState = latin(c.activityState);
+        model->setActivity(activity);
+    }
+    create();
+    observe({InfraControlNotificationNames::START_INACTIVITY_TIMER, Names::WEBCAST_ACTIVITY_NOT_COMPLETED});
+    notifications.clear();
+    fromPlayer(fw::COMPLETE);
+    ASSERT_EQ(count(Names::FULLSCREEN), 1);
+    EXPECT_FALSE(notifications.first().bodyAs<bool>());
+    EXPECT_EQ(count(InfraControlNotificationNames::START_INACTIVITY_TIMER), 1);
+    EXPECT_EQ(count(Names::STOP_VIDEO), c.stops ? 1 : 0);
+    EXPECT_EQ(count(Names::WEBCAST_ACTIVITY_NOT_COMPLETED), c.notCompleted ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByWebcast, CompletionTest,
+    ::testing::Values(CompletionCase{"live", false, "STARTED", true, false, false},
+                      CompletionCase{"recording", true, nullptr, true, true, false},
+                      CompletionCase{"activityUnderWay", true, "STARTED", true, true, true},
+                      CompletionCase{"activityWithoutPolls", true, "STARTED", false, true, false},
+                      CompletionCase{"activityPassed", true, "PASS", true, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The enterprise client's trimmed recording seeks to its start once, at the
+// first time update the container passes on; other deliveries do not.
+class FirstTimeUpdateTest : public VideoContainerMediatorTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FirstTimeUpdateTest, OnlyAKontikiRecordingSeeksAndOnlyOnce)
+{
+    const bool kontiki = GetParam();
+    setStates(nullptr, archive(60000));
+    create();
+    model->setIsKontiki(kontiki);
+    notifications.clear();
+    for (int i = 0; i < 4; ++i)
+        fromPlayer(fw::CURRENT_TIME_CHANGE, 1.0 * i);
+    EXPECT_EQ(seeks(), kontiki ? QList<double>{0.001} : QList<double>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(ByDelivery, FirstTimeUpdateTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "kontiki" : "plain"); });
+
+// A recording's stream announces its media player once, with the trimmed
+// bounds; every stream asks for the video's visibility again.
+TEST_F(VideoContainerMediatorTest, StreamCreatedAnnouncesARecordingsPlayerOnce)
+{
+    setStates(nullptr, archive(60000));
+    create();
+    observe({Names::CALCULATE_VIDEO_VISIBILITY});
+    notifications.clear();
+    fromPlayer(VideoEvents::STREAM_CREATED);
+    fromPlayer(VideoEvents::STREAM_CREATED);
+    EXPECT_TRUE(model->isStreamCreated());
+    EXPECT_EQ(count(Names::CALCULATE_VIDEO_VISIBILITY), 2);
+    ASSERT_EQ(count(Names::MEDIA_PLAYER_CREATED), 1);
+    const auto payload = notifications.at(notificationNames().indexOf(Names::MEDIA_PLAYER_CREATED))
+                             .bodyAs<std::shared_ptr<MediaPlayerNotificationPayload>>();
+    ASSERT_TRUE(payload);
+    EXPECT_EQ(payload, model->mediaPlayerPayload());
+    EXPECT_EQ(payload->actualStartTime, 60000);
 }
 
 } // namespace
