@@ -7,6 +7,11 @@
 #include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
 #include "attendee/webcast/infra/view/components/P2PEvent.h"
 #include "attendee/webcast/infra/view/components/VideoContainer.h"
+#include "attendee/webcast/infra/view/mediators/VideoAudioPictures.h"
+#include "attendee/webcast/infra/view/mediators/VideoPlayback.h"
+#include "attendee/webcast/infra/view/mediators/VideoPlaybackReport.h"
+#include "attendee/webcast/infra/view/mediators/VideoRecovery.h"
+#include "attendee/webcast/infra/view/mediators/VideoStreamChoice.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
@@ -41,7 +46,10 @@ QString latin(const char* text) { return QString::fromLatin1(text); }
 
 VideoContainerMediator::VideoContainerMediator(infra::EntityPK pk, VideoContainerI* container)
     : BaseMediator(std::move(pk), NAME, container ? container->component() : nullptr), _container(container),
-      _containerObject(container ? container->component() : nullptr)
+      _containerObject(container ? container->component() : nullptr),
+      _streams(std::make_unique<VideoStreamChoice>(*this)), _playback(std::make_unique<VideoPlayback>(*this)),
+      _audioPictures(std::make_unique<VideoAudioPictures>(*this)), _report(std::make_unique<VideoPlaybackReport>(*this)),
+      _recovery(std::make_unique<VideoRecovery>(*this))
 {
 }
 
@@ -70,9 +78,10 @@ const platform::mvc::NotificationTable<VideoContainerMediator>& VideoContainerMe
     using flashproxy::event::EventServiceInterfaceConstants;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
-            .on(InfraControlNotificationNames::RECOVER_FROM_DISCONNECTION, [](Self& self) { self._recovery.recover(); })
-            .on(Names::WEBCAST_SEEK_NOTIFICATION, [](Self& self, const Notification& n) { self._playback.seek(n.bodyAs<double>()); })
-            .on(Names::START_WEBCAST, [](Self& self) { self._streams.start(); })
+            .on(InfraControlNotificationNames::RECOVER_FROM_DISCONNECTION, [](Self& self) { self._recovery->recover(); })
+            .on(Names::WEBCAST_SEEK_NOTIFICATION,
+                [](Self& self, const Notification& n) { self._playback->seek(n.bodyAs<double>()); })
+            .on(Names::START_WEBCAST, [](Self& self) { self._streams->start(); })
             .on(Names::SET_VOLUME,
                 [](Self& self, const Notification& n) {
                     if (auto* player = self._container ? self._container->player() : nullptr)
@@ -84,13 +93,13 @@ const platform::mvc::NotificationTable<VideoContainerMediator>& VideoContainerMe
                         self._container->stop();
                 })
             .on(Names::CHANGE_AUDIO_ALERTS_VISIBILITY,
-                [](Self& self, const Notification& n) { self._audioPictures.changeAlerts(n.bodyAs<QString>()); })
+                [](Self& self, const Notification& n) { self._audioPictures->changeAlerts(n.bodyAs<QString>()); })
             .on(Names::SET_AUDIO_IMAGE,
-                [](Self& self, const Notification& n) { self._audioPictures.choose(n.bodyAs<double>()); })
+                [](Self& self, const Notification& n) { self._audioPictures->choose(n.bodyAs<double>()); })
             .on(Names::UPDATE_LIVE_STREAM,
-                [](Self& self, const Notification& n) { self._streams.updateLiveStream(n.bodyAs<bool>()); })
-            .on(ControlBarNotificationNames::PLAY_PAUSE_CLICK, [](Self& self) { self._playback.playPause(); })
-            .on(WebcastSlidesNotificationNames::FIRST_SLIDE_LOADED, [](Self& self) { self._streams.firstSlideLoaded(); })
+                [](Self& self, const Notification& n) { self._streams->updateLiveStream(n.bodyAs<bool>()); })
+            .on(ControlBarNotificationNames::PLAY_PAUSE_CLICK, [](Self& self) { self._playback->playPause(); })
+            .on(WebcastSlidesNotificationNames::FIRST_SLIDE_LOADED, [](Self& self) { self._streams->firstSlideLoaded(); })
             .on(EventServiceInterfaceConstants::P2PStateChangedNotification,
                 [](Self& self, const Notification& n) {
                     const auto message = n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
@@ -100,14 +109,14 @@ const platform::mvc::NotificationTable<VideoContainerMediator>& VideoContainerMe
                 })
             .on(Names::STOP_VIDEO,
                 [](Self& self, const Notification& n) {
-                    self._playback.stopVideo(n.getBody().has_value() && n.bodyAs<bool>());
+                    self._playback->stopVideo(n.getBody().has_value() && n.bodyAs<bool>());
                 })
             .on(Names::CHANGE_LIVE_DESKTOP_SHARE_VISIBILITY,
                 [](Self& self, const Notification& n) {
                     if (self._container)
                         self._container->setIsLiveDesktopShare(n.bodyAs<bool>());
                 })
-            .on(InfraControlNotificationNames::DISCONNECT, [](Self& self) { self._report.flush(); })
+            .on(InfraControlNotificationNames::DISCONNECT, [](Self& self) { self._report->flush(); })
             .on(WebcastVideoNotificationNames::YOUTUBE_PLAYER_STARTED,
                 [](Self& self) {
                     if (!self._container)
@@ -117,7 +126,7 @@ const platform::mvc::NotificationTable<VideoContainerMediator>& VideoContainerMe
                     self._container->setVideoVisible(false);
                 })
             // The answer of the "Streaming:" confirmation: try the stream again.
-            .on(Names::TRY_IOS_VIDEO_AGAIN, [](Self& self) { self._recovery.tryAgain(); });
+            .on(Names::TRY_IOS_VIDEO_AGAIN, [](Self& self) { self._recovery->tryAgain(); });
     return table;
 }
 
@@ -148,7 +157,7 @@ void VideoContainerMediator::setupUnprivileged()
     subscribe();
     if (_container)
         _container->init();
-    _streams.start();
+    _streams->start();
 }
 
 void VideoContainerMediator::onRemove()
@@ -174,20 +183,20 @@ void VideoContainerMediator::subscribe()
     const auto on = [&](const QString& type, std::function<void(Self&, Event&)> call) {
         _listeners.push_back(view->addEventListener(type, owner, [this, call](Event& e) { call(*this, e); }));
     };
-    on(latin(VideoEvents::UNRECOVERABLE_ERROR), [](Self& s, Event&) { s._recovery.recover(); });
-    on(VideoContainer::MEDIA_PLAYER_READY, [](Self& s, Event&) { s._playback.announceMediaPlayer(); });
-    on(latin(VideoEvents::TIMELINE_METADATA_READY), [](Self& s, Event&) { s._playback.injectCuePoints(); });
-    on(latin(VideoEvents::CAN_SEEK_CHANGED), [](Self& s, Event&) { s._playback.onCanSeekChanged(); });
-    on(latin(player::MulticastBroadcastingEvent::DATA_COLLECTED), [](Self& s, Event& e) { s._streams.onDataCollected(e); });
+    on(latin(VideoEvents::UNRECOVERABLE_ERROR), [](Self& s, Event&) { s._recovery->recover(); });
+    on(VideoContainer::MEDIA_PLAYER_READY, [](Self& s, Event&) { s._playback->announceMediaPlayer(); });
+    on(latin(VideoEvents::TIMELINE_METADATA_READY), [](Self& s, Event&) { s._playback->injectCuePoints(); });
+    on(latin(VideoEvents::CAN_SEEK_CHANGED), [](Self& s, Event&) { s._playback->onCanSeekChanged(); });
+    on(latin(player::MulticastBroadcastingEvent::DATA_COLLECTED), [](Self& s, Event& e) { s._streams->onDataCollected(e); });
     on(latin(player::MulticastBroadcastingEvent::P2P_REJECTED),
        [](Self& s, Event&) { s.sendNotification(Names::RETRY_MULTICAST); });
-    on(P2PEvent::IS_P2P_EVENT, [](Self& s, Event& e) { s._streams.onP2P(static_cast<P2PEvent&>(e).isP2P); });
+    on(P2PEvent::IS_P2P_EVENT, [](Self& s, Event& e) { s._streams->onP2P(static_cast<P2PEvent&>(e).isP2P); });
     on(latin(VideoEvents::ERROR_ON_MAX_RECONNECT_ATTEMPTS),
        [](Self& s, Event&) { s.sendNotification(Names::ERROR_AFTER_MAX_RECONNECT_ATTEMPTS); });
-    on(latin(VideoEvents::COMPLETE), [](Self& s, Event&) { s._playback.onComplete(); });
-    on(latin(fw::CURRENT_TIME_CHANGE), [](Self& s, Event&) { s._playback.onFirstTimeUpdate(); });
-    on(latin(fw::MEDIA_ERROR), [](Self& s, Event& e) { s._recovery.onMediaError(e.dataAs<QString>()); });
-    on(latin(VideoEvents::STREAM_CREATED), [](Self& s, Event&) { s._playback.onStreamCreated(); });
+    on(latin(VideoEvents::COMPLETE), [](Self& s, Event&) { s._playback->onComplete(); });
+    on(latin(fw::CURRENT_TIME_CHANGE), [](Self& s, Event&) { s._playback->onFirstTimeUpdate(); });
+    on(latin(fw::MEDIA_ERROR), [](Self& s, Event& e) { s._recovery->onMediaError(e.dataAs<QString>()); });
+    on(latin(VideoEvents::STREAM_CREATED), [](Self& s, Event&) { s._playback->onStreamCreated(); });
     on(latin(fw::PLUGIN_LOAD), [](Self& s, Event&) { s.sendNotification(WebcastVideoNotificationNames::PLUGIN_LOADED); });
     on(VideoContainer::BUFFER_EMPTY, [](Self& s, Event&) {
         if (const auto m = s.model())
@@ -202,8 +211,8 @@ void VideoContainerMediator::subscribe()
         if (!m || !m->activity())
             s.sendNotification(WebcastVideoNotificationNames::ON_CONTENT_DOUBLE_TAP, std::any(e.type()));
     });
-    on(latin(fw::NET_STATUS), [](Self& s, Event& e) { s._report.onNetStatus(e); });
-    on(latin(fw::MEDIA_PLAYER_STATE_CHANGE), [](Self& s, Event& e) { s._report.onPlayerState(e.dataAs<QString>()); });
+    on(latin(fw::NET_STATUS), [](Self& s, Event& e) { s._report->onNetStatus(e); });
+    on(latin(fw::MEDIA_PLAYER_STATE_CHANGE), [](Self& s, Event& e) { s._report->onPlayerState(e.dataAs<QString>()); });
 }
 
 void VideoContainerMediator::unsubscribe()
@@ -212,6 +221,21 @@ void VideoContainerMediator::unsubscribe()
         for (const platform::ui::ListenerId id : _listeners)
             _container->component()->removeEventListener(id);
     _listeners.clear();
+}
+
+QString VideoContainerMediator::pendingSlideLoadMediaURL() const
+{
+    return _streams->pendingSlideLoadMediaURL();
+}
+
+int VideoContainerMediator::mbrErrorCount() const
+{
+    return _recovery->mbrErrorCount();
+}
+
+bool VideoContainerMediator::isStreamingConfirmationOpen() const
+{
+    return _recovery->isStreamingConfirmationOpen();
 }
 
 void VideoContainerMediator::isKontikiInstalled(bool installed, const QString& version)
@@ -237,18 +261,18 @@ void VideoContainerMediator::later(std::function<void()> call)
 void VideoContainerMediator::getWebcastImageHandleReturn(
     const std::shared_ptr<flashproxy::webcastimageholder::WebcastImageFDTO>& result)
 {
-    _audioPictures.show(result);
+    _audioPictures->show(result);
 }
 
 void VideoContainerMediator::initLectureHandleReturn(const std::shared_ptr<flashproxy::lecture::LectureInitFDTO>& result)
 {
-    _recovery.lectureRenewed(result);
+    _recovery->lectureRenewed(result);
 }
 
 void VideoContainerMediator::handleP2PStateChangedMessage(const std::shared_ptr<flashproxy::ServerMessage>&,
                                                           const std::shared_ptr<flashproxy::event::P2PStateFDTO>& state)
 {
-    _streams.playPeerState(state);
+    _streams->playPeerState(state);
 }
 
 } // namespace vx::attendee::webcast

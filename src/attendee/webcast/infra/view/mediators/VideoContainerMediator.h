@@ -1,10 +1,5 @@
 #pragma once
 
-#include "attendee/webcast/infra/view/mediators/VideoAudioPictures.h"
-#include "attendee/webcast/infra/view/mediators/VideoPlayback.h"
-#include "attendee/webcast/infra/view/mediators/VideoPlaybackReport.h"
-#include "attendee/webcast/infra/view/mediators/VideoRecovery.h"
-#include "attendee/webcast/infra/view/mediators/VideoStreamChoice.h"
 #include "common/infra/view/popup/BaseMediator.h"
 #include "proxy/flashproxy/features/event/pub/handlers/EventServiceInterfaceListeners.h"
 #include "proxy/flashproxy/features/lecture/pub/handlers/LectureServiceInterfaceHandlers.h"
@@ -29,7 +24,12 @@ namespace vx::attendee::webcast {
 
 class KestrovaWebcastMainI;
 class KestrovaWebcastProxyInterface;
+class VideoAudioPictures;
 class VideoContainerI;
+class VideoPlayback;
+class VideoPlaybackReport;
+class VideoRecovery;
+class VideoStreamChoice;
 
 // Decides what the webcast's player plays and how (live or on demand, which
 // delivery network, plain address or multicast, held back until the first
@@ -70,9 +70,9 @@ public:
     void handleP2PStateChangedMessage(const std::shared_ptr<flashproxy::ServerMessage>& message,
                                       const std::shared_ptr<flashproxy::event::P2PStateFDTO>& state) override;
 
-    QString pendingSlideLoadMediaURL() const { return _streams.pendingSlideLoadMediaURL(); }
-    int mbrErrorCount() const { return _recovery.mbrErrorCount(); }
-    bool isStreamingConfirmationOpen() const { return _recovery.isStreamingConfirmationOpen(); }
+    QString pendingSlideLoadMediaURL() const;
+    int mbrErrorCount() const;
+    bool isStreamingConfirmationOpen() const;
 
 protected:
     void init(platform::ui::Event* event = nullptr) override;
@@ -99,11 +99,11 @@ private:
     VideoContainerI* _container = nullptr;
     QPointer<QObject> _containerObject;
     std::vector<platform::ui::ListenerId> _listeners;
-    VideoStreamChoice _streams{*this};
-    VideoPlayback _playback{*this};
-    VideoAudioPictures _audioPictures{*this};
-    VideoPlaybackReport _report{*this};
-    VideoRecovery _recovery{*this};
+    std::unique_ptr<VideoStreamChoice> _streams;
+    std::unique_ptr<VideoPlayback> _playback;
+    std::unique_ptr<VideoAudioPictures> _audioPictures;
+    std::unique_ptr<VideoPlaybackReport> _report;
+    std::unique_ptr<VideoRecovery> _recovery;
 };
 
 } // namespace vx::attendee::webcast

@@ -5,6 +5,7 @@
 #include "attendee/webcast/infra/model/TimelineToCuePoints.h"
 #include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
 #include "attendee/webcast/infra/view/components/VideoContainer.h"
+#include "attendee/webcast/infra/view/mediators/VideoAudioPictures.h"
 #include "attendee/webcast/infra/view/mediators/VideoContainerMediator.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "platform/media/MediaPlayer.h"
@@ -52,7 +53,7 @@ void VideoPlayback::seek(double seconds)
     if (!m || !m->archiveState())
         return;
     const auto mark = m->getLatestAudioImageByTimestamp(seconds * 1000);
-    _owner._audioPictures.choose(mark ? mark->imageId : 0);
+    _owner._audioPictures->choose(mark ? mark->imageId : 0);
 }
 
 void VideoPlayback::stopVideo(bool kill)

@@ -5,6 +5,9 @@
 #include "attendee/webcast/infra/model/report/WebcastReportProxyI.h"
 #include "attendee/webcast/infra/view/components/VideoContainer.h"
 #include "attendee/webcast/infra/view/mediators/VideoContainerMediator.h"
+#include "attendee/webcast/infra/view/mediators/VideoPlayback.h"
+#include "attendee/webcast/infra/view/mediators/VideoPlaybackReport.h"
+#include "attendee/webcast/infra/view/mediators/VideoStreamChoice.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
@@ -26,12 +29,12 @@ using vx::infra::caption;
 
 void VideoRecovery::onMediaError(const QString& message)
 {
-    _owner._report.report(QStringLiteral("MediaError ") + message, WebcastReportConstants::LOGGING_EVENT_TYPE_NET, true);
+    _owner._report->report(QStringLiteral("MediaError ") + message, WebcastReportConstants::LOGGING_EVENT_TYPE_NET, true);
     const auto m = _owner.model();
     auto* container = _owner._container;
     if (!m || !container)
         return;
-    auto& streams = _owner._streams;
+    auto& streams = *_owner._streams;
     const auto live = m->liveState();
     if (streams.isMultiBitrate()) {
         if (_isMBRSecondaryTrialCounter >= VideoContainerMediator::MBR_ERRORS_BEFORE_CONFIRMATION) {
@@ -104,7 +107,7 @@ void VideoRecovery::lectureRenewed(const std::shared_ptr<flashproxy::lecture::Le
     if (!m || !result || !container)
         return;
     m->setLectureInit(result);
-    auto& streams = _owner._streams;
+    auto& streams = *_owner._streams;
     auto* player = container->player();
     if (const auto live = m->liveState()) {
         if (m->slidesOnlyWebcast())
@@ -114,7 +117,7 @@ void VideoRecovery::lectureRenewed(const std::shared_ptr<flashproxy::lecture::Le
         streams.chooseAddress(true, live->mediaUrl, live->kontikiInfo, false, live->p2pstate, live->octoshapeInfo);
     } else if (const auto archive = m->archiveState()) {
         if (container->canSeek() && container->mediaPlayer()) {
-            _owner._playback.seek(container->mediaPlayer()->currentTime());
+            _owner._playback->seek(container->mediaPlayer()->currentTime());
         } else {
             player->killStream(nullptr, true);
             streams.chooseAddress(false, archive->mediaUrl, archive->kontikiInfo, false);

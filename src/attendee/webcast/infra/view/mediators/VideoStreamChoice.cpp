@@ -6,6 +6,7 @@
 #include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
 #include "attendee/webcast/infra/view/components/VideoContainer.h"
 #include "attendee/webcast/infra/view/mediators/VideoContainerMediator.h"
+#include "attendee/webcast/infra/view/mediators/VideoPlayback.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/CaptionDictionary.h"
@@ -106,7 +107,7 @@ void VideoStreamChoice::start()
 void VideoStreamChoice::playOrHold(const QString& url, bool waitForSlides,
                                    const std::shared_ptr<flashproxy::event::P2PStateFDTO>& p2p)
 {
-    _owner._playback.newStream();
+    _owner._playback->newStream();
     if (waitForSlides) {
         _pendingSlideLoadMediaURL = url;
         return;
@@ -131,7 +132,7 @@ void VideoStreamChoice::chooseAddress(bool live, const QString& mediaUrl,
         if (app->isKontikiInstalled() && kontikiVersionPasses(kontiki)) {
             // The runtime is this client itself, never older than the minimum.
             m->setIsKontiki(true);
-            _owner._playback.newStream();
+            _owner._playback->newStream();
             if (waitForSlides)
                 _pendingSlideLoadMediaURL = kontiki->url;
             else
@@ -139,7 +140,7 @@ void VideoStreamChoice::chooseAddress(bool live, const QString& mediaUrl,
             sendDeliveryIndication(true, WebcastTemplateConstants::KONTIKI);
             m->setDeliveryType(WebcastTemplateConstants::KONTIKI);
             if (!live)
-                _owner._playback.announceMediaPlayer();
+                _owner._playback->announceMediaPlayer();
             return;
         }
         m->setIsKontiki(false);
@@ -159,7 +160,7 @@ void VideoStreamChoice::chooseAddress(bool live, const QString& mediaUrl,
         m->setIsKontiki(false);
     if (octoshape) {
         if (octoshape->allowCDNFallback) {
-            _owner._playback.newStream();
+            _owner._playback->newStream();
             container->playVideo(format(mediaUrl));
         } else {
             notSupported();
