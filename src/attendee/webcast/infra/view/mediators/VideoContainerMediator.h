@@ -80,6 +80,8 @@ protected:
     void setupUnprivileged() override;
 
 private:
+    // The jobs reach the container, the model, the facade and each other
+    // through the mediator that owns them.
     friend class VideoStreamChoice;
     friend class VideoPlayback;
     friend class VideoAudioPictures;
