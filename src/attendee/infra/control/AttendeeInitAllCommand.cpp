@@ -24,8 +24,6 @@
 #include "platform/runtime/RunningDevice.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 
-#include <QHash>
-
 namespace vx::attendee {
 
 using platform::mvc::CommandClass;
@@ -37,15 +35,23 @@ enum Only : unsigned { EVERYWHERE = 0, ON_PHONES = 1, NOT_STANDALONE = 2 };
 struct Step {
     QString command;
     unsigned only = EVERYWHERE;
-    // On phones, the location type whose plain screen stands in while the
-    // feature is not built.
+    // On phones, the location type whose plain screen stands for the feature
+    // while it is not built.
     QString plainScreen = {};
+    // The command itself when this library links its feature.
+    CommandClass own = {};
 };
 
 template <typename Command>
-QString nameOf()
+Step own(unsigned only = EVERYWHERE)
 {
-    return QString::fromLatin1(Command::QUALIFIED_NAME);
+    const auto command = CommandClass::of<Command>();
+    return Step{command.name(), only, {}, command};
+}
+
+Step declared(const char* command, unsigned only = EVERYWHERE, const QString& plainScreen = {})
+{
+    return Step{QString::fromLatin1(command), only, plainScreen};
 }
 
 // The order of the passes. The main command comes first: its proxies and its
@@ -56,64 +62,42 @@ const QList<Step>& order()
 {
     using flashproxy::LocationTypeConstants;
     static const QList<Step> steps{
-        {nameOf<MainAttendeeCommand>()},
-        {QStringLiteral("com.kestrova.common.mobileStageWebView.control.MobileStageWebViewCommand")},
-        {QStringLiteral("com.kestrova.attendee.mainhall.control.MainHallAttendeeCommand"), ON_PHONES,
-         LocationTypeConstants::MAIN_HALL},
-        {QStringLiteral("com.kestrova.attendee.conferenceHall.control.ConferenceHallAttendeeCommand"), ON_PHONES,
-         LocationTypeConstants::CONFERENCE_HALL},
-        {QStringLiteral("com.kestrova.attendee.resourceJobCenter.control.ResourceJobCenterAttendeeCommand"), ON_PHONES,
-         LocationTypeConstants::RESOURCE_CENTER},
-        {nameOf<mobile::PhoneMainTopBarAttendeeCommand>(), ON_PHONES},
-        {nameOf<nowLive::NowLiveAttendeeCommand>()},
-        {nameOf<topbar::TopBarAttendeeCommand>(), NOT_STANDALONE},
-        {QStringLiteral("com.kestrova.attendee.directory.control.DirectoryAttendeeCommand"), NOT_STANDALONE},
-        {nameOf<common::systemlang::SystemLanguageCommand>()},
-        {QStringLiteral("com.kestrova.attendee.files.control.FilesAttendeeCommand")},
-        {QStringLiteral("com.kestrova.attendee.networking.control.NetworkingAttendeeCommand"), NOT_STANDALONE},
-        {QStringLiteral("com.kestrova.common.profile.control.ProfileCommand")},
-        {nameOf<promotion::PromotionAttendeeCommand>()},
-        {QStringLiteral("com.kestrova.common.chat.control.ChatCommand")},
-        {nameOf<speakerView::SpeakerCommand>()},
-        {nameOf<monitoring::MonitoringAttendeeCommand>()},
-        {nameOf<agenda::AgendaAttendeeCommand>()},
-        {QStringLiteral("com.kestrova.attendee.briefcase.control.BriefcaseAttendeeCommand")},
-        {QStringLiteral("com.kestrova.attendee.forum.control.ForumAttendeeCommand")},
-        {nameOf<common::announcements::AnnouncementCommand>()},
-        {nameOf<common::warnings::WarningsCommand>()},
-        {QStringLiteral("com.kestrova.attendee.twitter.control.TwitterAttendeeCommand")},
-        {nameOf<common::support::SupportCommand>()},
-        {QStringLiteral("com.kestrova.attendee.whatsNew.control.WhatsNewAttendeeCommand")},
-        {nameOf<personalMap::PersonalMapCommand>()},
-        {QStringLiteral("com.kestrova.attendee.quizSurvey.control.QuizSurveyCommand")},
-        {nameOf<common::helpScreen::HelpScreenCommand>()},
-        {nameOf<AboutWindowCommand>()},
-        {QStringLiteral("com.kestrova.attendee.yammer.control.YammerAttendeeCommand")},
-        {QStringLiteral("com.kestrova.attendee.searchUserSuggestions.control.SearchUserSuggestionsCommand")},
+        own<MainAttendeeCommand>(),
+        declared("com.kestrova.common.mobileStageWebView.control.MobileStageWebViewCommand"),
+        declared("com.kestrova.attendee.mainhall.control.MainHallAttendeeCommand", ON_PHONES,
+                 LocationTypeConstants::MAIN_HALL),
+        declared("com.kestrova.attendee.conferenceHall.control.ConferenceHallAttendeeCommand", ON_PHONES,
+                 LocationTypeConstants::CONFERENCE_HALL),
+        declared("com.kestrova.attendee.resourceJobCenter.control.ResourceJobCenterAttendeeCommand", ON_PHONES,
+                 LocationTypeConstants::RESOURCE_CENTER),
+        own<mobile::PhoneMainTopBarAttendeeCommand>(ON_PHONES),
+        own<nowLive::NowLiveAttendeeCommand>(),
+        own<topbar::TopBarAttendeeCommand>(NOT_STANDALONE),
+        declared("com.kestrova.attendee.directory.control.DirectoryAttendeeCommand", NOT_STANDALONE),
+        own<common::systemlang::SystemLanguageCommand>(),
+        declared("com.kestrova.attendee.files.control.FilesAttendeeCommand"),
+        declared("com.kestrova.attendee.networking.control.NetworkingAttendeeCommand", NOT_STANDALONE),
+        declared("com.kestrova.common.profile.control.ProfileCommand"),
+        own<promotion::PromotionAttendeeCommand>(),
+        declared("com.kestrova.common.chat.control.ChatCommand"),
+        own<speakerView::SpeakerCommand>(),
+        own<monitoring::MonitoringAttendeeCommand>(),
+        own<agenda::AgendaAttendeeCommand>(),
+        declared("com.kestrova.attendee.briefcase.control.BriefcaseAttendeeCommand"),
+        declared("com.kestrova.attendee.forum.control.ForumAttendeeCommand"),
+        own<common::announcements::AnnouncementCommand>(),
+        own<common::warnings::WarningsCommand>(),
+        declared("com.kestrova.attendee.twitter.control.TwitterAttendeeCommand"),
+        own<common::support::SupportCommand>(),
+        declared("com.kestrova.attendee.whatsNew.control.WhatsNewAttendeeCommand"),
+        own<personalMap::PersonalMapCommand>(),
+        declared("com.kestrova.attendee.quizSurvey.control.QuizSurveyCommand"),
+        own<common::helpScreen::HelpScreenCommand>(),
+        own<AboutWindowCommand>(),
+        declared("com.kestrova.attendee.yammer.control.YammerAttendeeCommand"),
+        declared("com.kestrova.attendee.searchUserSuggestions.control.SearchUserSuggestionsCommand"),
     };
     return steps;
-}
-
-// The commands of the libraries this one links, always built.
-const QHash<QString, CommandClass>& ownCommands()
-{
-    static const QHash<QString, CommandClass> commands = [] {
-        QHash<QString, CommandClass> table;
-        for (const CommandClass& command :
-             {CommandClass::of<MainAttendeeCommand>(), CommandClass::of<mobile::PhoneMainTopBarAttendeeCommand>(),
-              CommandClass::of<nowLive::NowLiveAttendeeCommand>(), CommandClass::of<topbar::TopBarAttendeeCommand>(),
-              CommandClass::of<common::systemlang::SystemLanguageCommand>(),
-              CommandClass::of<promotion::PromotionAttendeeCommand>(), CommandClass::of<speakerView::SpeakerCommand>(),
-              CommandClass::of<monitoring::MonitoringAttendeeCommand>(),
-              CommandClass::of<agenda::AgendaAttendeeCommand>(),
-              CommandClass::of<common::announcements::AnnouncementCommand>(),
-              CommandClass::of<common::warnings::WarningsCommand>(), CommandClass::of<common::support::SupportCommand>(),
-              CommandClass::of<personalMap::PersonalMapCommand>(),
-              CommandClass::of<common::helpScreen::HelpScreenCommand>(), CommandClass::of<AboutWindowCommand>()})
-            table.insert(command.name(), command);
-        return table;
-    }();
-    return commands;
 }
 
 // Stands for a phone location whose feature is not built: its mediators
@@ -141,7 +125,7 @@ private:
 
 CommandClass plainScreenFor(const QString& locationType)
 {
-    return CommandClass(nameOf<PlainLocationScreenCommand>(), [locationType] {
+    return CommandClass(QString::fromLatin1(PlainLocationScreenCommand::QUALIFIED_NAME), [locationType] {
         return std::static_pointer_cast<platform::mvc::ICommand>(
             std::make_shared<PlainLocationScreenCommand>(locationType));
     });
@@ -172,9 +156,7 @@ QList<CommandClass> AttendeeInitAllCommand::featureCommands(bool isPhone, bool i
 {
     QList<CommandClass> list;
     for (const Step* step : stepsFor(isPhone, isStandaloneLocation)) {
-        CommandClass command = ownCommands().value(step->command);
-        if (command.isNull())
-            command = FeatureCommands::find(step->command);
+        CommandClass command = step->own.isNull() ? FeatureCommands::find(step->command) : step->own;
         if (command.isNull() && !step->plainScreen.isEmpty())
             command = plainScreenFor(step->plainScreen);
         if (!command.isNull())
