@@ -337,7 +337,7 @@ TEST_F(PhoneWebcastLoopback, TheLayoutFillsTheInformationAreaAndMovesTheSwitch)
 // The navigation's phone table finds the module under its name.
 TEST(PhoneWebcastModuleRegistration, IsRegisteredUnderItsName)
 {
-    PhoneWebcastModule::registerInNavigation();
+    registerPhoneWebcast();
     EXPECT_FALSE(infra::ModuleRegistry::find(PhoneWebcastModule::NAME).isNull());
 }
 

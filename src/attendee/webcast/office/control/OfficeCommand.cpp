@@ -46,7 +46,7 @@ QString senderName(const NewReplyFDTO& reply)
 
 } // namespace
 
-void OfficeCommand::install()
+void registerOffice()
 {
     KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::Office,
                                                  platform::mvc::CommandClass::of<OfficeCommand>());

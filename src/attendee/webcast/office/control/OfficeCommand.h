@@ -9,8 +9,6 @@ namespace vx::attendee::webcast {
 class OfficeCommand : public infra::BaseSimpleCommand {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.office.control.OfficeCommand")
 public:
-    // Joins the webcast location's start-up and unregister.
-    static void install();
 
     void execute(const platform::mvc::Notification& notification) override;
 
@@ -22,5 +20,9 @@ public:
 private:
     void showReply(const platform::mvc::Notification& notification);
 };
+
+// Puts the presenters' replies into the client: the command joins the webcast
+// location's start-up and unregister.
+void registerOffice();
 
 } // namespace vx::attendee::webcast

@@ -18,7 +18,7 @@ namespace vx::attendee::webcast {
 using infra::InfraModelProxiesNames;
 using platform::mvc::Notification;
 
-void OperatorAssistCommand::install()
+void registerOperatorAssist()
 {
     KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::OperatorAssist,
                                                  platform::mvc::CommandClass::of<OperatorAssistCommand>());

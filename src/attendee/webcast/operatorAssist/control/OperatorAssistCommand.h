@@ -9,8 +9,6 @@ namespace vx::attendee::webcast {
 class OperatorAssistCommand : public infra::BaseSimpleCommand {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.operatorAssist.control.OperatorAssistCommand")
 public:
-    // Joins the webcast location's start-up and unregister.
-    static void install();
 
     void execute(const platform::mvc::Notification& notification) override;
 
@@ -22,5 +20,9 @@ public:
 private:
     void showInfo();
 };
+
+// Puts the call-in information into the client: the command joins the webcast
+// location's start-up and unregister.
+void registerOperatorAssist();
 
 } // namespace vx::attendee::webcast

@@ -36,7 +36,7 @@ std::shared_ptr<standaloneWebcast::KestrovaWebcastApplicationProxyInterface> app
 
 } // namespace
 
-void QandACommand::install()
+void registerQandA()
 {
     KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::QandA,
                                                  platform::mvc::CommandClass::of<QandACommand>());

@@ -9,8 +9,6 @@ namespace vx::attendee::webcast {
 class QandACommand : public infra::BaseSimpleCommand {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.qna.control.QandACommand")
 public:
-    // Joins the webcast location's start-up and unregister.
-    static void install();
 
     void execute(const platform::mvc::Notification& notification) override;
 
@@ -23,5 +21,9 @@ public:
 private:
     void handleQnaStateChangedMessage(const platform::mvc::Notification& notification);
 };
+
+// Puts questions and answers into the client: the command joins the webcast
+// location's start-up and unregister, and the phone gets its questions popup.
+void registerQandA();
 
 } // namespace vx::attendee::webcast

@@ -38,7 +38,7 @@ double deckIdOf(const Slideshow& deck)
 
 } // namespace
 
-void SlidesCommand::install()
+void registerSlides()
 {
     KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::Slides,
                                                  platform::mvc::CommandClass::of<SlidesCommand>());

@@ -14,8 +14,6 @@ class SlidesCommand : public infra::BaseSimpleCommand,
                       public flashproxy::slideshow::GetSlideshowListHandlerInterface {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.slides.control.SlidesCommand")
 public:
-    // Joins the webcast location's start-up and unregister.
-    static void install();
 
     void execute(const platform::mvc::Notification& notification) override;
 
@@ -36,5 +34,9 @@ private:
     Slideshow _replacedDeck;
     bool _reload = false;
 };
+
+// Puts the slides into the client: the command joins the webcast location's
+// start-up and unregister, and the start-up makes the slides' mediator.
+void registerSlides();
 
 } // namespace vx::attendee::webcast

@@ -144,7 +144,7 @@ KestrovaWebcastMain::KestrovaWebcastMain(QWidget* parent) : Component(parent)
 
 KestrovaWebcastMain::~KestrovaWebcastMain() = default;
 
-void KestrovaWebcastMain::registerFactory()
+void registerWebcastMain()
 {
     WebcastViewFactories::instance().createMainView = [](QWidget* parent) -> KestrovaWebcastMainI* {
         return new KestrovaWebcastMain(parent);

@@ -62,7 +62,7 @@ protected:
         facade->registerProxy(app);
         app->setLocationPK(HALL);
         WebcastViewFactories::instance() = WebcastViewFactories{};
-        KestrovaWebcastMain::registerFactory();
+        registerWebcastMain();
         WebcastLayoutMediator::registerFactory();
         VideoContainerMediator::registerFactory();
         observe({Names::FULLSCREEN, Names::UPDATE_WEBCAST_ELEMENTS_STATE, Names::CALCULATE_VIDEO_VISIBILITY,
