@@ -733,11 +733,6 @@ void AmfChannel::setPollingInterval(int ms)
 
 int AmfChannel::pollingInterval() const { return d->pollingInterval; }
 
-bool AmfChannel::isPolling() const
-{
-    return d->pollingEnabled && d->state == Private::State::Connected && !d->pollingConsumers.isEmpty();
-}
-
 void AmfChannel::addPollingConsumer(Consumer* consumer)
 {
     d->pollingConsumers.removeAll(nullptr);

@@ -5,7 +5,7 @@
 #include "mobile/attendee/components/PhoneWebcastModule.h"
 
 #include "attendee/infra/model/AttendeeMainApplicationProxy.h"
-#include "attendee/webcast/bootstrap/WebcastLoopbackSupport.h"
+#include "attendee/webcast/bootstrap/WebcastLoopbackTestSupport.h"
 #include "attendee/webcast/bootstrap/WebcastViewFactories.h"
 #include "attendee/webcast/controlBar/model/RotationManager.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"

@@ -5,7 +5,7 @@
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopSharingMediator.h"
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopSharingNotificationNames.h"
 #include "platform/runtime/RunningDevice.h"
-#include "platform/web/StageWebView.h"
+#include "platform/web/RecordingStageWebView.h"
 
 #include <gtest/gtest.h>
 

@@ -17,11 +17,6 @@ WhiteBoardButtonSkin::WhiteBoardButtonSkin(const WhiteBoardButtonStyle& style, Q
 
 WhiteBoardButtonSkin::~WhiteBoardButtonSkin() = default;
 
-QString WhiteBoardButtonSkin::stateGroup() const
-{
-    return currentLook().gradient ? QStringLiteral("coloredStates") : QStringLiteral("nonColoredStates");
-}
-
 QSize WhiteBoardButtonSkin::sizeHint() const
 {
     return _st.size;
