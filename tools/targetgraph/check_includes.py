@@ -122,11 +122,16 @@ def check(model, graph):
     # Header-only targets have no compile flags: they see the include paths
     # every target of ours uses.
     common_dirs = sorted({d for dirs in model.include_dirs.values() for d in dirs if model.is_ours(d + os.sep)})
+    # Headers that only their source's name places are checked too.
+    files_of = {}
+    for f, targets in owner.items():
+        for target in targets:
+            files_of.setdefault(target, []).append(f)
     faults = set()
-    for target, files in sorted(model.files.items()):
+    for target, files in sorted(files_of.items()):
         include_dirs = [d for d in model.include_dirs[target]] or common_dirs
         visible = closure.get(target, {target})
-        for includer in files:
+        for includer in sorted(files):
             if not model.is_ours(includer) or not includer.endswith(_HEADER_SUFFIXES + _SOURCE_SUFFIXES):
                 continue
             try:

@@ -119,6 +119,8 @@ class CheckIncludesTest(unittest.TestCase):
              'src/feature/Feature_test.cpp:1: includes "other/Other.h" of other, sideways from feature_test'),
             ("src/feature/Feature.cpp", '#include "Stub.h"\n',
              'src/feature/Feature.cpp:1: includes "Stub.h" of stubs, sideways from feature'),
+            ("src/core/Helper.h", '#pragma once\n#include "core/Loose.h"\n',
+             'src/core/Helper.h:2: includes "core/Loose.h", which no target lists (core)'),
             ("src/app/App.cpp", '#include "core/Loose.h"\n',
              'src/app/App.cpp:1: includes "core/Loose.h", which no target lists (app)'),
         ]
