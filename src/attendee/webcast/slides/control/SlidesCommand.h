@@ -1,6 +1,6 @@
 #pragma once
 
-#include "attendee/webcast/slides/model/interfaces/WebcastSlidesServiceInterface.h"
+#include "attendee/webcast/infra/model/interfaces/WebcastSlidesServiceInterface.h"
 #include "common/infra/control/BaseSimpleCommand.h"
 #include "proxy/flashproxy/features/slideshow/pub/handlers/SlideshowServiceInterfaceHandlers.h"
 
