@@ -39,22 +39,20 @@ void registerWhenAbsent(platform::mvc::Facade& facade, const QString& name)
 
 } // namespace
 
+ConferenceHallAttendeeCommand::ConferenceHallAttendeeCommand()
+    : ModuleCommand(Names::START_UP, Names::UNREGISTER)
+{
+}
+
 void ConferenceHallAttendeeCommand::execute(const Notification& notification)
 {
     using Self = ConferenceHallAttendeeCommand;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
-            .on(Names::START_UP,
-                [](Self& self, const Notification& n) {
-                    self.registerCommands();
-                    self.registerProxies();
-                    self.registerMediators(n.hasBody() ? n.bodyAs<QWidget*>() : nullptr);
-                })
-            .on(Names::UNREGISTER, [](Self& self) { self.unregister(); })
             .on(Names::SHOW_REMIND, &Self::showReminder)
             .on(Names::SHOW_SIGNUP, &Self::showReminder)
             .on(Names::SHOW_DETAILS, [](Self&) {})
-            .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
+            .otherwise([](Self& self, const Notification& n) { self.ModuleCommand::execute(n); });
     table.dispatch(*this, notification);
 }
 

@@ -52,22 +52,20 @@ std::shared_ptr<infra::MainApplicationProxyInterface> mainApplication(const plat
 
 } // namespace
 
+ModeratedChatAttendeeCommand::ModeratedChatAttendeeCommand()
+    : ModuleCommand(Names::START_UP, Names::UNREGISTER)
+{
+}
+
 void ModeratedChatAttendeeCommand::execute(const Notification& notification)
 {
     using Self = ModeratedChatAttendeeCommand;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
-            .on(Names::START_UP,
-                [](Self& self, const Notification& n) {
-                    self.registerCommands();
-                    self.registerProxies();
-                    self.registerMediators(n.hasBody() ? n.bodyAs<QWidget*>() : nullptr);
-                })
-            .on(Names::UNREGISTER, [](Self& self) { self.unregister(); })
             .on(Names::SHOW_SUMMARY, [](Self& self, const Notification& n) { self.showSummary(n); })
             .on(common::chat::ChatNotificationNames::SHOW_TEXT_AREA_FOR_MOBILE,
                 [](Self& self, const Notification& n) { self.showTextArea(n); })
-            .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
+            .otherwise([](Self& self, const Notification& n) { self.ModuleCommand::execute(n); });
     table.dispatch(*this, notification);
 }
 

@@ -52,21 +52,18 @@ void OfficeCommand::install()
                                                  platform::mvc::CommandClass::of<OfficeCommand>());
 }
 
+OfficeCommand::OfficeCommand()
+    : ModuleCommand(KestrovaWebcastNotificationNames::START_UP, KestrovaWebcastNotificationNames::UNREGISTER)
+{
+}
+
 void OfficeCommand::execute(const Notification& notification)
 {
     using Self = OfficeCommand;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
-            .on(KestrovaWebcastNotificationNames::START_UP,
-                [](Self& self, const Notification&) {
-                    // Nothing of the module view is needed here.
-                    self.registerCommands();
-                    self.registerProxies();
-                    self.registerMediators(nullptr);
-                })
-            .on(KestrovaWebcastNotificationNames::UNREGISTER, [](Self& self, const Notification&) { self.unregister(); })
             .on(OfficeServiceInterfaceConstants::NewNoteReceivedNotification, &Self::showReply)
-            .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
+            .otherwise([](Self& self, const Notification& n) { self.ModuleCommand::execute(n); });
     table.dispatch(*this, notification);
 }
 
