@@ -28,17 +28,6 @@ using infra::InfraModelProxiesNames;
 using platform::mvc::Notification;
 using Names = ConferenceHallNotificationNames;
 
-namespace {
-
-template <typename Stub>
-void registerWhenAbsent(platform::mvc::Facade& facade, const QString& name)
-{
-    if (!facade.hasProxy(name))
-        facade.registerProxy(std::make_shared<Stub>());
-}
-
-} // namespace
-
 ConferenceHallAttendeeCommand::ConferenceHallAttendeeCommand()
     : ModuleCommand(Names::START_UP, Names::UNREGISTER)
 {
@@ -59,11 +48,11 @@ void ConferenceHallAttendeeCommand::execute(const Notification& notification)
 void ConferenceHallAttendeeCommand::registerProxies()
 {
     // They stay when the hall is left and serve the next stay.
-    registerWhenAbsent<flashproxy::subscription::SubscriptionServiceProxy>(*facade(),
-                                                                           InfraModelProxiesNames::SUBSCRIPTION_PROXY);
-    registerWhenAbsent<flashproxy::event::EventServiceProxy>(*facade(), InfraModelProxiesNames::EVENT_PROXY);
-    registerWhenAbsent<flashproxy::webcastsummary::WebcastSummaryServiceProxy>(
-        *facade(), InfraModelProxiesNames::WEBCAST_SUMMARY_SERVICE_PROXY);
+    registerProxyWhenAbsent<flashproxy::subscription::SubscriptionServiceProxy>(
+        InfraModelProxiesNames::SUBSCRIPTION_PROXY);
+    registerProxyWhenAbsent<flashproxy::event::EventServiceProxy>(InfraModelProxiesNames::EVENT_PROXY);
+    registerProxyWhenAbsent<flashproxy::webcastsummary::WebcastSummaryServiceProxy>(
+        InfraModelProxiesNames::WEBCAST_SUMMARY_SERVICE_PROXY);
 }
 
 void ConferenceHallAttendeeCommand::registerCommands()

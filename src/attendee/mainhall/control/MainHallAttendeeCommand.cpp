@@ -24,8 +24,7 @@ MainHallAttendeeCommand::MainHallAttendeeCommand()
 void MainHallAttendeeCommand::registerProxies()
 {
     // The file a resource link names is asked for through this stub.
-    if (!facade()->hasProxy(infra::InfraModelProxiesNames::FILES_PROXY))
-        facade()->registerProxy(std::make_shared<flashproxy::files::FileServiceProxy>());
+    registerProxyWhenAbsent<flashproxy::files::FileServiceProxy>(infra::InfraModelProxiesNames::FILES_PROXY);
 }
 
 void MainHallAttendeeCommand::registerMediators(QWidget* view)

@@ -31,13 +31,6 @@ using Names = ModeratedChatAttendeeNotificationNames;
 
 namespace {
 
-template <typename Stub>
-void registerWhenAbsent(platform::mvc::Facade& facade, const QString& name)
-{
-    if (!facade.hasProxy(name))
-        facade.registerProxy(std::make_shared<Stub>());
-}
-
 // Whether the room bound the text input itself, and so removes it again.
 bool standsInForTheChat = false;
 
@@ -110,10 +103,10 @@ void ModeratedChatAttendeeCommand::registerCommands()
 void ModeratedChatAttendeeCommand::registerProxies()
 {
     // They stay when the room is left and serve the next stay.
-    registerWhenAbsent<flashproxy::questions::QuestionsServiceProxy>(*facade(), InfraModelProxiesNames::QNA_PROXY);
-    registerWhenAbsent<flashproxy::event::EventServiceProxy>(*facade(), InfraModelProxiesNames::EVENT_PROXY);
-    registerWhenAbsent<flashproxy::webcastsummary::WebcastSummaryServiceProxy>(
-        *facade(), InfraModelProxiesNames::WEBCAST_SUMMARY_SERVICE_PROXY);
+    registerProxyWhenAbsent<flashproxy::questions::QuestionsServiceProxy>(InfraModelProxiesNames::QNA_PROXY);
+    registerProxyWhenAbsent<flashproxy::event::EventServiceProxy>(InfraModelProxiesNames::EVENT_PROXY);
+    registerProxyWhenAbsent<flashproxy::webcastsummary::WebcastSummaryServiceProxy>(
+        InfraModelProxiesNames::WEBCAST_SUMMARY_SERVICE_PROXY);
 }
 
 void ModeratedChatAttendeeCommand::registerMediators(QWidget* view)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "common/infra/control/BaseSimpleCommand.h"
+#include "platform/mvc/Facade.h"
+
+#include <memory>
 
 namespace vx::infra {
 
@@ -15,6 +18,15 @@ public:
 protected:
     // The module's start-up and unregister names.
     ModuleCommand(QString startUp, QString unregister);
+
+    // A stub of the kind, unless one is registered under the name already:
+    // stubs stay when the module is left and serve its next stay.
+    template <typename Stub>
+    void registerProxyWhenAbsent(const QString& name)
+    {
+        if (!facade()->hasProxy(name))
+            facade()->registerProxy(std::make_shared<Stub>());
+    }
 
 private:
     QString _startUp;

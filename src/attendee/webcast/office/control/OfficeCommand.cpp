@@ -75,8 +75,7 @@ void OfficeCommand::registerCommands()
 
 void OfficeCommand::registerProxies()
 {
-    if (!facade()->hasProxy(InfraModelProxiesNames::OFFICE_PROXY))
-        facade()->registerProxy(std::make_shared<flashproxy::office::OfficeServiceProxy>());
+    registerProxyWhenAbsent<flashproxy::office::OfficeServiceProxy>(InfraModelProxiesNames::OFFICE_PROXY);
 }
 
 void OfficeCommand::registerMediators(QWidget*) {}

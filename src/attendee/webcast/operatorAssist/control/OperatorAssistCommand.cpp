@@ -48,8 +48,7 @@ void OperatorAssistCommand::registerCommands()
 void OperatorAssistCommand::registerProxies()
 {
     // The webcast command has normally registered the model already.
-    if (!facade()->hasProxy(InfraModelProxiesNames::WEBCAST_PROXY))
-        facade()->registerProxy(std::make_shared<KestrovaWebcastProxy>());
+    registerProxyWhenAbsent<KestrovaWebcastProxy>(InfraModelProxiesNames::WEBCAST_PROXY);
 }
 
 void OperatorAssistCommand::registerMediators(QWidget*) {}

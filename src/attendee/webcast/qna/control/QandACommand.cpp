@@ -70,8 +70,7 @@ void QandACommand::registerCommands()
 
 void QandACommand::registerProxies()
 {
-    if (!facade()->hasProxy(InfraModelProxiesNames::QNA_PROXY))
-        facade()->registerProxy(std::make_shared<flashproxy::questions::QuestionsServiceProxy>());
+    registerProxyWhenAbsent<flashproxy::questions::QuestionsServiceProxy>(InfraModelProxiesNames::QNA_PROXY);
 }
 
 void QandACommand::registerMediators(QWidget* moduleView)

@@ -84,8 +84,7 @@ void SlidesCommand::registerCommands()
 
 void SlidesCommand::registerProxies()
 {
-    if (!facade()->hasProxy(InfraModelProxiesNames::SLIDESSHOW_PROXY))
-        facade()->registerProxy(std::make_shared<flashproxy::slideshow::SlideshowServiceProxy>());
+    registerProxyWhenAbsent<flashproxy::slideshow::SlideshowServiceProxy>(InfraModelProxiesNames::SLIDESSHOW_PROXY);
     // One deck service serves every webcast; the start-up hands it the
     // lecture's decks once they are known. Older decks play in the
     // thumbnail loader movie.
