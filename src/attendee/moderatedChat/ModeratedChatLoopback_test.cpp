@@ -3,6 +3,7 @@
 // the virtual clock.
 #include "attendee/moderatedChat/ModeratedChatLocation.h"
 
+#include "attendee/files/FilesNotificationNames.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/view/components/ButtonAttendee.h"
 #include "attendee/infra/view/components/RatingComponent.h"
@@ -392,13 +393,13 @@ TEST_F(ModeratedChatLoopback, FilesGoToTheFilesPopupAndFollowTheBriefcase)
     ASSERT_FALSE(room->filesBtn()->isHidden());
     QList<std::shared_ptr<flashproxy::files::FileFDTO>> asked;
     int requests = 0;
-    facade()->registerObserver(ModeratedChatPeerNames::SHOW_FILES, this, [&](const platform::mvc::Notification& n) {
+    facade()->registerObserver(files::FilesNotificationNames::SHOW_FILES, this, [&](const platform::mvc::Notification& n) {
         ++requests;
         asked = n.bodyAs<QList<std::shared_ptr<flashproxy::files::FileFDTO>>>();
     });
     room->filesBtn()->click();
-    facade()->removeObserver(ModeratedChatPeerNames::SHOW_FILES, this);
-    EXPECT_EQ(ModeratedChatPeerNames::SHOW_FILES, QStringLiteral("showFilescom.kestrova.webcast.files.FilesNotificationNames"));
+    facade()->removeObserver(files::FilesNotificationNames::SHOW_FILES, this);
+    EXPECT_EQ(files::FilesNotificationNames::SHOW_FILES, QStringLiteral("showFilescom.kestrova.webcast.files.FilesNotificationNames"));
     ASSERT_EQ(requests, 1);
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0]->id, 71);

@@ -241,9 +241,11 @@ void MobileAccessLayer::clearApplication()
         _application->lockPortrait();
 }
 
+QString MobileAccessLayer::applicationPath() const { return _application ? _application->appPath() : QString(); }
+
 QString MobileAccessLayer::reloadPage() const
 {
-    const QString path = _application ? _application->appPath() : QString();
+    const QString path = applicationPath();
     if (path == QLatin1String("attendee"))
         return QStringLiteral("/reloadVX.html?rand=");
     if (path == QLatin1String("webcast"))

@@ -75,6 +75,8 @@ public:
 
     // The application object; it must be set before references are given.
     void setApplication(MobileApplicationContainerInterface* application) { _application = application; }
+    // The application's edition path ("attendee"); empty before the application is set.
+    QString applicationPath() const;
     // The shell's screens, given once by the application object; then fetches
     // the remote configuration, after whose answer prequisitesMet() is true.
     void setInitialReferences(BackDropI* backDrop, QWidget* preloader, QWidget* loaderAnimation, QWidget* appContainer,

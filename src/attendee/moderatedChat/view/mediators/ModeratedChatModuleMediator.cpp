@@ -1,5 +1,6 @@
 #include "attendee/moderatedChat/view/mediators/ModeratedChatModuleMediator.h"
 
+#include "attendee/files/FilesNotificationNames.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/view/components/ButtonAttendee.h"
@@ -120,7 +121,7 @@ QStringList ModeratedChatModuleMediator::listNotificationInterests() const
            << WebcastSummaryServiceInterfaceConstants::PrePostTextUpdatedNotification
            << flashproxy::office::OfficeServiceInterfaceConstants::BriefcaseFileAddedNotification
            << flashproxy::office::OfficeServiceInterfaceConstants::BriefcaseFileRemovedNotification
-           << ModeratedChatPeerNames::FILE_RATING_UPDATED
+           << files::FilesNotificationNames::FILE_RATING_UPDATED
            << common::chat::ChatNotificationNames::SEND_CHAT_FROM_POPUP_TEXT_AREA_FOR_MOBILE + pk().pk;
 }
 
@@ -142,7 +143,7 @@ void ModeratedChatModuleMediator::execute(const Notification& notification)
             addQuestion(flow->toPlainText());
         return;
     }
-    if (notification.getName() == ModeratedChatPeerNames::FILE_RATING_UPDATED) {
+    if (notification.getName() == files::FilesNotificationNames::FILE_RATING_UPDATED) {
         const auto rated = notification.hasBody() ? notification.bodyAs<std::shared_ptr<flashproxy::files::FileFDTO>>()
                                                   : nullptr;
         if (const auto file = rated ? fileWithId(rated->id) : nullptr)
@@ -466,7 +467,7 @@ void ModeratedChatModuleMediator::commonSetup()
                                                  requestPage(_lastRecievedAttendeeIndex + 1);
                                              }));
     room->filesBtn()->addEventListener(click, owner, guarded([this](Event&) {
-                                           sendNotification(ModeratedChatPeerNames::SHOW_FILES,
+                                           sendNotification(files::FilesNotificationNames::SHOW_FILES,
                                                             _lectureInit->webcastFiles);
                                        }));
     room->summaryBtn()->addEventListener(click, owner, guarded([this](Event&) {

@@ -84,6 +84,10 @@ struct AttendeePalette {
     QColor greenOverTop{0x9BD350};
     QColor greenOverBottom{0x6AA826};
     QColor greenDownStroke{0x3F6E12};
+    // Content lists (attendee/infra/view/renderers, the files popups)
+    QColor listTitle{0x0068A7};     // the titles of the file, job, video, booth, forum and webcast rows
+    QColor listDetail{0x777777};    // sizes, dates, descriptions and kind labels of those rows
+    QColor listAction{0x5A7F93};    // the rows' action icons (abstract, briefcase, delete, apply)
 };
 
 // The palette the client's standard styles are built from.

@@ -1,0 +1,156 @@
+#include "attendee/files/control/FilesAttendeeCommand.h"
+
+#include "attendee/files/FilesNotificationNames.h"
+#include "attendee/files/view/mediators/FilesViewMediator.h"
+#include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/AttendeeNotificationNames.h"
+#include "attendee/infra/features/FeatureCommands.h"
+#include "attendee/infra/view/components/RatingEvent.h"
+#include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/control/PopupPayloads.h"
+#include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/model/ChangeLocationPayload.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/model/interfaces/FlashVarsProxyI.h"
+#include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
+#include "mobile/infra/MobileAccessLayer.h"
+#include "platform/mvc/Facade.h"
+#include "proxy/flashproxy/features/files/impl/FileServiceProxy.h"
+#include "proxy/flashproxy/features/files/pub/FileRecords.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+
+namespace vx::attendee::files {
+
+using flashproxy::files::FileFDTO;
+using Names = FilesNotificationNames;
+
+namespace {
+
+QString caption(const char* key, const char* text)
+{
+    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
+}
+
+const QString LOCATION = QStringLiteral("LOCATION");
+
+} // namespace
+
+FilesAttendeeCommand::FilesAttendeeCommand() : app_path(mobile::MobileAccessLayer::manager().applicationPath()) {}
+
+void FilesAttendeeCommand::registerProxies()
+{
+    if (!facade()->hasProxy(infra::InfraModelProxiesNames::FILES_PROXY))
+        facade()->registerProxy(std::make_shared<flashproxy::files::FileServiceProxy>());
+}
+
+void FilesAttendeeCommand::registerCommands()
+{
+    const auto self = platform::mvc::CommandClass::of<FilesAttendeeCommand>();
+    for (const QString& name : {Names::SHOW_FILES, Names::SHOW_FILE_DESCRIPTION, Names::RATE_FILE, Names::VIEW_FILE})
+        facade()->registerCommand(name, self);
+}
+
+void FilesAttendeeCommand::execute(const platform::mvc::Notification& notification)
+{
+    const QString& name = notification.getName();
+    if (name == Names::SHOW_FILES)
+        showFiles(notification);
+    else if (name == Names::SHOW_FILE_DESCRIPTION)
+        showFileDescription(notification.bodyAs<std::shared_ptr<FileFDTO>>());
+    else if (name == Names::RATE_FILE)
+        rateFile(notification);
+    else if (name == Names::VIEW_FILE)
+        viewFile(notification.bodyAs<std::shared_ptr<flashproxy::LinkFDTO>>());
+    else
+        BaseSimpleCommand::execute(notification);
+}
+
+void FilesAttendeeCommand::showFiles(const platform::mvc::Notification& notification)
+{
+    using Files = QList<std::shared_ptr<FileFDTO>>;
+    const auto main = facade()->retrieveProxyAs<infra::MainApplicationProxyInterface>(
+        infra::InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+    auto payload = std::make_shared<infra::PopupNotificationPayload>();
+    payload->mediatorClass = infra::MediatorClass::of<FilesViewMediator>();
+    payload->mediatorClassName = AttendeeMediatorNames::FILES_MEDIATOR;
+    payload->pk = infra::EntityPK(main ? main->locationPK() : QString());
+    payload->title = caption("attendee.files.title", "Files");
+    // Any other body counts as none: the current webcast's files.
+    if (notification.bodyIs<Files>())
+        payload->data = std::make_shared<FilesPopupData>(FilesPopupData{notification.bodyAs<Files>()});
+    createPopup(payload);
+}
+
+void FilesAttendeeCommand::showFileDescription(const std::shared_ptr<FileFDTO>& file)
+{
+    if (!file)
+        return;
+    auto payload = std::make_shared<infra::PopupNotificationPayload>();
+    payload->mediatorClass = infra::MediatorClass::of<FileDescriptionViewMediator>();
+    payload->mediatorClassName = AttendeeMediatorNames::FILE_DESCRIPTION_MEDIATOR;
+    payload->pk = infra::EntityPK(globalPK());
+    payload->title = file->title ? file->title->displayName : QString();
+    payload->data = std::make_shared<FileDescriptionData>(
+        FileDescriptionData{file->description ? file->description->displayName : QString()});
+    createPopup(payload);
+}
+
+void FilesAttendeeCommand::rateFile(const platform::mvc::Notification& notification)
+{
+    const auto vote = notification.bodyAs<std::shared_ptr<RatingEvent>>();
+    const auto service = facade()->retrieveProxyAs<flashproxy::files::FileServiceInterface>(
+        infra::InfraModelProxiesNames::FILES_PROXY);
+    if (vote && service)
+        service->rateFile(infra::handlerOf<flashproxy::files::RateFileHandlerInterface>(this), vote->targetId,
+                          vote->rating, vote->targetHolderPk);
+}
+
+void FilesAttendeeCommand::rateFileHandleReturn(const std::shared_ptr<FileFDTO>& result)
+{
+    if (result)
+        facade()->sendNotification(Names::FILE_RATING_UPDATED, result);
+}
+
+void FilesAttendeeCommand::viewFile(const std::shared_ptr<flashproxy::LinkFDTO>& link)
+{
+    if (!link)
+        return;
+    const QString address = addDynamicUrl(link->fullUrl);
+    const auto vars = flashVarsProxy();
+    if (link->linkType == LOCATION && (!vars || link->exhibitionId != vars->exhibitionId())) {
+        infra::BaseConfirmationWindowData texts;
+        texts.title = caption("relatedEvents.winTitle", "Leaving Event");
+        texts.description = caption("relatedEvents.popup.message",
+                                    "You have requested to be transferred to another event.\n"
+                                    "Your registration information will be carried through but you may be prompted "
+                                    "for additional information.\nWould you like to proceed?");
+        texts.confirmBtnText = caption("relatedEvents.buttons.ok", "OK");
+        texts.denyBtnText = caption("relatedEvents.buttons.cancel", "Cancel");
+        // OK opens the address in a new browser window; Cancel and the close icon only close.
+        auto confirmation = std::make_shared<infra::ConfirmationWindowNotificationPayload>(
+            platform::mvc::Notification(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, address),
+            infra::EntityPK(infra::FlashVarsProxyI::GLOBAL_PK), texts);
+        facade()->sendNotification(infra::InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW, confirmation);
+        return;
+    }
+    if (link->linkType == LOCATION) {
+        facade()->sendNotification(
+            AttendeeNotificationNames::CHANGE_LOCATION,
+            std::make_shared<infra::ChangeLocationPayload>(link->locationPK, link->locationType, link->nodeId));
+        return;
+    }
+    if (app_path == QLatin1String("attendee")) {
+        // A later launch returns to the location the attendee stands in.
+        const auto main = facade()->retrieveProxyAs<infra::MainApplicationProxyInterface>(
+            infra::InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+        if (main && !main->locationPK().isEmpty())
+            mobile::MobileAccessLayer::manager().saveState(
+                infra::ChangeLocationPayload(main->locationPK(), main->locationType(), main->nodeId()));
+    }
+    if (!address.isEmpty())
+        facade()->sendNotification(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, address);
+}
+
+void registerFiles() { FeatureCommands::declare(platform::mvc::CommandClass::of<FilesAttendeeCommand>()); }
+
+} // namespace vx::attendee::files

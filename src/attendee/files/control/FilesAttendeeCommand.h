@@ -1,0 +1,43 @@
+#pragma once
+
+#include "common/infra/control/BaseSimpleCommand.h"
+#include "proxy/flashproxy/features/files/pub/handlers/FileServiceInterfaceHandlers.h"
+
+#include <QString>
+
+namespace vx::flashproxy {
+struct LinkFDTO;
+}
+
+namespace vx::attendee::files {
+
+// Opens the files popup and the description popup, rates files and opens
+// file links: a location of another event asks "Leaving Event" first, a
+// location of this event is moved to, anything else opens outside through
+// the one gate for addresses, after the attendee edition has saved where
+// the attendee stands so that a later launch comes back there.
+class FilesAttendeeCommand : public infra::BaseSimpleCommand, public flashproxy::files::RateFileHandlerInterface {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.files.control.FilesAttendeeCommand")
+public:
+    FilesAttendeeCommand();
+
+    void execute(const platform::mvc::Notification& notification) override;
+    void registerProxies() override;
+    void registerCommands() override;
+    void registerMediators(QWidget*) override {}
+
+    void rateFileHandleReturn(const std::shared_ptr<flashproxy::files::FileFDTO>& result) override;
+
+private:
+    void showFiles(const platform::mvc::Notification& notification);
+    void showFileDescription(const std::shared_ptr<flashproxy::files::FileFDTO>& file);
+    void rateFile(const platform::mvc::Notification& notification);
+    void viewFile(const std::shared_ptr<flashproxy::LinkFDTO>& link);
+
+    QString app_path; // the application's edition path, read when the command is made
+};
+
+// Puts the files feature into the client.
+void registerFiles();
+
+} // namespace vx::attendee::files

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "attendee/infra/view/aspects/ListItemBaseAspect.h"
+#include "proxy/flashproxy/features/job/pub/handlers/JobServiceInterfaceHandlers.h"
+#include "proxy/flashproxy/features/product/pub/handlers/ProductServiceInterfaceHandlers.h"
+#include "proxy/flashproxy/features/webcastsummary/pub/handlers/WebcastSummaryServiceInterfaceHandlers.h"
+
+namespace vx::attendee {
+
+// The aspects of the other eight kinds; the files and videos aspects have
+// files of their own.
+
+// Jobs: a row's view opens the job popup (guests: the registration offer),
+// its briefcase button calls the job service; briefcase pushes and the
+// application push patch the rows.
+class JobsAspect : public ListItemBaseAspect, public flashproxy::job::SendJobToBriefcaseHandlerInterface {
+public:
+    void setupPrivileged() override;
+    void setupUnprivileged() override;
+    QStringList listNotificationInterests() const override;
+    void execute(const platform::mvc::Notification& notification) override;
+    void sendJobToBriefcaseHandleReturn(const std::shared_ptr<flashproxy::job::JobFDTO>& result) override;
+
+protected:
+    void wrap(const QList<std::any>& items) override;
+};
+
+// Products, partners and presentations share one row; each acts only on
+// rows of its own label type.
+class InformationPanelItemsAspect : public ListItemBaseAspect {
+public:
+    void setupPrivileged() override;
+    void setupUnprivileged() override;
+
+protected:
+    explicit InformationPanelItemsAspect(QString labelType) : _labelType(std::move(labelType)) {}
+    void listenToTaps();
+    QString _labelType;
+};
+
+class PresentationsAspect : public InformationPanelItemsAspect {
+public:
+    static inline const QString DEFAULT_ICON = QStringLiteral("assets/attendee/information/presentation_icon.png");
+    PresentationsAspect() : InformationPanelItemsAspect(InformationPanelDisplayDataObject::PRESENTATIONS) {}
+
+protected:
+    void wrap(const QList<std::any>& items) override;
+};
+
+class ProductsAspect : public InformationPanelItemsAspect, public flashproxy::product::RateProductHandlerInterface {
+public:
+    ProductsAspect() : InformationPanelItemsAspect(InformationPanelDisplayDataObject::PRODUCTS) {}
+    void setupPrivileged() override;
+    void rateProductHandleReturn(const std::shared_ptr<flashproxy::product::ProductFDTO>& result) override;
+
+protected:
+    void wrap(const QList<std::any>& items) override;
+};
+
+class PartnersAspect : public InformationPanelItemsAspect {
+public:
+    PartnersAspect() : InformationPanelItemsAspect(InformationPanelDisplayDataObject::PARTNERS) {}
+
+protected:
+    void wrap(const QList<std::any>& items) override;
+};
+
+// Forums: a row's view opens the forum; guests get the registration offer.
+class ForumsAspect : public ListItemBaseAspect {
+public:
+    void setupPrivileged() override;
+    void setupUnprivileged() override;
+
+protected:
+    void wrap(const QList<std::any>& items) override;
+};
+
+// Booths: a row's visit goes to the booth.
+class BoothsAspect : public ListItemBaseAspect {
+public:
+    void setupPrivileged() override;
+    void setupUnprivileged() override;
+
+protected:
+    void wrap(const QList<std::any>& items) override;
+};
+
+// The events of the courses hall's row, which that hall defines once it is built.
+struct CoursesListItemRendererEvents {
+    static inline const QString VIEW_EVENT =
+        QStringLiteral("view_event_com.kestrova.attendee.coursesHall.view.renderers.CoursesListItemRenderer");
+    static inline const QString MORE_DETAILS_EVENT =
+        QStringLiteral("more_details_com.kestrova.attendee.coursesHall.view.renderers.CoursesListItemRenderer");
+    static inline const QString PREREQUISITE_CLICK_EVENT = QStringLiteral(
+        "prerequisite_click_event_com.kestrova.attendee.coursesHall.view.renderers.CoursesListItemRenderer");
+    static inline const QString SHOW_MULTI_CREDITS_CLICKED = QStringLiteral(
+        "show_multi_credits_clicked_com.kestrova.attendee.coursesHall.view.renderers.CoursesListItemRenderer");
+};
+
+// Courses: a row's view goes to the course, its links show details, the
+// first prerequisite (or the alert that it is in another venue) and the credits.
+class CoursesAspect : public ListItemBaseAspect {
+public:
+    void setupPrivileged() override;
+    void setupUnprivileged() override;
+
+protected:
+    void wrap(const QList<std::any>& items) override;
+
+private:
+    void listenToRows();
+};
+
+// Webcasts: a row's view goes to the webcast, its more-details asks for the
+// hall link, a vote rates it. The rating answer carries no key: each call
+// gets a handler of its own that knows its webcast, so an answer applies to
+// the webcast of its own call even when the attendee rated another since.
+class WebcastsAspect : public ListItemBaseAspect,
+                       public flashproxy::webcastsummary::GetWebcastHallLinkHandlerInterface {
+public:
+    void setupPrivileged() override;
+    void setupUnprivileged() override;
+    void getWebcastHallLinkHandleReturn(
+        const std::shared_ptr<flashproxy::webcastsummary::WebcastHallLinkFDTO>& result) override;
+    // The rating answer of the call for that webcast.
+    void applyWebcastRating(const QString& webcastPK, const std::shared_ptr<flashproxy::RatingInfoFDTO>& result);
+    const QString& currentlyRatedWebcastPK() const { return _currentlyRatedWebcastPK; }
+
+protected:
+    void wrap(const QList<std::any>& items) override;
+
+private:
+    void listenToRows();
+    QString _currentlyRatedWebcastPK;
+};
+
+} // namespace vx::attendee

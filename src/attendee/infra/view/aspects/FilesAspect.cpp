@@ -1,0 +1,159 @@
+#include "attendee/infra/view/aspects/FilesAspect.h"
+
+#include "attendee/files/FilesNotificationNames.h"
+#include "attendee/files/view/components/events/FilesEvent.h"
+#include "attendee/infra/view/components/RatingEvent.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/model/interfaces/CachedGetFileMethodProxyI.h"
+#include "platform/mvc/Facade.h"
+#include "platform/mvc/Notification.h"
+#include "proxy/flashproxy/features/files/pub/FileRecords.h"
+#include "proxy/flashproxy/features/files/pub/FileServiceInterface.h"
+#include "proxy/flashproxy/features/office/pub/OfficeServiceInterfaceConstants.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "proxy/flashproxy/infra/messages/ServerMessage.h"
+
+namespace vx::attendee {
+
+using files::FilesEvent;
+using files::FilesNotificationNames;
+using flashproxy::files::FileFDTO;
+using Office = flashproxy::office::OfficeServiceInterfaceConstants;
+
+namespace {
+
+const QString LITERATURE = QStringLiteral("LITERATURE");
+
+std::shared_ptr<flashproxy::files::FileServiceInterface> fileService(const std::shared_ptr<platform::mvc::Facade>& f)
+{
+    return f ? f->retrieveProxyAs<flashproxy::files::FileServiceInterface>(infra::InfraModelProxiesNames::FILES_PROXY)
+             : nullptr;
+}
+
+std::shared_ptr<FileFDTO> fileOf(const platform::ui::Event& e)
+{
+    const auto* files = dynamic_cast<const FilesEvent*>(&e);
+    return files ? files->file : nullptr;
+}
+
+} // namespace
+
+void FilesAspect::wrap(const QList<std::any>& items)
+{
+    for (const std::any& item : items) {
+        const auto* file = std::any_cast<std::shared_ptr<FileFDTO>>(&item);
+        if (!file || !*file || (*file)->videoDTO)
+            continue;
+        const auto& f = *file;
+        append(std::make_shared<FileWrapperData>(f, _isDeleteEnabled, _isRatingEnabled, _isAbstractEnabled,
+                                                 _isRatingVisible, _isBriefcaseEnabled, _isSearchContentAllResults,
+                                                 f->searchRelevancy, displayNameOf(f->title),
+                                                 ratingSortOf(f->ratingInfo, _isRatingVisible)));
+    }
+}
+
+void FilesAspect::listenToDescriptions()
+{
+    listen(FilesEvent::VIEW_DESCRIPTION_EVENT, [this](platform::ui::Event& e) {
+        if (const auto file = fileOf(e))
+            sendNotification(FilesNotificationNames::SHOW_FILE_DESCRIPTION, file);
+    });
+}
+
+void FilesAspect::setupPrivileged()
+{
+    ListItemBaseAspect::setupPrivileged();
+    listen(FilesEvent::SEND_TO_BRIEFCASE_EVENT, [this](platform::ui::Event& e) {
+        const auto file = fileOf(e);
+        const auto service = fileService(facade());
+        if (file && service)
+            service->sendFileToBriefcase(infra::handlerOf<flashproxy::files::SendFileToBriefcaseHandlerInterface>(this),
+                                         file->id, file->holderPK);
+    });
+    listen(FilesEvent::VIEW_FILE_EVENT, [this](platform::ui::Event& e) {
+        if (const auto file = fileOf(e))
+            viewFileById(file->id, file->holderPK);
+    });
+    listenToDescriptions();
+    listen(RatingEvent::RATING_EVENT, [this](platform::ui::Event& e) {
+        const auto* vote = dynamic_cast<const RatingEvent*>(&e);
+        if (!vote || vote->targetType != LITERATURE)
+            return;
+        sendNotification(FilesNotificationNames::RATE_FILE, std::shared_ptr<RatingEvent>(vote->clone()));
+        e.stopPropagation();
+    });
+}
+
+void FilesAspect::setupUnprivileged()
+{
+    ListItemBaseAspect::setupUnprivileged();
+    listen(FilesEvent::SEND_TO_BRIEFCASE_EVENT, [this](platform::ui::Event& e) { notAuthorizedHandler(&e); });
+    listen(FilesEvent::VIEW_FILE_EVENT, [this](platform::ui::Event& e) { notAuthorizedHandler(&e); });
+    listenToDescriptions();
+}
+
+void FilesAspect::viewFileById(double id, const QString& holderPK)
+{
+    const auto f = facade();
+    const auto service = fileService(f);
+    if (!service)
+        return;
+    const auto handler = infra::handlerOf<flashproxy::files::ViewFileHandlerInterface>(this);
+    const auto call = [service, handler, id, holderPK] { service->viewFile(handler, id, holderPK); };
+    // Remembered, so that the web view's open-in-browser can ask again.
+    if (const auto cache = f->retrieveProxyAs<infra::CachedGetFileMethodProxyI>(
+            infra::InfraModelProxiesNames::CACHED_GET_FILE_PROXY))
+        cache->cacheMethod(call);
+    else
+        call();
+}
+
+QStringList FilesAspect::listNotificationInterests() const
+{
+    return ListItemBaseAspect::listNotificationInterests()
+           << Office::BriefcaseFileRemovedNotification << Office::BriefcaseFileAddedNotification
+           << FilesNotificationNames::FILE_RATING_UPDATED;
+}
+
+void FilesAspect::execute(const platform::mvc::Notification& notification)
+{
+    ListItemBaseAspect::execute(notification);
+    const QString& name = notification.getName();
+    if (name == Office::BriefcaseFileRemovedNotification) {
+        const auto message = notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
+        const auto removed = message ? std::dynamic_pointer_cast<flashproxy::LongFDTO>(message->flashDTO.record()) : nullptr;
+        if (removed)
+            updateObject(&FileWrapperData::file, removed->longValue, false);
+    } else if (name == Office::BriefcaseFileAddedNotification) {
+        const auto message = notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
+        const auto added = message ? std::dynamic_pointer_cast<FileFDTO>(message->flashDTO.record()) : nullptr;
+        if (added)
+            updateObject(&FileWrapperData::file, added->id, true, added);
+    } else if (name == FilesNotificationNames::FILE_RATING_UPDATED) {
+        const auto rated = notification.bodyAs<std::shared_ptr<FileFDTO>>();
+        if (!rated)
+            return;
+        const auto record = firstRecord<FileWrapperData>(
+            [&](const FileWrapperData& r) { return r.file && r.file->id == rated->id; });
+        if (!record)
+            return;
+        record->file->ratingInfo = rated->ratingInfo;
+        record->searchRatingSort = rated->ratingInfo ? rated->ratingInfo->rating : 0;
+        notifyViewOfUpdatedObject(record);
+    }
+}
+
+void FilesAspect::viewFileHandleReturn(const std::shared_ptr<flashproxy::LinkFDTO>& result)
+{
+    if (result)
+        sendNotification(FilesNotificationNames::VIEW_FILE, result);
+}
+
+void FilesAspect::sendFileToBriefcaseHandleReturn(const std::shared_ptr<FileFDTO>& result)
+{
+    // The returned file reports its briefcase state.
+    if (result)
+        updateObject(&FileWrapperData::file, result->id, result->inBriefcase, result);
+}
+
+} // namespace vx::attendee

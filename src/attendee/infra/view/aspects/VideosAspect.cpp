@@ -1,0 +1,206 @@
+#include "attendee/infra/view/aspects/VideosAspect.h"
+
+#include "attendee/infra/AttendeeNotificationNames.h"
+#include "attendee/infra/view/components/RatingEvent.h"
+#include "attendee/infra/view/renderers/VideoItemRenderer.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/view/popup/BaseTitleWindowI.h"
+#include "platform/mvc/Notification.h"
+#include "platform/remoting/FlexClient.h"
+#include "proxy/flashproxy/features/files/pub/FileRecords.h"
+#include "proxy/flashproxy/features/files/pub/FileServiceInterface.h"
+#include "proxy/flashproxy/features/video/pub/VideoRecords.h"
+#include "proxy/flashproxy/features/video/pub/VideoServiceInterface.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "platform/mvc/Facade.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QUrl>
+#include <cmath>
+#include <map>
+
+namespace vx::attendee {
+
+using flashproxy::video::VideoFDTO;
+using Names = AttendeeNotificationNames;
+
+namespace {
+
+const QString VIDEOS = QStringLiteral("VIDEOS");
+
+// The videos whose duration was asked for: each is asked once while it lives.
+bool askedBefore(const std::shared_ptr<VideoFDTO>& video)
+{
+    static std::map<const VideoFDTO*, std::weak_ptr<VideoFDTO>> videos;
+    std::erase_if(videos, [](const auto& entry) { return entry.second.expired(); });
+    return !videos.emplace(video.get(), video).second;
+}
+
+} // namespace
+
+QString& VideosAspect::videoSiteFeedHost()
+{
+    static QString host = QStringLiteral("https://gdata.youtube.com");
+    return host;
+}
+
+bool VideosAspect::isVideoSiteId(const QString& id)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_-]{11}$"));
+    return pattern.match(id).hasMatch();
+}
+
+void VideosAspect::wrap(const QList<std::any>& items)
+{
+    for (const std::any& item : items) {
+        std::shared_ptr<VideoFDTO> video;
+        if (const auto* v = std::any_cast<std::shared_ptr<VideoFDTO>>(&item))
+            video = *v;
+        else if (const auto* f = std::any_cast<std::shared_ptr<flashproxy::files::FileFDTO>>(&item); f && *f)
+            video = (*f)->videoDTO;
+        if (!video)
+            continue;
+        if (!video->thumbnailUrl.isEmpty())
+            video->thumbnailUrl = addStaticUrl(video->thumbnailUrl);
+        append(std::make_shared<VideoWrapperData>(video, _isRatingVisible, _isRatingEnabled,
+                                                  _isSearchContentAllResults, video->searchRelevancy,
+                                                  displayNameOf(video->title),
+                                                  ratingSortOf(video->ratingInfo, _isRatingVisible)));
+        if (video->videoType == QLatin1String("YOUTUBE") && (std::isnan(video->duration) || video->duration == 0))
+            askDuration(video);
+    }
+}
+
+void VideosAspect::askDuration(const std::shared_ptr<VideoFDTO>& video)
+{
+    // Asked once per video, only for a well-formed id, with a time limit.
+    const QString id = video->videoUrl.left(11);
+    if (!isVideoSiteId(id) || askedBefore(video))
+        return;
+    QNetworkRequest request(QUrl(videoSiteFeedHost() + FEED_PATH + id + QStringLiteral("?version=3&alt=json")));
+    request.setTransferTimeout(FEED_TIMEOUT_MS);
+    QNetworkReply* reply = platform::remoting::FlexClient::networkAccess().get(request);
+    const std::weak_ptr<ListItemBaseAspect> self = weak_from_this();
+    // The answer still fills in the video when the records have changed since.
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, video, self] {
+        reply->deleteLater();
+        if (reply->error() != QNetworkReply::NoError)
+            return;
+        const QJsonValue seconds = QJsonDocument::fromJson(reply->readAll())
+                                       .object()[QStringLiteral("entry")][QStringLiteral("media$group")]
+                                                [QStringLiteral("yt$duration")][QStringLiteral("seconds")];
+        bool ok = false;
+        const int value = seconds.isString() ? seconds.toString().toInt(&ok) : seconds.toInt();
+        if (seconds.isDouble())
+            ok = true;
+        if (!ok || value <= 0)
+            return;
+        video->duration = value;
+        if (const auto alive = std::dynamic_pointer_cast<VideosAspect>(self.lock()))
+            alive->updateObject(&VideoWrapperData::video, video->id, false, video);
+    });
+}
+
+void VideosAspect::listenToTaps()
+{
+    listen(VideoItemRenderer::SHOW_VIDEO_ITEM, [this](platform::ui::Event& e) {
+        const auto record = recordOf<VideoWrapperData>(e);
+        if (!record)
+            return;
+        auto payload = std::make_shared<ShowVideoItemNotificationPayload>();
+        payload->video = record->video;
+        payload->parentContainer = _container;
+        sendNotification(Names::SHOW_VIDEO_ITEM, payload);
+        e.stopPropagation();
+    });
+}
+
+void VideosAspect::setupPrivileged()
+{
+    ListItemBaseAspect::setupPrivileged();
+    listenToTaps();
+    listen(RatingEvent::RATING_EVENT, [this](platform::ui::Event& e) {
+        const auto* vote = dynamic_cast<const RatingEvent*>(&e);
+        if (!vote || vote->targetType != VIDEOS)
+            return;
+        const auto f = facade();
+        if (vote->isVideoFile) {
+            if (const auto files = f ? f->retrieveProxyAs<flashproxy::files::FileServiceInterface>(
+                                           infra::InfraModelProxiesNames::FILES_PROXY)
+                                     : nullptr)
+                files->rateFile(infra::handlerOf<flashproxy::files::RateFileHandlerInterface>(this), vote->targetId,
+                                vote->rating, vote->targetHolderPk);
+        } else if (const auto videos = f ? f->retrieveProxyAs<flashproxy::video::VideoServiceInterface>(
+                                               infra::InfraModelProxiesNames::VIDEO_PROXY)
+                                         : nullptr) {
+            videos->rateVideo(infra::handlerOf<flashproxy::video::RateVideoHandlerInterface>(this), vote->targetId,
+                              vote->rating, vote->targetHolderPk);
+        }
+        e.stopPropagation();
+    });
+}
+
+void VideosAspect::setupUnprivileged()
+{
+    ListItemBaseAspect::setupUnprivileged();
+    listenToTaps();
+}
+
+QStringList VideosAspect::listNotificationInterests() const
+{
+    return ListItemBaseAspect::listNotificationInterests() << Names::SHOW_BACKGROUND_SHADOW
+                                                           << Names::HIDE_BACKGROUND_SHADOW
+                                                           << Names::CLOSE_FILES_POPUP_ON_VIDEO;
+}
+
+void VideosAspect::execute(const platform::mvc::Notification& notification)
+{
+    ListItemBaseAspect::execute(notification);
+    if (notification.getName() == Names::SHOW_BACKGROUND_SHADOW)
+        stepAside(true);
+    else if (notification.getName() == Names::HIDE_BACKGROUND_SHADOW)
+        stepAside(false);
+}
+
+void VideosAspect::stepAside(bool hide)
+{
+    if (!_container)
+        return;
+    // The nearest popup window above the container.
+    for (QWidget* up = _container->parentWidget(); up; up = up->parentWidget()) {
+        if (dynamic_cast<infra::BaseTitleWindowI*>(up)) {
+            up->setVisible(!hide);
+            return;
+        }
+        if (up->isWindow())
+            return;
+    }
+}
+
+void VideosAspect::applyRating(double id, const std::shared_ptr<flashproxy::RatingInfoFDTO>& rating)
+{
+    const auto record = firstRecord<VideoWrapperData>([&](const VideoWrapperData& r) { return r.id == id; });
+    if (!record || !record->video)
+        return;
+    record->video->ratingInfo = rating;
+    record->searchRatingSort = rating ? rating->rating : 0;
+    notifyViewOfUpdatedObject(record);
+}
+
+void VideosAspect::rateVideoHandleReturn(const std::shared_ptr<VideoFDTO>& result)
+{
+    if (result)
+        applyRating(result->id, result->ratingInfo);
+}
+
+void VideosAspect::rateFileHandleReturn(const std::shared_ptr<flashproxy::files::FileFDTO>& result)
+{
+    if (result)
+        applyRating(result->id, result->ratingInfo);
+}
+
+} // namespace vx::attendee

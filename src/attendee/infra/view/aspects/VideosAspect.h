@@ -1,0 +1,47 @@
+#pragma once
+
+#include "attendee/infra/view/aspects/ListItemBaseAspect.h"
+#include "proxy/flashproxy/features/files/pub/handlers/FileServiceInterfaceHandlers.h"
+#include "proxy/flashproxy/features/video/pub/handlers/VideoServiceInterfaceHandlers.h"
+
+#include <QSet>
+
+namespace vx::attendee {
+
+// Videos: wraps each VideoFDTO and the video of each file that carries one
+// in a VideoWrapperData (thumbnail completed with the static address); a
+// video-site video without a duration asks the site's data feed for it. A
+// row's tap sends SHOW_VIDEO_ITEM; a registered attendee's vote rates the
+// video (or the file it came from). While a full-window popup is shown, the
+// popup window holding the container steps aside.
+class VideosAspect : public ListItemBaseAspect,
+                     public flashproxy::video::RateVideoHandlerInterface,
+                     public flashproxy::files::RateFileHandlerInterface {
+public:
+    // The video site's data feed: its host (a setting) and the path before
+    // the video's id, and the time an answer may take.
+    static QString& videoSiteFeedHost();
+    static inline const QString FEED_PATH = QStringLiteral("/feeds/api/videos/");
+    static constexpr int FEED_TIMEOUT_MS = 10000;
+    // A video id the feed is asked for: eleven letters, digits, "-" or "_".
+    static bool isVideoSiteId(const QString& id);
+
+    void setupPrivileged() override;
+    void setupUnprivileged() override;
+    QStringList listNotificationInterests() const override;
+    void execute(const platform::mvc::Notification& notification) override;
+
+    void rateVideoHandleReturn(const std::shared_ptr<flashproxy::video::VideoFDTO>& result) override;
+    void rateFileHandleReturn(const std::shared_ptr<flashproxy::files::FileFDTO>& result) override;
+
+protected:
+    void wrap(const QList<std::any>& items) override;
+
+private:
+    void listenToTaps();
+    void askDuration(const std::shared_ptr<flashproxy::video::VideoFDTO>& video);
+    void applyRating(double id, const std::shared_ptr<flashproxy::RatingInfoFDTO>& rating);
+    void stepAside(bool hide);
+};
+
+} // namespace vx::attendee

@@ -1,0 +1,154 @@
+#include "attendee/infra/view/renderers/ContentListRow.h"
+
+#include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/Scale.h"
+
+#include <QHash>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace vx::attendee {
+
+using namespace platform::ui;
+
+const ContentListRowStyle& ContentListRowStyle::standard()
+{
+    static const ContentListRowStyle style = [] {
+        const infra::AttendeePalette& p = infra::attendeePalette();
+        LabelStyle title = LabelStyle::standard();
+        title.color = p.listTitle;
+        title.font = scaledFont(12);
+        title.font.setBold(true);
+        LabelStyle detail = LabelStyle::standard();
+        detail.color = p.listDetail;
+        detail.font = scaledFont(10);
+        LabelStyle kind = detail;
+        kind.font.setItalic(true);
+        LabelStyle live = detail;
+        live.color = p.liveBroadcast;
+        live.font.setBold(true);
+        LabelStyle page = LabelStyle::standard();
+        page.color = p.text;
+        page.font = scaledFont(20);
+        page.alignment = Qt::AlignCenter;
+        LabelStyle pageSelected = page;
+        pageSelected.font.setBold(true);
+        LabelStyle section = LabelStyle::standard();
+        section.color = p.text;
+        section.font = scaledFont(12);
+        section.font.setBold(true);
+        LabelStyle plain = LabelStyle::standard();
+        plain.color = p.text;
+        plain.font = scaledFont(11);
+        return ContentListRowStyle{.padding = scaled(QMargins(8, 6, 8, 6)), .spacing = scaled(8), .icon = scaled(32),
+                                   .actionIcon = scaled(20), .kindIconWidth = 100, .thumbnail = scaled(64),
+                                   .separator = scaled(12), .title = title, .detail = detail, .kind = kind,
+                                   .live = live, .page = page, .pageSelected = pageSelected, .section = section,
+                                   .plain = plain, .background = p.windowBackground, .rule = p.separator,
+                                   .action = p.listAction};
+    }();
+    return style;
+}
+
+QPixmap contentListIcon(const QString& name, const QColor& tint, int size)
+{
+    // Drawn once per name, tint and size.
+    static QHash<QString, QPixmap> drawn;
+    const QString key = name + QLatin1Char('|') + tint.name(QColor::HexArgb) + QLatin1Char('|') + QString::number(size);
+    if (const auto it = drawn.constFind(key); it != drawn.constEnd())
+        return *it;
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QSvgRenderer svg(QStringLiteral(":/attendee/infra/renderers/%1.svg").arg(name));
+    if (svg.isValid()) {
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing);
+        svg.render(&p, QRectF(0, 0, size, size));
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(picture.rect(), tint);
+    }
+    drawn.insert(key, picture);
+    return picture;
+}
+
+RowIconButton::RowIconButton(const QString& objectName, int size, QWidget* parent) : Component(parent), _size(size)
+{
+    setObjectName(objectName);
+    setFixedSize(size, size);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void RowIconButton::setIcon(const QString& name, const QColor& tint)
+{
+    _icon = name;
+    _picture = contentListIcon(name, tint, _size);
+    update();
+}
+
+void RowIconButton::setAction(std::function<void()> action)
+{
+    _action = std::move(action);
+    // Without an action of its own the tap goes through to the row.
+    setAttribute(Qt::WA_TransparentForMouseEvents, !_action);
+    setCursor(_action ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void RowIconButton::tap()
+{
+    if (_action)
+        _action();
+}
+
+void RowIconButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawPixmap(0, 0, _picture);
+}
+
+void RowIconButton::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void RowIconButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        tap();
+}
+
+ContentListRow::ContentListRow(QWidget* parent) : Component(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    addEventListener(QString::fromLatin1(CREATION_COMPLETE), this, [this](platform::ui::Event&) {
+        if (_pending) {
+            _pending = false;
+            apply();
+        }
+    });
+}
+
+void ContentListRow::setListData(std::shared_ptr<ContentListRecord> record)
+{
+    if (!record)
+        return;
+    _record = std::move(record);
+    if (isCreationComplete())
+        apply();
+    else
+        _pending = true;
+}
+
+void ContentListRow::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void ContentListRow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        tapped();
+}
+
+QString kindLabelText(const QString& key, const QString& text)
+{
+    return QLatin1Char('(') + infra::CaptionDictionary::instance().translate(key, text) + QLatin1Char(')');
+}
+
+} // namespace vx::attendee

@@ -1,0 +1,205 @@
+#include "attendee/infra/view/renderers/FileViewItemRenderer.h"
+
+#include "attendee/files/view/components/events/FilesEvent.h"
+#include "attendee/infra/view/components/RatingComponent.h"
+#include "attendee/infra/view/components/RatingEvent.h"
+#include "common/data/FileTypeToIcon.h"
+#include "common/infra/model/CaptionDictionary.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Layout.h"
+#include "proxy/flashproxy/features/files/pub/FileRecords.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+
+#include <QBoxLayout>
+#include <QPainter>
+
+namespace vx::attendee {
+
+using namespace platform::ui;
+using files::FilesEvent;
+
+namespace {
+
+QString caption(const char* key, const char* text)
+{
+    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
+}
+
+// The rating target type of files.
+const QString LITERATURE = QStringLiteral("LITERATURE");
+
+} // namespace
+
+RatingComponent* replaceRating(QWidget* holder, RatingComponent* old,
+                               const std::shared_ptr<flashproxy::RatingInfoFDTO>& rating, bool isRatingVisible,
+                               bool isRatingEnabled, std::function<void(int)> voted)
+{
+    delete old;
+    if (!rating || !isRatingVisible) {
+        holder->hide();
+        return nullptr;
+    }
+    auto* control = new RatingComponent(holder);
+    control->setObjectName(QStringLiteral("ratingComponent"));
+    holder->layout()->addWidget(control);
+    control->setRatingValue(rating);
+    if (!isRatingEnabled)
+        control->disableVoting();
+    control->addEventListener(RatingEvent::RATING_EVENT, control, [voted = std::move(voted)](Event& e) {
+        if (const auto* vote = dynamic_cast<RatingEvent*>(&e))
+            voted(vote->rating);
+    });
+    control->initialize();
+    holder->show();
+    return control;
+}
+
+FileViewItemRenderer::FileViewItemRenderer(QWidget* parent, const ContentListRowStyle& style)
+    : ContentListRow(parent), _st(style)
+{
+}
+
+void FileViewItemRenderer::createChildren()
+{
+    _icon = new ImageView(this);
+    _icon->setObjectName(QStringLiteral("icon"));
+    _icon->setFixedSize(_st.icon, _st.icon);
+    _icon->setFillMode(ImageView::FillMode::Fit);
+    _title = new Label(this);
+    _title->setObjectName(QStringLiteral("title"));
+    _title->setStyle(_st.title);
+    _size = new Label(this);
+    _size->setObjectName(QStringLiteral("size"));
+    _size->setStyle(_st.detail);
+    _sizeSeparator = new QWidget(this);
+    _sizeSeparator->setObjectName(QStringLiteral("sizeSeparator"));
+    _sizeSeparator->setFixedSize(1, _st.separator);
+    _sizeSeparator->setAutoFillBackground(true);
+    QPalette rule = _sizeSeparator->palette();
+    rule.setColor(QPalette::Window, _st.rule);
+    _sizeSeparator->setPalette(rule);
+    _ratingHolder = new QWidget(this);
+    _ratingHolder->setObjectName(QStringLiteral("ratingHolder"));
+    auto* ratingLayout = new QHBoxLayout(_ratingHolder);
+    ratingLayout->setContentsMargins(0, 0, 0, 0);
+    _kind = new Label(kindLabelText(QStringLiteral("attendee.search.content.file"), QStringLiteral("File")), this);
+    _kind->setObjectName(QStringLiteral("searchAllItemTypeLabel"));
+    _kind->setStyle(_st.kind);
+    _actionButtons = new QWidget(this);
+    _actionButtons->setObjectName(QStringLiteral("actionButtons"));
+    _abstractBtn = new RowIconButton(QStringLiteral("abstractBtn"), _st.actionIcon, _actionButtons);
+    _abstractBtn->setIcon(ABSTRACT_ICON, _st.action);
+    _abstractBtn->setToolTip(caption("attendee.files.abstract", "Abstract"));
+    _abstractBtn->setAction([this] {
+        FilesEvent e(FilesEvent::VIEW_DESCRIPTION_EVENT, _file);
+        dispatchEvent(e);
+    });
+    _briefcaseBtn = new RowIconButton(QStringLiteral("addtobriefcaseBtn"), _st.actionIcon, _actionButtons);
+    _deleteBtn = new RowIconButton(QStringLiteral("deleteBtn"), _st.actionIcon, _actionButtons);
+    _deleteBtn->setIcon(DELETE_ICON, _st.action);
+    _deleteBtn->setToolTip(caption("attendee.files.delete", "Delete"));
+    _deleteBtn->setAction([this] { dispatchEvent(DELETE_EVENT, true); });
+    Stack::row(_actionButtons, {.padding = {}, .spacing = _st.spacing / 2, .align = {}})
+        .add(_abstractBtn)
+        .add(_briefcaseBtn)
+        .add(_deleteBtn);
+
+    auto row = Stack::row(this, {.padding = _st.padding, .spacing = _st.spacing, .align = {}});
+    row.add(_icon, Qt::AlignVCenter);
+    auto text = row.column({.padding = {}, .spacing = _st.spacing / 4, .align = {}});
+    text.add(_title);
+    text.row({.padding = {}, .spacing = _st.spacing / 2, .align = {}})
+        .add(_size, Qt::AlignVCenter)
+        .add(_sizeSeparator, Qt::AlignVCenter)
+        .add(_ratingHolder, Qt::AlignVCenter)
+        .rest();
+    text.add(_kind);
+    row.add(_actionButtons, Qt::AlignVCenter);
+}
+
+void FileViewItemRenderer::apply()
+{
+    const auto record = recordAs<FileWrapperData>();
+    if (!record || !record->file)
+        return;
+    _file = record->file;
+    _isDeleteEnabled = record->isDeleteEnabled;
+    _isRatingEnabled = record->isRatingEnabled;
+    _isRatingVisible = record->isRatingVisible;
+    _isBriefcaseEnabled = record->isBriefcaseEnabled;
+    _title->setText(_file->title ? _file->title->displayName : QString());
+    _icon->setSource(common::data::FileTypeToIcon::getIconForType(_file->type));
+    // The server's size text; two characters or fewer are no size ("0", "KB").
+    const bool hasSize = _file->size.size() > 2;
+    _size->setText(hasSize ? _file->size : QString());
+    _size->setVisible(hasSize);
+    _sizeSeparator->setVisible(hasSize);
+    _isInBriefcase = _file->inBriefcase;
+    _isWithDescription = record->isAbstractEnabled && _file->description &&
+                         !_file->description->displayName.trimmed().isEmpty();
+    updateAbstractButton();
+    updateDeleteButton();
+    updateBriefcaseIcon();
+    updateRatingValue(_file->ratingInfo);
+    _kind->setVisible(record->isSearchContentAllResults);
+    _icon->setFixedWidth(record->isSearchContentAllResults ? _st.kindIconWidth : _st.icon);
+}
+
+void FileViewItemRenderer::updateAbstractButton() { _abstractBtn->setVisible(_isWithDescription); }
+
+void FileViewItemRenderer::updateDeleteButton() { _deleteBtn->setVisible(_isDeleteEnabled); }
+
+void FileViewItemRenderer::updateBriefcaseIcon()
+{
+    _briefcaseBtn->setVisible(_isBriefcaseEnabled);
+    if (!_isBriefcaseEnabled)
+        return;
+    if (_isInBriefcase) {
+        _briefcaseBtn->setIcon(IN_BRIEFCASE_ICON, _st.action);
+        _briefcaseBtn->setToolTip(caption("attendee.files.in.briefcase", "Added to Briefcase"));
+        // Already there: the tap stops at the button and does nothing.
+        _briefcaseBtn->setAction([] {});
+        _briefcaseBtn->setCursor(Qt::ArrowCursor);
+    } else {
+        _briefcaseBtn->setIcon(ADD_TO_BRIEFCASE_ICON, _st.action);
+        _briefcaseBtn->setToolTip(caption("attendee.files.add.to.briefcase", "Add to Briefcase"));
+        _briefcaseBtn->setAction([this] {
+            FilesEvent e(FilesEvent::SEND_TO_BRIEFCASE_EVENT, _file);
+            dispatchEvent(e);
+        });
+    }
+}
+
+void FileViewItemRenderer::updateRatingValue(const std::shared_ptr<flashproxy::RatingInfoFDTO>& rating)
+{
+    _rating = replaceRating(_ratingHolder, _rating, rating, _isRatingVisible, _isRatingEnabled,
+                            [this](int stars) { vote(stars); });
+    // The separator stands between a size and a rating only.
+    if (!_rating)
+        _sizeSeparator->hide();
+}
+
+void FileViewItemRenderer::vote(int rating)
+{
+    if (!_file)
+        return;
+    RatingEvent e(RatingEvent::RATING_EVENT, rating, _file->id, {}, LITERATURE, _file->holderPK);
+    dispatchEvent(e);
+}
+
+void FileViewItemRenderer::tapped()
+{
+    if (!_file)
+        return;
+    FilesEvent e(FilesEvent::VIEW_FILE_EVENT, _file);
+    dispatchEvent(e);
+}
+
+void FileViewItemRenderer::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), _st.background);
+    p.fillRect(QRect(0, height() - 1, width(), 1), _st.rule);
+}
+
+} // namespace vx::attendee
