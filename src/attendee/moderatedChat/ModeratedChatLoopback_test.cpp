@@ -401,14 +401,14 @@ TEST_F(ModeratedChatLoopback, FilesGoToTheFilesPopupAndFollowTheBriefcase)
     facade()->removeObserver(files::FilesNotificationNames::SHOW_FILES, this);
     EXPECT_EQ(files::FilesNotificationNames::SHOW_FILES, QStringLiteral("showFilescom.kestrova.webcast.files.FilesNotificationNames"));
     ASSERT_EQ(requests, 1);
-    ASSERT_EQ(asked.size(), 1);
+    ASSERT_EQ(asked.size(), 3);
     EXPECT_EQ(asked[0]->id, 71);
     const auto handout = mediator(RUNNING)->lectureInit()->webcastFiles.value(0);
     ASSERT_TRUE(handout);
     ASSERT_GT(server.pushNamed(QStringLiteral("otherFileToBriefcase")), 0);
     ASSERT_GT(server.pushNamed(QStringLiteral("chatHandoutToBriefcase")), 0);
     ASSERT_TRUE(pump([&] { return handout->inBriefcase; }));
-    EXPECT_EQ(mediator(RUNNING)->lectureInit()->webcastFiles.size(), 1);
+    EXPECT_EQ(mediator(RUNNING)->lectureInit()->webcastFiles.size(), 3);
     ASSERT_GT(server.pushNamed(QStringLiteral("chatHandoutOutOfBriefcase")), 0);
     ASSERT_TRUE(pump([&] { return !handout->inBriefcase; }));
 }
