@@ -19,6 +19,8 @@
 #include "proxy/flashproxy/features/files/pub/FileRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
+#include <cmath>
+
 namespace vx::attendee::files {
 
 using flashproxy::files::FileFDTO;
@@ -117,7 +119,10 @@ void FilesAttendeeCommand::viewFile(const std::shared_ptr<flashproxy::LinkFDTO>&
         return;
     const QString address = addDynamicUrl(link->fullUrl);
     const auto vars = flashVarsProxy();
-    if (link->linkType == LOCATION && (!vars || link->exhibitionId != vars->exhibitionId())) {
+    // Two unknown event ids are no sign of another event.
+    const double here = vars ? vars->exhibitionId() : qQNaN();
+    const bool sameEvent = link->exhibitionId == here || (std::isnan(link->exhibitionId) && std::isnan(here));
+    if (link->linkType == LOCATION && !sameEvent) {
         infra::BaseConfirmationWindowData texts;
         texts.title = caption("relatedEvents.winTitle", "Leaving Event");
         texts.description = caption("relatedEvents.popup.message",

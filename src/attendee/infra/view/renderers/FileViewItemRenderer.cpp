@@ -65,6 +65,8 @@ void FileViewItemRenderer::createChildren()
     _icon->setObjectName(QStringLiteral("icon"));
     _icon->setFixedSize(_st.icon, _st.icon);
     _icon->setFillMode(ImageView::FillMode::Fit);
+    // Shown until the type's picture is in place, and for a type without one.
+    _icon->setPlaceholder(contentListIcon(QStringLiteral("file"), _st.action, _st.icon));
     _title = new Label(this);
     _title->setObjectName(QStringLiteral("title"));
     _title->setStyle(_st.title);

@@ -1,0 +1,242 @@
+// The files feature end to end: the client opened on the sample event on a
+// tablet, the moderated chat room entered, its Files button opening the
+// files popup, the description popup, ratings and file links against the
+// sample server over loopback on the virtual clock.
+#include "attendee/files/FilesNotificationNames.h"
+#include "attendee/files/control/FilesAttendeeCommand.h"
+#include "attendee/files/view/mediators/FilesViewMediator.h"
+#include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/view/components/ButtonAttendee.h"
+#include "attendee/infra/view/components/RatingComponent.h"
+#include "attendee/infra/view/components/RatingEvent.h"
+#include "attendee/infra/view/renderers/FileViewItemRenderer.h"
+#include "attendee/infra/view/renderers/VideoItemRenderer.h"
+#include "attendee/moderatedChat/ModeratedChatLocation.h"
+#include "attendee/moderatedChat/view/components/ModeratedChatModule.h"
+#include "attendee/moderatedChat/view/mediators/ModeratedChatModuleMediator.h"
+#include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/control/PopupPayloads.h"
+#include "common/infra/view/components/BaseHTMLText.h"
+#include "common/infra/view/popup/BaseTitleWindowI.h"
+#include "platform/ui/WidgetList.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "testsupport/VenueLoopback.h"
+
+namespace vx::attendee::files {
+namespace {
+
+const QString RUNNING = QStringLiteral("MODERATED_CHAT(1,15,351)");
+
+class FilesLoopback : public vx::test::VenueLoopback {
+protected:
+    static void SetUpTestSuite()
+    {
+        registerFiles();
+        moderatedChat::registerModeratedChat();
+        VenueLoopback::SetUpTestSuite();
+    }
+
+    // The client in the running chat room, its files popup open.
+    void openFiles()
+    {
+        open();
+        if (HasFatalFailure())
+            return;
+        go(RUNNING, QStringLiteral("MODERATED_CHAT"), 15);
+        ASSERT_TRUE(pump([&] {
+            const auto m = chat();
+            return m && m->isRoomShown() && currentLocation() == RUNNING;
+        })) << qPrintable(operations().join(QLatin1Char(' ')));
+        server.clearLog();
+        chat()->module()->filesBtn()->click();
+        ASSERT_TRUE(pump([&] { return popup() && rowCount() == 3; }));
+    }
+    std::shared_ptr<moderatedChat::ModeratedChatModuleMediator> chat() const
+    {
+        return std::dynamic_pointer_cast<moderatedChat::ModeratedChatModuleMediator>(
+            facade()->retrieveMediator(AttendeeMediatorNames::MODERATED_CHAT_MEDIATOR + RUNNING));
+    }
+    std::shared_ptr<FilesViewMediator> popup() const
+    {
+        return std::dynamic_pointer_cast<FilesViewMediator>(
+            facade()->retrieveMediator(AttendeeMediatorNames::FILES_MEDIATOR + RUNNING));
+    }
+    std::shared_ptr<FileDescriptionViewMediator> description() const
+    {
+        return std::dynamic_pointer_cast<FileDescriptionViewMediator>(
+            facade()->retrieveMediator(AttendeeMediatorNames::FILE_DESCRIPTION_MEDIATOR + QStringLiteral("GLOBAL_PK")));
+    }
+    int rowCount() const { return popup() ? popup()->filesView()->filesList()->rowCount() : 0; }
+    QWidget* row(int i) const { return popup()->filesView()->filesList()->rowWidget(i); }
+    FileViewItemRenderer* fileRow(int i) const { return qobject_cast<FileViewItemRenderer*>(row(i)); }
+    // The popup window around a view.
+    static QWidget* windowOf(QWidget* view)
+    {
+        for (QWidget* up = view; up; up = up->parentWidget())
+            if (dynamic_cast<infra::BaseTitleWindowI*>(up))
+                return up;
+        return view;
+    }
+    static QString windowTitle(QWidget* view)
+    {
+        for (QWidget* up = view; up; up = up->parentWidget())
+            if (auto* window = dynamic_cast<infra::BaseTitleWindowI*>(up))
+                return window->title();
+        return {};
+    }
+    // What the client was asked to open or move to.
+    void listen()
+    {
+        facade()->registerObserver(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, this,
+                                   [this](const platform::mvc::Notification& n) {
+                                       asked << QStringLiteral("browser ") + n.bodyAs<QString>();
+                                   });
+        facade()->registerObserver(Names::CHANGE_LOCATION, this, [this](const platform::mvc::Notification& n) {
+            asked << QStringLiteral("location ") + n.bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>()->locationPK;
+        });
+        facade()->registerObserver(infra::InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW, this,
+                                   [this](const platform::mvc::Notification& n) {
+                                       confirmation = n.bodyAs<std::shared_ptr<infra::ConfirmationWindowNotificationPayload>>();
+                                       asked << QStringLiteral("confirm ") + confirmation->viewData.title;
+                                   });
+    }
+    void stopListening()
+    {
+        for (const QString& name : {infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, Names::CHANGE_LOCATION,
+                                    infra::InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW})
+            facade()->removeObserver(name, this);
+    }
+
+    QStringList asked;
+    std::shared_ptr<infra::ConfirmationWindowNotificationPayload> confirmation;
+};
+
+// The Files button opens the popup on the chat's files in their order, the
+// video as a video row; ratings show and can be given; a second press opens
+// no second popup.
+TEST_F(FilesLoopback, TheChatRoomsFilesButtonOpensTheFilesPopup)
+{
+    openFiles();
+    ASSERT_TRUE(popup());
+    EXPECT_EQ(windowTitle(popup()->filesView()), QStringLiteral("Files"));
+    FileViewItemRenderer* handout = fileRow(0);
+    auto* film = qobject_cast<VideoItemRenderer*>(row(1));
+    FileViewItemRenderer* slides = fileRow(2);
+    ASSERT_TRUE(handout && film && slides);
+    EXPECT_EQ(handout->titleLabel()->text(), QStringLiteral("Security checklist"));
+    EXPECT_EQ(handout->sizeLabel()->text(), QStringLiteral("240 KB"));
+    EXPECT_FALSE(handout->abstractBtn()->isHidden());
+    EXPECT_TRUE(handout->deleteBtn()->isHidden());
+    ASSERT_TRUE(handout->ratingComponent());
+    EXPECT_FALSE(handout->ratingComponent()->isVotingDisabled());
+    EXPECT_EQ(film->titleLabel()->text(), QStringLiteral("Phishing in ninety seconds"));
+    EXPECT_EQ(film->durationLabel()->text(), QStringLiteral("01:35"));
+    EXPECT_EQ(slides->titleLabel()->text(), QStringLiteral("Slides: Ask the Experts"));
+    EXPECT_EQ(slides->addtobriefcaseBtn()->isHidden(), !slides->listData() ||
+                                                           !std::static_pointer_cast<FileWrapperData>(slides->listData())->isBriefcaseEnabled);
+    const auto first = popup();
+    chat()->module()->filesBtn()->click();
+    int frames = 0;
+    pump([&] { return ++frames > 10; });
+    EXPECT_EQ(popup(), first);
+    EXPECT_EQ(first->filesView()->window()->findChildren<FilesView*>().size(), 1);
+    shoot(windowOf(first->filesView()), QStringLiteral("files-popup.png"));
+}
+
+// A vote goes to the server and its answer redraws the row with the new rating.
+TEST_F(FilesLoopback, ARatingAnswerRedrawsTheRow)
+{
+    openFiles();
+    ASSERT_TRUE(fileRow(0) && fileRow(0)->ratingComponent());
+    RatingEvent vote(RatingEvent::RATING_EVENT, 5);
+    fileRow(0)->ratingComponent()->dispatchEvent(vote);
+    ASSERT_TRUE(pump([&] { return fileRow(0) && fileRow(0)->ratingComponent() &&
+                                  fileRow(0)->ratingComponent()->votes() == 5; }));
+    const auto calls = callsTo(QStringLiteral("rateFile"));
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0].arguments.value(0).toDouble(), 71);
+    EXPECT_EQ(calls[0].arguments.value(1).toDouble(), 5);
+    EXPECT_EQ(calls[0].arguments.value(2).toString(), RUNNING);
+}
+
+// The Abstract button opens the description popup, which stays when the
+// attendee leaves the room; the files popup closes with the room.
+TEST_F(FilesLoopback, TheAbstractOpensTheDescriptionPopup)
+{
+    openFiles();
+    ASSERT_TRUE(fileRow(0));
+    fileRow(0)->abstractBtn()->tap();
+    ASSERT_TRUE(pump([&] { return description() != nullptr; }));
+    FileDescriptionView* view = description()->descriptionView();
+    EXPECT_EQ(windowTitle(view), QStringLiteral("Security checklist"));
+    EXPECT_TRUE(view->fileDescription()->text().contains(QStringLiteral("Ten steps to keep your accounts safe")));
+    shoot(windowOf(view), QStringLiteral("files-description.png"));
+    go(QStringLiteral("LOC_MAIN_HALL_1"), QStringLiteral("MAIN_HALL"), 1);
+    ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("LOC_MAIN_HALL_1") && !popup(); }));
+    EXPECT_TRUE(description());
+}
+
+// A tap on a file asks the server for its link and opens it outside; the
+// attendee's place is saved for the next launch.
+TEST_F(FilesLoopback, ATappedFileOpensItsLink)
+{
+    openFiles();
+    listen();
+    fileRow(0)->tapped();
+    ASSERT_TRUE(pump([&] { return !asked.isEmpty(); }));
+    stopListening();
+    EXPECT_EQ(callsTo(QStringLiteral("viewFile")).size(), 1);
+    EXPECT_EQ(asked, QStringList{QStringLiteral("browser ") + server.baseUrl() + QStringLiteral("/static/halls/floorplan.pdf")});
+    const auto saved = access().invokationParams();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->value(QStringLiteral("locationPK")), RUNNING);
+}
+
+// The link decision: another event asks first, this event moves, anything
+// else opens outside with its address completed.
+TEST_F(FilesLoopback, FileLinksGoWhereTheyLead)
+{
+    open();
+    const auto vars = infra::sessionVariables(*facade());
+    ASSERT_TRUE(vars);
+    const QString dynamic = vars->kestrovaDynamicURL();
+    struct Case {
+        const char* what;
+        QString type;
+        QString address;
+        double exhibition;
+        QStringList expected;
+    };
+    const double here = vars->exhibitionId();
+    const double other = std::isnan(here) ? 4242 : here + 1;
+    const QList<Case> cases{
+        {"this event", "LOCATION", "", here, {"location LOC_MAIN_HALL_1"}},
+        {"another event", "LOCATION", "https://other.example/event", other, {"confirm Leaving Event"}},
+        {"relative", "RESOURCE", "docs/a.pdf", here, {"browser " + dynamic + "/docs/a.pdf"}},
+        {"rooted", "EXTERNAL", "/docs/a.pdf", here, {"browser " + dynamic + "/docs/a.pdf"}},
+        {"absolute", "VIDEO", "https://cdn.example/a.mp4", here, {"browser https://cdn.example/a.mp4"}},
+        {"no address", "EXTERNAL", "", here, {}},
+    };
+    listen();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        asked.clear();
+        auto link = std::make_shared<flashproxy::LinkFDTO>();
+        link->linkType = c.type;
+        link->fullUrl = c.address;
+        link->exhibitionId = c.exhibition;
+        link->locationPK = QStringLiteral("LOC_MAIN_HALL_1");
+        link->locationType = QStringLiteral("MAIN_HALL");
+        link->nodeId = 1;
+        facade()->sendNotification(FilesNotificationNames::VIEW_FILE, link);
+        EXPECT_EQ(asked, c.expected);
+    }
+    ASSERT_TRUE(confirmation);
+    EXPECT_EQ(confirmation->forwardNotification.getName(), infra::InfraControlNotificationNames::OPEN_BROWSER_LINK);
+    EXPECT_EQ(confirmation->forwardNotification.bodyAs<QString>(), QStringLiteral("https://other.example/event"));
+    EXPECT_EQ(confirmation->viewData.confirmBtnText, QStringLiteral("OK"));
+    stopListening();
+}
+
+} // namespace
+} // namespace vx::attendee::files
