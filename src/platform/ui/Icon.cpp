@@ -140,6 +140,17 @@ QIcon Icon::toQIcon(const QSize& size) const
     return pm.isNull() ? QIcon() : QIcon(pm);
 }
 
+QString Icon::assetPath(const QString& picture)
+{
+    QString path = picture;
+    if (path.startsWith(QLatin1String("assets/")))
+        path.remove(0, 7);
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot > path.lastIndexOf(QLatin1Char('/')))
+        path.truncate(dot);
+    return QStringLiteral(":/assets/") + path + QStringLiteral(".svg");
+}
+
 void Icon::clearCache()
 {
     cache().clear();

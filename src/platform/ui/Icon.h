@@ -58,6 +58,11 @@ public:
 
     bool operator==(const Icon& other) const { return _layers == other._layers; }
 
+    // The resource of a picture that the looks name by its file
+    // ("assets/mobile/phone/cc_icon.png", "com/.../icon_cc.png"): the SVG of
+    // that path and name under ":/assets/".
+    static QString assetPath(const QString& picture);
+
     // Drops every cached rendering.
     static void clearCache();
     // How many renderings are cached.

@@ -140,3 +140,17 @@ TEST_F(IconFiles, MissingOrBrokenFileDrawsNothing)
     EXPECT_TRUE(Icon().pixmap(QSize(16, 16)).isNull());
     EXPECT_EQ(Icon::cacheSize(), 0);
 }
+
+// The pictures the looks name by file map to their SVG under the assets
+// resource, with or without the leading "assets/".
+TEST(IconAssetPath, NamedPicturesMapToTheirSvg)
+{
+    const QList<std::pair<QString, QString>> cases = {
+        {"assets/mobile/phone/cc_icon.png", ":/assets/mobile/phone/cc_icon.svg"},
+        {"assets/mobile/phone/regular_center.jpg", ":/assets/mobile/phone/regular_center.svg"},
+        {"com/x/assets/images/icon_cc.png", ":/assets/com/x/assets/images/icon_cc.svg"},
+        {"assets/dir.v2/icon", ":/assets/dir.v2/icon.svg"},
+    };
+    for (const auto& [picture, path] : cases)
+        EXPECT_EQ(Icon::assetPath(picture), path) << picture.toStdString();
+}
