@@ -1,10 +1,9 @@
 #include "attendee/directory/view/skins/DirectorySkins.h"
 
-#include "attendee/header/view/skins/HeaderButtonSkins.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Scale.h"
 
 #include <QPainter>
-#include <QPolygonF>
 
 namespace vx::attendee::directory {
 
@@ -28,8 +27,6 @@ const DirectorySkinsStyle& DirectorySkinsStyle::standard()
         s.backgroundActive = QColor(0xc8, 0xc8, 0xc8);
         s.picture = QColor(0x55, 0x55, 0x55);
         s.pictureActive = QColor(0x1e, 0x78, 0xc8);
-        s.strokeWidth = scaled(2);
-        s.inset = scaled(11);
         s.dotSize = scaled(QSize(14, 14));
         s.dotLight = QColor(0xd6, 0xd6, 0xd6);
         s.dotDark = QColor(0x44, 0x44, 0x44);
@@ -59,22 +56,18 @@ void DirectoryPictureSkin::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), backgroundColour());
     const int side = std::min(width(), height());
-    const QRectF box = QRectF((width() - side) / 2.0, (height() - side) / 2.0, side, side)
-                           .adjusted(_st.inset, _st.inset, -_st.inset, -_st.inset);
-    const QColor colour = pictureColour();
-    p.setPen(QPen(colour, _st.strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    drawPicture(p, box);
+    const QRectF square((width() - side) / 2.0, (height() - side) / 2.0, side, side);
+    platform::ui::Icon(pictureFile(), pictureColour()).paint(p, square);
 }
 
-void BackDirectoryButtonSkin::drawPicture(QPainter& p, const QRectF& box) const
+QString BackDirectoryButtonSkin::pictureFile() const
 {
-    header::drawBackPicture(p, box);
+    return QStringLiteral(":/assets/attendee/directory/back.svg");
 }
 
-void HomeDirectoryButtonSkin::drawPicture(QPainter& p, const QRectF& box) const
+QString HomeDirectoryButtonSkin::pictureFile() const
 {
-    header::drawHomePicture(p, box);
+    return QStringLiteral(":/assets/attendee/directory/home.svg");
 }
 
 QColor RelatedEventsArrowButton::backgroundColour() const
@@ -82,12 +75,11 @@ QColor RelatedEventsArrowButton::backgroundColour() const
     return isUp() ? style().background : style().backgroundActive;
 }
 
-void RelatedEventsArrowButton::drawPicture(QPainter& p, const QRectF& box) const
+QString RelatedEventsArrowButton::pictureFile() const
 {
     const bool left = hostComponent() && hostComponent()->objectName() == QLatin1String("relatedEventsPreviousBtn");
-    const qreal x0 = left ? box.right() - box.width() * 0.25 : box.left() + box.width() * 0.25;
-    const qreal x1 = left ? box.left() + box.width() * 0.25 : box.right() - box.width() * 0.25;
-    p.drawPolyline(QPolygonF({QPointF(x0, box.top()), QPointF(x1, box.center().y()), QPointF(x0, box.bottom())}));
+    return left ? QStringLiteral(":/assets/attendee/directory/arrow_previous.svg")
+                : QStringLiteral(":/assets/attendee/directory/arrow_next.svg");
 }
 
 QColor PinDirectoryButtonSkin::pictureColour() const
@@ -95,11 +87,9 @@ QColor PinDirectoryButtonSkin::pictureColour() const
     return isSelectedState(skinState()) ? style().pictureActive : style().picture;
 }
 
-void PinDirectoryButtonSkin::drawPicture(QPainter& p, const QRectF& box) const
+QString PinDirectoryButtonSkin::pictureFile() const
 {
-    const qreal head = box.width() * 0.3;
-    p.drawEllipse(QPointF(box.center().x(), box.top() + head), head, head);
-    p.drawLine(QPointF(box.center().x(), box.top() + 2 * head), QPointF(box.center().x(), box.bottom()));
+    return QStringLiteral(":/assets/attendee/directory/pin.svg");
 }
 
 RelatedEventsRadioButtonSkin::RelatedEventsRadioButtonSkin(const DirectorySkinsStyle& style, QWidget* parent)
@@ -116,10 +106,9 @@ void RelatedEventsRadioButtonSkin::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(dotColour());
-    const qreal d = std::min(width(), height()) * 0.6;
-    p.drawEllipse(QRectF((width() - d) / 2, (height() - d) / 2, d, d));
+    const int side = std::min(width(), height());
+    platform::ui::Icon(QStringLiteral(":/assets/attendee/directory/dot.svg"), dotColour())
+        .paint(p, QRectF((width() - side) / 2.0, (height() - side) / 2.0, side, side));
 }
 
 } // namespace vx::attendee::directory

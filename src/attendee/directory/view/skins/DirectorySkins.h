@@ -5,11 +5,6 @@
 #include <QColor>
 #include <QSize>
 
-QT_BEGIN_NAMESPACE
-class QPainter;
-class QRectF;
-QT_END_NAMESPACE
-
 namespace vx::attendee::directory {
 
 // Sizes and colours of the directory panel's buttons and carousel dots.
@@ -19,8 +14,6 @@ struct DirectorySkinsStyle {
     QColor backgroundActive;  // the arrows' background while over, down or disabled
     QColor picture;           // the Back, Home and pin pictures while up (or unselected)
     QColor pictureActive;     // ... in every other state (or selected)
-    int strokeWidth = 0;
-    int inset = 0;            // between a button's edge and its picture
     QSize dotSize;
     QColor dotLight;          // a dot of an event not shown
     QColor dotDark;           // the dot of the shown event
@@ -41,7 +34,8 @@ public:
     virtual QColor pictureColour() const;
 
 protected:
-    virtual void drawPicture(QPainter& p, const QRectF& box) const = 0;
+    // The picture's file, a mask in the picture colour; it holds the inset.
+    virtual QString pictureFile() const = 0;
     void paintEvent(QPaintEvent* event) override;
     const DirectorySkinsStyle& style() const { return _st; }
     bool isUp() const;
@@ -60,7 +54,7 @@ public:
     }
 
 protected:
-    void drawPicture(QPainter& p, const QRectF& box) const override;
+    QString pictureFile() const override;
 };
 
 class HomeDirectoryButtonSkin : public DirectoryPictureSkin {
@@ -73,7 +67,7 @@ public:
     }
 
 protected:
-    void drawPicture(QPainter& p, const QRectF& box) const override;
+    QString pictureFile() const override;
 };
 
 // The carousel's previous and next buttons: light while up, grey otherwise.
@@ -91,7 +85,7 @@ public:
     QColor pictureColour() const override { return style().picture; }
 
 protected:
-    void drawPicture(QPainter& p, const QRectF& box) const override;
+    QString pictureFile() const override;
 };
 
 // A pin toggle: one picture while unselected, another while selected.
@@ -107,7 +101,7 @@ public:
     QColor pictureColour() const override;
 
 protected:
-    void drawPicture(QPainter& p, const QRectF& box) const override;
+    QString pictureFile() const override;
 };
 
 // A carousel dot: light while unselected, dark while selected.
