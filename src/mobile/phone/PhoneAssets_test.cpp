@@ -23,7 +23,7 @@ int coveredPixels(const QImage& image)
 
 // Every entry's first picture is read from its own file, which renders at
 // its design size and draws something; the resource directory holds the
-// catalogue's files and nothing else.
+// catalogue's files and the menu button's icon, nothing else.
 TEST(PhoneAssetFiles, EveryEntryRendersFromItsFile)
 {
     const QStringList names = PhoneAssets::entryNames();
@@ -43,7 +43,9 @@ TEST(PhoneAssetFiles, EveryEntryRendersFromItsFile)
         EXPECT_EQ(info.suffix(), QStringLiteral("svg")) << info.fileName().toStdString();
         files.insert(info.completeBaseName());
     }
-    EXPECT_EQ(files, QSet<QString>(names.begin(), names.end()));
+    QSet<QString> expected(names.begin(), names.end());
+    expected.insert(QStringLiteral("menu_icon"));
+    EXPECT_EQ(files, expected);
 }
 
 // A glyph and its pressed form share a shape and differ in the look's colour;

@@ -130,8 +130,13 @@ void Icon::paint(QPainter& p, const QRectF& target) const
 {
     const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
     const QPixmap pm = pixmap(target.size().toSize(), dpr);
-    if (!pm.isNull())
-        p.drawPixmap(target, pm, QRectF(QPointF(0, 0), QSizeF(pm.size())));
+    if (pm.isNull())
+        return;
+    // A target between pixels keeps its place, as a painted glyph would.
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(target, pm, QRectF(QPointF(0, 0), QSizeF(pm.size())));
+    p.restore();
 }
 
 QIcon Icon::toQIcon(const QSize& size) const

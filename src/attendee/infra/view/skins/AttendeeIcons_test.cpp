@@ -1,4 +1,6 @@
 #include "attendee/header/view/skins/HeaderButtonSkins.h"
+#include "attendee/infra/view/skins/AttendeeButtonSkins.h"
+#include "attendee/infra/view/skins/WindowControlSkins.h"
 #include "attendee/infra/view/skins/player/PlayerControlSkins.h"
 #include "attendee/topbar/view/skins/TopBarSkins.h"
 #include "platform/ui/Icon.h"
@@ -28,12 +30,13 @@ QRgb at(QWidget& skin, QSize size, QPoint point)
 
 } // namespace
 
-// Every picture file of the header, the top bar and the player renders and
-// draws something; the directories hold only SVG files.
+// Every picture file of the header, the top bar, the attendee controls and
+// the player renders and draws something; the directories hold only SVG files.
 TEST(AttendeeIconFiles, EveryFileRenders)
 {
     int files = 0;
-    for (const char* dir : {":/assets/attendee/header", ":/assets/attendee/topbar", ":/assets/attendee/infra/player"}) {
+    for (const char* dir : {":/assets/attendee/header", ":/assets/attendee/topbar", ":/assets/attendee/infra",
+                            ":/assets/attendee/infra/player"}) {
         QDirIterator it(QString::fromLatin1(dir), QDir::Files);
         while (it.hasNext()) {
             const QString file = it.next();
@@ -64,7 +67,7 @@ TEST(AttendeeIconFiles, HeaderPicturesTakeTheGlyphColours)
         QPoint inside;
     };
     const QList<Case> cases = {
-        {"back", [] { return new BackButtonSkin; }, {28, 28}},
+        {"back", [] { return new header::BackButtonSkin; }, {28, 28}},
         {"home", [] { return new HomeButtonSkin; }, {17, 36}},
         {"directory", [] { return new DirectoryButtonSkin; }, {28, 28}},
         {"play", [] { return new PlayIntroButtonSkin; }, {24, 28}},
@@ -96,6 +99,30 @@ TEST(AttendeeIconFiles, PlayerSymbolsFollowTheState)
     EXPECT_NE(at(play, size, {16, 16}), st.icon.rgb());
     play.setSkinState(QStringLiteral("upAndSelected")); // the play triangle fills the middle
     EXPECT_EQ(at(play, size, {16, 16}), st.icon.rgb());
+}
+
+// The marks of the window controls sit where they were drawn: the close
+// cross through the centre, the enlarge arrows' heads in the corners and
+// the contract arrows' heads near the middle.
+TEST(AttendeeIconFiles, WindowControlMarks)
+{
+    CloseButtonAttendeeSkin close;
+    close.setSkinState(QStringLiteral("up"));
+    const CloseButtonStyle& cst = CloseButtonStyle::fixed();
+    EXPECT_EQ(at(close, cst.fixedSize, {24, 24}), cst.mark.rgb());
+    EXPECT_EQ(at(close, cst.fixedSize, {15, 32}), cst.mark.rgb());
+    EXPECT_NE(at(close, cst.fixedSize, {24, 17}), cst.mark.rgb());
+
+    const ContractEnlargeStyle& est = ContractEnlargeStyle::standard();
+    ContractEnlargeButtonSkin arrows;
+    arrows.setSkinState(QStringLiteral("up"));
+    const QImage enlarge = shot(arrows, est.size);
+    arrows.setSkinState(QStringLiteral("upAndSelected"));
+    const QImage contract = shot(arrows, est.size);
+    EXPECT_EQ(QColor(enlarge.pixel(36, 6)).rgb(), est.mark.rgb());
+    EXPECT_NE(QColor(contract.pixel(36, 6)).rgb(), est.mark.rgb());
+    EXPECT_EQ(QColor(contract.pixel(27, 17)).rgb(), est.mark.rgb());
+    EXPECT_NE(QColor(enlarge.pixel(27, 17)).rgb(), est.mark.rgb());
 }
 
 } // namespace vx::attendee

@@ -134,8 +134,7 @@ const CloseButtonStyle& CloseButtonStyle::fixed()
                                 .up = c.closeUp,
                                 .active = c.closeActive,
                                 .mark = c.closeMark,
-                                .markInset = unscaled(15),
-                                .markWidth = unscaled(4)};
+                                .markFile = QStringLiteral(":/assets/attendee/infra/close.svg")};
     }();
     return style;
 }
@@ -146,8 +145,7 @@ const CloseButtonStyle& CloseButtonStyle::adjustable()
         CloseButtonStyle st = fixed();
         st.fixedSize = QSize();
         st.minimumSize = unscaled(QSize(26, 26));
-        st.markInset = unscaled(8);
-        st.markWidth = unscaled(3);
+        st.markFile = QStringLiteral(":/assets/attendee/infra/close_small.svg");
         return st;
     }();
     return style;
@@ -157,8 +155,6 @@ const ContractEnlargeStyle& ContractEnlargeStyle::standard()
 {
     static const ContractEnlargeStyle style{.size = unscaled(QSize(40, 40)),
                                             .mark = attendeeSkinsPalette().toggleMark,
-                                            .markWidth = unscaled(3),
-                                            .arrowHead = unscaled(8),
                                             .disabledOpacity = 0.5};
     return style;
 }
