@@ -118,13 +118,6 @@ void PlayerToggleButtonSkin::paintEvent(QPaintEvent*)
 
 // The strips.
 
-namespace {
-class StopButtonSkin : public PlayerToggleButtonSkin {
-public:
-    StopButtonSkin() : PlayerToggleButtonSkin(PlayerGlyph::Stop, PlayerGlyph::Stop, 1) {}
-};
-} // namespace
-
 PlayerStripSkin::PlayerStripSkin(const PlayerControlsStyle& style, QWidget* parent) : Skin(parent), _st(style) {}
 
 QSize PlayerStripSkin::sizeHint() const { return {_st.barHeight * 8, _st.barHeight}; }
@@ -167,7 +160,7 @@ QWidget* PlayerStripSkin::makeLabel(QWidget* parent)
 QWidget* PlayerStripSkin::makeStopButton(QWidget* parent)
 {
     auto* stop = new platform::ui::Button(parent);
-    stop->setSkinClass(platform::ui::SkinClass(&PlayerToggleButtonSkin::staticMetaObject, [] { return new StopButtonSkin; }));
+    stop->setSkinClass(platform::ui::SkinClass::of<PlayerToggleButtonSkin>(PlayerGlyph::Stop, PlayerGlyph::Stop, 1));
     stop->setFixedSize(_st.buttonSize, _st.buttonSize);
     registerPart(QStringLiteral("stopBtn"), stop);
     return stop;
