@@ -27,6 +27,8 @@ const DirectorySkinsStyle& DirectorySkinsStyle::standard()
         s.backgroundActive = QColor(0xc8, 0xc8, 0xc8);
         s.picture = QColor(0x55, 0x55, 0x55);
         s.pictureActive = QColor(0x1e, 0x78, 0xc8);
+        s.strokeWidth = scaled(2);
+        s.inset = scaled(11);
         s.dotSize = scaled(QSize(14, 14));
         s.dotLight = QColor(0xd6, 0xd6, 0xd6);
         s.dotDark = QColor(0x44, 0x44, 0x44);
@@ -56,8 +58,10 @@ void DirectoryPictureSkin::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), backgroundColour());
     const int side = std::min(width(), height());
-    const QRectF square((width() - side) / 2.0, (height() - side) / 2.0, side, side);
-    platform::ui::Icon(pictureFile(), pictureColour()).paint(p, square);
+    const qreal margin = _st.inset - _st.strokeWidth / 2.0;
+    const QRectF box = QRectF((width() - side) / 2.0, (height() - side) / 2.0, side, side)
+                           .adjusted(margin, margin, -margin, -margin);
+    platform::ui::Icon(pictureFile(), pictureColour()).paint(p, box);
 }
 
 QString BackDirectoryButtonSkin::pictureFile() const

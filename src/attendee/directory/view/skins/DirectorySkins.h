@@ -14,6 +14,8 @@ struct DirectorySkinsStyle {
     QColor backgroundActive;  // the arrows' background while over, down or disabled
     QColor picture;           // the Back, Home and pin pictures while up (or unselected)
     QColor pictureActive;     // ... in every other state (or selected)
+    int strokeWidth = 0;      // the pictures' pen, which their files leave room for
+    int inset = 0;            // between a button's edge and its picture
     QSize dotSize;
     QColor dotLight;          // a dot of an event not shown
     QColor dotDark;           // the dot of the shown event
@@ -34,7 +36,8 @@ public:
     virtual QColor pictureColour() const;
 
 protected:
-    // The picture's file, a mask in the picture colour; it holds the inset.
+    // The picture's file, a mask in the picture colour: the picture's box
+    // with half a pen around it.
     virtual QString pictureFile() const = 0;
     void paintEvent(QPaintEvent* event) override;
     const DirectorySkinsStyle& style() const { return _st; }

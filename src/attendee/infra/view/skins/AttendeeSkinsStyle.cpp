@@ -134,7 +134,9 @@ const CloseButtonStyle& CloseButtonStyle::fixed()
                                 .up = c.closeUp,
                                 .active = c.closeActive,
                                 .mark = c.closeMark,
-                                .markFile = QStringLiteral(":/assets/attendee/infra/close.svg")};
+                                .markFile = QStringLiteral(":/assets/attendee/infra/close.svg"),
+                                .markInset = unscaled(15),
+                                .markWidth = unscaled(4)};
     }();
     return style;
 }
@@ -146,6 +148,8 @@ const CloseButtonStyle& CloseButtonStyle::adjustable()
         st.fixedSize = QSize();
         st.minimumSize = unscaled(QSize(26, 26));
         st.markFile = QStringLiteral(":/assets/attendee/infra/close_small.svg");
+        st.markInset = unscaled(8);
+        st.markWidth = unscaled(3);
         return st;
     }();
     return style;

@@ -82,7 +82,9 @@ struct CloseButtonStyle {
     QColor up;
     QColor active;
     QColor mark;
-    QString markFile;  // the cross, drawn over the whole background
+    QString markFile;  // the cross: its box with half its pen around it
+    int markInset = 0; // between the background's edge and the cross
+    int markWidth = 0;
 
     static const CloseButtonStyle& fixed();
     static const CloseButtonStyle& adjustable();

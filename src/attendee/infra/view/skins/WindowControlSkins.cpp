@@ -41,7 +41,8 @@ void CloseButtonAttendeeSkin::paintEvent(QPaintEvent*)
     QPainter p(this);
     const QRect back = backgroundRect();
     p.fillRect(back, backgroundColor());
-    Icon(_st.markFile, _st.mark).paint(p, back);
+    const qreal margin = _st.markInset - _st.markWidth / 2.0;
+    Icon(_st.markFile, _st.mark).paint(p, QRectF(back).adjusted(margin, margin, -margin, -margin));
 }
 
 ContractEnlargeButtonSkin::ContractEnlargeButtonSkin(const ContractEnlargeStyle& style, QWidget* parent)

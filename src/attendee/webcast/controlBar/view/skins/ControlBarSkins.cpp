@@ -164,12 +164,15 @@ void CaptionButtonSkin::paintEvent(QPaintEvent*)
     const bool pressed = shown.contains(PhoneCaptionButtonSkin::CC_ICON_PRESSED);
     const bool on = _selected;
     const QColor colour = pressed ? st.glyphDown : on ? st.captionOn : st.glyph;
-    // The frame and its letters, in one colour. The whole skin takes taps
-    // (largerHit): the files leave that margin around the frame.
+    // The frame and its letters, in one colour, inside the larger hit area
+    // that takes taps. The files draw the frame 20 units high with one unit
+    // around it for the pen.
     using platform::ui::Icon;
     const Icon icon({{Icon::assetPath(MobileCaptionButtonSkin::ICON_CC), colour},
                      {Icon::assetPath(MobileCaptionButtonSkin::ICON_CC_TXT), colour}});
-    icon.paint(p, rect());
+    const QRectF box = QRectF(rect()).adjusted(st.largerHit, st.largerHit, -st.largerHit, -st.largerHit);
+    const qreal unit = box.height() / 20;
+    icon.paint(p, box.adjusted(-unit, -unit, unit, unit));
 }
 
 MobileCaptionButtonSkin::MobileCaptionButtonSkin(QWidget* parent) : CaptionButtonSkin(parent) {}
