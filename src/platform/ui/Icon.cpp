@@ -1,5 +1,6 @@
 #include "platform/ui/Icon.h"
 
+#include <QCache>
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -47,9 +48,11 @@ QSvgRenderer* renderer(const QString& path)
     return *it;
 }
 
-QHash<Key, QPixmap>& cache()
+// Bounded by the renderings' bytes, so sizes met in passing (a resize, an
+// animation) cannot grow it without end.
+QCache<Key, QPixmap>& cache()
 {
-    static QHash<Key, QPixmap> c;
+    static QCache<Key, QPixmap> c(32 * 1024 * 1024);
     return c;
 }
 
@@ -93,9 +96,8 @@ QPixmap Icon::pixmap(const QSize& size, qreal dpr) const
     if (isNull() || size.isEmpty())
         return {};
     const Key key{layersKey(_layers), size, dpr};
-    auto it = cache().constFind(key);
-    if (it != cache().constEnd())
-        return *it;
+    if (const QPixmap* cached = cache().object(key))
+        return *cached;
     const QSize pixels(int(std::ceil(size.width() * dpr)), int(std::ceil(size.height() * dpr)));
     QImage image;
     for (const Layer& layer : _layers) {
@@ -112,7 +114,7 @@ QPixmap Icon::pixmap(const QSize& size, qreal dpr) const
     }
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(dpr);
-    cache().insert(key, pixmap);
+    cache().insert(key, new QPixmap(pixmap), qsizetype(pixels.width()) * pixels.height() * 4);
     return pixmap;
 }
 
@@ -163,7 +165,7 @@ void Icon::clearCache()
 
 int Icon::cacheSize()
 {
-    return int(cache().size());
+    return int(cache().count());
 }
 
 } // namespace vx::platform::ui
