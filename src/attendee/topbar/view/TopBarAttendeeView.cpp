@@ -5,6 +5,7 @@
 #include "attendee/topbar/view/skins/TopBarSkins.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/utils/NavigateToURL.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -30,7 +31,7 @@ QIcon paintedIcon(const QString& name, int side)
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal w = side / 10.0;
-    p.setPen(QPen(Qt::white, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(infra::attendeePalette().topBarGlyph, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const QRectF box = QRectF(0, 0, side, side).adjusted(w, w, -w, -w);
     if (name == QLatin1String("WhatsNewIcon")) {
         // A star.
