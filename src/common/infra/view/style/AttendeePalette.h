@@ -307,6 +307,64 @@ struct AttendeePalette {
     QColor promotionBackground{0, 0, 0}; // behind the promotion
     QColor searchMark{0xFFFFFF};       // the search button's magnifier
 
+    // Skins still painted by code (their files take these names when they move to icon files)
+    QColor directoryButton{0xf4, 0xf4, 0xf4};      // the directory's picture buttons at rest
+    QColor directoryButtonActive{0xc8, 0xc8, 0xc8}; // ... hovered or held down
+    QColor directoryButtonPicture{0x55, 0x55, 0x55}; // their pictures
+    QColor directoryButtonPictureActive{0x1e, 0x78, 0xc8}; // ... hovered or held down
+    QColor directoryDotLight{0xd6, 0xd6, 0xd6};    // the directory's dotted rule, light dots
+    QColor directoryDotDark{0x44, 0x44, 0x44};     // ... dark dots
+    QColor colorableButtonBase{0, 0, 0};           // a colourable button's base when its host names none
+    QColor progressTrack{0x55, 0x55, 0x55};        // the player's progress slider: track
+    QColor progressBar{0x2a, 0x9d, 0xe0};          // ... its played part
+    QColor progressThumbFill{0xee, 0xee, 0xee};    // ... its thumb
+    QColor progressThumbStroke{0x33, 0x33, 0x33};  // ... the thumb's outline; the track-less slider's outline
+    QColor sliderTipBackground{0, 0, 0, 200};      // the time tip over the player's sliders
+    QColor sliderTipText{0xFFFFFF};                // its text
+    QColor trackLessSliderFill1{0xf2, 0xf2, 0xf2}; // the phone's track-less slider thumb, four stops
+    QColor trackLessSliderFill2{0xFFFFFF};
+    QColor trackLessSliderFill3{0xd0, 0xd0, 0xd0};
+    QColor trackLessSliderFill4{0x99, 0x99, 0x99};
+    QColor playerStrip{0x1e, 0x1e, 0x1e, 0xdd};    // the player's control strip
+    QColor playerGreetingBar{0, 0, 0, 0x99};       // the greeting's bar
+    QColor playerButtonBackground{0, 0, 0, 0};     // the player's buttons: no ground of their own
+    QColor playerIcon{0xf0, 0xf0, 0xf0};           // the player's button pictures
+    QColor playerIconSelected{0xe0, 0x30, 0x30};   // a selected picture; the muted cross
+    QColor playerGlow{0x8c, 0xd0, 0xff, 0x70};     // a button's glow
+    QColor playerLabel{0xdd, 0xdd, 0xdd};          // the player's labels
+    QColor controlBarBackground{0x2B2B2B};         // the webcast control bar on tablets
+    QColor controlBarBackgroundPhone{0, 0, 0, 178}; // ... on phones
+    QColor controlBarGlyph{0xFFFFFF};              // its pictures at rest; badge, row and duration texts
+    QColor controlBarGlyphOver{0xDDEEFF};          // ... under the pointer
+    QColor controlBarGlyphDown{0xAAAAAA};          // ... held down
+    QColor controlBarGlyphDisabled{0x777777};      // ... disabled
+    QColor controlBarMuted{0xE53935};              // the cross of the muted sound picture
+    QColor controlBarHighlight{0xF5B800};          // captions switched on; the HD mark
+    QColor controlBarBacking{0x555555};            // behind a picture's backing
+    QColor controlBarBadge{0x444444};              // the counters' badge
+    QColor controlBarDivider{0x111111};            // between groups; the callout's outline
+    QColor controlBarDividerShade{0x4A4A4A};       // the divider's light side
+    QColor controlBarCallout{0x333333};            // the menus' callout
+    QColor controlBarAccent{0x6891A6};             // a selected menu row; the played part of the track
+    QColor controlBarTrack{0x555555};              // the progress track
+    QColor controlBarTrackLimited{0x888888};       // the track's limited part
+    QColor whiteBoardIconInk{0x3C, 0x48, 0x58};    // the white board's tool pictures
+    QColor whiteBoardIconHighlight{0xFFE14D};      // the marker tool's stroke
+    QColor whiteBoardIconPaper{0xDDE3EA};          // the picture tool's frame
+    QColor whiteBoardIconPaperWindow{0xFFFFFF};    // ... and its window
+    QColor whiteBoardInUse{0x8CC63E};              // the outline of the tool in use and of a pressed button
+    QColor whiteBoardButtonFrame{0xC9D1DB};        // white board buttons' frame
+    QColor whiteBoardButtonFill{0xEEF1F5};         // their plain fill
+    QColor whiteBoardButtonWhite{0xFFFFFF};        // the white buttons' fill; the gradient's top; list grounds
+    QColor whiteBoardButtonBottom{0xD8E0EA};       // the gradient's bottom
+    QColor whiteBoardOutline{0xA3AFBF};            // a hovered or held button; list outline; swatch edges
+    QColor whiteBoardArrow{0x4D5B6B};              // the drop-down list's arrow
+    QColor whiteBoardSeparator{0xD0D6DE};          // between list items
+    QColor whiteBoardCaption{0x333333};            // list and control captions; the selected swatch's edge
+    QColor whiteBoardControls{0xF4F6F9};           // the controls' ground
+    QColor pagedListDotSelected{0x1A6FB5};         // the dot of the page in view
+    QColor pagedListDot{0, 0, 0, 64};              // the other dots: black at a quarter alpha
+
     // Attendee control skins: white, green and grey buttons, window controls, marks, bars
     // White buttons: tablet popup control bars, forum buttons
     QColor whiteButtonStroke{0xFFFFFF};
