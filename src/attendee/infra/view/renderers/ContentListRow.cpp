@@ -2,12 +2,11 @@
 
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Scale.h"
 
-#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace vx::attendee {
 
@@ -27,7 +26,7 @@ const ContentListRowStyle& ContentListRowStyle::standard()
         LabelStyle kind = detail;
         kind.font.setItalic(true);
         LabelStyle live = detail;
-        live.color = p.liveBroadcast;
+        live.color = p.liveStatus;
         live.font.setBold(true);
         LabelStyle page = LabelStyle::standard();
         page.color = p.text;
@@ -54,23 +53,7 @@ const ContentListRowStyle& ContentListRowStyle::standard()
 
 QPixmap contentListIcon(const QString& name, const QColor& tint, int size)
 {
-    // Drawn once per name, tint and size.
-    static QHash<QString, QPixmap> drawn;
-    const QString key = name + QLatin1Char('|') + tint.name(QColor::HexArgb) + QLatin1Char('|') + QString::number(size);
-    if (const auto it = drawn.constFind(key); it != drawn.constEnd())
-        return *it;
-    QPixmap picture(size, size);
-    picture.fill(Qt::transparent);
-    QSvgRenderer svg(QStringLiteral(":/attendee/infra/renderers/%1.svg").arg(name));
-    if (svg.isValid()) {
-        QPainter p(&picture);
-        p.setRenderHint(QPainter::Antialiasing);
-        svg.render(&p, QRectF(0, 0, size, size));
-        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        p.fillRect(picture.rect(), tint);
-    }
-    drawn.insert(key, picture);
-    return picture;
+    return Icon(QStringLiteral(":/assets/attendee/infra/renderers/%1.svg").arg(name), tint).pixmap(QSize(size, size));
 }
 
 RowIconButton::RowIconButton(const QString& objectName, int size, QWidget* parent) : Component(parent), _size(size)

@@ -35,7 +35,7 @@ struct ContentListRowStyle {
     static const ContentListRowStyle& standard();
 };
 
-// The pictures of the rows, SVG files embedded under ":/attendee/infra/renderers/", drawn in the tint.
+// The pictures of the rows, SVG files embedded under ":/assets/attendee/infra/renderers/", drawn in the tint.
 QPixmap contentListIcon(const QString& name, const QColor& tint, int size);
 
 // A picture that acts as a button inside a row. With an action a tap runs it
