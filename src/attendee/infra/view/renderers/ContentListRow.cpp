@@ -42,7 +42,7 @@ const ContentListRowStyle& ContentListRowStyle::standard()
         plain.color = p.text;
         plain.font = scaledFont(11);
         return ContentListRowStyle{.padding = scaled(QMargins(8, 6, 8, 6)), .spacing = scaled(8), .icon = scaled(32),
-                                   .actionIcon = scaled(20), .kindIconWidth = 100, .thumbnail = scaled(64),
+                                   .actionIcon = scaled(20), .kindIconWidth = 100, .kindGroupWidth = scaled(100), .thumbnail = scaled(64),
                                    .separator = scaled(12), .title = title, .detail = detail, .kind = kind,
                                    .live = live, .page = page, .pageSelected = pageSelected, .section = section,
                                    .plain = plain, .background = p.windowBackground, .rule = p.separator,

@@ -17,7 +17,8 @@ struct ContentListRowStyle {
     int spacing = 0;
     int icon = 0;          // the file type, job, forum and booth pictures
     int actionIcon = 0;    // abstract, briefcase, delete, apply
-    int kindIconWidth = 0; // the picture's width in a list that mixes kinds
+    int kindIconWidth = 0; // the picture's width in a list that mixes kinds (not scaled)
+    int kindGroupWidth = 0; // the forum picture's and the webcast badge's width there (scaled)
     int thumbnail = 0;     // a video's picture
     int separator = 0;     // the short line between a file's size and rating
     platform::ui::LabelStyle title;  // always in the rows' hovered colour

@@ -133,7 +133,7 @@ void SearchContentForumItemRenderer::apply()
     if (!record || !record->forum)
         return;
     _title->setText(record->forum->forumName ? record->forum->forumName->displayName : QString());
-    _logoGroup->setFixedWidth(record->isSearchContentAllResults ? scaled(100) : _st.icon);
+    _logoGroup->setFixedWidth(record->isSearchContentAllResults ? _st.kindGroupWidth : _st.icon);
     _kind->setVisible(record->isSearchContentAllResults);
 }
 
@@ -200,7 +200,7 @@ void SearchContentWebcastItemRenderer::apply()
     _type->setType(webcast.locationType, webcast.webcastStatus);
     _live->setVisible(webcast.webcastStatus == STARTED);
     _onDemand->setVisible(webcast.webcastStatus == ARCHIVED && webcast.displayWebcastOnDemandStatus);
-    _type->setFixedWidth(record->isSearchContentAllResults ? scaled(100) : _st.icon);
+    _type->setFixedWidth(record->isSearchContentAllResults ? _st.kindGroupWidth : _st.icon);
     _kind->setVisible(record->isSearchContentAllResults);
 }
 
