@@ -2,10 +2,12 @@
 """Fails when a view writes a size in design pixels instead of taking it from its style.
 
 Looks for `scaled(<number>)`, or a size, point or margins of numbers given to
-scaled, in the C++ sources below the given folder
-(default: src) outside style files: files whose name holds "Style" or "Look",
-and files in a folder named `style`. Tests are left out: they compute what a
-style gives to compare with it. Files named in the pending list (one path a
+scaled, in the C++ sources below the given folder (default: src) outside
+styles: files whose name holds "Style" or "Look", files in a folder named
+`style`, and in other files a style's own definition: the body of a struct
+named ...Style or ...Look, or of a function that returns one (`const
+RowStyle& RowStyle::standard()`, `PollViewStyle makeStyle(bool phone)`).
+Tests are left out: they compute what a style gives to compare with it. Files named in the pending list (one path a
 line, `#` comments) may still hold such sizes; a pending file that no longer
 does fails too, so that the list only shrinks.
 
@@ -20,6 +22,10 @@ import sys
 
 # scaled(12), scaled(1.5), scaled(QMargins(8, 6, 8, 6)), scaled(QSize{40, 40}).
 _LITERAL = re.compile(r"(?<![\w])scaled\(\s*(?:Q(?:Size|Point|Margins|Rect)F?\s*[({]\s*)?[-+]?(?:\d|\.\d)")
+# A line that opens a style's definition, written from the line's start.
+_STYLE_DEFINITION = re.compile(
+    r"^(?:struct\s+\w*(?:Style|Look)\b"
+    r"|(?:(?:static|inline|constexpr)\s+)*(?:const\s+)?[\w:]*(?:Style|Look)\s*&?\s*[\w:]+\s*\()")
 _COMMENT = re.compile(r"//.*$")
 _STRING = re.compile(r'"(?:[^"\\]|\\.)*"')
 _SOURCE = (".cpp", ".h")
@@ -39,6 +45,7 @@ def findings(text):
     """(line number, line) of each design-pixel literal in a source text."""
     found = []
     in_block = False
+    depth = None  # braces open in the style definition being read; None outside one
     for number, line in enumerate(text.splitlines(), 1):
         code = line
         if in_block:
@@ -54,6 +61,13 @@ def findings(text):
             code = code[:start]
             in_block = True
         code = _COMMENT.sub("", code)
+        if depth is None and _STYLE_DEFINITION.match(code):
+            depth = 0
+        if depth is not None:
+            depth += code.count("{") - code.count("}")
+            if depth <= 0 and "}" in code:
+                depth = None
+            continue
         if _LITERAL.search(code):
             found.append((number, line.strip()))
     return found

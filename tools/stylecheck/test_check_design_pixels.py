@@ -32,6 +32,32 @@ class FindingsTest(unittest.TestCase):
         text = "/* scaled(1)\n   scaled(2) */ a = scaled(3);\nb = 0;\nc = scaled(4); /* scaled(5) */\n"
         self.assertEqual([n for n, _ in check_design_pixels.findings(text)], [2, 4])
 
+    def test_style_definitions_in_a_view_file_are_styles(self):
+        text = """\
+struct RowStyle {
+    int radius = scaled(4);
+};
+const RowStyle& RowStyle::standard()
+{
+    static const RowStyle style = [] {
+        RowStyle st;
+        st.height = scaled(28);
+        return st;
+    }();
+    return style;
+}
+PollViewStyle makeStyle(bool phone)
+{
+    return {.width = scaled(320)};
+}
+QSize Row::sizeHint() const
+{
+    return {scaled(200), _st.height};
+}
+int x = RowStyle::standard().height + scaled(2);
+"""
+        self.assertEqual([n for n, _ in check_design_pixels.findings(text)], [19, 21])
+
     def test_style_files(self):
         cases = [
             ("src/a/view/HeaderStyle.cpp", True),

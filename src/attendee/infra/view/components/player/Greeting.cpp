@@ -3,6 +3,7 @@
 #include "attendee/infra/view/components/player/PlayerComponent.h"
 #include "attendee/infra/view/components/player/PlayerComponentEventNames.h"
 #include "attendee/infra/view/components/player/PlayerControls.h"
+#include "attendee/infra/view/components/player/PlayerPartsStyle.h"
 #include "attendee/infra/view/skins/player/PlayerControlSkins.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/Scale.h"
@@ -28,7 +29,7 @@ Greeting::Greeting(QWidget* parent)
 
 Greeting::~Greeting() = default;
 
-QSize Greeting::sizeHint() const { return scaled(QSize(240, 160)); }
+QSize Greeting::sizeHint() const { return PlayerPartsStyle::standard().greeting; }
 
 void Greeting::createChildren()
 {
@@ -40,7 +41,7 @@ bool Greeting::isSliding() const { return _moveEffect && _moveEffect->isPlaying(
 QPoint Greeting::openPosition() const
 {
     const int parentWidth = parentWidget() ? parentWidget()->width() : width();
-    return {(parentWidth - width()) / 2, scaled(40)};
+    return {(parentWidth - width()) / 2, PlayerPartsStyle::standard().greetingTop};
 }
 
 QPoint Greeting::closedPosition() const { return {openPosition().x(), -height()}; }
@@ -140,7 +141,7 @@ void Greeting::locationPlayButtonClicked()
 void Greeting::resizeEvent(QResizeEvent* event)
 {
     Component::resizeEvent(event);
-    const int frame = scaled(6);
+    const int frame = PlayerPartsStyle::standard().greetingFrame;
     const QRect inner = rect().adjusted(frame, frame, -frame, -frame);
     _player->setGeometry(inner);
     _innerControls->setGeometry(inner);
@@ -166,7 +167,8 @@ void Greeting::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0xcc, 0xcc, 0xcc), scaled(1)));
     p.setBrush(QColor(0x22, 0x22, 0x22));
-    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), scaled(4), scaled(4));
+    const int radius = PlayerPartsStyle::standard().greetingRadius;
+    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), radius, radius);
 }
 
 } // namespace vx::attendee
