@@ -21,7 +21,7 @@ import re
 import sys
 
 # scaled(12), scaled(1.5), scaled(QMargins(8, 6, 8, 6)), scaled(QSize{40, 40}).
-_LITERAL = re.compile(r"(?<![\w])scaled\(\s*(?:Q(?:Size|Point|Margins|Rect)F?\s*[({]\s*)?[-+]?(?:\d|\.\d)")
+_LITERAL = re.compile(r"(?<![\w.>])scaled\(\s*(?:Q(?:Size|Point|Margins|Rect)F?\s*[({]\s*)?[-+]?(?:\d|\.\d)")
 # A line that opens a style's definition, written from the line's start.
 _STYLE_DEFINITION = re.compile(
     r"^(?:struct\s+\w*(?:Style|Look)\b"

@@ -21,6 +21,8 @@ class FindingsTest(unittest.TestCase):
             ("w = unscaled(16);", False),
             ("w = myscaled(16);", False),
             ("f = scaledFont(13);", False),
+            ("s = icon.size().scaled(QSize(40, 40), Qt::KeepAspectRatio);", False),  # QSize's own
+            ("i = image->scaled(40, 40);", False),
             ("w = 40; // was scaled(20)", False),
             ('name = "scaled(3)";', False),
         ]

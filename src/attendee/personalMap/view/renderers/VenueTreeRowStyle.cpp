@@ -43,4 +43,10 @@ const PersonalMapRowStyle& PersonalMapRowStyle::standard()
     return style;
 }
 
+const PersonalMapViewStyle& PersonalMapViewStyle::standard()
+{
+    static const PersonalMapViewStyle style{.size = ui::scaled(QSize(420, 560))};
+    return style;
+}
+
 } // namespace vx::attendee::personalMap

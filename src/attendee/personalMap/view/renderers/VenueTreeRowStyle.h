@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QSize>
 
 namespace vx::attendee::personalMap {
 
@@ -32,6 +33,13 @@ struct PersonalMapRowStyle : VenueTreeRowStyle {
     int checkWidth = 0;
 
     static const PersonalMapRowStyle& standard();
+};
+
+// The personal map's panel.
+struct PersonalMapViewStyle {
+    QSize size;
+
+    static const PersonalMapViewStyle& standard();
 };
 
 } // namespace vx::attendee::personalMap

@@ -60,6 +60,7 @@ const QandASizes& QandASizes::standard()
         .noteFrameSpacing = unscaled(1),
         .noteContent = {.spacing = scaled(4)},
         .noteAnswerGap = scaled(6),
+        .phoneFallback = scaled(QSize(320, 400)),
     };
     return sizes;
 }

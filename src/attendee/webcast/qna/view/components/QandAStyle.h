@@ -41,6 +41,7 @@ struct QandASizes {
     int noteFrameSpacing = 0;
     platform::ui::Box noteContent;
     int noteAnswerGap = 0; // between the question and the answer
+    QSize phoneFallback; // the phone panel's size without a parent to fill
 
     static const QandASizes& standard();
 };
