@@ -5,8 +5,9 @@ Looks for `scaled(<number>)`, or a size, point or margins of numbers given to
 scaled, in the C++ sources below the given folder (default: src) outside
 styles: files whose name holds "Style" or "Look", files in a folder named
 `style`, and in other files a style's own definition: the body of a struct
-named ...Style or ...Look, or of a function that returns one (`const
-RowStyle& RowStyle::standard()`, `PollViewStyle makeStyle(bool phone)`).
+named ...Style or ...Look, or of a function that returns one, or a
+...Skin record (`const RowStyle& RowStyle::standard()`, `PollViewStyle
+makeStyle(bool phone)`, `const InputSkin& InputSkin::standard()`).
 Tests are left out: they compute what a style gives to compare with it. Files named in the pending list (one path a
 line, `#` comments) may still hold such sizes; a pending file that no longer
 does fails too, so that the list only shrinks.
@@ -25,7 +26,7 @@ _LITERAL = re.compile(r"(?<![\w.>])scaled\(\s*(?:Q(?:Size|Point|Margins|Rect)F?\
 # A line that opens a style's definition, written from the line's start.
 _STYLE_DEFINITION = re.compile(
     r"^(?:struct\s+\w*(?:Style|Look)\b"
-    r"|(?:(?:static|inline|constexpr)\s+)*(?:const\s+)?[\w:]*(?:Style|Look)\s*&?\s*[\w:]+\s*\()")
+    r"|(?:(?:static|inline|constexpr)\s+)*(?:const\s+)?[\w:]*(?:Style|Look|Skin)\s*&?\s*[\w:]+\s*\()")
 _COMMENT = re.compile(r"//.*$")
 _STRING = re.compile(r'"(?:[^"\\]|\\.)*"')
 _SOURCE = (".cpp", ".h")
