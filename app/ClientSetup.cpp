@@ -1,28 +1,14 @@
 #include "app/ClientSetup.h"
 
-#include "attendee/conferenceHall/ConferenceHallLocation.h"
-#include "attendee/directory/control/DirectoryAttendeeCommand.h"
-#include "attendee/lounge/LoungeLocation.h"
-#include "attendee/mainhall/MainHallLocation.h"
-#include "attendee/moderatedChat/ModeratedChatLocation.h"
-#include "attendee/webcast/bootstrap/WebcastModule.h"
-#include "attendee/webcast/infra/view/components/main/KestrovaWebcastMain.h"
-#include "attendee/webcast/controlBar/view/mediators/ControlsBarMediator.h"
-#include "attendee/webcast/office/control/OfficeCommand.h"
-#include "attendee/webcast/operatorAssist/control/OperatorAssistCommand.h"
-#include "attendee/webcast/qna/control/QandACommand.h"
-#include "attendee/webcast/slides/control/SlidesCommand.h"
+#include "app/BuiltFeatures.h"
 #include "mobile/attendee/MobileAttendee.h"
-#include "mobile/attendee/components/PhoneWebcastModule.h"
 #include "mobile/infra/MobileAccessLayer.h"
-#include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopSharingMediator.h"
 #include "platform/remoting/FlexClient.h"
 #include "platform/runtime/ApplicationDescriptor.h"
 #include "platform/runtime/DeviceProfile.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/StageHost.h"
-#include "platform/web/engine/WebEngineStageWebView.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -39,26 +25,8 @@ constexpr int PHONE_DPI = 326;
 
 void registerFeatures()
 {
-    vx::attendee::mainhall::registerMainHall();
-    vx::attendee::conferenceHall::registerConferenceHall();
-    vx::attendee::moderatedChat::registerModeratedChat();
-    vx::attendee::directory::registerDirectory();
-    vx::attendee::lounge::registerLounge();
-
     vx::mobile::DeviceFacts::setDeviceProfile(desktopDevice());
-    // The location modules the navigation opens by name.
-    vx::attendee::webcast::WebcastModule::registerInNavigation();
-    vx::attendee::webcast::KestrovaWebcastMain::registerFactory();
-    vx::mobile::PhoneWebcastModule::registerInNavigation();
-    // The webcast's side panels.
-    vx::attendee::webcast::SlidesCommand::install();
-    vx::attendee::webcast::QandACommand::install();
-    vx::attendee::webcast::OfficeCommand::install();
-    vx::attendee::webcast::OperatorAssistCommand::install();
-    vx::attendee::webcast::ControlsBarMediator::registerInWebcast();
-    // The desktop-sharing viewer, on the browser engine.
-    vx::platform::web::WebEngineStageWebView::install();
-    vx::mobile::MobileOLVDesktopSharingMediator::install();
+    registerBuiltFeatures();
 }
 
 runtime::DeviceProfile desktopDevice()

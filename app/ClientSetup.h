@@ -21,8 +21,8 @@ class StageHost;
 
 namespace vx::app {
 
-// Registers every feature, location module and side panel the client opens,
-// and gives the access layer this device's profile. Call once, after the
+// Gives the access layer this device's profile and registers every feature
+// the client is built with (registerBuiltFeatures). Call once, after the
 // application object exists and before the attendee starts.
 void registerFeatures();
 

@@ -6,6 +6,7 @@
 #include "platform/amf/Convert.h"
 #include "platform/amf/FlexMessages.h"
 #include "platform/amf/Packet.h"
+#include "platform/remoting/CommandOperation.h"
 #include "platform/runtime/Scheduler.h"
 
 #include <QtCore/QDir>
@@ -31,10 +32,7 @@ using amf::Value;
 
 namespace {
 
-enum CommandOperation : qint32 {
-    SUBSCRIBE = 0, UNSUBSCRIBE = 1, POLL = 2, CLIENT_SYNC = 4, CLIENT_PING = 5,
-    LOGIN = 8, LOGOUT = 9, SUBSCRIPTION_INVALIDATE = 10, DISCONNECT = 12,
-};
+using platform::remoting::CommandOperation;
 
 QString newUuid()
 {
@@ -566,8 +564,8 @@ std::optional<Reply> SampleServer::Private::answer(const ExchangePtr& exchange, 
         return ack(responseUri, m, Value::null(), clientFor(dsId)->small); // a plain message: nothing routes it
     log.command = cmd->operation;
     switch (cmd->operation) {
-    case CLIENT_PING:
-    case LOGIN: {
+    case CommandOperation::CLIENT_PING:
+    case CommandOperation::LOGIN: {
         auto client = clientFor(dsId);
         client->small = m->header(QStringLiteral("DSMessagingVersion")).toDouble() >= 1;
         auto a = acknowledgement(m, Value::null(), true);
@@ -575,7 +573,7 @@ std::optional<Reply> SampleServer::Private::answer(const ExchangePtr& exchange, 
         a->setHeader(QStringLiteral("DSMessagingVersion"), Value(1.0));
         return resultReply(responseUri, a, client->small);
     }
-    case SUBSCRIBE: {
+    case CommandOperation::SUBSCRIBE: {
         auto client = clientFor(dsId);
         auto refused = subscribeFaults.constFind(m->destination);
         if (refused != subscribeFaults.constEnd())
@@ -587,18 +585,18 @@ std::optional<Reply> SampleServer::Private::answer(const ExchangePtr& exchange, 
         named->clientId = subscription;
         return ack(responseUri, named, Value::null(), client->small);
     }
-    case UNSUBSCRIBE: {
+    case CommandOperation::UNSUBSCRIBE: {
         auto client = clientFor(dsId);
         client->subscriptions.remove(m->clientId);
         return ack(responseUri, m, Value::null(), client->small);
     }
-    case DISCONNECT: {
+    case CommandOperation::DISCONNECT: {
         auto client = clientFor(dsId);
         client->subscriptions.clear();
         client->queue.clear();
         return ack(responseUri, m, Value::null(), client->small);
     }
-    case POLL:
+    case CommandOperation::POLL:
         return poll(exchange, index, responseUri, m, clientFor(dsId), onlyBody);
     default:
         return ack(responseUri, m, Value::null(), clientFor(dsId)->small);
@@ -649,7 +647,7 @@ Reply SampleServer::Private::batch(Client& client, const QString& responseUri,
                                    const std::shared_ptr<AbstractMessage>& pollMessage)
 {
     auto sync = std::make_shared<amf::CommandMessage>();
-    sync->operation = CLIENT_SYNC;
+    sync->operation = CommandOperation::CLIENT_SYNC;
     sync->correlationId = pollMessage ? pollMessage->messageId : QStringLiteral("");
     sync->clientId = QString();
     sync->destination = QString();
@@ -674,7 +672,7 @@ std::optional<Reply> SampleServer::Private::poll(const ExchangePtr& exchange, in
     if (parkMs > 0 && client->parked) {
         // A second poll while one is parked: answered at once, to be ignored.
         auto noOp = std::make_shared<amf::CommandMessage>();
-        noOp->operation = CLIENT_SYNC;
+        noOp->operation = CommandOperation::CLIENT_SYNC;
         noOp->correlationId = m->messageId;
         noOp->clientId = QString();
         noOp->destination = QString();
@@ -921,7 +919,7 @@ void SampleServer::invalidateSubscriptions(const QString& destination)
                 continue;
             }
             auto m = std::make_shared<amf::CommandMessage>();
-            m->operation = SUBSCRIPTION_INVALIDATE;
+            m->operation = CommandOperation::SUBSCRIPTION_INVALIDATE;
             m->clientId = it.key();
             m->destination = destination;
             m->messageId = newUuid();

@@ -1175,6 +1175,9 @@ def emit_stub_header(model: Model, s: Service) -> str:
     lines.append(f"class {s.stub} : public ::vx::infra::BaseRemoteProxy, public {s.interface} {{")
     lines.append(f'    VX_QUALIFIED_CLASS("{impl_package(s)}.{s.stub}")')
     lines.append("public:")
+    lines.append("    // The operations in the table's order: a call and its answer go by the index.")
+    lines.append(f"    enum class Operation : int {{{', '.join(op.name for op in s.operations)}}};")
+    lines.append("")
     lines.append(f"    {s.stub}();")
     if s.operations:
         lines.append("")
@@ -1182,9 +1185,9 @@ def emit_stub_header(model: Model, s: Service) -> str:
         lines.append(f"    {signature(model, s, op)} override;")
     lines.append("")
     lines.append("protected:")
-    lines.append("    void backToHandler(const ::vx::infra::RemoteHandlerPtr& handler, const QString& operation,")
+    lines.append("    void backToHandler(const ::vx::infra::RemoteHandlerPtr& handler, int operation,")
     lines.append("                       const ::vx::platform::amf::Value& result) override;")
-    lines.append("    void faultToHandler(const ::vx::infra::RemoteHandlerPtr& handler, const QString& operation,")
+    lines.append("    void faultToHandler(const ::vx::infra::RemoteHandlerPtr& handler, int operation,")
     lines.append("                        const ::vx::platform::amf::RecordPtr& exception) override;")
     lines.append("    void sendQueueMessageNotification(const ::vx::infra::QueueMessageEvent& event) override;")
     lines.append("};")
@@ -1207,14 +1210,17 @@ def emit_stub_source(model: Model, s: Service) -> str:
     for h in sorted(headers):
         lines.append(f"#include {h}")
     lines += ["", f"namespace {s.namespace} {{", ""]
+    # The wire names, each written once, in the order of the Operation enumerators.
+    names = ", ".join(cpp_string(op.name) for op in s.operations)
     lines.append(f"{s.stub}::{s.stub}()")
-    lines.append(f"    : BaseRemoteProxy(::vx::flashproxy::{NAMES_CLASS}::{s.registry}, {cpp_string(s.destination)})")
+    lines.append(f"    : BaseRemoteProxy(::vx::flashproxy::{NAMES_CLASS}::{s.registry}, {cpp_string(s.destination)},")
+    lines.append(f"                      {{{names}}})")
     lines.append("{")
     reacting = [op for op in s.operations if op.on_fault]
     if reacting:
         lines.append("    // What a fault outside the exception families does, as the table says.")
     for op in reacting:
-        lines.append(f"    setFaultReaction({cpp_string(op.name)}, FaultReaction::{FAULT_REACTIONS[op.on_fault]});")
+        lines.append(f"    setFaultReaction(Operation::{op.name}, FaultReaction::{FAULT_REACTIONS[op.on_fault]});")
     lines.append("}")
     lines.append("")
     for op in s.operations:
@@ -1222,34 +1228,47 @@ def emit_stub_source(model: Model, s: Service) -> str:
         lines.append(f"{signature(model, s, op).replace(op.name + '(', s.stub + '::' + op.name + '(', 1)}")
         lines.append("{")
         arguments = "".join(f", {argument_expr(a)}" for a in op.args)
-        lines.append(f"    {call}(handler, {cpp_string(op.name)}{arguments});")
+        lines.append(f"    {call}(handler, Operation::{op.name}{arguments});")
         lines.append("}")
         lines.append("")
-    lines.append(f"void {s.stub}::backToHandler(const ::vx::infra::RemoteHandlerPtr& handler, const QString& operation,")
+    lines.append(f"void {s.stub}::backToHandler(const ::vx::infra::RemoteHandlerPtr& handler, int operation,")
     lines.append("                       const ::vx::platform::amf::Value& result)")
     lines.append("{")
     if not s.operations:
-        lines += ["    Q_UNUSED(handler);", "    Q_UNUSED(operation);", "    Q_UNUSED(result);"]
-    for op in s.operations:
-        lines.append(f'    if (auto* h = handlerFor<{op.handler}>(handler, operation, "{op.name}")) {{')
-        if op.cached:
-            lines.append(f"        cacheVariable(operation, result, 0);")
-        lines.append(f"        answer(h, &{op.handler}::{return_method(op)}, result);")
-        lines.append("        return;")
+        lines += ["    Q_UNUSED(handler);", "    Q_UNUSED(result);"]
+    else:
+        # A handler of another interface than the operation's gets nothing.
+        lines.append("    switch (Operation(operation)) {")
+        for op in s.operations:
+            lines.append(f"    case Operation::{op.name}:")
+            lines.append(f"        if (auto* h = handlerAs<{op.handler}>(handler)) {{")
+            if op.cached:
+                lines.append(f"            cacheVariable(operationName(operation), result, 0);")
+            lines.append(f"            answer(h, &{op.handler}::{return_method(op)}, result);")
+            lines.append("        }")
+            lines.append("        return;")
         lines.append("    }")
+    lines.append("    unknownOperation(operation);")
     lines.append("}")
     lines.append("")
-    lines.append(f"void {s.stub}::faultToHandler(const ::vx::infra::RemoteHandlerPtr& handler, const QString& operation,")
+    lines.append(f"void {s.stub}::faultToHandler(const ::vx::infra::RemoteHandlerPtr& handler, int operation,")
     lines.append("                        const ::vx::platform::amf::RecordPtr& exception)")
     lines.append("{")
+    lines.append("    operationName(operation); // an index out of the table is an error")
     throwing = [op for op in s.operations if op.throws]
     if not throwing:
-        lines += ["    Q_UNUSED(handler);", "    Q_UNUSED(operation);", "    Q_UNUSED(exception);"]
-    for op in throwing:
-        lines.append(f'    if (auto* h = handlerFor<{op.handler}>(handler, operation, "{op.name}")) {{')
-        tests = [f"raise(h, &{op.handler}::{exception_method(op, exc)}, exception)" for exc in op.throws]
-        lines.append("        // The declared exceptions in their declared order; the first match takes it.")
-        lines.append(f"        (void)({' || '.join(tests)});")
+        lines += ["    Q_UNUSED(handler);", "    Q_UNUSED(exception);"]
+    else:
+        lines.append("    switch (Operation(operation)) {")
+        for op in throwing:
+            lines.append(f"    case Operation::{op.name}:")
+            lines.append(f"        if (auto* h = handlerAs<{op.handler}>(handler)) {{")
+            tests = [f"raise(h, &{op.handler}::{exception_method(op, exc)}, exception)" for exc in op.throws]
+            lines.append("            // The declared exceptions in their declared order; the first match takes it.")
+            lines.append(f"            (void)({' || '.join(tests)});")
+            lines.append("        }")
+            lines.append("        return;")
+        lines.append("    default: // an operation that declares no exception")
         lines.append("        return;")
         lines.append("    }")
     lines.append("}")

@@ -190,12 +190,20 @@ class GeneratorTest(unittest.TestCase):
                       constants)
         stub = (root / "out/proxy/flashproxy/features/x/impl/XServiceProxy.cpp").read_text()
         # One variadic call with the arguments by their names; an observable list goes wrapped.
-        self.assertIn('remoteCall(handler, QStringLiteral("getThing"), key);', stub)
-        self.assertIn('remoteCall(handler, QStringLiteral("reconnect"), window, sinceMs, '
+        self.assertIn('remoteCall(handler, Operation::getThing, key);', stub)
+        self.assertIn('remoteCall(handler, Operation::reconnect, window, sinceMs, '
                       '::vx::infra::remote::observableArgument(entries));', stub)
         # The table's fault reaction is set by the stub, the registry name comes from the generated names.
-        self.assertIn('setFaultReaction(QStringLiteral("reconnect"), FaultReaction::ConnectionLost);', stub)
-        self.assertNotIn('"getThing"), FaultReaction', stub)
+        self.assertIn('setFaultReaction(Operation::reconnect, FaultReaction::ConnectionLost);', stub)
+        self.assertNotIn('Operation::getThing, FaultReaction', stub)
+        # Each wire name is written once, in the order of the operation indexes, and the
+        # answers go by the index.
+        self.assertIn('{QStringLiteral("getThing"), QStringLiteral("reconnect")}', stub)
+        self.assertEqual(stub.count('QStringLiteral("getThing")'), 1)
+        self.assertIn("enum class Operation : int {getThing, reconnect};",
+                      (root / "out/proxy/flashproxy/features/x/impl/XServiceProxy.h").read_text())
+        self.assertIn("case Operation::getThing:", stub)
+        self.assertNotIn("handlerFor", stub)
         self.assertIn("BaseRemoteProxy(::vx::flashproxy::ServiceProxiesNames::X_PROXY,", stub)
         self.assertIn("raise(h, &GetThingHandlerInterface::getThingHandleBException, exception) || "
                       "raise(h, &GetThingHandlerInterface::getThingHandleAException, exception)", stub)

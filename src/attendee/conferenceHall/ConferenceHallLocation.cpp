@@ -2,7 +2,7 @@
 
 #include "attendee/conferenceHall/control/ConferenceHallAttendeeCommand.h"
 #include "attendee/conferenceHall/view/modules/ConferenceHallModule.h"
-#include "attendee/infra/control/AttendeeInitAllCommand.h"
+#include "attendee/infra/features/FeatureCommands.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
 
 namespace vx::attendee::conferenceHall {
@@ -11,8 +11,7 @@ void registerConferenceHall()
 {
     const QString name = QStringLiteral("ConferenceHallModule");
     infra::ModuleRegistry::registerModule(name, infra::ModuleType::of<ConferenceHallModule>(name));
-    const auto command = platform::mvc::CommandClass::of<ConferenceHallAttendeeCommand>();
-    AttendeeInitAllCommand::replaceFeatureCommand(command.name(), command);
+    FeatureCommands::declare(platform::mvc::CommandClass::of<ConferenceHallAttendeeCommand>());
 }
 
 } // namespace vx::attendee::conferenceHall

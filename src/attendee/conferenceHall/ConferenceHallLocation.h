@@ -3,8 +3,7 @@
 namespace vx::attendee::conferenceHall {
 
 // Puts the conference hall into the client: the tablet module under the
-// name the navigation asks for, and the feature command in place of its
-// stand-in.
+// name the navigation asks for, and its feature command.
 void registerConferenceHall();
 
 } // namespace vx::attendee::conferenceHall

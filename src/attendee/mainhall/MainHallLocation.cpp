@@ -1,6 +1,6 @@
 #include "attendee/mainhall/MainHallLocation.h"
 
-#include "attendee/infra/control/AttendeeInitAllCommand.h"
+#include "attendee/infra/features/FeatureCommands.h"
 #include "attendee/mainhall/control/MainHallAttendeeCommand.h"
 #include "attendee/mainhall/view/MainHallFullyCustomizedModule.h"
 #include "attendee/mainhall/view/MainHallModule.h"
@@ -14,8 +14,7 @@ void registerMainHall()
     infra::ModuleRegistry::registerModule(name, infra::ModuleType::of<MainHallModule>(name));
     const QString customised = QStringLiteral("MainHallFullyCustomizedModule");
     infra::ModuleRegistry::registerModule(customised, infra::ModuleType::of<MainHallFullyCustomizedModule>(customised));
-    const auto command = platform::mvc::CommandClass::of<MainHallAttendeeCommand>();
-    AttendeeInitAllCommand::replaceFeatureCommand(command.name(), command);
+    FeatureCommands::declare(platform::mvc::CommandClass::of<MainHallAttendeeCommand>());
 }
 
 } // namespace vx::attendee::mainhall

@@ -70,11 +70,6 @@ void AttendeeFrame::setCreationDeferred(bool deferred)
         initialize();
 }
 
-QString AttendeeFrame::topBarText() const
-{
-    return _topBarTitle ? _topBarTitle->text() : QString();
-}
-
 void AttendeeFrame::createChildren()
 {
     QWidget* host = contentHost();

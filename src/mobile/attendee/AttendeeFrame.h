@@ -79,9 +79,6 @@ public:
     // DictionaryEnabledApplicationI.
     platform::ui::Component* applicationUI() const override { return const_cast<AttendeeFrame*>(this); }
 
-    // The event named in the plain top bar; empty before the content is made
-    // and in a frame with a top bar of its own.
-    QString topBarText() const;
 
 protected:
     void createChildren() override;

@@ -9,7 +9,7 @@
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "attendee/directory/control/DirectoryAttendeeCommand.h"
-#include "attendee/infra/control/AttendeeInitAllCommand.h"
+#include "attendee/infra/features/FeatureCommands.h"
 #include "attendee/directory/view/components/DirectoryViewInterface.h"
 #include "attendee/directory/view/mediators/DirectoryViewMediator.h"
 #include "attendee/header/view/HeaderComponent.h"
@@ -563,8 +563,8 @@ TEST_P(MobileAttendeeTest, FrameShowsDirectoryWarningsAndHelp)
     attendee::directory::registerDirectory();
     // The directory joins the start-up for this test only.
     const std::shared_ptr<void> unregister(nullptr, [](void*) {
-        attendee::AttendeeInitAllCommand::replaceFeatureCommand(
-            platform::mvc::CommandClass::of<attendee::directory::DirectoryAttendeeCommand>().name(), {});
+        attendee::FeatureCommands::withdraw(
+            platform::mvc::CommandClass::of<attendee::directory::DirectoryAttendeeCommand>().name());
     });
     auto application = openOnLaunchLink(phone);
     const auto main = [] {

@@ -9,6 +9,7 @@
 #include "mobile/infra/interfaces/BackDropI.h"
 #include "mobile/infra/interfaces/MobileApplicationContainerInterface.h"
 #include "mobile/infra/interfaces/MobileApplicationInterface.h"
+#include "platform/amf/NumberText.h"
 #include "platform/logging/Log.h"
 #include "platform/runtime/ApplicationLifecycle.h"
 #include "platform/runtime/BusyIndicator.h"
@@ -18,7 +19,6 @@
 #include <QRandomGenerator>
 #include <QUrl>
 #include <QWidget>
-#include <cmath>
 
 namespace vx::mobile {
 
@@ -34,12 +34,6 @@ const platform::logging::Logger& logger()
 const QString EVENT_PK = QStringLiteral("eventPK");
 const QString RPC_URL = QStringLiteral("rpcUrl");
 const QString Y_TOKEN = QStringLiteral("yToken");
-
-// Numbers in launch keys are written as the platform writes them.
-QString numberText(double value)
-{
-    return std::isnan(value) ? QStringLiteral("NaN") : QString::number(value, 'g', 15);
-}
 
 StorageManager& storage()
 {
@@ -279,7 +273,7 @@ void MobileAccessLayer::saveState(const infra::ChangeLocationPayload& location)
         return;
     keys->insert(QStringLiteral("locationPK"), location.locationPK);
     keys->insert(QStringLiteral("locationType"), location.locationType);
-    keys->insert(QStringLiteral("nodeId"), numberText(location.nodeId));
+    keys->insert(QStringLiteral("nodeId"), platform::amf::numberText(location.nodeId));
     storage().applicationData().bounceBackData = keys;
     storage().saveApplicationData();
 }

@@ -5,6 +5,7 @@
 #include "platform/amf/FlexMessages.h"
 #include "platform/amf/Packet.h"
 #include "platform/logging/Log.h"
+#include "platform/remoting/CommandOperation.h"
 #include "platform/remoting/Consumer.h"
 #include "platform/remoting/FlexClient.h"
 #include "platform/runtime/Scheduler.h"
@@ -48,14 +49,6 @@ template <class F> void safely(F&& f)
         logger().error("a message handler failed");
     }
 }
-
-enum CommandOperation : qint32 {
-    POLL = 2,
-    CLIENT_SYNC = 4,
-    CLIENT_PING = 5,
-    SUBSCRIPTION_INVALIDATE = 10,
-    DISCONNECT = 12,
-};
 
 std::shared_ptr<CommandMessage> command(qint32 operation)
 {
@@ -195,7 +188,7 @@ void AmfChannel::Private::flush()
 void AmfChannel::Private::connectChannel()
 {
     state = State::Connecting;
-    auto ping = command(CLIENT_PING);
+    auto ping = command(CommandOperation::CLIENT_PING);
     ping->destination = QStringLiteral("");
     ping->setHeader(QStringLiteral("DSMessagingVersion"), Value(qint32(1)));
     Outgoing o;
@@ -536,7 +529,7 @@ void AmfChannel::Private::poll()
     if (!pollingEnabled || pollOutstanding || pollingConsumers.isEmpty())
         return;
     pollOutstanding = true;
-    auto m = command(POLL);
+    auto m = command(CommandOperation::POLL);
     m->destination = QStringLiteral("");
     Outgoing o;
     o.message = m;
@@ -564,7 +557,7 @@ void AmfChannel::Private::pollAnswered(const std::shared_ptr<AbstractMessage>& r
     if (cmd && reply->header(QStringLiteral("DSNoOpPoll")).toBool())
         return;
     const std::weak_ptr<int> guard = alive;
-    if (cmd && cmd->operation == CLIENT_SYNC) {
+    if (cmd && cmd->operation == CommandOperation::CLIENT_SYNC) {
         if (const QList<Value>* messages = amf::listItems(reply->body)) {
             const QList<Value> batch = *messages;
             for (const Value& v : batch) {
@@ -595,7 +588,7 @@ void AmfChannel::Private::dispatchPushed(const Value& v)
         return;
     }
     if (auto cmd = std::dynamic_pointer_cast<CommandMessage>(message)) {
-        if (cmd->operation == SUBSCRIPTION_INVALIDATE)
+        if (cmd->operation == CommandOperation::SUBSCRIPTION_INVALIDATE)
             consumer->subscriptionInvalidated();
         return;
     }
@@ -674,7 +667,7 @@ void AmfChannel::disconnect()
     const bool wasConnected = d->state == Private::State::Connected;
     if (wasConnected) {
         // Fire and forget: the reply is not awaited and may outlive the channel.
-        auto m = command(DISCONNECT);
+        auto m = command(CommandOperation::DISCONNECT);
         m->destination = QStringLiteral("");
         m->setHeader(QStringLiteral("DSId"), Value(FlexClient::id()));
         amf::Packet packet;
@@ -732,11 +725,6 @@ void AmfChannel::setPollingInterval(int ms)
 }
 
 int AmfChannel::pollingInterval() const { return d->pollingInterval; }
-
-bool AmfChannel::isPolling() const
-{
-    return d->pollingEnabled && d->state == Private::State::Connected && !d->pollingConsumers.isEmpty();
-}
 
 void AmfChannel::addPollingConsumer(Consumer* consumer)
 {

@@ -62,7 +62,6 @@ public:
     bool pollingEnabled() const;
     void setPollingInterval(int ms); // takes effect at once on a running loop
     int pollingInterval() const;
-    bool isPolling() const;
 
 signals:
     void connected();

@@ -3,15 +3,12 @@
 #include "platform/amf/FlexMessages.h"
 #include "platform/remoting/AmfChannel.h"
 #include "platform/remoting/ChannelSet.h"
+#include "platform/remoting/CommandOperation.h"
 #include "platform/logging/Log.h"
 #include "platform/remoting/FlexClient.h"
 #include "platform/runtime/Scheduler.h"
 
 namespace vx::platform::remoting {
-
-namespace {
-enum CommandOperation : qint32 { SUBSCRIBE = 0, UNSUBSCRIBE = 1 };
-}
 
 Consumer::Consumer(const QString& destination, std::shared_ptr<ChannelSet> channelSet, QObject* parent)
     : QObject(parent), _destination(destination), _channelSet(std::move(channelSet))
@@ -56,7 +53,7 @@ void Consumer::sendSubscribe()
         return;
     }
     auto m = std::make_shared<amf::CommandMessage>();
-    m->operation = SUBSCRIBE;
+    m->operation = CommandOperation::SUBSCRIBE;
     m->destination = _destination;
     m->clientId = _clientId;
     m->messageId = FlexClient::newMessageId();
@@ -156,7 +153,7 @@ void Consumer::unsubscribe()
     if (c)
         c->removePollingConsumer(this);
     auto m = std::make_shared<amf::CommandMessage>();
-    m->operation = UNSUBSCRIBE;
+    m->operation = CommandOperation::UNSUBSCRIBE;
     m->destination = _destination;
     m->clientId = _clientId;
     m->messageId = FlexClient::newMessageId();

@@ -36,7 +36,6 @@ void need(const Message& m, qsizetype size)
 } // namespace
 
 Message setChunkSizeMessage(quint32 size) { return oneValue(MessageType::SetChunkSize, size & 0x7FFFFFFF); }
-Message abortMessage(quint32 chunkStreamId) { return oneValue(MessageType::Abort, chunkStreamId); }
 Message acknowledgementMessage(quint32 sequenceNumber) { return oneValue(MessageType::Acknowledgement, sequenceNumber); }
 Message windowAckSizeMessage(quint32 size) { return oneValue(MessageType::WindowAckSize, size); }
 

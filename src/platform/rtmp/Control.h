@@ -13,7 +13,6 @@ inline constexpr quint8 Dynamic = 2;
 } // namespace PeerBandwidthLimit
 
 Message setChunkSizeMessage(quint32 size);
-Message abortMessage(quint32 chunkStreamId);
 Message acknowledgementMessage(quint32 sequenceNumber);
 Message windowAckSizeMessage(quint32 size);
 Message setPeerBandwidthMessage(quint32 size, quint8 limitType);

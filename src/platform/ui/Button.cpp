@@ -44,9 +44,26 @@ void Button::click()
 
 void Button::clicked() {}
 
+const QList<SkinPartRoute<Button>>& Button::partTable()
+{
+    static const QList<SkinPartRoute<Button>> parts{
+        {QStringLiteral("labelDisplay"), false,
+         [](Button& button, QObject* part) {
+             if (auto* text = qobject_cast<TextPart*>(part))
+                 text->setText(button._label);
+         }},
+        {QStringLiteral("iconDisplay"), false,
+         [](Button& button, QObject* part) {
+             if (auto* icon = qobject_cast<IconPart*>(part))
+                 icon->setIcon(button._icon);
+         }},
+    };
+    return parts;
+}
+
 QList<SkinPartInfo> Button::skinParts() const
 {
-    return {{QStringLiteral("labelDisplay"), false}, {QStringLiteral("iconDisplay"), false}};
+    return skinPartsOf(partTable());
 }
 
 SkinClass Button::defaultSkinClass() const
@@ -67,13 +84,7 @@ QString Button::getCurrentSkinState() const
 
 void Button::partAdded(const QString& name, QObject* part)
 {
-    if (name == QLatin1String("labelDisplay")) {
-        if (auto* text = qobject_cast<TextPart*>(part))
-            text->setText(_label);
-    } else if (name == QLatin1String("iconDisplay")) {
-        if (auto* icon = qobject_cast<IconPart*>(part))
-            icon->setIcon(_icon);
-    }
+    routePartAdded(partTable(), *this, name, part);
 }
 
 void Button::setOver(bool over)

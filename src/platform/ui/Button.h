@@ -43,6 +43,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    static const QList<SkinPartRoute<Button>>& partTable();
     void setOver(bool over);
     void setDown(bool down);
 

@@ -77,6 +77,41 @@ struct SkinPartInfo {
     bool required = false;
 };
 
+// One row of a host's part table: the part's name, whether the host needs
+// it, and what the host does when a skin offers it (nothing when empty). The
+// table gives the host both its skinParts() and its partAdded() dispatch, so
+// that each name is written once.
+template <typename Host>
+struct SkinPartRoute {
+    QString name;
+    bool required = false;
+    std::function<void(Host&, QObject*)> added;
+};
+
+// The parts of a host's table, as skinParts() gives them.
+template <typename Host>
+QList<SkinPartInfo> skinPartsOf(const QList<SkinPartRoute<Host>>& routes)
+{
+    QList<SkinPartInfo> parts;
+    parts.reserve(routes.size());
+    for (const auto& route : routes)
+        parts.append({route.name, route.required});
+    return parts;
+}
+
+// Hands an added part to the row of its name; a name outside the table, or a
+// row without an action, does nothing.
+template <typename Host>
+void routePartAdded(const QList<SkinPartRoute<Host>>& routes, Host& host, const QString& name, QObject* part)
+{
+    for (const auto& route : routes)
+        if (route.name == name) {
+            if (route.added)
+                route.added(host, part);
+            return;
+        }
+}
+
 // A required part that the skin lacks.
 class SkinPartError : public std::runtime_error {
 public:

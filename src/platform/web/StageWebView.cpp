@@ -70,27 +70,4 @@ void StageWebView::setViewPort(const QRect& viewPort)
     placeOnStage();
 }
 
-void RecordingStageWebView::pageTitled(const QString& title)
-{
-    _title = title;
-    emit titleChanged(title);
-}
-
-void RecordingStageWebView::load(const QUrl& address)
-{
-    loads << address;
-    _location = address;
-    emit locationChanged(address);
-}
-
-ScopedRecordingWebViews::ScopedRecordingWebViews()
-{
-    _previous = StageWebView::setFactory([] { return std::make_unique<RecordingStageWebView>(); });
-}
-
-ScopedRecordingWebViews::~ScopedRecordingWebViews()
-{
-    StageWebView::setFactory(std::move(_previous));
-}
-
 } // namespace vx::platform::web

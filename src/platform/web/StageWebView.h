@@ -64,38 +64,4 @@ private:
     QRect _viewPort;
 };
 
-// Keeps what it is asked to do and shows nothing (tests). Its title and
-// location follow what a test sets.
-class RecordingStageWebView : public StageWebView {
-    Q_OBJECT
-public:
-    QList<QUrl> loads;
-    int placements = 0;
-
-    QUrl location() const override { return _location; }
-    QString title() const override { return _title; }
-    // What a page would report.
-    void pageTitled(const QString& title);
-
-protected:
-    void load(const QUrl& address) override;
-    void placeOnStage() override { ++placements; }
-
-private:
-    QUrl _location;
-    QString _title;
-};
-
-// Installs a factory of recording views for its lifetime.
-class ScopedRecordingWebViews {
-public:
-    ScopedRecordingWebViews();
-    ~ScopedRecordingWebViews();
-    ScopedRecordingWebViews(const ScopedRecordingWebViews&) = delete;
-    ScopedRecordingWebViews& operator=(const ScopedRecordingWebViews&) = delete;
-
-private:
-    StageWebView::Factory _previous;
-};
-
 } // namespace vx::platform::web

@@ -2,7 +2,7 @@
 
 #include "attendee/directory/view/components/DirectoryViewInterface.h"
 #include "attendee/directory/view/mediators/DirectoryViewMediator.h"
-#include "attendee/infra/control/AttendeeInitAllCommand.h"
+#include "attendee/infra/features/FeatureCommands.h"
 #include "attendee/infra/view/AttendeeInterface.h"
 #include "common/infra/model/EntityPK.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
@@ -30,8 +30,7 @@ void DirectoryAttendeeCommand::registerMediators(QWidget* applicationFrame)
 
 void registerDirectory()
 {
-    const auto command = platform::mvc::CommandClass::of<DirectoryAttendeeCommand>();
-    AttendeeInitAllCommand::replaceFeatureCommand(command.name(), command);
+    FeatureCommands::declare(platform::mvc::CommandClass::of<DirectoryAttendeeCommand>());
 }
 
 } // namespace vx::attendee::directory

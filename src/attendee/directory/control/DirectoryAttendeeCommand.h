@@ -14,7 +14,7 @@ public:
     void registerMediators(QWidget* applicationFrame) override;
 };
 
-// Puts the directory's command in place of the init-all command's stand-in.
+// Puts the directory into the client: its feature command.
 void registerDirectory();
 
 } // namespace vx::attendee::directory

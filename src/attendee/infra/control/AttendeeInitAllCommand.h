@@ -10,12 +10,13 @@ namespace vx::attendee {
 class AttendeeInitAllCommand : public platform::mvc::MacroCommand {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.infra.control.AttendeeInitAllCommand")
 public:
-    // The feature commands of one pass for a device kind and launch kind.
+    // The qualified names of the order for a device kind and launch kind,
+    // built or not.
+    static QStringList featureOrder(bool isPhone, bool isStandaloneLocation);
+    // The commands of that order that are built: this library's own and
+    // those the feature libraries declared (FeatureCommands). On phones a
+    // location whose feature is not built gets the plain screen naming it.
     static QList<platform::mvc::CommandClass> featureCommands(bool isPhone, bool isStandaloneLocation);
-    // A location library puts its own feature command in the place of the
-    // stand-in of the same qualified name; the client does this before the
-    // first pass. A null class puts the stand-in back.
-    static void replaceFeatureCommand(const QString& qualifiedName, const platform::mvc::CommandClass& command);
 
 protected:
     // Reads the device kind and the standalone flag anew on every pass.

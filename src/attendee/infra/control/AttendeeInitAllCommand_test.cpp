@@ -2,6 +2,7 @@
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/control/AttendeeInitAllCommand.h"
 #include "attendee/infra/features/AboutWindowCommand.h"
+#include "attendee/infra/features/FeatureCommands.h"
 #include "attendee/infra/mobileNotificationNames/MobileSponsorsNotificationNames.h"
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
@@ -17,12 +18,20 @@
 namespace vx::attendee {
 namespace {
 
+QStringList shortNames(const QStringList& qualifiedNames)
+{
+    QStringList names;
+    for (const auto& name : qualifiedNames)
+        names << name.section(QLatin1Char('.'), -1);
+    return names;
+}
+
 QStringList shortNames(const QList<platform::mvc::CommandClass>& commands)
 {
     QStringList names;
     for (const auto& command : commands)
-        names << command.name().section(QLatin1Char('.'), -1);
-    return names;
+        names << command.name();
+    return shortNames(names);
 }
 
 const QStringList ALL_ON_PHONE{
@@ -55,11 +64,11 @@ struct OrderCase {
 
 class InitAllOrder : public ::testing::TestWithParam<OrderCase> {};
 
-// Each device kind and launch kind runs its feature commands in the one fixed order, leaving out only its exceptions.
+// Each device kind and launch kind has its feature commands in the one fixed order, leaving out only its exceptions.
 TEST_P(InitAllOrder, RunsTheFeatureCommandsInTheFixedOrder)
 {
     const OrderCase& c = GetParam();
-    const QStringList names = shortNames(AttendeeInitAllCommand::featureCommands(c.isPhone, c.isStandalone));
+    const QStringList names = shortNames(AttendeeInitAllCommand::featureOrder(c.isPhone, c.isStandalone));
     EXPECT_EQ(names.size(), c.count);
     EXPECT_EQ(names, c.expected);
 }
@@ -130,26 +139,57 @@ TEST_F(InitAllPass, AboutRequestOpensTheAboutPopup)
     EXPECT_FALSE(opened->isDominant);
 }
 
-// Every attendee notification name and every mediator name is distinct, and each notification carries its class's suffix.
-// A location library's own command takes its stand-in's place in the same
-// position, and a null class puts the stand-in back.
-TEST(InitAllReplacement, ALocationCommandTakesItsStandInsPlace)
+// Of the order, the commands of this library's own floor run; a feature
+// command runs in its place once its library declares it and is left out
+// again when the declaration is taken back; on phones a location whose
+// feature is not built gets the plain screen in its place.
+TEST(InitAllBuiltCommands, DeclaredFeaturesRunInTheirPlaceAndAbsentOnesAreLeftOut)
 {
-    struct Real : platform::mvc::SimpleCommand {
-        QString qualifiedClassName() const override { return QStringLiteral("Real"); }
+    const QStringList own{"MainAttendeeCommand",   "NowLiveAttendeeCommand",  "TopBarAttendeeCommand",
+                          "SystemLanguageCommand", "PromotionAttendeeCommand", "SpeakerCommand",
+                          "MonitoringAttendeeCommand", "AgendaAttendeeCommand", "AnnouncementCommand",
+                          "WarningsCommand",       "SupportCommand",          "PersonalMapCommand",
+                          "HelpScreenCommand",     "AboutWindowCommand"};
+    QStringList ownOnPhone = own;
+    ownOnPhone.insert(1, "PhoneMainTopBarAttendeeCommand");
+    for (int location = 0; location < 3; ++location)
+        ownOnPhone.insert(1, "PlainLocationScreenCommand");
+    EXPECT_EQ(shortNames(AttendeeInitAllCommand::featureCommands(false, false)), own);
+    EXPECT_EQ(shortNames(AttendeeInitAllCommand::featureCommands(true, false)), ownOnPhone);
+
+    struct Fake : platform::mvc::SimpleCommand {
+        QString qualifiedClassName() const override { return QStringLiteral("Fake"); }
     };
-    const QString name = QStringLiteral("com.kestrova.attendee.mainhall.control.MainHallAttendeeCommand");
-    const auto real = platform::mvc::CommandClass(name, [] { return std::make_shared<Real>(); });
-    const auto before = AttendeeInitAllCommand::featureCommands(true, false);
-    AttendeeInitAllCommand::replaceFeatureCommand(name, real);
-    const auto replaced = AttendeeInitAllCommand::featureCommands(true, false);
-    ASSERT_EQ(replaced.size(), before.size());
-    EXPECT_TRUE(std::dynamic_pointer_cast<Real>(replaced.at(2).create()));
-    EXPECT_EQ(shortNames(replaced), shortNames(before));
-    AttendeeInitAllCommand::replaceFeatureCommand(name, {});
-    EXPECT_FALSE(std::dynamic_pointer_cast<Real>(AttendeeInitAllCommand::featureCommands(true, false).at(2).create()));
+    const auto fake = [](const char* name) {
+        return platform::mvc::CommandClass(QString::fromLatin1(name), [] { return std::make_shared<Fake>(); });
+    };
+    const char* hall = "com.kestrova.attendee.mainhall.control.MainHallAttendeeCommand";
+    const char* directory = "com.kestrova.attendee.directory.control.DirectoryAttendeeCommand";
+    FeatureCommands::declare(fake(hall));
+    FeatureCommands::declare(fake(directory));
+    const std::shared_ptr<void> withdraw(nullptr, [&](void*) {
+        FeatureCommands::withdraw(QString::fromLatin1(hall));
+        FeatureCommands::withdraw(QString::fromLatin1(directory));
+    });
+
+    QStringList phone = ownOnPhone;
+    phone[1] = "MainHallAttendeeCommand";
+    phone.insert(phone.indexOf("TopBarAttendeeCommand") + 1, "DirectoryAttendeeCommand");
+    const auto commands = AttendeeInitAllCommand::featureCommands(true, false);
+    EXPECT_EQ(shortNames(commands), phone);
+    EXPECT_TRUE(std::dynamic_pointer_cast<Fake>(commands.at(1).create()));
+    // The hall runs on phones only, the directory not in a standalone location.
+    QStringList tablet = own;
+    tablet.insert(tablet.indexOf("TopBarAttendeeCommand") + 1, "DirectoryAttendeeCommand");
+    EXPECT_EQ(shortNames(AttendeeInitAllCommand::featureCommands(false, false)), tablet);
+    EXPECT_EQ(shortNames(AttendeeInitAllCommand::featureCommands(false, true)),
+              without(own, {"TopBarAttendeeCommand"}));
+
+    FeatureCommands::withdraw(QString::fromLatin1(hall));
+    EXPECT_EQ(shortNames(AttendeeInitAllCommand::featureCommands(true, false)).at(1), "PlainLocationScreenCommand");
 }
 
+// Every attendee notification name and every mediator name is distinct, and each notification carries its class's suffix.
 TEST(AttendeeNames, ValuesAreDistinctAndFollowTheNamingRule)
 {
     using N = AttendeeNotificationNames;

@@ -133,25 +133,188 @@ KestrovaWebcastCommand::KestrovaWebcastCommand() = default;
 
 KestrovaWebcastCommand::~KestrovaWebcastCommand() = default;
 
+const QList<KestrovaWebcastCommand::RuntimeRoute>& KestrovaWebcastCommand::runtimeRoutes()
+{
+    using flashproxy::ServerMessage;
+    using Self = KestrovaWebcastCommand;
+    // The key the location's popups are registered under.
+    const auto locationKey = [] {
+        const auto main = mainApplication();
+        return main ? main->locationPK() : QString();
+    };
+    const auto multicastApproval = [locationKey](Self& self, infra::MediatorClass mediatorClass, const QString& name) {
+        auto payload = popup(locationKey(), std::move(mediatorClass), name, {});
+        payload->isWithoutTitle = true;
+        payload->modal = true;
+        self.createPopup(payload);
+    };
+    static const QList<RuntimeRoute> routes{
+        {Names::SHOW_QNA_POPUP,
+         [locationKey](Self& self, const Notification&) {
+             const auto& qna = WebcastViewFactories::instance().qnaPopup;
+             if (qna.isNull()) return;
+             const auto webcast = self.model();
+             const auto lecture = webcast ? webcast->lectureInit() : nullptr;
+             self.createPopup(popup(locationKey(), qna, MediatorNames::QNA_VIEW_MEDIATOR,
+                                    caption("lecture.qna.title", "Q&A"), lecture && lecture->enhancedQna));
+         }},
+        {Names::INTEGRATION_CLIENT_INSTALLATION_ERROR,
+         [](Self& self, const Notification& n) {
+             const QString text = n.hasBody() ? n.bodyAs<QString>() : QString();
+             self.createAlertWindow(
+                 text.isEmpty() ? caption("lecture.kontiki.client.installation.error",
+                                          "To view and participate in this webcast, you need to have Kontiki client "
+                                          "(version 8.2 or up) installed on your local machine.\nPlease contact your "
+                                          "IT administrator.")
+                                : text,
+                 {}, true, {}, true);
+         }},
+        {Names::SHOW_SUMMARY,
+         [locationKey](Self& self, const Notification& n) {
+             const auto summary =
+                 n.hasBody() ? n.bodyAs<std::shared_ptr<flashproxy::webcastsummary::WebcastSummaryFDTO>>() : nullptr;
+             if (!summary || !summary->webcastSummary || summary->webcastSummary->displayName.isEmpty()) return;
+             self.createPopup(popup(locationKey(), infra::MediatorClass::of<WebcastSummaryViewMediator>(),
+                                    MediatorNames::WEBCAST_SUMMARY_MEDIATOR,
+                                    caption("lecture.summary.title", "Webcast Summary"), summary));
+         }},
+        {Names::SHOW_MULTICAST_DATA,
+         [locationKey](Self& self, const Notification&) {
+             self.createPopup(popup(locationKey(), infra::MediatorClass::of<MulticastDataViewMediator>(),
+                                    MediatorNames::MULTICAST_DATA_MEDIATOR,
+                                    caption("lecture.multicast.title", "Peer Assisted Networking")));
+         }},
+        {Names::ALLOW_MULTICAST,
+         [multicastApproval](Self& self, const Notification&) {
+             multicastApproval(self, infra::MediatorClass::of<MulticastApprovalRequestMediator>(),
+                               MediatorNames::MULTICAST_APPROVAL_MEDIATOR);
+         }},
+        {Names::RETRY_MULTICAST,
+         [multicastApproval](Self& self, const Notification&) {
+             multicastApproval(self, infra::MediatorClass::of<MulticastApprovalRetryMediator>(),
+                               MediatorNames::MULTICAST_RETRY_MEDIATOR);
+         }},
+        {Names::ERROR_AFTER_MAX_RECONNECT_ATTEMPTS,
+         [](Self& self, const Notification&) {
+             self.createAlertWindow(
+                 caption("lecture.error.after.max.reconnect.attempts.message",
+                         "Error connecting to stream. Try refreshing the browser and if problem persists, "
+                         "contact technical support."),
+                 {}, true, caption("lecture.error.after.max.reconnect.attempts.title", "Connection Error"));
+         }},
+        {Names::HANDLE_POLL_CUE_POINT,
+         [](Self& self, const Notification& n) {
+             const auto cue = n.bodyAs<player::CuePoint>();
+             const QString type = player::infoMember(cue.parameters, QStringLiteral("pollType")).toString();
+             self._pollKind = type == QLatin1String("RESULT") ? POLL_RESULT
+                              : type == QLatin1String("CLOSE") ? POLL_CLOSE
+                                                               : POLL_QUESTION;
+             const auto id = player::infoMember(cue.parameters, QStringLiteral("pollId"));
+             const double pollId = id.isNumber() ? id.toDouble() : id.toString().toDouble();
+             if (const auto polls = self.facade()->retrieveProxyAs<flashproxy::poll::PollServiceInterface>(
+                     InfraModelProxiesNames::POLLS_PROXY))
+                 polls->getPoll(infra::handlerOf<flashproxy::poll::GetPollHandlerInterface>(&self), pollId);
+         }},
+        {Names::HANDLE_WEBLINK_CUE_POINT,
+         [](Self& self, const Notification& n) {
+             const auto cue = n.bodyAs<player::CuePoint>();
+             const auto id = player::infoMember(cue.parameters, QStringLiteral("webLinkId"));
+             const double linkId = id.isNumber() ? id.toDouble() : id.toString().toDouble();
+             if (const auto links = self.facade()->retrieveProxyAs<flashproxy::weblinks::WebLinksServiceInterface>(
+                     InfraModelProxiesNames::WEBLINKS_PROXY))
+                 links->getRuntimeWebLink(
+                     infra::handlerOf<flashproxy::weblinks::GetRuntimeWebLinkHandlerInterface>(&self), linkId);
+         }},
+        {Names::CHECK_AND_INIT_TWITTER,
+         [](Self& self, const Notification& n) { self.checkAndInitTwitter(n.hasBody() ? n.bodyAs<QWidget*>() : nullptr); }},
+        {flashproxy::office::OfficeServiceInterfaceConstants::BriefcaseFileAddedNotification,
+         [](Self& self, const Notification& n) {
+             const auto message = n.bodyAs<std::shared_ptr<ServerMessage>>();
+             const auto added =
+                 message ? std::dynamic_pointer_cast<flashproxy::files::FileFDTO>(message->flashDTO.record()) : nullptr;
+             if (const auto file = added ? heldFile(self.model(), added->id) : nullptr) file->inBriefcase = true;
+         }},
+        {flashproxy::office::OfficeServiceInterfaceConstants::BriefcaseFileRemovedNotification,
+         [](Self& self, const Notification& n) {
+             const auto message = n.bodyAs<std::shared_ptr<ServerMessage>>();
+             const auto removed =
+                 message ? std::dynamic_pointer_cast<flashproxy::LongFDTO>(message->flashDTO.record()) : nullptr;
+             if (const auto file = removed ? heldFile(self.model(), removed->longValue) : nullptr)
+                 file->inBriefcase = false;
+         }},
+        {flashproxy::broadcast::BroadcastServiceInterfaceConstants::CuePointNotification,
+         [](Self& self, const Notification& n) {
+             const auto message = n.bodyAs<std::shared_ptr<ServerMessage>>();
+             const auto cuePoints = self.facade()->retrieveProxyAs<WebcastCuePointsProxyI>(
+                 InfraModelProxiesNames::WEBCAST_CUE_POINTS_PROXY);
+             if (!message || !cuePoints) return; // before the end of the start-up chain
+             cuePoints->handleCuePointNotification(
+                 std::dynamic_pointer_cast<flashproxy::FlashDTO>(message->flashDTO.record()));
+         }},
+        {WebcastPeerNames::SHOW_OLV_POPUP,
+         [locationKey](Self& self, const Notification&) {
+             const auto& viewer = WebcastViewFactories::instance().desktopSharingPopup;
+             if (!viewer.isNull())
+                 self.createPopup(popup(locationKey(), viewer, MediatorNames::MOBILE_OLV_DESKTOP_SHARING_MEDIATOR,
+                                        QStringLiteral("Desktop share")));
+         }},
+        {Names::WEBCAST_ACTIVITY_NOT_COMPLETED,
+         [](Self& self, const Notification&) {
+             const auto webcast = self.model();
+             const auto activity = webcast ? webcast->activity() : nullptr;
+             const auto lecture = webcast ? webcast->lectureInit() : nullptr;
+             const auto state = activity ? activity->studentCourseActivityStateObj : nullptr;
+             if (!activity || !lecture || !lecture->hasAttestationPolls || !state
+                 || state->studentActivityState != QLatin1String("STARTED"))
+                 return;
+             bool minPolls = false;
+             for (const auto& reason : state->requirementsNotCompletedSet)
+                 minPolls = minPolls || (reason && reason->failureType == QLatin1String("WEBCAST_MIN_POLLS_COMPLETION"));
+             if (!minPolls) return;
+             self.createAlertWindow(
+                 caption("webcast.activity.not.completed.text",
+                         "You have not responded to the minimum number of polls that are required to pass this "
+                         "activity.\n\nPlease contact your course administrator for further information."),
+                 caption("webcast.activity.not.completed.button", "Close"), false,
+                 caption("webcast.activity.not.completed.title", "Activity not completed."));
+         }},
+        {WebcastPeerNames::FILE_RATING_UPDATED,
+         [](Self& self, const Notification& n) {
+             const auto rated = n.bodyAs<std::shared_ptr<flashproxy::files::FileFDTO>>();
+             if (const auto file = rated ? heldFile(self.model(), rated->id) : nullptr)
+                 file->ratingInfo = rated->ratingInfo;
+         }},
+        {flashproxy::attentionTracking::AttentionTrackingServiceInterfaceConstants::AttentionTrackingPushedNotification,
+         [](Self& self, const Notification& n) {
+             const auto message = n.bodyAs<std::shared_ptr<ServerMessage>>();
+             const auto check = message ? std::dynamic_pointer_cast<flashproxy::attentionTracking::AttentionTrackingFDTO>(
+                                              message->flashDTO.record())
+                                        : nullptr;
+             if (!check) return;
+             auto payload = popup(QString::number(check->batchId, 'g', 16),
+                                  infra::MediatorClass::of<AttentionTrackingViewMediator>(),
+                                  MediatorNames::ATTENTION_TRACKING_MEDIATOR, {}, check);
+             payload->isWithoutTitle = true;
+             payload->isDraggable = false;
+             self.createPopup(payload);
+         }},
+    };
+    return routes;
+}
+
 QStringList KestrovaWebcastCommand::runtimeNotifications()
 {
-    return {Names::SHOW_QNA_POPUP,
-            Names::INTEGRATION_CLIENT_INSTALLATION_ERROR,
-            Names::SHOW_SUMMARY,
-            Names::SHOW_MULTICAST_DATA,
-            Names::ALLOW_MULTICAST,
-            Names::RETRY_MULTICAST,
-            Names::ERROR_AFTER_MAX_RECONNECT_ATTEMPTS,
-            Names::HANDLE_POLL_CUE_POINT,
-            Names::HANDLE_WEBLINK_CUE_POINT,
-            Names::CHECK_AND_INIT_TWITTER,
-            flashproxy::office::OfficeServiceInterfaceConstants::BriefcaseFileAddedNotification,
-            flashproxy::office::OfficeServiceInterfaceConstants::BriefcaseFileRemovedNotification,
-            flashproxy::broadcast::BroadcastServiceInterfaceConstants::CuePointNotification,
-            WebcastPeerNames::SHOW_OLV_POPUP,
-            Names::WEBCAST_ACTIVITY_NOT_COMPLETED,
-            WebcastPeerNames::FILE_RATING_UPDATED,
-            flashproxy::attentionTracking::AttentionTrackingServiceInterfaceConstants::AttentionTrackingPushedNotification};
+    QStringList names;
+    for (const RuntimeRoute& route : runtimeRoutes())
+        names.append(route.name);
+    return names;
+}
+
+const KestrovaWebcastCommand::RuntimeRoute* KestrovaWebcastCommand::runtimeRoute(const QString& name)
+{
+    for (const RuntimeRoute& route : runtimeRoutes())
+        if (route.name == name) return &route;
+    return nullptr;
 }
 
 std::shared_ptr<KestrovaWebcastProxyInterface> KestrovaWebcastCommand::model() const
@@ -169,8 +332,8 @@ void KestrovaWebcastCommand::execute(const Notification& notification)
         startUp(module);
     } else if (name == Names::UNREGISTER) {
         unregister();
-    } else if (runtimeNotifications().contains(name)) {
-        handleRuntime(notification);
+    } else if (const RuntimeRoute* route = runtimeRoute(name)) {
+        route->handle(*this, notification);
     } else {
         BaseSimpleCommand::execute(notification);
     }
@@ -486,118 +649,6 @@ void KestrovaWebcastCommand::unregister()
     facadeNow->removeProxy(InfraModelProxiesNames::WEBCAST_CUE_POINTS_PROXY);
     facadeNow->removeProxy(InfraModelProxiesNames::WEBCAST_REPORT_PROXY);
     sendNotification(InfraControlNotificationNames::START_INACTIVITY_TIMER);
-}
-
-void KestrovaWebcastCommand::handleRuntime(const Notification& n)
-{
-    const QString& name = n.getName();
-    const auto main = mainApplication();
-    const QString key = main ? main->locationPK() : QString();
-    const auto webcast = model();
-    using flashproxy::ServerMessage;
-
-    if (name == Names::SHOW_QNA_POPUP) {
-        const auto& qna = WebcastViewFactories::instance().qnaPopup;
-        if (qna.isNull()) return;
-        const auto lecture = webcast ? webcast->lectureInit() : nullptr;
-        createPopup(popup(key, qna, MediatorNames::QNA_VIEW_MEDIATOR, caption("lecture.qna.title", "Q&A"),
-                          lecture && lecture->enhancedQna));
-    } else if (name == Names::SHOW_SUMMARY) {
-        const auto summary = n.hasBody() ? n.bodyAs<std::shared_ptr<flashproxy::webcastsummary::WebcastSummaryFDTO>>() : nullptr;
-        if (!summary || !summary->webcastSummary || summary->webcastSummary->displayName.isEmpty()) return;
-        createPopup(popup(key, infra::MediatorClass::of<WebcastSummaryViewMediator>(), MediatorNames::WEBCAST_SUMMARY_MEDIATOR,
-                          caption("lecture.summary.title", "Webcast Summary"), summary));
-    } else if (name == Names::SHOW_MULTICAST_DATA) {
-        createPopup(popup(key, infra::MediatorClass::of<MulticastDataViewMediator>(), MediatorNames::MULTICAST_DATA_MEDIATOR,
-                          caption("lecture.multicast.title", "Peer Assisted Networking")));
-    } else if (name == Names::ALLOW_MULTICAST || name == Names::RETRY_MULTICAST) {
-        const bool allow = name == Names::ALLOW_MULTICAST;
-        auto payload = allow ? popup(key, infra::MediatorClass::of<MulticastApprovalRequestMediator>(),
-                                     MediatorNames::MULTICAST_APPROVAL_MEDIATOR, {})
-                             : popup(key, infra::MediatorClass::of<MulticastApprovalRetryMediator>(),
-                                     MediatorNames::MULTICAST_RETRY_MEDIATOR, {});
-        payload->isWithoutTitle = true;
-        payload->modal = true;
-        createPopup(payload);
-    } else if (name == Names::ERROR_AFTER_MAX_RECONNECT_ATTEMPTS) {
-        createAlertWindow(caption("lecture.error.after.max.reconnect.attempts.message",
-                                  "Error connecting to stream. Try refreshing the browser and if problem persists, "
-                                  "contact technical support."),
-                          {}, true, caption("lecture.error.after.max.reconnect.attempts.title", "Connection Error"));
-    } else if (name == Names::INTEGRATION_CLIENT_INSTALLATION_ERROR) {
-        const QString text = n.hasBody() ? n.bodyAs<QString>() : QString();
-        createAlertWindow(text.isEmpty()
-                              ? caption("lecture.kontiki.client.installation.error",
-                                        "To view and participate in this webcast, you need to have Kontiki client "
-                                        "(version 8.2 or up) installed on your local machine.\nPlease contact your IT "
-                                        "administrator.")
-                              : text,
-                          {}, true, {}, true);
-    } else if (name == Names::WEBCAST_ACTIVITY_NOT_COMPLETED) {
-        const auto activity = webcast ? webcast->activity() : nullptr;
-        const auto lecture = webcast ? webcast->lectureInit() : nullptr;
-        const auto state = activity ? activity->studentCourseActivityStateObj : nullptr;
-        if (!activity || !lecture || !lecture->hasAttestationPolls || !state
-            || state->studentActivityState != QLatin1String("STARTED"))
-            return;
-        bool minPolls = false;
-        for (const auto& reason : state->requirementsNotCompletedSet)
-            minPolls = minPolls || (reason && reason->failureType == QLatin1String("WEBCAST_MIN_POLLS_COMPLETION"));
-        if (!minPolls) return;
-        createAlertWindow(caption("webcast.activity.not.completed.text",
-                                  "You have not responded to the minimum number of polls that are required to pass this "
-                                  "activity.\n\nPlease contact your course administrator for further information."),
-                          caption("webcast.activity.not.completed.button", "Close"), false,
-                          caption("webcast.activity.not.completed.title", "Activity not completed."));
-    } else if (name == Names::HANDLE_POLL_CUE_POINT) {
-        const auto cue = n.bodyAs<player::CuePoint>();
-        const QString type = player::infoMember(cue.parameters, QStringLiteral("pollType")).toString();
-        _pollKind = type == QLatin1String("RESULT") ? POLL_RESULT : type == QLatin1String("CLOSE") ? POLL_CLOSE : POLL_QUESTION;
-        const auto id = player::infoMember(cue.parameters, QStringLiteral("pollId"));
-        const double pollId = id.isNumber() ? id.toDouble() : id.toString().toDouble();
-        if (const auto polls = facade()->retrieveProxyAs<flashproxy::poll::PollServiceInterface>(InfraModelProxiesNames::POLLS_PROXY))
-            polls->getPoll(infra::handlerOf<flashproxy::poll::GetPollHandlerInterface>(this), pollId);
-    } else if (name == Names::HANDLE_WEBLINK_CUE_POINT) {
-        const auto cue = n.bodyAs<player::CuePoint>();
-        const auto id = player::infoMember(cue.parameters, QStringLiteral("webLinkId"));
-        const double linkId = id.isNumber() ? id.toDouble() : id.toString().toDouble();
-        if (const auto links = facade()->retrieveProxyAs<flashproxy::weblinks::WebLinksServiceInterface>(
-                InfraModelProxiesNames::WEBLINKS_PROXY))
-            links->getRuntimeWebLink(infra::handlerOf<flashproxy::weblinks::GetRuntimeWebLinkHandlerInterface>(this), linkId);
-    } else if (name == Names::CHECK_AND_INIT_TWITTER) {
-        checkAndInitTwitter(n.hasBody() ? n.bodyAs<QWidget*>() : nullptr);
-    } else if (name == flashproxy::broadcast::BroadcastServiceInterfaceConstants::CuePointNotification) {
-        const auto message = n.bodyAs<std::shared_ptr<ServerMessage>>();
-        const auto cuePoints = facade()->retrieveProxyAs<WebcastCuePointsProxyI>(InfraModelProxiesNames::WEBCAST_CUE_POINTS_PROXY);
-        if (!message || !cuePoints) return; // before the end of the start-up chain
-        cuePoints->handleCuePointNotification(std::dynamic_pointer_cast<flashproxy::FlashDTO>(message->flashDTO.record()));
-    } else if (name == WebcastPeerNames::SHOW_OLV_POPUP) {
-        const auto& viewer = WebcastViewFactories::instance().desktopSharingPopup;
-        if (!viewer.isNull())
-            createPopup(popup(key, viewer, MediatorNames::MOBILE_OLV_DESKTOP_SHARING_MEDIATOR, QStringLiteral("Desktop share")));
-    } else if (name == flashproxy::attentionTracking::AttentionTrackingServiceInterfaceConstants::AttentionTrackingPushedNotification) {
-        const auto message = n.bodyAs<std::shared_ptr<ServerMessage>>();
-        const auto check = message ? std::dynamic_pointer_cast<flashproxy::attentionTracking::AttentionTrackingFDTO>(
-                                         message->flashDTO.record())
-                                   : nullptr;
-        if (!check) return;
-        auto payload = popup(QString::number(check->batchId, 'g', 16), infra::MediatorClass::of<AttentionTrackingViewMediator>(),
-                             MediatorNames::ATTENTION_TRACKING_MEDIATOR, {}, check);
-        payload->isWithoutTitle = true;
-        payload->isDraggable = false;
-        createPopup(payload);
-    } else if (name == flashproxy::office::OfficeServiceInterfaceConstants::BriefcaseFileAddedNotification) {
-        const auto message = n.bodyAs<std::shared_ptr<ServerMessage>>();
-        const auto added = message ? std::dynamic_pointer_cast<flashproxy::files::FileFDTO>(message->flashDTO.record()) : nullptr;
-        if (const auto file = added ? heldFile(webcast, added->id) : nullptr) file->inBriefcase = true;
-    } else if (name == flashproxy::office::OfficeServiceInterfaceConstants::BriefcaseFileRemovedNotification) {
-        const auto message = n.bodyAs<std::shared_ptr<ServerMessage>>();
-        const auto removed = message ? std::dynamic_pointer_cast<flashproxy::LongFDTO>(message->flashDTO.record()) : nullptr;
-        if (const auto file = removed ? heldFile(webcast, removed->longValue) : nullptr) file->inBriefcase = false;
-    } else if (name == WebcastPeerNames::FILE_RATING_UPDATED) {
-        const auto rated = n.bodyAs<std::shared_ptr<flashproxy::files::FileFDTO>>();
-        if (const auto file = rated ? heldFile(webcast, rated->id) : nullptr) file->ratingInfo = rated->ratingInfo;
-    }
 }
 
 void KestrovaWebcastCommand::getPollHandleReturn(const std::shared_ptr<flashproxy::poll::PollQuestionFDTO>& result)

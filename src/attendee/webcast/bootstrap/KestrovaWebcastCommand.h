@@ -11,6 +11,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 namespace vx::flashproxy::lecture {
 struct LectureInitFDTO;
 }
@@ -88,7 +90,14 @@ private:
     void checkAndInitTwitter(QWidget* twitterView);
     std::shared_ptr<KestrovaWebcastProxyInterface> model() const;
     QString elapsed() const;
-    void handleRuntime(const platform::mvc::Notification& notification);
+
+    // One runtime request: its notification name and what answers it.
+    struct RuntimeRoute {
+        QString name;
+        std::function<void(KestrovaWebcastCommand&, const platform::mvc::Notification&)> handle;
+    };
+    static const QList<RuntimeRoute>& runtimeRoutes();
+    static const RuntimeRoute* runtimeRoute(const QString& name);
 
     // The START_UP instance.
     int _visit = 0;

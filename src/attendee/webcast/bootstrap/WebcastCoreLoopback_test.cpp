@@ -1,6 +1,6 @@
 // The webcast core against the sample server on the virtual clock: entering
 // and leaving webcast locations, the pushed states and cue points they hear.
-#include "attendee/webcast/bootstrap/WebcastLoopbackSupport.h"
+#include "attendee/webcast/bootstrap/WebcastLoopbackTestSupport.h"
 #include "testsupport/SpinUntil.h"
 
 #include "attendee/infra/AttendeeNotificationNames.h"

@@ -37,9 +37,9 @@ void WebcastModule::resizeEvent(QResizeEvent* event)
         if (layer) layer->setGeometry(rect());
 }
 
-void WebcastModule::registerInNavigation()
+void registerWebcast()
 {
-    infra::ModuleRegistry::registerModule(NAME, infra::ModuleType::of<WebcastModule>(NAME));
+    infra::ModuleRegistry::registerModule(WebcastModule::NAME, infra::ModuleType::of<WebcastModule>(WebcastModule::NAME));
     VideoContainerMediator::registerFactory();
     WebcastLayoutMediator::registerFactory();
 }

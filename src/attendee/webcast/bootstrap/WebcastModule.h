@@ -31,9 +31,6 @@ public:
     explicit WebcastModule(QWidget* parent = nullptr);
     ~WebcastModule() override;
 
-    // Puts the module in the navigation's table of location modules.
-    static void registerInNavigation();
-
     KestrovaWebcastMainI* mainUiComponent() override { return _main; }
     QWidget* whiteBoardView() override;
     QWidget* luckyDrawPresentationView() override;
@@ -65,5 +62,9 @@ private:
     QString _layoutState = NORMAL;
     bool _fullWindow = false;
 };
+
+// Puts the webcast location into the client: the module in the navigation's
+// table of location modules and the mediator factories of its screen.
+void registerWebcast();
 
 } // namespace vx::attendee::webcast

@@ -1,4 +1,4 @@
 #pragma once
 
 // The slides loader is the deck service of the slides.
-#include "attendee/webcast/slides/model/interfaces/WebcastSlidesServiceInterface.h"
+#include "attendee/webcast/infra/model/interfaces/WebcastSlidesServiceInterface.h"

@@ -17,6 +17,7 @@
 #include "mobile/infra/ShellLaunchKeys.h"
 #include "mobile/infra/ShellScreens.h"
 #include "mobile/infra/WholesaleProxy.h"
+#include "platform/amf/NumberText.h"
 #include "platform/mvc/Facade.h"
 #include "platform/runtime/LocalStore.h"
 #include "platform/runtime/Scheduler.h"
@@ -45,14 +46,10 @@ QString tr(const QString& key, const QString& defaultText, const QVariantList& p
     return CaptionDictionary::instance().translate(key, defaultText, params);
 }
 
-// Whole numbers as the server writes them ("101", not "101.0"); unset is empty.
-QString numberText(double value)
+// An unset number leaves its query value empty.
+QString queryNumber(double value)
 {
-    if (std::isnan(value))
-        return {};
-    if (value == std::floor(value) && std::abs(value) < 1e15)
-        return QString::number(qint64(value));
-    return QString::number(value, 'g', 15);
+    return std::isnan(value) ? QString() : platform::amf::numberText(value);
 }
 
 qint32 int32Of(double value)
@@ -274,8 +271,8 @@ void MobileStartupCommand::sendToRegister()
         logger().warn(QStringLiteral("no session to register for"));
         return;
     }
-    const QString address = addDynamicUrl(QStringLiteral("index.jsp?eid=") + numberText(vars->exhibitionId()) +
-                                          QStringLiteral("&seid=") + numberText(vars->eventId()) +
+    const QString address = addDynamicUrl(QStringLiteral("index.jsp?eid=") + queryNumber(vars->exhibitionId()) +
+                                          QStringLiteral("&seid=") + queryNumber(vars->eventId()) +
                                           QStringLiteral("&id=") + QString::number(vars->locationId()) +
                                           QStringLiteral("&forceClearSession=true"));
     resetReconnectBackOff();

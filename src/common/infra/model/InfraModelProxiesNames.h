@@ -13,40 +13,11 @@ namespace vx::infra {
 // have a table come from their tables (ServiceProxiesNames).
 class InfraModelProxiesNames : public flashproxy::ServiceProxiesNames {
 public:
+    // The event stub under its second name: the same registration.
+    static inline const QString& EVENT_STATE_PROXY = EVENT_PROXY;
     // Stubs of remote services without a table yet.
-    static inline const QString POLLS_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.poll.pub.PollServiceInterface");
-    static inline const QString SLIDESSHOW_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.slideshow.pub.SlideshowServiceInterface");
-    static inline const QString QNA_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.questions.pub.QuestionsServiceInterface");
-    static inline const QString EVENT_STATE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.event.pub.EventServiceInterface");
     static inline const QString STREAM_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.stream.pub.StreamServiceInterface");
-    static inline const QString BROADCAST_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.broadcast.pub.BroadcastServiceInterface");
-    static inline const QString MEDIA_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.media.pub.MediaServiceInterface");
-    static inline const QString WEBLINKS_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.weblinks.pub.WebLinksServiceInterface");
-    static inline const QString CHAT_SERVICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.chat.pub.ChatServiceInterface");
     static inline const QString TELEPHONY_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.telephony.pub.TelephonyServiceInterface");
-    static inline const QString EVENT_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.event.pub.EventServiceInterface");
-    static inline const QString FILES_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.files.pub.FileServiceInterface");
-    static inline const QString VIDEO_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.video.pub.VideoServiceInterface");
-    static inline const QString PRODUCTS_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.product.pub.ProductServiceInterface");
-    static inline const QString PARTNERS_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.partner.pub.PartnerServiceInterface");
-    static inline const QString BOOTH_ADVANCED_FEATURES_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.boothadvancedfeatures.pub.BoothAdvancedFeaturesServiceInterface");
-    static inline const QString JOBS_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.job.pub.JobServiceInterface");
-    static inline const QString TWITTER_SERVICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.twitter.pub.TwitterServiceInterface");
-    static inline const QString YAMMER_SERVICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.yammer.pub.YammerServiceInterface");
-    static inline const QString OFFICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.office.pub.OfficeServiceInterface");
-    static inline const QString CHAT_REQUEST_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.chatrequest.pub.ChatRequestServiceInterface");
-    static inline const QString FORUM_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.forum.pub.ForumServiceInterface");
-    static inline const QString BOOTH_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.booth.pub.BoothServiceInterface");
-    static inline const QString LECTURE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.lecture.pub.LectureServiceInterface");
-    static inline const QString WEBCAST_SUMMARY_SERVICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.webcastsummary.pub.WebcastSummaryServiceInterface");
-    static inline const QString WEBCAST_IMAGE_SERVICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.webcastimageholder.pub.WebcastImageServiceInterface");
-    static inline const QString SUBSCRIPTION_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.subscription.pub.SubscriptionServiceInterface");
-    static inline const QString AGENDA_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.agenda.pub.AgendaServiceInterface");
-    static inline const QString LINKED_IN_SERVICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.linkedin.pub.LinkedInServiceInterface");
-    static inline const QString STUDENT_SERVICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.student.pub.StudentServiceInterface");
-    static inline const QString COURSE_SERVICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.course.pub.CourseServiceInterface");
-    static inline const QString ATTENTION_TRACKING_SERVICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.attentionTracking.pub.AttentionTrackingServiceInterface");
-    static inline const QString LUCKY_DRAW_SERVICE_PROXY = QStringLiteral("com.kestrova.proxy.flashproxy.features.luckydraw.pub.LuckyDrawServiceInterface");
 
     // Other proxies. CHAT_PROXY and TRANSLATE_PROXY followed by a chat's key name
     // the per-chat proxies.

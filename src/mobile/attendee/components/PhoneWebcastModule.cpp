@@ -25,9 +25,9 @@ PhoneWebcastModule::PhoneWebcastModule(QWidget* parent) : BaseModule(parent)
 
 PhoneWebcastModule::~PhoneWebcastModule() = default;
 
-void PhoneWebcastModule::registerInNavigation()
+void registerPhoneWebcast()
 {
-    infra::ModuleRegistry::registerModule(NAME, infra::ModuleType::of<PhoneWebcastModule>(NAME));
+    infra::ModuleRegistry::registerModule(PhoneWebcastModule::NAME, infra::ModuleType::of<PhoneWebcastModule>(PhoneWebcastModule::NAME));
     attendee::webcast::VideoContainerMediator::registerFactory();
     attendee::webcast::WebcastLayoutMediator::registerFactory();
 }

@@ -23,9 +23,6 @@ public:
     explicit PhoneWebcastModule(QWidget* parent = nullptr);
     ~PhoneWebcastModule() override;
 
-    // Puts the module in the navigation's table of location modules.
-    static void registerInNavigation();
-
     attendee::webcast::KestrovaWebcastMainI* mainUiComponent() override;
     KestrovaWebcastPhone* kestrovaWebcast() const { return _kestrovaWebcast; }
     // The whiteboard over the slide.
@@ -39,5 +36,10 @@ protected:
 private:
     KestrovaWebcastPhone* _kestrovaWebcast;
 };
+
+// Puts the phone webcast location into the client: the module in the
+// navigation's table of location modules and the mediator factories of its
+// screen.
+void registerPhoneWebcast();
 
 } // namespace vx::mobile

@@ -5,7 +5,7 @@
 #include "mobile/attendee/components/PhoneWebcastModule.h"
 
 #include "attendee/infra/model/AttendeeMainApplicationProxy.h"
-#include "attendee/webcast/bootstrap/WebcastLoopbackSupport.h"
+#include "attendee/webcast/bootstrap/WebcastLoopbackTestSupport.h"
 #include "attendee/webcast/bootstrap/WebcastViewFactories.h"
 #include "attendee/webcast/controlBar/model/RotationManager.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
@@ -337,7 +337,7 @@ TEST_F(PhoneWebcastLoopback, TheLayoutFillsTheInformationAreaAndMovesTheSwitch)
 // The navigation's phone table finds the module under its name.
 TEST(PhoneWebcastModuleRegistration, IsRegisteredUnderItsName)
 {
-    PhoneWebcastModule::registerInNavigation();
+    registerPhoneWebcast();
     EXPECT_FALSE(infra::ModuleRegistry::find(PhoneWebcastModule::NAME).isNull());
 }
 

@@ -5,7 +5,7 @@
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopSharingMediator.h"
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopSharingNotificationNames.h"
 #include "platform/runtime/RunningDevice.h"
-#include "platform/web/StageWebView.h"
+#include "platform/web/RecordingStageWebView.h"
 
 #include <gtest/gtest.h>
 
@@ -151,7 +151,7 @@ TEST_F(StageWebViewTest, SyncWithoutPageLoadsNothing)
 TEST_F(StageWebViewTest, InstallConnectsTheWebcast)
 {
     using namespace attendee::webcast;
-    MobileOLVDesktopSharingMediator::install();
+    registerDesktopShare();
     ASSERT_FALSE(WebcastViewFactories::instance().desktopSharingPopup.isNull());
     EXPECT_EQ(WebcastViewFactories::instance().desktopSharingPopup.name(), MobileOLVDesktopSharingMediator::NAME);
     WebcastPeerHooks::instance().initializeOLVDesktopShare(QStringLiteral("https://share.example/viewer"));

@@ -46,7 +46,7 @@ std::shared_ptr<MobileOLVDesktopSharingMediator> MobileOLVDesktopSharingMediator
     return registered(construct<MobileOLVDesktopSharingMediator>(pk, view, container, isPopup));
 }
 
-void MobileOLVDesktopSharingMediator::install()
+void registerDesktopShare()
 {
     using namespace attendee::webcast;
     WebcastViewFactories::instance().desktopSharingPopup = infra::MediatorClass::of<MobileOLVDesktopSharingMediator>();

@@ -23,10 +23,6 @@ public:
                                                                                  bool isPopup = false,
                                                                                  const std::any& data = {});
 
-    // Makes this the webcast's desktop-sharing popup and lets the webcast's
-    // model and cue points drive the viewer's web view.
-    static void install();
-
     MobileOLVDesktopSharing* desktopSharingView() const;
 
     QStringList listNotificationInterests() const override;
@@ -43,5 +39,10 @@ private:
 
     platform::ui::ListenerId _backListener = 0;
 };
+
+// Puts the desktop-sharing viewer into the client: this is the webcast's
+// desktop-sharing popup, and the webcast's model and cue points drive the
+// viewer's web view.
+void registerDesktopShare();
 
 } // namespace vx::mobile

@@ -9,7 +9,7 @@
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopSharingNotificationNames.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/ui/Label.h"
-#include "platform/web/StageWebView.h"
+#include "platform/web/RecordingStageWebView.h"
 #include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"

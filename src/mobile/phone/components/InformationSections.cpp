@@ -304,9 +304,4 @@ void FilesComponent::setDateProvider(const QList<std::shared_ptr<flashproxy::fil
     }
 }
 
-FileItemRenderer* FilesComponent::fileRow(int index) const
-{
-    return static_cast<FileItemRenderer*>(row(index));
-}
-
 } // namespace vx::mobile

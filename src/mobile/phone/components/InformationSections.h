@@ -36,7 +36,6 @@ class Label;
 
 namespace vx::mobile {
 
-class FileItemRenderer;
 class SocialItemRenderer;
 class SpeakerItemRenderer;
 class SponsorsItemRenderer;
@@ -189,7 +188,6 @@ class FilesComponent : public RowSection {
 public:
     explicit FilesComponent(QWidget* parent = nullptr);
     void setDateProvider(const QList<std::shared_ptr<flashproxy::files::FileFDTO>>& list);
-    FileItemRenderer* fileRow(int index) const;
 };
 
 } // namespace vx::mobile

@@ -64,7 +64,7 @@ WebEngineStageWebView::~WebEngineStageWebView()
     release();
 }
 
-void WebEngineStageWebView::install()
+void registerWebEngine()
 {
     StageWebView::setFactory([] { return std::make_unique<WebEngineStageWebView>(); });
 }

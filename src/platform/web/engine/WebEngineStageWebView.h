@@ -23,9 +23,6 @@ public:
     WebEngineStageWebView();
     ~WebEngineStageWebView() override;
 
-    // Makes StageWebView::create() use this engine.
-    static void install();
-
     QUrl location() const override;
     QString title() const override;
     // Whether the page's render process ended abnormally since the last load.
@@ -47,5 +44,9 @@ private:
     // hold it.
     QPointer<QWidget> _viewStage;
 };
+
+// Puts the browser engine into the client: StageWebView::create() makes
+// this engine's views.
+void registerWebEngine();
 
 } // namespace vx::platform::web

@@ -135,6 +135,59 @@ protected:
     QStringList journal;
 };
 
+// The connection stub with its dispatch by operation index open to the test.
+class IndexedConnectionStub : public FlashClientConnectionProxy {
+public:
+    using FlashClientConnectionProxy::backToHandler;
+    using FlashClientConnectionProxy::faultToHandler;
+};
+
+// Answers and exceptions go by the operation's index: each index reaches its own operation's method, a
+// handler of another operation's interface gets nothing, and an index outside the table raises (the
+// caller logs it) instead of reaching anyone.
+TEST_F(RemoteCallTest, DispatchByOperationIndex)
+{
+    using Op = FlashClientConnectionProxy::Operation;
+    const auto stubOfTest = std::make_shared<IndexedConnectionStub>();
+    auto& indexed = *stubOfTest;
+    const auto r = recorder(QStringLiteral("r"));
+    const struct {
+        Op operation;
+        amf::Value result;
+        QString reached;
+    } answers[] = {
+        {Op::init, amf::Value::null(), QStringLiteral("r:init")},
+        {Op::initClient, amf::Value::null(), QStringLiteral("r:initClient")},
+        {Op::registerVisibleFeature, amf::Value::null(), QStringLiteral("r:registered")},
+        {Op::reconnect, amf::Value::null(), QStringLiteral("r:reconnected null")},
+        {Op::logoff, amf::Value("/bye.html"), QStringLiteral("r:logoff /bye.html")},
+        // The recorder is no handler of these operations.
+        {Op::close, amf::Value("closed"), QString()},
+        {Op::checkVersion, amf::Value::null(), QString()},
+    };
+    for (const auto& c : answers) {
+        journal.clear();
+        indexed.backToHandler(r, int(c.operation), c.result);
+        EXPECT_EQ(journal, c.reached.isEmpty() ? QStringList() : QStringList{c.reached}) << int(c.operation);
+    }
+
+    journal.clear();
+    auto blocked = std::make_shared<UserBlockedException>();
+    blocked->forwardPage = QStringLiteral("/blocked");
+    indexed.faultToHandler(r, int(Op::reconnect), blocked);
+    // The same exception for an operation that does not declare it reaches no one.
+    indexed.faultToHandler(r, int(Op::logoff), blocked);
+    EXPECT_EQ(journal, QStringList{QStringLiteral("r:UserBlockedException /blocked")});
+
+    journal.clear();
+    for (const int outside : {-1, int(Op::initMobileClient) + 1, 1000}) {
+        EXPECT_THROW(indexed.backToHandler(r, outside, amf::Value::null()), std::out_of_range) << outside;
+        EXPECT_THROW(indexed.faultToHandler(r, outside, blocked), std::out_of_range) << outside;
+    }
+    EXPECT_TRUE(journal.isEmpty());
+    EXPECT_TRUE(notifications.isEmpty());
+}
+
 // An answer reaches its handler's HandleReturn method typed, and the busy indicator goes up and down once.
 TEST_F(RemoteCallTest, AnswerReachesItsHandler)
 {

@@ -275,7 +275,6 @@ void AgendaEventItemRenderer::tapRow()
     dispatchEvent(VIEW_EVENT, true);
 }
 
-QString AgendaEventItemRenderer::rowState() const { return currentState(); }
 
 void AgendaEventItemRenderer::setRollover(bool over)
 {

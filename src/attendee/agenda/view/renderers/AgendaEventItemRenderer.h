@@ -62,8 +62,6 @@ public:
     void setData(const std::shared_ptr<AgendaEventData>& data);
     const std::shared_ptr<AgendaEventData>& data() const { return _data; }
 
-    // "selected" while the my-agenda highlight is on, else "normal" or "hovered".
-    QString rowState() const;
     bool isSelectedLook() const { return _selectedLook; }
     const QString& inMyAgendaIcon() const { return _inMyAgendaIcon; }
     const QString& chevron() const { return _chevron; }

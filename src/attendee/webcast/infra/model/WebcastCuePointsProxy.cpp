@@ -15,7 +15,10 @@
 #include "proxy/flashproxy/features/slideshow/pub/SlideshowRecords.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 
+#include <QHash>
+
 #include <cmath>
+#include <functional>
 
 namespace vx::attendee::webcast {
 
@@ -137,58 +140,80 @@ void WebcastCuePointsProxy::handleCuePointEvent(OSMFCuePointEvent& event, bool)
 
 void WebcastCuePointsProxy::processCuePointObject(const player::CuePoint& cuePoint)
 {
-    const auto& name = cuePoint.name;
-    const auto& p = cuePoint.parameters;
-    logger().debug(QStringLiteral("cue point: %1").arg(name));
-    const auto webcast = model();
-
-    if (name == TimelineTypeConstants::ArrayTimelineMark) {
-        const auto list = parameter(p, QStringLiteral("cuePointList"));
-        if (const auto* items = platform::amf::listItems(list))
-            for (const auto& item : *items) {
-                const auto entry = TimelineToCuePoints::fromInfo(item);
-                if (!entry.empty) processCuePointObject(entry);
-            }
-    } else if (name == TimelineTypeConstants::ImageTimelineMark) {
-        sendNotification(Names::SET_AUDIO_IMAGE, number(parameter(p, QStringLiteral("imageId"))));
-    } else if (name == TimelineTypeConstants::AppDemoTimelineMark) {
-        sendNotification(Names::CHANGE_DESKTOP_SHARE_ALERT_VISIBILITY, true);
-    } else if (name == TimelineTypeConstants::PlayMediaFileTimelineMark) {
-        if (!webcast) return;
-        if (webcast->isDesktopShare()) sendNotification(Names::FULLSCREEN, false);
-        if (webcast->isSubtitlesOn()) sendNotification(Names::HIDE_SUBS);
-        webcast->setMediaType(text(parameter(p, QStringLiteral("mediaType"))));
-        const auto url = text(parameter(p, QStringLiteral("desktopShareUrl")));
-        if (!url.isEmpty() && url != QLatin1String("null")) webcast->setDesktopSharingViewerUrl(url);
-        sendNotification(Names::UPDATE_MEDIA_TYPE);
-    } else if (name == TimelineTypeConstants::PollTimelineMark) {
-        sendNotification(Names::HANDLE_POLL_CUE_POINT, cuePoint);
-    } else if (name == TimelineTypeConstants::SlideTimelineMark) {
-        processSlideCuePoint(p);
-    } else if (name == TimelineTypeConstants::PushURLTimelineMark) {
-        sendNotification(Names::FULLSCREEN, false);
-        sendNotification(Names::HANDLE_WEBLINK_CUE_POINT, cuePoint);
-    } else if (name == TimelineTypeConstants::SubtitlesTimelineMark) {
-        sendNotification(Names::HANDLE_SUBTITLES_CUE_POINT, p);
-    } else if (name == TimelineTypeConstants::SwitchScreenTimelineMark) {
-        if (!webcast) return;
-        webcast->setSwitchState(text(parameter(p, QStringLiteral("switchType"))));
-        sendNotification(Names::SET_SWITCH_STATE);
-    } else if (name == TimelineTypeConstants::WebcastElapsedTime) {
-        if (webcast) webcast->setCurrentStreamTime(number(parameter(p, QStringLiteral("webcastElapsedTime"))));
-    } else if (name == TimelineTypeConstants::ServerNowTime) {
-        if (auto& hook = WebcastPeerHooks::instance().setDesktopShareSync)
-            hook(text(parameter(p, QStringLiteral("serverNowTime"))));
-    } else if (name == TimelineTypeConstants::FinishWebcast) {
-        sendNotification(Names::FINISH_WEBCAST);
-    } else if (name == TimelineTypeConstants::WhiteBoardTimelineMark) {
-        processWhiteBoardCuePoint(p);
-    } else if (name == TimelineTypeConstants::LuckyDrawTimelineMark) {
-        sendNotification(WebcastPeerNames::UPDATE_LUCKY_DRAW_PRESENTATION,
-                         LuckyDrawPresentationPayload{number(parameter(p, QStringLiteral("luckyDrawId"))),
-                                                      text(parameter(p, QStringLiteral("luckyDrawType"))),
-                                                      text(parameter(p, QStringLiteral("chapterName")))});
-    }
+    using T = TimelineTypeConstants;
+    using Self = WebcastCuePointsProxy;
+    using Handler = std::function<void(Self&, const player::CuePoint&)>;
+    // What each cue point object does, by its name; an object of another name does nothing.
+    static const QHash<QString, Handler> handlers{
+        {T::ArrayTimelineMark,
+         [](Self& self, const player::CuePoint& c) {
+             const auto list = parameter(c.parameters, QStringLiteral("cuePointList"));
+             if (const auto* items = platform::amf::listItems(list))
+                 for (const auto& item : *items) {
+                     const auto entry = TimelineToCuePoints::fromInfo(item);
+                     if (!entry.empty) self.processCuePointObject(entry);
+                 }
+         }},
+        {T::ImageTimelineMark,
+         [](Self& self, const player::CuePoint& c) {
+             self.sendNotification(Names::SET_AUDIO_IMAGE, number(parameter(c.parameters, QStringLiteral("imageId"))));
+         }},
+        {T::AppDemoTimelineMark,
+         [](Self& self, const player::CuePoint&) { self.sendNotification(Names::CHANGE_DESKTOP_SHARE_ALERT_VISIBILITY, true); }},
+        {T::PlayMediaFileTimelineMark,
+         [](Self& self, const player::CuePoint& c) {
+             const auto webcast = self.model();
+             if (!webcast) return;
+             const auto& p = c.parameters;
+             if (webcast->isDesktopShare()) self.sendNotification(Names::FULLSCREEN, false);
+             if (webcast->isSubtitlesOn()) self.sendNotification(Names::HIDE_SUBS);
+             webcast->setMediaType(text(parameter(p, QStringLiteral("mediaType"))));
+             const auto url = text(parameter(p, QStringLiteral("desktopShareUrl")));
+             if (!url.isEmpty() && url != QLatin1String("null")) webcast->setDesktopSharingViewerUrl(url);
+             self.sendNotification(Names::UPDATE_MEDIA_TYPE);
+         }},
+        {T::PollTimelineMark,
+         [](Self& self, const player::CuePoint& c) { self.sendNotification(Names::HANDLE_POLL_CUE_POINT, c); }},
+        {T::SlideTimelineMark, [](Self& self, const player::CuePoint& c) { self.processSlideCuePoint(c.parameters); }},
+        {T::PushURLTimelineMark,
+         [](Self& self, const player::CuePoint& c) {
+             self.sendNotification(Names::FULLSCREEN, false);
+             self.sendNotification(Names::HANDLE_WEBLINK_CUE_POINT, c);
+         }},
+        {T::SubtitlesTimelineMark,
+         [](Self& self, const player::CuePoint& c) { self.sendNotification(Names::HANDLE_SUBTITLES_CUE_POINT, c.parameters); }},
+        {T::SwitchScreenTimelineMark,
+         [](Self& self, const player::CuePoint& c) {
+             const auto webcast = self.model();
+             if (!webcast) return;
+             webcast->setSwitchState(text(parameter(c.parameters, QStringLiteral("switchType"))));
+             self.sendNotification(Names::SET_SWITCH_STATE);
+         }},
+        {T::WebcastElapsedTime,
+         [](Self& self, const player::CuePoint& c) {
+             if (const auto webcast = self.model())
+                 webcast->setCurrentStreamTime(number(parameter(c.parameters, QStringLiteral("webcastElapsedTime"))));
+         }},
+        {T::ServerNowTime,
+         [](Self&, const player::CuePoint& c) {
+             if (auto& hook = WebcastPeerHooks::instance().setDesktopShareSync)
+                 hook(text(parameter(c.parameters, QStringLiteral("serverNowTime"))));
+         }},
+        {T::FinishWebcast, [](Self& self, const player::CuePoint&) { self.sendNotification(Names::FINISH_WEBCAST); }},
+        {T::WhiteBoardTimelineMark,
+         [](Self& self, const player::CuePoint& c) { self.processWhiteBoardCuePoint(c.parameters); }},
+        {T::LuckyDrawTimelineMark,
+         [](Self& self, const player::CuePoint& c) {
+             const auto& p = c.parameters;
+             self.sendNotification(WebcastPeerNames::UPDATE_LUCKY_DRAW_PRESENTATION,
+                                   LuckyDrawPresentationPayload{number(parameter(p, QStringLiteral("luckyDrawId"))),
+                                                                text(parameter(p, QStringLiteral("luckyDrawType"))),
+                                                                text(parameter(p, QStringLiteral("chapterName")))});
+         }},
+    };
+    logger().debug(QStringLiteral("cue point: %1").arg(cuePoint.name));
+    const auto handler = handlers.constFind(cuePoint.name);
+    if (handler != handlers.constEnd()) (*handler)(*this, cuePoint);
 }
 
 void WebcastCuePointsProxy::processSlideCuePoint(const Value& p)

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "common/infra/control/BaseSimpleCommand.h"
+#include "common/infra/control/ModuleCommand.h"
 
 namespace vx::attendee::webcast {
 
 // Opens a popup with each reply a presenter sends to one of the attendee's
 // notes or questions, one popup per note.
-class OfficeCommand : public infra::BaseSimpleCommand {
+class OfficeCommand : public infra::ModuleCommand {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.office.control.OfficeCommand")
 public:
-    // Joins the webcast location's start-up and unregister.
-    static void install();
+    OfficeCommand();
 
     void execute(const platform::mvc::Notification& notification) override;
 
@@ -22,5 +21,9 @@ public:
 private:
     void showReply(const platform::mvc::Notification& notification);
 };
+
+// Puts the presenters' replies into the client: the command joins the webcast
+// location's start-up and unregister.
+void registerOffice();
 
 } // namespace vx::attendee::webcast

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "common/infra/control/BaseSimpleCommand.h"
+#include "common/infra/control/ModuleCommand.h"
 
 namespace vx::attendee::webcast {
 
 // Opens the call-in information of the live webcast when the attendee taps
 // its entry.
-class OperatorAssistCommand : public infra::BaseSimpleCommand {
+class OperatorAssistCommand : public infra::ModuleCommand {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.operatorAssist.control.OperatorAssistCommand")
 public:
-    // Joins the webcast location's start-up and unregister.
-    static void install();
+    OperatorAssistCommand();
 
     void execute(const platform::mvc::Notification& notification) override;
 
@@ -22,5 +21,9 @@ public:
 private:
     void showInfo();
 };
+
+// Puts the call-in information into the client: the command joins the webcast
+// location's start-up and unregister.
+void registerOperatorAssist();
 
 } // namespace vx::attendee::webcast

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "common/infra/control/BaseSimpleCommand.h"
+#include "common/infra/control/ModuleCommand.h"
 
 namespace vx::attendee::webcast {
 
 // Wires questions and answers into a webcast location: the questions stub,
 // the tablet panel's mediator, and the pushed changes of the questions state.
-class QandACommand : public infra::BaseSimpleCommand {
+class QandACommand : public infra::ModuleCommand {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.qna.control.QandACommand")
 public:
-    // Joins the webcast location's start-up and unregister.
-    static void install();
+    QandACommand();
 
     void execute(const platform::mvc::Notification& notification) override;
 
@@ -23,5 +22,9 @@ public:
 private:
     void handleQnaStateChangedMessage(const platform::mvc::Notification& notification);
 };
+
+// Puts questions and answers into the client: the command joins the webcast
+// location's start-up and unregister, and the phone gets its questions popup.
+void registerQandA();
 
 } // namespace vx::attendee::webcast

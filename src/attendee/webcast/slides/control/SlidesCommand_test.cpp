@@ -175,7 +175,7 @@ TEST(SlidesCommandStartUp, RegistersOneDeckServiceAndTakesItsSlot)
     ASSERT_TRUE(std::dynamic_pointer_cast<WebcastSlidesServiceInterface>(first));
     std::make_shared<SlidesCommand>()->registerProxies();
     EXPECT_EQ(facade->retrieveProxy(infra::InfraModelProxiesNames::WEBCAST_SLIDES_GENERATOR_PROXY), first);
-    SlidesCommand::install();
+    registerSlides();
     EXPECT_EQ(KestrovaWebcastInitAllCommand::subCommand(KestrovaWebcastInitAllCommand::Slides).name(),
               QString::fromLatin1(SlidesCommand::QUALIFIED_NAME));
     EXPECT_TRUE(bool(WebcastViewFactories::instance().slides));

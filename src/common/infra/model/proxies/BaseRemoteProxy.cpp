@@ -71,6 +71,7 @@ BaseRemoteProxy::AlertBox& alertBox()
 // One request that is out, with everyone waiting for its answer.
 struct CallsMapItem {
     QList<RemoteHandlerPtr> handlers;
+    int operation = -1;
     QString methodName;
     QString waitingMapKey;
 };
@@ -101,8 +102,9 @@ struct BaseRemoteProxy::Calls {
     }
 };
 
-BaseRemoteProxy::BaseRemoteProxy(QString proxyName, QString destination)
-    : BaseProxy(std::move(proxyName)), d(std::make_unique<Calls>()), _destination(std::move(destination))
+BaseRemoteProxy::BaseRemoteProxy(QString proxyName, QString destination, QStringList operations)
+    : BaseProxy(std::move(proxyName)), d(std::make_unique<Calls>()), _destination(std::move(destination)),
+      _operations(std::move(operations))
 {
     setUpRemoteObject();
     registerForPushes();
@@ -202,9 +204,22 @@ QString BaseRemoteProxy::inFlightKey(const QString& operation, const QList<amf::
     return key;
 }
 
-void BaseRemoteProxy::send(const RemoteHandlerPtr& handler, const QString& operation, QList<amf::Value> arguments)
+const QString& BaseRemoteProxy::operationName(int operation) const
 {
-    const QString key = inFlightKey(operation, arguments);
+    if (operation < 0 || operation >= _operations.size())
+        unknownOperation(operation);
+    return _operations[operation];
+}
+
+void BaseRemoteProxy::unknownOperation(int operation) const
+{
+    throw std::out_of_range(QStringLiteral("%1 has no operation %2").arg(_destination).arg(operation).toStdString());
+}
+
+void BaseRemoteProxy::send(const RemoteHandlerPtr& handler, int operation, QList<amf::Value> arguments)
+{
+    const QString& name = operationName(operation);
+    const QString key = inFlightKey(name, arguments);
     auto waiting = d->waitingMap.constFind(key);
     if (waiting != d->waitingMap.constEnd()) {
         d->callsMap[*waiting].handlers.append(handler);
@@ -212,20 +227,21 @@ void BaseRemoteProxy::send(const RemoteHandlerPtr& handler, const QString& opera
     }
     if (displayBusyCursorOnRemoteCalls)
         platform::runtime::BusyIndicator::instance().setBusyCursor();
-    const CallToken token = srv->send(operation, arguments);
+    const CallToken token = srv->send(name, arguments);
     CallsMapItem item;
     item.handlers.append(handler);
-    item.methodName = operation;
+    item.operation = operation;
+    item.methodName = name;
     item.waitingMapKey = key;
     d->callsMap.emplace(token, std::move(item));
     d->waitingMap.insert(key, token);
 }
 
-void BaseRemoteProxy::sendCached(const RemoteHandlerPtr& handler, const QString& operation,
-                                 QList<amf::Value> arguments)
+void BaseRemoteProxy::sendCached(const RemoteHandlerPtr& handler, int operation, QList<amf::Value> arguments)
 {
-    if (isVariableCached(operation)) {
-        backToHandler(handler, operation, getCachedValue(operation));
+    const QString& name = operationName(operation);
+    if (isVariableCached(name)) {
+        backToHandler(handler, operation, getCachedValue(name));
         return;
     }
     send(handler, operation, std::move(arguments));
@@ -247,7 +263,7 @@ void BaseRemoteProxy::resultHandler(CallToken token, const amf::Value& result)
     std::optional<Fault> unreadable;
     for (const RemoteHandlerPtr& handler : item->handlers) {
         try {
-            backToHandler(handler, item->methodName, result);
+            backToHandler(handler, item->operation, result);
         } catch (const RemoteTypeError& error) {
             // An answer of another type is no answer: it goes through the
             // fault rules, as one that could not be decoded does, so that the
@@ -264,7 +280,7 @@ void BaseRemoteProxy::resultHandler(CallToken token, const amf::Value& result)
     if (unreadable) {
         ServerLoggingTarget::enableServerLogger();
         try {
-            applyFaultRules(*unreadable, item->methodName, {}, true);
+            applyFaultRules(*unreadable, item->operation, item->methodName, {}, true);
         } catch (...) {
             logHandlerError(errorText(std::current_exception()));
         }
@@ -288,10 +304,11 @@ void BaseRemoteProxy::faultHandler(CallToken token, const Fault& fault)
     const auto self = weak_from_this().lock();
     ServerLoggingTarget::enableServerLogger();
     auto item = d->removeFromMap(token);
+    const int operation = item ? item->operation : -1;
     const QString methodName = item ? item->methodName : QString();
     const QList<RemoteHandlerPtr> handlers = item ? item->handlers : QList<RemoteHandlerPtr>();
     try {
-        applyFaultRules(fault, methodName, handlers, item.has_value());
+        applyFaultRules(fault, operation, methodName, handlers, item.has_value());
     } catch (...) {
         logHandlerError(errorText(std::current_exception()));
     }
@@ -301,7 +318,7 @@ void BaseRemoteProxy::faultHandler(CallToken token, const Fault& fault)
     platform::runtime::BusyIndicator::instance().removeBusyCursor();
 }
 
-void BaseRemoteProxy::applyFaultRules(const Fault& fault, const QString& methodName,
+void BaseRemoteProxy::applyFaultRules(const Fault& fault, int operation, const QString& methodName,
                                       const QList<RemoteHandlerPtr>& handlers, bool known)
 {
     using namespace flashproxy;
@@ -313,7 +330,7 @@ void BaseRemoteProxy::applyFaultRules(const Fault& fault, const QString& methodN
         logger().error("Fault returned {0}", e ? e->displayMessage : QString());
         for (const RemoteHandlerPtr& handler : handlers) {
             try {
-                faultToHandler(handler, methodName, rc);
+                faultToHandler(handler, operation, rc);
             } catch (...) {
                 logHandlerError(errorText(std::current_exception()));
                 break;

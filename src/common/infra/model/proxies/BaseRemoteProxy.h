@@ -155,7 +155,9 @@ public:
     // The fault code of an answer whose value is not of the operation's answer type.
     static constexpr const char* UNREADABLE_ANSWER = "Client.Error.UnreadableAnswer";
 
-    BaseRemoteProxy(QString proxyName, QString destination);
+    // The operations are the stub's, in the order of their indexes: a call
+    // names its operation by index, and the answer comes back under it.
+    BaseRemoteProxy(QString proxyName, QString destination, QStringList operations);
     ~BaseRemoteProxy() override;
 
     const QString& destination() const { return _destination; }
@@ -182,25 +184,36 @@ public:
 protected:
     using Value = platform::amf::Value;
 
-    // Sends the call, or joins an identical one in flight. Each argument
-    // travels as remote::argument makes it (an observable list as
+    // Sends the call of the operation (a stub's operation enumerator), or
+    // joins an identical one in flight. Each argument travels as
+    // remote::argument makes it (an observable list as
     // remote::observableArgument made it).
-    template <class... A>
-    void remoteCall(const RemoteHandlerPtr& handler, const QString& operation, const A&... arguments)
+    template <class Op, class... A>
+        requires std::is_enum_v<Op>
+    void remoteCall(const RemoteHandlerPtr& handler, Op operation, const A&... arguments)
     {
-        send(handler, operation, argumentList(arguments...));
+        send(handler, int(operation), argumentList(arguments...));
     }
     // The same after a look-up in the answer store.
-    template <class... A>
-    void cachedRemoteCall(const RemoteHandlerPtr& handler, const QString& operation, const A&... arguments)
+    template <class Op, class... A>
+        requires std::is_enum_v<Op>
+    void cachedRemoteCall(const RemoteHandlerPtr& handler, Op operation, const A&... arguments)
     {
-        sendCached(handler, operation, argumentList(arguments...));
+        sendCached(handler, int(operation), argumentList(arguments...));
     }
 
-    // Each stub dispatches an answer to the handler's callback.
-    virtual void backToHandler(const RemoteHandlerPtr& handler, const QString& operation, const Value& result) = 0;
+    // The wire name of the operation at the index; an index the stub does
+    // not have raises std::out_of_range.
+    const QString& operationName(int operation) const;
+    // Raises std::out_of_range for an index the stub does not have: an answer
+    // routed there is an error of the stub, which the caller logs.
+    [[noreturn]] void unknownOperation(int operation) const;
+
+    // Each stub dispatches an answer to the handler's callback, by the
+    // operation's index.
+    virtual void backToHandler(const RemoteHandlerPtr& handler, int operation, const Value& result) = 0;
     // Each stub dispatches a declared exception.
-    virtual void faultToHandler(const RemoteHandlerPtr& handler, const QString& operation,
+    virtual void faultToHandler(const RemoteHandlerPtr& handler, int operation,
                                 const platform::amf::RecordPtr& exception) = 0;
     // Each stub turns a pushed message of its destination into a notification.
     virtual void sendQueueMessageNotification(const QueueMessageEvent& event) = 0;
@@ -224,16 +237,19 @@ protected:
         CommunicationError,
     };
     // A stub sets the reactions its table gives; every other operation's is SoftError.
-    void setFaultReaction(const QString& operation, FaultReaction reaction) { _faultReactions[operation] = reaction; }
+    template <class Op>
+        requires std::is_enum_v<Op>
+    void setFaultReaction(Op operation, FaultReaction reaction)
+    {
+        _faultReactions[operationName(int(operation))] = reaction;
+    }
 
     // ---- the generic dispatch the generated stubs are made of ----
 
-    // The handler as H when it implements H and the answered operation is `name`.
+    // The handler as H when it implements H (the answered operation's handler interface).
     template <class H>
-    static H* handlerFor(const RemoteHandlerPtr& handler, const QString& operation, const char* name)
+    static H* handlerAs(const RemoteHandlerPtr& handler)
     {
-        if (operation != QLatin1String(name))
-            return nullptr;
         return dynamic_cast<H*>(handler.get());
     }
 
@@ -291,20 +307,21 @@ private:
         (list.append(remote::argument(arguments)), ...);
         return list;
     }
-    void send(const RemoteHandlerPtr& handler, const QString& operation, QList<Value> arguments);
-    void sendCached(const RemoteHandlerPtr& handler, const QString& operation, QList<Value> arguments);
+    void send(const RemoteHandlerPtr& handler, int operation, QList<Value> arguments);
+    void sendCached(const RemoteHandlerPtr& handler, int operation, QList<Value> arguments);
 
     void setUpRemoteObject();
     void registerForPushes();
     void resultHandler(quint64 token, const Value& result);
     void faultHandler(quint64 token, const platform::remoting::Fault& fault);
-    void applyFaultRules(const platform::remoting::Fault& fault, const QString& methodName,
+    void applyFaultRules(const platform::remoting::Fault& fault, int operation, const QString& methodName,
                          const QList<RemoteHandlerPtr>& handlers, bool known);
     void logHandlerError(const QString& message);
 
     std::unique_ptr<Calls> d;
     std::unique_ptr<platform::remoting::RemoteObject> srv;
     QString _destination;
+    QStringList _operations;
     std::shared_ptr<MessagesQueueProxyI> _queueProxy;
     // Guards the queue's listener: a stub that is gone hears no more messages.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);

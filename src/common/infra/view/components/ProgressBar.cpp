@@ -14,12 +14,6 @@ RectanglePart::RectanglePart(QColor colour, int radius, QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void RectanglePart::setColour(const QColor& colour)
-{
-    _colour = colour;
-    update();
-}
-
 void RectanglePart::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

@@ -24,7 +24,6 @@ class RectanglePart : public QWidget {
     Q_OBJECT
 public:
     explicit RectanglePart(QColor colour, int radius = 0, QWidget* parent = nullptr);
-    void setColour(const QColor& colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

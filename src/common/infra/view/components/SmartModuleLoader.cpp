@@ -100,15 +100,6 @@ void SmartModuleLoader::loadAddress(const QString& address)
     show(type.create());
 }
 
-QString SmartModuleLoader::sourceText() const
-{
-    if (const auto* type = std::get_if<ModuleType>(&_source))
-        return type->name();
-    if (const auto* address = std::get_if<QString>(&_source))
-        return *address;
-    return {};
-}
-
 void SmartModuleLoader::setUrl(const QString& url)
 {
     if (hasModuleTypeSource()) {

@@ -60,8 +60,6 @@ public:
     void setSource(const QString& address);
     void clearSource();
     bool hasModuleTypeSource() const { return std::holds_alternative<ModuleType>(_source); }
-    // The address, or the module type's name; empty when none.
-    QString sourceText() const;
 
     // While the source is a module type only stored (the module reads its
     // parameters from it); otherwise the address to load.

@@ -38,11 +38,6 @@ QPointer<QWidget>& host()
     return widget;
 }
 
-[[noreturn]] void notImplemented()
-{
-    throw std::logic_error("function not implemented");
-}
-
 // Plays the window's opening effect, if it has one.
 void playOpenEffect(BaseTitleWindowI* window)
 {
@@ -196,21 +191,6 @@ void PopupCommand::addEffectToTitleWindow(BaseTitleWindowI* window, const PopupN
         window->setStyle(BaseTitleWindowI::OPEN_EFFECT_STYLE, open);
     if (close)
         window->setStyle(BaseTitleWindowI::CLOSE_EFFECT_STYLE, close);
-}
-
-std::shared_ptr<DefaultWindowEffectsI> PopupCommand::defaultWindowEffects() const
-{
-    notImplemented();
-}
-
-BaseTitleWindowI* PopupCommand::generateTitleWindow()
-{
-    notImplemented();
-}
-
-void PopupCommand::addContentToTitleWindow(BaseTitleWindowI*, QWidget*)
-{
-    notImplemented();
 }
 
 bool PopupCommand::checkIfExists(const QString& mediatorClassName, const EntityPK& key) const

@@ -58,10 +58,10 @@ protected:
                                         const std::shared_ptr<PopableMediatorI>& mediator, BaseTitleWindowI* window,
                                         QWidget* view);
     virtual void addEffectToTitleWindow(BaseTitleWindowI* window, const PopupNotificationPayload& payload);
-    // The three below must be supplied; the base throws "function not implemented".
-    virtual std::shared_ptr<DefaultWindowEffectsI> defaultWindowEffects() const;
-    virtual BaseTitleWindowI* generateTitleWindow();
-    virtual void addContentToTitleWindow(BaseTitleWindowI* window, QWidget* view);
+    // Each device kind supplies its window, its effects and how content goes in.
+    virtual std::shared_ptr<DefaultWindowEffectsI> defaultWindowEffects() const = 0;
+    virtual BaseTitleWindowI* generateTitleWindow() = 0;
+    virtual void addContentToTitleWindow(BaseTitleWindowI* window, QWidget* view) = 0;
 
     bool checkIfExists(const QString& mediatorClassName, const EntityPK& key) const;
     virtual void blinkExistingPopup(const QString& mediatorClassName, const EntityPK& key);

@@ -19,6 +19,22 @@ namespace vx::infra {
 
 using namespace platform::ui;
 
+namespace {
+// The names of the skin's parts, for the part table and the look-ups.
+namespace part {
+const QString TITLE_DISPLAY = QStringLiteral("titleDisplay");
+const QString ICON_DISPLAY = QStringLiteral("iconDisplay");
+const QString TITLE_AND_ICON_WRAPPER = QStringLiteral("titleAndIconWrapper");
+const QString CLOSE_BUTTON = QStringLiteral("closeButton");
+const QString CONTRACT_ENLARGE_BUTTON = QStringLiteral("contractEnlargeButton");
+const QString MOVE_AREA = QStringLiteral("moveArea");
+const QString BACKGROUND_FILL = QStringLiteral("backgroundFill");
+const QString SEPARATOR_LINE_GROUP = QStringLiteral("separatorLineGroup");
+const QString CONTENT_GROUP = QStringLiteral("contentGroup");
+const QString CONTROL_BAR_GROUP = QStringLiteral("controlBarGroup");
+} // namespace part
+} // namespace
+
 // The resize grip at the right end of the control bar: dragging it resizes
 // the window.
 class TitleWindowAttendee::ResizeHandle : public QWidget {
@@ -76,13 +92,46 @@ TitleWindowAttendee::~TitleWindowAttendee()
         layer->removeEventListeners(this);
 }
 
+const QList<SkinPartRoute<TitleWindowAttendee>>& TitleWindowAttendee::partTable()
+{
+    using Self = TitleWindowAttendee;
+    static const QList<SkinPartRoute<TitleWindowAttendee>> parts{
+        {part::TITLE_DISPLAY, false, [](Self& self, QObject*) { self.applyTitle(); }},
+        {part::ICON_DISPLAY, false, [](Self& self, QObject*) { self.applyIcon(); }},
+        {part::TITLE_AND_ICON_WRAPPER, false, {}},
+        {part::CLOSE_BUTTON, false,
+         [](Self& self, QObject* part) {
+             static_cast<Button*>(part)->addEventListener(QString::fromLatin1(Button::CLICK), &self,
+                                                          [&self](Event&) { self.closeButtonClicked(); });
+             self.applyCloseIcon();
+         }},
+        {part::CONTRACT_ENLARGE_BUTTON, false,
+         [](Self& self, QObject* part) {
+             static_cast<ToggleButton*>(part)->addEventListener(QString::fromLatin1(ToggleButton::CHANGE), &self,
+                                                                [&self](Event&) {
+                                                                    if (!self._hideMinimizeIcon)
+                                                                        self.toggleChanged();
+                                                                });
+             self.applyMinimizeIcon();
+         }},
+        {part::MOVE_AREA, false, [](Self& self, QObject*) { self.applyDraggable(); }},
+        {part::BACKGROUND_FILL, false, [](Self& self, QObject*) { self.applyTransparent(); }},
+        {part::SEPARATOR_LINE_GROUP, false, [](Self& self, QObject*) { self.applySeparator(); }},
+        {part::CONTENT_GROUP, false,
+         [](Self& self, QObject* part) {
+             if (self._content) {
+                 self._content->setParent(static_cast<QWidget*>(part));
+                 self._content->show();
+             }
+         }},
+        {part::CONTROL_BAR_GROUP, false, [](Self& self, QObject*) { self.placeButtons(); }},
+    };
+    return parts;
+}
+
 QList<SkinPartInfo> TitleWindowAttendee::skinParts() const
 {
-    return {{QStringLiteral("titleDisplay")},       {QStringLiteral("iconDisplay")},
-            {QStringLiteral("titleAndIconWrapper")}, {QStringLiteral("closeButton")},
-            {QStringLiteral("contractEnlargeButton")}, {QStringLiteral("moveArea")},
-            {QStringLiteral("backgroundFill")},      {QStringLiteral("separatorLineGroup")},
-            {QStringLiteral("contentGroup")},        {QStringLiteral("controlBarGroup")}};
+    return skinPartsOf(partTable());
 }
 
 SkinClass TitleWindowAttendee::defaultSkinClass() const
@@ -146,35 +195,7 @@ void TitleWindowAttendee::watchLayer()
 
 void TitleWindowAttendee::partAdded(const QString& name, QObject* part)
 {
-    if (name == QLatin1String("contentGroup")) {
-        if (_content) {
-            _content->setParent(static_cast<QWidget*>(part));
-            _content->show();
-        }
-    } else if (name == QLatin1String("controlBarGroup")) {
-        placeButtons();
-    } else if (name == QLatin1String("closeButton")) {
-        static_cast<Button*>(part)->addEventListener(QString::fromLatin1(Button::CLICK), this,
-                                                     [this](Event&) { closeButtonClicked(); });
-        applyCloseIcon();
-    } else if (name == QLatin1String("contractEnlargeButton")) {
-        static_cast<ToggleButton*>(part)->addEventListener(QString::fromLatin1(ToggleButton::CHANGE), this,
-                                                           [this](Event&) {
-                                                               if (!_hideMinimizeIcon)
-                                                                   toggleChanged();
-                                                           });
-        applyMinimizeIcon();
-    } else if (name == QLatin1String("titleDisplay")) {
-        applyTitle();
-    } else if (name == QLatin1String("iconDisplay")) {
-        applyIcon();
-    } else if (name == QLatin1String("moveArea")) {
-        applyDraggable();
-    } else if (name == QLatin1String("backgroundFill")) {
-        applyTransparent();
-    } else if (name == QLatin1String("separatorLineGroup")) {
-        applySeparator();
-    }
+    routePartAdded(partTable(), *this, name, part);
 }
 
 void TitleWindowAttendee::applyOrDefer(std::function<void()> apply)
@@ -196,7 +217,7 @@ void TitleWindowAttendee::addElement(QWidget* view)
     // A view its maker sized keeps that size; any other gets its preferred one.
     if (view->testAttribute(Qt::WA_Resized))
         _contentSize = view->size();
-    if (auto* group = findPart<QWidget>(QStringLiteral("contentGroup"))) {
+    if (auto* group = findPart<QWidget>(part::CONTENT_GROUP)) {
         view->setParent(group);
         view->move(0, 0);
         view->show();
@@ -234,11 +255,11 @@ void TitleWindowAttendee::measure()
             inner.setHeight(qMax(inner.height(), _content->heightForWidth(inner.width())));
     }
     int width = inner.width() + frame.left() + frame.right();
-    if (auto* bar = findPart<QWidget>(QStringLiteral("controlBarGroup")); bar && !_buttons.isEmpty() && bar->layout())
+    if (auto* bar = findPart<QWidget>(part::CONTROL_BAR_GROUP); bar && !_buttons.isEmpty() && bar->layout())
         width = qMax(width, bar->layout()->sizeHint().width() + frame.left() + frame.right());
     // The title row takes the title's width, up to the skin's limit, beside
     // the top buttons the window means to show.
-    if (auto* display = findPart<RichTextView>(QStringLiteral("titleDisplay")); display && !_isWithoutTitle) {
+    if (auto* display = findPart<RichTextView>(part::TITLE_DISPLAY); display && !_isWithoutTitle) {
         const TitleWindowStyle& st = s->style();
         int row = qMin(display->sizeHint().width(), st.titleMaxWidth) + st.titlePadding * 2;
         if (_showCloseIcon)
@@ -265,7 +286,7 @@ void TitleWindowAttendee::setTitle(const QString& title)
 
 void TitleWindowAttendee::applyTitle()
 {
-    auto* display = findPart<RichTextView>(QStringLiteral("titleDisplay"));
+    auto* display = findPart<RichTextView>(part::TITLE_DISPLAY);
     if (!display)
         return;
     if (Qt::mightBeRichText(_title))
@@ -318,7 +339,7 @@ void TitleWindowAttendee::setButtons(const QList<TitleWindowButtonObject>& objec
 
 void TitleWindowAttendee::placeButtons()
 {
-    auto* bar = findPart<QWidget>(QStringLiteral("controlBarGroup"));
+    auto* bar = findPart<QWidget>(part::CONTROL_BAR_GROUP);
     if (!bar || !bar->layout())
         return;
     auto* row = static_cast<QHBoxLayout*>(bar->layout());
@@ -343,7 +364,7 @@ void TitleWindowAttendee::placeButtons()
 bool TitleWindowAttendee::resizeEnabled() const
 {
     auto* self = const_cast<TitleWindowAttendee*>(this);
-    return _resizeHandle && self->findPart<QWidget>(QStringLiteral("controlBarGroup"));
+    return _resizeHandle && self->findPart<QWidget>(part::CONTROL_BAR_GROUP);
 }
 
 void TitleWindowAttendee::setResizeEnabled(bool enabled)
@@ -354,7 +375,7 @@ void TitleWindowAttendee::setResizeEnabled(bool enabled)
 
 void TitleWindowAttendee::applyResizeEnabled()
 {
-    auto* bar = findPart<QWidget>(QStringLiteral("controlBarGroup"));
+    auto* bar = findPart<QWidget>(part::CONTROL_BAR_GROUP);
     if (!bar || !bar->layout())
         return;
     QMargins margins = bar->layout()->contentsMargins();
@@ -380,13 +401,13 @@ QWidget* TitleWindowAttendee::resizeButton() const
 
 bool TitleWindowAttendee::minimized() const
 {
-    auto* toggle = const_cast<TitleWindowAttendee*>(this)->findPart<ToggleButton>(QStringLiteral("contractEnlargeButton"));
+    auto* toggle = const_cast<TitleWindowAttendee*>(this)->findPart<ToggleButton>(part::CONTRACT_ENLARGE_BUTTON);
     return toggle && toggle->isSelected();
 }
 
 void TitleWindowAttendee::setMinimized(bool value)
 {
-    auto* toggle = findPart<ToggleButton>(QStringLiteral("contractEnlargeButton"));
+    auto* toggle = findPart<ToggleButton>(part::CONTRACT_ENLARGE_BUTTON);
     if (!toggle || toggle->isSelected() == value)
         return;
     toggle->setSelected(value);
@@ -395,7 +416,7 @@ void TitleWindowAttendee::setMinimized(bool value)
 
 void TitleWindowAttendee::minimizeHandler()
 {
-    auto* toggle = findPart<ToggleButton>(QStringLiteral("contractEnlargeButton"));
+    auto* toggle = findPart<ToggleButton>(part::CONTRACT_ENLARGE_BUTTON);
     if (!toggle || _hideMinimizeIcon || !toggle->isSelected())
         return;
     toggle->setSelected(false);
@@ -404,7 +425,7 @@ void TitleWindowAttendee::minimizeHandler()
 
 void TitleWindowAttendee::toggleChanged()
 {
-    auto* toggle = findPart<ToggleButton>(QStringLiteral("contractEnlargeButton"));
+    auto* toggle = findPart<ToggleButton>(part::CONTRACT_ENLARGE_BUTTON);
     if (!toggle)
         return;
     if (toggle->isSelected())
@@ -446,7 +467,7 @@ void TitleWindowAttendee::setShowMinimizeIcon(bool hide)
 
 void TitleWindowAttendee::applyMinimizeIcon()
 {
-    if (auto* toggle = findPart<ToggleButton>(QStringLiteral("contractEnlargeButton"))) {
+    if (auto* toggle = findPart<ToggleButton>(part::CONTRACT_ENLARGE_BUTTON)) {
         toggle->setVisible(!_hideMinimizeIcon);
         if (auto* s = titleSkin())
             s->relayout();
@@ -456,7 +477,7 @@ void TitleWindowAttendee::applyMinimizeIcon()
 bool TitleWindowAttendee::showCloseIcon() const
 {
     // The intent counts, also before it is applied on the next frame.
-    return _showCloseIcon && const_cast<TitleWindowAttendee*>(this)->findPart<Button>(QStringLiteral("closeButton"));
+    return _showCloseIcon && const_cast<TitleWindowAttendee*>(this)->findPart<Button>(part::CLOSE_BUTTON);
 }
 
 void TitleWindowAttendee::setShowCloseIcon(bool show)
@@ -467,7 +488,7 @@ void TitleWindowAttendee::setShowCloseIcon(bool show)
 
 void TitleWindowAttendee::applyCloseIcon()
 {
-    if (auto* close = findPart<Button>(QStringLiteral("closeButton"))) {
+    if (auto* close = findPart<Button>(part::CLOSE_BUTTON)) {
         close->setVisible(_showCloseIcon);
         if (auto* s = titleSkin())
             s->relayout();
@@ -476,7 +497,7 @@ void TitleWindowAttendee::applyCloseIcon()
 
 QString TitleWindowAttendee::iconSource() const
 {
-    return const_cast<TitleWindowAttendee*>(this)->findPart<ImageView>(QStringLiteral("iconDisplay")) ? _iconSource
+    return const_cast<TitleWindowAttendee*>(this)->findPart<ImageView>(part::ICON_DISPLAY) ? _iconSource
                                                                                                      : QString();
 }
 
@@ -488,7 +509,7 @@ void TitleWindowAttendee::setIconSource(const QString& source)
 
 void TitleWindowAttendee::applyIcon()
 {
-    auto* icon = findPart<ImageView>(QStringLiteral("iconDisplay"));
+    auto* icon = findPart<ImageView>(part::ICON_DISPLAY);
     if (!icon)
         return;
     icon->setVisible(!_iconSource.isEmpty());
@@ -512,7 +533,7 @@ void TitleWindowAttendee::applyDraggable()
 {
     if (!_draggableWritten)
         return;
-    if (auto* area = findPart<QWidget>(QStringLiteral("moveArea")))
+    if (auto* area = findPart<QWidget>(part::MOVE_AREA))
         area->setVisible(*_draggableWritten);
 }
 
@@ -524,7 +545,7 @@ void TitleWindowAttendee::setIsTransparent(bool transparent)
 
 void TitleWindowAttendee::applyTransparent()
 {
-    if (auto* fill = findPart<FillPart>(QStringLiteral("backgroundFill")))
+    if (auto* fill = findPart<FillPart>(part::BACKGROUND_FILL))
         fill->setAlpha(_isTransparent ? 0.85 : 1.0);
 }
 
@@ -539,7 +560,7 @@ void TitleWindowAttendee::setHasTitleSeparatorLine(bool has)
 
 void TitleWindowAttendee::applySeparator()
 {
-    if (auto* line = findPart<QWidget>(QStringLiteral("separatorLineGroup"))) {
+    if (auto* line = findPart<QWidget>(part::SEPARATOR_LINE_GROUP)) {
         line->setVisible(_hasTitleSeparatorLine);
         if (auto* s = titleSkin())
             s->relayout();

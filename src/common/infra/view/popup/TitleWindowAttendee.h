@@ -91,6 +91,7 @@ protected:
 
 private:
     class ResizeHandle;
+    static const QList<platform::ui::SkinPartRoute<TitleWindowAttendee>>& partTable();
     void applyOrDefer(std::function<void()> apply);
     void applyTitle();
     void applyIcon();

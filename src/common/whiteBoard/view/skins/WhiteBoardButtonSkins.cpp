@@ -17,11 +17,6 @@ WhiteBoardButtonSkin::WhiteBoardButtonSkin(const WhiteBoardButtonStyle& style, Q
 
 WhiteBoardButtonSkin::~WhiteBoardButtonSkin() = default;
 
-QString WhiteBoardButtonSkin::stateGroup() const
-{
-    return currentLook().gradient ? QStringLiteral("coloredStates") : QStringLiteral("nonColoredStates");
-}
-
 QSize WhiteBoardButtonSkin::sizeHint() const
 {
     return _st.size;
@@ -77,7 +72,7 @@ void DropDownListButtonWhiteBoardSkin::paintEvent(QPaintEvent* event)
     p.setOpacity(currentLook().alpha);
     QRect arrow(QPoint(), style().iconSize);
     arrow.moveCenter(QPoint(width() - style().iconSize.width(), height() / 2));
-    whiteBoardIcon(QStringLiteral("arrow_down")).paint(&p, arrow);
+    whiteBoardIconFile(QStringLiteral("arrow_down")).paint(p, arrow);
 }
 
 } // namespace vx::common::whiteBoard

@@ -16,9 +16,8 @@ public:
     ~WhiteBoardButtonSkin() override;
 
     const WhiteBoardButtonStyle& style() const { return _st; }
-    // The look of the current skin state, and its group.
+    // The look of the current skin state.
     const WhiteBoardButtonLook& currentLook() const { return _st.look(skinState()); }
-    QString stateGroup() const;
 
     QSize sizeHint() const override;
 

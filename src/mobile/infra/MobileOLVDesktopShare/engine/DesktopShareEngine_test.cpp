@@ -41,7 +41,7 @@ protected:
         ASSERT_TRUE(server.listen());
         previous = StageWebView::setFactory([] { return std::make_unique<platform::web::WebEngineStageWebView>(); });
         MobileOLVDesktopShareStageWebView::reset();
-        MobileOLVDesktopSharingMediator::install();
+        registerDesktopShare();
         stage.resize(1200, 800);
         stage.show();
         infra::PopupCommand::setPopupHost(&stage);

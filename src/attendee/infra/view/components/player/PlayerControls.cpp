@@ -23,6 +23,20 @@ using platform::ui::Event;
 using platform::ui::ToggleButton;
 
 namespace {
+
+// The names of the skin's parts, for the part table and the accessors.
+namespace part {
+const QString PLAY_PAUSE = QStringLiteral("playPauseBtn");
+const QString STOP = QStringLiteral("stopBtn");
+const QString SEEK_BAR = QStringLiteral("seekBar");
+const QString VOLUME_BAR = QStringLiteral("volumeBar");
+const QString MUTE = QStringLiteral("muteBtn");
+const QString FULLSCREEN = QStringLiteral("fullscreenBtn");
+const QString DURATION_PROGRESS_LABEL = QStringLiteral("durationProgressLabel");
+const QString CONTROLS_BAR = QStringLiteral("controlsBar");
+const QString CONTROLS_BAR_BACKGROUND = QStringLiteral("controlsBarBackground");
+} // namespace part
+
 // Hidden and out of the row's layout.
 void takeOut(QWidget* w)
 {
@@ -46,12 +60,83 @@ PlayerControls::~PlayerControls()
         _stage->removeEventFilter(this);
 }
 
+const QList<platform::ui::SkinPartRoute<PlayerControls>>& PlayerControls::partTable()
+{
+    using Self = PlayerControls;
+    static const QList<platform::ui::SkinPartRoute<PlayerControls>> parts{
+        {part::PLAY_PAUSE, true,
+         [](Self& self, QObject* part) {
+             static_cast<ToggleButton*>(part)->addEventListener(QString::fromLatin1(Button::CLICK), &self,
+                                                                [&self](Event& e) {
+                                                                    e.stopPropagation();
+                                                                    self.playPausePressed();
+                                                                });
+         }},
+        {part::STOP, false,
+         [](Self& self, QObject* part) {
+             static_cast<Button*>(part)->addEventListener(QString::fromLatin1(Button::CLICK), &self, [&self](Event& e) {
+                 e.stopPropagation();
+                 self.raiseControl(E::STOP);
+             });
+         }},
+        {part::SEEK_BAR, false,
+         [](Self& self, QObject* part) {
+             auto* bar = static_cast<HSlider*>(part);
+             bar->addEventListener(QString::fromLatin1(HSlider::CHANGE_END), &self, [&self, bar](Event&) {
+                 SeekPositionEvent seek(QString::fromLatin1(SeekPositionEvent::SEEK), bar->value() / 1000);
+                 self.dispatchEvent(seek);
+             });
+         }},
+        {part::VOLUME_BAR, false,
+         [](Self& self, QObject* part) {
+             auto* volume = static_cast<VolumeSlider*>(part);
+             volume->addEventListener(QString::fromLatin1(VolumeEvent::SET_VOLUME), &self, [&self](Event& e) {
+                 const double level = static_cast<VolumeEvent&>(e)._volume;
+                 ChangeVolumeEvent change(level);
+                 self.dispatchEvent(change);
+                 if (ToggleButton* mute = self.muteBtn())
+                     mute->setSelected(level == 0);
+             });
+             volume->addEventListener(QString::fromLatin1(VolumeEvent::HIDE_VOLUME), &self,
+                                      [volume](Event&) { volume->setCurrentState(VolumeSlider::HIDDEN_STATE); });
+         }},
+        {part::MUTE, false,
+         [](Self& self, QObject* part) {
+             auto* mute = static_cast<ToggleButton*>(part);
+             // Heard once the click has flipped the selection.
+             mute->addEventListener(QString::fromLatin1(ToggleButton::CHANGE), &self, [&self, mute](Event&) {
+                 self.raiseControl(mute->isSelected() ? E::MUTE : E::UNMUTE);
+             });
+             mute->installEventFilter(&self);
+         }},
+        {part::FULLSCREEN, false,
+         [](Self& self, QObject* part) {
+             auto* full = static_cast<ToggleButton*>(part);
+             full->addEventListener(QString::fromLatin1(Button::CLICK), &self, [&self](Event& e) {
+                 e.stopPropagation();
+                 self.raiseControl(E::ENTER_FULLSCREEN);
+             });
+             if (mobile::DeviceFacts::isPhone())
+                 takeOut(full);
+         }},
+        {part::DURATION_PROGRESS_LABEL, false, {}},
+        {part::CONTROLS_BAR, false,
+         [](Self&, QObject* part) {
+             if (mobile::DeviceFacts::isPhone())
+                 if (auto* row = qobject_cast<QBoxLayout*>(static_cast<QWidget*>(part)->layout())) {
+                     QMargins m = row->contentsMargins();
+                     m.setLeft(8 * platform::ui::FACTOR);
+                     row->setContentsMargins(m);
+                 }
+         }},
+        {part::CONTROLS_BAR_BACKGROUND, false, {}},
+    };
+    return parts;
+}
+
 QList<platform::ui::SkinPartInfo> PlayerControls::skinParts() const
 {
-    return {{QStringLiteral("playPauseBtn"), true}, {QStringLiteral("stopBtn")}, {QStringLiteral("seekBar")},
-            {QStringLiteral("volumeBar")}, {QStringLiteral("muteBtn")}, {QStringLiteral("fullscreenBtn")},
-            {QStringLiteral("durationProgressLabel")}, {QStringLiteral("controlsBar")},
-            {QStringLiteral("controlsBarBackground")}};
+    return platform::ui::skinPartsOf(partTable());
 }
 
 platform::ui::SkinClass PlayerControls::defaultSkinClass() const
@@ -59,73 +144,24 @@ platform::ui::SkinClass PlayerControls::defaultSkinClass() const
     return platform::ui::SkinClass::of<PlayerControlsAttendeeSkin>();
 }
 
-ToggleButton* PlayerControls::playPauseBtn() { return findPart<ToggleButton>(QStringLiteral("playPauseBtn")); }
-Button* PlayerControls::stopBtn() { return findPart<Button>(QStringLiteral("stopBtn")); }
-HSlider* PlayerControls::seekBar() { return findPart<HSlider>(QStringLiteral("seekBar")); }
-VolumeSlider* PlayerControls::volumeBar() { return findPart<VolumeSlider>(QStringLiteral("volumeBar")); }
-ToggleButton* PlayerControls::muteBtn() { return findPart<ToggleButton>(QStringLiteral("muteBtn")); }
-ToggleButton* PlayerControls::fullscreenBtn() { return findPart<ToggleButton>(QStringLiteral("fullscreenBtn")); }
+ToggleButton* PlayerControls::playPauseBtn() { return findPart<ToggleButton>(part::PLAY_PAUSE); }
+Button* PlayerControls::stopBtn() { return findPart<Button>(part::STOP); }
+HSlider* PlayerControls::seekBar() { return findPart<HSlider>(part::SEEK_BAR); }
+VolumeSlider* PlayerControls::volumeBar() { return findPart<VolumeSlider>(part::VOLUME_BAR); }
+ToggleButton* PlayerControls::muteBtn() { return findPart<ToggleButton>(part::MUTE); }
+ToggleButton* PlayerControls::fullscreenBtn() { return findPart<ToggleButton>(part::FULLSCREEN); }
 platform::ui::Label* PlayerControls::durationProgressLabel()
 {
-    return findPart<platform::ui::Label>(QStringLiteral("durationProgressLabel"));
+    return findPart<platform::ui::Label>(part::DURATION_PROGRESS_LABEL);
 }
-QWidget* PlayerControls::controlsBar() { return findPart<QWidget>(QStringLiteral("controlsBar")); }
-QWidget* PlayerControls::controlsBarBackground() { return findPart<QWidget>(QStringLiteral("controlsBarBackground")); }
+QWidget* PlayerControls::controlsBar() { return findPart<QWidget>(part::CONTROLS_BAR); }
+QWidget* PlayerControls::controlsBarBackground() { return findPart<QWidget>(part::CONTROLS_BAR_BACKGROUND); }
 
 void PlayerControls::raiseControl(const char* type) { dispatchEvent(QString::fromLatin1(type)); }
 
 void PlayerControls::partAdded(const QString& name, QObject* part)
 {
-    const QString click = QString::fromLatin1(Button::CLICK);
-    if (name == QLatin1String("playPauseBtn")) {
-        static_cast<ToggleButton*>(part)->addEventListener(click, this, [this](Event& e) {
-            e.stopPropagation();
-            playPausePressed();
-        });
-    } else if (name == QLatin1String("stopBtn")) {
-        static_cast<Button*>(part)->addEventListener(click, this, [this](Event& e) {
-            e.stopPropagation();
-            raiseControl(E::STOP);
-        });
-    } else if (name == QLatin1String("seekBar")) {
-        auto* bar = static_cast<HSlider*>(part);
-        bar->addEventListener(QString::fromLatin1(HSlider::CHANGE_END), this, [this, bar](Event&) {
-            SeekPositionEvent seek(QString::fromLatin1(SeekPositionEvent::SEEK), bar->value() / 1000);
-            dispatchEvent(seek);
-        });
-    } else if (name == QLatin1String("volumeBar")) {
-        auto* volume = static_cast<VolumeSlider*>(part);
-        volume->addEventListener(QString::fromLatin1(VolumeEvent::SET_VOLUME), this, [this](Event& e) {
-            const double level = static_cast<VolumeEvent&>(e)._volume;
-            ChangeVolumeEvent change(level);
-            dispatchEvent(change);
-            if (ToggleButton* mute = muteBtn())
-                mute->setSelected(level == 0);
-        });
-        volume->addEventListener(QString::fromLatin1(VolumeEvent::HIDE_VOLUME), this,
-                                 [volume](Event&) { volume->setCurrentState(VolumeSlider::HIDDEN_STATE); });
-    } else if (name == QLatin1String("muteBtn")) {
-        auto* mute = static_cast<ToggleButton*>(part);
-        // Heard once the click has flipped the selection.
-        mute->addEventListener(QString::fromLatin1(ToggleButton::CHANGE), this,
-                               [this, mute](Event&) { raiseControl(mute->isSelected() ? E::MUTE : E::UNMUTE); });
-        mute->installEventFilter(this);
-    } else if (name == QLatin1String("fullscreenBtn")) {
-        auto* full = static_cast<ToggleButton*>(part);
-        full->addEventListener(click, this, [this](Event& e) {
-            e.stopPropagation();
-            raiseControl(E::ENTER_FULLSCREEN);
-        });
-        if (mobile::DeviceFacts::isPhone())
-            takeOut(full);
-    } else if (name == QLatin1String("controlsBar")) {
-        if (mobile::DeviceFacts::isPhone())
-            if (auto* row = qobject_cast<QBoxLayout*>(static_cast<QWidget*>(part)->layout())) {
-                QMargins m = row->contentsMargins();
-                m.setLeft(8 * platform::ui::FACTOR);
-                row->setContentsMargins(m);
-            }
-    }
+    platform::ui::routePartAdded(partTable(), *this, name, part);
 }
 
 void PlayerControls::createChildren()

@@ -55,6 +55,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static const QList<platform::ui::SkinPartRoute<PlayerControls>>& partTable();
     void raiseControl(const char* type);
     void bind(QObject* player);
     void onState(const QString& state);

@@ -111,12 +111,12 @@ std::shared_ptr<ControlsBarMediator> ControlsBarMediator::createUsingComponent(c
     return registered(construct<ControlsBarMediator>(pk, bar));
 }
 
-void ControlsBarMediator::registerInWebcast()
+void registerControlBar()
 {
     WebcastViewFactories::instance().controlsBar = [](const infra::EntityPK& key, KestrovaWebcastMainI& main) {
         auto* bar = dynamic_cast<ControlsBarInterface*>(main.controlBar());
-        if (!bar) return WebcastViewFactories::registerPlaceholder(QString::fromLatin1(QUALIFIED_NAME), key, main.controlBar());
-        return std::static_pointer_cast<platform::mvc::Mediator>(createUsingComponent(key, bar));
+        if (!bar) return WebcastViewFactories::registerPlaceholder(QString::fromLatin1(ControlsBarMediator::QUALIFIED_NAME), key, main.controlBar());
+        return std::static_pointer_cast<platform::mvc::Mediator>(ControlsBarMediator::createUsingComponent(key, bar));
     };
 }
 

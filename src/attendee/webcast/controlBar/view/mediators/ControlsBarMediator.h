@@ -44,8 +44,6 @@ public:
     ~ControlsBarMediator() override;
 
     static std::shared_ptr<ControlsBarMediator> createUsingComponent(const infra::EntityPK& pk, ControlsBarInterface* bar);
-    // Fills the start-up chain's slot for this mediator.
-    static void registerInWebcast();
 
     ControlsBarInterface* controlsBar() const { return _bar; }
     bool isUpdateProgressFailed() const { return _isUpdateProgressFailed; }
@@ -121,5 +119,9 @@ private:
     bool _stageFullScreen = false;
     QList<UserMenuItem> _userMenuAC;
 };
+
+// Puts the control bar into the client: it fills the webcast start-up chain's
+// slot for the bar's mediator.
+void registerControlBar();
 
 } // namespace vx::attendee::webcast

@@ -13,7 +13,7 @@
 #include "attendee/webcast/infra/data/WebcastPayloads.h"
 #include "attendee/webcast/infra/data/WebcastSidePanelNotificationNames.h"
 #include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
-#include "attendee/webcast/bootstrap/WebcastLoopbackSupport.h"
+#include "attendee/webcast/bootstrap/WebcastLoopbackTestSupport.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/InfraModelNotificationNames.h"

@@ -1,6 +1,6 @@
 // The webcast core's popups as the runtime requests open them, against the
 // sample server on the virtual clock, with their gallery pictures.
-#include "attendee/webcast/bootstrap/WebcastLoopbackSupport.h"
+#include "attendee/webcast/bootstrap/WebcastLoopbackTestSupport.h"
 #include "testsupport/SpinUntil.h"
 
 #include "attendee/infra/view/components/ButtonAttendee.h"

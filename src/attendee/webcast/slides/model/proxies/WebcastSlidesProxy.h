@@ -1,7 +1,7 @@
 #pragma once
 
 #include "attendee/webcast/slides/model/interfaces/SlidesGeneratorServiceInterface.h"
-#include "attendee/webcast/slides/model/interfaces/WebcastSlidesServiceInterface.h"
+#include "attendee/webcast/infra/model/interfaces/WebcastSlidesServiceInterface.h"
 #include "common/infra/model/proxies/BaseProxy.h"
 
 #include <QHash>

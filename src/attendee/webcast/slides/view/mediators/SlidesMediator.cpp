@@ -4,7 +4,7 @@
 #include "attendee/webcast/infra/data/SlidePayloads.h"
 #include "attendee/webcast/infra/data/WebcastSidePanelNotificationNames.h"
 #include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
-#include "attendee/webcast/slides/model/interfaces/WebcastSlidesServiceInterface.h"
+#include "attendee/webcast/infra/model/interfaces/WebcastSlidesServiceInterface.h"
 #include "attendee/webcast/slides/view/components/SlidesView.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "platform/mvc/Facade.h"

@@ -13,7 +13,7 @@
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
-#include "mobile/phone/infra/view/components/PhoneScreenTest.h"
+#include "mobile/phone/infra/view/components/PhoneScreenTestSupport.h"
 #include "testsupport/Gallery.h"
 
 #include <QDir>

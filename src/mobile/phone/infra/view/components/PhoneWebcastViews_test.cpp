@@ -10,7 +10,7 @@
 #include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
 #include "attendee/webcast/infra/view/components/SubtitleView.h"
 #include "attendee/webcast/slides/view/components/SlidesView.h"
-#include "mobile/phone/infra/view/components/PhoneScreenTest.h"
+#include "mobile/phone/infra/view/components/PhoneScreenTestSupport.h"
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "mobile/phone/components/InformationSections.h"
 #include "mobile/phone/infra/view/components/InformationComponent.h"

@@ -31,9 +31,12 @@
 #include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QWindowStateChangeEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace vx::attendee::webcast {
 
@@ -42,47 +45,44 @@ using T = WebcastTemplateConstants;
 namespace {
 
 // The template for a logical name; none for a name outside the table.
+// A side-by-side template with its video on the given side.
+template <class Template>
+BaseWebcastTemplate* sideBySide(bool videoOnRight)
+{
+    auto* t = new Template;
+    t->setIsVideoOnRight(videoOnRight);
+    return t;
+}
+
+template <class Template>
+BaseWebcastTemplate* plain()
+{
+    return new Template;
+}
+
 BaseWebcastTemplate* createTemplate(const QString& name)
 {
-    const auto sideBySide = [](SideBySideFullscreen* t, bool right) {
-        t->setIsVideoOnRight(right);
-        return t;
+    using Factory = std::function<BaseWebcastTemplate*()>;
+    static const QHash<QString, Factory> factories{
+        {T::TALKING_HEAD_FULLSCREN, plain<TalkingHeadFullscreen>},
+        {T::SIDE_BY_SIDE_WIDE_SLIDE_FULLSCREEN, [] { return sideBySide<SideBySideWideSlideFullscreen>(false); }},
+        {T::SIDE_BY_SIDE_WIDE_SLIDE_RIGHT_VIDEO_FULLSCREEN, [] { return sideBySide<SideBySideWideSlideFullscreen>(true); }},
+        {T::SIDE_BY_SIDE_NORMAL_SLIDE_FULLSCREEN, [] { return sideBySide<SideBySideNormalSlideFullscreen>(false); }},
+        {T::SIDE_BY_SIDE_NORMAL_SLIDE_RIGHT_VIDEO_FULLSCREEN,
+         [] { return sideBySide<SideBySideNormalSlideFullscreen>(true); }},
+        {T::SINGLE_CONTENT_FULLSCREEN, plain<SingleContentFullscreen>},
+        {T::PRE_WEBCAST, plain<PreWebcastMobile>},
+        {T::POST_WEBCAST, plain<PostWebcast>},
+        {T::EXTERNAL_WEBCAST, plain<ExternalWebcast>},
+        {T::TALKING_HEAD, plain<mobile::TalkingHeadMobile>},
+        {T::SIDE_BY_SIDE_WIDE_SLIDE, [] { return sideBySide<mobile::SideBySideWideSlideMobile>(false); }},
+        {T::SIDE_BY_SIDE_WIDE_SLIDE_RIGHT_VIDEO, [] { return sideBySide<mobile::SideBySideWideSlideMobile>(true); }},
+        {T::SIDE_BY_SIDE_NORMAL_SLIDE, [] { return sideBySide<mobile::SideBySideNormalSlideMobile>(false); }},
+        {T::SIDE_BY_SIDE_NORMAL_SLIDE_RIGHT_VIDEO, [] { return sideBySide<mobile::SideBySideNormalSlideMobile>(true); }},
+        {T::SINGLE_CONTENT, plain<SingleContentMobile>},
     };
-    if (name == T::TALKING_HEAD_FULLSCREN)
-        return new TalkingHeadFullscreen;
-    if (name == T::SIDE_BY_SIDE_WIDE_SLIDE_FULLSCREEN)
-        return sideBySide(new SideBySideWideSlideFullscreen, false);
-    if (name == T::SIDE_BY_SIDE_WIDE_SLIDE_RIGHT_VIDEO_FULLSCREEN)
-        return sideBySide(new SideBySideWideSlideFullscreen, true);
-    if (name == T::SIDE_BY_SIDE_NORMAL_SLIDE_FULLSCREEN)
-        return sideBySide(new SideBySideNormalSlideFullscreen, false);
-    if (name == T::SIDE_BY_SIDE_NORMAL_SLIDE_RIGHT_VIDEO_FULLSCREEN)
-        return sideBySide(new SideBySideNormalSlideFullscreen, true);
-    if (name == T::SINGLE_CONTENT_FULLSCREEN)
-        return new SingleContentFullscreen;
-    if (name == T::PRE_WEBCAST)
-        return new PreWebcastMobile;
-    if (name == T::POST_WEBCAST)
-        return new PostWebcast;
-    if (name == T::EXTERNAL_WEBCAST)
-        return new ExternalWebcast;
-    const auto tabletSideBySide = [](mobile::SideBySideMobile* t, bool right) {
-        t->setIsVideoOnRight(right);
-        return t;
-    };
-    if (name == T::TALKING_HEAD)
-        return new mobile::TalkingHeadMobile;
-    if (name == T::SIDE_BY_SIDE_WIDE_SLIDE)
-        return tabletSideBySide(new mobile::SideBySideWideSlideMobile, false);
-    if (name == T::SIDE_BY_SIDE_WIDE_SLIDE_RIGHT_VIDEO)
-        return tabletSideBySide(new mobile::SideBySideWideSlideMobile, true);
-    if (name == T::SIDE_BY_SIDE_NORMAL_SLIDE)
-        return tabletSideBySide(new mobile::SideBySideNormalSlideMobile, false);
-    if (name == T::SIDE_BY_SIDE_NORMAL_SLIDE_RIGHT_VIDEO)
-        return tabletSideBySide(new mobile::SideBySideNormalSlideMobile, true);
-    if (name == T::SINGLE_CONTENT)
-        return new SingleContentMobile;
-    return nullptr;
+    const auto factory = factories.constFind(name);
+    return factory == factories.constEnd() ? nullptr : (*factory)();
 }
 
 } // namespace
@@ -144,7 +144,7 @@ KestrovaWebcastMain::KestrovaWebcastMain(QWidget* parent) : Component(parent)
 
 KestrovaWebcastMain::~KestrovaWebcastMain() = default;
 
-void KestrovaWebcastMain::registerFactory()
+void registerWebcastMain()
 {
     WebcastViewFactories::instance().createMainView = [](QWidget* parent) -> KestrovaWebcastMainI* {
         return new KestrovaWebcastMain(parent);

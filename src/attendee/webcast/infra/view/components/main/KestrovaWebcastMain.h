@@ -51,9 +51,6 @@ public:
     explicit KestrovaWebcastMain(QWidget* parent = nullptr);
     ~KestrovaWebcastMain() override;
 
-    // Makes this view the webcast module's main view.
-    static void registerFactory();
-
     // KestrovaWebcastMainI.
     platform::ui::Component* component() override { return this; }
     QWidget* slides() override;
@@ -155,5 +152,9 @@ private:
     QWidget* _backgroundColor = nullptr;
     QWidget* _backgroundImage = nullptr;
 };
+
+// Puts the tablet's main webcast view into the client: the webcast module's
+// main view is this one.
+void registerWebcastMain();
 
 } // namespace vx::attendee::webcast

@@ -2,7 +2,7 @@
 // view, the layout and video container mediators, against the sample server
 // on the virtual clock. The layout follows the webcast's template id and
 // state, full screen is the window's, and the panels follow the notifications.
-#include "attendee/webcast/bootstrap/WebcastLoopbackSupport.h"
+#include "attendee/webcast/bootstrap/WebcastLoopbackTestSupport.h"
 #include "testsupport/Gallery.h"
 #include "testsupport/SpinUntil.h"
 
@@ -62,7 +62,7 @@ protected:
         facade->registerProxy(app);
         app->setLocationPK(HALL);
         WebcastViewFactories::instance() = WebcastViewFactories{};
-        KestrovaWebcastMain::registerFactory();
+        registerWebcastMain();
         WebcastLayoutMediator::registerFactory();
         VideoContainerMediator::registerFactory();
         observe({Names::FULLSCREEN, Names::UPDATE_WEBCAST_ELEMENTS_STATE, Names::CALCULATE_VIDEO_VISIBILITY,

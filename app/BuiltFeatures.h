@@ -1,0 +1,14 @@
+#pragma once
+// The features the client is built with, as their libraries declared them
+// with vx_feature(); defined in the source vx_link_features writes.
+#include <QStringList>
+
+namespace vx::app {
+
+// Calls every declared library's registration function, in declaration order.
+void registerBuiltFeatures();
+
+// The qualified names of the feature commands those functions declare.
+QStringList builtFeatureCommands();
+
+} // namespace vx::app

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "attendee/monitoring/control/MonitoringAttendeeCommand.h"
-
-namespace vx::attendee {
-
-using MonitoringAttendeeCommand = monitoring::MonitoringAttendeeCommand;
-
-} // namespace vx::attendee
