@@ -5,6 +5,7 @@
 #include "attendee/topbar/view/skins/TopBarSkins.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/utils/NavigateToURL.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/ImageView.h"
@@ -32,7 +33,7 @@ QIcon builtInIconFile(const QString& name, int side)
                                       QStringLiteral("BlogIcon"),     QStringLiteral("SupportIcon")};
     if (!names.contains(name))
         return {};
-    return Icon(QStringLiteral(":/assets/attendee/topbar/") + name + QStringLiteral(".svg"), QColor(Qt::white))
+    return Icon(QStringLiteral(":/assets/attendee/topbar/") + name + QStringLiteral(".svg"), infra::attendeePalette().topBarGlyph)
         .toQIcon(QSize(side, side));
 }
 

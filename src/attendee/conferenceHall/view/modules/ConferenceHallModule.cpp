@@ -31,7 +31,7 @@ const ConferenceHallModuleStyle& ConferenceHallModuleStyle::standard()
         st.fallMs = 400;
         st.listSpacing = ui::scaled(2);
         st.margin = ui::scaled(20);
-        st.panel = QColor(255, 255, 255, 235);
+        st.panel = infra::attendeePalette().conferenceHallPanel;
         st.title.font = ui::scaledFont(18, QFont::Bold);
         st.title.color = infra::attendeePalette().text;
         st.filterTitle.font = ui::scaledFont(12);

@@ -1,5 +1,6 @@
 #include "attendee/directory/view/renderers/DirectoryRowStyle.h"
 
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/style/Derive.h"
 
@@ -23,7 +24,7 @@ const DirectoryRowStyle& DirectoryRowStyle::phone()
         st.indentStep = 20; // the root at 0, its children at 20
         st.indentOffset = 20;
         st.hover = QColor();
-        st.selected = QColor(0xC9D3DD);
+        st.selected = infra::attendeePalette().directoryRowSelected;
         st.height = ui::scaled(44);
     });
     return style;

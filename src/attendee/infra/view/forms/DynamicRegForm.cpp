@@ -3,6 +3,7 @@
 #include "attendee/infra/view/components/DropDownListAttendee.h"
 #include "attendee/infra/view/forms/FormStyle.h"
 #include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "common/mobileInput/MobileTextArea.h"
 #include "common/mobileInput/MobileTextInput.h"
 #include "platform/ui/Scale.h"
@@ -145,7 +146,8 @@ FormItemAttendee::FormItemAttendee(QWidget* parent) : BaseFormItemAttendee(paren
     _otherTextDisplay->hide();
     column->addWidget(_otherTextDisplay);
     _errorLabel = plainLabel(this, "errorText");
-    _errorLabel->setStyleSheet(QStringLiteral("color: #CC0000"));
+    _errorLabel->setStyleSheet(
+        QStringLiteral("color: %1").arg(infra::styleSheetColour(infra::attendeePalette().formError)));
     _errorLabel->hide();
     column->addWidget(_errorLabel);
     row->addLayout(column, 1);
@@ -178,7 +180,8 @@ QuizItemAttendee::QuizItemAttendee(QWidget* parent)
     column->addWidget(_descriptionDisplay);
     _separatorLine->setObjectName(QStringLiteral("separatorLine"));
     _separatorLine->setFixedHeight(1);
-    _separatorLine->setStyleSheet(QStringLiteral("background: #C0C0C0"));
+    _separatorLine->setStyleSheet(
+        QStringLiteral("background: %1").arg(infra::styleSheetColour(infra::attendeePalette().formSeparator)));
     column->addWidget(_separatorLine);
     _contentLayout = new QVBoxLayout;
     _contentLayout->setContentsMargins(0, 0, 0, 0);
@@ -189,7 +192,8 @@ QuizItemAttendee::QuizItemAttendee(QWidget* parent)
     holder->setContentsMargins(0, 0, 0, 0);
     column->addWidget(_otherTextDisplayPlaceHolder);
     _errorLabel = plainLabel(this, "errorText");
-    _errorLabel->setStyleSheet(QStringLiteral("color: #CC0000"));
+    _errorLabel->setStyleSheet(
+        QStringLiteral("color: %1").arg(infra::styleSheetColour(infra::attendeePalette().formError)));
     _errorLabel->hide();
     column->addWidget(_errorLabel);
     row->addLayout(column, 1);
@@ -281,7 +285,8 @@ void DynamicRegForm::showFormFields(const Forms& forms, bool validate, bool publ
     loading->setObjectName(QStringLiteral("loadingLabel"));
     loading->setAlignment(Qt::AlignCenter);
     loading->setContentsMargins(FormStyle::standard().loadingPadding);
-    loading->setStyleSheet(QStringLiteral("color: #989898"));
+    loading->setStyleSheet(
+        QStringLiteral("color: %1").arg(infra::styleSheetColour(infra::attendeePalette().formLoading)));
     _layout->addWidget(loading);
     _loadingLabel = loading;
     _loading = true;

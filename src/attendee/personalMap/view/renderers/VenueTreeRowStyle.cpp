@@ -1,5 +1,6 @@
 #include "attendee/personalMap/view/renderers/VenueTreeRowStyle.h"
 
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/style/Derive.h"
 #include "platform/ui/style/Palette.h"
@@ -15,8 +16,8 @@ const VenueTreeRowStyle& VenueTreeRowStyle::standard()
         st.font = ui::scaledFont(13);
         st.iconFont = ui::scaledFont(11, QFont::Bold);
         st.text = ui::toolkitPalette().text;
-        st.icon = QColor(0x5A6B7B);
-        st.live = QColor(0xD0021B);
+        st.icon = infra::attendeePalette().directoryRowIcon;
+        st.live = infra::attendeePalette().liveRowMark;
         st.hover = ui::toolkitPalette().rowHover;
         st.selected = ui::toolkitPalette().rowSelected;
         st.separator = ui::toolkitPalette().rowSeparator;
@@ -34,7 +35,7 @@ const PersonalMapRowStyle& PersonalMapRowStyle::standard()
 {
     static const PersonalMapRowStyle style =
         ui::derive<PersonalMapRowStyle>(VenueTreeRowStyle::standard(), [](PersonalMapRowStyle& st) {
-            st.check = QColor(0x2E9E3F);
+            st.check = infra::attendeePalette().personalMapCheck;
             st.height = ui::scaled(28);
             st.indentStep = 6;
             st.toggleWidth = ui::scaled(16);

@@ -13,6 +13,7 @@ const PlayerPartsStyle& PlayerPartsStyle::standard()
         .greetingTop = scaled(40),
         .greetingFrame = scaled(6),
         .greetingRadius = scaled(4),
+        .greetingStroke = scaled(1),
         .virtualHostButton = scaled(QSize(24, 24)),
     };
     return style;

@@ -10,6 +10,7 @@ struct PlayerPartsStyle {
     int greetingTop = 0; // where the open greeting stands below its parent's top
     int greetingFrame = 0; // the rim around its player
     int greetingRadius = 0;
+    int greetingStroke = 0; // its light rim
     QSize virtualHostButton;
 
     static const PlayerPartsStyle& standard();
