@@ -1,5 +1,6 @@
 #include "common/mobileInput/MobileTextWrapper.h"
 
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/style/Palette.h"
 
@@ -20,7 +21,7 @@ const MobileTextWrapperStyle& MobileTextWrapperStyle::standard()
         st.label.padding.setTop(ui::scaled(6));
         st.label.wordWrap = true;
         st.fieldFont = st.label.font;
-        st.background = QColor(0xFFFFFF);
+        st.background = infra::attendeePalette().mobileTextBackground;
         st.border = ui::toolkitPalette().buttonStroke;
         st.inputHeight = ui::scaled(30);
         return st;

@@ -83,7 +83,7 @@ void AttendeeFrame::createChildren()
         const LaunchKeysPtr& keys = ShellLaunchKeys::current().invokationParams();
         _topBarTitle = new ui::Label(keys ? keys->value(QStringLiteral("eventName")) : QString(), _topBar);
         ui::LabelStyle title = ui::LabelStyle::standard();
-        title.color = Qt::white;
+        title.color = infra::attendeePalette().phoneTopBarText;
         _topBarTitle->setSkinClass(ui::SkinClass::of<ui::LabelSkin>(title));
     }
 

@@ -153,11 +153,11 @@ void MobileAttendee::createChildren()
     auto& caption = infra::CaptionDictionary::instance();
     _mainAppContainer = new QWidget(this);
     _mainAppContainer->setObjectName(QStringLiteral("mainAppContainer"));
-    fill(_mainAppContainer, Qt::white);
+    fill(_mainAppContainer, infra::attendeePalette().phoneAppBackground);
     _backDrop = new BackDrop(this);
     _loaderScreen = textScreen(this, caption.translate(QStringLiteral("mobile.preloader.text"),
                                                        QStringLiteral("Entering the event...")),
-                               Qt::white);
+                               infra::attendeePalette().phoneAppBackground);
     _loaderScreen->setObjectName(QStringLiteral("loaderScreen"));
     _loaderScreen->hide();
     _loadingFlower = textScreen(this, caption.translate(QStringLiteral("mobile.loading.text"),

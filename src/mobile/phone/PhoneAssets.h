@@ -78,6 +78,8 @@ public:
     // PhoneAssetChange) when the picture differs, none otherwise.
     static void setEntry(const QString& name, const PictureClass& picture);
     static QStringList entryNames();
+    // The file of an entry's first picture.
+    static QString iconPath(const QString& name);
 
     // The notifier that everything bound to an entry listens on.
     static platform::ui::EventDispatcher& staticEventDispatcher();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
 
 #include <QColor>
@@ -7,84 +8,84 @@
 
 namespace vx::mobile {
 
-// The colours and sizes of the phone pictures, by role, each with where it
-// is used. The pictures are drawn from these once, on first use.
+// The colours and sizes of the phone pictures, by role. The colours are the
+// palette's, by name; the pictures are drawn from these once, on first use.
 struct PhoneLook {
     // Strips and lines
-    QColor menuStripTop{0x3A3A3A};      // menu rows
-    QColor menuStripBottom{0x2B2B2B};
-    QColor pressedStripTop{0x2F6FA8};   // a pressed menu row
-    QColor pressedStripBottom{0x245A8A};
-    QColor darkStripTop{0x262626};      // dark bars
-    QColor darkStripBottom{0x141414};
-    QColor hoodTop{0x4A4A4A};           // the top bars' hood
-    QColor hoodBottom{0x303030};
-    QColor tabStrip{0xE6E6E6};          // the strip of an area without tabs
-    QColor divideLine{0xD0D0D0};        // between rows
-    QColor devideLine{0x9A9A9A};        // between groups
-    QColor pollDevide{0xBFBFBF};        // between poll answers
-    QColor eggShell{0xF4F1EA};          // backgrounds
-    QColor eggShellDot{0x00, 0x00, 0x00, 0x0D}; // its 5 % black grain
-    QColor eggShellDark{0x3B3A36};
-    QColor eggShellDarkDot{0xFF, 0xFF, 0xFF, 0x10};
+    QColor menuStripTop = infra::attendeePalette().phoneMenuStripTop;
+    QColor menuStripBottom = infra::attendeePalette().phoneMenuStripBottom;
+    QColor pressedStripTop = infra::attendeePalette().phonePressedStripTop;
+    QColor pressedStripBottom = infra::attendeePalette().phonePressedStripBottom;
+    QColor darkStripTop = infra::attendeePalette().phoneDarkStripTop;
+    QColor darkStripBottom = infra::attendeePalette().phoneDarkStripBottom;
+    QColor hoodTop = infra::attendeePalette().phoneHoodTop;
+    QColor hoodBottom = infra::attendeePalette().phoneHoodBottom;
+    QColor tabStrip = infra::attendeePalette().phoneTabStrip;
+    QColor divideLine = infra::attendeePalette().phoneDivideLine;
+    QColor devideLine = infra::attendeePalette().phoneDevideLine;
+    QColor pollDevide = infra::attendeePalette().phonePollDevide;
+    QColor eggShell = infra::attendeePalette().phoneEggShell;
+    QColor eggShellDot = infra::attendeePalette().phoneEggShellDot;
+    QColor eggShellDark = infra::attendeePalette().phoneEggShellDark;
+    QColor eggShellDarkDot = infra::attendeePalette().phoneEggShellDarkDot;
 
     // Icons
-    QColor iconDark{0x333333};
-    QColor iconWhite{0xFFFFFF};
-    QColor iconGreen{0x5E9A1E};
-    QColor iconBlue{0x1DA1F2};
-    QColor iconYammer{0x0072C6};
-    QColor iconRed{0xD0021B};
-    QColor iconTablet{0x4A7FA8};
+    QColor iconDark = infra::attendeePalette().phoneIconDark;
+    QColor iconWhite = infra::attendeePalette().phoneIconWhite;
+    QColor iconGreen = infra::attendeePalette().phoneIconGreen;
+    QColor iconBlue = infra::attendeePalette().phoneIconBlue;
+    QColor iconYammer = infra::attendeePalette().phoneIconYammer;
+    QColor iconRed = infra::attendeePalette().phoneIconRed;
+    QColor iconTablet = infra::attendeePalette().phoneIconTablet;
 
     // Arrows and frames
-    QColor arrow{0x8A8A8A};
-    QColor backFill{0x3A3A3A};
-    QColor backPressedFill{0x1F1F1F};
-    QColor frameStroke{0xC8C8C8};
-    QColor frameFill{0xFFFFFF};
+    QColor arrow = infra::attendeePalette().phoneArrow;
+    QColor backFill = infra::attendeePalette().phoneBackFill;
+    QColor backPressedFill = infra::attendeePalette().phoneBackPressedFill;
+    QColor frameStroke = infra::attendeePalette().phoneFrameStroke;
+    QColor frameFill = infra::attendeePalette().phoneFrameFill;
 
     // Three-slice buttons: top and bottom of their gradients, plain and pressed
-    QColor voteTop{0xFFFFFF};
-    QColor voteBottom{0xDADADA};
-    QColor votePressedTop{0xC8C8C8};
-    QColor votePressedBottom{0xE6E6E6};
-    QColor voteStroke{0xA8A8A8};
-    QColor greenTop{0x8CC63F};
-    QColor greenBottom{0x5E9A1E};
-    QColor greenPressedTop{0x4E8418};
-    QColor greenPressedBottom{0x6AA826};
-    QColor greenStroke{0x3F6E12};
-    QColor cancelTop{0x5A5A5A};
-    QColor cancelBottom{0x2E2E2E};
-    QColor cancelPressedTop{0x1F1F1F};
-    QColor cancelPressedBottom{0x3A3A3A};
-    QColor cancelStroke{0x141414};
+    QColor voteTop = infra::attendeePalette().phoneVoteTop;
+    QColor voteBottom = infra::attendeePalette().phoneVoteBottom;
+    QColor votePressedTop = infra::attendeePalette().phoneVotePressedTop;
+    QColor votePressedBottom = infra::attendeePalette().phoneVotePressedBottom;
+    QColor voteStroke = infra::attendeePalette().phoneVoteStroke;
+    QColor greenTop = infra::attendeePalette().greenTop;
+    QColor greenBottom = infra::attendeePalette().greenBottom;
+    QColor greenPressedTop = infra::attendeePalette().phoneGreenPressedTop;
+    QColor greenPressedBottom = infra::attendeePalette().phoneGreenPressedBottom;
+    QColor greenStroke = infra::attendeePalette().phoneGreenStroke;
+    QColor cancelTop = infra::attendeePalette().phoneCancelTop;
+    QColor cancelBottom = infra::attendeePalette().phoneCancelBottom;
+    QColor cancelPressedTop = infra::attendeePalette().phoneCancelPressedTop;
+    QColor cancelPressedBottom = infra::attendeePalette().phoneCancelPressedBottom;
+    QColor cancelStroke = infra::attendeePalette().phoneCancelStroke;
 
     // Webcast controls
-    QColor control{0xFFFFFF};
-    QColor controlPressed{0x8CC63F};
-    QColor controlSelected{0xF5B800};
-    QColor grip{0x9A9A9A};
-    QColor glow{0xFF, 0xFF, 0xFF, 0x80};
+    QColor control = infra::attendeePalette().phoneControl;
+    QColor controlPressed = infra::attendeePalette().phoneControlPressed;
+    QColor controlSelected = infra::attendeePalette().phoneControlSelected;
+    QColor grip = infra::attendeePalette().phoneGrip;
+    QColor glow = infra::attendeePalette().phoneGlow;
 
     // Check boxes and radio buttons
-    QColor boxStroke{0x8A8A8A};
-    QColor boxFill{0xFFFFFF};
-    QColor boxMark{0x5E9A1E};
+    QColor boxStroke = infra::attendeePalette().phoneBoxStroke;
+    QColor boxFill = infra::attendeePalette().phoneBoxFill;
+    QColor boxMark = infra::attendeePalette().phoneBoxMark;
 
     // Button-bar pieces: regular and selected
-    QColor barRegularTop{0xF2F2F2};
-    QColor barRegularBottom{0xD9D9D9};
-    QColor barSelectedTop{0x4A4A4A};
-    QColor barSelectedBottom{0x2B2B2B};
-    QColor barEdge{0xB3B3B3};       // the right piece's edge between buttons
-    QColor barLabel{0x333333};
-    QColor barLabelSelected{0xFFFFFF};
+    QColor barRegularTop = infra::attendeePalette().phoneBarRegularTop;
+    QColor barRegularBottom = infra::attendeePalette().phoneBarRegularBottom;
+    QColor barSelectedTop = infra::attendeePalette().phoneBarSelectedTop;
+    QColor barSelectedBottom = infra::attendeePalette().phoneBarSelectedBottom;
+    QColor barEdge = infra::attendeePalette().phoneBarEdge;
+    QColor barLabel = infra::attendeePalette().phoneBarLabel;
+    QColor barLabelSelected = infra::attendeePalette().phoneBarLabelSelected;
 
     // The right-pointing triangle of rows that lead somewhere
-    QColor triangleFill{0xB0B0B0};
-    QColor triangleStroke{0x9A9A9A};
+    QColor triangleFill = infra::attendeePalette().phoneTriangleFill;
+    QColor triangleStroke = infra::attendeePalette().phoneTriangleStroke;
 
     // Sizes, in stage pixels
     QSize strip = platform::ui::unscaled(QSize(640, 100));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ui/Component.h"
+#include "platform/ui/style/Palette.h"
 
 #include <QColor>
 #include <QImage>
@@ -13,7 +14,7 @@ namespace vx::platform::media {
 class MediaPlayer;
 
 struct VideoViewStyle {
-    QColor background = Qt::black; // around a picture of another aspect, and before the first
+    QColor background = ui::toolkitPalette().videoBackground; // around a picture of another aspect, and before the first
 
     static const VideoViewStyle& standard();
 };

@@ -1,4 +1,5 @@
 #include "platform/ui/StageHost.h"
+#include "platform/ui/style/Palette.h"
 
 #include <QEvent>
 #include <QGraphicsProxyWidget>
@@ -81,7 +82,7 @@ public:
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setAlignment(Qt::AlignCenter);
-        setBackgroundBrush(Qt::black);
+        setBackgroundBrush(toolkitPalette().stageBackdrop);
         setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
         // Hover reaches the stage without a button held.
         viewport()->setMouseTracking(true);

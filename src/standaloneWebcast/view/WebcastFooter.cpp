@@ -1,5 +1,6 @@
 #include "standaloneWebcast/view/WebcastFooter.h"
 
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/ImageView.h"
 
 #include <QLinearGradient>
@@ -32,9 +33,9 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QLinearGradient sheen(0, 0, 0, height());
-        sheen.setColorAt(0, QColor(255, 255, 255, 70));
-        sheen.setColorAt(0.5, QColor(255, 255, 255, 0));
-        sheen.setColorAt(1, QColor(0, 0, 0, 60));
+        sheen.setColorAt(0, infra::attendeePalette().footerSheenTop);
+        sheen.setColorAt(0.5, infra::attendeePalette().footerSheenMiddle);
+        sheen.setColorAt(1, infra::attendeePalette().footerSheenBottom);
         QPainter(this).fillRect(rect(), sheen);
     }
 };
@@ -85,7 +86,7 @@ void WebcastFooter::setPackage(const BrandingPackage& branding)
     setCurrentState(COLOR_MODE);
     bool ok = false;
     const uint rgb = branding.footerColor.mid(1).toUInt(&ok, 16);
-    _colorFill = ok ? QColor::fromRgb(rgb & 0xFFFFFF) : QColor(Qt::black);
+    _colorFill = ok ? QColor::fromRgb(rgb & 0xFFFFFF) : infra::attendeePalette().footerFill;
     _colorRect->update();
 }
 

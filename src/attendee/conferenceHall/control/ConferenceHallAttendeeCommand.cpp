@@ -28,44 +28,31 @@ using infra::InfraModelProxiesNames;
 using platform::mvc::Notification;
 using Names = ConferenceHallNotificationNames;
 
-namespace {
-
-template <typename Stub>
-void registerWhenAbsent(platform::mvc::Facade& facade, const QString& name)
+ConferenceHallAttendeeCommand::ConferenceHallAttendeeCommand()
+    : ModuleCommand(Names::START_UP, Names::UNREGISTER)
 {
-    if (!facade.hasProxy(name))
-        facade.registerProxy(std::make_shared<Stub>());
 }
-
-} // namespace
 
 void ConferenceHallAttendeeCommand::execute(const Notification& notification)
 {
     using Self = ConferenceHallAttendeeCommand;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
-            .on(Names::START_UP,
-                [](Self& self, const Notification& n) {
-                    self.registerCommands();
-                    self.registerProxies();
-                    self.registerMediators(n.hasBody() ? n.bodyAs<QWidget*>() : nullptr);
-                })
-            .on(Names::UNREGISTER, [](Self& self) { self.unregister(); })
             .on(Names::SHOW_REMIND, &Self::showReminder)
             .on(Names::SHOW_SIGNUP, &Self::showReminder)
             .on(Names::SHOW_DETAILS, [](Self&) {})
-            .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
+            .otherwise([](Self& self, const Notification& n) { self.ModuleCommand::execute(n); });
     table.dispatch(*this, notification);
 }
 
 void ConferenceHallAttendeeCommand::registerProxies()
 {
     // They stay when the hall is left and serve the next stay.
-    registerWhenAbsent<flashproxy::subscription::SubscriptionServiceProxy>(*facade(),
-                                                                           InfraModelProxiesNames::SUBSCRIPTION_PROXY);
-    registerWhenAbsent<flashproxy::event::EventServiceProxy>(*facade(), InfraModelProxiesNames::EVENT_PROXY);
-    registerWhenAbsent<flashproxy::webcastsummary::WebcastSummaryServiceProxy>(
-        *facade(), InfraModelProxiesNames::WEBCAST_SUMMARY_SERVICE_PROXY);
+    registerProxyWhenAbsent<flashproxy::subscription::SubscriptionServiceProxy>(
+        InfraModelProxiesNames::SUBSCRIPTION_PROXY);
+    registerProxyWhenAbsent<flashproxy::event::EventServiceProxy>(InfraModelProxiesNames::EVENT_PROXY);
+    registerProxyWhenAbsent<flashproxy::webcastsummary::WebcastSummaryServiceProxy>(
+        InfraModelProxiesNames::WEBCAST_SUMMARY_SERVICE_PROXY);
 }
 
 void ConferenceHallAttendeeCommand::registerCommands()

@@ -2,8 +2,10 @@
 
 #include "attendee/conferenceHall/model/WebcastHallLinkWrapper.h"
 #include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/model/ChangeLocationPayload.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
 namespace vx::attendee::conferenceHall::WebcastHallLinks {
@@ -16,6 +18,41 @@ Categories withAll(const Categories& categories)
     all->categoryName->displayName = infra::CaptionDictionary::instance().translate(
         QStringLiteral("SearchResults.searchAllceCatrgotyTab"), QStringLiteral("All"));
     return Categories{all} << categories;
+}
+
+QStringList names(const Categories& categories)
+{
+    QStringList result;
+    for (const auto& category : categories)
+        result << (category && category->categoryName ? category->categoryName->displayName : QString());
+    return result;
+}
+
+std::optional<double> categoryIdAt(const Categories& categories, int index)
+{
+    if (index < 0 || index >= categories.size() || !categories.at(index))
+        return std::nullopt;
+    return categories.at(index)->categoryId;
+}
+
+QList<Item> items(const QList<Webcast>& webcasts, const std::function<QString(const QString&)>& staticUrl,
+                  bool ratingEnabled, bool ratingVisible, bool withModeratedChats)
+{
+    QList<Item> result;
+    for (const auto& webcast : webcasts) {
+        if (!webcast)
+            continue;
+        if (!webcast->podcastUrl.isEmpty())
+            webcast->podcastUrl = staticUrl(webcast->podcastUrl);
+        if (withModeratedChats || webcast->locationType != flashproxy::LocationTypeConstants::MODERATED_CHAT)
+            result << std::make_shared<WebcastHallLinkWrapper>(webcast, ratingEnabled, ratingVisible);
+    }
+    return result;
+}
+
+std::shared_ptr<infra::ChangeLocationPayload> changeTo(const flashproxy::webcastsummary::WebcastHallLinkFDTO& webcast)
+{
+    return std::make_shared<infra::ChangeLocationPayload>(webcast.webcastPK, webcast.locationType, webcast.nodeId);
 }
 
 bool passes(const flashproxy::webcastsummary::WebcastHallLinkFDTO& webcast, double categoryId)

@@ -83,8 +83,8 @@ void HeaderComponentMediator::init(Event*)
         return;
     const std::weak_ptr<void> owner = weak_from_this();
     const QString click = QString::fromLatin1(Button::CLICK);
-    _header->back()->addEventListener(click, owner, guarded([this](Event&) { backClicked(); }));
-    _header->home()->addEventListener(click, owner, guarded([this](Event&) { homeClicked(); }));
+    _header->back()->addEventListener(click, owner, guarded([this](Event&) { goBack(); }));
+    _header->home()->addEventListener(click, owner, guarded([this](Event&) { goHome(); }));
     _header->directory()->addEventListener(
         click, owner, guarded([this](Event&) { sendNotification(Names::OPEN_CLOSE_DIRECTORY); }));
     // The location decides whether the greeting starts or stops.
@@ -157,28 +157,6 @@ void HeaderComponentMediator::showIntro(bool play)
     _header->playStopIntroLable()->setText(play ? caption("headerComponent.playIntro", QStringLiteral("Play Intro"))
                                                 : caption("headerComponent.stopIntro", QStringLiteral("Stop Intro")));
     _header->playStopIntroLable()->show();
-}
-
-void HeaderComponentMediator::backClicked()
-{
-    const auto main = mainApplicationProxy();
-    const auto last = main ? main->lastLocation() : nullptr;
-    if (!last)
-        return;
-    auto back = std::make_shared<ChangeLocationPayload>(last->locationPK, last->locationType, last->nodeId);
-    back->isBackRequest = true;
-    sendNotification(Names::CHANGE_LOCATION, back);
-}
-
-void HeaderComponentMediator::homeClicked()
-{
-    const auto main = mainApplicationProxy();
-    const auto init = main ? main->trovInitData() : nullptr;
-    if (!init)
-        return;
-    sendNotification(Names::CHANGE_LOCATION,
-                     std::make_shared<ChangeLocationPayload>(init->defaultLocationPK, init->defaultLocationType,
-                                                             init->defaultLocationNodeId));
 }
 
 } // namespace vx::attendee::header

@@ -55,8 +55,6 @@ private:
     void greetingStopHandler();
     void showIntro(bool play);
 
-    void backClicked();
-    void homeClicked();
 
     QPointer<HeaderComponent> _header;
     std::shared_ptr<MobileLocationChangedPayload> _payload;

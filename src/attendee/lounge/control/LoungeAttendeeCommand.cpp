@@ -6,27 +6,13 @@
 #include "attendee/lounge/view/mediators/LoungeModuleMediator.h"
 #include "common/chat/ChatNotificationNames.h"
 #include "platform/mvc/Facade.h"
-#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 
 namespace vx::attendee::lounge {
 
-using platform::mvc::Notification;
-
-void LoungeAttendeeCommand::execute(const Notification& notification)
+LoungeAttendeeCommand::LoungeAttendeeCommand()
+    : ModuleCommand(LoungeNotificationNames::START_UP, LoungeNotificationNames::UNREGISTER)
 {
-    using Self = LoungeAttendeeCommand;
-    static const auto table =
-        platform::mvc::NotificationTable<Self>()
-            .on(LoungeNotificationNames::START_UP,
-                [](Self& self, const Notification& n) {
-                    self.registerCommands();
-                    self.registerProxies();
-                    self.registerMediators(n.hasBody() ? n.bodyAs<QWidget*>() : nullptr);
-                })
-            .on(LoungeNotificationNames::UNREGISTER, [](Self& self) { self.unregister(); })
-            .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
-    table.dispatch(*this, notification);
 }
 
 void LoungeAttendeeCommand::registerMediators(QWidget* module)

@@ -8,7 +8,6 @@
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "mobile/phone/attendee/mediators/PhoneMainHallMediator.h"
 #include "platform/mvc/Facade.h"
-#include "platform/mvc/NotificationTable.h"
 #include "platform/runtime/RunningDevice.h"
 #include "proxy/flashproxy/features/files/impl/FileServiceProxy.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
@@ -17,36 +16,26 @@
 
 namespace vx::attendee::mainhall {
 
-using platform::mvc::Notification;
-
-void MainHallAttendeeCommand::execute(const Notification& notification)
+MainHallAttendeeCommand::MainHallAttendeeCommand()
+    : ModuleCommand(MainHallNotificationNames::START_UP, MainHallNotificationNames::UNREGISTER)
 {
-    using Self = MainHallAttendeeCommand;
-    static const auto table =
-        platform::mvc::NotificationTable<Self>()
-            .on(MainHallNotificationNames::START_UP,
-                [](Self& self, const Notification& n) {
-                    self.registerProxies();
-                    auto* module = qobject_cast<MainHallModule*>(n.hasBody() ? n.bodyAs<QWidget*>() : nullptr);
-                    if (module)
-                        MainHallMediator::createUsingComponent(infra::EntityPK(self.globalPK()), module);
-                })
-            .on(MainHallNotificationNames::UNREGISTER, [](Self& self) { self.unregister(); })
-            .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
-    table.dispatch(*this, notification);
 }
 
 void MainHallAttendeeCommand::registerProxies()
 {
     // The file a resource link names is asked for through this stub.
-    if (!facade()->hasProxy(infra::InfraModelProxiesNames::FILES_PROXY))
-        facade()->registerProxy(std::make_shared<flashproxy::files::FileServiceProxy>());
+    registerProxyWhenAbsent<flashproxy::files::FileServiceProxy>(infra::InfraModelProxiesNames::FILES_PROXY);
 }
 
-void MainHallAttendeeCommand::registerMediators(QWidget* applicationFrame)
+void MainHallAttendeeCommand::registerMediators(QWidget* view)
 {
-    // On phones the hall is a screen of the frame for the whole run.
-    auto* frame = dynamic_cast<AttendeeInterface*>(applicationFrame);
+    // On tablets the module that starts up; on phones the hall is a screen of
+    // the frame for the whole run.
+    if (auto* module = qobject_cast<MainHallModule*>(view)) {
+        MainHallMediator::createUsingComponent(infra::EntityPK(globalPK()), module);
+        return;
+    }
+    auto* frame = dynamic_cast<AttendeeInterface*>(view);
     if (!frame || !platform::runtime::RunningDevice::isPhone())
         return;
     mobile::PhoneMainHallMediator::createUsingComponent(infra::EntityPK(globalPK()), frame);

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "common/infra/control/BaseSimpleCommand.h"
+#include "common/infra/control/ModuleCommand.h"
 
 namespace vx::attendee::mainhall {
 
 // The main hall's feature command: on tablets it makes and removes the
 // hall's mediator while the module is on stage; on phones it is one of the
 // start-up feature commands and puts the phone's hall screen in place.
-class MainHallAttendeeCommand : public infra::BaseSimpleCommand {
+class MainHallAttendeeCommand : public infra::ModuleCommand {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.mainhall.control.MainHallAttendeeCommand")
 public:
-    void execute(const platform::mvc::Notification& notification) override;
+    MainHallAttendeeCommand();
     void registerProxies() override;
     void registerCommands() override {}
-    void registerMediators(QWidget* applicationFrame) override;
+    void registerMediators(QWidget* view) override;
     void unregister() override;
 };
 

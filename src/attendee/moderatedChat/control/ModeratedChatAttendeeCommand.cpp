@@ -31,13 +31,6 @@ using Names = ModeratedChatAttendeeNotificationNames;
 
 namespace {
 
-template <typename Stub>
-void registerWhenAbsent(platform::mvc::Facade& facade, const QString& name)
-{
-    if (!facade.hasProxy(name))
-        facade.registerProxy(std::make_shared<Stub>());
-}
-
 // Whether the room bound the text input itself, and so removes it again.
 bool standsInForTheChat = false;
 
@@ -52,22 +45,20 @@ std::shared_ptr<infra::MainApplicationProxyInterface> mainApplication(const plat
 
 } // namespace
 
+ModeratedChatAttendeeCommand::ModeratedChatAttendeeCommand()
+    : ModuleCommand(Names::START_UP, Names::UNREGISTER)
+{
+}
+
 void ModeratedChatAttendeeCommand::execute(const Notification& notification)
 {
     using Self = ModeratedChatAttendeeCommand;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
-            .on(Names::START_UP,
-                [](Self& self, const Notification& n) {
-                    self.registerCommands();
-                    self.registerProxies();
-                    self.registerMediators(n.hasBody() ? n.bodyAs<QWidget*>() : nullptr);
-                })
-            .on(Names::UNREGISTER, [](Self& self) { self.unregister(); })
             .on(Names::SHOW_SUMMARY, [](Self& self, const Notification& n) { self.showSummary(n); })
             .on(common::chat::ChatNotificationNames::SHOW_TEXT_AREA_FOR_MOBILE,
                 [](Self& self, const Notification& n) { self.showTextArea(n); })
-            .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
+            .otherwise([](Self& self, const Notification& n) { self.ModuleCommand::execute(n); });
     table.dispatch(*this, notification);
 }
 
@@ -112,10 +103,10 @@ void ModeratedChatAttendeeCommand::registerCommands()
 void ModeratedChatAttendeeCommand::registerProxies()
 {
     // They stay when the room is left and serve the next stay.
-    registerWhenAbsent<flashproxy::questions::QuestionsServiceProxy>(*facade(), InfraModelProxiesNames::QNA_PROXY);
-    registerWhenAbsent<flashproxy::event::EventServiceProxy>(*facade(), InfraModelProxiesNames::EVENT_PROXY);
-    registerWhenAbsent<flashproxy::webcastsummary::WebcastSummaryServiceProxy>(
-        *facade(), InfraModelProxiesNames::WEBCAST_SUMMARY_SERVICE_PROXY);
+    registerProxyWhenAbsent<flashproxy::questions::QuestionsServiceProxy>(InfraModelProxiesNames::QNA_PROXY);
+    registerProxyWhenAbsent<flashproxy::event::EventServiceProxy>(InfraModelProxiesNames::EVENT_PROXY);
+    registerProxyWhenAbsent<flashproxy::webcastsummary::WebcastSummaryServiceProxy>(
+        InfraModelProxiesNames::WEBCAST_SUMMARY_SERVICE_PROXY);
 }
 
 void ModeratedChatAttendeeCommand::registerMediators(QWidget* view)

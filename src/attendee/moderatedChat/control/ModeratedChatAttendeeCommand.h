@@ -1,14 +1,15 @@
 #pragma once
 
-#include "common/infra/control/BaseSimpleCommand.h"
+#include "common/infra/control/ModuleCommand.h"
 
 namespace vx::attendee::moderatedChat {
 
 // The room's command: the service stubs the room uses, its mediator while the
 // module is on stage, and the summary request.
-class ModeratedChatAttendeeCommand : public infra::BaseSimpleCommand {
+class ModeratedChatAttendeeCommand : public infra::ModuleCommand {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.moderatedChat.control.ModeratedChatAttendeeCommand")
 public:
+    ModeratedChatAttendeeCommand();
     void execute(const platform::mvc::Notification& notification) override;
     void registerProxies() override;
     void registerCommands() override;

@@ -65,7 +65,7 @@ void PromotionView::resizeEvent(QResizeEvent* event)
 void PromotionView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
+    painter.fillRect(rect(), infra::attendeePalette().promotionBackground);
 }
 
 void PromotionView::mouseReleaseEvent(QMouseEvent* event)

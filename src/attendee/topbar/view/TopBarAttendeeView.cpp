@@ -5,14 +5,15 @@
 #include "attendee/topbar/view/skins/TopBarSkins.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/utils/NavigateToURL.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Effect.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
 #include <QEasingCurve>
 #include <QEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace vx::attendee::topbar {
 
@@ -22,46 +23,18 @@ using Types = TopBarButtonDataTypes;
 
 namespace {
 
-// The built-in icons: one white glyph each.
-QIcon paintedIcon(const QString& name, int side)
+// The built-in icons, by the names the feature buttons give: one white
+// glyph each, from ":/assets/attendee/topbar/". A name comes with the
+// button's data, so only these are looked up.
+QIcon builtInIconFile(const QString& name, int side)
 {
-    QPixmap pixmap(side, side);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal w = side / 10.0;
-    p.setPen(QPen(Qt::white, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    const QRectF box = QRectF(0, 0, side, side).adjusted(w, w, -w, -w);
-    if (name == QLatin1String("WhatsNewIcon")) {
-        // A star.
-        QPolygonF star;
-        for (int i = 0; i < 10; ++i) {
-            const qreal r = (i % 2 ? 0.22 : 0.5) * box.width();
-            const qreal a = M_PI / 5 * i - M_PI / 2;
-            star << box.center() + QPointF(r * std::cos(a), r * std::sin(a));
-        }
-        p.drawPolygon(star);
-    } else if (name == QLatin1String("AnnouncementsIcon")) {
-        p.drawPolygon(QPolygonF({QPointF(box.left(), box.center().y() - w), QPointF(box.right(), box.top()),
-                                 QPointF(box.right(), box.bottom()), QPointF(box.left(), box.center().y() + w)}));
-    } else if (name == QLatin1String("AgendaIcon")) {
-        p.drawRect(box);
-        p.drawLine(QPointF(box.left(), box.top() + box.height() / 3), QPointF(box.right(), box.top() + box.height() / 3));
-    } else if (name == QLatin1String("BriefCaseIcon")) {
-        p.drawRect(box.adjusted(0, box.height() / 4, 0, 0));
-        p.drawRect(box.adjusted(box.width() / 3, 0, -box.width() / 3, -box.height() * 3 / 4));
-    } else if (name == QLatin1String("BlogIcon")) {
-        for (int i = 0; i < 3; ++i) {
-            const qreal y = box.top() + box.height() * (0.2 + 0.3 * i);
-            p.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
-        }
-    } else if (name == QLatin1String("SupportIcon")) {
-        p.drawEllipse(box);
-        p.drawText(box, Qt::AlignCenter, QStringLiteral("?"));
-    } else {
+    static const QStringList names = {QStringLiteral("WhatsNewIcon"), QStringLiteral("AnnouncementsIcon"),
+                                      QStringLiteral("AgendaIcon"),   QStringLiteral("BriefCaseIcon"),
+                                      QStringLiteral("BlogIcon"),     QStringLiteral("SupportIcon")};
+    if (!names.contains(name))
         return {};
-    }
-    return QIcon(pixmap);
+    return Icon(QStringLiteral(":/assets/attendee/topbar/") + name + QStringLiteral(".svg"), infra::attendeePalette().topBarGlyph)
+        .toQIcon(QSize(side, side));
 }
 
 } // namespace
@@ -112,7 +85,7 @@ QSize TopBarAttendeeView::sizeHint() const
 
 QIcon TopBarAttendeeView::builtInIcon(const QString& name) const
 {
-    return paintedIcon(name, _st.iconSize);
+    return builtInIconFile(name, _st.iconSize);
 }
 
 void TopBarAttendeeView::setColorFill(const QColor& colour)

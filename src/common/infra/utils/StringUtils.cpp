@@ -1,6 +1,7 @@
 #include "common/infra/utils/StringUtils.h"
 
 #include "common/infra/model/CaptionDictionary.h"
+#include "platform/ui/style/Palette.h"
 
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -48,7 +49,8 @@ QString fragmentMarkup(const QTextFragment& fragment, const QFont& defaultFont)
     const QTextCharFormat format = fragment.charFormat();
     const QFont font = format.font().resolve(defaultFont);
     const int size = font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF());
-    const QColor color = format.foreground().style() == Qt::NoBrush ? QColor(Qt::black) : format.foreground().color();
+    const QColor color = format.foreground().style() == Qt::NoBrush ? platform::ui::toolkitPalette().markupText
+                                                                      : format.foreground().color();
 
     QString open = QStringLiteral("<FONT FACE=\"%1\" SIZE=\"%2\" COLOR=\"%3\">")
                        .arg(escapeMarkup(font.family()), QString::number(size), color.name());

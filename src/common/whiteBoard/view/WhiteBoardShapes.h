@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/infra/view/style/AttendeePalette.h"
+
 #include <QColor>
 #include <QObject>
 #include <QPainterPath>
@@ -118,7 +120,7 @@ protected:
 
 private:
     QString _text;
-    QColor _color{Qt::black};
+    QColor _color = infra::attendeePalette().whiteBoardInk;
     int _fontSize = 12;
     QString _fontFamily;
     QMargins _padding;

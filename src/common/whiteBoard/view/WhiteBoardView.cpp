@@ -1,5 +1,6 @@
 #include "common/whiteBoard/view/WhiteBoardView.h"
 
+#include "common/infra/view/style/AttendeePalette.h"
 #include "common/whiteBoard/view/WhiteBoardShapes.h"
 
 #include <QCursor>
@@ -266,7 +267,7 @@ void WhiteBoardView::paintEvent(QPaintEvent*)
     painter.setClipRect(board);
     if (_whiteScreen->alpha() > 0) {
         painter.setOpacity(_whiteScreen->alpha());
-        painter.fillRect(board, Qt::white);
+        painter.fillRect(board, infra::attendeePalette().whiteBoardPaper);
         painter.setOpacity(1);
     }
     if (!_canvas)

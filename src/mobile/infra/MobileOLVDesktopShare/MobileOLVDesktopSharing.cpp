@@ -1,6 +1,7 @@
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopSharing.h"
 
 #include "attendee/infra/view/components/ButtonAttendee.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopShareStageWebView.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/ui/Label.h"
@@ -29,7 +30,7 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const QColor grey(0x8A9099);
+        const QColor grey = infra::attendeePalette().desktopShareMuted;
         const QRectF screen(1, 1, width() - 2, height() * 0.72);
         p.setPen(QPen(grey, scaled(2)));
         p.setBrush(Qt::NoBrush);
@@ -57,8 +58,9 @@ MobileOLVDesktopSharing::MobileOLVDesktopSharing(QWidget* parent) : Component(pa
     setObjectName(QStringLiteral("mobileOLVDesktopSharing"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     _icon = new ScreenIcon(this);
-    _webcastName = label(QStringLiteral("webcastName"), 15, QFont::DemiBold, QColor(0x222A35), this);
-    _subTitle = label(QStringLiteral("subTitle"), 12, QFont::Normal, QColor(0x4A505A), this);
+    const infra::AttendeePalette& p = infra::attendeePalette();
+    _webcastName = label(QStringLiteral("webcastName"), 15, QFont::DemiBold, p.webcastTemplateTitle, this);
+    _subTitle = label(QStringLiteral("subTitle"), 12, QFont::Normal, p.desktopShareSubTitle, this);
     _closeButton = new attendee::ButtonAttendee(this);
     _closeButton->setObjectName(QStringLiteral("closeButton"));
 
@@ -108,8 +110,9 @@ void MobileOLVDesktopSharing::paintEvent(QPaintEvent*)
 {
     // The strip's ground; the page area stays dark until the page draws over it.
     QPainter p(this);
-    p.fillRect(QRect(0, 0, width(), yellowStripHeight), QColor(0xFFD84D));
-    p.fillRect(QRect(0, yellowStripHeight, width(), height() - yellowStripHeight), QColor(0x1B1F24));
+    p.fillRect(QRect(0, 0, width(), yellowStripHeight), infra::attendeePalette().desktopShareStrip);
+    p.fillRect(QRect(0, yellowStripHeight, width(), height() - yellowStripHeight),
+               infra::attendeePalette().desktopShareGround);
 }
 
 void MobileOLVDesktopSharing::showWebStageView()

@@ -1,5 +1,6 @@
 #include "mobile/infra/skins/PagedListSkin.h"
 
+#include "platform/ui/Icon.h"
 #include "platform/ui/List.h"
 
 #include <QAbstractItemModel>
@@ -125,15 +126,14 @@ void PagedListSkin::redraw()
 
 void PagedListSkin::paintIndicator(QPainter& p) const
 {
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
     const int n = pageCount();
     const int current = pageInView();
     const qreal s = _st.indicatorSize;
+    // One dot per cell; the file's dot is half its cell wide.
+    const platform::ui::Icon dot(QStringLiteral(":/assets/mobile/infra/page_dot.svg"), _st.dot);
     for (int i = 0; i < n; ++i) {
-        const QPointF centre = _isHorizontal ? QPointF(i * s + s / 2, s / 2) : QPointF(s / 2, i * s + s / 2);
-        p.setBrush(i == current ? _st.selectionColor : _st.dot);
-        p.drawEllipse(centre, s / 4, s / 4);
+        const QPointF cell = _isHorizontal ? QPointF(i * s, 0) : QPointF(0, i * s);
+        (i == current ? dot.tinted(_st.selectionColor) : dot).paint(p, QRectF(cell, QSizeF(s, s)));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "mobile/phone/attendee/PhoneLeftTopBarAttendeeView.h"
 
 #include "common/infra/view/components/UserImageSmartLoader.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "mobile/phone/PhoneLook.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -53,8 +54,8 @@ const PhoneUserBarStyle& PhoneUserBarStyle::standard()
         st.settingsSize = scaled(36);
         st.nameFont = scaledFont(15, QFont::Bold);
         st.companyFont = scaledFont(12);
-        st.name = QColor(0xFFFFFF);
-        st.company = QColor(0xC8C8C8);
+        st.name = infra::attendeePalette().phoneTopBarText;
+        st.company = infra::attendeePalette().phoneTopBarCompany;
         st.backgroundTop = phoneLook().hoodTop;
         st.backgroundBottom = phoneLook().hoodBottom;
         st.settingsGlyph = phoneLook().iconWhite;

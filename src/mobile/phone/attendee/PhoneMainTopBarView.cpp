@@ -1,6 +1,7 @@
 #include "mobile/phone/attendee/PhoneMainTopBarView.h"
 
 #include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "mobile/phone/PhoneLook.h"
 #include "mobile/phone/TriangleFacingRight.h"
 #include "platform/ui/Button.h"
@@ -67,11 +68,11 @@ const PhoneMainTopBarStyle& PhoneMainTopBarStyle::standard()
         st.buttonSize = scaled(40);
         st.titleFont = scaledFont(16, QFont::Bold);
         st.nowLiveFont = scaledFont(12, QFont::Bold);
-        st.title = QColor(0xFFFFFF);
+        st.title = infra::attendeePalette().phoneTopBarText;
         st.glyph = phoneLook().iconWhite;
         st.top = phoneLook().hoodTop;
         st.bottom = phoneLook().hoodBottom;
-        st.nowLive = QColor(0x6EBF26);
+        st.nowLive = infra::attendeePalette().liveStatus;
         return st;
     }();
     return style;

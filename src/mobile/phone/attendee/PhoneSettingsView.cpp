@@ -1,6 +1,7 @@
 #include "mobile/phone/attendee/PhoneSettingsView.h"
 
 #include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "mobile/phone/PhoneLook.h"
 #include "mobile/phone/TriangleFacingRight.h"
 #include "platform/ui/Label.h"
@@ -24,10 +25,10 @@ const PhoneSettingsStyle& PhoneSettingsStyle::standard()
         st.groupGap = scaled(16);
         st.radius = scaled(8);
         st.font = scaledFont(15);
-        st.text = QColor(0x333333);
+        st.text = infra::attendeePalette().phoneSettingsText;
         st.background = phoneLook().eggShell;
-        st.row = QColor(0xFFFFFF);
-        st.rowPressed = QColor(0xDCE6EF);
+        st.row = infra::attendeePalette().phoneSettingsRow;
+        st.rowPressed = infra::attendeePalette().phoneSettingsRowPressed;
         st.divider = phoneLook().divideLine;
         return st;
     }();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Label.h"
 
 #include <QColor>
@@ -10,19 +11,20 @@
 namespace vx::mobile {
 
 // The look of the phone webcast's information area, its sections and rows:
-// plain units, as the area lays itself out (no scale factor).
+// plain units, as the area lays itself out (no scale factor). Colours are
+// the palette's, by name.
 struct InformationLook {
-    QColor background{0xF4F1EA};     // the area behind every section
-    QColor rowFill{0xFFFFFF};        // list rows and tiles
-    QColor rowPressed{0xE2E8EE};     // a row under a finger
-    QColor rowStroke{0xD0D0D0};      // between rows; the rounded ends of a group
-    QColor title{0x333333};          // section titles and names
-    QColor text{0x555555};           // summaries, job titles
-    QColor link{0x2F6FA8};           // "continue reading", "more"
-    QColor tabFill{0xE6E6E6};        // the tab bar
-    QColor tabSelected{0x2B2B2B};    // the chosen tab's fill
-    QColor tabText{0x333333};
-    QColor tabSelectedText{0xFFFFFF};
+    QColor background = infra::attendeePalette().informationBackground;
+    QColor rowFill = infra::attendeePalette().informationRowFill;
+    QColor rowPressed = infra::attendeePalette().informationRowPressed;
+    QColor rowStroke = infra::attendeePalette().informationRowStroke;
+    QColor title = infra::attendeePalette().informationTitle;
+    QColor text = infra::attendeePalette().informationText;
+    QColor link = infra::attendeePalette().informationLink;
+    QColor tabFill = infra::attendeePalette().informationTabFill;
+    QColor tabSelected = infra::attendeePalette().informationTabSelected;
+    QColor tabText = infra::attendeePalette().informationTabText;
+    QColor tabSelectedText = infra::attendeePalette().informationTabSelectedText;
     int titleSize = 22;              // pixel sizes of the fonts
     int nameSize = 20;
     int textSize = 18;

@@ -1,6 +1,7 @@
 #include "mobile/phone/skins/PhoneButtonSkins.h"
 
 #include "mobile/phone/PhoneLook.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Scale.h"
 
 #include <QFontMetrics>
@@ -15,6 +16,8 @@ namespace {
 
 const QString DOWN = QStringLiteral("down");
 const QString DISABLED = QStringLiteral("disabled");
+const QString MENU_ICON = QStringLiteral("assets/mobile/phone/menu_icon.png");
+const QString SETTINGS_ICON = QStringLiteral("assets/mobile/attendee/topbar/settings_icon.png");
 
 PhoneButtonStyle sliced(const QColor& text, int height, qreal disabledOpacity)
 {
@@ -32,34 +35,13 @@ void followCatalogue(QWidget* skin)
                                                           [skin](Event&) { skin->update(); });
 }
 
-// A bar icon drawn in the given colour: the menu's three lines or the
-// settings wheel.
-PictureClass barIcon(const QString& name, bool menu, const QColor& colour)
+// A bar icon named by its picture ("assets/.../menu_icon.png"), from that
+// picture's SVG in the given colour; the pressed picture is the same file in
+// the pressed colour.
+PictureClass barIcon(const QString& name, const QString& file, const QColor& colour)
 {
-    return PictureClass(name, [menu, colour] {
-        const PhoneLook& look = phoneLook();
-        QImage image(look.icon, look.icon, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(colour, look.stroke * 2, Qt::SolidLine, Qt::RoundCap));
-        const QRectF r = QRectF(image.rect()).adjusted(look.icon / 5.0, look.icon / 5.0, -look.icon / 5.0,
-                                                       -look.icon / 5.0);
-        if (menu) {
-            for (int i = 0; i < 3; ++i)
-                p.drawLine(QPointF(r.left(), r.top() + r.height() * i / 2), QPointF(r.right(), r.top() + r.height() * i / 2));
-        } else {
-            p.drawEllipse(r.adjusted(r.width() / 5, r.height() / 5, -r.width() / 5, -r.height() / 5));
-            for (int i = 0; i < 8; ++i) {
-                p.save();
-                p.translate(r.center());
-                p.rotate(45.0 * i);
-                p.drawLine(QPointF(0, -r.height() / 2), QPointF(0, -r.height() / 2.6));
-                p.restore();
-            }
-        }
-        return image;
-    });
+    const Icon icon(Icon::assetPath(file), colour);
+    return PictureClass(name, [icon] { return icon.image(); });
 }
 
 } // namespace
@@ -220,8 +202,8 @@ PhonePopupBackButtonSkin::PhonePopupBackButtonSkin(QWidget* parent)
 }
 
 MenuButtonSkin::MenuButtonSkin(QWidget* parent)
-    : PictureButtonSkin(barIcon(QStringLiteral("assets/mobile/phone/menu_icon.png"), true, phoneLook().control),
-                        barIcon(QStringLiteral("assets/mobile/phone/menu_icon_pressed.png"), true,
+    : PictureButtonSkin(barIcon(MENU_ICON, MENU_ICON, phoneLook().control),
+                        barIcon(QStringLiteral("assets/mobile/phone/menu_icon_pressed.png"), MENU_ICON,
                                 phoneLook().controlPressed),
                         parent)
 {
@@ -229,8 +211,8 @@ MenuButtonSkin::MenuButtonSkin(QWidget* parent)
 
 SettingsButtonSkin::SettingsButtonSkin(QWidget* parent)
     : PictureButtonSkin(
-          barIcon(QStringLiteral("assets/mobile/attendee/topbar/settings_icon.png"), false, phoneLook().control),
-          barIcon(QStringLiteral("assets/mobile/attendee/topbar/settings_icon_pressed.png"), false,
+          barIcon(SETTINGS_ICON, SETTINGS_ICON, phoneLook().control),
+          barIcon(QStringLiteral("assets/mobile/attendee/topbar/settings_icon_pressed.png"), SETTINGS_ICON,
                   phoneLook().controlPressed),
           parent)
 {

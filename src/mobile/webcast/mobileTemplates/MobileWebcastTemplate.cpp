@@ -2,6 +2,7 @@
 
 #include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
 #include "attendee/webcast/infra/view/templates/TemplateFills.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Label.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 
@@ -17,7 +18,7 @@ MobileWebcastTemplate::~MobileWebcastTemplate() = default;
 
 void MobileWebcastTemplate::buildSharedPlaces()
 {
-    auto* colour = new attendee::webcast::SolidColorFill(QColor(0xE9EDF2), this);
+    auto* colour = new attendee::webcast::SolidColorFill(infra::attendeePalette().webcastPhoneTemplateGround, this);
     colour->setObjectName(QStringLiteral("backgroundColor"));
     auto* picture = new attendee::webcast::BitmapFill(this);
     picture->setObjectName(QStringLiteral("backgroundImage"));
@@ -30,7 +31,7 @@ void MobileWebcastTemplate::buildSharedPlaces()
     title->setObjectName(QStringLiteral("webcastName"));
     platform::ui::LabelStyle titleStyle = platform::ui::LabelStyle::standard();
     titleStyle.font = platform::ui::scaledFont(18, QFont::DemiBold);
-    titleStyle.color = QColor(0x222A35);
+    titleStyle.color = infra::attendeePalette().webcastTemplateTitle;
     title->setSkinClass(platform::ui::SkinClass::of<platform::ui::LabelSkin>(titleStyle));
     column(_titleGroup)->addWidget(title);
 

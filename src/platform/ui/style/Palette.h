@@ -25,6 +25,9 @@ struct Palette {
     QColor rowSeparator{0xE0E0E0};   // the line under each list row
     QColor scrim{0, 0, 0, 102};      // the shade behind a modal popup
     QColor glow{0xFFFFFF};           // the glow that marks the dominant popup
+    QColor stageBackdrop{0, 0, 0};   // around the scaled stage in a desktop window
+    QColor videoBackground{0, 0, 0}; // around a video picture of another aspect, and before the first
+    QColor markupText{0, 0, 0};      // rich text without a colour of its own, written out as markup
 };
 
 // The palette the toolkit's standard styles are built from.

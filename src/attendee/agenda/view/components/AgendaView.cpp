@@ -85,14 +85,14 @@ const AgendaViewStyle& AgendaViewStyle::standard()
     static const AgendaViewStyle style = [] {
         const infra::AttendeePalette& p = infra::attendeePalette();
         LabelStyle text = LabelStyle::standard();
-        text.color = QColor(0x666666);
+        text.color = p.agendaText;
         text.font = scaledFont(10);
         LabelStyle link = text;
         link.color = p.link;
         LabelStyle empty = text;
         empty.alignment = Qt::AlignHCenter;
         return AgendaViewStyle{.size = scaled(QSize(790, 480)), .text = text, .link = link, .empty = empty,
-                               .emptyPicture = QColor(0xB0B0B0)};
+                               .emptyPicture = p.agendaEmptyPicture};
     }();
     return style;
 }

@@ -73,7 +73,7 @@ void drawSign(QPainter& p, const QRect& r, const QColor& colour, bool plus)
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
     p.drawEllipse(r);
-    p.setPen(QPen(Qt::white, qMax(1.5, r.width() / 7.0)));
+    p.setPen(QPen(infra::attendeePalette().agendaMarkGlyph, qMax(1.5, r.width() / 7.0)));
     const QPointF c = QRectF(r).center();
     const qreal h = r.width() * 0.28;
     p.drawLine(c - QPointF(h, 0), c + QPointF(h, 0));
@@ -98,7 +98,7 @@ const AgendaRowStyle& AgendaRowStyle::standard()
     static const AgendaRowStyle style = [] {
         const infra::AttendeePalette& p = infra::attendeePalette();
         LabelStyle base = LabelStyle::standard();
-        base.color = QColor(0x666666);
+        base.color = p.agendaText;
         base.font = scaledFont(10);
         base.wordWrap = false;
         LabelStyle group = base;
@@ -120,15 +120,15 @@ const AgendaRowStyle& AgendaRowStyle::standard()
             .title = title,
             .text = base,
             .button = button,
-            .timeText = QColor(0x666666),
-            .titleOver = QColor(0x0068A7),
-            .live = QColor(0x6EBF26),
-            .normalFill = QColor(0xFFFFFF),
-            .overFill = QColor(0xE8E8E8),
-            .selectedFill = QColor(0xCEDEE3),
-            .dots = QColor(0xB0B0B0),
-            .iconAdd = QColor(0x6EBF26),
-            .iconRemove = QColor(0xD9342B),
+            .timeText = p.agendaText,
+            .titleOver = p.agendaTitleOver,
+            .live = p.liveStatus,
+            .normalFill = p.agendaRowFill,
+            .overFill = p.agendaRowOver,
+            .selectedFill = p.agendaRowSelected,
+            .dots = p.agendaDots,
+            .iconAdd = p.agendaAdd,
+            .iconRemove = p.agendaRemove,
         };
     }();
     return style;

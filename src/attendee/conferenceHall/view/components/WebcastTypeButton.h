@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Scale.h"
 
@@ -8,9 +9,9 @@
 namespace vx::attendee::conferenceHall {
 
 struct WebcastTypeButtonStyle {
-    QColor live{0x6EBF26};     // a started webcast
-    QColor notLive{0x006AA9};  // every other status
-    QColor glyph{0xFFFFFF};
+    QColor live = infra::attendeePalette().liveStatus;     // a started webcast
+    QColor notLive = infra::attendeePalette().webcastNotLive;  // every other status
+    QColor glyph = infra::attendeePalette().webcastTypeGlyph;
     qreal glyphShare = 0.55;   // of the shorter side
     int radius = platform::ui::scaled(3);
 

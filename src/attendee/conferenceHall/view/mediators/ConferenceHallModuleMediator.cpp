@@ -182,27 +182,19 @@ void ConferenceHallModuleMediator::goToConferenceHallHandleReturn(
     _initData = result;
     const auto& details = result->locationDetails;
     hall->locationTitle()->setText(details && details->name ? details->name->displayName : QString());
-    _catalogue.clear();
 
     // The filter always shows: the hall's categories with "All" in front, or "All" alone.
     hall->filterTitle()->setVisible(true);
     hall->filterDropDown()->setVisible(true);
     _categories = WebcastHallLinks::withAll(result->hallCategories);
-    QStringList labels;
-    for (const auto& category : _categories)
-        labels << (category && category->categoryName ? category->categoryName->displayName : QString());
-    hall->filterDropDown()->setItems(labels);
+    hall->filterDropDown()->setItems(WebcastHallLinks::names(_categories));
     hall->filterDropDown()->setSelectedIndex(0);
     _selectedCategory = -1;
     _noFilter = true;
 
-    for (const auto& webcast : result->hallLinks) {
-        if (!webcast)
-            continue;
-        if (!webcast->podcastUrl.isEmpty())
-            webcast->podcastUrl = addStaticUrl(webcast->podcastUrl);
-        _catalogue << std::make_shared<WebcastHallLinkWrapper>(webcast, _isRatingEnabled, _isRatingVisible);
-    }
+    _catalogue = WebcastHallLinks::items(
+        result->hallLinks, [this](const QString& address) { return addStaticUrl(address); }, _isRatingEnabled,
+        _isRatingVisible, true);
 
     const auto& design = details ? details->locationDesign : nullptr;
     if (design && !design->sponsors.isEmpty())
@@ -258,9 +250,7 @@ void ConferenceHallModuleMediator::listen()
                                                  const auto& link = selected ? selected->selectedHallLink() : nullptr;
                                                  if (link)
                                                      sendNotification(Names::CHANGE_LOCATION,
-                                                                      std::make_shared<infra::ChangeLocationPayload>(
-                                                                          link->webcastPK, link->locationType,
-                                                                          link->nodeId));
+                                                                      WebcastHallLinks::changeTo(*link));
                                              }));
     const auto onRow = [&](const QString& type, std::function<void(const Item&)> act) {
         hall->addEventListener(type, owner, guarded([this, act](Event& event) {
@@ -305,10 +295,10 @@ ConferenceHallModuleMediator::Item ConferenceHallModuleMediator::itemOf(const Ev
 
 void ConferenceHallModuleMediator::filterChanged()
 {
-    const int index = module()->filterDropDown()->selectedIndex();
-    if (index < 0 || index >= _categories.size() || !_categories.at(index))
+    const auto picked = WebcastHallLinks::categoryIdAt(_categories, module()->filterDropDown()->selectedIndex());
+    if (!picked)
         return;
-    _selectedCategory = _categories.at(index)->categoryId;
+    _selectedCategory = *picked;
     _noFilter = _selectedCategory == -1;
     applyFilter();
 }

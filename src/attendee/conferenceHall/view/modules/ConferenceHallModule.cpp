@@ -29,7 +29,7 @@ const ConferenceHallModuleStyle& ConferenceHallModuleStyle::standard()
         st.enterY = ui::unscaled(20);
         st.fallFrom = ui::scaled(-300);
         st.fallMs = 400;
-        st.panel = QColor(255, 255, 255, 235);
+        st.panel = infra::attendeePalette().conferenceHallPanel;
         st.title.font = ui::scaledFont(18, QFont::Bold);
         st.title.color = infra::attendeePalette().text;
         st.filterTitle.font = ui::scaledFont(12);

@@ -93,8 +93,8 @@ const ConferenceHallRowStyle& ConferenceHallRowStyle::standard()
         st.plain.font = ui::scaledFont(11);
         st.plain.color = infra::attendeePalette().text;
         st.link.font = ui::scaledFont(11);
-        st.link.color = QColor(0x006AA9);
-        st.background = QColor(0xFFFFFF);
+        st.link.color = infra::attendeePalette().webcastNotLive;
+        st.background = infra::attendeePalette().webcastRowBackground;
         return st;
     }();
     return style;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
@@ -50,8 +51,8 @@ public:
     static inline const QString SHOW_MORE_DETAILS = QStringLiteral("SHOW_MORE_DETAILS");
     static inline const QString VISITED_CHECKBOX_CLICKED = QStringLiteral("VISITED_CHECKBOX_CLICKED");
     static inline const QString SHOW_PODCAST = QStringLiteral("show_podcast");
-    static constexpr quint32 COLOR_ON_DEMAND = 0xBABABA;
-    static constexpr quint32 COLOR_LIVE = 0x6EBF26;
+    static inline const quint32 COLOR_ON_DEMAND = infra::attendeePalette().webcastOnDemand.rgb() & RGB_MASK;
+    static inline const quint32 COLOR_LIVE = infra::attendeePalette().liveStatus.rgb() & RGB_MASK;
 
     explicit ConferenceHallWebcastItemRenderer(QWidget* parent = nullptr,
                                                const ConferenceHallRowStyle& style = ConferenceHallRowStyle::standard());

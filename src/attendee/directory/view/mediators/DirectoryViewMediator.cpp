@@ -196,9 +196,9 @@ void DirectoryViewMediator::setupUnprivileged()
                                    guarded([this](platform::ui::Event&) { rowSelected(); }));
     const QString click = QString::fromLatin1(platform::ui::Button::CLICK);
     if (platform::ui::Button* back = view->backBtn())
-        back->addEventListener(click, owner, guarded([this](platform::ui::Event&) { backClicked(); }));
+        back->addEventListener(click, owner, guarded([this](platform::ui::Event&) { goBack(); }));
     if (platform::ui::Button* home = view->homeBtn())
-        home->addEventListener(click, owner, guarded([this](platform::ui::Event&) { homeClicked(); }));
+        home->addEventListener(click, owner, guarded([this](platform::ui::Event&) { goHome(); }));
     const auto main = mainApplicationProxy();
     const auto init = main ? main->trovInitData() : nullptr;
     if (platform::ui::Button* map = view->personalMapButton(); map && init && init->personalMapEnabled)
@@ -528,28 +528,6 @@ void DirectoryViewMediator::stageClicked(const Notification& notification)
     const QRect bounds(view->mapToGlobal(QPoint(0, 0)), view->size());
     if (!bounds.contains(click.globalPosition))
         setPanelState(DirectoryViewInterface::TABLET_MINIMIZED);
-}
-
-void DirectoryViewMediator::backClicked()
-{
-    const auto main = mainApplicationProxy();
-    const auto last = main ? main->lastLocation() : nullptr;
-    if (!last)
-        return;
-    auto back = std::make_shared<infra::ChangeLocationPayload>(last->locationPK, last->locationType, last->nodeId);
-    back->isBackRequest = true;
-    sendNotification(Names::CHANGE_LOCATION, back);
-}
-
-void DirectoryViewMediator::homeClicked()
-{
-    const auto main = mainApplicationProxy();
-    const auto init = main ? main->trovInitData() : nullptr;
-    if (!init)
-        return;
-    sendNotification(Names::CHANGE_LOCATION,
-                     std::make_shared<infra::ChangeLocationPayload>(init->defaultLocationPK, init->defaultLocationType,
-                                                                    init->defaultLocationNodeId));
 }
 
 void DirectoryViewMediator::personalMapClicked()

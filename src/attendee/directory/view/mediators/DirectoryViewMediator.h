@@ -90,8 +90,6 @@ private:
     void openCloseDirectory();
     void stageClicked(const platform::mvc::Notification& notification);
     void setPanelState(const QString& state);
-    void backClicked();
-    void homeClicked();
     void personalMapClicked();
     // The carousel's steps.
     void wireRelatedEvents();

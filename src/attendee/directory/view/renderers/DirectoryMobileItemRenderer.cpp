@@ -1,6 +1,7 @@
 #include "attendee/directory/view/renderers/DirectoryMobileItemRenderer.h"
 
 #include "attendee/nowLive/model/interfaces/NowLiveAttendeeProxyI.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/style/Palette.h"
 #include "proxy/flashproxy/features/venuestructure/pub/VenueStructureRecords.h"
@@ -21,8 +22,8 @@ DirectoryRowStyle baseStyle()
     st.font = ui::scaledFont(13);
     st.iconFont = ui::scaledFont(11, QFont::Bold);
     st.text = ui::toolkitPalette().text;
-    st.icon = QColor(0x5A6B7B);
-    st.live = QColor(0xD0021B);
+    st.icon = infra::attendeePalette().directoryRowIcon;
+    st.live = infra::attendeePalette().liveRowMark;
     st.rollOver = ui::toolkitPalette().rowHover;
     st.selected = ui::toolkitPalette().rowSelected;
     st.separator = ui::toolkitPalette().rowSeparator;
@@ -78,7 +79,7 @@ const DirectoryRowStyle& DirectoryRowStyle::phone()
         st.indentStep = 20; // the root at 0, its children at 20
         st.indentOffset = 20;
         st.rollOver = QColor();
-        st.selected = QColor(0xC9D3DD);
+        st.selected = infra::attendeePalette().directoryRowSelected;
         st.height = ui::scaled(44);
         return st;
     }();

@@ -1,10 +1,9 @@
 #include "attendee/directory/view/skins/DirectorySkins.h"
 
-#include "attendee/header/view/skins/HeaderButtonSkins.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Scale.h"
 
 #include <QPainter>
-#include <QPolygonF>
 
 namespace vx::attendee::directory {
 
@@ -59,22 +58,20 @@ void DirectoryPictureSkin::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), backgroundColour());
     const int side = std::min(width(), height());
+    const qreal margin = _st.inset - _st.strokeWidth / 2.0;
     const QRectF box = QRectF((width() - side) / 2.0, (height() - side) / 2.0, side, side)
-                           .adjusted(_st.inset, _st.inset, -_st.inset, -_st.inset);
-    const QColor colour = pictureColour();
-    p.setPen(QPen(colour, _st.strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    drawPicture(p, box);
+                           .adjusted(margin, margin, -margin, -margin);
+    platform::ui::Icon(pictureFile(), pictureColour()).paint(p, box);
 }
 
-void BackDirectoryButtonSkin::drawPicture(QPainter& p, const QRectF& box) const
+QString BackDirectoryButtonSkin::pictureFile() const
 {
-    header::drawBackPicture(p, box);
+    return QStringLiteral(":/assets/attendee/directory/back.svg");
 }
 
-void HomeDirectoryButtonSkin::drawPicture(QPainter& p, const QRectF& box) const
+QString HomeDirectoryButtonSkin::pictureFile() const
 {
-    header::drawHomePicture(p, box);
+    return QStringLiteral(":/assets/attendee/directory/home.svg");
 }
 
 QColor RelatedEventsArrowButton::backgroundColour() const
@@ -82,12 +79,11 @@ QColor RelatedEventsArrowButton::backgroundColour() const
     return isUp() ? style().background : style().backgroundActive;
 }
 
-void RelatedEventsArrowButton::drawPicture(QPainter& p, const QRectF& box) const
+QString RelatedEventsArrowButton::pictureFile() const
 {
     const bool left = hostComponent() && hostComponent()->objectName() == QLatin1String("relatedEventsPreviousBtn");
-    const qreal x0 = left ? box.right() - box.width() * 0.25 : box.left() + box.width() * 0.25;
-    const qreal x1 = left ? box.left() + box.width() * 0.25 : box.right() - box.width() * 0.25;
-    p.drawPolyline(QPolygonF({QPointF(x0, box.top()), QPointF(x1, box.center().y()), QPointF(x0, box.bottom())}));
+    return left ? QStringLiteral(":/assets/attendee/directory/arrow_previous.svg")
+                : QStringLiteral(":/assets/attendee/directory/arrow_next.svg");
 }
 
 QColor PinDirectoryButtonSkin::pictureColour() const
@@ -95,11 +91,9 @@ QColor PinDirectoryButtonSkin::pictureColour() const
     return isSelectedState(skinState()) ? style().pictureActive : style().picture;
 }
 
-void PinDirectoryButtonSkin::drawPicture(QPainter& p, const QRectF& box) const
+QString PinDirectoryButtonSkin::pictureFile() const
 {
-    const qreal head = box.width() * 0.3;
-    p.drawEllipse(QPointF(box.center().x(), box.top() + head), head, head);
-    p.drawLine(QPointF(box.center().x(), box.top() + 2 * head), QPointF(box.center().x(), box.bottom()));
+    return QStringLiteral(":/assets/attendee/directory/pin.svg");
 }
 
 RelatedEventsRadioButtonSkin::RelatedEventsRadioButtonSkin(const DirectorySkinsStyle& style, QWidget* parent)
@@ -116,10 +110,9 @@ void RelatedEventsRadioButtonSkin::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(dotColour());
-    const qreal d = std::min(width(), height()) * 0.6;
-    p.drawEllipse(QRectF((width() - d) / 2, (height() - d) / 2, d, d));
+    const int side = std::min(width(), height());
+    platform::ui::Icon(QStringLiteral(":/assets/attendee/directory/dot.svg"), dotColour())
+        .paint(p, QRectF((width() - side) / 2.0, (height() - side) / 2.0, side, side));
 }
 
 } // namespace vx::attendee::directory

@@ -5,11 +5,6 @@
 #include <QColor>
 #include <QSize>
 
-QT_BEGIN_NAMESPACE
-class QPainter;
-class QRectF;
-QT_END_NAMESPACE
-
 namespace vx::attendee::directory {
 
 // Sizes and colours of the directory panel's buttons and carousel dots.
@@ -19,7 +14,7 @@ struct DirectorySkinsStyle {
     QColor backgroundActive;  // the arrows' background while over, down or disabled
     QColor picture;           // the Back, Home and pin pictures while up (or unselected)
     QColor pictureActive;     // ... in every other state (or selected)
-    int strokeWidth = 0;
+    int strokeWidth = 0;      // the pictures' pen, which their files leave room for
     int inset = 0;            // between a button's edge and its picture
     QSize dotSize;
     QColor dotLight;          // a dot of an event not shown
@@ -41,7 +36,9 @@ public:
     virtual QColor pictureColour() const;
 
 protected:
-    virtual void drawPicture(QPainter& p, const QRectF& box) const = 0;
+    // The picture's file, a mask in the picture colour: the picture's box
+    // with half a pen around it.
+    virtual QString pictureFile() const = 0;
     void paintEvent(QPaintEvent* event) override;
     const DirectorySkinsStyle& style() const { return _st; }
     bool isUp() const;
@@ -60,7 +57,7 @@ public:
     }
 
 protected:
-    void drawPicture(QPainter& p, const QRectF& box) const override;
+    QString pictureFile() const override;
 };
 
 class HomeDirectoryButtonSkin : public DirectoryPictureSkin {
@@ -73,7 +70,7 @@ public:
     }
 
 protected:
-    void drawPicture(QPainter& p, const QRectF& box) const override;
+    QString pictureFile() const override;
 };
 
 // The carousel's previous and next buttons: light while up, grey otherwise.
@@ -91,7 +88,7 @@ public:
     QColor pictureColour() const override { return style().picture; }
 
 protected:
-    void drawPicture(QPainter& p, const QRectF& box) const override;
+    QString pictureFile() const override;
 };
 
 // A pin toggle: one picture while unselected, another while selected.
@@ -107,7 +104,7 @@ public:
     QColor pictureColour() const override;
 
 protected:
-    void drawPicture(QPainter& p, const QRectF& box) const override;
+    QString pictureFile() const override;
 };
 
 // A carousel dot: light while unselected, dark while selected.

@@ -1,7 +1,8 @@
 #include "attendee/header/view/skins/HeaderButtonSkins.h"
 
+#include "platform/ui/Icon.h"
+
 #include <QFontMetrics>
-#include <QPainterPath>
 
 namespace vx::attendee::header {
 
@@ -34,15 +35,12 @@ void HeaderButtonSkin::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.setOpacity(currentOpacity());
     const int side = std::min({height(), width(), _st.size.height()});
-    const QRectF box = QRectF(0, (height() - side) / 2.0, side, side).adjusted(_st.inset, _st.inset, -_st.inset, -_st.inset);
-    const auto draw = [&](const QColor& colour) {
-        p.setPen(QPen(colour, _st.strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(colour);
-        drawPicture(p, box);
-    };
-    draw(_st.glyph);
+    // The file holds the style's inset around the picture.
+    const QRectF square(0, (height() - side) / 2.0, side, side);
+    const Icon picture(pictureFile(), _st.glyph);
+    picture.paint(p, square);
     if (showsPressedPicture())
-        draw(_st.glyphPressed);
+        picture.tinted(_st.glyphPressed).paint(p, square);
     if (_label && !_label->text().isEmpty()) {
         p.setFont(_st.label.font);
         p.setPen(_st.label.color);
@@ -51,50 +49,29 @@ void HeaderButtonSkin::paintEvent(QPaintEvent*)
     }
 }
 
-void drawBackPicture(QPainter& p, const QRectF& box)
+QString BackButtonSkin::pictureFile() const
 {
-    const QPointF tip(box.left(), box.center().y());
-    p.drawLine(tip, QPointF(box.right(), tip.y()));
-    p.setBrush(Qt::NoBrush);
-    p.drawPolyline(QPolygonF({QPointF(box.center().x(), box.top()), tip, QPointF(box.center().x(), box.bottom())}));
+    return QStringLiteral(":/assets/attendee/header/back.svg");
 }
 
-void drawHomePicture(QPainter& p, const QRectF& box)
+QString HomeButtonSkin::pictureFile() const
 {
-    const qreal eaves = box.top() + box.height() * 0.45;
-    p.setBrush(Qt::NoBrush);
-    p.drawPolyline(QPolygonF({QPointF(box.left(), eaves), QPointF(box.center().x(), box.top()),
-                              QPointF(box.right(), eaves)}));
-    const qreal wall = box.width() * 0.18;
-    p.drawRect(QRectF(QPointF(box.left() + wall, eaves), QPointF(box.right() - wall, box.bottom())));
+    return QStringLiteral(":/assets/attendee/header/home.svg");
 }
 
-void BackButtonSkin::drawPicture(QPainter& p, const QRectF& box) const
+QString DirectoryButtonSkin::pictureFile() const
 {
-    drawBackPicture(p, box);
+    return QStringLiteral(":/assets/attendee/header/directory.svg");
 }
 
-void HomeButtonSkin::drawPicture(QPainter& p, const QRectF& box) const
+QString PlayIntroButtonSkin::pictureFile() const
 {
-    drawHomePicture(p, box);
+    return QStringLiteral(":/assets/attendee/header/play.svg");
 }
 
-void DirectoryButtonSkin::drawPicture(QPainter& p, const QRectF& box) const
+QString StopIntroButtonSkin::pictureFile() const
 {
-    for (int row = 0; row < 3; ++row) {
-        const qreal y = box.top() + box.height() * (0.15 + 0.35 * row);
-        p.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
-    }
-}
-
-void PlayIntroButtonSkin::drawPicture(QPainter& p, const QRectF& box) const
-{
-    p.drawPolygon(QPolygonF({box.topLeft(), QPointF(box.right(), box.center().y()), box.bottomLeft()}));
-}
-
-void StopIntroButtonSkin::drawPicture(QPainter& p, const QRectF& box) const
-{
-    p.drawRect(box);
+    return QStringLiteral(":/assets/attendee/header/stop.svg");
 }
 
 } // namespace vx::attendee::header

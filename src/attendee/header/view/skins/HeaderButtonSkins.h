@@ -7,11 +7,6 @@
 
 namespace vx::attendee::header {
 
-// The Back and Home pictures in the box, with the painter's pen; the
-// directory panel's buttons draw them too.
-void drawBackPicture(QPainter& p, const QRectF& box);
-void drawHomePicture(QPainter& p, const QRectF& box);
-
 // A picture button of the header: its picture in every state, the pressed
 // picture laid over it while held down, the whole button dimmed while
 // disabled; "over" looks like "up".
@@ -27,8 +22,8 @@ public:
     QSize minimumSizeHint() const override { return _st.minimumSize; }
 
 protected:
-    // Draws the picture in the box with the given pen and brush colour.
-    virtual void drawPicture(QPainter& p, const QRectF& box) const = 0;
+    // The picture's file, a mask drawn in the glyph colours of the style.
+    virtual QString pictureFile() const = 0;
     void paintEvent(QPaintEvent* event) override;
     const HeaderButtonStyle& style() const { return _st; }
     // The Directory button also shows its host's label.
@@ -48,7 +43,7 @@ public:
     }
 
 protected:
-    void drawPicture(QPainter& p, const QRectF& box) const override;
+    QString pictureFile() const override;
 };
 
 class HomeButtonSkin : public HeaderButtonSkin {
@@ -60,7 +55,7 @@ public:
     }
 
 protected:
-    void drawPicture(QPainter& p, const QRectF& box) const override;
+    QString pictureFile() const override;
 };
 
 class DirectoryButtonSkin : public HeaderButtonSkin {
@@ -74,7 +69,7 @@ public:
     }
 
 protected:
-    void drawPicture(QPainter& p, const QRectF& box) const override;
+    QString pictureFile() const override;
 };
 
 class PlayIntroButtonSkin : public HeaderButtonSkin {
@@ -87,7 +82,7 @@ public:
     }
 
 protected:
-    void drawPicture(QPainter& p, const QRectF& box) const override;
+    QString pictureFile() const override;
 };
 
 class StopIntroButtonSkin : public HeaderButtonSkin {
@@ -100,7 +95,7 @@ public:
     }
 
 protected:
-    void drawPicture(QPainter& p, const QRectF& box) const override;
+    QString pictureFile() const override;
 };
 
 } // namespace vx::attendee::header

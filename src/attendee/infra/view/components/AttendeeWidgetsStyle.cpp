@@ -1,5 +1,7 @@
 #include "attendee/infra/view/components/AttendeeWidgetsStyle.h"
 
+#include "common/infra/view/style/AttendeePalette.h"
+
 namespace vx::attendee {
 
 const RatingStyle& RatingStyle::standard()
@@ -21,7 +23,7 @@ const DropDownStyle& DropDownStyle::standard()
         DropDownStyle st;
         st.text.font = platform::ui::scaledFont(12);
         st.text.color = infra::attendeePalette().text;
-        st.dropShadow = QColor(0, 0, 0, 90);
+        st.dropShadow = infra::attendeePalette().dropDownShadow;
         st.dropShadowBlur = platform::ui::scaled(6);
         return st;
     }();

@@ -17,9 +17,9 @@ namespace vx::attendee {
 // One star of a rating row, drawn as a five-pointed shape.
 struct RatingStarStyle {
     QSize size;
-    QColor fill{0xF5B400};    // the filled part
-    QColor outline{0xB8B8B8}; // every star's edge
-    QColor hollow{0xEDEDED};  // the unfilled part
+    QColor fill = infra::attendeePalette().ratingStarFill;    // the filled part
+    QColor outline = infra::attendeePalette().ratingStarOutline; // every star's edge
+    QColor hollow = infra::attendeePalette().ratingStarHollow;  // the unfilled part
 };
 
 struct RatingStyle {
@@ -33,7 +33,7 @@ struct RatingStyle {
     int popupGap = platform::ui::scaled(2);     // between the pop-up and the small row
     int radius = platform::ui::scaled(4);
     int shadowOffset = platform::ui::scaled(2);
-    QColor shadow{0, 0, 0, 0x50};
+    QColor shadow = infra::attendeePalette().ratingShadow;
     int rollOverDelayMs = 150;
     int voteHoldMs = 1000;
     int fadeInMs = 200;
@@ -49,10 +49,10 @@ struct SpeakerItemStyle {
     platform::ui::Box row{.padding = platform::ui::scaled(QMargins(5, 5, 5, 5)), .spacing = platform::ui::scaled(10)};
     platform::ui::LabelStyle name;
     platform::ui::LabelStyle title;
-    QColor attendeeText{0x484848};
-    QColor webcastText{0xFFFFFF};
-    QColor attendeeBackground{0xF4F4F4};
-    QColor webcastBackground{0x3A3A3A};
+    QColor attendeeText = infra::attendeePalette().speakerText;
+    QColor webcastText = infra::attendeePalette().speakerWebcastText;
+    QColor attendeeBackground = infra::attendeePalette().speakerBackground;
+    QColor webcastBackground = infra::attendeePalette().speakerWebcastBackground;
     int radius = platform::ui::scaled(3);
 
     static const SpeakerItemStyle& standard();
@@ -65,10 +65,10 @@ struct LocationDataPanelStyle {
     QMargins padding = platform::ui::scaled(QMargins(5, 5, 5, 5));
     int spacing = platform::ui::scaled(3);
     int radius = platform::ui::scaled(6);
-    QColor background{0xFF, 0xFF, 0xFF, 0x66};
-    QColor rowFill{0xFFFFFF};
-    QColor rowPressedFill{0xCCCCCC};
-    QColor lowerHalf{0xD6D6D6};
+    QColor background = infra::attendeePalette().locationDataPanel;
+    QColor rowFill = infra::attendeePalette().locationDataRow;
+    QColor rowPressedFill = infra::attendeePalette().locationDataRowPressed;
+    QColor lowerHalf = infra::attendeePalette().locationDataLowerHalf;
     qreal lowerHalfAlpha = 0.65;
     qreal lowerHalfPressedAlpha = 0.35;
     platform::ui::LabelStyle label;
@@ -84,7 +84,7 @@ struct WebcastMoreDetailsStyle {
     platform::ui::Box speakers{.spacing = platform::ui::scaled(4)};
     platform::ui::LabelStyle status;
     platform::ui::LabelStyle text;
-    QColor live{0x6EBF26}; // the live status
+    QColor live = infra::attendeePalette().liveStatus; // the live status
 
     static const WebcastMoreDetailsStyle& standard();
 };
@@ -101,18 +101,18 @@ struct DropDownStyle {
     int radius = platform::ui::scaled(3);
     int arrow = platform::ui::scaled(8);
     QMargins padding = platform::ui::scaled(QMargins(8, 0, 8, 0));
-    QColor frame{0xB5B5B5};
-    QColor fill{0xFFFFFF};
-    QColor selectedRow{0xE0ECF6};
+    QColor frame = infra::attendeePalette().dropDownFrame;
+    QColor fill = infra::attendeePalette().dropDownFill;
+    QColor selectedRow = infra::attendeePalette().dropDownSelectedRow;
     platform::ui::LabelStyle text;
     // The open list's fill.
-    QColor contentBackground{0xFFFFFF};
+    QColor contentBackground = infra::attendeePalette().dropDownFill;
     qreal contentBackgroundAlpha = 1.0;
     QColor dropShadow;       // none when transparent
     int dropShadowBlur = 0;
     qreal borderAlpha = 0;   // of the face's border stroke and border background
-    QColor border{0x8C8C8C};
-    QColor borderBackground{0xF4F4F4};
+    QColor border = infra::attendeePalette().dropDownBorder;
+    QColor borderBackground = infra::attendeePalette().dropDownBorderBackground;
     bool closesNextFrame = false;
 
     static const DropDownStyle& standard();

@@ -2,6 +2,7 @@
 
 #include "attendee/infra/view/components/AttendeeWidgetsStyle.h"
 #include "attendee/infra/view/components/BoothMenuButtonData.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Event.h"
 
@@ -28,13 +29,13 @@ struct CommunicationPanelStyle {
     int dot = platform::ui::scaled(10);
     QSize picture = platform::ui::scaled(QSize(40, 40));
     QMargins padding = platform::ui::scaled(QMargins(8, 4, 8, 4));
-    QColor online{0x7CA629};
-    QColor offline{0xBBBBBB};
-    QColor background{0xFFFFFF};
-    QColor repBackground{0xF2F2F2};
-    QColor separator{0xD0D0D0};
-    QColor pressed{0xE0ECF6};
-    QColor border{0xB5B5B5};
+    QColor online = infra::attendeePalette().communicationOnline;
+    QColor offline = infra::attendeePalette().communicationOffline;
+    QColor background = infra::attendeePalette().communicationBackground;
+    QColor repBackground = infra::attendeePalette().communicationRepBackground;
+    QColor separator = infra::attendeePalette().communicationSeparator;
+    QColor pressed = infra::attendeePalette().dropDownSelectedRow;
+    QColor border = infra::attendeePalette().dropDownFrame;
     platform::ui::LabelStyle text;
 
     static const CommunicationPanelStyle& standard();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/infra/view/components/AttendeeWidgetsStyle.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Component.h"
 
 #include <QList>
@@ -48,8 +49,10 @@ public:
     void hide();
 
     bool displayVotes = true;
-    quint32 backgroundColor = 0x000000; // the pop-up's fill, taken each time it opens
-    quint32 textColor = 0xFFFFFF;       // the pop-up's count and thanks
+    // the pop-up's fill, taken each time it opens
+    quint32 backgroundColor = infra::attendeePalette().ratingPopupFill.rgb() & RGB_MASK;
+    // the pop-up's count and thanks
+    quint32 textColor = infra::attendeePalette().ratingPopupText.rgb() & RGB_MASK;
 
     // The value shown after the half-star rule, and the state of star i
     // (1 to 5) of the rule for a value.

@@ -2,6 +2,7 @@
 
 #include "attendee/infra/view/components/AttendeeWidgetsStyle.h"
 #include "common/infra/view/popup/PopableInterfaces.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Component.h"
 
 #include <memory>
@@ -29,7 +30,7 @@ class WebcastMoreDetails : public platform::ui::Component, public infra::Popable
 public:
     static inline const QString SHOW_PODCAST = QStringLiteral("SHOW_PODCAST");
     static inline const QString PLAY_WEBCAST = QStringLiteral("PLAY_WEBCAST");
-    static inline const QString COLOR_LIVE = QStringLiteral("0x6ebf26");
+    static inline const QString COLOR_LIVE = QStringLiteral("0x") + infra::attendeePalette().liveStatus.name().mid(1);
     // A tap on a speaker card; bubbles, the body is the card's speaker.
     static inline const QString SPEAKER_CLICKED = QStringLiteral("SPEAKER_CLICKED");
 

@@ -2,6 +2,7 @@
 
 #include "attendee/infra/view/components/DropDownListAttendee.h"
 #include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "common/mobileInput/MobileTextArea.h"
 #include "common/mobileInput/MobileTextInput.h"
 #include "platform/ui/Scale.h"
@@ -147,7 +148,8 @@ FormItemAttendee::FormItemAttendee(QWidget* parent) : BaseFormItemAttendee(paren
     _otherTextDisplay->hide();
     column->addWidget(_otherTextDisplay);
     _errorLabel = plainLabel(this, "errorText");
-    _errorLabel->setStyleSheet(QStringLiteral("color: #CC0000"));
+    _errorLabel->setStyleSheet(
+        QStringLiteral("color: %1").arg(infra::styleSheetColour(infra::attendeePalette().formError)));
     _errorLabel->hide();
     column->addWidget(_errorLabel);
     row->addLayout(column, 1);
@@ -180,7 +182,8 @@ QuizItemAttendee::QuizItemAttendee(QWidget* parent)
     column->addWidget(_descriptionDisplay);
     _separatorLine->setObjectName(QStringLiteral("separatorLine"));
     _separatorLine->setFixedHeight(1);
-    _separatorLine->setStyleSheet(QStringLiteral("background: #C0C0C0"));
+    _separatorLine->setStyleSheet(
+        QStringLiteral("background: %1").arg(infra::styleSheetColour(infra::attendeePalette().formSeparator)));
     column->addWidget(_separatorLine);
     _contentLayout = new QVBoxLayout;
     _contentLayout->setContentsMargins(0, 0, 0, 0);
@@ -191,7 +194,8 @@ QuizItemAttendee::QuizItemAttendee(QWidget* parent)
     holder->setContentsMargins(0, 0, 0, 0);
     column->addWidget(_otherTextDisplayPlaceHolder);
     _errorLabel = plainLabel(this, "errorText");
-    _errorLabel->setStyleSheet(QStringLiteral("color: #CC0000"));
+    _errorLabel->setStyleSheet(
+        QStringLiteral("color: %1").arg(infra::styleSheetColour(infra::attendeePalette().formError)));
     _errorLabel->hide();
     column->addWidget(_errorLabel);
     row->addLayout(column, 1);
@@ -283,7 +287,8 @@ void DynamicRegForm::showFormFields(const Forms& forms, bool validate, bool publ
     loading->setObjectName(QStringLiteral("loadingLabel"));
     loading->setAlignment(Qt::AlignCenter);
     loading->setContentsMargins(0, scaled(50), 0, 0);
-    loading->setStyleSheet(QStringLiteral("color: #989898"));
+    loading->setStyleSheet(
+        QStringLiteral("color: %1").arg(infra::styleSheetColour(infra::attendeePalette().formLoading)));
     _layout->addWidget(loading);
     _loadingLabel = loading;
     _loading = true;

@@ -4,6 +4,7 @@
 #include "attendee/infra/view/components/CheckBoxAttendee.h"
 #include "attendee/infra/view/skins/AttendeeSkinsStyle.h"
 #include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/Scale.h"
@@ -221,7 +222,7 @@ BaseFieldOptionCheckBoxItemRenderer::BaseFieldOptionCheckBoxItemRenderer(QWidget
     _separator->setObjectName(QStringLiteral("separator"));
     _separator->setFixedHeight(1);
     _separator->setAutoFillBackground(true);
-    palette.setColor(QPalette::Window, QColor(0xD0D0D0));
+    palette.setColor(QPalette::Window, infra::attendeePalette().formOptionRule);
     _separator->setPalette(palette);
     auto* layout = column(this);
     layout->setContentsMargins(scaled(4), scaled(2), scaled(4), 0);
@@ -279,7 +280,7 @@ CheckBoxListAttendee::CheckBoxListAttendee(QWidget* parent) : Component(parent)
 void CheckBoxListAttendee::setIsQuiz(bool quiz)
 {
     _isQuiz = quiz;
-    _selectionColor = QColor(0xE8E8E8);
+    _selectionColor = infra::attendeePalette().formOptionSelection;
 }
 
 BaseFieldOptionCheckBoxItemRenderer* CheckBoxListAttendee::makeRow()

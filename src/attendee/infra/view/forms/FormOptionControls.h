@@ -4,6 +4,7 @@
 #pragma once
 
 #include "attendee/infra/view/forms/FormValidators.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Component.h"
 
 #include <QColor>
@@ -119,8 +120,8 @@ private:
 class BaseFieldOptionCheckBoxItemRenderer : public platform::ui::Component {
     Q_OBJECT
 public:
-    static constexpr QRgb SELECTION_COLOR = 0xE8E8E8;
-    static constexpr QRgb CORRECT_FONT_COLOR = 0x598527;
+    static inline const QRgb SELECTION_COLOR = infra::attendeePalette().formOptionSelection.rgb();
+    static inline const QRgb CORRECT_FONT_COLOR = infra::attendeePalette().formOptionCorrect.rgb();
 
     explicit BaseFieldOptionCheckBoxItemRenderer(QWidget* parent = nullptr);
 

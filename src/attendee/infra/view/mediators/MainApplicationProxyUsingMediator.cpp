@@ -9,6 +9,7 @@
 #include "platform/mvc/NotificationTable.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/ui/Component.h"
+#include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 
 namespace vx::attendee {
@@ -101,6 +102,11 @@ bool MainApplicationProxyUsingMediator::isWebcastByType(const QString& locationT
 void MainApplicationProxyUsingMediator::locationErrorHandler()
 {
     logger().error(QStringLiteral("Problem loading mobile location, trying to go back to previous location"));
+    goBack();
+}
+
+void MainApplicationProxyUsingMediator::goBack()
+{
     const auto main = mainApplicationProxy();
     const auto last = main ? main->lastLocation() : nullptr;
     if (!last)
@@ -108,6 +114,17 @@ void MainApplicationProxyUsingMediator::locationErrorHandler()
     auto back = std::make_shared<infra::ChangeLocationPayload>(last->locationPK, last->locationType, last->nodeId);
     back->isBackRequest = true;
     sendNotification(AttendeeNotificationNames::CHANGE_LOCATION, back);
+}
+
+void MainApplicationProxyUsingMediator::goHome()
+{
+    const auto main = mainApplicationProxy();
+    const auto init = main ? main->trovInitData() : nullptr;
+    if (!init)
+        return;
+    sendNotification(AttendeeNotificationNames::CHANGE_LOCATION,
+                     std::make_shared<infra::ChangeLocationPayload>(init->defaultLocationPK, init->defaultLocationType,
+                                                                    init->defaultLocationNodeId));
 }
 
 } // namespace vx::attendee

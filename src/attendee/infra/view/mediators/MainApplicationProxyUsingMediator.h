@@ -42,6 +42,11 @@ protected:
 
     static bool isSupportedOnPhone(const QString& locationType);
 
+    // Asks for the previous location, as a back request; nothing without one.
+    void goBack();
+    // Asks for the venue's default location; nothing before the venue data.
+    void goHome();
+
 private:
     // Heard before the base's own handling.
     static const platform::mvc::NotificationTable<MainApplicationProxyUsingMediator>& notifications();

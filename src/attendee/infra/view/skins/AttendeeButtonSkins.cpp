@@ -1,6 +1,7 @@
 #include "attendee/infra/view/skins/AttendeeButtonSkins.h"
 
 #include "attendee/infra/view/skins/GroupOpacity.h"
+#include "platform/ui/Icon.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -87,13 +88,13 @@ void BigListArrowButtonSkin::paintEvent(QPaintEvent*)
 {
     paintAtOpacity(this, currentOpacity(), [this](QPainter& p) {
         p.fillRect(rect(), _st.background);
-        const qreal h = height() * _st.heightShare;
-        const QPointF c = QRectF(rect()).center();
-        const qreal dx = (_pointsLeft ? -1 : 1) * h / 4;
-        p.setPen(QPen(_st.arrow, _st.strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPolyline(QPolygonF({QPointF(c.x() - dx, c.y() - h / 2), QPointF(c.x() + dx, c.y()),
-                                  QPointF(c.x() - dx, c.y() + h / 2)}));
+        // The chevron is a share of the height high; its file leaves room for the pen.
+        const qreal side = height() * _st.heightShare + _st.strokeWidth;
+        QRectF target(0, 0, side, side);
+        target.moveCenter(QRectF(rect()).center());
+        const QString file = _pointsLeft ? QStringLiteral(":/assets/attendee/infra/big_list_arrow_left.svg")
+                                         : QStringLiteral(":/assets/attendee/infra/big_list_arrow_right.svg");
+        Icon(file, _st.arrow).paint(p, target);
     });
 }
 
@@ -106,12 +107,10 @@ void DropDownListButtonAttendeeSkin::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(_st.arrow);
-    const qreal side = std::min(width(), height()) * 0.5;
-    const QPointF c = QRectF(rect()).center();
-    p.drawPolygon(QPolygonF({QPointF(c.x() - side / 2, c.y() - side / 4), QPointF(c.x() + side / 2, c.y() - side / 4),
-                             QPointF(c.x(), c.y() + side / 4)}));
+    const int side = std::min(width(), height());
+    QRectF target(0, 0, side, side);
+    target.moveCenter(QRectF(rect()).center());
+    Icon(QStringLiteral(":/assets/attendee/infra/drop_down_arrow.svg"), _st.arrow).paint(p, target);
 }
 
 } // namespace vx::attendee

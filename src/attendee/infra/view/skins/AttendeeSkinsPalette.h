@@ -1,130 +1,110 @@
 #pragma once
 
+#include "common/infra/view/style/AttendeePalette.h"
+
 #include <QColor>
 
 namespace vx::attendee {
 
-// The colours of the attendee control skins, by role, each with where it is
-// used. The state colours are part of the look and are kept as they are.
+// The skins' colours under the names the skin code still uses, each taken
+// from the one palette (common/infra/view/style/AttendeePalette.h); no
+// values here. Goes when the skins refer to the palette's names directly.
 struct AttendeeSkinsPalette {
-    // White buttons: tablet popup control bars, forum buttons
-    QColor whiteStroke{0xFFFFFF};
-    QColor whiteTop{0xFFFFFF};
-    QColor whiteBottom{0xE6E6E6};
-    QColor whiteActiveStroke{0xEFEBEB}; // hovered, pressed and disabled alike
-    QColor whiteActiveTop{0xEDE8E8};
-    QColor whiteActiveBottom{0xD6D4D4};
-    QColor whiteLabel{0x333333};
-    QColor dropDownArrow{0x5A5A5A}; // the drop-down button's arrow
-
-    // Green buttons, four stops: body top and bottom, gloss top and bottom
-    QColor greenUp1{0xB6E356};
-    QColor greenUp2{0x8DBB30};
-    QColor greenUp3{0xF2FBD9};
-    QColor greenUp4{0xB4D85C};
-    QColor greenUpStroke{0x6E9429};
-    QColor greenUpLabel{0x3D5916};
-    QColor greenUpShadow{0xB8D96A};
-    QColor greenOver1{0xD4FE80};
-    QColor greenOver2{0xA6CE54};
-    QColor greenOver3{0xFFFFFF};
-    QColor greenOver4{0xC8E173};
-    QColor greenOverStroke{0x7FA632};
-    QColor greenOverLabel{0x5A8026};
-    QColor greenOverShadow{0xC8E479};
-    QColor greenDown1{0x6A8D23};
-    QColor greenDown2{0x82B124};
-    QColor greenDown3{0xB0C83B};
-    QColor greenDown4{0x9BC12B};
-    QColor greenDownStroke{0x4F731D};
-    QColor greenDownLabel{0x3D5916};
-    QColor greenDownShadow{0xA1C32F};
-
-    // Grey buttons
-    QColor grayUp1{0xE6E6E6};
-    QColor grayUp2{0xC9C9C9};
-    QColor grayUp3{0xFAFAFA};
-    QColor grayUp4{0xDADADA};
-    QColor grayUpStroke{0x999999};
-    QColor grayUpLabel{0x595959};
-    QColor grayUpShadow{0xE0E0E0};
-    QColor grayOver1{0xF2F2F2};
-    QColor grayOver2{0xDADADA};
-    QColor grayOver3{0xFFFFFF};
-    QColor grayOver4{0xE6E6E6};
-    QColor grayOverStroke{0xA6A6A6};
-    QColor grayOverLabel{0x737373};
-    QColor grayOverShadow{0xF2F2F2};
-    QColor grayDown1{0x9B9B9B};
-    QColor grayDown2{0xCCCCCC};
-    QColor grayDown3{0xE5E5E5};
-    QColor grayDown4{0xDEDEDE};
-    QColor grayDownStroke{0x8C8C8C};
-    QColor grayDownLabel{0x4D4D4D};
-    QColor grayDownShadow{0xD2D2D2};
-
-    // Disabled green and grey buttons share one look
-    QColor stackedDisabled1{0x999999};
-    QColor stackedDisabled2{0xCCCCCC};
-    QColor stackedDisabled3{0x999999};
-    QColor stackedDisabled4{0xCCCCCC};
-    QColor stackedDisabledStroke{0x7A7A7A};
-    QColor stackedDisabledLabel{0x878787};
-    QColor stackedDisabledShadow{0xCCCCCC};
-
-    // The plain back button
-    QColor backFill{0x4D4D4D};
-    QColor backLabel{0xFFFFFF};
-
-    // The big list arrows (networking lists)
-    QColor bigArrowBackground{0x00, 0x00, 0x00, 0x00};
-    QColor bigArrow{0x8A8A8A};
-
-    // Window controls
-    QColor closeUp{0x707070};     // close button background at rest
-    QColor closeActive{0xAF0000}; // hovered, pressed and disabled
-    QColor closeMark{0xFFFFFF};   // the cross
-    QColor toggleMark{0x555555};  // contract/enlarge arrows
-
-    // Colourable buttons: the stack over the host's base colour
-    QColor colorableFrame{0x00, 0x00, 0x00, 0x40};  // the outline under everything
-    QColor colorableFirstFill{0x00, 0x00, 0x00, 0x20}; // lower half; turns white when pressed
-    QColor colorableSecondFill{0xFF, 0xFF, 0xFF, 0x40}; // upper half; turns black when pressed
-    QColor colorableFirstFillDown{0xFF, 0xFF, 0xFF, 0x20};
-    QColor colorableSecondFillDown{0x00, 0x00, 0x00, 0x40};
-    QColor colorableHover{0xFF, 0xFF, 0xFF, 0x26};  // laid over while hovered
-    QColor colorablePressed{0x00, 0x00, 0x00, 0x33}; // laid over while pressed
-    QColor colorableLabel{0xFFFFFF};
-
-    // Check boxes and radio buttons
-    QColor markStroke{0x8A8A8A};
-    QColor markFill{0xFFFFFF};
-    QColor mark{0x333333};
-    QColor markGreen{0x5E9A1E};   // the green check box's mark and outline
-    QColor markLabel{0x333333};
-
-    // Tab bar
-    QColor tabBorder{0x808080};
-    QColor tabNotSelected{0xA0A0A0};
-    QColor tabSelected{0xFFFFFF};
-    QColor tabLabelNotSelected{0xFFFFFF};
-    QColor tabLabel{0x333333};
-
-    // The tablet header bar and its picture buttons
-    QColor headerBackground{0xF2F2F2};
-    QColor headerRule{0xCCCCCC};     // the line under the bar
-    QColor headerGlyph{0x4D4D4D};    // the buttons' pictures
-    QColor headerGlyphPressed{0x1A6FB5}; // the pressed picture laid over
-    QColor headerLabel{0x333333};
-
-    // Small pieces
-    QColor badgeFill{0xD0021B};   // unread messages counter
-    QColor badgeFrame{0xFFFFFF};
-    QColor badgeText{0xFFFFFF};
-    QColor thinBar{0xFF, 0xFF, 0xFF, 0xE6}; // the attendee thin bar
-    QColor thinBarGlow{0x00, 0x00, 0x00, 0x40};
-    QColor dottedLineDot{0x00, 0x00, 0x00};    // a new dotted line's dots
-    QColor dottedLineSpacer{0xFFFFFF}; // ... and its gaps, drawn transparent
+    QColor whiteStroke = infra::attendeePalette().whiteButtonStroke;
+    QColor whiteTop = infra::attendeePalette().whiteButtonTop;
+    QColor whiteBottom = infra::attendeePalette().whiteButtonBottom;
+    QColor whiteActiveStroke = infra::attendeePalette().whiteButtonActiveStroke;
+    QColor whiteActiveTop = infra::attendeePalette().whiteButtonActiveTop;
+    QColor whiteActiveBottom = infra::attendeePalette().whiteButtonActiveBottom;
+    QColor whiteLabel = infra::attendeePalette().whiteButtonLabel;
+    QColor dropDownArrow = infra::attendeePalette().dropDownArrow;
+    QColor greenUp1 = infra::attendeePalette().greenButtonUp1;
+    QColor greenUp2 = infra::attendeePalette().greenButtonUp2;
+    QColor greenUp3 = infra::attendeePalette().greenButtonUp3;
+    QColor greenUp4 = infra::attendeePalette().greenButtonUp4;
+    QColor greenUpStroke = infra::attendeePalette().greenButtonUpStroke;
+    QColor greenUpLabel = infra::attendeePalette().greenButtonUpLabel;
+    QColor greenUpShadow = infra::attendeePalette().greenButtonUpShadow;
+    QColor greenOver1 = infra::attendeePalette().greenButtonOver1;
+    QColor greenOver2 = infra::attendeePalette().greenButtonOver2;
+    QColor greenOver3 = infra::attendeePalette().greenButtonOver3;
+    QColor greenOver4 = infra::attendeePalette().greenButtonOver4;
+    QColor greenOverStroke = infra::attendeePalette().greenButtonOverStroke;
+    QColor greenOverLabel = infra::attendeePalette().greenButtonOverLabel;
+    QColor greenOverShadow = infra::attendeePalette().greenButtonOverShadow;
+    QColor greenDown1 = infra::attendeePalette().greenButtonDown1;
+    QColor greenDown2 = infra::attendeePalette().greenButtonDown2;
+    QColor greenDown3 = infra::attendeePalette().greenButtonDown3;
+    QColor greenDown4 = infra::attendeePalette().greenButtonDown4;
+    QColor greenDownStroke = infra::attendeePalette().greenButtonDownStroke;
+    QColor greenDownLabel = infra::attendeePalette().greenButtonDownLabel;
+    QColor greenDownShadow = infra::attendeePalette().greenButtonDownShadow;
+    QColor grayUp1 = infra::attendeePalette().grayButtonUp1;
+    QColor grayUp2 = infra::attendeePalette().grayButtonUp2;
+    QColor grayUp3 = infra::attendeePalette().grayButtonUp3;
+    QColor grayUp4 = infra::attendeePalette().grayButtonUp4;
+    QColor grayUpStroke = infra::attendeePalette().grayButtonUpStroke;
+    QColor grayUpLabel = infra::attendeePalette().grayButtonUpLabel;
+    QColor grayUpShadow = infra::attendeePalette().grayButtonUpShadow;
+    QColor grayOver1 = infra::attendeePalette().grayButtonOver1;
+    QColor grayOver2 = infra::attendeePalette().grayButtonOver2;
+    QColor grayOver3 = infra::attendeePalette().grayButtonOver3;
+    QColor grayOver4 = infra::attendeePalette().grayButtonOver4;
+    QColor grayOverStroke = infra::attendeePalette().grayButtonOverStroke;
+    QColor grayOverLabel = infra::attendeePalette().grayButtonOverLabel;
+    QColor grayOverShadow = infra::attendeePalette().grayButtonOverShadow;
+    QColor grayDown1 = infra::attendeePalette().grayButtonDown1;
+    QColor grayDown2 = infra::attendeePalette().grayButtonDown2;
+    QColor grayDown3 = infra::attendeePalette().grayButtonDown3;
+    QColor grayDown4 = infra::attendeePalette().grayButtonDown4;
+    QColor grayDownStroke = infra::attendeePalette().grayButtonDownStroke;
+    QColor grayDownLabel = infra::attendeePalette().grayButtonDownLabel;
+    QColor grayDownShadow = infra::attendeePalette().grayButtonDownShadow;
+    QColor stackedDisabled1 = infra::attendeePalette().stackedButtonDisabled1;
+    QColor stackedDisabled2 = infra::attendeePalette().stackedButtonDisabled2;
+    QColor stackedDisabled3 = infra::attendeePalette().stackedButtonDisabled3;
+    QColor stackedDisabled4 = infra::attendeePalette().stackedButtonDisabled4;
+    QColor stackedDisabledStroke = infra::attendeePalette().stackedButtonDisabledStroke;
+    QColor stackedDisabledLabel = infra::attendeePalette().stackedButtonDisabledLabel;
+    QColor stackedDisabledShadow = infra::attendeePalette().stackedButtonDisabledShadow;
+    QColor backFill = infra::attendeePalette().backButtonFill;
+    QColor backLabel = infra::attendeePalette().backButtonLabel;
+    QColor bigArrowBackground = infra::attendeePalette().listArrowBackground;
+    QColor bigArrow = infra::attendeePalette().listArrow;
+    QColor closeUp = infra::attendeePalette().windowCloseUp;
+    QColor closeActive = infra::attendeePalette().windowCloseActive;
+    QColor closeMark = infra::attendeePalette().windowCloseMark;
+    QColor toggleMark = infra::attendeePalette().windowToggleMark;
+    QColor colorableFrame = infra::attendeePalette().colorableButtonFrame;
+    QColor colorableFirstFill = infra::attendeePalette().colorableButtonFirstFill;
+    QColor colorableSecondFill = infra::attendeePalette().colorableButtonSecondFill;
+    QColor colorableFirstFillDown = infra::attendeePalette().colorableButtonFirstFillDown;
+    QColor colorableSecondFillDown = infra::attendeePalette().colorableButtonSecondFillDown;
+    QColor colorableHover = infra::attendeePalette().colorableButtonHover;
+    QColor colorablePressed = infra::attendeePalette().colorableButtonPressed;
+    QColor colorableLabel = infra::attendeePalette().colorableButtonLabel;
+    QColor markStroke = infra::attendeePalette().checkBoxStroke;
+    QColor markFill = infra::attendeePalette().checkBoxFill;
+    QColor mark = infra::attendeePalette().checkBoxMark;
+    QColor markGreen = infra::attendeePalette().checkBoxGreen;
+    QColor markLabel = infra::attendeePalette().checkBoxLabel;
+    QColor tabBorder = infra::attendeePalette().tabBarBorder;
+    QColor tabNotSelected = infra::attendeePalette().tabBarNotSelected;
+    QColor tabSelected = infra::attendeePalette().tabBarSelected;
+    QColor tabLabelNotSelected = infra::attendeePalette().tabBarLabelNotSelected;
+    QColor tabLabel = infra::attendeePalette().tabBarLabel;
+    QColor headerBackground = infra::attendeePalette().headerBarBackground;
+    QColor headerRule = infra::attendeePalette().headerBarRule;
+    QColor headerGlyph = infra::attendeePalette().headerBarGlyph;
+    QColor headerGlyphPressed = infra::attendeePalette().headerBarGlyphPressed;
+    QColor headerLabel = infra::attendeePalette().headerBarLabel;
+    QColor badgeFill = infra::attendeePalette().unreadBadgeFill;
+    QColor badgeFrame = infra::attendeePalette().unreadBadgeFrame;
+    QColor badgeText = infra::attendeePalette().unreadBadgeText;
+    QColor thinBar = infra::attendeePalette().thinBar;
+    QColor thinBarGlow = infra::attendeePalette().thinBarGlow;
+    QColor dottedLineDot = infra::attendeePalette().dottedLineDot;
+    QColor dottedLineSpacer = infra::attendeePalette().dottedLineSpacer;
 };
 
 const AttendeeSkinsPalette& attendeeSkinsPalette();

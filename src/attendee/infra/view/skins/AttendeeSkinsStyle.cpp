@@ -134,6 +134,7 @@ const CloseButtonStyle& CloseButtonStyle::fixed()
                                 .up = c.closeUp,
                                 .active = c.closeActive,
                                 .mark = c.closeMark,
+                                .markFile = QStringLiteral(":/assets/attendee/infra/close.svg"),
                                 .markInset = unscaled(15),
                                 .markWidth = unscaled(4)};
     }();
@@ -146,6 +147,7 @@ const CloseButtonStyle& CloseButtonStyle::adjustable()
         CloseButtonStyle st = fixed();
         st.fixedSize = QSize();
         st.minimumSize = unscaled(QSize(26, 26));
+        st.markFile = QStringLiteral(":/assets/attendee/infra/close_small.svg");
         st.markInset = unscaled(8);
         st.markWidth = unscaled(3);
         return st;
@@ -157,8 +159,6 @@ const ContractEnlargeStyle& ContractEnlargeStyle::standard()
 {
     static const ContractEnlargeStyle style{.size = unscaled(QSize(40, 40)),
                                             .mark = attendeeSkinsPalette().toggleMark,
-                                            .markWidth = unscaled(3),
-                                            .arrowHead = unscaled(8),
                                             .disabledOpacity = 0.5};
     return style;
 }

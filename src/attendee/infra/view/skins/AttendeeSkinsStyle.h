@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QMargins>
 #include <QSize>
+#include <QString>
 
 namespace vx::attendee {
 
@@ -81,6 +82,7 @@ struct CloseButtonStyle {
     QColor up;
     QColor active;
     QColor mark;
+    QString markFile;  // the cross: its box with half its pen around it
     int markInset = 0; // between the background's edge and the cross
     int markWidth = 0;
 
@@ -93,8 +95,6 @@ struct CloseButtonStyle {
 struct ContractEnlargeStyle {
     QSize size;
     QColor mark;
-    int markWidth = 0;
-    int arrowHead = 0;
     qreal disabledOpacity = 1.0;
 
     static const ContractEnlargeStyle& standard();

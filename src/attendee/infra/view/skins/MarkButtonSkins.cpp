@@ -2,6 +2,7 @@
 
 #include "attendee/infra/view/components/CheckBoxAttendee.h"
 #include "attendee/infra/view/skins/GroupOpacity.h"
+#include "platform/ui/Icon.h"
 
 #include <QFontMetrics>
 
@@ -62,18 +63,9 @@ void MarkButtonSkin::paintMark(QPainter& p) const
     else
         p.drawRoundedRect(box, _st.strokeWidth * 2, _st.strokeWidth * 2);
     if (showsSelectedMark()) {
-        const QRectF mark = box.adjusted(box.width() / 4, box.height() / 4, -box.width() / 4, -box.height() / 4);
-        if (_st.round) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(_st.mark);
-            p.drawEllipse(mark);
-        } else {
-            p.setPen(QPen(_st.mark, _st.strokeWidth * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.setBrush(Qt::NoBrush);
-            p.drawPolyline(QPolygonF({QPointF(mark.left(), mark.center().y()),
-                                      QPointF(mark.center().x() - mark.width() / 8, mark.bottom()),
-                                      mark.topRight()}));
-        }
+        const QString file = _st.round ? QStringLiteral(":/assets/attendee/infra/radio_mark.svg")
+                                       : QStringLiteral(":/assets/attendee/infra/check_mark.svg");
+        Icon(file, _st.mark).paint(p, QRectF(0, (height - _st.size) / 2.0, _st.size, _st.size));
     }
     if (_label->text().isEmpty())
         return;

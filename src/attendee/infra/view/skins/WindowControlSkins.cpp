@@ -1,9 +1,9 @@
 #include "attendee/infra/view/skins/WindowControlSkins.h"
 
 #include "attendee/infra/view/skins/GroupOpacity.h"
+#include "platform/ui/Icon.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace vx::attendee {
 
@@ -41,11 +41,8 @@ void CloseButtonAttendeeSkin::paintEvent(QPaintEvent*)
     QPainter p(this);
     const QRect back = backgroundRect();
     p.fillRect(back, backgroundColor());
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(_st.mark, _st.markWidth, Qt::SolidLine, Qt::RoundCap));
-    const QRectF cross = QRectF(back).adjusted(_st.markInset, _st.markInset, -_st.markInset, -_st.markInset);
-    p.drawLine(cross.topLeft(), cross.bottomRight());
-    p.drawLine(cross.topRight(), cross.bottomLeft());
+    const qreal margin = _st.markInset - _st.markWidth / 2.0;
+    Icon(_st.markFile, _st.mark).paint(p, QRectF(back).adjusted(margin, margin, -margin, -margin));
 }
 
 ContractEnlargeButtonSkin::ContractEnlargeButtonSkin(const ContractEnlargeStyle& style, QWidget* parent)
@@ -72,22 +69,9 @@ void ContractEnlargeButtonSkin::paintEvent(QPaintEvent*)
 
 void ContractEnlargeButtonSkin::paintArrows(QPainter& p) const
 {
-    p.setPen(QPen(_st.mark, _st.markWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    const qreal inset = _st.markWidth;
-    const QRectF box = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
-    const QPointF centre = box.center();
-    const qreal head = _st.arrowHead;
-    const bool inwards = showsSelectedPicture();
-    for (const QPointF corner : {box.topRight(), box.bottomLeft()}) {
-        const QPointF tip = inwards ? centre + (corner - centre) * 0.15 : corner;
-        const QPointF tail = inwards ? corner : centre + (corner - centre) * 0.15;
-        p.drawLine(tail, tip);
-        // The head's two strokes run back along the axes towards the tail.
-        const qreal dx = tail.x() > tip.x() ? head : -head;
-        const qreal dy = tail.y() > tip.y() ? head : -head;
-        p.drawLine(tip, tip + QPointF(dx, 0));
-        p.drawLine(tip, tip + QPointF(0, dy));
-    }
+    const QString file = showsSelectedPicture() ? QStringLiteral(":/assets/attendee/infra/contract.svg")
+                                                : QStringLiteral(":/assets/attendee/infra/enlarge.svg");
+    Icon(file, _st.mark).paint(p, rect());
 }
 
 } // namespace vx::attendee

@@ -5,32 +5,24 @@
 #include "attendee/infra/view/components/player/Greeting.h"
 #include "attendee/infra/view/setup/VirtualHostJumbotronSetup.h"
 #include "attendee/mainhall/view/events/LocationButtonData.h"
-#include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
-#include "common/infra/model/interfaces/CachedGetFileMethodProxyI.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
-#include "common/infra/model/proxies/RemoteHandler.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
-#include "platform/runtime/RunningDevice.h"
 #include "proxy/flashproxy/features/files/pub/FileRecords.h"
-#include "proxy/flashproxy/features/files/pub/FileServiceInterface.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
-#include "proxy/flashproxy/features/location/pub/LocationServiceInterface.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
-#include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
 
 namespace vx::attendee::mainhall {
 
-using flashproxy::LinkTypeConstants;
 using Names = AttendeeNotificationNames;
 
 MainHallMediatorA::MainHallMediatorA(infra::EntityPK pk, const QString& name, QWidget* view, QWidget* container,
                                      bool isPopup)
-    : MainApplicationProxyUsingMediator(std::move(pk), name, view, container, isPopup)
+    : MainHallLinksMediator(std::move(pk), name, view, container, isPopup)
 {
 }
 
@@ -38,7 +30,7 @@ MainHallMediatorA::~MainHallMediatorA() = default;
 
 QStringList MainHallMediatorA::listNotificationInterests() const
 {
-    return MainApplicationProxyUsingMediator::listNotificationInterests()
+    return MainHallLinksMediator::listNotificationInterests()
            << Names::CHANGE_LOCATION_EFFECT_ENDED << Names::PLAY_INTROE
            << VirtualHostJumbotronSetup::listNotificationInterests();
 }
@@ -97,77 +89,15 @@ MainHallMediatorA::buildButtons(const QList<std::shared_ptr<flashproxy::location
 
 void MainHallMediatorA::init(platform::ui::Event*)
 {
-    if (_asked)
-        return;
-    QString locationPK;
-    double nodeId = qQNaN();
-    const auto service = facade()->retrieveProxyAs<flashproxy::location::LocationServiceInterface>(
-        infra::InfraModelProxiesNames::LOCATION_PROXY);
-    if (!service || !pendingLocation(locationPK, nodeId))
-        return;
-    _asked = true;
-    service->goToMainHall(infra::handlerOf<flashproxy::location::GoToMainHallHandlerInterface>(this), locationPK,
-                          nodeId);
-}
-
-void MainHallMediatorA::goToMainHallHandleAccessNotAllowedException(
-    const std::shared_ptr<flashproxy::AccessNotAllowedException>& exception)
-{
-    refused(exception);
-}
-
-bool MainHallMediatorA::pendingLocation(QString& locationPK, double& nodeId) const
-{
-    const auto main = mainApplicationProxy();
-    const auto pending = main ? main->pendingChangeLocation() : nullptr;
-    if (!pending)
-        return false;
-    locationPK = pending->locationPK;
-    nodeId = pending->nodeId;
-    return true;
+    if (!_asked)
+        _asked = askForPendingHall();
 }
 
 void MainHallMediatorA::linkPressed(const LocationButtonData& button)
 {
-    const auto& link = button.link;
-    if (!link)
-        return;
-    if (link->linkType == LinkTypeConstants::EXTERNAL) {
-        sendNotification(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, link->fullUrl);
-    } else if (link->linkType == LinkTypeConstants::LOCATION) {
-        sendNotification(Names::CHANGE_LOCATION, std::make_shared<infra::ChangeLocationPayload>(
-                                                     button.locationPK, button.locationType, button.nodeId));
-    } else if (link->linkType == LinkTypeConstants::RESOURCE && link->fileDTO) {
-        const auto service =
-            facade()->retrieveProxyAs<flashproxy::files::FileServiceInterface>(infra::InfraModelProxiesNames::FILES_PROXY);
-        if (!service)
-            return;
-        const auto handler = infra::handlerOf<flashproxy::files::ViewFileHandlerInterface>(this);
-        const double id = link->fileDTO->id;
-        const QString holder = link->fileDTO->holderPK;
-        const auto call = [service, handler, id, holder] { service->viewFile(handler, id, holder); };
-        if (const auto cache = facade()->retrieveProxyAs<infra::CachedGetFileMethodProxyI>(
-                infra::InfraModelProxiesNames::CACHED_GET_FILE_PROXY))
-            cache->cacheMethod(call);
-        else
-            call();
-    }
-}
-
-void MainHallMediatorA::viewFileHandleReturn(const std::shared_ptr<flashproxy::LinkFDTO>& result)
-{
-    // The file opens outside the client, through the one gate for addresses.
-    if (result && !result->fullUrl.isEmpty())
-        sendNotification(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, result->fullUrl);
-}
-
-void MainHallMediatorA::refused(const std::shared_ptr<flashproxy::AccessNotAllowedException>& exception)
-{
-    sendNotification(Names::SHOW_LOCATION_NO_ALLOWED_ALERT, exception);
-    if (platform::runtime::RunningDevice::isPhone())
-        sendNotification(Names::PHONE_HIDE_BACKGROUND_SHADOW);
-    else
-        sendNotification(Names::LOCATION_ERROR);
+    if (button.link)
+        followLink(*button.link, std::make_shared<infra::ChangeLocationPayload>(button.locationPK, button.locationType,
+                                                                              button.nodeId));
 }
 
 void MainHallMediatorA::sendShowSponsors()

@@ -1,16 +1,10 @@
 #pragma once
 
-#include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
-#include "proxy/flashproxy/features/files/pub/handlers/FileServiceInterfaceHandlers.h"
-#include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
+#include "attendee/infra/view/mediators/MainHallLinksMediator.h"
 
 #include <QList>
 #include <memory>
 
-namespace vx::flashproxy {
-struct AccessNotAllowedException;
-struct LinkFDTO;
-} // namespace vx::flashproxy
 namespace vx::flashproxy::location {
 struct HallLinkFDTO;
 struct MainHallInitDataFDTO;
@@ -26,11 +20,9 @@ namespace vx::attendee::mainhall {
 
 struct LocationButtonData;
 
-// What both tablet main halls share: asking for the hall once, a refusal,
-// the hall's answer, its link buttons and what a pressed link does.
-class MainHallMediatorA : public MainApplicationProxyUsingMediator,
-                          public flashproxy::files::ViewFileHandlerInterface,
-                          public flashproxy::location::GoToMainHallHandlerInterface {
+// What both tablet main halls share: asking for the hall once, the hall's
+// answer, its link buttons and what a pressed link does.
+class MainHallMediatorA : public MainHallLinksMediator {
 public:
     using Buttons = QList<std::shared_ptr<const LocationButtonData>>;
 
@@ -46,10 +38,6 @@ public:
     QStringList listNotificationInterests() const override;
     void execute(const platform::mvc::Notification& notification) override;
 
-    void viewFileHandleReturn(const std::shared_ptr<flashproxy::LinkFDTO>& result) override;
-    void goToMainHallHandleAccessNotAllowedException(
-        const std::shared_ptr<flashproxy::AccessNotAllowedException>& exception) override;
-
 protected:
     // Asks for the pending main hall, once.
     void init(platform::ui::Event* event = nullptr) override;
@@ -58,12 +46,7 @@ protected:
 
     // One button per hall link, in the answer's order.
     Buttons buildButtons(const QList<std::shared_ptr<flashproxy::location::HallLinkFDTO>>& links) const;
-    // The pending location's key and node id go to the go-to call.
-    bool pendingLocation(QString& locationPK, double& nodeId) const;
     void linkPressed(const LocationButtonData& button);
-    // A hall the attendee may not enter: the alert, and the switch ends
-    // instead of waiting for an arrival that will not come.
-    void refused(const std::shared_ptr<flashproxy::AccessNotAllowedException>& exception);
     void sendShowSponsors();
     // The greeting flag of LOCATION_CHANGED: a greeting that is no virtual host.
     bool hasGreeting() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scale.h"
@@ -16,8 +17,8 @@ struct LocationButtonData;
 
 struct MediaWallTileStyle {
     QMargins picture = platform::ui::scaled(QMargins(8, 8, 8, 36)); // the picture's box inside the tile
-    QColor frame{0xFFFFFF};
-    QColor frameEdge{0xC8C8C8};
+    QColor frame = infra::attendeePalette().mediaWallFrame;
+    QColor frameEdge = infra::attendeePalette().mediaWallFrameEdge;
     int radius = platform::ui::scaled(4);
     qreal highlightedOpacity = 0.85; // hovered and selected pictures
     platform::ui::LabelStyle label;

@@ -2,6 +2,7 @@
 
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/components/TreeList.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/style/Palette.h"
@@ -19,7 +20,7 @@ const MonitoringViewStyle& MonitoringViewStyle::standard()
         st.title = ui::scaledFont(12);
         st.number = ui::scaledFont(16, QFont::Bold);
         st.text = ui::toolkitPalette().text;
-        st.link = QColor(0x0068A7);
+        st.link = infra::attendeePalette().monitoringLink;
         st.headerHeight = ui::scaled(56);
         st.spacing = ui::scaled(10);
         st.size = ui::scaled(QSize(420, 480));

@@ -3,6 +3,7 @@
 #include "attendee/monitoring/model/interfaces/MonitoringRepositoryI.h"
 #include "attendee/nowLive/model/interfaces/NowLiveAttendeeProxyI.h"
 #include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/style/Palette.h"
 #include "proxy/flashproxy/features/monitoringtool/impl/MonitoringToolRecords.h"
@@ -25,7 +26,7 @@ const MonitoringRowStyle& MonitoringRowStyle::standard()
         st.font = ui::scaledFont(13);
         st.countFont = ui::scaledFont(13, QFont::Bold);
         st.text = ui::toolkitPalette().text;
-        st.live = QColor(0xD0021B);
+        st.live = infra::attendeePalette().liveRowMark;
         st.hover = ui::toolkitPalette().rowHover;
         st.selected = ui::toolkitPalette().rowSelected;
         st.height = ui::scaled(28);

@@ -2,6 +2,7 @@
 
 #include "attendee/nowLive/model/interfaces/NowLiveAttendeeProxyI.h"
 #include "attendee/personalMap/model/interfaces/PersonalMapRepositoryI.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/style/Palette.h"
 #include "proxy/flashproxy/features/personalmap/impl/PersonalMapRecords.h"
@@ -21,9 +22,9 @@ const PersonalMapRowStyle& PersonalMapRowStyle::standard()
         st.font = ui::scaledFont(13);
         st.iconFont = ui::scaledFont(11, QFont::Bold);
         st.text = ui::toolkitPalette().text;
-        st.icon = QColor(0x5A6B7B);
-        st.live = QColor(0xD0021B);
-        st.check = QColor(0x2E9E3F);
+        st.icon = infra::attendeePalette().directoryRowIcon;
+        st.live = infra::attendeePalette().liveRowMark;
+        st.check = infra::attendeePalette().personalMapCheck;
         st.hover = ui::toolkitPalette().rowHover;
         st.selected = ui::toolkitPalette().rowSelected;
         st.separator = ui::toolkitPalette().rowSeparator;

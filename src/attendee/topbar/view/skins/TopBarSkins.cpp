@@ -2,15 +2,28 @@
 
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/components/UserImageSmartLoader.h"
+#include "platform/ui/Icon.h"
+#include "platform/ui/Scale.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace vx::attendee::topbar {
 
 using namespace platform::ui;
+
+namespace {
+
+// An icon at its design size (with the margin its pens take), around a centre.
+void paintCentred(QPainter& p, const Icon& icon, const QPointF& centre)
+{
+    QRectF target(QPointF(), QSizeF(scaled(icon.designSize())));
+    target.moveCenter(centre);
+    icon.paint(p, target);
+}
+
+} // namespace
 
 TopBarButtonSkinBase::TopBarButtonSkinBase(const TopBarStyle& style, QWidget* parent)
     : Skin(parent), _st(style), _label(new TextPart(this)), _icon(new IconPart(this))
@@ -107,13 +120,8 @@ void NowLiveButtonSkin::paintEvent(QPaintEvent*)
     for (int i = 0; i < 4; ++i)
         fill.setColorAt(i / 3.0, stops[i]);
     p.fillRect(rect().adjusted(0, 0, -st.separatorWidth, 0), fill);
-    // The live icon: a dot in a ring.
     const QRectF icon(st.buttonPadding, (height() - st.iconSize) / 2.0, st.iconSize, st.iconSize);
-    p.setPen(QPen(st.nowLiveIcon, st.iconSize / 8.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(icon.adjusted(1, 1, -1, -1));
-    p.setBrush(st.nowLiveIcon);
-    p.drawEllipse(icon.center(), st.iconSize / 5.0, st.iconSize / 5.0);
+    paintCentred(p, Icon(QStringLiteral(":/assets/attendee/topbar/live.svg"), st.nowLiveIcon), icon.center());
     p.setFont(st.buttonFont);
     p.setPen(st.buttonLabel);
     const int x = int(icon.right()) + st.iconSpacing;
@@ -148,12 +156,9 @@ void SettingsTopBarButtonSkin::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     if (isHighlighted())
         p.fillRect(rect().adjusted(0, 0, -st.separatorWidth, 0), st.buttonHighlight);
-    // The chevron, pointing down.
-    const qreal size = st.iconSize / 2.0;
-    const QPointF centre(width() - st.buttonPadding - size, height() / 2.0);
-    p.setPen(QPen(st.chevron, size / 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF({centre + QPointF(-size, -size / 2), centre + QPointF(0, size / 2),
-                              centre + QPointF(size, -size / 2)}));
+    // The chevron, pointing down, half an icon wide on each side of its centre.
+    const QPointF centre(width() - st.buttonPadding - st.iconSize / 2.0, height() / 2.0);
+    paintCentred(p, Icon(QStringLiteral(":/assets/attendee/topbar/chevron_down.svg"), st.chevron), centre);
     paintSeparator(p);
 }
 

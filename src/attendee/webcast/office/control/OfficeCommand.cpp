@@ -52,21 +52,18 @@ void registerOffice()
                                                  platform::mvc::CommandClass::of<OfficeCommand>());
 }
 
+OfficeCommand::OfficeCommand()
+    : ModuleCommand(KestrovaWebcastNotificationNames::START_UP, KestrovaWebcastNotificationNames::UNREGISTER)
+{
+}
+
 void OfficeCommand::execute(const Notification& notification)
 {
     using Self = OfficeCommand;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
-            .on(KestrovaWebcastNotificationNames::START_UP,
-                [](Self& self, const Notification&) {
-                    // Nothing of the module view is needed here.
-                    self.registerCommands();
-                    self.registerProxies();
-                    self.registerMediators(nullptr);
-                })
-            .on(KestrovaWebcastNotificationNames::UNREGISTER, [](Self& self, const Notification&) { self.unregister(); })
             .on(OfficeServiceInterfaceConstants::NewNoteReceivedNotification, &Self::showReply)
-            .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
+            .otherwise([](Self& self, const Notification& n) { self.ModuleCommand::execute(n); });
     table.dispatch(*this, notification);
 }
 
@@ -78,8 +75,7 @@ void OfficeCommand::registerCommands()
 
 void OfficeCommand::registerProxies()
 {
-    if (!facade()->hasProxy(InfraModelProxiesNames::OFFICE_PROXY))
-        facade()->registerProxy(std::make_shared<flashproxy::office::OfficeServiceProxy>());
+    registerProxyWhenAbsent<flashproxy::office::OfficeServiceProxy>(InfraModelProxiesNames::OFFICE_PROXY);
 }
 
 void OfficeCommand::registerMediators(QWidget*) {}

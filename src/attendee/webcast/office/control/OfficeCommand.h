@@ -1,14 +1,15 @@
 #pragma once
 
-#include "common/infra/control/BaseSimpleCommand.h"
+#include "common/infra/control/ModuleCommand.h"
 
 namespace vx::attendee::webcast {
 
 // Opens a popup with each reply a presenter sends to one of the attendee's
 // notes or questions, one popup per note.
-class OfficeCommand : public infra::BaseSimpleCommand {
+class OfficeCommand : public infra::ModuleCommand {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.office.control.OfficeCommand")
 public:
+    OfficeCommand();
 
     void execute(const platform::mvc::Notification& notification) override;
 

@@ -24,20 +24,18 @@ void registerOperatorAssist()
                                                  platform::mvc::CommandClass::of<OperatorAssistCommand>());
 }
 
+OperatorAssistCommand::OperatorAssistCommand()
+    : ModuleCommand(KestrovaWebcastNotificationNames::START_UP, KestrovaWebcastNotificationNames::UNREGISTER)
+{
+}
+
 void OperatorAssistCommand::execute(const Notification& notification)
 {
     using Self = OperatorAssistCommand;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
-            .on(KestrovaWebcastNotificationNames::START_UP,
-                [](Self& self, const Notification&) {
-                    self.registerCommands();
-                    self.registerProxies();
-                    self.registerMediators(nullptr);
-                })
-            .on(KestrovaWebcastNotificationNames::UNREGISTER, [](Self& self, const Notification&) { self.unregister(); })
             .on(WebcastOperatorAssistNotificationNames::SHOW_INFO, [](Self& self, const Notification&) { self.showInfo(); })
-            .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
+            .otherwise([](Self& self, const Notification& n) { self.ModuleCommand::execute(n); });
     table.dispatch(*this, notification);
 }
 
@@ -50,8 +48,7 @@ void OperatorAssistCommand::registerCommands()
 void OperatorAssistCommand::registerProxies()
 {
     // The webcast command has normally registered the model already.
-    if (!facade()->hasProxy(InfraModelProxiesNames::WEBCAST_PROXY))
-        facade()->registerProxy(std::make_shared<KestrovaWebcastProxy>());
+    registerProxyWhenAbsent<KestrovaWebcastProxy>(InfraModelProxiesNames::WEBCAST_PROXY);
 }
 
 void OperatorAssistCommand::registerMediators(QWidget*) {}

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "common/infra/control/BaseSimpleCommand.h"
+#include "common/infra/control/ModuleCommand.h"
 
 namespace vx::attendee::webcast {
 
 // Opens the call-in information of the live webcast when the attendee taps
 // its entry.
-class OperatorAssistCommand : public infra::BaseSimpleCommand {
+class OperatorAssistCommand : public infra::ModuleCommand {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.operatorAssist.control.OperatorAssistCommand")
 public:
+    OperatorAssistCommand();
 
     void execute(const platform::mvc::Notification& notification) override;
 

@@ -44,22 +44,20 @@ void registerQandA()
     WebcastViewFactories::instance().qnaPopup = infra::MediatorClass::of<QandAViewMediator>();
 }
 
+QandACommand::QandACommand()
+    : ModuleCommand(KestrovaWebcastNotificationNames::START_UP, KestrovaWebcastNotificationNames::UNREGISTER)
+{
+}
+
 void QandACommand::execute(const Notification& notification)
 {
     using Self = QandACommand;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
-            .on(KestrovaWebcastNotificationNames::START_UP,
-                [](Self& self, const Notification& n) {
-                    self.registerCommands();
-                    self.registerProxies();
-                    self.registerMediators(n.hasBody() ? n.bodyAs<QWidget*>() : nullptr);
-                })
-            .on(KestrovaWebcastNotificationNames::UNREGISTER, [](Self& self, const Notification&) { self.unregister(); })
             .on(QuestionsServiceInterfaceConstants::QnaStateChangedNotification, &Self::handleQnaStateChangedMessage)
             // Nothing on the webcast screen shows a classic webcast's answers.
             .on(WebcastQnaNotificationNames::SHOW_ANSWER, [](Self&, const Notification&) {})
-            .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
+            .otherwise([](Self& self, const Notification& n) { self.ModuleCommand::execute(n); });
     table.dispatch(*this, notification);
 }
 
@@ -72,8 +70,7 @@ void QandACommand::registerCommands()
 
 void QandACommand::registerProxies()
 {
-    if (!facade()->hasProxy(InfraModelProxiesNames::QNA_PROXY))
-        facade()->registerProxy(std::make_shared<flashproxy::questions::QuestionsServiceProxy>());
+    registerProxyWhenAbsent<flashproxy::questions::QuestionsServiceProxy>(InfraModelProxiesNames::QNA_PROXY);
 }
 
 void QandACommand::registerMediators(QWidget* moduleView)

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "common/infra/control/BaseSimpleCommand.h"
+#include "common/infra/control/ModuleCommand.h"
 
 namespace vx::attendee::webcast {
 
 // Wires questions and answers into a webcast location: the questions stub,
 // the tablet panel's mediator, and the pushed changes of the questions state.
-class QandACommand : public infra::BaseSimpleCommand {
+class QandACommand : public infra::ModuleCommand {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.qna.control.QandACommand")
 public:
+    QandACommand();
 
     void execute(const platform::mvc::Notification& notification) override;
 

@@ -51,18 +51,16 @@ void registerSlides()
     };
 }
 
+SlidesCommand::SlidesCommand()
+    : ModuleCommand(KestrovaWebcastNotificationNames::START_UP, KestrovaWebcastNotificationNames::UNREGISTER)
+{
+}
+
 void SlidesCommand::execute(const Notification& notification)
 {
     using Self = SlidesCommand;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
-            .on(KestrovaWebcastNotificationNames::START_UP,
-                [](Self& self, const Notification& n) {
-                    self.registerCommands();
-                    self.registerProxies();
-                    self.registerMediators(n.hasBody() ? n.bodyAs<QWidget*>() : nullptr);
-                })
-            .on(KestrovaWebcastNotificationNames::UNREGISTER, [](Self& self, const Notification&) { self.unregister(); })
             .on(SlideshowServiceInterfaceConstants::AddSlideshowNotification,
                 [](Self& self, const Notification& n) {
                     const auto message = n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
@@ -73,7 +71,7 @@ void SlidesCommand::execute(const Notification& notification)
                 })
             .on(WebcastSlidesNotificationNames::WEBCAST_SLIDE_FORBIDDEN,
                 [](Self& self, const Notification&) { self.slideForbidden(); })
-            .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
+            .otherwise([](Self& self, const Notification& n) { self.ModuleCommand::execute(n); });
     table.dispatch(*this, notification);
 }
 
@@ -86,8 +84,7 @@ void SlidesCommand::registerCommands()
 
 void SlidesCommand::registerProxies()
 {
-    if (!facade()->hasProxy(InfraModelProxiesNames::SLIDESSHOW_PROXY))
-        facade()->registerProxy(std::make_shared<flashproxy::slideshow::SlideshowServiceProxy>());
+    registerProxyWhenAbsent<flashproxy::slideshow::SlideshowServiceProxy>(InfraModelProxiesNames::SLIDESSHOW_PROXY);
     // One deck service serves every webcast; the start-up hands it the
     // lecture's decks once they are known. Older decks play in the
     // thumbnail loader movie.

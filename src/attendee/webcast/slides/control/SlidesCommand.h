@@ -1,7 +1,7 @@
 #pragma once
 
 #include "attendee/webcast/infra/model/interfaces/WebcastSlidesServiceInterface.h"
-#include "common/infra/control/BaseSimpleCommand.h"
+#include "common/infra/control/ModuleCommand.h"
 #include "proxy/flashproxy/features/slideshow/pub/handlers/SlideshowServiceInterfaceHandlers.h"
 
 namespace vx::attendee::webcast {
@@ -9,11 +9,12 @@ namespace vx::attendee::webcast {
 // Wires the slides into a webcast location and keeps its decks current: a
 // pushed deck replaces the held one of its id (or joins the list), the decks
 // are prepared again, and the current slide reloads when its deck changed.
-class SlidesCommand : public infra::BaseSimpleCommand,
+class SlidesCommand : public infra::ModuleCommand,
                       public SlidesLoadedHandlerInterface,
                       public flashproxy::slideshow::GetSlideshowListHandlerInterface {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.slides.control.SlidesCommand")
 public:
+    SlidesCommand();
 
     void execute(const platform::mvc::Notification& notification) override;
 

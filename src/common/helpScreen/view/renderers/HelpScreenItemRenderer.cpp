@@ -1,6 +1,7 @@
 #include "common/helpScreen/view/renderers/HelpScreenItemRenderer.h"
 
 #include "common/helpScreen/HelpScreenConstants.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/ui/Scale.h"
 
@@ -29,11 +30,11 @@ const HelpScreenStyle& HelpScreenStyle::standard()
         HelpScreenStyle st;
         st.font = QFont();
         st.font.setPixelSize(platform::ui::scaled(14));
-        st.text = QColor(0x333333);
-        st.background = QColor(Qt::black);
-        st.navigation = QColor(0x666666);
-        st.navigationOver = QColor(0x999999);
-        st.navigationSelected = QColor(0xFFFFFF);
+        st.text = infra::attendeePalette().helpText;
+        st.background = infra::attendeePalette().helpBackground;
+        st.navigation = infra::attendeePalette().helpNavigation;
+        st.navigationOver = infra::attendeePalette().helpNavigationOver;
+        st.navigationSelected = infra::attendeePalette().helpNavigationSelected;
         st.navigationSize = platform::ui::scaled(8);
         st.navigationGap = platform::ui::scaled(4);
         return st;
@@ -49,7 +50,7 @@ HelpScreenTextLook lookOf(const QString& styleName, const HelpScreenStyle& style
         if (const auto m = size.match(name); m.hasMatch())
             look.font.setPixelSize(m.captured(1).toInt());
         else if (name == QLatin1String("white"))
-            look.color = QColor(0xFFFFFF);
+            look.color = infra::attendeePalette().helpNavigationSelected;
         else if (name == QLatin1String("boldText"))
             look.font.setBold(true);
     }

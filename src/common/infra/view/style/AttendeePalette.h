@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 
 namespace vx::infra {
 
-// The colours of the attendee client's screens, by role, each with where it
-// is used. Styles take their colours from here; views paint from styles.
+// The one palette: every colour the client's screens, looks, skins and
+// pictures paint, named by where it is used, each with a line saying where.
+// Styles and looks take their colours from here by name; views paint from
+// styles. Colours that come with the server's data stay data.
 struct AttendeePalette {
     // Text
     QColor text{0x333333};        // messages, titles, labels of the windows and screens
@@ -29,7 +32,6 @@ struct AttendeePalette {
 
     // Venue overview
     QColor liveNow{0xE53935};          // the live indicator of now-live rows
-    QColor liveBroadcast{0x6EBF26};    // "Live Broadcast" and the started-event badge of phone rows
 
     // Shared components
     QColor accent{0x6891A6};        // progress bar; countdown arc
@@ -77,16 +79,495 @@ struct AttendeePalette {
     QColor frameVeil{0xFF, 0xFF, 0xFF, 0xC0}; // the busy indicator's veil
     QColor fullWindowBackdrop{0x7F, 0x7F, 0x7F, 0x99}; // behind the location area in full window (grey at 0.6)
 
-    // The green button of popups ("GREEN")
+    // The green button of popups ("GREEN"), and the phone's green three-slice button
     QColor greenTop{0x8CC63F};
     QColor greenBottom{0x5E9A1E};
     QColor greenStroke{0x4E8418};
     QColor greenOverTop{0x9BD350};
     QColor greenOverBottom{0x6AA826};
     QColor greenDownStroke{0x3F6E12};
+
+    // The live status: badges, labels and marks of started webcasts everywhere
+    QColor liveStatus{0x6EBF26};       // agenda, conference hall, now-live rows and badges, top bars, details
+    QColor liveRowMark{0xD0021B};      // the live mark of directory, personal-map and monitoring rows
+
+    // Agenda
+    QColor agendaText{0x666666};       // the agenda's notes and rows' times
+    QColor agendaEmptyPicture{0xB0B0B0}; // the picture of an empty agenda
+    QColor agendaTitleOver{0x0068A7};  // a row's title under the pointer
+    QColor agendaRowFill{0xFFFFFF};    // a row at rest
+    QColor agendaRowOver{0xE8E8E8};    // a row under the pointer
+    QColor agendaRowSelected{0xCEDEE3}; // the selected row
+    QColor agendaDots{0xB0B0B0};       // a row's dotted rule
+    QColor agendaAdd{0x6EBF26};        // the add-to-agenda mark
+    QColor agendaRemove{0xD9342B};     // the remove-from-agenda mark
+    QColor agendaMarkGlyph{0xFFFFFF};  // the plus and minus drawn on those marks
+
+    // Conference hall
+    QColor webcastNotLive{0x006AA9};   // the webcast type button of a not started webcast; webcast row links
+    QColor webcastTypeGlyph{0xFFFFFF}; // the webcast type button's picture
+    QColor conferenceHallPanel{0xFF, 0xFF, 0xFF, 235}; // the module's panel over the backdrop
+    QColor webcastRowBackground{0xFFFFFF}; // webcast rows
+    QColor webcastOnDemand{0xBABABA};  // the on-demand status of tablet webcast rows
+    QColor phoneWebcastOnDemand{0x808080}; // the on-demand status of phone webcast rows
+
+    // Directory, personal map, monitoring
+    QColor directoryRowIcon{0x5A6B7B}; // the pictures of directory and personal-map rows
+    QColor directoryRowSelected{0xC9D3DD}; // the selected phone directory row
+    QColor personalMapCheck{0x2E9E3F}; // the visited tick of personal-map rows
+    QColor monitoringLink{0x0068A7};   // the monitoring view's links
+
+    // Shared attendee widgets
+    QColor ratingStarFill{0xF5B400};   // the filled part of a rating star
+    QColor ratingStarOutline{0xB8B8B8}; // every star's edge
+    QColor ratingStarHollow{0xEDEDED}; // the unfilled part
+    QColor ratingShadow{0, 0, 0, 0x50}; // the rating pop-up's shadow
+    QColor ratingPopupFill{0, 0, 0};   // the rating pop-up's fill until the owner gives one
+    QColor ratingPopupText{0xFFFFFF};  // the rating pop-up's count and thanks until the owner gives one
+    QColor speakerText{0x484848};      // speaker items in the attendee
+    QColor speakerWebcastText{0xFFFFFF}; // speaker items in a webcast
+    QColor speakerBackground{0xF4F4F4}; // behind speaker items in the attendee
+    QColor speakerWebcastBackground{0x3A3A3A}; // behind speaker items in a webcast
+    QColor locationDataPanel{0xFF, 0xFF, 0xFF, 0x66}; // the location data panel
+    QColor locationDataRow{0xFFFFFF};  // its rows
+    QColor locationDataRowPressed{0xCCCCCC}; // a pressed row
+    QColor locationDataLowerHalf{0xD6D6D6}; // a row's lower half
+    QColor dropDownFrame{0xB5B5B5};    // drop-down lists' frame; communication panel outline
+    QColor dropDownFill{0xFFFFFF};     // drop-down lists; their content
+    QColor dropDownSelectedRow{0xE0ECF6}; // the selected row of drop-down lists; a pressed communication row
+    QColor dropDownShadow{0, 0, 0, 90}; // the shadow of the attendee's drop-down lists
+    QColor dropDownBorder{0x8C8C8C};   // the bordered drop-down's edge
+    QColor dropDownBorderBackground{0xF4F4F4}; // ... and its ground
+    QColor communicationOnline{0x7CA629}; // an online representative
+    QColor communicationOffline{0xBBBBBB}; // an offline representative
+    QColor communicationBackground{0xFFFFFF}; // the communication panel
+    QColor communicationRepBackground{0xF2F2F2}; // representative rows
+    QColor communicationSeparator{0xD0D0D0}; // between rows
+    QColor mediaWallFrame{0xFFFFFF};   // the frame of main-hall media wall items
+    QColor mediaWallFrameEdge{0xC8C8C8}; // its edge
+
+    // Player
+    QColor playerBackground{0, 0, 0}; // behind the video, in a window and in full screen
+    QColor playerBorder{0x99, 0x99, 0x99}; // the player's outline
+    QColor greetingStroke{0xcc, 0xcc, 0xcc}; // the greeting's box outline
+    QColor greetingFill{0x22, 0x22, 0x22}; // the greeting's box
+    QColor virtualHostButton{0x40, 0x40, 0x40}; // the virtual host button's ground
+    QColor volumePanel{0, 0, 0, 170};  // the volume slider's panel
+    QColor volumeKnob{0xFFFFFF};       // the volume slider's knob
+    QColor volumeMuted{0xe0, 0x30, 0x30}; // the cross of a muted volume
+    QColor playerMessageText{0xFFFFFF}; // the video container's message
+    QColor playerMessageGround{0, 0, 0, 160}; // behind it
+
+    // Forms
+    QColor formError{0xCC0000};        // the registration form's error text
+    QColor formSeparator{0xC0C0C0};    // the registration form's separator line
+    QColor formLoading{0x989898};      // the registration form's loading text
+    QColor formOptionRule{0xD0D0D0};   // the rule of option controls
+    QColor formOptionSelection{0xE8E8E8}; // a selected option
+    QColor formOptionCorrect{0x598527}; // the text of a correct answer
+
+    // Tablet top bar
+    QColor topBarFill{0x2F3B47};       // the bar
+    QColor topBarBand{0, 0, 0, 40};    // the band along its bottom
+    QColor topBarButtonLabel{0xFFFFFF}; // its buttons' labels
+    QColor topBarButtonHighlight{255, 255, 255, 46}; // a button under the pointer
+    QColor topBarSeparator{255, 255, 255, 50}; // between buttons
+    QColor nowLiveButtonUp1{0xA6F657}; // the now-live button, four stops at rest
+    QColor nowLiveButtonUp2{0x7AD137};
+    QColor nowLiveButtonActive1{0xADF268}; // ... and under the pointer or held down
+    QColor nowLiveButtonActive2{0x8AE048};
+    QColor nowLiveButtonActive3{0x7FD633};
+    QColor nowLiveButtonActive4{0x7DD134};
+    QColor topBarGlyph{0xFFFFFF};      // the now-live icon, the chevron, the search icon, the menu glyph
+    QColor topBarMenuText{0x333333};   // the drop-down menu's items
+    QColor topBarMenuBackground{0xFFFFFF}; // the menu; the search field
+    QColor topBarMenuHighlight{0xE8EEF3}; // an item under the pointer
+    QColor topBarMenuPressed{0xC9D6E0}; // an item held down
+    QColor topBarMenuSeparator{0xD0D0D0}; // between items
+
+    // Webcast screens
+    QColor webcastText{0xFFFFFF};      // countdown texts, subtitles, the information bar's labels
+    QColor webcastTextMuted{0xB8C0C8}; // the countdown's count label in the moderated chat
+    QColor webcastTextOnLight{0, 0, 0}; // the phone countdown's texts on the light pre-webcast panel; phone Q&A titles
+    QColor webcastCountdownText{0x333333}; // the countdown's message and count on light grounds
+    QColor webcastDigitFace{0x2A2F36}; // the countdown's digit tiles
+    QColor webcastDigitText{0xFFFFFF}; // the digits
+    QColor webcastSubtitleGround{0, 0, 0, 0xB3}; // behind the subtitle lines on tablets
+    QColor webcastSubtitleGroundPhone{0, 0, 0}; // behind them on phones: fully opaque
+    QColor webcastSeparator{0x4A5058}; // the switch button's separator line; the bar's rules
+    QColor webcastSwitchMark{0xFFFFFF}; // the switch picture's arrows
+    QColor webcastSwitchGlow{0x6FB7E8}; // its glow
+    QColor webcastSponsorTile{0xFFFFFF}; // behind a sponsor's logo
+    QColor webcastSliderArrow{0xDDDDDD}; // the speaker slider's arrows
+    QColor webcastSliderArrowDisabled{0x666666}; // a disabled arrow
+    QColor webcastDeliveryFace{0x3C7EB8}; // behind the delivery kind's letters
+    QColor webcastDeliveryText{0xFFFFFF}; // the delivery kind's letters
+    QColor webcastBackground{0, 0, 0}; // the webcast main's ground; the phone webcast's video ground
+    QColor webcastTemplateGround{0xEEF1F5}; // the tablet webcast template's ground
+    QColor webcastPhoneTemplateGround{0xE9EDF2}; // the phone webcast template's ground
+    QColor webcastTemplateTitle{0x222A35}; // webcast templates' titles; the desktop-share name
+    QColor externalWebcastStroke{0x2F5D8A}; // the external webcast picture's outline and arrow
+    QColor externalWebcastFill{0xDDE6EF}; // the external webcast picture's window
+    QColor templateToolTipGround{0, 0, 0, 0xA0}; // behind template tooltips
+    QColor templateToolTipText{0xFFFFFF}; // their text
+    QColor phoneWebcastShade{0, 0, 0, 140}; // the phone webcast's shaded picture
+
+    // Help screen
+    QColor helpText{0x333333};         // help pages' text
+    QColor helpBackground{0, 0, 0};    // behind a help page
+    QColor helpNavigation{0x666666};   // the page dots
+    QColor helpNavigationOver{0x999999}; // a dot under the pointer
+    QColor helpNavigationSelected{0xFFFFFF}; // the page in view; the help page's title
+
+    // Lucky draw
+    QColor luckyDrawWinner{0xFFFFFF};  // the winner's name
+    QColor luckyDrawScrim{0, 0, 0, 110}; // behind the card
+    QColor luckyDrawCard{0xFFFFFF};    // the card
+    QColor luckyDrawGlow{255, 210, 80, 150}; // the glow around the card
+    QColor luckyDrawRibbonFront{0xD9342B}; // the ribbon
+    QColor luckyDrawRibbonBack{0xA3241D};
+    QColor luckyDrawRibbonShade{0x7A1A15};
+    QColor luckyDrawGold{0xF2B632};    // the medal
+    QColor luckyDrawConfetti1{0x99EC4E}; // the confetti, four colours
+    QColor luckyDrawConfetti2{0x3A83D5};
+    QColor luckyDrawConfetti3{0xE7524A};
+    QColor luckyDrawConfetti4{0xAD3AD5};
+    QColor luckyDrawCardShadow{0, 0, 0, 60}; // under the card
+
+    // Polls
+    QColor pollRowOver{0xF4F4F4};      // an answer under the pointer
+    QColor pollMarkBorder{0x9A9A9A};   // an answer's box
+    QColor pollTick{0x6EBF26};         // the chosen answer's tick
+    QColor pollMarkFill{0xFFFFFF};     // inside an answer's box
+    QColor pollAnswer1{0x99EC4E};      // the answers' highlight colours, in order
+    QColor pollAnswer2{0xE0A329};
+    QColor pollAnswer3{0x3A83D5};
+    QColor pollAnswer4{0xD2D037};
+    QColor pollAnswer5{0xAD3AD5};
+    QColor pollAnswer6{0xE7524A};
+    QColor pollResultGreen{0x6EBF26};  // the result bars, by their named colour
+    QColor pollResultOrange{0xCD8A18};
+    QColor pollResultBlue{0x2672BF};
+    QColor pollResultYellow{0xBFB726};
+    QColor pollResultPurple{0x9326BF};
+    QColor pollResultRed{0xBF2E26};
+    QColor pollResultOutline{0, 0, 0, 70}; // a result bar's outline
+    QColor pollResultShadow{0, 0, 0, 40}; // under a result bar
+
+    // Moderated chat (rich text)
+    QColor questionTitle{0x6DAC00};    // the title of a question and of a post
+    QColor answerTitle{0x4F7FC0};      // the title of an answer
+    QColor chatName{0x8F8C8C};         // the writer's name
+    QColor chatText{0x262626};         // the message
+
+    // White board
+    QColor whiteBoardInk{0, 0, 0};     // text and shapes before a colour is chosen
+    QColor whiteBoardPaper{0xFFFFFF};  // the board
+    QColor whiteBoardInputFill{0xFFFFFF}; // the phone text input
+    QColor whiteBoardInputBorder{0xA3AFBF}; // its outline
+    QColor whiteBoardPen{0xFF0000};    // the colour drawn with until one is chosen
+    QColor whiteBoardMarker{0xFFFF00}; // the marker
+    QColor whiteBoardSwatch1{0xFF0000}; // the colours offered, in order
+    QColor whiteBoardSwatch2{0xFF9900};
+    QColor whiteBoardSwatch3{0xFFFF00};
+    QColor whiteBoardSwatch4{0x33CC33};
+    QColor whiteBoardSwatch5{0x0066FF};
+    QColor whiteBoardSwatch6{0x9933CC};
+    QColor whiteBoardSwatch7{0, 0, 0};
+    QColor whiteBoardSwatch8{0xFFFFFF};
+
+    // Phone screens
+    QColor phoneTopBarText{0xFFFFFF};  // top bars' titles and names; group title windows' titles
+    QColor phoneTopBarCompany{0xC8C8C8}; // the company under the name
+    QColor phoneSettingsText{0x333333}; // the settings rows
+    QColor phoneSettingsRow{0xFFFFFF};
+    QColor phoneSettingsRowPressed{0xDCE6EF};
+    QColor phoneMainhallBackground{0xEDEDED}; // the phone main hall
+    QColor phoneMainhallRow{0xFFFFFF};
+    QColor phoneMainhallRowBorder{0xD0D0D0};
+    QColor phoneMainhallText{0x333333};
+    QColor phoneAppBackground{0xFFFFFF}; // the phone application's container
+    QColor groupTitleBackground{0xf4, 0xf4, 0xf4}; // group title windows
+    QColor groupTitleBar{0x2b, 0x2f, 0x36};
+    QColor groupTitleBottomBar{0xe2, 0xe4, 0xe8};
+    QColor scriptedLoader{0x333333};   // the loading animation's default colour
+    QColor mobileTextBackground{0xFFFFFF}; // the mobile text wrapper
+    QColor desktopShareMuted{0x8A9099}; // the desktop-share screen's hints
+    QColor desktopShareSubTitle{0x4A505A}; // its subtitle
+    QColor desktopShareStrip{0xFFD84D}; // its yellow strip
+    QColor desktopShareGround{0x1B1F24}; // below the strip
+
+    // Stand-alone webcast footer
+    QColor footerSheenTop{255, 255, 255, 70}; // the footer's sheen, top to bottom
+    QColor footerSheenMiddle{255, 255, 255, 0};
+    QColor footerSheenBottom{0, 0, 0, 60};
+    QColor footerFill{0, 0, 0};        // the footer when the branding gives no colour
+
+    // Promotion and search
+    QColor promotionBackground{0, 0, 0}; // behind the promotion
+    QColor searchMark{0xFFFFFF};       // the search button's magnifier
+
+    // Skins still painted by code (their files take these names when they move to icon files)
+    QColor directoryButton{0xf4, 0xf4, 0xf4};      // the directory's picture buttons at rest
+    QColor directoryButtonActive{0xc8, 0xc8, 0xc8}; // ... hovered or held down
+    QColor directoryButtonPicture{0x55, 0x55, 0x55}; // their pictures
+    QColor directoryButtonPictureActive{0x1e, 0x78, 0xc8}; // ... hovered or held down
+    QColor directoryDotLight{0xd6, 0xd6, 0xd6};    // the directory's dotted rule, light dots
+    QColor directoryDotDark{0x44, 0x44, 0x44};     // ... dark dots
+    QColor colorableButtonBase{0, 0, 0};           // a colourable button's base when its host names none
+    QColor progressTrack{0x55, 0x55, 0x55};        // the player's progress slider: track
+    QColor progressBar{0x2a, 0x9d, 0xe0};          // ... its played part
+    QColor progressThumbFill{0xee, 0xee, 0xee};    // ... its thumb
+    QColor progressThumbStroke{0x33, 0x33, 0x33};  // ... the thumb's outline; the track-less slider's outline
+    QColor sliderTipBackground{0, 0, 0, 200};      // the time tip over the player's sliders
+    QColor sliderTipText{0xFFFFFF};                // its text
+    QColor trackLessSliderFill1{0xf2, 0xf2, 0xf2}; // the phone's track-less slider thumb, four stops
+    QColor trackLessSliderFill2{0xFFFFFF};
+    QColor trackLessSliderFill3{0xd0, 0xd0, 0xd0};
+    QColor trackLessSliderFill4{0x99, 0x99, 0x99};
+    QColor playerStrip{0x1e, 0x1e, 0x1e, 0xdd};    // the player's control strip
+    QColor playerGreetingBar{0, 0, 0, 0x99};       // the greeting's bar
+    QColor playerButtonBackground{0, 0, 0, 0};     // the player's buttons: no ground of their own
+    QColor playerIcon{0xf0, 0xf0, 0xf0};           // the player's button pictures
+    QColor playerIconSelected{0xe0, 0x30, 0x30};   // a selected picture; the muted cross
+    QColor playerGlow{0x8c, 0xd0, 0xff, 0x70};     // a button's glow
+    QColor playerLabel{0xdd, 0xdd, 0xdd};          // the player's labels
+    QColor controlBarBackground{0x2B2B2B};         // the webcast control bar on tablets
+    QColor controlBarBackgroundPhone{0, 0, 0, 178}; // ... on phones
+    QColor controlBarGlyph{0xFFFFFF};              // its pictures at rest; badge, row and duration texts
+    QColor controlBarGlyphOver{0xDDEEFF};          // ... under the pointer
+    QColor controlBarGlyphDown{0xAAAAAA};          // ... held down
+    QColor controlBarGlyphDisabled{0x777777};      // ... disabled
+    QColor controlBarMuted{0xE53935};              // the cross of the muted sound picture
+    QColor controlBarHighlight{0xF5B800};          // captions switched on; the HD mark
+    QColor controlBarBacking{0x555555};            // behind a picture's backing
+    QColor controlBarBadge{0x444444};              // the counters' badge
+    QColor controlBarDivider{0x111111};            // between groups; the callout's outline
+    QColor controlBarDividerShade{0x4A4A4A};       // the divider's light side
+    QColor controlBarCallout{0x333333};            // the menus' callout
+    QColor controlBarAccent{0x6891A6};             // a selected menu row; the played part of the track
+    QColor controlBarTrack{0x555555};              // the progress track
+    QColor controlBarTrackLimited{0x888888};       // the track's limited part
+    QColor whiteBoardIconInk{0x3C, 0x48, 0x58};    // the white board's tool pictures
+    QColor whiteBoardIconHighlight{0xFFE14D};      // the marker tool's stroke
+    QColor whiteBoardIconPaper{0xDDE3EA};          // the picture tool's frame
+    QColor whiteBoardIconPaperWindow{0xFFFFFF};    // ... and its window
+    QColor whiteBoardInUse{0x8CC63E};              // the outline of the tool in use and of a pressed button
+    QColor whiteBoardButtonFrame{0xC9D1DB};        // white board buttons' frame
+    QColor whiteBoardButtonFill{0xEEF1F5};         // their plain fill
+    QColor whiteBoardButtonWhite{0xFFFFFF};        // the white buttons' fill; the gradient's top; list grounds
+    QColor whiteBoardButtonBottom{0xD8E0EA};       // the gradient's bottom
+    QColor whiteBoardOutline{0xA3AFBF};            // a hovered or held button; list outline; swatch edges
+    QColor whiteBoardArrow{0x4D5B6B};              // the drop-down list's arrow
+    QColor whiteBoardSeparator{0xD0D6DE};          // between list items
+    QColor whiteBoardCaption{0x333333};            // list and control captions; the selected swatch's edge
+    QColor whiteBoardControls{0xF4F6F9};           // the controls' ground
+    QColor pagedListDotSelected{0x1A6FB5};         // the dot of the page in view
+    QColor pagedListDot{0, 0, 0, 64};              // the other dots: black at a quarter alpha
+
+    // Attendee control skins: white, green and grey buttons, window controls, marks, bars
+    // White buttons: tablet popup control bars, forum buttons
+    QColor whiteButtonStroke{0xFFFFFF};
+    QColor whiteButtonTop{0xFFFFFF};
+    QColor whiteButtonBottom{0xE6E6E6};
+    QColor whiteButtonActiveStroke{0xEFEBEB}; // hovered, pressed and disabled alike
+    QColor whiteButtonActiveTop{0xEDE8E8};
+    QColor whiteButtonActiveBottom{0xD6D4D4};
+    QColor whiteButtonLabel{0x333333};
+    QColor dropDownArrow{0x5A5A5A}; // the drop-down button's arrow
+    // Green buttons, four stops: body top and bottom, gloss top and bottom
+    QColor greenButtonUp1{0xB6E356};
+    QColor greenButtonUp2{0x8DBB30};
+    QColor greenButtonUp3{0xF2FBD9};
+    QColor greenButtonUp4{0xB4D85C};
+    QColor greenButtonUpStroke{0x6E9429};
+    QColor greenButtonUpLabel{0x3D5916};
+    QColor greenButtonUpShadow{0xB8D96A};
+    QColor greenButtonOver1{0xD4FE80};
+    QColor greenButtonOver2{0xA6CE54};
+    QColor greenButtonOver3{0xFFFFFF};
+    QColor greenButtonOver4{0xC8E173};
+    QColor greenButtonOverStroke{0x7FA632};
+    QColor greenButtonOverLabel{0x5A8026};
+    QColor greenButtonOverShadow{0xC8E479};
+    QColor greenButtonDown1{0x6A8D23};
+    QColor greenButtonDown2{0x82B124};
+    QColor greenButtonDown3{0xB0C83B};
+    QColor greenButtonDown4{0x9BC12B};
+    QColor greenButtonDownStroke{0x4F731D};
+    QColor greenButtonDownLabel{0x3D5916};
+    QColor greenButtonDownShadow{0xA1C32F};
+    // Grey buttons
+    QColor grayButtonUp1{0xE6E6E6};
+    QColor grayButtonUp2{0xC9C9C9};
+    QColor grayButtonUp3{0xFAFAFA};
+    QColor grayButtonUp4{0xDADADA};
+    QColor grayButtonUpStroke{0x999999};
+    QColor grayButtonUpLabel{0x595959};
+    QColor grayButtonUpShadow{0xE0E0E0};
+    QColor grayButtonOver1{0xF2F2F2};
+    QColor grayButtonOver2{0xDADADA};
+    QColor grayButtonOver3{0xFFFFFF};
+    QColor grayButtonOver4{0xE6E6E6};
+    QColor grayButtonOverStroke{0xA6A6A6};
+    QColor grayButtonOverLabel{0x737373};
+    QColor grayButtonOverShadow{0xF2F2F2};
+    QColor grayButtonDown1{0x9B9B9B};
+    QColor grayButtonDown2{0xCCCCCC};
+    QColor grayButtonDown3{0xE5E5E5};
+    QColor grayButtonDown4{0xDEDEDE};
+    QColor grayButtonDownStroke{0x8C8C8C};
+    QColor grayButtonDownLabel{0x4D4D4D};
+    QColor grayButtonDownShadow{0xD2D2D2};
+    // Disabled green and grey buttons share one look
+    QColor stackedButtonDisabled1{0x999999};
+    QColor stackedButtonDisabled2{0xCCCCCC};
+    QColor stackedButtonDisabled3{0x999999};
+    QColor stackedButtonDisabled4{0xCCCCCC};
+    QColor stackedButtonDisabledStroke{0x7A7A7A};
+    QColor stackedButtonDisabledLabel{0x878787};
+    QColor stackedButtonDisabledShadow{0xCCCCCC};
+    // The plain back button
+    QColor backButtonFill{0x4D4D4D};
+    QColor backButtonLabel{0xFFFFFF};
+    // The big list arrows (networking lists)
+    QColor listArrowBackground{0x00, 0x00, 0x00, 0x00};
+    QColor listArrow{0x8A8A8A};
+    // Window controls
+    QColor windowCloseUp{0x707070}; // close button background at rest
+    QColor windowCloseActive{0xAF0000}; // hovered, pressed and disabled
+    QColor windowCloseMark{0xFFFFFF}; // the cross
+    QColor windowToggleMark{0x555555}; // contract/enlarge arrows
+    // Colourable buttons: the stack over the host's base colour
+    QColor colorableButtonFrame{0x00, 0x00, 0x00, 0x40}; // the outline under everything
+    QColor colorableButtonFirstFill{0x00, 0x00, 0x00, 0x20}; // lower half; turns white when pressed
+    QColor colorableButtonSecondFill{0xFF, 0xFF, 0xFF, 0x40}; // upper half; turns black when pressed
+    QColor colorableButtonFirstFillDown{0xFF, 0xFF, 0xFF, 0x20};
+    QColor colorableButtonSecondFillDown{0x00, 0x00, 0x00, 0x40};
+    QColor colorableButtonHover{0xFF, 0xFF, 0xFF, 0x26}; // laid over while hovered
+    QColor colorableButtonPressed{0x00, 0x00, 0x00, 0x33}; // laid over while pressed
+    QColor colorableButtonLabel{0xFFFFFF};
+    // Check boxes and radio buttons
+    QColor checkBoxStroke{0x8A8A8A};
+    QColor checkBoxFill{0xFFFFFF};
+    QColor checkBoxMark{0x333333};
+    QColor checkBoxGreen{0x5E9A1E}; // the green check box's mark and outline
+    QColor checkBoxLabel{0x333333};
+    // Tab bar
+    QColor tabBarBorder{0x808080};
+    QColor tabBarNotSelected{0xA0A0A0};
+    QColor tabBarSelected{0xFFFFFF};
+    QColor tabBarLabelNotSelected{0xFFFFFF};
+    QColor tabBarLabel{0x333333};
+    // The tablet header bar and its picture buttons
+    QColor headerBarBackground{0xF2F2F2};
+    QColor headerBarRule{0xCCCCCC}; // the line under the bar
+    QColor headerBarGlyph{0x4D4D4D}; // the buttons' pictures
+    QColor headerBarGlyphPressed{0x1A6FB5}; // the pressed picture laid over
+    QColor headerBarLabel{0x333333};
+    // Small pieces
+    QColor unreadBadgeFill{0xD0021B}; // unread messages counter
+    QColor unreadBadgeFrame{0xFFFFFF};
+    QColor unreadBadgeText{0xFFFFFF};
+    QColor thinBar{0xFF, 0xFF, 0xFF, 0xE6}; // the attendee thin bar
+    QColor thinBarGlow{0x00, 0x00, 0x00, 0x40};
+    QColor dottedLineDot{0x00, 0x00, 0x00}; // a new dotted line's dots
+    QColor dottedLineSpacer{0xFFFFFF}; // ... and its gaps, drawn transparent
+
+    // Phone pictures (the phone image catalogue and its looks)
+    // Strips and lines
+    QColor phoneMenuStripTop{0x3A3A3A}; // menu rows
+    QColor phoneMenuStripBottom{0x2B2B2B};
+    QColor phonePressedStripTop{0x2F6FA8}; // a pressed menu row
+    QColor phonePressedStripBottom{0x245A8A};
+    QColor phoneDarkStripTop{0x262626}; // dark bars
+    QColor phoneDarkStripBottom{0x141414};
+    QColor phoneHoodTop{0x4A4A4A}; // the top bars' hood
+    QColor phoneHoodBottom{0x303030};
+    QColor phoneTabStrip{0xE6E6E6}; // the strip of an area without tabs
+    QColor phoneDivideLine{0xD0D0D0}; // between rows
+    QColor phoneDevideLine{0x9A9A9A}; // between groups
+    QColor phonePollDevide{0xBFBFBF}; // between poll answers
+    QColor phoneEggShell{0xF4F1EA}; // backgrounds
+    QColor phoneEggShellDot{0x00, 0x00, 0x00, 0x0D}; // its 5 % black grain
+    QColor phoneEggShellDark{0x3B3A36};
+    QColor phoneEggShellDarkDot{0xFF, 0xFF, 0xFF, 0x10};
+    // Icons
+    QColor phoneIconDark{0x333333};
+    QColor phoneIconWhite{0xFFFFFF};
+    QColor phoneIconGreen{0x5E9A1E};
+    QColor phoneIconBlue{0x1DA1F2};
+    QColor phoneIconYammer{0x0072C6};
+    QColor phoneIconRed{0xD0021B};
+    QColor phoneIconTablet{0x4A7FA8};
+    // Arrows and frames
+    QColor phoneArrow{0x8A8A8A};
+    QColor phoneBackFill{0x3A3A3A};
+    QColor phoneBackPressedFill{0x1F1F1F};
+    QColor phoneFrameStroke{0xC8C8C8};
+    QColor phoneFrameFill{0xFFFFFF};
+    // Three-slice buttons: top and bottom of their gradients, plain and pressed
+    // (the green one is the popups' green, above)
+    QColor phoneVoteTop{0xFFFFFF};
+    QColor phoneVoteBottom{0xDADADA};
+    QColor phoneVotePressedTop{0xC8C8C8};
+    QColor phoneVotePressedBottom{0xE6E6E6};
+    QColor phoneVoteStroke{0xA8A8A8};
+    QColor phoneGreenPressedTop{0x4E8418};
+    QColor phoneGreenPressedBottom{0x6AA826};
+    QColor phoneGreenStroke{0x3F6E12};
+    QColor phoneCancelTop{0x5A5A5A};
+    QColor phoneCancelBottom{0x2E2E2E};
+    QColor phoneCancelPressedTop{0x1F1F1F};
+    QColor phoneCancelPressedBottom{0x3A3A3A};
+    QColor phoneCancelStroke{0x141414};
+    // Webcast controls
+    QColor phoneControl{0xFFFFFF};
+    QColor phoneControlPressed{0x8CC63F};
+    QColor phoneControlSelected{0xF5B800};
+    QColor phoneGrip{0x9A9A9A};
+    QColor phoneGlow{0xFF, 0xFF, 0xFF, 0x80};
+    // Check boxes and radio buttons
+    QColor phoneBoxStroke{0x8A8A8A};
+    QColor phoneBoxFill{0xFFFFFF};
+    QColor phoneBoxMark{0x5E9A1E};
+    // Button-bar pieces: regular and selected
+    QColor phoneBarRegularTop{0xF2F2F2};
+    QColor phoneBarRegularBottom{0xD9D9D9};
+    QColor phoneBarSelectedTop{0x4A4A4A};
+    QColor phoneBarSelectedBottom{0x2B2B2B};
+    QColor phoneBarEdge{0xB3B3B3}; // the right piece's edge between buttons
+    QColor phoneBarLabel{0x333333};
+    QColor phoneBarLabelSelected{0xFFFFFF};
+    // The right-pointing triangle of rows that lead somewhere
+    QColor phoneTriangleFill{0xB0B0B0};
+    QColor phoneTriangleStroke{0x9A9A9A};
+
+    // The phone webcast's information area, its sections and rows
+    QColor informationBackground{0xF4F1EA}; // the area behind every section
+    QColor informationRowFill{0xFFFFFF}; // list rows and tiles
+    QColor informationRowPressed{0xE2E8EE}; // a row under a finger
+    QColor informationRowStroke{0xD0D0D0}; // between rows; the rounded ends of a group
+    QColor informationTitle{0x333333}; // section titles and names
+    QColor informationText{0x555555}; // summaries, job titles
+    QColor informationLink{0x2F6FA8}; // "continue reading", "more"
+    QColor informationTabFill{0xE6E6E6}; // the tab bar
+    QColor informationTabSelected{0x2B2B2B}; // the chosen tab's fill
+    QColor informationTabText{0x333333};
+    QColor informationTabSelectedText{0xFFFFFF};
 };
 
 // The palette the client's standard styles are built from.
 const AttendeePalette& attendeePalette();
+
+// A palette colour as a style sheet writes it, alpha included.
+inline QString styleSheetColour(const QColor& colour)
+{
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(colour.red())
+        .arg(colour.green())
+        .arg(colour.blue())
+        .arg(colour.alpha());
+}
 
 } // namespace vx::infra

@@ -25,20 +25,21 @@ const LuckyDrawStyle& LuckyDrawStyle::standard()
         title.alignment = Qt::AlignCenter;
         LabelStyle winner = title;
         winner.font = scaledFont(15, QFont::Bold);
-        winner.color = QColor(0xFFFFFF);
+        winner.color = infra::attendeePalette().luckyDrawWinner;
         return LuckyDrawStyle{
             .card = scaled(QSize(300, 250)),
             .animationHeight = scaled(130),
             .title = title,
             .winner = winner,
-            .scrim = QColor(0, 0, 0, 110),
-            .cardFill = QColor(0xFFFFFF),
-            .glow = QColor(255, 210, 80, 150),
-            .ribbonFront = QColor(0xD9342B),
-            .ribbonBack = QColor(0xA3241D),
-            .ribbonShade = QColor(0x7A1A15),
-            .gold = QColor(0xF2B632),
-            .confetti = {QColor(0x99EC4E), QColor(0x3A83D5), QColor(0xE7524A), QColor(0xAD3AD5)},
+            .scrim = infra::attendeePalette().luckyDrawScrim,
+            .cardFill = infra::attendeePalette().luckyDrawCard,
+            .glow = infra::attendeePalette().luckyDrawGlow,
+            .ribbonFront = infra::attendeePalette().luckyDrawRibbonFront,
+            .ribbonBack = infra::attendeePalette().luckyDrawRibbonBack,
+            .ribbonShade = infra::attendeePalette().luckyDrawRibbonShade,
+            .gold = infra::attendeePalette().luckyDrawGold,
+            .confetti = {infra::attendeePalette().luckyDrawConfetti1, infra::attendeePalette().luckyDrawConfetti2,
+                         infra::attendeePalette().luckyDrawConfetti3, infra::attendeePalette().luckyDrawConfetti4},
         };
     }();
     return style;
@@ -173,7 +174,7 @@ protected:
             painter.setBrush(glow);
             painter.drawRoundedRect(r.adjusted(-3 * i, -3 * i, 3 * i, 3 * i), 12 + 3 * i, 12 + 3 * i);
         }
-        painter.setBrush(QColor(0, 0, 0, 60));
+        painter.setBrush(infra::attendeePalette().luckyDrawCardShadow);
         painter.drawRoundedRect(r.translated(2, 4), 12, 12);
         painter.setBrush(_st.cardFill);
         painter.drawRoundedRect(r, 12, 12);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/infra/view/style/AttendeePalette.h"
+
 #include <QString>
 #include <memory>
 
@@ -23,11 +25,15 @@ public:
     static constexpr int answerBlockIndent = 36;
     // Views narrower than this indent by the values above, wider ones twice.
     static constexpr int NARROW_WIDTH = 600;
-    static inline const QString questionTitleColor = QStringLiteral("#6DAC00");
-    static inline const QString postTitleColor = QStringLiteral("#6DAC00");
-    static inline const QString answerTitleColor = QStringLiteral("#4F7FC0");
-    static inline const QString nameColor = QStringLiteral("#8F8C8C");
-    static inline const QString textColor = QStringLiteral("#262626");
+    static inline const QString questionTitleColor =
+        infra::attendeePalette().questionTitle.name(QColor::HexRgb).toUpper();
+    static inline const QString postTitleColor = questionTitleColor;
+    static inline const QString answerTitleColor =
+        infra::attendeePalette().answerTitle.name(QColor::HexRgb).toUpper();
+    static inline const QString nameColor =
+        infra::attendeePalette().chatName.name(QColor::HexRgb).toUpper();
+    static inline const QString textColor =
+        infra::attendeePalette().chatText.name(QColor::HexRgb).toUpper();
 
     static QString getStyledQuestionAnswer(const flashproxy::questions::QuestionAnswerFDTO& item, int width);
     // The text of an item as escaped plain text: markup in it is read as

@@ -34,9 +34,11 @@ struct BarColours {
 
 const BarColours& barColours(int index)
 {
+    const infra::AttendeePalette& p = infra::attendeePalette();
     static const BarColours table[6] = {
-        {&AnswerBar::GREEN, 0x6EBF26}, {&AnswerBar::ORANGE, 0xCD8A18}, {&AnswerBar::BLUE, 0x2672BF},
-        {&AnswerBar::YELLOW, 0xBFB726}, {&AnswerBar::PURPLE, 0x9326BF}, {&AnswerBar::RED, 0xBF2E26},
+        {&AnswerBar::GREEN, p.pollResultGreen.rgb()},   {&AnswerBar::ORANGE, p.pollResultOrange.rgb()},
+        {&AnswerBar::BLUE, p.pollResultBlue.rgb()},     {&AnswerBar::YELLOW, p.pollResultYellow.rgb()},
+        {&AnswerBar::PURPLE, p.pollResultPurple.rgb()}, {&AnswerBar::RED, p.pollResultRed.rgb()},
     };
     return table[((index % 6) + 6) % 6];
 }
@@ -62,7 +64,7 @@ PollResultsStyle makeStyle(bool phone)
         .barHeight = phone ? unscaled(24) : scaled(10),
         .answer = answer,
         .share = share,
-        .outline = QColor(0, 0, 0, 70),
+        .outline = infra::attendeePalette().pollResultOutline,
         .barMs = 600,
     };
 }
@@ -134,7 +136,7 @@ void AnswerBar::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bar(0.5, 0.5, qMin(_barWidth, width()) - 1.0, height() - 2.0);
     // A soft shadow under the bar, then the bar.
-    painter.fillRect(bar.translated(1, 1.5), QColor(0, 0, 0, 40));
+    painter.fillRect(bar.translated(1, 1.5), infra::attendeePalette().pollResultShadow);
     QLinearGradient fill(bar.topLeft(), bar.bottomLeft());
     fill.setColorAt(0, _first);
     fill.setColorAt(1, _second);

@@ -77,9 +77,9 @@ PollViewStyle makeStyle(bool phone)
         .answer = answer,
         .notice = notice,
         .rowBackground = p.windowBackground,
-        .rowOver = QColor(0xF4F4F4),
-        .markBorder = QColor(0x9A9A9A),
-        .tick = QColor(0x6EBF26),
+        .rowOver = infra::attendeePalette().pollRowOver,
+        .markBorder = infra::attendeePalette().pollMarkBorder,
+        .tick = infra::attendeePalette().pollTick,
         .answersHeight = scaled(150),
     };
 }
@@ -122,7 +122,7 @@ void SmartMark::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(2, 2, -2, -2);
     painter.setPen(QPen(_st.markBorder, 1.5));
-    painter.setBrush(Qt::white);
+    painter.setBrush(infra::attendeePalette().pollMarkFill);
     if (_kind == Kind::Radio) {
         painter.drawEllipse(box);
         if (_selected) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/view/popup/PopableInterfaces.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
@@ -27,7 +28,10 @@ using AnswerList = QList<std::shared_ptr<flashproxy::poll::PollAnswerFDTO>>;
 
 // The six colours of the answer rows and of the first stop of the result
 // bars, by position modulo 6.
-inline constexpr std::array<quint32, 6> ANSWER_COLORS{0x99EC4E, 0xE0A329, 0x3A83D5, 0xD2D037, 0xAD3AD5, 0xE7524A};
+inline const std::array<quint32, 6> ANSWER_COLORS{
+    infra::attendeePalette().pollAnswer1.rgb(), infra::attendeePalette().pollAnswer2.rgb(),
+    infra::attendeePalette().pollAnswer3.rgb(), infra::attendeePalette().pollAnswer4.rgb(),
+    infra::attendeePalette().pollAnswer5.rgb(), infra::attendeePalette().pollAnswer6.rgb()};
 
 struct PollViewStyle {
     int width = 0;          // the tablet view; the phone view fills its parent

@@ -1,5 +1,6 @@
 #include "common/whiteBoard/view/components/MobileInputLabel.h"
 
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
@@ -16,8 +17,8 @@ using platform::ui::scaled;
 const WhiteBoardInputLabelSkin& WhiteBoardInputLabelSkin::standard()
 {
     static const WhiteBoardInputLabelSkin skin{
-        .bgFill = QColor(0xFFFFFF),
-        .border = QColor(0xA3AFBF),
+        .bgFill = infra::attendeePalette().whiteBoardInputFill,
+        .border = infra::attendeePalette().whiteBoardInputBorder,
         .padding = QMargins(TEXT_PADDING, TEXT_PADDING, 0, TEXT_PADDING),
         .disabledAlpha = 0.5,
         .prompt = QString(),

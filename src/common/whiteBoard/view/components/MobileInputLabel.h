@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Component.h"
 
 #include <QColor>
@@ -66,7 +67,7 @@ private:
     QPlainTextEdit* _textInput = nullptr;
     platform::ui::Button* _cancel = nullptr;
     platform::ui::Button* _accept = nullptr;
-    QColor _color{Qt::black};
+    QColor _color = infra::attendeePalette().whiteBoardInk;
     int _fontSize = 12;
 };
 

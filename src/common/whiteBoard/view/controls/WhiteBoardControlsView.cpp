@@ -1,5 +1,6 @@
 #include "common/whiteBoard/view/controls/WhiteBoardControlsView.h"
 
+#include "common/infra/view/style/AttendeePalette.h"
 #include "common/whiteBoard/model/WhiteBoardConstants.h"
 #include "common/whiteBoard/view/skins/WhiteBoardIcons.h"
 #include "platform/ui/Label.h"
@@ -14,9 +15,23 @@ namespace vx::common::whiteBoard {
 using flashproxy::WhiteBoardTypeConstants;
 using platform::ui::Event;
 
+namespace {
+
+// The colours offered, in the palette's order, as the board sends them.
+QList<quint32> swatches()
+{
+    const infra::AttendeePalette& p = infra::attendeePalette();
+    return {p.whiteBoardSwatch1.rgb() & RGB_MASK, p.whiteBoardSwatch2.rgb() & RGB_MASK,
+            p.whiteBoardSwatch3.rgb() & RGB_MASK, p.whiteBoardSwatch4.rgb() & RGB_MASK,
+            p.whiteBoardSwatch5.rgb() & RGB_MASK, p.whiteBoardSwatch6.rgb() & RGB_MASK,
+            p.whiteBoardSwatch7.rgb() & RGB_MASK, p.whiteBoardSwatch8.rgb() & RGB_MASK};
+}
+
+} // namespace
+
 WhiteBoardColorPicker::WhiteBoardColorPicker(QWidget* parent)
     : Component(parent), _st(whiteBoardControlsStyle()),
-      _palette{0xFF0000, 0xFF9900, 0xFFFF00, 0x33CC33, 0x0066FF, 0x9933CC, 0x000000, 0xFFFFFF}
+      _palette(swatches())
 {
     setCursor(Qt::PointingHandCursor);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/view/popup/BaseMediator.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "common/whiteBoard/model/DrawEvent.h"
 
 #include <map>
@@ -65,7 +66,7 @@ protected:
     QString _drawType;
     BaseDrawStrategy* _drawStrategy = nullptr;
     QString _lastDrawType;
-    double _currentColor = 0xFF0000;
+    double _currentColor = infra::attendeePalette().whiteBoardPen.rgb() & RGB_MASK;
     double _currentSize = 2;
     bool _isWhiteBoardEnabled = false;
     bool _isMouseDownInside = false;

@@ -72,7 +72,7 @@ void DropDownListButtonWhiteBoardSkin::paintEvent(QPaintEvent* event)
     p.setOpacity(currentLook().alpha);
     QRect arrow(QPoint(), style().iconSize);
     arrow.moveCenter(QPoint(width() - style().iconSize.width(), height() / 2));
-    whiteBoardIcon(QStringLiteral("arrow_down")).paint(&p, arrow);
+    whiteBoardIconFile(QStringLiteral("arrow_down")).paint(p, arrow);
 }
 
 } // namespace vx::common::whiteBoard

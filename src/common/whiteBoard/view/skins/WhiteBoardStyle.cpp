@@ -141,6 +141,7 @@ const WhiteBoardControlsStyle& whiteBoardControlsStyle()
         s.swatchGap = scaled(2);
         s.swatchBorder = QColor(0xA3AFBF);
         s.swatchSelected = QColor(0x333333);
+        s.iconInk = QColor(0x3C4858);
         return s;
     }();
     return st;

@@ -67,6 +67,7 @@ struct WhiteBoardControlsStyle {
     int swatchGap = 0;
     QColor swatchBorder;
     QColor swatchSelected;
+    QColor iconInk; // the tint of the tools' pen glyphs
 };
 
 // The three button skins, and the list and bar of the tool bar.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/infra/view/style/AttendeePalette.h"
 #include "common/whiteBoard/model/DrawEvent.h"
 #include "common/whiteBoard/view/WhiteBoardView.h"
 #include "platform/ui/Event.h"
@@ -31,7 +32,7 @@ struct RecordedAction {
 // Everything is in board units; the board scales itself.
 class BaseDrawStrategy : public platform::ui::EventDispatcher {
 public:
-    static constexpr quint32 DEFAULT_COLOR = 0xFF0000;
+    static inline const quint32 DEFAULT_COLOR = infra::attendeePalette().whiteBoardPen.rgb() & RGB_MASK;
     static constexpr double DEFAULT_SIZE = 2;
 
     // The one colour and size of the four outline shapes.

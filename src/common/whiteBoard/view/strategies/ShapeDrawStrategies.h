@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/infra/view/style/AttendeePalette.h"
 #include "common/whiteBoard/view/strategies/BaseDrawStrategy.h"
 
 namespace vx::common::whiteBoard {
@@ -64,7 +65,7 @@ protected:
 // A filled rectangle multiplied with the slide, as a highlighter.
 class MarkerDrawStrategy : public BaseDrawStrategy {
 public:
-    static constexpr quint32 MARKER_COLOR = 0xFFFF00;
+    static inline const quint32 MARKER_COLOR = infra::attendeePalette().whiteBoardMarker.rgb() & RGB_MASK;
     explicit MarkerDrawStrategy(WhiteBoardView* canvas);
 
 protected:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Component.h"
 
 #include <QColor>
@@ -32,7 +33,7 @@ struct ScriptedLoaderStyle {
 class ScriptedLoader : public platform::ui::Component {
     Q_OBJECT
 public:
-    explicit ScriptedLoader(QColor color = QColor(0x333333), QWidget* parent = nullptr,
+    explicit ScriptedLoader(QColor color = infra::attendeePalette().scriptedLoader, QWidget* parent = nullptr,
                             const ScriptedLoaderStyle& style = ScriptedLoaderStyle::standard());
     ~ScriptedLoader() override;
 

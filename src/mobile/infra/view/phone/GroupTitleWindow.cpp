@@ -1,6 +1,7 @@
 #include "mobile/infra/view/phone/GroupTitleWindow.h"
 
 #include "common/infra/view/popup/PopupCommand.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonSkin.h"
 #include "platform/ui/Effect.h"
@@ -27,9 +28,9 @@ using platform::ui::scaled;
 namespace {
 
 struct PhoneWindowStyle {
-    QColor background{0xf4, 0xf4, 0xf4};
-    QColor titleBar{0x2b, 0x2f, 0x36};
-    QColor bottomBar{0xe2, 0xe4, 0xe8};
+    QColor background = infra::attendeePalette().groupTitleBackground;
+    QColor titleBar = infra::attendeePalette().groupTitleBar;
+    QColor bottomBar = infra::attendeePalette().groupTitleBottomBar;
     int titleBarHeight = scaled(44);
     int bottomBarHeight = scaled(50);
     int padding = scaled(8);
@@ -47,7 +48,7 @@ LabelStyle titleStyle()
 {
     LabelStyle st = LabelStyle::standard();
     st.font = platform::ui::scaledFont(18, QFont::Bold);
-    st.color = Qt::white;
+    st.color = infra::attendeePalette().phoneTopBarText;
     st.alignment = Qt::AlignCenter;
     return st;
 }

@@ -150,7 +150,6 @@ void PhoneConferenceHallMediator::goToConferenceHallHandleReturn(
     showScreen(true);
     const auto& details = result->locationDetails;
     screen->title()->setText(details && details->name ? details->name->displayName : QString());
-    _conferences.clear();
     const bool withFilter = !result->hallCategories.isEmpty();
     screen->showTitle()->setVisible(withFilter);
     screen->filterDropDown()->setVisible(withFilter);
@@ -158,21 +157,12 @@ void PhoneConferenceHallMediator::goToConferenceHallHandleReturn(
     _selectedCategory = -1;
     if (withFilter) {
         _categories = attendee::conferenceHall::WebcastHallLinks::withAll(result->hallCategories);
-        QStringList names;
-        for (const auto& category : _categories)
-            names << (category && category->categoryName ? category->categoryName->displayName : QString());
-        screen->filterDropDown()->setItems(names);
+        screen->filterDropDown()->setItems(attendee::conferenceHall::WebcastHallLinks::names(_categories));
         screen->filterDropDown()->setSelectedIndex(0);
     }
-    for (const auto& webcast : result->hallLinks) {
-        if (!webcast)
-            continue;
-        if (!webcast->podcastUrl.isEmpty())
-            webcast->podcastUrl = addStaticUrl(webcast->podcastUrl);
-        // Moderated chats are not listed on phones.
-        if (webcast->locationType != LocationTypeConstants::MODERATED_CHAT)
-            _conferences << std::make_shared<WebcastHallLinkWrapper>(webcast, false, false);
-    }
+    // Moderated chats are not listed on phones.
+    _conferences = attendee::conferenceHall::WebcastHallLinks::items(
+        result->hallLinks, [this](const QString& address) { return addStaticUrl(address); }, false, false, false);
     applyFilter();
     sendNotification(Names::HIDE_MENU);
     sendNotification(Names::LOCATION_CHANGED);
@@ -206,17 +196,17 @@ void PhoneConferenceHallMediator::setupPrivileged()
                                                   dynamic_cast<const WebcastHallLinkSelectedEvent*>(&event);
                                               const auto& link = selected ? selected->selectedHallLink() : nullptr;
                                               if (link)
-                                                  sendNotification(Names::CHANGE_LOCATION,
-                                                                   std::make_shared<infra::ChangeLocationPayload>(
-                                                                       link->webcastPK, link->locationType,
-                                                                       link->nodeId));
+                                                  sendNotification(
+                                                      Names::CHANGE_LOCATION,
+                                                      attendee::conferenceHall::WebcastHallLinks::changeTo(*link));
                                           }));
     screen->filterDropDown()->addEventListener(
         QString::fromLatin1(attendee::DropDownListAttendee::CHANGE), owner, guarded([this](platform::ui::Event&) {
-            const int index = view()->filterDropDown()->selectedIndex();
-            if (index < 0 || index >= _categories.size() || !_categories.at(index))
+            const auto picked = attendee::conferenceHall::WebcastHallLinks::categoryIdAt(
+                _categories, view()->filterDropDown()->selectedIndex());
+            if (!picked)
                 return;
-            _selectedCategory = _categories.at(index)->categoryId;
+            _selectedCategory = *picked;
             applyFilter();
         }));
 }

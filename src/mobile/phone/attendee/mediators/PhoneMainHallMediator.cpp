@@ -3,12 +3,9 @@
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/view/AttendeeInterface.h"
-#include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
-#include "common/infra/model/interfaces/CachedGetFileMethodProxyI.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
-#include "common/infra/model/proxies/RemoteHandler.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "mobile/phone/attendee/views/ResidentScreen.h"
@@ -19,23 +16,20 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "proxy/flashproxy/features/files/pub/FileRecords.h"
-#include "proxy/flashproxy/features/files/pub/FileServiceInterface.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
-#include "proxy/flashproxy/features/location/pub/LocationServiceInterface.h"
 #include "proxy/flashproxy/features/venuestructure/pub/VenueStructureRecords.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
 namespace vx::mobile {
 
-using flashproxy::LinkTypeConstants;
 using flashproxy::LocationTypeConstants;
 using platform::mvc::Notification;
 using Names = attendee::AttendeeNotificationNames;
 
 PhoneMainHallMediator::PhoneMainHallMediator(infra::EntityPK pk, PhoneMainhallView* view,
                                              attendee::AttendeeInterface* frame)
-    : MainApplicationProxyUsingMediator(std::move(pk), attendee::AttendeeMediatorNames::PHONE_MAINHALL_MEDIATOR, view),
+    : MainHallLinksMediator(std::move(pk), attendee::AttendeeMediatorNames::PHONE_MAINHALL_MEDIATOR, view),
       _frame(frame)
 {
 }
@@ -53,12 +47,12 @@ std::shared_ptr<PhoneMainHallMediator> PhoneMainHallMediator::createUsingCompone
 
 PhoneMainhallView* PhoneMainHallMediator::view() const
 {
-    return qobject_cast<PhoneMainhallView*>(MainApplicationProxyUsingMediator::view());
+    return qobject_cast<PhoneMainhallView*>(MainHallLinksMediator::view());
 }
 
 QStringList PhoneMainHallMediator::listNotificationInterests() const
 {
-    return MainApplicationProxyUsingMediator::listNotificationInterests() << Names::LOCATION_CHANGE_PENDING
+    return MainHallLinksMediator::listNotificationInterests() << Names::LOCATION_CHANGE_PENDING
                                                                           << Names::LOCATION_CHANGED;
 }
 
@@ -77,7 +71,7 @@ void PhoneMainHallMediator::execute(const Notification& notification)
 
 void PhoneMainHallMediator::onRemove()
 {
-    MainApplicationProxyUsingMediator::onRemove();
+    MainHallLinksMediator::onRemove();
     delete view();
 }
 
@@ -85,12 +79,8 @@ void PhoneMainHallMediator::loadUnloadLocation()
 {
     const auto main = mainApplicationProxy();
     const auto pending = main ? main->pendingChangeLocation() : nullptr;
-    if (!pending || pending->locationType != LocationTypeConstants::MAIN_HALL)
-        return;
-    if (const auto service = facade()->retrieveProxyAs<flashproxy::location::LocationServiceInterface>(
-            infra::InfraModelProxiesNames::LOCATION_PROXY))
-        service->goToMainHall(infra::handlerOf<flashproxy::location::GoToMainHallHandlerInterface>(this),
-                              pending->locationPK, pending->nodeId);
+    if (pending && pending->locationType == LocationTypeConstants::MAIN_HALL)
+        askForPendingHall();
 }
 
 bool PhoneMainHallMediator::isRootMainHall() const
@@ -151,14 +141,6 @@ void PhoneMainHallMediator::goToMainHallHandleReturn(
     initDone();
 }
 
-void PhoneMainHallMediator::goToMainHallHandleAccessNotAllowedException(
-    const std::shared_ptr<flashproxy::AccessNotAllowedException>& exception)
-{
-    // The alert, and the shade of the switch goes: nothing else will end it.
-    sendNotification(Names::SHOW_LOCATION_NO_ALLOWED_ALERT, exception);
-    sendNotification(Names::PHONE_HIDE_BACKGROUND_SHADOW);
-}
-
 void PhoneMainHallMediator::setupPrivileged()
 {
     view()->addEventListener(MainHallItemRenderer::CHANGE_LOCATION_CLICK_EVENT, weak_from_this(),
@@ -177,35 +159,10 @@ void PhoneMainHallMediator::locationClickedHandler(const std::shared_ptr<flashpr
     const auto& link = hallLink ? hallLink->link : nullptr;
     if (!link)
         return;
-    if (link->linkType == LinkTypeConstants::EXTERNAL) {
-        sendNotification(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, link->fullUrl);
-    } else if (link->linkType == LinkTypeConstants::LOCATION) {
-        auto change = std::make_shared<infra::ChangeLocationPayload>(link->locationPK, link->locationType, link->nodeId);
-        change->activityId = -1;
-        sendNotification(Names::CHANGE_LOCATION, change);
+    auto change = std::make_shared<infra::ChangeLocationPayload>(link->locationPK, link->locationType, link->nodeId);
+    change->activityId = -1;
+    if (followLink(*link, change))
         sendNotification(Names::PHONE_SHOW_BACKGROUND_SHADOW);
-    } else if (link->linkType == LinkTypeConstants::RESOURCE && link->fileDTO) {
-        const auto service = facade()->retrieveProxyAs<flashproxy::files::FileServiceInterface>(
-            infra::InfraModelProxiesNames::FILES_PROXY);
-        if (!service)
-            return;
-        const auto handler = infra::handlerOf<flashproxy::files::ViewFileHandlerInterface>(this);
-        const double id = link->fileDTO->id;
-        const QString holder = link->fileDTO->holderPK;
-        const auto call = [service, handler, id, holder] { service->viewFile(handler, id, holder); };
-        if (const auto cache = facade()->retrieveProxyAs<infra::CachedGetFileMethodProxyI>(
-                infra::InfraModelProxiesNames::CACHED_GET_FILE_PROXY))
-            cache->cacheMethod(call);
-        else
-            call();
-    }
-}
-
-void PhoneMainHallMediator::viewFileHandleReturn(const std::shared_ptr<flashproxy::LinkFDTO>& result)
-{
-    // The file opens outside the client, through the one gate for addresses.
-    if (result && !result->fullUrl.isEmpty())
-        sendNotification(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, result->fullUrl);
 }
 
 } // namespace vx::mobile

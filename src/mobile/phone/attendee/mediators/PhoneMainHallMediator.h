@@ -1,8 +1,6 @@
 #pragma once
 
-#include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
-#include "proxy/flashproxy/features/files/pub/handlers/FileServiceInterfaceHandlers.h"
-#include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
+#include "attendee/infra/view/mediators/MainHallLinksMediator.h"
 
 #include <QList>
 #include <QPointer>
@@ -21,9 +19,7 @@ class PhoneMainhallView;
 // The phone's main hall screen, resident for the whole run: when a main hall
 // is pending it asks for the hall, lists the links a phone can follow, shows
 // itself and reports the location changed; another location hides it.
-class PhoneMainHallMediator : public attendee::MainApplicationProxyUsingMediator,
-                              public flashproxy::location::GoToMainHallHandlerInterface,
-                              public flashproxy::files::ViewFileHandlerInterface {
+class PhoneMainHallMediator : public attendee::MainHallLinksMediator {
     VX_QUALIFIED_CLASS("com.kestrova.mobile.phone.attendee.mediators.PhoneMainHallMediator")
 public:
     using Links = QList<std::shared_ptr<flashproxy::location::HallLinkFDTO>>;
@@ -44,9 +40,6 @@ public:
     void onRemove() override;
 
     void goToMainHallHandleReturn(const std::shared_ptr<flashproxy::location::MainHallInitDataFDTO>& result) override;
-    void goToMainHallHandleAccessNotAllowedException(
-        const std::shared_ptr<flashproxy::AccessNotAllowedException>& exception) override;
-    void viewFileHandleReturn(const std::shared_ptr<flashproxy::LinkFDTO>& result) override;
 
 protected:
     void init(platform::ui::Event* = nullptr) override {}

@@ -145,17 +145,6 @@ void PhoneMainTopBarMediator::askToLeave()
     sendConfirmNotification(LEAVE_APPLICATION, {}, {}, data);
 }
 
-void PhoneMainTopBarMediator::goBack()
-{
-    const auto main = mainApplicationProxy();
-    const auto last = main ? main->lastLocation() : nullptr;
-    if (!last)
-        return;
-    auto back = std::make_shared<infra::ChangeLocationPayload>(last->locationPK, last->locationType, last->nodeId);
-    back->isBackRequest = true;
-    sendNotification(Names::CHANGE_LOCATION, back);
-}
-
 void PhoneMainTopBarMediator::updateBackButton()
 {
     PhoneMainTopBarView* bar = mainTopbar();

@@ -36,7 +36,6 @@ protected:
 private:
     void setup();
     bool isStandalone() const;
-    void goBack();
     void updateBackButton();
     void updateNowLive();
     void askToLeave();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/infra/view/style/AttendeePalette.h"
 #include "mobile/phone/attendee/views/PhoneMainhallView.h"
 
 #include <memory>
@@ -22,8 +23,8 @@ class PhoneConferenceHallWebcastItemRenderer : public platform::ui::Component {
     Q_OBJECT
 public:
     static inline const QString VISITED_CHECKBOX_CLICKED = QStringLiteral("VISITED_CHECKBOX_CLICKED");
-    static constexpr quint32 COLOR_ON_DEMAND = 0x808080;
-    static constexpr quint32 COLOR_LIVE = 0x6EBF26;
+    static inline const quint32 COLOR_ON_DEMAND = infra::attendeePalette().phoneWebcastOnDemand.rgb() & RGB_MASK;
+    static inline const quint32 COLOR_LIVE = infra::attendeePalette().liveStatus.rgb() & RGB_MASK;
 
     explicit PhoneConferenceHallWebcastItemRenderer(QWidget* parent = nullptr,
                                                     const PhoneHallStyle& style = PhoneHallStyle::standard());

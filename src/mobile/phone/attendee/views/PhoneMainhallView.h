@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Component.h"
 
 #include <QList>
@@ -22,9 +23,9 @@ namespace vx::mobile {
 class TriangleFacingRight;
 
 struct PhoneHallStyle {
-    QColor background{0xEDEDED};
-    QColor rowFill{0xFFFFFF};
-    QColor rowBorder{0xD0D0D0};
+    QColor background = infra::attendeePalette().phoneMainhallBackground;
+    QColor rowFill = infra::attendeePalette().phoneMainhallRow;
+    QColor rowBorder = infra::attendeePalette().phoneMainhallRowBorder;
     int radius = 12;
     QMargins padding{20, 0, 20, 20};
     int titleTopPadding = 30; // 15 design pixels
@@ -32,7 +33,7 @@ struct PhoneHallStyle {
     QMargins rowPadding{24, 0, 24, 0};
     QFont titleFont;
     QFont rowFont;
-    QColor text{0x333333};
+    QColor text = infra::attendeePalette().phoneMainhallText;
 
     static const PhoneHallStyle& standard();
 };

@@ -4,6 +4,7 @@
 #include "attendee/infra/view/components/player/PlayerComponentEventNames.h"
 #include "attendee/infra/view/components/player/PlayerControls.h"
 #include "attendee/infra/view/skins/player/PlayerControlSkins.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/Scale.h"
 #include "player/Events/MediaFrameworkEvents.h"
@@ -164,8 +165,8 @@ void Greeting::paintEvent(QPaintEvent*)
     // The frame: a dark panel with a light rim.
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0xcc, 0xcc, 0xcc), scaled(1)));
-    p.setBrush(QColor(0x22, 0x22, 0x22));
+    p.setPen(QPen(infra::attendeePalette().greetingStroke, scaled(1)));
+    p.setBrush(infra::attendeePalette().greetingFill);
     p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), scaled(4), scaled(4));
 }
 

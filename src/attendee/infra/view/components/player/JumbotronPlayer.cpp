@@ -3,13 +3,15 @@
 #include "attendee/infra/view/components/player/PlayerComponent.h"
 #include "attendee/infra/view/components/player/PlayerControls.h"
 #include "attendee/infra/view/skins/player/PlayerControlSkins.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "player/OSMFPlayer.h"
 
 namespace vx::attendee {
 
 JumbotronPlayer::JumbotronPlayer(QWidget* parent)
-    : Component(parent), _background(new PlayerRect(this, QColor(0, 0, 0))), _jumbotron(new PlayerComponent(this)),
-      _jumbotronControls(new PlayerControls(this)), _border(new PlayerRect(this, {}, QColor(0x99, 0x99, 0x99)))
+    : Component(parent), _background(new PlayerRect(this, infra::attendeePalette().playerBackground)),
+      _jumbotron(new PlayerComponent(this)), _jumbotronControls(new PlayerControls(this)),
+      _border(new PlayerRect(this, {}, infra::attendeePalette().playerBorder))
 {
     _jumbotronControls->setSkinClass(platform::ui::SkinClass::of<JumbotronControlsAttendeeSkin>());
     _jumbotron->setControls(_jumbotronControls);

@@ -5,6 +5,7 @@
 #include "attendee/infra/view/skins/player/PlayerControlSkins.h"
 #include "common/infra/view/components/UserImageSmartLoader.h"
 #include "common/infra/view/popup/BaseTitleWindowI.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "mobile/infra/DeviceFacts.h"
 #include "platform/media/MediaPlayer.h"
 #include "player/Events/MediaFrameworkEvents.h"
@@ -30,15 +31,15 @@ PlayerComponentI::~PlayerComponentI() = default;
 PlayerComponent::PlayerComponent(QWidget* parent)
     : Component(parent), _logger(platform::logging::Log::getLogger(LOGGER_NAME))
 {
-    _background = new PlayerRect(this, QColor(0, 0, 0), {});
+    _background = new PlayerRect(this, infra::attendeePalette().playerBackground, {});
     _visualElementContainer = new QWidget(this);
     _youtubePlayer = new YoutubePlayer(_visualElementContainer);
     _visualElement = new QWidget(_visualElementContainer);
-    _fullScreenBackground = new PlayerRect(_visualElement, QColor(0, 0, 0), {});
+    _fullScreenBackground = new PlayerRect(_visualElement, infra::attendeePalette().playerBackground, {});
     _videoContainer = new QWidget(_visualElement);
     _image = new infra::UserImageSmartLoader(_visualElement);
     _fullScreenControlsContainer = new QWidget(_visualElement);
-    _border = new PlayerRect(this, {}, QColor(0x99, 0x99, 0x99));
+    _border = new PlayerRect(this, {}, infra::attendeePalette().playerBorder);
     _background->hide();
     _border->hide();
     _youtubePlayer->hide();

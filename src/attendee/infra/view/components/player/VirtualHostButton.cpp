@@ -2,6 +2,7 @@
 
 #include "attendee/infra/view/components/UnreadMessagesCounter.h"
 #include "attendee/infra/view/components/player/PlayerComponentEventNames.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
 #include "player/Events/MediaFrameworkEvents.h"
 
@@ -92,7 +93,7 @@ void VirtualHostButton::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x40, 0x40, 0x40));
+    p.setBrush(infra::attendeePalette().virtualHostButton);
     const qreal side = std::min(width(), height()) * 0.5;
     const QRectF box((width() - side) / 2, (height() - side) / 2, side, side);
     if (currentState() == PLAYING) {

@@ -1,6 +1,7 @@
 #include "attendee/infra/view/components/player/VolumeSlider.h"
 
 #include "attendee/infra/view/components/player/HSlider.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/runtime/Scheduler.h"
 
 #include <QMouseEvent>
@@ -94,7 +95,7 @@ void VolumeSlider::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(0, 0, 0, 170));
+    p.setBrush(infra::attendeePalette().volumePanel);
     p.setPen(Qt::NoPen);
     p.drawRoundedRect(rect(), 4, 4);
     // The speaker, struck through while silent.
@@ -107,10 +108,10 @@ void VolumeSlider::paintEvent(QPaintEvent*)
     speaker.lineTo(9, cy + 3);
     speaker.lineTo(5, cy + 3);
     speaker.closeSubpath();
-    p.setBrush(Qt::white);
+    p.setBrush(infra::attendeePalette().volumeKnob);
     p.drawPath(speaker);
     if (currentState() == MUTE_STATE) {
-        p.setPen(QPen(QColor(0xe0, 0x30, 0x30), 2));
+        p.setPen(QPen(infra::attendeePalette().volumeMuted, 2));
         p.drawLine(QPointF(4, cy + 8), QPointF(20, cy - 8));
     }
 }

@@ -3,12 +3,12 @@
 #include "attendee/infra/view/components/player/HSlider.h"
 #include "attendee/infra/view/components/player/VolumeSlider.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scale.h"
 
 #include <QBoxLayout>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace vx::attendee {
 
@@ -79,75 +79,22 @@ QSize PlayerToggleButtonSkin::sizeHint() const { return {_st.buttonSize, _st.but
 
 namespace {
 
-void paintGlyph(QPainter& p, PlayerGlyph glyph, const QRectF& box, const PlayerControlsStyle& st)
+// The symbol's file; the muted speaker is drawn in the selected colour.
+platform::ui::Icon glyphIcon(PlayerGlyph glyph, const PlayerControlsStyle& st)
 {
-    const qreal u = box.width() / 16.0;
-    const QPointF o = box.topLeft();
-    const auto at = [&](qreal x, qreal y) { return o + QPointF(x * u, y * u); };
-    p.setPen(Qt::NoPen);
-    p.setBrush(st.icon);
+    const auto file = [&](const char* name) {
+        return QStringLiteral(":/assets/attendee/infra/player/") + QLatin1String(name) + QStringLiteral(".svg");
+    };
     switch (glyph) {
-    case PlayerGlyph::Play: {
-        QPainterPath tri;
-        tri.moveTo(at(4, 3));
-        tri.lineTo(at(13, 8));
-        tri.lineTo(at(4, 13));
-        tri.closeSubpath();
-        p.drawPath(tri);
-        break;
+    case PlayerGlyph::Play: return platform::ui::Icon(file("play"), st.icon);
+    case PlayerGlyph::Pause: return platform::ui::Icon(file("pause"), st.icon);
+    case PlayerGlyph::Stop: return platform::ui::Icon(file("stop"), st.icon);
+    case PlayerGlyph::Sound: return platform::ui::Icon(file("sound"), st.icon);
+    case PlayerGlyph::Mute: return platform::ui::Icon(file("mute"), st.iconSelected);
+    case PlayerGlyph::FullScreen: return platform::ui::Icon(file("full_screen"), st.icon);
+    case PlayerGlyph::FullScreenExit: return platform::ui::Icon(file("full_screen_exit"), st.icon);
     }
-    case PlayerGlyph::Pause:
-        p.drawRect(QRectF(at(4, 3), at(7, 13)));
-        p.drawRect(QRectF(at(9, 3), at(12, 13)));
-        break;
-    case PlayerGlyph::Stop:
-        p.drawRect(QRectF(at(4, 4), at(12, 12)));
-        break;
-    case PlayerGlyph::Sound:
-    case PlayerGlyph::Mute: {
-        QPainterPath speaker;
-        speaker.moveTo(at(2, 6));
-        speaker.lineTo(at(5, 6));
-        speaker.lineTo(at(9, 2));
-        speaker.lineTo(at(9, 14));
-        speaker.lineTo(at(5, 10));
-        speaker.lineTo(at(2, 10));
-        speaker.closeSubpath();
-        if (glyph == PlayerGlyph::Mute)
-            p.setBrush(st.iconSelected);
-        p.drawPath(speaker);
-        p.setBrush(Qt::NoBrush);
-        if (glyph == PlayerGlyph::Sound) {
-            p.setPen(QPen(st.icon, 1.2 * u));
-            p.drawArc(QRectF(at(7, 5), at(12, 11)), -60 * 16, 120 * 16);
-            p.drawArc(QRectF(at(7, 2), at(15, 14)), -60 * 16, 120 * 16);
-        } else {
-            p.setPen(QPen(st.iconSelected, 1.5 * u));
-            p.drawLine(at(11, 5), at(15, 11));
-            p.drawLine(at(15, 5), at(11, 11));
-        }
-        break;
-    }
-    case PlayerGlyph::FullScreen:
-    case PlayerGlyph::FullScreenExit: {
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(st.icon, 1.5 * u));
-        const bool out = glyph == PlayerGlyph::FullScreen;
-        // Four corners, pointing out to enter and in to leave.
-        struct Corner {
-            int cx, cy, dx, dy;
-        };
-        for (const auto& [cx, cy, dx, dy] : {Corner{3, 3, 1, 1}, Corner{13, 3, -1, 1}, Corner{3, 13, 1, -1}, Corner{13, 13, -1, -1}}) {
-            const qreal x = out ? cx : cx + dx * 3;
-            const qreal y = out ? cy : cy + dy * 3;
-            const qreal sx = out ? dx : -dx;
-            const qreal sy = out ? dy : -dy;
-            p.drawLine(at(x, y), at(x + sx * 3, y));
-            p.drawLine(at(x, y), at(x, y + sy * 3));
-        }
-        break;
-    }
-    }
+    return {};
 }
 
 } // namespace
@@ -166,17 +113,10 @@ void PlayerToggleButtonSkin::paintEvent(QPaintEvent*)
         p.setBrush(_st.glow);
         p.drawEllipse(box.adjusted(-i * 2, -i * 2, i * 2, i * 2));
     }
-    paintGlyph(p, shownGlyph(), box, _st);
+    glyphIcon(shownGlyph(), _st).paint(p, box);
 }
 
 // The strips.
-
-namespace {
-class StopButtonSkin : public PlayerToggleButtonSkin {
-public:
-    StopButtonSkin() : PlayerToggleButtonSkin(PlayerGlyph::Stop, PlayerGlyph::Stop, 1) {}
-};
-} // namespace
 
 PlayerStripSkin::PlayerStripSkin(const PlayerControlsStyle& style, QWidget* parent) : Skin(parent), _st(style) {}
 
@@ -220,7 +160,7 @@ QWidget* PlayerStripSkin::makeLabel(QWidget* parent)
 QWidget* PlayerStripSkin::makeStopButton(QWidget* parent)
 {
     auto* stop = new platform::ui::Button(parent);
-    stop->setSkinClass(platform::ui::SkinClass(&PlayerToggleButtonSkin::staticMetaObject, [] { return new StopButtonSkin; }));
+    stop->setSkinClass(platform::ui::SkinClass::of<PlayerToggleButtonSkin>(PlayerGlyph::Stop, PlayerGlyph::Stop, 1));
     stop->setFixedSize(_st.buttonSize, _st.buttonSize);
     registerPart(QStringLiteral("stopBtn"), stop);
     return stop;

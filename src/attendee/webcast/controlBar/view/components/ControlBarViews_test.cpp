@@ -251,7 +251,7 @@ TEST_F(ControlBarViews, CaptionSkins)
     EXPECT_EQ(phoneSkin.shownPictures(), QStringList{PhoneCaptionButtonSkin::CC_ICON});
     EXPECT_TRUE(phoneSkin.part(QStringLiteral("dropDown")));
 
-    StateImageButtonSkin play(QStringLiteral("p.png"), ControlGlyph::Play);
+    StateImageButtonSkin play(QStringLiteral("p.png"));
     play.setSkinState(QStringLiteral("down"));
     EXPECT_EQ(play.shownElements(), QStringList({"bitmapimage2", "group2"}));
     MobileMinimizeScreenButtonSkin minimize;

@@ -6,74 +6,16 @@
 #include "platform/ui/Scale.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace vx::attendee::webcast {
 
 namespace {
 
+const QString VIDEO_CONTROLS =
+    QStringLiteral("com/kestrova/attendee/webcast/controlBar/view/components/videoControls/assets/images/");
+
 const QStringList STATE_ORDER = {QStringLiteral("up"), QStringLiteral("over"), QStringLiteral("down"),
                                  QStringLiteral("disabled")};
-
-void paintGlyph(QPainter& p, ControlGlyph glyph, const QRectF& r, const QColor& colour)
-{
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    const qreal w = r.width(), h = r.height();
-    const qreal x = r.x(), y = r.y();
-    switch (glyph) {
-    case ControlGlyph::Play: {
-        QPainterPath path;
-        path.moveTo(x + w * 0.3, y + h * 0.2);
-        path.lineTo(x + w * 0.8, y + h * 0.5);
-        path.lineTo(x + w * 0.3, y + h * 0.8);
-        path.closeSubpath();
-        p.drawPath(path);
-        break;
-    }
-    case ControlGlyph::Pause:
-        p.drawRect(QRectF(x + w * 0.28, y + h * 0.2, w * 0.15, h * 0.6));
-        p.drawRect(QRectF(x + w * 0.57, y + h * 0.2, w * 0.15, h * 0.6));
-        break;
-    case ControlGlyph::Chapters:
-        for (int i = 0; i < 3; ++i)
-            p.drawRect(QRectF(x + w * 0.2, y + h * (0.25 + 0.2 * i), w * 0.6, h * 0.1));
-        break;
-    case ControlGlyph::Maximize: {
-        const qreal a = w * 0.2, b = w * 0.8, t = h * 0.2, u = h * 0.8, k = w * 0.22;
-        for (const auto& corner : {QPointF(x + a, y + t), QPointF(x + b, y + t), QPointF(x + a, y + u), QPointF(x + b, y + u)}) {
-            const qreal sx = corner.x() < x + w / 2 ? 1 : -1, sy = corner.y() < y + h / 2 ? 1 : -1;
-            QPainterPath path;
-            path.moveTo(corner);
-            path.lineTo(corner + QPointF(sx * k, 0));
-            path.lineTo(corner + QPointF(0, sy * k));
-            path.closeSubpath();
-            p.drawPath(path);
-        }
-        break;
-    }
-    case ControlGlyph::Mute:
-    case ControlGlyph::Volume: {
-        QPainterPath path;
-        path.moveTo(x + w * 0.2, y + h * 0.4);
-        path.lineTo(x + w * 0.35, y + h * 0.4);
-        path.lineTo(x + w * 0.55, y + h * 0.2);
-        path.lineTo(x + w * 0.55, y + h * 0.8);
-        path.lineTo(x + w * 0.35, y + h * 0.6);
-        path.lineTo(x + w * 0.2, y + h * 0.6);
-        path.closeSubpath();
-        p.drawPath(path);
-        if (glyph == ControlGlyph::Mute) {
-            p.setPen(QPen(QColor(0xE53935), w * 0.08));
-            p.drawLine(QPointF(x + w * 0.65, y + h * 0.35), QPointF(x + w * 0.85, y + h * 0.65));
-            p.drawLine(QPointF(x + w * 0.85, y + h * 0.35), QPointF(x + w * 0.65, y + h * 0.65));
-        } else {
-            p.drawRect(QRectF(x + w * 0.65, y + h * 0.4, w * 0.08, h * 0.2));
-        }
-        break;
-    }
-    }
-}
 
 // A callout that sets nothing of its own: the host fills it.
 platform::ui::Component* plainCallout()
@@ -92,8 +34,13 @@ CalloutFactoryPart* calloutFactory(QObject* owner)
 
 } // namespace
 
-StateImageButtonSkin::StateImageButtonSkin(QString picture, ControlGlyph glyph, QWidget* parent)
-    : Skin(parent), _picture(std::move(picture)), _glyph(glyph)
+StateImageButtonSkin::StateImageButtonSkin(QString picture, QWidget* parent)
+    : StateImageButtonSkin(picture, platform::ui::Icon(platform::ui::Icon::assetPath(picture)), parent)
+{
+}
+
+StateImageButtonSkin::StateImageButtonSkin(QString picture, platform::ui::Icon icon, QWidget* parent)
+    : Skin(parent), _picture(std::move(picture)), _icon(std::move(icon))
 {
     setSkinState(STATE_ORDER.first());
 }
@@ -136,21 +83,21 @@ void StateImageButtonSkin::paintEvent(QPaintEvent*)
         p.drawEllipse(box);
     }
     const QColor colours[] = {st.glyph, st.glyphOver, st.glyphDown, st.glyphDisabled};
-    paintGlyph(p, _glyph, box, colours[i]);
+    _icon.tinted(colours[i]).paint(p, box);
 }
 
 MobilePlayButtonSkin::MobilePlayButtonSkin(QWidget* parent)
-    : StateImageButtonSkin(QStringLiteral("assets/mobile/webcast/skins/icon_play.png"), ControlGlyph::Play, parent)
+    : StateImageButtonSkin(QStringLiteral("assets/mobile/webcast/skins/icon_play.png"), parent)
 {
 }
 
 MobilePauseButtonSkin::MobilePauseButtonSkin(QWidget* parent)
-    : StateImageButtonSkin(QStringLiteral("assets/mobile/webcast/skins/icon_pause.png"), ControlGlyph::Pause, parent)
+    : StateImageButtonSkin(QStringLiteral("assets/mobile/webcast/skins/icon_pause.png"), parent)
 {
 }
 
 MobileChaptersButtonSkin::MobileChaptersButtonSkin(QWidget* parent)
-    : StateImageButtonSkin(QStringLiteral("assets/mobile/webcast/skins/icon_chapters.png"), ControlGlyph::Chapters, parent)
+    : StateImageButtonSkin(QStringLiteral("assets/mobile/webcast/skins/icon_chapters.png"), parent)
 {
     registerPart(QStringLiteral("dropDown"), calloutFactory(this));
 }
@@ -158,21 +105,25 @@ MobileChaptersButtonSkin::MobileChaptersButtonSkin(QWidget* parent)
 MobileMaximizeScreenButtonSkin::MobileMaximizeScreenButtonSkin(QWidget* parent)
     : StateImageButtonSkin(QStringLiteral("com/kestrova/attendee/webcast/controlBar/view/components/videoControls/assets/"
                                           "images/icon_fullscreen.png"),
-                           ControlGlyph::Maximize, parent)
+                           parent)
 {
 }
 
 MobileMuteButtonSkin::MobileMuteButtonSkin(QWidget* parent)
-    : StateImageButtonSkin(QStringLiteral("com/kestrova/attendee/webcast/controlBar/view/components/videoControls/assets/"
-                                          "images/icon_mute_red.png"),
-                           ControlGlyph::Mute, parent)
+    : StateImageButtonSkin(
+          VIDEO_CONTROLS + QStringLiteral("icon_mute_red.png"),
+          // The cross stays red in every state, over the speaker in the state's colour.
+          platform::ui::Icon({{platform::ui::Icon::assetPath(VIDEO_CONTROLS + QStringLiteral("icon_mute_red.png")), {}},
+                              {platform::ui::Icon::assetPath(VIDEO_CONTROLS + QStringLiteral("icon_mute_cross.png")),
+                               ControlBarStyle::standard().muteCross}}),
+          parent)
 {
 }
 
 MobileVolumeButtonSkin::MobileVolumeButtonSkin(QWidget* parent)
     : StateImageButtonSkin(QStringLiteral("com/kestrova/attendee/webcast/controlBar/view/components/videoControls/assets/"
                                           "images/icon_sound.png"),
-                           ControlGlyph::Volume, parent)
+                           parent)
 {
 }
 
@@ -212,17 +163,16 @@ void CaptionButtonSkin::paintEvent(QPaintEvent*)
     const QStringList shown = shownPictures();
     const bool pressed = shown.contains(PhoneCaptionButtonSkin::CC_ICON_PRESSED);
     const bool on = _selected;
-    // largerHit: the whole skin takes taps; the pictures sit inside it.
-    const QRectF box = QRectF(rect()).adjusted(st.largerHit, st.largerHit, -st.largerHit, -st.largerHit);
     const QColor colour = pressed ? st.glyphDown : on ? st.captionOn : st.glyph;
-    p.setPen(QPen(colour, std::max(1.0, box.height() / 12)));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(box, box.height() / 5, box.height() / 5);
-    QFont font;
-    font.setBold(true);
-    font.setPixelSize(int(box.height() * 0.5));
-    p.setFont(font);
-    p.drawText(box, Qt::AlignCenter, QStringLiteral("CC"));
+    // The frame and its letters, in one colour, inside the larger hit area
+    // that takes taps. The files draw the frame 20 units high with one unit
+    // around it for the pen.
+    using platform::ui::Icon;
+    const Icon icon({{Icon::assetPath(MobileCaptionButtonSkin::ICON_CC), colour},
+                     {Icon::assetPath(MobileCaptionButtonSkin::ICON_CC_TXT), colour}});
+    const QRectF box = QRectF(rect()).adjusted(st.largerHit, st.largerHit, -st.largerHit, -st.largerHit);
+    const qreal unit = box.height() / 20;
+    icon.paint(p, box.adjusted(-unit, -unit, unit, unit));
 }
 
 MobileCaptionButtonSkin::MobileCaptionButtonSkin(QWidget* parent) : CaptionButtonSkin(parent) {}
@@ -278,6 +228,7 @@ const ControlBarStyle& ControlBarStyle::standard()
         s.glyphDown = QColor(0xAAAAAA);
         s.glyphDisabled = QColor(0x777777);
         s.captionOn = QColor(0xF5B800);
+        s.muteCross = QColor(0xE53935);
         s.backing = QColor(0x555555);
         s.badgeFill = QColor(0x444444);
         s.hdMark = QColor(0xF5B800);

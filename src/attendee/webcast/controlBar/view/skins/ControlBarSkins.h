@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mobile/phone/skins/PhoneButtonSkins.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Skin.h"
 
 #include <functional>
@@ -9,20 +10,21 @@ namespace vx::attendee::webcast {
 
 struct ControlBarStyle;
 
-// The glyphs the tablet bar's pictures are drawn from.
-enum class ControlGlyph { Play, Pause, Chapters, Maximize, Mute, Volume };
-
 // One picture per button state ("up", "over", "down", "disabled"), each with
 // its own picture element and backing group, made the first time its state
-// is entered and shown only in it. No label or icon shows.
+// is entered and shown only in it. No label or icon shows. The pictures are
+// the icon of the picture's file, in the bar's colour for each state.
 class StateImageButtonSkin : public platform::ui::Skin {
     Q_OBJECT
 public:
-    StateImageButtonSkin(QString picture, ControlGlyph glyph, QWidget* parent = nullptr);
+    explicit StateImageButtonSkin(QString picture, QWidget* parent = nullptr);
+    // An icon of its own (of several layers) for the picture.
+    StateImageButtonSkin(QString picture, platform::ui::Icon icon, QWidget* parent = nullptr);
 
     // The element names shown now ("bitmapimage0" / "group0" for "up" ...).
     QStringList shownElements() const;
     const QString& picture() const { return _picture; }
+    const platform::ui::Icon& icon() const { return _icon; }
     QSize sizeHint() const override;
 
 protected:
@@ -32,7 +34,7 @@ protected:
 private:
     int stateIndex() const;
     QString _picture;
-    ControlGlyph _glyph;
+    platform::ui::Icon _icon;
     QList<int> _made; // states whose elements exist
 };
 

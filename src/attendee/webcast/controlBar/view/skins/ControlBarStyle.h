@@ -19,6 +19,7 @@ struct ControlBarStyle {
     QColor glyphDown;         // held down
     QColor glyphDisabled;
     QColor captionOn;         // the caption pictures while subtitles are on
+    QColor muteCross;         // the cross of the mute picture, in every state
     QColor backing;           // the round ground of a held-down tablet button
     QColor badgeFill;         // the bitrate badge
     QColor hdMark;

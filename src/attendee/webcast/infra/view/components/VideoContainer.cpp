@@ -4,6 +4,7 @@
 #include "attendee/webcast/infra/model/OSMFCuePointEvent.h"
 #include "attendee/webcast/infra/view/components/P2PEvent.h"
 #include "common/infra/view/components/UserImageSmartLoader.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/rtmp/NetConnection.h"
 #include "platform/rtmp/NetStream.h"
@@ -33,7 +34,9 @@ QLabel* overlayLabel(QWidget* parent, const QString& text)
     auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: white; background: rgba(0, 0, 0, 160); padding: 8px;"));
+    label->setStyleSheet(QStringLiteral("color: %1; background: %2; padding: 8px;")
+                             .arg(infra::styleSheetColour(infra::attendeePalette().playerMessageText),
+                                  infra::styleSheetColour(infra::attendeePalette().playerMessageGround)));
     label->hide();
     return label;
 }
@@ -46,7 +49,7 @@ VideoContainer::VideoContainer(QWidget* parent, player::PlayerI* player) : Compo
     setFocusPolicy(Qt::ClickFocus);
     setAutoFillBackground(true);
     QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
+    black.setColor(QPalette::Window, infra::attendeePalette().playerBackground);
     setPalette(black);
     if (!player) {
         auto* own = new player::OSMFPlayer(this);

@@ -1,25 +1,21 @@
 #include "attendee/webcast/infra/view/components/WebcastScreenStyle.h"
 
+#include "common/infra/view/style/AttendeePalette.h"
+
 namespace vx::attendee::webcast {
 
 using platform::ui::LabelStyle;
 using platform::ui::scaledFont;
 using platform::ui::unscaledFont;
 
-const WebcastScreenPalette& webcastScreenPalette()
-{
-    static const WebcastScreenPalette palette;
-    return palette;
-}
-
 const CountDownStyle& CountDownStyle::standard()
 {
     static const CountDownStyle style = [] {
-        const WebcastScreenPalette& c = webcastScreenPalette();
+        const infra::AttendeePalette& c = infra::attendeePalette();
         CountDownStyle st;
         st.message = LabelStyle::standard();
         st.message.font = scaledFont(16, QFont::DemiBold);
-        st.message.color = c.text;
+        st.message.color = c.webcastText;
         st.message.alignment = Qt::AlignCenter;
         st.message.wordWrap = true;
         st.count = st.message;
@@ -27,11 +23,11 @@ const CountDownStyle& CountDownStyle::standard()
         st.count.alignment = Qt::AlignRight | Qt::AlignVCenter;
         st.digit = LabelStyle::standard();
         st.digit.font = scaledFont(18, QFont::Bold);
-        st.digit.color = c.digitText;
+        st.digit.color = c.webcastDigitText;
         st.digit.alignment = Qt::AlignCenter;
         st.phoneMessage = st.message;
         st.phoneMessage.font = unscaledFont(30);
-        st.phoneMessage.color = c.textOnLight;
+        st.phoneMessage.color = c.webcastTextOnLight;
         st.phoneCount = st.phoneMessage;
         st.phoneCount.font = unscaledFont(18);
         st.phoneCount.wordWrap = false;
@@ -46,8 +42,8 @@ const CountDownStyle& CountDownStyle::onLight()
 {
     static const CountDownStyle style = [] {
         CountDownStyle st = standard();
-        st.message.color = QColor(0x333333);
-        st.count.color = QColor(0x333333);
+        st.message.color = infra::attendeePalette().webcastCountdownText;
+        st.count.color = infra::attendeePalette().webcastCountdownText;
         return st;
     }();
     return style;
@@ -71,7 +67,7 @@ const SubtitleStyle& SubtitleStyle::standard()
         SubtitleStyle st;
         st.line = LabelStyle::standard();
         st.line.font = scaledFont(14, QFont::DemiBold);
-        st.line.color = webcastScreenPalette().text;
+        st.line.color = infra::attendeePalette().webcastText;
         st.line.alignment = Qt::AlignCenter;
         st.phoneLine = st.line;
         st.phoneLine.font = scaledFont(16);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scale.h"
 
@@ -8,31 +9,12 @@
 
 namespace vx::attendee::webcast {
 
-// The colours of the webcast screen's small widgets, by role, each with where
-// it is used. The screen is dark: light text on a near-black ground.
-struct WebcastScreenPalette {
-    QColor text{0xFFFFFF};            // countdown texts, subtitles, the information bar's labels
-    QColor textMuted{0xB8C0C8};       // the countdown's count label in the moderated chat
-    QColor textOnLight{Qt::black};      // the phone countdown's texts on the light pre-webcast panel
-    QColor digitFace{0x2A2F36};       // the countdown's digit tiles
-    QColor digitText{0xFFFFFF};       // the digits
-    QColor subtitleGround{0, 0, 0, 0xB3}; // behind the subtitle lines on tablets
-    QColor subtitleGroundPhone{Qt::black}; // behind them on phones: fully opaque
-    QColor separator{0x4A5058};       // the switch button's separator line; the bar's rules
-    QColor switchMark{0xFFFFFF};      // the switch picture's arrows
-    QColor switchGlow{0x6FB7E8};      // its glow
-    QColor sponsorTile{0xFFFFFF};     // behind a sponsor's logo
-    QColor arrow{0xDDDDDD};           // the speaker slider's arrows
-    QColor arrowDisabled{0x666666};   // a disabled arrow
-};
-const WebcastScreenPalette& webcastScreenPalette();
-
 // The start countdown: texts over the pre-webcast screen, digits on tiles.
 struct CountDownStyle {
     platform::ui::LabelStyle message;   // will-begin and about-to-begin
     platform::ui::LabelStyle count;     // the count label in the "webcast" state
     platform::ui::LabelStyle digit;
-    QColor digitFace = webcastScreenPalette().digitFace;
+    QColor digitFace = infra::attendeePalette().webcastDigitFace;
     QSize digitSize = platform::ui::scaled(QSize(22, 30));
     int digitGap = platform::ui::scaled(2);
     int groupGap = platform::ui::scaled(8);
@@ -52,10 +34,10 @@ struct CountDownStyle {
 // The switch button: a thin separator and, in its visible state, the
 // swap picture.
 struct SwitchButtonStyle {
-    QColor separator = webcastScreenPalette().separator;
+    QColor separator = infra::attendeePalette().webcastSeparator;
     int separatorWidth = platform::ui::scaled(1);
-    QColor mark = webcastScreenPalette().switchMark;
-    QColor glow = webcastScreenPalette().switchGlow;
+    QColor mark = infra::attendeePalette().webcastSwitchMark;
+    QColor glow = infra::attendeePalette().webcastSwitchGlow;
     int markSize = platform::ui::scaled(24);
     QSize preferred = platform::ui::scaled(QSize(40, 40));
 
@@ -69,8 +51,8 @@ struct InformationBarStyle {
     int spacing = platform::ui::scaled(10);
     int padding = platform::ui::scaled(6);
     QSize deliveryIcon = platform::ui::scaled(QSize(34, 20));
-    QColor deliveryFace{0x3C7EB8};    // behind the delivery kind's letters
-    QColor deliveryText{0xFFFFFF};
+    QColor deliveryFace = infra::attendeePalette().webcastDeliveryFace;    // behind the delivery kind's letters
+    QColor deliveryText = infra::attendeePalette().webcastDeliveryText;
     QFont deliveryFont = platform::ui::scaledFont(9, QFont::Bold);
 
     static const InformationBarStyle& standard();
@@ -80,8 +62,8 @@ struct InformationBarStyle {
 struct SubtitleStyle {
     platform::ui::LabelStyle line;      // tablets
     platform::ui::LabelStyle phoneLine; // phones: the "web16" text style
-    QColor ground = webcastScreenPalette().subtitleGround;
-    QColor phoneGround = webcastScreenPalette().subtitleGroundPhone;
+    QColor ground = infra::attendeePalette().webcastSubtitleGround;
+    QColor phoneGround = infra::attendeePalette().webcastSubtitleGroundPhone;
     QMargins margin = platform::ui::scaled(QMargins(40, 4, 40, 6)); // tablets; phones fill the view
     int lineGap = platform::ui::scaled(2);
 
@@ -94,7 +76,7 @@ struct SponsorTileStyle {
     int groundHeight = platform::ui::scaled(60);
     int bandHeight = platform::ui::scaled(12);
     QFont levelFont = platform::ui::scaledFont(11);
-    QColor ground = webcastScreenPalette().sponsorTile;
+    QColor ground = infra::attendeePalette().webcastSponsorTile;
     int pageGap = platform::ui::scaled(3); // between the tiles of a page
     int rowGap = platform::ui::scaled(8);  // between the tiles of a single row
     int fadeMs = 600;
@@ -108,8 +90,8 @@ struct TileSliderStyle {
     int leftOffset = 5;
     int tileGap = platform::ui::scaled(6); // between cards
     QSize arrow = platform::ui::scaled(QSize(16, 40));
-    QColor arrowColour = webcastScreenPalette().arrow;
-    QColor arrowDisabled = webcastScreenPalette().arrowDisabled;
+    QColor arrowColour = infra::attendeePalette().webcastSliderArrow;
+    QColor arrowDisabled = infra::attendeePalette().webcastSliderArrowDisabled;
     int scrollMs = 400;
 
     static const TileSliderStyle& standard();

@@ -10,6 +10,7 @@
 #include "attendee/webcast/infra/view/templates/TemplateFills.h"
 #include "common/infra/utils/NumberUtils.h"
 #include "common/infra/view/components/StatusAlertsStrip.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/ImageLoader.h"
 #include "platform/ui/Label.h"
 #include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
@@ -98,7 +99,7 @@ void BaseWebcastTemplate::appendCards(QWidget* speakerColumn, const QList<QWidge
 void BaseWebcastTemplate::buildInformationFrame(QWidget* left, QWidget* centre)
 {
     using platform::ui::scaled;
-    auto* colour = new SolidColorFill(QColor(0xEEF1F5), this);
+    auto* colour = new SolidColorFill(infra::attendeePalette().webcastTemplateGround, this);
     colour->setObjectName(QStringLiteral("backgroundColor"));
     auto* picture = new BitmapFill(this);
     picture->setObjectName(QStringLiteral("backgroundImage"));
@@ -106,7 +107,7 @@ void BaseWebcastTemplate::buildInformationFrame(QWidget* left, QWidget* centre)
     title->setObjectName(QStringLiteral("webcastName"));
     platform::ui::LabelStyle titleStyle = platform::ui::LabelStyle::standard();
     titleStyle.font = platform::ui::scaledFont(20, QFont::DemiBold);
-    titleStyle.color = QColor(0x222A35);
+    titleStyle.color = infra::attendeePalette().webcastTemplateTitle;
     title->setSkinClass(platform::ui::SkinClass::of<platform::ui::LabelSkin>(titleStyle));
 
     left->setFixedWidth(scaled(250));

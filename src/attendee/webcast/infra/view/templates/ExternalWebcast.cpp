@@ -2,6 +2,7 @@
 
 #include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
 #include "common/infra/view/components/BaseHTMLText.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/logging/Log.h"
 #include "platform/runtime/OutsideBrowser.h"
 #include "platform/ui/RichTextView.h"
@@ -36,13 +37,13 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF r = QRectF(rect()).adjusted(4, 4, -4, -4);
-        p.setPen(QPen(QColor(0x2F5D8A), 6));
-        p.setBrush(QColor(0xDDE6EF));
+        p.setPen(QPen(infra::attendeePalette().externalWebcastStroke, 6));
+        p.setBrush(infra::attendeePalette().externalWebcastFill);
         p.drawRoundedRect(r, 12, 12);
         const QPointF c = r.center();
         const qreal s = r.height() / 5;
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x2F5D8A));
+        p.setBrush(infra::attendeePalette().externalWebcastStroke);
         p.drawPolygon(QPolygonF{c + QPointF(-s, -s * 1.2), c + QPointF(-s, s * 1.2), c + QPointF(s * 1.4, 0)});
     }
 };

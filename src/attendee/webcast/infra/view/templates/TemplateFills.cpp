@@ -1,5 +1,6 @@
 #include "attendee/webcast/infra/view/templates/TemplateFills.h"
 
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
 
 #include <QPainter>
@@ -75,8 +76,8 @@ TextOverlay::TextOverlay(const QString& name, const QString& text, QWidget* pare
 void TextOverlay::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0, 0, 0, 0xA0));
-    p.setPen(Qt::white);
+    p.fillRect(rect(), infra::attendeePalette().templateToolTipGround);
+    p.setPen(infra::attendeePalette().templateToolTipText);
     p.setFont(platform::ui::scaledFont(16, QFont::DemiBold));
     p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, _text);
 }

@@ -27,7 +27,7 @@ const QandAStyle& QandAStyle::standard()
     const auto& p = infra::attendeePalette();
     static const QandAStyle style{
         .title = text(13, QFont::Bold, p.text),
-        .phoneTitle = text(18, QFont::Normal, QColor(Qt::black)),
+        .phoneTitle = text(18, QFont::Normal, infra::attendeePalette().webcastTextOnLight),
         .notice = text(14, QFont::Bold, p.text, true, Qt::AlignCenter),
         .question = text(11, QFont::Bold, p.text, true),
         .muted = text(10, QFont::Normal, p.grip, true),

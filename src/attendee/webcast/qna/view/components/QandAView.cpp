@@ -4,7 +4,6 @@
 #include "attendee/webcast/qna/view/components/QandATextComponent.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/style/AttendeePalette.h"
-#include "platform/runtime/Scheduler.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
@@ -18,7 +17,7 @@ using platform::ui::LabelSkin;
 using platform::ui::LabelStyle;
 using platform::ui::SkinClass;
 
-QandAView::QandAView(QWidget* parent) : Component(parent)
+QandAView::QandAView(QWidget* parent) : QandAViewBase(parent)
 {
     setObjectName(QStringLiteral("qna"));
     setMinimumHeight(MIN_HEIGHT);
@@ -28,7 +27,6 @@ QandAView::~QandAView() = default;
 
 void QandAView::createChildren()
 {
-    _delay = platform::runtime::scheduler().createTimer([this] { thanksDone(); });
     _textComponent = new QandATextComponent(this);
     _enhancedTextComponent = new EnhancedQandATextComponent(this);
     _thankMessage = new QWidget(this);
@@ -74,9 +72,7 @@ void QandAView::createChildren()
                                                          self->dispatchEvent(ENHANCED_ASKING);
                                                  });
     }
-    addState(platform::ui::State(STATE_BASE));
-    addState(platform::ui::State(STATE_THANKYOU));
-    setCurrentState(STATE_BASE);
+    createStates();
 }
 
 void QandAView::onFocusIn()
@@ -104,35 +100,20 @@ void QandAView::changeTextComponentVisibility(bool visible)
         _enhancedTextComponent->setVisible(!visible);
 }
 
-void QandAView::showThanks()
-{
-    if (!isCreationComplete())
-        return;
-    setCurrentState(STATE_THANKYOU);
-}
-
 void QandAView::stateChanged(const QString& oldState, const QString& newState)
 {
-    Component::stateChanged(oldState, newState);
+    QandAViewBase::stateChanged(oldState, newState);
     const bool thanks = newState == STATE_THANKYOU;
     if (thanks) {
         _textComponent->hide();
         _enhancedTextComponent->hide();
         _thankMessage->show();
-        // There is no fade: the delay starts as the message shows.
-        _delay->start(THANKS_DELAY, false);
+        startThanksDelay();
     } else if (oldState == STATE_THANKYOU) {
         _thankMessage->hide();
         _enhancedTextComponent->setVisible(_isEnhanced);
         changeTextComponentVisibility(!_isEnhanced);
     }
-}
-
-void QandAView::thanksDone()
-{
-    _delay->stop();
-    setCurrentState(STATE_BASE);
-    dispatchEvent(THANK_COMPLETE);
 }
 
 void QandAView::paintEvent(QPaintEvent*)
@@ -141,21 +122,6 @@ void QandAView::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.fillRect(rect(), infra::attendeePalette().titleBar);
-}
-
-void QandAView::setTitlePadding(int padding)
-{
-    if (!isCreationComplete()) {
-        callLater([this, padding] { setTitlePadding(padding); });
-        return;
-    }
-    platform::ui::Label* title =
-        _isEnhanced ? _enhancedTextComponent->titleLabel() : _textComponent->titleLabel();
-    if (title) {
-        QMargins margins = title->contentsMargins();
-        margins.setLeft(padding);
-        title->setContentsMargins(margins);
-    }
 }
 
 } // namespace vx::attendee::webcast

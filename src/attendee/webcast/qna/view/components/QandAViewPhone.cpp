@@ -2,10 +2,8 @@
 
 #include "attendee/webcast/qna/view/components/QandAStyle.h"
 #include "attendee/webcast/qna/view/components/QandATextComponent.h"
-#include "attendee/webcast/qna/view/components/QandAView.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/style/AttendeePalette.h"
-#include "platform/runtime/Scheduler.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
@@ -28,7 +26,7 @@ using vx::infra::caption;
 
 } // namespace
 
-QandAViewPhone::QandAViewPhone(QWidget* parent) : Component(parent)
+QandAViewPhone::QandAViewPhone(QWidget* parent) : QandAViewBase(parent)
 {
     setObjectName(QStringLiteral("qandAViewPhone"));
 }
@@ -42,7 +40,6 @@ QSize QandAViewPhone::sizeHint() const
 
 void QandAViewPhone::createChildren()
 {
-    _delay = platform::runtime::scheduler().createTimer([this] { thanksDone(); });
     _container = new QWidget(this);
     _container->setObjectName(QStringLiteral("container"));
     _textComponent = new QandATextComponent(_container);
@@ -68,9 +65,7 @@ void QandAViewPhone::createChildren()
     _textComponent->setVisible(!_isEnhanced);
     if (!_isEnhanced)
         callLater([this] { _textComponent->textInput()->setFocus(); });
-    addState(platform::ui::State(QandAView::STATE_BASE));
-    addState(platform::ui::State(QandAView::STATE_THANKYOU));
-    setCurrentState(QandAView::STATE_BASE);
+    createStates();
 }
 
 bool QandAViewPhone::eventFilter(QObject* watched, QEvent* event)
@@ -80,30 +75,17 @@ bool QandAViewPhone::eventFilter(QObject* watched, QEvent* event)
     return Component::eventFilter(watched, event);
 }
 
-void QandAViewPhone::showThanks()
-{
-    if (isCreationComplete())
-        setCurrentState(QandAView::STATE_THANKYOU);
-}
-
 void QandAViewPhone::stateChanged(const QString& oldState, const QString& newState)
 {
-    Component::stateChanged(oldState, newState);
-    if (newState == QandAView::STATE_THANKYOU) {
+    QandAViewBase::stateChanged(oldState, newState);
+    if (newState == STATE_THANKYOU) {
         _thankMessage->show();
         _textComponent->hide();
-        _delay->start(THANKS_DELAY, false);
-    } else if (oldState == QandAView::STATE_THANKYOU) {
+        startThanksDelay();
+    } else if (oldState == STATE_THANKYOU) {
         _thankMessage->hide();
         _textComponent->show();
     }
-}
-
-void QandAViewPhone::thanksDone()
-{
-    _delay->stop();
-    setCurrentState(QandAView::STATE_BASE);
-    dispatchEvent(QandAView::THANK_COMPLETE);
 }
 
 void QandAViewPhone::showHideNoQuestionLable(bool visible)
@@ -146,21 +128,6 @@ QList<TitleWindowButtonObject> QandAViewPhone::qandATextButtons() const
                         self->dispatchEvent(CANCEL_CLICKED);
                 },
                 QStringLiteral("cancelBtn"), {}, TitleWindowButtonObject::WHITE, true, true)};
-}
-
-void QandAViewPhone::setTitlePadding(int padding)
-{
-    if (!isCreationComplete()) {
-        callLater([this, padding] { setTitlePadding(padding); });
-        return;
-    }
-    platform::ui::Label* title =
-        _isEnhanced ? _enhancedTextComponent->titleLabel() : _textComponent->titleLabel();
-    if (title) {
-        QMargins margins = title->contentsMargins();
-        margins.setLeft(padding);
-        title->setContentsMargins(margins);
-    }
 }
 
 } // namespace vx::attendee::webcast

@@ -3,6 +3,7 @@
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/components/SparkClickableImage.h"
 #include "common/infra/view/components/search/SearchConstants.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Scale.h"
 
@@ -30,7 +31,7 @@ QImage clearPicture(const SearchInputStyle& st)
     p.setBrush(st.clearMark);
     p.setPen(Qt::NoPen);
     p.drawEllipse(QRectF(0, 0, size, size));
-    p.setPen(QPen(Qt::white, size / 7.0, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(infra::attendeePalette().searchMark, size / 7.0, Qt::SolidLine, Qt::RoundCap));
     const qreal a = size * 0.32;
     const qreal b = size - a;
     p.drawLine(QPointF(a, a), QPointF(b, b));

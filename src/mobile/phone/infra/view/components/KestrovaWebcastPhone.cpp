@@ -10,6 +10,7 @@
 #include "attendee/webcast/slides/view/components/SlidesView.h"
 #include "common/helpScreen/HelpScreenConstants.h"
 #include "common/infra/view/components/StatusAlertsStrip.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "common/luckyDraw/view/components/LuckyDrawPresentationView.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "mobile/phone/PhoneAssets.h"
@@ -61,7 +62,7 @@ QImage switchPicture(bool video, bool pressed)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 140));
+    p.setBrush(infra::attendeePalette().phoneWebcastShade);
     p.drawRoundedRect(QRectF(0, 0, s, s), s / 6.0, s / 6.0);
     p.setPen(QPen(pressed ? look.controlPressed : look.control, s / 16.0));
     p.setBrush(Qt::NoBrush);
@@ -146,7 +147,7 @@ public:
         setObjectName(QStringLiteral("_videoGroup"));
         setAutoFillBackground(true);
         QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, Qt::black);
+        palette.setColor(QPalette::Window, infra::attendeePalette().webcastBackground);
         setPalette(palette);
     }
     std::function<void()> onResize;

@@ -21,6 +21,7 @@
 #include "attendee/webcast/qna/view/components/QandAView.h"
 #include "attendee/webcast/slides/view/components/SlidesView.h"
 #include "common/infra/view/components/StatusAlertsStrip.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "mobile/webcast/mobileTemplates/SideBySideMobile.h"
 #include "mobile/webcast/mobileTemplates/TalkingHeadMobile.h"
 #include "common/luckyDraw/view/components/LuckyDrawPresentationView.h"
@@ -136,7 +137,7 @@ KestrovaWebcastMain::KestrovaWebcastMain(QWidget* parent) : Component(parent)
     // Elements wait here, unseen, until a template places them.
     _parking = new QWidget(this);
     _parking->hide();
-    _backgroundColor = new SolidColorFill(Qt::black, this);
+    _backgroundColor = new SolidColorFill(infra::attendeePalette().webcastBackground, this);
     _backgroundColor->hide();
     _backgroundImage = new BitmapFill(this);
     _backgroundImage->hide();

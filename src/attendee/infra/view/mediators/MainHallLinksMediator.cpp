@@ -1,0 +1,79 @@
+#include "attendee/infra/view/mediators/MainHallLinksMediator.h"
+
+#include "attendee/infra/AttendeeNotificationNames.h"
+#include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/model/ChangeLocationPayload.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/model/interfaces/CachedGetFileMethodProxyI.h"
+#include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
+#include "common/infra/model/proxies/RemoteHandler.h"
+#include "platform/mvc/Facade.h"
+#include "platform/runtime/RunningDevice.h"
+#include "proxy/flashproxy/features/files/pub/FileRecords.h"
+#include "proxy/flashproxy/features/files/pub/FileServiceInterface.h"
+#include "proxy/flashproxy/features/location/pub/LocationServiceInterface.h"
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+
+namespace vx::attendee {
+
+using flashproxy::LinkTypeConstants;
+using Names = AttendeeNotificationNames;
+
+bool MainHallLinksMediator::askForPendingHall()
+{
+    const auto main = mainApplicationProxy();
+    const auto pending = main ? main->pendingChangeLocation() : nullptr;
+    const auto service = facade()->retrieveProxyAs<flashproxy::location::LocationServiceInterface>(
+        infra::InfraModelProxiesNames::LOCATION_PROXY);
+    if (!service || !pending)
+        return false;
+    service->goToMainHall(infra::handlerOf<flashproxy::location::GoToMainHallHandlerInterface>(this),
+                          pending->locationPK, pending->nodeId);
+    return true;
+}
+
+void MainHallLinksMediator::goToMainHallHandleAccessNotAllowedException(
+    const std::shared_ptr<flashproxy::AccessNotAllowedException>& exception)
+{
+    sendNotification(Names::SHOW_LOCATION_NO_ALLOWED_ALERT, exception);
+    if (platform::runtime::RunningDevice::isPhone())
+        sendNotification(Names::PHONE_HIDE_BACKGROUND_SHADOW);
+    else
+        sendNotification(Names::LOCATION_ERROR);
+}
+
+bool MainHallLinksMediator::followLink(const flashproxy::LinkFDTO& link,
+                                       const std::shared_ptr<infra::ChangeLocationPayload>& change)
+{
+    if (link.linkType == LinkTypeConstants::EXTERNAL) {
+        sendNotification(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, link.fullUrl);
+    } else if (link.linkType == LinkTypeConstants::LOCATION) {
+        sendNotification(Names::CHANGE_LOCATION, change);
+        return true;
+    } else if (link.linkType == LinkTypeConstants::RESOURCE && link.fileDTO) {
+        const auto service = facade()->retrieveProxyAs<flashproxy::files::FileServiceInterface>(
+            infra::InfraModelProxiesNames::FILES_PROXY);
+        if (!service)
+            return false;
+        const auto handler = infra::handlerOf<flashproxy::files::ViewFileHandlerInterface>(this);
+        const double id = link.fileDTO->id;
+        const QString holder = link.fileDTO->holderPK;
+        const auto call = [service, handler, id, holder] { service->viewFile(handler, id, holder); };
+        if (const auto cache = facade()->retrieveProxyAs<infra::CachedGetFileMethodProxyI>(
+                infra::InfraModelProxiesNames::CACHED_GET_FILE_PROXY))
+            cache->cacheMethod(call);
+        else
+            call();
+    }
+    return false;
+}
+
+void MainHallLinksMediator::viewFileHandleReturn(const std::shared_ptr<flashproxy::LinkFDTO>& result)
+{
+    // The file opens outside the client, through the one gate for addresses.
+    if (result && !result->fullUrl.isEmpty())
+        sendNotification(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, result->fullUrl);
+}
+
+} // namespace vx::attendee

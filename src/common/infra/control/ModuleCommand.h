@@ -1,0 +1,36 @@
+#pragma once
+
+#include "common/infra/control/BaseSimpleCommand.h"
+#include "platform/mvc/Facade.h"
+
+#include <memory>
+
+namespace vx::infra {
+
+// The base of a module's command: the module's start-up registers the
+// command's commands, its proxies and its mediators (these on the module's
+// view, the start-up's body), in that order; the module's unregister calls
+// unregister(). Other names go to the registration passes of the base.
+class ModuleCommand : public BaseSimpleCommand {
+public:
+    void execute(const platform::mvc::Notification& notification) override;
+
+protected:
+    // The module's start-up and unregister names.
+    ModuleCommand(QString startUp, QString unregister);
+
+    // A stub of the kind, unless one is registered under the name already:
+    // stubs stay when the module is left and serve its next stay.
+    template <typename Stub>
+    void registerProxyWhenAbsent(const QString& name)
+    {
+        if (!facade()->hasProxy(name))
+            facade()->registerProxy(std::make_shared<Stub>());
+    }
+
+private:
+    QString _startUp;
+    QString _unregister;
+};
+
+} // namespace vx::infra

@@ -1,0 +1,85 @@
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import check_colours
+
+
+class LiteralsTest(unittest.TestCase):
+    def test_colour_values_are_found(self):
+        cases = [
+            "p.setBrush(QColor(0x333333));",
+            "st.fill = QColor(255, 255, 255, 46);",
+            "QColor fill{0xF5B400};",
+            "QColor background = Qt::black;",
+            "painter.fillRect(r, Qt::white);",
+            'label->setStyleSheet(QStringLiteral("color: #CC0000"));',
+            'label->setStyleSheet(QStringLiteral("color: white; padding: 8px;"));',
+            'label->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 160)"));',
+            'static inline const QString COLOR_LIVE = QStringLiteral("0x6ebf26");',
+            "static constexpr quint32 COLOR_LIVE = 0x6EBF26;",
+            "_palette{0xFF0000, 0xFF9900, 0xFFFF00}",
+            "{&AnswerBar::GREEN, 0x6EBF26},",
+            "_first = QColor::fromRgb(0x99EC4E);",
+            "line[x] = qRgba(255, 0, 0, 255);",
+        ]
+        for line in cases:
+            with self.subTest(line=line):
+                self.assertEqual(len(check_colours.literals_in(line)), 1)
+
+    def test_names_masks_and_clearing_pass(self):
+        cases = [
+            "st.fill = infra::attendeePalette().topBarFill;",
+            "image.fill(Qt::transparent);",
+            "_applied = host->backgroundColor() & 0xFFFFFF;",
+            "if (message.payload.size() > qsizetype(0xFFFFFF))",
+            "inline constexpr quint32 MAX_CHUNK_SIZE = 0xFFFFFF;",
+            "fill->setColor(QColor::fromRgb(colour & 0xFFFFFF));",
+            'QStringLiteral("color: %1").arg(styleSheetColour(p.formError))',
+            'QStringLiteral("background: transparent")',
+            "// the old look was QColor(0x333333)",
+            "p.setPen(Qt::NoPen);",
+        ]
+        for line in cases:
+            with self.subTest(line=line):
+                self.assertEqual(check_colours.literals_in(line), [])
+
+    def test_block_comments_are_skipped(self):
+        text = "/* QColor(0x111111)\n   Qt::black */\nint a = 1; /* Qt::white */ QColor(0x222222);\n"
+        self.assertEqual([n for n, _ in check_colours.literals_in(text)], [3])
+
+
+class TreeTest(unittest.TestCase):
+    def run_on(self, files):
+        with tempfile.TemporaryDirectory() as root:
+            for rel, text in files.items():
+                path = pathlib.Path(root, rel)
+                path.parent.mkdir(parents=True, exist_ok=True)
+                path.write_text(text)
+            return subprocess.run([sys.executable, check_colours.__file__, root], capture_output=True, text=True)
+
+    def test_literal_outside_the_palette_fails_with_its_place(self):
+        result = self.run_on({
+            "src/common/infra/view/style/AttendeePalette.h": "QColor text{0x333333};\n",
+            "src/attendee/agenda/AgendaView.cpp": "int a;\nst.text = QColor(0x666666);\n",
+        })
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("src/attendee/agenda/AgendaView.cpp:2:", result.stdout)
+        self.assertNotIn("AttendeePalette.h", result.stdout)
+
+    def test_palettes_tests_and_pending_icon_files_pass(self):
+        result = self.run_on({
+            "src/common/infra/view/style/AttendeePalette.h": "QColor text{0x333333};\n",
+            "src/platform/ui/style/Palette.h": "QColor text{0x333333};\n",
+            "src/attendee/agenda/AgendaView_test.cpp": "EXPECT_EQ(c, QColor(0x666666));\n",
+            "src/mobile/phone/skins/PhoneButtonSkins.cpp": "p.setBrush(Qt::white);\n",
+            "tools/help-pictures/main.cpp": "const QColor MARK(0xFF, 0xB3, 0x2E);\n",
+            "src/attendee/agenda/AgendaView.cpp": "st.text = p.agendaText;\n",
+        })
+        self.assertEqual((result.returncode, result.stdout), (0, ""))
+
+
+if __name__ == "__main__":
+    unittest.main()
