@@ -79,6 +79,15 @@ void LinkedInProxy::handleLinkedInConnectionStatusChangedMessage(
     }
     clearInitInfoToken();
     _token.reset();
+    // Nothing of the account outlives its link: the stored connections go,
+    // and reads still out are never answered.
+    _connections.reset();
+    for (auto it = _requests.begin(); it != _requests.end(); ++it) {
+        it.key()->disconnect();
+        it.key()->abort();
+        it.key()->deleteLater();
+    }
+    _requests.clear();
     sendNotification(NetworkingNotificationNames::LINKED_IN_LOG_OUT);
 }
 

@@ -248,20 +248,41 @@ TEST_F(LinkedInProxyTest, UnreadableAnswer)
     EXPECT_FALSE(proxy->lastConnectionsStored());
 }
 
-// Every status but CONNECTED drops the token, clears the init info's and
-// tells the views.
+// Every status but CONNECTED drops the token, clears the init info's and the
+// stored connections and tells the views.
 TEST_F(LinkedInProxyTest, StatusesOtherThanConnectedSignOut)
 {
+    peer.setConnections("~", connectionsXml(1, "total=\"1\""));
     for (const char* value : {"LOGOUT", "FAILED", "DECLINED"}) {
         SCOPED_TRACE(value);
         initInfo->linkedInToken = status("CONNECTED")->accessToken;
         signIn();
+        const int before = answers->total();
+        proxy->getConnections(answers, LinkedInProxyI::MY_ID);
+        ASSERT_TRUE(pump([&] { return answers->total() == before + 1; }));
+        EXPECT_TRUE(proxy->isFirst("c1"));
         notifications.clear();
         proxy->handleLinkedInConnectionStatusChangedMessage(nullptr, status(value));
         EXPECT_FALSE(proxy->isConnected());
         EXPECT_EQ(initInfo->linkedInToken, nullptr);
+        EXPECT_FALSE(proxy->lastConnectionsStored());
+        EXPECT_FALSE(proxy->isFirst("c1"));
         EXPECT_EQ(notificationNames(), QStringList{Names::LINKED_IN_LOG_OUT});
     }
+}
+
+// A read still out when the attendee signs out is never answered.
+TEST_F(LinkedInProxyTest, ReadsOutAtSignOutAreDropped)
+{
+    signIn();
+    peer.setConnections("~", connectionsXml(1, "total=\"1\""));
+    proxy->getConnections(answers, LinkedInProxyI::MY_ID);
+    proxy->handleLinkedInConnectionStatusChangedMessage(nullptr, status("LOGOUT"));
+    clock.advance(100);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(answers->total(), 0);
+    EXPECT_FALSE(proxy->lastConnectionsStored());
 }
 
 // connect takes the init info's token without asking the server; without

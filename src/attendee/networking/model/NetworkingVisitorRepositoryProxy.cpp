@@ -121,11 +121,20 @@ void NetworkingVisitorRepositoryProxy::onRegister()
 {
     facade()->registerObserver(infra::InfraModelNotificationNames::SOFT_ERROR, this,
                                [this](const platform::mvc::Notification& n) { onSoftError(n.getBody()); });
+    // Signing out of LinkedIn forgets the connections, and the rows lose their marks.
+    facade()->registerObserver(NetworkingNotificationNames::LINKED_IN_LOG_OUT, this,
+                               [this](const platform::mvc::Notification&) {
+                                   const bool hadConnections = _connections && !_connections->isEmpty();
+                                   _connections.reset();
+                                   if (hadConnections)
+                                       refreshAllRows();
+                               });
 }
 
 void NetworkingVisitorRepositoryProxy::onRemove()
 {
     facade()->removeObserver(infra::InfraModelNotificationNames::SOFT_ERROR, this);
+    facade()->removeObserver(NetworkingNotificationNames::LINKED_IN_LOG_OUT, this);
 }
 
 std::shared_ptr<NetworkingVisitorRepositoryProxy::ListAnswer> NetworkingVisitorRepositoryProxy::answerHandler()
@@ -659,8 +668,12 @@ void NetworkingVisitorRepositoryProxy::getLinkedInConnectionsHandleReturn(const 
 void NetworkingVisitorRepositoryProxy::applyConnections(const QList<LinkedInPersonPtr>& connections)
 {
     _connections = connections;
-    if (connections.isEmpty())
-        return;
+    if (!connections.isEmpty())
+        refreshAllRows();
+}
+
+void NetworkingVisitorRepositoryProxy::refreshAllRows()
+{
     for (auto it = _visitors.cbegin(); it != _visitors.cend(); ++it) {
         refresh(*_all, it.key());
         refresh(*_online, it.key());

@@ -31,7 +31,8 @@ namespace vx::attendee::networking {
 // A reset ends when both first list answers are in. A reset whose list call
 // fails is given up, so that the next chunk or the next first user loads
 // again; a clear drops whatever answers of the cleared lists are still out,
-// so nothing fills the lists or registers for pushes after it.
+// so nothing fills the lists or registers for pushes after it. Signing out of
+// LinkedIn forgets the stored connections.
 class NetworkingVisitorRepositoryProxy
     : public infra::BaseProxy,
       public common::networking::NetworkingVisitorRepositoryI,
@@ -143,6 +144,7 @@ private:
     void checkResetTask(const QString& task);
     void topUp();
     void applyConnections(const QList<LinkedInPersonPtr>& connections);
+    void refreshAllRows();
     void onPush(const infra::QueueMessageEvent& event);
     void onSoftError(const std::any& body);
     void requestVenueList(int first, int end);

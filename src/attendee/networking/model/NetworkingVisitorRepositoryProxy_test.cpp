@@ -505,6 +505,10 @@ TEST_F(RepositoryTest, LinkedInMarks)
     EXPECT_EQ(updates, 2) << "every known row asks again";
     EXPECT_TRUE(repository->isLinkedInFirst("li-1"));
     EXPECT_FALSE(repository->isLinkedInFirst("li-2"));
+    updates = 0;
+    facade->sendNotification(Names::LINKED_IN_LOG_OUT);
+    EXPECT_FALSE(repository->isLinkedInFirst("li-1")) << "signing out forgets the connections";
+    EXPECT_EQ(updates, 2) << "and the rows lose their marks";
     EXPECT_TRUE(repository->isMyUser("USER_1"));
     EXPECT_FALSE(repository->isMyUser("USER_2"));
 }
