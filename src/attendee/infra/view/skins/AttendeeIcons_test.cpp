@@ -38,7 +38,8 @@ TEST(AttendeeIconFiles, EveryFileRenders)
     for (const char* dir : {":/assets/attendee/header", ":/assets/attendee/topbar", ":/assets/attendee/infra",
                             ":/assets/attendee/infra/player", ":/assets/mobile/phone/attendee",
                             ":/assets/mobile/phone/glyphs", ":/assets/attendee/nowLive", ":/assets/attendee/conferenceHall", ":/assets/attendee/agenda",
-                            ":/assets/common/support", ":/assets/common/announcements", ":/assets/common/infra/search"}) {
+                            ":/assets/common/support", ":/assets/common/announcements", ":/assets/common/infra/search",
+                            ":/assets/common/systemlang"}) {
         int files = 0;
         QDirIterator it(QString::fromLatin1(dir), QDir::Files);
         while (it.hasNext()) {
