@@ -24,6 +24,7 @@ const MobileTextWrapperStyle& MobileTextWrapperStyle::standard()
         st.background = infra::attendeePalette().mobileTextBackground;
         st.border = ui::toolkitPalette().buttonStroke;
         st.inputHeight = ui::scaled(30);
+        st.minimumWidth = ui::scaled(200);
         return st;
     }();
     return style;
@@ -115,7 +116,7 @@ bool MobileTextWrapper::eventFilter(QObject* watched, QEvent* event)
 
 QSize MobileTextWrapper::sizeHint() const
 {
-    return QSize(ui::scaled(200), _st.inputHeight);
+    return QSize(_st.minimumWidth, _st.inputHeight);
 }
 
 void MobileTextWrapper::resizeEvent(QResizeEvent* event)

@@ -14,6 +14,7 @@ struct MobileTextWrapperStyle {
     QColor background;              // the tap area behind the label
     QColor border;                  // the tap area's outline
     int inputHeight = 0;            // the single-line wrapper's height, which its user does not set
+    int minimumWidth = 0;
 
     static const MobileTextWrapperStyle& standard();
 };

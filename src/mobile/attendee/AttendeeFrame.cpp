@@ -5,6 +5,7 @@
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "common/warnings/view/WarningsView.h"
+#include "mobile/attendee/FrameStyle.h"
 #include "mobile/infra/ShellLaunchKeys.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -165,7 +166,8 @@ void AttendeeFrame::layoutParts()
     const int barHeight = _topBar->isVisibleTo(host) ? ui::scaled(TOP_BAR_HEIGHT) : 0;
     _topBar->setGeometry(0, 0, width, barHeight);
     if (_topBarTitle)
-        _topBarTitle->setGeometry(ui::scaled(8), 0, qMax(0, width - ui::scaled(16)), barHeight);
+        _topBarTitle->setGeometry(FrameStyle::standard().titleInset, 0,
+                                  qMax(0, width - 2 * FrameStyle::standard().titleInset), barHeight);
     int top = barHeight;
     if (_header && _header->isVisibleTo(host)) {
         const int headerHeight = _header->sizeHint().height();

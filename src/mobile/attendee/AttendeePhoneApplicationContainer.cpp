@@ -2,6 +2,7 @@
 
 #include "attendee/directory/view/components/DirectoryView.h"
 #include "common/infra/view/style/AttendeePalette.h"
+#include "mobile/attendee/FrameStyle.h"
 #include "mobile/phone/PhoneLook.h"
 #include "mobile/infra/ShellLaunchKeys.h"
 #include "mobile/phone/attendee/PhoneLeftTopBarAttendeeView.h"
@@ -16,13 +17,6 @@
 #include <QPalette>
 
 namespace vx::mobile {
-
-namespace {
-
-// The strip of the closed main area by which the menu is dragged out.
-constexpr int CLOSED_HANDLE_WIDTH = platform::ui::scaled(12);
-
-} // namespace
 
 AttendeePhoneApplicationContainer::AttendeePhoneApplicationContainer(QWidget* parent) : AttendeeFrame(parent)
 {
@@ -107,7 +101,7 @@ void AttendeePhoneApplicationContainer::placeHandle()
     if (_isMenuOpen)
         _dragArea->setGeometry(0, 0, MENU_HANDLE_WIDTH, _mainApp->height());
     else
-        _dragArea->setGeometry(0, 0, CLOSED_HANDLE_WIDTH, _mainApp->height());
+        _dragArea->setGeometry(0, 0, FrameStyle::standard().closedHandleWidth, _mainApp->height());
     _dragArea->raise();
 }
 

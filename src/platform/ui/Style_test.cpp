@@ -1,6 +1,7 @@
 #include "platform/runtime/DeviceProfile.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Derive.h"
 
 #include <QBoxLayout>
 #include <QWidget>
@@ -19,6 +20,17 @@ DeviceProfile device(int x, int y, int dpi)
     profile.screenDPI = dpi;
     return profile;
 }
+
+struct RowLook {
+    int height = 0;
+    int padding = 0;
+    QMargins margins;
+};
+
+struct CheckedRowLook : RowLook {
+    int checkWidth = 7; // its own default, kept when not overridden
+    int other = 0;
+};
 
 // A child with a fixed size, so that the stack alone decides its place.
 QWidget* block(QWidget* parent, int w, int h)
@@ -120,4 +132,27 @@ TEST(Stack, NestedStackKeepsItsOwnBox)
 
     EXPECT_EQ(left->geometry().top(), 2 + 10);
     EXPECT_EQ(right->geometry().left(), left->geometry().right() + 1 + 6);
+}
+
+// A derived style is its base with the overridden fields only; the base stays as it was,
+// and a derived struct starts from the base's values with its own fields at their defaults.
+TEST(DerivedStyle, KeepsTheBaseButForItsOverrides)
+{
+    const RowLook base{.height = 56, .padding = 8, .margins = QMargins(1, 2, 3, 4)};
+
+    const RowLook phone = derive(base, [](RowLook& st) { st.height = 88; });
+    EXPECT_EQ(phone.height, 88);
+    EXPECT_EQ(phone.padding, 8);
+    EXPECT_EQ(phone.margins, QMargins(1, 2, 3, 4));
+    EXPECT_EQ(base.height, 56);
+
+    const CheckedRowLook checked = derive<CheckedRowLook>(base, [](CheckedRowLook& st) {
+        st.other = st.padding * 2; // an override may be computed from what the base gives
+        st.padding = 4;
+    });
+    EXPECT_EQ(checked.height, 56);
+    EXPECT_EQ(checked.padding, 4);
+    EXPECT_EQ(checked.margins, QMargins(1, 2, 3, 4));
+    EXPECT_EQ(checked.checkWidth, 7);
+    EXPECT_EQ(checked.other, 16);
 }

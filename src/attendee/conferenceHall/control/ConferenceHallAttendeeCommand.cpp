@@ -9,11 +9,11 @@
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/view/popup/TitleWindowAttendeeSkin.h"
 #include "mobile/phone/attendee/mediators/PhoneConferenceHallMediator.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
 #include "platform/runtime/RunningDevice.h"
-#include "platform/ui/Scale.h"
 #include "proxy/flashproxy/features/event/impl/EventServiceProxy.h"
 #include "proxy/flashproxy/features/subscription/impl/SubscriptionServiceProxy.h"
 #include "proxy/flashproxy/features/webcastsummary/impl/WebcastSummaryServiceProxy.h"
@@ -95,7 +95,7 @@ void ConferenceHallAttendeeCommand::showReminder(const Notification& notificatio
     const QString title = infra::CaptionDictionary::instance().translate(QStringLiteral("webcast.reminder.title"),
                                                                          QStringLiteral("Register"));
     payload->title = QStringLiteral("<p><span style=\"font-size:%1px\">%2</span></p>")
-                         .arg(platform::ui::scaled(20))
+                         .arg(infra::TitleWindowStyle::standard().markupTitleSize)
                          .arg(title.toHtmlEscaped());
     payload->mediatorClass = infra::MediatorClass::of<WebcastRemindMeMediator>();
     payload->mediatorClassName = AttendeeMediatorNames::WEBCAST_REMIND_ME_MEDIATOR;

@@ -8,21 +8,13 @@
 #include "attendee/infra/view/templates/XMLTemplateLoader.h"
 #include "attendee/mainhall/MainHallNotificationNames.h"
 #include "attendee/mainhall/control/MainHallFullyCustomizedAttendeeCommand.h"
+#include "attendee/mainhall/view/MainHallStyle.h"
 #include "attendee/mainhall/view/events/LocationClickedEvent.h"
 #include "common/infra/view/components/SmartMovieClipLoader.h"
 #include "platform/ui/Scale.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 
 namespace vx::attendee::mainhall {
-
-namespace {
-
-// The panel's centre against the menu placeholder's centre, in plain pixels.
-constexpr int MENU_ABOVE = 30;
-constexpr int MENU_RIGHT = 310;
-constexpr QSize GREETING_BUTTON = platform::ui::scaled(QSize(100, 30));
-
-} // namespace
 
 MainHallFullyCustomizedModule::MainHallFullyCustomizedModule(QWidget* parent) : BaseModule(parent)
 {
@@ -55,7 +47,7 @@ void MainHallFullyCustomizedModule::createChildren()
     _sponsorsWrapper->hide();
     _greetingButton = new ButtonAttendee(this);
     _greetingButton->setObjectName(QStringLiteral("greetingButton"));
-    _greetingButton->resize(GREETING_BUTTON);
+    _greetingButton->resize(MainHallStyle::standard().greetingButton);
     _greetingButton->hide();
     _greetingButton->addEventListener(QString::fromLatin1(platform::ui::Button::CLICK), this,
                                       [this](platform::ui::Event&) { playGreetingClicked(); });
@@ -82,7 +74,8 @@ void MainHallFullyCustomizedModule::place()
     if (const QWidget* holder = parentWidget())
         shown = shown.boundedTo(holder->size());
     _mobileMenuPH->setGeometry(QRect(QPoint(), shown));
-    _greetingButton->move(shown.width() - _greetingButton->width() - platform::ui::scaled(10), platform::ui::scaled(10));
+    const int inset = MainHallStyle::standard().greetingInset;
+    _greetingButton->move(shown.width() - _greetingButton->width() - inset, inset);
 }
 
 void MainHallFullyCustomizedModule::setButtons(const QList<std::shared_ptr<const LocationButtonData>>& buttons)
@@ -92,7 +85,8 @@ void MainHallFullyCustomizedModule::setButtons(const QList<std::shared_ptr<const
     panel->setDataProvider(buttons);
     panel->resize(panel->sizeHint());
     const QPoint centre = _mobileMenuPH->rect().center();
-    panel->move(centre.x() + MENU_RIGHT - panel->width() / 2, centre.y() - MENU_ABOVE - panel->height() / 2);
+    const auto& st = MainHallStyle::standard();
+    panel->move(centre.x() + st.menuRight - panel->width() / 2, centre.y() - st.menuAbove - panel->height() / 2);
     panel->addEventListener(LocationClickedEvent::LOCATION_CLICKED, this, [this](platform::ui::Event& event) {
         if (auto* clicked = dynamic_cast<LocationClickedEvent*>(&event)) {
             // Raised again on the module, where the mediator listens.

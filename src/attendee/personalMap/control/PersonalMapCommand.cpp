@@ -7,9 +7,9 @@
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/EntityPK.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/view/popup/TitleWindowAttendeeSkin.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
-#include "platform/ui/Scale.h"
 #include "proxy/flashproxy/features/user/impl/UserServiceProxy.h"
 #include "proxy/flashproxy/features/venuestructure/impl/VenueStructureServiceProxy.h"
 
@@ -24,9 +24,9 @@ QString title()
 {
     const auto& captions = infra::CaptionDictionary::instance();
     return QStringLiteral("<p><span style=\"font-size:%1px\">%2</span><br/><span style=\"font-size:%3px\">%4</span></p>")
-        .arg(platform::ui::scaled(18))
+        .arg(infra::TitleWindowStyle::standard().markupSmallTitleSize)
         .arg(captions.translate(QStringLiteral("attendee.personal.map.window.title"), QStringLiteral("My Personal Map")))
-        .arg(platform::ui::scaled(13))
+        .arg(infra::TitleWindowStyle::standard().markupSmallSubtitleSize)
         .arg(captions.translate(QStringLiteral("attendee.personal.map.window.subtitle"),
                                 QStringLiteral("Your personal attendance map is displayed below.<br/>Locations you have "
                                                "visited are noted by a green checkmark.")));

@@ -5,9 +5,9 @@
 #include "attendee/speakerView/view/mediators/SpeakerViewMediator.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/view/popup/TitleWindowAttendeeSkin.h"
 #include "platform/mvc/Facade.h"
 #include "platform/runtime/RunningDevice.h"
-#include "platform/ui/Scale.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
@@ -29,9 +29,9 @@ void SpeakerCommand::registerCommands()
 QString SpeakerCommand::tabletTitle(const QString& name, const QString& jobTitle)
 {
     return QStringLiteral("<p><span style=\"font-size:%1px\">%2</span></p><p><span style=\"font-size:%3px\">%4</span></p>")
-        .arg(platform::ui::scaled(20))
+        .arg(infra::TitleWindowStyle::standard().markupTitleSize)
         .arg(name.toHtmlEscaped())
-        .arg(platform::ui::scaled(14))
+        .arg(infra::TitleWindowStyle::standard().markupSubtitleSize)
         .arg(jobTitle.toHtmlEscaped());
 }
 

@@ -12,8 +12,6 @@
 
 namespace vx::mobile {
 
-using platform::ui::scaled;
-
 namespace {
 
 // A grey screen on its stand.
@@ -22,7 +20,7 @@ public:
     explicit ScreenIcon(QWidget* parent) : QWidget(parent)
     {
         setObjectName(QStringLiteral("desktopShareIcon"));
-        setFixedSize(scaled(28), scaled(24));
+        setFixedSize(DesktopSharingStyle::standard().icon);
     }
 
 protected:
@@ -30,13 +28,14 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
+        const int stroke = DesktopSharingStyle::standard().iconStroke;
         const QColor grey = infra::attendeePalette().desktopShareMuted;
         const QRectF screen(1, 1, width() - 2, height() * 0.72);
-        p.setPen(QPen(grey, scaled(2)));
+        p.setPen(QPen(grey, stroke));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(screen, scaled(2), scaled(2));
+        p.drawRoundedRect(screen, stroke, stroke);
         p.fillRect(QRectF(width() * 0.42, screen.bottom(), width() * 0.16, height() * 0.16), grey);
-        p.fillRect(QRectF(width() * 0.25, height() - scaled(2), width() * 0.5, scaled(2)), grey);
+        p.fillRect(QRectF(width() * 0.25, height() - stroke, width() * 0.5, stroke), grey);
     }
 };
 
@@ -65,8 +64,8 @@ MobileOLVDesktopSharing::MobileOLVDesktopSharing(QWidget* parent) : Component(pa
     _closeButton->setObjectName(QStringLiteral("closeButton"));
 
     auto* strip = new QHBoxLayout;
-    strip->setContentsMargins(scaled(10), 0, scaled(10), 0);
-    strip->setSpacing(scaled(10));
+    strip->setContentsMargins(DesktopSharingStyle::standard().stripPadding);
+    strip->setSpacing(DesktopSharingStyle::standard().stripSpacing);
     strip->addWidget(_icon, 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(0);
@@ -81,7 +80,7 @@ MobileOLVDesktopSharing::MobileOLVDesktopSharing(QWidget* parent) : Component(pa
     page->setSpacing(0);
     auto* stripHost = new QWidget(this);
     stripHost->setObjectName(QStringLiteral("topStrip"));
-    stripHost->setFixedHeight(yellowStripHeight);
+    stripHost->setFixedHeight(DesktopSharingStyle::standard().stripHeight);
     stripHost->setLayout(strip);
     for (QWidget* w : {_icon, static_cast<QWidget*>(_webcastName), static_cast<QWidget*>(_subTitle),
                        static_cast<QWidget*>(_closeButton)})
@@ -103,12 +102,13 @@ void MobileOLVDesktopSharing::createChildren()
 QSize MobileOLVDesktopSharing::sizeHint() const
 {
     // The mediator spreads the window over the application.
-    return platform::ui::scaled(QSize(500, 300));
+    return DesktopSharingStyle::standard().size;
 }
 
 void MobileOLVDesktopSharing::paintEvent(QPaintEvent*)
 {
     // The strip's ground; the page area stays dark until the page draws over it.
+    const int yellowStripHeight = DesktopSharingStyle::standard().stripHeight;
     QPainter p(this);
     p.fillRect(QRect(0, 0, width(), yellowStripHeight), infra::attendeePalette().desktopShareStrip);
     p.fillRect(QRect(0, yellowStripHeight, width(), height() - yellowStripHeight),
@@ -124,6 +124,7 @@ void MobileOLVDesktopSharing::showWebStageView()
     // Layout units are the stage's pixels here: the scaling factor is 1.
     const int longSide = std::max(stage->width(), stage->height());
     const int shortSide = std::min(stage->width(), stage->height());
+    const int yellowStripHeight = DesktopSharingStyle::standard().stripHeight;
     const QPoint origin = mapTo(stage, QPoint(-_padding, yellowStripHeight - _padding));
     web.setViewPort(QRect(origin, QSize(longSide, shortSide - (yellowStripHeight + _padding))));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mobile/infra/MobileOLVDesktopShare/DesktopSharingStyle.h"
 #include "common/infra/view/popup/PopableInterfaces.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Scale.h"
@@ -19,8 +20,6 @@ namespace vx::mobile {
 class MobileOLVDesktopSharing : public platform::ui::Component, public infra::PopableComponentI {
     Q_OBJECT
 public:
-    static constexpr int yellowStripHeight = platform::ui::scaled(50);
-
     explicit MobileOLVDesktopSharing(QWidget* parent = nullptr);
     ~MobileOLVDesktopSharing() override;
 
@@ -46,7 +45,7 @@ private:
     platform::ui::Label* _subTitle;
     attendee::ButtonAttendee* _closeButton;
     QWidget* _icon;
-    int _padding = platform::ui::scaled(10);
+    int _padding = DesktopSharingStyle::standard().padding;
 };
 
 } // namespace vx::mobile

@@ -44,6 +44,7 @@ const PhoneUserBarStyle& PhoneUserBarStyle::standard()
         st.height = scaled(56);
         st.padding = scaled(8);
         st.pictureSize = scaled(40);
+        st.minimumWidth = scaled(200);
         st.settingsSize = scaled(36);
         st.nameFont = scaledFont(15, QFont::Bold);
         st.companyFont = scaledFont(12);
@@ -98,7 +99,7 @@ void PhoneLeftTopBarAttendeeView::setUserCompnay(const QString& company)
 
 QSize PhoneLeftTopBarAttendeeView::sizeHint() const
 {
-    return QSize(scaled(200), _st.height);
+    return QSize(_st.minimumWidth, _st.height);
 }
 
 void PhoneLeftTopBarAttendeeView::resizeEvent(QResizeEvent* event)

@@ -21,6 +21,7 @@ struct PhoneUserBarStyle {
     int padding = 0;
     int pictureSize = 0;
     int settingsSize = 0;
+    int minimumWidth = 0;
     QFont nameFont;
     QFont companyFont;
     QColor name;

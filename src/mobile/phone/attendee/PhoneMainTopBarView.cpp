@@ -48,6 +48,8 @@ const PhoneMainTopBarStyle& PhoneMainTopBarStyle::standard()
         st.height = scaled(44);
         st.padding = scaled(4);
         st.buttonSize = scaled(40);
+        st.minimumWidth = scaled(320);
+        st.nowLiveWidth = scaled(90);
         st.titleFont = scaledFont(16, QFont::Bold);
         st.nowLiveFont = scaledFont(12, QFont::Bold);
         st.title = infra::attendeePalette().phoneTopBarText;
@@ -110,7 +112,7 @@ PhoneMainTopBarView::~PhoneMainTopBarView() = default;
 
 QSize PhoneMainTopBarView::sizeHint() const
 {
-    return QSize(scaled(320), _st.height);
+    return QSize(_st.minimumWidth, _st.height);
 }
 
 bool PhoneMainTopBarView::eventFilter(QObject* watched, QEvent* event)
@@ -140,7 +142,7 @@ void PhoneMainTopBarView::layoutBar()
     }
     int right = width() - _st.padding;
     if (!_nowLiveGroup->isHidden()) {
-        const int w = scaled(90);
+        const int w = _st.nowLiveWidth;
         right -= w;
         _nowLiveGroup->setGeometry(right, 0, w, h);
         auto* arrow = _nowLiveGroup->findChild<TriangleFacingRight*>();

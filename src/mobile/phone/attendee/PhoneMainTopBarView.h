@@ -17,6 +17,8 @@ struct PhoneMainTopBarStyle {
     int height = 0;
     int padding = 0;
     int buttonSize = 0;
+    int minimumWidth = 0;
+    int nowLiveWidth = 0;
     QFont titleFont;
     QFont nowLiveFont;
     QColor title;

@@ -21,6 +21,8 @@ const PhoneSettingsStyle& PhoneSettingsStyle::standard()
     static const PhoneSettingsStyle style = [] {
         PhoneSettingsStyle st;
         st.rowHeight = scaled(44);
+        st.rowMinimumWidth = scaled(200);
+        st.size = scaled(QSize(320, 480));
         st.padding = scaled(10);
         st.groupGap = scaled(16);
         st.radius = scaled(8);
@@ -64,7 +66,7 @@ void PhoneSettingsRow::setIsLast(bool last)
 
 QSize PhoneSettingsRow::sizeHint() const
 {
-    return QSize(scaled(200), _st.rowHeight);
+    return QSize(_st.rowMinimumWidth, _st.rowHeight);
 }
 
 void PhoneSettingsRow::resizeEvent(QResizeEvent* event)
@@ -187,7 +189,7 @@ void PhoneSettingsView::setSupportShown(bool shown)
 
 QSize PhoneSettingsView::sizeHint() const
 {
-    return QSize(scaled(320), scaled(480));
+    return _st.size;
 }
 
 void PhoneSettingsView::resizeEvent(QResizeEvent* event)

@@ -14,6 +14,8 @@ namespace vx::mobile {
 
 struct PhoneSettingsStyle {
     int rowHeight = 0;
+    int rowMinimumWidth = 0;
+    QSize size; // what the view asks for; the frame gives it the screen
     int padding = 0;    // around the groups and inside the rows
     int groupGap = 0;
     int radius = 0;

@@ -3,6 +3,7 @@
 #include "common/infra/model/CaptionDictionary.h"
 #include "mobile/phone/PhoneAssets.h"
 #include "mobile/phone/PhoneLook.h"
+#include "mobile/webcast/components/PhoneWebcastTopBarStyle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -46,10 +47,10 @@ PhoneWebcastTopBar::PhoneWebcastTopBar(QWidget* parent) : Component(parent)
     _userGroup->setObjectName(QStringLiteral("userGroup"));
     _userImage = new ui::ImageView(_userGroup);
     _userImage->setObjectName(QStringLiteral("_userImage"));
-    _userImage->setFixedSize(ui::scaled(QSize(40, 40)));
+    _userImage->setFixedSize(PhoneWebcastTopBarStyle::standard().userImage);
     _userName = label(_userGroup, "_userName", 13, true);
     _userTitle = label(_userGroup, "_userTitle", 11, false);
-    ui::Stack user = ui::Stack::row(_userGroup, {.spacing = ui::scaled(8)});
+    ui::Stack user = ui::Stack::row(_userGroup, PhoneWebcastTopBarStyle::standard().user);
     user.add(_userImage, Qt::AlignVCenter);
     user.column().add(_userName).add(_userTitle);
 
@@ -60,7 +61,7 @@ PhoneWebcastTopBar::PhoneWebcastTopBar(QWidget* parent) : Component(parent)
     _logout = menuButton(this, "_logout", "phone.webcast.topbar.logout", "Log out");
     _refresh = menuButton(this, "_refresh", "phone.webcast.topbar.refresh", "Refresh");
     _supportButton = menuButton(this, "_supportButton", "phone.webcast.topbar.support", "Support");
-    ui::Stack column = ui::Stack::column(this, {.padding = ui::scaled(QMargins(8, 8, 8, 8)), .spacing = ui::scaled(4)});
+    ui::Stack column = ui::Stack::column(this, PhoneWebcastTopBarStyle::standard().menu);
     column.add(_userGroup);
     for (ui::Button* b : {_about, _announcements, _changeLanguage, _help, _logout, _refresh, _supportButton})
         column.add(b);

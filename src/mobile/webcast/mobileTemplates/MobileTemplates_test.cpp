@@ -25,6 +25,7 @@ namespace {
 using attendee::webcast::BaseWebcastTemplate;
 using attendee::webcast::KestrovaWebcastProxy;
 using attendee::webcast::QandAView;
+using attendee::webcast::WebcastTemplateStyle;
 using T = attendee::webcast::WebcastTemplateConstants;
 
 enum class Kind { WideSlide, NormalSlide, TalkingHead };
@@ -150,7 +151,7 @@ TEST_F(MobileTemplatesTest, TalkingHeadSwapsSmallBoxAndLargeArea)
         frames();
         QWidget* large = state == T::VIDEO_IN_CENTER ? t->payload().mainVideoPH : t->payload().slidesPH;
         QWidget* small = state == T::VIDEO_IN_CENTER ? t->payload().slidesPH : t->payload().mainVideoPH;
-        EXPECT_EQ(small->size(), TalkingHeadMobile::SMALL_BOX);
+        EXPECT_EQ(small->size(), WebcastTemplateStyle::standard().mobileSmallBox);
         EXPECT_GT(large->width(), small->width());
         EXPECT_GT(large->height(), small->height());
     }
@@ -251,7 +252,7 @@ TEST_F(MobileTemplatesTest, TalkingHeadQuestions)
         EXPECT_EQ(holder->isVisible(), enhanced);
         EXPECT_TRUE(model->qnaOpen());
         if (enhanced) {
-            EXPECT_EQ(holder->y(), TalkingHeadMobile::ENHANCED_QNA_TOP);
+            EXPECT_EQ(holder->y(), WebcastTemplateStyle::standard().mobileEnhancedQnaTop);
         }
         t->hideQnA();
         EXPECT_FALSE(holder->isVisible());

@@ -15,7 +15,6 @@ namespace vx::mobile {
 
 using attendee::webcast::HorizontalTileSlider;
 using attendee::webcast::WebcastTemplateConstants;
-using platform::ui::scaled;
 
 // The row's height for the template's width: 25 by 77.6 design units.
 static constexpr qreal NOMINAL_HEIGHT_RATIO = 25.0 / 77.6;
@@ -29,18 +28,18 @@ SideBySideMobile::SideBySideMobile(const QString& name, int videoShare, int slid
     _contentContainer = group(QStringLiteral("contentContainer"), this);
     _row = new QHBoxLayout(_contentContainer);
     _row->setContentsMargins(0, 0, 0, 0);
-    _row->setSpacing(scaled(6));
+    _row->setSpacing(_st.mobileColumnSpacing);
 
     _leftContainer = group(QStringLiteral("leftContainer"), _contentContainer);
-    _leftContainer->setFixedWidth(WebcastTemplateConstants::SIDE_BY_SIDE_LEFT_CONTAINER_WIDTH);
-    _leftLayout = column(_leftContainer, scaled(6));
+    _leftContainer->setFixedWidth(_st.sideBySideLeftWidth);
+    _leftLayout = column(_leftContainer, _st.mobileColumnSpacing);
     _leftLayout->addWidget(_payload.socialHolder, 1);
     _leftContainer->hide();
 
     _media = group(QStringLiteral("media"), _contentContainer);
     _mediaRow = new QHBoxLayout(_media);
     _mediaRow->setContentsMargins(0, 0, 0, 0);
-    _mediaRow->setSpacing(scaled(6));
+    _mediaRow->setSpacing(_st.mobileColumnSpacing);
     auto* video = group(QStringLiteral("mainVideoPH"), _media);
     auto* slides = group(QStringLiteral("slidesPH"), _media);
     _payload.mainVideoPH = video;
@@ -61,17 +60,17 @@ SideBySideMobile::SideBySideMobile(const QString& name, int videoShare, int slid
     auto* bottom = group(QStringLiteral("bottomRow"), this);
     _bottomRow = new QHBoxLayout(bottom);
     _bottomRow->setContentsMargins(0, 0, 0, 0);
-    _bottomRow->setSpacing(scaled(10));
+    _bottomRow->setSpacing(_st.mobileBodySpacing);
     _bottomRow->addWidget(_payload.sponsorsPH, 0, Qt::AlignTop);
     _bottomRow->addWidget(_payload.webcastInformationContainerPH, 0, Qt::AlignTop);
     _bottomRow->addStretch(1);
     // The classic questions panel sits here; the enhanced one in the left column.
     _payload.qnaHolder->setParent(bottom);
-    _payload.qnaHolder->setFixedWidth(scaled(300));
+    _payload.qnaHolder->setFixedWidth(_st.mobileQnaWidth);
     _bottomRow->addWidget(_payload.qnaHolder, 0, Qt::AlignTop);
 
-    QVBoxLayout* page = column(this, scaled(6));
-    page->setContentsMargins(scaled(10), scaled(6), scaled(10), 0);
+    QVBoxLayout* page = column(this, _st.mobilePageSpacing);
+    page->setContentsMargins(_st.mobilePagePadding);
     page->addWidget(_titleGroup);
     page->addWidget(_payload.statusAlertsStripPH);
     page->addWidget(_contentContainer);
@@ -217,7 +216,7 @@ void SideBySideMobile::setQna(QWidget* qna)
         _leftLayout->addWidget(holder, 1);
     } else {
         holder->setParent(_bottomRow->parentWidget());
-        holder->setFixedWidth(scaled(300));
+        holder->setFixedWidth(_st.mobileQnaWidth);
         holder->setFixedHeight(qna ? panelMinHeight(*qna) : 0);
         _bottomRow->addWidget(holder, 0, Qt::AlignTop);
     }

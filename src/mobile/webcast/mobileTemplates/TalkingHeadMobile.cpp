@@ -11,7 +11,6 @@
 namespace vx::mobile {
 
 using attendee::webcast::WebcastTemplateConstants;
-using platform::ui::scaled;
 
 TalkingHeadMobile::TalkingHeadMobile(QWidget* parent) : MobileWebcastTemplate(parent)
 {
@@ -19,11 +18,11 @@ TalkingHeadMobile::TalkingHeadMobile(QWidget* parent) : MobileWebcastTemplate(pa
     buildSharedPlaces();
 
     auto* baseHolder = group(QStringLiteral("baseHolder"), this);
-    baseHolder->setFixedWidth(WebcastTemplateConstants::NON_SIDE_BY_SIDE_LEFT_CONTAINER_WIDTH);
+    baseHolder->setFixedWidth(_st.otherLeftWidth);
     _speakersList = speakerColumn(baseHolder);
     auto* promo = group(QStringLiteral("promoAdPH"), baseHolder);
     promo->hide();
-    QVBoxLayout* holderColumn = column(baseHolder, scaled(6));
+    QVBoxLayout* holderColumn = column(baseHolder, _st.mobileColumnSpacing);
     holderColumn->addWidget(_speakersList, 1);
     holderColumn->addWidget(promo);
     holderColumn->addWidget(_payload.sponsorsPH);
@@ -32,13 +31,13 @@ TalkingHeadMobile::TalkingHeadMobile(QWidget* parent) : MobileWebcastTemplate(pa
     _payload.qnaHolder->hide();
     _payload.baseHolder = baseHolder;
     _payload.promoAdPH = promo;
-    _payload.socialHolder->setFixedWidth(WebcastTemplateConstants::NON_SIDE_BY_SIDE_LEFT_CONTAINER_WIDTH);
+    _payload.socialHolder->setFixedWidth(_st.otherLeftWidth);
 
     _stage = group(QStringLiteral("stage"), this);
     auto* video = group(QStringLiteral("mainVideoPH"), _stage);
     auto* slides = group(QStringLiteral("slidesPH"), _stage);
     _userSwitchPH = group(QStringLiteral("userSwitchPH"), _stage);
-    _userSwitchPH->resize(scaled(40), scaled(40));
+    _userSwitchPH->resize(_st.userSwitch);
     auto* subs = group(QStringLiteral("subsPH"), _stage);
     auto* luckyDraw = group(QStringLiteral("luckyDrawPresentationPH"), _stage);
     makeDesktopSharingAlert(_stage);
@@ -49,13 +48,13 @@ TalkingHeadMobile::TalkingHeadMobile(QWidget* parent) : MobileWebcastTemplate(pa
 
     auto* body = new QHBoxLayout;
     body->setContentsMargins(0, 0, 0, 0);
-    body->setSpacing(scaled(10));
+    body->setSpacing(_st.mobileBodySpacing);
     body->addWidget(baseHolder);
     body->addWidget(_payload.socialHolder);
     body->addWidget(_stage, 1);
 
-    QVBoxLayout* page = column(this, scaled(6));
-    page->setContentsMargins(scaled(10), scaled(6), scaled(10), 0);
+    QVBoxLayout* page = column(this, _st.mobilePageSpacing);
+    page->setContentsMargins(_st.mobilePagePadding);
     page->addWidget(_titleGroup);
     page->addWidget(_payload.statusAlertsStripPH);
     page->addLayout(body, 1);
@@ -91,7 +90,7 @@ void TalkingHeadMobile::placeStage()
     // The large area fills the stage above the subtitle room; the small box
     // sits at its top left, the switch on the box's right edge.
     const QRect area = _stage->rect().adjusted(0, 0, 0, -subsBottom());
-    const QRect box(area.topLeft(), SMALL_BOX.boundedTo(area.size()));
+    const QRect box(area.topLeft(), _st.mobileSmallBox.boundedTo(area.size()));
     const bool slidesLarge = currentState() != WebcastTemplateConstants::VIDEO_IN_CENTER;
     QWidget* large = slidesLarge ? _payload.slidesPH.data() : _payload.mainVideoPH.data();
     QWidget* small = slidesLarge ? _payload.mainVideoPH.data() : _payload.slidesPH.data();
@@ -117,7 +116,7 @@ void TalkingHeadMobile::placeQna()
     QWidget* holder = _payload.qnaHolder;
     const QRect area = _payload.baseHolder->rect();
     if (isEnhanced())
-        holder->setGeometry(area.adjusted(0, ENHANCED_QNA_TOP, 0, 0));
+        holder->setGeometry(area.adjusted(0, _st.mobileEnhancedQnaTop, 0, 0));
     else
         holder->setGeometry(0, 0, area.width(), _qna ? panelMinHeight(*_qna) : 0);
     holder->raise();

@@ -17,11 +17,6 @@ namespace vx::mobile {
 class TalkingHeadMobile : public MobileWebcastTemplate {
     Q_OBJECT
 public:
-    // The small box of the stage, and how far the enhanced panel starts below
-    // the top of the base holder.
-    static constexpr QSize SMALL_BOX = platform::ui::scaled(QSize(200, 113));
-    static constexpr int ENHANCED_QNA_TOP = platform::ui::scaled(25);
-
     explicit TalkingHeadMobile(QWidget* parent = nullptr);
     ~TalkingHeadMobile() override;
 

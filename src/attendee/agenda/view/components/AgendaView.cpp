@@ -11,6 +11,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/WidgetList.h"
+#include "platform/ui/style/Derive.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -53,9 +54,9 @@ private:
 // The empty state's picture: an empty calendar page.
 class EmptyPicture : public QWidget {
 public:
-    EmptyPicture(const QColor& colour, QWidget* parent) : QWidget(parent), _colour(colour)
+    EmptyPicture(const QColor& colour, const QSize& size, QWidget* parent) : QWidget(parent), _colour(colour)
     {
-        setFixedSize(scaled(QSize(40, 40)));
+        setFixedSize(size);
     }
 
 protected:
@@ -82,7 +83,7 @@ std::shared_ptr<AgendaEventData> rowOf(const QModelIndex& index)
 
 const AgendaViewStyle& AgendaViewStyle::standard()
 {
-    static const AgendaViewStyle style = [] {
+    static const AgendaViewStyle style = derive([] {
         const infra::AttendeePalette& p = infra::attendeePalette();
         LabelStyle text = LabelStyle::standard();
         text.color = p.agendaText;
@@ -93,7 +94,13 @@ const AgendaViewStyle& AgendaViewStyle::standard()
         empty.alignment = Qt::AlignHCenter;
         return AgendaViewStyle{.size = scaled(QSize(790, 480)), .text = text, .link = link, .empty = empty,
                                .emptyPicture = p.agendaEmptyPicture};
-    }();
+    }(), [](AgendaViewStyle& st) {
+        st.emptyPictureSize = scaled(QSize(40, 40));
+        st.body = {.padding = scaled(QMargins(8, 6, 8, 6)), .spacing = scaled(4)};
+        st.tabs = {.spacing = scaled(2)};
+        st.topRow = {.spacing = scaled(8)};
+        st.emptyState = {.padding = scaled(QMargins(0, 20, 0, 20)), .spacing = scaled(6)};
+    });
     return style;
 }
 
@@ -113,7 +120,7 @@ void AgendaView::createChildren()
     _tabBar->setObjectName(QStringLiteral("tabBar"));
     const QString labels[2] = {caption(QStringLiteral("agenda.tab.all"), QStringLiteral("Agenda")),
                                caption(QStringLiteral("agenda.tab.my"), QStringLiteral("My Agenda"))};
-    auto tabs = Stack::row(_tabBar, {.padding = {}, .spacing = scaled(2), .align = {}});
+    auto tabs = Stack::row(_tabBar, _st.tabs);
     for (int i = 0; i < 2; ++i) {
         auto* tab = new ToggleButton(_tabBar);
         tab->setObjectName(i == 0 ? QStringLiteral("allAgendaTab") : QStringLiteral("myAgendaTab"));
@@ -132,14 +139,14 @@ void AgendaView::createChildren()
     _timeZone->setSkinClass(SkinClass::of<LabelSkin>(_st.text));
     _emptyGroup = new QWidget(this);
     _emptyGroup->setObjectName(QStringLiteral("myAgendaEmptyImageGroup"));
-    auto* emptyImage = new EmptyPicture(_st.emptyPicture, _emptyGroup);
+    auto* emptyImage = new EmptyPicture(_st.emptyPicture, _st.emptyPictureSize, _emptyGroup);
     emptyImage->setObjectName(QStringLiteral("myAgendaEmptyImage"));
     auto* emptyText = new Label(caption(QStringLiteral("agenda.my.empty"),
                                         QStringLiteral("Your agenda is empty. Add sessions from the agenda.")),
                                 _emptyGroup);
     emptyText->setObjectName(QStringLiteral("myAgendaEmptyText"));
     emptyText->setSkinClass(SkinClass::of<LabelSkin>(_st.empty));
-    Stack::column(_emptyGroup, {.padding = scaled(QMargins(0, 20, 0, 20)), .spacing = scaled(6), .align = {}})
+    Stack::column(_emptyGroup, _st.emptyState)
         .centred(emptyImage)
         .add(emptyText);
     _emptyGroup->hide();
@@ -152,9 +159,9 @@ void AgendaView::createChildren()
             return static_cast<QWidget*>(row);
         },
         [](QWidget* row, const QModelIndex& index) { static_cast<AgendaEventItemRenderer*>(row)->setData(rowOf(index)); });
-    auto top = Stack::column(this, {.padding = scaled(QMargins(8, 6, 8, 6)), .spacing = scaled(4), .align = {}});
+    auto top = Stack::column(this, _st.body);
     top.add(_tabBar);
-    top.row({.padding = {}, .spacing = scaled(8), .align = {}}).add(_timeZone).rest().add(_downloadGroup);
+    top.row(_st.topRow).add(_timeZone).rest().add(_downloadGroup);
     top.add(_emptyGroup);
     top.fill(_list);
 }

@@ -3,6 +3,7 @@
 #include "common/infra/view/popup/PopableInterfaces.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 
 namespace vx::platform::ui {
 class ToggleButton;
@@ -21,6 +22,11 @@ struct AgendaViewStyle {
     platform::ui::LabelStyle link;
     platform::ui::LabelStyle empty;
     QColor emptyPicture;
+    QSize emptyPictureSize;
+    platform::ui::Box body; // the tabs, the time zone and download line, the list
+    platform::ui::Box tabs;
+    platform::ui::Box topRow; // the time zone and the download link
+    platform::ui::Box emptyState; // my agenda's picture and text when it is empty
 
     static const AgendaViewStyle& standard();
 };

@@ -59,7 +59,7 @@ protected:
             return;
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const int side = qMin(height(), scaled(12));
+        const int side = qMin(height(), AgendaRowStyle::standard().icon);
         _icon(painter, QRect(0, (height() - side) / 2, side, side));
     }
 

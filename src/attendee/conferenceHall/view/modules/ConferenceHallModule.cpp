@@ -29,6 +29,8 @@ const ConferenceHallModuleStyle& ConferenceHallModuleStyle::standard()
         st.enterY = ui::unscaled(20);
         st.fallFrom = ui::scaled(-300);
         st.fallMs = 400;
+        st.listSpacing = ui::scaled(2);
+        st.margin = ui::scaled(20);
         st.panel = infra::attendeePalette().conferenceHallPanel;
         st.title.font = ui::scaledFont(18, QFont::Bold);
         st.title.color = infra::attendeePalette().text;
@@ -72,7 +74,7 @@ void ConferenceHallModule::createChildren()
     _filterDropDown->setObjectName(QStringLiteral("filterDropDown"));
     _conferenceList = new ui::WidgetList(_confContainer);
     _conferenceList->setObjectName(QStringLiteral("conferenceList"));
-    _conferenceList->setSpacing(ui::scaled(2));
+    _conferenceList->setSpacing(_st.listSpacing);
     // Never filled: the location's sponsors show in the frame's strip.
     _sponsorsWrapper = new QWidget(this);
     _sponsorsWrapper->setObjectName(QStringLiteral("sponsorsWrapper"));
@@ -107,7 +109,7 @@ void ConferenceHallModule::place()
     const QRect shown = shownArea();
     _locationBackGround->setGeometry(rect());
     _locationTemplate->setGeometry(rect());
-    const int margin = ui::scaled(20);
+    const int margin = _st.margin;
     _confContainer->setGeometry(QRect(shown.left() + margin, _confContainer->y(), shown.width() - 2 * margin,
                                       shown.height() - _st.enterY - margin));
 }

@@ -26,6 +26,8 @@ struct ConferenceHallModuleStyle {
     int enterY = 20; // where the catalogue ends its fall, not scaled
     int fallFrom = 0;
     int fallMs = 0;
+    int listSpacing = 0; // between the catalogue's webcasts
+    int margin = 0; // around the catalogue's container, inside the module
     QColor panel;
     platform::ui::LabelStyle title;
     platform::ui::LabelStyle filterTitle;

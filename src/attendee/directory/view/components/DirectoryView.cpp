@@ -1,6 +1,7 @@
 #include "attendee/directory/view/components/DirectoryView.h"
 
 #include "attendee/directory/view/renderers/DirectoryMobileItemRenderer.h"
+#include "attendee/directory/view/components/DirectoryViewStyle.h"
 #include "attendee/directory/view/components/RelatedEventRadioButton.h"
 #include "attendee/directory/view/skins/DirectorySkins.h"
 #include "common/infra/model/CaptionDictionary.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
-#include "platform/ui/Scale.h"
 #include "platform/ui/style/Palette.h"
 
 #include <QEasingCurve>
@@ -26,12 +26,6 @@ namespace {
 
 using vx::infra::caption;
 
-constexpr int BUTTON_ROW = 48;
-constexpr int TITLE_ROW = 40;
-constexpr int RELATED_EVENTS_HEIGHT = 150;
-// A press that moves this far sideways before its release is a swipe.
-constexpr int SWIPE_DISTANCE = 20;
-
 } // namespace
 
 DirectoryView::DirectoryView(QWidget* parent) : DirectoryViewInterface(parent)
@@ -44,7 +38,7 @@ DirectoryView::~DirectoryView() = default;
 
 QSize DirectoryView::sizeHint() const
 {
-    return scaled(QSize(320, 600));
+    return DirectoryViewStyle::standard().size;
 }
 
 void DirectoryView::createChildren()
@@ -73,6 +67,7 @@ void DirectoryView::createChildren()
 
 void DirectoryView::createRelatedEvents()
 {
+    const auto& st = DirectoryViewStyle::standard();
     _relatedEventsGroup = new QWidget(this);
     _relatedEventsGroup->setObjectName(QStringLiteral("relatedEventsGroup"));
     // Shown once related events have arrived.
@@ -87,7 +82,7 @@ void DirectoryView::createRelatedEvents()
     _relatedEventsNextBtn->setObjectName(QStringLiteral("relatedEventsNextBtn"));
     _relatedEventsNextBtn->setSkinClass(SkinClass::of<RelatedEventsArrowButton>());
     for (Button* arrow : {_relatedEventsPreviousBtn, _relatedEventsNextBtn})
-        arrow->setFixedSize(scaled(QSize(28, 56)));
+        arrow->setFixedSize(st.arrow);
     _relatedEventGroup = new QWidget(_relatedEventsGroup);
     _relatedEventGroup->setObjectName(QStringLiteral("relatedEventGroup"));
     _relatedEventGroup->setCursor(Qt::PointingHandCursor);
@@ -101,22 +96,21 @@ void DirectoryView::createRelatedEvents()
     LabelStyle name = LabelStyle::standard();
     name.wordWrap = true;
     _relatedEventName->setSkinClass(SkinClass::of<LabelSkin>(name));
-    Stack::row(_relatedEventGroup, {.padding = {}, .spacing = scaled(6), .align = {}})
+    Stack::row(_relatedEventGroup, st.relatedEvent)
         .add(_relatedEventImage)
         .fill(_relatedEventName);
-    _relatedEventImage->setFixedSize(scaled(QSize(44, 33)));
+    _relatedEventImage->setFixedSize(st.relatedEventImage);
     _relatedEventsRadioButtonsGroup = new QWidget(_relatedEventsGroup);
     _relatedEventsRadioButtonsGroup->setObjectName(QStringLiteral("relatedEventsRadioButtonsGroup"));
-    Stack::row(_relatedEventsRadioButtonsGroup, {.padding = {}, .spacing = scaled(2), .align = Qt::AlignHCenter});
+    Stack::row(_relatedEventsRadioButtonsGroup, st.radioButtons);
     _relatedEventsButtonsGroup = new RelatedEventsButtonsGroup(this);
     _relatedEventsButtonsGroup->setObjectName(QStringLiteral("relatedEventsButtonsGroup"));
     _fadeOut = Effect::fade(_relatedEventGroup, 1.0, 0.0, FADE_MS, this);
     _fadeIn = Effect::fade(_relatedEventGroup, 0.0, 1.0, FADE_MS, this);
 
-    const Box none{.padding = scaled(QMargins(6, 4, 6, 4)), .spacing = scaled(4), .align = {}};
-    Stack area = Stack::column(_relatedEventsGroup, none);
+    Stack area = Stack::column(_relatedEventsGroup, st.relatedEvents);
     area.add(title);
-    area.row({.padding = {}, .spacing = scaled(4), .align = {}})
+    area.row(st.relatedEventRow)
         .add(_relatedEventsPreviousBtn, Qt::AlignVCenter)
         .fill(_relatedEventGroup)
         .add(_relatedEventsNextBtn, Qt::AlignVCenter);
@@ -150,7 +144,7 @@ bool DirectoryView::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::MouseButtonRelease && _pressed) {
             _pressed = false;
             const QPoint moved = static_cast<QMouseEvent*>(event)->position().toPoint() - _pressedAt;
-            if (moved.manhattanLength() < scaled(SWIPE_DISTANCE))
+            if (moved.manhattanLength() < DirectoryViewStyle::standard().swipeDistance)
                 emit relatedEventTapped();
             else
                 emit relatedEventSwiped(moved.x() < 0 ? -1 : (moved.x() > 0 ? 1 : 0));
@@ -207,7 +201,7 @@ void DirectoryView::finishAnimating()
 
 void DirectoryView::layoutParts()
 {
-    const int row = scaled(BUTTON_ROW);
+    const int row = DirectoryViewStyle::standard().buttonRow;
     // While closed or sliding, the parts lie above their places: the panel
     // clips them.
     const int shift = -qRound((1.0 - _openness) * height());
@@ -218,7 +212,7 @@ void DirectoryView::layoutParts()
         _personalMapButton->setGeometry(_personalMapButtonGroup->rect());
     }
     if (_relatedEventsGroup && !_relatedEventsGroup->isHidden()) {
-        const int area = scaled(RELATED_EVENTS_HEIGHT);
+        const int area = DirectoryViewStyle::standard().relatedEventsHeight;
         bottom -= area;
         _relatedEventsGroup->setGeometry(0, bottom + shift, width(), area);
     }
@@ -233,7 +227,7 @@ void DirectoryView::layoutParts()
 PhoneDirectoryView::PhoneDirectoryView(QWidget* parent) : DirectoryViewInterface(parent)
 {
     setObjectName(QStringLiteral("phoneDirectoryView"));
-    resize(scaled(QSize(320, 560)));
+    resize(DirectoryViewStyle::standard().phoneSize);
 }
 
 PhoneDirectoryView::~PhoneDirectoryView() = default;
@@ -256,9 +250,10 @@ std::shared_ptr<DirectoryMobileItemRenderer> PhoneDirectoryView::makeRenderer(in
 void PhoneDirectoryView::resizeEvent(QResizeEvent* event)
 {
     DirectoryViewInterface::resizeEvent(event);
-    const int title = scaled(TITLE_ROW);
+    const auto& st = DirectoryViewStyle::standard();
+    const int title = st.phoneTitleRow;
     if (_title)
-        _title->setGeometry(scaled(12), 0, width() - scaled(12), title);
+        _title->setGeometry(st.phoneTitleIndent, 0, width() - st.phoneTitleIndent, title);
     _tree->setGeometry(0, title, width(), qMax(0, height() - title));
 }
 

@@ -1,9 +1,6 @@
 #include "attendee/directory/view/renderers/DirectoryMobileItemRenderer.h"
 
 #include "attendee/nowLive/model/interfaces/NowLiveAttendeeProxyI.h"
-#include "common/infra/view/style/AttendeePalette.h"
-#include "platform/ui/Scale.h"
-#include "platform/ui/style/Palette.h"
 #include "proxy/flashproxy/features/venuestructure/pub/VenueStructureRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
@@ -15,25 +12,6 @@ namespace ui = platform::ui;
 using personalMap::HierarchyEntryNode;
 
 namespace {
-
-DirectoryRowStyle baseStyle()
-{
-    DirectoryRowStyle st;
-    st.font = ui::scaledFont(13);
-    st.iconFont = ui::scaledFont(11, QFont::Bold);
-    st.text = ui::toolkitPalette().text;
-    st.icon = infra::attendeePalette().directoryRowIcon;
-    st.live = infra::attendeePalette().liveRowMark;
-    st.rollOver = ui::toolkitPalette().rowHover;
-    st.selected = ui::toolkitPalette().rowSelected;
-    st.separator = ui::toolkitPalette().rowSeparator;
-    st.height = ui::scaled(32);
-    st.toggleWidth = ui::scaled(18);
-    st.iconWidth = ui::scaled(20);
-    st.badgeWidth = ui::scaled(40);
-    st.padding = ui::scaled(4);
-    return st;
-}
 
 DirectoryMobileItemRenderer::Content contentWith(const std::shared_ptr<HierarchyEntryNode>& node,
                                                  const infra::FlatTreeArrayList& list,
@@ -61,30 +39,6 @@ DirectoryMobileItemRenderer::Content contentWith(const std::shared_ptr<Hierarchy
 }
 
 } // namespace
-
-const DirectoryRowStyle& DirectoryRowStyle::tablet()
-{
-    static const DirectoryRowStyle style = [] {
-        DirectoryRowStyle st = baseStyle();
-        st.indentStep = 12; // the root, at depth 1, sits 12 in
-        return st;
-    }();
-    return style;
-}
-
-const DirectoryRowStyle& DirectoryRowStyle::phone()
-{
-    static const DirectoryRowStyle style = [] {
-        DirectoryRowStyle st = baseStyle();
-        st.indentStep = 20; // the root at 0, its children at 20
-        st.indentOffset = 20;
-        st.rollOver = QColor();
-        st.selected = infra::attendeePalette().directoryRowSelected;
-        st.height = ui::scaled(44);
-        return st;
-    }();
-    return style;
-}
 
 DirectoryMobileItemRenderer::Icon DirectoryMobileItemRenderer::decideIcon(
     const flashproxy::venuestructure::HierarchyEntryFDTO& entry, bool phone)
@@ -149,11 +103,9 @@ void DirectoryMobileItemRenderer::paint(QPainter& painter, const ui::ItemState& 
     if (!node)
         return;
     const Content c = content(node);
-    const personalMap::VenueTreeRowLook look{_st.selected, _st.rollOver, _st.separator, _st.icon, _st.iconFont,
-                                  _st.padding, _st.toggleWidth, _st.iconWidth};
-    const int x = personalMap::paintVenueTreeRowStart(painter, state, look, c.indent, c.toggle, c.icon);
-    personalMap::paintVenueTreeRowEnd(painter, state, {_st.live, _st.text, _st.font, _st.badgeWidth}, x,
-                                      state.rect.right() - _st.padding, c.badgeSpace, c.live, c.name);
+    const int x = personalMap::paintVenueTreeRowStart(painter, state, _st, c.indent, c.toggle, c.icon);
+    personalMap::paintVenueTreeRowEnd(painter, state, _st, x, state.rect.right() - _st.padding, c.badgeSpace, c.live,
+                                      c.name);
 }
 
 int DirectoryMobileItemRenderer::heightForWidth(const QModelIndex&, int) const

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "attendee/directory/view/renderers/DirectoryRowStyle.h"
 #include "attendee/personalMap/view/renderers/HierarchyEntryNode.h"
 #include "attendee/personalMap/view/renderers/VenueTreeRow.h"
 #include "platform/ui/List.h"
-
-#include <QColor>
-#include <QFont>
 
 #include <memory>
 
@@ -14,27 +12,6 @@ class NowLiveAttendeeProxyI;
 }
 
 namespace vx::attendee::directory {
-
-struct DirectoryRowStyle {
-    QFont font;
-    QFont iconFont;
-    QColor text;
-    QColor icon;
-    QColor live;
-    QColor rollOver; // tablet rows, under the pointer and not selected
-    QColor selected;
-    QColor separator;
-    int height = 0;
-    int indentStep = 0;   // per level of depth, not scaled
-    int indentOffset = 0; // taken off the indentation, not scaled
-    int toggleWidth = 0;
-    int iconWidth = 0;
-    int badgeWidth = 0;
-    int padding = 0;
-
-    static const DirectoryRowStyle& tablet();
-    static const DirectoryRowStyle& phone();
-};
 
 // A row of the directory's venue tree on tablets: indentation by depth, a
 // disclosure toggle on a node with children, the type icon (home for the

@@ -328,7 +328,7 @@ void CommunicationPanel::openSubMenu(int row)
     QWidget* host = window();
     auto* menu = new SubMenu(host, _st);
     menu->setDataProvider(*item->childrenData);
-    QPoint at(ui::scaled(175), ui::scaled(40) * (row + 1));
+    QPoint at(_st.subMenuLeft, _st.rowHeight * (row + 1));
     if (item->childrenData->size() == 1)
         at.setY(_list->mapTo(this, _list->view()->visualRect(_model->index(row)).topLeft()).y());
     menu->move(mapTo(host, at));

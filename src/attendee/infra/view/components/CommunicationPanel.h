@@ -27,6 +27,7 @@ struct CommunicationPanelStyle {
     int repHeight = platform::ui::scaled(50);
     int rowHeight = platform::ui::scaled(40);
     int dot = platform::ui::scaled(10);
+    int subMenuLeft = platform::ui::scaled(175); // where a submenu opens, right of the panel's left edge
     QSize picture = platform::ui::scaled(QSize(40, 40));
     QMargins padding = platform::ui::scaled(QMargins(8, 4, 8, 4));
     QColor online = infra::attendeePalette().communicationOnline;

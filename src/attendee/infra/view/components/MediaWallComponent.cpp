@@ -17,8 +17,16 @@ using platform::ui::Button;
 
 namespace {
 
-constexpr int TILE_W = MainHallMediaWallItemRenderer::WIDTH;
-constexpr int TILE_H = MainHallMediaWallItemRenderer::HEIGHT;
+// A tile's size: every tile takes the standard look.
+int tileWidth()
+{
+    return mainhall::MediaWallTileStyle::standard().size.width();
+}
+
+int tileHeight()
+{
+    return mainhall::MediaWallTileStyle::standard().size.height();
+}
 
 } // namespace
 
@@ -53,7 +61,7 @@ MediaWallComponent::MediaWallComponent(QWidget* parent, const MediaWallStyle& st
     const int rows[] = {1, 2, 3};
     const QString names[] = {ONE_ROW_STATE, TWO_ROWS_STATE, THREE_ROWS_STATE};
     for (int i = 0; i < 3; ++i) {
-        const int height = rows[i] * TILE_H + (rows[i] - 1) * _st.rowGap;
+        const int height = rows[i] * tileHeight() + (rows[i] - 1) * _st.rowGap;
         addState(std::move(platform::ui::State(names[i]).set(_hallList, "maximumHeight", height)
                                .set(_hallList, "minimumHeight", height)));
     }
@@ -136,7 +144,7 @@ void MediaWallComponent::setIsThreeColumns(bool on)
 void MediaWallComponent::setDataProvider(const Items& items)
 {
     const int perRow = static_cast<int>(AMOUNT_PER_ROW);
-    _hallList->setFixedWidth(TILE_W * static_cast<int>(std::min<qsizetype>(items.size(), perRow)));
+    _hallList->setFixedWidth(tileWidth() * static_cast<int>(std::min<qsizetype>(items.size(), perRow)));
     _items = items.size() > perRow ? reorder(items, perRow, static_cast<int>(rowCount())) : items;
     _givenCount = static_cast<int>(items.size());
     _currentPage = 1;
@@ -166,7 +174,7 @@ void MediaWallComponent::countPages()
         _totalPages = 0;
         return;
     }
-    const int content = _amountOfColumns * TILE_W;
+    const int content = _amountOfColumns * tileWidth();
     const int list = _hallList->maximumWidth();
     _totalPages = list > 0 && content > list ? content / list : 1;
 }
@@ -230,12 +238,12 @@ void MediaWallComponent::buildTiles()
     for (qsizetype i = 0; i < _items.size(); ++i) {
         auto* tile = new MainHallMediaWallItemRenderer(_tileLayout);
         tile->setData(_items[i]);
-        tile->move(static_cast<int>(i % columns) * TILE_W, static_cast<int>(i / columns) * (TILE_H + _st.rowGap));
+        tile->move(static_cast<int>(i % columns) * tileWidth(), static_cast<int>(i / columns) * (tileHeight() + _st.rowGap));
         tile->show();
         _tiles << tile;
     }
     const int rows = static_cast<int>((_items.size() + columns - 1) / columns);
-    _tileLayout->resize(columns * TILE_W, std::max(0, rows * (TILE_H + _st.rowGap) - _st.rowGap));
+    _tileLayout->resize(columns * tileWidth(), std::max(0, rows * (tileHeight() + _st.rowGap) - _st.rowGap));
     _tileLayout->move(-(_currentPage - 1) * _hallList->maximumWidth(), 0);
 }
 

@@ -72,7 +72,7 @@ TEST(MediaWallComponent, FillsAndOrdersPageByPage)
         EXPECT_EQ(wall.nextBtn()->isVisibleTo(&wall), c.pages > 1) << what.toStdString();
         EXPECT_FALSE(wall.prevBtn()->isVisibleTo(&wall)) << what.toStdString();
         const int perRow = c.threeColumns ? 3 : 4;
-        EXPECT_EQ(wall.hallList()->maximumWidth(), mainhall::MainHallMediaWallItemRenderer::WIDTH * std::min(c.items, perRow));
+        EXPECT_EQ(wall.hallList()->maximumWidth(), mainhall::MediaWallTileStyle::standard().size.width() * std::min(c.items, perRow));
     }
 }
 

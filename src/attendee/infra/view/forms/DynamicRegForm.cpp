@@ -1,6 +1,7 @@
 #include "attendee/infra/view/forms/DynamicRegForm.h"
 
 #include "attendee/infra/view/components/DropDownListAttendee.h"
+#include "attendee/infra/view/forms/FormStyle.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "common/mobileInput/MobileTextArea.h"
@@ -21,7 +22,6 @@ namespace vx::attendee {
 using flashproxy::FormFieldTypeConstants;
 using flashproxy::exhibition::FieldOptionFDTO;
 using flashproxy::exhibition::FormFieldFDTO;
-using platform::ui::scaled;
 
 namespace {
 
@@ -40,8 +40,6 @@ QLabel* plainLabel(QWidget* parent, const char* name)
     return label;
 }
 
-constexpr int TEXT_AREA_HEIGHT = scaled(75);
-constexpr int LABEL_COLUMN = scaled(110);
 
 } // namespace
 
@@ -133,8 +131,8 @@ void BaseFormItemAttendee::updateOtherText(bool show, const QString& otherText)
 FormItemAttendee::FormItemAttendee(QWidget* parent) : BaseFormItemAttendee(parent), _labelDisplay(plainLabel(this, "label"))
 {
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, scaled(3), 0, scaled(3));
-    _labelDisplay->setFixedWidth(LABEL_COLUMN);
+    row->setContentsMargins(FormStyle::standard().itemPadding);
+    _labelDisplay->setFixedWidth(FormStyle::standard().labelColumn);
     _labelDisplay->setAlignment(Qt::AlignRight | Qt::AlignTop);
     row->addWidget(_labelDisplay, 0, Qt::AlignTop);
     auto* column = new QVBoxLayout;
@@ -172,7 +170,7 @@ QuizItemAttendee::QuizItemAttendee(QWidget* parent)
       _separatorLine(new QWidget(this))
 {
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, scaled(4), 0, scaled(4));
+    row->setContentsMargins(FormStyle::standard().quizItemPadding);
     row->addWidget(_sequence, 0, Qt::AlignTop);
     row->addWidget(_requiredMark, 0, Qt::AlignTop);
     row->addWidget(_sign, 0, Qt::AlignTop);
@@ -286,7 +284,7 @@ void DynamicRegForm::showFormFields(const Forms& forms, bool validate, bool publ
     auto* loading = new QLabel(caption("attendee.infra.loading", "Loading..."), this);
     loading->setObjectName(QStringLiteral("loadingLabel"));
     loading->setAlignment(Qt::AlignCenter);
-    loading->setContentsMargins(0, scaled(50), 0, 0);
+    loading->setContentsMargins(FormStyle::standard().loadingPadding);
     loading->setStyleSheet(
         QStringLiteral("color: %1").arg(infra::styleSheetColour(infra::attendeePalette().formLoading)));
     _layout->addWidget(loading);
@@ -396,7 +394,7 @@ void DynamicRegForm::makeControl(Built& built, const Arguments& args)
             input = new common::mobileInput::MobileTextInput(item);
         } else {
             input = new common::mobileInput::MobileTextArea(item);
-            input->setFixedHeight(TEXT_AREA_HEIGHT);
+            input->setFixedHeight(FormStyle::standard().textAreaHeight);
         }
         input->setObjectName(QStringLiteral("textInput"));
         const QString start = !field->userData.isEmpty() ? field->userData : textOf(field->defaultValue);

@@ -2,6 +2,7 @@
 
 #include "attendee/infra/view/components/ButtonAttendee.h"
 #include "attendee/infra/view/components/CheckBoxAttendee.h"
+#include "attendee/infra/view/forms/FormStyle.h"
 #include "attendee/infra/view/skins/AttendeeSkinsStyle.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/style/AttendeePalette.h"
@@ -19,15 +20,10 @@
 namespace vx::attendee {
 
 using flashproxy::exhibition::FieldOptionFDTO;
-using platform::ui::scaled;
 
 namespace {
 
-constexpr int OTHER_TEXT_HEIGHT = scaled(28);
-constexpr int LIST_NARROWER = scaled(5);
-constexpr int LIST_FREE_BELOW = scaled(50);
 constexpr int FADE_MS = 250;
-constexpr int ROW_HEIGHT = scaled(20);
 
 QVBoxLayout* column(QWidget* owner)
 {
@@ -41,7 +37,7 @@ QVBoxLayout* column(QWidget* owner)
 OtherTextInput* makeInput(QWidget* owner, const std::shared_ptr<FieldOptionFDTO>& option)
 {
     auto* input = new OtherTextInput(owner);
-    input->setFixedHeight(OTHER_TEXT_HEIGHT);
+    input->setFixedHeight(FormStyle::standard().otherTextHeight);
     input->setObjectName(QStringLiteral("otherText"));
     QObject::connect(input, &QLineEdit::textEdited, input, [option](const QString& text) { option->userData = text; });
     static_cast<QVBoxLayout*>(owner->layout())->addWidget(input);
@@ -225,10 +221,10 @@ BaseFieldOptionCheckBoxItemRenderer::BaseFieldOptionCheckBoxItemRenderer(QWidget
     palette.setColor(QPalette::Window, infra::attendeePalette().formOptionRule);
     _separator->setPalette(palette);
     auto* layout = column(this);
-    layout->setContentsMargins(scaled(4), scaled(2), scaled(4), 0);
+    layout->setContentsMargins(FormStyle::standard().optionRowPadding);
     layout->addWidget(_checkBoxComponent);
     layout->addWidget(_separator);
-    setMinimumHeight(ROW_HEIGHT);
+    setMinimumHeight(FormStyle::standard().optionRowHeight);
 }
 
 void BaseFieldOptionCheckBoxItemRenderer::resizeEvent(QResizeEvent* event)
@@ -443,7 +439,7 @@ CheckBoxListTextDisplay::~CheckBoxListTextDisplay()
 
 QSize CheckBoxListTextDisplay::sizeHint() const
 {
-    return QSize(scaled(150), _valuesLabel->sizeHint().height());
+    return QSize(FormStyle::standard().listMinimumWidth, _valuesLabel->sizeHint().height());
 }
 
 void CheckBoxListTextDisplay::setValuesArray(const FieldOptionWrappers& wrappers)
@@ -503,9 +499,9 @@ void CheckBoxListTextDisplay::openPopup()
     _popupGroup->setParent(host);
     const QPoint below = mapTo(host, QPoint(0, height()));
     // The list keeps free room below itself, and is a little narrower.
-    const int free = std::max(0, host->height() - below.y() - LIST_FREE_BELOW);
+    const int free = std::max(0, host->height() - below.y() - FormStyle::standard().listFreeBelow);
     const int wanted = _popupGroup->sizeHint().height();
-    _popupGroup->setGeometry(below.x(), below.y(), std::max(0, width() - LIST_NARROWER), std::min(wanted, free));
+    _popupGroup->setGeometry(below.x(), below.y(), std::max(0, width() - FormStyle::standard().listNarrower), std::min(wanted, free));
     _popupGroup->show();
     _popupGroup->raise();
     qApp->installEventFilter(this);
@@ -554,7 +550,7 @@ void CheckBoxListTextDisplay::resizeEvent(QResizeEvent* event)
     Component::resizeEvent(event);
     _valuesLabelMobileWrapper->setGeometry(rect());
     if (isPopupOpen())
-        _popupGroup->resize(std::max(0, width() - LIST_NARROWER), _popupGroup->height());
+        _popupGroup->resize(std::max(0, width() - FormStyle::standard().listNarrower), _popupGroup->height());
 }
 
 bool CheckBoxListTextDisplay::eventFilter(QObject* watched, QEvent* event)

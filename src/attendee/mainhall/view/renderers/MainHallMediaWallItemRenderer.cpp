@@ -33,7 +33,7 @@ MainHallMediaWallItemRenderer::MainHallMediaWallItemRenderer(QWidget* parent, co
     for (const QString& name : {NORMAL_STATE, HOVERED_STATE, SELECTED_STATE})
         addState(platform::ui::State(name));
     setCurrentState(NORMAL_STATE);
-    setFixedSize(WIDTH, HEIGHT);
+    setFixedSize(_st.size);
     setData(nullptr);
 }
 

@@ -20,6 +20,7 @@ struct MediaWallTileStyle {
     QColor frame = infra::attendeePalette().mediaWallFrame;
     QColor frameEdge = infra::attendeePalette().mediaWallFrameEdge;
     int radius = platform::ui::scaled(4);
+    QSize size = platform::ui::scaled(QSize(190, 150));
     qreal highlightedOpacity = 0.85; // hovered and selected pictures
     platform::ui::LabelStyle label;
 
@@ -32,8 +33,6 @@ struct MediaWallTileStyle {
 class MainHallMediaWallItemRenderer : public platform::ui::Component {
     Q_OBJECT
 public:
-    static constexpr int WIDTH = platform::ui::scaled(190);
-    static constexpr int HEIGHT = platform::ui::scaled(150);
     static inline const QString NORMAL_STATE = QStringLiteral("normal");
     static inline const QString HOVERED_STATE = QStringLiteral("hovered");
     static inline const QString SELECTED_STATE = QStringLiteral("selected");

@@ -47,7 +47,8 @@ QWidget* group(const char* name, QWidget* parent)
 
 } // namespace
 
-ModeratedChatModule::ModeratedChatModule(QWidget* parent) : BaseModule(parent)
+ModeratedChatModule::ModeratedChatModule(QWidget* parent, const ModeratedChatStyle& style)
+    : BaseModule(parent), _st(style)
 {
     setObjectName(QStringLiteral("ModeratedChatModule"));
 }
@@ -84,15 +85,15 @@ void ModeratedChatModule::createChildren()
     _streamScroller = new common::moderatedChat::ModeratedChatAttendeeStreamComponent(_leftSideComponentsGroup);
     _question = new QPlainTextEdit(_leftSideComponentsGroup);
     _question->setObjectName(QStringLiteral("question"));
-    _question->setFixedHeight(ui::scaled(48));
+    _question->setFixedHeight(_st.questionHeight);
     _submitBtn = new ButtonAttendee(_leftSideComponentsGroup);
     _submitBtn->setObjectName(QStringLiteral("submitBtn"));
     _submitBtn->setLabel(caption("attendee.moderatedChat.submit", "Submit"));
     restorePrompt();
-    ui::Stack chat = ui::Stack::column(_leftSideComponentsGroup, {.padding = {}, .spacing = ui::scaled(4), .align = {}});
+    ui::Stack chat = ui::Stack::column(_leftSideComponentsGroup, _st.chat);
     chat.add(_liveIndicator);
     chat.fill(_streamScroller);
-    chat.row({.padding = {}, .spacing = ui::scaled(4), .align = {}}).fill(_question).add(_submitBtn, Qt::AlignBottom);
+    chat.row(_st.questionRow).fill(_question).add(_submitBtn, Qt::AlignBottom);
 
     // The pre/post panel.
     _leftContentPrePostGroup = group("leftContentPrePostGroup", _mainTitleWindow);
@@ -105,8 +106,8 @@ void ModeratedChatModule::createChildren()
     _prePostText->setObjectName(QStringLiteral("prePostText"));
     _contentImage = new ui::ImageView(_leftContentPrePostGroup);
     _contentImage->setObjectName(QStringLiteral("contentImage"));
-    _contentImage->setMinimumHeight(ui::unscaled(MINIMUM_IMAGE_HEIGHT));
-    ui::Stack::column(_leftContentPrePostGroup, {.padding = {}, .spacing = ui::scaled(6), .align = {}})
+    _contentImage->setMinimumHeight(_st.minimumImageHeight);
+    ui::Stack::column(_leftContentPrePostGroup, _st.prePost)
         .add(_countDown)
         .add(_prePostText)
         .add(_contentImage)
@@ -124,28 +125,27 @@ void ModeratedChatModule::createChildren()
     _summaryBtn = new ButtonAttendee(_filesSummaryButtonsGroup);
     _summaryBtn->setObjectName(QStringLiteral("summaryBtn"));
     _summaryBtn->setLabel(caption("attendee.moderatedChat.summary", "Summary"));
-    ui::Stack::row(_filesSummaryButtonsGroup, {.padding = {}, .spacing = ui::scaled(4), .align = {}})
+    ui::Stack::row(_filesSummaryButtonsGroup, _st.buttons)
         .add(_filesBtn)
         .add(_summaryBtn);
     _speakersContainer = group("speakersContainer", _rightSideComponentsGroup);
-    ui::Stack::column(_speakersContainer, {.padding = {}, .spacing = ui::scaled(4), .align = {}});
+    ui::Stack::column(_speakersContainer, _st.speakers);
     _promoAd = new webcast::WebcastPromoAd(_rightSideComponentsGroup);
     _promoAd->setObjectName(QStringLiteral("promoAd"));
     _sponsorsPH = group("sponsorsPH", _rightSideComponentsGroup);
     ui::Stack::column(_sponsorsPH, {});
-    ui::Stack::column(_rightSideComponentsGroup, {.padding = {}, .spacing = ui::scaled(8), .align = {}})
+    ui::Stack::column(_rightSideComponentsGroup, _st.rightColumn)
         .add(_ratingComponent)
         .add(_filesSummaryButtonsGroup)
         .add(_speakersContainer)
         .add(_promoAd)
         .add(_sponsorsPH)
         .rest();
-    _rightSideComponentsGroup->setFixedWidth(ui::unscaled(242));
+    _rightSideComponentsGroup->setFixedWidth(_st.rightColumnWidth);
 
-    ui::Stack window = ui::Stack::column(_mainTitleWindow,
-                                         {.padding = ui::scaled(QMargins(10, 8, 10, 10)), .spacing = ui::scaled(8), .align = {}});
+    ui::Stack window = ui::Stack::column(_mainTitleWindow, _st.window);
     window.add(_mainTitleWindowHeader);
-    window.row({.padding = {}, .spacing = ui::scaled(10), .align = {}})
+    window.row(_st.columns)
         .fill(_leftSideComponentsGroup)
         .fill(_leftContentPrePostGroup)
         .add(_rightSideComponentsGroup);
@@ -180,7 +180,7 @@ void ModeratedChatModule::place()
     if (const QWidget* holder = parentWidget())
         shown = shown.boundedTo(holder->size());
     _backgroundImageLoader->setGeometry(QRect(QPoint(), shown));
-    const int margin = ui::scaled(20);
+    const int margin = _st.margin;
     _mainTitleWindow->setGeometry(QRect(QPoint(), shown).adjusted(margin, margin, -margin, -margin));
     const QRect window(QPoint(), _mainTitleWindow->size());
     _backgroundFill->setGeometry(window);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/infra/view/BaseModule.h"
+#include "attendee/moderatedChat/view/components/ModeratedChatStyle.h"
 
 QT_BEGIN_NAMESPACE
 class QPlainTextEdit;
@@ -41,9 +42,8 @@ namespace vx::attendee::moderatedChat {
 class ModeratedChatModule : public BaseModule {
     Q_OBJECT
 public:
-    static constexpr int MINIMUM_IMAGE_HEIGHT = 140;
-
-    explicit ModeratedChatModule(QWidget* parent = nullptr);
+    explicit ModeratedChatModule(QWidget* parent = nullptr,
+                                 const ModeratedChatStyle& style = ModeratedChatStyle::standard());
     ~ModeratedChatModule() override;
 
     // The location design's picture, behind the room's window.
@@ -86,6 +86,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    const ModeratedChatStyle& _st;
     void place();
 
     infra::BackgroundSwfLoader* _backgroundImageLoader = nullptr;

@@ -2,7 +2,6 @@
 
 #include "attendee/personalMap/view/renderers/PersonalMapViewItemRenderer.h"
 #include "common/infra/view/components/TreeList.h"
-#include "platform/ui/Scale.h"
 
 #include <QListView>
 #include <QMouseEvent>
@@ -19,7 +18,7 @@ PersonalMapView::~PersonalMapView() = default;
 
 QSize PersonalMapView::sizeHint() const
 {
-    return platform::ui::scaled(QSize(420, 560));
+    return PersonalMapViewStyle::standard().size;
 }
 
 infra::FlatTreeArrayList* PersonalMapView::flatList() const

@@ -2,9 +2,6 @@
 
 #include "attendee/nowLive/model/interfaces/NowLiveAttendeeProxyI.h"
 #include "attendee/personalMap/model/interfaces/PersonalMapRepositoryI.h"
-#include "common/infra/view/style/AttendeePalette.h"
-#include "platform/ui/Scale.h"
-#include "platform/ui/style/Palette.h"
 #include "proxy/flashproxy/features/personalmap/impl/PersonalMapRecords.h"
 #include "proxy/flashproxy/features/venuestructure/pub/VenueStructureRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
@@ -14,30 +11,6 @@
 namespace vx::attendee::personalMap {
 
 namespace ui = platform::ui;
-
-const PersonalMapRowStyle& PersonalMapRowStyle::standard()
-{
-    static const PersonalMapRowStyle style = [] {
-        PersonalMapRowStyle st;
-        st.font = ui::scaledFont(13);
-        st.iconFont = ui::scaledFont(11, QFont::Bold);
-        st.text = ui::toolkitPalette().text;
-        st.icon = infra::attendeePalette().directoryRowIcon;
-        st.live = infra::attendeePalette().liveRowMark;
-        st.check = infra::attendeePalette().personalMapCheck;
-        st.hover = ui::toolkitPalette().rowHover;
-        st.selected = ui::toolkitPalette().rowSelected;
-        st.separator = ui::toolkitPalette().rowSeparator;
-        st.height = ui::scaled(28);
-        st.toggleWidth = ui::scaled(16);
-        st.iconWidth = ui::scaled(20);
-        st.badgeWidth = ui::scaled(40);
-        st.checkWidth = ui::scaled(20);
-        st.padding = ui::scaled(4);
-        return st;
-    }();
-    return style;
-}
 
 PersonalMapViewItemRenderer::Icon PersonalMapViewItemRenderer::iconForType(const QString& type)
 {
@@ -99,9 +72,7 @@ void PersonalMapViewItemRenderer::paint(QPainter& painter, const ui::ItemState& 
     if (!node)
         return;
     const Content c = contentFor(node, *_list);
-    const VenueTreeRowLook look{_st.selected, _st.hover, _st.separator, _st.icon, _st.iconFont,
-                                  _st.padding, _st.toggleWidth, _st.iconWidth};
-    int x = paintVenueTreeRowStart(painter, state, look, c.indent, c.toggle, c.icon);
+    int x = paintVenueTreeRowStart(painter, state, _st, c.indent, c.toggle, c.icon);
     const int top = state.rect.top();
     const int h = state.rect.height();
     // From the right: the check mark keeps its space, the badge's only for booths and webcasts.
@@ -112,8 +83,7 @@ void PersonalMapViewItemRenderer::paint(QPainter& painter, const ui::ItemState& 
                          QStringLiteral("\u2714"));
     }
     right -= _st.checkWidth;
-    paintVenueTreeRowEnd(painter, state, {_st.live, _st.text, _st.font, _st.badgeWidth}, x, right, c.badgeSpace, c.live,
-                         c.name);
+    paintVenueTreeRowEnd(painter, state, _st, x, right, c.badgeSpace, c.live, c.name);
 }
 
 int PersonalMapViewItemRenderer::heightForWidth(const QModelIndex&, int) const

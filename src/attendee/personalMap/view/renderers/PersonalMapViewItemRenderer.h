@@ -4,9 +4,6 @@
 #include "attendee/personalMap/view/renderers/VenueTreeRow.h"
 #include "platform/ui/List.h"
 
-#include <QColor>
-#include <QFont>
-
 #include <memory>
 
 namespace vx::attendee::nowLive {
@@ -16,27 +13,6 @@ class NowLiveAttendeeProxyI;
 namespace vx::attendee::personalMap {
 
 class PersonalMapRepositoryI;
-
-struct PersonalMapRowStyle {
-    QFont font;
-    QFont iconFont;
-    QColor text;
-    QColor icon;       // the type icons and the disclosure glyph
-    QColor live;       // the live badge
-    QColor check;      // the visited mark
-    QColor hover;
-    QColor selected;
-    QColor separator;
-    int height = 0;
-    int indentStep = 6; // per level of depth, not scaled
-    int toggleWidth = 0;
-    int iconWidth = 0;
-    int badgeWidth = 0;
-    int checkWidth = 0;
-    int padding = 0;
-
-    static const PersonalMapRowStyle& standard();
-};
 
 // A row of the personal map: indentation by depth, a disclosure toggle for a node with children,
 // the type icon (the home icon for the venue's default location), the name, the live badge's

@@ -7,7 +7,7 @@
 
 namespace vx::attendee::personalMap {
 
-int paintVenueTreeRowStart(QPainter& painter, const platform::ui::ItemState& state, const VenueTreeRowLook& look,
+int paintVenueTreeRowStart(QPainter& painter, const platform::ui::ItemState& state, const VenueTreeRowStyle& look,
                            int indent, VenueTreeToggle toggle, VenueTreeIcon icon)
 {
     if (state.selected)
@@ -38,7 +38,7 @@ int paintVenueTreeRowStart(QPainter& painter, const platform::ui::ItemState& sta
     return x;
 }
 
-void paintVenueTreeRowEnd(QPainter& painter, const platform::ui::ItemState& state, const VenueTreeRowEnd& look,
+void paintVenueTreeRowEnd(QPainter& painter, const platform::ui::ItemState& state, const VenueTreeRowStyle& look,
                           int x, int right, bool badgeSpace, bool live, const QString& name)
 {
     const int top = state.rect.top();

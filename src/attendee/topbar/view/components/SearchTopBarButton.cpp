@@ -79,7 +79,7 @@ void SearchTopBarButton::createChildren()
     _searchSelection = new DropDownListAttendee(this, TopBarStyle::kindList(_visitorsEnabled));
     _searchSelection->setObjectName(QStringLiteral("searchSelection"));
     _searchSelection->setCursor(Qt::PointingHandCursor);
-    _searchSelection->setMinimumWidth(scaled(90));
+    _searchSelection->setMinimumWidth(_st.kindListWidth);
     _searchSelection->installEventFilter(this);
     const auto& captions = infra::CaptionDictionary::instance();
     QStringList kinds{captions.translate(QStringLiteral("attendee.topbar.search.content"), QStringLiteral("Content"))};

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "platform/ui/Scale.h"
-
 #include <QString>
 
 namespace vx::attendee::webcast {
 
-// Template names, switch states, pictures and widths of the webcast's layouts.
+// Template names, switch states and pictures of the webcast's layouts.
 // Template names are compared as data: their spellings stay as the server and
 // the layouts know them.
 class WebcastTemplateConstants {
@@ -58,11 +56,6 @@ public:
   // The type of the event by which the main view asks its module for full
   // window.
   static inline const QString FULL_WINDOW = QStringLiteral("FULL_WINDOW");
-
-  static constexpr int SIDE_BY_SIDE_LEFT_CONTAINER_WIDTH =
-      platform::ui::scaled(262);
-  static constexpr int NON_SIDE_BY_SIDE_LEFT_CONTAINER_WIDTH =
-      platform::ui::scaled(270);
 };
 
 } // namespace vx::attendee::webcast

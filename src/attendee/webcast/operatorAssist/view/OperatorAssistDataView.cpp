@@ -1,5 +1,6 @@
 #include "attendee/webcast/operatorAssist/view/OperatorAssistDataView.h"
 
+#include "attendee/webcast/operatorAssist/view/OperatorAssistStyle.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/components/BaseRichText.h"
 #include "platform/ui/Layout.h"
@@ -13,7 +14,7 @@ namespace vx::attendee::webcast {
 OperatorAssistDataView::OperatorAssistDataView(QWidget* parent) : Component(parent)
 {
     setObjectName(QStringLiteral("operatorAssistDataView"));
-    setMaximumSize(MAX_WIDTH, MAX_HEIGHT);
+    setMaximumSize(OperatorAssistStyle::standard().maximumWidth, OperatorAssistStyle::standard().maximumHeight);
 }
 
 OperatorAssistDataView::~OperatorAssistDataView() = default;
@@ -31,17 +32,18 @@ void OperatorAssistDataView::createChildren()
     // Wraps to the scroller's width rather than asking for its own.
     _descriptionText->setMinimumWidth(1);
     _scroller->setWidget(_descriptionText);
-    const int margin = platform::ui::scaled(8);
+    const int margin = OperatorAssistStyle::standard().margin;
     platform::ui::Stack::column(this, {.padding = QMargins(margin, margin, margin, margin), .spacing = 0, .align = {}})
         .fill(_scroller);
 }
 
 QSize OperatorAssistDataView::sizeHint() const
 {
-    const int width = MAX_WIDTH;
-    const int margin = 2 * platform::ui::scaled(8);
+    const auto& st = OperatorAssistStyle::standard();
+    const int width = st.maximumWidth;
+    const int margin = 2 * st.margin;
     const int text = _descriptionText ? _descriptionText->heightForWidth(width - margin) + margin : 0;
-    return {width, qBound(platform::ui::scaled(60), text + margin, MAX_HEIGHT)};
+    return {width, qBound(st.minimumHeight, text + margin, st.maximumHeight)};
 }
 
 QList<infra::TitleWindowButtonObject> OperatorAssistDataView::popupButtons() const

@@ -19,8 +19,6 @@ class OperatorAssistDataView : public platform::ui::Component, public infra::Pop
     Q_OBJECT
 public:
     static inline const QString CLOSE_CLICKED = QStringLiteral("closeClicked");
-    static constexpr int MAX_WIDTH = 500;
-    static constexpr int MAX_HEIGHT = 360;
 
     explicit OperatorAssistDataView(QWidget* parent = nullptr);
     ~OperatorAssistDataView() override;

@@ -81,8 +81,9 @@ QSize AnnouncementWindowView::sizeHint() const
     if (isPhone() && parentWidget())
         return parentWidget()->size();
     if (currentState() == STATE_BIG)
-        return {ANNOUNCEMENT_WIDTH_BIG, ANNOUNCEMENT_HEIGHT_BIG};
-    return {ANNOUNCEMENT_WIDTH, ANNOUNCEMENT_HEIGHT + (_displayVisitButton ? 0 : _st.visitButtonRoom)};
+        return AnnouncementStackStyle::standard().enlarged;
+    const QSize window = AnnouncementStackStyle::standard().window;
+    return {window.width(), window.height() + (_displayVisitButton ? 0 : _st.visitButtonRoom)};
 }
 
 void AnnouncementWindowView::createChildren()

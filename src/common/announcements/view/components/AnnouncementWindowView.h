@@ -20,10 +20,6 @@ namespace vx::common::announcements {
 class AnnouncementWindowView : public platform::ui::Component, public infra::PopableComponentI {
     Q_OBJECT
 public:
-    static constexpr int ANNOUNCEMENT_WIDTH = platform::ui::scaled(250);
-    static constexpr int ANNOUNCEMENT_HEIGHT = platform::ui::scaled(77);
-    static constexpr int ANNOUNCEMENT_WIDTH_BIG = platform::ui::scaled(560);
-    static constexpr int ANNOUNCEMENT_HEIGHT_BIG = platform::ui::scaled(170);
     static inline const QString VISIT_CLICKED =
         QStringLiteral("visit_clicked_com.kestrova.attendee.announcements.view.components.AnnouncementWindowView");
     static inline const QString MORE_CLICKED =

@@ -29,4 +29,17 @@ const AnnouncementWindowStyle& AnnouncementWindowStyle::standard()
     return style;
 }
 
+const AnnouncementStackStyle& AnnouncementStackStyle::standard()
+{
+    static const AnnouncementStackStyle style{
+        .window = scaled(QSize(250, 77)),
+        .enlarged = scaled(QSize(560, 170)),
+        .gap = scaled(10),
+        .basePosition = scaled(QPoint(10, 10)),
+        .frame = scaled(QSize(25, 96)),
+        .enlargedFrame = unscaled(QSize(25, 97)),
+    };
+    return style;
+}
+
 } // namespace vx::common::announcements

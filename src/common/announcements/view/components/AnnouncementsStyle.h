@@ -4,6 +4,7 @@
 #include "platform/ui/Layout.h"
 
 #include <QColor>
+#include <QPoint>
 #include <QSize>
 
 namespace vx::common::announcements {
@@ -24,6 +25,18 @@ struct AnnouncementWindowStyle {
     platform::ui::LabelStyle more;
 
     static const AnnouncementWindowStyle& standard();
+};
+
+// The sizes of an announcement window and of the stack the windows make; already scaled.
+struct AnnouncementStackStyle {
+    QSize window;
+    QSize enlarged;
+    int gap = 0; // between windows of the stack
+    QPoint basePosition; // the stack's offset from the application's corner
+    QSize frame; // what the popup layer adds around a window
+    QSize enlargedFrame; // the same around the enlarged window, in plain pixels
+
+    static const AnnouncementStackStyle& standard();
 };
 
 } // namespace vx::common::announcements

@@ -235,8 +235,9 @@ void AnnouncementWindowViewMediator::moreClicked()
     if (view)
         view->enlargeWindow();
     const QSize app = window && window->parentWidget() ? window->parentWidget()->size() : QSize();
-    const QPoint centre((app.width() - (AnnouncementWindowView::ANNOUNCEMENT_WIDTH_BIG + 25)) / 2,
-                        (app.height() - (AnnouncementWindowView::ANNOUNCEMENT_HEIGHT_BIG + 97)) / 2);
+    const auto& st = AnnouncementStackStyle::standard();
+    const QPoint centre((app.width() - (st.enlarged.width() + st.enlargedFrame.width())) / 2,
+                        (app.height() - (st.enlarged.height() + st.enlargedFrame.height())) / 2);
     const auto enlarged = guarded([this] {
         if (infra::BaseTitleWindowI* w = titleWindow())
             w->setIsDraggable(true);

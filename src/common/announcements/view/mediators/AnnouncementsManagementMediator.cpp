@@ -13,18 +13,6 @@
 namespace vx::common::announcements {
 
 using Names = AnnouncementNotificationNames;
-using platform::ui::scaled;
-
-namespace {
-
-// The stack's geometry: a gap between windows, the base offset from the
-// application's corner, and the frame the popup layer adds around a window.
-constexpr int ANNOUNCEMENTS_GAP = scaled(10);
-constexpr QPoint ANNOUNCEMENT_BASE_POSITION = scaled(QPoint(10, 10));
-constexpr int WINDOW_FRAME_WIDTH = scaled(25);
-constexpr int WINDOW_FRAME_HEIGHT = scaled(96);
-
-} // namespace
 
 AnnouncementsManagementMediator::AnnouncementsManagementMediator(infra::EntityPK pk, QWidget* applicationView)
     : BaseMediator(std::move(pk), NAME, applicationView)
@@ -106,10 +94,9 @@ std::optional<QPoint> AnnouncementsManagementMediator::getAnnouncementPosition(c
     const QWidget* app = view();
     const int width = app ? app->width() : 0;
     const int height = app ? app->height() : 0;
-    const int x = width - (ANNOUNCEMENT_BASE_POSITION.x() + AnnouncementWindowView::ANNOUNCEMENT_WIDTH + WINDOW_FRAME_WIDTH);
-    const int y = height - ((AnnouncementWindowView::ANNOUNCEMENT_HEIGHT + ANNOUNCEMENTS_GAP + WINDOW_FRAME_HEIGHT) *
-                                (index + 1) +
-                            ANNOUNCEMENT_BASE_POSITION.y());
+    const auto& st = AnnouncementStackStyle::standard();
+    const int x = width - (st.basePosition.x() + st.window.width() + st.frame.width());
+    const int y = height - ((st.window.height() + st.gap + st.frame.height()) * (index + 1) + st.basePosition.y());
     return QPoint(x, y);
 }
 

@@ -1,5 +1,6 @@
 #include "common/chat/view/components/MobileTextAreaForChat.h"
 
+#include "common/chat/view/components/MobileChatInputStyle.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/ui/Button.h"
@@ -27,7 +28,7 @@ MobileTextAreaForChat::MobileTextAreaForChat(QWidget* parent) : Component(parent
     _sendBtn->setObjectName(QStringLiteral("sendBtn"));
     _sendBtn->setLabel(infra::CaptionDictionary::instance().translate(QStringLiteral("common.chat.send"),
                                                                       QStringLiteral("Send")));
-    ui::Stack::column(this, {.padding = ui::scaled(QMargins(8, 8, 8, 8)), .spacing = ui::scaled(6), .align = {}})
+    ui::Stack::column(this, MobileChatInputStyle::standard().body)
         .fill(_chatInputGroup)
         .add(_sendBtn, Qt::AlignRight);
     // The popup focuses nothing itself: the input takes the focus once the window stands.
@@ -43,7 +44,7 @@ MobileTextAreaForChat::~MobileTextAreaForChat() = default;
 
 QSize MobileTextAreaForChat::sizeHint() const
 {
-    return ui::scaled(QSize(320, 160));
+    return MobileChatInputStyle::standard().size;
 }
 
 void MobileTextAreaForChat::paintEvent(QPaintEvent*)

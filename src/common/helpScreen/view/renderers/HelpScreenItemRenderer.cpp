@@ -37,6 +37,7 @@ const HelpScreenStyle& HelpScreenStyle::standard()
         st.navigationSelected = infra::attendeePalette().helpNavigationSelected;
         st.navigationSize = platform::ui::scaled(8);
         st.navigationGap = platform::ui::scaled(4);
+        st.tabletLabelLayer = platform::ui::scaled(QSize(1024, 768));
         return st;
     }();
     return style;
@@ -89,7 +90,7 @@ QRectF labelRect(const HelpScreenLabelData& label, QSizeF layer, const QFont& fo
 QSizeF labelLayerSize(bool phone)
 {
     return phone ? QSizeF(HelpScreenConstants::PHONE_WIDTH, HelpScreenConstants::PHONE_HEIGHT)
-                 : QSizeF(HelpScreenConstants::ORIGINAL_WIDTH, HelpScreenConstants::ORIGINAL_HEIGHT);
+                 : QSizeF(HelpScreenStyle::standard().tabletLabelLayer);
 }
 
 HelpScreenItemRenderer::HelpScreenItemRenderer(std::function<const HelpScreenPages*()> pages,

@@ -20,6 +20,7 @@ struct HelpScreenStyle {
     QColor navigationSelected;
     int navigationSize = 0; // a square's side
     int navigationGap = 0;
+    QSize tabletLabelLayer; // the label layer of a tablet page in base units
 
     static const HelpScreenStyle& standard();
 };

@@ -1,18 +1,12 @@
 #include "common/infra/view/components/BackgroundSwfLoader.h"
 
+#include "common/infra/view/components/ComponentsStyle.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Scale.h"
 
 #include <cmath>
 
 namespace vx::infra {
-
-namespace {
-
-// The attendee frame's top bar.
-constexpr int TOP_BAR_HEIGHT = platform::ui::scaled(50);
-
-} // namespace
 
 BackgroundSwfLoader::BackgroundSwfLoader(QWidget* parent) : Component(parent), _image(new platform::ui::ImageView(this))
 {
@@ -35,7 +29,7 @@ BackgroundSwfLoader::~BackgroundSwfLoader() = default;
 
 int BackgroundSwfLoader::reservedHeight()
 {
-    return 94 + TOP_BAR_HEIGHT + 60 + 184;
+    return BackgroundLoaderStyle{}.reservedHeight;
 }
 
 void BackgroundSwfLoader::setSource(const QString& source)

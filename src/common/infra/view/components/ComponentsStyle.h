@@ -85,6 +85,7 @@ struct StatusStripStyle {
     int height = platform::ui::scaled(30);
     int padding = platform::ui::scaled(10);
     int spacing = platform::ui::scaled(8);
+    int fallbackWidth = platform::ui::scaled(400); // without a parent to span
     int iconSize = platform::ui::scaled(20);
     int outline = platform::ui::scaled(1);
     QColor background = attendeePalette().stripFill;
@@ -98,10 +99,19 @@ struct StatusStripStyle {
 // The on-device log viewer: toolkit controls in two pages.
 struct LogViewerStyle {
     QSize panelSize = platform::ui::scaled(QSize(480, 360));
+    QSize mailPanel = platform::ui::scaled(QSize(300, 80)); // the phone's e-mail the log panel
     platform::ui::Box page{.spacing = platform::ui::unscaled(6)}; // controls above the text
     QColor error = attendeePalette().error; // an invalid category filter
 
     static const LogViewerStyle& standard();
+};
+
+// The location background: what it leaves to the bars around the picture.
+struct BackgroundLoaderStyle {
+    int topBarHeight = platform::ui::scaled(50); // the attendee frame's top bar
+    // The hall's header, its bottom strip and the footer, in plain pixels, with the top bar.
+    int reservedHeight = platform::ui::unscaled(94) + topBarHeight + platform::ui::unscaled(60)
+                         + platform::ui::unscaled(184);
 };
 
 } // namespace vx::infra

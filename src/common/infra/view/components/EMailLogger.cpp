@@ -1,6 +1,7 @@
 #include "common/infra/view/components/EMailLogger.h"
 
 #include "common/infra/utils/NavigateToURL.h"
+#include "common/infra/view/components/ComponentsStyle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scale.h"
@@ -59,7 +60,7 @@ void EMailLogger::createChildren()
     button->addEventListener(QString::fromLatin1(Button::CLICK), this, [this](Event&) { sendLog(); });
     column->addWidget(label);
     column->addWidget(button, 0, Qt::AlignHCenter);
-    panel->resize(scaled(QSize(300, 80)));
+    panel->resize(LogViewerStyle::standard().mailPanel);
     addElement(panel);
 }
 

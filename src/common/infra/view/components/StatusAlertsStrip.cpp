@@ -97,7 +97,7 @@ void StatusAlertsStrip::changeVisibility(bool)
 
 QSize StatusAlertsStrip::sizeHint() const
 {
-    const int width = parentWidget() ? parentWidget()->width() : scaled(400);
+    const int width = parentWidget() ? parentWidget()->width() : _st.fallbackWidth;
     return {width, _st.height};
 }
 

@@ -46,6 +46,12 @@ struct TitleWindowStyle {
     QColor resizeGrip;
     QSize resizeGripSize;
     int resizeGripStroke = 0;
+    // The pixel sizes that titles given as markup write: a title and the line under it,
+    // and the smaller pair of a title with a longer explanation.
+    int markupTitleSize = 0;
+    int markupSubtitleSize = 0;
+    int markupSmallTitleSize = 0;
+    int markupSmallSubtitleSize = 0;
 
     // Built in TitleWindowStyle.cpp.
     static const TitleWindowStyle& standard();

@@ -31,6 +31,10 @@ const TitleWindowStyle& TitleWindowStyle::standard()
         st.iconMaxHeight = scaled(20);
         st.iconGap = scaled(10);
         st.titleMaxWidth = scaled(400);
+        st.markupTitleSize = scaled(20);
+        st.markupSubtitleSize = scaled(14);
+        st.markupSmallTitleSize = scaled(18);
+        st.markupSmallSubtitleSize = scaled(13);
 
         st.topButton = ButtonStyle::standard();
         st.topButton.padding = scaled(QMargins(4, 2, 4, 2));

@@ -29,6 +29,9 @@ const LuckyDrawStyle& LuckyDrawStyle::standard()
         return LuckyDrawStyle{
             .card = scaled(QSize(300, 250)),
             .animationHeight = scaled(130),
+            .ribbonHeight = scaled(36),
+            .ribbonPadding = scaled(QMargins(24, 0, 24, 8)),
+            .body = {.padding = scaled(QMargins(10, 8, 10, 8)), .spacing = scaled(4)},
             .title = title,
             .winner = winner,
             .scrim = infra::attendeePalette().luckyDrawScrim,
@@ -218,12 +221,12 @@ void LuckyDrawPresentationView::createChildren()
     Stack::column(imageContainer).add(_imageLoader);
     _ribbonGroup = new QWidget(_card);
     _ribbonGroup->setObjectName(QStringLiteral("ribbonGroup"));
-    _ribbonGroup->setFixedHeight(scaled(36));
+    _ribbonGroup->setFixedHeight(_st.ribbonHeight);
     auto* ribbon = new LuckyDrawRibbon(_st, _ribbonGroup);
     _winnerLabel = new Label(ribbon);
     _winnerLabel->setObjectName(QStringLiteral("winnerLabel"));
     _winnerLabel->setSkinClass(SkinClass::of<LabelSkin>(_st.winner));
-    Stack::column(ribbon, {.padding = scaled(QMargins(24, 0, 24, 8)), .spacing = 0, .align = {}}).fill(_winnerLabel);
+    Stack::column(ribbon, {.padding = _st.ribbonPadding, .spacing = 0, .align = {}}).fill(_winnerLabel);
     Stack::column(_ribbonGroup).fill(ribbon);
     _ribbonGroup->hide();
     auto* closeGroup = new QWidget(_card);
@@ -236,7 +239,7 @@ void LuckyDrawPresentationView::createChildren()
         dispatchEvent(CLOSE_CLICKED);
     });
     Stack::row(closeGroup).rest().add(_closeButton).rest();
-    Stack::column(_card, {.padding = scaled(QMargins(10, 8, 10, 8)), .spacing = scaled(4), .align = {}})
+    Stack::column(_card, _st.body)
         .add(title)
         .fill(imageContainer)
         .add(_ribbonGroup)

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Component.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 
 #include <QPointer>
 
@@ -14,6 +15,9 @@ namespace vx::common::luckyDraw {
 struct LuckyDrawStyle {
     QSize card;
     int animationHeight = 0;
+    int ribbonHeight = 0;
+    QMargins ribbonPadding; // around the winner's name on the ribbon
+    platform::ui::Box body; // the card's title, picture, ribbon and close button
     platform::ui::LabelStyle title;
     platform::ui::LabelStyle winner;
     QColor scrim;

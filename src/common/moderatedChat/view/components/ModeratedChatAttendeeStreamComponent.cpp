@@ -3,6 +3,7 @@
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "common/infra/view/style/AttendeePalette.h"
+#include "common/moderatedChat/view/components/ModeratedChatStreamStyle.h"
 #include "common/moderatedChat/view/components/QuestionToTextFlow.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/ui/Label.h"
@@ -90,8 +91,8 @@ void ModeratedChatAttendeeStreamComponent::createChildren()
     _streamView = new infra::BaseHTMLText(_streamContainer);
     _streamView->setObjectName(QStringLiteral("streamView"));
     auto* rows = new QVBoxLayout(_streamContainer);
-    rows->setContentsMargins(platform::ui::scaled(QMargins(4, 4, 4, 4)));
-    rows->setSpacing(platform::ui::scaled(4));
+    rows->setContentsMargins(ModeratedChatStreamStyle::standard().rowsPadding);
+    rows->setSpacing(ModeratedChatStreamStyle::standard().rowsSpacing);
     rows->addWidget(_loadPreviousMessagesLabel, 0, Qt::AlignHCenter);
     rows->addWidget(_noQuestionsMessage, 0, Qt::AlignHCenter);
     rows->addWidget(_streamView);

@@ -62,6 +62,8 @@ PollResultsStyle makeStyle(bool phone)
                  .align = {}},
         .rowPadding = phone ? unscaled(QMargins(15, 15, 15, 15)) : scaled(QMargins(2, 2, 2, 2)),
         .barHeight = phone ? unscaled(24) : scaled(10),
+        .answerRow = {.spacing = scaled(4)},
+        .minimumHeight = scaled(140),
         .answer = answer,
         .share = share,
         .outline = infra::attendeePalette().pollResultOutline,
@@ -166,7 +168,7 @@ AnswerResult::AnswerResult(const PollResultsStyle& style, QWidget* parent) : Com
     _staticLabel->hide();
     auto column = Stack::column(vgroup, {.padding = _st.rowPadding, .spacing = _st.rowPadding.top() / 2, .align = {}});
     column.add(_answerText);
-    column.row({.padding = {}, .spacing = scaled(4), .align = {}})
+    column.row(_st.answerRow)
         .add(_resultBar, Qt::AlignVCenter)
         .add(_dynamicLabel)
         .add(_staticLabel)
@@ -219,7 +221,7 @@ QSize BasePollResultsView::sizeHint() const
     if (_phone && parentWidget())
         return parentWidget()->size();
     const QSize content = layout() ? layout()->totalSizeHint() : QSize();
-    return {_st.width, qMax(scaled(140), content.height())};
+    return {_st.width, qMax(_st.minimumHeight, content.height())};
 }
 
 void BasePollResultsView::createChildren()

@@ -22,6 +22,8 @@ struct PollResultsStyle {
     platform::ui::Box rows;
     QMargins rowPadding;
     int barHeight = 0;
+    platform::ui::Box answerRow; // the answer's share beside its bar
+    int minimumHeight = 0;
     platform::ui::LabelStyle answer;
     platform::ui::LabelStyle share;
     QColor outline;

@@ -22,6 +22,9 @@ const WhiteBoardInputLabelSkin& WhiteBoardInputLabelSkin::standard()
         .padding = QMargins(TEXT_PADDING, TEXT_PADDING, 0, TEXT_PADDING),
         .disabledAlpha = 0.5,
         .prompt = QString(),
+        .frame = scaled(QMargins(4, 4, 4, 4)),
+        .spacing = scaled(4),
+        .inputMinimum = scaled(QSize(160, 40)),
     };
     return skin;
 }
@@ -30,15 +33,15 @@ MobileInputLabel::MobileInputLabel(const WhiteBoardInputLabelSkin& skin, QWidget
     : Component(parent), _st(skin)
 {
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(scaled(QMargins(4, 4, 4, 4)));
-    column->setSpacing(scaled(4));
+    column->setContentsMargins(_st.frame);
+    column->setSpacing(_st.spacing);
     _textInput = new QPlainTextEdit(this);
     _textInput->setObjectName(QStringLiteral("textDisplay"));
     _textInput->setPlaceholderText(_st.prompt);
     _textInput->setFrameShape(QFrame::NoFrame);
     _textInput->document()->setDocumentMargin(0);
     _textInput->setContentsMargins(_st.padding);
-    _textInput->setMinimumSize(scaled(QSize(160, 40)));
+    _textInput->setMinimumSize(_st.inputMinimum);
     column->addWidget(_textInput);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -27,6 +27,9 @@ struct WhiteBoardInputLabelSkin {
     QMargins padding;
     qreal disabledAlpha = 0.5; // "disabled" and "disabledWithPrompt"
     QString prompt;
+    QMargins frame; // around the text field and its buttons
+    int spacing = 0;
+    QSize inputMinimum;
 
     static const WhiteBoardInputLabelSkin& standard();
 };

@@ -57,15 +57,15 @@ PhoneConferenceHallWebcastItemRenderer::PhoneConferenceHallWebcastItemRenderer(Q
 {
     _typeButton = new attendee::conferenceHall::WebcastTypeButton(this);
     _typeButton->setObjectName(QStringLiteral("typeButton"));
-    _typeButton->setFixedSize(ui::scaled(QSize(24, 24)));
+    _typeButton->setFixedSize(_st.rowIcon);
     _title = label(this, ui::scaledFont(12, QFont::Bold), _st.text, "title");
     _webcastStatus = label(this, ui::scaledFont(10, QFont::Bold), QColor(COLOR_ON_DEMAND), "webcastStatus");
     _date = label(this, ui::scaledFont(10), _st.text, "date");
     _visitedInd = new attendee::CheckBoxAttendee(this);
     _visitedInd->setObjectName(QStringLiteral("visitedInd"));
-    ui::Stack row = ui::Stack::row(this, {.padding = _st.rowPadding, .spacing = ui::scaled(8)});
+    ui::Stack row = ui::Stack::row(this, {.padding = _st.rowPadding, .spacing = _st.rowSpacing});
     row.add(_typeButton, Qt::AlignVCenter);
-    row.column({.padding = ui::scaled(QMargins(0, 4, 0, 4))}).add(_title).add(_webcastStatus).add(_date);
+    row.column({.padding = _st.rowTexts}).add(_title).add(_webcastStatus).add(_date);
     row.layout()->setStretch(1, 1);
     row.add(_visitedInd, Qt::AlignVCenter);
     _visitedInd->addEventListener(QString::fromLatin1(ui::Button::CLICK), this, [this](ui::Event& e) {
@@ -117,7 +117,7 @@ void PhoneConferenceHallWebcastItemRenderer::setData(
 
 QSize PhoneConferenceHallWebcastItemRenderer::sizeHint() const
 {
-    return {ui::scaled(200), std::max(_st.rowHeight, layout() ? layout()->sizeHint().height() : 0)};
+    return {_st.rowMinimumWidth, std::max(_st.rowHeight, layout() ? layout()->sizeHint().height() : 0)};
 }
 
 void PhoneConferenceHallWebcastItemRenderer::paintEvent(QPaintEvent*)
@@ -183,9 +183,9 @@ PhoneConferenceHallView::PhoneConferenceHallView(QWidget* parent, const PhoneHal
             }
         });
     _datagroup->setModel(_model);
-    ui::Stack column = ui::Stack::column(this, {.padding = _st.padding, .spacing = ui::scaled(10)});
+    ui::Stack column = ui::Stack::column(this, {.padding = _st.padding, .spacing = _st.spacing});
     column.add(_title);
-    column.row({.spacing = ui::scaled(8), .align = Qt::AlignVCenter}).add(_showTitle).fill(_filterDropDown);
+    column.row({.spacing = _st.rowSpacing, .align = Qt::AlignVCenter}).add(_showTitle).fill(_filterDropDown);
     column.fill(_datagroup);
 }
 

@@ -28,6 +28,11 @@ const PhoneHallStyle& PhoneHallStyle::standard()
         st.titleTopPadding = ui::scaled(15);
         st.rowHeight = ui::scaled(44);
         st.rowPadding = ui::scaled(QMargins(12, 0, 12, 0));
+        st.rowSpacing = ui::scaled(8);
+        st.rowTexts = ui::scaled(QMargins(0, 4, 0, 4));
+        st.rowIcon = ui::scaled(QSize(24, 24));
+        st.rowMinimumWidth = ui::scaled(200);
+        st.spacing = ui::scaled(10);
         st.titleFont = ui::scaledFont(18, QFont::Bold);
         st.rowFont = ui::scaledFont(15);
         return st;
@@ -65,7 +70,7 @@ void MainHallItemRenderer::setData(const std::shared_ptr<flashproxy::location::H
 
 QSize MainHallItemRenderer::sizeHint() const
 {
-    return {ui::scaled(200), _st.rowHeight};
+    return {_st.rowMinimumWidth, _st.rowHeight};
 }
 
 void MainHallItemRenderer::paintEvent(QPaintEvent*)
@@ -140,7 +145,7 @@ PhoneMainhallView::PhoneMainhallView(QWidget* parent, const PhoneHallStyle& styl
             }
         });
     _datagroup->setModel(_model);
-    ui::Stack::column(this, {.padding = _st.padding, .spacing = ui::scaled(10)})
+    ui::Stack::column(this, {.padding = _st.padding, .spacing = _st.spacing})
         .add(_eventImage, Qt::AlignHCenter)
         .add(_title)
         .fill(_datagroup);

@@ -31,6 +31,11 @@ struct PhoneHallStyle {
     int titleTopPadding = 30; // 15 design pixels
     int rowHeight = 88;
     QMargins rowPadding{24, 0, 24, 0};
+    int rowSpacing = 16; // between a row's parts
+    QMargins rowTexts{0, 8, 0, 8}; // the column of a row's texts
+    QSize rowIcon{48, 48};
+    int rowMinimumWidth = 400;
+    int spacing = 20; // between the title, the filter and the list
     QFont titleFont;
     QFont rowFont;
     QColor text = infra::attendeePalette().phoneMainhallText;

@@ -3,6 +3,7 @@
 #include "attendee/infra/view/components/player/PlayerComponent.h"
 #include "attendee/infra/view/components/player/PlayerComponentEventNames.h"
 #include "attendee/infra/view/components/player/PlayerControls.h"
+#include "attendee/infra/view/components/player/PlayerPartsStyle.h"
 #include "attendee/infra/view/skins/player/PlayerControlSkins.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Effect.h"
@@ -29,7 +30,7 @@ Greeting::Greeting(QWidget* parent)
 
 Greeting::~Greeting() = default;
 
-QSize Greeting::sizeHint() const { return scaled(QSize(240, 160)); }
+QSize Greeting::sizeHint() const { return PlayerPartsStyle::standard().greeting; }
 
 void Greeting::createChildren()
 {
@@ -41,7 +42,7 @@ bool Greeting::isSliding() const { return _moveEffect && _moveEffect->isPlaying(
 QPoint Greeting::openPosition() const
 {
     const int parentWidth = parentWidget() ? parentWidget()->width() : width();
-    return {(parentWidth - width()) / 2, scaled(40)};
+    return {(parentWidth - width()) / 2, PlayerPartsStyle::standard().greetingTop};
 }
 
 QPoint Greeting::closedPosition() const { return {openPosition().x(), -height()}; }
@@ -141,7 +142,7 @@ void Greeting::locationPlayButtonClicked()
 void Greeting::resizeEvent(QResizeEvent* event)
 {
     Component::resizeEvent(event);
-    const int frame = scaled(6);
+    const int frame = PlayerPartsStyle::standard().greetingFrame;
     const QRect inner = rect().adjusted(frame, frame, -frame, -frame);
     _player->setGeometry(inner);
     _innerControls->setGeometry(inner);
@@ -165,9 +166,10 @@ void Greeting::paintEvent(QPaintEvent*)
     // The frame: a dark panel with a light rim.
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(infra::attendeePalette().greetingStroke, scaled(1)));
+    p.setPen(QPen(infra::attendeePalette().greetingStroke, PlayerPartsStyle::standard().greetingStroke));
     p.setBrush(infra::attendeePalette().greetingFill);
-    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), scaled(4), scaled(4));
+    const int radius = PlayerPartsStyle::standard().greetingRadius;
+    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), radius, radius);
 }
 
 } // namespace vx::attendee

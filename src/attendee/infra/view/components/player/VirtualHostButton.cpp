@@ -2,9 +2,9 @@
 
 #include "attendee/infra/view/components/UnreadMessagesCounter.h"
 #include "attendee/infra/view/components/player/PlayerComponentEventNames.h"
+#include "attendee/infra/view/components/player/PlayerPartsStyle.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Icon.h"
-#include "platform/ui/Scale.h"
 #include "player/Events/MediaFrameworkEvents.h"
 
 #include <QHelpEvent>
@@ -15,7 +15,6 @@
 namespace vx::attendee {
 
 namespace E = PlayerComponentEventNames;
-using platform::ui::scaled;
 
 VirtualHostButton::VirtualHostButton(QWidget* parent) : Component(parent), _background(new AttendeeThinBar(AttendeeThinBarStyle::standard(), this))
 {
@@ -28,7 +27,7 @@ VirtualHostButton::VirtualHostButton(QWidget* parent) : Component(parent), _back
     setCurrentState(STOPPED);
 }
 
-QSize VirtualHostButton::sizeHint() const { return scaled(QSize(24, 24)); }
+QSize VirtualHostButton::sizeHint() const { return PlayerPartsStyle::standard().virtualHostButton; }
 
 void VirtualHostButton::stateChanged(const QString& oldState, const QString& newState)
 {

@@ -91,7 +91,7 @@ void HorizontalTileSlider::setSpeakers(const QList<QWidget*>& cards)
     _cards += cards;
     for (QWidget* card : cards) {
         card->setParent(_content);
-        card->setFixedWidth(TILE_WIDTH);
+        card->setFixedWidth(WebcastSideStyle::standard().columnWidth);
         card->show();
     }
     _step = cards.first()->width() + _st.tileGap;
@@ -151,7 +151,7 @@ void HorizontalTileSlider::placeCards()
     for (QWidget* card : std::as_const(_cards)) {
         if (card->parentWidget() != _content)
             continue;
-        card->setGeometry(x, 0, TILE_WIDTH, _content->height());
+        card->setGeometry(x, 0, WebcastSideStyle::standard().columnWidth, _content->height());
         x += _step;
     }
     _content->move(-_scroll, 0);

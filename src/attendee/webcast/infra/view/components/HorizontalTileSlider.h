@@ -18,8 +18,6 @@ namespace vx::attendee::webcast {
 class HorizontalTileSlider : public platform::ui::Component {
     Q_OBJECT
 public:
-    static constexpr int TILE_WIDTH = platform::ui::scaled(242);
-
     explicit HorizontalTileSlider(QWidget* parent = nullptr,
                                   const TileSliderStyle& style = TileSliderStyle::standard());
     ~HorizontalTileSlider() override;

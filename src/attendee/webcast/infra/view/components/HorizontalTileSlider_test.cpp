@@ -13,7 +13,7 @@ using vx::platform::runtime::VirtualClock;
 
 namespace {
 
-constexpr int TILE = HorizontalTileSlider::TILE_WIDTH;
+const int TILE = WebcastSideStyle::standard().columnWidth;
 
 struct TileSliderTest : ::testing::Test {
     VirtualClock clock;
@@ -110,7 +110,7 @@ TEST(TileSliderCreation, SetSpeakersBeforeCreationWaitsForIt)
     slider.initialize();
     clock.runPending();
     EXPECT_EQ(slider.cardCount(), 1);
-    EXPECT_EQ(card->width(), HorizontalTileSlider::TILE_WIDTH);
+    EXPECT_EQ(card->width(), WebcastSideStyle::standard().columnWidth);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "attendee/webcast/infra/view/components/WebcastPromoAd.h"
 
+#include "attendee/webcast/infra/view/components/WebcastScreenStyle.h"
 #include "common/infra/view/components/UserImageSmartLoader.h"
 
 #include <QMouseEvent>
@@ -13,16 +14,16 @@ WebcastPromoAd::WebcastPromoAd(QWidget* parent) : Component(parent), _promoAdIma
     _promoAdImage->setAttribute(Qt::WA_TransparentForMouseEvents);
     _promoAdImage->setStretch(false);
     // Sized from the start: the picture is fitted to the box when it arrives.
-    _promoAdImage->setFixedSize(IMAGE_WIDTH, IMAGE_HEIGHT);
+    _promoAdImage->setFixedSize(WebcastSideStyle::standard().promoImage);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFixedHeight(NORMAL_HEIGHT);
+    setFixedHeight(WebcastSideStyle::standard().promoHeight);
 }
 
 WebcastPromoAd::~WebcastPromoAd() = default;
 
 QSize WebcastPromoAd::sizeHint() const
 {
-    return {IMAGE_WIDTH, height()};
+    return {WebcastSideStyle::standard().promoImage.width(), height()};
 }
 
 void WebcastPromoAd::setImageUrl(const QString& address, bool padded)
@@ -39,7 +40,7 @@ void WebcastPromoAd::setImageUrl(const QString& address, bool padded)
     }
     show();
     _promoAdImage->setSource(address);
-    setFixedHeight(padded ? PADDED_HEIGHT : NORMAL_HEIGHT);
+    setFixedHeight(padded ? WebcastSideStyle::standard().promoPaddedHeight : WebcastSideStyle::standard().promoHeight);
 }
 
 void WebcastPromoAd::pictureLoaded()
@@ -50,7 +51,8 @@ void WebcastPromoAd::pictureLoaded()
 
 void WebcastPromoAd::resizeEvent(QResizeEvent* event)
 {
-    _promoAdImage->setGeometry((width() - IMAGE_WIDTH) / 2, 0, IMAGE_WIDTH, IMAGE_HEIGHT);
+    const QSize image = WebcastSideStyle::standard().promoImage;
+    _promoAdImage->setGeometry((width() - image.width()) / 2, 0, image.width(), image.height());
     Component::resizeEvent(event);
 }
 

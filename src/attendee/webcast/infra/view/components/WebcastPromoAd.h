@@ -16,10 +16,6 @@ class WebcastPromoAd : public platform::ui::Component {
     Q_OBJECT
 public:
     static inline const QString PROMO_CLICKED = QStringLiteral("promo_clicked");
-    static constexpr int IMAGE_WIDTH = platform::ui::scaled(240);
-    static constexpr int IMAGE_HEIGHT = platform::ui::scaled(140);
-    static constexpr int NORMAL_HEIGHT = platform::ui::scaled(140);
-    static constexpr int PADDED_HEIGHT = platform::ui::scaled(142);
 
     explicit WebcastPromoAd(QWidget* parent = nullptr);
     ~WebcastPromoAd() override;

@@ -7,6 +7,7 @@
 #include "attendee/webcast/infra/view/components/SwitchStateButton.h"
 #include "attendee/webcast/infra/view/components/WebcastInformationContainer.h"
 #include "attendee/webcast/infra/view/components/WebcastPromoAd.h"
+#include "attendee/webcast/infra/view/components/WebcastScreenStyle.h"
 #include "attendee/webcast/infra/view/components/WebcastSponsorCrossFadeHorizontal.h"
 #include "attendee/webcast/infra/view/components/WebcastSponsorTile.h"
 #include "platform/runtime/RunningDevice.h"
@@ -126,7 +127,7 @@ TEST_F(WebcastScreenGallery, SponsorStripAndPromotion)
     ASSERT_TRUE(dir.isValid());
     Stage stage(QSize(scaled(260), scaled(260)));
     auto* strip = stage.hold(new WebcastSponsorCrossFadeHorizontal);
-    strip->setFixedHeight(WebcastSponsorsConstans::LOGO_HEIGHT + scaled(6));
+    strip->setFixedHeight(WebcastSideStyle::standard().sponsorLogo.height() + scaled(6));
     QList<std::shared_ptr<vx::flashproxy::location::SponsorFDTO>> sponsors;
     const QStringList names{QStringLiteral("Norda"), QStringLiteral("Velm")};
     for (int i = 0; i < names.size(); ++i) {
@@ -151,7 +152,7 @@ TEST_F(WebcastScreenGallery, SponsorStripAndPromotion)
 
 TEST_F(WebcastScreenGallery, SpeakerSlider)
 {
-    Stage stage(QSize(HorizontalTileSlider::TILE_WIDTH * 2 + scaled(60), scaled(120)));
+    Stage stage(QSize(WebcastSideStyle::standard().columnWidth * 2 + scaled(60), scaled(120)));
     auto* slider = stage.hold(new HorizontalTileSlider);
     slider->setMinimumHeight(scaled(100));
     stage.show();

@@ -88,4 +88,17 @@ const TileSliderStyle& TileSliderStyle::standard()
     return style;
 }
 
+const WebcastSideStyle& WebcastSideStyle::standard()
+{
+    using platform::ui::scaled;
+    static const WebcastSideStyle style{
+        .columnWidth = scaled(242),
+        .promoImage = scaled(QSize(240, 140)),
+        .promoHeight = scaled(140),
+        .promoPaddedHeight = scaled(142),
+        .sponsorLogo = scaled(QSize(119, 68)),
+    };
+    return style;
+}
+
 } // namespace vx::attendee::webcast

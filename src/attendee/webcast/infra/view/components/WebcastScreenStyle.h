@@ -97,4 +97,15 @@ struct TileSliderStyle {
     static const TileSliderStyle& standard();
 };
 
+// The sizes of what the side column shows: its cards, the promotion and the sponsor strip; already scaled.
+struct WebcastSideStyle {
+    int columnWidth = 0; // a card of the tile slider, the sponsor strip
+    QSize promoImage;
+    int promoHeight = 0;
+    int promoPaddedHeight = 0;
+    QSize sponsorLogo; // the width one logo takes when logos are counted per page
+
+    static const WebcastSideStyle& standard();
+};
+
 } // namespace vx::attendee::webcast

@@ -24,7 +24,7 @@ WebcastSponsorCrossFadeHorizontal::~WebcastSponsorCrossFadeHorizontal() = defaul
 
 QSize WebcastSponsorCrossFadeHorizontal::sizeHint() const
 {
-    return {WebcastSponsorsConstans::LOGO_WIDTH * 2, WebcastSponsorsConstans::LOGO_HEIGHT};
+    return {WebcastSideStyle::standard().sponsorLogo.width() * 2, WebcastSideStyle::standard().sponsorLogo.height()};
 }
 
 void WebcastSponsorCrossFadeHorizontal::setLogos(const QList<std::shared_ptr<SponsorFDTO>>& sponsors, int width,
@@ -33,7 +33,7 @@ void WebcastSponsorCrossFadeHorizontal::setLogos(const QList<std::shared_ptr<Spo
     clear();
     _hasSponsors = !sponsors.isEmpty();
     // A width that holds no logo still shows one per page.
-    const int perPage = std::max(1, width / WebcastSponsorsConstans::LOGO_WIDTH);
+    const int perPage = std::max(1, width / WebcastSideStyle::standard().sponsorLogo.width());
     const double ratio = double(sponsors.size()) / perPage;
     if (ratio > 1) {
         _paged = true;

@@ -17,12 +17,9 @@ class Label;
 
 namespace vx::attendee::webcast {
 
-// The sizes and the page rhythm of the sponsor strip.
+// The page rhythm of the sponsor strip; its sizes are in WebcastSideStyle.
 class WebcastSponsorsConstans {
 public:
-    // The width one logo takes when logos are counted per page.
-    static constexpr int LOGO_WIDTH = platform::ui::scaled(119);
-    static constexpr int LOGO_HEIGHT = platform::ui::scaled(68);
     static constexpr int CROSS_FADE_DELAY = 5000;
 };
 

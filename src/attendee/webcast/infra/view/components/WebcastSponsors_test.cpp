@@ -1,5 +1,6 @@
 #include "attendee/infra/view/components/SponsorClickedEvent.h"
 #include "attendee/webcast/infra/view/components/WebcastPromoAd.h"
+#include "attendee/webcast/infra/view/components/WebcastScreenStyle.h"
 #include "attendee/webcast/infra/view/components/WebcastSponsorCrossFadeHorizontal.h"
 #include "attendee/webcast/infra/view/components/WebcastSponsorTile.h"
 #include "common/infra/view/components/UserImageSmartLoader.h"
@@ -73,7 +74,7 @@ struct SponsorStripTest : ::testing::Test {
 
     void SetUp() override
     {
-        screen.resize(scaled(242), WebcastSponsorsConstans::LOGO_HEIGHT);
+        screen.resize(scaled(242), WebcastSideStyle::standard().sponsorLogo.height());
         strip->setGeometry(screen.rect());
         screen.show();
         QCoreApplication::processEvents();
@@ -211,7 +212,7 @@ struct PromoAdTest : ::testing::Test {
     {
         ASSERT_TRUE(dir.isValid());
         screen.resize(scaled(300), scaled(200));
-        box->setGeometry(0, 0, scaled(300), WebcastPromoAd::NORMAL_HEIGHT);
+        box->setGeometry(0, 0, scaled(300), WebcastSideStyle::standard().promoHeight);
         screen.show();
         QCoreApplication::processEvents();
         box->addEventListener(WebcastPromoAd::PROMO_CLICKED, box, [this](Event&) { ++clicks; });

@@ -20,6 +20,7 @@
 #include "attendee/webcast/infra/view/components/SwitchStateButton.h"
 #include "attendee/webcast/infra/view/components/WebcastInformationContainer.h"
 #include "attendee/webcast/infra/view/components/WebcastPromoAd.h"
+#include "attendee/webcast/infra/view/components/WebcastScreenStyle.h"
 #include "attendee/webcast/infra/view/components/WebcastSponsorCrossFadeHorizontal.h"
 #include "attendee/webcast/infra/view/mediators/PhoneLayoutAdapter.h"
 #include "attendee/webcast/infra/view/templates/BaseWebcastTemplate.h"
@@ -660,7 +661,7 @@ void WebcastLayoutMediator::fillSponsorsAndSpeakers()
     const QString dynamicBase = vars ? vars->kestrovaDynamicURL() : QString();
     if (!webcast->sponsors().isEmpty())
         if (WebcastSponsorCrossFadeHorizontal* strip = view->sponsors())
-            strip->setLogos(webcast->sponsors(), platform::ui::scaled(242), staticBase, dynamicBase);
+            strip->setLogos(webcast->sponsors(), WebcastSideStyle::standard().columnWidth, staticBase, dynamicBase);
     if (!webcast->speakers().isEmpty())
         view->setSpeakers(webcast->speakers(), staticBase);
 }

@@ -1,6 +1,7 @@
 #include "attendee/webcast/infra/view/popups/AttentionTrackingViewMediator.h"
 
 #include "attendee/infra/view/components/ButtonAttendee.h"
+#include "attendee/webcast/infra/view/popups/WebcastPopupsStyle.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/proxies/RemoteHandler.h"
@@ -37,7 +38,7 @@ AttentionTrackingView::AttentionTrackingView(QWidget* parent) : Component(parent
 {
     setObjectName(QStringLiteral("attentionTrackingView"));
     const bool phone = platform::runtime::RunningDevice::isPhone();
-    if (!phone) setMinimumWidth(platform::ui::scaled(275));
+    if (!phone) setMinimumWidth(WebcastPopupsStyle::standard().attentionMinimumWidth);
     auto* outer = new QHBoxLayout(this);
     const QImage picture = infra::AlertWindow::warningImage();
     auto* alert = new platform::ui::ImageView(this);
@@ -53,10 +54,10 @@ AttentionTrackingView::AttentionTrackingView(QWidget* parent) : Component(parent
     _trackingTextGroup->setObjectName(QStringLiteral("trackingTextGroup"));
     QBoxLayout* check = phone ? static_cast<QBoxLayout*>(new QVBoxLayout(_trackingTextGroup))
                               : static_cast<QBoxLayout*>(new QHBoxLayout(_trackingTextGroup));
-    check->setSpacing(platform::ui::scaled(8));
+    check->setSpacing(WebcastPopupsStyle::standard().attentionSpacing);
     _trackingText = new infra::BaseHTMLText(_trackingTextGroup);
     _trackingText->setObjectName(QStringLiteral("trackingText"));
-    _trackingText->setMinimumWidth(platform::ui::scaled(150));
+    _trackingText->setMinimumWidth(WebcastPopupsStyle::standard().attentionTextMinimumWidth);
     _timeCounter = new infra::VisualTimer(_trackingTextGroup);
     _timeCounter->setObjectName(QStringLiteral("timeCounter"));
     _trackingButton = new ButtonAttendee(_trackingTextGroup);
@@ -72,7 +73,7 @@ AttentionTrackingView::AttentionTrackingView(QWidget* parent) : Component(parent
     auto* failed = new QHBoxLayout(_trackingFailedGroup);
     _failedText = new infra::BaseHTMLText(_trackingFailedGroup);
     _failedText->setObjectName(QStringLiteral("failedText"));
-    _failedText->setMinimumWidth(platform::ui::scaled(150));
+    _failedText->setMinimumWidth(WebcastPopupsStyle::standard().attentionTextMinimumWidth);
     _closeButton = new ButtonAttendee(_trackingFailedGroup);
     _closeButton->setObjectName(QStringLiteral("closeButton"));
     _closeButton->setLabel(QStringLiteral("×"));

@@ -2,6 +2,7 @@
 
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
+#include "attendee/webcast/infra/view/popups/WebcastPopupsStyle.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
@@ -61,7 +62,7 @@ MulticastApprovalRequest::MulticastApprovalRequest(QWidget* parent) : Component(
     column->setAlignment(Qt::AlignHCenter);
     _messageText = new platform::ui::RichTextView(this);
     _messageText->setObjectName(QStringLiteral("messageText"));
-    _messageText->setMinimumWidth(platform::ui::scaled(200));
+    _messageText->setMinimumWidth(WebcastPopupsStyle::standard().multicastTextMinimumWidth);
     column->addWidget(_messageText);
 }
 
@@ -76,7 +77,7 @@ MulticastApprovalRetry::MulticastApprovalRetry(QWidget* parent) : Component(pare
     auto* row = new QHBoxLayout(this);
     _messageText = new platform::ui::RichTextView(this);
     _messageText->setObjectName(QStringLiteral("messageText"));
-    _messageText->setMinimumWidth(platform::ui::scaled(200));
+    _messageText->setMinimumWidth(WebcastPopupsStyle::standard().multicastTextMinimumWidth);
     row->addWidget(_messageText, 1);
 }
 
@@ -107,7 +108,7 @@ MulticastDataView::MulticastDataView(QWidget* parent) : Component(parent)
 
 QSize MulticastDataView::sizeHint() const
 {
-    return {platform::ui::scaled(220), platform::ui::scaled(190)};
+    return WebcastPopupsStyle::standard().multicastData;
 }
 
 void MulticastDataView::setRows(const QList<MulticastDataRow>& rows)

@@ -1,5 +1,6 @@
 #include "attendee/webcast/infra/view/popups/WebcastSummaryViewMediator.h"
 
+#include "attendee/webcast/infra/view/popups/WebcastPopupsStyle.h"
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "platform/ui/Scale.h"
 #include "platform/runtime/RunningDevice.h"
@@ -25,7 +26,7 @@ WebcastSummaryView::~WebcastSummaryView() = default;
 
 QSize WebcastSummaryView::sizeHint() const
 {
-    return {platform::ui::scaled(280), platform::ui::scaled(180)};
+    return WebcastPopupsStyle::standard().summary;
 }
 
 void WebcastSummaryViewMediator::init(platform::ui::Event*)

@@ -82,7 +82,7 @@ QVBoxLayout* BaseWebcastTemplate::column(QWidget* host, int spacing)
 QWidget* BaseWebcastTemplate::speakerColumn(QWidget* parent)
 {
     QWidget* list = group(QStringLiteral("speakersList"), parent);
-    column(list, platform::ui::scaled(6))->addStretch(1);
+    column(list, WebcastTemplateStyle::standard().listSpacing)->addStretch(1);
     return list;
 }
 
@@ -98,7 +98,6 @@ void BaseWebcastTemplate::appendCards(QWidget* speakerColumn, const QList<QWidge
 
 void BaseWebcastTemplate::buildInformationFrame(QWidget* left, QWidget* centre)
 {
-    using platform::ui::scaled;
     auto* colour = new SolidColorFill(infra::attendeePalette().webcastTemplateGround, this);
     colour->setObjectName(QStringLiteral("backgroundColor"));
     auto* picture = new BitmapFill(this);
@@ -110,9 +109,9 @@ void BaseWebcastTemplate::buildInformationFrame(QWidget* left, QWidget* centre)
     titleStyle.color = infra::attendeePalette().webcastTemplateTitle;
     title->setSkinClass(platform::ui::SkinClass::of<platform::ui::LabelSkin>(titleStyle));
 
-    left->setFixedWidth(scaled(250));
+    left->setFixedWidth(_st.leftWidth);
     auto* side = group(QStringLiteral("sideColumn"), this);
-    side->setFixedWidth(scaled(242));
+    side->setFixedWidth(_st.sideWidth);
     auto* qnaHolder = group(QStringLiteral("qnaHolder"), side);
     auto* qnaPH = group(QStringLiteral("qnaPH"), qnaHolder);
     column(qnaHolder)->addWidget(qnaPH);
@@ -121,7 +120,7 @@ void BaseWebcastTemplate::buildInformationFrame(QWidget* left, QWidget* centre)
     column(socialHolder)->addWidget(socialPH);
     auto* sponsorsPH = group(QStringLiteral("sponsorsPH"), side);
     auto* promoAdPH = group(QStringLiteral("promoAdPH"), side);
-    auto* sideLayout = column(side, scaled(6));
+    auto* sideLayout = column(side, _st.sideSpacing);
     sideLayout->addWidget(qnaHolder, 1);
     sideLayout->addWidget(socialHolder, 1);
     sideLayout->addWidget(sponsorsPH);
@@ -134,10 +133,10 @@ void BaseWebcastTemplate::buildInformationFrame(QWidget* left, QWidget* centre)
     controlsPH->setFixedHeight(controlBarHeight());
 
     auto* page = column(this);
-    page->setContentsMargins(scaled(10), scaled(8), scaled(10), 0);
+    page->setContentsMargins(_st.pagePadding);
     page->addWidget(title);
     auto* body = new QHBoxLayout;
-    body->setSpacing(scaled(10));
+    body->setSpacing(_st.bodySpacing);
     body->addWidget(left);
     body->addWidget(centre, 1);
     body->addWidget(side);
@@ -390,7 +389,7 @@ void BaseWebcastTemplate::hideYammer() { hideSocial(_isYammerEnabled); }
 
 void BaseWebcastTemplate::enableSubs()
 {
-    _subsBottom = SUBS_HEIGHT;
+    _subsBottom = _st.subsHeight;
     emit measuresChanged();
 }
 
@@ -402,7 +401,7 @@ void BaseWebcastTemplate::disableSubs()
 
 void BaseWebcastTemplate::enableOLVDesktopShare()
 {
-    _desktopShareStripHeight = DESKTOP_SHARE_STRIP_HEIGHT;
+    _desktopShareStripHeight = _st.desktopShareStripHeight;
     emit measuresChanged();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/webcast/infra/view/templates/TemplatePlaceHoldersPayload.h"
+#include "attendee/webcast/infra/view/templates/WebcastTemplateStyle.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Scale.h"
 
@@ -35,10 +36,6 @@ class WebcastSponsorCrossFadeHorizontal;
 class BaseWebcastTemplate : public platform::ui::Component {
     Q_OBJECT
 public:
-    static constexpr int CONTROL_BAR_HEIGHT = platform::ui::scaled(50);
-    static constexpr int SUBS_HEIGHT = platform::ui::scaled(50);
-    static constexpr int DESKTOP_SHARE_STRIP_HEIGHT = platform::ui::scaled(40);
-
     explicit BaseWebcastTemplate(QWidget* parent = nullptr);
     ~BaseWebcastTemplate() override;
 
@@ -103,7 +100,7 @@ public:
     bool isSocialEnabled() const { return _isSocialEnabled; }
     bool isTwitterEnabled() const { return _isTwitterEnabled; }
     bool isYammerEnabled() const { return _isYammerEnabled; }
-    int controlBarHeight() const { return CONTROL_BAR_HEIGHT; }
+    int controlBarHeight() const { return _st.controlBarHeight; }
     int subsBottom() const { return _subsBottom; }
     int desktopShareStripHeight() const { return _desktopShareStripHeight; }
 
@@ -112,6 +109,7 @@ signals:
     void measuresChanged();
 
 protected:
+    const WebcastTemplateStyle& _st = WebcastTemplateStyle::standard();
     // The subclass fills it when it initialises, before the main view's first call.
     TemplatePlaceHoldersPayload _payload;
     bool _isSocialEnabled = false;

@@ -98,7 +98,7 @@ TalkingHeadFullscreen::TalkingHeadFullscreen(QWidget* parent)
     : DividedFullscreen(QStringLiteral("TalkingHeadFullscreen"), 1, 1, parent),
       _lastState(WebcastTemplateConstants::SLIDES_IN_CENTER), _userSwitchPH(group(QStringLiteral("userSwitchPH"), _row))
 {
-    _userSwitchPH->resize(platform::ui::scaled(40), platform::ui::scaled(40));
+    _userSwitchPH->resize(_st.userSwitch);
     _fader = platform::ui::Effect::fade(_contentContainer, 0.3, 1.0, 400, this);
     // The overlays follow the divider.
     connect(_contentContainer, &QSplitter::splitterMoved, this, [this] { placeOverlays(); });
@@ -140,13 +140,13 @@ void TalkingHeadFullscreen::placeOverlays()
 {
     DividedFullscreen::placeOverlays();
     const int divider = firstPane()->width() + _socialHolderSpace;
-    _userSwitchPH->move(divider - SWITCH_OFFSET, (_row->height() - _userSwitchPH->height()) / 2);
+    _userSwitchPH->move(divider - _st.switchOffset, (_row->height() - _userSwitchPH->height()) / 2);
     _payload.luckyDrawPresentationPH->setGeometry(divider, 0, std::max(0, _row->width() - divider), _row->height());
 }
 
 void TalkingHeadFullscreen::afterSocialChange(bool shown)
 {
-    _socialHolderSpace = shown ? SOCIAL_SPACE : 0;
+    _socialHolderSpace = shown ? _st.dividedSocialSpace : 0;
     setSocialWidth(_socialHolderSpace);
 }
 
@@ -158,7 +158,7 @@ void SideBySideFullscreen::setTemplateState(const QString&)
 
 void SideBySideFullscreen::beforeSocialChange(bool shown)
 {
-    _leftContainerWidth = shown ? WebcastTemplateConstants::SIDE_BY_SIDE_LEFT_CONTAINER_WIDTH : 0;
+    _leftContainerWidth = shown ? _st.sideBySideLeftWidth : 0;
     setSocialWidth(_leftContainerWidth);
 }
 

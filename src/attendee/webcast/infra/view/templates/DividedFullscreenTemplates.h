@@ -41,10 +41,6 @@ protected:
 class TalkingHeadFullscreen : public DividedFullscreen {
     Q_OBJECT
 public:
-    static constexpr int SOCIAL_SPACE = platform::ui::scaled(320);
-    // How far left of the divider the switch button sits, in plain pixels.
-    static constexpr int SWITCH_OFFSET = 45;
-
     explicit TalkingHeadFullscreen(QWidget* parent = nullptr);
     ~TalkingHeadFullscreen() override;
 

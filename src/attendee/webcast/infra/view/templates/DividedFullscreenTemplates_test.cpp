@@ -120,7 +120,7 @@ TEST_F(DividedFullscreenTest, SideBySideOrderFollowsWhereTheVideoGoes)
             EXPECT_EQ(t.currentState(), SLIDES);
         }
         t.showTwitter();
-        EXPECT_EQ(t.leftContainerWidth(), WebcastTemplateConstants::SIDE_BY_SIDE_LEFT_CONTAINER_WIDTH);
+        EXPECT_EQ(t.leftContainerWidth(), WebcastTemplateStyle::standard().sideBySideLeftWidth);
         t.hideTwitter();
         EXPECT_EQ(t.leftContainerWidth(), 0);
     }

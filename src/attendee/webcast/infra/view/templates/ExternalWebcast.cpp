@@ -19,7 +19,6 @@
 
 namespace vx::attendee::webcast {
 
-using platform::ui::scaled;
 
 namespace {
 
@@ -29,7 +28,7 @@ public:
     explicit ExternalPicture(QWidget* parent) : QWidget(parent)
     {
         setObjectName(QStringLiteral("externalPicture"));
-        setFixedSize(scaled(QSize(200, 120)));
+        setFixedSize(WebcastTemplateStyle::standard().externalPicture);
     }
 
 protected:
@@ -58,8 +57,8 @@ ExternalWebcast::ExternalWebcast(QWidget* parent)
 
     QWidget* centre = group(QStringLiteral("externalContent"), this);
     QVBoxLayout* content = column(centre);
-    content->setContentsMargins(0, scaled(10), 0, scaled(10));
-    content->setSpacing(scaled(10));
+    content->setContentsMargins(_st.externalPadding);
+    content->setSpacing(_st.externalSpacing);
     content->addWidget(new ExternalPicture(centre), 0, Qt::AlignHCenter);
     _postText->setParent(centre);
     _postText->setObjectName(QStringLiteral("postText"));

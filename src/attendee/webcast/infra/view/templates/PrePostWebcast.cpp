@@ -16,18 +16,6 @@
 
 namespace vx::attendee::webcast {
 
-using platform::ui::scaled;
-
-namespace {
-
-// The text column's own padding and gap, and those of the text group in it.
-constexpr int COLUMN_PADDING = scaled(10);
-constexpr int COLUMN_GAP = scaled(10);
-constexpr int GROUP_PADDING = scaled(5);
-constexpr int GROUP_GAP = scaled(5);
-
-} // namespace
-
 PrePostWebcastScreen::PrePostWebcastScreen(const Kind& kind, QWidget* parent)
     : BaseWebcastTemplate(parent), _kind(kind)
 {
@@ -155,8 +143,8 @@ void PrePostWebcastScreen::resizeEvent(QResizeEvent* event)
 void PrePostWebcastScreen::measure()
 {
     PrePostMeasurement::Input in;
-    in.innerHeight = _rightContentGroup->height() - 2 * COLUMN_PADDING - COLUMN_GAP;
-    in.groupOverhead = 2 * GROUP_PADDING + GROUP_GAP;
+    in.innerHeight = _rightContentGroup->height() - 2 * _st.prePostColumnPadding - _st.prePostColumnGap;
+    in.groupOverhead = 2 * _st.prePostGroupPadding + _st.prePostGroupGap;
     in.countDownHeight = _countDown ? _countDown->sizeHint().height() : 0;
     in.hasImage = hasImage();
     in.minimumImageHeight = in.hasImage ? _kind.minimumImageHeight : 0;
@@ -172,18 +160,18 @@ void PrePostWebcastScreen::measure()
 void PrePostWebcastScreen::placeColumn()
 {
     const int width = _rightContentGroup->width();
-    int y = COLUMN_PADDING;
+    int y = _st.prePostColumnPadding;
     if (!_textGroup->isHidden()) {
         _textGroup->setGeometry(0, y, width, std::max(0, _measured.textGroupHeight));
         _counterAndTextGroup->setGeometry(_textGroup->rect());
-        int inner = GROUP_PADDING;
+        int inner = _st.prePostGroupPadding;
         if (_countDown) {
             const int h = _countDown->sizeHint().height();
             _countDown->setGeometry(0, inner, width, h);
-            inner += h + GROUP_GAP;
+            inner += h + _st.prePostGroupGap;
         }
         _textScroller->setGeometry(0, inner, width, std::max(0, _measured.scrollerHeight));
-        y += _textGroup->height() + COLUMN_GAP;
+        y += _textGroup->height() + _st.prePostColumnGap;
     }
     if (!_imageGroup->isHidden()) {
         _imageGroup->setGeometry(0, y, width, std::max(0, _measured.imageGroupHeight));
@@ -193,7 +181,10 @@ void PrePostWebcastScreen::placeColumn()
 }
 
 PreWebcastMobile::PreWebcastMobile(QWidget* parent)
-    : PrePostWebcastScreen(Kind{true, MINIMUM_IMAGE_HEIGHT, scaled(5), scaled(26)}, parent)
+    : PrePostWebcastScreen(Kind{true, WebcastTemplateStyle::standard().preMinimumImageHeight,
+                                WebcastTemplateStyle::standard().preTextMargin,
+                                WebcastTemplateStyle::standard().preEnhancedQnaTop},
+                           parent)
 {
     setObjectName(QStringLiteral("PreWebcastMobile"));
 }
@@ -231,7 +222,10 @@ bool PreWebcastMobile::leavesFullScreen() const
     return proxy() && !proxy()->activity();
 }
 
-PostWebcast::PostWebcast(QWidget* parent) : PrePostWebcastScreen(Kind{false, MINIMUM_IMAGE_HEIGHT, 5, 26}, parent)
+PostWebcast::PostWebcast(QWidget* parent) : PrePostWebcastScreen(Kind{false, WebcastTemplateStyle::standard().postMinimumImageHeight,
+                                WebcastTemplateStyle::standard().postTextMargin,
+                                WebcastTemplateStyle::standard().postEnhancedQnaTop},
+                           parent)
 {
     setObjectName(QStringLiteral("PostWebcast"));
 }

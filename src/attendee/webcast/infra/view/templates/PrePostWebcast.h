@@ -104,8 +104,6 @@ private:
 class PreWebcastMobile : public PrePostWebcastScreen {
     Q_OBJECT
 public:
-    static constexpr int MINIMUM_IMAGE_HEIGHT = platform::ui::scaled(140);
-
     explicit PreWebcastMobile(QWidget* parent = nullptr);
 
     void setWebcastProxy(const std::shared_ptr<KestrovaWebcastProxyInterface>& proxy) override;
@@ -120,8 +118,6 @@ protected:
 class PostWebcast : public PrePostWebcastScreen {
     Q_OBJECT
 public:
-    static constexpr int MINIMUM_IMAGE_HEIGHT = platform::ui::unscaled(140);
-
     explicit PostWebcast(QWidget* parent = nullptr);
 
     void setWebcastProxy(const std::shared_ptr<KestrovaWebcastProxyInterface>& proxy) override;

@@ -203,8 +203,8 @@ TEST_F(PrePostScreenTest, ImageKeepsItsMinimumUnderALongText)
     ASSERT_TRUE(vx::test::spinUntil([&] { return screen.contentImage()->hasContent(); }, &clock));
     clock.runPending();
     EXPECT_TRUE(screen.hasImage());
-    EXPECT_EQ(screen.lastMeasurement().imageGroupHeight, PreWebcastMobile::MINIMUM_IMAGE_HEIGHT);
-    EXPECT_EQ(screen.contentImage()->height(), PreWebcastMobile::MINIMUM_IMAGE_HEIGHT);
+    EXPECT_EQ(screen.lastMeasurement().imageGroupHeight, WebcastTemplateStyle::standard().preMinimumImageHeight);
+    EXPECT_EQ(screen.contentImage()->height(), WebcastTemplateStyle::standard().preMinimumImageHeight);
     EXPECT_EQ(screen.contentImage()->width(), screen.rightContentGroup()->width());
 }
 

@@ -10,7 +10,6 @@
 
 namespace vx::attendee::webcast {
 
-using platform::ui::scaled;
 
 SingleContentBase::SingleContentBase(QWidget* parent) : BaseWebcastTemplate(parent) {}
 
@@ -91,15 +90,15 @@ SingleContentMobile::SingleContentMobile(QWidget* parent) : SingleContentBase(pa
     _desktopSharingAlert = new TextOverlay(QStringLiteral("desktopSharingAlert"),
                                        QStringLiteral("Desktop sharing is in progress."), _content);
     auto* centre = group(QStringLiteral("centreColumn"), this);
-    QVBoxLayout* centreLayout = column(centre, scaled(6));
+    QVBoxLayout* centreLayout = column(centre, _st.centreSpacing);
     centreLayout->addWidget(_content, 1);
     auto* information = group(QStringLiteral("webcastInformationContainerPH"), centre);
-    information->setFixedHeight(scaled(30));
+    information->setFixedHeight(_st.informationHeight);
     centreLayout->addWidget(information);
     _payload.webcastInformationContainerPH = information;
 
     auto* left = group(QStringLiteral("leftColumn"), this);
-    QVBoxLayout* leftLayout = column(left, scaled(6));
+    QVBoxLayout* leftLayout = column(left, _st.leftSpacing);
     _speakerSection = group(QStringLiteral("speakerSection"), left);
     _speakersList = speakerColumn(_speakerSection);
     column(_speakerSection)->addWidget(_speakersList);
@@ -182,7 +181,7 @@ void SingleContentFullscreen::setWebcastProxy(const std::shared_ptr<KestrovaWebc
 
 void SingleContentFullscreen::afterSocialChange(bool shown)
 {
-    _socialHolderSpace = shown ? SOCIAL_SPACE : 0;
+    _socialHolderSpace = shown ? _st.singleSocialSpace : 0;
     _socialColumn->setFixedWidth(_socialHolderSpace);
 }
 

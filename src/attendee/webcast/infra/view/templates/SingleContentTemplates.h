@@ -65,9 +65,6 @@ private:
 class SingleContentFullscreen : public SingleContentBase {
     Q_OBJECT
 public:
-    // The room the social column takes, in plain pixels.
-    static constexpr int SOCIAL_SPACE = 270;
-
     explicit SingleContentFullscreen(QWidget* parent = nullptr);
     ~SingleContentFullscreen() override;
 

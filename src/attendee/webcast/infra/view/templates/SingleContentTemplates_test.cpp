@@ -123,7 +123,7 @@ TEST_F(SingleContentTest, FullscreenSocialSpace)
     SingleContentFullscreen t;
     setUp(t);
     t.showTwitter();
-    EXPECT_EQ(t.socialHolderSpace(), SingleContentFullscreen::SOCIAL_SPACE);
+    EXPECT_EQ(t.socialHolderSpace(), WebcastTemplateStyle::standard().singleSocialSpace);
     EXPECT_TRUE(model->socialOpen());
     EXPECT_FALSE(model->qnaOpen());
     t.hideTwitter();
@@ -141,8 +141,8 @@ TEST_F(SingleContentTest, SubtitleStripTakesItsRoom)
     setUp(t);
     SubtitleView subs;
     t.setSubtitleView(&subs);
-    EXPECT_EQ(t.subsBottom(), BaseWebcastTemplate::SUBS_HEIGHT);
-    EXPECT_EQ(t.payload().subsPH->height(), BaseWebcastTemplate::SUBS_HEIGHT);
+    EXPECT_EQ(t.subsBottom(), WebcastTemplateStyle::standard().subsHeight);
+    EXPECT_EQ(t.payload().subsPH->height(), WebcastTemplateStyle::standard().subsHeight);
     EXPECT_EQ(t.payload().slidesPH->geometry().bottom() + 1, t.payload().subsPH->y());
     t.disableSubs();
     EXPECT_EQ(t.payload().subsPH->height(), 0);

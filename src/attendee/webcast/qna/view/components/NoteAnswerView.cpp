@@ -15,7 +15,6 @@ namespace vx::attendee::webcast {
 using platform::ui::Label;
 using platform::ui::LabelSkin;
 using platform::ui::LabelStyle;
-using platform::ui::scaled;
 using platform::ui::SkinClass;
 using platform::ui::Stack;
 
@@ -25,11 +24,6 @@ bool isPhone()
 {
     return platform::runtime::RunningDevice::isPhone();
 }
-
-// Tablet bounds of the view.
-constexpr int MIN_WIDTH = scaled(500);
-constexpr int MAX_WIDTH = scaled(600);
-constexpr int MAX_SCROLL_HEIGHT = scaled(400);
 
 Label* label(const LabelStyle& style, QWidget* parent, const QString& name, const QString& text = {})
 {
@@ -53,8 +47,8 @@ QSize NoteAnswerView::sizeHint() const
     if (isPhone() && parentWidget())
         return parentWidget()->size();
     const int content = _scroller && _scroller->widget() ? _scroller->widget()->sizeHint().height() : 0;
-    const int margin = scaled(10);
-    return {MIN_WIDTH + 2 * margin, qMin(content, MAX_SCROLL_HEIGHT) + 2 * margin};
+    const auto& st = QandASizes::standard();
+    return {st.noteMinimumWidth + 2 * st.noteMargin, qMin(content, st.noteMaximumScrollHeight) + 2 * st.noteMargin};
 }
 
 void NoteAnswerView::createChildren()
@@ -75,21 +69,23 @@ void NoteAnswerView::createChildren()
     _answerText = new infra::BaseHTMLText(content);
     _answerText->setObjectName(QStringLiteral("answerText"));
     _subTitle->setVisible(isPhone());
-    Stack::column(content, {.padding = {}, .spacing = scaled(4), .align = {}})
+    const auto& st = QandASizes::standard();
+    Stack::column(content, st.noteContent)
         .add(_subTitle)
         .add(_questionHeading)
         .add(_question)
-        .gap(scaled(6))
+        .gap(st.noteAnswerGap)
         .add(_answerHeading)
         .add(_answerText)
         .rest();
     _scroller->setWidget(content);
-    const int margin = isPhone() ? 20 : scaled(10);
-    Stack::column(this, {.padding = QMargins(margin, margin, margin, margin), .spacing = 1, .align = {}}).fill(_scroller);
+    const int margin = isPhone() ? st.notePhoneMargin : st.noteMargin;
+    Stack::column(this, {.padding = QMargins(margin, margin, margin, margin), .spacing = st.noteFrameSpacing, .align = {}})
+        .fill(_scroller);
     if (!isPhone()) {
-        setMinimumWidth(MIN_WIDTH);
-        setMaximumWidth(MAX_WIDTH);
-        _scroller->setMaximumHeight(MAX_SCROLL_HEIGHT);
+        setMinimumWidth(st.noteMinimumWidth);
+        setMaximumWidth(st.noteMaximumWidth);
+        _scroller->setMaximumHeight(st.noteMaximumScrollHeight);
     }
 }
 

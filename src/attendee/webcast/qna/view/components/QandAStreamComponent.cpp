@@ -21,7 +21,6 @@ namespace vx::attendee::webcast {
 using platform::ui::Label;
 using platform::ui::LabelSkin;
 using platform::ui::LabelStyle;
-using platform::ui::scaled;
 using platform::ui::SkinClass;
 
 namespace {
@@ -62,11 +61,11 @@ void QandAStreamComponent::createChildren()
     _scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* content = new QWidget;
     _rows = new QVBoxLayout(content);
-    _rows->setContentsMargins(scaled(QMargins(6, 4, 6, 4)));
-    _rows->setSpacing(scaled(8));
+    _rows->setContentsMargins(QandASizes::standard().rowsPadding);
+    _rows->setSpacing(QandASizes::standard().rowsSpacing);
     _rows->addStretch(1);
     _scroller->setWidget(content);
-    platform::ui::Stack::column(this, {.padding = {}, .spacing = scaled(4), .align = {}})
+    platform::ui::Stack::column(this, QandASizes::standard().stream)
         .add(_loadPrevious)
         .add(_noQuestions)
         .fill(_scroller);
@@ -92,7 +91,7 @@ QWidget* QandAStreamComponent::rowFor(const QuestionAnswer& post)
     auto* by = new Label(post->showAnsweredByDisplayName ? post->answeredByDisplayName : QString(), row);
     by->setSkinClass(SkinClass::of<LabelSkin>(QandAStyle::standard().muted));
     by->setVisible(post->showAnsweredByDisplayName && !post->answeredByDisplayName.isEmpty());
-    platform::ui::Stack::column(row, {.padding = {}, .spacing = scaled(2), .align = {}}).add(question).add(answer).add(by);
+    platform::ui::Stack::column(row, QandASizes::standard().row).add(question).add(answer).add(by);
     return row;
 }
 

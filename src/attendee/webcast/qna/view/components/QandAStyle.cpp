@@ -38,4 +38,31 @@ const QandAStyle& QandAStyle::standard()
     return style;
 }
 
+const QandASizes& QandASizes::standard()
+{
+    using platform::ui::scaled;
+    using platform::ui::unscaled;
+    static const QandASizes sizes{
+        .panel = {.padding = scaled(QMargins(8, 8, 8, 8)), .spacing = scaled(6)},
+        .phonePanel = {.spacing = scaled(6)},
+        .buttons = {.spacing = scaled(6)},
+        .phoneTitlePadding = scaled(QMargins(20, 8, 0, 0)),
+        .phoneInputPadding = scaled(QMargins(5, 30, 5, 10)),
+        .stream = {.spacing = scaled(4)},
+        .rowsPadding = scaled(QMargins(6, 4, 6, 4)),
+        .rowsSpacing = scaled(8),
+        .row = {.spacing = scaled(2)},
+        .noteMinimumWidth = scaled(500),
+        .noteMaximumWidth = scaled(600),
+        .noteMaximumScrollHeight = scaled(400),
+        .noteMargin = scaled(10),
+        .notePhoneMargin = unscaled(20),
+        .noteFrameSpacing = unscaled(1),
+        .noteContent = {.spacing = scaled(4)},
+        .noteAnswerGap = scaled(6),
+        .phoneFallback = scaled(QSize(320, 400)),
+    };
+    return sizes;
+}
+
 } // namespace vx::attendee::webcast

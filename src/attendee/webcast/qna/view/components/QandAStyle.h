@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 
 namespace vx::attendee::webcast {
 
@@ -16,6 +17,33 @@ struct QandAStyle {
     platform::ui::LabelStyle body;        // the reply popup's note
 
     static const QandAStyle& standard();
+};
+
+// The sizes of the questions panels and the reply popup; already scaled.
+struct QandASizes {
+    // The question panel: on tablets a padded column with buttons under the field.
+    platform::ui::Box panel;
+    platform::ui::Box phonePanel;
+    platform::ui::Box buttons;
+    QMargins phoneTitlePadding;
+    QMargins phoneInputPadding;
+    // The stream of questions, and a question in it.
+    platform::ui::Box stream;
+    QMargins rowsPadding;
+    int rowsSpacing = 0;
+    platform::ui::Box row;
+    // The reply popup: a scrolled column of headings and texts.
+    int noteMinimumWidth = 0;
+    int noteMaximumWidth = 0;
+    int noteMaximumScrollHeight = 0;
+    int noteMargin = 0;
+    int notePhoneMargin = 0;
+    int noteFrameSpacing = 0;
+    platform::ui::Box noteContent;
+    int noteAnswerGap = 0; // between the question and the answer
+    QSize phoneFallback; // the phone panel's size without a parent to fill
+
+    static const QandASizes& standard();
 };
 
 } // namespace vx::attendee::webcast

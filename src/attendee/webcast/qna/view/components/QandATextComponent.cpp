@@ -22,7 +22,6 @@ using platform::ui::Button;
 using platform::ui::Label;
 using platform::ui::LabelSkin;
 using platform::ui::LabelStyle;
-using platform::ui::scaled;
 using platform::ui::SkinClass;
 using platform::ui::Stack;
 
@@ -91,7 +90,7 @@ void QandATextComponent::createChildren()
     buttonsGroup->setObjectName(QStringLiteral("buttonsGroup"));
     _sendBtn = button(buttonsGroup, QStringLiteral("sendBtn"), QStringLiteral("lecture.qna.Send"), QStringLiteral("Send"));
     _cancelBtn = button(buttonsGroup, QStringLiteral("cancelBtn"), QStringLiteral("lecture.qna.Cancel"), QStringLiteral("Cancel"));
-    Stack::row(buttonsGroup, {.padding = {}, .spacing = scaled(6), .align = {}}).rest().add(_cancelBtn).add(_sendBtn);
+    Stack::row(buttonsGroup, QandASizes::standard().buttons).rest().add(_cancelBtn).add(_sendBtn);
 
     if (isPhone()) {
         // The popup's top bar carries the buttons and the close control.
@@ -103,13 +102,12 @@ void QandATextComponent::createChildren()
         _textInput->setStyleSheet(QStringLiteral("background: transparent"));
         Stack column = Stack::column(this, {.padding = {}, .spacing = 0, .align = {}});
         column.add(_titleLabel).add(_promptLable);
-        _titleLabel->setContentsMargins(scaled(20), scaled(8), 0, 0);
-        _textInput->setContentsMargins(scaled(5), scaled(30), scaled(5), scaled(10));
+        _titleLabel->setContentsMargins(QandASizes::standard().phoneTitlePadding);
+        _textInput->setContentsMargins(QandASizes::standard().phoneInputPadding);
         column.fill(_textInput);
     } else {
         _textInput->setFont(platform::ui::scaledFont(12));
-        const int pad = scaled(8);
-        Stack column = Stack::column(this, {.padding = QMargins(pad, pad, pad, pad), .spacing = scaled(6), .align = {}});
+        Stack column = Stack::column(this, QandASizes::standard().panel);
         column.row().fill(_titleLabel).add(_closeBtn, Qt::AlignTop);
         column.add(_promptLable).fill(_textInput).add(buttonsGroup);
     }
@@ -207,8 +205,7 @@ void EnhancedQandATextComponent::createChildren()
     _askButton = button(_sendBtn, QStringLiteral("askButton"), QStringLiteral("lecture.qna.Ask"), QStringLiteral("Ask"));
     Stack::row(_sendBtn).rest().add(_askButton);
     _stream = new QandAStreamComponent(this);
-    const int pad = isPhone() ? 0 : scaled(8);
-    Stack column = Stack::column(this, {.padding = QMargins(pad, pad, pad, pad), .spacing = scaled(6), .align = {}});
+    Stack column = Stack::column(this, isPhone() ? QandASizes::standard().phonePanel : QandASizes::standard().panel);
     Stack::row(titleGroup).fill(_titleLabel).add(_closeBtn, Qt::AlignTop);
     column.add(titleGroup).fill(_stream).add(_sendBtn);
     if (isPhone()) {

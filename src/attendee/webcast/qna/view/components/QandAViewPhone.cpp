@@ -35,7 +35,7 @@ QandAViewPhone::~QandAViewPhone() = default;
 
 QSize QandAViewPhone::sizeHint() const
 {
-    return parentWidget() ? parentWidget()->size() : platform::ui::scaled(QSize(320, 400));
+    return parentWidget() ? parentWidget()->size() : QandASizes::standard().phoneFallback;
 }
 
 void QandAViewPhone::createChildren()

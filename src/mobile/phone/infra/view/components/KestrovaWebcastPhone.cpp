@@ -17,6 +17,7 @@
 #include "mobile/phone/PhoneLook.h"
 #include "player/PlayerI.h"
 #include "mobile/phone/infra/view/components/InformationComponent.h"
+#include "mobile/phone/infra/view/components/PhoneWebcastStyle.h"
 #include "mobile/phone/skins/PhoneButtonSkins.h"
 #include "platform/logging/Log.h"
 #include "platform/runtime/Scheduler.h"
@@ -57,7 +58,7 @@ const QString FINISHED = QStringLiteral("FINISHED");
 QImage switchPicture(bool video, bool pressed)
 {
     const PhoneLook look;
-    const int s = ui::scaled(44);
+    const int s = PhoneWebcastStyle::standard().switchButton.width();
     const QString glyph = video ? QStringLiteral(":/assets/mobile/phone/webcast/switch_video.svg")
                                 : QStringLiteral(":/assets/mobile/phone/webcast/switch_slides.svg");
     return ui::Icon({{QStringLiteral(":/assets/mobile/phone/webcast/switch_ground.svg"), infra::attendeePalette().phoneWebcastShade},
@@ -74,7 +75,7 @@ PictureClass switchClass(bool video, bool pressed)
 QImage notificationPicture()
 {
     const PhoneLook look;
-    const int s = ui::scaled(32);
+    const int s = PhoneWebcastStyle::standard().notificationSize;
     return ui::Icon({{QStringLiteral(":/assets/mobile/phone/webcast/notification_ground.svg"), look.controlSelected},
                      {QStringLiteral(":/assets/mobile/phone/webcast/notification.svg"), look.control}})
         .image(QSize(s, s));
@@ -193,7 +194,7 @@ KestrovaWebcastPhone::KestrovaWebcastPhone(QWidget* parent) : Component(parent)
     _menuButton->setObjectName(QStringLiteral("menuButton"));
     _menuButton->setSkinClass(ui::SkinClass::of<MenuButtonSkin>());
     _menuButton->setFocusPolicy(Qt::StrongFocus);
-    _menuButton->setFixedSize(ui::scaled(QSize(36, 36)));
+    _menuButton->setFixedSize(PhoneWebcastStyle::standard().menuButton);
     _webcastName = new ui::Label(_menu);
     _webcastName->setObjectName(QStringLiteral("webcastName"));
     ui::LabelStyle nameStyle;
@@ -203,12 +204,12 @@ KestrovaWebcastPhone::KestrovaWebcastPhone(QWidget* parent) : Component(parent)
     _mobileImage = new ui::ImageView(_menu);
     _mobileImage->setObjectName(QStringLiteral("mobileImage"));
     _mobileImage->setFillMode(ui::ImageView::FillMode::Fit);
-    _mobileImage->setFixedHeight(ui::scaled(36));
+    _mobileImage->setFixedHeight(PhoneWebcastStyle::standard().mobileImageHeight);
     _mobileImage->hide();
     // A long name is cut; it never widens the screen.
     for (QWidget* title : {static_cast<QWidget*>(_webcastName), static_cast<QWidget*>(_mobileImage)})
         title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    ui::Stack::row(_menu, {.padding = ui::scaled(QMargins(6, 4, 6, 4)), .spacing = ui::scaled(8)})
+    ui::Stack::row(_menu, PhoneWebcastStyle::standard().menu)
         .add(_menuButton, Qt::AlignVCenter)
         .fill(_webcastName, Qt::AlignVCenter)
         .fill(_mobileImage, Qt::AlignVCenter);
@@ -225,7 +226,8 @@ KestrovaWebcastPhone::KestrovaWebcastPhone(QWidget* parent) : Component(parent)
     _subtitleView->setObjectName(QStringLiteral("_subtitleView"));
     // Two phone subtitle lines and a little room around them.
     _subtitleView->setFixedHeight(
-        2 * QFontMetrics(attendee::webcast::SubtitleStyle::standard().phoneLine.font).height() + ui::scaled(8));
+        2 * QFontMetrics(attendee::webcast::SubtitleStyle::standard().phoneLine.font).height()
+        + PhoneWebcastStyle::standard().subtitleRoom);
     _subtitleView->hide();
     _switchBtn = new ui::Button(_videoGroup);
     _switchBtn->setObjectName(QStringLiteral("switchBtn"));
@@ -291,12 +293,12 @@ QWidget* KestrovaWebcastPhone::videoGroup() const
 
 int KestrovaWebcastPhone::controlBarHeight()
 {
-    return ui::scaled(40);
+    return PhoneWebcastStyle::standard().controlBarHeight;
 }
 
 int KestrovaWebcastPhone::subsBottom()
 {
-    return ui::scaled(25);
+    return PhoneWebcastStyle::standard().subsBottom;
 }
 
 // --- Contract parts ---------------------------------------------------------
@@ -570,9 +572,10 @@ void KestrovaWebcastPhone::placeMedia()
     _subtitleView->setGeometry(0, area.height() - subsBottom() - subsHeight, area.width(), subsHeight);
     _controlsPH->setGeometry(0, area.height() - barHeight, area.width(), barHeight);
     _controls->setGeometry(_controlsPH->rect());
-    const QSize button = ui::scaled(QSize(44, 44));
-    _switchBtn->setGeometry(area.width() - button.width() - ui::scaled(8), ui::scaled(8), button.width(), button.height());
-    _slideNotificationImage->move(ui::scaled(8), ui::scaled(8));
+    const auto& st = PhoneWebcastStyle::standard();
+    const QSize button = st.switchButton;
+    _switchBtn->setGeometry(area.width() - button.width() - st.cornerInset, st.cornerInset, button.width(), button.height());
+    _slideNotificationImage->move(st.cornerInset, st.cornerInset);
     const int stripHeight = _statusAlertsStrip->sizeHint().height();
     _statusAlertsStrip->setGeometry(0, 0, area.width(), stripHeight);
     // The pop-up parts lie over the content.

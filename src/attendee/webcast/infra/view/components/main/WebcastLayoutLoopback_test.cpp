@@ -290,7 +290,7 @@ TEST_F(WebcastLayoutLoopback, PanelsFollowTheNotifications)
 
     facade->sendNotification(Names::ENABLE_SUBS);
     EXPECT_TRUE(model()->isSubtitlesOn());
-    EXPECT_EQ(shown->subsBottom(), BaseWebcastTemplate::SUBS_HEIGHT);
+    EXPECT_EQ(shown->subsBottom(), WebcastTemplateStyle::standard().subsHeight);
     facade->sendNotification(Names::DISABLE_SUBS);
     EXPECT_FALSE(model()->isSubtitlesOn());
     EXPECT_EQ(shown->subsBottom(), 0);
@@ -298,7 +298,7 @@ TEST_F(WebcastLayoutLoopback, PanelsFollowTheNotifications)
     infra::StatusAlertsStrip* strip = view()->statusAlertsStrip();
     facade->sendNotification(Names::CHANGE_LIVE_DESKTOP_SHARE_VISIBILITY, true);
     EXPECT_TRUE(strip->isVisibleTo(shown));
-    EXPECT_EQ(shown->desktopShareStripHeight(), BaseWebcastTemplate::DESKTOP_SHARE_STRIP_HEIGHT);
+    EXPECT_EQ(shown->desktopShareStripHeight(), WebcastTemplateStyle::standard().desktopShareStripHeight);
     EXPECT_EQ(count(WebcastPeerNames::SHOW_OLV_POPUP), 1);
     // Sharing ends while paused: the strip stays, now for the pause.
     facade->sendNotification(Names::CHANGE_LIVE_DESKTOP_SHARE_VISIBILITY, false);

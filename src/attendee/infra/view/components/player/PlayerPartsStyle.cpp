@@ -1,0 +1,22 @@
+#include "attendee/infra/view/components/player/PlayerPartsStyle.h"
+
+#include "platform/ui/Scale.h"
+
+namespace vx::attendee {
+
+using platform::ui::scaled;
+
+const PlayerPartsStyle& PlayerPartsStyle::standard()
+{
+    static const PlayerPartsStyle style{
+        .greeting = scaled(QSize(240, 160)),
+        .greetingTop = scaled(40),
+        .greetingFrame = scaled(6),
+        .greetingRadius = scaled(4),
+        .greetingStroke = scaled(1),
+        .virtualHostButton = scaled(QSize(24, 24)),
+    };
+    return style;
+}
+
+} // namespace vx::attendee

@@ -1,0 +1,27 @@
+#include "attendee/infra/view/forms/FormStyle.h"
+
+#include "platform/ui/Scale.h"
+
+namespace vx::attendee {
+
+using platform::ui::scaled;
+
+const FormStyle& FormStyle::standard()
+{
+    static const FormStyle style{
+        .itemPadding = QMargins(0, scaled(3), 0, scaled(3)),
+        .labelColumn = scaled(110),
+        .quizItemPadding = QMargins(0, scaled(4), 0, scaled(4)),
+        .textAreaHeight = scaled(75),
+        .loadingPadding = QMargins(0, scaled(50), 0, 0),
+        .otherTextHeight = scaled(28),
+        .optionRowHeight = scaled(20),
+        .optionRowPadding = QMargins(scaled(4), scaled(2), scaled(4), 0),
+        .listMinimumWidth = scaled(150),
+        .listNarrower = scaled(5),
+        .listFreeBelow = scaled(50),
+    };
+    return style;
+}
+
+} // namespace vx::attendee

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/ui/Layout.h"
+
+namespace vx::attendee::moderatedChat {
+
+// The sizes of the moderated chat module: a window inset in the module, the
+// chat or the pre/post panel on the left, a fixed column on the right.
+struct ModeratedChatStyle {
+    int margin = 0; // around the window, inside the module
+    platform::ui::Box window;
+    platform::ui::Box columns;
+    platform::ui::Box chat;
+    platform::ui::Box questionRow; // the question field and its submit button
+    int questionHeight = 0;
+    platform::ui::Box prePost;
+    int minimumImageHeight = 0;
+    platform::ui::Box rightColumn;
+    int rightColumnWidth = 0;
+    platform::ui::Box buttons; // files and summary
+    platform::ui::Box speakers;
+
+    static const ModeratedChatStyle& standard();
+};
+
+} // namespace vx::attendee::moderatedChat

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QSize>
+
+namespace vx::attendee::personalMap {
+
+// The look of a venue tree row (personal map, directory); sizes already
+// scaled. The personal map's and the directory's rows derive from it.
+struct VenueTreeRowStyle {
+    QFont font;
+    QFont iconFont;
+    QColor text;
+    QColor icon; // the type icons and the disclosure glyph
+    QColor live; // the live badge
+    QColor hover; // invalid: no look under the pointer
+    QColor selected;
+    QColor separator;
+    int height = 0;
+    int indentStep = 0; // per level of depth, not scaled
+    int toggleWidth = 0;
+    int iconWidth = 0;
+    int badgeWidth = 0;
+    int padding = 0;
+
+    static const VenueTreeRowStyle& standard();
+};
+
+// The venue tree row with the visited mark at its end.
+struct PersonalMapRowStyle : VenueTreeRowStyle {
+    QColor check; // the visited mark
+    int checkWidth = 0;
+
+    static const PersonalMapRowStyle& standard();
+};
+
+// The personal map's panel.
+struct PersonalMapViewStyle {
+    QSize size;
+
+    static const PersonalMapViewStyle& standard();
+};
+
+} // namespace vx::attendee::personalMap

@@ -1,0 +1,23 @@
+#include "mobile/infra/MobileOLVDesktopShare/DesktopSharingStyle.h"
+
+#include "platform/ui/Scale.h"
+
+namespace vx::mobile {
+
+using platform::ui::scaled;
+
+const DesktopSharingStyle& DesktopSharingStyle::standard()
+{
+    static const DesktopSharingStyle style{
+        .size = scaled(QSize(500, 300)),
+        .stripHeight = scaled(50),
+        .stripPadding = QMargins(scaled(10), 0, scaled(10), 0),
+        .stripSpacing = scaled(10),
+        .padding = scaled(10),
+        .icon = scaled(QSize(28, 24)),
+        .iconStroke = scaled(2),
+    };
+    return style;
+}
+
+} // namespace vx::mobile

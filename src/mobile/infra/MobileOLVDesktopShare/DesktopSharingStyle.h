@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QMargins>
+#include <QSize>
+
+namespace vx::mobile {
+
+// The sizes of the desktop-sharing viewer's popup; already scaled.
+struct DesktopSharingStyle {
+    QSize size;
+    int stripHeight = 0; // the top strip, over the page
+    QMargins stripPadding;
+    int stripSpacing = 0;
+    int padding = 0; // around the page on tablets; phones have none
+    QSize icon; // the grey screen on its stand
+    int iconStroke = 0; // the screen's outline and the stand's foot
+
+    static const DesktopSharingStyle& standard();
+};
+
+} // namespace vx::mobile

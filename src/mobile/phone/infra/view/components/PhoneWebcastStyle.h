@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/ui/Layout.h"
+
+#include <QSize>
+
+namespace vx::mobile {
+
+// The sizes of the phone's webcast screen; already scaled.
+struct PhoneWebcastStyle {
+    platform::ui::Box menu; // the strip over the media: menu button, webcast name or picture
+    QSize menuButton;
+    int mobileImageHeight = 0;
+    int subtitleRoom = 0; // around the two subtitle lines
+    int controlBarHeight = 0;
+    int subsBottom = 0; // the subtitles' distance from the bottom of the media
+    QSize switchButton;
+    int notificationSize = 0; // the new-slide notice
+    int cornerInset = 0; // of the switch button and the notice from the media's top corners
+
+    static const PhoneWebcastStyle& standard();
+};
+
+} // namespace vx::mobile

@@ -1,0 +1,131 @@
+#!/usr/bin/env python3
+"""Fails when a view writes a size in design pixels instead of taking it from its style.
+
+Looks for `scaled(<number>)`, or a size, point or margins of numbers given to
+scaled, in the C++ sources below the given folder (default: src) outside
+styles: files whose name holds "Style" or "Look", files in a folder named
+`style`, and in other files a style's own definition: the body of a struct
+named ...Style or ...Look, or of a function that returns one, or a
+...Skin record (`const RowStyle& RowStyle::standard()`, `PollViewStyle
+makeStyle(bool phone)`, `const InputSkin& InputSkin::standard()`).
+Tests are left out: they compute what a style gives to compare with it. Files named in the pending list (one path a
+line, `#` comments) may still hold such sizes; a pending file that no longer
+does fails too, so that the list only shrinks.
+
+Prints each finding as path:line: text and exits with 1; prints nothing and
+exits with 0 when there is none.
+"""
+
+import argparse
+import os
+import re
+import sys
+
+# scaled(12), scaled(1.5), scaled(QMargins(8, 6, 8, 6)), scaled(QSize{40, 40}).
+_LITERAL = re.compile(r"(?<![\w.>])scaled\(\s*(?:Q(?:Size|Point|Margins|Rect)F?\s*[({]\s*)?[-+]?(?:\d|\.\d)")
+# A line that opens a style's definition, written from the line's start.
+_STYLE_DEFINITION = re.compile(
+    r"^(?:struct\s+\w*(?:Style|Look)\b"
+    r"|(?:(?:static|inline|constexpr)\s+)*(?:const\s+)?[\w:]*(?:Style|Look|Skin)\s*&?\s*[\w:]+\s*\()")
+_COMMENT = re.compile(r"//.*$")
+_STRING = re.compile(r'"(?:[^"\\]|\\.)*"')
+_SOURCE = (".cpp", ".h")
+
+
+def is_style_file(path):
+    parts = path.replace(os.sep, "/").split("/")
+    name = parts[-1]
+    return "Style" in name or "Look" in name or "style" in parts[:-1]
+
+
+def is_test(path):
+    return os.path.basename(path).rsplit(".", 1)[0].endswith("_test")
+
+
+def findings(text):
+    """(line number, line) of each design-pixel literal in a source text."""
+    found = []
+    in_block = False
+    depth = None  # braces open in the style definition being read; None outside one
+    for number, line in enumerate(text.splitlines(), 1):
+        code = line
+        if in_block:
+            end = code.find("*/")
+            if end < 0:
+                continue
+            code = code[end + 2:]
+            in_block = False
+        code = _STRING.sub('""', code)
+        code = re.sub(r"/\*.*?\*/", "", code)
+        start = code.find("/*")
+        if start >= 0:
+            code = code[:start]
+            in_block = True
+        code = _COMMENT.sub("", code)
+        if depth is None and _STYLE_DEFINITION.match(code):
+            depth = 0
+        if depth is not None:
+            depth += code.count("{") - code.count("}")
+            if depth <= 0 and "}" in code:
+                depth = None
+            continue
+        if _LITERAL.search(code):
+            found.append((number, line.strip()))
+    return found
+
+
+def sources(root):
+    for folder, dirs, files in os.walk(root):
+        dirs.sort()
+        for name in sorted(files):
+            if name.endswith(_SOURCE):
+                yield os.path.join(folder, name)
+
+
+def read_pending(path):
+    if not path or not os.path.exists(path):
+        return set()
+    with open(path, encoding="utf-8") as f:
+        lines = (line.split("#", 1)[0].strip() for line in f)
+        return {line for line in lines if line}
+
+
+def check(root, pending):
+    """The error lines for the tree below root, paths relative to root's parent."""
+    base = os.path.dirname(os.path.abspath(root))
+    errors = []
+    seen = set()
+    for path in sources(root):
+        rel = os.path.relpath(path, base).replace(os.sep, "/")
+        if is_style_file(rel) or is_test(rel):
+            continue
+        with open(path, encoding="utf-8", errors="replace") as f:
+            found = findings(f.read())
+        if rel in pending:
+            seen.add(rel)
+            if not found:
+                errors.append(f"{rel}: holds no design-pixel size any more; take it off the pending list")
+            continue
+        errors.extend(f"{rel}:{number}: {line}" for number, line in found)
+    for rel in sorted(pending - seen):
+        errors.append(f"{rel}: on the pending list but not a source file")
+    return errors
+
+
+def main(argv=None):
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("root", nargs="?", default=os.path.join(here, "..", "..", "src"))
+    parser.add_argument("--pending", default=os.path.join(here, "pending.txt"))
+    args = parser.parse_args(argv)
+    errors = check(os.path.normpath(args.root), read_pending(args.pending))
+    for error in errors:
+        print(error, file=sys.stderr)
+    if errors:
+        print("sizes in design pixels belong in the view's style: give it a named field", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
