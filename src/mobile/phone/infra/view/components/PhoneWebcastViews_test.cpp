@@ -568,24 +568,29 @@ TEST_F(PhoneViews, EverySponsorTileStandsAlone)
     EXPECT_EQ(clicks, 1);
 }
 
-// The screen's switch and notification picture files render and draw something.
+// The screen's switch and notification pictures and the empty slide area's
+// picture render and draw something.
 TEST(PhoneWebcastIconFiles, EveryFileRenders)
 {
-    int files = 0;
-    QDirIterator it(QStringLiteral(":/assets/mobile/phone/webcast"), QDir::Files);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        ++files;
-        const platform::ui::Icon icon(file, QColor(Qt::black));
-        ASSERT_TRUE(icon.isReadable()) << file.toStdString();
-        const QImage image = icon.image();
-        bool drawn = false;
-        for (int y = 0; y < image.height() && !drawn; ++y)
-            for (int x = 0; x < image.width() && !drawn; ++x)
-                drawn = qAlpha(image.pixel(x, y)) > 0;
-        EXPECT_TRUE(drawn) << file.toStdString();
+    const QList<std::pair<QString, int>> dirs = {{QStringLiteral(":/assets/mobile/phone/webcast"), 5},
+                                                 {QStringLiteral(":/assets/attendee/webcast/slides"), 2}};
+    for (const auto& [dir, expected] : dirs) {
+        int files = 0;
+        QDirIterator it(dir, QDir::Files);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            ++files;
+            const platform::ui::Icon icon(file, QColor(Qt::black));
+            ASSERT_TRUE(icon.isReadable()) << file.toStdString();
+            const QImage image = icon.image();
+            bool drawn = false;
+            for (int y = 0; y < image.height() && !drawn; ++y)
+                for (int x = 0; x < image.width() && !drawn; ++x)
+                    drawn = qAlpha(image.pixel(x, y)) > 0;
+            EXPECT_TRUE(drawn) << file.toStdString();
+        }
+        EXPECT_EQ(files, expected) << dir.toStdString();
     }
-    EXPECT_EQ(files, 5);
 }
 
 } // namespace
