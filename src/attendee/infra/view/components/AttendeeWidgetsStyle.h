@@ -7,7 +7,6 @@
 
 #include <QColor>
 #include <QSize>
-#include <QString>
 
 namespace vx::attendee {
 
@@ -21,13 +20,10 @@ struct RatingStarStyle {
     QColor fill = infra::attendeePalette().ratingStarFill;    // the filled part
     QColor outline = infra::attendeePalette().ratingStarOutline; // every star's edge
     QColor hollow = infra::attendeePalette().ratingStarHollow;  // the unfilled part
-    QString shapeIcon = QStringLiteral(":/assets/attendee/infra/star.svg");
-    QString edgeIcon = QStringLiteral(":/assets/attendee/infra/star_outline.svg"); // a one-pixel edge at this size
 };
 
 struct RatingStyle {
-    RatingStarStyle smallStar{.size = platform::ui::scaled(QSize(12, 12)),
-                              .edgeIcon = QStringLiteral(":/assets/attendee/infra/star_small_outline.svg")};
+    RatingStarStyle smallStar{.size = platform::ui::scaled(QSize(12, 12))};
     RatingStarStyle bigStar{.size = platform::ui::scaled(QSize(26, 26))};
     platform::ui::Box smallRow{.spacing = platform::ui::scaled(1)};
     int votesGap = platform::ui::scaled(4);
