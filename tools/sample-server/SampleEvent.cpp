@@ -2,6 +2,8 @@
 // description (see samples/README.md).
 #include "SampleServer.h"
 
+#include "OutsideServices.h"
+
 #include "platform/amf/Convert.h"
 #include "platform/runtime/Scheduler.h"
 
@@ -294,6 +296,9 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
     QString why;
     if (!mergeParts(directory, reader.records, answers, pushes, why))
         return fail(why);
+    const QString linkedIn = QDir(directory).filePath(QStringLiteral("linkedin.json"));
+    if (QFileInfo::exists(linkedIn) && !outsideServices().loadLinkedIn(linkedIn, &why))
+        return fail(QStringLiteral("%1: %2").arg(linkedIn, why));
     reader.base = baseUrl();
     reader.rtmp = _rtmpBase;
     const QJsonObject keys = root.value(QLatin1String("keys")).toObject();

@@ -1,5 +1,7 @@
 #include "SampleServer.h"
 
+#include "OutsideServices.h"
+
 #include "platform/amf/Amf0Reader.h"
 #include "platform/amf/Amf0Writer.h"
 #include "platform/amf/AmfError.h"
@@ -119,6 +121,7 @@ struct SampleServer::Private {
 
     SampleServer* q;
     QHttpServer http;
+    OutsideServices outside;
     QHash<QString, Script> scripts;
     QSet<QString> sessions;
     QHash<QString, std::shared_ptr<Client>> clients;
@@ -461,6 +464,17 @@ void SampleServer::Private::onRequest(const QHttpServerRequest& request, QHttpSe
         responder.write(QStringLiteral("report failure %1\n").arg(status).toUtf8(), QByteArrayLiteral("text/plain"));
         return;
     }
+    if (OutsideServices::handles(path)) {
+        // The outside services' peer checks the signature of the address as sent.
+        QUrl url = request.url();
+        url.setScheme(QStringLiteral("http"));
+        url.setHost(QStringLiteral("127.0.0.1"));
+        url.setPort(q->port());
+        const auto method = request.method() == QHttpServerRequest::Method::Get ? QStringLiteral("GET") : QStringLiteral("OTHER");
+        const OutsideServices::Response response = outside.answer(method, url);
+        responder.write(response.body, response.contentType, QHttpServerResponder::StatusCode(response.status));
+        return;
+    }
     static const QStringList endpoints{
         QStringLiteral("/messagebroker/amf"), QStringLiteral("/messagebroker/amfpolling"),
         QStringLiteral("/messagebroker/amfsecure"), QStringLiteral("/messagebroker/amfpollingsecure")};
@@ -778,6 +792,11 @@ bool SampleServer::listen(quint16 port)
 {
     _port = d->http.listen(QHostAddress::LocalHost, port);
     return _port != 0;
+}
+
+OutsideServices& SampleServer::outsideServices()
+{
+    return d->outside;
 }
 
 QString SampleServer::baseUrl() const

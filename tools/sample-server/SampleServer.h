@@ -24,6 +24,8 @@ class AbstractMessage;
 
 namespace vx::sampleserver {
 
+class OutsideServices;
+
 struct ServerFault {
     QString faultCode = QStringLiteral("Server.Processing");
     QString faultString;
@@ -148,6 +150,11 @@ public:
     void setWebcastReportFailure(int status);
     // The bodies of the logged report posts, oldest first.
     QList<QByteArray> webcastReports() const;
+
+    // The outside services' peer that answers LinkedIn's paths on this
+    // server; loadEvent reads its account and answers from the event's
+    // "linkedin.json" when there is one.
+    OutsideServices& outsideServices();
 
     // Transport.
     void setHttpFailure(int status);        // 0: off; else every request gets this status

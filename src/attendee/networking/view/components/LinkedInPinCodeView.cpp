@@ -1,0 +1,74 @@
+#include "attendee/networking/view/components/LinkedInPinCodeView.h"
+
+#include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/view/style/AttendeePalette.h"
+#include "common/mobileInput/MobileTextInput.h"
+#include "platform/ui/Scale.h"
+
+#include <QLayout>
+#include <QPointer>
+
+namespace vx::attendee::networking {
+
+using namespace platform::ui;
+
+namespace {
+
+QString caption(const QString& key, const QString& text)
+{
+    return infra::CaptionDictionary::instance().translate(key, text);
+}
+
+} // namespace
+
+const LinkedInPinCodeViewStyle& LinkedInPinCodeViewStyle::standard()
+{
+    const infra::AttendeePalette& p = infra::attendeePalette();
+    LabelStyle text = LabelStyle::standard();
+    text.color = p.text;
+    text.wordWrap = true;
+    static const LinkedInPinCodeViewStyle style{
+        .width = scaled(260),
+        .body = {.padding = scaled(QMargins(10, 8, 10, 8)), .spacing = scaled(8), .align = {}},
+        .text = text,
+    };
+    return style;
+}
+
+LinkedInPinCodeView::LinkedInPinCodeView(QWidget* parent, const LinkedInPinCodeViewStyle& style)
+    : Component(parent), _st(style)
+{
+    setObjectName(QStringLiteral("linkedInPinCodeView"));
+}
+
+LinkedInPinCodeView::~LinkedInPinCodeView() = default;
+
+void LinkedInPinCodeView::createChildren()
+{
+    _label = new Label(caption(QStringLiteral("attendee.networking.linked.in.pin.text"),
+                               QStringLiteral("Enter the PIN code that LinkedIn shows you")),
+                       this);
+    _label->setSkinClass(SkinClass::of<LabelSkin>(_st.text));
+    _pinCode = new common::mobileInput::MobileTextInput(this);
+    _pinCode->setObjectName(QStringLiteral("pinCode"));
+    Stack::column(this, _st.body).add(_label).add(_pinCode);
+}
+
+QSize LinkedInPinCodeView::sizeHint() const
+{
+    const QSize content = layout() ? layout()->totalSizeHint() : QSize();
+    return {_st.width, content.height()};
+}
+
+QList<infra::TitleWindowButtonObject> LinkedInPinCodeView::popupButtons() const
+{
+    QPointer<LinkedInPinCodeView> guard(const_cast<LinkedInPinCodeView*>(this));
+    return {infra::TitleWindowButtonObject(caption(QStringLiteral("attendee.networking.linked.in.send"),
+                                                   QStringLiteral("Send")),
+                                           QIcon(), [guard](Event&) {
+                                               if (guard)
+                                                   guard->dispatchEvent(SEND);
+                                           })};
+}
+
+} // namespace vx::attendee::networking

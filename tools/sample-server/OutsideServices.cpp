@@ -1,0 +1,124 @@
+#include "OutsideServices.h"
+
+#include "platform/oauth/OAuth1Signer.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtHttpServer/QHttpServer>
+#include <QtHttpServer/QHttpServerRequest>
+#include <QtHttpServer/QHttpServerResponder>
+
+namespace vx::sampleserver {
+
+namespace {
+
+const QString PROFILE_PREFIX = QStringLiteral("id=");
+
+// The person id of a people path: "/v1/people/<id>/connections" or
+// "/v1/people/id=<id>:(fields)", decoded; none for any other path.
+std::optional<std::pair<bool, QString>> personOf(const QString& encodedPath)
+{
+    const QString rest = encodedPath.mid(qsizetype(qstrlen(OutsideServices::LINKEDIN_PEOPLE_PATH)));
+    if (rest.endsWith(QLatin1String("/connections"))) {
+        const QString id = rest.chopped(qsizetype(qstrlen("/connections")));
+        if (!id.isEmpty() && !id.contains(u'/'))
+            return std::pair{true, QUrl::fromPercentEncoding(id.toLatin1())};
+    }
+    if (rest.startsWith(PROFILE_PREFIX)) {
+        const qsizetype colon = rest.indexOf(u':');
+        const QString id = rest.mid(PROFILE_PREFIX.size(), colon < 0 ? -1 : colon - PROFILE_PREFIX.size());
+        if (!id.isEmpty() && !id.contains(u'/'))
+            return std::pair{false, QUrl::fromPercentEncoding(id.toLatin1())};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+OutsideServices::OutsideServices() = default;
+OutsideServices::~OutsideServices() = default;
+
+bool OutsideServices::handles(const QString& path)
+{
+    return path.startsWith(QLatin1String(LINKEDIN_PEOPLE_PATH)) || path == QLatin1String(LINKEDIN_INVALIDATE_PATH);
+}
+
+bool OutsideServices::loadLinkedIn(const QString& file, QString* error)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    QJsonParseError parse;
+    const QJsonObject root = QJsonDocument::fromJson(f.readAll(), &parse).object();
+    if (parse.error != QJsonParseError::NoError) {
+        if (error)
+            *error = parse.errorString();
+        return false;
+    }
+    _account.consumerKey = root.value(QLatin1String("consumerKey")).toString();
+    _account.consumerSecret = root.value(QLatin1String("consumerSecret")).toString();
+    _account.token = root.value(QLatin1String("token")).toString();
+    _account.tokenSecret = root.value(QLatin1String("tokenSecret")).toString();
+    const QJsonObject connections = root.value(QLatin1String("connections")).toObject();
+    for (auto it = connections.begin(); it != connections.end(); ++it)
+        setConnections(it.key(), it.value().toString().toUtf8());
+    const QJsonObject profiles = root.value(QLatin1String("profiles")).toObject();
+    for (auto it = profiles.begin(); it != profiles.end(); ++it)
+        setProfile(it.key(), it.value().toString().toUtf8());
+    return true;
+}
+
+OutsideServices::Response OutsideServices::answer(const QString& method, const QUrl& url)
+{
+    LoggedRequest logged{method, url.path(QUrl::FullyEncoded), false, 0};
+    const platform::oauth::OAuthCredentials credentials{_account.consumerKey, _account.consumerSecret, _account.token,
+                                                        _account.tokenSecret};
+    logged.signatureValid = platform::oauth::OAuth1Signer::verifyQuery(method, url, credentials);
+    Response response;
+    if (method != QLatin1String("GET")) {
+        response = Response{405, QByteArrayLiteral("GET only"), "text/plain"};
+    } else if (!logged.signatureValid) {
+        response = Response{401, QByteArrayLiteral("<error><status>401</status><message>[unauthorized]</message></error>")};
+    } else if (logged.path == QLatin1String(LINKEDIN_INVALIDATE_PATH)) {
+        response = Response{200, QByteArray(), "text/plain"};
+    } else if (const auto person = personOf(logged.path)) {
+        const auto& answers = person->first ? _connections : _profiles;
+        if (answers.contains(person->second))
+            response.body = answers.value(person->second);
+        else
+            response = Response{404, QByteArrayLiteral("<error><status>404</status></error>")};
+    } else {
+        response = Response{404, QByteArrayLiteral("<error><status>404</status></error>")};
+    }
+    logged.status = response.status;
+    _requests.append(logged);
+    return response;
+}
+
+bool OutsideServices::listen(quint16 port)
+{
+    _http = std::make_unique<QHttpServer>();
+    _http->setMissingHandler([this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+        const QString method = QString::fromLatin1(
+            request.method() == QHttpServerRequest::Method::Get ? QByteArrayLiteral("GET") : QByteArrayLiteral("OTHER"));
+        QUrl url = request.url();
+        url.setScheme(QStringLiteral("http"));
+        url.setHost(QStringLiteral("127.0.0.1"));
+        url.setPort(_port);
+        const Response response = answer(method, url);
+        responder.write(response.body, response.contentType, QHttpServerResponder::StatusCode(response.status));
+    });
+    _port = _http->listen(QHostAddress::LocalHost, port);
+    return _port != 0;
+}
+
+QString OutsideServices::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(_port);
+}
+
+} // namespace vx::sampleserver
