@@ -24,14 +24,6 @@ PALETTE_FILES = {
     "src/platform/ui/style/Palette.h",
 }
 
-# Icon drawing code that is being replaced by icon files; these still paint
-# their glyphs with values until then. Emptied when that change lands.
-PENDING_ICON_FILES_PATTERNS = [
-    re.compile(r"(^|/)skins/"),
-    re.compile(r"^src/common/whiteBoard/view/skins/WhiteBoardIcons\.cpp$"),
-    re.compile(r"^src/mobile/phone/PhoneAssets\.cpp$"),
-]
-
 # Colours that are data, not looks: the built-in location templates (the
 # server's template data, kept as the server sends it) and the multicast
 # notice's fallback caption, a dictionary text kept byte for byte.
@@ -93,9 +85,7 @@ def strip_comment(line):
 def is_exempt(path):
     if path in PALETTE_FILES or path in DATA_FILES or path.endswith("_test.cpp") or path.startswith("src/testsupport/"):
         return True
-    if pathlib.PurePosixPath(path).name.endswith("TestSupport.h"):
-        return True
-    return any(p.search(path) for p in PENDING_ICON_FILES_PATTERNS)
+    return pathlib.PurePosixPath(path).name.endswith("TestSupport.h")
 
 
 def literals_in(text):

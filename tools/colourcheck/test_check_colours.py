@@ -69,12 +69,16 @@ class TreeTest(unittest.TestCase):
         self.assertIn("src/attendee/agenda/AgendaView.cpp:2:", result.stdout)
         self.assertNotIn("AttendeePalette.h", result.stdout)
 
-    def test_palettes_tests_and_pending_icon_files_pass(self):
+    def test_skins_have_no_exemption(self):
+        result = self.run_on({"src/mobile/phone/skins/PhoneButtonSkins.cpp": "p.setBrush(Qt::white);\n"})
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("src/mobile/phone/skins/PhoneButtonSkins.cpp:1:", result.stdout)
+
+    def test_palettes_and_tests_pass(self):
         result = self.run_on({
             "src/common/infra/view/style/AttendeePalette.h": "QColor text{0x333333};\n",
             "src/platform/ui/style/Palette.h": "QColor text{0x333333};\n",
             "src/attendee/agenda/AgendaView_test.cpp": "EXPECT_EQ(c, QColor(0x666666));\n",
-            "src/mobile/phone/skins/PhoneButtonSkins.cpp": "p.setBrush(Qt::white);\n",
             "tools/help-pictures/main.cpp": "const QColor MARK(0xFF, 0xB3, 0x2E);\n",
             "src/attendee/agenda/AgendaView.cpp": "st.text = p.agendaText;\n",
         })

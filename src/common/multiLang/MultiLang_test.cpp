@@ -7,12 +7,14 @@
 #include "common/multiLang/view/MultiLanguageSelectionMediator.h"
 #include "platform/runtime/StorageDirectory.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/WidgetList.h"
 #include "proxy/flashproxy/infra/data/ConnectResult.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "testsupport/GalleryContent.h"
 
 #include <QAbstractItemModel>
+#include <QDirIterator>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
@@ -164,4 +166,24 @@ TEST_F(MultiLangTest, Gallery)
     tapBox(view, 2);
     EXPECT_TRUE(vx::test::shownTexts(windows().last()).contains(QStringLiteral("Français")));
     renderToGallery(windows().last(), QStringLiteral("multilang_selection"));
+}
+
+// The selection's picture files render and draw something.
+TEST(MultiLangIconFiles, EveryFileRenders)
+{
+    int files = 0;
+    QDirIterator it(QStringLiteral(":/assets/common/multiLang"), QDir::Files);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        ++files;
+        const vx::platform::ui::Icon icon(file, QColor(Qt::black));
+        ASSERT_TRUE(icon.isReadable()) << file.toStdString();
+        const QImage image = icon.image();
+        bool drawn = false;
+        for (int y = 0; y < image.height() && !drawn; ++y)
+            for (int x = 0; x < image.width() && !drawn; ++x)
+                drawn = qAlpha(image.pixel(x, y)) > 0;
+        EXPECT_TRUE(drawn) << file.toStdString();
+    }
+    EXPECT_EQ(files, 1);
 }

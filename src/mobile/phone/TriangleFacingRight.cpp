@@ -1,6 +1,7 @@
 #include "mobile/phone/TriangleFacingRight.h"
 
 #include "mobile/phone/PhoneLook.h"
+#include "platform/ui/Icon.h"
 
 #include <QPainter>
 
@@ -21,15 +22,9 @@ const QImage& TriangleFacingRight::bitmap() const
 {
     if (_bitmap.isNull()) {
         const PhoneLook& look = phoneLook();
-        _bitmap = QImage(look.triangle, QImage::Format_ARGB32_Premultiplied);
-        _bitmap.fill(Qt::transparent);
-        QPainter p(&_bitmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        const qreal inset = look.stroke / 2.0;
-        const QRectF r = QRectF(_bitmap.rect()).adjusted(inset, inset, -inset, -inset);
-        p.setPen(QPen(look.triangleStroke, look.stroke / 2.0));
-        p.setBrush(look.triangleFill);
-        p.drawPolygon(QPolygonF({r.topLeft(), QPointF(r.right(), r.center().y()), r.bottomLeft()}));
+        _bitmap = platform::ui::Icon({{QStringLiteral(":/assets/mobile/phone/glyphs/triangle_fill.svg"), look.triangleFill},
+                                      {QStringLiteral(":/assets/mobile/phone/glyphs/triangle_stroke.svg"), look.triangleStroke}})
+                      .image(look.triangle);
     }
     return _bitmap;
 }

@@ -1,6 +1,6 @@
 #include "attendee/header/view/HeaderStyle.h"
 
-#include "attendee/infra/view/skins/AttendeeSkinsPalette.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
 
 namespace vx::attendee::header {
@@ -10,13 +10,13 @@ using namespace platform::ui;
 const HeaderButtonStyle& HeaderButtonStyle::standard()
 {
     static const HeaderButtonStyle style = [] {
-        const AttendeeSkinsPalette& c = attendeeSkinsPalette();
+        const infra::AttendeePalette& c = infra::attendeePalette();
         LabelStyle label = LabelStyle::standard();
         label.font = scaledFont(12, QFont::Bold);
-        label.color = c.headerLabel;
+        label.color = c.headerBarLabel;
         return HeaderButtonStyle{.size = scaled(QSize(28, 28)),
-                                 .glyph = c.headerGlyph,
-                                 .glyphPressed = c.headerGlyphPressed,
+                                 .glyph = c.headerBarGlyph,
+                                 .glyphPressed = c.headerBarGlyphPressed,
                                  .strokeWidth = scaled(2),
                                  .inset = scaled(6),
                                  .disabledOpacity = 0.5,
@@ -40,16 +40,16 @@ const HeaderButtonStyle& HeaderButtonStyle::stopIntro()
 const HeaderStyle& HeaderStyle::standard()
 {
     static const HeaderStyle style = [] {
-        const AttendeeSkinsPalette& c = attendeeSkinsPalette();
+        const infra::AttendeePalette& c = infra::attendeePalette();
         LabelStyle label = LabelStyle::standard();
         label.font = scaledFont(12);
-        label.color = c.headerLabel;
+        label.color = c.headerBarLabel;
         return HeaderStyle{.height = scaled(34),
                            .padding = scaled(6),
                            .spacing = scaled(6),
                            .ruleWidth = scaled(1),
-                           .background = c.headerBackground,
-                           .rule = c.headerRule,
+                           .background = c.headerBarBackground,
+                           .rule = c.headerBarRule,
                            .introLabel = label};
     }();
     return style;

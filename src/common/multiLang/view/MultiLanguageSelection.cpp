@@ -1,6 +1,7 @@
 #include "common/multiLang/view/MultiLanguageSelection.h"
 
 #include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/WidgetList.h"
 
@@ -87,10 +88,7 @@ void MultiLanguageSelectionItem::paintEvent(QPaintEvent*)
     painter.setBrush(_st.boxFill);
     painter.drawRect(box);
     if (_data->selected) {
-        painter.setPen(QPen(_st.tick, _st.boxStroke * 2));
-        painter.drawPolyline(QPolygonF{QPointF(box.left() + box.width() * 0.2, box.top() + box.height() * 0.5),
-                                       QPointF(box.left() + box.width() * 0.45, box.top() + box.height() * 0.75),
-                                       QPointF(box.left() + box.width() * 0.8, box.top() + box.height() * 0.25)});
+        platform::ui::Icon(QStringLiteral(":/assets/common/multiLang/tick.svg"), _st.tick).paint(painter, QRectF(box));
     }
 }
 

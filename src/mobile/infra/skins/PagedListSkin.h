@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Component.h"
 
 #include <QColor>
@@ -12,8 +13,8 @@ class List;
 namespace vx::mobile {
 
 struct PagedListSkinStyle {
-    QColor selectionColor{0x1A6FB5}; // the dot of the page in view
-    QColor dot{0, 0, 0, 64};         // the other dots: black at a quarter alpha
+    QColor selectionColor = infra::attendeePalette().pagedListDotSelected; // the dot of the page in view
+    QColor dot = infra::attendeePalette().pagedListDot;                    // the other dots
     int indicatorSize = 64;          // the square cell of one dot at the DPI class of 320; a dot's radius is a quarter
 
     static const PagedListSkinStyle& standard();

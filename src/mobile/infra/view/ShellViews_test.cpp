@@ -20,6 +20,7 @@
 #include "platform/rtmp/testsupport/ScriptedServer.h"
 #include "platform/runtime/ApplicationLifecycle.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichTextView.h"
@@ -28,6 +29,7 @@
 #include "SampleServer.h"
 
 #include <QAbstractItemModel>
+#include <QDirIterator>
 #include <QMouseEvent>
 
 using namespace vx::mobile;
@@ -458,4 +460,24 @@ TEST(SelfTest, StagesAndChannels)
     EXPECT_EQ(heard, QStringList({SelfTest::TEST_COMPLETE}));
     EXPECT_EQ(SelfTest::stages().size(), 9);
     EXPECT_EQ(QSet<QString>(SelfTest::stages().begin(), SelfTest::stages().end()).size(), 9);
+}
+
+// The self-test's status picture files render and draw something.
+TEST(ShellIconFiles, EveryFileRenders)
+{
+    int files = 0;
+    QDirIterator it(QStringLiteral(":/assets/mobile/infra/view"), QDir::Files);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        ++files;
+        const vx::platform::ui::Icon icon(file, QColor(Qt::black));
+        ASSERT_TRUE(icon.isReadable()) << file.toStdString();
+        const QImage image = icon.image();
+        bool drawn = false;
+        for (int y = 0; y < image.height() && !drawn; ++y)
+            for (int x = 0; x < image.width() && !drawn; ++x)
+                drawn = qAlpha(image.pixel(x, y)) > 0;
+        EXPECT_TRUE(drawn) << file.toStdString();
+    }
+    EXPECT_EQ(files, 3);
 }

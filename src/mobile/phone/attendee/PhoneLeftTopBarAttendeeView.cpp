@@ -4,6 +4,7 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "mobile/phone/PhoneLook.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scale.h"
 
@@ -16,30 +17,22 @@ using namespace platform::ui;
 
 namespace {
 
-// A gear: a ring with six teeth.
+// A gear: a ring with six teeth, faded while held down.
 class SettingsGlyphSkin : public Skin {
 public:
-    explicit SettingsGlyphSkin(QColor colour) : _colour(colour) {}
+    explicit SettingsGlyphSkin(QColor colour) : _icon(QStringLiteral(":/assets/mobile/phone/attendee/user_settings.svg"), colour) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const qreal side = std::min(width(), height()) * 0.6;
-        const QPointF c(width() / 2.0, height() / 2.0);
         p.setOpacity(skinState() == QLatin1String("down") ? 0.6 : 1.0);
-        p.setPen(QPen(_colour, side / 6.0, Qt::SolidLine, Qt::RoundCap));
-        for (int i = 0; i < 6; ++i) {
-            const qreal a = M_PI / 3 * i;
-            p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * side * 0.35, c + QPointF(std::cos(a), std::sin(a)) * side * 0.5);
-        }
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(c, side * 0.3, side * 0.3);
+        const qreal side = std::min(width(), height());
+        _icon.paint(p, QRectF((width() - side) / 2, (height() - side) / 2, side, side));
     }
 
 private:
-    QColor _colour;
+    Icon _icon;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "mobile/phone/PhoneLook.h"
 #include "mobile/phone/TriangleFacingRight.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scale.h"
@@ -19,42 +20,23 @@ using namespace platform::ui;
 
 namespace {
 
-enum class Glyph { Menu, Back, Settings };
-
+// A top bar button's picture in a square at the middle of the button, faded
+// while held down.
 class GlyphSkin : public Skin {
 public:
-    GlyphSkin(Glyph glyph, QColor colour) : _glyph(glyph), _colour(colour) {}
+    GlyphSkin(const QString& picture, QColor colour) : _icon(picture, colour) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
         p.setOpacity(skinState() == QLatin1String("down") ? 0.6 : 1.0);
-        const qreal s = std::min(width(), height()) * 0.5;
-        const QPointF c(width() / 2.0, height() / 2.0);
-        p.setPen(QPen(_colour, s / 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        switch (_glyph) {
-        case Glyph::Menu:
-            for (int i = -1; i <= 1; ++i)
-                p.drawLine(c + QPointF(-s / 2, i * s / 3), c + QPointF(s / 2, i * s / 3));
-            break;
-        case Glyph::Back:
-            p.drawPolyline(QPolygonF({c + QPointF(s / 4, -s / 2), c + QPointF(-s / 4, 0), c + QPointF(s / 4, s / 2)}));
-            break;
-        case Glyph::Settings:
-            p.drawEllipse(c, s / 3, s / 3);
-            for (int i = 0; i < 6; ++i) {
-                const QPointF d(std::cos(M_PI / 3 * i), std::sin(M_PI / 3 * i));
-                p.drawLine(c + d * s / 2.4, c + d * s / 1.7);
-            }
-            break;
-        }
+        const qreal side = std::min(width(), height());
+        _icon.paint(p, QRectF((width() - side) / 2, (height() - side) / 2, side, side));
     }
 
 private:
-    Glyph _glyph;
-    QColor _colour;
+    Icon _icon;
 };
 
 } // namespace
@@ -92,9 +74,9 @@ PhoneMainTopBarView::PhoneMainTopBarView(const PhoneMainTopBarStyle& style, QWid
     _titleDisplay->setObjectName(QStringLiteral("titleDisplay"));
     _mobileLogoImage->setObjectName(QStringLiteral("mobileLogoImage"));
     _nowLiveGroup->setObjectName(QStringLiteral("nowLiveGroup"));
-    _menuButton->setSkinClass(SkinClass::of<GlyphSkin>(Glyph::Menu, _st.glyph));
-    _backButton->setSkinClass(SkinClass::of<GlyphSkin>(Glyph::Back, _st.glyph));
-    _settingButton->setSkinClass(SkinClass::of<GlyphSkin>(Glyph::Settings, _st.glyph));
+    _menuButton->setSkinClass(SkinClass::of<GlyphSkin>(QStringLiteral(":/assets/mobile/phone/attendee/menu.svg"), _st.glyph));
+    _backButton->setSkinClass(SkinClass::of<GlyphSkin>(QStringLiteral(":/assets/mobile/phone/attendee/back.svg"), _st.glyph));
+    _settingButton->setSkinClass(SkinClass::of<GlyphSkin>(QStringLiteral(":/assets/mobile/phone/attendee/settings.svg"), _st.glyph));
     LabelStyle title = LabelStyle::standard();
     title.font = _st.titleFont;
     title.color = _st.title;

@@ -4,6 +4,7 @@
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
 #include "proxy/flashproxy/features/agenda/pub/AgendaRecords.h"
@@ -67,28 +68,18 @@ private:
     std::function<void(QPainter&, const QRect&)> _icon;
 };
 
-// The icons, drawn: a plus or minus in a circle, a bell, a chevron.
+// The icons: a plus or minus in a circle, a bell.
 void drawSign(QPainter& p, const QRect& r, const QColor& colour, bool plus)
 {
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawEllipse(r);
-    p.setPen(QPen(infra::attendeePalette().agendaMarkGlyph, qMax(1.5, r.width() / 7.0)));
-    const QPointF c = QRectF(r).center();
-    const qreal h = r.width() * 0.28;
-    p.drawLine(c - QPointF(h, 0), c + QPointF(h, 0));
-    if (plus)
-        p.drawLine(c - QPointF(0, h), c + QPointF(0, h));
+    const QString sign = plus ? QStringLiteral(":/assets/attendee/agenda/plus.svg")
+                              : QStringLiteral(":/assets/attendee/agenda/minus.svg");
+    Icon({{QStringLiteral(":/assets/attendee/agenda/sign_ground.svg"), colour}, {sign, infra::attendeePalette().agendaMarkGlyph}})
+        .paint(p, QRectF(r));
 }
 
 void drawBell(QPainter& p, const QRect& r, const QColor& colour)
 {
-    p.setPen(QPen(colour, 1.5));
-    p.setBrush(Qt::NoBrush);
-    const QRectF b = QRectF(r).adjusted(r.width() * 0.15, 0, -r.width() * 0.15, -r.height() * 0.2);
-    p.drawRoundedRect(b, b.width() / 3, b.width() / 3);
-    p.drawLine(QPointF(r.left(), b.bottom()), QPointF(r.right(), b.bottom()));
-    p.drawEllipse(QPointF(r.center().x(), r.bottom() - 1), 1.5, 1.5);
+    Icon(QStringLiteral(":/assets/attendee/agenda/bell.svg"), colour).paint(p, QRectF(r));
 }
 
 } // namespace

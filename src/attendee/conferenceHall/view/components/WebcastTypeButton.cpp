@@ -1,9 +1,9 @@
 #include "attendee/conferenceHall/view/components/WebcastTypeButton.h"
 
+#include "platform/ui/Icon.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace vx::attendee::conferenceHall {
 
@@ -29,8 +29,8 @@ void WebcastTypeButton::setType(const QString& locationType, const QString& even
     update();
 }
 
-// The two icons are drawn: a speech bubble for chats, a speaker's head and
-// shoulders for the rest.
+// A speech bubble for chats, a speaker's head and shoulders for the rest, on
+// the ground of the webcast's status.
 void WebcastTypeButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -41,20 +41,7 @@ void WebcastTypeButton::paintEvent(QPaintEvent*)
 
     const qreal side = std::min(width(), height()) * _st.glyphShare;
     const QRectF box(QPointF(width() / 2.0 - side / 2, height() / 2.0 - side / 2), QSizeF(side, side));
-    painter.setBrush(_st.glyph);
-    if (_buttonIcon == CHAT_ICON) {
-        QPainterPath bubble;
-        bubble.addRoundedRect(box.adjusted(0, 0, 0, -side * 0.25), side * 0.2, side * 0.2);
-        QPolygonF tail;
-        tail << QPointF(box.left() + side * 0.2, box.bottom() - side * 0.3)
-             << QPointF(box.left() + side * 0.15, box.bottom())
-             << QPointF(box.left() + side * 0.45, box.bottom() - side * 0.3);
-        bubble.addPolygon(tail);
-        painter.drawPath(bubble.simplified());
-    } else {
-        painter.drawEllipse(QRectF(box.center().x() - side * 0.2, box.top(), side * 0.4, side * 0.4));
-        painter.drawChord(QRectF(box.left(), box.top() + side * 0.5, side, side), 0, 180 * 16);
-    }
+    platform::ui::Icon(platform::ui::Icon::assetPath(_buttonIcon), _st.glyph).paint(painter, box);
 }
 
 } // namespace vx::attendee::conferenceHall

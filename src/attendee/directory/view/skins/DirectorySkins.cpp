@@ -1,5 +1,6 @@
 #include "attendee/directory/view/skins/DirectorySkins.h"
 
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/Scale.h"
 
@@ -23,15 +24,15 @@ const DirectorySkinsStyle& DirectorySkinsStyle::standard()
     static const DirectorySkinsStyle style = [] {
         DirectorySkinsStyle s;
         s.buttonSize = scaled(QSize(40, 40));
-        s.background = QColor(0xf4, 0xf4, 0xf4);
-        s.backgroundActive = QColor(0xc8, 0xc8, 0xc8);
-        s.picture = QColor(0x55, 0x55, 0x55);
-        s.pictureActive = QColor(0x1e, 0x78, 0xc8);
+        s.background = infra::attendeePalette().directoryButton;
+        s.backgroundActive = infra::attendeePalette().directoryButtonActive;
+        s.picture = infra::attendeePalette().directoryButtonPicture;
+        s.pictureActive = infra::attendeePalette().directoryButtonPictureActive;
         s.strokeWidth = scaled(2);
         s.inset = scaled(11);
         s.dotSize = scaled(QSize(14, 14));
-        s.dotLight = QColor(0xd6, 0xd6, 0xd6);
-        s.dotDark = QColor(0x44, 0x44, 0x44);
+        s.dotLight = infra::attendeePalette().directoryDotLight;
+        s.dotDark = infra::attendeePalette().directoryDotDark;
         return s;
     }();
     return style;

@@ -1,6 +1,6 @@
 #include "attendee/infra/view/components/DottedLine.h"
 
-#include "attendee/infra/view/skins/AttendeeSkinsPalette.h"
+#include "common/infra/view/style/AttendeePalette.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -12,8 +12,8 @@ namespace vx::attendee {
 using namespace platform::ui;
 
 DottedLine::DottedLine(QWidget* parent)
-    : Component(parent), _dotColor(attendeeSkinsPalette().dottedLineDot),
-      _spacerColor(attendeeSkinsPalette().dottedLineSpacer)
+    : Component(parent), _dotColor(infra::attendeePalette().dottedLineDot),
+      _spacerColor(infra::attendeePalette().dottedLineSpacer)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // The starting sizes of the dot's height and the gap follow the dot's

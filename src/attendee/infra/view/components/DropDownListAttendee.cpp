@@ -2,6 +2,7 @@
 
 #include "platform/ui/StageHost.h"
 #include "platform/runtime/Scheduler.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/List.h"
 
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QPointer>
 #include <QListView>
 #include <QPainter>
-#include <QPainterPath>
 #include <QStringListModel>
 
 namespace vx::attendee {
@@ -206,16 +206,11 @@ void DropDownListAttendee::paintEvent(QPaintEvent*)
     else if (!_prompt.isEmpty())
         painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, _prompt);
     // The arrow, pointing down at the right.
+    // The arrow's file is twice the arrow's width on a side, the arrow at its middle.
     const qreal cx = width() - _st.padding.right() - _st.arrow / 2.0;
     const qreal cy = height() / 2.0;
-    QPainterPath arrow;
-    arrow.moveTo(cx - _st.arrow / 2.0, cy - _st.arrow / 4.0);
-    arrow.lineTo(cx + _st.arrow / 2.0, cy - _st.arrow / 4.0);
-    arrow.lineTo(cx, cy + _st.arrow / 4.0);
-    arrow.closeSubpath();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(_st.text.color);
-    painter.drawPath(arrow);
+    platform::ui::Icon(QStringLiteral(":/assets/attendee/infra/drop_down_arrow.svg"), _st.text.color)
+        .paint(painter, QRectF(cx - _st.arrow, cy - _st.arrow, 2.0 * _st.arrow, 2.0 * _st.arrow));
 }
 
 void DropDownListAttendee::mouseReleaseEvent(QMouseEvent* event)

@@ -1,8 +1,8 @@
 #include "attendee/infra/view/components/RatingStar.h"
 
+#include "platform/ui/Icon.h"
+
 #include <QPainter>
-#include <QPainterPath>
-#include <QtMath>
 
 namespace vx::attendee {
 
@@ -29,35 +29,20 @@ void RatingStar::stateChanged(const QString& oldState, const QString& newState)
 
 void RatingStar::paintEvent(QPaintEvent*)
 {
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const QPointF centre = box.center();
-    const qreal outer = std::min(box.width(), box.height()) / 2;
-    const qreal inner = outer * 0.45;
-    QPainterPath star;
-    for (int i = 0; i < 10; ++i) {
-        const qreal angle = -M_PI / 2 + i * M_PI / 5;
-        const qreal r = i % 2 == 0 ? outer : inner;
-        const QPointF p(centre.x() + r * std::cos(angle), centre.y() + r * std::sin(angle));
-        if (i == 0)
-            star.moveTo(p);
-        else
-            star.lineTo(p);
-    }
-    star.closeSubpath();
-
+    const QRectF box(rect());
+    const platform::ui::Icon shape(QStringLiteral(":/assets/attendee/infra/star.svg"), _st.fill);
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(star, _st.hollow);
+    shape.tinted(_st.hollow).paint(painter, box);
     if (currentState() == FULL_STATE) {
-        painter.fillPath(star, _st.fill);
+        shape.paint(painter, box);
     } else if (currentState() == HALF_STATE) {
         painter.save();
         painter.setClipRect(QRectF(box.left(), box.top(), box.width() / 2, box.height()));
-        painter.fillPath(star, _st.fill);
+        shape.paint(painter, box);
         painter.restore();
     }
-    painter.setPen(QPen(_st.outline, 1));
-    painter.drawPath(star);
+    // The edge is one pixel wide at every size.
+    platform::ui::Icon(QStringLiteral(":/assets/attendee/infra/star_outline.svg"), _st.outline).paint(painter, box);
 }
 
 } // namespace vx::attendee

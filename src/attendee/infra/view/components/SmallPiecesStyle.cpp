@@ -1,6 +1,6 @@
 #include "attendee/infra/view/components/SmallPiecesStyle.h"
 
-#include "attendee/infra/view/skins/AttendeeSkinsPalette.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
 
 namespace vx::attendee {
@@ -10,25 +10,25 @@ using namespace platform::ui;
 const UnreadMessagesCounterStyle& UnreadMessagesCounterStyle::standard()
 {
     static const UnreadMessagesCounterStyle style = [] {
-        const AttendeeSkinsPalette& c = attendeeSkinsPalette();
+        const infra::AttendeePalette& c = infra::attendeePalette();
         LabelStyle label = LabelStyle::standard();
         label.font = scaledFont(10, QFont::Bold);
-        label.color = c.badgeText;
+        label.color = c.unreadBadgeText;
         label.alignment = Qt::AlignCenter;
         label.padding = scaled(QMargins(5, 1, 5, 1));
         return UnreadMessagesCounterStyle{.label = label,
                                           .minimumSize = scaled(QSize(18, 18)),
                                           .frameWidth = scaled(1),
-                                          .fill = c.badgeFill,
-                                          .frame = c.badgeFrame};
+                                          .fill = c.unreadBadgeFill,
+                                          .frame = c.unreadBadgeFrame};
     }();
     return style;
 }
 
 const AttendeeThinBarStyle& AttendeeThinBarStyle::standard()
 {
-    static const AttendeeThinBarStyle style{.fill = attendeeSkinsPalette().thinBar,
-                                            .glow = attendeeSkinsPalette().thinBarGlow,
+    static const AttendeeThinBarStyle style{.fill = infra::attendeePalette().thinBar,
+                                            .glow = infra::attendeePalette().thinBarGlow,
                                             .glowWidth = scaled(3),
                                             .normalRadius = unscaled(12),
                                             .mobileRadius = scaled(2)};

@@ -30,13 +30,17 @@ QRgb at(QWidget& skin, QSize size, QPoint point)
 
 } // namespace
 
-// Every picture file of the header, the top bar, the attendee controls and
-// the player renders and draws something; the directories hold only SVG files.
+// Every picture file of the header, the top bars, the attendee controls, the
+// player and the features the wiring opens renders and draws something; each
+// directory holds pictures, and only SVG files.
 TEST(AttendeeIconFiles, EveryFileRenders)
 {
-    int files = 0;
     for (const char* dir : {":/assets/attendee/header", ":/assets/attendee/topbar", ":/assets/attendee/infra",
-                            ":/assets/attendee/infra/player"}) {
+                            ":/assets/attendee/infra/player", ":/assets/mobile/phone/attendee",
+                            ":/assets/mobile/phone/glyphs", ":/assets/attendee/nowLive", ":/assets/attendee/conferenceHall", ":/assets/attendee/agenda",
+                            ":/assets/common/support", ":/assets/common/announcements", ":/assets/common/infra/search",
+                            ":/assets/common/systemlang"}) {
+        int files = 0;
         QDirIterator it(QString::fromLatin1(dir), QDir::Files);
         while (it.hasNext()) {
             const QString file = it.next();
@@ -51,8 +55,8 @@ TEST(AttendeeIconFiles, EveryFileRenders)
                     drawn = qAlpha(image.pixel(x, y)) > 0;
             EXPECT_TRUE(drawn) << file.toStdString();
         }
+        EXPECT_GT(files, 0) << dir;
     }
-    EXPECT_GT(files, 0);
 }
 
 // Each header button draws its picture in the glyph colour, and the pressed

@@ -1,6 +1,6 @@
 #include "attendee/infra/view/skins/AttendeeSkinsStyle.h"
 
-#include "attendee/infra/view/skins/AttendeeSkinsPalette.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
 
 namespace vx::attendee {
@@ -12,7 +12,7 @@ using namespace platform::ui;
 const ButtonStyle& whiteButtonAttendeeStyle()
 {
     static const ButtonStyle style = [] {
-        const AttendeeSkinsPalette& c = attendeeSkinsPalette();
+        const infra::AttendeePalette& c = infra::attendeePalette();
         ButtonStyle st;
         st.font = unscaledFont(24, QFont::Bold);
         st.padding = unscaled(QMargins(24, 12, 24, 12));
@@ -23,8 +23,8 @@ const ButtonStyle& whiteButtonAttendeeStyle()
         st.minimumSize = unscaled(QSize(120, 52));
         st.transitionMs = 0;
         // Hovered, pressed and disabled look alike: no dimming.
-        const ButtonLook active{c.whiteActiveTop, c.whiteActiveBottom, c.whiteActiveStroke, c.whiteLabel, 1.0};
-        st.up = {c.whiteTop, c.whiteBottom, c.whiteStroke, c.whiteLabel, 1.0};
+        const ButtonLook active{c.whiteButtonActiveTop, c.whiteButtonActiveBottom, c.whiteButtonActiveStroke, c.whiteButtonLabel, 1.0};
+        st.up = {c.whiteButtonTop, c.whiteButtonBottom, c.whiteButtonStroke, c.whiteButtonLabel, 1.0};
         st.over = active;
         st.down = active;
         st.disabled = active;
@@ -36,10 +36,10 @@ const ButtonStyle& whiteButtonAttendeeStyle()
 const ButtonStyle& backButtonAttendeeStyle()
 {
     static const ButtonStyle style = [] {
-        const AttendeeSkinsPalette& c = attendeeSkinsPalette();
+        const infra::AttendeePalette& c = infra::attendeePalette();
         ButtonStyle st = whiteButtonAttendeeStyle();
         st.strokeWidth = 0;
-        const ButtonLook one{c.backFill, c.backFill, c.backFill, c.backLabel, 1.0};
+        const ButtonLook one{c.backButtonFill, c.backButtonFill, c.backButtonFill, c.backButtonLabel, 1.0};
         st.up = st.over = st.down = st.disabled = one;
         return st;
     }();
@@ -61,7 +61,7 @@ namespace {
 
 StackedButtonStyle stackedBase()
 {
-    const AttendeeSkinsPalette& c = attendeeSkinsPalette();
+    const infra::AttendeePalette& c = infra::attendeePalette();
     StackedButtonStyle st;
     st.font = unscaledFont(24, QFont::Bold);
     st.padding = unscaled(QMargins(24, 12, 24, 12));
@@ -71,8 +71,8 @@ StackedButtonStyle stackedBase()
     st.glossInset = unscaled(3);
     st.shadowOffset = unscaled(2);
     // Green and grey share the disabled look, at half opacity.
-    st.disabled = {c.stackedDisabled1, c.stackedDisabled2, c.stackedDisabled3, c.stackedDisabled4,
-                   c.stackedDisabledStroke, c.stackedDisabledLabel, c.stackedDisabledShadow, 0.5};
+    st.disabled = {c.stackedButtonDisabled1, c.stackedButtonDisabled2, c.stackedButtonDisabled3, c.stackedButtonDisabled4,
+                   c.stackedButtonDisabledStroke, c.stackedButtonDisabledLabel, c.stackedButtonDisabledShadow, 0.5};
     return st;
 }
 
@@ -81,13 +81,13 @@ StackedButtonStyle stackedBase()
 const StackedButtonStyle& StackedButtonStyle::green()
 {
     static const StackedButtonStyle style = [] {
-        const AttendeeSkinsPalette& c = attendeeSkinsPalette();
+        const infra::AttendeePalette& c = infra::attendeePalette();
         StackedButtonStyle st = stackedBase();
-        st.up = {c.greenUp1, c.greenUp2, c.greenUp3, c.greenUp4, c.greenUpStroke, c.greenUpLabel, c.greenUpShadow};
-        st.over = {c.greenOver1, c.greenOver2, c.greenOver3, c.greenOver4, c.greenOverStroke, c.greenOverLabel,
-                   c.greenOverShadow};
-        st.down = {c.greenDown1, c.greenDown2, c.greenDown3, c.greenDown4, c.greenDownStroke, c.greenDownLabel,
-                   c.greenDownShadow};
+        st.up = {c.greenButtonUp1, c.greenButtonUp2, c.greenButtonUp3, c.greenButtonUp4, c.greenButtonUpStroke, c.greenButtonUpLabel, c.greenButtonUpShadow};
+        st.over = {c.greenButtonOver1, c.greenButtonOver2, c.greenButtonOver3, c.greenButtonOver4, c.greenButtonOverStroke, c.greenButtonOverLabel,
+                   c.greenButtonOverShadow};
+        st.down = {c.greenButtonDown1, c.greenButtonDown2, c.greenButtonDown3, c.greenButtonDown4, c.greenButtonDownStroke, c.greenButtonDownLabel,
+                   c.greenButtonDownShadow};
         return st;
     }();
     return style;
@@ -96,13 +96,13 @@ const StackedButtonStyle& StackedButtonStyle::green()
 const StackedButtonStyle& StackedButtonStyle::gray()
 {
     static const StackedButtonStyle style = [] {
-        const AttendeeSkinsPalette& c = attendeeSkinsPalette();
+        const infra::AttendeePalette& c = infra::attendeePalette();
         StackedButtonStyle st = stackedBase();
-        st.up = {c.grayUp1, c.grayUp2, c.grayUp3, c.grayUp4, c.grayUpStroke, c.grayUpLabel, c.grayUpShadow};
-        st.over = {c.grayOver1, c.grayOver2, c.grayOver3, c.grayOver4, c.grayOverStroke, c.grayOverLabel,
-                   c.grayOverShadow};
-        st.down = {c.grayDown1, c.grayDown2, c.grayDown3, c.grayDown4, c.grayDownStroke, c.grayDownLabel,
-                   c.grayDownShadow};
+        st.up = {c.grayButtonUp1, c.grayButtonUp2, c.grayButtonUp3, c.grayButtonUp4, c.grayButtonUpStroke, c.grayButtonUpLabel, c.grayButtonUpShadow};
+        st.over = {c.grayButtonOver1, c.grayButtonOver2, c.grayButtonOver3, c.grayButtonOver4, c.grayButtonOverStroke, c.grayButtonOverLabel,
+                   c.grayButtonOverShadow};
+        st.down = {c.grayButtonDown1, c.grayButtonDown2, c.grayButtonDown3, c.grayButtonDown4, c.grayButtonDownStroke, c.grayButtonDownLabel,
+                   c.grayButtonDownShadow};
         return st;
     }();
     return style;
@@ -110,8 +110,8 @@ const StackedButtonStyle& StackedButtonStyle::gray()
 
 const BigListArrowStyle& BigListArrowStyle::standard()
 {
-    static const BigListArrowStyle style{.background = attendeeSkinsPalette().bigArrowBackground,
-                                         .arrow = attendeeSkinsPalette().bigArrow,
+    static const BigListArrowStyle style{.background = infra::attendeePalette().listArrowBackground,
+                                         .arrow = infra::attendeePalette().listArrow,
                                          .strokeWidth = unscaled(6),
                                          .heightShare = 0.5,
                                          .disabledOpacity = 0.3};
@@ -121,19 +121,19 @@ const BigListArrowStyle& BigListArrowStyle::standard()
 const DropDownListButtonStyle& DropDownListButtonStyle::standard()
 {
     static const DropDownListButtonStyle style{.size = unscaled(QSize(24, 24)),
-                                               .arrow = attendeeSkinsPalette().dropDownArrow};
+                                               .arrow = infra::attendeePalette().dropDownArrow};
     return style;
 }
 
 const CloseButtonStyle& CloseButtonStyle::fixed()
 {
     static const CloseButtonStyle style = [] {
-        const AttendeeSkinsPalette& c = attendeeSkinsPalette();
+        const infra::AttendeePalette& c = infra::attendeePalette();
         return CloseButtonStyle{.fixedSize = unscaled(QSize(48, 48)),
                                 .minimumSize = unscaled(QSize(48, 48)),
-                                .up = c.closeUp,
-                                .active = c.closeActive,
-                                .mark = c.closeMark,
+                                .up = c.windowCloseUp,
+                                .active = c.windowCloseActive,
+                                .mark = c.windowCloseMark,
                                 .markFile = QStringLiteral(":/assets/attendee/infra/close.svg"),
                                 .markInset = unscaled(15),
                                 .markWidth = unscaled(4)};
@@ -158,7 +158,7 @@ const CloseButtonStyle& CloseButtonStyle::adjustable()
 const ContractEnlargeStyle& ContractEnlargeStyle::standard()
 {
     static const ContractEnlargeStyle style{.size = unscaled(QSize(40, 40)),
-                                            .mark = attendeeSkinsPalette().toggleMark,
+                                            .mark = infra::attendeePalette().windowToggleMark,
                                             .disabledOpacity = 0.5};
     return style;
 }
@@ -166,21 +166,21 @@ const ContractEnlargeStyle& ContractEnlargeStyle::standard()
 const ColorableButtonStyle& ColorableButtonStyle::standard()
 {
     static const ColorableButtonStyle style = [] {
-        const AttendeeSkinsPalette& c = attendeeSkinsPalette();
+        const infra::AttendeePalette& c = infra::attendeePalette();
         return ColorableButtonStyle{.font = unscaledFont(24, QFont::Bold),
                                     .padding = unscaled(QMargins(20, 10, 20, 10)),
                                     .minimumSize = unscaled(QSize(21, 21)),
                                     .radius = unscaled(2),
                                     .frameWidth = unscaled(1),
-                                    .frame = c.colorableFrame,
-                                    .base = QColor(Qt::black),
-                                    .firstFill = c.colorableFirstFill,
-                                    .secondFill = c.colorableSecondFill,
-                                    .firstFillDown = c.colorableFirstFillDown,
-                                    .secondFillDown = c.colorableSecondFillDown,
-                                    .hover = c.colorableHover,
-                                    .pressed = c.colorablePressed,
-                                    .label = c.colorableLabel,
+                                    .frame = c.colorableButtonFrame,
+                                    .base = c.colorableButtonBase,
+                                    .firstFill = c.colorableButtonFirstFill,
+                                    .secondFill = c.colorableButtonSecondFill,
+                                    .firstFillDown = c.colorableButtonFirstFillDown,
+                                    .secondFillDown = c.colorableButtonSecondFillDown,
+                                    .hover = c.colorableButtonHover,
+                                    .pressed = c.colorableButtonPressed,
+                                    .label = c.colorableButtonLabel,
                                     .disabledOpacity = 0.5};
     }();
     return style;
@@ -189,15 +189,15 @@ const ColorableButtonStyle& ColorableButtonStyle::standard()
 const MarkButtonStyle& MarkButtonStyle::checkBox()
 {
     static const MarkButtonStyle style = [] {
-        const AttendeeSkinsPalette& c = attendeeSkinsPalette();
+        const infra::AttendeePalette& c = infra::attendeePalette();
         return MarkButtonStyle{.size = unscaled(40),
                                .strokeWidth = unscaled(2),
-                               .stroke = c.markStroke,
-                               .fill = c.markFill,
-                               .mark = c.mark,
+                               .stroke = c.checkBoxStroke,
+                               .fill = c.checkBoxFill,
+                               .mark = c.checkBoxMark,
                                .spacing = unscaled(12),
                                .font = unscaledFont(26),
-                               .label = c.markLabel,
+                               .label = c.checkBoxLabel,
                                .disabledOpacity = 1.0};
     }();
     return style;
@@ -207,8 +207,8 @@ const MarkButtonStyle& MarkButtonStyle::greenCheckBox()
 {
     static const MarkButtonStyle style = [] {
         MarkButtonStyle st = checkBox();
-        st.stroke = attendeeSkinsPalette().markGreen;
-        st.mark = attendeeSkinsPalette().markGreen;
+        st.stroke = infra::attendeePalette().checkBoxGreen;
+        st.mark = infra::attendeePalette().checkBoxGreen;
         return st;
     }();
     return style;
@@ -229,13 +229,13 @@ const MarkButtonStyle& MarkButtonStyle::radio()
 const TabButtonStyle& TabButtonStyle::standard()
 {
     static const TabButtonStyle style = [] {
-        const AttendeeSkinsPalette& c = attendeeSkinsPalette();
-        return TabButtonStyle{.border = c.tabBorder,
+        const infra::AttendeePalette& c = infra::attendeePalette();
+        return TabButtonStyle{.border = c.tabBarBorder,
                               .borderWidth = unscaled(1),
-                              .fillNotSelected = c.tabNotSelected,
-                              .fillSelected = c.tabSelected,
-                              .labelNotSelected = c.tabLabelNotSelected,
-                              .label = c.tabLabel,
+                              .fillNotSelected = c.tabBarNotSelected,
+                              .fillSelected = c.tabBarSelected,
+                              .labelNotSelected = c.tabBarLabelNotSelected,
+                              .label = c.tabBarLabel,
                               .font = unscaledFont(24, QFont::Bold),
                               .padding = unscaled(QMargins(16, 8, 16, 8)),
                               .iconSize = unscaled(32),

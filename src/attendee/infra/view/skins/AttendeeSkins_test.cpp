@@ -1,6 +1,6 @@
 #include "attendee/infra/view/components/ButtonAttendee.h"
 #include "attendee/infra/view/skins/AttendeeButtonSkins.h"
-#include "attendee/infra/view/skins/AttendeeSkinsPalette.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "attendee/infra/view/skins/ColorableButtonSkins.h"
 #include "attendee/infra/view/skins/WindowControlSkins.h"
 #include "platform/runtime/VirtualClock.h"
@@ -73,7 +73,7 @@ void enterState(ButtonAttendee& host, const QString& state)
 // "up" brings the base look back.
 TEST(WhiteButtonSkins, ActiveStatesShareOneLookAndUpRestoresTheBase)
 {
-    const AttendeeSkinsPalette& c = attendeeSkinsPalette();
+    const infra::AttendeePalette& c = infra::attendeePalette();
     for (const SkinClass& skinClass :
          {SkinClass::of<MobileButtonAttendeeSkin>(), SkinClass::of<ButtonAttendeeSkin>()}) {
         for (const QString state : {"over", "down", "disabled"}) {
@@ -92,7 +92,7 @@ TEST(WhiteButtonSkins, ActiveStatesShareOneLookAndUpRestoresTheBase)
 
             skin->setSkinState(QStringLiteral("up"));
             const ButtonLook up = skin->currentLook();
-            EXPECT_EQ(up.stroke, c.whiteStroke);
+            EXPECT_EQ(up.stroke, c.whiteButtonStroke);
             EXPECT_EQ(up.fillTop, QColor(0xFFFFFF));
             EXPECT_EQ(up.fillBottom, QColor(0xE6E6E6));
         }
@@ -282,7 +282,7 @@ TEST(ContractEnlargeButtonSkin, PictureFollowsSelectionAndDisabledFades)
 // disabled halves the alpha; selected states look like their twins.
 TEST(ColorableButtonSkins, BaseFollowsTheHostAndStatesChangeTheLayers)
 {
-    const AttendeeSkinsPalette& c = attendeeSkinsPalette();
+    const infra::AttendeePalette& c = infra::attendeePalette();
     ButtonAttendee host;
     host.setSkinClass(SkinClass::of<ColorableButtonSkin>());
     host.resize(120, 50);
@@ -295,14 +295,14 @@ TEST(ColorableButtonSkins, BaseFollowsTheHostAndStatesChangeTheLayers)
     EXPECT_EQ(skin->currentLayers().base, QColor(0x3366CC));
 
     skin->setSkinState(QStringLiteral("down"));
-    EXPECT_EQ(skin->currentLayers().firstFill, c.colorableFirstFillDown);
+    EXPECT_EQ(skin->currentLayers().firstFill, c.colorableButtonFirstFillDown);
     EXPECT_EQ(skin->currentLayers().firstFill.rgb() & 0xFFFFFF, 0xFFFFFFu);
     EXPECT_EQ(skin->currentLayers().secondFill.rgb() & 0xFFFFFF, 0x000000u);
-    EXPECT_EQ(skin->currentLayers().overlay, c.colorablePressed);
+    EXPECT_EQ(skin->currentLayers().overlay, c.colorableButtonPressed);
 
     skin->setSkinState(QStringLiteral("up"));
-    EXPECT_EQ(skin->currentLayers().firstFill, c.colorableFirstFill);
-    EXPECT_EQ(skin->currentLayers().secondFill, c.colorableSecondFill);
+    EXPECT_EQ(skin->currentLayers().firstFill, c.colorableButtonFirstFill);
+    EXPECT_EQ(skin->currentLayers().secondFill, c.colorableButtonSecondFill);
     EXPECT_FALSE(skin->currentLayers().overlay.isValid());
 
     host.setEnabled(false);

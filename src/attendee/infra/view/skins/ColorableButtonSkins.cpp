@@ -2,6 +2,7 @@
 
 #include "attendee/infra/view/components/ButtonAttendee.h"
 #include "attendee/infra/view/skins/GroupOpacity.h"
+#include "common/infra/view/style/AttendeePalette.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -42,7 +43,7 @@ QColor colorOf(const QVariant& value)
     if (const auto number = colorNumber(value))
         return QColor::fromRgb(*number);
     const QColor named = QColor::fromString(value.toString().trimmed());
-    return named.isValid() ? QColor(named.rgb()) : QColor(Qt::black);
+    return named.isValid() ? QColor(named.rgb()) : infra::attendeePalette().colorableButtonBase;
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "attendee/infra/view/components/ButtonBarAttendeeDualIconButton.h"
-#include "attendee/infra/view/skins/AttendeeSkinsPalette.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "attendee/infra/view/skins/TabBarAttendeeSkin.h"
 #include "attendee/infra/view/skins/TabBarButtonAttendeeSkin.h"
 #include "platform/ui/ButtonBar.h"
@@ -76,7 +76,7 @@ TEST_F(Tab, CornerRadiusRoundsTheBorderAndTheFillOneLess)
 // unselected disabled tab is dimmed.
 TEST_F(Tab, LabelColourAndDimmingByState)
 {
-    const QColor own = attendeeSkinsPalette().tabLabel;
+    const QColor own = infra::attendeePalette().tabBarLabel;
     struct Case {
         const char* state;
         QColor label;

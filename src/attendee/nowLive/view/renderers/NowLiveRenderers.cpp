@@ -4,6 +4,7 @@
 #include "platform/collections/ListCollection.h"
 #include "platform/collections/ListCollectionModel.h"
 #include "platform/collections/ObjectRef.h"
+#include "platform/ui/Icon.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
@@ -43,27 +44,10 @@ LiveLocation liveLocationAt(const QModelIndex& index)
 
 void paintKindPicture(QPainter& painter, const QRect& rect, const KindPictureStyle& style, bool play)
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(style.fill);
-    const qreal radius = rect.height() / 5.0;
-    painter.drawRoundedRect(rect, radius, radius);
-    painter.setBrush(style.mark);
-    const QRectF inner = QRectF(rect).adjusted(rect.width() * 0.3, rect.height() * 0.28, -rect.width() * 0.25,
-                                               -rect.height() * 0.28);
-    if (play) {
-        QPainterPath triangle;
-        triangle.moveTo(inner.topLeft());
-        triangle.lineTo(inner.right(), inner.center().y());
-        triangle.lineTo(inner.bottomLeft());
-        triangle.closeSubpath();
-        painter.drawPath(triangle);
-    } else {
-        painter.drawRect(inner.adjusted(-inner.width() * 0.1, inner.height() * 0.4, 0, 0));
-        painter.drawRect(QRectF(inner.left(), inner.top(), inner.width() * 0.9, inner.height() * 0.3));
-    }
-    painter.restore();
+    const QString mark = play ? QStringLiteral(":/assets/attendee/nowLive/kind_webcast.svg")
+                              : QStringLiteral(":/assets/attendee/nowLive/kind_booth.svg");
+    platform::ui::Icon({{QStringLiteral(":/assets/attendee/nowLive/kind_frame.svg"), style.fill}, {mark, style.mark}})
+        .paint(painter, QRectF(rect));
 }
 
 // ---- tablet -----------------------------------------------------------------
@@ -193,8 +177,10 @@ void NowLiveItemRenderer::paint(QPainter& painter, const platform::ui::ItemState
     paintKindPicture(painter, badge, {_st.badge, _st.badgeFill, _st.badgeMark}, true);
     const QRect arrow(QPoint(body.right() - _st.arrow.width() + 1, body.center().y() - _st.arrow.height() / 2),
                       _st.arrow);
-    painter.setPen(QPen(_st.arrowColor, _st.arrow.width() / 4.0));
-    painter.drawPolyline(QPolygon{arrow.topLeft(), QPoint(arrow.right(), arrow.center().y()), arrow.bottomLeft()});
+    // The arrow's file has room around the box for its stroke's corners.
+    const qreal margin = arrow.width() / 7.0;
+    platform::ui::Icon(QStringLiteral(":/assets/attendee/nowLive/row_arrow.svg"), _st.arrowColor)
+        .paint(painter, QRectF(arrow).adjusted(-margin, -margin, margin, margin));
     const QRect text(QPoint(badge.right() + 1 + _st.spacing, body.top()), QPoint(arrow.left() - _st.spacing, body.bottom()));
     painter.setFont(_st.nameFont);
     painter.setPen(_st.name);

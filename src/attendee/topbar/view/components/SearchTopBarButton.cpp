@@ -5,6 +5,7 @@
 #include "platform/ui/StageHost.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Effect.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scale.h"
 
@@ -20,26 +21,21 @@ using namespace platform::ui;
 
 namespace {
 
-// The magnifier of the search icon.
+// The magnifier of the search icon, drawn over the whole button.
 class SearchIconSkin : public Skin {
 public:
-    explicit SearchIconSkin(QColor colour) : _colour(colour) {}
+    explicit SearchIconSkin(QColor colour) : _icon(QStringLiteral(":/assets/attendee/topbar/search.svg"), colour) {}
     QSize sizeHint() const override { return QSize(height(), height()); }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const qreal side = std::min(width(), height()) * 0.6;
-        const QRectF glass(width() / 2.0 - side / 2, height() / 2.0 - side / 2, side * 0.7, side * 0.7);
-        p.setPen(QPen(_colour, side / 7.0, Qt::SolidLine, Qt::RoundCap));
-        p.drawEllipse(glass);
-        p.drawLine(glass.bottomRight() - QPointF(side * 0.05, side * 0.05), glass.bottomRight() + QPointF(side * 0.3, side * 0.3));
+        _icon.paint(p, QRectF(rect()));
     }
 
 private:
-    QColor _colour;
+    Icon _icon;
 };
 
 } // namespace

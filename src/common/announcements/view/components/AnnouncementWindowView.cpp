@@ -3,6 +3,7 @@
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "platform/runtime/RunningDevice.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichTextView.h"
 
@@ -192,17 +193,9 @@ void AnnouncementWindowView::paintEvent(QPaintEvent*)
         return;
     // A megaphone: a cone and its mouth.
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = _picture->geometry();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(_st.pictureFill);
-    painter.drawEllipse(r);
-    painter.setBrush(_st.pictureMark);
-    const QPolygonF cone{QPointF(r.left() + r.width() * 0.25, r.top() + r.height() * 0.42),
-                         QPointF(r.left() + r.width() * 0.72, r.top() + r.height() * 0.22),
-                         QPointF(r.left() + r.width() * 0.72, r.top() + r.height() * 0.78),
-                         QPointF(r.left() + r.width() * 0.25, r.top() + r.height() * 0.58)};
-    painter.drawPolygon(cone);
+    platform::ui::Icon({{QStringLiteral(":/assets/common/announcements/megaphone_ground.svg"), _st.pictureFill},
+                        {QStringLiteral(":/assets/common/announcements/megaphone.svg"), _st.pictureMark}})
+        .paint(painter, QRectF(_picture->geometry()));
 }
 
 void AnnouncementWindowView::mouseReleaseEvent(QMouseEvent* event)

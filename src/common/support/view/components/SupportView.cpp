@@ -5,6 +5,7 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Scale.h"
 
 #include <QMouseEvent>
@@ -143,10 +144,8 @@ void SupportView::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     if (_picture) {
         // A life ring: the support picture.
-        const QRectF r = _picture->geometry();
-        painter.setPen(QPen(_st.pictureFill, r.width() / 5));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(r.adjusted(r.width() / 10, r.height() / 10, -r.width() / 10, -r.height() / 10));
+        platform::ui::Icon(QStringLiteral(":/assets/common/support/life_ring.svg"), _st.pictureFill)
+            .paint(painter, QRectF(_picture->geometry()));
     }
     if (_messageGroup && _messageGroup->isVisible()) {
         painter.setPen(_st.messageBorder);

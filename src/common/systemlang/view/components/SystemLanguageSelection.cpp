@@ -2,6 +2,7 @@
 
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Scale.h"
 
 #include <QGridLayout>
@@ -59,9 +60,7 @@ void SystemLanguageSelectionItemRenderer::paintEvent(QPaintEvent*)
     painter.setBrush(_st.dotFill);
     painter.drawEllipse(dot);
     if (_data.selected) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(_st.mark);
-        painter.drawEllipse(dot.adjusted(_st.dot / 4.0, _st.dot / 4.0, -_st.dot / 4.0, -_st.dot / 4.0));
+        platform::ui::Icon(QStringLiteral(":/assets/common/systemlang/selected_dot.svg"), _st.mark).paint(painter, dot);
     }
 }
 

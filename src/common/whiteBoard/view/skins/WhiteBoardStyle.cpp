@@ -1,5 +1,6 @@
 #include "common/whiteBoard/view/skins/WhiteBoardStyle.h"
 
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
 
 namespace vx::common::whiteBoard {
@@ -9,14 +10,14 @@ using platform::ui::scaled;
 namespace {
 
 // The green outline marks the tool in use and a push button under the finger.
-const QColor IN_USE(0x8CC63E);
-const QColor FRAME(0xC9D1DB);
-const QColor OWN_FILL(0xEEF1F5);
+const QColor IN_USE = vx::infra::attendeePalette().whiteBoardInUse;
+const QColor FRAME = vx::infra::attendeePalette().whiteBoardButtonFrame;
+const QColor OWN_FILL = vx::infra::attendeePalette().whiteBoardButtonFill;
 
 WhiteBoardButtonLook plain(bool white)
 {
     return {.frameShown = true, .gradient = false, .radius = scaled(3), .stroke = FRAME, .strokeWeight = 1,
-            .plainFill = white ? QColor(0xFFFFFF) : OWN_FILL, .alpha = 1};
+            .plainFill = white ? vx::infra::attendeePalette().whiteBoardButtonWhite : OWN_FILL, .alpha = 1};
 }
 
 WhiteBoardButtonLook coloured(bool frame, QColor stroke = {}, int weight = 0)
@@ -33,8 +34,8 @@ WhiteBoardButtonStyle base()
     st.frame = FRAME;
     st.frameRadius = scaled(3);
     st.faceInset = scaled(1);
-    st.gradientTop = QColor(0xFFFFFF);
-    st.gradientBottom = QColor(0xD8E0EA);
+    st.gradientTop = vx::infra::attendeePalette().whiteBoardButtonWhite;
+    st.gradientBottom = vx::infra::attendeePalette().whiteBoardButtonBottom;
     return st;
 }
 
@@ -90,8 +91,8 @@ const WhiteBoardButtonStyle& dropDownListButtonWhiteBoardStyle()
         disabled.alpha = 0.5;
         s.states = {
             {QStringLiteral("up"), plain(true)},
-            {QStringLiteral("over"), coloured(false, QColor(0xA3AFBF), platform::ui::unscaled(2))},
-            {QStringLiteral("down"), coloured(false, QColor(0xA3AFBF), platform::ui::unscaled(2))},
+            {QStringLiteral("over"), coloured(false, vx::infra::attendeePalette().whiteBoardOutline, platform::ui::unscaled(2))},
+            {QStringLiteral("down"), coloured(false, vx::infra::attendeePalette().whiteBoardOutline, platform::ui::unscaled(2))},
             {QStringLiteral("disabled"), disabled},
         };
         return s;
@@ -103,13 +104,13 @@ const DropDownListWhiteBoardStyle& dropDownListWhiteBoardStyle()
 {
     static const DropDownListWhiteBoardStyle st{
         .closedSize = scaled(QSize(60, 30)),
-        .borderStroke = QColor(0xA3AFBF),
-        .bgFill = QColor(0xFFFFFF),
+        .borderStroke = vx::infra::attendeePalette().whiteBoardOutline,
+        .bgFill = vx::infra::attendeePalette().whiteBoardButtonWhite,
         .padding = scaled(QMargins(2, 2, 2, 2)),
         .rowGap = 0,
         .disabledAlpha = 0.5,
         .arrowSize = scaled(QSize(8, 5)),
-        .arrow = QColor(0x4D5B6B),
+        .arrow = vx::infra::attendeePalette().whiteBoardArrow,
     };
     return st;
 }
@@ -120,9 +121,9 @@ const DropDownListWhiteBoardItemStyle& dropDownListWhiteBoardItemStyle()
         .rowHeight = scaled(30),
         .imageSize = scaled(QSize(22, 22)),
         .padding = scaled(QMargins(4, 2, 4, 2)),
-        .bgFill = QColor(0xFFFFFF),
-        .separator = QColor(0xD0D6DE),
-        .caption = QColor(0x333333),
+        .bgFill = vx::infra::attendeePalette().whiteBoardButtonWhite,
+        .separator = vx::infra::attendeePalette().whiteBoardSeparator,
+        .caption = vx::infra::attendeePalette().whiteBoardCaption,
         .captionFontSize = scaled(11),
     };
     return st;
@@ -132,16 +133,16 @@ const WhiteBoardControlsStyle& whiteBoardControlsStyle()
 {
     static const WhiteBoardControlsStyle st = [] {
         WhiteBoardControlsStyle s;
-        s.background = QColor(0xF4F6F9);
+        s.background = vx::infra::attendeePalette().whiteBoardControls;
         s.padding = scaled(QMargins(4, 3, 4, 3));
         s.spacing = scaled(3);
         s.captionFont = platform::ui::scaledFont(11);
-        s.caption = QColor(0x333333);
+        s.caption = vx::infra::attendeePalette().whiteBoardCaption;
         s.swatch = scaled(QSize(12, 12));
         s.swatchGap = scaled(2);
-        s.swatchBorder = QColor(0xA3AFBF);
-        s.swatchSelected = QColor(0x333333);
-        s.iconInk = QColor(0x3C4858);
+        s.swatchBorder = vx::infra::attendeePalette().whiteBoardOutline;
+        s.swatchSelected = vx::infra::attendeePalette().whiteBoardCaption;
+        s.iconInk = vx::infra::attendeePalette().whiteBoardIconInk;
         return s;
     }();
     return st;

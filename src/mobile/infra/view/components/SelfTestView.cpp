@@ -4,6 +4,7 @@
 #include "mobile/infra/view/components/SelfTest.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 
 #include <QPainter>
@@ -45,23 +46,20 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const qreal inset = _st.iconInset;
-        const QRectF box = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+        const QRectF box(rect());
         switch (_look) {
         case Look::Busy:
-            p.setPen(QPen(_st.busy, _st.busyPen));
-            p.drawArc(box, -_angle * 16, 270 * 16);
+            // The open ring turns a step at each tick of the timer.
+            p.translate(box.center());
+            p.rotate(_angle);
+            p.translate(-box.center());
+            platform::ui::Icon(QStringLiteral(":/assets/mobile/infra/view/self_test_busy.svg"), _st.busy).paint(p, box);
             break;
         case Look::Tick:
-            p.setPen(QPen(_st.passed, _st.markPen, Qt::SolidLine, Qt::RoundCap));
-            p.drawPolyline(QPolygonF({box.bottomLeft() + QPointF(2, -box.height() / 2),
-                                      QPointF(box.center().x() - 2, box.bottom() - 2), box.topRight()}));
+            platform::ui::Icon(QStringLiteral(":/assets/mobile/infra/view/self_test_passed.svg"), _st.passed).paint(p, box);
             break;
         case Look::Cross:
-            p.setPen(QPen(_st.failed, _st.markPen, Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(box.topLeft(), box.bottomRight());
-            p.drawLine(box.topRight(), box.bottomLeft());
+            platform::ui::Icon(QStringLiteral(":/assets/mobile/infra/view/self_test_failed.svg"), _st.failed).paint(p, box);
             break;
         }
     }

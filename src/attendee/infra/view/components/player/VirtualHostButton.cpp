@@ -4,12 +4,12 @@
 #include "attendee/infra/view/components/player/PlayerComponentEventNames.h"
 #include "attendee/infra/view/components/player/PlayerPartsStyle.h"
 #include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/Icon.h"
 #include "player/Events/MediaFrameworkEvents.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QToolTip>
 
 namespace vx::attendee {
@@ -90,21 +90,11 @@ void VirtualHostButton::paintEvent(QPaintEvent*)
 {
     // The icon: play while stopped, stop while playing.
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(infra::attendeePalette().virtualHostButton);
     const qreal side = std::min(width(), height()) * 0.5;
     const QRectF box((width() - side) / 2, (height() - side) / 2, side, side);
-    if (currentState() == PLAYING) {
-        p.drawRect(box);
-    } else {
-        QPainterPath tri;
-        tri.moveTo(box.topLeft());
-        tri.lineTo(box.right(), box.center().y());
-        tri.lineTo(box.bottomLeft());
-        tri.closeSubpath();
-        p.drawPath(tri);
-    }
+    const QString picture = currentState() == PLAYING ? QStringLiteral(":/assets/attendee/infra/player/virtual_host_stop.svg")
+                                                      : QStringLiteral(":/assets/attendee/infra/player/virtual_host_play.svg");
+    platform::ui::Icon(picture, infra::attendeePalette().virtualHostButton).paint(p, box);
 }
 
 } // namespace vx::attendee

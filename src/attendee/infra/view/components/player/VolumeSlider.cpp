@@ -2,11 +2,11 @@
 
 #include "attendee/infra/view/components/player/HSlider.h"
 #include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/Icon.h"
 #include "platform/runtime/Scheduler.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace vx::attendee {
 
@@ -99,21 +99,12 @@ void VolumeSlider::paintEvent(QPaintEvent*)
     p.setPen(Qt::NoPen);
     p.drawRoundedRect(rect(), 4, 4);
     // The speaker, struck through while silent.
-    const qreal cy = height() / 2.0;
-    QPainterPath speaker;
-    speaker.moveTo(5, cy - 3);
-    speaker.lineTo(9, cy - 3);
-    speaker.lineTo(14, cy - 8);
-    speaker.lineTo(14, cy + 8);
-    speaker.lineTo(9, cy + 3);
-    speaker.lineTo(5, cy + 3);
-    speaker.closeSubpath();
-    p.setBrush(infra::attendeePalette().volumeKnob);
-    p.drawPath(speaker);
-    if (currentState() == MUTE_STATE) {
-        p.setPen(QPen(infra::attendeePalette().volumeMuted, 2));
-        p.drawLine(QPointF(4, cy + 8), QPointF(20, cy - 8));
-    }
+    const QRectF speaker(0, height() / 2.0 - 10, 24, 20);
+    platform::ui::Icon(QStringLiteral(":/assets/attendee/infra/player/volume_speaker.svg"), infra::attendeePalette().volumeKnob)
+        .paint(p, speaker);
+    if (currentState() == MUTE_STATE)
+        platform::ui::Icon(QStringLiteral(":/assets/attendee/infra/player/volume_muted.svg"), infra::attendeePalette().volumeMuted)
+            .paint(p, speaker);
 }
 
 } // namespace vx::attendee

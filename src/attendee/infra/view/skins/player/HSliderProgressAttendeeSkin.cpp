@@ -1,6 +1,7 @@
 #include "attendee/infra/view/skins/player/HSliderProgressAttendeeSkin.h"
 
 #include "attendee/infra/view/components/player/HSlider.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
 
 #include <QPainter>
@@ -17,12 +18,12 @@ const HSliderProgressStyle& HSliderProgressStyle::standard()
         HSliderProgressStyle s;
         s.trackHeight = scaled(3);
         s.radius = scaled(1);
-        s.trackBackground = QColor(0x55, 0x55, 0x55);
-        s.bar = QColor(0x2a, 0x9d, 0xe0);
-        s.thumbFill = QColor(0xee, 0xee, 0xee);
-        s.thumbStroke = QColor(0x33, 0x33, 0x33);
-        s.tipBackground = QColor(0, 0, 0, 200);
-        s.tipText = Qt::white;
+        s.trackBackground = infra::attendeePalette().progressTrack;
+        s.bar = infra::attendeePalette().progressBar;
+        s.thumbFill = infra::attendeePalette().progressThumbFill;
+        s.thumbStroke = infra::attendeePalette().progressThumbStroke;
+        s.tipBackground = infra::attendeePalette().sliderTipBackground;
+        s.tipText = infra::attendeePalette().sliderTipText;
         s.tipMinWidth = 20;
         s.tipHeight = 12;
         return s;

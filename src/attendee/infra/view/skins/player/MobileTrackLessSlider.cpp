@@ -1,6 +1,7 @@
 #include "attendee/infra/view/skins/player/MobileTrackLessSlider.h"
 
 #include "attendee/infra/view/components/player/HSlider.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
 
 #include <QFontMetrics>
@@ -22,8 +23,8 @@ const TrackLessSliderStyle& TrackLessSliderStyle::standard()
         s.tipMinHeight = unscaled(12);
         s.tipY = unscaled(-17);
         s.tipPadding = unscaled(3);
-        s.tipBackground = QColor(0, 0, 0, 200);
-        s.tipText = Qt::white;
+        s.tipBackground = infra::attendeePalette().sliderTipBackground;
+        s.tipText = infra::attendeePalette().sliderTipText;
         s.tipFontPixels = unscaled(10);
         return s;
     }();
@@ -36,11 +37,11 @@ const ThumbStyle& ThumbStyle::standard()
         ThumbStyle s;
         s.picture = QStringLiteral("assets/mobile/webcast/skins/thumb.png");
         s.size = QSize(scaled(11), scaled(11));
-        s.fill[0] = QColor(0xf2, 0xf2, 0xf2);
-        s.fill[1] = Qt::white;
-        s.fill[2] = QColor(0xd0, 0xd0, 0xd0);
-        s.fill[3] = QColor(0x99, 0x99, 0x99);
-        s.stroke = QColor(0x33, 0x33, 0x33);
+        s.fill[0] = infra::attendeePalette().trackLessSliderFill1;
+        s.fill[1] = infra::attendeePalette().trackLessSliderFill2;
+        s.fill[2] = infra::attendeePalette().trackLessSliderFill3;
+        s.fill[3] = infra::attendeePalette().trackLessSliderFill4;
+        s.stroke = infra::attendeePalette().progressThumbStroke;
         return s;
     }();
     return style;

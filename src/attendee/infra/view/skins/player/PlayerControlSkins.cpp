@@ -2,6 +2,7 @@
 
 #include "attendee/infra/view/components/player/HSlider.h"
 #include "attendee/infra/view/components/player/VolumeSlider.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
@@ -23,13 +24,13 @@ const PlayerControlsStyle& PlayerControlsStyle::standard()
         s.spacing = scaled(4);
         s.padding = scaled(2);
         s.volumeWidth = scaled(60);
-        s.stripBackground = QColor(0x1e, 0x1e, 0x1e, 0xdd);
-        s.greetingBarBackground = QColor(0, 0, 0, 0x99);
-        s.buttonBackground = QColor(0, 0, 0, 0);
-        s.icon = QColor(0xf0, 0xf0, 0xf0);
-        s.iconSelected = QColor(0xe0, 0x30, 0x30);
-        s.glow = QColor(0x8c, 0xd0, 0xff, 0x70);
-        s.label = QColor(0xdd, 0xdd, 0xdd);
+        s.stripBackground = infra::attendeePalette().playerStrip;
+        s.greetingBarBackground = infra::attendeePalette().playerGreetingBar;
+        s.buttonBackground = infra::attendeePalette().playerButtonBackground;
+        s.icon = infra::attendeePalette().playerIcon;
+        s.iconSelected = infra::attendeePalette().playerIconSelected;
+        s.glow = infra::attendeePalette().playerGlow;
+        s.label = infra::attendeePalette().playerLabel;
         s.labelFont.setPixelSize(scaled(7));
         return s;
     }();

@@ -2,6 +2,7 @@
 
 #include "attendee/webcast/controlBar/view/components/ControlBarParts.h"
 #include "attendee/webcast/controlBar/view/skins/ControlBarStyle.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "mobile/phone/PhoneAssets.h"
 #include "platform/ui/Scale.h"
 
@@ -221,26 +222,26 @@ const ControlBarStyle& ControlBarStyle::standard()
     using platform::ui::scaled;
     static const ControlBarStyle st = [] {
         ControlBarStyle s;
-        s.background = QColor(0x2B2B2B);
-        s.backgroundPhone = QColor(0, 0, 0, 178);
-        s.glyph = QColor(0xFFFFFF);
-        s.glyphOver = QColor(0xDDEEFF);
-        s.glyphDown = QColor(0xAAAAAA);
-        s.glyphDisabled = QColor(0x777777);
-        s.captionOn = QColor(0xF5B800);
-        s.muteCross = QColor(0xE53935);
-        s.backing = QColor(0x555555);
-        s.badgeFill = QColor(0x444444);
-        s.hdMark = QColor(0xF5B800);
-        s.divider = QColor(0x111111);
-        s.dividerShade = QColor(0x4A4A4A);
-        s.calloutFill = QColor(0x333333);
-        s.calloutStroke = QColor(0x111111);
-        s.rowSelected = QColor(0x6891A6);
-        s.track = QColor(0x555555);
-        s.trackPlayed = QColor(0x6891A6);
-        s.trackLimited = QColor(0x888888);
-        s.liveText = QColor(0x6EBF26);
+        s.background = infra::attendeePalette().controlBarBackground;
+        s.backgroundPhone = infra::attendeePalette().controlBarBackgroundPhone;
+        s.glyph = infra::attendeePalette().controlBarGlyph;
+        s.glyphOver = infra::attendeePalette().controlBarGlyphOver;
+        s.glyphDown = infra::attendeePalette().controlBarGlyphDown;
+        s.glyphDisabled = infra::attendeePalette().controlBarGlyphDisabled;
+        s.captionOn = infra::attendeePalette().controlBarHighlight;
+        s.muteCross = infra::attendeePalette().controlBarMuted;
+        s.backing = infra::attendeePalette().controlBarBacking;
+        s.badgeFill = infra::attendeePalette().controlBarBadge;
+        s.hdMark = infra::attendeePalette().controlBarHighlight;
+        s.divider = infra::attendeePalette().controlBarDivider;
+        s.dividerShade = infra::attendeePalette().controlBarDividerShade;
+        s.calloutFill = infra::attendeePalette().controlBarCallout;
+        s.calloutStroke = infra::attendeePalette().controlBarDivider;
+        s.rowSelected = infra::attendeePalette().controlBarAccent;
+        s.track = infra::attendeePalette().controlBarTrack;
+        s.trackPlayed = infra::attendeePalette().controlBarAccent;
+        s.trackLimited = infra::attendeePalette().controlBarTrackLimited;
+        s.liveText = infra::attendeePalette().liveStatus;
         s.height = scaled(36);
         s.phoneHeight = scaled(44);
         s.spacing = scaled(6);
@@ -260,13 +261,13 @@ const ControlBarStyle& ControlBarStyle::standard()
         s.volumeWidth = scaled(120);
         s.badgeText.font.setPixelSize(scaled(10));
         s.badgeText.font.setBold(true);
-        s.badgeText.color = QColor(0xFFFFFF);
+        s.badgeText.color = infra::attendeePalette().controlBarGlyph;
         s.badgeText.alignment = Qt::AlignCenter;
         s.rowText.font.setPixelSize(scaled(11));
-        s.rowText.color = QColor(0xFFFFFF);
+        s.rowText.color = infra::attendeePalette().controlBarGlyph;
         s.rowText.padding = QMargins(scaled(6), 0, scaled(6), 0);
         s.durationText.font.setPixelSize(scaled(10));
-        s.durationText.color = QColor(0xFFFFFF);
+        s.durationText.color = infra::attendeePalette().controlBarGlyph;
         s.durationText.alignment = Qt::AlignCenter;
         return s;
     }();

@@ -87,7 +87,8 @@ TEST(ControlBarSkinIcons, CaptionPictureFollowsItsLook)
     EXPECT_EQ(QColor(shot(phone, st.captionButton).pixel(frame)).rgb(), st.glyphDown.rgb());
 }
 
-// Every file of the bar's pictures is one a skin draws, and every one renders.
+// Every file of the bar's, the switch button's and the external webcast's pictures is one
+// they draw, and every one renders.
 TEST(ControlBarSkinIcons, EveryPictureFileRenders)
 {
     const QSet<QString> expected = {
@@ -100,8 +101,13 @@ TEST(ControlBarSkinIcons, EveryPictureFileRenders)
         VIDEO_CONTROLS + QStringLiteral("/icon_mute_cross.svg"),
         VIDEO_CONTROLS + QStringLiteral("/icon_cc.svg"),
         VIDEO_CONTROLS + QStringLiteral("/icon_cc_txt.svg"),
+        QStringLiteral(":/assets/attendee/webcast/external_play.svg"),
+        QStringLiteral(":/assets/attendee/webcast/swap.svg"),
+        QStringLiteral(":/assets/attendee/webcast/swap_glow.svg"),
     };
-    EXPECT_EQ(filesIn(QStringLiteral(":/assets/mobile/webcast/skins")) + filesIn(VIDEO_CONTROLS), expected);
+    EXPECT_EQ(filesIn(QStringLiteral(":/assets/mobile/webcast/skins")) + filesIn(VIDEO_CONTROLS)
+                  + filesIn(QStringLiteral(":/assets/attendee/webcast")),
+              expected);
     for (const QString& file : expected) {
         const platform::ui::Icon icon(file, QColor(Qt::black));
         ASSERT_TRUE(icon.isReadable()) << file.toStdString();

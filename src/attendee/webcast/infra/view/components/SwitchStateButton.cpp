@@ -1,8 +1,9 @@
 #include "attendee/webcast/infra/view/components/SwitchStateButton.h"
 
+#include "platform/ui/Icon.h"
+
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace vx::attendee::webcast {
 
@@ -20,16 +21,9 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF r = QRectF(rect()).adjusted(width() * 0.15, height() * 0.25, -width() * 0.15, -height() * 0.25);
-        p.setPen(QPen(_st.glow, _st.markSize / 6.0, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.bottomRight(), r.bottomLeft());
-        p.setPen(QPen(_st.mark, _st.markSize / 10.0, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topRight(), r.topRight() + QPointF(-r.width() / 4, -r.height() / 4));
-        p.drawLine(r.bottomRight(), r.bottomLeft());
-        p.drawLine(r.bottomLeft(), r.bottomLeft() + QPointF(r.width() / 4, r.height() / 4));
+        platform::ui::Icon({{QStringLiteral(":/assets/attendee/webcast/swap_glow.svg"), _st.glow},
+                            {QStringLiteral(":/assets/attendee/webcast/swap.svg"), _st.mark}})
+            .paint(p, QRectF(rect()));
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/logging/Log.h"
 #include "platform/runtime/OutsideBrowser.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/RichTextView.h"
 #include "proxy/flashproxy/features/eventsummary/pub/EventSummaryRecords.h"
 #include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
@@ -41,9 +42,9 @@ protected:
         p.drawRoundedRect(r, 12, 12);
         const QPointF c = r.center();
         const qreal s = r.height() / 5;
-        p.setPen(Qt::NoPen);
-        p.setBrush(infra::attendeePalette().externalWebcastStroke);
-        p.drawPolygon(QPolygonF{c + QPointF(-s, -s * 1.2), c + QPointF(-s, s * 1.2), c + QPointF(s * 1.4, 0)});
+        platform::ui::Icon(QStringLiteral(":/assets/attendee/webcast/external_play.svg"),
+                           infra::attendeePalette().externalWebcastStroke)
+            .paint(p, QRectF(c.x() - s, c.y() - s * 1.2, s * 2.4, s * 2.4));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "attendee/webcast/slides/view/components/SmartSlideImage.h"
 #include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/Icon.h"
 #include "platform/runtime/RunningDevice.h"
 
 #include <QMouseEvent>
@@ -26,14 +27,10 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const auto& palette = infra::attendeePalette();
         painter.fillRect(rect(), palette.titleBar);
-        const qreal unit = qMin(width(), height()) / 10.0;
-        const QPointF centre(width() / 2.0, height() / 2.0);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(palette.accentLight);
-        painter.drawEllipse(centre + QPointF(0, -2.2 * unit), 1.1 * unit, 1.1 * unit);
-        painter.drawRoundedRect(QRectF(centre.x() - 2 * unit, centre.y() - 0.8 * unit, 4 * unit, 2.4 * unit), unit, unit);
-        painter.setBrush(palette.accent);
-        painter.drawRect(QRectF(centre.x() - 2.4 * unit, centre.y() + 0.8 * unit, 4.8 * unit, 2.6 * unit));
+        const qreal side = qMin(width(), height());
+        platform::ui::Icon({{QStringLiteral(":/assets/attendee/webcast/slides/no_slide_figure.svg"), palette.accentLight},
+                            {QStringLiteral(":/assets/attendee/webcast/slides/no_slide_desk.svg"), palette.accent}})
+            .paint(painter, QRectF((width() - side) / 2, (height() - side) / 2, side, side));
     }
 };
 

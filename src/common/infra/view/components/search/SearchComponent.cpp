@@ -6,6 +6,7 @@
 #include "common/infra/view/components/search/SearchInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonSkin.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scale.h"
 
@@ -18,18 +19,11 @@ namespace {
 
 using platform::ui::scaled;
 
-// The advanced-search icon: a magnifier with a plus.
+// The advanced-search icon: a magnifier.
 QImage advancedSearchPicture(const SearchComponentStyle& st)
 {
-    const int size = st.iconSize;
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(st.iconColour, size / 8.0, Qt::SolidLine, Qt::RoundCap));
-    p.drawEllipse(QRectF(size * 0.1, size * 0.1, size * 0.55, size * 0.55));
-    p.drawLine(QPointF(size * 0.58, size * 0.58), QPointF(size * 0.9, size * 0.9));
-    return image;
+    return platform::ui::Icon(QStringLiteral(":/assets/common/infra/search/advanced_search.svg"), st.iconColour)
+        .image(QSize(st.iconSize, st.iconSize));
 }
 
 using vx::infra::caption;

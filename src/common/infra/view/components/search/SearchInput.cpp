@@ -5,6 +5,7 @@
 #include "common/infra/view/components/search/SearchConstants.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Scale.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -13,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace vx::infra {
 
@@ -23,34 +23,16 @@ namespace {
 // The clear-search picture: a cross in a circle.
 QImage clearPicture(const SearchInputStyle& st)
 {
-    const int size = st.clearSize;
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(st.clearMark);
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QRectF(0, 0, size, size));
-    p.setPen(QPen(infra::attendeePalette().searchMark, size / 7.0, Qt::SolidLine, Qt::RoundCap));
-    const qreal a = size * 0.32;
-    const qreal b = size - a;
-    p.drawLine(QPointF(a, a), QPointF(b, b));
-    p.drawLine(QPointF(b, a), QPointF(a, b));
-    return image;
+    return platform::ui::Icon({{QStringLiteral(":/assets/common/infra/search/clear_ground.svg"), st.clearMark},
+                               {QStringLiteral(":/assets/common/infra/search/clear_cross.svg"), infra::attendeePalette().searchMark}})
+        .image(QSize(st.clearSize, st.clearSize));
 }
 
 // The search button's picture: a magnifier.
 QImage searchPicture(const SearchInputStyle& st)
 {
-    const int size = st.clearSize * 2;
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(st.clearMark, size / 9.0, Qt::SolidLine, Qt::RoundCap));
-    p.drawEllipse(QRectF(size * 0.12, size * 0.12, size * 0.52, size * 0.52));
-    p.drawLine(QPointF(size * 0.58, size * 0.58), QPointF(size * 0.88, size * 0.88));
-    return image;
+    return platform::ui::Icon(QStringLiteral(":/assets/common/infra/search/magnifier.svg"), st.clearMark)
+        .image(QSize(st.clearSize * 2, st.clearSize * 2));
 }
 
 QGraphicsDropShadowEffect* shadow(const SearchInputStyle& st, QObject* parent)

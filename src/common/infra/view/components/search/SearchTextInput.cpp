@@ -2,6 +2,7 @@
 
 #include "common/infra/view/components/SparkClickableImage.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Scale.h"
 
 #include <QLineEdit>
@@ -13,15 +14,8 @@ namespace {
 
 QImage clearPicture(const SearchTextInputStyle& st)
 {
-    const int CLEAR_SIZE = st.clearSize;
-    QImage image(CLEAR_SIZE, CLEAR_SIZE, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(st.clearMark, CLEAR_SIZE / 7.0, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(2, 2), QPointF(CLEAR_SIZE - 2, CLEAR_SIZE - 2));
-    p.drawLine(QPointF(CLEAR_SIZE - 2, 2), QPointF(2, CLEAR_SIZE - 2));
-    return image;
+    return platform::ui::Icon(QStringLiteral(":/assets/common/infra/search/clear_text.svg"), st.clearMark)
+        .image(QSize(st.clearSize, st.clearSize));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "common/infra/view/components/search/SearchComponent.h"
 #include "common/infra/view/components/search/SearchInput.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scale.h"
 
@@ -19,17 +20,8 @@ namespace {
 // The close button's picture: a cross.
 QImage closePicture(const SearchTitleStyle& st)
 {
-    const int size = st.closeSize;
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(st.closeMark, size / 6.0, Qt::SolidLine, Qt::RoundCap));
-    const qreal a = size * 0.25;
-    const qreal b = size - a;
-    p.drawLine(QPointF(a, a), QPointF(b, b));
-    p.drawLine(QPointF(b, a), QPointF(a, b));
-    return image;
+    return platform::ui::Icon(QStringLiteral(":/assets/common/infra/search/close.svg"), st.closeMark)
+        .image(QSize(st.closeSize, st.closeSize));
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "platform/logging/Log.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
@@ -58,26 +59,11 @@ QImage switchPicture(bool video, bool pressed)
 {
     const PhoneLook look;
     const int s = PhoneWebcastStyle::standard().switchButton.width();
-    QImage image(s, s, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(infra::attendeePalette().phoneWebcastShade);
-    p.drawRoundedRect(QRectF(0, 0, s, s), s / 6.0, s / 6.0);
-    p.setPen(QPen(pressed ? look.controlPressed : look.control, s / 16.0));
-    p.setBrush(Qt::NoBrush);
-    const QRectF body(s * 0.2, s * 0.3, s * 0.6, s * 0.4);
-    if (video) {
-        p.drawRect(body.adjusted(0, 0, -s * 0.15, 0));
-        QPolygonF lens({QPointF(body.right() - s * 0.15, body.center().y()), body.topRight(), body.bottomRight()});
-        p.drawPolygon(lens);
-    } else {
-        p.drawRect(body);
-        p.drawLine(QPointF(body.left() + s * 0.08, body.top() + s * 0.12), QPointF(body.right() - s * 0.1, body.top() + s * 0.12));
-        p.drawLine(QPointF(body.left() + s * 0.08, body.top() + s * 0.24), QPointF(body.center().x(), body.top() + s * 0.24));
-    }
-    return image;
+    const QString glyph = video ? QStringLiteral(":/assets/mobile/phone/webcast/switch_video.svg")
+                                : QStringLiteral(":/assets/mobile/phone/webcast/switch_slides.svg");
+    return ui::Icon({{QStringLiteral(":/assets/mobile/phone/webcast/switch_ground.svg"), infra::attendeePalette().phoneWebcastShade},
+                     {glyph, pressed ? look.controlPressed : look.control}})
+        .image(QSize(s, s));
 }
 
 PictureClass switchClass(bool video, bool pressed)
@@ -90,16 +76,9 @@ QImage notificationPicture()
 {
     const PhoneLook look;
     const int s = PhoneWebcastStyle::standard().notificationSize;
-    QImage image(s, s, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(look.controlSelected);
-    p.drawEllipse(QRectF(0, 0, s, s));
-    p.setBrush(look.control);
-    p.drawRect(QRectF(s * 0.25, s * 0.3, s * 0.5, s * 0.36));
-    return image;
+    return ui::Icon({{QStringLiteral(":/assets/mobile/phone/webcast/notification_ground.svg"), look.controlSelected},
+                     {QStringLiteral(":/assets/mobile/phone/webcast/notification.svg"), look.control}})
+        .image(QSize(s, s));
 }
 
 class PictureWidget : public QWidget {

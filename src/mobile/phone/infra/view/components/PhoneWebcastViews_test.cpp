@@ -20,6 +20,7 @@
 #include "platform/runtime/RunningDevice.h"
 #include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
@@ -30,6 +31,7 @@
 #include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
+#include <QDirIterator>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -564,6 +566,31 @@ TEST_F(PhoneViews, EverySponsorTileStandsAlone)
     sponsors.addEventListener(attendee::SponsorClickedEvent::SPONSOR_CLICKED, &sponsors, [&](platform::ui::Event&) { ++clicks; });
     QTest::mouseClick(sponsors.tile(1), Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
+}
+
+// The screen's switch and notification pictures and the empty slide area's
+// picture render and draw something.
+TEST(PhoneWebcastIconFiles, EveryFileRenders)
+{
+    const QList<std::pair<QString, int>> dirs = {{QStringLiteral(":/assets/mobile/phone/webcast"), 5},
+                                                 {QStringLiteral(":/assets/attendee/webcast/slides"), 2}};
+    for (const auto& [dir, expected] : dirs) {
+        int files = 0;
+        QDirIterator it(dir, QDir::Files);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            ++files;
+            const platform::ui::Icon icon(file, QColor(Qt::black));
+            ASSERT_TRUE(icon.isReadable()) << file.toStdString();
+            const QImage image = icon.image();
+            bool drawn = false;
+            for (int y = 0; y < image.height() && !drawn; ++y)
+                for (int x = 0; x < image.width() && !drawn; ++x)
+                    drawn = qAlpha(image.pixel(x, y)) > 0;
+            EXPECT_TRUE(drawn) << file.toStdString();
+        }
+        EXPECT_EQ(files, expected) << dir.toStdString();
+    }
 }
 
 } // namespace
