@@ -12,6 +12,7 @@
 #include "proxy/flashproxy/infra/data/ConnectResult.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "testsupport/GalleryContent.h"
+#include "testsupport/IconFiles.h"
 
 #include <QAbstractItemModel>
 #include <QDirIterator>
@@ -171,19 +172,5 @@ TEST_F(MultiLangTest, Gallery)
 // The selection's picture files render and draw something.
 TEST(MultiLangIconFiles, EveryFileRenders)
 {
-    int files = 0;
-    QDirIterator it(QStringLiteral(":/assets/common/multiLang"), QDir::Files);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        ++files;
-        const vx::platform::ui::Icon icon(file, QColor(Qt::black));
-        ASSERT_TRUE(icon.isReadable()) << file.toStdString();
-        const QImage image = icon.image();
-        bool drawn = false;
-        for (int y = 0; y < image.height() && !drawn; ++y)
-            for (int x = 0; x < image.width() && !drawn; ++x)
-                drawn = qAlpha(image.pixel(x, y)) > 0;
-        EXPECT_TRUE(drawn) << file.toStdString();
-    }
-    EXPECT_EQ(files, 1);
+    EXPECT_EQ(vx::test::renderEveryIconIn(QStringLiteral(":/assets/common/multiLang")), 1);
 }

@@ -27,6 +27,7 @@
 #include "platform/ui/WidgetList.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "SampleServer.h"
+#include "testsupport/IconFiles.h"
 
 #include <QAbstractItemModel>
 #include <QDirIterator>
@@ -465,19 +466,5 @@ TEST(SelfTest, StagesAndChannels)
 // The self-test's status picture files render and draw something.
 TEST(ShellIconFiles, EveryFileRenders)
 {
-    int files = 0;
-    QDirIterator it(QStringLiteral(":/assets/mobile/infra/view"), QDir::Files);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        ++files;
-        const vx::platform::ui::Icon icon(file, QColor(Qt::black));
-        ASSERT_TRUE(icon.isReadable()) << file.toStdString();
-        const QImage image = icon.image();
-        bool drawn = false;
-        for (int y = 0; y < image.height() && !drawn; ++y)
-            for (int x = 0; x < image.width() && !drawn; ++x)
-                drawn = qAlpha(image.pixel(x, y)) > 0;
-        EXPECT_TRUE(drawn) << file.toStdString();
-    }
-    EXPECT_EQ(files, 3);
+    EXPECT_EQ(vx::test::renderEveryIconIn(QStringLiteral(":/assets/mobile/infra/view")), 3);
 }

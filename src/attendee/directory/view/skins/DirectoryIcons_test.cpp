@@ -1,5 +1,6 @@
 #include "attendee/directory/view/skins/DirectorySkins.h"
 #include "platform/ui/Icon.h"
+#include "testsupport/IconFiles.h"
 
 #include <QDirIterator>
 #include <gtest/gtest.h>
@@ -22,16 +23,7 @@ QRgb at(QWidget& skin, QSize size, QPoint point)
 // Every picture file of the panel renders.
 TEST(DirectoryIconFiles, EveryFileRenders)
 {
-    int files = 0;
-    QDirIterator it(QStringLiteral(":/assets/attendee/directory"), QDir::Files);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        ++files;
-        const platform::ui::Icon icon(file, QColor(Qt::black));
-        ASSERT_TRUE(icon.isReadable()) << file.toStdString();
-        EXPECT_FALSE(icon.image().isNull()) << file.toStdString();
-    }
-    EXPECT_EQ(files, 6);
+    EXPECT_EQ(test::renderEveryIconIn(QStringLiteral(":/assets/attendee/directory")), 6);
 }
 
 // The pictures take the colour of the state; the carousel arrow points the

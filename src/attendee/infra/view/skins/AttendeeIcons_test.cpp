@@ -4,6 +4,7 @@
 #include "attendee/infra/view/skins/player/PlayerControlSkins.h"
 #include "attendee/topbar/view/skins/TopBarSkins.h"
 #include "platform/ui/Icon.h"
+#include "testsupport/IconFiles.h"
 
 #include <QDirIterator>
 #include <functional>
@@ -40,22 +41,7 @@ TEST(AttendeeIconFiles, EveryFileRenders)
                             ":/assets/mobile/phone/glyphs", ":/assets/attendee/nowLive", ":/assets/attendee/conferenceHall", ":/assets/attendee/agenda",
                             ":/assets/common/support", ":/assets/common/announcements", ":/assets/common/infra/search",
                             ":/assets/common/systemlang"}) {
-        int files = 0;
-        QDirIterator it(QString::fromLatin1(dir), QDir::Files);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            ++files;
-            EXPECT_TRUE(file.endsWith(QLatin1String(".svg"))) << file.toStdString();
-            const platform::ui::Icon icon(file, QColor(Qt::black));
-            ASSERT_TRUE(icon.isReadable()) << file.toStdString();
-            const QImage image = icon.image();
-            bool drawn = false;
-            for (int y = 0; y < image.height() && !drawn; ++y)
-                for (int x = 0; x < image.width() && !drawn; ++x)
-                    drawn = qAlpha(image.pixel(x, y)) > 0;
-            EXPECT_TRUE(drawn) << file.toStdString();
-        }
-        EXPECT_GT(files, 0) << dir;
+        EXPECT_GT(test::renderEveryIconIn(QString::fromLatin1(dir)), 0) << dir;
     }
 }
 
