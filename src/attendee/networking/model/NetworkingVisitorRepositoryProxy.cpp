@@ -537,19 +537,27 @@ void NetworkingVisitorRepositoryProxy::getNextChunk()
     requestVenueList(venue, venue + CHUNK_SIZE);
 }
 
+void NetworkingVisitorRepositoryProxy::addOnlineVisitors(const RuntimeVisitorListFDTO& result,
+                                                          infra::CheckArrayCollection& list)
+{
+    // A chunk of the venue's or the location's list: each visitor is known,
+    // online and on the list of all.
+    for (const auto& visitor : result.visitors) {
+        const double suffix = suffixOf(visitor);
+        if (std::isnan(suffix))
+            continue;
+        _visitors.insert(suffix, visitor);
+        completeAvatar(visitor->summaryInfo);
+        list.addItem(item(suffix));
+        _online->addItem(item(suffix));
+        _all->addItem(item(suffix));
+    }
+}
+
 void NetworkingVisitorRepositoryProxy::getVenueVisitorListHandleReturn(const std::shared_ptr<RuntimeVisitorListFDTO>& result)
 {
     if (result) {
-        for (const auto& visitor : result->visitors) {
-            const double suffix = suffixOf(visitor);
-            if (std::isnan(suffix))
-                continue;
-            _visitors.insert(suffix, visitor);
-            completeAvatar(visitor->summaryInfo);
-            _venue->addItem(item(suffix));
-            _online->addItem(item(suffix));
-            _all->addItem(item(suffix));
-        }
+        addOnlineVisitors(*result, *_venue);
         setNumOfVenueVisitors(result->totalVisitorsNum);
     }
     if (_resetting)
@@ -561,16 +569,7 @@ void NetworkingVisitorRepositoryProxy::getLocationVisitorListHandleReturn(
     const std::shared_ptr<RuntimeVisitorListFDTO>& result)
 {
     if (result) {
-        for (const auto& visitor : result->visitors) {
-            const double suffix = suffixOf(visitor);
-            if (std::isnan(suffix))
-                continue;
-            _visitors.insert(suffix, visitor);
-            completeAvatar(visitor->summaryInfo);
-            _location->addItem(item(suffix));
-            _online->addItem(item(suffix));
-            _all->addItem(item(suffix));
-        }
+        addOnlineVisitors(*result, *_location);
         setNumOfLocationVisitors(result->totalVisitorsNum);
     }
     if (_resetting)

@@ -150,6 +150,7 @@ private:
     void requestVenueList(int first, int end);
     void requestLocationList(int first, int end);
     void completeAvatar(const std::shared_ptr<flashproxy::user::UserInfoFDTO>& info) const;
+    void addOnlineVisitors(const flashproxy::visit::RuntimeVisitorListFDTO& result, infra::CheckArrayCollection& list);
     QString currentLocationKey() const;
     QString venueKey() const;
     std::shared_ptr<ListAnswer> answerHandler();
