@@ -2,7 +2,6 @@
 // a tablet, against the sample server over loopback, on the virtual clock.
 #include "attendee/exhibition/ExhibitionHallLocation.h"
 
-#include "attendee/exhibition/ExhibitionHallNotificationNames.h"
 #include "attendee/exhibition/view/ExhibitionHallModule.h"
 #include "attendee/exhibition/view/components/BoothStrip.h"
 #include "attendee/exhibition/view/components/ExhibitorsList.h"
@@ -15,13 +14,11 @@
 #include "attendee/infra/view/components/MediaWallComponent.h"
 #include "attendee/infra/view/renderers/SearchResultRows.h"
 #include "attendee/mainhall/MainHallLocation.h"
-#include "attendee/mainhall/view/MainHallModule.h"
 #include "attendee/mainhall/view/adapters/MainHallAdapter.h"
 #include "attendee/mainhall/view/events/LocationButtonData.h"
 #include "attendee/mainhall/view/mediators/MainHallMediator.h"
 #include "attendee/mainhall/view/renderers/MainHallMediaWallItemRenderer.h"
 #include "attendee/infra/view/components/MobileLocationDataPanel.h"
-#include "attendee/infra/view/LocationPlaceholderModule.h"
 #include "common/infra/view/components/BackgroundSwfLoader.h"
 #include "common/infra/view/components/UserImageSmartLoader.h"
 #include "common/infra/view/popup/TitleWindowAttendee.h"
@@ -29,7 +26,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/List.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
-#include "proxy/flashproxy/features/user/pub/UserRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "platform/runtime/BusyIndicator.h"
 #include "platform/ui/ImageLoader.h"
@@ -113,6 +109,14 @@ protected:
         return QStringLiteral("%1 %2 %3 %4").arg(p->locationPK, p->locationType).arg(p->nodeId).arg(p->activityId);
     }
 
+    // The hall at the tablet's module size, as the stage shows it.
+    void shootStage(ExhibitionHallModule* hall, const QString& name)
+    {
+        hall->setFixedSize(BaseModule::MODULE_WIDTH, BaseModule::MODULE_HEIGHT);
+        pump([] { return true; });
+        shoot(hall, name);
+    }
+
     static void release(QWidget* target)
     {
         QMouseEvent up(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
@@ -187,7 +191,7 @@ TEST_F(ExhibitionHallLoopback, PictureHallOpensFromTheMainHallWithItsExhibitorsW
     ASSERT_TRUE(pump([&] { return strip->thumbnails().first()->isThumbnailLoaded(); }));
     EXPECT_TRUE(strip->thumbnails().first()->boothLogoImageForSWF()->isVisibleTo(strip->thumbnails().first()));
     EXPECT_FALSE(strip->thumbnails()[4]->boothLogoImageForSWF()->isVisibleTo(strip->thumbnails()[4]));
-    shoot(module, QStringLiteral("exhibition-hall.png"));
+    shootStage(module, QStringLiteral("exhibition-hall.png"));
 }
 
 // A booth opens from an exhibitor row, from a thumbnail's popup and from the
@@ -203,7 +207,9 @@ TEST_F(ExhibitionHallLoopback, BoothsOpenFromARowAThumbnailAndThePopup)
     // The thumbnail's popup opens once the pointer has rested on it, and a
     // click on it asks for the visit.
     enter(PICTURE_HALL);
+    module->setFixedSize(BaseModule::MODULE_WIDTH, BaseModule::MODULE_HEIGHT);
     BoothThumbItemRenderer* thumb = module->boothsList()->thumbnails()[1];
+    ASSERT_TRUE(pump([&] { return thumb->isThumbnailLoaded(); }));
     QEnterEvent in(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QCoreApplication::sendEvent(thumb->rollOverArea(), &in);
     EXPECT_FALSE(thumb->isPopupOpen());
@@ -266,7 +272,7 @@ TEST_F(ExhibitionHallLoopback, MediaWallHallShowsTilesThatOpenBooths)
     // The slogan shows as plain text, markup and all.
     EXPECT_EQ(m->wallItems()[9]->label, QStringLiteral("Design <b>&amp;</b> print"));
     ASSERT_TRUE(pump([&] { return module->templateLoader()->movieClip() != nullptr; }));
-    shoot(module, QStringLiteral("exhibition-hall-mediawall.png"));
+    shootStage(module, QStringLiteral("exhibition-hall-mediawall.png"));
 
     release(wall->tiles()[2]);
     ASSERT_EQ(visits.size(), 1);
