@@ -35,6 +35,9 @@ const PhoneHallStyle& PhoneHallStyle::standard()
         st.spacing = ui::scaled(10);
         st.titleFont = ui::scaledFont(18, QFont::Bold);
         st.rowFont = ui::scaledFont(15);
+        st.webcastTitleFont = ui::scaledFont(12, QFont::Bold);
+        st.webcastStatusFont = ui::scaledFont(10, QFont::Bold);
+        st.webcastDateFont = ui::scaledFont(10);
         return st;
     }();
     return style;

@@ -101,7 +101,9 @@ TEST(ControlBarSkinIcons, EveryPictureFileRenders)
         VIDEO_CONTROLS + QStringLiteral("/icon_mute_cross.svg"),
         VIDEO_CONTROLS + QStringLiteral("/icon_cc.svg"),
         VIDEO_CONTROLS + QStringLiteral("/icon_cc_txt.svg"),
-        QStringLiteral(":/assets/attendee/webcast/external_play.svg"),
+        QStringLiteral(":/assets/attendee/webcast/external_screen.svg"),
+        QStringLiteral(":/assets/attendee/webcast/external_screen_play.svg"),
+        QStringLiteral(":/assets/attendee/webcast/external_screen_stroke.svg"),
         QStringLiteral(":/assets/attendee/webcast/swap.svg"),
         QStringLiteral(":/assets/attendee/webcast/swap_glow.svg"),
     };
