@@ -10,6 +10,7 @@
 #include "mobile/phone/components/InformationLook.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Shapes.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/features/files/pub/FileRecords.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
@@ -18,7 +19,6 @@
 #include <QBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace vx::mobile {
 
@@ -81,20 +81,9 @@ void PhoneListRow::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     // The first row rounds the group's top, the last its bottom.
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal r = look.rowRadius;
-    QPainterPath path;
-    path.moveTo(box.left(), box.top() + (_isFirst ? r : 0));
-    if (_isFirst) path.quadTo(box.topLeft(), {box.left() + r, box.top()});
-    path.lineTo(box.right() - (_isFirst ? r : 0), box.top());
-    if (_isFirst) path.quadTo(box.topRight(), {box.right(), box.top() + r});
-    path.lineTo(box.right(), box.bottom() - (_isLast ? r : 0));
-    if (_isLast) path.quadTo(box.bottomRight(), {box.right() - r, box.bottom()});
-    path.lineTo(box.left() + (_isLast ? r : 0), box.bottom());
-    if (_isLast) path.quadTo(box.bottomLeft(), {box.left(), box.bottom() - r});
-    path.closeSubpath();
     p.setPen(look.rowStroke);
     p.setBrush(_pressed ? look.rowPressed : look.rowFill);
-    p.drawPath(path);
+    p.drawPath(ui::roundedEnds(box, _isFirst ? look.rowRadius : 0, _isLast ? look.rowRadius : 0));
 }
 
 void PhoneListRow::mousePressEvent(QMouseEvent* event)
