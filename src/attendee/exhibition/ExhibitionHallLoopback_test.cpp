@@ -113,7 +113,13 @@ protected:
     void shootStage(ExhibitionHallModule* hall, const QString& name)
     {
         hall->setFixedSize(BaseModule::MODULE_WIDTH, BaseModule::MODULE_HEIGHT);
-        pump([] { return true; });
+        // Every thumbnail and logo in.
+        pump([&] {
+            for (auto* thumb : hall->boothsList()->thumbnails())
+                if (!thumb->isThumbnailLoaded())
+                    return false;
+            return vx::test::allAnswered(*platform::ui::ImageLoader::shared().network());
+        });
         shoot(hall, name);
     }
 
@@ -210,6 +216,8 @@ TEST_F(ExhibitionHallLoopback, BoothsOpenFromARowAThumbnailAndThePopup)
     module->setFixedSize(BaseModule::MODULE_WIDTH, BaseModule::MODULE_HEIGHT);
     BoothThumbItemRenderer* thumb = module->boothsList()->thumbnails()[1];
     ASSERT_TRUE(pump([&] { return thumb->isThumbnailLoaded(); }));
+    // Its picture came from the cache this time: the logo shows all the same.
+    EXPECT_TRUE(thumb->boothLogoImageForSWF()->isVisibleTo(thumb));
     QEnterEvent in(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QCoreApplication::sendEvent(thumb->rollOverArea(), &in);
     EXPECT_FALSE(thumb->isPopupOpen());
@@ -217,6 +225,9 @@ TEST_F(ExhibitionHallLoopback, BoothsOpenFromARowAThumbnailAndThePopup)
     EXPECT_EQ(thumb->popupGroup()->parentWidget(), module);
     EXPECT_EQ(thumb->boothNameLabel()->text(), QStringLiteral("Custom Booth"));
     EXPECT_EQ(thumb->boothSloganLabel()->text(), QStringLiteral("A booth of our own design"));
+    // The logos load a frame after their thumbnails.
+    int frames = 0;
+    pump([&] { return ++frames > 5 && vx::test::allAnswered(*platform::ui::ImageLoader::shared().network()); });
     shoot(module, QStringLiteral("exhibition-hall-thumbnail-rollover.png"));
     release(thumb->popupGroup());
     ASSERT_EQ(visits.size(), 2);
@@ -264,7 +275,7 @@ TEST_F(ExhibitionHallLoopback, MediaWallHallShowsTilesThatOpenBooths)
     EXPECT_FALSE(module->boothsList()->isVisibleTo(module));
     EXPECT_EQ(wall->totalPages(), 2);
     ASSERT_EQ(m->wallItems().size(), 10);
-    EXPECT_EQ(m->wallItems()[0]->label, QStringLiteral("Everything we make, in one place"));
+    EXPECT_EQ(m->wallItems()[0]->label, QStringLiteral("All we make, in one place"));
     EXPECT_TRUE(m->wallItems()[4]->label.isEmpty());
     EXPECT_TRUE(m->wallItems()[4]->image.isEmpty());
     EXPECT_TRUE(m->wallItems()[0]->image.endsWith(QStringLiteral("/booths/logos/logo1.png")));

@@ -158,16 +158,17 @@ void BoothThumbItemRenderer::showLink(const HallLink& link, bool fullSize)
     _thumbLoaded = false;
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     setVisible(true);
-    _thumbLoader->setSource(thumbnailPicture(link->thumbnaill));
     _boothNameLabel->setText(link->name ? link->name->displayName : QString());
     _boothSloganLabel->setText(link->slogan ? link->slogan->displayName : QString());
     _boothSloganLabel->setVisible(link->slogan != nullptr);
     _logoUrl = link->boothLogo;
-    // The logo shows once the thumbnail has loaded.
+    // The logo shows once the thumbnail has loaded, which a cached picture
+    // does at once.
     _boothLogoImage->hide();
     _boothLogoImageForSWF->hide();
     setScale(_scale);
     place();
+    _thumbLoader->setSource(thumbnailPicture(link->thumbnaill));
 }
 
 void BoothThumbItemRenderer::showSpacer()
