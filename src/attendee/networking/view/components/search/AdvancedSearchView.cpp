@@ -36,6 +36,7 @@ const AdvancedSearchViewStyle& AdvancedSearchViewStyle::standard()
             .spacing = scaled(6),
             .separator = 1,
             .searchIconSize = scaled(QSize(12, 12)),
+            .preferred = scaled(QSize(600, 400)),
             .separatorColour = p.separator,
             .backLink = back,
             .searchIcon = Icon(QStringLiteral(":/assets/attendee/networking/people/search.svg"), p.text),
@@ -91,7 +92,7 @@ QList<infra::TitleWindowButtonObject> AdvancedSearchView::popupButtons() const
 
 QSize AdvancedSearchView::sizeHint() const
 {
-    return {scaled(600), scaled(400)};
+    return _st.preferred;
 }
 
 void AdvancedSearchView::resizeEvent(QResizeEvent*)

@@ -23,6 +23,7 @@ struct AdvancedSearchViewStyle {
     int spacing = 0;
     int separator = 0;        // the line under the back link
     QSize searchIconSize;
+    QSize preferred;          // the size it asks for
     QColor separatorColour;
     platform::ui::LabelStyle backLink;
     platform::ui::Icon searchIcon;

@@ -57,6 +57,9 @@ const SearchVisitorsViewStyle& SearchVisitorsViewStyle::standard()
             .tileHeight = scaled(64),
             .tileGap = scaled(6),
             .columns = 4,
+            .preferredWidth = scaled(700),
+            .titleHeight = scaled(60),
+            .bottomRoom = scaled(40),
             .noResults = noResults,
             .linkedInText = text,
             .linkedInLink = link,
@@ -304,8 +307,8 @@ QSize SearchVisitorsView::sizeHint() const
     const PeopleTileLayout* l = _list ? &_list->tileLayout() : nullptr;
     const int grid = l ? l->requestedRowCount * l->rowHeight + (l->requestedRowCount - 1) * l->verticalGap
                        : 5 * _st.tileHeight;
-    const int title = _searchTitle ? _searchTitle->heightForWidth(scaled(700)) : scaled(60);
-    return {scaled(700), title + grid + _st.padding.bottom() + scaled(40)};
+    const int title = _searchTitle ? _searchTitle->heightForWidth(_st.preferredWidth) : _st.titleHeight;
+    return {_st.preferredWidth, title + grid + _st.padding.bottom() + _st.bottomRoom};
 }
 
 void SearchVisitorsView::resizeEvent(QResizeEvent*)

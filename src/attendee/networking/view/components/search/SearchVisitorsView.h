@@ -40,6 +40,9 @@ struct SearchVisitorsViewStyle {
     int tileHeight = 0;
     int tileGap = 0;
     int columns = 0;            // the tile layout's requested column count
+    int preferredWidth = 0;
+    int titleHeight = 0;        // before the title exists
+    int bottomRoom = 0;
     platform::ui::LabelStyle noResults;
     platform::ui::LabelStyle linkedInText;
     platform::ui::LabelStyle linkedInLink;
