@@ -2,6 +2,7 @@
 
 #include "attendee/infra/view/components/events/ShareEventConstants.h"
 #include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/view/popup/PopupCommand.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
@@ -275,8 +276,12 @@ void SharePopupAnchor::shareButtonClicked()
     if (!_popup)
         return;
     if (show) {
-        if (_button && _popup->parentWidget() != _button->window())
-            _popup->setParent(_button->window());
+        // Over the application's stage, where the popups stand.
+        QWidget* host = infra::PopupCommand::popupHost();
+        if (!host && _button)
+            host = _button->window();
+        if (host && _popup->parentWidget() != host)
+            _popup->setParent(host);
         _popup->adjustSize();
         placePopup();
         _popup->show();
