@@ -273,8 +273,8 @@ TEST_F(PeopleSearchTest, DeferredWritesLinkedInStatesAndClear)
     listen(SearchConstants::CLEAR_CLICKED);
     listen(SearchVisitorsView::LOGIN_CLICKED);
     listen(SearchVisitorsView::LOG_OUT_CLICKED);
-    view->triggerSearch();
     view->setNoResultsVisible(true);
+    view->triggerSearch();
     EXPECT_TRUE(heard.isEmpty());
     view->setGeometry(0, 0, 1800, 1000);
     view->initialize();

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/Shapes.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -137,27 +138,8 @@ void ShareListItemRenderer::paintEvent(QPaintEvent*)
     const QString state = rowState();
     const QColor fill = state == SELECTED_STATE ? _st.selected : state == HOVERED_STATE ? _st.hovered : _st.normal;
     // Square corners, then the list's outer ones rounded.
-    const QRectF r = rect();
     const qreal radius = _st.cornerRadius;
-    QPainterPath path;
-    path.moveTo(r.left(), r.top() + (_first ? radius : 0));
-    if (_first) {
-        path.arcTo(QRectF(r.left(), r.top(), 2 * radius, 2 * radius), 180, -90);
-        path.lineTo(r.right() - radius, r.top());
-        path.arcTo(QRectF(r.right() - 2 * radius, r.top(), 2 * radius, 2 * radius), 90, -90);
-    } else {
-        path.lineTo(r.right(), r.top());
-    }
-    if (_last) {
-        path.lineTo(r.right(), r.bottom() - radius);
-        path.arcTo(QRectF(r.right() - 2 * radius, r.bottom() - 2 * radius, 2 * radius, 2 * radius), 0, -90);
-        path.lineTo(r.left() + radius, r.bottom());
-        path.arcTo(QRectF(r.left(), r.bottom() - 2 * radius, 2 * radius, 2 * radius), 270, -90);
-    } else {
-        path.lineTo(r.right(), r.bottom());
-        path.lineTo(r.left(), r.bottom());
-    }
-    path.closeSubpath();
+    const QPainterPath path = roundedEnds(rect(), _first ? radius : 0, _last ? radius : 0);
     p.fillPath(path, fill);
     if (!_data)
         return;
