@@ -21,6 +21,8 @@
 #include "attendee/infra/view/components/BoothMenuButtonData.h"
 #include "attendee/infra/view/components/ButtonAttendee.h"
 #include "attendee/infra/view/components/CommunicationPanel.h"
+#include "attendee/infra/view/components/RatingComponent.h"
+#include "attendee/infra/view/components/RatingEvent.h"
 #include "attendee/infra/view/renderers/FileViewItemRenderer.h"
 #include "attendee/infra/view/renderers/JobItemRenderer.h"
 #include "attendee/infra/view/renderers/VideoItemRenderer.h"
@@ -243,6 +245,12 @@ protected:
             out << o.url;
         return out;
     }
+    // Runs a few frames, so that pictures from the server arrive.
+    void settle()
+    {
+        int frames = 0;
+        pump([&] { return ++frames > 30; });
+    }
     int kioskMediators() const
     {
         int n = 0;
@@ -279,6 +287,7 @@ TEST_F(KioskLoopback, TheKioskFormShowsTheTreeAndOpensTheInitialKind)
     // The first build numbers its root 0 and its first row 1.
     EXPECT_EQ(kiosk()->root()->nodeId, 0);
     EXPECT_EQ(kiosk()->root()->children->first()->nodeId, 1);
+    settle();
     shoot(windowOf(panel()), QStringLiteral("kiosk-list.png"));
 
     // The venue data again: a new answer and a new tree, numbered on.
@@ -466,6 +475,7 @@ TEST_F(KioskLoopback, TextsContactAndGiveaway)
 
     tapRow(QStringLiteral("About Us"));
     EXPECT_TRUE(panel()->textMessage()->text().contains(QStringLiteral("Northwind Instruments")));
+    settle();
     shoot(windowOf(panel()), QStringLiteral("kiosk-text.png"));
 
     tapRow(QStringLiteral("Giveaway"));
@@ -540,11 +550,13 @@ TEST_F(KioskLoopback, TheMediaWallGoesDownAndBackUp)
     EXPECT_EQ(tiles(), (QStringList{"Brochures", "Manuals"}));
     EXPECT_EQ(crumbs(), (QStringList{"Home", "Literature"}));
     EXPECT_TRUE(panel()->mediaWallBackLink()->isVisibleTo(panel()));
+    settle();
     shoot(windowOf(panel()), QStringLiteral("kiosk-mediawall.png"));
     tap(QStringLiteral("Brochures"));
     EXPECT_EQ(panel()->currentState(), InformationPanel::MEDIA_WALL_LIST_STATE);
     EXPECT_EQ(listRows(), 3);
     EXPECT_EQ(crumbs(), (QStringList{"Home", "Literature", "Brochures"}));
+    settle();
     shoot(windowOf(panel()), QStringLiteral("kiosk-mediawall-list.png"));
 
     // The Home crumb: every level below it goes.
@@ -575,7 +587,7 @@ TEST_F(KioskLoopback, TheWideWallsCommunicationMenu)
     EXPECT_FALSE(panel()->communicationPanelButton()->isVisibleTo(panel()));
 
     auto chat = std::make_shared<BoothMenuButtonData>();
-    chat->label = QStringLiteral("Chat with a representative");
+    chat->label = QStringLiteral("Invite a rep");
     chat->eventName = QStringLiteral("INVITE_REP_TO_CHAT");
     attach(offer, {}, true, true, {chat});
     EXPECT_TRUE(panel()->communicationPanelButton()->isVisibleTo(panel()));
@@ -585,6 +597,7 @@ TEST_F(KioskLoopback, TheWideWallsCommunicationMenu)
     });
     panel()->communicationPanelButton()->click();
     EXPECT_TRUE(panel()->isCommunicationMenuOpen());
+    settle();
     shoot(windowOf(panel()), QStringLiteral("kiosk-mediawall-wide.png"));
     panel()->communicationPanel()->rowTapped(0);
     EXPECT_EQ(heard, chat);
@@ -613,6 +626,7 @@ TEST_F(KioskLoopback, TheItemAndRequestPopups)
     EXPECT_TRUE(view->description()->text().contains(QStringLiteral("two-day")));
     ASSERT_TRUE(pump([&] { return callsTo(QStringLiteral("viewProduct")).size() == 1; }));
     EXPECT_EQ(callsTo(QStringLiteral("viewProduct"))[0].arguments.value(0).toDouble(), 301);
+    settle();
     shoot(windowOf(view), QStringLiteral("kiosk-item-popup.png"));
 
     // A second product while the first is open: the open popup stays with its item.
@@ -629,6 +643,7 @@ TEST_F(KioskLoopback, TheItemAndRequestPopups)
     auto* request = requestPopup()->requestView();
     EXPECT_EQ(request->requestMainMessage()->text(),
               QStringLiteral("Please provide me with further information on Field Meter FM-2"));
+    settle();
     shoot(windowOf(request), QStringLiteral("kiosk-request-popup.png"));
     request->dispatchEvent(RequestForProposal::SUBMIT_EVENT);
     ASSERT_TRUE(pump([&] { return !requestPopup() && !info.isEmpty(); }));
@@ -651,6 +666,27 @@ TEST_F(KioskLoopback, TheItemAndRequestPopups)
     for (const auto& b : itemPopup()->itemView()->popupButtons())
         buttons << b.label;
     EXPECT_EQ(buttons, QStringList{"Open Link"});
+}
+
+// A vote on the second product: its answer rates that product, not the first.
+TEST_F(KioskLoopback, ARatingAnswerRatesItsOwnItem)
+{
+    enterBooth();
+    Offer offer;
+    offer.products = true;
+    attach(offer, Kind::PRODUCTS);
+    auto* second = listRow<InformationPanelDisplayDataItemRenderer>(1);
+    ASSERT_TRUE(second && second->ratingComponent());
+    RatingEvent vote(RatingEvent::RATING_EVENT, 4);
+    second->ratingComponent()->dispatchEvent(vote);
+    ASSERT_TRUE(pump([&] {
+        auto* row = listRow<InformationPanelDisplayDataItemRenderer>(1);
+        return row && row->ratingComponent() && row->ratingComponent()->votes() == 3;
+    }));
+    const auto calls = callsTo(QStringLiteral("rateProduct"));
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0].arguments.value(0).toDouble(), 302);
+    EXPECT_EQ(listRow<InformationPanelDisplayDataItemRenderer>(0)->ratingComponent()->votes(), 11);
 }
 
 // The item text: the title over a note for links into an event; a record
