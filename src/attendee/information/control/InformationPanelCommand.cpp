@@ -75,13 +75,12 @@ void InformationPanelCommand::execute(const platform::mvc::Notification& notific
 void InformationPanelCommand::startUp()
 {
     auto& f = *facade();
-    // Bound once for the session: a later start-up never meets the facade's refusal.
-    if (!f.hasCommand(Names::ATTACH_INFORMATION_PANEL)) {
-        const auto self = platform::mvc::CommandClass::of<InformationPanelCommand>();
-        for (const QString& name : {Names::ATTACH_INFORMATION_PANEL, Names::SHOW_INFORMATION_PANEL_ITEM,
-                                    Names::SHOW_REQUEST_FOR_PROPOSAL, Names::SHOW_REQUEST_FOR_PROPOSAL_DONE})
-            f.registerCommand(name, self);
-    }
+    // Bound once for the session, each name by itself: a later start-up, or
+    // names bound earlier at the application's start, never meet the
+    // facade's refusal.
+    if (!f.hasCommand(Names::ATTACH_INFORMATION_PANEL))
+        f.registerCommand(Names::ATTACH_INFORMATION_PANEL, platform::mvc::CommandClass::of<InformationPanelCommand>());
+    bindItemAndRequest(f);
     registerMissing<flashproxy::files::FileServiceProxy>(f, InfraModelProxiesNames::FILES_PROXY);
     registerMissing<flashproxy::video::VideoServiceProxy>(f, InfraModelProxiesNames::VIDEO_PROXY);
     registerMissing<flashproxy::product::ProductServiceProxy>(f, InfraModelProxiesNames::PRODUCTS_PROXY);
@@ -91,6 +90,15 @@ void InformationPanelCommand::startUp()
     registerMissing<flashproxy::booth::BoothServiceProxy>(f, InfraModelProxiesNames::BOOTH_PROXY);
     registerMissing<flashproxy::partner::PartnerServiceProxy>(f, InfraModelProxiesNames::PARTNERS_PROXY);
     registerMissing<flashproxy::weblinks::WebLinksServiceProxy>(f, InfraModelProxiesNames::WEBLINKS_PROXY);
+}
+
+void InformationPanelCommand::bindItemAndRequest(platform::mvc::Facade& facade)
+{
+    const auto self = platform::mvc::CommandClass::of<InformationPanelCommand>();
+    for (const QString& name :
+         {Names::SHOW_INFORMATION_PANEL_ITEM, Names::SHOW_REQUEST_FOR_PROPOSAL, Names::SHOW_REQUEST_FOR_PROPOSAL_DONE})
+        if (!facade.hasCommand(name))
+            facade.registerCommand(name, self);
 }
 
 void InformationPanelCommand::attach(const platform::mvc::Notification& notification)

@@ -17,6 +17,10 @@ public:
     // The locations' start-up notifications that it answers; their unregister
     // notifications and everything else do nothing here.
     static const QStringList& startUpNotifications();
+    // Binds the item and request popups' notifications to this command where
+    // they are not bound yet: lists outside any booth (What's New) open the
+    // item popup before a location ever started the kiosk.
+    static void bindItemAndRequest(platform::mvc::Facade& facade);
 
     void execute(const platform::mvc::Notification& notification) override;
 

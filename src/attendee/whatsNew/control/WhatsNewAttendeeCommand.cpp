@@ -1,0 +1,152 @@
+#include "attendee/whatsNew/control/WhatsNewAttendeeCommand.h"
+
+#include "attendee/information/control/InformationPanelCommand.h"
+#include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/features/FeatureCommands.h"
+#include "attendee/whatsNew/WhatsNewNotificationNames.h"
+#include "attendee/whatsNew/view/mediators/SubscribeUnsubscribeWhatsNewAttendeeViewMediator.h"
+#include "attendee/whatsNew/view/mediators/WhatsNewAttendeeViewMediator.h"
+#include "common/infra/control/PopupPayloads.h"
+#include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "platform/mvc/Facade.h"
+#include "platform/ui/Scale.h"
+#include "proxy/flashproxy/features/exhibition/impl/ExhibitionServiceProxy.h"
+#include "proxy/flashproxy/features/files/impl/FileServiceProxy.h"
+#include "proxy/flashproxy/features/job/impl/JobServiceProxy.h"
+#include "proxy/flashproxy/features/office/impl/OfficeServiceProxy.h"
+#include "proxy/flashproxy/features/product/impl/ProductServiceProxy.h"
+#include "proxy/flashproxy/features/user/impl/UserServiceProxy.h"
+#include "proxy/flashproxy/features/user/pub/UserRecords.h"
+#include "proxy/flashproxy/features/video/impl/VideoServiceProxy.h"
+#include "proxy/flashproxy/features/webcastsummary/impl/WebcastSummaryServiceProxy.h"
+
+namespace vx::attendee::whatsNew {
+
+using infra::InfraModelProxiesNames;
+using Names = WhatsNewNotificationNames;
+
+namespace {
+
+QString caption(const char* key, const char* text)
+{
+    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
+}
+
+template <typename Proxy>
+void registerMissing(platform::mvc::Facade& facade, const QString& name)
+{
+    if (!facade.hasProxy(name))
+        facade.registerProxy(std::make_shared<Proxy>());
+}
+
+QString run(int size, const QString& html)
+{
+    return QStringLiteral("<font size='%1'>%2</font>").arg(size * platform::ui::FACTOR).arg(html);
+}
+
+} // namespace
+
+void WhatsNewAttendeeCommand::registerProxies()
+{
+    auto& f = *facade();
+    registerMissing<flashproxy::office::OfficeServiceProxy>(f, InfraModelProxiesNames::OFFICE_PROXY);
+    registerMissing<flashproxy::exhibition::ExhibitionServiceProxy>(f, InfraModelProxiesNames::EXHIBITION_PROXY);
+    registerMissing<flashproxy::user::UserServiceProxy>(f, InfraModelProxiesNames::USER_PROXY);
+    registerMissing<flashproxy::webcastsummary::WebcastSummaryServiceProxy>(
+        f, InfraModelProxiesNames::WEBCAST_SUMMARY_SERVICE_PROXY);
+    registerMissing<flashproxy::files::FileServiceProxy>(f, InfraModelProxiesNames::FILES_PROXY);
+    registerMissing<flashproxy::video::VideoServiceProxy>(f, InfraModelProxiesNames::VIDEO_PROXY);
+    registerMissing<flashproxy::product::ProductServiceProxy>(f, InfraModelProxiesNames::PRODUCTS_PROXY);
+    registerMissing<flashproxy::job::JobServiceProxy>(f, InfraModelProxiesNames::JOBS_PROXY);
+}
+
+void WhatsNewAttendeeCommand::registerCommands()
+{
+    auto& f = *facade();
+    const auto self = platform::mvc::CommandClass::of<WhatsNewAttendeeCommand>();
+    for (const QString& name :
+         {Names::SHOW_WHATS_NEW_WINDOW, Names::SHOW_SUBSCRIBE_WINDOW, Names::SHOW_UNSUBSCRIBE_WINDOW, Names::CONTENT_ERROR})
+        f.registerCommand(name, self);
+    // The kiosk binds its popups only when a booth starts: the window's rows
+    // need them from the start.
+    information::InformationPanelCommand::bindItemAndRequest(f);
+}
+
+void WhatsNewAttendeeCommand::execute(const platform::mvc::Notification& notification)
+{
+    const QString& name = notification.getName();
+    if (name == Names::SHOW_WHATS_NEW_WINDOW) {
+        const QString body = notification.bodyIs<QString>() ? notification.bodyAs<QString>() : QString();
+        if (!body.isEmpty()) {
+            showWindow(body);
+            return;
+        }
+        const auto users =
+            facade()->retrieveProxyAs<flashproxy::user::UserServiceInterface>(InfraModelProxiesNames::USER_PROXY);
+        if (users)
+            users->getMyUserInfo(infra::handlerOf<flashproxy::user::GetMyUserInfoHandlerInterface>(this));
+    } else if (name == Names::CONTENT_ERROR) {
+        contentError(notification.bodyIs<QString>() ? notification.bodyAs<QString>() : QString());
+    } else if (name == Names::SHOW_SUBSCRIBE_WINDOW) {
+        showSubscription(true);
+    } else if (name == Names::SHOW_UNSUBSCRIBE_WINDOW) {
+        showSubscription(false);
+    } else {
+        BaseSimpleCommand::execute(notification);
+    }
+}
+
+void WhatsNewAttendeeCommand::getMyUserInfoHandleReturn(const std::shared_ptr<flashproxy::user::UserInfoFDTO>& result)
+{
+    if (result && result->displayName && !result->displayName->name.isEmpty())
+        showWindow(result->displayName->name);
+}
+
+QString WhatsNewAttendeeCommand::windowTitle(const QString& name)
+{
+    // The caption's own markup stays (its line break); the name is text.
+    QString subtitle = caption("attendee.whats.new.window.subtitle",
+                               "Hi {0}<br/>Below is a list of items that have been added since your last visit.");
+    subtitle.replace(QStringLiteral("{0}"), name.toHtmlEscaped());
+    return QStringLiteral("<p>%1<br/>%2</p>")
+        .arg(run(18, caption("attendee.whats.new.window.title", "What's new for you").toHtmlEscaped()),
+             run(14, subtitle));
+}
+
+void WhatsNewAttendeeCommand::showWindow(const QString& name)
+{
+    auto payload = std::make_shared<infra::PopupNotificationPayload>();
+    payload->title = windowTitle(name);
+    payload->mediatorClass = infra::MediatorClass::of<WhatsNewAttendeeViewMediator>();
+    payload->mediatorClassName = AttendeeMediatorNames::WHATS_NEW_VIEW_MEDIATOR;
+    payload->pk = infra::EntityPK(globalPK());
+    payload->isDominant = true;
+    payload->iconSource = WINDOW_ICON;
+    createPopup(payload);
+}
+
+void WhatsNewAttendeeCommand::showSubscription(bool subscribe)
+{
+    auto payload = std::make_shared<infra::PopupNotificationPayload>();
+    payload->title = QStringLiteral("<p>%1</p>")
+                         .arg(run(14, (subscribe ? caption("attendee.whats.new.subscribe", "Subscribe")
+                                                 : caption("attendee.whats.new.unsubscribe", "Unsubscribe"))
+                                          .toHtmlEscaped()));
+    payload->mediatorClass = infra::MediatorClass::of<SubscribeUnsubscribeWhatsNewAttendeeViewMediator>();
+    payload->mediatorClassName = AttendeeMediatorNames::SUBSCRIBE_UNSUBSCRIBE_WHATS_NEW_ATTENDEE_VIEW_MEDIATOR;
+    payload->pk = infra::EntityPK(globalPK());
+    payload->data = subscribe;
+    payload->iconSource = subscribe ? ENVELOPE_ICON : QString();
+    createPopup(payload);
+}
+
+void WhatsNewAttendeeCommand::contentError(const QString& message)
+{
+    createAlertWindow(message, caption("attendee.whats.new.error.ok", "OK"), true,
+                      caption("attendee.whats.new.error.title", "Error"));
+}
+
+void registerWhatsNew() { FeatureCommands::declare(platform::mvc::CommandClass::of<WhatsNewAttendeeCommand>()); }
+
+} // namespace vx::attendee::whatsNew

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "common/infra/view/popup/BaseMediator.h"
+#include "proxy/flashproxy/features/exhibition/pub/handlers/ExhibitionServiceInterfaceHandlers.h"
+
+namespace vx::attendee::whatsNew {
+
+class SubscribeUnsubscribeWhatsNewAttendeeView;
+
+// The subscription popup: in its mode asks the server to subscribe or to
+// unsubscribe the signed-in attendee. A subscription closes the popup; an
+// unsubscription shows its confirmation with a single Close. Either success
+// tells the What's New window; a failure leaves the popup asking. It hears
+// no notification.
+class SubscribeUnsubscribeWhatsNewAttendeeViewMediator
+    : public infra::BaseMediator,
+      public flashproxy::exhibition::SubscribeToWhatsNewHandlerInterface,
+      public flashproxy::exhibition::UnSubscribeToWhatsNewHandlerInterface {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.whatsNew.view.mediators.SubscribeUnsubscribeWhatsNewAttendeeViewMediator")
+public:
+    static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
+
+    SubscribeUnsubscribeWhatsNewAttendeeViewMediator(infra::EntityPK pk, SubscribeUnsubscribeWhatsNewAttendeeView* view,
+                                                     QWidget* container, bool isPopup, bool isSubscribe);
+
+    // data: the mode (bool); subscribe without one.
+    static std::shared_ptr<SubscribeUnsubscribeWhatsNewAttendeeViewMediator>
+    create(const infra::EntityPK& pk, QWidget* container = nullptr, bool isPopup = false, const std::any& data = {});
+    static std::shared_ptr<SubscribeUnsubscribeWhatsNewAttendeeViewMediator>
+    createUsingComponent(const infra::EntityPK& pk, SubscribeUnsubscribeWhatsNewAttendeeView* view,
+                         QWidget* container, bool isPopup, bool isSubscribe);
+
+    SubscribeUnsubscribeWhatsNewAttendeeView* subscribeView() const;
+    bool isSubscribe() const { return _isSubscribe; }
+
+    QStringList listNotificationInterests() const override { return {}; }
+
+    void subscribeToWhatsNewHandleReturn() override;
+    void unSubscribeToWhatsNewHandleReturn() override;
+
+protected:
+    void init(platform::ui::Event* event = nullptr) override;
+    void setupPrivileged() override;
+    void setupUnprivileged() override {}
+
+private:
+    void action();
+
+    bool _isSubscribe = true;
+};
+
+} // namespace vx::attendee::whatsNew

@@ -1,0 +1,218 @@
+#include "attendee/whatsNew/view/mediators/WhatsNewAttendeeViewMediator.h"
+
+#include "attendee/infra/view/aspects/ContentListAspects.h"
+#include "attendee/infra/view/aspects/FilesAspect.h"
+#include "attendee/infra/view/aspects/VideosAspect.h"
+#include "attendee/whatsNew/WhatsNewNotificationNames.h"
+#include "attendee/whatsNew/view/components/WhatsNewAttendeeView.h"
+#include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/model/interfaces/FlashVarsProxyI.h"
+#include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
+#include "common/infra/model/proxies/BaseProxy.h"
+#include "platform/collections/ListCollection.h"
+#include "platform/mvc/Facade.h"
+#include "platform/mvc/Notification.h"
+#include "platform/ui/WidgetList.h"
+#include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
+#include "proxy/flashproxy/features/exhibition/pub/ExhibitionServiceInterface.h"
+#include "proxy/flashproxy/features/user/pub/UserRecords.h"
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
+
+namespace vx::attendee::whatsNew {
+
+using flashproxy::user::ContentSearchResultFDTO;
+using infra::caption;
+using Names = WhatsNewNotificationNames;
+
+namespace {
+
+template <typename T>
+QList<std::any> anyList(const QList<std::shared_ptr<T>>& items)
+{
+    QList<std::any> out;
+    for (const auto& item : items)
+        out << std::any(item);
+    return out;
+}
+
+} // namespace
+
+WhatsNewAttendeeViewMediator::WhatsNewAttendeeViewMediator(infra::EntityPK pk, WhatsNewAttendeeView* view,
+                                                           QWidget* container, bool isPopup)
+    : MainApplicationProxyUsingMediator(std::move(pk), NAME, view, container, isPopup),
+      // The aspects exist before the base sets the mediator up, in the fixed
+      // order of set-up and forwarding.
+      _files(std::make_shared<FilesAspect>()), _videos(std::make_shared<VideosAspect>()),
+      _booths(std::make_shared<BoothsAspect>()), _webcasts(std::make_shared<WebcastsAspect>()),
+      _jobs(std::make_shared<JobsAspect>()), _presentations(std::make_shared<PresentationsAspect>()),
+      _products(std::make_shared<ProductsAspect>()), _partners(std::make_shared<PartnersAspect>()),
+      _forums(std::make_shared<ForumsAspect>()), _courses(std::make_shared<CoursesAspect>())
+{
+    _aspects = {_files, _videos, _booths, _webcasts, _jobs, _presentations, _products, _partners, _forums, _courses};
+}
+
+WhatsNewAttendeeViewMediator::~WhatsNewAttendeeViewMediator()
+{
+    for (const auto& aspect : _aspects)
+        aspect->detach();
+    delete _collection.data();
+}
+
+std::shared_ptr<WhatsNewAttendeeViewMediator> WhatsNewAttendeeViewMediator::create(const infra::EntityPK& pk,
+                                                                                   QWidget* container, bool isPopup,
+                                                                                   const std::any&)
+{
+    auto* view = new WhatsNewAttendeeView;
+    if (!isPopup && container) {
+        view->setParent(container);
+        view->show();
+    }
+    return createUsingComponent(pk, view, container, isPopup);
+}
+
+std::shared_ptr<WhatsNewAttendeeViewMediator> WhatsNewAttendeeViewMediator::createUsingComponent(
+    const infra::EntityPK& pk, WhatsNewAttendeeView* view, QWidget* container, bool isPopup)
+{
+    return registered(construct<WhatsNewAttendeeViewMediator>(pk, view, container, isPopup));
+}
+
+WhatsNewAttendeeView* WhatsNewAttendeeViewMediator::whatsNewView() const
+{
+    return qobject_cast<WhatsNewAttendeeView*>(view());
+}
+
+QStringList WhatsNewAttendeeViewMediator::listNotificationInterests() const
+{
+    QStringList names = MainApplicationProxyUsingMediator::listNotificationInterests();
+    for (const QString& name : ListItemBaseAspect::deduplicateAspectsNotificationInterests(_aspects))
+        if (!names.contains(name))
+            names << name;
+    if (!names.contains(Names::CHANGE_SUBSCRIBE_STATUS))
+        names << Names::CHANGE_SUBSCRIBE_STATUS;
+    return names;
+}
+
+void WhatsNewAttendeeViewMediator::execute(const platform::mvc::Notification& notification)
+{
+    ListItemBaseAspect::forward(_aspects, notification);
+    if (notification.getName() != Names::CHANGE_SUBSCRIBE_STATUS)
+        return;
+    _subscribe = !_subscribe;
+    if (WhatsNewAttendeeView* v = whatsNewView())
+        v->setSubscribeLook(_subscribe);
+}
+
+void WhatsNewAttendeeViewMediator::init(platform::ui::Event*)
+{
+    WhatsNewAttendeeView* v = whatsNewView();
+    // Loaded once per opening, however often the venue data are announced.
+    if (!v || _asked)
+        return;
+    _asked = true;
+    v->initialize();
+    const auto f = facade();
+    for (const auto& aspect : _aspects)
+        aspect->setFacade(f);
+    const auto main = mainApplicationProxy();
+    const auto data = main ? main->trovInitData() : nullptr;
+    const auto vars = infra::sessionVariables(*f);
+    _ratingEnabled = !(vars && vars->isGuest());
+    _briefcaseEnabled = data && data->briefcaseConfiguration && data->briefcaseConfiguration->briefcaseEnabled &&
+                        !(vars && vars->isStandaloneLocation());
+    _contentRatingVisible = data && data->venueConfiguration && data->venueConfiguration->contentRatingEnabled;
+    _webcastRatingVisible = data && data->venueConfiguration && data->venueConfiguration->webcastsRatingEnabled;
+    v->setCurrentState(WhatsNewAttendeeView::SEARCHING);
+    const auto exhibition = f->retrieveProxyAs<flashproxy::exhibition::ExhibitionServiceInterface>(
+        infra::InfraModelProxiesNames::EXHIBITION_PROXY);
+    if (exhibition)
+        exhibition->getNewItemsTracking(
+            infra::handlerOf<flashproxy::exhibition::GetNewItemsTrackingHandlerInterface>(this));
+}
+
+void WhatsNewAttendeeViewMediator::getNewItemsTrackingHandleReturn(const std::shared_ptr<ContentSearchResultFDTO>& result)
+{
+    WhatsNewAttendeeView* v = whatsNewView();
+    if (!v || isClosed())
+        return;
+    QVariantList items;
+    _subscribe = true;
+    if (result) {
+        using Status = flashproxy::WhatsNewSubscribtionStatusConstants;
+        const bool offered = result->subscribeStatus == Status::SUBSCRIBE || result->subscribeStatus == Status::UNSUBSCRIBE;
+        if (offered) {
+            _subscribe = result->subscribeStatus == Status::SUBSCRIBE;
+            v->setSubscribeLook(_subscribe);
+        }
+        v->subscribeBtn()->setVisible(offered);
+
+        const bool R = _ratingEnabled, C = _contentRatingVisible, W = _webcastRatingVisible, B = _briefcaseEnabled;
+        const bool no = false, yes = true;
+        const auto section = [&](const char* key, const char* title, ListItemBaseAspect& aspect,
+                                 const QList<std::any>& data, bool rating, bool abstract, bool ratingShown,
+                                 bool briefcase) {
+            if (data.isEmpty())
+                return;
+            aspect.setAspectData(data, no, rating, abstract, ratingShown, briefcase, no);
+            items << QVariant(caption(key, title));
+            if (aspect.itemsArray())
+                items << aspect.itemsArray()->source();
+        };
+        section("attendee.whats.new.list.title.courses", "Courses", *_courses, anyList(result->courses), no, no, no, B);
+        section("attendee.whats.new.list.title.webcasts", "Webcasts", *_webcasts, anyList(result->webcasts), R, yes, W,
+                no);
+        section("attendee.whats.new.list.title.media", "Media", *_videos, anyList(result->videos), R, no, C, no);
+        section("attendee.whats.new.list.title.literature", "Literature", *_files, anyList(result->files), R, yes, C, B);
+        section("attendee.whats.new.list.title.locations", "Locations", *_booths, anyList(result->booths), no, no, no,
+                no);
+        section("attendee.whats.new.list.title.products", "Products", *_products, anyList(result->products), R, no, C,
+                B);
+        section("attendee.whats.new.list.title.partners", "Partners", *_partners, anyList(result->partners), no, no, no,
+                B);
+        section("attendee.whats.new.list.title.forums", "Forums", *_forums, anyList(result->forums), no, no, no, B);
+        section("attendee.whats.new.list.title.jobs", "Jobs", *_jobs, anyList(result->jobs), no, no, no, B);
+        section("attendee.whats.new.list.title.presentations", "Presentations", *_presentations,
+                anyList(result->presentations), no, no, no, B);
+    }
+    if (result && !result->errorMessage.isEmpty()) {
+        v->setCurrentState(WhatsNewAttendeeView::NO_RESULTS);
+        sendNotification(Names::CONTENT_ERROR, result->errorMessage);
+    } else if (items.isEmpty()) {
+        v->setCurrentState(WhatsNewAttendeeView::NO_RESULTS);
+    } else {
+        v->setCurrentState(WhatsNewAttendeeView::RESULTS);
+        for (const auto& aspect : _aspects) {
+            if (aspect->itemsAmount() <= 0)
+                continue;
+            aspect->setContainer(v);
+            aspect->setList(v->itemsList());
+            _attached.push_back(aspect);
+        }
+        delete _collection.data();
+        _collection = new platform::collections::ListCollection(items);
+        v->setDataProvider(_collection);
+    }
+    initDone();
+}
+
+void WhatsNewAttendeeViewMediator::setupPrivileged()
+{
+    for (const auto& aspect : _attached)
+        aspect->setupPrivileged();
+    WhatsNewAttendeeView* v = whatsNewView();
+    if (!v)
+        return;
+    v->addEventListener(WhatsNewAttendeeView::SUBSCRIBE_UNSUBSCRIBE_CLICKED, weak_from_this(),
+                        guarded([this](platform::ui::Event&) {
+                            sendNotification(_subscribe ? Names::SHOW_SUBSCRIBE_WINDOW : Names::SHOW_UNSUBSCRIBE_WINDOW);
+                        }));
+}
+
+void WhatsNewAttendeeViewMediator::setupUnprivileged()
+{
+    // A guest's link does nothing.
+    for (const auto& aspect : _attached)
+        aspect->setupUnprivileged();
+}
+
+} // namespace vx::attendee::whatsNew

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "attendee/infra/view/aspects/ListItemBaseAspect.h"
+#include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+#include "proxy/flashproxy/features/exhibition/pub/handlers/ExhibitionServiceInterfaceHandlers.h"
+
+#include <QPointer>
+
+namespace vx::platform::collections {
+class ListCollection;
+}
+
+namespace vx::attendee {
+class FilesAspect;
+class VideosAspect;
+class BoothsAspect;
+class WebcastsAspect;
+class JobsAspect;
+class PresentationsAspect;
+class ProductsAspect;
+class PartnersAspect;
+class ForumsAspect;
+class CoursesAspect;
+} // namespace vx::attendee
+
+namespace vx::attendee::whatsNew {
+
+class WhatsNewAttendeeView;
+
+// The What's New window: asks the server once what is new, lists it in up
+// to ten sections, each a title and the rows of one content-list aspect,
+// and offers the weekly e-mail's subscription or unsubscription while the
+// answer says so. The rows act through their aspects; the notifications the
+// aspects listed are forwarded to them in the aspects' order.
+class WhatsNewAttendeeViewMediator : public MainApplicationProxyUsingMediator,
+                                     public flashproxy::exhibition::GetNewItemsTrackingHandlerInterface {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.whatsNew.view.mediators.WhatsNewAttendeeViewMediator")
+public:
+    static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
+
+    WhatsNewAttendeeViewMediator(infra::EntityPK pk, WhatsNewAttendeeView* view, QWidget* container, bool isPopup);
+    ~WhatsNewAttendeeViewMediator() override;
+
+    // The data are ignored.
+    static std::shared_ptr<WhatsNewAttendeeViewMediator> create(const infra::EntityPK& pk, QWidget* container = nullptr,
+                                                                bool isPopup = false, const std::any& data = {});
+    static std::shared_ptr<WhatsNewAttendeeViewMediator> createUsingComponent(const infra::EntityPK& pk,
+                                                                              WhatsNewAttendeeView* view,
+                                                                              QWidget* container = nullptr,
+                                                                              bool isPopup = false);
+
+    WhatsNewAttendeeView* whatsNewView() const;
+    const ListItemBaseAspect::Aspects& aspects() const { return _aspects; }
+    // None until the answer filled the list.
+    platform::collections::ListCollection* collection() const { return _collection; }
+    // What the link does once set up: subscribe (true) or unsubscribe.
+    bool offersSubscribe() const { return _subscribe; }
+
+    QStringList listNotificationInterests() const override;
+    void execute(const platform::mvc::Notification& notification) override;
+
+    void getNewItemsTrackingHandleReturn(
+        const std::shared_ptr<flashproxy::user::ContentSearchResultFDTO>& result) override;
+
+protected:
+    void init(platform::ui::Event* event = nullptr) override;
+    void setupPrivileged() override;
+    void setupUnprivileged() override;
+
+private:
+    std::shared_ptr<FilesAspect> _files;
+    std::shared_ptr<VideosAspect> _videos;
+    std::shared_ptr<BoothsAspect> _booths;
+    std::shared_ptr<WebcastsAspect> _webcasts;
+    std::shared_ptr<JobsAspect> _jobs;
+    std::shared_ptr<PresentationsAspect> _presentations;
+    std::shared_ptr<ProductsAspect> _products;
+    std::shared_ptr<PartnersAspect> _partners;
+    std::shared_ptr<ForumsAspect> _forums;
+    std::shared_ptr<CoursesAspect> _courses;
+    ListItemBaseAspect::Aspects _aspects;
+    // The aspects attached to the list: those set up.
+    ListItemBaseAspect::Aspects _attached;
+    QPointer<platform::collections::ListCollection> _collection;
+    bool _subscribe = true;
+    bool _asked = false;
+    bool _ratingEnabled = false;
+    bool _briefcaseEnabled = false;
+    bool _contentRatingVisible = false;
+    bool _webcastRatingVisible = false;
+};
+
+} // namespace vx::attendee::whatsNew
