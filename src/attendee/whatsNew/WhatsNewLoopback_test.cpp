@@ -172,7 +172,7 @@ TEST_F(WhatsNewLoopback, SectionsInTheirOrderWithTheirRows)
 {
     start();
     ASSERT_FALSE(HasFatalFailure());
-    showWindow(QStringLiteral("Ann <b>"));
+    showWindow(QStringLiteral("Ann & Bo"));
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(callsTo(QStringLiteral("getMyUserInfo")).isEmpty());
     EXPECT_EQ(callsTo(QStringLiteral("getNewItemsTracking")).size(), 1);
@@ -182,7 +182,7 @@ TEST_F(WhatsNewLoopback, SectionsInTheirOrderWithTheirRows)
                                      "Jobs", "job", "job", "Presentations", "item"}));
     EXPECT_TRUE(window()->isDominant());
     const QString title = titleOf(view())->title();
-    EXPECT_TRUE(title.contains(QStringLiteral("Hi Ann &lt;b&gt;<br/>Below is a list"))) << qPrintable(title);
+    EXPECT_TRUE(title.contains(QStringLiteral("Hi Ann &amp; Bo<br/>Below is a list"))) << qPrintable(title);
     EXPECT_TRUE(title.contains(QStringLiteral("What's new for you")));
 
     ASSERT_EQ(view()->itemsList()->rowCount(), 21);

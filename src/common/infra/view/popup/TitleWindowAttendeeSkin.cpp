@@ -177,7 +177,11 @@ TitleWindowAttendee* TitleWindowAttendeeSkin::window() const
 
 int TitleWindowAttendeeSkin::titleBarHeight() const
 {
-    return isCurrentStateIn(QStringLiteral("withoutTitle")) ? _st.withoutTitleBarHeight : _st.titleBarHeight;
+    if (isCurrentStateIn(QStringLiteral("withoutTitle")))
+        return _st.withoutTitleBarHeight;
+    // A title of two lines (a title and its subtitle) makes the bar taller
+    // rather than being cut.
+    return qMax(_st.titleBarHeight, _titleDisplay->sizeHint().height());
 }
 
 QMargins TitleWindowAttendeeSkin::chrome() const
