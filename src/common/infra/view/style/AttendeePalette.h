@@ -560,6 +560,20 @@ struct AttendeePalette {
     QColor listTitle{0x0068A7};     // the titles of the file, job, video, booth, forum and webcast rows
     QColor listDetail{0x777777};    // sizes, dates, descriptions and kind labels of those rows
     QColor listAction{0x5A7F93};    // the rows' action icons (abstract, briefcase, delete, apply)
+
+    // Booths (attendee/booth)
+    QColor boothTickerText{0x333333};   // the ticker's phrases when the template names no colour
+    QColor boothSloganText{0xFFFFFF};   // the slogan on the booth's sign
+    QColor boothMenuTop{0xFFFFFF};      // booth menu buttons, top of their gradient
+    QColor boothMenuBottom{0xDDE3EA};   // ... and bottom
+    QColor boothMenuFrame{0xB5B5B5};    // booth menu buttons' outline
+    QColor boothMenuText{0x333333};     // booth menu buttons' labels
+    QColor boothSubmenuBorder{0, 0, 0}; // the forum sub-menu's box outline
+    QColor boothSubmenuBackground{0xFFFFFF}; // the forum sub-menu's box, drawn at 0.3
+    QColor boothInformationRow{0xFF, 0xFF, 0xFF, 0xE6}; // the rows of the information list menu
+    QColor boothInformationRowPressed{0xE0ECF6}; // a row held down
+    QColor boothInformationRowLine{0x6891A6}; // the accent line at a row's left
+    QColor boothInformationText{0x333333}; // the rows' labels
 };
 
 // The palette the client's standard styles are built from.

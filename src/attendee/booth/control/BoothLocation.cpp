@@ -1,0 +1,7 @@
+#include "attendee/booth/control/BoothLocation.h"
+
+namespace vx::attendee::booth {
+
+void registerBooth() {}
+
+} // namespace vx::attendee::booth
