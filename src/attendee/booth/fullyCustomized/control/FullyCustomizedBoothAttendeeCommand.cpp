@@ -1,0 +1,55 @@
+#include "attendee/booth/fullyCustomized/control/FullyCustomizedBoothAttendeeCommand.h"
+
+#include "attendee/booth/BoothNotificationNames.h"
+#include "attendee/booth/fullyCustomized/view/BoothFullyCustomizedModule.h"
+#include "attendee/booth/fullyCustomized/view/mediators/BoothFullyCustomizedModuleMediator.h"
+#include "attendee/booth/view/mediators/BoothWelcomeMessageWindowMediator.h"
+#include "attendee/infra/AttendeeMediatorNames.h"
+#include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
+
+namespace vx::attendee::booth {
+
+using platform::mvc::Notification;
+
+void FullyCustomizedBoothAttendeeCommand::execute(const Notification& notification)
+{
+    using Self = FullyCustomizedBoothAttendeeCommand;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(BoothNotificationNames::START_UP_BOOTH, [](Self& self) { self.registerCommands(); })
+            .on(BoothNotificationNames::REGISTER_MEDIATORS_BOOTH,
+                [](Self& self, const Notification& n) {
+                    auto* module =
+                        qobject_cast<BoothFullyCustomizedModule*>(n.hasBody() ? n.bodyAs<QWidget*>() : nullptr);
+                    if (module)
+                        BoothFullyCustomizedModuleMediator::createUsingComponent(infra::EntityPK(self.globalPK()),
+                                                                                 module);
+                })
+            .on(BoothNotificationNames::UNREGISTER_BOOTH, [](Self& self) { self.unregister(); })
+            .on(BoothNotificationNames::OPEN_BOOTH_WELCOME_MESSAGE,
+                [](Self& self, const Notification& n) {
+                    if (n.bodyIs<std::shared_ptr<WelcomeMessagePayload>>())
+                        self.createPopup(BoothWelcomeMessageWindowMediator::popupPayload(
+                            infra::EntityPK(self.globalPK()), n.bodyAs<std::shared_ptr<WelcomeMessagePayload>>()));
+                })
+            .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
+    table.dispatch(*this, notification);
+}
+
+void FullyCustomizedBoothAttendeeCommand::registerCommands()
+{
+    facade()->registerCommand(BoothNotificationNames::OPEN_BOOTH_WELCOME_MESSAGE,
+                              platform::mvc::CommandClass::of<FullyCustomizedBoothAttendeeCommand>());
+}
+
+void FullyCustomizedBoothAttendeeCommand::unregister()
+{
+    facade()->removeCommand(BoothNotificationNames::OPEN_BOOTH_WELCOME_MESSAGE);
+    facade()->removeMediator(AttendeeMediatorNames::BOOTH_FULLY_CUSTOMIZED_MODULE_MEDIATOR + globalPK());
+    const QString kiosk = AttendeeMediatorNames::INFORMATION_PANEL_MEDIATOR + globalPK();
+    if (facade()->hasMediator(kiosk))
+        facade()->removeMediator(kiosk);
+}
+
+} // namespace vx::attendee::booth

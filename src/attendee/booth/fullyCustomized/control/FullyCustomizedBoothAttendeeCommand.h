@@ -1,0 +1,18 @@
+#pragma once
+
+#include "common/infra/control/BaseSimpleCommand.h"
+
+namespace vx::attendee::booth {
+
+// The fully customised booth's command: binds the welcome message while the
+// booth is on stage, makes the booth's mediator over the module and removes
+// it, with the kiosk's, when the module leaves.
+class FullyCustomizedBoothAttendeeCommand : public infra::BaseSimpleCommand {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.booth.control.FullyCustomizedBoothAttendeeCommand")
+public:
+    void execute(const platform::mvc::Notification& notification) override;
+    void registerCommands() override;
+    void unregister() override;
+};
+
+} // namespace vx::attendee::booth
