@@ -9,6 +9,7 @@
 #include "attendee/booth/fullyCustomized/view/mediators/BoothFullyCustomizedModuleMediator.h"
 #include "attendee/booth/view/components/BoothTicker.h"
 #include "attendee/information/InformationPanelNotificationNames.h"
+#include "attendee/information/control/payloads/ShowInformationPanelNotificationPayload.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/view/components/CommunicationPanel.h"
 #include "attendee/infra/view/components/player/JumbotronPlayer.h"
@@ -292,7 +293,7 @@ TEST_F(BoothFullyCustomizedLoopback, ButtonsReachTheKioskTheStandAndTheGreeting)
     facade()->registerObserver(information::InformationPanelNotificationNames::ATTACH_INFORMATION_PANEL, this,
                                [&](const Notification& n) {
                                    const auto p = n.bodyAs<std::shared_ptr<information::ShowInformationPanelNotificationPayload>>();
-                                   selected = p ? p->selectedLabelType : QStringLiteral("?");
+                                   selected = p ? p->selectedNode : QStringLiteral("?");
                                });
     module->informationButton()->click();
     ASSERT_TRUE(selected.has_value());

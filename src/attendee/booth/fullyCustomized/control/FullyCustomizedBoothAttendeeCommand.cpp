@@ -5,6 +5,8 @@
 #include "attendee/booth/fullyCustomized/view/mediators/BoothFullyCustomizedModuleMediator.h"
 #include "attendee/booth/view/mediators/BoothWelcomeMessageWindowMediator.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
+#include "common/infra/control/PopupPayloads.h"
+#include "common/infra/model/CaptionDictionary.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
 
@@ -30,11 +32,27 @@ void FullyCustomizedBoothAttendeeCommand::execute(const Notification& notificati
             .on(BoothNotificationNames::OPEN_BOOTH_WELCOME_MESSAGE,
                 [](Self& self, const Notification& n) {
                     if (n.bodyIs<std::shared_ptr<WelcomeMessagePayload>>())
-                        self.createPopup(BoothWelcomeMessageWindowMediator::popupPayload(
-                            infra::EntityPK(self.globalPK()), n.bodyAs<std::shared_ptr<WelcomeMessagePayload>>()));
+                        self.openWelcomeMessage(n.bodyAs<std::shared_ptr<WelcomeMessagePayload>>());
                 })
             .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
     table.dispatch(*this, notification);
+}
+
+void FullyCustomizedBoothAttendeeCommand::openWelcomeMessage(const std::shared_ptr<WelcomeMessagePayload>& message)
+{
+    if (!message)
+        return;
+    // Keyed by the session, not the booth: the window outlives the booth.
+    auto payload = std::make_shared<infra::PopupNotificationPayload>();
+    payload->mediatorClass = infra::MediatorClass::of<BoothWelcomeMessageWindowMediator>();
+    payload->mediatorClassName = AttendeeMediatorNames::BOOTH_WELCOME_MESSAGE_WINDOW_MEDIATOR;
+    payload->pk = infra::EntityPK(globalPK());
+    payload->title = infra::CaptionDictionary::instance().translate(
+        QStringLiteral("attendee.booth.welcome.message.title"), QStringLiteral("Welcome"));
+    payload->hasTitleSeparatorLine = false;
+    payload->isDraggable = false;
+    payload->data = message;
+    createPopup(payload);
 }
 
 void FullyCustomizedBoothAttendeeCommand::registerCommands()

@@ -5,17 +5,20 @@
 #include "attendee/booth/fullyCustomized/view/BoothFullyCustomizedStyle.h"
 #include "attendee/booth/view/components/BoothTicker.h"
 #include "attendee/booth/view/events/BoothEvent.h"
-#include "attendee/booth/view/components/WelcomeMessagePayload.h"
+#include "attendee/booth/view/components/BoothWelcomeMessageWindowView.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/view/MobileLocationChangedPayload.h"
 #include "attendee/infra/view/components/CommunicationPanel.h"
 #include "attendee/infra/view/components/player/Greeting.h"
+#include "attendee/infra/view/components/player/PlayerControls.h"
 #include "attendee/infra/view/setup/VirtualHostJumbotronSetup.h"
 #include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
+#include "common/infra/model/proxies/BaseProxy.h"
 #include "common/infra/model/proxies/RemoteHandler.h"
 #include "common/infra/view/components/UserImageSmartLoader.h"
 #include "common/infra/view/style/AttendeePalette.h"
@@ -134,9 +137,11 @@ void BoothFullyCustomizedModuleMediator::goToBoothHandleReturn(
     }
     if (data && hasText(data->welcomeMessage))
         sendNotification(BoothNotificationNames::OPEN_BOOTH_WELCOME_MESSAGE,
-                         std::make_shared<WelcomeMessagePayload>(data->welcomeMessage->displayName,
-                                                                 details && details->publicChat,
-                                                                 _isRepEnabled && _isRepOnline));
+                         std::make_shared<WelcomeMessagePayload>(WelcomeMessagePayload{
+                             .message = data->welcomeMessage->displayName,
+                             .isBoothChatEnabled = details && details->publicChat,
+                             .isRepChatEnabled = _isRepEnabled && _isRepOnline,
+                             .boothPK = details ? details->localtionPK : QString()}));
     if (locationDesign && locationDesign->jumbotron)
         module->addJumboTron();
     auto changed = std::make_shared<MobileLocationChangedPayload>();
