@@ -11,6 +11,10 @@ namespace vx::platform::ui {
 class EventDispatcher;
 }
 
+namespace vx::attendee::information {
+struct ShowInformationPanelNotificationPayload;
+}
+
 namespace vx::attendee::booth {
 
 // What a booth needs of the holder of its information kiosk window: the
@@ -48,6 +52,12 @@ public:
     virtual void showInformationPanelWindow() = 0;
     virtual void hideInformationPanelWindow() = 0;
     virtual void updateChatWithRepVisibility(bool online, const QString& pictureAddress) = 0;
+    // Puts the holder's panel and window into the body that attaches the kiosk.
+    virtual void fillAttachment(information::ShowInformationPanelNotificationPayload& payload) const = 0;
+    // The panel's height, which a booth shortens on short screens.
+    virtual int panelHeight() const = 0;
+    virtual void setPanelHeight(int height) = 0;
+    virtual int panelWidth() const = 0;
 
     static void setFactory(Factory factory);
     // A new holder under the parent, or none when no kiosk is built in.
