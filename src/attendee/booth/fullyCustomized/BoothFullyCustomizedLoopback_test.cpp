@@ -4,6 +4,7 @@
 #include "attendee/booth/fullyCustomized/BoothFullyCustomizedLocation.h"
 
 #include "attendee/booth/BoothNotificationNames.h"
+#include "attendee/booth/view/InformationPanelWrapperI.h"
 #include "attendee/booth/fullyCustomized/view/BoothFullyCustomizedModule.h"
 #include "attendee/booth/fullyCustomized/view/BoothFullyCustomizedStyle.h"
 #include "attendee/booth/fullyCustomized/view/mediators/BoothFullyCustomizedModuleMediator.h"
@@ -76,6 +77,36 @@ std::shared_ptr<flashproxy::booth::BoothInitDataFDTO> booth(const QString& statu
     return b;
 }
 
+// The kiosk's window holder, as far as the booth drives it: it records the
+// state it is put in.
+class KioskHolder : public platform::ui::Component, public InformationPanelWrapperI {
+public:
+    explicit KioskHolder(QWidget* parent) : Component(parent) { setObjectName(QStringLiteral("kioskHolder")); }
+    QWidget* asWidget() override { return this; }
+    platform::ui::EventDispatcher& events() override { return *this; }
+    void setInformationState(bool information) override { this->information = information; }
+    void setIsMediaWall(bool) override {}
+    int yPosition() const override { return 0; }
+    QWidget* informationPanelWindow() const override { return nullptr; }
+    QWidget* informationPanel() const override { return nullptr; }
+    void setWindowTitle(const QString&) override {}
+    void setWindowWithoutTitle(bool) override {}
+    void setWindowHorizontalCenter(int) override {}
+    void setWindowX(int) override {}
+    QObject* closeButton() const override { return nullptr; }
+    void setOpenEffectXTo(int) override {}
+    void setCloseEffectXFrom(int) override {}
+    void showInformationPanelWindow() override {}
+    void hideInformationPanelWindow() override {}
+    void updateChatWithRepVisibility(bool, const QString&) override {}
+    void fillAttachment(information::ShowInformationPanelNotificationPayload&) const override {}
+    int panelHeight() const override { return 600; }
+    void setPanelHeight(int) override {}
+    int panelWidth() const override { return 800; }
+
+    bool information = false;
+};
+
 class BoothFullyCustomizedLoopback : public vx::test::VenueLoopback {
 protected:
     static void SetUpTestSuite()
@@ -87,9 +118,16 @@ protected:
     void SetUp() override
     {
         VenueLoopback::SetUp();
+        InformationPanelWrapperI::setFactory([](QWidget* parent) { return new KioskHolder(parent); });
         facade()->registerObserver(Names::CHANGE_LOCATION_EFFECT_ENDED, this,
                                    [this](const Notification&) { ++effectsEnded; });
         facade()->registerObserver(Names::LOCATION_ERROR, this, [this](const Notification&) { ++errors; });
+    }
+
+    void TearDown() override
+    {
+        VenueLoopback::TearDown();
+        InformationPanelWrapperI::setFactory({});
     }
 
     std::shared_ptr<BoothFullyCustomizedModuleMediator> mediator() const
@@ -224,13 +262,16 @@ TEST_F(BoothFullyCustomizedLoopback, StatusFromTheAnswer)
         CommunicationPanel* panel = module->mobileCommunicationPanel();
         EXPECT_EQ(panel->repPanel()->isVisibleTo(module), c.repShown);
         EXPECT_EQ(panel->notAvailableRepPanel()->isVisibleTo(module), !c.repShown);
-        if (c.repShown)
+        if (c.repShown) {
             EXPECT_EQ(statusText(module), QLatin1String(c.text));
+        }
         const QStringList labels = entries(module);
-        if (c.first)
+        if (c.first) {
             EXPECT_EQ(labels.value(0), QLatin1String(c.first));
-        EXPECT_FALSE(labels.contains(QStringLiteral(c.first ? "" : "Invite rep to chat")));
-        EXPECT_FALSE(!c.first && labels.contains(QStringLiteral("Send a message")));
+        } else {
+            EXPECT_FALSE(labels.contains(QStringLiteral("Invite rep to chat")));
+            EXPECT_FALSE(labels.contains(QStringLiteral("Send a message")));
+        }
         // Nothing to show in the kiosk: no Information button; no phrases: the ticker stays empty.
         EXPECT_FALSE(module->informationButton()->isVisibleTo(module));
         EXPECT_TRUE(module->ticker()->text().isEmpty());
@@ -298,6 +339,9 @@ TEST_F(BoothFullyCustomizedLoopback, ButtonsReachTheKioskTheStandAndTheGreeting)
     module->informationButton()->click();
     ASSERT_TRUE(selected.has_value());
     EXPECT_TRUE(selected->isEmpty());
+    auto* kiosk = dynamic_cast<KioskHolder*>(module->informationPanel());
+    ASSERT_TRUE(kiosk);
+    EXPECT_TRUE(kiosk->information);
 
     const qsizetype chat = entries(module).indexOf(QStringLiteral("Booth Chat"));
     ASSERT_GE(chat, 0);

@@ -8,6 +8,11 @@ namespace vx::attendee::booth {
 // command, then the information kiosk's.
 class BoothFullyCustomizedInitAllCommand : public platform::mvc::MacroCommand {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.booth.control.BoothFullyCustomizedInitAllCommand")
+public:
+    // The kiosk's command, found among the declared feature commands.
+    static inline const QString INFORMATION_PANEL_COMMAND =
+        QStringLiteral("com.kestrova.attendee.information.control.InformationPanelCommand");
+
 protected:
     void initializeMacroCommand() override;
 };

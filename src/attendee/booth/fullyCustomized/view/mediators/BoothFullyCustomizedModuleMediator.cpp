@@ -195,10 +195,7 @@ void BoothFullyCustomizedModuleMediator::setGreetingJumbotronAndVirtualHost()
         details ? details->localtionPK : QString(), nullptr, module->greetingPlayerControls(),
         init ? init->cdnConfiguration : nullptr);
     module->addEventListener(QString::fromLatin1(GreetingEvent::GREETING_EVENT), weak_from_this(),
-                             guarded([this](platform::ui::Event& event) {
-                                 if (auto* greeting = dynamic_cast<GreetingEvent*>(&event))
-                                     greetingEventHandler(*greeting);
-                             }));
+                             guarded([this](platform::ui::Event& event) { greetingEventHandler(event); }));
     _virtualHostJumbotronAspect->setGreetingJumbotronAndVirtualHost();
 }
 
