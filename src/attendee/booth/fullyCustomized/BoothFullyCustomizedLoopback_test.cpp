@@ -19,6 +19,7 @@
 #include "attendee/infra/view/templates/XMLTemplateLoader.h"
 #include "common/infra/view/components/SmartMovieClipLoader.h"
 #include "common/infra/view/components/UserImageSmartLoader.h"
+#include "platform/runtime/BusyIndicator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -145,7 +146,8 @@ protected:
         const int ended = effectsEnded;
         go(STUDIO, QStringLiteral("BOOTH"), 12);
         EXPECT_TRUE(pump([&] { return mediator() && effectsEnded > ended && currentLocation() == STUDIO; }))
-            << qPrintable(operations().join(QLatin1Char(' ')));
+            << qPrintable(operations().join(QLatin1Char(' '))) << " mediator " << bool(mediator()) << " ended "
+            << effectsEnded - ended << " at " << qPrintable(currentLocation());
         const auto m = mediator();
         return m ? m->boothModule() : nullptr;
     }
@@ -218,7 +220,7 @@ TEST_F(BoothFullyCustomizedLoopback, EnteringFillsTheFixedPlaces)
     EXPECT_FALSE(changed.last()->refData.has_value());
     EXPECT_FALSE(changed.last()->hasGreeting);
     EXPECT_TRUE(mediatorNamed<infra::BaseMediator>(AttendeeMediatorNames::BOOTH_WELCOME_MESSAGE_WINDOW_MEDIATOR));
-    EXPECT_FALSE(access().loaderVisible());
+    EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), 0);
     shoot(module, QStringLiteral("booth-fully-customised.png"));
 }
 
@@ -297,7 +299,7 @@ TEST_F(BoothFullyCustomizedLoopback, ThemeThatFailsOrIsMissingNeverHangsTheSwitc
             << qPrintable(operations().join(' '));
         EXPECT_EQ(changed.size(), announced + 1);
         EXPECT_EQ(errors, 0);
-        EXPECT_FALSE(access().loaderVisible());
+        EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), 0);
         BoothFullyCustomizedModule* module = mediator()->boothModule();
         EXPECT_EQ(module->ticker()->text(), QStringLiteral("Hello"));
         EXPECT_EQ(statusText(module), QStringLiteral("Rep Online"));
@@ -320,7 +322,7 @@ TEST_F(BoothFullyCustomizedLoopback, RefusedBoothEndsTheSwitch)
     EXPECT_EQ(alerts, 1);
     EXPECT_EQ(changed.size(), announced);
     EXPECT_NE(currentLocation(), STUDIO);
-    EXPECT_FALSE(access().loaderVisible());
+    EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), 0);
 }
 
 // The Information button asks for the kiosk with nothing chosen; a stand
