@@ -236,7 +236,9 @@ void BoothAdapter::setComStandButtons(const Entries& entries, BoothMenu*)
         _holder->hide();
         return;
     }
-    panel->resize(panel->sizeHint());
+    // The representative's part over one row per entry, inside its border.
+    const CommunicationPanelStyle& look = CommunicationPanelStyle::standard();
+    panel->resize(look.width, look.repHeight + look.rowHeight * int(entries.size()) + 2);
     const QSize holder = _holder->size();
     const int y = record->commStandAlignTop
                       ? px(record->commStandTop)

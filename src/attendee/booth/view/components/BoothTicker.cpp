@@ -1,5 +1,6 @@
 #include "attendee/booth/view/components/BoothTicker.h"
 
+#include "platform/runtime/Scheduler.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/Label.h"
 #include "proxy/flashproxy/features/messageboard/pub/MessageBoardRecords.h"
@@ -138,8 +139,14 @@ void BoothTicker::play()
         _moveEffect->deleteLater();
     const int y = _movingText->y();
     _moveEffect = platform::ui::Effect::move(_movingText, QPoint(_startX, y), QPoint(_endX, y), _duration, this);
-    // Round again on the next frame, so that a pass of no length never spins.
-    connect(_moveEffect, &platform::ui::Effect::finished, this, [this] { callLater([this] { play(); }); });
+    // Round again a frame later, so that a pass of no length (or effects
+    // that end at once) never spins.
+    connect(_moveEffect, &platform::ui::Effect::finished, this, [this] {
+        platform::runtime::scheduler().singleShot(RESTART_DELAY_MS, [self = QPointer<BoothTicker>(this)] {
+            if (self)
+                self->play();
+        });
+    });
     _moveEffect->play();
 }
 

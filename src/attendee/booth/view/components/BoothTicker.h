@@ -29,6 +29,8 @@ public:
     static inline const QString SEPARATOR = QStringLiteral("\t\t\t\t\t\t");
     // Milliseconds per pixel of travel at speed 1.
     static constexpr int MS_PER_PIXEL = 20;
+    // Between the end of a pass and the next.
+    static constexpr int RESTART_DELAY_MS = 16;
 
     explicit BoothTicker(QWidget* parent = nullptr, const BoothTickerStyle& style = BoothTickerStyle::standard());
     ~BoothTicker() override;

@@ -565,8 +565,10 @@ void BoothMediatorA::greetingEventHandler(platform::ui::Event& event)
 void BoothMediatorA::onRemove()
 {
     const auto& details = _boothInitDataFDTO ? _boothInitDataFDTO->locationDetails : nullptr;
-    if (details && details->publicChat && !details->publicChat->chatPk.isEmpty())
-        sendNotification(common::chat::ChatNotificationNames::FORCE_CLOSE_CHAT, details->publicChat->chatPk);
+    // Sent through the facade: the mediator is no longer registered here.
+    if (details && details->publicChat && !details->publicChat->chatPk.isEmpty() && facade())
+        facade()->sendNotification(common::chat::ChatNotificationNames::FORCE_CLOSE_CHAT,
+                                   details->publicChat->chatPk);
     if (BoothModuleI* module = boothModuleI(); module && module->ticker()) {
         BoothTicker* ticker = module->ticker();
         ticker->hide();

@@ -261,7 +261,9 @@ void BoothModuleMediator::fill()
         sendNotification(BoothNotificationNames::OPEN_BOOTH_WELCOME_MESSAGE, welcome);
     }
     auto payload = std::make_shared<MobileLocationChangedPayload>();
-    payload->refData = std::dynamic_pointer_cast<BoothRefData>(_adapter->refData());
+    // The record only when it is a booth's.
+    if (const auto record = _adapter->refData(); std::dynamic_pointer_cast<BoothRefData>(record))
+        payload->refData = record;
     payload->hasGreeting = hasGreeting();
     sendNotification(Names::LOCATION_CHANGED, payload);
     initDone();
