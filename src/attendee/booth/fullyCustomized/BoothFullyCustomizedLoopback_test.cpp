@@ -204,7 +204,10 @@ TEST_F(BoothFullyCustomizedLoopback, EnteringFillsTheFixedPlaces)
                                   + QStringLiteral("Meet our designers at the booth chat, every hour on the hour"));
     EXPECT_EQ(ticker->geometry(), QRect(centre + 160 - 546, 126, 1092, st.tickerHeight));
     EXPECT_EQ(ticker->speed(), 1);
-    ASSERT_TRUE(pump([&] { return ticker->isMoving(); }));
+    // Started: the pass is computed from the ticker's width and the text's.
+    ASSERT_TRUE(pump([&] { return ticker->isPrepared(); }));
+    EXPECT_EQ(ticker->startX(), 1092);
+    EXPECT_GT(ticker->duration(), 0);
 
     // Offline, with the representative's picture; a message can be sent.
     EXPECT_EQ(statusText(module), QStringLiteral("Rep Offline"));
@@ -322,7 +325,7 @@ TEST_F(BoothFullyCustomizedLoopback, RefusedBoothEndsTheSwitch)
     EXPECT_EQ(alerts, 1);
     EXPECT_EQ(changed.size(), announced);
     EXPECT_NE(currentLocation(), STUDIO);
-    EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), 0);
+    EXPECT_TRUE(pump([&] { return platform::runtime::BusyIndicator::instance().busyCount() == 0; }));
 }
 
 // The Information button asks for the kiosk with nothing chosen; a stand

@@ -7,8 +7,10 @@
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
+#include "proxy/flashproxy/features/booth/impl/BoothServiceProxy.h"
 
 namespace vx::attendee::booth {
 
@@ -19,7 +21,14 @@ void FullyCustomizedBoothAttendeeCommand::execute(const Notification& notificati
     using Self = FullyCustomizedBoothAttendeeCommand;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
-            .on(BoothNotificationNames::START_UP_BOOTH, [](Self& self) { self.registerCommands(); })
+            .on(BoothNotificationNames::START_UP_BOOTH,
+                [](Self& self) {
+                    self.registerCommands();
+                    // The kiosk's command makes the booth's stub too; without
+                    // the kiosk the booth chat still needs it.
+                    if (!self.facade()->hasProxy(infra::InfraModelProxiesNames::BOOTH_PROXY))
+                        self.facade()->registerProxy(std::make_shared<flashproxy::booth::BoothServiceProxy>());
+                })
             .on(BoothNotificationNames::REGISTER_MEDIATORS_BOOTH,
                 [](Self& self, const Notification& n) {
                     auto* module =
