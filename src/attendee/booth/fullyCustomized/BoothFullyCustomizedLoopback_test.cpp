@@ -183,7 +183,13 @@ TEST_F(BoothFullyCustomizedLoopback, EnteringFillsTheFixedPlaces)
     const int centre = module->width() / 2;
     EXPECT_EQ(module->size(), QSize(2560, 1100));
     EXPECT_EQ(module->themeUrl, server.baseUrl() + QStringLiteral("/static/booths/studio/designstudio.swf"));
-    ASSERT_TRUE(pump([&] { return module->boothTemplateLoader()->movieClip() != nullptr; }));
+    ASSERT_TRUE(pump([&] {
+        for (auto* picture : module->boothTemplateLoader()->findChildren<platform::ui::ImageView*>())
+            if (!picture->currentFrame().isNull())
+                return true;
+        return false;
+    }));
+    EXPECT_TRUE(module->boothTemplateLoader()->movieClip());
     EXPECT_EQ(module->boothTemplateLoader()->source(),
               server.baseUrl() + QStringLiteral("/static/booths/studio/designstudio.jpg"));
 
@@ -214,6 +220,12 @@ TEST_F(BoothFullyCustomizedLoopback, EnteringFillsTheFixedPlaces)
     EXPECT_TRUE(module->mobileCommunicationPanel()->repPanel()->isVisibleTo(module));
     EXPECT_EQ(entries(module).value(0), QStringLiteral("Send a message"));
     EXPECT_TRUE(entries(module).contains(QStringLiteral("Booth Chat")));
+    CommunicationPanel* panel = module->mobileCommunicationPanel();
+    EXPECT_TRUE(panel->isVisibleTo(module));
+    const auto& look = CommunicationPanelStyle::standard();
+    EXPECT_EQ(panel->size(), QSize(look.width, look.repHeight + look.rowHeight * int(entries(module).size()) + 2));
+    EXPECT_EQ(panel->x() + panel->width() / 2, centre - 700);
+    EXPECT_EQ(panel->y(), 320);
     // The jumbotron's top is not scaled, its size is.
     EXPECT_TRUE(module->jumbotronPlayer()->isVisibleTo(module));
     EXPECT_EQ(module->jumbotronPlayer()->geometry(), QRect(centre - 288, 160, 576, 324));

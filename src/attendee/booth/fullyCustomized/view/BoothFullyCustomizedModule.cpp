@@ -74,7 +74,6 @@ void BoothFullyCustomizedModule::createChildren()
 
     _mobileCommunicationPanel = new CommunicationPanel(this);
     _mobileCommunicationPanel->setObjectName(QStringLiteral("mobileCommunicationPanel"));
-    _mobileCommunicationPanel->resize(_mobileCommunicationPanel->sizeHint());
     _mobileCommunicationPanel->addEventListener(
         CommunicationPanelClickEvent::MOBILE_COMMNICATION_PANEL_CLICK_EVENT, this, [this](platform::ui::Event& event) {
             auto* click = dynamic_cast<CommunicationPanelClickEvent*>(&event);
@@ -137,7 +136,6 @@ void BoothFullyCustomizedModule::place()
         _informationPanelWrapper->asWidget()->setGeometry(rect());
     const auto& st = BoothFullyCustomizedStyle::standard();
     placeCentred(_topBackgroundImage, st.topBackground.centreOffset, st.topBackground.y);
-    _mobileCommunicationPanel->resize(_mobileCommunicationPanel->sizeHint());
     placeCentred(_mobileCommunicationPanel, st.communicationPanel.centreOffset, st.communicationPanel.y);
     placeCentred(_sloganLabel, st.slogan.centreOffset, st.slogan.y);
     placeCentred(_companyLogo, st.logo.centreOffset, st.logo.y);
@@ -168,6 +166,15 @@ void BoothFullyCustomizedModule::setInformationMenuLabels(
 {
     _informationMenuLabels = labels;
     _informationButton->setVisible(!labels.isEmpty());
+}
+
+void BoothFullyCustomizedModule::setComStandEntries(const QList<std::shared_ptr<const BoothMenuButtonData>>& entries)
+{
+    _mobileCommunicationPanel->setDataProvider(entries);
+    // The representative's part and a row per entry.
+    const auto& look = CommunicationPanelStyle::standard();
+    _mobileCommunicationPanel->resize(look.width, look.repHeight + look.rowHeight * int(entries.size()) + 2);
+    place();
 }
 
 void BoothFullyCustomizedModule::addJumboTron()

@@ -19,6 +19,7 @@ class ImageView;
 class Label;
 } // namespace vx::platform::ui
 namespace vx::attendee {
+struct BoothMenuButtonData;
 class CommunicationPanel;
 class FullyCustomizedPlayerControls;
 class JumbotronPlayer;
@@ -53,6 +54,8 @@ public:
     {
         return _informationMenuLabels;
     }
+    // The communication panel's entries; the panel keeps its place at its new size.
+    void setComStandEntries(const QList<std::shared_ptr<const BoothMenuButtonData>>& entries);
     // Places and shows the jumbotron.
     void addJumboTron();
     void playGreetingClicked();

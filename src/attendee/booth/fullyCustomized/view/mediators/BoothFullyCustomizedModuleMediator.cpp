@@ -127,7 +127,7 @@ void BoothFullyCustomizedModuleMediator::goToBoothHandleReturn(
         QStringLiteral("booth.informationStand.title"), QStringLiteral("Information")));
     module->setInformationMenuLabels(filterInformationPanelLabels());
     module->loadTheme();
-    module->mobileCommunicationPanel()->setDataProvider(generateComStand());
+    module->setComStandEntries(generateComStand());
     if (design && design->repImage && !design->repImage->url.isEmpty()) {
         QString address = design->repImage->url;
         if (const auto vars = infra::sessionVariables(*facade()))
@@ -206,7 +206,7 @@ void BoothFullyCustomizedModuleMediator::setRepStatus()
         return;
     if (_isRepEnabled)
         module->changeRepStatus(_isRepOnline);
-    module->mobileCommunicationPanel()->setDataProvider(generateComStand());
+    module->setComStandEntries(generateComStand());
 }
 
 } // namespace vx::attendee::booth
