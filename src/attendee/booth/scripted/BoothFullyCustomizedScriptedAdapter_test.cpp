@@ -1,5 +1,6 @@
 #include "attendee/booth/scripted/BoothFullyCustomizedScriptedAdapter.h"
 
+#include "attendee/booth/scripted/ScriptedBoothLocation.h"
 #include "attendee/booth/scripted/ScriptedMovie.h"
 #include "attendee/booth/view/components/BoothMenu.h"
 #include "attendee/booth/view/components/BoothTicker.h"
@@ -200,6 +201,37 @@ TEST(BoothFullyCustomizedScriptedAdapter, PlayRequestBecomesPlay)
     booth.adapter->greetingPlayClickHandler();
     EXPECT_EQ(plays, 2);
     EXPECT_EQ(booth.adapter->greetingControls(), booth.adapter.get());
+}
+
+} // namespace
+} // namespace vx::attendee::booth
+
+namespace vx::attendee::booth {
+namespace {
+
+// The booth's maker of adapters over a scripted background: once this library
+// has joined, a background gets an adapter over the movie it holds (its
+// record read), or over a movie without parts when none was read for it.
+TEST(ScriptedBoothLocation, MakesTheAdapterOverTheBackgroundsMovie)
+{
+    registerScriptedBooth();
+    QWidget background;
+    auto* movie = new ScriptedMovie(&background);
+    movie->setDescription(QJsonDocument::fromJson(FULL).object());
+    auto adapter = BoothAdapterI::createScripted(&background);
+    auto* scripted = dynamic_cast<BoothFullyCustomizedScriptedAdapter*>(adapter.get());
+    ASSERT_TRUE(scripted);
+    EXPECT_EQ(scripted->movie(), movie);
+    EXPECT_TRUE(scripted->isInformationOnLeft());
+
+    QWidget bare;
+    auto without = BoothAdapterI::createScripted(&bare);
+    auto* none = dynamic_cast<BoothFullyCustomizedScriptedAdapter*>(without.get());
+    ASSERT_TRUE(none);
+    ASSERT_TRUE(none->movie());
+    EXPECT_FALSE(none->movie()->hasRecord());
+    EXPECT_FALSE(BoothAdapterI::createScripted(nullptr));
+    BoothAdapterI::setScriptedFactory({});
 }
 
 } // namespace
