@@ -323,11 +323,11 @@ TEST_F(BoothLoopback, TheListMenuBoothListsItsInformation)
     ASSERT_EQ(heard[common::twitter::TwitterNotificationNames::SHOW_TWITTER_POPUP].size(), 1);
     EXPECT_EQ(std::any_cast<QString>(heard[common::twitter::TwitterNotificationNames::SHOW_TWITTER_POPUP].last()),
               QStringLiteral("#bluepeak"));
-    // A representative coming online: the panel shows and invites.
-    server.pushNamed(QStringLiteral("booth603RepCame"));
-    ASSERT_TRUE(pump([&] { return standLabels().value(0) == QStringLiteral("Invite rep to chat"); }));
     settleForPicture();
     shoot(module, QStringLiteral("booth-list-menu.png"));
+    // A representative coming online: the panel invites.
+    server.pushNamed(QStringLiteral("booth603RepCame"));
+    ASSERT_TRUE(pump([&] { return standLabels().value(0) == QStringLiteral("Invite rep to chat"); }));
 }
 
 // The wide media-wall booth takes its template's wide-wall flag.

@@ -148,10 +148,13 @@ void BoothMenu::setBoothButtonMenuData(const Entries& entries)
         auto* button = new BoothMenuButton(this, _st);
         button->eventName = entry->eventName;
         button->setLabel(entry->label);
-        if (entry->childrenData)
+        // An entry that opens a sub-menu is no tap target of its own.
+        if (entry->childrenData) {
             button->childMenuData = entry->childrenData;
-        else
+            button->setCursor(Qt::ArrowCursor);
+        } else {
             button->setCursor(Qt::PointingHandCursor);
+        }
         button->dataId = entry->dataId;
         if (!entry->imageUrl.isEmpty())
             button->setIcon(platform::ui::Icon(entry->imageUrl, _st.text.color).toQIcon(_st.icon));
