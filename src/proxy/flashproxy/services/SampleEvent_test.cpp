@@ -159,7 +159,7 @@ TEST_F(SampleEventTest, HallBoothsAndLoungeByLocationKey)
         const char* chat;
         int forums;
     } booths[] = {{"BOOTH(1,6,601)", "INFORMATION_KIOSK_CLOSED_ON_ENTRY", "CHAT_BOOTH_1", 2},
-                  {"BOOTH(1,12,602)", "CUSTOM", "CHAT_CUSTOM_1", 1}};
+                  {"BOOTH(1,12,602)", "INFORMATION_KIOSK_CLOSED_ON_ENTRY", "CHAT_CUSTOM_1", 1}};
     for (const auto& b : booths) {
         SCOPED_TRACE(b.key);
         const auto booth = answerOf<booth::BoothInitDataFDTO>(
@@ -181,7 +181,7 @@ TEST_F(SampleEventTest, HallBoothsAndLoungeByLocationKey)
     const struct {
         const char* key;
         const char* display;
-    } designs[] = {{"BOOTH(1,12,602)", "CUSTOMIZED"}, {"LOUNGE(1,4,0)", "NORMAL"}, {"LOC_MAIN_HALL_1", "NORMAL"}};
+    } designs[] = {{"BOOTH(1,12,602)", "FULLY_CUSTOMIZED"}, {"LOUNGE(1,4,0)", "NORMAL"}, {"LOC_MAIN_HALL_1", "NORMAL"}};
     for (const auto& d : designs) {
         SCOPED_TRACE(d.key);
         const auto design = answerOf<location::LocationDesignFDTO>(

@@ -156,6 +156,7 @@ struct AttendeePalette {
     QColor communicationBackground{0xFFFFFF}; // the communication panel
     QColor communicationRepBackground{0xF2F2F2}; // representative rows
     QColor communicationSeparator{0xD0D0D0}; // between rows
+    QColor boothTopStrip{0xE3E3E3}; // the grey strip behind a fully customised booth's slogan, logo and ticker
     QColor mediaWallFrame{0xFFFFFF};   // the frame of main-hall media wall items
     QColor mediaWallFrameEdge{0xC8C8C8}; // its edge
 
