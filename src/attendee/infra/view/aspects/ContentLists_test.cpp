@@ -3,6 +3,7 @@
 // to pushes and answers, and what the rows show of their records.
 #include "attendee/infra/view/aspects/ContentListAspects.h"
 #include "attendee/infra/view/aspects/FilesAspect.h"
+#include "attendee/infra/model/VideoSiteSettings.h"
 #include "attendee/infra/view/aspects/VideosAspect.h"
 
 #include "attendee/briefcase/BriefcaseNotificationNames.h"
@@ -488,9 +489,10 @@ TEST_F(AspectTest, PresentationPictures)
     EXPECT_EQ(records[0]->labelType, InformationPanelDisplayDataObject::PRESENTATIONS);
 }
 
-// A video-site video without a duration asks the site's feed once; the
-// answer fills the duration in and the row shows it. Bad ids ask nothing.
-TEST_F(AspectTest, VideoSiteDurationsAreAskedOnce)
+// A video-site video without a duration asks the site's feed once per id;
+// the answer fills the duration in and the row shows it; a later record of
+// the same video takes the answer without asking again. Bad ids ask nothing.
+TEST_F(AspectTest, VideoSiteDurationsAreAskedOncePerVideo)
 {
     QTemporaryDir feed;
     ASSERT_TRUE(QDir(feed.path()).mkpath(QStringLiteral("feeds/api/videos")));
@@ -499,8 +501,9 @@ TEST_F(AspectTest, VideoSiteDurationsAreAskedOnce)
     answer.write(R"({"entry":{"media$group":{"yt$duration":{"seconds":"75"}}}})");
     answer.close();
     ASSERT_TRUE(server.addStaticDirectory(feed.path()));
-    const QString saved = VideosAspect::videoSiteFeedHost();
-    VideosAspect::videoSiteFeedHost() = server.baseUrl() + QStringLiteral("/static");
+    const VideoSiteSettings saved = VideoSiteSettings::current();
+    VideoSiteSettings::current().feedHost = server.baseUrl() + QStringLiteral("/static");
+    VideosAspect::forgetVideoSiteDurations();
     auto videos = aspect<VideosAspect>();
     auto site = video(90, QStringLiteral("YOUTUBE"));
     site->videoUrl = QStringLiteral("abcDEF_12-xtail");
@@ -518,9 +521,14 @@ TEST_F(AspectTest, VideoSiteDurationsAreAskedOnce)
     EXPECT_EQ(shownRow->durationLabel()->text(), QStringLiteral("01:15"));
     EXPECT_TRUE(std::isnan(hostile->duration));
     EXPECT_EQ(known->duration, 30);
-    EXPECT_FALSE(VideosAspect::isVideoSiteId(QStringLiteral("abc/def?g=1")));
-    EXPECT_TRUE(VideosAspect::isVideoSiteId(QStringLiteral("abcDEF_12-x")));
-    VideosAspect::videoSiteFeedHost() = saved;
+    // The feed no longer answers: the same video, loaded again, is not asked for.
+    ASSERT_TRUE(QFile::remove(answer.fileName()));
+    auto again = video(90, QStringLiteral("YOUTUBE"));
+    again->videoUrl = QStringLiteral("abcDEF_12-x");
+    videos->setAspectData(items({again}));
+    EXPECT_EQ(again->duration, 75);
+    VideoSiteSettings::current() = saved;
+    VideosAspect::forgetVideoSiteDurations();
 }
 
 // What the file row shows of its record.
