@@ -50,7 +50,7 @@ protected:
         j->description = text(QStringLiteral("<p>") + title + QStringLiteral("</p>"));
         for (int i = 0; i < qualifications; ++i) {
             auto q = std::make_shared<flashproxy::job::QualificationFDTO>();
-            q->id = 611 + i;
+            q->id = 901 + i;
             q->name = text(QStringLiteral("Qualification %1").arg(i + 1));
             j->qualifications << q;
         }
@@ -108,7 +108,7 @@ protected:
 TEST_F(JobPopupLoopback, AnApplicationIsSent)
 {
     open();
-    const auto analyst = job(6101, QStringLiteral("Security Analyst"), 3);
+    const auto analyst = job(801, QStringLiteral("Security Analyst"), 3);
     show(analyst);
     EXPECT_TRUE(windowOf(popup()->jobDisplay())->title().contains(QStringLiteral("Security Analyst")));
     const auto rows = popup()->jobDisplay()->qualificationRows();
@@ -119,12 +119,12 @@ TEST_F(JobPopupLoopback, AnApplicationIsSent)
     const auto calls = callsTo(QStringLiteral("leaveApplication"));
     ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(calls[0].destination, QStringLiteral("JobServiceInterface"));
-    EXPECT_EQ(calls[0].arguments.value(0).toDouble(), 6101);
+    EXPECT_EQ(calls[0].arguments.value(0).toDouble(), 801);
     const auto ids = calls[0].arguments.value(1).array();
     ASSERT_TRUE(ids);
     ASSERT_EQ(ids->dense.size(), 2);
-    EXPECT_EQ(ids->dense[0].toDouble(), 612);
-    EXPECT_EQ(ids->dense[1].toDouble(), 613);
+    EXPECT_EQ(ids->dense[0].toDouble(), 902);
+    EXPECT_EQ(ids->dense[1].toDouble(), 903);
     EXPECT_EQ(calls[0].arguments.value(2).toString(), BOOTH);
     EXPECT_FALSE(popup());
 }
@@ -135,7 +135,7 @@ TEST_F(JobPopupLoopback, AnApplicationIsSent)
 TEST_F(JobPopupLoopback, AMissingCvAsksToCreateOne)
 {
     open();
-    show(job(6102, QStringLiteral("Network Engineer")));
+    show(job(802, QStringLiteral("Network Engineer")));
     apply();
     ASSERT_TRUE(question()) << qPrintable(operations().join(' '));
     QWidget* window = windowOf(question()->baseConfirmationWindow())->widget();
@@ -152,7 +152,7 @@ TEST_F(JobPopupLoopback, AMissingCvAsksToCreateOne)
 TEST_F(JobPopupLoopback, AnotherRefusalLeavesThePopupOpen)
 {
     open();
-    show(job(6103, QStringLiteral("Summer Intern")));
+    show(job(803, QStringLiteral("Summer Intern")));
     apply();
     EXPECT_EQ(callsTo(QStringLiteral("leaveApplication")).size(), 1);
     EXPECT_TRUE(popup());
@@ -164,11 +164,11 @@ TEST_F(JobPopupLoopback, AnotherRefusalLeavesThePopupOpen)
 TEST_F(JobPopupLoopback, AddToBriefcaseSendsTheJob)
 {
     open();
-    show(job(6101, QStringLiteral("Security Analyst")));
+    show(job(801, QStringLiteral("Security Analyst")));
     button(popup()->jobDisplay(), QStringLiteral("addToBriefcaseBtn"))->click();
     ASSERT_TRUE(pump([&] { return !callsTo(QStringLiteral("sendJobToBriefcase")).isEmpty(); }));
     const auto call = callsTo(QStringLiteral("sendJobToBriefcase")).first();
-    EXPECT_EQ(call.arguments.value(0).toDouble(), 6101);
+    EXPECT_EQ(call.arguments.value(0).toDouble(), 801);
     EXPECT_EQ(call.arguments.value(1).toString(), BOOTH);
     EXPECT_FALSE(popup());
 }

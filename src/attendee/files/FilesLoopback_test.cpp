@@ -329,9 +329,9 @@ TEST_F(FilesLoopback, OtherVideosOpenOutside)
     };
     const QString site = server.baseUrl() + QStringLiteral("/static/videosite/watch?v=");
     const QList<Case> cases = {
-        {"video site", 6202, "YOUTUBE", "Vx7sample_1", {}, site + QStringLiteral("Vx7sample_1")},
-        {"video site, address from the video", 6299, "YOUTUBE", "Vx7sample_1", QStringLiteral("not an id"),
-         site + QStringLiteral("Vx7sample_1")},
+        {"video site", 722, "YOUTUBE", "dQw4w9WgXcQ", {}, site + QStringLiteral("dQw4w9WgXcQ")},
+        {"video site, address from the video", 6299, "YOUTUBE", "dQw4w9WgXcQ", QStringLiteral("not an id"),
+         site + QStringLiteral("dQw4w9WgXcQ")},
         {"no video id", 6298, "YOUTUBE", "../x?y=1#z", QStringLiteral("../x?y=1#z"), {}},
         {"outside", 6297, "EXTERNAL", "https://films.example/a", QStringLiteral("https://films.example/a"),
          QStringLiteral("https://films.example/a")},

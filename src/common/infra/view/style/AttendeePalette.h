@@ -560,6 +560,24 @@ struct AttendeePalette {
     QColor listTitle{0x0068A7};     // the titles of the file, job, video, booth, forum and webcast rows
     QColor listDetail{0x777777};    // sizes, dates, descriptions and kind labels of those rows
     QColor listAction{0x5A7F93};    // the rows' action icons (abstract, briefcase, delete, apply)
+
+    // Information kiosk (attendee/information)
+    QColor kioskBackground{0xFFFFFF};    // the kiosk panel's tree column, content area and tile wall
+    QColor kioskRule{0xD0D0D0};          // its separator lines
+    QColor kioskHeader{0x333333};        // the text area's header
+    QColor kioskTreeText{0x333333};      // the tree rows' labels
+    QColor kioskTreeOver{0xEDEDED};      // a tree row under the pointer
+    QColor kioskTreeSelected{0xCEDEE3};  // the selected tree row
+    QColor kioskTreeMark{0x666666};      // the tree rows' disclosure marks and the videos folder's picture
+    QColor kioskTileText{0xFFFFFF};      // the media-wall tiles' titles
+    QColor kioskTileShadow{0, 0, 0};      // the tiles' drop shadow, drawn at its opacities
+    QColor kioskCrumb{0x0068A7};         // the breadcrumbs above the current level, and the back link
+    QColor kioskCrumbCurrent{0, 0, 0};    // the last crumb, the level shown
+    QColor kioskCrumbMark{0x999999};     // the mark between crumbs
+    QColor kioskRepOnline{0x6EBF26};     // the communication button's frame and live dot while a representative is online
+    QColor kioskRepOfflineFrame{0xC8C8C8}; // the communication button's frame otherwise
+    QColor kioskMenuFill{0xFFFFFF};      // the communication button's fill
+    QColor kioskMenuText{0x333333};      // its label and chevron
 };
 
 // The palette the client's standard styles are built from.
