@@ -202,53 +202,6 @@ TEST_F(FilesLoopback, ATappedFileOpensItsLink)
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->value(QStringLiteral("locationPK")), RUNNING);
 }
-
-// The link decision: another event asks first, this event moves, anything
-// else opens outside with its address completed.
-TEST_F(FilesLoopback, FileLinksGoWhereTheyLead)
-{
-    open();
-    const auto vars = infra::sessionVariables(*facade());
-    ASSERT_TRUE(vars);
-    const QString dynamic = vars->kestrovaDynamicURL();
-    struct Case {
-        const char* what;
-        QString type;
-        QString address;
-        double exhibition;
-        QStringList expected;
-    };
-    const double here = vars->exhibitionId();
-    const double other = std::isnan(here) ? 4242 : here + 1;
-    const QList<Case> cases{
-        {"this event", "LOCATION", "", here, {"location LOC_MAIN_HALL_1"}},
-        {"another event", "LOCATION", "https://other.example/event", other, {"confirm Leaving Event"}},
-        {"relative", "RESOURCE", "docs/a.pdf", here, {"browser " + dynamic + "/docs/a.pdf"}},
-        {"rooted", "EXTERNAL", "/docs/a.pdf", here, {"browser " + dynamic + "/docs/a.pdf"}},
-        {"absolute", "VIDEO", "https://cdn.example/a.mp4", here, {"browser https://cdn.example/a.mp4"}},
-        {"no address", "EXTERNAL", "", here, {}},
-    };
-    listen();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        asked.clear();
-        auto link = std::make_shared<flashproxy::LinkFDTO>();
-        link->linkType = c.type;
-        link->fullUrl = c.address;
-        link->exhibitionId = c.exhibition;
-        link->locationPK = QStringLiteral("LOC_MAIN_HALL_1");
-        link->locationType = QStringLiteral("MAIN_HALL");
-        link->nodeId = 1;
-        facade()->sendNotification(FilesNotificationNames::VIEW_FILE, link);
-        EXPECT_EQ(asked, c.expected);
-    }
-    ASSERT_TRUE(confirmation);
-    EXPECT_EQ(confirmation->forwardNotification.getName(), infra::InfraControlNotificationNames::OPEN_BROWSER_LINK);
-    EXPECT_EQ(confirmation->forwardNotification.bodyAs<QString>(), QStringLiteral("https://other.example/event"));
-    EXPECT_EQ(confirmation->viewData.confirmBtnText, QStringLiteral("OK"));
-    stopListening();
-}
-
 // The files popup's video plays in the video popup: the file service names
 // its address, the player plays the MP4 over HTTP from the sample server,
 // the screen lies under the shadow with other video muted until the video
@@ -366,6 +319,53 @@ TEST_F(FilesLoopback, OtherVideosOpenOutside)
         EXPECT_FALSE(facade()->hasMediator(AttendeeMediatorNames::VIDEO_ITEM_DISPLAY_MEDIATOR + RUNNING));
     }
     VideoSiteSettings::current() = saved;
+}
+
+
+// The link decision: another event asks first, this event moves, anything
+// else opens outside with its address completed.
+TEST_F(FilesLoopback, FileLinksGoWhereTheyLead)
+{
+    open();
+    const auto vars = infra::sessionVariables(*facade());
+    ASSERT_TRUE(vars);
+    const QString dynamic = vars->kestrovaDynamicURL();
+    struct Case {
+        const char* what;
+        QString type;
+        QString address;
+        double exhibition;
+        QStringList expected;
+    };
+    const double here = vars->exhibitionId();
+    const double other = std::isnan(here) ? 4242 : here + 1;
+    const QList<Case> cases{
+        {"this event", "LOCATION", "", here, {"location LOC_MAIN_HALL_1"}},
+        {"another event", "LOCATION", "https://other.example/event", other, {"confirm Leaving Event"}},
+        {"relative", "RESOURCE", "docs/a.pdf", here, {"browser " + dynamic + "/docs/a.pdf"}},
+        {"rooted", "EXTERNAL", "/docs/a.pdf", here, {"browser " + dynamic + "/docs/a.pdf"}},
+        {"absolute", "VIDEO", "https://cdn.example/a.mp4", here, {"browser https://cdn.example/a.mp4"}},
+        {"no address", "EXTERNAL", "", here, {}},
+    };
+    listen();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        asked.clear();
+        auto link = std::make_shared<flashproxy::LinkFDTO>();
+        link->linkType = c.type;
+        link->fullUrl = c.address;
+        link->exhibitionId = c.exhibition;
+        link->locationPK = QStringLiteral("LOC_MAIN_HALL_1");
+        link->locationType = QStringLiteral("MAIN_HALL");
+        link->nodeId = 1;
+        facade()->sendNotification(FilesNotificationNames::VIEW_FILE, link);
+        EXPECT_EQ(asked, c.expected);
+    }
+    ASSERT_TRUE(confirmation);
+    EXPECT_EQ(confirmation->forwardNotification.getName(), infra::InfraControlNotificationNames::OPEN_BROWSER_LINK);
+    EXPECT_EQ(confirmation->forwardNotification.bodyAs<QString>(), QStringLiteral("https://other.example/event"));
+    EXPECT_EQ(confirmation->viewData.confirmBtnText, QStringLiteral("OK"));
+    stopListening();
 }
 
 } // namespace

@@ -16,11 +16,12 @@ struct VideoSiteSettings {
     QString imageHost = QStringLiteral("https://i.ytimg.com");
     QString watchHost = QStringLiteral("https://www.youtube.com");
 
-    // The feed's path before the video's id, its query, and the time an
-    // answer may take.
+    // The time a feed answer may take; a later one counts as none.
+    int feedTimeoutMs = 10000;
+
+    // The feed's path before the video's id and its query.
     static inline const QString FEED_PATH = QStringLiteral("/feeds/api/videos/");
     static inline const QString FEED_QUERY = QStringLiteral("?version=3&alt=json");
-    static constexpr int FEED_TIMEOUT_MS = 10000;
 
     static VideoSiteSettings& current();
     static VideoSiteSettings fromEnvironment();

@@ -37,7 +37,12 @@
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
 #include "proxy/flashproxy/services/StubTestSupport.h"
+#include "testsupport/SpinUntil.h"
 
+#include <QHostAddress>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 namespace vx::attendee {
@@ -527,6 +532,43 @@ TEST_F(AspectTest, VideoSiteDurationsAreAskedOncePerVideo)
     again->videoUrl = QStringLiteral("abcDEF_12-x");
     videos->setAspectData(items({again}));
     EXPECT_EQ(again->duration, 75);
+    VideoSiteSettings::current() = saved;
+    VideosAspect::forgetVideoSiteDurations();
+}
+
+// A feed that never answers is given up after the setting's time (the
+// client drops the connection) and is not asked again for that video; the
+// video keeps no duration.
+TEST_F(AspectTest, ASilentVideoSiteFeedTimesOut)
+{
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    QList<QPointer<QTcpSocket>> connections;
+    QObject::connect(&silent, &QTcpServer::newConnection, &silent, [&] {
+        while (QTcpSocket* socket = silent.nextPendingConnection())
+            connections << socket;
+    });
+    const VideoSiteSettings saved = VideoSiteSettings::current();
+    VideoSiteSettings::current().feedHost = QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort());
+    VideoSiteSettings::current().feedTimeoutMs = 200;
+    VideosAspect::forgetVideoSiteDurations();
+    auto videos = aspect<VideosAspect>();
+    auto site = video(93, QStringLiteral("YOUTUBE"));
+    site->videoUrl = QStringLiteral("zyxWVU_98-7");
+    videos->setAspectData(items({site}));
+    ASSERT_TRUE(vx::test::spinUntil([&] { return connections.size() == 1; }));
+    const auto dropped = [&] {
+        return !connections[0] || connections[0]->state() == QAbstractSocket::UnconnectedState;
+    };
+    ASSERT_TRUE(vx::test::spinUntil(dropped));
+    auto again = video(93, QStringLiteral("YOUTUBE"));
+    again->videoUrl = QStringLiteral("zyxWVU_98-7");
+    videos->setAspectData(items({again}));
+    int spins = 0;
+    vx::test::spinUntil([&] { return ++spins > 20; });
+    EXPECT_EQ(connections.size(), 1);
+    EXPECT_TRUE(std::isnan(site->duration));
+    EXPECT_TRUE(std::isnan(again->duration));
     VideoSiteSettings::current() = saved;
     VideosAspect::forgetVideoSiteDurations();
 }

@@ -120,7 +120,7 @@ void VideosAspect::askDuration(const std::shared_ptr<VideoFDTO>& video)
     if (!isNew)
         return;
     QNetworkRequest request{QUrl(address)};
-    request.setTransferTimeout(VideoSiteSettings::FEED_TIMEOUT_MS);
+    request.setTransferTimeout(site.feedTimeoutMs);
     QNetworkReply* reply = platform::remoting::FlexClient::networkAccess().get(request);
     // The answer still fills in the videos when the records have changed since.
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, id] {

@@ -25,7 +25,9 @@ VideoItemDisplay::VideoItemDisplay(QWidget* parent, const VideoItemDisplayStyle&
     _controls->setPlayer(_player);
     _controls->setFixedHeight(_st.controlsHeight);
     platform::ui::Stack::column(_background).fill(_player);
-    _background->setMinimumSize(_st.player);
+    // A phone shows the popup across its screen, whatever its width.
+    if (!platform::runtime::RunningDevice::isPhone())
+        _background->setMinimumSize(_st.player);
 
     _footer = new QWidget(this);
     _next = new ButtonAttendee(_footer);
