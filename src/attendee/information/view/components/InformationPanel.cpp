@@ -201,8 +201,9 @@ void MediaWallBreadcrumbsList::place()
 InformationPanel::InformationPanel(QWidget* parent, const InformationPanelStyle& style) : Component(parent), _st(style)
 {
     setObjectName(QStringLiteral("informationPanel"));
+    // No size of its own: the window around it takes the panel's preferred
+    // size for its state, as the booth centres the window from it.
     addStates();
-    resize(stateSize());
 }
 
 InformationPanel::~InformationPanel()
@@ -257,7 +258,7 @@ void InformationPanel::createChildren()
     _repImage->setObjectName(QStringLiteral("repImage"));
     _chatButton = new ButtonAttendee(_chatWithRepGroup);
     _chatButton->setObjectName(QStringLiteral("chatButton"));
-    _chatButton->setLabel(caption("attendee.information.panel.chat.with.rep", "Chat with Rep"));
+    _chatButton->setLabel(caption("attendee.information.panel.chat.with.rep", "Chat"));
     _chatButton->addEventListener(QString::fromLatin1(platform::ui::Button::CLICK), this, [this](Event& event) {
         event.stopPropagation();
         dispatchEvent(REP_CHAT_CLICK_EVENT);
@@ -269,6 +270,11 @@ void InformationPanel::createChildren()
 
     _itemsList = new platform::ui::WidgetList(_body);
     _itemsList->setObjectName(QStringLiteral("itemsList"));
+    // The rows draw no ground of their own: the panel's shows through.
+    QPalette ground = _itemsList->palette();
+    ground.setColor(QPalette::Window, _st.background);
+    ground.setColor(QPalette::Base, _st.background);
+    _itemsList->setPalette(ground);
     _itemsList->setRowFactory([this](const QModelIndex& index) -> QWidget* {
         const QVariant item = index.data(ListCollectionModel::ItemRole);
         // An item the rows cannot show (handed over by a late fade) gets an empty row.
@@ -347,7 +353,8 @@ void InformationPanel::createChildren()
 void InformationPanel::stateChanged(const QString& oldState, const QString& newState)
 {
     Component::stateChanged(oldState, newState);
-    resize(stateSize());
+    if (!parentWidget())
+        resize(stateSize());
     updateGeometry();
     if (!_body)
         return;
@@ -367,6 +374,7 @@ void InformationPanel::stateChanged(const QString& oldState, const QString& newS
     // The media wall names the level by its crumbs; the header is the kiosk form's.
     if (newState != TEXT_STATE)
         _textMessageHeader->hide();
+    _backLink->setVisible(wall && _crumbs->selectedIndex() > 0);
     applyCrumbs(false);
     place();
 }
@@ -418,11 +426,10 @@ void InformationPanel::place()
             _communicationButton->setGeometry(x + _st.padding.left(), _st.padding.top(),
                                               right - _st.padding.left() - _st.padding.right(),
                                               _st.communicationButtonHeight);
-            const QSize menu = _communicationPanel->sizeHint().expandedTo(
-                QSize(_communicationButton->width(), _st.communicationButtonHeight));
-            _communicationAnchor->setGeometry(_communicationButton->x(),
-                                              _communicationButton->geometry().bottom() + 1, menu.width(),
-                                              std::min(menu.height(), all.height()));
+            // The drop-down takes the column below the button.
+            const int top = _communicationButton->geometry().bottom() + 1;
+            _communicationAnchor->setGeometry(_communicationButton->x(), top, _communicationButton->width(),
+                                              std::max(0, all.height() - top - _st.padding.bottom()));
             _communicationPanel->setGeometry(QRect(QPoint(), _communicationAnchor->size()));
         }
     }

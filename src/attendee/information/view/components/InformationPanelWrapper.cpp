@@ -52,7 +52,7 @@ void InformationPanelWrapper::stateChanged(const QString& oldState, const QStrin
         _window->setObjectName(QStringLiteral("informationPanelWindow"));
         _window->setShowCloseIcon(true);
         _window->setShowMinimizeIcon(false);
-        _panel = new InformationPanel;
+        _panel = new InformationPanel(_window);
         _window->addElement(_panel);
         _panel->initialize();
         _window->initialize();

@@ -188,12 +188,14 @@ void InformationPanelMediator::getBoothResourcesHandleReturn(
                         && !(vars && vars->isStandaloneLocation());
     _contentRatingVisible = init && init->venueConfiguration && init->venueConfiguration->contentRatingEnabled;
     _resources = result;
-    if (_resources)
-        build();
+    // The handlers come with the first answer, once, and before its content:
+    // a fade that ends at once reports the kiosk ready there and then.
     if (!_answered) {
         _answered = true;
-        initDone(); // the handlers, once
+        initDone();
     }
+    if (_resources)
+        build();
 }
 
 void InformationPanelMediator::listen(const QString& type, std::function<void(Event&)> handler)

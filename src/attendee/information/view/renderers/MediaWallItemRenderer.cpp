@@ -11,10 +11,11 @@
 namespace vx::attendee::information {
 
 MediaWallItemRenderer::MediaWallItemRenderer(QWidget* parent, const MediaWallTileStyle& style)
-    : Component(parent), _st(style), _colour(Qt::black)
+    : Component(parent), _st(style)
 {
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
+    _colour = QColor::fromRgb(infra::NumberUtils::getColorFromString({}));
     resize(_st.size);
 }
 

@@ -61,7 +61,7 @@ private:
 
     const MediaWallTileStyle& _st;
     InformationPanelTreeDataObject::Ptr _node;
-    QColor _colour;
+    QColor _colour; // the colour 0 until a node says otherwise
     bool _folded = false;
     bool _hovered = false;
     bool _selected = false;

@@ -67,10 +67,11 @@ void InformationPanelItemDisplay::createChildren()
     _picture = new infra::UserImageSmartLoader(this);
     _picture->setObjectName(QStringLiteral("picture"));
     _picture->setStretch(false);
+    _picture->setFixedSize(_st.picture, _st.picture);
     _description = new infra::BaseHTMLText(this);
     _description->setObjectName(QStringLiteral("description"));
     Stack::row(this, {.padding = _st.padding, .spacing = _st.spacing, .align = {}})
-        .add(platform::ui::fixedWidth(_picture, _st.picture), Qt::AlignTop)
+        .add(_picture, Qt::AlignTop)
         .fill(_description);
 }
 
@@ -117,6 +118,7 @@ void RequestForProposal::createChildren()
     // The prompt is no text of the attendee's: the first tap finds the box empty.
     _text->setPlaceholderText(caption("attendee.information.panel.product.request.message.prompt",
                                       "Add a personal message"));
+    _text->setFont(_st.message.font);
     _text->setFixedHeight(_st.textBoxHeight);
     Stack::column(this, {.padding = _st.padding, .spacing = _st.spacing, .align = {}})
         .add(_main)
