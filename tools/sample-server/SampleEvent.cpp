@@ -29,6 +29,33 @@ constexpr int MAX_DEPTH = 32;
 // then, plus N milliseconds.
 const QString NOW_ALIAS = QStringLiteral("$now");
 
+// What {"$throws": record} stands for: the server's answer is the fault of
+// that exception (its class the record's alias), not a value.
+const QString THROWS_ALIAS = QStringLiteral("$throws");
+
+bool isThrow(const Value& value)
+{
+    const auto object = value.object();
+    return object && object->alias == THROWS_ALIAS;
+}
+
+// The answer a converted value stands for: the value, or the fault of the
+// exception it throws.
+Answer answerOf(const Value& value)
+{
+    if (!isThrow(value))
+        return Answer(value);
+    const auto object = value.object();
+    const Value exception = object->member(QStringLiteral("exception"));
+    const auto record = exception.object();
+    const QString alias = record ? record->alias : QString();
+    const QString className = alias.mid(alias.lastIndexOf(u'.') + 1);
+    QString message = object->member(QStringLiteral("message")).toString();
+    if (message.isEmpty() && record)
+        message = record->member(QStringLiteral("displayMessage")).toString();
+    return Answer(ServerFault::exception(className, message, exception));
+}
+
 double serverNow()
 {
     return double(platform::runtime::scheduler().currentTimeMs());
@@ -119,6 +146,19 @@ struct Reader {
                 placeholder->alias = NOW_ALIAS;
                 placeholder->sealed = QStringList{QStringLiteral("offset")};
                 placeholder->members = {{QStringLiteral("offset"), Value(offset.toDouble())}};
+                return Value(std::move(placeholder));
+            }
+            if (o.contains(THROWS_ALIAS)) {
+                const QJsonValue thrown = o.value(THROWS_ALIAS);
+                if (!thrown.isObject() || thrown.toObject().value(QLatin1String("$alias")).toString().isEmpty()) {
+                    error = QStringLiteral("$throws takes an exception record with its $alias");
+                    return Value();
+                }
+                auto placeholder = std::make_shared<amf::Object>();
+                placeholder->alias = THROWS_ALIAS;
+                placeholder->sealed = QStringList{QStringLiteral("exception"), QStringLiteral("message")};
+                placeholder->members = {{QStringLiteral("exception"), convert(thrown, depth + 1)},
+                                        {QStringLiteral("message"), Value(o.value(QLatin1String("$message")).toString())}};
                 return Value(std::move(placeholder));
             }
             if (o.contains(QLatin1String("$ref"))) {
@@ -352,12 +392,12 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
                         }
                         const auto found = group.cases.constFind(texts.join(QLatin1Char('|')));
                         if (found != group.cases.constEnd())
-                            return Answer(timed ? stamped(*found, serverNow()) : *found);
+                            return answerOf(timed ? stamped(*found, serverNow()) : *found);
                     }
                     // A sign-in with a ticket the event does not know is refused.
                     if (refuseOthers)
                         return Answer(signInRefusal());
-                    return Answer(timed ? stamped(otherwise, serverNow()) : otherwise);
+                    return answerOf(timed ? stamped(otherwise, serverNow()) : otherwise);
                 });
                 continue;
             }
@@ -367,7 +407,9 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
                 return fail(QStringLiteral("%1.%2: %3").arg(d.key(), op.key(), reader.error));
             if (reader.timed)
                 setHandler(d.key(), op.key(),
-                           [answer](const QList<Value>&) { return Answer(stamped(answer, serverNow())); });
+                           [answer](const QList<Value>&) { return answerOf(stamped(answer, serverNow())); });
+            else if (isThrow(answer))
+                setHandler(d.key(), op.key(), [answer](const QList<Value>&) { return answerOf(answer); });
             else
                 setAnswer(d.key(), op.key(), answer);
         }
