@@ -9,7 +9,7 @@
 #include "attendee/networking/control/NetworkingAttendeeCommand.h"
 #include "attendee/networking/model/LinkedInProxy.h"
 #include "attendee/networking/model/NetworkingVisitorRepositoryProxy.h"
-#include "attendee/networking/model/ShareSettings.h"
+#include "attendee/networking/model/share/ShareAddresses.h"
 #include "attendee/networking/view/components/AttendeeBarContainer.h"
 #include "attendee/networking/view/components/AttendeeBarToggleButton.h"
 #include "attendee/networking/view/components/NetworkingBarList.h"
@@ -254,14 +254,14 @@ TEST_F(NetworkingLoopback, SharePagesOpenThroughTheGate)
     view()->dispatchEvent(ShareEventConstants::FACEBOOK_EVENT, true);
     view()->dispatchEvent(ShareEventConstants::LINKEDIN_EVENT, true);
     view()->dispatchEvent(ShareEventConstants::MAIL_EVENT, true);
-    const ShareSettings& hosts = ShareSettings::current();
+    const ShareHostSettings& hosts = ShareHostSettings::current();
     ASSERT_EQ(browser.opened.size(), 2);
     EXPECT_EQ(browser.opened[0].url,
-              hosts.twitterHost
+              hosts.twitter
                   + "/share?url=https%3A%2F%2Fevent.example%2Fjoin%3Floc%3D601%26x%3D%5Binsert-id-here%5D"
                     "&text=Come%20%26%20see&hashtags=expo");
     EXPECT_EQ(browser.opened[0].window, "_blank");
-    EXPECT_EQ(browser.opened[1].url, hosts.facebookHost
+    EXPECT_EQ(browser.opened[1].url, hosts.facebook
                                          + "/dialog/share?app_id=42&display=popup&href=https%3A%2F%2Fevent.example%2F%3Fa%3D1%26b%3D601"
                                            "&redirect_uri=https%3A%2F%2Fevent.example%2Fdone");
     QStringList names;
@@ -274,8 +274,13 @@ TEST_F(NetworkingLoopback, SharePagesOpenThroughTheGate)
 // On a phone the proxies and bindings exist, and no networking mediator.
 TEST_F(NetworkingLoopback, APhoneHasNoArea)
 {
-    open(true);
-    ASSERT_FALSE(HasFatalFailure());
+    mobile::DeviceFacts::setIsPhone(true);
+    application = std::make_unique<mobile::MobileAttendee>();
+    application->resize(405, 720);
+    application->listenTo(events);
+    events.post(platform::runtime::LaunchEvent{{launchLink()}});
+    application->show();
+    ASSERT_TRUE(pump([&] { return access().appRunning(); }));
     EXPECT_TRUE(pump([&] { return repository() && repository()->isInitialized(); }));
     EXPECT_TRUE(facade()->hasProxy(infra::InfraModelProxiesNames::LINKED_IN_PROXY));
     EXPECT_TRUE(facade()->hasCommand(flashproxy::linkedin::LinkedInServiceInterfaceConstants::LinkedInConnectionStatusChangedNotification));

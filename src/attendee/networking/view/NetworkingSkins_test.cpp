@@ -49,13 +49,14 @@ TEST(BarButtonSkins, EachStateHasItsLook)
         for (BarToggleButtonSkin* skin : std::initializer_list<BarToggleButtonSkin*>{&visitors, &reps, &networking, &share})
             skin->setSkinState(QString::fromLatin1(c.state));
         EXPECT_EQ(visitors.look().top, c.fill) << c.state;
-        EXPECT_EQ(share.look().bottom, c.fill) << c.state;
+        EXPECT_EQ(share.look().top, c.fill) << c.state;
         EXPECT_EQ(visitors.look().arrowDown, c.visitorsArrowDown) << c.state;
         EXPECT_EQ(reps.look().arrowDown, c.othersArrowDown) << c.state;
         EXPECT_EQ(networking.look().arrowDown, c.othersArrowDown) << c.state;
         EXPECT_EQ(visitors.look().opacity, c.opacity) << c.state;
-        if (QLatin1String(c.state) == QLatin1String("overAndSelected"))
+        if (QLatin1String(c.state) == QLatin1String("overAndSelected")) {
             EXPECT_EQ(visitors.look().top.alpha(), 255);
+        }
     }
 }
 
@@ -68,8 +69,7 @@ TEST(BarButtonSkins, TheCornerRadiusFollowsTheHost)
     auto* skin = qobject_cast<BarToggleButtonSkin*>(button.skin());
     EXPECT_EQ(skin->cornerRadius(), 2);
     button.setCornerRadius(7);
-    button.resize(220, 60);
-    skin->resize(220, 60);
+    button.grab();
     EXPECT_EQ(skin->cornerRadius(), 7);
 }
 

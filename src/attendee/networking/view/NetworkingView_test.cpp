@@ -5,6 +5,8 @@
 #include "attendee/networking/view/components/AttendeeBarToggleButton.h"
 #include "attendee/networking/view/components/NetworkingBarList.h"
 #include "attendee/networking/view/components/NetworkingView.h"
+#include "attendee/networking/view/components/SparkBaseBorderContainer.h"
+#include "attendee/networking/view/components/search/SearchVisitorsView.h"
 #include "attendee/networking/view/renderers/ListBarItemRenderer.h"
 #include "attendee/networking/view/skins/NetworkingBarSkins.h"
 #include "common/infra/model/CheckArrayCollection.h"
@@ -22,8 +24,13 @@ using V = NetworkingView;
 
 class NetworkingViewTest : public infra::test::PopupFixture {
 protected:
-    NetworkingViewTest()
+    NetworkingViewTest() { makeView(); }
+
+    // A fresh area, closed, its bar's captions in place.
+    void makeView()
     {
+        delete view;
+        events.clear();
         view = new NetworkingView(NetworkingViewStyle::standard(), &frame);
         view->setGeometry(0, 0, 1200, 900);
         view->initialize();
@@ -34,6 +41,7 @@ protected:
             if (ownerOpens)
                 view->setState(V::NETWORKING_STATE_OPEN);
         });
+        frames();
     }
 
     // Ends every change: the strip and the box take their heights at once.
@@ -56,7 +64,7 @@ protected:
         return s;
     }
 
-    NetworkingView* view = nullptr;
+    QPointer<NetworkingView> view;
     QStringList events;
     bool ownerOpens = true;
 };
@@ -96,10 +104,7 @@ TEST_F(NetworkingViewTest, BarButtonsMoveTheAreaAsTheTableSays)
          {"networking", V::NETWORKING_STATE_CLOSED, "", "000"}},
     };
     for (int c = 0; c < cases.size(); ++c) {
-        view->setState(V::NETWORKING_STATE_CLOSED);
-        settle();
-        for (auto* b : {bar()->visitorsButton(), bar()->repsButton(), bar()->networkingButton()})
-            b->setSelected(false);
+        makeView();
         int n = 0;
         for (const Step& step : cases[c]) {
             const QString what = QString::fromLatin1(step.tap);

@@ -11,6 +11,7 @@ namespace vx::attendee::networking {
 // created lands one frame later.
 class AttendeeBarToggleButton : public platform::ui::ToggleButton {
     Q_OBJECT
+    Q_PROPERTY(int cornerRadius READ cornerRadius WRITE setCornerRadius)
 public:
     explicit AttendeeBarToggleButton(QWidget* parent = nullptr);
     ~AttendeeBarToggleButton() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/networking/view/skins/NetworkingBarStyle.h"
+#include "common/infra/model/CheckArrayCollection.h"
 #include "platform/ui/Component.h"
 
 #include <QPointer>
@@ -11,10 +12,6 @@ QT_BEGIN_NAMESPACE
 class QScrollArea;
 class QScrollBar;
 QT_END_NAMESPACE
-
-namespace vx::infra {
-class CheckArrayCollection;
-}
 
 namespace vx::attendee::networking {
 

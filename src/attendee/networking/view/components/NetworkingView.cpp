@@ -4,11 +4,17 @@
 #include "attendee/networking/view/components/AttendeeBarToggleButton.h"
 #include "attendee/networking/view/components/NetworkingBarList.h"
 #include "attendee/networking/view/components/SparkBaseBorderContainer.h"
+#include "attendee/networking/view/components/search/AdvancedSearchView.h"
+#include "attendee/networking/view/components/search/SearchVisitorsView.h"
+#include "attendee/networking/view/components/share/ShareList.h"
+#include "common/infra/view/components/search/SearchComponent.h"
+#include "common/infra/view/components/search/SearchTitle.h"
 #include "attendee/networking/view/skins/NetworkingBarSkins.h"
 #include "common/infra/view/popup/AttendeeNames.h"
 #include "common/infra/view/popup/TitleWindowAttendee.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Effect.h"
+#include "platform/ui/Label.h"
 
 #include <QEasingCurve>
 #include <QRegion>
@@ -67,7 +73,41 @@ void NetworkingView::createChildren()
                                    [this](Event&) { barButton(NETWORKING_STATE_REPS); });
     _attendeeBar->addEventListener(AttendeeBarContainer::CLICK_NETWORKING_BUTTON, this,
                                    [this](Event&) { networkingButton(); });
+
+    // The share popup: a panel holding the share list, shown above the share
+    // button while it is selected; the rows' events come out of this view.
+    _innerSharePopup = new SparkBaseBorderContainer;
+    _innerSharePopup->setObjectName(QStringLiteral("innerSharePopup"));
+    BorderContainerStyles sharePanel;
+    sharePanel.backgroundColor = BorderContainerStyle::standard().stroke;
+    sharePanel.cornerRadius = _st.barRadius * 3;
+    _innerSharePopup->setStyles(sharePanel);
+    _innerSharePopup->initialize();
+    _shareList = new ShareList(_innerSharePopup->contentGroup());
+    _shareList->setObjectName(QStringLiteral("shareList"));
+    _sharePopup = new SharePopupAnchor(_innerSharePopup, _shareList, _attendeeBar->shareButton(), this);
+    _attendeeBar->addEventListener(AttendeeBarContainer::CLICK_SHARE_BUTTON, this,
+                                   [this](Event&) { shareButtonClicked(); });
     relayout();
+}
+
+void NetworkingView::shareButtonClicked()
+{
+    ShareSettings settings;
+    settings.isShareFacebookEnabled = isShareFacebookEnabled;
+    settings.isShareTwitterEnabled = isShareTwitterEnabled;
+    settings.isShareLinkedInEnabled = isShareLinkedInEnabled;
+    settings.isShareGooglePlusInEnabled = isShareGooglePlusInEnabled;
+    settings.isShareWeiboEnabled = isShareWeiboEnabled;
+    settings.isShareMailButtonEnabled = isShareMailButtonEnabled;
+    settings.isShareWechatEnabled = isShareWechatEnabled;
+    _sharePopup->setSettings(settings);
+    _sharePopup->shareButtonClicked();
+    // The panel fits its rows.
+    const QSize rows = _shareList->sizeHint();
+    _innerSharePopup->resize(rows.width(), rows.height() + int(BorderContainerStyle::standard().contentTop));
+    _shareList->setGeometry(_innerSharePopup->contentGroup()->rect());
+    _sharePopup->placePopup();
 }
 
 int NetworkingView::boxHeightOf(const QString& state) const
@@ -158,7 +198,8 @@ void NetworkingView::selectOnly(QWidget* button)
 void NetworkingView::stateChanged(const QString& oldState, const QString& newState)
 {
     Component::stateChanged(oldState, newState);
-    if (!_contentGroup)
+    // The first state is where the area starts, not a change.
+    if (!_contentGroup || oldState.isEmpty())
         return;
     const bool advanced = newState == NETWORKING_STATE_ADVANCED;
     if (_barComponent)
@@ -230,8 +271,23 @@ void NetworkingView::ensureOpen()
 {
     if (_openComponent)
         return;
-    _openComponent = new Component(_attendeeGroup);
+    _openComponent = new SearchVisitorsView(_attendeeGroup);
     _openComponent->setObjectName(QStringLiteral("openComponent"));
+    // In the area the view stands in no window: no Invite button.
+    _openComponent->isInviteButtonDisplayed = false;
+    _openComponent->initialize();
+    if (infra::SearchTitle* title = _openComponent->searchTitle()) {
+        // Closing the search title acts as the networking button.
+        title->addEventListener(QString::fromLatin1(infra::SearchTitle::CLOSE), this,
+                                [this](Event&) { networkingButton(); });
+        if (infra::SearchComponent* search = title->searchComponent()) {
+            search->setAdvancedSearchVisibility(isAdvancedSearchEnabled);
+            // Every character but Enter, for the people type-ahead.
+            search->enableDispatchEachCharacter(true);
+        }
+    }
+    _openComponent->setCurrentState(isLinkedFeatureInEnabled ? SearchVisitorsView::PRE_LOGIN_STATE
+                                                             : SearchVisitorsView::NORMAL_STATE);
     _openComponent->show();
     relayout();
 }
@@ -243,17 +299,27 @@ void NetworkingView::ensureAdvanced()
     _advancedWindow = new infra::TitleWindowAttendee(_contentGroup);
     _advancedWindow->setObjectName(QStringLiteral("advancedSearchViewTitleWindow"));
     _advancedWindow->setIsDraggable(false);
-    _advancedSearchView = new Component;
+    _advancedSearchView = new AdvancedSearchView;
     _advancedSearchView->setObjectName(QStringLiteral("advancedSearchView"));
     _advancedWindow->addElement(_advancedSearchView);
     _advancedWindow->addEventListener(infra::BaseTitleWindowI::CLOSE_EVENT, this, [this](Event&) { networkingButton(); });
     _advancedWindow->initialize();
+    _advancedSearchView->initialize();
+    // Its Search button goes into the window's control bar.
+    _advancedWindow->setButtons(_advancedSearchView->popupButtons());
     relayout();
 }
 
 void NetworkingView::setNoResultsVisibility(bool visible)
 {
-    _noResultsVisible = visible;
+    Label* label = _openComponent ? _openComponent->noResultsLabel() : nullptr;
+    if (!label) {
+        callLater([this, visible] { setNoResultsVisibility(visible); });
+        return;
+    }
+    // Hidden, it takes no room in the layout either.
+    label->setVisible(visible);
+    _openComponent->updateGeometry();
 }
 
 void NetworkingView::setRepsButtonVisibility(bool visible)

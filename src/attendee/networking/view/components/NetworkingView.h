@@ -15,8 +15,12 @@ class TitleWindowAttendee;
 
 namespace vx::attendee::networking {
 
+class AdvancedSearchView;
 class AttendeeBarContainer;
 class NetworkingBarList;
+class SearchVisitorsView;
+class ShareList;
+class SharePopupAnchor;
 class SparkBaseBorderContainer;
 
 // The networking area of the tablet frame: the attendee bar under a content
@@ -85,9 +89,13 @@ public:
     bool isPrevBtnVisible() const { return _prevVisible; }
     bool isNextBtnVisible() const { return _nextVisible; }
     // The people search view; none before the first open.
-    platform::ui::Component* openComponent() const { return _openComponent; }
+    SearchVisitorsView* openComponent() const { return _openComponent; }
     infra::TitleWindowAttendee* advancedSearchViewTitleWindow() const { return _advancedWindow; }
-    platform::ui::Component* advancedSearchView() const { return _advancedSearchView; }
+    AdvancedSearchView* advancedSearchView() const { return _advancedSearchView; }
+    // The share popup: its anchor by the share button, the panel and the list.
+    SharePopupAnchor* sharePopup() const { return _sharePopup; }
+    SparkBaseBorderContainer* innerSharePopup() const { return _innerSharePopup; }
+    ShareList* shareList() const { return _shareList; }
 
     bool isTransitioning() const { return _isTransitioning; }
     const QString& previousBarState() const { return _previousBarState; }
@@ -120,6 +128,7 @@ private:
     void transitionEnded();
     void relayout();
     void selectOnly(QWidget* button);
+    void shareButtonClicked();
 
     NetworkingViewStyle _st;
     AttendeeBarContainer* _attendeeBar = nullptr;
@@ -131,16 +140,18 @@ private:
     NetworkingBarList* _barList = nullptr;
     platform::ui::Button* _prevBtn = nullptr;
     platform::ui::Button* _nextBtn = nullptr;
-    platform::ui::Component* _openComponent = nullptr;
+    SearchVisitorsView* _openComponent = nullptr;
     infra::TitleWindowAttendee* _advancedWindow = nullptr;
-    platform::ui::Component* _advancedSearchView = nullptr;
+    AdvancedSearchView* _advancedSearchView = nullptr;
+    SharePopupAnchor* _sharePopup = nullptr;
+    SparkBaseBorderContainer* _innerSharePopup = nullptr;
+    ShareList* _shareList = nullptr;
     QPointer<platform::ui::Effect> _transition;
     bool _isTransitioning = false;
     QString _previousBarState;
     int _boxHeight = 0;
     bool _prevVisible = false;
     bool _nextVisible = false;
-    bool _noResultsVisible = false;
 };
 
 } // namespace vx::attendee::networking

@@ -3,10 +3,20 @@
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/view/components/events/ShareEventConstants.h"
 #include "attendee/networking/NetworkingNotificationNames.h"
-#include "attendee/networking/model/ShareSettings.h"
+#include "attendee/networking/model/share/ShareAddresses.h"
 #include "attendee/networking/view/components/AttendeeBarContainer.h"
 #include "attendee/networking/view/components/NetworkingBarList.h"
 #include "attendee/networking/view/components/NetworkingView.h"
+#include "attendee/networking/view/components/search/SearchVisitorsItemRenderer.h"
+#include "attendee/networking/view/components/search/SearchVisitorsView.h"
+#include "attendee/infra/view/components/DropDownListAttendee.h"
+#include "common/infra/model/DuplicateCheckArrayCollection.h"
+#include "common/infra/view/components/search/SearchComponent.h"
+#include "common/infra/view/components/search/SearchConstants.h"
+#include "common/infra/view/components/search/SearchInput.h"
+#include "common/infra/view/components/search/SearchTitle.h"
+#include "common/profile/ProfileNotificationNames.h"
+#include "common/profile/control/payloads/ProfilePayloads.h"
 #include "attendee/networking/view/renderers/ListBarItemRenderer.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
@@ -19,7 +29,10 @@
 #include "platform/mvc/NotificationTable.h"
 #include "platform/ui/Button.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
+#include "platform/collections/ObjectRef.h"
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
+#include "proxy/flashproxy/features/user/pub/UserServiceInterface.h"
+#include "proxy/flashproxy/features/visit/pub/VisitRecords.h"
 #include "proxy/flashproxy/features/visit/pub/VisitServiceInterfaceConstants.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 #include "proxy/flashproxy/infra/data/ConnectResult.h"
@@ -39,12 +52,6 @@ namespace {
 
 // The people type-ahead's own name.
 const QString CLOSE_USER_SEARCH_SUGGESTIONS = QStringLiteral("CLOSE_USER_SEARCH_SUGGESTIONS");
-
-// Percent-encoding of a query value: only letters, digits and - _ . ! ~ * ' ( ) stay.
-QString encoded(const QString& value)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(value, "!~*'()"));
-}
 
 } // namespace
 
@@ -104,9 +111,19 @@ const platform::mvc::NotificationTable<NetworkingViewMediator>& NetworkingViewMe
                 })
             .on(Names::REPS_ENABLED, [](Self& self, bool enabled) { self._isRepsEnabled = enabled; })
             .on(Names::SEARCH_VISITORS, [](Self& self, const QString& text) { self.handleSearchVisitors(text); })
-            .on(Names::ADVANCED_SEARCH_RESULTS, [](Self& self) { self.handleAdvancedSearchResults(); })
+            .on(Names::ADVANCED_SEARCH_RESULTS,
+                [](Self& self, const std::shared_ptr<flashproxy::user::UsersSearchResultFDTO>& result) {
+                    self.handleAdvancedSearchResults(result);
+                })
             .on(Names::ADVANCED_SEARCH_CLOSED, [](Self& self) { self.setOpen(NetworkingView::NETWORKING_STATE_OPEN); })
-            .on(Names::OFFLINES_INJECTED, [](Self&) {})
+            .on(Names::OFFLINES_INJECTED,
+                [](Self& self) {
+                    if (self._view && self._view->currentState() == NetworkingView::NETWORKING_STATE_OPEN)
+                        self._view->callLater(self.guarded([&self] {
+                            if (SearchVisitorsView* view = self.grid())
+                                view->setNextPrevVisibility(true);
+                        }));
+                })
             .on(Names::LINKED_IN_PROXY_CONNECTED, [](Self& self) { self.linkedInConnected(); })
             .on(Names::LINKED_IN_LOG_OUT, [](Self& self) { self.linkedInLoggedOut(); })
             .on(Names::OPEN_PRIVILEGED_NETWORKING, [](Self& self) { self.openPrivilegedNetworking(); })
@@ -156,6 +173,8 @@ void NetworkingViewMediator::init(Event*)
         return;
     const auto repo = repository();
     ListBarItemRenderer::repository = repo;
+    SearchVisitorsItemRenderer::repository = repo;
+    SearchVisitorsItemRenderer::isPrivileged = false;
     _view->attendeeBar()->setAmount(repo->numOfLocationVisitors());
     _view->attendeeBar()->setTotal(repo->numOfVenueVisitors());
 
@@ -241,6 +260,7 @@ void NetworkingViewMediator::transitionCompleteHandler()
         }
     } else if (state == NetworkingView::NETWORKING_STATE_CLOSED) {
         repo->removeUsingComponent(_view);
+        SearchVisitorsItemRenderer::isPrivileged = false;
     } else if (state == NetworkingView::NETWORKING_STATE_OPEN) {
         if (!_isSearchTriggered)
             _view->setNoResultsVisibility(false);
@@ -257,6 +277,54 @@ void NetworkingViewMediator::transitionCompleteHandler()
     _isSearchTriggered = false;
 }
 
+SearchVisitorsView* NetworkingViewMediator::grid() const
+{
+    return _view ? _view->openComponent() : nullptr;
+}
+
+void NetworkingViewMediator::giveGridItsRenderer()
+{
+    SearchVisitorsView* view = grid();
+    if (!view)
+        return;
+    if (view->list() && !view->list()->itemRenderer())
+        view->setItemRenderer(std::make_shared<SearchVisitorsItemRenderer>());
+    if (_gridHooked)
+        return;
+    _gridHooked = true;
+    const std::weak_ptr<void> owner = weak_from_this();
+    using infra::SearchConstants;
+    view->addEventListener(SearchConstants::PROFILE_IMAGE_CLICKED, owner,
+                           guarded([this](Event& event) { moreClickedHandler(event); }));
+    view->addEventListener(SearchConstants::SEARCH_CLICKED, owner, guarded([this](Event&) { searchClickedHandler(); }));
+    view->addEventListener(SearchConstants::CLEAR_CLICKED, owner, guarded([this](Event&) { clearClickedHandler(); }));
+    view->addEventListener(SearchConstants::ADVANCED_SEARCH, owner,
+                           guarded([this](Event&) { advancedSearchClickHandler(); }));
+    view->addEventListener(SearchVisitorsView::REACHING_END_OF_LIST, owner, guarded([this](Event&) {
+                               if (const auto repo = repository())
+                                   repo->getNextChunk();
+                           }));
+    view->addEventListener(SearchVisitorsView::LOGIN_CLICKED, owner, guarded([this](Event&) {
+                               if (const auto client = linkedIn())
+                                   client->connect();
+                           }));
+    view->addEventListener(SearchVisitorsView::LOG_OUT_CLICKED, owner, guarded([this](Event&) {
+                               if (const auto client = linkedIn())
+                                   client->logout();
+                           }));
+}
+
+void NetworkingViewMediator::showInGrid(infra::CheckArrayCollection* source)
+{
+    SearchVisitorsView* view = grid();
+    if (!view || !view->list())
+        return;
+    const int page = view->list()->tileLayout().pageSize();
+    auto mirror = std::make_unique<infra::DuplicateCheckArrayCollection>(source, page);
+    view->setDataProvider(mirror.get());
+    _mirror = std::move(mirror);
+}
+
 void NetworkingViewMediator::stateChangedOpenHandler()
 {
     const auto repo = repository();
@@ -265,13 +333,24 @@ void NetworkingViewMediator::stateChangedOpenHandler()
     repo->addUsingComponent(_view);
     repo->flushOfflines();
     repo->putAllOnLocationFirst();
+    giveGridItsRenderer();
+    if (!_isSearchTriggered) {
+        _view->setNoResultsVisibility(false);
+        if (SearchVisitorsView* view = grid())
+            view->switchToClearState();
+        showInGrid(repo->allVisitorsDataProvider());
+    }
     sendNotification(Names::REMOVE_ADVANCED_SEARCH);
     sendNotification(infra::InfraControlNotificationNames::REMOVE_DOMINANT_POPUPS);
     const auto client = linkedIn();
-    if (hasLinkedInToken() && client && !client->isConnected())
+    if (hasLinkedInToken() && client && !client->isConnected()) {
         client->connect();
-    else if (client && client->isConnected())
+    } else if (client && client->isConnected()) {
+        if (SearchVisitorsView* view = grid())
+            view->setCurrentState(SearchVisitorsView::LOGGED_IN_STATE);
         repo->updateLinkedInData();
+        showMyName();
+    }
 }
 
 void NetworkingViewMediator::setRepsButtonVisibility()
@@ -302,47 +381,155 @@ void NetworkingViewMediator::handleLocationChanged()
 
 // ---- people search ----
 
-void NetworkingViewMediator::handleSearchVisitors(const QString&)
+void NetworkingViewMediator::handleSearchVisitors(const QString& text)
 {
     sendNotification(CLOSE_USER_SEARCH_SUGGESTIONS);
-    _isSearchTriggered = true;
     setOpen(NetworkingView::NETWORKING_STATE_OPEN);
+    giveGridItsRenderer();
+    if (SearchVisitorsView* view = grid()) {
+        view->setSearchText(text);
+        view->triggerSearch();
+    }
+    // The end of the opening change leaves the field and the results alone.
+    _isSearchTriggered = true;
 }
 
-void NetworkingViewMediator::searchUsersHandleReturn(const std::shared_ptr<flashproxy::user::UsersSearchResultFDTO>&) {}
+void NetworkingViewMediator::searchClickedHandler()
+{
+    SearchVisitorsView* view = grid();
+    const auto users = facade()->retrieveProxyAs<flashproxy::user::UserServiceInterface>(InfraModelProxiesNames::USER_PROXY);
+    if (view && users)
+        users->searchUsers(infra::handlerOf<flashproxy::user::SearchUsersHandlerInterface>(this), view->searchText());
+}
 
-void NetworkingViewMediator::handleAdvancedSearchResults()
+void NetworkingViewMediator::showResults(const std::shared_ptr<flashproxy::user::UsersSearchResultFDTO>& result)
+{
+    auto results = std::make_unique<infra::CheckArrayCollection>();
+    if (result)
+        for (const auto& visitor : result->users) {
+            if (visitor && visitor->summaryInfo)
+                visitor->summaryInfo->avatarUrl = addStaticUrl(visitor->summaryInfo->avatarUrl);
+            results->addItem(platform::collections::objectItem(visitor));
+        }
+    giveGridItsRenderer();
+    showInGrid(results.get());
+    _results = std::move(results);
+    if (_view)
+        _view->setNoResultsVisibility(!_mirror || _mirror->length() == 0);
+}
+
+void NetworkingViewMediator::searchUsersHandleReturn(const std::shared_ptr<flashproxy::user::UsersSearchResultFDTO>& result)
+{
+    showResults(result);
+    if (SearchVisitorsView* view = grid(); view && view->searchTitle())
+        view->searchTitle()->setHasMoreResults(result && result->hasMore);
+}
+
+void NetworkingViewMediator::handleAdvancedSearchResults(const std::shared_ptr<flashproxy::user::UsersSearchResultFDTO>& result)
 {
     setOpen(NetworkingView::NETWORKING_STATE_OPEN);
+    giveGridItsRenderer();
+    if (SearchVisitorsView* view = grid()) {
+        view->switchToSearchState();
+        view->setSearchText(result ? result->searchText : QString());
+    }
+    showResults(result);
+    if (_view)
+        _view->callLater(guarded([this] {
+            if (SearchVisitorsView* view = grid(); view && view->list())
+                view->list()->refresh();
+        }));
+}
+
+void NetworkingViewMediator::clearClickedHandler()
+{
+    stateChangedOpenHandler();
+    _results.reset();
+}
+
+void NetworkingViewMediator::advancedSearchClickHandler()
+{
+    setOpen(NetworkingView::NETWORKING_STATE_ADVANCED);
+    sendNotification(Names::SHOW_ADVANCED_SEARCH, _view->advancedSearchView());
 }
 
 void NetworkingViewMediator::openPrivilegedNetworking()
 {
+    SearchVisitorsItemRenderer::isPrivileged = true;
     setOpen(NetworkingView::NETWORKING_STATE_OPEN);
+    if (SearchVisitorsView* view = grid(); view && view->dataProvider())
+        _view->callLater(guarded([this] {
+            if (SearchVisitorsView* view = grid(); view && view->list())
+                view->list()->refresh();
+        }));
+}
+
+void NetworkingViewMediator::moreClickedHandler(Event& event)
+{
+    const auto repo = repository();
+    std::shared_ptr<flashproxy::visit::RuntimeOnlineVisitorFDTO> visitor;
+    double suffix = 0;
+    const QVariant item = event.data().has_value() && event.data().type() == typeid(QVariant)
+                              ? event.dataAs<QVariant>()
+                              : QVariant();
+    try {
+        visitor = platform::collections::itemObject<flashproxy::visit::RuntimeOnlineVisitorFDTO>(item);
+    } catch (const std::bad_any_cast&) {
+        suffix = item.toDouble();
+    }
+    if (!visitor && suffix != 0 && repo)
+        visitor = repo->getVisitorBySessionSuffix(suffix);
+    if (visitor) {
+        sendNotification(common::profile::ProfileNotificationNames::SHOW_PROFILE_WINDOW,
+                         std::make_shared<common::profile::ShowProfileViewNotificationPayload>(
+                             visitor->userSession, nullptr, qQNaN(), visitor->eventInfo));
+        return;
+    }
+    if (const auto rep = repo && suffix != 0 ? repo->getRepBySessionSuffix(suffix) : nullptr)
+        sendNotification(common::profile::ProfileNotificationNames::SHOW_PROFILE_WINDOW,
+                         std::make_shared<common::profile::ShowProfileViewNotificationPayload>(rep->session));
+    // An empty cell opens nothing.
 }
 
 // ---- LinkedIn ----
 
+void NetworkingViewMediator::showMyName()
+{
+    if (!_myName) {
+        if (const auto client = linkedIn())
+            client->getLinkedInProfile(std::dynamic_pointer_cast<GetLinkedInProfileHandlerI>(shared_from_this()),
+                                       LinkedInProxyI::MY_ID);
+        return;
+    }
+    if (SearchVisitorsView* view = grid(); view && view->linkedInLogOut())
+        view->linkedInLogOut()->setPrompt(*_myName);
+}
+
 void NetworkingViewMediator::linkedInConnected()
 {
-    const auto client = linkedIn();
-    if (_view && _view->openComponent() && !_myName && client)
-        client->getLinkedInProfile(std::dynamic_pointer_cast<GetLinkedInProfileHandlerI>(shared_from_this()),
-                                   LinkedInProxyI::MY_ID);
+    if (SearchVisitorsView* view = grid()) {
+        view->setCurrentState(SearchVisitorsView::LOGGED_IN_STATE);
+        showMyName();
+    }
     if (const auto repo = repository())
         repo->updateLinkedInData();
 }
 
 void NetworkingViewMediator::getLinkedInProfileHandleReturn(const LinkedInPersonPtr& person)
 {
-    if (person)
-        _myName = person->firstName + QLatin1Char(' ') + person->lastName;
+    if (!person)
+        return;
+    _myName = person->firstName + QLatin1Char(' ') + person->lastName;
+    if (SearchVisitorsView* view = grid(); view && view->linkedInLogOut())
+        view->linkedInLogOut()->setPrompt(*_myName);
 }
 
 void NetworkingViewMediator::linkedInLoggedOut()
 {
-    if (_view && _view->openComponent())
+    if (SearchVisitorsView* view = grid()) {
         _myName.reset();
+        view->setCurrentState(SearchVisitorsView::PRE_LOGIN_STATE);
+    }
 }
 
 // ---- the user card ----
@@ -365,28 +552,10 @@ void NetworkingViewMediator::listBarItemRollOutHandler(Event& event)
 
 // ---- sharing ----
 
-QString NetworkingViewMediator::fillInSocrialUrlParameters(const QString& address, const QString& open,
-                                                           const QString& close) const
+ShareLocation NetworkingViewMediator::shareLocation() const
 {
-    if (address.isEmpty())
-        return QString();
     const auto main = mainApplicationProxy();
-    QString locationId;
-    double nodeId = qQNaN();
-    if (main) {
-        const QStringList pieces = main->locationPK().split(QLatin1Char(','));
-        if (pieces.size() >= 3)
-            locationId = pieces.at(2).section(QLatin1Char(')'), 0, 0).trimmed();
-        nodeId = main->nodeId();
-    }
-    QString filled = address;
-    const QString idMark = open + QStringLiteral("insert-id-here") + close;
-    if (const qsizetype at = filled.indexOf(idMark); at >= 0)
-        filled.replace(at, idMark.size(), locationId);
-    const QString nodeMark = open + QStringLiteral("insert-node-id-here") + close;
-    if (const qsizetype at = filled.indexOf(nodeMark); at >= 0)
-        filled.replace(at, nodeMark.size(), std::isfinite(nodeId) ? QString::number(qint64(nodeId)) : QString());
-    return filled;
+    return main ? ShareLocation{main->locationPK(), main->nodeId()} : ShareLocation{QString(), qQNaN()};
 }
 
 void NetworkingViewMediator::share(const QString& type)
@@ -401,37 +570,25 @@ void NetworkingViewMediator::share(const QString& type)
         sendNotification(Names::SHOW_INVITE_FRIEND);
         return;
     }
-    const ShareSettings& hosts = ShareSettings::current();
-    const QString brackets[2] = {QStringLiteral("["), QStringLiteral("]")};
+    const ShareLocation here = shareLocation();
     QString address;
     QString window = QStringLiteral("_blank");
     QString track;
-    // Every value is encoded, so that an event address with its own query
-    // stays one parameter of the share address.
     if (type == Share::FACEBOOK_EVENT && urls->facebookSocialData) {
-        const auto& fb = *urls->facebookSocialData;
-        address = hosts.facebookHost + QStringLiteral("/dialog/share?app_id=") + encoded(fb.fbAppID)
-                  + QStringLiteral("&display=popup&href=") + encoded(fillInSocrialUrlParameters(fb.eventURLForNewAPI, {}, {}))
-                  + QStringLiteral("&redirect_uri=") + encoded(fillInSocrialUrlParameters(fb.redirectURL, {}, {}));
+        address = ShareAddresses::facebook(urls->facebookSocialData.get(), here);
         track = QStringLiteral("ORGANIZER_FACEBOOK_SITE");
     } else if (type == Share::TWITTER_EVENT && urls->twitterSocialData) {
-        const auto& tw = *urls->twitterSocialData;
-        address = hosts.twitterHost + QStringLiteral("/share?url=")
-                  + encoded(fillInSocrialUrlParameters(tw.url, brackets[0], brackets[1])) + QStringLiteral("&text=")
-                  + encoded(tw.message) + QStringLiteral("&hashtags=") + encoded(tw.hashTag);
+        address = ShareAddresses::twitter(urls->twitterSocialData.get(), here);
         track = QStringLiteral("ORGANIZER_TWITTER_SITE");
     } else if (type == Share::WEIBO_EVENT && urls->weiboSocialData) {
-        const auto& wb = *urls->weiboSocialData;
-        address = hosts.weiboHost + QStringLiteral("/share/share.php?url=")
-                  + encoded(fillInSocrialUrlParameters(wb.url, brackets[0], brackets[1])) + QStringLiteral("&title=")
-                  + encoded(fillInSocrialUrlParameters(wb.message, brackets[0], brackets[1]));
+        address = ShareAddresses::weibo(urls->weiboSocialData.get(), here);
         track = QStringLiteral("ORGANIZER_SINA_WEIBO_SITE");
     } else if (type == Share::LINKEDIN_EVENT && urls->linkedinSocialData) {
-        address = fillInSocrialUrlParameters(urls->linkedinSocialData->eventURL, {}, {});
+        address = ShareAddresses::linkedIn(urls->linkedinSocialData.get(), here);
         window.clear();
         track = QStringLiteral("ORGANIZER_LINKEDIN_SITE");
     } else if (type == Share::GOOGLE_PLUS_EVENT && urls->googleSocialData) {
-        address = fillInSocrialUrlParameters(urls->googleSocialData->eventURL, {}, {});
+        address = ShareAddresses::googlePlus(urls->googleSocialData.get(), here);
         track = QStringLiteral("ORGANIZER_GOOGLE_SITE");
     } else {
         return;

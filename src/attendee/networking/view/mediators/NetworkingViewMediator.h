@@ -14,10 +14,16 @@ class NotificationTable;
 namespace vx::common::networking {
 class NetworkingVisitorRepositoryI;
 }
+namespace vx::infra {
+class CheckArrayCollection;
+class DuplicateCheckArrayCollection;
+}
 
 namespace vx::attendee::networking {
 
 class NetworkingView;
+class SearchVisitorsView;
+struct ShareLocation;
 
 // Drives the networking area of the tablet frame: the bar's counts, the
 // strips of online visitors and of the booth's representatives (fed by the
@@ -51,11 +57,6 @@ public:
     void getLinkedInProfileHandleReturn(const LinkedInPersonPtr& person) override;
     void getLinkedInProfileError() override {}
 
-    // The share address with the current location's id and node id put in
-    // place of the first "insert-id-here" and "insert-node-id-here" between
-    // the marks; an empty address stays empty.
-    QString fillInSocrialUrlParameters(const QString& address, const QString& open, const QString& close) const;
-
     const std::optional<QString>& myName() const { return _myName; }
     bool isRepsEnabled() const { return _isRepsEnabled; }
 
@@ -77,13 +78,24 @@ private:
     void setRepsButtonVisibility();
     void handleLocationChanged();
     void handleSearchVisitors(const QString& text);
-    void handleAdvancedSearchResults();
+    void handleAdvancedSearchResults(const std::shared_ptr<flashproxy::user::UsersSearchResultFDTO>& result);
     void linkedInConnected();
     void linkedInLoggedOut();
     void openPrivilegedNetworking();
     void listBarItemRollOverHandler(platform::ui::Event& event);
     void listBarItemRollOutHandler(platform::ui::Event& event);
     void share(const QString& event);
+    ShareLocation shareLocation() const;
+    SearchVisitorsView* grid() const;
+    void giveGridItsRenderer();
+    // A paged mirror of the list, in the grid.
+    void showInGrid(infra::CheckArrayCollection* source);
+    void showResults(const std::shared_ptr<flashproxy::user::UsersSearchResultFDTO>& result);
+    void moreClickedHandler(platform::ui::Event& event);
+    void searchClickedHandler();
+    void clearClickedHandler();
+    void advancedSearchClickHandler();
+    void showMyName();
     void setOpen(const QString& state);
 
     QPointer<NetworkingView> _view;
@@ -91,6 +103,10 @@ private:
     bool _isRepsEnabled = false;
     bool _isSearchTriggered = false;
     bool _stripHooked = false;
+    bool _gridHooked = false;
+    // The grid's paged mirror and, for search results, its source.
+    std::unique_ptr<infra::CheckArrayCollection> _results;
+    std::unique_ptr<infra::DuplicateCheckArrayCollection> _mirror;
 };
 
 } // namespace vx::attendee::networking

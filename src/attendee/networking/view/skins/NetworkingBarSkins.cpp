@@ -1,6 +1,5 @@
 #include "attendee/networking/view/skins/NetworkingBarSkins.h"
 
-#include "attendee/networking/view/components/AttendeeBarToggleButton.h"
 #include "platform/ui/Icon.h"
 
 #include <QFontMetrics>
@@ -86,8 +85,9 @@ QSize BarToggleButtonSkin::sizeHint() const
 
 void BarToggleButtonSkin::takeCornerRadius()
 {
-    const auto* host = qobject_cast<AttendeeBarToggleButton*>(hostComponent());
-    const int radius = host ? host->cornerRadius() : _cornerRadius;
+    // The host names its radius as the property "cornerRadius".
+    const QVariant given = hostComponent() ? hostComponent()->property("cornerRadius") : QVariant();
+    const int radius = given.isValid() ? given.toInt() : _cornerRadius;
     if (radius != _cornerRadius)
         _cornerRadius = radius;
 }

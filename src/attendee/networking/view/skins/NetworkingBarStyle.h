@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QMargins>
 #include <QSize>
+#include <QString>
+#include <optional>
 
 namespace vx::attendee::networking {
 
@@ -73,6 +75,27 @@ struct BorderContainerStyle {
     qreal disabledOpacity = 1.0;
 
     static const BorderContainerStyle& standard();
+};
+
+// The styles a rounded panel's skin reads; a style left unset reads as not
+// set (numbers as not-a-number).
+struct BorderContainerStyles {
+    QString tabLabel;
+    std::optional<QColor> backgroundColor;
+    std::optional<qreal> backgroundAlpha;
+    std::optional<QColor> backgroundColorSecondary;
+    std::optional<qreal> backgroundAlphaSecondary;
+    std::optional<qreal> gradientRatio;
+    std::optional<qreal> gradientRatioSecondary;
+    std::optional<qreal> backgroundRotation;
+    qreal cornerRadius = 0;
+};
+
+// What the rounded panel's skin reads of its host.
+class BorderContainerHost {
+public:
+    virtual ~BorderContainerHost() = default;
+    virtual const BorderContainerStyles& styles() const = 0;
 };
 
 } // namespace vx::attendee::networking

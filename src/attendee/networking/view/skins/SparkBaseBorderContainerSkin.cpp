@@ -1,6 +1,5 @@
 #include "attendee/networking/view/skins/SparkBaseBorderContainerSkin.h"
 
-#include "attendee/networking/view/components/SparkBaseBorderContainer.h"
 #include "attendee/networking/view/skins/NetworkingBarSkins.h"
 #include "platform/ui/Button.h"
 
@@ -47,7 +46,7 @@ SparkBaseBorderContainerSkin::~SparkBaseBorderContainerSkin() = default;
 
 void SparkBaseBorderContainerSkin::layoutPass()
 {
-    const auto* host = qobject_cast<SparkBaseBorderContainer*>(hostComponent());
+    const auto* host = dynamic_cast<const BorderContainerHost*>(hostComponent());
     if (!host)
         return;
     const BorderContainerStyles& s = host->styles();

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "attendee/networking/view/skins/NetworkingBarStyle.h"
-#include "platform/ui/Skin.h"
+#include "platform/ui/Button.h"
 
 #include <QPointer>
-
-namespace vx::platform::ui {
-class Button;
-}
 
 namespace vx::attendee::networking {
 
