@@ -80,6 +80,8 @@ void AttendeeApplicationContainer::createChildren()
     _networkingView = new attendee::networking::NetworkingView(attendee::networking::NetworkingViewStyle::standard(),
                                                                _networkingAndVirtualHostBar);
     _networkingView->installEventFilter(this);
+    // The area's size requests reach the bar that holds it.
+    _networkingAndVirtualHostBar->installEventFilter(this);
     AttendeeFrame::createChildren();
     // Hidden until a location names its sponsors.
     _sponsors = new attendee::SponsorsComponent(this);
@@ -125,7 +127,7 @@ void AttendeeApplicationContainer::addFrameStates()
 bool AttendeeApplicationContainer::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == _sponsors || watched == _promotion || watched == _directory || watched == _virtualHostBtn
-         || watched == _networkingView)
+         || watched == _networkingView || watched == _networkingAndVirtualHostBar)
         && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent
             || event->type() == QEvent::LayoutRequest))
         layoutParts();

@@ -47,6 +47,12 @@ protected:
         ASSERT_TRUE(pump([&] { return mediator() && skin() && skin()->countText() == "2 of 6"; }))
             << qPrintable(operations().join(QLatin1Char(' ')));
     }
+    // The area as the frame lays it out now.
+    void picture(const QString& name)
+    {
+        QCoreApplication::sendPostedEvents();
+        vx::test::VenueLoopback::shoot(view(), name);
+    }
     std::shared_ptr<NetworkingViewMediator> mediator() const
     {
         return mediatorNamed<NetworkingViewMediator>(NetworkingViewMediator::NAME);
@@ -127,14 +133,14 @@ TEST_F(NetworkingLoopback, TheVisitorsStripFollowsThePushes)
     ASSERT_TRUE(push(QStringLiteral("visitorLeftVenue")));
     EXPECT_TRUE(pump([&] { return !strip().contains(9108.0); }));
     EXPECT_EQ(skin()->countText(), "2 of 5");
-    vx::test::VenueLoopback::shoot(view(), QStringLiteral("networking-bar-visitors.png"));
+    picture(QStringLiteral("networking-bar-visitors.png"));
 
     view()->attendeeBar()->visitorsButton()->click();
     ASSERT_TRUE(pump([&] { return view()->currentState() == V::NETWORKING_STATE_CLOSED && !view()->isTransitioning(); }));
     EXPECT_EQ(repository()->usersCount(), 0);
     EXPECT_EQ(repository()->onlineVisitorsDataProvider()->length(), 0);
     EXPECT_TRUE(strip().isEmpty());
-    vx::test::VenueLoopback::shoot(view(), QStringLiteral("networking-bar-closed.png"));
+    picture(QStringLiteral("networking-bar-closed.png"));
 }
 
 // Entering a booth that offers representatives, with one present: after the
@@ -159,7 +165,7 @@ TEST_F(NetworkingLoopback, RepsAtABooth)
     // The strip of representatives does not hold the repository's lists.
     EXPECT_EQ(repository()->usersCount(), 0);
     EXPECT_TRUE(view()->barList()->tileAt(0)->itemImage()->isVisibleTo(view()->barList()->tileAt(0)));
-    vx::test::VenueLoopback::shoot(view(), QStringLiteral("networking-bar-reps.png"));
+    picture(QStringLiteral("networking-bar-reps.png"));
 
     ASSERT_TRUE(push(QStringLiteral("repLeftBooth")));
     ASSERT_TRUE(pump([&] { return !view()->attendeeBar()->repsButton()->isVisibleTo(view()); }));
@@ -269,6 +275,9 @@ TEST_F(NetworkingLoopback, SharePagesOpenThroughTheGate)
         names << (n.getName() == AttendeeNotificationNames::TRACK_SOCIAL_MEDIA ? n.bodyAs<QString>() : n.getName());
     EXPECT_EQ(names, (QStringList{"ORGANIZER_TWITTER_SITE", "ORGANIZER_FACEBOOK_SITE", "ORGANIZER_LINKEDIN_SITE",
                                   NetworkingNotificationNames::SHOW_INVITE_FRIEND}));
+    // Each share is reported to the server.
+    EXPECT_TRUE(pump([&] { return callsTo(QStringLiteral("trackSocialMedia")).size() == 3; }));
+    EXPECT_TRUE(pump([&] { return platform::remoting::test::networkIdle(); }));
 }
 
 // On a phone the proxies and bindings exist, and no networking mediator.
@@ -280,8 +289,8 @@ TEST_F(NetworkingLoopback, APhoneHasNoArea)
     application->listenTo(events);
     events.post(platform::runtime::LaunchEvent{{launchLink()}});
     application->show();
-    ASSERT_TRUE(pump([&] { return access().appRunning(); }));
-    EXPECT_TRUE(pump([&] { return repository() && repository()->isInitialized(); }));
+    EXPECT_TRUE(pump([&] { return access().appRunning() && repository() && repository()->isInitialized(); }))
+        << qPrintable(operations().join(QLatin1Char(' ')));
     EXPECT_TRUE(facade()->hasProxy(infra::InfraModelProxiesNames::LINKED_IN_PROXY));
     EXPECT_TRUE(facade()->hasCommand(flashproxy::linkedin::LinkedInServiceInterfaceConstants::LinkedInConnectionStatusChangedNotification));
     EXPECT_EQ(mediator(), nullptr);
