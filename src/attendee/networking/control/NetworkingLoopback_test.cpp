@@ -14,6 +14,8 @@
 #include "attendee/networking/view/components/AttendeeBarToggleButton.h"
 #include "attendee/networking/view/components/NetworkingBarList.h"
 #include "attendee/networking/view/components/NetworkingView.h"
+#include "attendee/networking/view/components/search/PeopleGrid.h"
+#include "attendee/networking/view/components/search/SearchVisitorsView.h"
 #include "attendee/networking/view/mediators/NetworkingViewMediator.h"
 #include "attendee/networking/view/renderers/ListBarItemRenderer.h"
 #include "attendee/networking/view/skins/NetworkingBarSkins.h"
@@ -278,6 +280,73 @@ TEST_F(NetworkingLoopback, SharePagesOpenThroughTheGate)
     // Each share is reported to the server.
     EXPECT_TRUE(pump([&] { return callsTo(QStringLiteral("trackSocialMedia")).size() == 3; }));
     EXPECT_TRUE(pump([&] { return platform::remoting::test::networkIdle(); }));
+}
+
+// The networking button opens the people grid on everyone in the venue, in
+// whole pages; the strip it came from comes back when it closes.
+TEST_F(NetworkingLoopback, TheNetworkingButtonOpensThePeopleGrid)
+{
+    openBar();
+    ASSERT_FALSE(HasFatalFailure());
+    view()->attendeeBar()->visitorsButton()->click();
+    ASSERT_TRUE(pump([&] { return strip().size() == 6 && !view()->isTransitioning(); }));
+    view()->attendeeBar()->networkingButton()->click();
+    ASSERT_TRUE(pump([&] { return view()->currentState() == V::NETWORKING_STATE_OPEN && !view()->isTransitioning(); }));
+    SearchVisitorsView* grid = view()->openComponent();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(pump([&] { return grid->dataProvider() && grid->dataProvider()->length() > 0; }));
+    const int page = grid->list()->tileLayout().pageSize();
+    EXPECT_EQ(grid->dataProvider()->length() % page, 0);
+    EXPECT_EQ(repository()->usersCount(), 1);
+    // Those in the main hall come first.
+    EXPECT_TRUE(repository()->isVisitorOnLocationBySessionSuffix(grid->dataProvider()->getItemAt(0).toDouble()));
+    view()->attendeeBar()->networkingButton()->click();
+    ASSERT_TRUE(pump([&] { return view()->currentState() == V::NETWORKING_STATE_BAR && !view()->isTransitioning(); }));
+    EXPECT_TRUE(view()->attendeeBar()->visitorsButton()->isSelected());
+}
+
+// A failed first list call leaves no reset hanging: the strip shows nobody,
+// and the next opening of the strip loads the lists anew.
+TEST_F(NetworkingLoopback, AFailedFirstListCallIsTriedAgainOnTheNextOpening)
+{
+    openBar();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString visit = QStringLiteral("VisitServiceInterface");
+    server.setFault(visit, QStringLiteral("getVenueVisitorList"),
+                    sampleserver::ServerFault{QStringLiteral("Server.Processing"), QStringLiteral("down")});
+    server.clearLog();
+    view()->attendeeBar()->visitorsButton()->click();
+    ASSERT_TRUE(pump([&] { return !callsTo(QStringLiteral("getVenueVisitorList")).isEmpty() && platform::remoting::test::networkIdle(); }));
+    EXPECT_TRUE(pump([&] { return !repository()->isResetting(); }));
+    view()->attendeeBar()->visitorsButton()->click();
+    ASSERT_TRUE(pump([&] { return view()->currentState() == V::NETWORKING_STATE_CLOSED && !view()->isTransitioning(); }));
+    server.loadEvent(QStringLiteral(VX_SAMPLES_DIR "/event"));
+    view()->attendeeBar()->visitorsButton()->click();
+    EXPECT_TRUE(pump([&] { return strip().size() == 6; })) << qPrintable(operations().join(QLatin1Char(' ')));
+    EXPECT_EQ(callsTo(QStringLiteral("getVenueVisitorList")).size(), 2);
+}
+
+// Closing the strip before the lists came drops their answers: nobody fills
+// the lists and nothing is registered for pushes after the clear.
+TEST_F(NetworkingLoopback, ClosingBeforeTheListsCameDropsThem)
+{
+    openBar();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString visit = QStringLiteral("VisitServiceInterface");
+    server.setHold(visit, QStringLiteral("getVenueVisitorList"), true);
+    server.clearLog();
+    view()->attendeeBar()->visitorsButton()->click();
+    ASSERT_TRUE(pump([&] { return server.heldCount() == 1 && !view()->isTransitioning(); }));
+    view()->attendeeBar()->visitorsButton()->click();
+    ASSERT_TRUE(pump([&] { return view()->currentState() == V::NETWORKING_STATE_CLOSED && !view()->isTransitioning(); }));
+    server.releaseHeld();
+    server.setHold(visit, QStringLiteral("getVenueVisitorList"), false);
+    ASSERT_TRUE(pump([&] { return server.heldCount() == 0 && platform::remoting::test::networkIdle(); }));
+    clock.advance(1000);
+    EXPECT_EQ(repository()->onlineVisitorsDataProvider()->length(), 0);
+    EXPECT_TRUE(strip().isEmpty());
+    EXPECT_TRUE(callsTo(QStringLiteral("registerVisibleFeature")).isEmpty());
+    EXPECT_FALSE(repository()->isResetting());
 }
 
 // On a phone the proxies and bindings exist, and no networking mediator.
