@@ -135,14 +135,14 @@ TEST_F(NetworkingLoopback, TheVisitorsStripFollowsThePushes)
     ASSERT_TRUE(push(QStringLiteral("visitorLeftVenue")));
     EXPECT_TRUE(pump([&] { return !strip().contains(9108.0); }));
     EXPECT_EQ(skin()->countText(), "2 of 5");
-    picture(QStringLiteral("networking-bar-visitors.png"));
+    picture(QStringLiteral("networking-loopback-visitors.png"));
 
     view()->attendeeBar()->visitorsButton()->click();
     ASSERT_TRUE(pump([&] { return view()->currentState() == V::NETWORKING_STATE_CLOSED && !view()->isTransitioning(); }));
     EXPECT_EQ(repository()->usersCount(), 0);
     EXPECT_EQ(repository()->onlineVisitorsDataProvider()->length(), 0);
     EXPECT_TRUE(strip().isEmpty());
-    picture(QStringLiteral("networking-bar-closed.png"));
+    picture(QStringLiteral("networking-loopback-closed.png"));
 }
 
 // Entering a booth that offers representatives, with one present: after the
@@ -167,7 +167,7 @@ TEST_F(NetworkingLoopback, RepsAtABooth)
     // The strip of representatives does not hold the repository's lists.
     EXPECT_EQ(repository()->usersCount(), 0);
     EXPECT_TRUE(view()->barList()->tileAt(0)->itemImage()->isVisibleTo(view()->barList()->tileAt(0)));
-    picture(QStringLiteral("networking-bar-reps.png"));
+    picture(QStringLiteral("networking-loopback-reps.png"));
 
     ASSERT_TRUE(push(QStringLiteral("repLeftBooth")));
     ASSERT_TRUE(pump([&] { return !view()->attendeeBar()->repsButton()->isVisibleTo(view()); }));

@@ -9,6 +9,7 @@
 #include "attendee/networking/view/components/search/SearchVisitorsView.h"
 #include "attendee/networking/view/renderers/ListBarItemRenderer.h"
 #include "attendee/networking/view/skins/NetworkingBarSkins.h"
+#include "attendee/networking/view/components/search/FakeVisitorRepository.h"
 #include "common/infra/model/CheckArrayCollection.h"
 #include "common/infra/view/popup/PopupTestSupport.h"
 #include "common/infra/view/popup/TitleWindowAttendee.h"
@@ -291,6 +292,49 @@ TEST_F(NetworkingViewTest, TheVisitorsButtonShowsTheCounts)
     EXPECT_EQ(earlySkin->countText(), "");
     clock.runPending();
     EXPECT_EQ(earlySkin->countText(), "7");
+}
+
+// The gallery: the bar closed, with the visitors strip and with the
+// representatives strip, on a frame's width, the pictures from the sample.
+TEST_F(NetworkingViewTest, Gallery)
+{
+    auto repository = std::make_shared<test::FakeVisitorRepository>();
+    const QStringList people{"anna", "ben", "clara", "david", "emma", "hugo"};
+    for (int i = 0; i < people.size(); ++i) {
+        auto v = test::FakeVisitorRepository::visitor(9101 + i, people[i]);
+        v->summaryInfo->avatarUrl = QStringLiteral(VX_SAMPLES_DIR "/event/static/avatars/usr_%1.png").arg(people[i]);
+        if (i % 2 == 0) {
+            v->summaryInfo->socialNetworkType = QStringLiteral("LINKEDIN");
+            v->summaryInfo->socialNetworkId = QStringLiteral("li-%1").arg(i);
+        }
+        repository->add(v, i < 2);
+    }
+    repository->addRep(9102, QStringLiteral("Ben Carter"));
+    repository->reps.value(9102)->summaryInfo->avatarUrl = QStringLiteral(VX_SAMPLES_DIR "/event/static/avatars/usr_ben.png");
+    repository->repList.addItem(9102.0);
+    ListBarItemRenderer::repository = repository;
+    bar()->setAmount(2);
+    bar()->setTotal(6);
+    view->setRepsButtonVisibility(true);
+    bar()->shareButton()->show();
+    frames();
+    view->resize(1600, view->sizeHint().height());
+    renderToGallery(view, QStringLiteral("networking-bar-closed"));
+
+    tap(bar()->visitorsButton());
+    NetworkingBarList* strip = view->barList();
+    strip->setItemRenderer([](QWidget* parent) { return new ListBarItemRenderer(NetworkingViewStyle::standard(), parent); });
+    strip->setDataProvider(repository->onlineVisitorsDataProvider());
+    view->resize(1600, view->sizeHint().height());
+    renderToGallery(view, QStringLiteral("networking-bar-visitors"));
+    EXPECT_EQ(strip->length(), 6);
+
+    tap(bar()->repsButton());
+    strip->setDataProvider(repository->repsDataProvider());
+    view->resize(1600, view->sizeHint().height());
+    renderToGallery(view, QStringLiteral("networking-bar-reps"));
+    EXPECT_EQ(strip->length(), 1);
+    ListBarItemRenderer::repository.reset();
 }
 
 } // namespace
