@@ -80,6 +80,9 @@ void AttendeeApplicationContainer::createChildren()
     _networkingView = new attendee::networking::NetworkingView(attendee::networking::NetworkingViewStyle::standard(),
                                                                _networkingAndVirtualHostBar);
     _networkingView->installEventFilter(this);
+    // Ready for its mediator, and hidden until the mediator has set it up.
+    _networkingView->initialize();
+    _networkingView->hide();
     // The area's size requests reach the bar that holds it.
     _networkingAndVirtualHostBar->installEventFilter(this);
     AttendeeFrame::createChildren();

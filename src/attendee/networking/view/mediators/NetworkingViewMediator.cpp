@@ -201,10 +201,9 @@ void NetworkingViewMediator::init(Event*)
 
     const bool barEnabled =
         config && config->attendeeBarConfiguration && config->attendeeBarConfiguration->attendeeBarEnabled;
-    if (!barEnabled && share)
-        _view->attendeeBar()->networkingButtonsGroup()->hide();
-    else if (!barEnabled)
-        _view->hide();
+    _view->attendeeBar()->networkingButtonsGroup()->setVisible(barEnabled);
+    // With neither, the area shows nothing, whoever shows the view later.
+    _view->setVisible(barEnabled || share);
     initDone();
 }
 
