@@ -7,7 +7,11 @@
 #include "attendee/networking/model/NetworkingVisitorRepositoryProxy.h"
 #include "attendee/networking/view/components/NetworkingView.h"
 #include "attendee/networking/view/mediators/LinkedInPinCodeViewMediator.h"
+#include "attendee/networking/view/components/search/AdvancedSearchView.h"
 #include "attendee/networking/view/mediators/NetworkingViewMediator.h"
+#include "attendee/networking/view/mediators/people/AdvancedSearchViewMediator.h"
+#include "attendee/networking/view/mediators/people/InviteFriendViewMediator.h"
+#include "attendee/networking/view/mediators/people/UserSmallCardViewMediator.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/mvc/Facade.h"
@@ -46,8 +50,9 @@ void NetworkingAttendeeCommand::registerProxies()
 void NetworkingAttendeeCommand::registerCommands()
 {
     const auto self = platform::mvc::CommandClass::of<NetworkingAttendeeCommand>();
-    for (const QString& name :
-         {Names::LINKED_IN_PROXY_REQUESTING_PIN, LinkedInConstants::LinkedInConnectionStatusChangedNotification})
+    for (const QString& name : {Names::SHOW_ADVANCED_SEARCH, Names::SHOW_INVITE_FRIEND, Names::SHOW_USER_SMALL_CARD,
+                                Names::LINKED_IN_PROXY_REQUESTING_PIN,
+                                LinkedInConstants::LinkedInConnectionStatusChangedNotification})
         facade()->registerCommand(name, self);
 }
 
@@ -64,7 +69,18 @@ void NetworkingAttendeeCommand::registerMediators(QWidget* applicationFrame)
 void NetworkingAttendeeCommand::execute(const platform::mvc::Notification& notification)
 {
     const QString& name = notification.getName();
-    if (name == Names::LINKED_IN_PROXY_REQUESTING_PIN) {
+    if (name == Names::SHOW_ADVANCED_SEARCH) {
+        // Over the area's own form, not as a popup.
+        if (notification.bodyIs<AdvancedSearchView*>())
+            if (AdvancedSearchView* view = notification.bodyAs<AdvancedSearchView*>())
+                AdvancedSearchViewMediator::createUsingComponent(infra::EntityPK(globalPK()), view);
+    } else if (name == Names::SHOW_INVITE_FRIEND) {
+        createPopup(InviteFriendViewMediator::popupPayload());
+    } else if (name == Names::SHOW_USER_SMALL_CARD) {
+        if (notification.bodyIs<std::shared_ptr<ShowUserSmallCardPayload>>())
+            if (const auto& card = notification.bodyAs<std::shared_ptr<ShowUserSmallCardPayload>>())
+                createPopup(UserSmallCardViewMediator::popupPayload(card));
+    } else if (name == Names::LINKED_IN_PROXY_REQUESTING_PIN) {
         createPopup(LinkedInPinCodeViewMediator::popupPayload());
     } else if (name == LinkedInConstants::LinkedInConnectionStatusChangedNotification) {
         if (notification.bodyIs<std::shared_ptr<flashproxy::ServerMessage>>()) {

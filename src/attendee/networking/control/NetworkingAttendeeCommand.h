@@ -8,8 +8,9 @@ namespace vx::attendee::networking {
 // The networking feature: registers the visit and LinkedIn services, the
 // visitor repository and the LinkedIn client (each once, initialised when
 // registered here), puts the networking mediator over the tablet frame's
-// networking view, opens the LinkedIn PIN popup and hands pushed LinkedIn
-// connection changes to the LinkedIn client. The init-all command leaves it
+// networking view, starts the advanced search over the area's form, opens
+// the invite-a-friend popup, the user card and the LinkedIn PIN popup, and
+// hands pushed LinkedIn connection changes to the LinkedIn client. The init-all command leaves it
 // out in a standalone location.
 class NetworkingAttendeeCommand : public infra::BaseSimpleCommand,
                                   public flashproxy::linkedin::LinkedInConnectionStatusChangedListenerInterface {

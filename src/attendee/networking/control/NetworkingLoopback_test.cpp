@@ -17,6 +17,7 @@
 #include "attendee/networking/view/components/search/PeopleGrid.h"
 #include "attendee/networking/view/components/search/SearchVisitorsView.h"
 #include "attendee/networking/view/mediators/NetworkingViewMediator.h"
+#include "attendee/networking/view/mediators/people/UserSmallCardViewMediator.h"
 #include "attendee/networking/view/renderers/ListBarItemRenderer.h"
 #include "attendee/networking/view/skins/NetworkingBarSkins.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
@@ -225,6 +226,9 @@ TEST_F(NetworkingLoopback, AStripPictureAsksForTheUserCard)
     EXPECT_EQ(payload->sessionSuffix, tile->data());
     const QPointF top = QPointF(tile->mapTo(tile->window(), QPoint(tile->width() / 2, 0)));
     EXPECT_EQ(payload->point, mobile::MobileAccessLayer::manager().scalePoint(top));
+    // The networking command opens that person's card.
+    const QString card = UserSmallCardViewMediator::NAME + QString::number(qint64(tile->data()));
+    EXPECT_TRUE(pump([&] { return facade()->hasMediator(card); }));
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(tile, &leave);
     ASSERT_EQ(sent.size(), 2);

@@ -115,7 +115,7 @@ int NetworkingView::boxHeightOf(const QString& state) const
     if (state == NETWORKING_STATE_BAR || state == NETWORKING_STATE_REPS)
         return _st.stripHeight;
     if (state == NETWORKING_STATE_OPEN)
-        return infra::attendee::DOMINANT_WINDOW_HEIGHT - platform::ui::unscaled(20);
+        return infra::attendee::DOMINANT_WINDOW_HEIGHT - _st.openHeightGap;
     if (state == NETWORKING_STATE_ADVANCED)
         return _st.advancedHeight;
     return 0;

@@ -43,6 +43,7 @@ const NetworkingViewStyle& NetworkingViewStyle::standard()
                                    .bottomGroupHeight = scaled(30),
                                    .stripHeight = scaled(61),
                                    .advancedHeight = scaled(400),
+                                   .openHeightGap = platform::ui::unscaled(20),
                                    .stripInset = scaled(5),
                                    .tileSize = scaled(QSize(45, 45)),
                                    .tileGap = scaled(4),

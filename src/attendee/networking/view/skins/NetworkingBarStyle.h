@@ -42,6 +42,7 @@ struct NetworkingViewStyle {
     int bottomGroupHeight = 0;
     int stripHeight = 0;      // the box in bar and reps
     int advancedHeight = 0;   // the advanced window
+    int openHeightGap = 0;    // the box in open: the dominant window's height less this
     int stripInset = 0;       // free space at the strip's two ends
     QSize tileSize;
     int tileGap = 0;
