@@ -102,7 +102,7 @@ TEST_F(NetworkingLoopback, TheBarShowsTheCounts)
     EXPECT_TRUE(view()->isVisibleTo(application->applicationUI()));
     EXPECT_TRUE(view()->attendeeBar()->networkingButtonsGroup()->isVisibleTo(view()));
     ASSERT_TRUE(push(QStringLiteral("visitorCountsChanged")));
-    EXPECT_TRUE(pump([&] { return skin()->countText() == "3 of 7"; })) << qPrintable(skin()->countText());
+    EXPECT_TRUE(pump([&] { return skin() && skin()->countText() == "3 of 7"; }));
     // The same on the phone: the proxies and bindings, no area.
 }
 

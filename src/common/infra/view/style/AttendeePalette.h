@@ -33,6 +33,19 @@ struct AttendeePalette {
     // Venue overview
     QColor liveNow{0xE53935};          // the live indicator of now-live rows
 
+    // Exhibition hall
+    QColor hallPageDot{0xFFFFFF};        // the booth strip's page dots (drawn at a quarter alpha unless selected)
+    QColor hallPageDotText{0x333333};    // the number of a hovered page dot
+    QColor hallArrow{0xFFFFFF};          // the booth strip's page arrows
+    QColor hallArrowBackdrop{0, 0, 0, 90}; // the disc behind the strip's page arrows
+    QColor hallTitle{0xFFFFFF};          // the hall's name over its picture
+    QColor hallTitleBackdrop{0, 0, 0, 110}; // the band behind the hall's name
+    QColor boothPopupBackground{0xFFFFFF}; // a booth thumbnail's roll-over popup
+    QColor boothPopupBorder{0xB5B5B5};   // its outline
+    QColor boothThumbName{0x333333};     // the booth's name in the roll-over popup
+    QColor boothThumbSlogan{0x666666};   // the booth's slogan in the roll-over popup
+    QColor exhibitorsChevron{0x555555};  // the exhibitors window's chevron that opens the popup list
+
     // Shared components
     QColor accent{0x6891A6};        // progress bar; countdown arc
     QColor accentLight{0xB7CCD6};   // progress bar's limited part

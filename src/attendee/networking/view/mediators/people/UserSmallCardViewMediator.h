@@ -34,9 +34,6 @@ class UserSmallCardViewMediator
     VX_QUALIFIED_CLASS("com.kestrova.attendee.networking.view.mediators.UserSmallCardViewMediator")
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
-    static inline const QString PATH_ONLINE_LOC = QStringLiteral("assets/attendee/infra/icon_online_loc.png");
-    static inline const QString PATH_ONLINE = QStringLiteral("assets/attendee/infra/icon_online.png");
-    static inline const QString PATH_OFFLINE = QStringLiteral("assets/attendee/infra/icon_offline.png");
     // The card's bottom stands this far above the anchor.
     static constexpr int ANCHOR_GAP = 17;
     static constexpr int ROLL_OUT_DELAY_MS = 1000;
