@@ -49,6 +49,12 @@ protected:
             return;
         ASSERT_TRUE(pump([&] { return mediator() && skin() && skin()->countText() == "2 of 6"; }))
             << qPrintable(operations().join(QLatin1Char(' ')));
+        // The counts asked for again on entering the first location are in
+        // too, so that no late answer undoes a test's push.
+        for (int frame = 0; frame < 10; ++frame) {
+            ASSERT_TRUE(pump([&] { return platform::remoting::test::networkIdle(); }));
+            clock.advance(mobile::MobileAttendee::FRAME_MS);
+        }
     }
     // The area as the frame lays it out now.
     void picture(const QString& name)
