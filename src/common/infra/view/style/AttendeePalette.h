@@ -589,6 +589,26 @@ struct AttendeePalette {
     QColor boothInformationRowLine{0x6891A6}; // the accent line at a row's left
     QColor boothInformationText{0x333333}; // the rows' labels
 
+    // The networking area of the tablet frame (attendee/networking/view)
+    QColor networkingBarBackground{0xE9E9E9}; // the thin bar behind the bar's buttons
+    QColor networkingButtonTop{0xF6F6F6};     // a bar button at rest, top of its gradient
+    QColor networkingButtonBottom{0xDCDCDC};  // a bar button at rest, bottom of its gradient
+    QColor networkingButtonLit{0xFFFFFF};     // a bar button hovered or selected
+    QColor networkingButtonDown{0xEEEEEE};    // a bar button held down
+    QColor networkingButtonChrome{0x555555};  // the bar buttons' arrows and icons
+    QColor networkingButtonLabel{0x333333};   // the bar buttons' captions
+    QColor networkingCount{0x0068A7};         // the visitor counts on the visitors button
+    QColor networkingSeparator{0xBDBDBD};     // the stroke beside the representatives button
+    QColor networkingPanelStroke{0xB5B5B5};   // the frame of the people and share panels
+    QColor networkingPanelShadow{0x00, 0x00, 0x00, 0x40}; // the panels' drop shadow
+    QColor networkingPanelBackground{0xFFFFFF}; // the panels' body
+    QColor networkingTab{0xE0E0E0};           // a panel's tab button
+    QColor networkingTile{0xDDDDDD};          // a strip tile with no picture yet
+    QColor networkingTileGlyph{0xFFFFFF};     // the person drawn on such a tile
+    QColor networkingLinkedIn{0x0A66C2};      // the LinkedIn mark on a strip tile
+    QColor networkingArrowFill{0x00, 0x00, 0x00, 0x00}; // behind the strip's paging arrows
+    QColor networkingArrow{0x8A8A8A};         // the strip's paging arrows
+
     // Networking people views (attendee/networking: share list, people grid,
     // advanced search, user card, invite a friend)
     QColor shareRowFill{0xFFFFFF};      // a share row at rest
