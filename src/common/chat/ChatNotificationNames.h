@@ -23,10 +23,18 @@ struct CreateChatPayload {
     bool autoFocus = false;
 };
 
+// Asks to invite a user to a chat: the user's session and full name.
+struct ShowChatInviteUserWindowPayload {
+    std::shared_ptr<flashproxy::visit::UserSessionFDTO> userSession;
+    QString userName;
+};
+
 class ChatNotificationNames {
 public:
     // Body: std::shared_ptr<CreateChatPayload>.
     static inline const QString CREATE_CHAT = QStringLiteral("create_chat" VX_CHAT_POSTFIX);
+    // Body: std::shared_ptr<ShowChatInviteUserWindowPayload>.
+    static inline const QString SHOW_CHAT_INVITE_USER_WINDOW = QStringLiteral("show_chat_invite_user_window" VX_CHAT_POSTFIX);
     // Body: the chat's key (QString).
     static inline const QString FORCE_CLOSE_CHAT = QStringLiteral("force_close_chat" VX_CHAT_POSTFIX);
     // Body: the opener's key (QString); opens the mobile text input under it.
