@@ -28,6 +28,9 @@ constexpr int MAX_DEPTH = 32;
 // What {"$now": N} stands for until the answer goes out: the server's time
 // then, plus N milliseconds.
 const QString NOW_ALIAS = QStringLiteral("$now");
+// What {"$fault": {"exception": class, "message": text, "rootCause": record}}
+// stands for: the server throws that exception instead of answering.
+const QString FAULT_ALIAS = QStringLiteral("$fault");
 
 double serverNow()
 {
@@ -121,6 +124,17 @@ struct Reader {
                 placeholder->members = {{QStringLiteral("offset"), Value(offset.toDouble())}};
                 return Value(std::move(placeholder));
             }
+            if (o.contains(QLatin1String("$fault"))) {
+                const QJsonObject f = o.value(QLatin1String("$fault")).toObject();
+                auto placeholder = std::make_shared<amf::Object>();
+                placeholder->alias = FAULT_ALIAS;
+                placeholder->sealed = QStringList{QStringLiteral("exception"), QStringLiteral("message"),
+                                                  QStringLiteral("rootCause")};
+                placeholder->members = {{QStringLiteral("exception"), Value(f.value(QLatin1String("exception")).toString())},
+                                        {QStringLiteral("message"), Value(f.value(QLatin1String("message")).toString())},
+                                        {QStringLiteral("rootCause"), convert(f.value(QLatin1String("rootCause")), depth + 1)}};
+                return Value(std::move(placeholder));
+            }
             if (o.contains(QLatin1String("$ref"))) {
                 const QString name = o.value(QLatin1String("$ref")).toString();
                 if (!records.contains(name)) {
@@ -144,6 +158,17 @@ struct Reader {
         return Value();
     }
 };
+
+// The answer a converted value stands for: a thrown exception for a $fault.
+Answer answerOf(const Value& value)
+{
+    const auto object = value.object();
+    if (!object || object->alias != FAULT_ALIAS)
+        return Answer(value);
+    return Answer(ServerFault::exception(object->member(QStringLiteral("exception")).toString(),
+                                         object->member(QStringLiteral("message")).toString(),
+                                         object->member(QStringLiteral("rootCause"))));
+}
 
 // The server's answer to a sign-in with a ticket it does not know.
 ServerFault signInRefusal()
@@ -245,7 +270,7 @@ bool mergeParts(const QString& directory, QJsonObject& records, QJsonObject& ans
                 bool joined = false;
                 for (qsizetype i = 0; i < groups.size() && !joined; ++i) {
                     QJsonObject group = groups.at(i).toObject();
-                    if (selectorOf(group) != selectorOf(mine))
+                    if (selectorOf(group) != selectorOf(mine) || group.value(QLatin1String("$byField")) != mine.value(QLatin1String("$byField")))
                         continue;
                     QJsonObject cases = group.value(casesKey).toObject();
                     if (!merge(cases, mine.value(casesKey).toObject(), what + QStringLiteral(" case")))
@@ -318,13 +343,14 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
                 struct Group {
                     QList<int> indices;
                     QHash<QString, Value> cases;
+                    QString field; // "$byField": an object argument is chosen by this member
                 };
                 QList<Group> groups;
                 Value otherwise = Value::null();
                 reader.timed = false;
                 for (const QJsonValue& g : groupsOf(form)) {
                     const QJsonObject group = g.toObject();
-                    Group built{selectorOf(group), {}};
+                    Group built{selectorOf(group), {}, group.value(QLatin1String("$byField")).toString()};
                     if (built.indices.isEmpty())
                         return fail(QStringLiteral("%1.%2: $byArgument is not an index or a list of them")
                                         .arg(d.key(), op.key()));
@@ -347,17 +373,19 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
                         QStringList texts;
                         for (const int index : group.indices) {
                             // A number matches its decimal text ("50", "1234567"), as a page's start or an id.
-                            const Value arg = index < args.size() ? args[index] : Value();
+                            Value arg = index < args.size() ? args[index] : Value();
+                            if (!group.field.isEmpty())
+                                arg = arg.object() ? arg.object()->member(group.field) : Value();
                             texts << (arg.isNumber() ? QString::number(arg.toDouble(), 'g', 17) : arg.toString());
                         }
                         const auto found = group.cases.constFind(texts.join(QLatin1Char('|')));
                         if (found != group.cases.constEnd())
-                            return Answer(timed ? stamped(*found, serverNow()) : *found);
+                            return answerOf(timed ? stamped(*found, serverNow()) : *found);
                     }
                     // A sign-in with a ticket the event does not know is refused.
                     if (refuseOthers)
                         return Answer(signInRefusal());
-                    return Answer(timed ? stamped(otherwise, serverNow()) : otherwise);
+                    return answerOf(timed ? stamped(otherwise, serverNow()) : otherwise);
                 });
                 continue;
             }
@@ -368,6 +396,8 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
             if (reader.timed)
                 setHandler(d.key(), op.key(),
                            [answer](const QList<Value>&) { return Answer(stamped(answer, serverNow())); });
+            else if (const auto fault = answerOf(answer); std::holds_alternative<ServerFault>(fault))
+                setFault(d.key(), op.key(), std::get<ServerFault>(fault));
             else
                 setAnswer(d.key(), op.key(), answer);
         }
