@@ -5,6 +5,7 @@
 #include "OutsideServices.h"
 
 #include "platform/amf/Convert.h"
+#include "platform/amf/Record.h"
 #include "platform/runtime/Scheduler.h"
 
 #include <QtCore/QDir>
@@ -158,6 +159,19 @@ struct Reader {
         return Value();
     }
 };
+
+// A member of a record argument, decoded generically or (in a process that
+// registered the records) into its class; null when there is none.
+Value memberOf(const Value& value, const QString& name)
+{
+    if (const auto object = value.object())
+        return object->member(name);
+    if (const auto record = value.record()) {
+        const qsizetype index = record->amfFieldNames().indexOf(name);
+        return index < 0 ? Value::null() : record->amfGet(int(index));
+    }
+    return Value::null();
+}
 
 // The answer a converted value stands for: a thrown exception for a $fault.
 Answer answerOf(const Value& value)
@@ -375,7 +389,7 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
                             // A number matches its decimal text ("50", "1234567"), as a page's start or an id.
                             Value arg = index < args.size() ? args[index] : Value();
                             if (!group.field.isEmpty())
-                                arg = arg.object() ? arg.object()->member(group.field) : Value();
+                                arg = memberOf(arg, group.field);
                             texts << (arg.isNumber() ? QString::number(arg.toDouble(), 'g', 17) : arg.toString());
                         }
                         const auto found = group.cases.constFind(texts.join(QLatin1Char('|')));
