@@ -112,7 +112,7 @@ OutsideServices::Response OutsideServices::upload(const QUrl& url, const QByteAr
     };
     const QUrlQuery query(url);
     if (query.queryItemValue(QStringLiteral("command")) != QLatin1String("userUploadImage") ||
-        query.queryItemValue(QStringLiteral("eid")).isEmpty() || query.queryItemValue(QStringLiteral("seid")).isEmpty())
+        !query.hasQueryItem(QStringLiteral("eid")) || !query.hasQueryItem(QStringLiteral("seid")))
         return refuse("unknown command");
     // A form body: the Base64 of the picture and the session's ticket.
     const QUrlQuery form(QString::fromLatin1(QByteArray(body).replace('+', "%20")));

@@ -582,7 +582,11 @@ TEST_F(ProfileLoopback, TheAvatarIsPostedAndApplied)
 
     const qsizetype before = server.outsideServices().uploads().size();
     m->captureOrUploadCallout()->dispatchEvent(CaptureOrUploadCallout::CAPTURE);
-    ASSERT_TRUE(pump([&] { return m->isAvatarChange(); }));
+    ASSERT_TRUE(pump([&] { return m->isAvatarChange(); }))
+        << server.outsideServices().uploads().size() << " "
+        << (server.outsideServices().uploads().isEmpty() ? 0 : server.outsideServices().uploads().last().status) << " "
+        << (server.outsideServices().uploads().isEmpty() ? std::string() : server.outsideServices().uploads().last().ticket.toStdString())
+        << " " << pictures.captures;
     EXPECT_FALSE(m->captureOrUploadCallout());
     EXPECT_EQ(pictures.captures, 1);
     ASSERT_EQ(server.outsideServices().uploads().size(), before + 1);
