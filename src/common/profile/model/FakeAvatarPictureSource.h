@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/infra/view/style/AttendeePalette.h"
 #include "common/profile/model/AvatarPictures.h"
 
 #include <QBuffer>
@@ -14,14 +15,14 @@ public:
     FakeAvatarPictureSource() { setCurrent(this); }
     ~FakeAvatarPictureSource() override { setCurrent(nullptr); }
 
-    // A plain picture of that size, as PNG bytes; the left half red, so that a turn shows.
+    // A plain picture of that size, as PNG bytes; its left half in the block link's red, so that a turn shows.
     static QByteArray picture(const QSize& size)
     {
         QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::white);
+        image.fill(infra::attendeePalette().profileCard);
         for (int y = 0; y < size.height(); ++y)
             for (int x = 0; x < size.width() / 2; ++x)
-                image.setPixel(x, y, qRgb(255, 0, 0));
+                image.setPixel(x, y, infra::attendeePalette().profileBlock.rgb());
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);

@@ -121,8 +121,9 @@ void ProfileDetailsGrid::setRows(const QList<ProfileAttendeeData>& rows)
 
 void ProfileDetailsGrid::invalidateTypicalItem()
 {
-    const int name = QFontMetrics(_st.nameFont).horizontalAdvance(_typical.name);
-    _nameWidth = name;
+    // The typical label counts characters, not their widths: a little room for the wider ones.
+    const QFontMetrics metrics(_st.nameFont);
+    _nameWidth = metrics.horizontalAdvance(_typical.name) + metrics.horizontalAdvance(QStringLiteral("MM"));
     updateGeometry();
     if (_grid)
         _grid->update();

@@ -89,6 +89,10 @@ const ProfileSettingsViewStyle& ProfileSettingsViewStyle::standard()
         s.text = label(scaled(13), false, p.text, true);
         s.note = label(scaled(12), false, p.profileRowLabel, true);
         s.link = label(scaled(13), false, p.link, false, true);
+        s.section = label(scaled(14), false, p.text);
+        s.section.padding = scaled(QMargins(8, 6, 8, 6));
+        s.sectionSelected = s.section;
+        s.sectionSelected.font.setBold(true);
         return s;
     }();
     return style;
@@ -283,6 +287,8 @@ void ProfileSettingsView::createChildren()
         .add(sectionsSeparator)
         .fill(right);
 
+    // The sections scroll inside one size; the window does not follow their contents.
+    setFixedSize(_st.size);
     addState(State(PERSONAL_DETAILS_STATE));
     addState(State(GENERAL_SETTINGS_STATE));
     addState(State(PASSWORD_UPDATE_STATE, {GENERAL_SETTINGS_STATE}));
@@ -293,7 +299,7 @@ void ProfileSettingsView::createChildren()
     // The first entry is selected when the view is made; no change is announced.
     if (!_sections.isEmpty()) {
         _selected = 0;
-        _sectionButtons.first()->setSelected(true);
+        markSelected();
     }
 }
 
@@ -303,16 +309,26 @@ void ProfileSettingsView::rebuildSections()
     _sectionButtons.clear();
     auto* box = static_cast<QBoxLayout*>(_sectionsList->layout());
     for (qsizetype i = 0; i < _sections.size(); ++i) {
-        auto* button = new attendee::ToggleButtonAttendee(_sectionsList);
+        auto* button = new Label(_sections.at(i).caption, _sectionsList);
         button->setObjectName(QStringLiteral("section_") + _sections.at(i).type);
-        button->setLabel(_sections.at(i).caption);
-        button->setSelected(int(i) == _selected);
-        button->addEventListener(QString::fromLatin1(Button::CLICK), this, [this, i](Event& e) {
-            e.stopPropagation();
-            selectSection(int(i));
-        });
+        button->setCursor(Qt::PointingHandCursor);
+        button->setAutoFillBackground(true);
+        QPalette selected = button->palette();
+        selected.setColor(QPalette::Window, infra::attendeePalette().profileHeader);
+        button->setPalette(selected);
+        onTap(button, [this, i] { selectSection(int(i)); });
         box->insertWidget(int(i), button);
         _sectionButtons << button;
+    }
+    markSelected();
+}
+
+void ProfileSettingsView::markSelected()
+{
+    for (qsizetype i = 0; i < _sectionButtons.size(); ++i) {
+        _sectionButtons.at(i)->setStyle(i == _selected ? _st.sectionSelected : _st.section);
+        _sectionButtons.at(i)->setBackgroundRole(i == _selected ? QPalette::Window : QPalette::Base);
+        _sectionButtons.at(i)->setAutoFillBackground(i == _selected);
     }
 }
 
@@ -321,8 +337,7 @@ void ProfileSettingsView::selectSection(int index)
     if (index < 0 || index >= _sections.size())
         return;
     _selected = index;
-    for (qsizetype i = 0; i < _sectionButtons.size(); ++i)
-        _sectionButtons.at(i)->setSelected(i == index);
+    markSelected();
     const QString& type = _sections.at(index).type;
     if (type == GENERAL_SETTINGS_STATE) {
         if (isChangingPassword) {
@@ -441,12 +456,18 @@ QList<infra::TitleWindowButtonObject> ProfileSettingsView::popupButtons() const
 }
 
 QSize ProfileSettingsView::sizeHint() const { return _st.size; }
+QSize ProfileSettingsView::minimumSizeHint() const { return _st.size; }
 
 // ---- Callout ----------------------------------------------------------------------------------
 
-namespace {
+const CaptureOrUploadCalloutStyle& CaptureOrUploadCalloutStyle::standard()
+{
+    static const CaptureOrUploadCalloutStyle style{.icon = scaled(20), .arrow = scaled(10), .radius = scaled(6),
+                                                   .padding = scaled(QMargins(10, 10, 10, 10)), .spacing = scaled(6)};
+    return style;
+}
 
-constexpr int CALLOUT_ARROW = 10; // design pixels
+namespace {
 
 // Covers the window under a modal callout and reports presses on it.
 class CalloutScrim : public QWidget {
@@ -465,7 +486,8 @@ private:
 
 } // namespace
 
-CaptureOrUploadCallout::CaptureOrUploadCallout(QWidget* parent) : Component(parent)
+CaptureOrUploadCallout::CaptureOrUploadCallout(QWidget* parent, const CaptureOrUploadCalloutStyle& style)
+    : Component(parent), _st(style)
 {
     setObjectName(QStringLiteral("captureOrUploadCallout"));
     hide();
@@ -476,7 +498,7 @@ CaptureOrUploadCallout::~CaptureOrUploadCallout() { delete _scrim.data(); }
 void CaptureOrUploadCallout::createChildren()
 {
     const infra::AttendeePalette& p = infra::attendeePalette();
-    const int icon = scaled(20);
+    const int icon = _st.icon;
     _captureButton = new ButtonAttendee(this);
     _captureButton->setObjectName(QStringLiteral("captureButton"));
     _captureButton->setLabel(caption("common.profile.settings.capture", "Take a photo"));
@@ -493,7 +515,7 @@ void CaptureOrUploadCallout::createChildren()
         e.stopPropagation();
         dispatchEvent(UPLOAD);
     });
-    Stack::column(this, {.padding = scaled(QMargins(10, 10 + CALLOUT_ARROW, 10, 10)), .spacing = scaled(6), .align = {}})
+    Stack::column(this, {.padding = _st.padding + QMargins(0, _st.arrow, 0, 0), .spacing = _st.spacing, .align = {}})
         .add(_captureButton)
         .add(_uploadButton);
 }
@@ -536,10 +558,10 @@ void CaptureOrUploadCallout::paintEvent(QPaintEvent*)
     const infra::AttendeePalette& pal = infra::attendeePalette();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const int arrow = scaled(CALLOUT_ARROW);
+    const int arrow = _st.arrow;
     const QRectF body = QRectF(rect()).adjusted(0.5, arrow + 0.5, -0.5, -0.5);
     QPainterPath path;
-    path.addRoundedRect(body, scaled(6), scaled(6));
+    path.addRoundedRect(body, _st.radius, _st.radius);
     QPainterPath tip;
     const qreal mid = width() / 2.0;
     tip.moveTo(mid - arrow, body.top() + 1);

@@ -19,7 +19,6 @@ class ButtonAttendee;
 class CheckBoxAttendee;
 class DropDownListAttendee;
 class DynamicRegForm;
-class ToggleButtonAttendee;
 } // namespace vx::attendee
 namespace vx::flashproxy::user {
 struct UserCvInfoFDTO;
@@ -47,6 +46,8 @@ struct ProfileSettingsViewStyle {
     platform::ui::LabelStyle text;
     platform::ui::LabelStyle note;
     platform::ui::LabelStyle link;
+    platform::ui::LabelStyle section;
+    platform::ui::LabelStyle sectionSelected;
 
     static const ProfileSettingsViewStyle& standard();
 };
@@ -55,9 +56,9 @@ struct ProfileSettingsViewStyle {
 // general settings, personal space, CV) and the chosen section on the right.
 // The view switches sections, opens the password fields, shows the CV record
 // it is given and announces Apply and Cancel; its mediator does the rest.
-class ProfileSettingsView : public platform::ui::Component,
-                            public infra::PopableComponentI,
-                            public infra::MobilePopupInterface {
+// It is no keyboard popup (no input takes the focus when it opens), so the
+// window keeps its full height instead of the keyboard layout's short one.
+class ProfileSettingsView : public platform::ui::Component, public infra::PopableComponentI {
     Q_OBJECT
 public:
     static constexpr const char* POSTFIX = "_com.kestrova.common.profile.view.components.ProfileSettingsView";
@@ -128,8 +129,9 @@ public:
     void setNoticeHeight(bool external);
 
     QList<infra::TitleWindowButtonObject> popupButtons() const override;
-    QWidget* getFirstTextInputArea() const override { return nullptr; }
+    QWidget* getFirstTextInputArea() const { return nullptr; }
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void createChildren() override;
@@ -143,7 +145,8 @@ private:
     const ProfileSettingsViewStyle& _st;
     QList<Section> _sections;
     int _selected = -1;
-    QList<attendee::ToggleButtonAttendee*> _sectionButtons;
+    QList<platform::ui::Label*> _sectionButtons;
+    void markSelected();
     QWidget* _sectionsList = nullptr;
     QWidget* _personalDetailsGroup = nullptr;
     platform::ui::Label* _loadingIndicator = nullptr;
@@ -178,6 +181,16 @@ private:
     attendee::ButtonAttendee* _cvUpload = nullptr;
 };
 
+struct CaptureOrUploadCalloutStyle {
+    int icon = 0;
+    int arrow = 0; // the arrow's height over the bubble
+    int radius = 0;
+    QMargins padding; // around the buttons, under the arrow
+    int spacing = 0;
+
+    static const CaptureOrUploadCalloutStyle& standard();
+};
+
 // The bubble at the avatar's edit label: take a photo or pick one. It
 // announces CAPTURE or UPLOAD and does not close itself; its opener closes it
 // on either and on a press outside it.
@@ -189,7 +202,8 @@ public:
     // A press outside the callout.
     static inline const QString MOUSE_DOWN_OUTSIDE = QStringLiteral("mouseDownOutside");
 
-    explicit CaptureOrUploadCallout(QWidget* parent = nullptr);
+    explicit CaptureOrUploadCallout(QWidget* parent = nullptr,
+                                    const CaptureOrUploadCalloutStyle& style = CaptureOrUploadCalloutStyle::standard());
     ~CaptureOrUploadCallout() override;
 
     // Opens below the owner, centred on it, over the owner's window.
@@ -205,6 +219,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const CaptureOrUploadCalloutStyle& _st;
     attendee::ButtonAttendee* _captureButton = nullptr;
     attendee::ButtonAttendee* _uploadButton = nullptr;
     QPointer<QWidget> _scrim;
