@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Fails when a view writes a size in design pixels instead of taking it from its style.
 
-Looks for `scaled(<number>)`, or a size, point or margins of numbers given to
-scaled, in the C++ sources below the given folder (default: src) outside
+Looks for `scaled(<number>)`, `scaledFont(<number>)` and their unscaled
+forms, or a size, point or margins of numbers given to them, in the C++ sources below the given folder (default: src) outside
 styles: files whose name holds "Style" or "Look", files in a folder named
 `style`, and in other files a style's own definition: the body of a struct
 named ...Style or ...Look, or of a function that returns one, or a
@@ -21,8 +21,8 @@ import os
 import re
 import sys
 
-# scaled(12), scaled(1.5), scaled(QMargins(8, 6, 8, 6)), scaled(QSize{40, 40}).
-_LITERAL = re.compile(r"(?<![\w.>])scaled\(\s*(?:Q(?:Size|Point|Margins|Rect)F?\s*[({]\s*)?[-+]?(?:\d|\.\d)")
+# scaled(12), scaled(1.5), scaled(QMargins(8, 6, 8, 6)), scaled(QSize{40, 40}), scaledFont(11), unscaled(70).
+_LITERAL = re.compile(r"(?<![\w.>])(?:scaled|scaledFont|unscaled|unscaledFont)\(\s*(?:Q(?:Size|Point|Margins|Rect)F?\s*[({]\s*)?[-+]?(?:\d|\.\d)")
 # A line that opens a style's definition, written from the line's start.
 _STYLE_DEFINITION = re.compile(
     r"^(?:struct\s+\w*(?:Style|Look)\b"

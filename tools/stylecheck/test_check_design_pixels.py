@@ -18,9 +18,10 @@ class FindingsTest(unittest.TestCase):
             ("s = ui::scaled(QSize{40, 40});", True),
             ("m = scaled(QMargins(pad, 0, pad, 0));", False),
             ("w = scaled(_st.width);", False),
-            ("w = unscaled(16);", False),
+            ("w = unscaled(16);", True),  # stage pixels are design sizes too
             ("w = myscaled(16);", False),
-            ("f = scaledFont(13);", False),
+            ("f = scaledFont(13);", True),  # and so are font sizes
+            ("f = scaledFont(_st.size);", False),
             ("s = icon.size().scaled(QSize(40, 40), Qt::KeepAspectRatio);", False),  # QSize's own
             ("i = image->scaled(40, 40);", False),
             ("w = 40; // was scaled(20)", False),

@@ -21,6 +21,7 @@
 #include "proxy/flashproxy/features/venuestructure/impl/VenueStructureServiceProxy.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
+#include "testsupport/IconFiles.h"
 
 #include <QListView>
 #include <QTest>
@@ -250,6 +251,12 @@ TEST_F(PersonalMapTest, Gallery)
     answer(visits({"W2", "B1"}));
     qobject_cast<PersonalMapView*>(windows().last()->content())->tree()->view()->doItemsLayout();
     renderToGallery(windows().last(), QStringLiteral("personal_map"));
+}
+
+// The tree's disclosure, type and visited pictures are files, and each renders.
+TEST(VenueTreePictures, EveryFileRenders)
+{
+    EXPECT_EQ(vx::test::renderEveryIconIn(QStringLiteral(":/assets/attendee/personalMap")), 9);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // published winner, none, the close button and the replay of a state that
 // came before the overlay.
 #include "testsupport/Gallery.h"
+#include "testsupport/IconFiles.h"
 #include "testsupport/SampleEventTest.h"
 
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
@@ -174,6 +175,17 @@ TEST_F(LuckyDrawTest, UnregisterTakesEverythingDown)
     settle();
     EXPECT_TRUE(next.overlay->isPresentationVisible());
     EXPECT_FALSE(overlay()->isPresentationVisible());
+}
+
+// The two animations, their confetti and the ribbon's tails are files of the
+// animations' folder, and the looks find them there.
+TEST(LuckyDrawPictures, EveryPictureIsAFileTheLooksFind)
+{
+    EXPECT_EQ(vx::test::renderEveryIconIn(QStringLiteral(":") + LuckyDrawPresentationView::ANIMATIONS_FOLDER), 10);
+    const LuckyDrawStyle& st = LuckyDrawStyle::standard();
+    for (const platform::ui::Icon* icon : {&st.drum, &st.trophy, &st.ribbonTailLeft, &st.ribbonTailRight})
+        for (const platform::ui::Icon::Layer& layer : icon->layers())
+            EXPECT_TRUE(platform::ui::Icon(layer.path).isReadable()) << layer.path.toStdString();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/ui/Scale.h"
 
 #include <QColor>
+#include <QFont>
 #include <QSize>
 
 namespace vx::mobile {
@@ -100,6 +101,7 @@ struct PhoneLook {
     QSize bigFrame = platform::ui::unscaled(QSize(200, 200));
     QSize triangle = platform::ui::unscaled(QSize(16, 24));
     QSize barPiece = platform::ui::unscaled(QSize(12, 90));
+    QFont barLabelFont = platform::ui::unscaledFont(26, QFont::Bold); // a button bar's labels
     int barButtonHeight = platform::ui::unscaled(90);
     int barGap = 0;                  // the bar's buttons touch
     qreal barDisabledOpacity = 0.5;  // of a disabled bar, and of a disabled button

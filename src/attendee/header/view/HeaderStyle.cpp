@@ -17,8 +17,6 @@ const HeaderButtonStyle& HeaderButtonStyle::standard()
         return HeaderButtonStyle{.size = scaled(QSize(28, 28)),
                                  .glyph = c.headerBarGlyph,
                                  .glyphPressed = c.headerBarGlyphPressed,
-                                 .strokeWidth = scaled(2),
-                                 .inset = scaled(6),
                                  .disabledOpacity = 0.5,
                                  .label = label,
                                  .labelSpacing = scaled(4),

@@ -13,8 +13,6 @@ struct HeaderButtonStyle {
     QSize size;
     QColor glyph;
     QColor glyphPressed;
-    int strokeWidth = 0;
-    int inset = 0;               // between the button's edge and its picture
     qreal disabledOpacity = 1.0;
     platform::ui::LabelStyle label; // the Directory button's text beside its picture
     int labelSpacing = 0;

@@ -30,14 +30,27 @@ LocationPlaceholderModule::LocationPlaceholderModule(QWidget* parent) : Componen
 
 LocationPlaceholderModule::~LocationPlaceholderModule() = default;
 
+namespace {
+
+// The name of the location, centred in the stage with a margin around it.
+const platform::ui::LabelStyle& placeholderStyle()
+{
+    static const platform::ui::LabelStyle style = [] {
+        platform::ui::LabelStyle st = platform::ui::LabelStyle::standard();
+        st.alignment = Qt::AlignCenter;
+        st.wordWrap = true;
+        st.padding = platform::ui::unscaled(QMargins(16, 16, 16, 16));
+        return st;
+    }();
+    return style;
+}
+
+} // namespace
+
 void LocationPlaceholderModule::createChildren()
 {
-    platform::ui::LabelStyle style = platform::ui::LabelStyle::standard();
-    style.alignment = Qt::AlignCenter;
-    style.wordWrap = true;
-    style.padding = platform::ui::unscaled(QMargins(16, 16, 16, 16));
     _label = new platform::ui::Label(_text, this);
-    _label->setSkinClass(platform::ui::SkinClass::of<platform::ui::LabelSkin>(style));
+    _label->setSkinClass(platform::ui::SkinClass::of<platform::ui::LabelSkin>(placeholderStyle()));
     placeLabel();
 }
 

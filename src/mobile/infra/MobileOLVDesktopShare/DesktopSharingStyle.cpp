@@ -15,7 +15,6 @@ const DesktopSharingStyle& DesktopSharingStyle::standard()
         .stripSpacing = scaled(10),
         .padding = scaled(10),
         .icon = scaled(QSize(28, 24)),
-        .iconStroke = scaled(2),
     };
     return style;
 }

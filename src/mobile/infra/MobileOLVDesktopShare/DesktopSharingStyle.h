@@ -13,7 +13,6 @@ struct DesktopSharingStyle {
     int stripSpacing = 0;
     int padding = 0; // around the page on tablets; phones have none
     QSize icon; // the grey screen on its stand
-    int iconStroke = 0; // the screen's outline and the stand's foot
 
     static const DesktopSharingStyle& standard();
 };

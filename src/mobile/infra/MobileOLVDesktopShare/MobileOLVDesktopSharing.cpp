@@ -4,6 +4,7 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopShareStageWebView.h"
 #include "platform/runtime/RunningDevice.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 
 #include <QHBoxLayout>
@@ -27,15 +28,9 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const int stroke = DesktopSharingStyle::standard().iconStroke;
-        const QColor grey = infra::attendeePalette().desktopShareMuted;
-        const QRectF screen(1, 1, width() - 2, height() * 0.72);
-        p.setPen(QPen(grey, stroke));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(screen, stroke, stroke);
-        p.fillRect(QRectF(width() * 0.42, screen.bottom(), width() * 0.16, height() * 0.16), grey);
-        p.fillRect(QRectF(width() * 0.25, height() - stroke, width() * 0.5, stroke), grey);
+        platform::ui::Icon(QStringLiteral(":/assets/mobile/infra/desktopShare/screen.svg"),
+                           infra::attendeePalette().desktopShareMuted)
+            .paint(p, QRectF(rect()));
     }
 };
 

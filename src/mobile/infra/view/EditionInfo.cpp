@@ -1,7 +1,8 @@
 #include "mobile/infra/view/EditionInfo.h"
 
+#include "platform/ui/Icon.h"
+
 #include <QPainter>
-#include <QPainterPath>
 
 namespace vx::mobile {
 
@@ -19,10 +20,9 @@ QImage EditionInfo::logo(const EditionBadgeStyle& st) const
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath badge;
-    badge.addRoundedRect(QRectF(0, 0, side, side), side / 5.0, side / 5.0);
-    p.fillPath(badge, st.standard);
+    // The edition's badge with the application's initial.
+    platform::ui::Icon(QStringLiteral(":/assets/mobile/infra/view/edition_badge.svg"), st.standard)
+        .paint(p, QRectF(0, 0, side, side));
     p.setPen(st.letter);
     p.setFont(st.aboutLogoFont);
     p.drawText(QRect(0, 0, side, side), Qt::AlignCenter, appName.left(1).toUpper());

@@ -81,9 +81,6 @@ struct SelfTestStyle {
     int row = 0;
     int padding = 0;
     int icon = 0;
-    int iconInset = 0;
-    int busyPen = 0;
-    int markPen = 0;
     QSize button;
     int radius = 0;
     QColor border;

@@ -466,5 +466,5 @@ TEST(SelfTest, StagesAndChannels)
 // The self-test's status picture files render and draw something.
 TEST(ShellIconFiles, EveryFileRenders)
 {
-    EXPECT_EQ(vx::test::renderEveryIconIn(QStringLiteral(":/assets/mobile/infra/view")), 3);
+    EXPECT_EQ(vx::test::renderEveryIconIn(QStringLiteral(":/assets/mobile/infra/view")), 4);
 }

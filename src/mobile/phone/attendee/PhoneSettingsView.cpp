@@ -6,10 +6,10 @@
 #include "mobile/phone/TriangleFacingRight.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/Shapes.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScrollArea>
 
 namespace vx::mobile {
@@ -82,21 +82,9 @@ void PhoneSettingsRow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const qreal r = _st.radius;
     const QRectF box = rect();
-    QPainterPath path;
-    // Square corners are drawn as rounded ones with no radius.
-    const qreal top = _isFirst ? r : 0, bottom = _isLast ? r : 0;
-    path.moveTo(box.left() + top, box.top());
-    path.lineTo(box.right() - top, box.top());
-    path.quadTo(box.topRight(), box.topRight() + QPointF(0, top));
-    path.lineTo(box.right(), box.bottom() - bottom);
-    path.quadTo(box.bottomRight(), box.bottomRight() - QPointF(bottom, 0));
-    path.lineTo(box.left() + bottom, box.bottom());
-    path.quadTo(box.bottomLeft(), box.bottomLeft() - QPointF(0, bottom));
-    path.lineTo(box.left(), box.top() + top);
-    path.quadTo(box.topLeft(), box.topLeft() + QPointF(top, 0));
-    p.fillPath(path, _down ? _st.rowPressed : _st.row);
+    p.fillPath(platform::ui::roundedEnds(box, _isFirst ? _st.radius : 0, _isLast ? _st.radius : 0),
+               _down ? _st.rowPressed : _st.row);
     if (!_isLast)
         p.fillRect(QRectF(_st.padding, box.bottom() - 1, box.width() - _st.padding, 1), _st.divider);
 }

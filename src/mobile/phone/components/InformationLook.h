@@ -5,6 +5,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMargins>
+#include <QSize>
 #include <QSizePolicy>
 #include <QWidget>
 
@@ -28,8 +30,25 @@ struct InformationLook {
     int titleSize = 22;              // pixel sizes of the fonts
     int nameSize = 20;
     int textSize = 18;
-    int sectionPadding = 16;
     int rowRadius = 8;               // the corners that isFirst / isLast round
+    // A section: its title over its content or rows.
+    QMargins section{16, 16, 16, 16};
+    int sectionSpacing = 8;          // between the title and the rows
+    int textSectionSpacing = 30;     // between a text section's parts
+    int tileSpacing = 12;            // between the sponsors' tiles
+    // The rows: a speaker's, with its picture, and the picture rows (files, social pages).
+    QMargins speakerRow{20, 20, 20, 20};
+    QSize speakerPicture{100, 100};
+    int speakerTextSpacing = 4;      // between a speaker's name and title
+    QMargins pictureRow{20, 0, 20, 0};
+    QSize rowPicture{40, 40};
+    int rowSpacing = 16;             // between a row's picture and its text
+    QMargins tile{10, 10, 10, 10};   // around a sponsor's logo
+    // The area's tabs and head.
+    QMargins selectedTabInset{4, 8, 4, 8};
+    QMargins eventImage{16, 0, 16, 0};
+    QMargins content{0, 0, 0, 16};
+    QMargins webcastName{16, 16, 16, 0};
 
     static const InformationLook& standard()
     {

@@ -79,7 +79,7 @@ PreWebcastComponent::PreWebcastComponent(QWidget* parent) : Component(parent)
     _countDown->setMinimumWidth(0);
     _preText = htmlText(this, "preText");
     _groupImage = pictureGroup(this, "groupImage", "_img", &_img);
-    ui::Stack::column(this, {.padding = QMargins(16, 16, 16, 16), .spacing = 30})
+    ui::Stack::column(this, {.padding = InformationLook::standard().section, .spacing = InformationLook::standard().textSectionSpacing})
         .centred(_countDown)
         .add(_preText)
         .add(_groupImage);
@@ -115,7 +115,7 @@ PostWebcastComponent::PostWebcastComponent(QWidget* parent) : Component(parent)
     setObjectName(QStringLiteral("postWebcastComponent"));
     _postText = htmlText(this, "postText");
     _groupImage1 = pictureGroup(this, "groupImage1", "_img1", &_img1);
-    ui::Stack::column(this, {.padding = QMargins(16, 16, 16, 16), .spacing = 30}).add(_postText).add(_groupImage1);
+    ui::Stack::column(this, {.padding = InformationLook::standard().section, .spacing = InformationLook::standard().textSectionSpacing}).add(_postText).add(_groupImage1);
 }
 
 void PostWebcastComponent::setData(WebcastModelPtr model, SessionVariablesPtr vars)
@@ -147,7 +147,7 @@ SummaryComponent::SummaryComponent(QWidget* parent) : Component(parent)
     _continueReading = informationLabel(_summaryPH, "_continueReading", look.textSize, true, look.link);
     _continueReading->setText(caption("phone.webcast.summary.continue", "Continue reading"));
     ui::Stack::column(_summaryPH).add(_webCastSammaryLable).add(_continueReading);
-    ui::Stack::column(this, {.padding = QMargins(16, 16, 16, 16), .spacing = 8}).add(_summaryTitle).add(_summaryPH);
+    ui::Stack::column(this, {.padding = InformationLook::standard().section, .spacing = InformationLook::standard().sectionSpacing}).add(_summaryTitle).add(_summaryPH);
 }
 
 void SummaryComponent::setData(const QString& text)
@@ -188,7 +188,7 @@ RowSection::RowSection(const char* titleName, const char* titleKey, const char* 
     _groupLayout = new QVBoxLayout(_group);
     _groupLayout->setContentsMargins({});
     _groupLayout->setSpacing(0);
-    ui::Stack::column(this, {.padding = QMargins(16, 16, 16, 16), .spacing = 8}).add(_title).add(_group);
+    ui::Stack::column(this, {.padding = InformationLook::standard().section, .spacing = InformationLook::standard().sectionSpacing}).add(_title).add(_group);
 }
 
 void RowSection::clearRows()
@@ -247,7 +247,7 @@ SponsorsComponent::SponsorsComponent(QWidget* parent)
     : RowSection("_sponsoresTitle", "phone.webcast.sponsors.title", "Sponsors", "_sponsersList", parent)
 {
     setObjectName(QStringLiteral("_sponsorsComponent"));
-    static_cast<QVBoxLayout*>(group()->layout())->setSpacing(12);
+    static_cast<QVBoxLayout*>(group()->layout())->setSpacing(InformationLook::standard().tileSpacing);
     group()->layout()->setAlignment(Qt::AlignHCenter);
 }
 

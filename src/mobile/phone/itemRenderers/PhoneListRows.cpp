@@ -10,6 +10,7 @@
 #include "mobile/phone/components/InformationLook.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Shapes.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/features/files/pub/FileRecords.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
@@ -18,7 +19,6 @@
 #include <QBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace vx::mobile {
 
@@ -81,20 +81,9 @@ void PhoneListRow::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     // The first row rounds the group's top, the last its bottom.
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal r = look.rowRadius;
-    QPainterPath path;
-    path.moveTo(box.left(), box.top() + (_isFirst ? r : 0));
-    if (_isFirst) path.quadTo(box.topLeft(), {box.left() + r, box.top()});
-    path.lineTo(box.right() - (_isFirst ? r : 0), box.top());
-    if (_isFirst) path.quadTo(box.topRight(), {box.right(), box.top() + r});
-    path.lineTo(box.right(), box.bottom() - (_isLast ? r : 0));
-    if (_isLast) path.quadTo(box.bottomRight(), {box.right() - r, box.bottom()});
-    path.lineTo(box.left() + (_isLast ? r : 0), box.bottom());
-    if (_isLast) path.quadTo(box.bottomLeft(), {box.left(), box.bottom() - r});
-    path.closeSubpath();
     p.setPen(look.rowStroke);
     p.setBrush(_pressed ? look.rowPressed : look.rowFill);
-    p.drawPath(path);
+    p.drawPath(ui::roundedEnds(box, _isFirst ? look.rowRadius : 0, _isLast ? look.rowRadius : 0));
 }
 
 void PhoneListRow::mousePressEvent(QMouseEvent* event)
@@ -120,15 +109,15 @@ SpeakerItemRenderer::SpeakerItemRenderer(QWidget* parent) : PhoneListRow(parent)
     _hgroup->setObjectName(QStringLiteral("_hgroup"));
     _image = new ui::ImageView(_hgroup);
     _image->setObjectName(QStringLiteral("image"));
-    _image->setFixedSize(100, 100);
+    _image->setFixedSize(look.speakerPicture);
     _image->setFillMode(ui::ImageView::FillMode::Fit);
     _spname = informationLabel(_hgroup, "spname", look.nameSize, true, look.title);
     _title = informationLabel(_hgroup, "title", look.textSize, false, look.text, true);
     _openArrow = new TriangleFacingRight(_hgroup);
     _openArrow->setObjectName(QStringLiteral("_openArrow"));
-    ui::Stack row = ui::Stack::row(_hgroup, {.padding = QMargins(20, 20, 20, 20), .spacing = 16});
+    ui::Stack row = ui::Stack::row(_hgroup, {.padding = look.speakerRow, .spacing = look.rowSpacing});
     row.add(_image, Qt::AlignVCenter);
-    row.column({.spacing = 4, .align = Qt::AlignVCenter}).add(_spname).add(_title);
+    row.column({.spacing = look.speakerTextSpacing, .align = Qt::AlignVCenter}).add(_spname).add(_title);
     row.layout()->setStretch(1, 1);
     row.add(_openArrow, Qt::AlignVCenter);
 
@@ -137,7 +126,7 @@ SpeakerItemRenderer::SpeakerItemRenderer(QWidget* parent) : PhoneListRow(parent)
     _moreLabel = informationLabel(_showMore, "_moreLabel", look.nameSize, true, look.link);
     _moreLabel->setText(infra::CaptionDictionary::instance().translate(QStringLiteral("phone.webcast.speakers.more"),
                                                                       QStringLiteral("More speakers")));
-    ui::Stack::row(_showMore, {.padding = QMargins(20, 0, 20, 0)}).centred(_moreLabel);
+    ui::Stack::row(_showMore, {.padding = look.pictureRow}).centred(_moreLabel);
 
     ui::Stack column = ui::Stack::column(this);
     column.add(_hgroup).add(_showMore);
@@ -185,11 +174,12 @@ void SpeakerItemRenderer::tapped()
 
 SponsorsItemRenderer::SponsorsItemRenderer(QWidget* parent) : PhoneListRow(parent)
 {
+    const InformationLook& look = InformationLook::standard();
     setFixedSize(TILE_WIDTH, TILE_HEIGHT);
     _image = new ui::ImageView(this);
     _image->setObjectName(QStringLiteral("image"));
     _image->setFillMode(ui::ImageView::FillMode::Fit);
-    ui::Stack::column(this, {.padding = QMargins(10, 10, 10, 10)}).fill(_image);
+    ui::Stack::column(this, {.padding = look.tile}).fill(_image);
 }
 
 void SponsorsItemRenderer::setData(std::shared_ptr<flashproxy::location::SponsorFDTO> sponsor)
@@ -215,9 +205,9 @@ SocialItemRenderer::SocialItemRenderer(QWidget* parent) : PhoneListRow(parent)
     setFixedHeight(ROW_HEIGHT);
     _image = new PictureBox(this);
     _image->setObjectName(QStringLiteral("image"));
-    _image->setFixedSize(40, 40);
+    _image->setFixedSize(look.rowPicture);
     _ladel = informationLabel(this, "ladel", look.nameSize, true, look.title);
-    ui::Stack::row(this, {.padding = QMargins(20, 0, 20, 0), .spacing = 16})
+    ui::Stack::row(this, {.padding = look.pictureRow, .spacing = look.rowSpacing})
         .add(_image, Qt::AlignVCenter)
         .fill(_ladel, Qt::AlignVCenter);
 }
@@ -245,10 +235,10 @@ FileItemRenderer::FileItemRenderer(QWidget* parent) : PhoneListRow(parent)
     setFixedHeight(ROW_HEIGHT);
     _image = new ui::ImageView(this);
     _image->setObjectName(QStringLiteral("image"));
-    _image->setFixedSize(40, 40);
+    _image->setFixedSize(look.rowPicture);
     _image->setFillMode(ui::ImageView::FillMode::Fit);
     _ladel = informationLabel(this, "ladel", look.nameSize, false, look.title);
-    ui::Stack::row(this, {.padding = QMargins(20, 0, 20, 0), .spacing = 16})
+    ui::Stack::row(this, {.padding = look.pictureRow, .spacing = look.rowSpacing})
         .add(_image, Qt::AlignVCenter)
         .fill(_ladel, Qt::AlignVCenter);
 }

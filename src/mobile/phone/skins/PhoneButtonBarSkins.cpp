@@ -42,7 +42,7 @@ QImage piece(const QString& name)
 
 QFont labelFont()
 {
-    return unscaledFont(26, QFont::Bold);
+    return phoneLook().barLabelFont;
 }
 
 } // namespace

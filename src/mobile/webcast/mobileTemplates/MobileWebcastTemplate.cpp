@@ -2,6 +2,7 @@
 
 #include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
 #include "attendee/webcast/infra/view/templates/TemplateFills.h"
+#include "attendee/webcast/infra/view/templates/WebcastTemplateStyle.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Label.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
@@ -30,7 +31,7 @@ void MobileWebcastTemplate::buildSharedPlaces()
     auto* title = new platform::ui::Label(_titleGroup);
     title->setObjectName(QStringLiteral("webcastName"));
     platform::ui::LabelStyle titleStyle = platform::ui::LabelStyle::standard();
-    titleStyle.font = platform::ui::scaledFont(18, QFont::DemiBold);
+    titleStyle.font = attendee::webcast::WebcastTemplateStyle::standard().mobileTitleFont;
     titleStyle.color = infra::attendeePalette().webcastTemplateTitle;
     title->setSkinClass(platform::ui::SkinClass::of<platform::ui::LabelSkin>(titleStyle));
     column(_titleGroup)->addWidget(title);

@@ -8,6 +8,7 @@
 #include "platform/collections/ListCollectionModel.h"
 #include "platform/collections/ObjectRef.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/WidgetList.h"
@@ -54,7 +55,7 @@ private:
 // The empty state's picture: an empty calendar page.
 class EmptyPicture : public QWidget {
 public:
-    EmptyPicture(const QColor& colour, const QSize& size, QWidget* parent) : QWidget(parent), _colour(colour)
+    EmptyPicture(const QColor& colour, const QSize& size, QWidget* parent) : QWidget(parent), _picture(QStringLiteral(":/assets/attendee/agenda/empty_calendar.svg"), colour)
     {
         setFixedSize(size);
     }
@@ -63,15 +64,11 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(_colour, 2));
-        const QRectF r = QRectF(rect()).adjusted(3, 6, -3, -3);
-        p.drawRoundedRect(r, 4, 4);
-        p.drawLine(QPointF(r.left(), r.top() + r.height() / 4), QPointF(r.right(), r.top() + r.height() / 4));
+        _picture.paint(p, QRectF(rect()));
     }
 
 private:
-    QColor _colour;
+    platform::ui::Icon _picture;
 };
 
 std::shared_ptr<AgendaEventData> rowOf(const QModelIndex& index)

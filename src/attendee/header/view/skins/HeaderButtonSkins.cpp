@@ -35,7 +35,7 @@ void HeaderButtonSkin::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.setOpacity(currentOpacity());
     const int side = std::min({height(), width(), _st.size.height()});
-    // The file holds the style's inset around the picture.
+    // The file holds the margin around the picture.
     const QRectF square(0, (height() - side) / 2.0, side, side);
     const Icon picture(pictureFile(), _st.glyph);
     picture.paint(p, square);

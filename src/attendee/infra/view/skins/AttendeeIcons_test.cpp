@@ -39,7 +39,7 @@ TEST(AttendeeIconFiles, EveryFileRenders)
     for (const char* dir : {":/assets/attendee/header", ":/assets/attendee/topbar", ":/assets/attendee/infra",
                             ":/assets/attendee/infra/player", ":/assets/mobile/phone/attendee",
                             ":/assets/mobile/phone/glyphs", ":/assets/attendee/nowLive", ":/assets/attendee/conferenceHall", ":/assets/attendee/agenda",
-                            ":/assets/common/support", ":/assets/common/announcements", ":/assets/common/infra/search",
+                            ":/assets/common/support", ":/assets/common/announcements", ":/assets/common/infra/search", ":/assets/common/infra/alert", ":/assets/common/infra/status",
                             ":/assets/common/systemlang"}) {
         EXPECT_GT(test::renderEveryIconIn(QString::fromLatin1(dir)), 0) << dir;
     }

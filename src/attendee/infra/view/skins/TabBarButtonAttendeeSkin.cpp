@@ -3,33 +3,14 @@
 #include "attendee/infra/view/components/ButtonBarAttendeeDualIconButton.h"
 #include "attendee/infra/view/skins/GroupOpacity.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Shapes.h"
 
 #include <QFontMetrics>
-#include <QPainterPath>
+#include <QPainter>
 
 namespace vx::attendee {
 
 using namespace platform::ui;
-
-namespace {
-
-// A rectangle whose top corners are rounded by the radius (never below 0
-// when drawn) and whose bottom corners are square.
-QPainterPath topRounded(const QRectF& r, qreal radius)
-{
-    const qreal k = std::clamp(radius, 0.0, std::min(r.width(), r.height()) / 2);
-    QPainterPath path;
-    path.moveTo(r.bottomLeft());
-    path.lineTo(r.left(), r.top() + k);
-    path.quadTo(r.topLeft(), QPointF(r.left() + k, r.top()));
-    path.lineTo(r.right() - k, r.top());
-    path.quadTo(r.topRight(), QPointF(r.right(), r.top() + k));
-    path.lineTo(r.bottomRight());
-    path.closeSubpath();
-    return path;
-}
-
-} // namespace
 
 TabBarButtonAttendeeSkin::TabBarButtonAttendeeSkin(const TabButtonStyle& style, QWidget* parent)
     : Skin(parent), _st(style), _label(new TextPart(this)), _icon(new ImageView(this)),
@@ -131,10 +112,10 @@ void TabBarButtonAttendeeSkin::paintTab(QPainter& p) const
     const QRectF outer(rect());
     p.setPen(Qt::NoPen);
     p.setBrush(_st.border);
-    p.drawPath(topRounded(outer, _borderRadius));
+    p.drawPath(platform::ui::roundedEnds(outer, _borderRadius, 0));
     const qreal b = _st.borderWidth;
     p.setBrush(currentFill());
-    p.drawPath(topRounded(outer.adjusted(b, b, -b, 0), _fillRadius));
+    p.drawPath(platform::ui::roundedEnds(outer.adjusted(b, b, -b, 0), _fillRadius, 0));
 
     const QFontMetrics metrics(_st.font);
     const int textWidth = metrics.horizontalAdvance(_label->text());

@@ -5,11 +5,11 @@
 #include "platform/collections/ListCollectionModel.h"
 #include "platform/collections/ObjectRef.h"
 #include "platform/ui/Icon.h"
+#include "platform/ui/Shapes.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace vx::attendee::nowLive {
 
@@ -155,22 +155,9 @@ void NowLiveItemRenderer::paint(QPainter& painter, const platform::ui::ItemState
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF frame = QRectF(state.rect.marginsRemoved(_st.margins)).adjusted(0.5, 0.5, -0.5, -0.5);
     // The first row rounds its top corners, the last its bottom ones.
-    QPainterPath shape;
-    const qreal r = _st.radius;
-    const qreal top = content.isFirst ? r : 0;
-    const qreal bottom = content.isLast ? r : 0;
-    shape.moveTo(frame.left(), frame.top() + top);
-    shape.arcTo(QRectF(frame.left(), frame.top(), 2 * top, 2 * top), 180, -90);
-    shape.lineTo(frame.right() - top, frame.top());
-    shape.arcTo(QRectF(frame.right() - 2 * top, frame.top(), 2 * top, 2 * top), 90, -90);
-    shape.lineTo(frame.right(), frame.bottom() - bottom);
-    shape.arcTo(QRectF(frame.right() - 2 * bottom, frame.bottom() - 2 * bottom, 2 * bottom, 2 * bottom), 0, -90);
-    shape.lineTo(frame.left() + bottom, frame.bottom());
-    shape.arcTo(QRectF(frame.left(), frame.bottom() - 2 * bottom, 2 * bottom, 2 * bottom), 270, -90);
-    shape.closeSubpath();
     painter.setPen(_st.border);
     painter.setBrush(_st.fill);
-    painter.drawPath(shape);
+    painter.drawPath(platform::ui::roundedEnds(frame, content.isFirst ? _st.radius : 0, content.isLast ? _st.radius : 0));
 
     const QRect body = frame.toRect().marginsRemoved(_st.padding);
     const QRect badge(QPoint(body.left(), body.center().y() - _st.badge.height() / 2), _st.badge);

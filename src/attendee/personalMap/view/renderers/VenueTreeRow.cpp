@@ -1,11 +1,19 @@
 #include "attendee/personalMap/view/renderers/VenueTreeRow.h"
 
 #include "common/infra/model/CaptionDictionary.h"
+#include "platform/ui/Icon.h"
 
 #include <QHash>
 #include <QPainter>
 
 namespace vx::attendee::personalMap {
+
+void paintVenueTreeGlyph(QPainter& painter, const QRect& box, int side, const char* picture, const QColor& tint)
+{
+    const QRectF square(box.left() + (box.width() - side) / 2.0, box.top() + (box.height() - side) / 2.0, side, side);
+    platform::ui::Icon(QStringLiteral(":/assets/attendee/personalMap/%1.svg").arg(QLatin1String(picture)), tint)
+        .paint(painter, square);
+}
 
 int paintVenueTreeRowStart(QPainter& painter, const platform::ui::ItemState& state, const VenueTreeRowStyle& look,
                            int indent, VenueTreeToggle toggle, VenueTreeIcon icon)
@@ -20,19 +28,16 @@ int paintVenueTreeRowStart(QPainter& painter, const platform::ui::ItemState& sta
     int x = state.rect.left() + look.padding + indent;
     const int top = state.rect.top();
     const int h = state.rect.height();
-    painter.setPen(look.icon);
-    painter.setFont(look.iconFont);
     if (toggle != VenueTreeToggle::None) {
-        painter.drawText(QRect(x, top, look.toggleWidth, h), Qt::AlignCenter,
-                         toggle == VenueTreeToggle::Open ? QStringLiteral("\u25BE") : QStringLiteral("\u25B8"));
+        paintVenueTreeGlyph(painter, QRect(x, top, look.toggleWidth, h), look.glyph,
+                            toggle == VenueTreeToggle::Open ? "disclosure_open" : "disclosure_closed", look.icon);
         x += look.toggleWidth;
     }
-    static const QHash<VenueTreeIcon, QString> glyphs{
-        {VenueTreeIcon::Home, QStringLiteral("\u2302")},   {VenueTreeIcon::Booth, QStringLiteral("B")},
-        {VenueTreeIcon::Course, QStringLiteral("C")},      {VenueTreeIcon::Lounge, QStringLiteral("L")},
-        {VenueTreeIcon::Webcast, QStringLiteral("\u25B6")}, {VenueTreeIcon::ResourceCenter, QStringLiteral("R")}};
+    static const QHash<VenueTreeIcon, const char*> pictures{
+        {VenueTreeIcon::Home, "home"},       {VenueTreeIcon::Booth, "booth"},     {VenueTreeIcon::Course, "course"},
+        {VenueTreeIcon::Lounge, "lounge"},   {VenueTreeIcon::Webcast, "webcast"}, {VenueTreeIcon::ResourceCenter, "resource_centre"}};
     if (icon != VenueTreeIcon::None) {
-        painter.drawText(QRect(x, top, look.iconWidth, h), Qt::AlignCenter, glyphs.value(icon));
+        paintVenueTreeGlyph(painter, QRect(x, top, look.iconWidth, h), look.glyph, pictures.value(icon), look.icon);
         x += look.iconWidth + look.padding;
     }
     return x;

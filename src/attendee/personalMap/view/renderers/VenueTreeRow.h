@@ -11,6 +11,10 @@ namespace vx::attendee::personalMap {
 enum class VenueTreeIcon { None, Home, Booth, Course, Lounge, Webcast, ResourceCenter };
 enum class VenueTreeToggle { None, Open, Closed };
 
+// Paints one of the tree's pictures ("home", "disclosure_open", "visited"...)
+// in the tint, a square of that side centred in the box.
+void paintVenueTreeGlyph(QPainter& painter, const QRect& box, int side, const char* picture, const QColor& tint);
+
 // Paints a row's background, separator, disclosure toggle and type icon; a
 // leaf takes no space for the toggle, a row without an icon none for it.
 // Returns where the name starts.

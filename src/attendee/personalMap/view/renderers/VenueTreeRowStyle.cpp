@@ -14,7 +14,6 @@ const VenueTreeRowStyle& VenueTreeRowStyle::standard()
     static const VenueTreeRowStyle style = [] {
         VenueTreeRowStyle st;
         st.font = ui::scaledFont(13);
-        st.iconFont = ui::scaledFont(11, QFont::Bold);
         st.text = ui::toolkitPalette().text;
         st.icon = infra::attendeePalette().directoryRowIcon;
         st.live = infra::attendeePalette().liveRowMark;
@@ -24,6 +23,7 @@ const VenueTreeRowStyle& VenueTreeRowStyle::standard()
         st.height = ui::scaled(32);
         st.toggleWidth = ui::scaled(18);
         st.iconWidth = ui::scaled(20);
+        st.glyph = ui::scaled(14);
         st.badgeWidth = ui::scaled(40);
         st.padding = ui::scaled(4);
         return st;

@@ -10,7 +10,6 @@ namespace vx::attendee::personalMap {
 // scaled. The personal map's and the directory's rows derive from it.
 struct VenueTreeRowStyle {
     QFont font;
-    QFont iconFont;
     QColor text;
     QColor icon; // the type icons and the disclosure glyph
     QColor live; // the live badge
@@ -21,6 +20,7 @@ struct VenueTreeRowStyle {
     int indentStep = 0; // per level of depth, not scaled
     int toggleWidth = 0;
     int iconWidth = 0;
+    int glyph = 0; // the side of the disclosure, type and visited pictures
     int badgeWidth = 0;
     int padding = 0;
 

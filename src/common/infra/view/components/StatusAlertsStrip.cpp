@@ -1,6 +1,7 @@
 #include "common/infra/view/components/StatusAlertsStrip.h"
 
 #include "common/infra/model/CaptionDictionary.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scale.h"
 
@@ -21,16 +22,9 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const StatusStripStyle& st = _st;
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const qreal w = width();
-        const qreal h = height();
-        p.setPen(QPen(st.iconColour, st.outline * 1.5));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(w * 0.05, h * 0.1, w * 0.9, h * 0.6), 2, 2);
-        p.drawLine(QPointF(w * 0.5, h * 0.7), QPointF(w * 0.5, h * 0.85));
-        p.drawLine(QPointF(w * 0.3, h * 0.88), QPointF(w * 0.7, h * 0.88));
+        platform::ui::Icon(QStringLiteral(":/assets/common/infra/status/desktop_share.svg"), _st.iconColour)
+            .paint(p, QRectF(rect()));
     }
 
 private:

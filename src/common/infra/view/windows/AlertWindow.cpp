@@ -2,12 +2,11 @@
 
 #include "common/infra/model/CaptionDictionary.h"
 #include "platform/runtime/RunningDevice.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RichTextView.h"
 
-#include <QPainter>
-#include <QPainterPath>
 
 namespace vx::infra {
 
@@ -36,26 +35,9 @@ AlertWindow::~AlertWindow() = default;
 
 QImage AlertWindow::warningImage(const WarningPictureStyle& st)
 {
-    const int size = st.size;
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath triangle;
-    triangle.moveTo(size / 2.0, size * 0.06);
-    triangle.lineTo(size * 0.97, size * 0.92);
-    triangle.lineTo(size * 0.03, size * 0.92);
-    triangle.closeSubpath();
-    p.fillPath(triangle, st.fill);
-    p.setPen(QPen(st.stroke, size / 24.0));
-    p.drawPath(triangle);
-    QFont font;
-    font.setPixelSize(int(size * 0.55));
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(st.mark);
-    p.drawText(QRectF(0, size * 0.22, size, size * 0.7), Qt::AlignCenter, QStringLiteral("!"));
-    return image;
+    const auto file = [](const char* name) { return QStringLiteral(":/assets/common/infra/alert/%1.svg").arg(QLatin1String(name)); };
+    const Icon picture({{file("warning"), st.fill}, {file("warning_stroke"), st.stroke}, {file("warning_mark"), st.mark}});
+    return picture.image(QSize(st.size, st.size));
 }
 
 void AlertWindow::createChildren()

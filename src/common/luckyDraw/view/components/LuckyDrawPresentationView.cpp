@@ -8,12 +8,34 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <QPainterPath>
-#include <QtMath>
 
 namespace vx::common::luckyDraw {
 
 using namespace platform::ui;
+
+namespace {
+
+QString picture(const QString& name)
+{
+    return QStringLiteral(":") + LuckyDrawPresentationView::ANIMATIONS_FOLDER + name + QStringLiteral(".svg");
+}
+
+// Confetti in the four confetti colours, the picture in gold, its outline in
+// the ribbon's shade.
+Icon animationPicture(const QString& name)
+{
+    const infra::AttendeePalette& p = infra::attendeePalette();
+    return Icon({
+        {picture(QStringLiteral("confetti_1")), p.luckyDrawConfetti1},
+        {picture(QStringLiteral("confetti_2")), p.luckyDrawConfetti2},
+        {picture(QStringLiteral("confetti_3")), p.luckyDrawConfetti3},
+        {picture(QStringLiteral("confetti_4")), p.luckyDrawConfetti4},
+        {picture(name), p.luckyDrawGold},
+        {picture(name + QStringLiteral("_lines")), p.luckyDrawRibbonShade},
+    });
+}
+
+} // namespace
 
 const LuckyDrawStyle& LuckyDrawStyle::standard()
 {
@@ -37,12 +59,12 @@ const LuckyDrawStyle& LuckyDrawStyle::standard()
             .scrim = infra::attendeePalette().luckyDrawScrim,
             .cardFill = infra::attendeePalette().luckyDrawCard,
             .glow = infra::attendeePalette().luckyDrawGlow,
-            .ribbonFront = infra::attendeePalette().luckyDrawRibbonFront,
-            .ribbonBack = infra::attendeePalette().luckyDrawRibbonBack,
-            .ribbonShade = infra::attendeePalette().luckyDrawRibbonShade,
-            .gold = infra::attendeePalette().luckyDrawGold,
-            .confetti = {infra::attendeePalette().luckyDrawConfetti1, infra::attendeePalette().luckyDrawConfetti2,
-                         infra::attendeePalette().luckyDrawConfetti3, infra::attendeePalette().luckyDrawConfetti4},
+            .ribbonFront = p.luckyDrawRibbonFront,
+            .ribbonShade = p.luckyDrawRibbonShade,
+            .ribbonTailLeft = Icon(picture(QStringLiteral("ribbon_tail_left")), p.luckyDrawRibbonBack),
+            .ribbonTailRight = Icon(picture(QStringLiteral("ribbon_tail_right")), p.luckyDrawRibbonBack),
+            .drum = animationPicture(LuckyDrawPresentationView::luckyDrawImg),
+            .trophy = animationPicture(LuckyDrawPresentationView::luckyDrawPublishImg),
         };
     }();
     return style;
@@ -60,38 +82,14 @@ void LuckyDrawRibbon::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
     const qreal w = width();
     const qreal h = height();
     const qreal tail = h * 0.6;
-    // The two tails behind the band, then the band.
-    QPainterPath left;
-    left.moveTo(0, h * 0.25);
-    left.lineTo(tail, h * 0.25);
-    left.lineTo(tail, h);
-    left.lineTo(0, h);
-    left.lineTo(tail * 0.4, h * 0.62);
-    left.closeSubpath();
-    QPainterPath right;
-    right.moveTo(w, h * 0.25);
-    right.lineTo(w - tail, h * 0.25);
-    right.lineTo(w - tail, h);
-    right.lineTo(w, h);
-    right.lineTo(w - tail * 0.4, h * 0.62);
-    right.closeSubpath();
-    painter.setBrush(_st.ribbonBack);
-    painter.drawPath(left);
-    painter.drawPath(right);
-    QPainterPath band;
-    band.moveTo(tail * 0.6, 0);
-    band.lineTo(w - tail * 0.6, 0);
-    band.lineTo(w - tail * 0.6, h * 0.78);
-    band.lineTo(tail * 0.6, h * 0.78);
-    band.closeSubpath();
-    painter.setBrush(_st.ribbonFront);
-    painter.drawPath(band);
-    painter.setBrush(_st.ribbonShade);
-    painter.drawRect(QRectF(tail * 0.6, h * 0.7, w - tail * 1.2, h * 0.08));
+    // The two tails behind the band, then the band and its shade.
+    _st.ribbonTailLeft.paint(painter, QRectF(0, 0, tail, h));
+    _st.ribbonTailRight.paint(painter, QRectF(w - tail, 0, tail, h));
+    painter.fillRect(QRectF(tail * 0.6, 0, w - tail * 1.2, h * 0.78), _st.ribbonFront);
+    painter.fillRect(QRectF(tail * 0.6, h * 0.7, w - tail * 1.2, h * 0.08), _st.ribbonShade);
 }
 
 // --- LuckyDrawAnimation
@@ -114,33 +112,11 @@ void LuckyDrawAnimation::paintEvent(QPaintEvent*)
     if (_animation.isEmpty())
         return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QPointF c(width() / 2.0, height() / 2.0);
-    const qreal r = qMin(width(), height()) * 0.32;
-    // Confetti around a drum (the draw) or a trophy (the winner).
-    for (int i = 0; i < 16; ++i) {
-        const qreal a = i * M_PI / 8;
-        const QPointF at = c + QPointF(std::cos(a) * r * 1.5, std::sin(a) * r * 1.2);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(_st.confetti[i % 4]);
-        painter.drawEllipse(at, r * 0.07, r * 0.07);
-    }
-    painter.setBrush(_st.gold);
-    painter.setPen(QPen(_st.ribbonShade, 2));
-    if (_animation == LuckyDrawPresentationView::luckyDrawImg) {
-        painter.drawEllipse(c, r, r * 0.8);
-        painter.drawLine(c - QPointF(r, 0), c + QPointF(r, 0));
-        painter.drawLine(c - QPointF(0, r * 0.8), c + QPointF(0, r * 0.8));
-        return;
-    }
-    QPainterPath cup;
-    cup.moveTo(c.x() - r * 0.7, c.y() - r * 0.8);
-    cup.lineTo(c.x() + r * 0.7, c.y() - r * 0.8);
-    cup.quadTo(c.x() + r * 0.7, c.y() + r * 0.3, c.x(), c.y() + r * 0.35);
-    cup.quadTo(c.x() - r * 0.7, c.y() + r * 0.3, c.x() - r * 0.7, c.y() - r * 0.8);
-    painter.drawPath(cup);
-    painter.drawRect(QRectF(c.x() - r * 0.12, c.y() + r * 0.35, r * 0.24, r * 0.35));
-    painter.drawRect(QRectF(c.x() - r * 0.45, c.y() + r * 0.7, r * 0.9, r * 0.15));
+    // The picture's square: the drum or trophy takes 0.32 of the shorter side
+    // as its radius, the confetti ring reaches 1.6 radii out.
+    const qreal side = qMin(width(), height()) * 0.32 * 3.2;
+    const QRectF square((width() - side) / 2.0, (height() - side) / 2.0, side, side);
+    (_animation == LuckyDrawPresentationView::luckyDrawImg ? _st.drum : _st.trophy).paint(painter, square);
 }
 
 // --- LuckyDrawPresentationView

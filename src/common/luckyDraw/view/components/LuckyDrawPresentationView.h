@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Component.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 
@@ -24,15 +25,19 @@ struct LuckyDrawStyle {
     QColor cardFill;
     QColor glow;
     QColor ribbonFront;
-    QColor ribbonBack;
     QColor ribbonShade;
-    QColor gold;
-    QColor confetti[4];
+    // The ribbon's tails, drawn h * 0.6 wide beside the band.
+    platform::ui::Icon ribbonTailLeft;
+    platform::ui::Icon ribbonTailRight;
+    // The two animations' pictures, confetti around a drum or a trophy,
+    // drawn in a square of the picture's box.
+    platform::ui::Icon drum;
+    platform::ui::Icon trophy;
 
     static const LuckyDrawStyle& standard();
 };
 
-// The ribbon behind the winner's name: three filled shapes, two tails and the band.
+// The ribbon behind the winner's name: two tails and the band with its shade.
 class LuckyDrawRibbon : public platform::ui::Component {
     Q_OBJECT
 public:

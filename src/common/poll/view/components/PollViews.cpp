@@ -12,7 +12,6 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScrollArea>
 
 namespace vx::common::poll {
@@ -52,6 +51,17 @@ QScrollArea* scroller(QWidget* content, QWidget* parent)
     return area;
 }
 
+// A mark: its background filled, its border, and the mark itself while selected.
+Icon markPicture(const QString& background, const QString& mark)
+{
+    const infra::AttendeePalette& p = infra::attendeePalette();
+    const auto file = [](const QString& name) { return QStringLiteral(":/assets/common/poll/%1.svg").arg(name); };
+    QList<Icon::Layer> layers{{file(background), p.pollMarkFill}, {file(background + QStringLiteral("_border")), p.pollMarkBorder}};
+    if (!mark.isEmpty())
+        layers.append({file(mark), p.pollTick});
+    return Icon(layers);
+}
+
 PollViewStyle makeStyle(bool phone)
 {
     const infra::AttendeePalette& p = infra::attendeePalette();
@@ -78,8 +88,10 @@ PollViewStyle makeStyle(bool phone)
         .notice = notice,
         .rowBackground = p.windowBackground,
         .rowOver = infra::attendeePalette().pollRowOver,
-        .markBorder = infra::attendeePalette().pollMarkBorder,
-        .tick = infra::attendeePalette().pollTick,
+        .checkBoxOff = markPicture(QStringLiteral("checkBoxBG"), {}),
+        .checkBoxOn = markPicture(QStringLiteral("checkBoxBG"), QStringLiteral("checkBoxSelected")),
+        .radioOff = markPicture(QStringLiteral("radioOff"), {}),
+        .radioOn = markPicture(QStringLiteral("radioOff"), QStringLiteral("radioOn")),
         .answersHeight = scaled(150),
     };
 }
@@ -119,29 +131,9 @@ void SmartMark::setSelected(bool selected)
 void SmartMark::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(2, 2, -2, -2);
-    painter.setPen(QPen(_st.markBorder, 1.5));
-    painter.setBrush(infra::attendeePalette().pollMarkFill);
-    if (_kind == Kind::Radio) {
-        painter.drawEllipse(box);
-        if (_selected) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(_st.tick);
-            painter.drawEllipse(box.adjusted(box.width() / 4, box.height() / 4, -box.width() / 4, -box.height() / 4));
-        }
-        return;
-    }
-    painter.drawRoundedRect(box, 2, 2);
-    if (_selected) {
-        QPainterPath tick;
-        tick.moveTo(box.left() + box.width() * 0.2, box.top() + box.height() * 0.55);
-        tick.lineTo(box.left() + box.width() * 0.42, box.top() + box.height() * 0.78);
-        tick.lineTo(box.left() + box.width() * 0.82, box.top() + box.height() * 0.25);
-        painter.setPen(QPen(_st.tick, box.width() / 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(tick);
-    }
+    const bool radio = _kind == Kind::Radio;
+    const Icon& picture = radio ? (_selected ? _st.radioOn : _st.radioOff) : (_selected ? _st.checkBoxOn : _st.checkBoxOff);
+    picture.paint(painter, QRectF(rect()));
 }
 
 // --- Answer

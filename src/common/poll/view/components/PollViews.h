@@ -3,6 +3,7 @@
 #include "common/infra/view/popup/PopableInterfaces.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Component.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 
@@ -44,8 +45,11 @@ struct PollViewStyle {
     platform::ui::LabelStyle notice;
     QColor rowBackground;
     QColor rowOver;
-    QColor markBorder;
-    QColor tick;
+    // The marks' pictures, unselected and selected.
+    platform::ui::Icon checkBoxOff;
+    platform::ui::Icon checkBoxOn;
+    platform::ui::Icon radioOff;
+    platform::ui::Icon radioOn;
     int answersHeight = 0;  // the tablet's answer scroller
 
     static const PollViewStyle& tablet();

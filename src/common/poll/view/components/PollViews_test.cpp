@@ -10,6 +10,7 @@
 
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "testsupport/Gallery.h"
+#include "testsupport/IconFiles.h"
 
 #include <QDir>
 #include <QMouseEvent>
@@ -237,6 +238,32 @@ TEST(PollGallery, PollsOfBothKindsAndResults)
     for (AnswerResult* row : results.answersDOC())
         row->resultBar()->finishAnimating();
     save(results, "poll_results.png");
+}
+
+// A mark shows its box in the fill colour and, only while selected, the tick
+// or the dot in the tick colour, for both kinds.
+TEST(PollMarks, SelectedShowsTheMarkInTheTickColour)
+{
+    EXPECT_EQ(vx::test::renderEveryIconIn(QStringLiteral(":/assets/common/poll")), 6);
+    const PollViewStyle& st = PollViewStyle::tablet();
+    const QColor fill = infra::attendeePalette().pollMarkFill;
+    const QColor tick = infra::attendeePalette().pollTick;
+    for (const SmartMark::Kind kind : {SmartMark::Kind::CheckBox, SmartMark::Kind::Radio}) {
+        SmartMark mark(kind, st);
+        mark.resize(st.mark, st.mark);
+        // The tick passes through its elbow; the dot has the centre.
+        const QPoint probe = kind == SmartMark::Kind::Radio ? QPoint(st.mark / 2, st.mark / 2)
+                                                            : QPoint(st.mark * 79 / 180, st.mark * 129 / 180);
+        const auto colourAt = [&] {
+            QImage image(mark.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            mark.render(&image);
+            return QColor(image.pixel(probe));
+        };
+        EXPECT_EQ(colourAt(), fill) << int(kind);
+        mark.setSelected(true);
+        EXPECT_EQ(colourAt(), tick) << int(kind);
+    }
 }
 
 } // namespace

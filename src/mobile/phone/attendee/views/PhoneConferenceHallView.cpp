@@ -58,9 +58,9 @@ PhoneConferenceHallWebcastItemRenderer::PhoneConferenceHallWebcastItemRenderer(Q
     _typeButton = new attendee::conferenceHall::WebcastTypeButton(this);
     _typeButton->setObjectName(QStringLiteral("typeButton"));
     _typeButton->setFixedSize(_st.rowIcon);
-    _title = label(this, ui::scaledFont(12, QFont::Bold), _st.text, "title");
-    _webcastStatus = label(this, ui::scaledFont(10, QFont::Bold), QColor(COLOR_ON_DEMAND), "webcastStatus");
-    _date = label(this, ui::scaledFont(10), _st.text, "date");
+    _title = label(this, _st.webcastTitleFont, _st.text, "title");
+    _webcastStatus = label(this, _st.webcastStatusFont, QColor(COLOR_ON_DEMAND), "webcastStatus");
+    _date = label(this, _st.webcastDateFont, _st.text, "date");
     _visitedInd = new attendee::CheckBoxAttendee(this);
     _visitedInd->setObjectName(QStringLiteral("visitedInd"));
     ui::Stack row = ui::Stack::row(this, {.padding = _st.rowPadding, .spacing = _st.rowSpacing});
@@ -100,7 +100,7 @@ void PhoneConferenceHallWebcastItemRenderer::setData(
     showIn(_date, line.dateShown);
     _statusColor = line.live ? COLOR_LIVE : COLOR_ON_DEMAND;
     ui::LabelStyle status;
-    status.font = ui::scaledFont(10, QFont::Bold);
+    status.font = _st.webcastStatusFont;
     status.color = QColor(_statusColor);
     _webcastStatus->setSkinClass(ui::SkinClass::of<ui::LabelSkin>(status));
     _typeButton->setType(webcast.locationType, webcast.webcastStatus);

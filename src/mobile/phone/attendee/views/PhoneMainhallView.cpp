@@ -5,6 +5,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/Shapes.h"
 #include "platform/ui/WidgetList.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
@@ -12,7 +13,6 @@
 #include <QBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QStringListModel>
 
 namespace vx::mobile {
@@ -35,6 +35,9 @@ const PhoneHallStyle& PhoneHallStyle::standard()
         st.spacing = ui::scaled(10);
         st.titleFont = ui::scaledFont(18, QFont::Bold);
         st.rowFont = ui::scaledFont(15);
+        st.webcastTitleFont = ui::scaledFont(12, QFont::Bold);
+        st.webcastStatusFont = ui::scaledFont(10, QFont::Bold);
+        st.webcastDateFont = ui::scaledFont(10);
         return st;
     }();
     return style;
@@ -79,29 +82,9 @@ void MainHallItemRenderer::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, isLast ? -0.5 : 0.5);
-    QPainterPath path;
-    const qreal r = _st.radius;
-    path.moveTo(box.left(), box.top() + (isFirst ? r : 0));
-    if (isFirst) {
-        path.quadTo(box.topLeft(), QPointF(box.left() + r, box.top()));
-        path.lineTo(box.right() - r, box.top());
-        path.quadTo(box.topRight(), QPointF(box.right(), box.top() + r));
-    } else {
-        path.lineTo(box.topRight());
-    }
-    if (isLast) {
-        path.lineTo(box.right(), box.bottom() - r);
-        path.quadTo(box.bottomRight(), QPointF(box.right() - r, box.bottom()));
-        path.lineTo(box.left() + r, box.bottom());
-        path.quadTo(box.bottomLeft(), QPointF(box.left(), box.bottom() - r));
-    } else {
-        path.lineTo(box.bottomRight());
-        path.lineTo(box.bottomLeft());
-    }
-    path.closeSubpath();
     painter.setPen(_st.rowBorder);
     painter.setBrush(_st.rowFill);
-    painter.drawPath(path);
+    painter.drawPath(ui::roundedEnds(box, isFirst ? _st.radius : 0, isLast ? _st.radius : 0));
 }
 
 void MainHallItemRenderer::mouseReleaseEvent(QMouseEvent* event)

@@ -38,6 +38,10 @@ struct PhoneHallStyle {
     int spacing = 20; // between the title, the filter and the list
     QFont titleFont;
     QFont rowFont;
+    // A webcast row of the conference hall: its title, status and date.
+    QFont webcastTitleFont;
+    QFont webcastStatusFont;
+    QFont webcastDateFont;
     QColor text = infra::attendeePalette().phoneMainhallText;
 
     static const PhoneHallStyle& standard();

@@ -26,6 +26,7 @@ const HSliderProgressStyle& HSliderProgressStyle::standard()
         s.tipText = infra::attendeePalette().sliderTipText;
         s.tipMinWidth = 20;
         s.tipHeight = 12;
+        s.size = scaled(QSize(60, 11));
         return s;
     }();
     return style;
@@ -36,7 +37,7 @@ HSliderProgressAttendeeSkin::HSliderProgressAttendeeSkin(const HSliderProgressSt
 {
 }
 
-QSize HSliderProgressAttendeeSkin::sizeHint() const { return {scaled(60), scaled(11)}; }
+QSize HSliderProgressAttendeeSkin::sizeHint() const { return _st.size; }
 
 int HSliderProgressAttendeeSkin::barWidth() const
 {

@@ -19,6 +19,7 @@ struct HSliderProgressStyle {
     QColor tipText;
     int tipMinWidth = 0;
     int tipHeight = 0;
+    QSize size; // the skin's preferred size
 
     static const HSliderProgressStyle& standard();
 };

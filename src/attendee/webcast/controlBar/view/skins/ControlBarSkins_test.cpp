@@ -87,7 +87,7 @@ TEST(ControlBarSkinIcons, CaptionPictureFollowsItsLook)
     EXPECT_EQ(QColor(shot(phone, st.captionButton).pixel(frame)).rgb(), st.glyphDown.rgb());
 }
 
-// Every file of the bar's, the switch button's and the external webcast's pictures is one
+// Every file of the bar's, the switch button's, the external webcast's and the tile row's pictures is one
 // they draw, and every one renders.
 TEST(ControlBarSkinIcons, EveryPictureFileRenders)
 {
@@ -101,9 +101,13 @@ TEST(ControlBarSkinIcons, EveryPictureFileRenders)
         VIDEO_CONTROLS + QStringLiteral("/icon_mute_cross.svg"),
         VIDEO_CONTROLS + QStringLiteral("/icon_cc.svg"),
         VIDEO_CONTROLS + QStringLiteral("/icon_cc_txt.svg"),
-        QStringLiteral(":/assets/attendee/webcast/external_play.svg"),
+        QStringLiteral(":/assets/attendee/webcast/external_screen.svg"),
+        QStringLiteral(":/assets/attendee/webcast/external_screen_play.svg"),
+        QStringLiteral(":/assets/attendee/webcast/external_screen_stroke.svg"),
         QStringLiteral(":/assets/attendee/webcast/swap.svg"),
         QStringLiteral(":/assets/attendee/webcast/swap_glow.svg"),
+        QStringLiteral(":/assets/attendee/webcast/tile_arrow_back.svg"),
+        QStringLiteral(":/assets/attendee/webcast/tile_arrow_forward.svg"),
     };
     EXPECT_EQ(filesIn(QStringLiteral(":/assets/mobile/webcast/skins")) + filesIn(VIDEO_CONTROLS)
                   + filesIn(QStringLiteral(":/assets/attendee/webcast")),

@@ -1,10 +1,10 @@
 #include "attendee/webcast/infra/view/components/HorizontalTileSlider.h"
 
 #include "platform/ui/Effect.h"
+#include "platform/ui/Icon.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <cmath>
 #include <functional>
@@ -27,15 +27,10 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(isEnabled() ? _st.arrowColour : _st.arrowDisabled, width() / 5.0, Qt::SolidLine, Qt::RoundCap,
-                      Qt::RoundJoin));
-        const qreal l = width() * 0.25, r = width() * 0.75, m = height() / 2.0, h = width() * 0.5;
-        QPainterPath path;
-        path.moveTo(_forward ? l : r, m - h);
-        path.lineTo(_forward ? r : l, m);
-        path.lineTo(_forward ? l : r, m + h);
-        p.drawPath(path);
+        platform::ui::Icon(_forward ? QStringLiteral(":/assets/attendee/webcast/tile_arrow_forward.svg")
+                                    : QStringLiteral(":/assets/attendee/webcast/tile_arrow_back.svg"),
+                           isEnabled() ? _st.arrowColour : _st.arrowDisabled)
+            .paint(p, QRectF(rect()));
     }
     void mousePressEvent(QMouseEvent* event) override
     {

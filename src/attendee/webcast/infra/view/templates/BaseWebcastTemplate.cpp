@@ -105,7 +105,7 @@ void BaseWebcastTemplate::buildInformationFrame(QWidget* left, QWidget* centre)
     auto* title = new platform::ui::Label(this);
     title->setObjectName(QStringLiteral("webcastName"));
     platform::ui::LabelStyle titleStyle = platform::ui::LabelStyle::standard();
-    titleStyle.font = platform::ui::scaledFont(20, QFont::DemiBold);
+    titleStyle.font = WebcastTemplateStyle::standard().titleFont;
     titleStyle.color = infra::attendeePalette().webcastTemplateTitle;
     title->setSkinClass(platform::ui::SkinClass::of<platform::ui::LabelSkin>(titleStyle));
 

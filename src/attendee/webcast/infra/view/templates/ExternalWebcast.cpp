@@ -35,16 +35,12 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF r = QRectF(rect()).adjusted(4, 4, -4, -4);
-        p.setPen(QPen(infra::attendeePalette().externalWebcastStroke, 6));
-        p.setBrush(infra::attendeePalette().externalWebcastFill);
-        p.drawRoundedRect(r, 12, 12);
-        const QPointF c = r.center();
-        const qreal s = r.height() / 5;
-        platform::ui::Icon(QStringLiteral(":/assets/attendee/webcast/external_play.svg"),
-                           infra::attendeePalette().externalWebcastStroke)
-            .paint(p, QRectF(c.x() - s, c.y() - s * 1.2, s * 2.4, s * 2.4));
+        const infra::AttendeePalette& palette = infra::attendeePalette();
+        const auto file = [](const char* name) { return QStringLiteral(":/assets/attendee/webcast/%1.svg").arg(QLatin1String(name)); };
+        platform::ui::Icon({{file("external_screen"), palette.externalWebcastFill},
+                            {file("external_screen_stroke"), palette.externalWebcastStroke},
+                            {file("external_screen_play"), palette.externalWebcastStroke}})
+            .paint(p, QRectF(rect()));
     }
 };
 

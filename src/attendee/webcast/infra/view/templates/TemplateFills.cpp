@@ -1,5 +1,6 @@
 #include "attendee/webcast/infra/view/templates/TemplateFills.h"
 
+#include "attendee/webcast/infra/view/templates/WebcastTemplateStyle.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
 
@@ -78,7 +79,7 @@ void TextOverlay::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), infra::attendeePalette().templateToolTipGround);
     p.setPen(infra::attendeePalette().templateToolTipText);
-    p.setFont(platform::ui::scaledFont(16, QFont::DemiBold));
+    p.setFont(WebcastTemplateStyle::standard().tipFont);
     p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, _text);
 }
 

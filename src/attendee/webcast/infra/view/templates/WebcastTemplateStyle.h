@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QMargins>
 #include <QSize>
 
@@ -21,6 +22,11 @@ struct WebcastTemplateStyle {
     int leftWidth = 0;
     int sideWidth = 0;
     int sideSpacing = 0; // between the questions and the social holder
+
+    // The webcast's name over a tablet and a phone template, and a template's tip over its parts.
+    QFont titleFont;
+    QFont mobileTitleFont;
+    QFont tipFont;
 
     // The single content templates.
     int centreSpacing = 0;

@@ -48,6 +48,8 @@ const QandASizes& QandASizes::standard()
         .buttons = {.spacing = scaled(6)},
         .phoneTitlePadding = scaled(QMargins(20, 8, 0, 0)),
         .phoneInputPadding = scaled(QMargins(5, 30, 5, 10)),
+        .inputFont = platform::ui::scaledFont(12),
+        .phoneInputFont = platform::ui::scaledFont(16),
         .stream = {.spacing = scaled(4)},
         .rowsPadding = scaled(QMargins(6, 4, 6, 4)),
         .rowsSpacing = scaled(8),

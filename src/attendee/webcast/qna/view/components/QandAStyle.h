@@ -27,6 +27,8 @@ struct QandASizes {
     platform::ui::Box buttons;
     QMargins phoneTitlePadding;
     QMargins phoneInputPadding;
+    QFont inputFont;      // the question field on tablets
+    QFont phoneInputFont; // and on phones
     // The stream of questions, and a question in it.
     platform::ui::Box stream;
     QMargins rowsPadding;

@@ -97,7 +97,7 @@ void QandATextComponent::createChildren()
         _closeBtn->hide();
         buttonsGroup->hide();
         _borderVisible = false;
-        _textInput->setFont(platform::ui::scaledFont(16));
+        _textInput->setFont(QandASizes::standard().phoneInputFont);
         _textInput->setFrameShape(QFrame::NoFrame);
         _textInput->setStyleSheet(QStringLiteral("background: transparent"));
         Stack column = Stack::column(this, {.padding = {}, .spacing = 0, .align = {}});
@@ -106,7 +106,7 @@ void QandATextComponent::createChildren()
         _textInput->setContentsMargins(QandASizes::standard().phoneInputPadding);
         column.fill(_textInput);
     } else {
-        _textInput->setFont(platform::ui::scaledFont(12));
+        _textInput->setFont(QandASizes::standard().inputFont);
         Stack column = Stack::column(this, QandASizes::standard().panel);
         column.row().fill(_titleLabel).add(_closeBtn, Qt::AlignTop);
         column.add(_promptLable).fill(_textInput).add(buttonsGroup);

@@ -106,7 +106,7 @@ void InformationTabBar::paintEvent(QPaintEvent*)
     for (int i = 0; i < n; ++i) {
         const QRect cell(i * width() / n, 0, (i + 1) * width() / n - i * width() / n, height());
         const auto& entry = _list->at(i);
-        if (i == _selected) p.fillRect(cell.adjusted(4, 8, -4, -8), look.tabSelected);
+        if (i == _selected) p.fillRect(cell.marginsRemoved(look.selectedTabInset), look.tabSelected);
         p.setPen(i == _selected ? look.tabSelectedText : look.tabText);
         if (!entry->icon.isNull()) {
             const QImage icon = entry->icon.image();
@@ -149,7 +149,7 @@ InformationComponent::InformationComponent(QWidget* parent) : Component(parent)
     _eventImage->setObjectName(QStringLiteral("eventImage"));
     _eventImage->setFillMode(ui::ImageView::FillMode::Fit);
     _eventImage->setMinimumHeight(160);
-    ui::Stack::column(_eventImageGroup, {.padding = QMargins(16, 0, 16, 0)}).fill(_eventImage);
+    ui::Stack::column(_eventImageGroup, {.padding = InformationLook::standard().eventImage}).fill(_eventImage);
 
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("informationContent"));
@@ -160,7 +160,7 @@ InformationComponent::InformationComponent(QWidget* parent) : Component(parent)
     _social = new SocialComponent(content);
     _files = new FilesComponent(content);
     _sponsors = new SponsorsComponent(content);
-    ui::Stack::column(content, {.padding = QMargins(0, 0, 0, 16)})
+    ui::Stack::column(content, {.padding = InformationLook::standard().content})
         .add(_webCastNameLable)
         .add(_eventImageGroup)
         .add(_pre)
@@ -171,7 +171,7 @@ InformationComponent::InformationComponent(QWidget* parent) : Component(parent)
         .add(_files)
         .add(_sponsors)
         .rest();
-    _webCastNameLable->setContentsMargins(16, 16, 16, 0);
+    _webCastNameLable->setContentsMargins(InformationLook::standard().webcastName);
     _scroller = new QScrollArea(this);
     _scroller->setObjectName(QStringLiteral("scroller"));
     _scroller->setFrameShape(QFrame::NoFrame);

@@ -198,7 +198,7 @@ KestrovaWebcastPhone::KestrovaWebcastPhone(QWidget* parent) : Component(parent)
     _webcastName = new ui::Label(_menu);
     _webcastName->setObjectName(QStringLiteral("webcastName"));
     ui::LabelStyle nameStyle;
-    nameStyle.font = ui::scaledFont(13, QFont::Bold);
+    nameStyle.font = PhoneWebcastStyle::standard().webcastNameFont;
     nameStyle.color = PhoneLook().control;
     _webcastName->setSkinClass(ui::SkinClass::of<ui::LabelSkin>(nameStyle));
     _mobileImage = new ui::ImageView(_menu);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Layout.h"
 
+#include <QFont>
 #include <QSize>
 
 namespace vx::mobile {
@@ -10,6 +11,7 @@ namespace vx::mobile {
 struct PhoneWebcastStyle {
     platform::ui::Box menu; // the strip over the media: menu button, webcast name or picture
     QSize menuButton;
+    QFont webcastNameFont; // the webcast's name beside the menu button
     int mobileImageHeight = 0;
     int subtitleRoom = 0; // around the two subtitle lines
     int controlBarHeight = 0;
