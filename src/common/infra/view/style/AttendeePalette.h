@@ -570,6 +570,57 @@ struct AttendeePalette {
     QColor profileNotice{0xFFF8DC};       // the backdrop of the settings' "cannot edit" notice
     QColor profileCallout{0xFFFFFF};      // the avatar's capture-or-upload callout
     QColor profileCalloutBorder{0xB5B5B5}; // its outline and arrow
+
+    // The networking area of the tablet frame (attendee/networking/view)
+    QColor networkingBarBackground{0xE9E9E9}; // the thin bar behind the bar's buttons
+    QColor networkingButtonTop{0xF6F6F6};     // a bar button at rest, top of its gradient
+    QColor networkingButtonBottom{0xDCDCDC};  // a bar button at rest, bottom of its gradient
+    QColor networkingButtonLit{0xFFFFFF};     // a bar button hovered or selected
+    QColor networkingButtonDown{0xEEEEEE};    // a bar button held down
+    QColor networkingButtonChrome{0x555555};  // the bar buttons' arrows and icons
+    QColor networkingButtonLabel{0x333333};   // the bar buttons' captions
+    QColor networkingCount{0x0068A7};         // the visitor counts on the visitors button
+    QColor networkingSeparator{0xBDBDBD};     // the stroke beside the representatives button
+    QColor networkingPanelStroke{0xB5B5B5};   // the frame of the people and share panels
+    QColor networkingPanelShadow{0x00, 0x00, 0x00, 0x40}; // the panels' drop shadow
+    QColor networkingPanelBackground{0xFFFFFF}; // the panels' body
+    QColor networkingTab{0xE0E0E0};           // a panel's tab button
+    QColor networkingTile{0xDDDDDD};          // a strip tile with no picture yet
+    QColor networkingTileGlyph{0xFFFFFF};     // the person drawn on such a tile
+    QColor networkingLinkedIn{0x0A66C2};      // the LinkedIn mark on a strip tile
+    QColor networkingArrowFill{0x00, 0x00, 0x00, 0x00}; // behind the strip's paging arrows
+    QColor networkingArrow{0x8A8A8A};         // the strip's paging arrows
+
+    // Networking people views (attendee/networking: share list, people grid,
+    // advanced search, user card, invite a friend)
+    QColor shareRowFill{0xFFFFFF};      // a share row at rest
+    QColor shareRowHovered{0xEEF3F6};   // a share row under the pointer
+    QColor shareRowSelected{0xDDE7EE};  // a share row held down
+    QColor shareRowText{0x333333};      // the share rows' captions
+    QColor shareFacebook{0x3B5998};     // the Facebook row's mark
+    QColor shareTwitter{0x1DA1F2};      // the Twitter row's mark
+    QColor shareLinkedIn{0x0077B5};     // the LinkedIn row's mark; LinkedIn marks of people tiles and cards
+    QColor shareGooglePlus{0xDD4B39};   // the Google+ row's mark
+    QColor shareWeiboRed{0xE6162D};     // the Weibo picture's eye
+    QColor shareWeiboGold{0xF5A623};    // the Weibo picture's spark
+    QColor shareMail{0x6B7B86};         // the e-mail row's envelope
+    QColor peopleTileFill{0xFFFFFF};    // a people tile; the user card's body
+    QColor peopleTileSelected{0xDCE8F0}; // a selected people tile (its mobile selection background)
+    QColor peopleTileEmpty{0xF4F6F8};   // the empty tiles that fill a grid page
+    QColor peopleTileStroke{0xDADFE4};  // the outline of tiles and of the user card
+    QColor peopleAvatarBack{0xE3E7EA};  // behind a person's picture while it loads, and without one
+    QColor peopleAvatarMark{0xB6BEC5};  // the stand-in head of a person without a picture
+    QColor peopleName{0x333333};        // names on tiles and cards
+    QColor peopleDetail{0x777777};      // companies and titles on tiles and cards
+    QColor peopleEmail{0x1A6FB5};       // e-mail addresses on privileged tiles
+    QColor statusOnLocation{0x2E9E3E};  // the on-location status mark
+    QColor statusOnline{0x7CA629};      // the online status mark
+    QColor statusOffline{0xA0A0A0};     // the offline status mark
+    QColor linkedInFirst{0x0077B5};     // the first-degree connection badge
+    QColor linkedInFirstText{0xFFFFFF}; // the "1st" inside it
+    QColor peopleArrow{0x8A8A8A};       // the grid's previous and next arrows
+    QColor noResults{0x777777};         // the no-results line of the grid
+    QColor advancedBackLink{0x1A6FB5};  // the advanced search's back link
 };
 
 // The palette the client's standard styles are built from.
