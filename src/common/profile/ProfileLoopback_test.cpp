@@ -405,7 +405,7 @@ TEST_F(ProfileLoopback, SettingsShowTheirSections)
     shoot(windowOf(v), QStringLiteral("profile-settings-space.png"));
 
     v->selectSection(3);
-    EXPECT_EQ(v->cvFileName()->text(), QStringLiteral("sam-sample-cv.pdf"));
+    EXPECT_EQ(v->cvFileName()->text(), QStringLiteral("Sam Sample CV"));
     EXPECT_FALSE(v->cvFileActionsGroup()->isHidden());
     shoot(windowOf(v), QStringLiteral("profile-settings-cv.png"));
 
@@ -523,7 +523,7 @@ TEST_F(ProfileLoopback, PushesFilesAndTheCv)
     file->id = 902;
     auto cv = std::make_shared<flashproxy::user::UserCvInfoFDTO>();
     cv->hasCv = true;
-    cv->cvFileName = QStringLiteral("sam-sample-cv-2027.pdf");
+    cv->cvFileName = QStringLiteral("Sam Sample CV 2027");
     const QString fileAdded = flashproxy::files::FileServiceInterfaceConstants::PersonalPageFileAddedNotification;
     const QString cvChanged = flashproxy::user::UserServiceInterfaceConstants::UserCvInfoChangedNotification;
 
@@ -537,14 +537,14 @@ TEST_F(ProfileLoopback, PushesFilesAndTheCv)
     ASSERT_TRUE(pump([&] { return settings() && settings()->userSettings() != nullptr; }));
     ProfileSettingsView* v = settings()->settingsView();
     EXPECT_EQ(settings()->filesArray().size(), 1);
-    EXPECT_EQ(v->cvFileName()->text(), QStringLiteral("sam-sample-cv.pdf"));
+    EXPECT_EQ(v->cvFileName()->text(), QStringLiteral("Sam Sample CV"));
 
     pushed(fileAdded, file);
     pushed(cvChanged, cv);
     EXPECT_EQ(settings()->filesArray().size(), 2);
     EXPECT_EQ(settings()->filesArray().first()->file->id, 902);
     EXPECT_EQ(settings()->userSettings()->files.first()->id, 902);
-    EXPECT_EQ(v->cvFileName()->text(), QStringLiteral("sam-sample-cv-2027.pdf"));
+    EXPECT_EQ(v->cvFileName()->text(), QStringLiteral("Sam Sample CV 2027"));
 
     tap(v->cvClear());
     ASSERT_TRUE(confirmation);
