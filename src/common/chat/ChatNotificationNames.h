@@ -1,6 +1,7 @@
 #pragma once
 
 #include "proxy/flashproxy/features/chat/pub/ChatRecords.h"
+#include "proxy/flashproxy/features/visit/pub/VisitRecords.h"
 
 #include <QPointer>
 #include <QString>
@@ -23,7 +24,7 @@ struct CreateChatPayload {
     bool autoFocus = false;
 };
 
-// Asks to invite a user to a chat: the user's session and full name.
+// Whom to invite to a chat, and the name the invitation window shows.
 struct ShowChatInviteUserWindowPayload {
     std::shared_ptr<flashproxy::visit::UserSessionFDTO> userSession;
     QString userName;
@@ -33,8 +34,6 @@ class ChatNotificationNames {
 public:
     // Body: std::shared_ptr<CreateChatPayload>.
     static inline const QString CREATE_CHAT = QStringLiteral("create_chat" VX_CHAT_POSTFIX);
-    // Body: std::shared_ptr<ShowChatInviteUserWindowPayload>.
-    static inline const QString SHOW_CHAT_INVITE_USER_WINDOW = QStringLiteral("show_chat_invite_user_window" VX_CHAT_POSTFIX);
     // Body: the chat's key (QString).
     static inline const QString FORCE_CLOSE_CHAT = QStringLiteral("force_close_chat" VX_CHAT_POSTFIX);
     // Body: the opener's key (QString); opens the mobile text input under it.
@@ -44,6 +43,10 @@ public:
     // (std::shared_ptr<QTextDocument>).
     static inline const QString SEND_CHAT_FROM_POPUP_TEXT_AREA_FOR_MOBILE =
         QStringLiteral("SEND_CHAT_FROM_POPUP_TEXT_AREA_FOR_MOBILE" VX_CHAT_POSTFIX);
+    // Body: std::shared_ptr<ShowChatInviteUserWindowPayload>; opens the window
+    // that invites that user to a chat.
+    static inline const QString SHOW_CHAT_INVITE_USER_WINDOW =
+        QStringLiteral("show_chat_invite_user_window" VX_CHAT_POSTFIX);
 };
 
 } // namespace vx::common::chat

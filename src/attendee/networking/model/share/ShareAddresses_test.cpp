@@ -1,5 +1,7 @@
 #include "attendee/networking/model/share/ShareAddresses.h"
 
+#include "common/infra/utils/NavigateToURL.h"
+#include "platform/runtime/OutsideBrowser.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 
 #include <QUrl>
@@ -134,4 +136,23 @@ TEST(ShareAddresses, InviteAFriendAddressForEachChoice)
         EXPECT_EQ(ShareAddresses::inviteAFriend(QString::fromUtf8(c.url), c.current, QStringLiteral("L(1,2,3)"))
                       .toStdString(),
                   c.expected);
+}
+
+// The LinkedIn and Google+ entries open the server's address as it is: a
+// script address goes nowhere through the one gate, a web address opens.
+TEST(ShareAddresses, OpenedThroughTheGateAScriptAddressOpensNothing)
+{
+    vx::platform::runtime::RecordingOutsideBrowser browser;
+    vx::platform::runtime::ScopedOutsideBrowser scoped{browser};
+    ex::LinkedinSocialDataFDTO li;
+    li.eventURL = QStringLiteral("javascript:alert(document.cookie)");
+    vx::infra::NavigateToURL::call(ShareAddresses::linkedIn(&li, booth));
+    ex::GoogleSocialDataFDTO g;
+    g.eventURL = QStringLiteral(" JavaScript:alert(1)");
+    vx::infra::NavigateToURL::call(ShareAddresses::googlePlus(&g, booth), QStringLiteral("_blank"));
+    EXPECT_TRUE(browser.opened.isEmpty());
+    g.eventURL = QStringLiteral("https://e.test/g?x=1");
+    vx::infra::NavigateToURL::call(ShareAddresses::googlePlus(&g, booth), QStringLiteral("_blank"));
+    ASSERT_EQ(browser.opened.size(), 1);
+    EXPECT_EQ(browser.opened[0].url, QStringLiteral("https://e.test/g?x=1"));
 }

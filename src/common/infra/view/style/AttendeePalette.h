@@ -33,6 +33,19 @@ struct AttendeePalette {
     // Venue overview
     QColor liveNow{0xE53935};          // the live indicator of now-live rows
 
+    // Exhibition hall
+    QColor hallPageDot{0xFFFFFF};        // the booth strip's page dots (drawn at a quarter alpha unless selected)
+    QColor hallPageDotText{0x333333};    // the number of a hovered page dot
+    QColor hallArrow{0xFFFFFF};          // the booth strip's page arrows
+    QColor hallArrowBackdrop{0, 0, 0, 90}; // the disc behind the strip's page arrows
+    QColor hallTitle{0xFFFFFF};          // the hall's name over its picture
+    QColor hallTitleBackdrop{0, 0, 0, 110}; // the band behind the hall's name
+    QColor boothPopupBackground{0xFFFFFF}; // a booth thumbnail's roll-over popup
+    QColor boothPopupBorder{0xB5B5B5};   // its outline
+    QColor boothThumbName{0x333333};     // the booth's name in the roll-over popup
+    QColor boothThumbSlogan{0x666666};   // the booth's slogan in the roll-over popup
+    QColor exhibitorsChevron{0x555555};  // the exhibitors window's chevron that opens the popup list
+
     // Shared components
     QColor accent{0x6891A6};        // progress bar; countdown arc
     QColor accentLight{0xB7CCD6};   // progress bar's limited part
@@ -621,6 +634,24 @@ struct AttendeePalette {
     QColor peopleArrow{0x8A8A8A};       // the grid's previous and next arrows
     QColor noResults{0x777777};         // the no-results line of the grid
     QColor advancedBackLink{0x1A6FB5};  // the advanced search's back link
+
+    // Information kiosk (attendee/information)
+    QColor kioskBackground{0xFFFFFF};    // the kiosk panel's tree column, content area and tile wall
+    QColor kioskRule{0xD0D0D0};          // its separator lines
+    QColor kioskHeader{0x333333};        // the text area's header
+    QColor kioskTreeText{0x333333};      // the tree rows' labels
+    QColor kioskTreeOver{0xEDEDED};      // a tree row under the pointer
+    QColor kioskTreeSelected{0xCEDEE3};  // the selected tree row
+    QColor kioskTreeMark{0x666666};      // the tree rows' disclosure marks and the videos folder's picture
+    QColor kioskTileText{0xFFFFFF};      // the media-wall tiles' titles
+    QColor kioskTileShadow{0, 0, 0};      // the tiles' drop shadow, drawn at its opacities
+    QColor kioskCrumb{0x0068A7};         // the breadcrumbs above the current level, and the back link
+    QColor kioskCrumbCurrent{0, 0, 0};    // the last crumb, the level shown
+    QColor kioskCrumbMark{0x999999};     // the mark between crumbs
+    QColor kioskRepOnline{0x6EBF26};     // the communication button's frame and live dot while a representative is online
+    QColor kioskRepOfflineFrame{0xC8C8C8}; // the communication button's frame otherwise
+    QColor kioskMenuFill{0xFFFFFF};      // the communication button's fill
+    QColor kioskMenuText{0x333333};      // its label and chevron
 };
 
 // The palette the client's standard styles are built from.

@@ -71,6 +71,7 @@ void AdvancedSearchView::createChildren()
     _searchForm = new DynamicRegForm;
     _searchForm->setObjectName(QStringLiteral("searchForm"));
     _scroller->setWidget(_searchForm);
+    layoutParts();
 }
 
 bool AdvancedSearchView::eventFilter(QObject* watched, QEvent* event)
@@ -96,6 +97,11 @@ QSize AdvancedSearchView::sizeHint() const
 }
 
 void AdvancedSearchView::resizeEvent(QResizeEvent*)
+{
+    layoutParts();
+}
+
+void AdvancedSearchView::layoutParts()
 {
     if (!_backLink)
         return;

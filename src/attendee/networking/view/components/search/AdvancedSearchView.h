@@ -60,6 +60,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void layoutParts();
+
     const AdvancedSearchViewStyle& _st;
     platform::ui::Label* _backLink = nullptr;
     QScrollArea* _scroller = nullptr;

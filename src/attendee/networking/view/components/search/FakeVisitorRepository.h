@@ -1,8 +1,10 @@
 #pragma once
 
 #include "common/infra/model/CheckArrayCollection.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/networking/model/interfaces/NetworkingVisitorRepositoryI.h"
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
+#include "platform/mvc/Proxy.h"
 #include "proxy/flashproxy/features/visit/pub/VisitRecords.h"
 
 #include <QHash>
@@ -10,9 +12,13 @@
 
 namespace vx::attendee::networking::test {
 
-// A visitor repository that holds what a test puts in it.
-class FakeVisitorRepository : public common::networking::NetworkingVisitorRepositoryI {
+// A visitor repository that holds what a test puts in it, registered under
+// the repository's name.
+class FakeVisitorRepository : public platform::mvc::Proxy, public common::networking::NetworkingVisitorRepositoryI {
+    VX_QUALIFIED_CLASS("com.kestrova.test.FakeVisitorRepository")
 public:
+    FakeVisitorRepository() : Proxy(infra::InfraModelProxiesNames::NETWORKING_VISITOR_REPOSITORY_PROXY) {}
+
     using Visitor = std::shared_ptr<flashproxy::visit::RuntimeOnlineVisitorFDTO>;
     using Rep = std::shared_ptr<flashproxy::visit::RepFDTO>;
 

@@ -273,6 +273,7 @@ TEST_F(PeopleSearchTest, DeferredWritesLinkedInStatesAndClear)
     listen(SearchConstants::CLEAR_CLICKED);
     listen(SearchVisitorsView::LOGIN_CLICKED);
     listen(SearchVisitorsView::LOG_OUT_CLICKED);
+    view->setNoResultsVisible(true);
     view->triggerSearch();
     EXPECT_TRUE(heard.isEmpty());
     view->setGeometry(0, 0, 1800, 1000);
@@ -280,6 +281,13 @@ TEST_F(PeopleSearchTest, DeferredWritesLinkedInStatesAndClear)
     frames();
     EXPECT_EQ(view->searchText(), QStringLiteral("ada"));
     EXPECT_EQ(heard, QStringList{SearchConstants::SEARCH_CLICKED});
+    EXPECT_FALSE(view->noResultsLabel()->isVisibleTo(view)) << "a search hides the no-results line";
+    view->setNoResultsVisible(true);
+    EXPECT_TRUE(view->noResultsLabel()->isVisibleTo(view));
+    EXPECT_GT(view->noResultsLabel()->height(), 0);
+    EXPECT_GE(view->list()->y(), view->noResultsLabel()->geometry().bottom()) << "the grid makes room";
+    view->noResultsLabel()->hide();
+    EXPECT_LT(view->list()->y(), view->noResultsLabel()->geometry().bottom()) << "and takes it back";
 
     view->setCurrentState(SearchVisitorsView::PRE_LOGIN_STATE);
     EXPECT_TRUE(view->linkedInGroup()->isVisibleTo(view));
@@ -339,8 +347,7 @@ TEST_F(PeopleSearchTest, GalleryOfThePeopleGrid)
     render(view, QStringLiteral("networking_people_grid_privileged"));
     CheckArrayCollection none;
     view->setDataProvider(&none);
-    view->noResultsLabel()->show();
-    view->resize(view->size() + QSize(0, 1));
+    view->setNoResultsVisible(true);
     render(view, QStringLiteral("networking_people_grid_no_results"));
     EXPECT_TRUE(vx::test::showsText(view, QStringLiteral("No people match your search")));
 }

@@ -140,6 +140,8 @@ void SearchVisitorsView::createChildren()
     _noResultsLabel->setObjectName(QStringLiteral("noResultsLabel"));
     _noResultsLabel->setStyle(_st.noResults);
     _noResultsLabel->hide();
+    // Shown or hidden by whoever, it takes room or gives it back.
+    _noResultsLabel->installEventFilter(this);
 
     _linkedInGroup = new Component(this);
     _linkedInGroup->setObjectName(QStringLiteral("linkedInGroup"));
@@ -166,9 +168,9 @@ void SearchVisitorsView::createChildren()
     });
     _linkedInGroup->hide();
 
-    addEventListener(infra::SearchConstants::SEARCH_CLICKED, this, [this](Event&) { _noResultsLabel->hide(); });
+    addEventListener(infra::SearchConstants::SEARCH_CLICKED, this, [this](Event&) { setNoResultsVisible(false); });
     addEventListener(infra::SearchConstants::CLEAR_CLICKED, this, [this](Event&) {
-        _noResultsLabel->hide();
+        setNoResultsVisible(false);
         setCurrentState(NORMAL_STATE);
     });
     if (_hasPendingData)
@@ -179,6 +181,8 @@ void SearchVisitorsView::createChildren()
 
 bool SearchVisitorsView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == _noResultsLabel && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        layoutParts();
     if (watched == _loginLabel && event->type() == QEvent::MouseButtonRelease) {
         dispatchEvent(LOGIN_CLICKED, true);
         return true;
@@ -256,6 +260,11 @@ void SearchVisitorsView::setItemRenderer(std::shared_ptr<const PeopleTileRendere
     _renderer = std::move(renderer);
     if (_list)
         _list->setItemRenderer(_renderer);
+}
+
+void SearchVisitorsView::setNoResultsVisible(bool visible)
+{
+    whenCreated([this, visible] { _noResultsLabel->setVisible(visible); });
 }
 
 void SearchVisitorsView::setNextPrevVisibility(bool showNextWhenLong)

@@ -95,6 +95,9 @@ public:
     infra::CheckArrayCollection* dataProvider() const;
     void setItemRenderer(std::shared_ptr<const PeopleTileRenderer> renderer);
 
+    // Shows the no-results line (taking room) or hides it (taking none).
+    void setNoResultsVisible(bool visible);
+
     // The end-of-list check: arrows by the scroll position, the end of list
     // reported past two thirds, and with showNextWhenLong a hidden next
     // arrow shown when the list holds more than a page.

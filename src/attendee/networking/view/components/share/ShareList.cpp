@@ -2,10 +2,12 @@
 
 #include "attendee/infra/view/components/events/ShareEventConstants.h"
 #include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/view/popup/PopupCommand.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/Shapes.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -136,27 +138,8 @@ void ShareListItemRenderer::paintEvent(QPaintEvent*)
     const QString state = rowState();
     const QColor fill = state == SELECTED_STATE ? _st.selected : state == HOVERED_STATE ? _st.hovered : _st.normal;
     // Square corners, then the list's outer ones rounded.
-    const QRectF r = rect();
     const qreal radius = _st.cornerRadius;
-    QPainterPath path;
-    path.moveTo(r.left(), r.top() + (_first ? radius : 0));
-    if (_first) {
-        path.arcTo(QRectF(r.left(), r.top(), 2 * radius, 2 * radius), 180, -90);
-        path.lineTo(r.right() - radius, r.top());
-        path.arcTo(QRectF(r.right() - 2 * radius, r.top(), 2 * radius, 2 * radius), 90, -90);
-    } else {
-        path.lineTo(r.right(), r.top());
-    }
-    if (_last) {
-        path.lineTo(r.right(), r.bottom() - radius);
-        path.arcTo(QRectF(r.right() - 2 * radius, r.bottom() - 2 * radius, 2 * radius, 2 * radius), 0, -90);
-        path.lineTo(r.left() + radius, r.bottom());
-        path.arcTo(QRectF(r.left(), r.bottom() - 2 * radius, 2 * radius, 2 * radius), 270, -90);
-    } else {
-        path.lineTo(r.right(), r.bottom());
-        path.lineTo(r.left(), r.bottom());
-    }
-    path.closeSubpath();
+    const QPainterPath path = roundedEnds(rect(), _first ? radius : 0, _last ? radius : 0);
     p.fillPath(path, fill);
     if (!_data)
         return;
@@ -275,8 +258,12 @@ void SharePopupAnchor::shareButtonClicked()
     if (!_popup)
         return;
     if (show) {
-        if (_button && _popup->parentWidget() != _button->window())
-            _popup->setParent(_button->window());
+        // Over the application's stage, where the popups stand.
+        QWidget* host = infra::PopupCommand::popupHost();
+        if (!host && _button)
+            host = _button->window();
+        if (host && _popup->parentWidget() != host)
+            _popup->setParent(host);
         _popup->adjustSize();
         placePopup();
         _popup->show();

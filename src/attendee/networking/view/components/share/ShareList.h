@@ -143,7 +143,8 @@ class SharePopupAnchor : public QObject {
     Q_OBJECT
 public:
     // popup: the panel that holds the list (it is re-parented to the
-    // button's window while shown); owner: whom the events come from.
+    // popup host, or the button's window, while shown); owner: whom the
+    // events come from.
     SharePopupAnchor(QWidget* popup, ShareList* list, platform::ui::ToggleButton* shareButton,
                      platform::ui::Component* owner);
     ~SharePopupAnchor() override;
