@@ -5,6 +5,7 @@
 #include "OutsideServices.h"
 
 #include "platform/amf/Convert.h"
+#include "platform/amf/Record.h"
 #include "platform/runtime/Scheduler.h"
 
 #include <QtCore/QDir>
@@ -28,7 +29,6 @@ constexpr int MAX_DEPTH = 32;
 // What {"$now": N} stands for until the answer goes out: the server's time
 // then, plus N milliseconds.
 const QString NOW_ALIAS = QStringLiteral("$now");
-
 // What {"$throws": record} stands for: the server's answer is the fault of
 // that exception (its class the record's alias), not a value.
 const QString THROWS_ALIAS = QStringLiteral("$throws");
@@ -185,6 +185,19 @@ struct Reader {
     }
 };
 
+// A member of a record argument, decoded generically or (in a process that
+// registered the records) into its class; null when there is none.
+Value memberOf(const Value& value, const QString& name)
+{
+    if (const auto object = value.object())
+        return object->member(name);
+    if (const auto record = value.record()) {
+        const qsizetype index = record->amfFieldNames().indexOf(name);
+        return index < 0 ? Value::null() : record->amfGet(int(index));
+    }
+    return Value::null();
+}
+
 // The server's answer to a sign-in with a ticket it does not know.
 ServerFault signInRefusal()
 {
@@ -285,7 +298,7 @@ bool mergeParts(const QString& directory, QJsonObject& records, QJsonObject& ans
                 bool joined = false;
                 for (qsizetype i = 0; i < groups.size() && !joined; ++i) {
                     QJsonObject group = groups.at(i).toObject();
-                    if (selectorOf(group) != selectorOf(mine))
+                    if (selectorOf(group) != selectorOf(mine) || group.value(QLatin1String("$byField")) != mine.value(QLatin1String("$byField")))
                         continue;
                     QJsonObject cases = group.value(casesKey).toObject();
                     if (!merge(cases, mine.value(casesKey).toObject(), what + QStringLiteral(" case")))
@@ -358,13 +371,14 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
                 struct Group {
                     QList<int> indices;
                     QHash<QString, Value> cases;
+                    QString field; // "$byField": an object argument is chosen by this member
                 };
                 QList<Group> groups;
                 Value otherwise = Value::null();
                 reader.timed = false;
                 for (const QJsonValue& g : groupsOf(form)) {
                     const QJsonObject group = g.toObject();
-                    Group built{selectorOf(group), {}};
+                    Group built{selectorOf(group), {}, group.value(QLatin1String("$byField")).toString()};
                     if (built.indices.isEmpty())
                         return fail(QStringLiteral("%1.%2: $byArgument is not an index or a list of them")
                                         .arg(d.key(), op.key()));
@@ -387,7 +401,9 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
                         QStringList texts;
                         for (const int index : group.indices) {
                             // A number matches its decimal text ("50", "1234567"), as a page's start or an id.
-                            const Value arg = index < args.size() ? args[index] : Value();
+                            Value arg = index < args.size() ? args[index] : Value();
+                            if (!group.field.isEmpty())
+                                arg = memberOf(arg, group.field);
                             texts << (arg.isNumber() ? QString::number(arg.toDouble(), 'g', 17) : arg.toString());
                         }
                         const auto found = group.cases.constFind(texts.join(QLatin1Char('|')));

@@ -574,6 +574,16 @@ struct AttendeePalette {
     QColor listTitle{0x0068A7};     // the titles of the file, job, video, booth, forum and webcast rows
     QColor listDetail{0x777777};    // sizes, dates, descriptions and kind labels of those rows
     QColor listAction{0x5A7F93};    // the rows' action icons (abstract, briefcase, delete, apply)
+    // Profiles, business cards, the settings window and the send-message window (common/profile)
+    QColor profileBlock{0xFF0000};        // the block link of a profile that is not blocked
+    QColor profileBlocked{0x282828};      // the block link of a blocked profile
+    QColor profileCard{0xFFFFFF};         // the profile window's and the business card's ground
+    QColor profileHeader{0xF4F6F8};       // the profile's header band; the selected settings section
+    QColor profileRowLabel{0x777777};     // a details row's label; the settings' notes
+    QColor profileRowSeparator{0xE3E3E3}; // lines between details rows and contact rows
+    QColor profileNotice{0xFFF8DC};       // the backdrop of the settings' "cannot edit" notice
+    QColor profileCallout{0xFFFFFF};      // the avatar's capture-or-upload callout
+    QColor profileCalloutBorder{0xB5B5B5}; // its outline and arrow
 
     // Booths (attendee/booth)
     QColor boothTickerText{0x333333};   // the ticker's phrases when the template names no colour
