@@ -37,7 +37,7 @@ QStringList shortNames(const QList<platform::mvc::CommandClass>& commands)
 const QStringList ALL_ON_PHONE{
     "MainAttendeeCommand", "MobileStageWebViewCommand", "MainHallAttendeeCommand", "ConferenceHallAttendeeCommand",
     "ResourceJobCenterAttendeeCommand", "PhoneMainTopBarAttendeeCommand", "NowLiveAttendeeCommand",
-    "TopBarAttendeeCommand", "DirectoryAttendeeCommand", "SystemLanguageCommand", "FilesAttendeeCommand",
+    "TopBarAttendeeCommand", "SearchContentWindowCommand", "DirectoryAttendeeCommand", "SystemLanguageCommand", "FilesAttendeeCommand",
     "NetworkingAttendeeCommand", "ProfileCommand", "PromotionAttendeeCommand", "ChatCommand", "SpeakerCommand",
     "MonitoringAttendeeCommand", "AgendaAttendeeCommand", "BriefcaseAttendeeCommand", "ForumAttendeeCommand",
     "AnnouncementCommand", "WarningsCommand", "TwitterAttendeeCommand", "SupportCommand", "WhatsNewAttendeeCommand",
@@ -45,7 +45,8 @@ const QStringList ALL_ON_PHONE{
     "SearchUserSuggestionsCommand"};
 const QStringList PHONE_ONLY{"MainHallAttendeeCommand", "ConferenceHallAttendeeCommand",
                              "ResourceJobCenterAttendeeCommand", "PhoneMainTopBarAttendeeCommand"};
-const QStringList NOT_STANDALONE{"TopBarAttendeeCommand", "DirectoryAttendeeCommand", "NetworkingAttendeeCommand"};
+const QStringList NOT_STANDALONE{"TopBarAttendeeCommand", "SearchContentWindowCommand", "DirectoryAttendeeCommand",
+                                 "NetworkingAttendeeCommand"};
 
 QStringList without(QStringList list, const QStringList& removed)
 {
