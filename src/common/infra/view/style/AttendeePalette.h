@@ -560,6 +560,13 @@ struct AttendeePalette {
     QColor listTitle{0x0068A7};     // the titles of the file, job, video, booth, forum and webcast rows
     QColor listDetail{0x777777};    // sizes, dates, descriptions and kind labels of those rows
     QColor listAction{0x5A7F93};    // the rows' action icons (abstract, briefcase, delete, apply)
+    // Forums (common/forum, attendee/forum)
+    QColor forumClosedBox{0xECECEC};   // a closed message box
+    QColor forumExpandedBox{0xDFF0FA}; // an open message box
+    QColor forumSearchHit{0xF5B800};   // the mark beside a message that matches the search
+    QColor forumThreadIcon{0x1A6FB5};  // the status icon of a thread's first message
+    QColor forumReplyIcon{0x4A9FD8};   // the status icon of a reply
+    QColor forumFormBorder{0xC8C8C8};  // the outline of the reply and new-thread forms
 };
 
 // The palette the client's standard styles are built from.
