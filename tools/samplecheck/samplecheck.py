@@ -188,6 +188,10 @@ def check(directory, run_sample):
                     relative = value
                 if relative is not None:
                     relative = relative.split("?")[0]
+                    # A scripted movie has no runtime in the client: it shows the
+                    # picture of the same name instead.
+                    if relative.lower().endswith(".swf"):
+                        relative = relative[:-4] + ".jpg"
                     if relative in MADE_BY_RUN_SAMPLE:
                         if relative not in run_sample:
                             faults.append(f"{place}: {relative} is neither in the sample nor made by run-sample")

@@ -83,7 +83,7 @@ TEST_F(MainHallLoopback, TemplateHallShowsItsLinkPanelOverTheTemplate)
     for (const auto& item : panel->items())
         labels << item->label;
     EXPECT_EQ(labels, (QStringList{"Conference Hall", "Exhibition Hall", "Lounge", "Media Wall Hall", "Floor Plan",
-                                   "Event Website"}));
+                                   "Event Website", "Expo Hall", "Sponsor Wall"}));
     EXPECT_EQ(panel->parentWidget(), module->mobileMenuPH());
     EXPECT_TRUE(panel->isVisibleTo(module));
     EXPECT_FALSE(module->jumbotronPlayer()->isVisibleTo(module));

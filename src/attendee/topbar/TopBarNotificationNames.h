@@ -3,6 +3,7 @@
 #include "attendee/agenda/AgendaNotificationNames.h"
 #include "attendee/monitoring/MonitoringNotificationNames.h"
 #include "common/helpScreen/HelpScreenNotificationNames.h"
+#include "common/profile/ProfileNotificationNames.h"
 
 #include <QString>
 
@@ -27,8 +28,8 @@ struct TopBarFeatureRequests {
     // Body: std::shared_ptr<ViewMessageNotificationPayload>.
     static inline const QString VIEW_MESSAGE =
         QStringLiteral("view_message_com.kestrova.attendee.briefcase.BriefcaseNotificationNames");
-    static inline const QString SHOW_SETTINGS_PROFILE_WINDOW =
-        QStringLiteral("show_settings_profile_window_com.kestrova.common.profile.ProfileNotificationNames");
+    static inline const QString& SHOW_SETTINGS_PROFILE_WINDOW =
+        common::profile::ProfileNotificationNames::SHOW_SETTINGS_PROFILE_WINDOW;
     static inline const QString& SHOW_MONITORING_POPUP = monitoring::MonitoringNotificationNames::SHOW_MONITORING_POPUP;
     // Body: QList<HelpScreenItemData>.
     static inline const QString& SHOW_HELP_SCREEN = common::helpScreen::HelpScreenNotificationNames::SHOW_HELP_SCREEN;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "proxy/flashproxy/features/chat/pub/ChatRecords.h"
+#include "proxy/flashproxy/features/visit/pub/VisitRecords.h"
 
 #include <QPointer>
 #include <QString>
@@ -23,6 +24,12 @@ struct CreateChatPayload {
     bool autoFocus = false;
 };
 
+// Whom to invite to a chat, and the name the invitation window shows.
+struct ShowChatInviteUserWindowPayload {
+    std::shared_ptr<flashproxy::visit::UserSessionFDTO> userSession;
+    QString userName;
+};
+
 class ChatNotificationNames {
 public:
     // Body: std::shared_ptr<CreateChatPayload>.
@@ -36,6 +43,10 @@ public:
     // (std::shared_ptr<QTextDocument>).
     static inline const QString SEND_CHAT_FROM_POPUP_TEXT_AREA_FOR_MOBILE =
         QStringLiteral("SEND_CHAT_FROM_POPUP_TEXT_AREA_FOR_MOBILE" VX_CHAT_POSTFIX);
+    // Body: std::shared_ptr<ShowChatInviteUserWindowPayload>; opens the window
+    // that invites that user to a chat.
+    static inline const QString SHOW_CHAT_INVITE_USER_WINDOW =
+        QStringLiteral("show_chat_invite_user_window" VX_CHAT_POSTFIX);
 };
 
 } // namespace vx::common::chat

@@ -79,27 +79,7 @@ void FilesViewMediator::init(platform::ui::Event*)
         items << std::any(file);
     for (const auto& aspect : _aspectsArray)
         aspect->setAspectData(items, false, ratingEnabled, true, ratingVisible, briefcaseEnabled, false);
-    // The rows in the order of the source, each the aspects' own record.
-    const auto videos = _videosAspect->records<VideoWrapperData>();
-    const auto documents = _filesAspect->records<FileWrapperData>();
-    QVariantList rows;
-    for (const auto& file : source) {
-        if (!file)
-            continue;
-        if (file->videoDTO) {
-            for (const auto& record : videos)
-                if (record->video && record->video->id == file->videoDTO->id) {
-                    rows << platform::collections::objectItem(std::static_pointer_cast<ContentListRecord>(record));
-                    break;
-                }
-        } else {
-            for (const auto& record : documents)
-                if (record->file && record->file->id == file->id) {
-                    rows << platform::collections::objectItem(std::static_pointer_cast<ContentListRecord>(record));
-                    break;
-                }
-        }
-    }
+    const QVariantList rows = filesInOrder(source, *_filesAspect, *_videosAspect);
     delete _collection.data();
     _collection = new ListCollection(rows);
     view->setDataProvider(_collection);

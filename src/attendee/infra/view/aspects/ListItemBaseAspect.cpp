@@ -117,12 +117,22 @@ bool ListItemBaseAspect::listen(const QString& type, std::function<void(platform
     if (!_list)
         return false;
     const std::weak_ptr<ListItemBaseAspect> self = weak_from_this();
-    _list->addEventListener(type, std::weak_ptr<void>(self), [self, handler = std::move(handler)](platform::ui::Event& e) {
-        // Held while it runs: a handler may close the host.
-        if (const auto alive = self.lock())
-            handler(e);
-    });
+    _listening.push_back(_list->addEventListener(
+        type, std::weak_ptr<void>(self), [self, handler = std::move(handler)](platform::ui::Event& e) {
+            // Held while it runs: a handler may close the host.
+            if (const auto alive = self.lock())
+                handler(e);
+        }));
     return true;
+}
+
+void ListItemBaseAspect::detach()
+{
+    if (_list)
+        for (const auto id : _listening)
+            _list->removeEventListener(id);
+    _listening.clear();
+    _list = nullptr;
 }
 
 std::shared_ptr<ContentListRecord> ListItemBaseAspect::rowRecord(const platform::ui::Event& event)

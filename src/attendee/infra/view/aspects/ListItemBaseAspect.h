@@ -79,6 +79,9 @@ public:
     virtual QStringList listNotificationInterests() const { return {}; }
     virtual void execute(const platform::mvc::Notification& notification);
 
+    // Stops listening on the list: a host that is gone answers no row any more.
+    void detach();
+
     // Tells the aspect's collection and the list's own that the record changed.
     void notifyViewOfUpdatedObject(const std::shared_ptr<ContentListRecord>& record);
 
@@ -129,6 +132,7 @@ protected:
 private:
     static std::shared_ptr<ContentListRecord> rowRecord(const platform::ui::Event& event);
 
+    std::vector<platform::ui::ListenerId> _listening;
     // Every collection made, so that a list still showing an old one keeps it.
     std::vector<std::unique_ptr<platform::collections::ListCollection>> _collections;
 };

@@ -33,6 +33,19 @@ struct AttendeePalette {
     // Venue overview
     QColor liveNow{0xE53935};          // the live indicator of now-live rows
 
+    // Exhibition hall
+    QColor hallPageDot{0xFFFFFF};        // the booth strip's page dots (drawn at a quarter alpha unless selected)
+    QColor hallPageDotText{0x333333};    // the number of a hovered page dot
+    QColor hallArrow{0xFFFFFF};          // the booth strip's page arrows
+    QColor hallArrowBackdrop{0, 0, 0, 90}; // the disc behind the strip's page arrows
+    QColor hallTitle{0xFFFFFF};          // the hall's name over its picture
+    QColor hallTitleBackdrop{0, 0, 0, 110}; // the band behind the hall's name
+    QColor boothPopupBackground{0xFFFFFF}; // a booth thumbnail's roll-over popup
+    QColor boothPopupBorder{0xB5B5B5};   // its outline
+    QColor boothThumbName{0x333333};     // the booth's name in the roll-over popup
+    QColor boothThumbSlogan{0x666666};   // the booth's slogan in the roll-over popup
+    QColor exhibitorsChevron{0x555555};  // the exhibitors window's chevron that opens the popup list
+
     // Shared components
     QColor accent{0x6891A6};        // progress bar; countdown arc
     QColor accentLight{0xB7CCD6};   // progress bar's limited part
@@ -560,6 +573,55 @@ struct AttendeePalette {
     QColor listTitle{0x0068A7};     // the titles of the file, job, video, booth, forum and webcast rows
     QColor listDetail{0x777777};    // sizes, dates, descriptions and kind labels of those rows
     QColor listAction{0x5A7F93};    // the rows' action icons (abstract, briefcase, delete, apply)
+
+    // Networking people views (attendee/networking: share list, people grid,
+    // advanced search, user card, invite a friend)
+    QColor shareRowFill{0xFFFFFF};      // a share row at rest
+    QColor shareRowHovered{0xEEF3F6};   // a share row under the pointer
+    QColor shareRowSelected{0xDDE7EE};  // a share row held down
+    QColor shareRowText{0x333333};      // the share rows' captions
+    QColor shareFacebook{0x3B5998};     // the Facebook row's mark
+    QColor shareTwitter{0x1DA1F2};      // the Twitter row's mark
+    QColor shareLinkedIn{0x0077B5};     // the LinkedIn row's mark; LinkedIn marks of people tiles and cards
+    QColor shareGooglePlus{0xDD4B39};   // the Google+ row's mark
+    QColor shareWeiboRed{0xE6162D};     // the Weibo picture's eye
+    QColor shareWeiboGold{0xF5A623};    // the Weibo picture's spark
+    QColor shareMail{0x6B7B86};         // the e-mail row's envelope
+    QColor peopleTileFill{0xFFFFFF};    // a people tile; the user card's body
+    QColor peopleTileSelected{0xDCE8F0}; // a selected people tile (its mobile selection background)
+    QColor peopleTileEmpty{0xF4F6F8};   // the empty tiles that fill a grid page
+    QColor peopleTileStroke{0xDADFE4};  // the outline of tiles and of the user card
+    QColor peopleAvatarBack{0xE3E7EA};  // behind a person's picture while it loads, and without one
+    QColor peopleAvatarMark{0xB6BEC5};  // the stand-in head of a person without a picture
+    QColor peopleName{0x333333};        // names on tiles and cards
+    QColor peopleDetail{0x777777};      // companies and titles on tiles and cards
+    QColor peopleEmail{0x1A6FB5};       // e-mail addresses on privileged tiles
+    QColor statusOnLocation{0x2E9E3E};  // the on-location status mark
+    QColor statusOnline{0x7CA629};      // the online status mark
+    QColor statusOffline{0xA0A0A0};     // the offline status mark
+    QColor linkedInFirst{0x0077B5};     // the first-degree connection badge
+    QColor linkedInFirstText{0xFFFFFF}; // the "1st" inside it
+    QColor peopleArrow{0x8A8A8A};       // the grid's previous and next arrows
+    QColor noResults{0x777777};         // the no-results line of the grid
+    QColor advancedBackLink{0x1A6FB5};  // the advanced search's back link
+
+    // Information kiosk (attendee/information)
+    QColor kioskBackground{0xFFFFFF};    // the kiosk panel's tree column, content area and tile wall
+    QColor kioskRule{0xD0D0D0};          // its separator lines
+    QColor kioskHeader{0x333333};        // the text area's header
+    QColor kioskTreeText{0x333333};      // the tree rows' labels
+    QColor kioskTreeOver{0xEDEDED};      // a tree row under the pointer
+    QColor kioskTreeSelected{0xCEDEE3};  // the selected tree row
+    QColor kioskTreeMark{0x666666};      // the tree rows' disclosure marks and the videos folder's picture
+    QColor kioskTileText{0xFFFFFF};      // the media-wall tiles' titles
+    QColor kioskTileShadow{0, 0, 0};      // the tiles' drop shadow, drawn at its opacities
+    QColor kioskCrumb{0x0068A7};         // the breadcrumbs above the current level, and the back link
+    QColor kioskCrumbCurrent{0, 0, 0};    // the last crumb, the level shown
+    QColor kioskCrumbMark{0x999999};     // the mark between crumbs
+    QColor kioskRepOnline{0x6EBF26};     // the communication button's frame and live dot while a representative is online
+    QColor kioskRepOfflineFrame{0xC8C8C8}; // the communication button's frame otherwise
+    QColor kioskMenuFill{0xFFFFFF};      // the communication button's fill
+    QColor kioskMenuText{0x333333};      // its label and chevron
     // Forums (common/forum, attendee/forum)
     QColor forumClosedBox{0xECECEC};   // a closed message box
     QColor forumExpandedBox{0xDFF0FA}; // an open message box

@@ -1,0 +1,14 @@
+#include "attendee/exhibition/ExhibitionHallLocation.h"
+
+#include "attendee/exhibition/view/ExhibitionHallModule.h"
+#include "common/infra/view/components/SmartModuleLoader.h"
+
+namespace vx::attendee::exhibition {
+
+void registerExhibitionHall()
+{
+    const QString name = QStringLiteral("ExhibitionHallModule");
+    infra::ModuleRegistry::registerModule(name, infra::ModuleType::of<ExhibitionHallModule>(name));
+}
+
+} // namespace vx::attendee::exhibition

@@ -1,0 +1,389 @@
+// The exhibition halls end to end: the client opened on the sample event on
+// a tablet, against the sample server over loopback, on the virtual clock.
+#include "attendee/exhibition/ExhibitionHallLocation.h"
+
+#include "attendee/exhibition/view/ExhibitionHallModule.h"
+#include "attendee/exhibition/view/components/BoothStrip.h"
+#include "attendee/exhibition/view/components/ExhibitorsList.h"
+#include "attendee/exhibition/view/mediators/ExhibitionHallModuleMediator.h"
+#include "attendee/exhibition/view/mediators/ExhibitorsListViewMediator.h"
+#include "attendee/exhibition/view/renderers/BoothThumbItemRenderer.h"
+#include "attendee/exhibition/view/renderers/ExhibitionNavigationItemRenderer.h"
+#include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/mobileNotificationNames/MobileSponsorsNotificationNames.h"
+#include "attendee/infra/view/components/MediaWallComponent.h"
+#include "attendee/infra/view/renderers/SearchResultRows.h"
+#include "attendee/mainhall/MainHallLocation.h"
+#include "attendee/mainhall/view/adapters/MainHallAdapter.h"
+#include "attendee/mainhall/view/events/LocationButtonData.h"
+#include "attendee/mainhall/view/mediators/MainHallMediator.h"
+#include "attendee/mainhall/view/renderers/MainHallMediaWallItemRenderer.h"
+#include "attendee/infra/view/components/MobileLocationDataPanel.h"
+#include "common/infra/view/components/BackgroundSwfLoader.h"
+#include "common/infra/view/components/UserImageSmartLoader.h"
+#include "common/infra/view/popup/TitleWindowAttendee.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/List.h"
+#include "proxy/flashproxy/features/location/pub/LocationRecords.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "platform/runtime/BusyIndicator.h"
+#include "platform/ui/ImageLoader.h"
+#include "testsupport/VenueLoopback.h"
+
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+namespace vx::attendee::exhibition {
+namespace {
+
+using platform::mvc::Notification;
+
+const QString PICTURE_HALL = QStringLiteral("EXHIBITION_HALL(1,3,1)");
+const QString WALL_HALL = QStringLiteral("EXHIBITION_HALL(1,3,2)");
+
+class ExhibitionHallLoopback : public vx::test::VenueLoopback {
+protected:
+    static void SetUpTestSuite()
+    {
+        mainhall::registerMainHall();
+        registerExhibitionHall();
+        VenueLoopback::SetUpTestSuite();
+    }
+
+    void SetUp() override
+    {
+        VenueLoopback::SetUp();
+        facade()->registerObserver(Names::CHANGE_LOCATION, this, [this](const Notification& n) {
+            const auto p = n.bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>();
+            if (p && p->locationType == QLatin1String("BOOTH"))
+                visits << p;
+        });
+        facade()->registerObserver(MobileSponsorsNotificationNames::SHOW_SPONSORS, this,
+                                   [this](const Notification&) { order << QStringLiteral("sponsors"); });
+        facade()->registerObserver(Names::LOCATION_CHANGED, this,
+                                   [this](const Notification&) { order << QStringLiteral("changed"); });
+        facade()->registerObserver(Names::LOCATION_ERROR, this, [this](const Notification&) { ++errors; });
+    }
+
+    // As the fixture's, and time waits for pictures on their way too: the
+    // hall is shown only once its picture is in.
+    bool pump(const std::function<bool()>& done)
+    {
+        return vx::test::spinUntil(
+            [&] {
+                if (platform::remoting::test::networkIdle()
+                    && vx::test::allAnswered(*platform::ui::ImageLoader::shared().network()))
+                    clock.advance(mobile::MobileAttendee::FRAME_MS);
+                return done();
+            },
+            &clock, false);
+    }
+
+    std::shared_ptr<ExhibitionHallModuleMediator> mediator() const
+    {
+        return mediatorNamed<ExhibitionHallModuleMediator>(AttendeeMediatorNames::EXHIBITION_HALL_MEDIATOR);
+    }
+
+    // The client in the hall, the hall shown.
+    void enter(const QString& hall)
+    {
+        if (!application) {
+            open();
+            if (HasFatalFailure())
+                return;
+        }
+        order.clear();
+        go(hall, QStringLiteral("EXHIBITION_HALL"), 3);
+        ASSERT_TRUE(pump([&] {
+            const auto m = mediator();
+            return m && m->isComplete() && currentLocation() == hall;
+        })) << qPrintable(operations().join(QLatin1Char(' ')));
+        module = mediator()->module();
+    }
+
+    // The booth a visit asked for: its key, type and node.
+    static QString visitOf(const std::shared_ptr<infra::ChangeLocationPayload>& p)
+    {
+        return QStringLiteral("%1 %2 %3 %4").arg(p->locationPK, p->locationType).arg(p->nodeId).arg(p->activityId);
+    }
+
+    // The hall at the tablet's module size, as the stage shows it.
+    void shootStage(ExhibitionHallModule* hall, const QString& name)
+    {
+        hall->setFixedSize(BaseModule::MODULE_WIDTH, BaseModule::MODULE_HEIGHT);
+        // Every thumbnail and logo in.
+        pump([&] {
+            for (auto* thumb : hall->boothsList()->thumbnails())
+                if (!thumb->isThumbnailLoaded())
+                    return false;
+            return vx::test::allAnswered(*platform::ui::ImageLoader::shared().network());
+        });
+        shoot(hall, name);
+    }
+
+    static void release(QWidget* target)
+    {
+        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &up);
+    }
+
+    ExhibitionHallModule* module = nullptr;
+    QList<std::shared_ptr<infra::ChangeLocationPayload>> visits;
+    QStringList order;
+    int errors = 0;
+};
+
+// The main hall links to the picture hall; it opens with one goToExhibitionHall,
+// its sponsors before its arrival, the exhibitors window at the dominant
+// height less the sponsors' room, a row per booth in the answer's order and
+// a thumbnail each in the strip, which pages.
+TEST_F(ExhibitionHallLoopback, PictureHallOpensFromTheMainHallWithItsExhibitorsWindow)
+{
+    open();
+    const auto main = mediatorNamed<mainhall::MainHallMediator>(AttendeeMediatorNames::MAINHALL_MEDIATOR);
+    ASSERT_TRUE(pump([&] { return main && main->isComplete(); }));
+    auto* adapter = dynamic_cast<mainhall::MainHallAdapter*>(main->adapter());
+    ASSERT_TRUE(adapter && !adapter->panels().isEmpty());
+    MobileLocationDataPanel* panel = adapter->panels().first();
+    int expo = -1;
+    for (int i = 0; i < panel->items().size(); ++i)
+        if (panel->items()[i]->label == QLatin1String("Expo Hall"))
+            expo = i;
+    ASSERT_GE(expo, 0);
+    server.clearLog();
+    order.clear();
+    panel->list()->setSelectedIndex(expo);
+    ASSERT_TRUE(pump([&] {
+        const auto m = mediator();
+        return m && m->isComplete() && currentLocation() == PICTURE_HALL;
+    })) << qPrintable(operations().join(' '));
+    module = mediator()->module();
+    const auto calls = callsTo(QStringLiteral("goToExhibitionHall"));
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls.first().arguments.value(0).toString(), PICTURE_HALL);
+    EXPECT_EQ(calls.first().arguments.value(1).toDouble(), 3);
+    EXPECT_EQ(order, (QStringList{"sponsors", "changed"}));
+    EXPECT_EQ(module->currentState(), ExhibitionHallModule::EXHIBITION_HALL);
+    EXPECT_FALSE(mediator()->isMediaWall());
+    EXPECT_TRUE(module->backgroundImageLoader()->isVisibleTo(module));
+    EXPECT_FALSE(module->titleGroup()->isVisibleTo(module));
+    EXPECT_FALSE(module->sponsors()->isVisibleTo(module));
+    EXPECT_FALSE(module->mediaWall()->isVisibleTo(module));
+    ASSERT_TRUE(module->exhibitorsListWindow()->isVisibleTo(module));
+    EXPECT_EQ(module->exhibitorsListWindow()->height(), 970 - 70);
+    EXPECT_EQ(module->exhibitionTitleLabel()->text(), QStringLiteral("Expo Hall"));
+
+    ExhibitorsList* list = module->exhibitorsList();
+    ASSERT_EQ(list->rowCount(), 10);
+    QStringList names;
+    for (int i = 0; i < list->rowCount(); ++i)
+        names << qobject_cast<BasicBoothItemRenderer*>(list->row(i))->titleLabel()->text();
+    EXPECT_EQ(names.first(), QStringLiteral("Product Booth"));
+    EXPECT_EQ(names.last(), QStringLiteral("Graphite Studio"));
+    // The fifth booth has no logo; the others' are completed against the static address.
+    const auto vars = infra::sessionVariables(*facade());
+    auto* first = qobject_cast<BasicBoothItemRenderer*>(list->row(0));
+    auto* fifth = qobject_cast<BasicBoothItemRenderer*>(list->row(4));
+    EXPECT_EQ(first->boothLogoImage()->source(), vars->kestrovaStaticURL() + QStringLiteral("/booths/logos/logo1.png"));
+    EXPECT_FALSE(fifth->boothLogoImage()->isVisibleTo(fifth));
+
+    BoothStrip* strip = module->boothsList();
+    ASSERT_EQ(strip->count(), 10);
+    EXPECT_EQ(strip->width(), module->width());
+    EXPECT_TRUE(strip->thumbnails().first()->data());
+    ASSERT_TRUE(pump([&] { return strip->thumbnails().first()->isThumbnailLoaded(); }));
+    EXPECT_TRUE(strip->thumbnails().first()->boothLogoImageForSWF()->isVisibleTo(strip->thumbnails().first()));
+    EXPECT_FALSE(strip->thumbnails()[4]->boothLogoImageForSWF()->isVisibleTo(strip->thumbnails()[4]));
+    shootStage(module, QStringLiteral("exhibition-hall.png"));
+}
+
+// A booth opens from an exhibitor row, from a thumbnail's popup and from the
+// exhibitors popup: each a change of location to that booth, activity -1.
+TEST_F(ExhibitionHallLoopback, BoothsOpenFromARowAThumbnailAndThePopup)
+{
+    enter(PICTURE_HALL);
+    qobject_cast<BasicBoothItemRenderer*>(module->exhibitorsList()->row(2))->tapped();
+    ASSERT_EQ(visits.size(), 1);
+    EXPECT_EQ(visitOf(visits.last()), QStringLiteral("BOOTH(1,21,611) BOOTH 21 -1"));
+    ASSERT_TRUE(pump([&] { return currentLocation() == visits.last()->locationPK; }));
+
+    // The thumbnail's popup opens once the pointer has rested on it, and a
+    // click on it asks for the visit.
+    enter(PICTURE_HALL);
+    module->setFixedSize(BaseModule::MODULE_WIDTH, BaseModule::MODULE_HEIGHT);
+    BoothThumbItemRenderer* thumb = module->boothsList()->thumbnails()[1];
+    ASSERT_TRUE(pump([&] { return thumb->isThumbnailLoaded(); }));
+    // Its picture came from the cache this time: the logo shows all the same.
+    EXPECT_TRUE(thumb->boothLogoImageForSWF()->isVisibleTo(thumb));
+    QEnterEvent in(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(thumb->rollOverArea(), &in);
+    EXPECT_FALSE(thumb->isPopupOpen());
+    ASSERT_TRUE(pump([&] { return thumb->isPopupOpen(); }));
+    EXPECT_EQ(thumb->popupGroup()->parentWidget(), module);
+    EXPECT_EQ(thumb->boothNameLabel()->text(), QStringLiteral("Custom Booth"));
+    EXPECT_EQ(thumb->boothSloganLabel()->text(), QStringLiteral("A booth of our own design"));
+    // The logos load a frame after their thumbnails.
+    int frames = 0;
+    pump([&] { return ++frames > 5 && vx::test::allAnswered(*platform::ui::ImageLoader::shared().network()); });
+    shoot(module, QStringLiteral("exhibition-hall-thumbnail-rollover.png"));
+    release(thumb->popupGroup());
+    ASSERT_EQ(visits.size(), 2);
+    EXPECT_EQ(visitOf(visits.last()), QStringLiteral("BOOTH(1,12,602) BOOTH 12 -1"));
+    ASSERT_TRUE(pump([&] { return currentLocation() == visits.last()->locationPK; }));
+
+    // The chevron opens the exhibitors popup, once; a row there opens its booth.
+    enter(PICTURE_HALL);
+    QString popupName = AttendeeMediatorNames::EXHIBITITORS_LIST_MEDIATOR + PICTURE_HALL;
+    release(module->exhibitorsListChevron());
+    std::shared_ptr<ExhibitorsListViewMediator> popup;
+    ASSERT_TRUE(pump([&] {
+        popup = std::dynamic_pointer_cast<ExhibitorsListViewMediator>(facade()->retrieveMediator(popupName));
+        return popup && popup->listView() && popup->listView()->itemsList()->rowCount() == 10;
+    }));
+    release(module->exhibitorsListChevron());
+    pump([] { return true; });
+    EXPECT_EQ(facade()->retrieveMediator(popupName), popup);
+    EXPECT_EQ(application->findChildren<ExhibitorsListView*>().size(), 1);
+    QWidget* window = popup->listView()->window();
+    for (QWidget* w = popup->listView(); w; w = w->parentWidget())
+        if (qobject_cast<infra::TitleWindowAttendee*>(w))
+            window = w;
+    shoot(window, QStringLiteral("exhibition-exhibitors-popup.png"));
+    qobject_cast<BasicBoothItemRenderer*>(popup->listView()->itemsList()->row(9))->tapped();
+    ASSERT_EQ(visits.size(), 3);
+    EXPECT_EQ(visitOf(visits.last()), QStringLiteral("BOOTH(1,28,618) BOOTH 28 -1"));
+    // Leaving the hall closes the popup.
+    ASSERT_TRUE(pump([&] { return !facade()->hasMediator(popupName); }));
+}
+
+// Template 2010 is a media wall of two rows of four: a tile per booth
+// labelled with its slogan (empty without one), its logo as the picture;
+// the hall is announced before its sponsors, and a tile opens its booth.
+TEST_F(ExhibitionHallLoopback, MediaWallHallShowsTilesThatOpenBooths)
+{
+    enter(WALL_HALL);
+    const auto m = mediator();
+    EXPECT_TRUE(m->isMediaWall());
+    EXPECT_EQ(module->currentState(), ExhibitionHallModule::MEDIA_WALL);
+    EXPECT_EQ(order, (QStringList{"changed", "sponsors"}));
+    MediaWallComponent* wall = module->mediaWall();
+    EXPECT_TRUE(wall->isVisibleTo(module));
+    EXPECT_FALSE(module->exhibitorsListWindow()->isVisibleTo(module));
+    EXPECT_FALSE(module->boothsList()->isVisibleTo(module));
+    EXPECT_EQ(wall->totalPages(), 2);
+    ASSERT_EQ(m->wallItems().size(), 10);
+    EXPECT_EQ(m->wallItems()[0]->label, QStringLiteral("All we make, in one place"));
+    EXPECT_TRUE(m->wallItems()[4]->label.isEmpty());
+    EXPECT_TRUE(m->wallItems()[4]->image.isEmpty());
+    EXPECT_TRUE(m->wallItems()[0]->image.endsWith(QStringLiteral("/booths/logos/logo1.png")));
+    EXPECT_TRUE(m->wallItems()[0]->locationType.isEmpty());
+    // The slogan shows as plain text, markup and all.
+    EXPECT_EQ(m->wallItems()[9]->label, QStringLiteral("Design <b>&amp;</b> print"));
+    ASSERT_TRUE(pump([&] { return module->templateLoader()->movieClip() != nullptr; }));
+    shootStage(module, QStringLiteral("exhibition-hall-mediawall.png"));
+
+    release(wall->tiles()[2]);
+    ASSERT_EQ(visits.size(), 1);
+    EXPECT_EQ(visitOf(visits.last()), QStringLiteral("BOOTH(1,21,611) BOOTH 21 -1"));
+    // The booth's screen is another feature's; the navigation goes there.
+    ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("BOOTH(1,21,611)"); }));
+    EXPECT_FALSE(facade()->hasMediator(AttendeeMediatorNames::EXHIBITION_HALL_MEDIATOR
+                                       + infra::sessionVariables(*facade())->globalPK()));
+}
+
+// A hall whose picture does not come ends the switch as failed; one without
+// a template shows its exhibitors at once; a refused hall shows the alert
+// and ends the switch. None leaves the busy cursor waiting.
+TEST_F(ExhibitionHallLoopback, HallsWithoutTheirPictureEndTheSwitch)
+{
+    QTemporaryDir extra;
+    QDir(extra.path()).mkpath(QStringLiteral("templates"));
+    QFile descriptor(extra.filePath(QStringLiteral("templates/brokenhall.txt")));
+    ASSERT_TRUE(descriptor.open(QIODevice::WriteOnly));
+    descriptor.write(R"({"type": "ExhibitionRefData"})");
+    descriptor.close();
+    ASSERT_TRUE(server.addStaticDirectory(extra.path()));
+
+    const auto answer = [&](const QString& templateUrl, bool withTemplate) {
+        auto hall = std::make_shared<flashproxy::location::ExhibitionHallInitDataFDTO>();
+        hall->locationDetails = std::make_shared<flashproxy::location::LocationDetailsFDTO>();
+        hall->locationDetails->name = std::make_shared<flashproxy::MultilingualTextFDTO>();
+        hall->locationDetails->name->displayName = QStringLiteral("Scripted Hall");
+        auto link = std::make_shared<flashproxy::location::BoothHallLinkFDTO>();
+        link->boothPK = QStringLiteral("BOOTH(1,6,601)");
+        link->nodeId = 6;
+        hall->hallLinks << link;
+        if (withTemplate) {
+            hall->hallTemplate = std::make_shared<flashproxy::location::TemplateFDTO>();
+            hall->hallTemplate->templateId = 12;
+            hall->hallTemplate->mobileTemplateUrl = templateUrl;
+        }
+        server.setAnswer(QStringLiteral("LocationServiceInterface"), QStringLiteral("goToExhibitionHall"),
+                         platform::amf::Value(hall));
+    };
+    open();
+    const auto busy = [] { return platform::runtime::BusyIndicator::instance().busyCount() > 0; };
+
+    answer(QStringLiteral("templates/brokenhall.jpg"), true);
+    const int announced = int(changed.size());
+    go(QStringLiteral("EXHIBITION_HALL(1,3,7)"), QStringLiteral("EXHIBITION_HALL"), 3);
+    ASSERT_TRUE(pump([&] { return errors == 1; })) << qPrintable(operations().join(' '));
+    EXPECT_EQ(changed.size(), announced);
+    ASSERT_TRUE(pump([&] { return !busy(); }));
+
+    answer({}, false);
+    go(QStringLiteral("EXHIBITION_HALL(1,3,8)"), QStringLiteral("EXHIBITION_HALL"), 3);
+    ASSERT_TRUE(pump([&] {
+        const auto m = mediator();
+        return m && m->isComplete() && currentLocation() == QStringLiteral("EXHIBITION_HALL(1,3,8)");
+    })) << qPrintable(operations().join(' '));
+    EXPECT_EQ(mediator()->module()->exhibitorsList()->rowCount(), 1);
+    EXPECT_TRUE(mediator()->module()->exhibitorsListWindow()->isVisibleTo(mediator()->module()));
+    // Without sponsors the window has the whole dominant height.
+    EXPECT_EQ(mediator()->module()->exhibitorsListWindow()->height(), 970);
+    EXPECT_EQ(errors, 1);
+
+    refuse(QStringLiteral("goToExhibitionHall"));
+    int alerts = 0;
+    facade()->registerObserver(Names::SHOW_LOCATION_NO_ALLOWED_ALERT, this, [&](const Notification&) { ++alerts; });
+    go(QStringLiteral("EXHIBITION_HALL(1,3,9)"), QStringLiteral("EXHIBITION_HALL"), 3);
+    ASSERT_TRUE(pump([&] { return errors == 2; })) << qPrintable(operations().join(' '));
+    EXPECT_EQ(alerts, 1);
+    ASSERT_TRUE(pump([&] { return !busy(); }));
+}
+
+// The strip's arrows and dots page it and the networking bar's move takes
+// it back to the first page.
+TEST_F(ExhibitionHallLoopback, StripPagesWithArrowsAndDots)
+{
+    enter(PICTURE_HALL);
+    BoothStrip* strip = module->boothsList();
+    strip->resize(600, strip->height()); // narrower than its booths
+    strip->invalidateLayout();
+    // The module pages by its own width: give it one its content passes.
+    ASSERT_GT(strip->contentWidth(), 600);
+    module->resize(1000, module->height());
+    module->calculateTotalPages();
+    ASSERT_GT(module->totalPages(), 0);
+    EXPECT_TRUE(module->navigationButtonsGroup()->isVisibleTo(module));
+    EXPECT_EQ(module->navigationButtonsList()->dataProvider().size(), module->totalPages() + 1);
+    EXPECT_FALSE(module->prevBtn()->isEnabled());
+    EXPECT_TRUE(module->nextBtn()->isEnabled());
+    module->nextBtn()->click();
+    EXPECT_EQ(module->currentPage, 1);
+    EXPECT_EQ(module->navigationButtonsList()->selectedIndex(), 1);
+    EXPECT_TRUE(module->prevBtn()->isEnabled());
+    EXPECT_EQ(module->scrollTarget(), strip->layout()->customPageSize());
+    pump([&] { return strip->horizontalScrollPosition() > 0; });
+    facade()->sendNotification(Names::NETWORKING_POSITION_CHANGED, 0);
+    EXPECT_EQ(module->currentPage, 0);
+    EXPECT_EQ(module->navigationButtonsList()->selectedIndex(), 0);
+    EXPECT_EQ(module->scrollTarget(), 0);
+    EXPECT_FALSE(module->prevBtn()->isEnabled());
+}
+
+} // namespace
+} // namespace vx::attendee::exhibition

@@ -1,0 +1,97 @@
+#include "attendee/exhibition/view/ExhibitionHallStyle.h"
+
+#include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/Scale.h"
+
+namespace vx::attendee::exhibition {
+
+using platform::ui::LabelStyle;
+using platform::ui::scaled;
+using platform::ui::scaledFont;
+using platform::ui::unscaled;
+
+const ExhibitionHallStyle& ExhibitionHallStyle::standard()
+{
+    const auto& palette = infra::attendeePalette();
+    static const ExhibitionHallStyle style{
+        .titleBand = scaled(QSize(600, 40)),
+        .titleTop = scaled(8),
+        .title = LabelStyle{.font = scaledFont(22, QFont::Bold),
+                            .color = palette.hallTitle,
+                            .alignment = Qt::AlignCenter},
+        .titleMinimumFont = scaled(8),
+        .titleBackdrop = palette.hallTitleBackdrop,
+        .windowWidth = scaled(300),
+        .windowRight = scaled(20),
+        .windowTop = scaled(20),
+        // The frame's sponsor strip takes this much of the window's height.
+        .sponsorsRoom = unscaled(70),
+        .chevron = scaled(QSize(16, 16)),
+        .chevronInset = scaled(QMargins(0, 8, 34, 0)),
+        .stripHeight = scaled(160),
+        .stripBottom = scaled(30),
+        .navigationHeight = scaled(22),
+        .arrow = scaled(QSize(20, 20)),
+        .dotSpacing = scaled(6),
+        .scrollMs = 400,
+        .exhibitorsPopup = scaled(QSize(420, 380)),
+        .exhibitorsPopupPadding = scaled(QMargins(8, 6, 8, 6)),
+    };
+    return style;
+}
+
+const BoothThumbStyle& BoothThumbStyle::standard()
+{
+    const auto& palette = infra::attendeePalette();
+    static const BoothThumbStyle style{
+        .small = scaled(QSize(130, 95)),
+        .full = scaled(QSize(180, 150)),
+        .logoSmall = scaled(QSize(50, 25)),
+        .logoFull = scaled(QSize(80, 40)),
+        .rollOverFull = scaled(QSize(180, 150)),
+        .popup = scaled(QSize(190, 120)),
+        .popupPadding = scaled(QMargins(8, 8, 8, 8)),
+        .popupSpacing = scaled(4),
+        .popupBorder = scaled(1),
+        .popupRadius = scaled(6),
+        .popupLogo = scaled(QSize(60, 30)),
+        .backCentreShift = unscaled(10),
+        .name = LabelStyle{.font = scaledFont(13, QFont::Bold), .color = palette.boothThumbName},
+        .slogan = LabelStyle{.font = scaledFont(11), .color = palette.boothThumbSlogan},
+        .background = palette.boothPopupBackground,
+        .border = palette.boothPopupBorder,
+        .rollOverDelayMs = 150,
+        .fadeMs = 250,
+    };
+    return style;
+}
+
+const PageDotStyle& PageDotStyle::standard()
+{
+    const auto& palette = infra::attendeePalette();
+    static const PageDotStyle style{
+        .normal = scaled(QSize(6, 6)),
+        .hovered = unscaled(QSize(20, 20)),
+        .fill = palette.hallPageDot,
+        .normalAlpha = 0.25,
+        .selectedFill = palette.hallPageDot,
+        .number = LabelStyle{.font = scaledFont(6, QFont::Bold),
+                             .color = palette.hallPageDotText,
+                             .alignment = Qt::AlignCenter},
+        .wideNumberPadding = unscaled(1),
+    };
+    return style;
+}
+
+const HallArrowStyle& HallArrowStyle::standard()
+{
+    const auto& palette = infra::attendeePalette();
+    static const HallArrowStyle style{
+        .arrow = palette.hallArrow,
+        .backdrop = palette.hallArrowBackdrop,
+        .disabledOpacity = 0.25,
+    };
+    return style;
+}
+
+} // namespace vx::attendee::exhibition

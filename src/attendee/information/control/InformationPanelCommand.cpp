@@ -1,0 +1,158 @@
+#include "attendee/information/control/InformationPanelCommand.h"
+
+#include "attendee/information/InformationPanelNotificationNames.h"
+#include "attendee/information/control/payloads/ShowInformationPanelNotificationPayload.h"
+#include "attendee/information/view/components/InformationPanel.h"
+#include "attendee/information/view/mediators/InformationPanelItemDisplayMediator.h"
+#include "attendee/information/view/mediators/InformationPanelMediator.h"
+#include "attendee/information/view/mediators/RequestForProposalMediator.h"
+#include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/features/FeatureCommands.h"
+#include "common/infra/control/PopupPayloads.h"
+#include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
+#include "platform/mvc/Facade.h"
+#include "proxy/flashproxy/features/booth/impl/BoothServiceProxy.h"
+#include "proxy/flashproxy/features/boothadvancedfeatures/impl/BoothAdvancedFeaturesServiceProxy.h"
+#include "proxy/flashproxy/features/files/impl/FileServiceProxy.h"
+#include "proxy/flashproxy/features/job/impl/JobServiceProxy.h"
+#include "proxy/flashproxy/features/partner/impl/PartnerServiceProxy.h"
+#include "proxy/flashproxy/features/product/impl/ProductServiceProxy.h"
+#include "proxy/flashproxy/features/video/impl/VideoServiceProxy.h"
+#include "proxy/flashproxy/features/weblinks/impl/WebLinksServiceProxy.h"
+
+namespace vx::attendee::information {
+
+using Names = InformationPanelNotificationNames;
+using infra::InfraModelProxiesNames;
+
+namespace {
+
+QString caption(const char* key, const char* text)
+{
+    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
+}
+
+template <typename Proxy>
+void registerMissing(platform::mvc::Facade& facade, const QString& name)
+{
+    if (!facade.hasProxy(name))
+        facade.registerProxy(std::make_shared<Proxy>());
+}
+
+} // namespace
+
+const QStringList& InformationPanelCommand::startUpNotifications()
+{
+    // The booth's names join their package without the "_" (the booth's own
+    // names header gives the same values).
+    static const QStringList names{
+        QStringLiteral("start_up_boothcom.kestrova.attendee.booth.BoothNotificationNames"),
+        QStringLiteral("start_up_com.kestrova.attendee.resourceJobCenter.ResourceJobCenterNotificationNames"),
+        QStringLiteral("start_up_com.kestrova.attendee.searchContent.SearchContentAttendeeNotificationNames"),
+    };
+    return names;
+}
+
+void InformationPanelCommand::execute(const platform::mvc::Notification& notification)
+{
+    // This command answers its own cases only: the registration passes and
+    // the locations' other notifications do nothing.
+    const QString& name = notification.getName();
+    if (startUpNotifications().contains(name))
+        startUp();
+    else if (name == Names::ATTACH_INFORMATION_PANEL)
+        attach(notification);
+    else if (name == Names::SHOW_INFORMATION_PANEL_ITEM)
+        showItem(notification);
+    else if (name == Names::SHOW_REQUEST_FOR_PROPOSAL)
+        showRequest(notification);
+    else if (name == Names::SHOW_REQUEST_FOR_PROPOSAL_DONE)
+        requestDone();
+}
+
+void InformationPanelCommand::startUp()
+{
+    auto& f = *facade();
+    // Bound once for the session: a later start-up never meets the facade's refusal.
+    if (!f.hasCommand(Names::ATTACH_INFORMATION_PANEL)) {
+        const auto self = platform::mvc::CommandClass::of<InformationPanelCommand>();
+        for (const QString& name : {Names::ATTACH_INFORMATION_PANEL, Names::SHOW_INFORMATION_PANEL_ITEM,
+                                    Names::SHOW_REQUEST_FOR_PROPOSAL, Names::SHOW_REQUEST_FOR_PROPOSAL_DONE})
+            f.registerCommand(name, self);
+    }
+    registerMissing<flashproxy::files::FileServiceProxy>(f, InfraModelProxiesNames::FILES_PROXY);
+    registerMissing<flashproxy::video::VideoServiceProxy>(f, InfraModelProxiesNames::VIDEO_PROXY);
+    registerMissing<flashproxy::product::ProductServiceProxy>(f, InfraModelProxiesNames::PRODUCTS_PROXY);
+    registerMissing<flashproxy::boothadvancedfeatures::BoothAdvancedFeaturesServiceProxy>(
+        f, InfraModelProxiesNames::BOOTH_ADVANCED_FEATURES_PROXY);
+    registerMissing<flashproxy::job::JobServiceProxy>(f, InfraModelProxiesNames::JOBS_PROXY);
+    registerMissing<flashproxy::booth::BoothServiceProxy>(f, InfraModelProxiesNames::BOOTH_PROXY);
+    registerMissing<flashproxy::partner::PartnerServiceProxy>(f, InfraModelProxiesNames::PARTNERS_PROXY);
+    registerMissing<flashproxy::weblinks::WebLinksServiceProxy>(f, InfraModelProxiesNames::WEBLINKS_PROXY);
+}
+
+void InformationPanelCommand::attach(const platform::mvc::Notification& notification)
+{
+    if (!notification.bodyIs<std::shared_ptr<ShowInformationPanelNotificationPayload>>())
+        return;
+    const auto payload = notification.bodyAs<std::shared_ptr<ShowInformationPanelNotificationPayload>>();
+    if (!payload || !payload->instance)
+        return;
+    InformationPanelMediator::createUsingComponent(infra::EntityPK(globalPK()), payload->instance, nullptr, false,
+                                                   payload);
+}
+
+void InformationPanelCommand::showItem(const platform::mvc::Notification& notification)
+{
+    using Payload = std::shared_ptr<ShowInformationPanelItemNotificationPayload>;
+    if (!notification.bodyIs<Payload>())
+        return;
+    const auto item = notification.bodyAs<Payload>();
+    if (!item || !item->item)
+        return;
+    const auto main = facade()->retrieveProxyAs<infra::MainApplicationProxyInterface>(
+        InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+    auto payload = std::make_shared<infra::PopupNotificationPayload>();
+    payload->container = item->parentContainer;
+    payload->mediatorClass = infra::MediatorClass::of<InformationPanelItemDisplayMediator>();
+    payload->mediatorClassName = AttendeeMediatorNames::INFORMATION_PANEL_ITEM_DISPLAY_MEDIATOR;
+    payload->pk = infra::EntityPK(main ? main->locationPK() : QString());
+    // The exhibitor's title is plain text: escaped inside markup, so that the
+    // window neither renders nor mangles what it holds.
+    payload->title = QStringLiteral("<span>%1</span>").arg(item->item->title.toHtmlEscaped());
+    payload->data = item;
+    createPopup(payload);
+}
+
+void InformationPanelCommand::showRequest(const platform::mvc::Notification& notification)
+{
+    using Payload = std::shared_ptr<ShowInformationPanelItemNotificationPayload>;
+    if (!notification.bodyIs<Payload>())
+        return;
+    const auto item = notification.bodyAs<Payload>();
+    if (!item || !item->item)
+        return;
+    const auto main = facade()->retrieveProxyAs<infra::MainApplicationProxyInterface>(
+        InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+    auto payload = std::make_shared<infra::PopupNotificationPayload>();
+    // The item popup's view: the request closes with the item popup.
+    payload->container = item->parentContainer;
+    payload->mediatorClass = infra::MediatorClass::of<RequestForProposalMediator>();
+    payload->mediatorClassName = AttendeeMediatorNames::REQUEST_FOR_PROPOSAL_MEDIATOR;
+    payload->pk = infra::EntityPK(main ? main->locationPK() : QString());
+    payload->title = caption("booth.rfp.window.title", "Request Information");
+    payload->data = item->item;
+    createPopup(payload);
+}
+
+void InformationPanelCommand::requestDone()
+{
+    createInfoWindow(caption("attendee.booth.information.panel.product.request.done",
+                             "Your request was submitted successfully"));
+}
+
+void registerInformation() { FeatureCommands::declare(platform::mvc::CommandClass::of<InformationPanelCommand>()); }
+
+} // namespace vx::attendee::information

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "common/infra/control/BaseSimpleCommand.h"
+
+#include <QStringList>
+
+namespace vx::attendee::information {
+
+// The kiosk's command. The booths, the resource and job centre and the
+// content search run it at their start-up: it binds the kiosk's four
+// notifications to itself (once in a session) and registers the content
+// stubs that are missing. Then it attaches the kiosk to a location's panel,
+// opens the item and request popups and confirms a sent request.
+class InformationPanelCommand : public infra::BaseSimpleCommand {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.information.control.InformationPanelCommand")
+public:
+    // The locations' start-up notifications that it answers; their unregister
+    // notifications and everything else do nothing here.
+    static const QStringList& startUpNotifications();
+
+    void execute(const platform::mvc::Notification& notification) override;
+
+private:
+    void startUp();
+    void attach(const platform::mvc::Notification& notification);
+    void showItem(const platform::mvc::Notification& notification);
+    void showRequest(const platform::mvc::Notification& notification);
+    void requestDone();
+};
+
+// Puts the kiosk into the client: its command, for the locations that run it.
+void registerInformation();
+
+} // namespace vx::attendee::information

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/ui/Label.h"
+
+#include <QColor>
+#include <QMargins>
+#include <QSize>
+
+namespace vx::attendee::information {
+
+// The tiles of the media wall.
+struct MediaWallTileStyle {
+    QSize size;
+    int fold = 0;            // the folded corner's side
+    int shadow = 0;          // the drop shadow's offset
+    QMargins titlePadding;
+    int pictureHeight = 0;   // the picture area above the title
+    qreal opacity = 1.0;     // background and fold at rest
+    qreal activeOpacity = 0.85; // hovered or selected
+    qreal shadowOpacity = 0.15;
+    qreal activeShadowOpacity = 0.25;
+    platform::ui::LabelStyle title;
+    QColor shadowColour;
+};
+
+// The crumbs above the wall.
+struct MediaWallCrumbStyle {
+    platform::ui::LabelStyle title;   // a level above the one shown
+    platform::ui::LabelStyle current; // the level shown
+    int separator = 0;                // the mark's side
+    int spacing = 0;
+    QColor separatorColour;
+};
+
+// The rows of the kiosk form's tree.
+struct InformationPanelRowStyle {
+    int height = 0;
+    int indentPerDepth = 0; // times the row's depth
+    int disclosure = 0;     // the open and closed marks' side
+    int icon = 0;
+    int spacing = 0;
+    QFont font;
+    QColor text;
+    QColor over;
+    QColor selected;
+    QColor mark;
+};
+
+struct InformationPanelStyle {
+    QSize kiosk;          // the kiosk form
+    QSize mediaWall;      // three tiles to a row
+    QSize mediaWallWide;  // four tiles to a row and the communication menu
+    int treeWidth = 0;
+    int rule = 0;         // the separator lines
+    QMargins padding;
+    int tileGap = 0;
+    int crumbsHeight = 0;
+    int communicationWidth = 0; // the communication menu's column
+    int communicationButtonHeight = 0;
+    int chatWithRepHeight = 0;
+    int repImage = 0;
+    int buttonHeight = 0;
+    int headerHeight = 0;
+    platform::ui::LabelStyle header;
+    platform::ui::LabelStyle backLink;
+    platform::ui::LabelStyle backLinkOver;
+    QColor background;
+    QColor ruleColour;
+    int fadeMs = 0;
+    MediaWallTileStyle tile;
+    MediaWallCrumbStyle crumb;
+    InformationPanelRowStyle row;
+
+    static const InformationPanelStyle& standard();
+};
+
+// The communication menu's toggle button, online and offline.
+struct CommunicationMenuButtonStyle {
+    QFont font;
+    QColor text;
+    QColor fill;
+    QColor onlineFrame;
+    QColor offlineFrame;
+    QColor offlineInner; // the offline frame's light inner line
+    QColor live;
+    int frameWidth = 0;
+    int radius = 0;
+    int chevron = 0;
+    int liveIcon = 0;
+    QMargins padding;
+    qreal overOpacity = 0.85; // the online frame under the pointer
+
+    static const CommunicationMenuButtonStyle& standard();
+};
+
+} // namespace vx::attendee::information

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "attendee/infra/model/ContentListRecords.h"
+#include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+#include "proxy/flashproxy/features/partner/pub/handlers/PartnerServiceInterfaceHandlers.h"
+#include "proxy/flashproxy/features/product/pub/handlers/ProductServiceInterfaceHandlers.h"
+#include "proxy/flashproxy/features/weblinks/pub/handlers/WebLinksServiceInterfaceHandlers.h"
+
+#include <any>
+
+namespace vx::attendee::information {
+
+class InformationPanelItemDisplay;
+
+// The item popup: a product, partner or presentation with its picture and
+// description, its link and, for products that take them, the information
+// request. Opening it tells the server the attendee viewed the item.
+class InformationPanelItemDisplayMediator : public MainApplicationProxyUsingMediator,
+                                            public flashproxy::product::ViewProductHandlerInterface,
+                                            public flashproxy::partner::ViewPartnerHandlerInterface,
+                                            public flashproxy::weblinks::ViewWeblinkHandlerInterface {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.information.view.mediators.InformationPanelItemDisplayMediator")
+public:
+    static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
+    using Payload = std::shared_ptr<ShowInformationPanelItemNotificationPayload>;
+
+    InformationPanelItemDisplayMediator(infra::EntityPK pk, InformationPanelItemDisplay* view, QWidget* container,
+                                        bool isPopup, Payload payload);
+
+    // data: the Payload.
+    static std::shared_ptr<InformationPanelItemDisplayMediator> create(const infra::EntityPK& pk,
+                                                                       QWidget* container = nullptr,
+                                                                       bool isPopup = false, const std::any& data = {});
+    static std::shared_ptr<InformationPanelItemDisplayMediator>
+    createUsingComponent(const infra::EntityPK& pk, InformationPanelItemDisplay* view, QWidget* container,
+                         bool isPopup, const std::any& data);
+
+    InformationPanelItemDisplay* itemView() const;
+    const std::shared_ptr<InformationPanelDisplayDataObject>& item() const { return _item; }
+    // The text the description shows.
+    static QString textOf(const InformationPanelDisplayDataObject& item);
+
+    QStringList listNotificationInterests() const override;
+    void execute(const platform::mvc::Notification& notification) override;
+
+    void viewProductHandleReturn(const std::shared_ptr<flashproxy::product::ProductFDTO>&) override {}
+    void viewPartnerHandleReturn(const std::shared_ptr<flashproxy::partner::PartnerFDTO>&) override {}
+    void viewWeblinkHandleReturn(const std::shared_ptr<flashproxy::weblinks::RuntimeWebLinkFDTO>&) override {}
+
+protected:
+    void init(platform::ui::Event* event = nullptr) override;
+    void setupPrivileged() override;
+    void setupUnprivileged() override;
+
+private:
+    void openLink();
+
+    Payload _payload;
+    std::shared_ptr<InformationPanelDisplayDataObject> _item;
+};
+
+} // namespace vx::attendee::information

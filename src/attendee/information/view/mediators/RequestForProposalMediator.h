@@ -1,0 +1,53 @@
+#pragma once
+
+#include "attendee/infra/model/ContentListRecords.h"
+#include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+#include "proxy/flashproxy/features/product/pub/handlers/ProductServiceInterfaceHandlers.h"
+
+#include <any>
+
+namespace vx::attendee::information {
+
+class RequestForProposal;
+
+// The information request about a product: the attendee's message goes to
+// the exhibitor; once the server took it, the confirmation shows and the
+// popup closes.
+class RequestForProposalMediator : public MainApplicationProxyUsingMediator,
+                                   public flashproxy::product::SendRFPHandlerInterface {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.information.view.mediators.RequestForProposalMediator")
+public:
+    static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
+    using Item = std::shared_ptr<InformationPanelDisplayDataObject>;
+
+    RequestForProposalMediator(infra::EntityPK pk, RequestForProposal* view, QWidget* container, bool isPopup,
+                               Item item);
+
+    // data: the Item.
+    static std::shared_ptr<RequestForProposalMediator> create(const infra::EntityPK& pk, QWidget* container = nullptr,
+                                                              bool isPopup = false, const std::any& data = {});
+    static std::shared_ptr<RequestForProposalMediator> createUsingComponent(const infra::EntityPK& pk,
+                                                                            RequestForProposal* view,
+                                                                            QWidget* container, bool isPopup,
+                                                                            const std::any& data);
+
+    RequestForProposal* requestView() const;
+    const Item& item() const { return _item; }
+
+    QStringList listNotificationInterests() const override;
+    void execute(const platform::mvc::Notification& notification) override;
+    void sendRFPHandleReturn() override;
+
+protected:
+    void init(platform::ui::Event* event = nullptr) override;
+    void setupPrivileged() override { setupUnprivileged(); }
+    void setupUnprivileged() override;
+
+private:
+    void submit();
+
+    Item _item;
+};
+
+
+} // namespace vx::attendee::information

@@ -1,0 +1,113 @@
+#include "attendee/information/view/renderers/MediaWallBreadcrumbsItemRenderer.h"
+
+#include "platform/ui/Icon.h"
+#include "platform/ui/Label.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace vx::attendee::information {
+
+namespace {
+const QString SEPARATOR = QStringLiteral(":/assets/attendee/information/crumb_separator.svg");
+}
+
+MediaWallBreadcrumbsItemRenderer::MediaWallBreadcrumbsItemRenderer(QWidget* parent, const MediaWallCrumbStyle& style)
+    : Component(parent), _st(style)
+{
+    setAttribute(Qt::WA_Hover);
+}
+
+void MediaWallBreadcrumbsItemRenderer::createChildren()
+{
+    _title = new platform::ui::Label(this);
+    _title->setObjectName(QStringLiteral("title"));
+    _title->setAttribute(Qt::WA_TransparentForMouseEvents);
+    restyle();
+    if (_node)
+        _title->setText(_node->label);
+}
+
+void MediaWallBreadcrumbsItemRenderer::setData(const InformationPanelTreeDataObject::Ptr& node)
+{
+    if (!node)
+        return;
+    _node = node;
+    if (_title) {
+        _title->setText(node->label);
+        updateGeometry();
+    }
+}
+
+void MediaWallBreadcrumbsItemRenderer::setSelected(bool selected)
+{
+    _selected = selected;
+    restyle();
+}
+
+void MediaWallBreadcrumbsItemRenderer::restyle()
+{
+    if (!_title)
+        return;
+    platform::ui::LabelStyle look = _selected ? _st.current : _st.title;
+    look.font.setUnderline(_hovered && !_selected);
+    _title->setStyle(look);
+    setCursor(_selected ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    updateGeometry();
+    update();
+}
+
+QSize MediaWallBreadcrumbsItemRenderer::sizeHint() const
+{
+    const QSize text = _title ? _title->sizeHint() : QSize();
+    // The selected crumb's mark takes no room.
+    const int mark = _selected ? 0 : _st.spacing * 2 + _st.separator;
+    return {text.width() + mark, std::max(text.height(), _st.separator)};
+}
+
+void MediaWallBreadcrumbsItemRenderer::resizeEvent(QResizeEvent* event)
+{
+    Component::resizeEvent(event);
+    if (_title)
+        _title->setGeometry(0, 0, _title->sizeHint().width(), height());
+}
+
+void MediaWallBreadcrumbsItemRenderer::paintEvent(QPaintEvent*)
+{
+    if (_selected || !_title)
+        return;
+    QPainter p(this);
+    const QRectF mark(_title->sizeHint().width() + _st.spacing, (height() - _st.separator) / 2.0, _st.separator,
+                      _st.separator);
+    platform::ui::Icon(SEPARATOR, _st.separatorColour).paint(p, mark);
+}
+
+void MediaWallBreadcrumbsItemRenderer::enterEvent(QEnterEvent* event)
+{
+    Component::enterEvent(event);
+    _hovered = true;
+    restyle();
+}
+
+void MediaWallBreadcrumbsItemRenderer::leaveEvent(QEvent* event)
+{
+    Component::leaveEvent(event);
+    _hovered = false;
+    restyle();
+}
+
+void MediaWallBreadcrumbsItemRenderer::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (rect().contains(event->position().toPoint()))
+        tap();
+}
+
+void MediaWallBreadcrumbsItemRenderer::tap()
+{
+    if (_selected)
+        return;
+    dispatchEvent(ITEM_CLICK_EVENT, true);
+}
+
+} // namespace vx::attendee::information

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "attendee/networking/view/components/search/PeopleGrid.h"
+#include "platform/ui/Icon.h"
+
+#include <QColor>
+#include <QFont>
+#include <QMargins>
+#include <QSize>
+#include <QString>
+#include <memory>
+
+namespace vx::common::networking {
+class NetworkingVisitorRepositoryI;
+}
+namespace vx::flashproxy::visit {
+struct RuntimeOnlineVisitorFDTO;
+}
+namespace vx::flashproxy::user {
+struct UserQuickSearchResultFDTO;
+}
+
+namespace vx::attendee::networking {
+
+struct SearchVisitorsItemRendererStyle {
+    int minimumWidth = 0;
+    int height = 0;
+    QMargins padding;
+    QSize picture;
+    int pictureRadius = 0;
+    int gap = 0;             // between the picture and the texts
+    int lineGap = 0;
+    QSize statusIcon;
+    QSize linkedInMark;
+    QSize firstBadge;
+    int cornerRadius = 0;
+    QFont nameFont;
+    QFont detailFont;
+    QFont badgeFont;
+    QColor fill;
+    QColor selectedFill;     // bgForMobile
+    QColor emptyFill;
+    QColor stroke;
+    QColor avatarBack;
+    QColor name;
+    QColor detail;
+    QColor email;
+    QColor badge;
+    QColor badgeText;
+    platform::ui::Icon avatarPlaceholder;
+    platform::ui::Icon onLocation;
+    platform::ui::Icon online;
+    platform::ui::Icon offline;
+    platform::ui::Icon linkedIn;
+
+    static const SearchVisitorsItemRendererStyle& standard();
+};
+
+// What a tile shows, worked out from its item; kept apart from painting so
+// that it can be read back.
+struct SearchVisitorsTile {
+    enum class Status { None, OnLocation, Online, Offline };
+    bool empty = true;       // no item: an empty tile
+    bool found = false;      // a record was found for the item
+    QString pictureUrl;
+    Status status = Status::None;
+    QString statusTooltip;
+    QString name;
+    QString title;           // the display name's company
+    QString email;           // empty: not shown
+    bool linkedInMember = false;
+    bool linkedInFirst = false;
+};
+
+// The tile of one person in a people grid. Its item is a visitor record (a
+// search result, picture address complete), a type-ahead hit (picture used
+// as it is, no status) or a session suffix looked up in the repository.
+// Its two settings are shared by every tile of every grid.
+class SearchVisitorsItemRenderer : public PeopleTileRenderer {
+public:
+    static inline const QString PATH_ONLINE_LOC = QStringLiteral(":/assets/attendee/networking/people/status_on_location.svg");
+    static inline const QString PATH_ONLINE = QStringLiteral(":/assets/attendee/networking/people/status_dot.svg");
+    static inline const QString PATH_OFFLINE = QStringLiteral(":/assets/attendee/networking/people/status_offline.svg");
+
+    // Resolves session suffixes; not owned.
+    static inline std::weak_ptr<common::networking::NetworkingVisitorRepositoryI> repository;
+    // Privileged viewers see e-mail addresses.
+    static inline bool isPrivileged = false;
+
+    explicit SearchVisitorsItemRenderer(const SearchVisitorsItemRendererStyle& style =
+                                            SearchVisitorsItemRendererStyle::standard());
+
+    static SearchVisitorsTile tileFor(const QVariant& item);
+    void paint(QPainter& painter, const QRect& rect, const QVariant& item, bool selected,
+               QWidget* surface) const override;
+
+    const SearchVisitorsItemRendererStyle& style() const { return _st; }
+
+private:
+    const SearchVisitorsItemRendererStyle& _st;
+};
+
+// The record a quick-search hit stands for: its picture, names, key and
+// status, the display name made of the two names and its company.
+std::shared_ptr<flashproxy::visit::RuntimeOnlineVisitorFDTO>
+visitorFromQuickSearch(const flashproxy::user::UserQuickSearchResultFDTO& hit);
+
+} // namespace vx::attendee::networking
