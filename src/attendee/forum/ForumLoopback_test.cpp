@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 
 namespace vx::attendee::forum {
 namespace {
@@ -177,7 +178,7 @@ TEST_F(ForumLoopback, TheLoungesForumOpensWithItsThreads)
 TEST_F(ForumLoopback, RepliesBeforeTheirParentAndOrphans)
 {
     server.setHandler(SERVICE, QStringLiteral("getForumMessages"), [](const QList<amf::Value>&) {
-        auto message = [](double id, double parent, const QString& subject) {
+        const auto message = [](double id, double parent, const QString& subject) {
             auto m = std::make_shared<amf::Object>();
             m->alias = QStringLiteral("com.kestrova.proxy.flashproxy.features.forum.pub.ForumMessageFDTO");
             m->members = {{QStringLiteral("forumPk"), amf::Value(FORUM)},
@@ -186,11 +187,15 @@ TEST_F(ForumLoopback, RepliesBeforeTheirParentAndOrphans)
                           {QStringLiteral("rootMessageId"), amf::Value(parent == 0 ? id : 1.0)},
                           {QStringLiteral("messageSubject"), amf::Value(subject)},
                           {QStringLiteral("messageText"), amf::Value(QStringLiteral("text"))}};
+            for (const auto& member : m->members)
+                m->sealed << member.first;
             return amf::Value(m);
         };
-        return sampleserver::Answer(amf::Value(amf::Array{
-            message(3, 2, "reply to reply"), message(2, 1, "reply"), message(9, 77, "orphan"), message(1, 0, "first"),
-            message(4, 0, "second")}));
+        auto list = std::make_shared<amf::Array>();
+        list->dense = {message(3, 2, QStringLiteral("reply to reply")), message(2, 1, QStringLiteral("reply")),
+                       message(9, 77, QStringLiteral("orphan")), message(1, 0, QStringLiteral("first")),
+                       message(4, 0, QStringLiteral("second"))};
+        return sampleserver::Answer(amf::Value(list));
     });
     openForum();
     const auto threads = view()->mainContainers();

@@ -184,11 +184,13 @@ void Forum::createNewThreadForm()
     _subjectText = new QLineEdit(_newPostWindow);
     _subjectText->setObjectName(QStringLiteral("subjectText"));
     _subjectText->setFixedHeight(_st.inputHeight);
+    _subjectText->setFont(_st.input);
     auto* messageCaption = new Label(caption("common.forum.new.thread.message", "Message:"), _newPostWindow);
     messageCaption->setSkinClass(SkinClass::of<LabelSkin>(_st.caption));
     _messageText = new QPlainTextEdit(_newPostWindow);
     _messageText->setObjectName(QStringLiteral("messageText"));
     _messageText->setFixedHeight(_st.textAreaHeight);
+    _messageText->setFont(_st.input);
     auto* line = new Rule(QStringLiteral("formLine"), _st.border, false, _st.borderWidth, _newPostWindow);
     _cancelButton = new Button(_newPostWindow);
     _cancelButton->setObjectName(QStringLiteral("cancelButton"));

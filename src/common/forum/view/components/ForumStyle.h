@@ -18,6 +18,7 @@ struct MessageContainerStyle {
     platform::ui::LabelStyle subject;
     platform::ui::LabelStyle author;
     platform::ui::LabelStyle caption;
+    QFont input;                // the reply form's fields
     platform::ui::Box box;      // inside the message box
     platform::ui::Box column;   // the container: box, then the replies
     int childIndent = 0;        // the replies' indent under their parent
@@ -41,6 +42,7 @@ struct ForumStyle {
     QColor border;
     platform::ui::LabelStyle loading;
     platform::ui::LabelStyle caption;
+    QFont input;                     // the new-thread form's fields
     platform::ui::Box body;
     platform::ui::Box list;          // the main and the search list
     platform::ui::Box form;          // the new-thread form

@@ -87,11 +87,13 @@ void ReplyComponent::createChildren()
     _subjectText = new QLineEdit(_newPostWindow);
     _subjectText->setObjectName(QStringLiteral("subjectText"));
     _subjectText->setFixedHeight(_st.inputHeight);
+    _subjectText->setFont(_st.input);
     auto* messageCaption = new Label(caption("common.forum.reply.message", "Message:"), _newPostWindow);
     messageCaption->setSkinClass(SkinClass::of<LabelSkin>(_st.caption));
     _messageText = new QPlainTextEdit(_newPostWindow);
     _messageText->setObjectName(QStringLiteral("messageText"));
     _messageText->setFixedHeight(_st.textAreaHeight);
+    _messageText->setFont(_st.input);
     _replay = mobileButton(QStringLiteral("replay"), caption("common.forum.reply.post", "Post"), _st.buttonWidth,
                            _st.buttonHeight, _newPostWindow);
     _cancel = mobileButton(QStringLiteral("cancel"), caption("common.forum.reply.cancel", "Cancel"), _st.buttonWidth,
@@ -165,6 +167,8 @@ MessageContainer::MessageContainer(QWidget* parent, const MessageContainerStyle&
 {
     setObjectName(QStringLiteral("messageContainer"));
     setCursor(Qt::PointingHandCursor);
+    // As tall as its content: the list's spare room stays below the threads.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     addState(State(CLOSED_STATE));
     addState(State(EXPANDED));
     addState(State(REPLY));

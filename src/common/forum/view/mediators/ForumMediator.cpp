@@ -170,10 +170,9 @@ void ForumMediator::init(Event*)
     if (p && p->headerClass)
         if (auto* header = dynamic_cast<ForumHeaderInterface*>(p->headerClass.data()))
             view->setHeader(header);
-    if (p && p->hideBorder) {
+    // The popup window draws the frame; outward edges would cut the lists off.
+    if (p && p->hideBorder)
         view->border()->hide();
-        view->setContentsMargins(-10, -10, -5, -5);
-    }
     initDone();
 }
 
