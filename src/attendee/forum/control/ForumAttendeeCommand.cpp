@@ -2,6 +2,7 @@
 
 #include "attendee/forum/view/components/AttendeeForumHeader.h"
 #include "attendee/infra/features/FeatureCommands.h"
+#include "common/forum/view/components/ForumStyle.h"
 #include "common/forum/view/mediators/ForumMediator.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/CaptionDictionary.h"
@@ -9,7 +10,6 @@
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "platform/mvc/Facade.h"
-#include "platform/ui/Scale.h"
 #include "proxy/flashproxy/features/forum/impl/ForumServiceProxy.h"
 #include "proxy/flashproxy/features/helper/impl/FlashClientConnectionProxy.h"
 #include "proxy/flashproxy/features/location/impl/LocationServiceProxy.h"
@@ -89,8 +89,9 @@ QString ForumAttendeeCommand::titleFor(const QString& forumName)
 void ForumAttendeeCommand::registerVisibleFeatureHandleReturn()
 {
     auto data = std::make_shared<ForumPreloadingPayload>(_currentRegisteredForumPkStr);
-    data->forumHeight = platform::ui::scaled(470);
-    data->forumWidth = platform::ui::scaled(800);
+    // The popup's size: 800 by 470 design pixels.
+    data->forumHeight = common::forum::ForumStyle::standard().defaultHeight;
+    data->forumWidth = common::forum::ForumStyle::standard().defaultWidth;
     data->isPopup = true;
     data->headerClass = new AttendeeForumHeader;
     data->hideBorder = true;
