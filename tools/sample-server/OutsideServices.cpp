@@ -2,7 +2,10 @@
 
 #include "platform/oauth/OAuth1Signer.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QFile>
+#include <QtCore/QUrlQuery>
+#include <QtGui/QImageReader>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtHttpServer/QHttpServer>
@@ -99,13 +102,70 @@ OutsideServices::Response OutsideServices::answer(const QString& method, const Q
     return response;
 }
 
+OutsideServices::Response OutsideServices::upload(const QUrl& url, const QByteArray& body, const QString& baseUrl)
+{
+    Upload logged{url.query(QUrl::FullyEncoded), {}, {}, 400};
+    const auto refuse = [&](const char* why) {
+        logged.status = 400;
+        _uploads.append(logged);
+        return Response{400, QByteArray(why), "text/plain"};
+    };
+    const QUrlQuery query(url);
+    if (query.queryItemValue(QStringLiteral("command")) != QLatin1String("userUploadImage") ||
+        !query.hasQueryItem(QStringLiteral("eid")) || !query.hasQueryItem(QStringLiteral("seid")))
+        return refuse("unknown command");
+    // A form body: the Base64 of the picture and the session's ticket.
+    const QUrlQuery form(QString::fromLatin1(QByteArray(body).replace('+', "%20")));
+    logged.ticket = form.queryItemValue(QStringLiteral("KestrovaTicket"), QUrl::FullyDecoded);
+    if (logged.ticket.isEmpty() || (!_expectedTicket.isEmpty() && logged.ticket != _expectedTicket))
+        return refuse("wrong ticket");
+    const QByteArray jpeg = QByteArray::fromBase64(form.queryItemValue(QStringLiteral("data"), QUrl::FullyDecoded).toLatin1());
+    QBuffer buffer;
+    buffer.setData(jpeg);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    if (!jpeg.startsWith("\xFF\xD8") || reader.format() != "jpeg")
+        return refuse("not a JPEG");
+    const QImage picture = reader.read();
+    logged.size = picture.size();
+    if (picture.isNull() || picture.width() > AVATAR_SIDE || picture.height() > AVATAR_SIDE ||
+        (picture.width() != AVATAR_SIDE && picture.height() != AVATAR_SIDE))
+        return refuse("not fitted to the avatar box");
+    _avatars.append(jpeg);
+    logged.status = 200;
+    _uploads.append(logged);
+    return Response{200, QStringLiteral("%1%2/%3.jpg").arg(baseUrl, QLatin1String(UPLOADED_AVATARS_PATH)).arg(_avatars.size()).toUtf8(),
+                    "text/plain"};
+}
+
+std::optional<QByteArray> OutsideServices::uploadedAvatar(const QString& path) const
+{
+    const QString prefix = QLatin1String(UPLOADED_AVATARS_PATH) + u'/';
+    if (!path.startsWith(prefix) || !path.endsWith(QLatin1String(".jpg")))
+        return std::nullopt;
+    bool ok = false;
+    const int number = path.mid(prefix.size()).chopped(4).toInt(&ok);
+    if (!ok || number < 1 || number > _avatars.size())
+        return std::nullopt;
+    return _avatars.at(number - 1);
+}
+
 bool OutsideServices::listen(quint16 port)
 {
     _http = std::make_unique<QHttpServer>();
     _http->setMissingHandler([this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+        QUrl url = request.url();
+        if (url.path() == QLatin1String(USER_FILES_PATH) && request.method() == QHttpServerRequest::Method::Post) {
+            const Response response = upload(url, request.body(), baseUrl());
+            responder.write(response.body, response.contentType, QHttpServerResponder::StatusCode(response.status));
+            return;
+        }
+        if (const auto avatar = uploadedAvatar(url.path())) {
+            responder.write(*avatar, QByteArrayLiteral("image/jpeg"));
+            return;
+        }
         const QString method = QString::fromLatin1(
             request.method() == QHttpServerRequest::Method::Get ? QByteArrayLiteral("GET") : QByteArrayLiteral("OTHER"));
-        QUrl url = request.url();
         url.setScheme(QStringLiteral("http"));
         url.setHost(QStringLiteral("127.0.0.1"));
         url.setPort(_port);

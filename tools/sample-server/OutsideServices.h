@@ -2,12 +2,15 @@
 // loopback: LinkedIn's people and token-invalidation reads, signed with OAuth
 // 1.0a in the query. The peer knows the application's and the attendee's
 // secrets, recomputes every signature (RFC 5849) and answers 401 to a wrong
-// one. It never fetches anything. The sample server answers these paths too;
+// one. It also takes the user-files servlet's avatar uploads: a JPEG that
+// fits the avatar box, which it keeps and serves back. It never fetches
+// anything. The sample server answers these paths too;
 // tests run one on a port of its own.
 #pragma once
 
 #include <QtCore/QByteArray>
 #include <QtCore/QHash>
+#include <QtCore/QSize>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
@@ -30,6 +33,11 @@ class OutsideServices {
 public:
     static constexpr const char* LINKEDIN_PEOPLE_PATH = "/v1/people/";
     static constexpr const char* LINKEDIN_INVALIDATE_PATH = "/uas/oauth/invalidateToken";
+    static constexpr const char* USER_FILES_PATH = "/UserFilesServlet";
+    // Where the uploaded avatars are served: this path, "/", their number and ".jpg".
+    static constexpr const char* UPLOADED_AVATARS_PATH = "/useravatars";
+    // The side of the box an uploaded avatar must fit: one side this long, neither longer.
+    static constexpr int AVATAR_SIDE = 100;
 
     struct Response {
         int status = 200;
@@ -71,11 +79,30 @@ public:
 
     const QList<LoggedRequest>& requests() const { return _requests; }
 
+    // One avatar upload as the peer read it.
+    struct Upload {
+        QString query;    // the address's query as sent
+        QString ticket;   // the form's KestrovaTicket
+        QSize size;       // the decoded picture's; empty when it was no JPEG
+        int status = 0;
+    };
+    // A POST of the servlet's address (full, with its query) and the form
+    // body: 200 with the stored picture's address (on baseUrl) for a JPEG of
+    // the right size, 400 for anything else. A ticket, when set, must match.
+    Response upload(const QUrl& url, const QByteArray& body, const QString& baseUrl);
+    void setExpectedTicket(const QString& ticket) { _expectedTicket = ticket; }
+    const QList<Upload>& uploads() const { return _uploads; }
+    // The stored picture of an uploaded avatar's path; none for another path.
+    std::optional<QByteArray> uploadedAvatar(const QString& path) const;
+
 private:
     LinkedInAccount _account;
     QHash<QString, QByteArray> _connections;
     QHash<QString, QByteArray> _profiles;
     QList<LoggedRequest> _requests;
+    QList<Upload> _uploads;
+    QList<QByteArray> _avatars;
+    QString _expectedTicket;
     std::unique_ptr<QHttpServer> _http;
     quint16 _port = 0;
 };

@@ -5,6 +5,7 @@
 #include "OutsideServices.h"
 
 #include "platform/amf/Convert.h"
+#include "platform/amf/Record.h"
 #include "platform/runtime/Scheduler.h"
 
 #include <QtCore/QDir>
@@ -28,6 +29,32 @@ constexpr int MAX_DEPTH = 32;
 // What {"$now": N} stands for until the answer goes out: the server's time
 // then, plus N milliseconds.
 const QString NOW_ALIAS = QStringLiteral("$now");
+// What {"$throws": record} stands for: the server's answer is the fault of
+// that exception (its class the record's alias), not a value.
+const QString THROWS_ALIAS = QStringLiteral("$throws");
+
+bool isThrow(const Value& value)
+{
+    const auto object = value.object();
+    return object && object->alias == THROWS_ALIAS;
+}
+
+// The answer a converted value stands for: the value, or the fault of the
+// exception it throws.
+Answer answerOf(const Value& value)
+{
+    if (!isThrow(value))
+        return Answer(value);
+    const auto object = value.object();
+    const Value exception = object->member(QStringLiteral("exception"));
+    const auto record = exception.object();
+    const QString alias = record ? record->alias : QString();
+    const QString className = alias.mid(alias.lastIndexOf(u'.') + 1);
+    QString message = object->member(QStringLiteral("message")).toString();
+    if (message.isEmpty() && record)
+        message = record->member(QStringLiteral("displayMessage")).toString();
+    return Answer(ServerFault::exception(className, message, exception));
+}
 
 double serverNow()
 {
@@ -121,6 +148,19 @@ struct Reader {
                 placeholder->members = {{QStringLiteral("offset"), Value(offset.toDouble())}};
                 return Value(std::move(placeholder));
             }
+            if (o.contains(THROWS_ALIAS)) {
+                const QJsonValue thrown = o.value(THROWS_ALIAS);
+                if (!thrown.isObject() || thrown.toObject().value(QLatin1String("$alias")).toString().isEmpty()) {
+                    error = QStringLiteral("$throws takes an exception record with its $alias");
+                    return Value();
+                }
+                auto placeholder = std::make_shared<amf::Object>();
+                placeholder->alias = THROWS_ALIAS;
+                placeholder->sealed = QStringList{QStringLiteral("exception"), QStringLiteral("message")};
+                placeholder->members = {{QStringLiteral("exception"), convert(thrown, depth + 1)},
+                                        {QStringLiteral("message"), Value(o.value(QLatin1String("$message")).toString())}};
+                return Value(std::move(placeholder));
+            }
             if (o.contains(QLatin1String("$ref"))) {
                 const QString name = o.value(QLatin1String("$ref")).toString();
                 if (!records.contains(name)) {
@@ -144,6 +184,19 @@ struct Reader {
         return Value();
     }
 };
+
+// A member of a record argument, decoded generically or (in a process that
+// registered the records) into its class; null when there is none.
+Value memberOf(const Value& value, const QString& name)
+{
+    if (const auto object = value.object())
+        return object->member(name);
+    if (const auto record = value.record()) {
+        const qsizetype index = record->amfFieldNames().indexOf(name);
+        return index < 0 ? Value::null() : record->amfGet(int(index));
+    }
+    return Value::null();
+}
 
 // The server's answer to a sign-in with a ticket it does not know.
 ServerFault signInRefusal()
@@ -245,7 +298,7 @@ bool mergeParts(const QString& directory, QJsonObject& records, QJsonObject& ans
                 bool joined = false;
                 for (qsizetype i = 0; i < groups.size() && !joined; ++i) {
                     QJsonObject group = groups.at(i).toObject();
-                    if (selectorOf(group) != selectorOf(mine))
+                    if (selectorOf(group) != selectorOf(mine) || group.value(QLatin1String("$byField")) != mine.value(QLatin1String("$byField")))
                         continue;
                     QJsonObject cases = group.value(casesKey).toObject();
                     if (!merge(cases, mine.value(casesKey).toObject(), what + QStringLiteral(" case")))
@@ -318,13 +371,14 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
                 struct Group {
                     QList<int> indices;
                     QHash<QString, Value> cases;
+                    QString field; // "$byField": an object argument is chosen by this member
                 };
                 QList<Group> groups;
                 Value otherwise = Value::null();
                 reader.timed = false;
                 for (const QJsonValue& g : groupsOf(form)) {
                     const QJsonObject group = g.toObject();
-                    Group built{selectorOf(group), {}};
+                    Group built{selectorOf(group), {}, group.value(QLatin1String("$byField")).toString()};
                     if (built.indices.isEmpty())
                         return fail(QStringLiteral("%1.%2: $byArgument is not an index or a list of them")
                                         .arg(d.key(), op.key()));
@@ -347,17 +401,19 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
                         QStringList texts;
                         for (const int index : group.indices) {
                             // A number matches its decimal text ("50", "1234567"), as a page's start or an id.
-                            const Value arg = index < args.size() ? args[index] : Value();
+                            Value arg = index < args.size() ? args[index] : Value();
+                            if (!group.field.isEmpty())
+                                arg = memberOf(arg, group.field);
                             texts << (arg.isNumber() ? QString::number(arg.toDouble(), 'g', 17) : arg.toString());
                         }
                         const auto found = group.cases.constFind(texts.join(QLatin1Char('|')));
                         if (found != group.cases.constEnd())
-                            return Answer(timed ? stamped(*found, serverNow()) : *found);
+                            return answerOf(timed ? stamped(*found, serverNow()) : *found);
                     }
                     // A sign-in with a ticket the event does not know is refused.
                     if (refuseOthers)
                         return Answer(signInRefusal());
-                    return Answer(timed ? stamped(otherwise, serverNow()) : otherwise);
+                    return answerOf(timed ? stamped(otherwise, serverNow()) : otherwise);
                 });
                 continue;
             }
@@ -367,7 +423,9 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
                 return fail(QStringLiteral("%1.%2: %3").arg(d.key(), op.key(), reader.error));
             if (reader.timed)
                 setHandler(d.key(), op.key(),
-                           [answer](const QList<Value>&) { return Answer(stamped(answer, serverNow())); });
+                           [answer](const QList<Value>&) { return answerOf(stamped(answer, serverNow())); });
+            else if (isThrow(answer))
+                setHandler(d.key(), op.key(), [answer](const QList<Value>&) { return answerOf(answer); });
             else
                 setAnswer(d.key(), op.key(), answer);
         }

@@ -464,6 +464,15 @@ void SampleServer::Private::onRequest(const QHttpServerRequest& request, QHttpSe
         responder.write(QStringLiteral("report failure %1\n").arg(status).toUtf8(), QByteArrayLiteral("text/plain"));
         return;
     }
+    if (path == QLatin1String(OutsideServices::USER_FILES_PATH) && request.method() == QHttpServerRequest::Method::Post) {
+        const OutsideServices::Response response = outside.upload(request.url(), request.body(), q->baseUrl());
+        responder.write(response.body, response.contentType, QHttpServerResponder::StatusCode(response.status));
+        return;
+    }
+    if (const auto avatar = outside.uploadedAvatar(path)) {
+        responder.write(*avatar, QByteArrayLiteral("image/jpeg"));
+        return;
+    }
     if (OutsideServices::handles(path)) {
         // The outside services' peer checks the signature of the address as sent.
         QUrl url = request.url();

@@ -414,6 +414,75 @@ TEST_F(SampleServerTest, NowIsTheServerTimeAtAnswerTime)
     }
 }
 
+// The fault the loaded event answers a call with; null when it answers a value.
+std::shared_ptr<amf::ErrorMessage> callFault(const SampleServer& server, const QString& destination,
+                                             const QString& operation, const QList<Value>& arguments)
+{
+    auto m = std::make_shared<amf::RemotingMessage>();
+    m->destination = destination;
+    m->operation = operation;
+    m->messageId = QStringLiteral("5E1F2C3A-0000-4000-8000-00000000CCCC");
+    auto args = std::make_shared<amf::Array>();
+    args->dense = arguments;
+    m->body = Value(args);
+    const HttpAnswer a = post(server.amfUrl(), packetOf({requestBody(Value(m), 1)}));
+    const amf::Packet reply = amf::decodePacket(a.body);
+    return reply.bodies.size() == 1 ? std::dynamic_pointer_cast<amf::ErrorMessage>(reply.bodies[0].value.record())
+                                    : nullptr;
+}
+
+// "$throws" answers with the fault of the exception record it holds, as a
+// service method that throws it: its class and message in the fault's text,
+// the record as its root cause; as a plain answer, a case or the otherwise.
+TEST_F(SampleServerTest, ThrowsAnswersWithTheExceptionsFault)
+{
+    EventDirectory event;
+    ASSERT_TRUE(event.isValid());
+    const auto write = [&](const QString& name, const QByteArray& bytes) { ASSERT_TRUE(event.write(name, bytes)); };
+    write(QStringLiteral("event.json"), R"({"records": {"missingCv": {"$throws": {"$alias": "x.y.CVNotUploadedException",
+        "displayMessage": "Upload a CV first.", "uploadCVUrl": "/cv.html"}}},
+        "answers": {"S": {
+          "plain": {"$throws": {"$alias": "x.y.OperationNotAllowedException", "displayMessage": "No."}, "$message": "refused"},
+          "apply": {"$byArgument": 0, "$cases": {"1": {"$alias": "x.y.Job", "id": 1}, "2": {"$ref": "missingCv"}},
+                    "$otherwise": {"$throws": {"$alias": "x.y.Gone"}}}}}})");
+    QString error;
+    ASSERT_TRUE(server.loadEvent(event.path(), &error)) << error.toStdString();
+
+    struct Case {
+        const char* operation;
+        double argument;
+        const char* faultString; // empty: a value
+        const char* rootAlias;
+    } cases[] = {
+        {"plain", 0, "OperationNotAllowedException : refused", "x.y.OperationNotAllowedException"},
+        {"apply", 1, "", ""},
+        {"apply", 2, "CVNotUploadedException : Upload a CV first.", "x.y.CVNotUploadedException"},
+        {"apply", 3, "Gone : ", "x.y.Gone"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.operation) + " " + std::to_string(c.argument));
+        const auto fault = callFault(server, "S", QString::fromLatin1(c.operation), {Value(c.argument)});
+        if (!*c.faultString) {
+            EXPECT_FALSE(fault);
+            EXPECT_EQ(callAnswer(server, "S", QString::fromLatin1(c.operation), {Value(c.argument)})
+                          .object()->member(QStringLiteral("id")).toDouble(), 1);
+            continue;
+        }
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(fault->faultString, QString::fromLatin1(c.faultString));
+        ASSERT_TRUE(fault->rootCause.object());
+        EXPECT_EQ(fault->rootCause.object()->alias, QString::fromLatin1(c.rootAlias));
+    }
+    const auto cv = callFault(server, "S", "apply", {Value(2.0)});
+    ASSERT_TRUE(cv && cv->rootCause.object());
+    EXPECT_EQ(cv->rootCause.object()->member(QStringLiteral("uploadCVUrl")).toString(), QStringLiteral("/cv.html"));
+
+    // An exception without its class is refused.
+    write(QStringLiteral("event.json"), R"({"answers": {"S": {"op": {"$throws": {"displayMessage": "?"}}}}})");
+    EXPECT_FALSE(server.loadEvent(event.path(), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("$throws takes an exception record"))) << error.toStdString();
+}
+
 // Further static directories serve what the event's own static content does
 // not hold, under the same rules: the event's file first, nothing outside.
 TEST_F(SampleServerTest, FurtherStaticDirectoriesServeWhatTheEventLacks)

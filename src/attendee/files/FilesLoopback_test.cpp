@@ -6,6 +6,11 @@
 #include "attendee/files/control/FilesAttendeeCommand.h"
 #include "attendee/files/view/mediators/FilesViewMediator.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/model/ContentListRecords.h"
+#include "attendee/infra/model/VideoSiteSettings.h"
+#include "attendee/infra/view/components/VideoItemDisplay.h"
+#include "attendee/infra/view/components/player/PlayerComponent.h"
+#include "attendee/infra/view/mediators/VideoItemDisplayMediator.h"
 #include "attendee/infra/view/components/ButtonAttendee.h"
 #include "attendee/infra/view/components/RatingComponent.h"
 #include "attendee/infra/view/components/RatingEvent.h"
@@ -20,7 +25,13 @@
 #include "common/infra/view/popup/BaseTitleWindowI.h"
 #include "platform/ui/WidgetList.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "platform/media/MediaTestSupport.h"
+#include "proxy/flashproxy/features/video/pub/VideoRecords.h"
+#include "testsupport/GalleryContent.h"
 #include "testsupport/VenueLoopback.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace vx::attendee::files {
 namespace {
@@ -191,6 +202,125 @@ TEST_F(FilesLoopback, ATappedFileOpensItsLink)
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->value(QStringLiteral("locationPK")), RUNNING);
 }
+// The files popup's video plays in the video popup: the file service names
+// its address, the player plays the MP4 over HTTP from the sample server,
+// the screen lies under the shadow with other video muted until the video
+// popup closes, which undoes it all; the files popup stays.
+TEST_F(FilesLoopback, TheFilmPlaysInTheVideoPopup)
+{
+    namespace mt = platform::media::test;
+    const QString clip = mt::makeClip("kiosk-film.mp4", {"-c:v", "libx264", "-g", "25", "-c:a", "aac", "-movflags", "+faststart"});
+    ASSERT_FALSE(clip.isEmpty());
+    QTemporaryDir clips;
+    ASSERT_TRUE(QDir(clips.path()).mkpath(QStringLiteral("webcasts")));
+    ASSERT_TRUE(QFile::copy(clip, QDir(clips.path()).filePath(QStringLiteral("webcasts/ondemand.mp4"))));
+    ASSERT_TRUE(server.addStaticDirectory(clips.path()));
+    openFiles();
+    ASSERT_TRUE(popup());
+    QStringList heard;
+    for (const QString& name : {Names::SHOW_BACKGROUND_SHADOW, Names::HIDE_BACKGROUND_SHADOW})
+        facade()->registerObserver(name, this, [&heard, name](const platform::mvc::Notification&) {
+            heard << (name == Names::SHOW_BACKGROUND_SHADOW ? QStringLiteral("shadow") : QStringLiteral("no shadow"));
+        });
+    facade()->registerObserver(Names::MUTE_BACKGROUND_VIDEO, this, [&heard](const platform::mvc::Notification& n) {
+        heard << (n.bodyAs<bool>() ? QStringLiteral("mute") : QStringLiteral("unmute"));
+    });
+    const auto video = [&] {
+        return std::dynamic_pointer_cast<VideoItemDisplayMediator>(
+            facade()->retrieveMediator(AttendeeMediatorNames::VIDEO_ITEM_DISPLAY_MEDIATOR + RUNNING));
+    };
+    auto* film = qobject_cast<VideoItemRenderer*>(row(1));
+    ASSERT_TRUE(film);
+    film->tapped();
+    ASSERT_TRUE(pump([&] { return video() != nullptr; })) << qPrintable(operations().join(' '));
+    const auto calls = callsTo(QStringLiteral("viewVideo"));
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0].destination, QStringLiteral("FileServiceInterface"));
+    EXPECT_EQ(calls[0].arguments.value(0).toDouble(), 81);
+    EXPECT_EQ(calls[0].arguments.value(1).toString(), RUNNING);
+    VideoItemDisplay* display = video()->videoItemDisplay();
+    EXPECT_TRUE(windowTitle(display).contains(QStringLiteral("Phishing in ninety seconds")));
+    EXPECT_TRUE(display->activityFooter()->isHidden());
+    EXPECT_EQ(display->player()->videoSource(), server.baseUrl() + QStringLiteral("/static/webcasts/ondemand.mp4"));
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("shadow"), QStringLiteral("mute")}));
+    ASSERT_TRUE(pump([&] { return display->player()->seekPosition() >= 0.5; }));
+    EXPECT_EQ(display->player()->status(), QStringLiteral("playing"));
+    shoot(windowOf(display), QStringLiteral("video_popup.png"));
+    EXPECT_TRUE(vx::test::showsText(windowOf(display), QStringLiteral("Close")));
+
+    // A second tap while it plays brings the open popup forward: no second one.
+    film->tapped();
+    ASSERT_TRUE(pump([&] { return callsTo(QStringLiteral("viewVideo")).size() == 2; }));
+    int frames = 0;
+    pump([&] { return ++frames > 20; });
+    EXPECT_EQ(video()->videoItemDisplay(), display);
+
+    heard.clear();
+    display->bottomCloseButton()->click();
+    ASSERT_TRUE(pump([&] { return video() == nullptr; }));
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("unmute"), QStringLiteral("no shadow")}));
+    EXPECT_TRUE(popup());
+    for (const QString& name : {Names::SHOW_BACKGROUND_SHADOW, Names::HIDE_BACKGROUND_SHADOW, Names::MUTE_BACKGROUND_VIDEO})
+        facade()->removeObserver(name, this);
+}
+
+// Only the platform's own videos play in the popup: a video of the video
+// site opens its watch page (on the host of the setting, for a well-formed
+// id only) and an outside video its address, both through the one gate.
+TEST_F(FilesLoopback, OtherVideosOpenOutside)
+{
+    const VideoSiteSettings saved = VideoSiteSettings::current();
+    VideoSiteSettings::current().watchHost = server.baseUrl() + QStringLiteral("/static/videosite");
+    openFiles();
+    struct Case {
+        const char* what;
+        double id;
+        const char* type;
+        const char* videoUrl;
+        QString answer; // what viewVideo answers; none: the sample event's answer (the first case only)
+        QString opened; // empty: nothing opens
+    };
+    const QString site = server.baseUrl() + QStringLiteral("/static/videosite/watch?v=");
+    const QList<Case> cases = {
+        {"video site", 722, "YOUTUBE", "dQw4w9WgXcQ", {}, site + QStringLiteral("dQw4w9WgXcQ")},
+        {"video site, address from the video", 6299, "YOUTUBE", "dQw4w9WgXcQ", QStringLiteral("not an id"),
+         site + QStringLiteral("dQw4w9WgXcQ")},
+        {"no video id", 6298, "YOUTUBE", "../x?y=1#z", QStringLiteral("../x?y=1#z"), {}},
+        {"outside", 6297, "EXTERNAL", "https://films.example/a", QStringLiteral("https://films.example/a"),
+         QStringLiteral("https://films.example/a")},
+        {"outside script", 6296, "EXTERNAL", "javascript:alert(1)", QStringLiteral("javascript:alert(1)"), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.answer.isNull())
+            server.setHandler(QStringLiteral("VideoServiceInterface"), QStringLiteral("viewVideo"),
+                              [answer = c.answer](const QList<platform::amf::Value>&) {
+                                  return sampleserver::Answer(platform::amf::Value(answer));
+                              });
+        const qsizetype before = browser.opened.size();
+        const qsizetype asked = callsTo(QStringLiteral("viewVideo")).size();
+        auto payload = std::make_shared<ShowVideoItemNotificationPayload>();
+        payload->video = std::make_shared<flashproxy::video::VideoFDTO>();
+        payload->video->id = c.id;
+        payload->video->holderPK = QStringLiteral("BOOTH(1,6,601)");
+        payload->video->videoType = QString::fromLatin1(c.type);
+        payload->video->videoUrl = QString::fromLatin1(c.videoUrl);
+        facade()->sendNotification(Names::SHOW_VIDEO_ITEM, payload);
+        ASSERT_TRUE(pump([&] { return callsTo(QStringLiteral("viewVideo")).size() > asked; }));
+        // The answer has come once nothing is on its way.
+        int frames = 0;
+        pump([&] { return browser.opened.size() > before || (platform::remoting::test::networkIdle() && ++frames > 5); });
+        if (c.opened.isEmpty()) {
+            EXPECT_EQ(browser.opened.size(), before);
+        } else {
+            ASSERT_EQ(browser.opened.size(), before + 1);
+            EXPECT_EQ(browser.opened.last().url, c.opened);
+        }
+        EXPECT_FALSE(facade()->hasMediator(AttendeeMediatorNames::VIDEO_ITEM_DISPLAY_MEDIATOR + RUNNING));
+    }
+    VideoSiteSettings::current() = saved;
+}
+
 
 // The link decision: another event asks first, this event moves, anything
 // else opens outside with its address completed.

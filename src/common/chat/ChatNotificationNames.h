@@ -24,6 +24,14 @@ struct CreateChatPayload {
     bool autoFocus = false;
 };
 
+// Which booth's representatives a prompt is for, and whether it collects a
+// message (none of them is online) instead of a chat invitation.
+struct ShowChatInviteRepWindowPayload {
+    QString boothPK;
+    QString boothName;
+    bool isSendAMessage = false;
+};
+
 // Whom to invite to a chat, and the name the invitation window shows.
 struct ShowChatInviteUserWindowPayload {
     std::shared_ptr<flashproxy::visit::UserSessionFDTO> userSession;
@@ -32,6 +40,9 @@ struct ShowChatInviteUserWindowPayload {
 
 class ChatNotificationNames {
 public:
+    // Body: std::shared_ptr<ShowChatInviteRepWindowPayload>; registered attendees only.
+    static inline const QString SHOW_CHAT_INVITE_REP_WINDOW =
+        QStringLiteral("show_chat_invite_rep_window" VX_CHAT_POSTFIX);
     // Body: std::shared_ptr<CreateChatPayload>.
     static inline const QString CREATE_CHAT = QStringLiteral("create_chat" VX_CHAT_POSTFIX);
     // Body: the chat's key (QString).

@@ -29,6 +29,10 @@ class YammerNotificationNames {
 public:
     // Body: std::shared_ptr<CreateYammerPayload>.
     static inline const QString CREATE_YAMMER = QStringLiteral("create_yammer" VX_YAMMER_POSTFIX);
+    // Body: std::shared_ptr<CreateYammerPayload> without a view; opens the feed
+    // popup. Its class path follows the short name without "_".
+    static inline const QString SHOW_YAMMER_POPUP =
+        QStringLiteral("show_yammer_popupcom.kestrova.attendee.yammer.YammerNotificationNames");
 };
 
 } // namespace vx::common::yammer

@@ -4,6 +4,7 @@
 #include "attendee/header/view/HeaderComponent.h"
 #include "attendee/infra/view/components/player/VirtualHostButton.h"
 #include "attendee/infra/view/sponsors/SponsorsComponent.h"
+#include "attendee/networking/view/components/NetworkingView.h"
 #include "attendee/promotion/view/PromotionView.h"
 #include "attendee/topbar/view/TopBarAttendeeView.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
@@ -16,6 +17,7 @@
 #include <QEasingCurve>
 #include <QEvent>
 #include <QPalette>
+#include <QRegion>
 
 namespace vx::mobile {
 
@@ -44,6 +46,11 @@ QEasingCurve AttendeeApplicationContainer::powerEasing()
     return QEasingCurve(QEasingCurve::InOutQuad);
 }
 
+QWidget* AttendeeApplicationContainer::networkingView()
+{
+    return _networkingView;
+}
+
 QWidget* AttendeeApplicationContainer::virtualHostBtn()
 {
     return _virtualHostBtn;
@@ -70,6 +77,14 @@ void AttendeeApplicationContainer::createChildren()
     _virtualHostBtn = new attendee::VirtualHostButton(_networkingAndVirtualHostBar);
     _virtualHostBtn->hide();
     _virtualHostBtn->installEventFilter(this);
+    _networkingView = new attendee::networking::NetworkingView(attendee::networking::NetworkingViewStyle::standard(),
+                                                               _networkingAndVirtualHostBar);
+    _networkingView->installEventFilter(this);
+    // Ready for its mediator, and hidden until the mediator has set it up.
+    _networkingView->initialize();
+    _networkingView->hide();
+    // The area's size requests reach the bar that holds it.
+    _networkingAndVirtualHostBar->installEventFilter(this);
     AttendeeFrame::createChildren();
     // Hidden until a location names its sponsors.
     _sponsors = new attendee::SponsorsComponent(this);
@@ -114,7 +129,8 @@ void AttendeeApplicationContainer::addFrameStates()
 
 bool AttendeeApplicationContainer::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == _sponsors || watched == _promotion || watched == _directory || watched == _virtualHostBtn)
+    if ((watched == _sponsors || watched == _promotion || watched == _directory || watched == _virtualHostBtn
+         || watched == _networkingView || watched == _networkingAndVirtualHostBar)
         && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent
             || event->type() == QEvent::LayoutRequest))
         layoutParts();
@@ -159,12 +175,33 @@ void AttendeeApplicationContainer::placeOverlays(const QRect& room) const
         _directoryHolder->raise();
     }
     if (_networkingAndVirtualHostBar) {
+        // The virtual-host button at the bottom right; the networking area
+        // centred along the bottom, as wide as its bar while closed and as
+        // the room beside the button while it shows people.
         const QSize button = _virtualHostBtn->isHidden() ? QSize() : _virtualHostBtn->sizeHint();
         const int inset = platform::ui::scaled(HOST_BUTTON_INSET);
-        _networkingAndVirtualHostBar->setGeometry(room.right() + 1 - inset - button.width(),
-                                                  room.bottom() + 1 - inset - button.height(), button.width(),
-                                                  button.height());
-        _virtualHostBtn->setGeometry(_networkingAndVirtualHostBar->rect());
+        const bool networking = _networkingView && !_networkingView->isHidden();
+        const QSize area = networking ? _networkingView->sizeHint() : QSize();
+        const int full = std::max(0, room.width() - 2 * (button.width() + inset));
+        const int areaWidth = !networking ? 0 : _networkingView->wantsFullWidth() ? full : std::min(area.width(), full);
+        const int height = std::max(button.height(), area.height());
+        const int left = networking ? room.left() + (room.width() - areaWidth) / 2 : room.right() + 1 - inset - button.width();
+        const int right = room.right() + 1 - inset;
+        _networkingAndVirtualHostBar->setGeometry(left, room.bottom() + 1 - inset - height, right - left, height);
+        _virtualHostBtn->setGeometry(right - left - button.width(), height - button.height(), button.width(),
+                                     button.height());
+        QRegion occupied;
+        if (!_virtualHostBtn->isHidden())
+            occupied += _virtualHostBtn->geometry();
+        if (networking) {
+            _networkingView->setGeometry(0, height - area.height(), areaWidth, area.height());
+            occupied += _networkingView->occupiedRegion().translated(_networkingView->pos());
+        }
+        // Taps beside the two parts reach the location under the bar.
+        if (occupied.isEmpty())
+            _networkingAndVirtualHostBar->clearMask();
+        else
+            _networkingAndVirtualHostBar->setMask(occupied);
         _networkingAndVirtualHostBar->raise();
     }
 }

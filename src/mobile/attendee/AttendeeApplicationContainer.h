@@ -6,6 +6,10 @@ QT_BEGIN_NAMESPACE
 class QEasingCurve;
 QT_END_NAMESPACE
 
+namespace vx::attendee::networking {
+class NetworkingView;
+}
+
 namespace vx::mobile {
 
 // The tablet frame: the top bar, the header under it, the location area
@@ -26,6 +30,9 @@ public:
     // Beside the location area, at its top right, while it shows.
     attendee::promotion::PromotionView* promotion() override { return _promotion; }
     QWidget* networkingAndVirtualHostBar() override { return _networkingAndVirtualHostBar; }
+    // The networking area (a NetworkingView), in the virtual-host bar along
+    // the bottom of the location area.
+    QWidget* networkingView() override;
     // Hidden until a location's set-up shows it for its virtual host.
     QWidget* virtualHostBtn() override;
     // Holds the directory panel; the frame's states hide this, not the panel,
@@ -56,6 +63,7 @@ private:
     QWidget* _directoryHolder = nullptr;
     QWidget* _networkingAndVirtualHostBar = nullptr;
     QWidget* _virtualHostBtn = nullptr;
+    attendee::networking::NetworkingView* _networkingView = nullptr;
     attendee::promotion::PromotionView* _promotion = nullptr;
     platform::ui::Effect* _switchLocationFade = nullptr;
 };

@@ -1,4 +1,16 @@
 #include "attendee/infra/control/MainAttendeeCommand.h"
+#include "attendee/courseOverview/CourseOverviewNotificationNames.h"
+#include "attendee/infra/model/ContentListRecords.h"
+#include "attendee/infra/model/VideoSiteSettings.h"
+#include "attendee/infra/view/components/ItemPopupsStyle.h"
+#include "attendee/infra/view/mediators/VideoItemDisplayMediator.h"
+#include "common/infra/control/InfraControlNotificationNames.h"
+#include "proxy/flashproxy/features/course/pub/CourseRecords.h"
+#include "proxy/flashproxy/features/files/impl/FileServiceProxy.h"
+#include "proxy/flashproxy/features/files/pub/FileServiceInterface.h"
+#include "proxy/flashproxy/features/video/impl/VideoServiceProxy.h"
+#include "proxy/flashproxy/features/video/pub/VideoRecords.h"
+#include "proxy/flashproxy/features/video/pub/VideoServiceInterface.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
 #include "common/infra/control/PopupPayloads.h"
@@ -45,10 +57,19 @@ namespace {
 
 using Names = AttendeeNotificationNames;
 
-// The course page's own name class is not in the client yet; its value,
-// written out, is what the course data command will listen for.
-const QString UNREGISTER_COURSE_DATA =
-    QStringLiteral("unregister_course_data_com.kestrova.attendee.courseOverview.CourseOverviewNotificationNames");
+const QString& UNREGISTER_COURSE_DATA = courseOverview::CourseOverviewNotificationNames::UNREGISTER_COURSE_DATA;
+
+// Hears the playable address of one video, from the file service or the
+// video service, and hands it on.
+class VideoAddressHandler : public flashproxy::files::ViewVideoHandlerInterface,
+                            public flashproxy::video::ViewVideoHandlerInterface {
+public:
+    explicit VideoAddressHandler(std::function<void(const QString&)> answer) : _answer(std::move(answer)) {}
+    void viewVideoHandleReturn(const QString& result) override { _answer(result); }
+
+private:
+    std::function<void(const QString&)> _answer;
+};
 
 using vx::infra::caption;
 
@@ -63,6 +84,9 @@ void MainAttendeeCommand::registerProxies()
         {InfraModelProxiesNames::MAIN_APPLICATION_PROXY, [] { return std::make_shared<AttendeeMainApplicationProxy>(); }},
         {InfraModelProxiesNames::LOCATION_PROXY, [] { return std::make_shared<flashproxy::location::LocationServiceProxy>(); }},
         {InfraModelProxiesNames::USER_PROXY, [] { return std::make_shared<flashproxy::user::UserServiceProxy>(); }},
+        // The playable addresses of videos.
+        {InfraModelProxiesNames::FILES_PROXY, [] { return std::make_shared<flashproxy::files::FileServiceProxy>(); }},
+        {InfraModelProxiesNames::VIDEO_PROXY, [] { return std::make_shared<flashproxy::video::VideoServiceProxy>(); }},
     };
     for (const auto& [name, make] : proxies) {
         if (!facade->hasProxy(name))
@@ -115,7 +139,7 @@ const platform::mvc::NotificationTable<MainAttendeeCommand>& MainAttendeeCommand
                         caption("attendee.main.access.not.allowed", QStringLiteral("Access Not Allowed")), true);
                 })
             .on(Names::SHOW_WEBCAST_MORE_DETAILS, &Self::showWebcastMoreDetails)
-            .on(Names::SHOW_VIDEO_ITEM, notAvailable)
+            .on(Names::SHOW_VIDEO_ITEM, &Self::showVideoItem)
             .on(Names::TRACK_SOCIAL_MEDIA, &Self::trackSocialMedia)
             .on(Names::SHOW_INACTIVITY_ALERT,
                 [](Self& self) {
@@ -152,6 +176,79 @@ void MainAttendeeCommand::showWebcastMoreDetails(const Notification& notificatio
     payload->title = QStringLiteral("<span>") + name.toHtmlEscaped() + QStringLiteral("</span>");
     payload->data = webcast;
     createPopup(payload);
+}
+
+void MainAttendeeCommand::showVideoItem(const std::shared_ptr<ShowVideoItemNotificationPayload>& payload)
+{
+    if (!payload || !payload->video)
+        return;
+    const auto& video = *payload->video;
+    // A course activity names its own address; any other video asks for it.
+    if (payload->activity) {
+        const auto& played = payload->activity->videoDTO;
+        openVideo(payload, played ? played->videoUrl : video.videoUrl);
+        return;
+    }
+    // The command stays alive until the address comes.
+    const auto self = std::dynamic_pointer_cast<MainAttendeeCommand>(shared_from_this());
+    auto handler = std::make_shared<VideoAddressHandler>([self, payload](const QString& address) {
+        self->openVideo(payload, address);
+    });
+    if (video.file) {
+        if (const auto files = this->facade()->retrieveProxyAs<flashproxy::files::FileServiceInterface>(
+                InfraModelProxiesNames::FILES_PROXY))
+            files->viewVideo(handler, video.id, video.holderPK);
+    } else if (const auto videos = this->facade()->retrieveProxyAs<flashproxy::video::VideoServiceInterface>(
+                   InfraModelProxiesNames::VIDEO_PROXY)) {
+        videos->viewVideo(handler, video.id, video.holderPK);
+    }
+}
+
+void MainAttendeeCommand::openVideo(const std::shared_ptr<ShowVideoItemNotificationPayload>& payload,
+                                    const QString& address)
+{
+    const auto& video = *payload->video;
+    if (video.videoType == QLatin1String("YOUTUBE")) {
+        // Only the site's own watch page for a well-formed id opens.
+        QString id = VideoSiteSettings::videoIdOf(address);
+        if (id.isEmpty())
+            id = VideoSiteSettings::videoIdOf(video.videoUrl);
+        const QString watch = VideoSiteSettings::current().watchAddress(id);
+        if (watch.isEmpty())
+            logger().warn(QStringLiteral("Video {0} names no video of the video site"), video.id);
+        else
+            sendNotification(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, watch);
+        return;
+    }
+    if (video.videoType == QLatin1String("EXTERNAL")) {
+        if (!address.isEmpty())
+            sendNotification(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, address);
+        return;
+    }
+    if (video.videoType != QLatin1String("INTERNAL"))
+        return;
+    payload->videoUrl = addStaticUrl(address);
+    const auto main = mainApplicationProxy();
+    auto popup = std::make_shared<infra::PopupNotificationPayload>();
+    popup->mediatorClass = infra::MediatorClass::of<VideoItemDisplayMediator>();
+    popup->mediatorClassName = AttendeeMediatorNames::VIDEO_ITEM_DISPLAY_MEDIATOR;
+    popup->pk = infra::EntityPK(main ? main->locationPK() : QString());
+    popup->container = payload->parentContainer;
+    popup->isDraggable = false;
+    popup->data = payload;
+    // Names are text, never markup: escaped inside a span.
+    if (payload->activity) {
+        const QString name = payload->activity->name ? payload->activity->name->displayName : QString();
+        popup->title = QStringLiteral("<span style=\"font-size:%1px\">%2 %3</span>")
+                           .arg(VideoItemDisplayStyle::standard().activityTitleSize)
+                           .arg(name.toHtmlEscaped(),
+                                caption("attendee.video.activity.completed", QStringLiteral("(Completed)")).toHtmlEscaped());
+        popup->iconSource = QStringLiteral(":/assets/attendee/infra/check_mark.svg");
+    } else {
+        const QString title = video.title ? video.title->displayName : QString();
+        popup->title = QStringLiteral("<span>") + title.toHtmlEscaped() + QStringLiteral("</span>");
+    }
+    createPopup(popup);
 }
 
 void MainAttendeeCommand::execute(const Notification& notification)

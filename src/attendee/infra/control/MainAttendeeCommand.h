@@ -14,10 +14,13 @@ class NotificationTable;
 
 namespace vx::attendee {
 
+struct ShowVideoItemNotificationPayload;
+
 // The shell's own feature command: registers the stubs the whole client needs
 // first and the main application proxy, starts the venue initialisation, and
 // answers the ten attendee notifications bound to it (location bookkeeping,
-// alerts, social-media tracking).
+// alerts, social-media tracking, videos: a video of the platform plays in the
+// video popup, any other opens outside through the one gate for addresses).
 class MainAttendeeCommand : public infra::BaseSimpleCommand,
                             public flashproxy::user::TrackSocialMediaHandlerInterface {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.infra.control.MainAttendeeCommand")
@@ -32,6 +35,8 @@ public:
 
 private:
     void showWebcastMoreDetails(const platform::mvc::Notification& notification);
+    void showVideoItem(const std::shared_ptr<ShowVideoItemNotificationPayload>& payload);
+    void openVideo(const std::shared_ptr<ShowVideoItemNotificationPayload>& payload, const QString& address);
     // The ten notifications bound to this command, in the order they are bound.
     static const platform::mvc::NotificationTable<MainAttendeeCommand>& notifications();
 

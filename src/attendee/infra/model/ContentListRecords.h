@@ -32,6 +32,9 @@ struct VideoFDTO;
 namespace vx::flashproxy::location {
 struct CourseHallLinkFDTO;
 }
+namespace vx::flashproxy::course {
+struct AssetActivityFDTO;
+}
 
 namespace vx::attendee {
 
@@ -220,6 +223,10 @@ struct CourseHallLinkWrapperData : ContentListRecord {
 struct ShowVideoItemNotificationPayload {
     std::shared_ptr<flashproxy::video::VideoFDTO> video;
     QPointer<QWidget> parentContainer;
+    // The course activity the video is played for, if any.
+    std::shared_ptr<flashproxy::course::AssetActivityFDTO> activity;
+    // The playable address, filled in by the main attendee command.
+    QString videoUrl;
 };
 
 // SHOW_INFORMATION_PANEL_ITEM.

@@ -54,13 +54,12 @@ void NavigateToURL::setContext(std::function<QString()> ticket, std::function<QS
     });
 }
 
-void NavigateToURL::call(const QString& url, const QString& window)
+bool NavigateToURL::call(const QString& url, const QString& window)
 {
     // Completed and checked before the ticket is added, so that the ticket
     // follows the address that will really open.
     const auto admitted = platform::runtime::AddressGate::admit(URLTokenCleaner::removeTokemFromURL(url));
-    if (admitted)
-        platform::runtime::AddressGate::open(addTicket(admitted->toString()), window);
+    return admitted && platform::runtime::AddressGate::open(addTicket(admitted->toString()), window);
 }
 
 QString NavigateToURL::addTicket(const QString& url)

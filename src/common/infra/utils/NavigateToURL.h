@@ -20,8 +20,8 @@ public:
 
     // Cleans the address of its token, passes it through the address gate,
     // adds the ticket where it belongs and opens it; an empty window lets the
-    // platform choose.
-    static void call(const QString& url, const QString& window = {});
+    // platform choose. False when the gate refused it and nothing opened.
+    static bool call(const QString& url, const QString& window = {});
 
     // Adds the launch ticket to a survey page ("surv.jsp") of the platform's
     // own hosts, percent-encoded; every other address is returned unchanged.

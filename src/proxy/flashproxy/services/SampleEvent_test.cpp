@@ -157,7 +157,9 @@ TEST_F(SampleEventTest, HallBoothsAndLoungeByLocationKey)
         const char* key;
         const char* mode;
         const char* chat;
-    } booths[] = {{"BOOTH(1,6,601)", "TEMPLATE", "CHAT_BOOTH_1"}, {"BOOTH(1,12,602)", "CUSTOM", "CHAT_CUSTOM_1"}};
+        int forums;
+    } booths[] = {{"BOOTH(1,6,601)", "INFORMATION_KIOSK_CLOSED_ON_ENTRY", "CHAT_BOOTH_1", 2},
+                  {"BOOTH(1,12,602)", "INFORMATION_KIOSK_CLOSED_ON_ENTRY", "CHAT_CUSTOM_1", 1}};
     for (const auto& b : booths) {
         SCOPED_TRACE(b.key);
         const auto booth = answerOf<booth::BoothInitDataFDTO>(
@@ -166,7 +168,7 @@ TEST_F(SampleEventTest, HallBoothsAndLoungeByLocationKey)
         EXPECT_EQ(booth->boothDesign->boothDisplayMode, QLatin1String(b.mode));
         ASSERT_TRUE(booth->locationDetails->localChat);
         EXPECT_EQ(booth->locationDetails->localChat->chatPk, QLatin1String(b.chat));
-        EXPECT_EQ(booth->forums.size(), 1);
+        EXPECT_EQ(booth->forums.size(), b.forums);
         EXPECT_TRUE(booth->boothResourcesConfiguration->hasFiles);
     }
 
@@ -179,7 +181,7 @@ TEST_F(SampleEventTest, HallBoothsAndLoungeByLocationKey)
     const struct {
         const char* key;
         const char* display;
-    } designs[] = {{"BOOTH(1,12,602)", "CUSTOMIZED"}, {"LOUNGE(1,4,0)", "NORMAL"}, {"LOC_MAIN_HALL_1", "NORMAL"}};
+    } designs[] = {{"BOOTH(1,12,602)", "FULLY_CUSTOMIZED"}, {"LOUNGE(1,4,0)", "NORMAL"}, {"LOC_MAIN_HALL_1", "NORMAL"}};
     for (const auto& d : designs) {
         SCOPED_TRACE(d.key);
         const auto design = answerOf<location::LocationDesignFDTO>(

@@ -3,6 +3,7 @@
 // to pushes and answers, and what the rows show of their records.
 #include "attendee/infra/view/aspects/ContentListAspects.h"
 #include "attendee/infra/view/aspects/FilesAspect.h"
+#include "attendee/infra/model/VideoSiteSettings.h"
 #include "attendee/infra/view/aspects/VideosAspect.h"
 
 #include "attendee/briefcase/BriefcaseNotificationNames.h"
@@ -36,7 +37,12 @@
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
 #include "proxy/flashproxy/services/StubTestSupport.h"
+#include "testsupport/SpinUntil.h"
 
+#include <QHostAddress>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 namespace vx::attendee {
@@ -488,9 +494,10 @@ TEST_F(AspectTest, PresentationPictures)
     EXPECT_EQ(records[0]->labelType, InformationPanelDisplayDataObject::PRESENTATIONS);
 }
 
-// A video-site video without a duration asks the site's feed once; the
-// answer fills the duration in and the row shows it. Bad ids ask nothing.
-TEST_F(AspectTest, VideoSiteDurationsAreAskedOnce)
+// A video-site video without a duration asks the site's feed once per id;
+// the answer fills the duration in and the row shows it; a later record of
+// the same video takes the answer without asking again. Bad ids ask nothing.
+TEST_F(AspectTest, VideoSiteDurationsAreAskedOncePerVideo)
 {
     QTemporaryDir feed;
     ASSERT_TRUE(QDir(feed.path()).mkpath(QStringLiteral("feeds/api/videos")));
@@ -499,8 +506,9 @@ TEST_F(AspectTest, VideoSiteDurationsAreAskedOnce)
     answer.write(R"({"entry":{"media$group":{"yt$duration":{"seconds":"75"}}}})");
     answer.close();
     ASSERT_TRUE(server.addStaticDirectory(feed.path()));
-    const QString saved = VideosAspect::videoSiteFeedHost();
-    VideosAspect::videoSiteFeedHost() = server.baseUrl() + QStringLiteral("/static");
+    const VideoSiteSettings saved = VideoSiteSettings::current();
+    VideoSiteSettings::current().feedHost = server.baseUrl() + QStringLiteral("/static");
+    VideosAspect::forgetVideoSiteDurations();
     auto videos = aspect<VideosAspect>();
     auto site = video(90, QStringLiteral("YOUTUBE"));
     site->videoUrl = QStringLiteral("abcDEF_12-xtail");
@@ -518,9 +526,51 @@ TEST_F(AspectTest, VideoSiteDurationsAreAskedOnce)
     EXPECT_EQ(shownRow->durationLabel()->text(), QStringLiteral("01:15"));
     EXPECT_TRUE(std::isnan(hostile->duration));
     EXPECT_EQ(known->duration, 30);
-    EXPECT_FALSE(VideosAspect::isVideoSiteId(QStringLiteral("abc/def?g=1")));
-    EXPECT_TRUE(VideosAspect::isVideoSiteId(QStringLiteral("abcDEF_12-x")));
-    VideosAspect::videoSiteFeedHost() = saved;
+    // The feed no longer answers: the same video, loaded again, is not asked for.
+    ASSERT_TRUE(QFile::remove(answer.fileName()));
+    auto again = video(90, QStringLiteral("YOUTUBE"));
+    again->videoUrl = QStringLiteral("abcDEF_12-x");
+    videos->setAspectData(items({again}));
+    EXPECT_EQ(again->duration, 75);
+    VideoSiteSettings::current() = saved;
+    VideosAspect::forgetVideoSiteDurations();
+}
+
+// A feed that never answers is given up after the setting's time (the
+// client drops the connection) and is not asked again for that video; the
+// video keeps no duration.
+TEST_F(AspectTest, ASilentVideoSiteFeedTimesOut)
+{
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    QList<QPointer<QTcpSocket>> connections;
+    QObject::connect(&silent, &QTcpServer::newConnection, &silent, [&] {
+        while (QTcpSocket* socket = silent.nextPendingConnection())
+            connections << socket;
+    });
+    const VideoSiteSettings saved = VideoSiteSettings::current();
+    VideoSiteSettings::current().feedHost = QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort());
+    VideoSiteSettings::current().feedTimeoutMs = 200;
+    VideosAspect::forgetVideoSiteDurations();
+    auto videos = aspect<VideosAspect>();
+    auto site = video(93, QStringLiteral("YOUTUBE"));
+    site->videoUrl = QStringLiteral("zyxWVU_98-7");
+    videos->setAspectData(items({site}));
+    ASSERT_TRUE(vx::test::spinUntil([&] { return connections.size() == 1; }));
+    const auto dropped = [&] {
+        return !connections[0] || connections[0]->state() == QAbstractSocket::UnconnectedState;
+    };
+    ASSERT_TRUE(vx::test::spinUntil(dropped));
+    auto again = video(93, QStringLiteral("YOUTUBE"));
+    again->videoUrl = QStringLiteral("zyxWVU_98-7");
+    videos->setAspectData(items({again}));
+    int spins = 0;
+    vx::test::spinUntil([&] { return ++spins > 20; });
+    EXPECT_EQ(connections.size(), 1);
+    EXPECT_TRUE(std::isnan(site->duration));
+    EXPECT_TRUE(std::isnan(again->duration));
+    VideoSiteSettings::current() = saved;
+    VideosAspect::forgetVideoSiteDurations();
 }
 
 // What the file row shows of its record.

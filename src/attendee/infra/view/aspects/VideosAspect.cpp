@@ -1,6 +1,7 @@
 #include "attendee/infra/view/aspects/VideosAspect.h"
 
 #include "attendee/infra/AttendeeNotificationNames.h"
+#include "attendee/infra/model/VideoSiteSettings.h"
 #include "attendee/infra/view/components/RatingEvent.h"
 #include "attendee/infra/view/renderers/VideoItemRenderer.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
@@ -18,7 +19,6 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QRegularExpression>
 #include <QUrl>
 #include <cmath>
 #include <map>
@@ -32,26 +32,52 @@ namespace {
 
 const QString VIDEOS = QStringLiteral("VIDEOS");
 
-// The videos whose duration was asked for: each is asked once while it lives.
-bool askedBefore(const std::shared_ptr<VideoFDTO>& video)
+// The feed's answers by video id: each id is asked once while the client
+// runs, and the videos and aspects that wait for it are filled in when the
+// answer comes (a failed or timed-out one leaves them without a duration).
+struct DurationQuery {
+    bool answered = false;
+    double seconds = qQNaN();
+    QList<std::weak_ptr<VideoFDTO>> videos;
+    QList<std::weak_ptr<ListItemBaseAspect>> aspects;
+};
+
+std::map<QString, DurationQuery>& durationQueries()
 {
-    static std::map<const VideoFDTO*, std::weak_ptr<VideoFDTO>> videos;
-    std::erase_if(videos, [](const auto& entry) { return entry.second.expired(); });
-    return !videos.emplace(video.get(), video).second;
+    static std::map<QString, DurationQuery> queries;
+    return queries;
+}
+
+// The seconds of a feed answer; NaN when it gives none.
+double feedSeconds(const QByteArray& body)
+{
+    const QJsonValue seconds = QJsonDocument::fromJson(body)
+                                   .object()[QStringLiteral("entry")][QStringLiteral("media$group")]
+                                            [QStringLiteral("yt$duration")][QStringLiteral("seconds")];
+    bool ok = seconds.isDouble();
+    const double value = seconds.isString() ? seconds.toString().toDouble(&ok) : seconds.toDouble();
+    return ok && value > 0 && std::isfinite(value) ? value : qQNaN();
+}
+
+void fillIn(const std::shared_ptr<VideoFDTO>& video, double seconds, const std::shared_ptr<ListItemBaseAspect>& owner)
+{
+    if (!video || std::isnan(seconds))
+        return;
+    video->duration = seconds;
+    if (const auto alive = std::dynamic_pointer_cast<VideosAspect>(owner))
+        alive->videoChanged(video);
 }
 
 } // namespace
 
-QString& VideosAspect::videoSiteFeedHost()
+void VideosAspect::forgetVideoSiteDurations()
 {
-    static QString host = QStringLiteral("https://gdata.youtube.com");
-    return host;
+    durationQueries().clear();
 }
 
-bool VideosAspect::isVideoSiteId(const QString& id)
+void VideosAspect::videoChanged(const std::shared_ptr<VideoFDTO>& video)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_-]{11}$"));
-    return pattern.match(id).hasMatch();
+    updateObject(&VideoWrapperData::video, video->id, false, video);
 }
 
 void VideosAspect::wrap(const QList<std::any>& items)
@@ -77,31 +103,38 @@ void VideosAspect::wrap(const QList<std::any>& items)
 
 void VideosAspect::askDuration(const std::shared_ptr<VideoFDTO>& video)
 {
-    // Asked once per video, only for a well-formed id, with a time limit.
-    const QString id = video->videoUrl.left(11);
-    if (!isVideoSiteId(id) || askedBefore(video))
+    // Only a well-formed id is asked for, once, with a time limit.
+    const VideoSiteSettings& site = VideoSiteSettings::current();
+    const QString id = VideoSiteSettings::videoIdOf(video->videoUrl);
+    const QString address = site.feedAddress(id);
+    if (address.isEmpty())
         return;
-    QNetworkRequest request(QUrl(videoSiteFeedHost() + FEED_PATH + id + QStringLiteral("?version=3&alt=json")));
-    request.setTransferTimeout(FEED_TIMEOUT_MS);
+    const auto [found, isNew] = durationQueries().try_emplace(id);
+    DurationQuery& query = found->second;
+    if (query.answered) {
+        fillIn(video, query.seconds, shared_from_this());
+        return;
+    }
+    query.videos << video;
+    query.aspects << weak_from_this();
+    if (!isNew)
+        return;
+    QNetworkRequest request{QUrl(address)};
+    request.setTransferTimeout(site.feedTimeoutMs);
     QNetworkReply* reply = platform::remoting::FlexClient::networkAccess().get(request);
-    const std::weak_ptr<ListItemBaseAspect> self = weak_from_this();
-    // The answer still fills in the video when the records have changed since.
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, video, self] {
+    // The answer still fills in the videos when the records have changed since.
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, id] {
         reply->deleteLater();
-        if (reply->error() != QNetworkReply::NoError)
+        const auto entry = durationQueries().find(id);
+        if (entry == durationQueries().end())
             return;
-        const QJsonValue seconds = QJsonDocument::fromJson(reply->readAll())
-                                       .object()[QStringLiteral("entry")][QStringLiteral("media$group")]
-                                                [QStringLiteral("yt$duration")][QStringLiteral("seconds")];
-        bool ok = false;
-        const int value = seconds.isString() ? seconds.toString().toInt(&ok) : seconds.toInt();
-        if (seconds.isDouble())
-            ok = true;
-        if (!ok || value <= 0)
-            return;
-        video->duration = value;
-        if (const auto alive = std::dynamic_pointer_cast<VideosAspect>(self.lock()))
-            alive->updateObject(&VideoWrapperData::video, video->id, false, video);
+        DurationQuery& answered = entry->second;
+        answered.answered = true;
+        answered.seconds = reply->error() == QNetworkReply::NoError ? feedSeconds(reply->readAll()) : qQNaN();
+        const auto videos = std::exchange(answered.videos, {});
+        const auto aspects = std::exchange(answered.aspects, {});
+        for (qsizetype i = 0; i < videos.size(); ++i)
+            fillIn(videos[i].lock(), answered.seconds, aspects.value(i).lock());
     });
 }
 

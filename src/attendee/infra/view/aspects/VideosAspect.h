@@ -18,13 +18,11 @@ class VideosAspect : public ListItemBaseAspect,
                      public flashproxy::video::RateVideoHandlerInterface,
                      public flashproxy::files::RateFileHandlerInterface {
 public:
-    // The video site's data feed: its host (a setting) and the path before
-    // the video's id, and the time an answer may take.
-    static QString& videoSiteFeedHost();
-    static inline const QString FEED_PATH = QStringLiteral("/feeds/api/videos/");
-    static constexpr int FEED_TIMEOUT_MS = 10000;
-    // A video id the feed is asked for: eleven letters, digits, "-" or "_".
-    static bool isVideoSiteId(const QString& id);
+    // The feed is asked once per video id while the client runs: forgets
+    // the durations asked for (tests).
+    static void forgetVideoSiteDurations();
+    // Tells the list that the video of its record changed in place.
+    void videoChanged(const std::shared_ptr<flashproxy::video::VideoFDTO>& video);
 
     void setupPrivileged() override;
     void setupUnprivileged() override;

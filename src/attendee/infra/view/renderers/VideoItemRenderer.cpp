@@ -1,5 +1,6 @@
 #include "attendee/infra/view/renderers/VideoItemRenderer.h"
 
+#include "attendee/infra/model/VideoSiteSettings.h"
 #include "attendee/infra/view/components/RatingComponent.h"
 #include "attendee/infra/view/components/RatingEvent.h"
 #include "attendee/infra/view/renderers/FileViewItemRenderer.h"
@@ -32,12 +33,6 @@ QWidget* ratingHolder(QWidget* parent)
 }
 
 } // namespace
-
-QString& VideoItemRenderer::videoSiteImageHost()
-{
-    static QString host = QStringLiteral("https://i.ytimg.com");
-    return host;
-}
 
 VideoItemRenderer::VideoItemRenderer(QWidget* parent, const ContentListRowStyle& style)
     : ContentListRow(parent), _st(style)
@@ -92,11 +87,13 @@ void VideoItemRenderer::apply()
     _isRatingVisible = record->isRatingVisible;
     _isRatingEnabled = record->isRatingEnabled;
     _title->setText(video.title ? video.title->displayName : QString());
-    // A video-site video without a picture of its own shows the site's preview.
+    // A video-site video without a picture of its own shows the site's
+    // preview; an address that begins with no video id shows none.
     if (video.videoType == QLatin1String("YOUTUBE") &&
-        (video.thumbnailUrl.isEmpty() || video.thumbnailUrl.contains(QLatin1String("default_video_icon"))))
-        _thumbnailSource = videoSiteImageHost() + QStringLiteral("/vi/") + video.videoUrl.left(11) +
-                           QStringLiteral("/1.jpg");
+        (video.thumbnailUrl.isEmpty() || video.thumbnailUrl.contains(QLatin1String("default_video_icon")))) {
+        const VideoSiteSettings& site = VideoSiteSettings::current();
+        _thumbnailSource = site.stillAddress(VideoSiteSettings::videoIdOf(video.videoUrl));
+    }
     else
         _thumbnailSource = video.thumbnailUrl;
     _thumbnail->setSource(_thumbnailSource);

@@ -27,9 +27,6 @@ class VideoItemRenderer : public ContentListRow {
 public:
     static inline const QString SHOW_VIDEO_ITEM =
         QStringLiteral("showVideoItem_com.kestrova.attendee.booth.view.renderers.VideoItemRenderer");
-    // Where a video-site video without a picture of its own takes its preview.
-    static QString& videoSiteImageHost();
-
     explicit VideoItemRenderer(QWidget* parent = nullptr,
                                const ContentListRowStyle& style = ContentListRowStyle::standard());
 

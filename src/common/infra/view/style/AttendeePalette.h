@@ -156,6 +156,7 @@ struct AttendeePalette {
     QColor communicationBackground{0xFFFFFF}; // the communication panel
     QColor communicationRepBackground{0xF2F2F2}; // representative rows
     QColor communicationSeparator{0xD0D0D0}; // between rows
+    QColor boothTopStrip{0xE3E3E3}; // the grey strip behind a fully customised booth's slogan, logo and ticker
     QColor mediaWallFrame{0xFFFFFF};   // the frame of main-hall media wall items
     QColor mediaWallFrameEdge{0xC8C8C8}; // its edge
 
@@ -573,6 +574,50 @@ struct AttendeePalette {
     QColor listTitle{0x0068A7};     // the titles of the file, job, video, booth, forum and webcast rows
     QColor listDetail{0x777777};    // sizes, dates, descriptions and kind labels of those rows
     QColor listAction{0x5A7F93};    // the rows' action icons (abstract, briefcase, delete, apply)
+    // Profiles, business cards, the settings window and the send-message window (common/profile)
+    QColor profileBlock{0xFF0000};        // the block link of a profile that is not blocked
+    QColor profileBlocked{0x282828};      // the block link of a blocked profile
+    QColor profileCard{0xFFFFFF};         // the profile window's and the business card's ground
+    QColor profileHeader{0xF4F6F8};       // the profile's header band; the selected settings section
+    QColor profileRowLabel{0x777777};     // a details row's label; the settings' notes
+    QColor profileRowSeparator{0xE3E3E3}; // lines between details rows and contact rows
+    QColor profileNotice{0xFFF8DC};       // the backdrop of the settings' "cannot edit" notice
+    QColor profileCallout{0xFFFFFF};      // the avatar's capture-or-upload callout
+    QColor profileCalloutBorder{0xB5B5B5}; // its outline and arrow
+
+    // Booths (attendee/booth)
+    QColor boothTickerText{0x333333};   // the ticker's phrases when the template names no colour
+    QColor boothSloganText{0xFFFFFF};   // the slogan on the booth's sign
+    QColor boothMenuTop{0xFFFFFF};      // booth menu buttons, top of their gradient
+    QColor boothMenuBottom{0xDDE3EA};   // ... and bottom
+    QColor boothMenuFrame{0xB5B5B5};    // booth menu buttons' outline
+    QColor boothMenuText{0x333333};     // booth menu buttons' labels
+    QColor boothSubmenuBorder{0, 0, 0}; // the forum sub-menu's box outline
+    QColor boothSubmenuBackground{0xFFFFFF}; // the forum sub-menu's box, drawn at 0.3
+    QColor boothInformationRow{0xFF, 0xFF, 0xFF, 0xE6}; // the rows of the information list menu
+    QColor boothInformationRowPressed{0xE0ECF6}; // a row held down
+    QColor boothInformationRowLine{0x6891A6}; // the accent line at a row's left
+    QColor boothInformationText{0x333333}; // the rows' labels
+
+    // The networking area of the tablet frame (attendee/networking/view)
+    QColor networkingBarBackground{0xE9E9E9}; // the thin bar behind the bar's buttons
+    QColor networkingButtonTop{0xF6F6F6};     // a bar button at rest, top of its gradient
+    QColor networkingButtonBottom{0xDCDCDC};  // a bar button at rest, bottom of its gradient
+    QColor networkingButtonLit{0xFFFFFF};     // a bar button hovered or selected
+    QColor networkingButtonDown{0xEEEEEE};    // a bar button held down
+    QColor networkingButtonChrome{0x555555};  // the bar buttons' arrows and icons
+    QColor networkingButtonLabel{0x333333};   // the bar buttons' captions
+    QColor networkingCount{0x0068A7};         // the visitor counts on the visitors button
+    QColor networkingSeparator{0xBDBDBD};     // the stroke beside the representatives button
+    QColor networkingPanelStroke{0xB5B5B5};   // the frame of the people and share panels
+    QColor networkingPanelShadow{0x00, 0x00, 0x00, 0x40}; // the panels' drop shadow
+    QColor networkingPanelBackground{0xFFFFFF}; // the panels' body
+    QColor networkingTab{0xE0E0E0};           // a panel's tab button
+    QColor networkingTile{0xDDDDDD};          // a strip tile with no picture yet
+    QColor networkingTileGlyph{0xFFFFFF};     // the person drawn on such a tile
+    QColor networkingLinkedIn{0x0A66C2};      // the LinkedIn mark on a strip tile
+    QColor networkingArrowFill{0x00, 0x00, 0x00, 0x00}; // behind the strip's paging arrows
+    QColor networkingArrow{0x8A8A8A};         // the strip's paging arrows
 
     // Networking people views (attendee/networking: share list, people grid,
     // advanced search, user card, invite a friend)

@@ -4,6 +4,7 @@
 #include "proxy/flashproxy/features/linkedin/pub/LinkedInRecords.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/features/twitter/pub/TwitterRecords.h"
+#include "proxy/flashproxy/features/user/pub/UserRecords.h"
 #include "proxy/flashproxy/features/yammer/pub/YammerRecords.h"
 #include "proxy/flashproxy/infra/RecordRegistration.h"
 #include "proxy/flashproxy/infra/data/ConnectResult.h"
@@ -188,6 +189,12 @@ TEST_F(ObjectsLoggerTest, SecretFieldsOfRecordsAreRedacted)
     auto roll = std::make_shared<fp::location::YammerRollInfoFDTO>();
     roll->clieantId = "ym-client-1";
     roll->clientSecret = "ym-client-secret-1";
+    // The settings window's save: the three passwords are secret, the rest is not.
+    auto settings = std::make_shared<fp::user::UserSettingsUpdateFDTO>();
+    settings->locale = "de_DE";
+    settings->oldPassoword = "old-pass-1";
+    settings->newPassword = "new-pass-1";
+    settings->confirmNewPassword = "new-pass-2";
 
     struct Case {
         const char* what;
@@ -201,6 +208,7 @@ TEST_F(ObjectsLoggerTest, SecretFieldsOfRecordsAreRedacted)
         {"init info", initInfo, {"li-token-1", "li-secret-1", "UserPK(5)"}, {"client-7"}},
         {"Yammer status", yammerStatus, {"ym-token-1"}, {"bob"}},
         {"Yammer roll", roll, {"ym-client-secret-1"}, {"ym-client-1"}},
+        {"settings update", settings, {"old-pass-1", "new-pass-1", "new-pass-2"}, {"de_DE"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,0 +1,15 @@
+#include "attendee/booth/fullyCustomized/BoothFullyCustomizedLocation.h"
+
+#include "attendee/booth/fullyCustomized/view/BoothFullyCustomizedModule.h"
+#include "attendee/infra/features/FeatureCommands.h"
+#include "common/infra/view/components/SmartModuleLoader.h"
+
+namespace vx::attendee::booth {
+
+void registerBoothFullyCustomized()
+{
+    const QString name = QStringLiteral("BoothFullyCustomizedModule");
+    infra::ModuleRegistry::registerModule(name, infra::ModuleType::of<BoothFullyCustomizedModule>(name));
+}
+
+} // namespace vx::attendee::booth

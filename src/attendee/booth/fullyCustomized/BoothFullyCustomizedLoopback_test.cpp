@@ -1,0 +1,394 @@
+// The fully customised booth end to end: the client opened on the sample
+// event on a tablet, the Design Studio booth entered, against the sample
+// server over loopback, on the virtual clock.
+#include "attendee/booth/fullyCustomized/BoothFullyCustomizedLocation.h"
+
+#include "attendee/booth/BoothNotificationNames.h"
+#include "attendee/booth/view/InformationPanelWrapperI.h"
+#include "attendee/booth/fullyCustomized/view/BoothFullyCustomizedModule.h"
+#include "attendee/booth/fullyCustomized/view/BoothFullyCustomizedStyle.h"
+#include "attendee/booth/fullyCustomized/view/mediators/BoothFullyCustomizedModuleMediator.h"
+#include "attendee/booth/view/components/BoothTicker.h"
+#include "attendee/information/InformationPanelNotificationNames.h"
+#include "attendee/information/control/payloads/ShowInformationPanelNotificationPayload.h"
+#include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/view/components/CommunicationPanel.h"
+#include "attendee/infra/view/components/player/JumbotronPlayer.h"
+#include "attendee/infra/view/components/player/PlayerComponentEventNames.h"
+#include "attendee/infra/view/components/player/PlayerControls.h"
+#include "attendee/infra/view/templates/XMLTemplateLoader.h"
+#include "common/infra/view/components/SmartMovieClipLoader.h"
+#include "common/infra/view/components/UserImageSmartLoader.h"
+#include "platform/runtime/BusyIndicator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "proxy/flashproxy/features/booth/pub/BoothRecords.h"
+#include "proxy/flashproxy/features/location/pub/LocationRecords.h"
+#include "proxy/flashproxy/features/messageboard/pub/MessageBoardRecords.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "platform/ui/List.h"
+#include "testsupport/VenueLoopback.h"
+
+#include <QAbstractItemModel>
+
+namespace vx::attendee::booth {
+namespace {
+
+using platform::mvc::Notification;
+
+const QString STUDIO = QStringLiteral("BOOTH(1,12,602)");
+
+std::shared_ptr<flashproxy::MultilingualTextFDTO> text(const QString& shown)
+{
+    auto t = std::make_shared<flashproxy::MultilingualTextFDTO>();
+    t->displayName = shown;
+    return t;
+}
+
+// A booth answer of the test's own: the studio's keys, the given status,
+// theme address and phrases, and nothing else.
+std::shared_ptr<flashproxy::booth::BoothInitDataFDTO> booth(const QString& status, const QString& theme,
+                                                            const QStringList& phrases = {})
+{
+    auto b = std::make_shared<flashproxy::booth::BoothInitDataFDTO>();
+    b->locationDetails = std::make_shared<flashproxy::location::LocationDetailsFDTO>();
+    b->locationDetails->localtionPK = STUDIO;
+    b->locationDetails->locationType = QStringLiteral("BOOTH");
+    b->locationDetails->nodeId = 12;
+    b->locationDetails->name = text(QStringLiteral("Design Studio Booth"));
+    b->locationDetails->locationDesign = std::make_shared<flashproxy::location::LocationDesignFDTO>();
+    b->locationDetails->locationDesign->locationDisplayType = QStringLiteral("FULLY_CUSTOMIZED");
+    b->boothDesign = std::make_shared<flashproxy::booth::BoothDesignFDTO>();
+    if (!theme.isNull()) {
+        b->boothDesign->boothTemplate = std::make_shared<flashproxy::location::TemplateFDTO>();
+        b->boothDesign->boothTemplate->templateId = 22;
+        b->boothDesign->boothTemplate->mobileTemplateUrl = theme;
+    }
+    b->boothData = std::make_shared<flashproxy::booth::BoothDataFDTO>();
+    b->boothData->sendMessageEnabled = true;
+    b->boothData->inviteRepToChatEnabled = true;
+    b->boothResourcesConfiguration = std::make_shared<flashproxy::booth::BoothResourcesConfigurationFDTO>();
+    for (const QString& phrase : phrases) {
+        auto m = std::make_shared<flashproxy::messageboard::MessageFDTO>();
+        m->messageText = text(phrase);
+        b->messages << m;
+    }
+    b->repOnlineStatus = status;
+    return b;
+}
+
+// The kiosk's window holder, as far as the booth drives it: it records the
+// state it is put in.
+class KioskHolder : public platform::ui::Component, public InformationPanelWrapperI {
+public:
+    explicit KioskHolder(QWidget* parent) : Component(parent) { setObjectName(QStringLiteral("kioskHolder")); }
+    QWidget* asWidget() override { return this; }
+    platform::ui::EventDispatcher& events() override { return *this; }
+    void setInformationState(bool information) override { this->information = information; }
+    void setIsMediaWall(bool) override {}
+    int yPosition() const override { return 0; }
+    QWidget* informationPanelWindow() const override { return nullptr; }
+    QWidget* informationPanel() const override { return nullptr; }
+    void setWindowTitle(const QString&) override {}
+    void setWindowWithoutTitle(bool) override {}
+    void setWindowHorizontalCenter(int) override {}
+    void setWindowX(int) override {}
+    QObject* closeButton() const override { return nullptr; }
+    void setOpenEffectXTo(int) override {}
+    void setCloseEffectXFrom(int) override {}
+    void showInformationPanelWindow() override {}
+    void hideInformationPanelWindow() override {}
+    void updateChatWithRepVisibility(bool, const QString&) override {}
+    void fillAttachment(information::ShowInformationPanelNotificationPayload&) const override {}
+    int panelHeight() const override { return 600; }
+    void setPanelHeight(int) override {}
+    int panelWidth() const override { return 800; }
+
+    bool information = false;
+};
+
+class BoothFullyCustomizedLoopback : public vx::test::VenueLoopback {
+protected:
+    static void SetUpTestSuite()
+    {
+        registerBoothFullyCustomized();
+        VenueLoopback::SetUpTestSuite();
+    }
+
+    void SetUp() override
+    {
+        VenueLoopback::SetUp();
+        InformationPanelWrapperI::setFactory([](QWidget* parent) { return new KioskHolder(parent); });
+        facade()->registerObserver(Names::CHANGE_LOCATION_EFFECT_ENDED, this,
+                                   [this](const Notification&) { ++effectsEnded; });
+        facade()->registerObserver(Names::LOCATION_ERROR, this, [this](const Notification&) { ++errors; });
+    }
+
+    void TearDown() override
+    {
+        VenueLoopback::TearDown();
+        InformationPanelWrapperI::setFactory({});
+    }
+
+    std::shared_ptr<BoothFullyCustomizedModuleMediator> mediator() const
+    {
+        return mediatorNamed<BoothFullyCustomizedModuleMediator>(
+            AttendeeMediatorNames::BOOTH_FULLY_CUSTOMIZED_MODULE_MEDIATOR);
+    }
+
+    // The client in the studio, announced and the switch effect over.
+    BoothFullyCustomizedModule* enter()
+    {
+        open();
+        if (HasFatalFailure())
+            return nullptr;
+        const int ended = effectsEnded;
+        go(STUDIO, QStringLiteral("BOOTH"), 12);
+        EXPECT_TRUE(pump([&] { return mediator() && effectsEnded > ended && currentLocation() == STUDIO; }))
+            << qPrintable(operations().join(QLatin1Char(' '))) << " mediator " << bool(mediator()) << " ended "
+            << effectsEnded - ended << " at " << qPrintable(currentLocation());
+        const auto m = mediator();
+        return m ? m->boothModule() : nullptr;
+    }
+
+    // The entries' labels of the communication panel, in order.
+    static QStringList entries(BoothFullyCustomizedModule* module)
+    {
+        QStringList labels;
+        const QAbstractItemModel* model = module->mobileCommunicationPanel()->list1()->model();
+        for (int row = 0; model && row < model->rowCount(); ++row)
+            labels << model->index(row, 0).data().toString();
+        return labels;
+    }
+
+    static QString statusText(BoothFullyCustomizedModule* module)
+    {
+        return module->mobileCommunicationPanel()->repPanel()->statusText()->text();
+    }
+
+    int effectsEnded = 0;
+    int errors = 0;
+};
+
+// Entering the studio: the theme named as a movie shows the picture of the
+// same name; slogan, logo, Information button, ticker, representative and
+// jumbotron stand at their fixed places; the welcome window opens; the booth
+// is announced without a layout record.
+TEST_F(BoothFullyCustomizedLoopback, EnteringFillsTheFixedPlaces)
+{
+    BoothFullyCustomizedModule* module = enter();
+    ASSERT_TRUE(module);
+    const auto& st = BoothFullyCustomizedStyle::standard();
+    const int centre = module->width() / 2;
+    EXPECT_EQ(module->size(), QSize(2560, 1100));
+    EXPECT_EQ(module->themeUrl, server.baseUrl() + QStringLiteral("/static/booths/studio/designstudio.swf"));
+    ASSERT_TRUE(pump([&] {
+        for (auto* picture : module->boothTemplateLoader()->findChildren<platform::ui::ImageView*>())
+            if (!picture->currentFrame().isNull())
+                return true;
+        return false;
+    }));
+    EXPECT_TRUE(module->boothTemplateLoader()->movieClip());
+    EXPECT_EQ(module->boothTemplateLoader()->source(),
+              server.baseUrl() + QStringLiteral("/static/booths/studio/designstudio.jpg"));
+
+    EXPECT_EQ(module->sloganLabel()->text(), QStringLiteral("Ideas drawn to scale"));
+    EXPECT_EQ(module->sloganLabel()->geometry(), QRect(centre + 160 - 546, 56, 1092, 50));
+    EXPECT_EQ(module->companyLogo()->source(), server.baseUrl() + QStringLiteral("/static/booths/studio/logo.png"));
+    EXPECT_EQ(module->companyLogo()->geometry(), QRect(centre - 570 - 120, 42, 240, 120));
+    // Two of the three labels have content.
+    EXPECT_TRUE(module->informationButton()->isVisibleTo(module));
+    EXPECT_EQ(module->informationButton()->label(), QStringLiteral("Information"));
+    EXPECT_EQ(module->informationMenuLabels().size(), 2);
+    EXPECT_EQ(module->informationButton()->geometry(), QRect(centre + 700 - 160, 320, 320, 80));
+
+    BoothTicker* ticker = module->ticker();
+    EXPECT_EQ(ticker->parentWidget(), module);
+    EXPECT_EQ(ticker->text(), QStringLiteral("New: the spring collection of studio furniture is here")
+                                  + BoothTicker::SEPARATOR
+                                  + QStringLiteral("Meet our designers at the booth chat, every hour on the hour"));
+    EXPECT_EQ(ticker->geometry(), QRect(centre + 160 - 546, 126, 1092, st.tickerHeight));
+    EXPECT_EQ(ticker->speed(), 1);
+    // Started: the pass is computed from the ticker's width and the text's.
+    ASSERT_TRUE(pump([&] { return ticker->isPrepared(); }));
+    EXPECT_EQ(ticker->startX(), 1092);
+    EXPECT_GT(ticker->duration(), 0);
+
+    // Offline, with the representative's picture; a message can be sent.
+    EXPECT_EQ(statusText(module), QStringLiteral("Rep Offline"));
+    EXPECT_TRUE(module->mobileCommunicationPanel()->repPanel()->isVisibleTo(module));
+    EXPECT_EQ(entries(module).value(0), QStringLiteral("Send a message"));
+    EXPECT_TRUE(entries(module).contains(QStringLiteral("Booth Chat")));
+    CommunicationPanel* panel = module->mobileCommunicationPanel();
+    EXPECT_TRUE(panel->isVisibleTo(module));
+    const auto& look = CommunicationPanelStyle::standard();
+    EXPECT_EQ(panel->size(), QSize(look.width, look.repHeight + look.rowHeight * int(entries(module).size()) + 2));
+    EXPECT_EQ(panel->x() + panel->width() / 2, centre - 700);
+    EXPECT_EQ(panel->y(), 320);
+    // The jumbotron's top is not scaled, its size is.
+    EXPECT_TRUE(module->jumbotronPlayer()->isVisibleTo(module));
+    EXPECT_EQ(module->jumbotronPlayer()->geometry(), QRect(centre - 288, 160, 576, 324));
+
+    ASSERT_FALSE(changed.isEmpty());
+    ASSERT_TRUE(changed.last());
+    EXPECT_FALSE(changed.last()->refData.has_value());
+    EXPECT_FALSE(changed.last()->hasGreeting);
+    EXPECT_TRUE(mediatorNamed<infra::BaseMediator>(AttendeeMediatorNames::BOOTH_WELCOME_MESSAGE_WINDOW_MEDIATOR));
+    EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), 0);
+    shoot(module, QStringLiteral("booth-fully-customised.png"));
+}
+
+// A representative of the studio coming online and leaving switches the
+// panel's state and its first entry; a message for another booth changes nothing.
+TEST_F(BoothFullyCustomizedLoopback, RepresentativePushesSwitchThePanel)
+{
+    BoothFullyCustomizedModule* module = enter();
+    ASSERT_TRUE(module);
+    ASSERT_GT(server.pushNamed(QStringLiteral("studioRepOnline")), 0);
+    ASSERT_TRUE(pump([&] { return statusText(module) == QStringLiteral("Rep Online"); }));
+    EXPECT_EQ(entries(module).value(0), QStringLiteral("Invite rep to chat"));
+    ASSERT_GT(server.pushNamed(QStringLiteral("studioRepLeft")), 0);
+    ASSERT_TRUE(pump([&] { return statusText(module) == QStringLiteral("Rep Offline"); }));
+    EXPECT_EQ(entries(module).value(0), QStringLiteral("Send a message"));
+}
+
+// The representatives' states from the booth's answer: online, offline with
+// the picture, or no representatives at all (no invite, no message).
+TEST_F(BoothFullyCustomizedLoopback, StatusFromTheAnswer)
+{
+    const struct {
+        const char* status;
+        bool repShown;
+        const char* text;
+        const char* first;
+    } cases[] = {
+        {"ONLINE", true, "Rep Online", "Invite rep to chat"},
+        {"OFFLINE", true, "Rep Offline", "Send a message"},
+        {"NOT_AVAILABLE", false, "", nullptr},
+    };
+    open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        server.setAnswer(QStringLiteral("LocationServiceInterface"), QStringLiteral("goToBooth"),
+                         platform::amf::Value(booth(QLatin1String(c.status), QStringLiteral("booths/studio/designstudio.jpg"))));
+        const int ended = effectsEnded;
+        go(STUDIO, QStringLiteral("BOOTH"), 12);
+        ASSERT_TRUE(pump([&] { return mediator() && effectsEnded > ended; }));
+        BoothFullyCustomizedModule* module = mediator()->boothModule();
+        CommunicationPanel* panel = module->mobileCommunicationPanel();
+        EXPECT_EQ(panel->repPanel()->isVisibleTo(module), c.repShown);
+        EXPECT_EQ(panel->notAvailableRepPanel()->isVisibleTo(module), !c.repShown);
+        if (c.repShown) {
+            EXPECT_EQ(statusText(module), QLatin1String(c.text));
+        }
+        const QStringList labels = entries(module);
+        if (c.first) {
+            EXPECT_EQ(labels.value(0), QLatin1String(c.first));
+        } else {
+            EXPECT_FALSE(labels.contains(QStringLiteral("Invite rep to chat")));
+            EXPECT_FALSE(labels.contains(QStringLiteral("Send a message")));
+        }
+        // Nothing to show in the kiosk: no Information button; no phrases: the ticker stays empty.
+        EXPECT_FALSE(module->informationButton()->isVisibleTo(module));
+        EXPECT_TRUE(module->ticker()->text().isEmpty());
+        go(QStringLiteral("LOC_MAIN_HALL_1"), QStringLiteral("MAIN_HALL"), 1);
+        ASSERT_TRUE(pump([&] { return !mediator() && currentLocation() == QStringLiteral("LOC_MAIN_HALL_1"); }));
+    }
+}
+
+// A theme that fails to load, or no theme at all, leaves the theme area
+// empty and nothing waits for it: the booth is announced, the switch ends
+// and the busy cursor goes.
+TEST_F(BoothFullyCustomizedLoopback, ThemeThatFailsOrIsMissingNeverHangsTheSwitch)
+{
+    open();
+    for (const QString& theme : {QStringLiteral("booths/studio/missing.swf"), QString()}) {
+        SCOPED_TRACE(theme.toStdString());
+        server.setAnswer(QStringLiteral("LocationServiceInterface"), QStringLiteral("goToBooth"),
+                         platform::amf::Value(booth(QStringLiteral("ONLINE"), theme, {QStringLiteral("Hello")})));
+        const int ended = effectsEnded;
+        const int announced = int(changed.size());
+        go(STUDIO, QStringLiteral("BOOTH"), 12);
+        ASSERT_TRUE(pump([&] { return mediator() && effectsEnded > ended && currentLocation() == STUDIO; }))
+            << qPrintable(operations().join(' '));
+        EXPECT_EQ(changed.size(), announced + 1);
+        EXPECT_EQ(errors, 0);
+        EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), 0);
+        BoothFullyCustomizedModule* module = mediator()->boothModule();
+        EXPECT_EQ(module->ticker()->text(), QStringLiteral("Hello"));
+        EXPECT_EQ(statusText(module), QStringLiteral("Rep Online"));
+        go(QStringLiteral("LOC_MAIN_HALL_1"), QStringLiteral("MAIN_HALL"), 1);
+        ASSERT_TRUE(pump([&] { return !mediator() && currentLocation() == QStringLiteral("LOC_MAIN_HALL_1"); }));
+    }
+}
+
+// A booth the attendee may not enter: nothing of it is shown or announced,
+// the attendee is told and the switch ends.
+TEST_F(BoothFullyCustomizedLoopback, RefusedBoothEndsTheSwitch)
+{
+    open();
+    int alerts = 0;
+    facade()->registerObserver(Names::SHOW_LOCATION_NO_ALLOWED_ALERT, this, [&](const Notification&) { ++alerts; });
+    refuse(QStringLiteral("goToBooth"));
+    const int announced = int(changed.size());
+    go(STUDIO, QStringLiteral("BOOTH"), 12);
+    ASSERT_TRUE(pump([&] { return errors > 0; })) << qPrintable(operations().join(' '));
+    EXPECT_EQ(alerts, 1);
+    EXPECT_EQ(changed.size(), announced);
+    EXPECT_NE(currentLocation(), STUDIO);
+    EXPECT_TRUE(pump([&] { return platform::runtime::BusyIndicator::instance().busyCount() == 0; }));
+}
+
+// The Information button asks for the kiosk with nothing chosen; a stand
+// entry goes through the shared stand handling (the booth chat is asked
+// for); Play Intro reaches the greeting's controls.
+TEST_F(BoothFullyCustomizedLoopback, ButtonsReachTheKioskTheStandAndTheGreeting)
+{
+    BoothFullyCustomizedModule* module = enter();
+    ASSERT_TRUE(module);
+    std::optional<QString> selected;
+    facade()->registerObserver(information::InformationPanelNotificationNames::ATTACH_INFORMATION_PANEL, this,
+                               [&](const Notification& n) {
+                                   const auto p = n.bodyAs<std::shared_ptr<information::ShowInformationPanelNotificationPayload>>();
+                                   selected = p ? p->selectedNode : QStringLiteral("?");
+                               });
+    module->informationButton()->click();
+    ASSERT_TRUE(selected.has_value());
+    EXPECT_TRUE(selected->isEmpty());
+    auto* kiosk = dynamic_cast<KioskHolder*>(module->informationPanel());
+    ASSERT_TRUE(kiosk);
+    EXPECT_TRUE(kiosk->information);
+
+    const qsizetype chat = entries(module).indexOf(QStringLiteral("Booth Chat"));
+    ASSERT_GE(chat, 0);
+    module->mobileCommunicationPanel()->rowTapped(int(chat));
+    ASSERT_TRUE(pump([&] { return !callsTo(QStringLiteral("getBoothChat")).isEmpty(); }));
+    EXPECT_EQ(callsTo(QStringLiteral("getBoothChat")).first().arguments.value(0).toString(), STUDIO);
+
+    int plays = 0;
+    module->greetingPlayerControls()->addEventListener(QString::fromLatin1(PlayerComponentEventNames::PLAY), nullptr,
+                                                       [&plays](platform::ui::Event&) { ++plays; });
+    facade()->sendNotification(Names::PLAY_INTROE);
+    EXPECT_EQ(plays, 1);
+}
+
+// Leaving the studio leaves no booth mediator, no welcome binding and no
+// kiosk mediator behind; the ticker goes with the booth mediator.
+TEST_F(BoothFullyCustomizedLoopback, LeavingLeavesTheFacadeClean)
+{
+    BoothFullyCustomizedModule* module = enter();
+    ASSERT_TRUE(module);
+    QPointer<BoothTicker> ticker = module->ticker();
+    module->informationButton()->click();
+    go(QStringLiteral("LOC_MAIN_HALL_1"), QStringLiteral("MAIN_HALL"), 1);
+    ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("LOC_MAIN_HALL_1"); }));
+    EXPECT_FALSE(mediator());
+    EXPECT_FALSE(facade()->hasCommand(BoothNotificationNames::OPEN_BOOTH_WELCOME_MESSAGE));
+    EXPECT_FALSE(facade()->hasCommand(BoothNotificationNames::START_UP_BOOTH));
+    EXPECT_FALSE(mediatorNamed<infra::BaseMediator>(AttendeeMediatorNames::INFORMATION_PANEL_MEDIATOR));
+    EXPECT_TRUE(!ticker || !ticker->parentWidget());
+}
+
+} // namespace
+} // namespace vx::attendee::booth

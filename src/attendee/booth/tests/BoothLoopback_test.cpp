@@ -1,0 +1,380 @@
+// The template booth end to end: the client opened on the sample event on a
+// tablet, booths entered, against the sample server over loopback.
+#include "attendee/booth/BoothNotificationNames.h"
+#include "attendee/booth/control/BoothLocation.h"
+#include "attendee/booth/view/InformationPanelWrapperI.h"
+#include "attendee/booth/view/adapters/BoothAdapter.h"
+#include "attendee/booth/view/components/BoothInformationMenu.h"
+#include "attendee/booth/view/components/BoothTicker.h"
+#include "attendee/booth/view/components/BoothComstandTypeConstants.h"
+#include "attendee/booth/view/events/BoothEvent.h"
+#include "attendee/booth/view/components/BoothWelcomeMessageWindowView.h"
+#include "attendee/booth/view/mediators/BoothWelcomeMessageWindowMediator.h"
+#include "attendee/booth/view/module/BoothModule.h"
+#include "attendee/booth/view/module/BoothModuleMediator.h"
+#include "attendee/information/InformationPanelNotificationNames.h"
+#include "attendee/information/control/payloads/ShowInformationPanelNotificationPayload.h"
+#include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/view/components/CommunicationPanel.h"
+#include "attendee/infra/view/templates/TemplateRecords.h"
+#include "attendee/networking/NetworkingNotificationNames.h"
+#include "common/chat/ChatNotificationNames.h"
+#include "common/forum/ForumNotificationNames.h"
+#include "common/infra/view/components/BackgroundSwfLoader.h"
+#include "common/infra/view/components/BaseHTMLText.h"
+#include "common/infra/view/components/UserImageSmartLoader.h"
+#include "common/infra/view/popup/BaseTitleWindowI.h"
+#include "common/infra/view/popup/TitleWindowAttendee.h"
+#include "common/twitter/TwitterNotificationNames.h"
+#include "platform/runtime/BusyIndicator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "proxy/flashproxy/features/booth/pub/BoothRecords.h"
+#include "proxy/flashproxy/features/location/pub/LocationRecords.h"
+#include "testsupport/VenueLoopback.h"
+
+#include "attendee/infra/view/components/player/JumbotronPlayer.h"
+#include "platform/ui/List.h"
+
+#include <QAbstractItemModel>
+#include <QListView>
+
+namespace vx::attendee::booth {
+namespace {
+
+using common::chat::ChatNotificationNames;
+using platform::mvc::Notification;
+
+const QString TEMPLATE_BOOTH = QStringLiteral("BOOTH(1,6,601)");
+const QString LIST_MENU_BOOTH = QStringLiteral("BOOTH(1,13,603)");
+const QString WIDE_WALL_BOOTH = QStringLiteral("BOOTH(1,14,604)");
+const QString BACKGROUND_BOOTH = QStringLiteral("BOOTH(1,16,606)");
+
+class BoothLoopback : public vx::test::VenueLoopback {
+protected:
+    static void SetUpTestSuite()
+    {
+        registerBooth();
+        VenueLoopback::SetUpTestSuite();
+    }
+
+    void SetUp() override
+    {
+        VenueLoopback::SetUp();
+        const auto record = [this](const QString& name) {
+            facade()->registerObserver(name, this, [this, name](const Notification& n) { heard[name] << n.getBody(); });
+        };
+        for (const QString& name :
+             {ChatNotificationNames::CREATE_CHAT, ChatNotificationNames::FORCE_CLOSE_CHAT,
+              ChatNotificationNames::SHOW_CHAT_INVITE_REP_WINDOW, common::forum::ForumNotificationNames::SHOW_FORUM,
+              common::twitter::TwitterNotificationNames::SHOW_TWITTER_POPUP,
+              networking::NetworkingNotificationNames::REPS_ENABLED,
+              information::InformationPanelNotificationNames::ATTACH_INFORMATION_PANEL})
+            record(name);
+        facade()->registerObserver(Names::CHANGE_LOCATION_EFFECT_ENDED, this,
+                                   [this](const Notification&) { ++effectsEnded; });
+    }
+
+    std::shared_ptr<BoothModuleMediator> mediator() const
+    {
+        return mediatorNamed<BoothModuleMediator>(AttendeeMediatorNames::BOOTH_MODULE_MEDIATOR);
+    }
+
+    void enter(const QString& booth, double node)
+    {
+        if (!application) {
+            open();
+            if (HasFatalFailure())
+                return;
+        }
+        const int before = effectsEnded;
+        go(booth, QStringLiteral("BOOTH"), node);
+        ASSERT_TRUE(pump([&] {
+            const auto m = mediator();
+            return m && m->isComplete() && effectsEnded > before && currentLocation() == booth;
+        })) << qPrintable(operations().join(QLatin1Char(' ')));
+        module = mediator()->boothModule();
+        adapter = dynamic_cast<BoothAdapter*>(mediator()->adapter());
+    }
+
+    QStringList standLabels() const
+    {
+        QStringList out;
+        CommunicationPanel* panel = adapter ? adapter->mobileCommunicationPanel() : nullptr;
+        if (!panel)
+            return out;
+        QAbstractItemModel* model = panel->list1()->view()->model();
+        for (int i = 0; i < model->rowCount(); ++i)
+            out << model->data(model->index(i, 0)).toString();
+        return out;
+    }
+    void tapStand(const QString& label) const
+    {
+        const int row = int(standLabels().indexOf(label));
+        ASSERT_GE(row, 0) << qPrintable(label);
+        adapter->mobileCommunicationPanel()->rowTapped(row);
+    }
+
+    std::shared_ptr<BoothWelcomeMessageWindowMediator> welcome() const
+    {
+        return mediatorNamed<BoothWelcomeMessageWindowMediator>(
+            AttendeeMediatorNames::BOOTH_WELCOME_MESSAGE_WINDOW_MEDIATOR);
+    }
+    static QWidget* windowOf(QWidget* view)
+    {
+        for (QWidget* w = view; w; w = w->parentWidget())
+            if (qobject_cast<infra::TitleWindowAttendee*>(w))
+                return w;
+        return view;
+    }
+
+    // The pictures loaded; the ticker's text stopped where its pass begins to
+    // show, as the effects of the tests end at once.
+    void settleForPicture()
+    {
+        for (int i = 0; i < 30; ++i)
+            pump([] { return true; });
+        if (BoothTicker* ticker = module->ticker(); ticker && ticker->movingText())
+            ticker->movingText()->move(0, 0);
+    }
+
+    BoothModule* module = nullptr;
+    BoothAdapter* adapter = nullptr;
+    int effectsEnded = 0;
+    QHash<QString, QList<std::any>> heard;
+};
+
+// The plain template booth: one goToBooth for the pending key and node, the
+// template filled (slogan, logo, ticker, Information button, the stand with
+// its entries in order), representatives enabled, the welcome window opened
+// with both buttons, the arrival carrying the template's record.
+TEST_F(BoothLoopback, EnteringTheTemplateBoothFillsIt)
+{
+    enter(TEMPLATE_BOOTH, 6);
+    const auto calls = callsTo(QStringLiteral("goToBooth"));
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls.first().arguments.value(0).toString(), TEMPLATE_BOOTH);
+    EXPECT_EQ(calls.first().arguments.value(1).toDouble(), 6);
+    ASSERT_TRUE(adapter);
+    ASSERT_TRUE(adapter->sloganLabel());
+    EXPECT_EQ(adapter->sloganLabel()->text(), QStringLiteral("Measuring what matters"));
+    EXPECT_TRUE(module->logo()->isVisibleTo(module));
+    EXPECT_TRUE(module->ticker()->text().startsWith(QStringLiteral("New: the NW-200 field meter\t\t\t\t\t\t")));
+    ASSERT_TRUE(adapter->informationButton());
+    EXPECT_EQ(adapter->informationButton()->label(), QStringLiteral("Information"));
+    EXPECT_FALSE(adapter->informationMenu());
+    EXPECT_EQ(standLabels(), (QStringList{"Invite rep to chat", "Booth Chat", "Forums", "Visit us on Twitter",
+                                          "Visit us on Facebook", "Visit us on LinkedIn"}));
+    EXPECT_TRUE(adapter->mobileCommunicationPanel()->isVisibleTo(module));
+    ASSERT_FALSE(heard[networking::NetworkingNotificationNames::REPS_ENABLED].isEmpty());
+    EXPECT_TRUE(std::any_cast<bool>(heard[networking::NetworkingNotificationNames::REPS_ENABLED].last()));
+    ASSERT_FALSE(changed.isEmpty());
+    ASSERT_TRUE(changed.last());
+    const auto* record = std::any_cast<std::shared_ptr<BaseRefData>>(&changed.last()->refData);
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(std::dynamic_pointer_cast<BoothRefData>(*record));
+    EXPECT_FALSE(changed.last()->hasGreeting);
+    const auto window = welcome();
+    ASSERT_TRUE(window);
+    const auto buttons = window->welcomeView()->popupButtons();
+    ASSERT_EQ(buttons.size(), 2);
+    EXPECT_EQ(buttons.at(0).label, QStringLiteral("Join a booth chat"));
+    EXPECT_EQ(buttons.at(1).label, QStringLiteral("Chat with rep"));
+    EXPECT_TRUE(window->welcomeView()->message()->text().contains(QStringLiteral("our site")));
+    shoot(windowOf(window->welcomeView()), QStringLiteral("booth-welcome-window.png"));
+    window->closePopupHandler();
+    pump([&] { return !welcome(); });
+    settleForPicture();
+    shoot(module, QStringLiteral("booth-template.png"));
+}
+
+// The stand follows the booth's pushed live locations: the representative
+// leaving turns the invitation into a message, coming back turns it back;
+// a push about another booth changes nothing.
+TEST_F(BoothLoopback, TheStandFollowsRepresentativePushes)
+{
+    enter(TEMPLATE_BOOTH, 6);
+    EXPECT_EQ(standLabels().value(0), QStringLiteral("Invite rep to chat"));
+    server.pushNamed(QStringLiteral("booth601RepLeft"));
+    ASSERT_TRUE(pump([&] { return standLabels().value(0) == QStringLiteral("Send a message"); }));
+    EXPECT_FALSE(mediator()->isRepOnline());
+    server.pushNamed(QStringLiteral("booth603RepCame"));
+    server.pushNamed(QStringLiteral("booth601RepCame"));
+    ASSERT_TRUE(pump([&] { return standLabels().value(0) == QStringLiteral("Invite rep to chat"); }));
+    EXPECT_TRUE(mediator()->isRepOnline());
+}
+
+// The stand's actions: the booth chat asked for by the booth's key and opened
+// as a public popup; a forum by its key; the representative's prompt; the
+// social pages through the one gate, tracked only when one opened.
+TEST_F(BoothLoopback, TheStandsActionsOnTheWire)
+{
+    enter(TEMPLATE_BOOTH, 6);
+    tapStand(QStringLiteral("Booth Chat"));
+    ASSERT_TRUE(pump([&] { return !heard[ChatNotificationNames::CREATE_CHAT].isEmpty(); }));
+    const auto calls = callsTo(QStringLiteral("getBoothChat"));
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls.first().arguments.value(0).toString(), TEMPLATE_BOOTH);
+    const auto chat =
+        std::any_cast<std::shared_ptr<common::chat::CreateChatPayload>>(heard[ChatNotificationNames::CREATE_CHAT].last());
+    EXPECT_EQ(chat->chatFDTO->chatPk, QStringLiteral("CHAT_BOOTH_PUBLIC_1"));
+    EXPECT_TRUE(chat->isPublic);
+    EXPECT_TRUE(chat->isPopup);
+    EXPECT_TRUE(chat->autoFocus);
+    EXPECT_EQ(chat->alternativeTitle, QStringLiteral("Booth Chat"));
+
+    tapStand(QStringLiteral("Invite rep to chat"));
+    ASSERT_EQ(heard[ChatNotificationNames::SHOW_CHAT_INVITE_REP_WINDOW].size(), 1);
+    const auto prompt = std::any_cast<std::shared_ptr<common::chat::ShowChatInviteRepWindowPayload>>(
+        heard[ChatNotificationNames::SHOW_CHAT_INVITE_REP_WINDOW].last());
+    EXPECT_EQ(prompt->boothPK, TEMPLATE_BOOTH);
+    EXPECT_EQ(prompt->boothName, QStringLiteral("Product Booth"));
+    EXPECT_FALSE(prompt->isSendAMessage);
+
+    // A forum of the "Forums" sub-menu.
+    const BoothEvent forum(BoothEvent::CLICK,
+                           boothMenuEntry(QStringLiteral("Product ideas"), BoothComstandTypeConstants::FORUM,
+                                          std::nullopt, {}, QStringLiteral("FORUM_BOOTH_2")));
+    adapter->dispatchEvent(const_cast<BoothEvent&>(forum));
+    ASSERT_EQ(heard[common::forum::ForumNotificationNames::SHOW_FORUM].size(), 1);
+    const auto opened = std::any_cast<std::shared_ptr<common::forum::ForumPreloadingPayload>>(
+        heard[common::forum::ForumNotificationNames::SHOW_FORUM].last());
+    EXPECT_EQ(opened->forumPkString, QStringLiteral("FORUM_BOOTH_2"));
+    EXPECT_EQ(opened->forumName, QStringLiteral("Product ideas"));
+
+    server.clearLog();
+    tapStand(QStringLiteral("Visit us on Twitter"));
+    ASSERT_EQ(browser.opened.size(), 1);
+    EXPECT_EQ(browser.opened.last().url, QStringLiteral("https://twitter.example.invalid/northwind"));
+    ASSERT_TRUE(pump([&] { return !callsTo(QStringLiteral("trackSocialMedia")).isEmpty(); }));
+    // The Facebook address is a script: nothing opens and nothing is tracked.
+    server.clearLog();
+    tapStand(QStringLiteral("Visit us on Facebook"));
+    EXPECT_EQ(browser.opened.size(), 1);
+    pump([&] { return clock.elapsed() > 0; });
+    for (int i = 0; i < 20; ++i)
+        pump([] { return true; });
+    EXPECT_TRUE(callsTo(QStringLiteral("trackSocialMedia")).isEmpty());
+}
+
+// The welcome window's buttons act on its own booth: "Join a booth chat"
+// asks for that booth's chat and closes the window; once the attendee has
+// left, a button only closes the window.
+TEST_F(BoothLoopback, TheWelcomeWindowsButtonsActOnItsOwnBooth)
+{
+    enter(TEMPLATE_BOOTH, 6);
+    auto window = welcome();
+    ASSERT_TRUE(window);
+    platform::ui::Event press(QStringLiteral("click"));
+    window->welcomeView()->popupButtons().at(0).clickHandler(press);
+    ASSERT_TRUE(pump([&] { return !welcome() && !heard[ChatNotificationNames::CREATE_CHAT].isEmpty(); }));
+    EXPECT_EQ(callsTo(QStringLiteral("getBoothChat")).size(), 1);
+
+    // Back in again: the window opens again; then the attendee walks on with it open.
+    go(QStringLiteral("LOC_MAIN_HALL_1"), QStringLiteral("MAIN_HALL"), 1);
+    ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("LOC_MAIN_HALL_1"); }));
+    enter(TEMPLATE_BOOTH, 6);
+    window = welcome();
+    ASSERT_TRUE(window);
+    go(QStringLiteral("LOC_MAIN_HALL_1"), QStringLiteral("MAIN_HALL"), 1);
+    ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("LOC_MAIN_HALL_1") && !mediator(); }));
+    ASSERT_TRUE(welcome());
+    const int prompts = int(heard[ChatNotificationNames::SHOW_CHAT_INVITE_REP_WINDOW].size());
+    window->welcomeView()->popupButtons().at(1).clickHandler(press);
+    ASSERT_TRUE(pump([&] { return !welcome(); }));
+    EXPECT_EQ(heard[ChatNotificationNames::SHOW_CHAT_INVITE_REP_WINDOW].size(), prompts);
+}
+
+// Leaving a booth leaves the facade clean: no booth mediator, no welcome
+// command, no booth binding; the booth's open chat is closed.
+TEST_F(BoothLoopback, LeavingTheBoothLeavesTheFacadeClean)
+{
+    enter(TEMPLATE_BOOTH, 6);
+    EXPECT_TRUE(facade()->hasCommand(BoothNotificationNames::OPEN_BOOTH_WELCOME_MESSAGE));
+    EXPECT_TRUE(facade()->hasCommand(BoothNotificationNames::START_UP_BOOTH));
+    go(QStringLiteral("LOC_MAIN_HALL_1"), QStringLiteral("MAIN_HALL"), 1);
+    ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("LOC_MAIN_HALL_1") && !mediator(); }));
+    EXPECT_FALSE(facade()->hasCommand(BoothNotificationNames::OPEN_BOOTH_WELCOME_MESSAGE));
+    EXPECT_FALSE(facade()->hasCommand(BoothNotificationNames::START_UP_BOOTH));
+    EXPECT_FALSE(facade()->hasCommand(BoothNotificationNames::UNREGISTER_BOOTH));
+    EXPECT_FALSE(facade()->hasMediator(AttendeeMediatorNames::BOOTH_MODULE_MEDIATOR + QStringLiteral("GLOBAL_PK")));
+    EXPECT_FALSE(
+        facade()->hasMediator(AttendeeMediatorNames::INFORMATION_PANEL_MEDIATOR + QStringLiteral("GLOBAL_PK")));
+    ASSERT_FALSE(heard[ChatNotificationNames::FORCE_CLOSE_CHAT].isEmpty());
+    EXPECT_EQ(std::any_cast<QString>(heard[ChatNotificationNames::FORCE_CLOSE_CHAT].last()),
+              QStringLiteral("CHAT_BOOTH_PUBLIC_1"));
+}
+
+// The list-menu booth (template 101): the information labels as a list at
+// the Information spot and no button; a row opens the kiosk on its label;
+// the representative offline offers a message; the Twitter roll gives "Tweets".
+TEST_F(BoothLoopback, TheListMenuBoothListsItsInformation)
+{
+    enter(LIST_MENU_BOOTH, 13);
+    ASSERT_TRUE(adapter);
+    EXPECT_FALSE(adapter->informationButton());
+    ASSERT_TRUE(adapter->informationMenu());
+    const auto rows = adapter->informationMenu()->rows();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows.at(1)->text(), QStringLiteral("Our gear"));
+    EXPECT_EQ(standLabels(), (QStringList{"Send a message", "Forums", "Visit us on Twitter", "Tweets"}));
+    EXPECT_FALSE(welcome());
+    tapStand(QStringLiteral("Tweets"));
+    ASSERT_EQ(heard[common::twitter::TwitterNotificationNames::SHOW_TWITTER_POPUP].size(), 1);
+    EXPECT_EQ(std::any_cast<QString>(heard[common::twitter::TwitterNotificationNames::SHOW_TWITTER_POPUP].last()),
+              QStringLiteral("#bluepeak"));
+    settleForPicture();
+    shoot(module, QStringLiteral("booth-list-menu.png"));
+    // A representative coming online: the panel invites.
+    server.pushNamed(QStringLiteral("booth603RepCame"));
+    ASSERT_TRUE(pump([&] { return standLabels().value(0) == QStringLiteral("Invite rep to chat"); }));
+}
+
+// The wide media-wall booth takes its template's wide-wall flag.
+TEST_F(BoothLoopback, TheWideMediaWallBoothIsWide)
+{
+    enter(WIDE_WALL_BOOTH, 14);
+    ASSERT_TRUE(adapter);
+    EXPECT_TRUE(adapter->isWideMediaWall());
+    EXPECT_TRUE(adapter->isInformationOnLeft());
+    EXPECT_FALSE(module->jumbotronPlayer()->isVisibleTo(module));
+    settleForPicture();
+    shoot(module, QStringLiteral("booth-wide-media-wall.png"));
+}
+
+// The booth on its own background (template id 1500) loads the design's
+// background and finishes without adapter; without a background address it
+// finishes at once: the navigation's busy indicator never hangs.
+TEST_F(BoothLoopback, TheBackgroundBoothFinishesWithOrWithoutItsPicture)
+{
+    enter(BACKGROUND_BOOTH, 16);
+    EXPECT_FALSE(mediator()->adapter());
+    EXPECT_EQ(module->currentState(), BoothModule::FULLY_CUSTOMIZED);
+    EXPECT_TRUE(module->backgroundImage()->isVisibleTo(module));
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_FALSE(changed.last());
+
+    go(QStringLiteral("LOC_MAIN_HALL_1"), QStringLiteral("MAIN_HALL"), 1);
+    ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("LOC_MAIN_HALL_1") && !mediator(); }));
+    // The same booth, its design without a background.
+    auto design = std::make_shared<flashproxy::location::LocationDesignFDTO>();
+    design->locationDisplayType = QStringLiteral("NORMAL");
+    auto record = std::make_shared<flashproxy::booth::BoothInitDataFDTO>();
+    record->locationDetails = std::make_shared<flashproxy::location::LocationDetailsFDTO>();
+    record->locationDetails->localtionPK = BACKGROUND_BOOTH;
+    record->locationDetails->locationType = QStringLiteral("BOOTH");
+    record->locationDetails->nodeId = 16;
+    record->locationDetails->locationDesign = design;
+    record->boothDesign = std::make_shared<flashproxy::booth::BoothDesignFDTO>();
+    record->boothDesign->boothTemplate = std::make_shared<flashproxy::location::TemplateFDTO>();
+    record->boothDesign->boothTemplate->templateId = 1500;
+    record->repOnlineStatus = QStringLiteral("OFFLINE");
+    server.setAnswer(QStringLiteral("LocationServiceInterface"), QStringLiteral("goToBooth"),
+                     platform::amf::Value(record));
+    enter(BACKGROUND_BOOTH, 16);
+    EXPECT_TRUE(mediator()->isComplete());
+    EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), 0);
+}
+
+} // namespace
+} // namespace vx::attendee::booth

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "attendee/booth/view/components/BoothWelcomeMessageWindowView.h"
+#include "common/infra/view/popup/PopupMediator.h"
+
+namespace vx::attendee::booth {
+
+// The welcome window of a booth: shows the text and announces the attendee's
+// choice of chat, with the booth's key, to the booth that opened it.
+class BoothWelcomeMessageWindowMediator
+    : public infra::PopupMediator<BoothWelcomeMessageWindowMediator, BoothWelcomeMessageWindowView,
+                                  WelcomeMessagePayload> {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.booth.view.mediators.BoothWelcomeMessageWindowMediator")
+public:
+    static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
+
+    using PopupMediator::PopupMediator;
+
+    BoothWelcomeMessageWindowView* welcomeView() const { return typedView(); }
+    static void prepare(BoothWelcomeMessageWindowView& view, const WelcomeMessagePayload& payload);
+
+protected:
+    void init(platform::ui::Event* event = nullptr) override;
+    void setupUnprivileged() override;
+
+private:
+    void chosen(const QString& notification);
+};
+
+} // namespace vx::attendee::booth

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "attendee/booth/view/mediators/BoothMediatorA.h"
+#include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
+
+#include <memory>
+
+namespace vx::attendee::booth {
+
+class BoothAdapterI;
+class BoothModule;
+
+// The template booth: asks for the booth, loads its template (or, for the
+// fully customised template id, its background), fills it through the
+// adapter, opens the welcome window, announces the booth and wires the taps
+// to the stand and kiosk handlers of its base.
+class BoothModuleMediator : public BoothMediatorA, public flashproxy::location::GoToBoothHandlerInterface {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.booth.view.mediators.BoothModuleMediator")
+public:
+    static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
+    // The template id of a booth drawn on a background of its own.
+    static constexpr double FULLY_CUSTOMIZED_TEMPLATE = 1500;
+    // The extension of a scripted movie; such a background is its picture's name otherwise.
+    static inline const QString SCRIPTED_EXTENSION = QStringLiteral(".swf");
+
+    BoothModuleMediator(infra::EntityPK pk, BoothModule* module, QWidget* container = nullptr, bool isPopup = false);
+    ~BoothModuleMediator() override;
+
+    static std::shared_ptr<BoothModuleMediator> create(const infra::EntityPK& pk, QWidget* container, bool isPopup,
+                                                       const std::any& data = {});
+    static std::shared_ptr<BoothModuleMediator> createUsingComponent(const infra::EntityPK& pk, BoothModule* module,
+                                                                     QWidget* container = nullptr,
+                                                                     bool isPopup = false, const std::any& data = {});
+
+    BoothModule* boothModule() const;
+    BoothAdapterI* adapter() const { return _adapter.get(); }
+    bool isComplete() const { return _isComplete; }
+
+    void execute(const platform::mvc::Notification& notification) override;
+
+    void goToBoothHandleReturn(const std::shared_ptr<flashproxy::booth::BoothInitDataFDTO>& result) override;
+    void goToBoothHandleAccessNotAllowedException(
+        const std::shared_ptr<flashproxy::AccessNotAllowedException>& exception) override;
+
+protected:
+    void init(platform::ui::Event* event = nullptr) override;
+    void setupPrivileged() override { setupUnprivileged(); }
+    void setupUnprivileged() override;
+    void setGreetingJumbotronAndVirtualHost() override;
+    void setRepStatus() override;
+
+private:
+    void loadTemplate();
+    void loadBackground();
+    void templateComplete();
+    void backgroundComplete();
+    // A booth with neither adapter nor stand: its background alone.
+    void finishPlain();
+    void fill();
+    void setComstandButtons();
+    void locationError();
+    bool hasGreeting() const;
+
+    std::unique_ptr<BoothAdapterI> _adapter;
+    bool _asked = false;
+    bool _isComplete = false;
+    bool _isFullyCustomized = false;
+};
+
+} // namespace vx::attendee::booth

@@ -1,0 +1,24 @@
+#include "attendee/infra/view/components/ItemPopupsStyle.h"
+
+#include "common/infra/view/style/AttendeePalette.h"
+
+namespace vx::attendee {
+
+const VideoItemDisplayStyle& VideoItemDisplayStyle::standard()
+{
+    static const VideoItemDisplayStyle style;
+    return style;
+}
+
+const JobDisplayStyle& JobDisplayStyle::standard()
+{
+    static const JobDisplayStyle style = [] {
+        JobDisplayStyle st;
+        st.heading.font = platform::ui::scaledFont(12, QFont::Bold);
+        st.heading.color = infra::attendeePalette().text;
+        return st;
+    }();
+    return style;
+}
+
+} // namespace vx::attendee

@@ -1,0 +1,379 @@
+// The networking area end to end: the client opened on the sample event as
+// a tablet, its frame's networking area filled from the sample server over
+// loopback on the virtual clock: the counts, the strip of visitors and its
+// pushes, the representatives at a booth, the user card's request, the
+// share pages through the address gate, and closing on leaving.
+#include "attendee/infra/view/AttendeeInterface.h"
+#include "attendee/infra/view/components/events/ShareEventConstants.h"
+#include "attendee/networking/NetworkingNotificationNames.h"
+#include "attendee/networking/control/NetworkingAttendeeCommand.h"
+#include "attendee/networking/model/LinkedInProxy.h"
+#include "attendee/networking/model/NetworkingVisitorRepositoryProxy.h"
+#include "attendee/networking/model/share/ShareAddresses.h"
+#include "attendee/networking/view/components/AttendeeBarContainer.h"
+#include "attendee/networking/view/components/AttendeeBarToggleButton.h"
+#include "attendee/networking/view/components/NetworkingBarList.h"
+#include "attendee/networking/view/components/NetworkingView.h"
+#include "attendee/networking/view/components/search/PeopleGrid.h"
+#include "attendee/networking/view/components/search/SearchVisitorsView.h"
+#include "attendee/networking/view/mediators/NetworkingViewMediator.h"
+#include "attendee/networking/view/mediators/people/UserSmallCardViewMediator.h"
+#include "attendee/networking/view/renderers/ListBarItemRenderer.h"
+#include "attendee/networking/view/skins/NetworkingBarSkins.h"
+#include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/view/components/UserImageSmartLoader.h"
+#include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
+#include "proxy/flashproxy/features/linkedin/pub/LinkedInServiceInterfaceConstants.h"
+#include "testsupport/VenueLoopback.h"
+
+#include <QMouseEvent>
+
+namespace vx::attendee::networking {
+namespace {
+
+using V = NetworkingView;
+
+class NetworkingLoopback : public vx::test::VenueLoopback {
+protected:
+    static void SetUpTestSuite()
+    {
+        registerNetworking();
+        VenueLoopback::SetUpTestSuite();
+    }
+
+    // The client on a tablet, the repository ready and the bar set up.
+    void openBar()
+    {
+        open();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(pump([&] { return mediator() && skin() && skin()->countText() == "2 of 6"; }))
+            << qPrintable(operations().join(QLatin1Char(' ')));
+        // The counts asked for again on entering the first location are in
+        // too, so that no late answer undoes a test's push.
+        for (int frame = 0; frame < 10; ++frame) {
+            ASSERT_TRUE(pump([&] { return platform::remoting::test::networkIdle(); }));
+            clock.advance(mobile::MobileAttendee::FRAME_MS);
+        }
+    }
+    // The area as the frame lays it out now.
+    void picture(const QString& name)
+    {
+        QCoreApplication::sendPostedEvents();
+        vx::test::VenueLoopback::shoot(view(), name);
+    }
+    std::shared_ptr<NetworkingViewMediator> mediator() const
+    {
+        return mediatorNamed<NetworkingViewMediator>(NetworkingViewMediator::NAME);
+    }
+    NetworkingView* view() const
+    {
+        auto* frame = dynamic_cast<AttendeeInterface*>(application ? application->applicationUI() : nullptr);
+        return frame ? qobject_cast<NetworkingView*>(frame->networkingView()) : nullptr;
+    }
+    VisitorsToggleButtonSkin* skin() const
+    {
+        return view() ? qobject_cast<VisitorsToggleButtonSkin*>(view()->attendeeBar()->visitorsButton()->skin())
+                      : nullptr;
+    }
+    std::shared_ptr<NetworkingVisitorRepositoryProxy> repository() const
+    {
+        return facade()->retrieveProxyAs<NetworkingVisitorRepositoryProxy>(
+            infra::InfraModelProxiesNames::NETWORKING_VISITOR_REPOSITORY_PROXY);
+    }
+    QList<double> strip() const
+    {
+        QList<double> suffixes;
+        NetworkingBarList* list = view()->barList();
+        for (int i = 0; list && i < list->length(); ++i)
+            suffixes << list->tileAt(i)->data();
+        return suffixes;
+    }
+    bool push(const QString& name) { return server.pushNamed(name) > 0; }
+    void record(const QString& name)
+    {
+        facade()->registerObserver(name, this, [this](const platform::mvc::Notification& n) { sent << n; });
+    }
+
+    QList<platform::mvc::Notification> sent;
+};
+
+// The frame holds one networking area; the bar shows the sample's counts
+// and follows the pushed counts.
+TEST_F(NetworkingLoopback, TheBarShowsTheCounts)
+{
+    openBar();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(view()->currentState(), V::NETWORKING_STATE_CLOSED);
+    EXPECT_TRUE(view()->isVisibleTo(application->applicationUI()));
+    EXPECT_TRUE(view()->attendeeBar()->networkingButtonsGroup()->isVisibleTo(view()));
+    ASSERT_TRUE(push(QStringLiteral("visitorCountsChanged")));
+    EXPECT_TRUE(pump([&] { return skin() && skin()->countText() == "3 of 7"; }));
+    // The same on the phone: the proxies and bindings, no area.
+}
+
+// The visitors button opens the strip of the venue's online people; the
+// repository is used while it shows; people entering and leaving the venue
+// come and go; a second tap closes and the lists are let go.
+TEST_F(NetworkingLoopback, TheVisitorsStripFollowsThePushes)
+{
+    openBar();
+    ASSERT_FALSE(HasFatalFailure());
+    server.clearLog();
+    view()->attendeeBar()->visitorsButton()->click();
+    ASSERT_TRUE(pump([&] { return strip().size() == 6 && !view()->isTransitioning(); }))
+        << qPrintable(operations().join(QLatin1Char(' ')));
+    EXPECT_EQ(view()->currentState(), V::NETWORKING_STATE_BAR);
+    EXPECT_EQ(repository()->usersCount(), 1);
+    EXPECT_EQ(callsTo(QStringLiteral("getVenueVisitorList")).size(), 1);
+    const QList<double> shown = strip();
+    for (double suffix : {9101.0, 9102.0, 9103.0, 9104.0, 9105.0, 9108.0})
+        EXPECT_TRUE(shown.contains(suffix)) << suffix;
+    // Every tile shows its person's picture; LinkedIn members carry the mark.
+    for (int i = 0; i < view()->barList()->length(); ++i) {
+        ListBarItemRenderer* tile = view()->barList()->tileAt(i);
+        EXPECT_TRUE(tile->itemImage()->source().endsWith(QStringLiteral(".png"))) << tile->data();
+        EXPECT_EQ(tile->linkedInLoader()->isVisibleTo(tile), tile->data() == 9101 || tile->data() == 9103)
+            << tile->data();
+    }
+
+    ASSERT_TRUE(push(QStringLiteral("visitorEnteredVenue")));
+    EXPECT_TRUE(pump([&] { return strip().contains(9107.0); }));
+    ASSERT_TRUE(push(QStringLiteral("visitorLeftVenue")));
+    EXPECT_TRUE(pump([&] { return !strip().contains(9108.0); }));
+    EXPECT_EQ(skin()->countText(), "2 of 5");
+    picture(QStringLiteral("networking-loopback-visitors.png"));
+
+    view()->attendeeBar()->visitorsButton()->click();
+    ASSERT_TRUE(pump([&] { return view()->currentState() == V::NETWORKING_STATE_CLOSED && !view()->isTransitioning(); }));
+    EXPECT_EQ(repository()->usersCount(), 0);
+    EXPECT_EQ(repository()->onlineVisitorsDataProvider()->length(), 0);
+    EXPECT_TRUE(strip().isEmpty());
+    picture(QStringLiteral("networking-loopback-closed.png"));
+}
+
+// Entering a booth that offers representatives, with one present: after the
+// refresh the representatives button shows and its strip holds them; the
+// representative leaving hides the button and closes the area; any other
+// location hides the button and the area stays closed.
+TEST_F(NetworkingLoopback, RepsAtABooth)
+{
+    openBar();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(view()->attendeeBar()->repsButton()->isVisibleTo(view()));
+    go(QStringLiteral("BOOTH(1,6,601)"), QStringLiteral("BOOTH"), 6);
+    ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("BOOTH(1,6,601)"); }));
+    // What the booth's mediator sends when its data arrives, before its LOCATION_CHANGED.
+    facade()->sendNotification(NetworkingNotificationNames::REPS_ENABLED, true);
+    facade()->sendNotification(AttendeeNotificationNames::LOCATION_CHANGED);
+    ASSERT_TRUE(pump([&] { return view()->attendeeBar()->repsButton()->isVisibleTo(view()); }))
+        << qPrintable(operations().join(QLatin1Char(' ')));
+    view()->attendeeBar()->repsButton()->click();
+    ASSERT_TRUE(pump([&] { return strip() == QList<double>{9102.0} && !view()->isTransitioning(); }));
+    EXPECT_EQ(view()->currentState(), V::NETWORKING_STATE_REPS);
+    // The strip of representatives does not hold the repository's lists.
+    EXPECT_EQ(repository()->usersCount(), 0);
+    EXPECT_TRUE(view()->barList()->tileAt(0)->itemImage()->isVisibleTo(view()->barList()->tileAt(0)));
+    picture(QStringLiteral("networking-loopback-reps.png"));
+
+    ASSERT_TRUE(push(QStringLiteral("repLeftBooth")));
+    ASSERT_TRUE(pump([&] { return !view()->attendeeBar()->repsButton()->isVisibleTo(view()); }));
+    EXPECT_TRUE(pump([&] { return view()->currentState() == V::NETWORKING_STATE_CLOSED; }));
+
+    // Leaving for a location that is no booth.
+    ASSERT_TRUE(push(QStringLiteral("repEnteredBooth")));
+    ASSERT_TRUE(pump([&] { return view()->attendeeBar()->repsButton()->isVisibleTo(view()); }));
+    facade()->sendNotification(NetworkingNotificationNames::REPS_ENABLED, false);
+    go(QStringLiteral("LOC_MAIN_HALL_1"), QStringLiteral("MAIN_HALL"), 1);
+    ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("LOC_MAIN_HALL_1"); }));
+    EXPECT_TRUE(pump([&] { return !view()->attendeeBar()->repsButton()->isVisibleTo(view()); }));
+    EXPECT_EQ(view()->currentState(), V::NETWORKING_STATE_CLOSED);
+}
+
+// The area closes when the attendee changes location, and lets the lists go.
+TEST_F(NetworkingLoopback, LeavingTheLocationClosesTheArea)
+{
+    openBar();
+    ASSERT_FALSE(HasFatalFailure());
+    view()->attendeeBar()->visitorsButton()->click();
+    ASSERT_TRUE(pump([&] { return strip().size() == 6; }));
+    record(QStringLiteral("CLOSE_USER_SEARCH_SUGGESTIONS"));
+    server.clearLog();
+    go(QStringLiteral("BOOTH(1,6,601)"), QStringLiteral("BOOTH"), 6);
+    ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("BOOTH(1,6,601)"); }));
+    facade()->sendNotification(AttendeeNotificationNames::LOCATION_CHANGED);
+    ASSERT_TRUE(pump([&] { return view()->currentState() == V::NETWORKING_STATE_CLOSED && !view()->isTransitioning(); }));
+    EXPECT_EQ(repository()->usersCount(), 0);
+    EXPECT_FALSE(sent.isEmpty());
+    // The counts are asked for again.
+    EXPECT_TRUE(pump([&] { return !callsTo(QStringLiteral("getLocationAndVenueVisitorCount")).isEmpty(); }));
+}
+
+// A tap on a strip picture asks for that person's card above the picture;
+// the pointer leaving it asks for the card's close.
+TEST_F(NetworkingLoopback, AStripPictureAsksForTheUserCard)
+{
+    openBar();
+    ASSERT_FALSE(HasFatalFailure());
+    record(NetworkingNotificationNames::SHOW_USER_SMALL_CARD);
+    record(NetworkingNotificationNames::REMOVE_USER_SMALL_CARD);
+    view()->attendeeBar()->visitorsButton()->click();
+    ASSERT_TRUE(pump([&] { return strip().size() == 6 && !view()->isTransitioning(); }));
+    ListBarItemRenderer* tile = view()->barList()->tileAt(1);
+    const QPoint centre = tile->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, tile->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, tile->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(tile, &press);
+    QCoreApplication::sendEvent(tile, &release);
+    ASSERT_EQ(sent.size(), 1);
+    const auto payload = sent[0].bodyAs<std::shared_ptr<ShowUserSmallCardPayload>>();
+    EXPECT_EQ(payload->sessionSuffix, tile->data());
+    const QPointF top = QPointF(tile->mapTo(tile->window(), QPoint(tile->width() / 2, 0)));
+    EXPECT_EQ(payload->point, mobile::MobileAccessLayer::manager().scalePoint(top));
+    // The networking command opens that person's card.
+    const QString card = UserSmallCardViewMediator::NAME + QString::number(qint64(tile->data()));
+    EXPECT_TRUE(pump([&] { return facade()->hasMediator(card); }));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(tile, &leave);
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[1].getName(), NetworkingNotificationNames::REMOVE_USER_SMALL_CARD);
+    EXPECT_EQ(sent[1].bodyAs<double>(), tile->data());
+}
+
+// Share pages open through the one gate with their values encoded (an
+// event address with its own query stays one value), the current location's
+// id filled in; a "javascript:" address opens nothing; each share is tracked.
+TEST_F(NetworkingLoopback, SharePagesOpenThroughTheGate)
+{
+    openBar();
+    ASSERT_FALSE(HasFatalFailure());
+    record(AttendeeNotificationNames::TRACK_SOCIAL_MEDIA);
+    record(NetworkingNotificationNames::SHOW_INVITE_FRIEND);
+    auto urls = std::make_shared<flashproxy::exhibition::SocialNetworkUrlsFDTO>();
+    urls->twitterSocialData = std::make_shared<flashproxy::exhibition::TwitterSocialDataFDTO>();
+    urls->twitterSocialData->url = QStringLiteral("https://event.example/join?loc=[insert-id-here]&x=[insert-id-here]");
+    urls->twitterSocialData->message = QStringLiteral("Come & see");
+    urls->twitterSocialData->hashTag = QStringLiteral("expo");
+    urls->facebookSocialData = std::make_shared<flashproxy::exhibition::FacebookSocialDataFDTO>();
+    urls->facebookSocialData->fbAppID = QStringLiteral("42");
+    urls->facebookSocialData->eventURLForNewAPI = QStringLiteral("https://event.example/?a=1&b=insert-id-here");
+    urls->facebookSocialData->redirectURL = QStringLiteral("https://event.example/done");
+    urls->linkedinSocialData = std::make_shared<flashproxy::exhibition::LinkedinSocialDataFDTO>();
+    urls->linkedinSocialData->eventURL = QStringLiteral("javascript:alert(1)");
+    urls->inviteAFriendUrl = QStringLiteral("mailto:?body=[placeholder]");
+    main()->trovInitData()->venueConfiguration->socialNetworkUrls = urls;
+    go(QStringLiteral("BOOTH(1,6,601)"), QStringLiteral("BOOTH"), 6);
+    ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("BOOTH(1,6,601)"); }));
+    browser.opened.clear();
+
+    view()->dispatchEvent(ShareEventConstants::TWITTER_EVENT, true);
+    view()->dispatchEvent(ShareEventConstants::FACEBOOK_EVENT, true);
+    view()->dispatchEvent(ShareEventConstants::LINKEDIN_EVENT, true);
+    view()->dispatchEvent(ShareEventConstants::MAIL_EVENT, true);
+    const ShareHostSettings& hosts = ShareHostSettings::current();
+    ASSERT_EQ(browser.opened.size(), 2);
+    EXPECT_EQ(browser.opened[0].url,
+              hosts.twitter
+                  + "/share?url=https%3A%2F%2Fevent.example%2Fjoin%3Floc%3D601%26x%3D%5Binsert-id-here%5D"
+                    "&text=Come%20%26%20see&hashtags=expo");
+    EXPECT_EQ(browser.opened[0].window, "_blank");
+    EXPECT_EQ(browser.opened[1].url, hosts.facebook
+                                         + "/dialog/share?app_id=42&display=popup&href=https%3A%2F%2Fevent.example%2F%3Fa%3D1%26b%3D601"
+                                           "&redirect_uri=https%3A%2F%2Fevent.example%2Fdone");
+    QStringList names;
+    for (const auto& n : sent)
+        names << (n.getName() == AttendeeNotificationNames::TRACK_SOCIAL_MEDIA ? n.bodyAs<QString>() : n.getName());
+    EXPECT_EQ(names, (QStringList{"ORGANIZER_TWITTER_SITE", "ORGANIZER_FACEBOOK_SITE", "ORGANIZER_LINKEDIN_SITE",
+                                  NetworkingNotificationNames::SHOW_INVITE_FRIEND}));
+    // Each share is reported to the server.
+    EXPECT_TRUE(pump([&] { return callsTo(QStringLiteral("trackSocialMedia")).size() == 3; }));
+    EXPECT_TRUE(pump([&] { return platform::remoting::test::networkIdle(); }));
+}
+
+// The networking button opens the people grid on everyone in the venue, in
+// whole pages; the strip it came from comes back when it closes.
+TEST_F(NetworkingLoopback, TheNetworkingButtonOpensThePeopleGrid)
+{
+    openBar();
+    ASSERT_FALSE(HasFatalFailure());
+    view()->attendeeBar()->visitorsButton()->click();
+    ASSERT_TRUE(pump([&] { return strip().size() == 6 && !view()->isTransitioning(); }));
+    view()->attendeeBar()->networkingButton()->click();
+    ASSERT_TRUE(pump([&] { return view()->currentState() == V::NETWORKING_STATE_OPEN && !view()->isTransitioning(); }));
+    SearchVisitorsView* grid = view()->openComponent();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(pump([&] { return grid->dataProvider() && grid->dataProvider()->length() > 0; }));
+    const int page = grid->list()->tileLayout().pageSize();
+    EXPECT_EQ(grid->dataProvider()->length() % page, 0);
+    EXPECT_EQ(repository()->usersCount(), 1);
+    // Those in the main hall come first.
+    EXPECT_TRUE(repository()->isVisitorOnLocationBySessionSuffix(grid->dataProvider()->getItemAt(0).toDouble()));
+    view()->attendeeBar()->networkingButton()->click();
+    ASSERT_TRUE(pump([&] { return view()->currentState() == V::NETWORKING_STATE_BAR && !view()->isTransitioning(); }));
+    EXPECT_TRUE(view()->attendeeBar()->visitorsButton()->isSelected());
+}
+
+// A failed first list call leaves no reset hanging: the strip shows nobody,
+// and the next opening of the strip loads the lists anew.
+TEST_F(NetworkingLoopback, AFailedFirstListCallIsTriedAgainOnTheNextOpening)
+{
+    openBar();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString visit = QStringLiteral("VisitServiceInterface");
+    server.setFault(visit, QStringLiteral("getVenueVisitorList"),
+                    sampleserver::ServerFault{QStringLiteral("Server.Processing"), QStringLiteral("down")});
+    server.clearLog();
+    view()->attendeeBar()->visitorsButton()->click();
+    ASSERT_TRUE(pump([&] { return !callsTo(QStringLiteral("getVenueVisitorList")).isEmpty() && platform::remoting::test::networkIdle(); }));
+    EXPECT_TRUE(pump([&] { return !repository()->isResetting(); }));
+    view()->attendeeBar()->visitorsButton()->click();
+    ASSERT_TRUE(pump([&] { return view()->currentState() == V::NETWORKING_STATE_CLOSED && !view()->isTransitioning(); }));
+    server.loadEvent(QStringLiteral(VX_SAMPLES_DIR "/event"));
+    view()->attendeeBar()->visitorsButton()->click();
+    EXPECT_TRUE(pump([&] { return strip().size() == 6; })) << qPrintable(operations().join(QLatin1Char(' ')));
+    EXPECT_EQ(callsTo(QStringLiteral("getVenueVisitorList")).size(), 2);
+}
+
+// Closing the strip before the lists came drops their answers: nobody fills
+// the lists and nothing is registered for pushes after the clear.
+TEST_F(NetworkingLoopback, ClosingBeforeTheListsCameDropsThem)
+{
+    openBar();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString visit = QStringLiteral("VisitServiceInterface");
+    server.setHold(visit, QStringLiteral("getVenueVisitorList"), true);
+    server.clearLog();
+    view()->attendeeBar()->visitorsButton()->click();
+    ASSERT_TRUE(pump([&] { return server.heldCount() == 1 && !view()->isTransitioning(); }));
+    view()->attendeeBar()->visitorsButton()->click();
+    ASSERT_TRUE(pump([&] { return view()->currentState() == V::NETWORKING_STATE_CLOSED && !view()->isTransitioning(); }));
+    server.releaseHeld();
+    server.setHold(visit, QStringLiteral("getVenueVisitorList"), false);
+    ASSERT_TRUE(pump([&] { return server.heldCount() == 0 && platform::remoting::test::networkIdle(); }));
+    clock.advance(1000);
+    EXPECT_EQ(repository()->onlineVisitorsDataProvider()->length(), 0);
+    EXPECT_TRUE(strip().isEmpty());
+    EXPECT_TRUE(callsTo(QStringLiteral("registerVisibleFeature")).isEmpty());
+    EXPECT_FALSE(repository()->isResetting());
+}
+
+// On a phone the proxies and bindings exist, and no networking mediator.
+TEST_F(NetworkingLoopback, APhoneHasNoArea)
+{
+    mobile::DeviceFacts::setIsPhone(true);
+    application = std::make_unique<mobile::MobileAttendee>();
+    application->resize(405, 720);
+    application->listenTo(events);
+    events.post(platform::runtime::LaunchEvent{{launchLink()}});
+    application->show();
+    EXPECT_TRUE(pump([&] { return access().appRunning() && repository() && repository()->isInitialized(); }))
+        << qPrintable(operations().join(QLatin1Char(' ')));
+    EXPECT_TRUE(facade()->hasProxy(infra::InfraModelProxiesNames::LINKED_IN_PROXY));
+    EXPECT_TRUE(facade()->hasCommand(flashproxy::linkedin::LinkedInServiceInterfaceConstants::LinkedInConnectionStatusChangedNotification));
+    EXPECT_EQ(mediator(), nullptr);
+}
+
+} // namespace
+} // namespace vx::attendee::networking

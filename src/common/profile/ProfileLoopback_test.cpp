@@ -1,0 +1,624 @@
+// The profile feature end to end: the client opened on the sample event on a
+// tablet, profiles and business cards, blocking, messages, the settings
+// window with its sections, saves, preview, files, CV and the avatar, against
+// the sample server (and its user-files servlet) over loopback on the
+// virtual clock.
+#include "attendee/infra/model/ContentListRecords.h"
+#include "attendee/infra/view/components/ButtonAttendee.h"
+#include "attendee/infra/view/components/CheckBoxAttendee.h"
+#include "attendee/infra/view/components/DropDownListAttendee.h"
+#include "attendee/infra/view/forms/DynamicRegForm.h"
+#include "attendee/infra/view/renderers/FileViewItemRenderer.h"
+#include "attendee/topbar/TopBarNotificationNames.h"
+#include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/control/PopupPayloads.h"
+#include "common/infra/model/proxies/FlashVarsProxy.h"
+#include "common/infra/view/components/UserImageSmartLoader.h"
+#include "common/infra/view/popup/BaseTitleWindowI.h"
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
+#include "common/mobileInput/MobileTextArea.h"
+#include "common/mobileInput/MobileTextWrapper.h"
+#include "common/profile/ProfileNotificationNames.h"
+#include "common/profile/control/ProfileCommand.h"
+#include "common/profile/control/payloads/ProfilePayloads.h"
+#include "common/profile/model/FakeAvatarPictureSource.h"
+#include "common/profile/view/components/ProfileDetailsGrid.h"
+#include "common/profile/view/mediators/ProfileSettingsViewMediator.h"
+#include "common/profile/view/mediators/ProfileViewMediators.h"
+#include "common/profile/view/mediators/SendMessageWindowMediator.h"
+#include "common/profile/view/renderers/ProfileViewCommunicationItemRenderer.h"
+#include "OutsideServices.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
+#include "proxy/flashproxy/features/files/pub/FileRecords.h"
+#include "platform/ui/WidgetList.h"
+#include "proxy/flashproxy/features/files/pub/FileServiceInterfaceConstants.h"
+#include "proxy/flashproxy/features/user/pub/UserRecords.h"
+#include "proxy/flashproxy/features/user/pub/UserServiceInterfaceConstants.h"
+#include "proxy/flashproxy/infra/messages/ServerMessage.h"
+#include "proxy/flashproxy/features/visit/pub/VisitRecords.h"
+#include "testsupport/VenueLoopback.h"
+
+#include <QAbstractItemModel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+
+namespace vx::common::profile {
+namespace {
+
+using infra::CommonInfraMediatorNames;
+using infra::InfraControlNotificationNames;
+using PN = ProfileNotificationNames;
+using Row = ProfileViewCommunicationItemRenderer;
+
+std::shared_ptr<flashproxy::visit::UserSessionFDTO> session(const QString& userPk, double suffix)
+{
+    auto s = std::make_shared<flashproxy::visit::UserSessionFDTO>();
+    s->userPk = userPk;
+    s->sessionSuffix = suffix;
+    return s;
+}
+
+void tap(QWidget* w)
+{
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+class ProfileLoopback : public vx::test::VenueLoopback {
+protected:
+    static void SetUpTestSuite()
+    {
+        registerProfile();
+        VenueLoopback::SetUpTestSuite();
+    }
+
+    void listen()
+    {
+        const auto record = [this](const QString& name) {
+            facade()->registerObserver(name, this, [this, name](const platform::mvc::Notification& n) {
+                heard << name;
+                if (name == InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW)
+                    confirmation = n.bodyAs<std::shared_ptr<infra::ConfirmationWindowNotificationPayload>>();
+                // The settings' error alerts only, not the inactivity alert of a long wait.
+                if (name == InfraControlNotificationNames::OPEN_ALERT_WINDOW &&
+                    n.bodyAs<std::shared_ptr<infra::AlertWindowNotificationPayload>>()->title == QStringLiteral("Error"))
+                    alerts << n.bodyAs<std::shared_ptr<infra::AlertWindowNotificationPayload>>()->message;
+                if (name == attendee::topbar::TopbarAttendeeNotificationNames::UPDATE_AVATAR)
+                    avatars << n.bodyAs<QString>();
+            });
+        };
+        for (const QString& name : watched())
+            record(name);
+    }
+    static QStringList watched()
+    {
+        return {InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW, InfraControlNotificationNames::OPEN_ALERT_WINDOW,
+                InfraControlNotificationNames::RESTART_APPLICATION, attendee::topbar::TopbarAttendeeNotificationNames::UPDATE_AVATAR,
+                PN::BLOCK_USER_SUCCESSFUL, PN::BLOCK_USER_UNSUCCESSFUL};
+    }
+    void TearDown() override
+    {
+        for (const QString& name : watched())
+            facade()->removeObserver(name, this);
+        VenueLoopback::TearDown();
+    }
+    void openClient()
+    {
+        open();
+        if (HasFatalFailure())
+            return;
+        listen();
+        server.clearLog();
+    }
+    // The session made an organizer, as the client attributes would say.
+    void becomeOrganizer()
+    {
+        const auto vars = std::dynamic_pointer_cast<infra::FlashVarsProxy>(
+            facade()->retrieveProxy(infra::InfraModelProxiesNames::FLASH_VARS_PROXY));
+        ASSERT_TRUE(vars);
+        infra::SessionRecord record = vars->record();
+        record.insert(QStringLiteral("isOrganizer"), QStringLiteral("true"));
+        facade()->removeProxy(infra::InfraModelProxiesNames::FLASH_VARS_PROXY);
+        facade()->registerProxy(std::make_shared<infra::FlashVarsProxy>(infra::InfraModelProxiesNames::FLASH_VARS_PROXY, record));
+    }
+
+    std::shared_ptr<ProfileViewMediator> profile(const QString& key) const
+    {
+        return std::dynamic_pointer_cast<ProfileViewMediator>(facade()->retrieveMediator(CommonInfraMediatorNames::PROFILE_MEDIATOR + key));
+    }
+    // Opens a user's profile and waits until it is filled.
+    std::shared_ptr<ProfileViewMediator> openProfile(const QString& userPk, double suffix)
+    {
+        facade()->sendNotification(PN::SHOW_PROFILE_WINDOW,
+                                   std::make_shared<ShowProfileViewNotificationPayload>(session(userPk, suffix)));
+        const bool filled = pump([&] { return profile(userPk) && profile(userPk)->userProfile(); });
+        EXPECT_TRUE(filled) << qPrintable(operations().join(QLatin1Char(' ')));
+        return filled ? profile(userPk) : nullptr;
+    }
+    std::shared_ptr<ProfileSettingsViewMediator> settings() const
+    {
+        return std::dynamic_pointer_cast<ProfileSettingsViewMediator>(
+            facade()->retrieveMediator(CommonInfraMediatorNames::PROFILE_SETTINGS_MEDIATOR + QStringLiteral("GLOBAL_PK")));
+    }
+    std::shared_ptr<ProfileSettingsViewMediator> openSettings()
+    {
+        facade()->sendNotification(PN::SHOW_SETTINGS_PROFILE_WINDOW);
+        pump([&] { return settings() && settings()->userSettings() && !settings()->timeZones().isEmpty(); });
+        // The form builds its fields a frame later.
+        int frames = 0;
+        pump([&] { return ++frames > 5; });
+        return settings();
+    }
+    static QWidget* windowOf(QWidget* view)
+    {
+        for (QWidget* up = view; up; up = up->parentWidget())
+            if (dynamic_cast<infra::BaseTitleWindowI*>(up))
+                return up;
+        return view;
+    }
+    static QStringList rowTexts(ProfileView* v)
+    {
+        QStringList out;
+        for (const auto& row : v->detailsList()->rows())
+            out << row.name + QLatin1Char(' ') + row.value;
+        return out;
+    }
+    static QStringList contactRows(ProfileView* v)
+    {
+        QStringList out;
+        for (Row* row : v->communicationRows())
+            out << row->itemLabel()->text();
+        return out;
+    }
+    // The named argument of the newest call's record argument.
+    platform::amf::Value lastArgument(const QString& operation, int index, const QString& member = {}) const
+    {
+        const auto calls = callsTo(operation);
+        if (calls.isEmpty() || index >= calls.last().arguments.size())
+            return {};
+        const platform::amf::Value arg = calls.last().arguments.at(index);
+        if (member.isEmpty())
+            return arg;
+        if (const auto record = arg.record()) {
+            const qsizetype i = record->amfFieldNames().indexOf(member);
+            return i < 0 ? platform::amf::Value() : record->amfGet(int(i));
+        }
+        return arg.object() ? arg.object()->member(member) : platform::amf::Value();
+    }
+
+    QStringList heard;
+    QStringList alerts;
+    QStringList avatars;
+    std::shared_ptr<infra::ConfirmationWindowNotificationPayload> confirmation;
+};
+
+// Anna's profile: header, online, her four details, Skype, message and the
+// LinkedIn profile as contacts, chat and business-card buttons, the turn to
+// her two files; no block link for an attendee.
+TEST_F(ProfileLoopback, AProfileShowsItsRowsContactsAndFiles)
+{
+    openClient();
+    const auto anna = openProfile(QStringLiteral("USR_ANNA"), 9101);
+    ASSERT_TRUE(anna);
+    ProfileView* v = anna->profileView();
+    EXPECT_EQ(v->nameLabel()->text(), QStringLiteral("Anna Berg"));
+    EXPECT_EQ(v->titleLabel()->text(), QStringLiteral("Buyer"));
+    EXPECT_EQ(v->companyLabel()->text(), QStringLiteral("Northwind"));
+    EXPECT_TRUE(v->userStatus());
+    EXPECT_EQ(rowTexts(v), (QStringList{"Job title: Buyer", "Company: Northwind", "Country: Sweden", "Interests: Security, Cloud"}));
+    EXPECT_EQ(v->detailsList()->requestedRowCount(), 5);
+    EXPECT_EQ(contactRows(v), (QStringList{"Skype", "Send a message", "View Profile"}));
+    EXPECT_TRUE(v->communicationRows().last()->separator()->isHidden());
+    EXPECT_FALSE(v->communicationRows().first()->separator()->isHidden());
+    EXPECT_TRUE(v->communicationRows().at(1)->itemImage()->isHidden());
+    EXPECT_FALSE(v->chatBtn()->isHidden());
+    EXPECT_FALSE(v->businessBtn()->isHidden());
+    EXPECT_FALSE(v->flipButtonGroup()->isHidden());
+    EXPECT_TRUE(v->blockBtn()->isHidden());
+    EXPECT_TRUE(v->linkedInLoader()->isHidden()); // no LinkedIn client in this build of the client
+    EXPECT_EQ(callsTo(QStringLiteral("getUserProfile")).size(), 1);
+    shoot(windowOf(v), QStringLiteral("profile-front.png"));
+
+    v->flip();
+    ASSERT_TRUE(pump([&] { return v->currentState() == ProfileView::SPACE_STATE && v->filesList()->rowCount() == 2; }));
+    const auto* first = qobject_cast<attendee::FileViewItemRenderer*>(v->filesList()->rowWidget(0));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->titleLabel()->text(), QStringLiteral("Northwind buying guide"));
+    EXPECT_TRUE(first->deleteBtn()->isHidden());
+    shoot(windowOf(v), QStringLiteral("profile-files.png"));
+
+    // The business-card button opens the card of the same user.
+    v->businessBtn()->click();
+    std::shared_ptr<BusinessCardViewMediator> card;
+    ASSERT_TRUE(pump([&] {
+        card = std::dynamic_pointer_cast<BusinessCardViewMediator>(
+            facade()->retrieveMediator(CommonInfraMediatorNames::BUSINESS_CARD_MEDIATOR + QStringLiteral("USR_ANNA")));
+        return card && card->userProfile();
+    }));
+    ProfileView* c = card->profileView();
+    EXPECT_EQ(c->currentState(), ProfileView::BUSINESS_CARD_STATE);
+    EXPECT_EQ(rowTexts(c), (QStringList{"E-mail: anna@northwind.example", "Phone: +46 8 555 0101", "Address: Kungsgatan 12, Stockholm"}));
+    EXPECT_TRUE(c->statusIcon()->isHidden());
+    EXPECT_TRUE(c->chatBtn()->isHidden());
+    shoot(windowOf(c), QStringLiteral("profile-business-card.png"));
+}
+
+// Ben: seven details scroll, no files and so no turn, no card button; his
+// public address is a script, which the one gate refuses to open.
+TEST_F(ProfileLoopback, LimitsAndAScriptAddressThatOpensNothing)
+{
+    openClient();
+    const auto ben = openProfile(QStringLiteral("USR_BEN"), 9102);
+    ASSERT_TRUE(ben);
+    ProfileView* v = ben->profileView();
+    EXPECT_FALSE(v->userStatus());
+    EXPECT_EQ(v->detailsList()->rowCount(), 7);
+    EXPECT_EQ(v->detailsList()->requestedRowCount(), -1);
+    EXPECT_TRUE(v->flipButtonGroup()->isHidden());
+    EXPECT_TRUE(v->businessBtn()->isHidden());
+    EXPECT_TRUE(v->chatBtn()->isHidden());
+    EXPECT_EQ(contactRows(v), (QStringList{"Send a message", "View Profile"})); // the disabled Skype is left out
+    v->communicationRows().last()->tap();
+    int frames = 0;
+    pump([&] { return ++frames > 5; });
+    EXPECT_EQ(ben->linkedInUrl(), QStringLiteral("javascript:alert(1)"));
+    EXPECT_TRUE(browser.opened.isEmpty());
+}
+
+// A profile that never arrives leaves a window whose close button still closes it.
+TEST_F(ProfileLoopback, AnUnansweredProfileCanStillBeClosed)
+{
+    openClient();
+    server.setHold(QStringLiteral("UserServiceInterface"), QStringLiteral("getUserProfile"), true);
+    facade()->sendNotification(PN::SHOW_PROFILE_WINDOW,
+                               std::make_shared<ShowProfileViewNotificationPayload>(session(QStringLiteral("USR_ANNA"), 9101)));
+    ASSERT_TRUE(pump([&] { return profile(QStringLiteral("USR_ANNA")) && server.heldCount() == 1; }));
+    profile(QStringLiteral("USR_ANNA"))->profileView()->closeButton()->click();
+    ASSERT_TRUE(pump([&] { return !profile(QStringLiteral("USR_ANNA")); }));
+    server.setHold(QStringLiteral("UserServiceInterface"), QStringLiteral("getUserProfile"), false);
+    server.releaseHeld();
+}
+
+// An organizer blocks Anna after confirming: only Anna's window reads
+// "Blocked"; Ben's refused block leaves his window at "Block".
+TEST_F(ProfileLoopback, BlockingAppliesToTheBlockedUsersWindowOnly)
+{
+    openClient();
+    becomeOrganizer();
+    const auto anna = openProfile(QStringLiteral("USR_ANNA"), 9101);
+    const auto ben = openProfile(QStringLiteral("USR_BEN"), 9102);
+    ASSERT_TRUE(anna && ben);
+    ProfileView* a = anna->profileView();
+    ProfileView* b = ben->profileView();
+    EXPECT_FALSE(a->blockBtn()->isHidden());
+    EXPECT_EQ(a->blockBtn()->text(), QStringLiteral("Block"));
+    a->dispatchEvent(ProfileView::BLOCK_CLICKED);
+    ASSERT_TRUE(confirmation);
+    EXPECT_EQ(confirmation->viewData.title, QStringLiteral("Block Attendee"));
+    EXPECT_EQ(confirmation->viewData.description,
+              QStringLiteral("Are you sure you want to force Anna Berg - Northwind out of the event? Once blocked, the "
+                             "attendee wil not be able to re-enter the event."));
+    EXPECT_EQ(confirmation->viewData.confirmBtnText, QStringLiteral("Block"));
+    int frames = 0;
+    pump([&] { return ++frames > 3; });
+    for (QWidget* w : application->findChildren<QWidget*>())
+        if (auto* window = dynamic_cast<infra::BaseTitleWindowI*>(w); window && window->title() == QStringLiteral("Block Attendee"))
+            shoot(w, QStringLiteral("profile-block-confirmation.png"));
+    facade()->sendNotification(confirmation->forwardNotification.getName(), confirmation->forwardNotification.getBody());
+    ASSERT_TRUE(pump([&] { return heard.contains(PN::BLOCK_USER_SUCCESSFUL); }));
+    EXPECT_EQ(lastArgument(QStringLiteral("blockUser"), 0, QStringLiteral("userPk")).toString(), QStringLiteral("USR_ANNA"));
+    EXPECT_EQ(lastArgument(QStringLiteral("blockUser"), 2).toString(), QString());
+    EXPECT_TRUE(a->isBlocked());
+    EXPECT_EQ(a->blockBtn()->text(), QStringLiteral("Blocked"));
+    EXPECT_FALSE(b->isBlocked());
+    // A blocked link no longer reacts.
+    confirmation.reset();
+    tap(a->blockBtn());
+    EXPECT_FALSE(confirmation);
+
+    b->dispatchEvent(ProfileView::BLOCK_CLICKED);
+    ASSERT_TRUE(confirmation);
+    facade()->sendNotification(confirmation->forwardNotification.getName(), confirmation->forwardNotification.getBody());
+    ASSERT_TRUE(pump([&] { return heard.contains(PN::BLOCK_USER_UNSUCCESSFUL); }));
+    EXPECT_FALSE(b->isBlocked());
+    EXPECT_EQ(b->blockBtn()->text(), QStringLiteral("Block"));
+    EXPECT_TRUE(a->isBlocked());
+}
+
+// The message row opens the send-message window; blanks send nothing; a
+// message goes with its blanks and the business card, and the window closes.
+TEST_F(ProfileLoopback, AMessageIsSent)
+{
+    openClient();
+    const auto anna = openProfile(QStringLiteral("USR_ANNA"), 9101);
+    ASSERT_TRUE(anna);
+    anna->profileView()->communicationRows().at(1)->tap();
+    std::shared_ptr<SendMessageWindowMediator> window;
+    ASSERT_TRUE(pump([&] {
+        window = std::dynamic_pointer_cast<SendMessageWindowMediator>(
+            facade()->retrieveMediator(CommonInfraMediatorNames::SEND_MESSAGE_WINDOW_MEDIATOR + QStringLiteral("9101")));
+        return window != nullptr;
+    }));
+    SendMessageWindow* v = window->messageWindow();
+    EXPECT_EQ(v->messageSubtitle()->text(), QStringLiteral("Write a message to Anna Berg"));
+    EXPECT_EQ(v->messageText()->height(), 100);
+    v->messageText()->setText(QStringLiteral("   "));
+    v->dispatchEvent(SendMessageWindow::SEND_CLICKED);
+    int frames = 0;
+    pump([&] { return ++frames > 5; });
+    EXPECT_TRUE(callsTo(QStringLiteral("sendMessage")).isEmpty());
+    EXPECT_TRUE(facade()->retrieveMediator(CommonInfraMediatorNames::SEND_MESSAGE_WINDOW_MEDIATOR + QStringLiteral("9101")));
+    v->messageText()->setText(QStringLiteral("  Hello Anna, shall we meet at the booth? "));
+    v->messageChekbox()->setSelected(true);
+    shoot(windowOf(v), QStringLiteral("profile-send-message.png"));
+    v->dispatchEvent(SendMessageWindow::SEND_CLICKED);
+    ASSERT_TRUE(pump([&] { return callsTo(QStringLiteral("sendMessage")).size() == 1; }));
+    EXPECT_EQ(lastArgument(QStringLiteral("sendMessage"), 0, QStringLiteral("userPk")).toString(), QStringLiteral("USR_ANNA"));
+    EXPECT_EQ(lastArgument(QStringLiteral("sendMessage"), 1).toString(), QStringLiteral("  Hello Anna, shall we meet at the booth? "));
+    EXPECT_EQ(lastArgument(QStringLiteral("sendMessage"), 2).toDouble(), 0);
+    EXPECT_TRUE(lastArgument(QStringLiteral("sendMessage"), 3).toBool());
+    EXPECT_TRUE(pump([&] { return !facade()->retrieveMediator(CommonInfraMediatorNames::SEND_MESSAGE_WINDOW_MEDIATOR + QStringLiteral("9101")); }));
+}
+
+// The settings window in its sections, filled from the server's settings.
+TEST_F(ProfileLoopback, SettingsShowTheirSections)
+{
+    openClient();
+    const auto m = openSettings();
+    ASSERT_TRUE(m);
+    ProfileSettingsView* v = m->settingsView();
+    QStringList types;
+    for (const auto& s : v->sections())
+        types << s.type;
+    EXPECT_EQ(types, (QStringList{"personalDetails", "generalSettings", "personalSpace", "cv"}));
+    EXPECT_TRUE(v->loadingIndicator()->isHidden());
+    EXPECT_FALSE(v->editImageLabel()->isHidden());
+    EXPECT_TRUE(v->imageSwfLoader()->source().endsWith(QStringLiteral("avatars/usr_sample_1.png")));
+    EXPECT_FALSE(m->isAvatarChange());
+    EXPECT_TRUE(v->disabledDetailsFormInformationBackground()->isHidden());
+    EXPECT_TRUE(v->detailsForm()->isEnabled());
+    shoot(windowOf(v), QStringLiteral("profile-settings-details.png"));
+
+    v->selectSection(1);
+    EXPECT_EQ(v->currentState(), ProfileSettingsView::GENERAL_SETTINGS_STATE);
+    EXPECT_EQ(v->languageDropDownList()->selectedIndex(), 0);
+    EXPECT_EQ(v->timeZoneDropDownList()->items().size(), 4);
+    EXPECT_EQ(v->timeZoneDropDownList()->selectedIndex(), 0); // the session's Europe/Berlin
+    EXPECT_TRUE(v->receiveNoteByEmailCheckbox()->isSelected());
+    EXPECT_FALSE(v->passwordOld());
+    v->openPasswordChange();
+    ASSERT_TRUE(v->passwordOld());
+    EXPECT_EQ(v->currentState(), ProfileSettingsView::PASSWORD_UPDATE_STATE);
+    EXPECT_TRUE(v->passwordBtn()->isHidden());
+    shoot(windowOf(v), QStringLiteral("profile-settings-general.png"));
+
+    v->selectSection(2);
+    EXPECT_EQ(v->filesLimitationLabel()->text(),
+              QStringLiteral("You may upload up to 5 resources. Files must not exceed 1MB in size."));
+    EXPECT_EQ(v->filesList()->rowCount(), 1);
+    shoot(windowOf(v), QStringLiteral("profile-settings-space.png"));
+
+    v->selectSection(3);
+    EXPECT_EQ(v->cvFileName()->text(), QStringLiteral("Sam Sample CV"));
+    EXPECT_FALSE(v->cvFileActionsGroup()->isHidden());
+    shoot(windowOf(v), QStringLiteral("profile-settings-cv.png"));
+
+    // Picking the general settings again keeps the password fields open.
+    v->selectSection(1);
+    EXPECT_EQ(v->currentState(), ProfileSettingsView::PASSWORD_UPDATE_STATE);
+}
+
+// Apply: an unchanged language and zone saves and closes; a refusal and
+// field errors keep the window with their alerts; a new language restarts;
+// the passwords go once their fields were opened.
+TEST_F(ProfileLoopback, ApplySavesRestartsOrShowsErrors)
+{
+    openClient();
+    auto m = openSettings();
+    ASSERT_TRUE(m);
+    ProfileSettingsView* v = m->settingsView();
+    const auto applyWithZone = [&](int zone) {
+        server.clearLog();
+        alerts.clear();
+        v->timeZoneDropDownList()->setSelectedIndex(zone);
+        v->dispatchEvent(ProfileSettingsView::SAVE_BUTTON_CLICKED);
+        pump([&] { return !callsTo(QStringLiteral("setMySettings")).isEmpty() && (!alerts.isEmpty() || !settings()); });
+    };
+    applyWithZone(3); // Auckland: the server answers false
+    EXPECT_EQ(alerts, QStringList{QStringLiteral("Settings contain errors")});
+    EXPECT_TRUE(settings());
+    applyWithZone(2); // Tokyo: field errors and a password message
+    EXPECT_EQ(alerts, QStringList{QStringLiteral("1. Job title - is too long\n2. Company - is required\n3. The current password is wrong\n")});
+    EXPECT_TRUE(settings());
+    EXPECT_FALSE(heard.contains(InfraControlNotificationNames::RESTART_APPLICATION));
+
+    // No entry selected: the saved language and zone go, and nothing restarts.
+    v->languageDropDownList()->setSelectedIndex(-1);
+    applyWithZone(-1);
+    EXPECT_EQ(lastArgument(QStringLiteral("setMySettings"), 0, QStringLiteral("locale")).toString(), QStringLiteral("en_US"));
+    EXPECT_EQ(lastArgument(QStringLiteral("setMySettings"), 0, QStringLiteral("timezone")).toString(), QStringLiteral("Europe/Berlin"));
+    EXPECT_TRUE(lastArgument(QStringLiteral("setMySettings"), 0, QStringLiteral("newPassword")).isNull() ||
+                lastArgument(QStringLiteral("setMySettings"), 0, QStringLiteral("newPassword")).toString().isEmpty());
+    EXPECT_FALSE(heard.contains(InfraControlNotificationNames::RESTART_APPLICATION));
+    ASSERT_TRUE(pump([&] { return !settings(); }));
+
+    // A new language restarts the client; the opened password fields are sent.
+    m = openSettings();
+    v = m->settingsView();
+    v->openPasswordChange();
+    v->passwordOld()->setText(QStringLiteral("old-secret"));
+    v->languageDropDownList()->setSelectedIndex(1);
+    applyWithZone(0);
+    ASSERT_TRUE(pump([&] { return heard.contains(InfraControlNotificationNames::RESTART_APPLICATION); }))
+        << qPrintable(operations().join(QLatin1Char(' ')) + QLatin1Char(' ') + alerts.join(QLatin1Char(' ')));
+    EXPECT_EQ(lastArgument(QStringLiteral("setMySettings"), 0, QStringLiteral("locale")).toString(), QStringLiteral("de_DE"));
+    EXPECT_EQ(lastArgument(QStringLiteral("setMySettings"), 0, QStringLiteral("oldPassoword")).toString(), QStringLiteral("old-secret"));
+    EXPECT_EQ(lastArgument(QStringLiteral("setMySettings"), 0, QStringLiteral("newPassword")).toString(), QString());
+}
+
+// Invalid input: every required field marks itself, one alert, nothing sent.
+TEST_F(ProfileLoopback, InvalidInputIsNotSent)
+{
+    openClient();
+    const auto m = openSettings();
+    ASSERT_TRUE(m);
+    ProfileSettingsView* v = m->settingsView();
+    for (auto* input : v->detailsForm()->findChildren<mobileInput::MobileTextWrapper*>())
+        input->setText(QString());
+    server.clearLog();
+    v->dispatchEvent(ProfileSettingsView::SAVE_BUTTON_CLICKED);
+    int frames = 0;
+    pump([&] { return ++frames > 5; });
+    EXPECT_EQ(alerts, QStringList{QStringLiteral("Settings contain errors")});
+    EXPECT_TRUE(callsTo(QStringLiteral("setMySettings")).isEmpty());
+    for (const auto& validator : v->detailsForm()->validatorsArray)
+        EXPECT_FALSE(validator->enabled);
+}
+
+// The preview: the display name asked with the form's values, then the own
+// profile shown from the preview under the session suffix, without asking
+// the server for a profile.
+TEST_F(ProfileLoopback, PreviewShowsTheUnsavedProfile)
+{
+    openClient();
+    const auto m = openSettings();
+    ASSERT_TRUE(m);
+    server.clearLog();
+    m->preview();
+    ASSERT_TRUE(pump([&] { return profile(QStringLiteral("9001")) && profile(QStringLiteral("9001"))->userProfile(); }));
+    const auto calls = callsTo(QStringLiteral("generateDispayName"));
+    ASSERT_EQ(calls.size(), 1);
+    QStringList args;
+    for (const auto& a : calls.first().arguments)
+        args << (a.isNull() ? QStringLiteral("null") : a.toString());
+    EXPECT_EQ(args, (QStringList{"null", "Sam", "Sample", "sam@contoso.example", "null", "Contoso", "en_US"}));
+    EXPECT_TRUE(callsTo(QStringLiteral("getUserProfile")).isEmpty());
+    ProfileView* v = profile(QStringLiteral("9001"))->profileView();
+    EXPECT_EQ(v->nameLabel()->text(), QStringLiteral("Sam Sample"));
+    EXPECT_EQ(rowTexts(v), (QStringList{"First name: Sam", "Last name: Sample", "Company: Contoso", "Job title: Analyst",
+                                        "Country: Germany", "Interests: Security, Networks"}));
+    EXPECT_TRUE(v->chatBtn()->isHidden());
+    EXPECT_TRUE(v->businessBtn()->isHidden());
+    EXPECT_TRUE(contactRows(v).isEmpty());
+}
+
+// Pushed files and CVs count once the settings are in: those heard before
+// them are dropped; a file heard after them goes to the top. Deleting the
+// CV hides it.
+TEST_F(ProfileLoopback, PushesFilesAndTheCv)
+{
+    openClient();
+    const auto pushed = [&](const QString& notification, platform::amf::RecordPtr record) {
+        auto message = std::make_shared<flashproxy::ServerMessage>();
+        message->flashDTO = platform::amf::Value(std::move(record));
+        facade()->sendNotification(notification, message);
+    };
+    auto file = std::make_shared<flashproxy::files::FileFDTO>();
+    file->id = 902;
+    auto cv = std::make_shared<flashproxy::user::UserCvInfoFDTO>();
+    cv->hasCv = true;
+    cv->cvFileName = QStringLiteral("Sam Sample CV 2027");
+    const QString fileAdded = flashproxy::files::FileServiceInterfaceConstants::PersonalPageFileAddedNotification;
+    const QString cvChanged = flashproxy::user::UserServiceInterfaceConstants::UserCvInfoChangedNotification;
+
+    server.setHold(QStringLiteral("UserServiceInterface"), QStringLiteral("getMySettings"), true);
+    facade()->sendNotification(PN::SHOW_SETTINGS_PROFILE_WINDOW);
+    ASSERT_TRUE(pump([&] { return settings() && server.heldCount() == 1; }));
+    pushed(fileAdded, file);
+    pushed(cvChanged, cv);
+    server.setHold(QStringLiteral("UserServiceInterface"), QStringLiteral("getMySettings"), false);
+    server.releaseHeld();
+    ASSERT_TRUE(pump([&] { return settings() && settings()->userSettings() != nullptr; }));
+    ProfileSettingsView* v = settings()->settingsView();
+    EXPECT_EQ(settings()->filesArray().size(), 1);
+    EXPECT_EQ(v->cvFileName()->text(), QStringLiteral("Sam Sample CV"));
+
+    pushed(fileAdded, file);
+    pushed(cvChanged, cv);
+    EXPECT_EQ(settings()->filesArray().size(), 2);
+    EXPECT_EQ(settings()->filesArray().first()->file->id, 902);
+    EXPECT_EQ(settings()->userSettings()->files.first()->id, 902);
+    EXPECT_EQ(v->cvFileName()->text(), QStringLiteral("Sam Sample CV 2027"));
+
+    tap(v->cvClear());
+    ASSERT_TRUE(confirmation);
+    EXPECT_EQ(confirmation->viewData.description, QStringLiteral("Are you sure you want to delete your CV?"));
+    facade()->sendNotification(confirmation->forwardNotification.getName());
+    ASSERT_TRUE(pump([&] { return v->cvFileName()->isHidden(); }));
+    EXPECT_EQ(callsTo(QStringLiteral("deleteMyCv")).size(), 1);
+    EXPECT_TRUE(v->cvFileActionsGroup()->isHidden());
+
+    // Deleting a file asks first and removes only the first row of its id.
+    facade()->sendNotification(PN::DELETE_FILE, settings()->filesArray().at(1));
+    ASSERT_TRUE(pump([&] { return settings() && settings()->filesArray().size() == 1; }));
+    EXPECT_EQ(settings()->filesArray().first()->file->id, 902);
+    EXPECT_EQ(lastArgument(QStringLiteral("removeFile"), 1).toString(), QStringLiteral("USR_SAMPLE_1"));
+}
+
+// The avatar: a camera picture taken on a stage turned right is fitted,
+// posted as a JPEG of 100 by 74 that the servlet accepts, shown at once and
+// saved with the next Apply, after which the top bar hears of it. An
+// undecodable picture changes nothing.
+TEST_F(ProfileLoopback, TheAvatarIsPostedAndApplied)
+{
+    FakeAvatarPictureSource pictures;
+    pictures.rotatedRight = true;
+    openClient();
+    server.outsideServices().setExpectedTicket(QStringLiteral("SAMPLE-TICKET-0001"));
+    const auto m = openSettings();
+    ASSERT_TRUE(m);
+    ProfileSettingsView* v = m->settingsView();
+    tap(v->editImageLabel());
+    ASSERT_TRUE(m->captureOrUploadCallout() && m->captureOrUploadCallout()->isOpen());
+    EXPECT_TRUE(m->urlString().startsWith(server.baseUrl() + QStringLiteral("/UserFilesServlet?eid=")));
+    EXPECT_TRUE(m->urlString().endsWith(QStringLiteral("&command=userUploadImage")));
+    shoot(application.get(), QStringLiteral("profile-avatar-callout.png"));
+
+    const qsizetype before = server.outsideServices().uploads().size();
+    m->captureOrUploadCallout()->dispatchEvent(CaptureOrUploadCallout::CAPTURE);
+    ASSERT_TRUE(pump([&] { return m->isAvatarChange(); }))
+        << server.outsideServices().uploads().size() << " "
+        << (server.outsideServices().uploads().isEmpty() ? 0 : server.outsideServices().uploads().last().status) << " "
+        << (server.outsideServices().uploads().isEmpty() ? std::string() : server.outsideServices().uploads().last().ticket.toStdString())
+        << " " << pictures.captures;
+    EXPECT_FALSE(m->captureOrUploadCallout());
+    EXPECT_EQ(pictures.captures, 1);
+    ASSERT_EQ(server.outsideServices().uploads().size(), before + 1);
+    const auto& upload = server.outsideServices().uploads().last();
+    EXPECT_EQ(upload.size, QSize(100, 74));
+    EXPECT_EQ(upload.status, 200);
+    const QString address = m->userImageUrl();
+    EXPECT_TRUE(address.startsWith(server.baseUrl() + QStringLiteral("/useravatars/")));
+    EXPECT_EQ(v->imageSwfLoader()->source(), address);
+
+    // A picture that cannot be decoded posts nothing and keeps the picture.
+    pictures.roll = QByteArrayLiteral("not a picture");
+    tap(v->editImageLabel());
+    ASSERT_TRUE(m->captureOrUploadCallout());
+    m->captureOrUploadCallout()->dispatchEvent(CaptureOrUploadCallout::UPLOAD);
+    int frames = 0;
+    pump([&] { return ++frames > 5; });
+    EXPECT_EQ(server.outsideServices().uploads().size(), before + 1);
+    EXPECT_EQ(m->userImageUrl(), address);
+
+    server.clearLog();
+    v->dispatchEvent(ProfileSettingsView::SAVE_BUTTON_CLICKED);
+    ASSERT_TRUE(pump([&] { return !avatars.isEmpty(); }));
+    EXPECT_EQ(avatars, QStringList{address});
+    // The address went into the avatar field of what was sent.
+    EXPECT_EQ(callsTo(QStringLiteral("setMySettings")).size(), 1);
+    const auto sent = m->updatedUserSettings()->registrationDetails;
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_EQ(sent.first()->formFields.first()->fieldType, QStringLiteral("USER_AVATAR"));
+    EXPECT_EQ(sent.first()->formFields.first()->userData, address);
+    EXPECT_TRUE(pump([&] { return !settings(); }));
+}
+
+} // namespace
+} // namespace vx::common::profile

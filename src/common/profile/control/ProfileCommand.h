@@ -1,0 +1,54 @@
+#pragma once
+
+#include "common/infra/control/BaseSimpleCommand.h"
+#include "proxy/flashproxy/features/user/pub/handlers/UserServiceInterfaceHandlers.h"
+#include "proxy/flashproxy/features/visit/pub/handlers/VisitServiceInterfaceHandlers.h"
+
+#include <QString>
+
+namespace vx::flashproxy {
+struct UserSettingsUpdateException;
+}
+
+namespace vx::common::profile {
+
+// The profile feature: opens the settings window, profiles, business cards
+// and the send-message window as popups, shows the errors of a refused
+// settings update, sends messages and blocks users. A block's answer names
+// the blocked user, so that only that user's profile windows follow it.
+class ProfileCommand : public infra::BaseSimpleCommand,
+                       public flashproxy::user::SendMessageHandlerInterface,
+                       public flashproxy::visit::BlockUserHandlerInterface {
+    VX_QUALIFIED_CLASS("com.kestrova.common.profile.control.ProfileCommand")
+public:
+    void execute(const platform::mvc::Notification& notification) override;
+    void registerProxies() override;
+    void registerCommands() override;
+    void registerMediators(QWidget*) override {}
+
+    void sendMessageHandleReturn(double) override {}
+    void blockUserHandleReturn() override;
+    void blockUserHandleOperationNotAllowedException(
+        const std::shared_ptr<flashproxy::OperationNotAllowedException>& exception) override;
+
+    // The alert's text for a refused update: "Settings contain errors"
+    // without an exception, else its messages as numbered lines (one item
+    // without its number).
+    static QString updateErrorText(const std::shared_ptr<flashproxy::UserSettingsUpdateException>& exception, bool hasException);
+
+private:
+    void showSettings();
+    void showUpdateError(const platform::mvc::Notification& notification);
+    void showProfile(const platform::mvc::Notification& notification);
+    void showBusinessCard(const platform::mvc::Notification& notification);
+    void showMessageWindow(const platform::mvc::Notification& notification);
+    void sendMessage(const platform::mvc::Notification& notification);
+    void blockUser(const platform::mvc::Notification& notification);
+
+    QString _blockedUserPk; // the user of the block this instance asked for
+};
+
+// Puts the profile feature into the client.
+void registerProfile();
+
+} // namespace vx::common::profile
