@@ -236,7 +236,17 @@ bool Walk::enterPK(const QString& pk, const QString& screen)
     const QRegularExpression opener(QStringLiteral("menu|director|venue"), Option::CaseInsensitiveOption);
     QSet<QString> tried;
     for (int attempt = 0; attempt < 4; ++attempt) {
-        if (const auto found = _driver.find(row)) {
+        if (auto found = _driver.find(row)) {
+            // The tree scrolls to the attendee's location after a move: a row
+            // found before that has moved by the time it is pressed, and the
+            // press lands beside it. Press it where it stands once it stays.
+            for (int look = 0; look < 3; ++look) {
+                _driver.settle(screen, found->name);
+                const auto again = _driver.find(row);
+                if (!again || again->point == found->point)
+                    break;
+                found = again;
+            }
             _driver.hover(found->point);
             _driver.press(*found);
             if (_driver.waitUntil([&] { return isAt(pk); }, LOCATION_BOUND_MS)) {
