@@ -6,6 +6,8 @@
 #include "common/infra/view/popup/TitleWindowAttendee.h"
 #include "platform/ui/Button.h"
 
+#include <algorithm>
+
 namespace vx::attendee::information {
 
 using platform::ui::Event;
@@ -58,20 +60,55 @@ void BoothInformationPanelWrapper::setWindowWithoutTitle(bool withoutTitle)
     }
 }
 
+int BoothInformationPanelWrapper::fittedX(int x) const
+{
+    // The window stays on the stage, whatever the booth asks.
+    const auto* window = InformationPanelWrapper::informationPanelWindow();
+    const int room = window ? width() - window->width() : 0;
+    return room <= 0 ? 0 : std::clamp(x, 0, room);
+}
+
+void BoothInformationPanelWrapper::placeWindow()
+{
+    auto* window = InformationPanelWrapper::informationPanelWindow();
+    if (!window)
+        return;
+    int x = window->x();
+    if (_centreOffset)
+        x = (width() - window->width()) / 2 + *_centreOffset;
+    else if (_windowX)
+        x = *_windowX;
+    window->move(fittedX(x), window->y());
+    if (!isMediaWall) {
+        openMoveEndX = fittedX(openMoveEndX);
+        closeMoveStartX = fittedX(closeMoveStartX);
+    }
+}
+
 void BoothInformationPanelWrapper::setWindowHorizontalCenter(int offset)
 {
-    if (auto* window = InformationPanelWrapper::informationPanelWindow()) {
-        const int x = (width() - window->width()) / 2 + offset;
-        window->move(x, window->y());
-        // The openings move the window along this x.
-        openMoveEndX = closeMoveStartX = x;
-    }
+    _centreOffset = offset;
+    _windowX.reset();
+    placeWindow();
 }
 
 void BoothInformationPanelWrapper::setWindowX(int x)
 {
-    if (auto* window = InformationPanelWrapper::informationPanelWindow())
-        window->move(x, window->y());
+    _windowX = x;
+    _centreOffset.reset();
+    placeWindow();
+}
+
+void BoothInformationPanelWrapper::showInformationPanelWindow()
+{
+    // The kiosk has filled the panel: the window takes its size now, and
+    // its place from that size.
+    if (auto* window = InformationPanelWrapper::informationPanelWindow()) {
+        window->measure();
+        window->adjustSize();
+        placeWindow();
+    }
+    InformationPanelWrapper::showInformationPanelWindow();
 }
 
 QObject* BoothInformationPanelWrapper::closeButton() const

@@ -3,6 +3,8 @@
 #include "attendee/booth/view/InformationPanelWrapperI.h"
 #include "attendee/information/view/components/InformationPanelWrapper.h"
 
+#include <optional>
+
 namespace vx::attendee::information {
 
 // The kiosk's holder as a booth sees it: the booth drives the window, the
@@ -32,7 +34,7 @@ public:
 
     void setOpenEffectXTo(int x) override { openMoveEndX = x; }
     void setCloseEffectXFrom(int x) override { closeMoveStartX = x; }
-    void showInformationPanelWindow() override { InformationPanelWrapper::showInformationPanelWindow(); }
+    void showInformationPanelWindow() override;
     void hideInformationPanelWindow() override { InformationPanelWrapper::hideInformationPanelWindow(); }
     void updateChatWithRepVisibility(bool online, const QString& pictureAddress) override
     {
@@ -45,6 +47,14 @@ public:
 
     // Hands the booth this holder for every booth module made from now on.
     static void registerWithBooths();
+
+private:
+    int fittedX(int x) const;
+    // Where the booth asked the window to stand, kept for when its size changes.
+    void placeWindow();
+
+    std::optional<int> _centreOffset;
+    std::optional<int> _windowX;
 };
 
 } // namespace vx::attendee::information
