@@ -73,6 +73,8 @@ const QList<Step>& order()
         own<mobile::PhoneMainTopBarAttendeeCommand>(ON_PHONES),
         own<nowLive::NowLiveAttendeeCommand>(),
         own<topbar::TopBarAttendeeCommand>(NOT_STANDALONE),
+        // The top bar's content search opens the search window, which the top bar cannot name.
+        declared("com.kestrova.attendee.searchContent.control.SearchContentWindowCommand", NOT_STANDALONE),
         declared("com.kestrova.attendee.directory.control.DirectoryAttendeeCommand", NOT_STANDALONE),
         own<common::systemlang::SystemLanguageCommand>(),
         declared("com.kestrova.attendee.files.control.FilesAttendeeCommand"),

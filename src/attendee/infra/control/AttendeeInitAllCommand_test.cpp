@@ -37,7 +37,8 @@ QStringList shortNames(const QList<platform::mvc::CommandClass>& commands)
 const QStringList ALL_ON_PHONE{
     "MainAttendeeCommand", "MobileStageWebViewCommand", "MainHallAttendeeCommand", "ConferenceHallAttendeeCommand",
     "ResourceJobCenterAttendeeCommand", "PhoneMainTopBarAttendeeCommand", "NowLiveAttendeeCommand",
-    "TopBarAttendeeCommand", "DirectoryAttendeeCommand", "SystemLanguageCommand", "FilesAttendeeCommand",
+    "TopBarAttendeeCommand", "SearchContentWindowCommand", "DirectoryAttendeeCommand", "SystemLanguageCommand",
+    "FilesAttendeeCommand",
     "NetworkingAttendeeCommand", "ProfileCommand", "PromotionAttendeeCommand", "ChatCommand", "SpeakerCommand",
     "MonitoringAttendeeCommand", "AgendaAttendeeCommand", "BriefcaseAttendeeCommand", "ForumAttendeeCommand",
     "AnnouncementCommand", "WarningsCommand", "TwitterAttendeeCommand", "SupportCommand", "WhatsNewAttendeeCommand",
@@ -45,7 +46,8 @@ const QStringList ALL_ON_PHONE{
     "SearchUserSuggestionsCommand"};
 const QStringList PHONE_ONLY{"MainHallAttendeeCommand", "ConferenceHallAttendeeCommand",
                              "ResourceJobCenterAttendeeCommand", "PhoneMainTopBarAttendeeCommand"};
-const QStringList NOT_STANDALONE{"TopBarAttendeeCommand", "DirectoryAttendeeCommand", "NetworkingAttendeeCommand"};
+const QStringList NOT_STANDALONE{"TopBarAttendeeCommand", "SearchContentWindowCommand", "DirectoryAttendeeCommand",
+                                 "NetworkingAttendeeCommand"};
 
 QStringList without(QStringList list, const QStringList& removed)
 {
@@ -75,9 +77,9 @@ TEST_P(InitAllOrder, RunsTheFeatureCommandsInTheFixedOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     ByDeviceAndLaunch, InitAllOrder,
-    ::testing::Values(OrderCase{"phone", true, false, 31, ALL_ON_PHONE},
+    ::testing::Values(OrderCase{"phone", true, false, 32, ALL_ON_PHONE},
                       OrderCase{"phoneStandalone", true, true, 28, without(ALL_ON_PHONE, NOT_STANDALONE)},
-                      OrderCase{"tablet", false, false, 27, without(ALL_ON_PHONE, PHONE_ONLY)},
+                      OrderCase{"tablet", false, false, 28, without(ALL_ON_PHONE, PHONE_ONLY)},
                       OrderCase{"tabletStandalone", false, true, 24,
                                 without(without(ALL_ON_PHONE, PHONE_ONLY), NOT_STANDALONE)}),
     [](const auto& info) { return std::string(info.param.scenario); });

@@ -2,12 +2,14 @@
 
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/features/AboutWindowCommand.h"
+#include "attendee/infra/model/interfaces/SearchUserSuggestionsProxyI.h"
 #include "attendee/infra/view/AttendeeMediator.h"
 #include "attendee/nowLive/NowLiveNotificationNames.h"
 #include "attendee/nowLive/model/interfaces/NowLiveAttendeeProxyI.h"
 #include "attendee/topbar/TopBarNotificationNames.h"
 #include "attendee/topbar/view/TopBarAttendeeView.h"
 #include "attendee/topbar/view/TopBarContent.h"
+#include "attendee/topbar/view/TopBarStyle.h"
 #include "attendee/topbar/view/components/SearchTopBarButton.h"
 #include "attendee/topbar/view/components/TopBarButtons.h"
 #include "common/announcements/AnnouncementNotificationNames.h"
@@ -306,6 +308,7 @@ void TopBarAttendeeMediator::wire(bool registered)
         if (TopBarAttendeeInterface* bar = topBarView(); bar && bar->searchButton())
             sendNotification(Requests::SHOW_SEARCH_CONTENT_WINDOW, bar->searchButton()->searchString());
     });
+    listen(SearchTopBarButton::SEARCH_USER_SUGGESTIONS_EVENT, [this] { suggestPeople(); });
     listen(SearchTopBarButton::SEARCH_VISITORS_EVENT, [this] {
         TopBarAttendeeInterface* bar = topBarView();
         if (!bar || !bar->searchButton())
@@ -313,6 +316,20 @@ void TopBarAttendeeMediator::wire(bool registered)
         sendNotification(Requests::CLOSE_USER_SEARCH_SUGGESTIONS);
         sendNotification(Requests::SEARCH_VISITORS, bar->searchButton()->searchString());
     });
+}
+
+// The type-ahead's popup hangs under the search box, as wide as the box.
+void TopBarAttendeeMediator::suggestPeople()
+{
+    TopBarAttendeeInterface* bar = topBarView();
+    SearchTopBarButton* box = bar ? bar->searchButton() : nullptr;
+    const auto typeAhead = facade()->retrieveProxyAs<SearchUserSuggestionsProxyI>(
+        infra::InfraModelProxiesNames::SEARCH_USER_SUGGESTIONS_PROXY);
+    if (!box || !typeAhead)
+        return;
+    const qreal scale = mobile::MobileAccessLayer::manager().scaleFactor();
+    const QPoint below = box->mapTo(box->window(), QPoint(0, box->height()));
+    typeAhead->search(box->searchString(), QPointF(below) * scale, TopBarStyle::standard().suggestionsMaxHeight, box->width() * scale);
 }
 
 void TopBarAttendeeMediator::openNowLive()

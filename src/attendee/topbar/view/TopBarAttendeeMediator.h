@@ -108,6 +108,7 @@ private:
     int liveLocations() const;
     void showHelp();
     void openNowLive();
+    void suggestPeople();
     void openWhatsNew();
     void openBlog();
     void confirmLogout();

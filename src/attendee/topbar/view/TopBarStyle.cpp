@@ -51,6 +51,7 @@ const TopBarStyle& TopBarStyle::standard()
         st.menuSeparator = infra::attendeePalette().topBarMenuSeparator;
         st.searchCollapsedWidth = scaled(70);
         st.searchExpandedWidth = scaled(500);
+        st.suggestionsMaxHeight = scaled(300);
         st.minSearchExpandedWidth = scaled(285);
         st.kindListWidth = scaled(90);
         st.fieldBackground = infra::attendeePalette().topBarMenuBackground;

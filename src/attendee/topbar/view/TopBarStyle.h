@@ -54,6 +54,7 @@ struct TopBarStyle {
     // Search box.
     int searchCollapsedWidth = 0;
     int searchExpandedWidth = 0;    // what the bar gives it
+    int suggestionsMaxHeight = 0;   // the people type-ahead's popup under the box (stage pixels)
     int minSearchExpandedWidth = 0; // MIN_SEARCH_EXPANDED_WIDTH
     int kindListWidth = 0;
     QColor fieldBackground;

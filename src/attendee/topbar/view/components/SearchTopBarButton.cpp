@@ -74,13 +74,11 @@ void SearchTopBarButton::createChildren()
     _searchInput->setObjectName(QStringLiteral("searchInput"));
     _searchInput->setFrame(false);
     _searchInput->setFont(_st.menuFont);
-    _searchInput->installEventFilter(this);
     connect(_searchInput, &QLineEdit::returnPressed, this, [this] { search(); });
     _searchSelection = new DropDownListAttendee(this, TopBarStyle::kindList(_visitorsEnabled));
     _searchSelection->setObjectName(QStringLiteral("searchSelection"));
     _searchSelection->setCursor(Qt::PointingHandCursor);
     _searchSelection->setMinimumWidth(_st.kindListWidth);
-    _searchSelection->installEventFilter(this);
     const auto& captions = infra::CaptionDictionary::instance();
     QStringList kinds{captions.translate(QStringLiteral("attendee.topbar.search.content"), QStringLiteral("Content"))};
     if (_visitorsEnabled)
@@ -90,7 +88,8 @@ void SearchTopBarButton::createChildren()
     // Content is then the only kind.
     _searchSelection->setEnabled(_visitorsEnabled);
     showParts();
-    // Clicks on the stage are heard by the box itself, and by the mediator.
+    // Clicks on the stage are heard by the box itself, and by the mediator;
+    // the field's and the kind list's keys come through the same filter, once.
     qApp->installEventFilter(this);
 }
 

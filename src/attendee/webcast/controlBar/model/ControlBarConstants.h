@@ -84,15 +84,8 @@ public:
 class ControlBarPeerNames {
 public:
     static inline const QString SHOW_FILES = QStringLiteral("showFilescom.kestrova.webcast.files.FilesNotificationNames");
-    static inline const QString SHOW_FORUM = QStringLiteral("SHOW_FORUM_com.kestrova.rep.forum.ForumNotificationNames");
     static inline const QString COURSE_STATE_CHANGED =
         QStringLiteral("course_state_changed_com.kestrova.attendee.courseOverview.CourseOverviewNotificationNames");
-};
-
-// Body of the forum's SHOW_FORUM.
-struct ForumPreloadingPayload {
-    QString forumPkString;
-    QString forumName;
 };
 
 } // namespace vx::attendee::webcast

@@ -667,6 +667,13 @@ struct AttendeePalette {
     QColor kioskRepOfflineFrame{0xC8C8C8}; // the communication button's frame otherwise
     QColor kioskMenuFill{0xFFFFFF};      // the communication button's fill
     QColor kioskMenuText{0x333333};      // its label and chevron
+    // Forums (common/forum, attendee/forum)
+    QColor forumClosedBox{0xECECEC};   // a closed message box
+    QColor forumExpandedBox{0xDFF0FA}; // an open message box
+    QColor forumSearchHit{0xF5B800};   // the mark beside a message that matches the search
+    QColor forumThreadIcon{0x1A6FB5};  // the status icon of a thread's first message
+    QColor forumReplyIcon{0x4A9FD8};   // the status icon of a reply
+    QColor forumFormBorder{0xC8C8C8};  // the outline of the reply and new-thread forms
 };
 
 // The palette the client's standard styles are built from.

@@ -33,6 +33,7 @@
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/features/event/pub/EventServiceInterface.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
+#include "common/forum/ForumNotificationNames.h"
 #include "proxy/flashproxy/features/forum/pub/ForumRecords.h"
 #include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
@@ -351,9 +352,10 @@ void ControlsBarMediator::actOnMenuItem(const UserMenuItem& item)
     } else if (item.action == UserMenuActionConstants::SHOW_FORUM) {
         const auto lecture = m ? m->lectureInit() : nullptr;
         const auto forum = lecture ? lecture->forum : nullptr;
-        ForumPreloadingPayload payload{m ? m->forumPKString() : QString(),
-                                       forum && forum->forumName ? forum->forumName->displayName : QString()};
-        sendNotification(ControlBarPeerNames::SHOW_FORUM, payload);
+        sendNotification(common::forum::ForumNotificationNames::SHOW_FORUM,
+                         std::make_shared<common::forum::ForumPreloadingPayload>(
+                             m ? m->forumPKString() : QString(),
+                             forum && forum->forumName ? forum->forumName->displayName : QString()));
     } else if (item.action == UserMenuActionConstants::SHOW_PODCAST) {
         sendNotification(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, addStaticUrl(item.data));
         const auto summary = m ? m->webcastSummary() : nullptr;

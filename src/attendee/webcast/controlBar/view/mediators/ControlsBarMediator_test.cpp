@@ -14,6 +14,7 @@
 #include "attendee/webcast/infra/data/WebcastSidePanelNotificationNames.h"
 #include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
 #include "attendee/webcast/bootstrap/WebcastLoopbackTestSupport.h"
+#include "common/forum/ForumNotificationNames.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/InfraModelNotificationNames.h"
@@ -74,6 +75,7 @@ protected:
                  WebcastQnaNotificationNames::SHOW_QNA, Names::ENABLE_SUBS, Names::DISABLE_SUBS,
                  Names::WEBCAST_SEEK_NOTIFICATION, ControlBarNotificationNames::PLAY_PAUSE_CLICK,
                  ControlBarPeerNames::SHOW_FILES, ControlBarPeerNames::COURSE_STATE_CHANGED,
+                 common::forum::ForumNotificationNames::SHOW_FORUM,
                  Names::INTEGRATION_CLIENT_INSTALLATION_ERROR, infra::InfraControlNotificationNames::OPEN_DIALOG_WINDOW,
                  infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, infra::InfraModelNotificationNames::NOT_AUTHORIZED_ERROR});
     }
@@ -205,7 +207,14 @@ TEST_F(ControlsBarLoopback, UserMenu)
     EXPECT_EQ(count(ControlBarPeerNames::SHOW_FILES), 1);
     EXPECT_EQ(count(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK), 0);
 
+    EXPECT_EQ(count(common::forum::ForumNotificationNames::SHOW_FORUM), 0);
+
     session(false, QStringLiteral("de"), QStringLiteral("DE"));
+    // The forum entry sends the one SHOW_FORUM that the lounge and the booths send.
+    tablet.tapUserMenu(0);
+    ASSERT_EQ(count(common::forum::ForumNotificationNames::SHOW_FORUM), 1);
+    EXPECT_EQ(notifications.last().bodyAs<std::shared_ptr<common::forum::ForumPreloadingPayload>>()->forumPkString,
+              QStringLiteral("F1"));
     tablet.tapUserMenu(2);
     ASSERT_TRUE(pump([&] { return callsOf(QStringLiteral("downloadPodcast")) == 1; }));
     ASSERT_EQ(count(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK), 1);

@@ -1,0 +1,114 @@
+#include "attendee/forum/control/ForumAttendeeCommand.h"
+
+#include "attendee/forum/view/components/AttendeeForumHeader.h"
+#include "attendee/infra/features/FeatureCommands.h"
+#include "common/forum/view/components/ForumStyle.h"
+#include "common/forum/view/mediators/ForumMediator.h"
+#include "common/infra/control/PopupPayloads.h"
+#include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
+#include "platform/mvc/Facade.h"
+#include "proxy/flashproxy/features/forum/impl/ForumServiceProxy.h"
+#include "proxy/flashproxy/features/helper/impl/FlashClientConnectionProxy.h"
+#include "proxy/flashproxy/features/location/impl/LocationServiceProxy.h"
+
+namespace vx::attendee::forum {
+
+using common::forum::ForumNotificationNames;
+using common::forum::ForumPreloadingPayload;
+
+namespace {
+
+std::shared_ptr<flashproxy::helper::FlashClientConnectionInterface> sessionService(platform::mvc::Facade& facade)
+{
+    return facade.retrieveProxyAs<flashproxy::helper::FlashClientConnectionInterface>(
+        infra::InfraModelProxiesNames::FLASH_CLIENT_CONNECTION_PROXY);
+}
+
+} // namespace
+
+void ForumAttendeeCommand::registerProxies()
+{
+    if (!facade()->hasProxy(infra::InfraModelProxiesNames::FORUM_PROXY))
+        facade()->registerProxy(std::make_shared<flashproxy::forum::ForumServiceProxy>());
+    if (!facade()->hasProxy(infra::InfraModelProxiesNames::LOCATION_PROXY))
+        facade()->registerProxy(std::make_shared<flashproxy::location::LocationServiceProxy>());
+    if (!facade()->hasProxy(infra::InfraModelProxiesNames::FLASH_CLIENT_CONNECTION_PROXY))
+        facade()->registerProxy(std::make_shared<flashproxy::helper::FlashClientConnectionProxy>());
+}
+
+void ForumAttendeeCommand::registerCommands()
+{
+    const auto self = platform::mvc::CommandClass::of<ForumAttendeeCommand>();
+    facade()->registerCommand(ForumNotificationNames::SHOW_FORUM, self);
+    facade()->registerCommand(ForumNotificationNames::UNREGISTER_FORUM, self);
+}
+
+void ForumAttendeeCommand::execute(const platform::mvc::Notification& notification)
+{
+    BaseSimpleCommand::execute(notification);
+    const QString& name = notification.getName();
+    if (name == ForumNotificationNames::SHOW_FORUM)
+        showForum(notification.bodyAs<std::shared_ptr<ForumPreloadingPayload>>());
+    else if (name == ForumNotificationNames::UNREGISTER_FORUM)
+        unregisterVisibleFeature(notification.bodyAs<QString>());
+}
+
+void ForumAttendeeCommand::showForum(const std::shared_ptr<ForumPreloadingPayload>& payload)
+{
+    if (!payload)
+        return;
+    // The open forum closes and withdraws its key before this one is registered.
+    facade()->sendNotification(ForumNotificationNames::CLOSE_POPPED_UP_FORUM);
+    forumPreloadData = payload;
+    _currentRegisteredForumPkStr = payload->forumPkString;
+    if (const auto service = sessionService(*facade()))
+        service->registerVisibleFeature(
+            infra::handlerOf<flashproxy::helper::RegisterVisibleFeatureHandlerInterface>(this),
+            _currentRegisteredForumPkStr, QString());
+}
+
+void ForumAttendeeCommand::unregisterVisibleFeature(const QString& forumPk)
+{
+    if (const auto service = sessionService(*facade()))
+        service->unregisterVisibleFeature(
+            infra::handlerOf<flashproxy::helper::UnregisterVisibleFeatureHandlerInterface>(this), forumPk, QString());
+}
+
+QString ForumAttendeeCommand::titleFor(const QString& forumName)
+{
+    QString title = infra::CaptionDictionary::instance().translate(QStringLiteral("lecture.forum.title"),
+                                                                   QStringLiteral("Forum"));
+    if (forumName.size() > 1)
+        title += QStringLiteral(" - ") + forumName.toHtmlEscaped();
+    return title;
+}
+
+void ForumAttendeeCommand::registerVisibleFeatureHandleReturn()
+{
+    auto data = std::make_shared<ForumPreloadingPayload>(_currentRegisteredForumPkStr);
+    // The popup's size: 800 by 470 design pixels.
+    data->forumHeight = common::forum::ForumStyle::standard().defaultHeight;
+    data->forumWidth = common::forum::ForumStyle::standard().defaultWidth;
+    data->isPopup = true;
+    data->headerClass = new AttendeeForumHeader;
+    data->hideBorder = true;
+
+    const auto main = facade()->retrieveProxyAs<infra::MainApplicationProxyInterface>(
+        infra::InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+    auto popup = std::make_shared<infra::PopupNotificationPayload>();
+    popup->mediatorClass = infra::MediatorClass::of<common::forum::ForumMediator>();
+    popup->mediatorClassName = infra::CommonInfraMediatorNames::FORUM_MEDIATOR;
+    popup->pk = infra::EntityPK(main ? main->locationPK() : QString());
+    popup->data = data;
+    popup->title = titleFor(forumPreloadData ? forumPreloadData->forumName : QString());
+    popup->iconSource = forumIconClass;
+    popup->isDominant = true;
+    createPopup(popup);
+}
+
+void registerForum() { FeatureCommands::declare(platform::mvc::CommandClass::of<ForumAttendeeCommand>()); }
+
+} // namespace vx::attendee::forum

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPointF>
+#include <QString>
+
+namespace vx::attendee {
+
+// The people type-ahead, as the search boxes that feed it see it: called on
+// every keystroke with the text and where its popup goes (stage point of the
+// top-left corner, maximum height, width). Registered once for the whole run
+// under SEARCH_USER_SUGGESTIONS_PROXY.
+class SearchUserSuggestionsProxyI {
+public:
+    virtual ~SearchUserSuggestionsProxyI() = default;
+    virtual void search(const QString& text, const QPointF& point, double maxHeight, double width) = 0;
+};
+
+} // namespace vx::attendee

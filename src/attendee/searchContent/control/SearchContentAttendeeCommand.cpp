@@ -1,0 +1,112 @@
+#include "attendee/searchContent/control/SearchContentAttendeeCommand.h"
+
+#include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/features/FeatureCommands.h"
+#include "attendee/searchContent/SearchContentAttendeeNotificationNames.h"
+#include "attendee/searchContent/view/components/SearchContentModule.h"
+#include "attendee/searchContent/view/mediators/SearchContentModuleMediator.h"
+#include "common/infra/control/PopupPayloads.h"
+#include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "platform/mvc/Facade.h"
+#include "platform/mvc/Notification.h"
+#include "proxy/flashproxy/features/exhibition/impl/ExhibitionServiceProxy.h"
+#include "proxy/flashproxy/features/files/impl/FileServiceProxy.h"
+#include "proxy/flashproxy/features/job/impl/JobServiceProxy.h"
+#include "proxy/flashproxy/features/office/impl/OfficeServiceProxy.h"
+#include "proxy/flashproxy/features/product/impl/ProductServiceProxy.h"
+#include "proxy/flashproxy/features/user/impl/UserServiceProxy.h"
+#include "proxy/flashproxy/features/video/impl/VideoServiceProxy.h"
+#include "proxy/flashproxy/features/webcastsummary/impl/WebcastSummaryServiceProxy.h"
+
+namespace vx::attendee::searchContent {
+
+using Names = SearchContentAttendeeNotificationNames;
+using infra::InfraModelProxiesNames;
+
+namespace {
+
+QString caption(const char* key, const char* text)
+{
+    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
+}
+
+} // namespace
+
+SearchContentAttendeeCommand::SearchContentAttendeeCommand() : ModuleCommand(Names::START_UP, Names::UNREGISTER) {}
+
+void SearchContentAttendeeCommand::execute(const platform::mvc::Notification& notification)
+{
+    if (notification.getName() != Names::SEARCH_CONTENT_ERROR) {
+        ModuleCommand::execute(notification);
+        return;
+    }
+    // Shown as plain text: the message is the server's.
+    createAlertWindow(notification.bodyIs<QString>() ? notification.bodyAs<QString>() : QString(),
+                      caption("attendee.search.content.error.ok", "OK"), true,
+                      caption("attendee.search.content.error.title", "Error"), false);
+}
+
+void SearchContentAttendeeCommand::registerCommands()
+{
+    facade()->registerCommand(Names::SEARCH_CONTENT_ERROR, platform::mvc::CommandClass::of<SearchContentAttendeeCommand>());
+}
+
+void SearchContentAttendeeCommand::registerProxies()
+{
+    registerProxyWhenAbsent<flashproxy::office::OfficeServiceProxy>(InfraModelProxiesNames::OFFICE_PROXY);
+    registerProxyWhenAbsent<flashproxy::exhibition::ExhibitionServiceProxy>(InfraModelProxiesNames::EXHIBITION_PROXY);
+    registerProxyWhenAbsent<flashproxy::user::UserServiceProxy>(InfraModelProxiesNames::USER_PROXY);
+    registerProxyWhenAbsent<flashproxy::webcastsummary::WebcastSummaryServiceProxy>(
+        InfraModelProxiesNames::WEBCAST_SUMMARY_SERVICE_PROXY);
+    registerProxyWhenAbsent<flashproxy::files::FileServiceProxy>(InfraModelProxiesNames::FILES_PROXY);
+    registerProxyWhenAbsent<flashproxy::video::VideoServiceProxy>(InfraModelProxiesNames::VIDEO_PROXY);
+    registerProxyWhenAbsent<flashproxy::product::ProductServiceProxy>(InfraModelProxiesNames::PRODUCTS_PROXY);
+    registerProxyWhenAbsent<flashproxy::job::JobServiceProxy>(InfraModelProxiesNames::JOBS_PROXY);
+}
+
+void SearchContentAttendeeCommand::registerMediators(QWidget* view)
+{
+    if (auto* module = qobject_cast<SearchContentModule*>(view))
+        SearchContentModuleMediator::createUsingComponent(infra::EntityPK(globalPK()), module);
+}
+
+void SearchContentAttendeeCommand::unregister()
+{
+    facade()->removeMediator(AttendeeMediatorNames::SEARCH_CONTENT_MEDIATOR + globalPK());
+    facade()->removeCommand(Names::SEARCH_CONTENT_ERROR);
+}
+
+void SearchContentInitAllCommand::initializeMacroCommand()
+{
+    addSubCommand(platform::mvc::CommandClass::of<SearchContentAttendeeCommand>());
+}
+
+void SearchContentWindowCommand::registerCommands()
+{
+    facade()->registerCommand(Names::SHOW_SEARCH_CONTENT_WINDOW, platform::mvc::CommandClass::of<SearchContentWindowCommand>());
+}
+
+void SearchContentWindowCommand::execute(const platform::mvc::Notification& notification)
+{
+    if (notification.getName() != Names::SHOW_SEARCH_CONTENT_WINDOW) {
+        BaseSimpleCommand::execute(notification);
+        return;
+    }
+    auto payload = std::make_shared<infra::PopupNotificationPayload>();
+    payload->mediatorClass = infra::MediatorClass::of<SearchContentModuleLoaderMediator>();
+    payload->mediatorClassName = AttendeeMediatorNames::SEARCH_CONTENT_MODULE_LOADER_MEDIATOR;
+    payload->pk = infra::EntityPK(globalPK());
+    payload->isWithoutTitle = true;
+    payload->isDominant = true;
+    payload->data = std::make_shared<SearchContentText>(
+        SearchContentText{notification.bodyIs<QString>() ? notification.bodyAs<QString>() : QString()});
+    createPopup(payload);
+}
+
+void registerSearchContent()
+{
+    FeatureCommands::declare(platform::mvc::CommandClass::of<SearchContentWindowCommand>());
+}
+
+} // namespace vx::attendee::searchContent

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "common/infra/control/ModuleCommand.h"
+#include "platform/mvc/Command.h"
+
+namespace vx::attendee::searchContent {
+
+// The search module's start-up and tear-down: the service stubs its rows
+// need, the results mediator, and the error alert while the module is on stage.
+class SearchContentAttendeeCommand : public infra::ModuleCommand {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.searchContent.control.SearchContentAttendeeCommand")
+public:
+    SearchContentAttendeeCommand();
+
+    void execute(const platform::mvc::Notification& notification) override;
+    void registerProxies() override;
+    void registerCommands() override;
+    void registerMediators(QWidget* view) override;
+    void unregister() override;
+};
+
+// The module's start-up and unregister notifications run this.
+class SearchContentInitAllCommand : public platform::mvc::MacroCommand {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.searchContent.control.SearchContentInitAllCommand")
+protected:
+    void initializeMacroCommand() override;
+};
+
+// Opens the search window on the top bar's request; bound at start-up. The
+// window is one in the whole client: a second request brings it forward.
+class SearchContentWindowCommand : public infra::BaseSimpleCommand {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.searchContent.control.SearchContentWindowCommand")
+public:
+    void execute(const platform::mvc::Notification& notification) override;
+    void registerProxies() override {}
+    void registerCommands() override;
+    void registerMediators(QWidget*) override {}
+};
+
+// Puts the content search into the client.
+void registerSearchContent();
+
+} // namespace vx::attendee::searchContent

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "attendee/infra/view/aspects/ListItemBaseAspect.h"
+#include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+#include "attendee/searchContent/view/components/SearchContentModule.h"
+#include "common/infra/view/popup/PopupMediator.h"
+#include "proxy/flashproxy/features/user/pub/handlers/UserServiceInterfaceHandlers.h"
+
+#include <memory>
+
+namespace vx::attendee {
+class FilesAspect;
+class VideosAspect;
+class BoothsAspect;
+class WebcastsAspect;
+class JobsAspect;
+class PresentationsAspect;
+class ProductsAspect;
+class PartnersAspect;
+class ForumsAspect;
+class CoursesAspect;
+} // namespace vx::attendee
+
+namespace vx::attendee::searchContent {
+
+// The text the window was opened with.
+struct SearchContentText {
+    QString text;
+};
+
+// The search window's popup: it holds the module loader, builds the search
+// module in it with the text in the loader's address, closes on
+// CLOSE_SEARCH_CONTENT_WINDOW and steps aside while a background shadow shows.
+class SearchContentModuleLoaderMediator
+    : public infra::PopupMediator<SearchContentModuleLoaderMediator, SearchContentModuleLoader, SearchContentText> {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.searchContent.view.mediators.SearchContentModuleLoaderMediator")
+public:
+    static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
+    // Where the module stands; only the query after it matters.
+    static inline const QString MODULE_ADDRESS = QStringLiteral("attendee/searchContent/SearchContentModule");
+
+    using PopupMediator::PopupMediator;
+
+    SearchContentModuleLoader* loader() const { return typedView(); }
+
+    QStringList listNotificationInterests() const override;
+    void execute(const platform::mvc::Notification& notification) override;
+    void onRemove() override;
+
+protected:
+    void init(platform::ui::Event* event = nullptr) override;
+    void setupUnprivileged() override {}
+};
+
+// The search results: sends the text to the server, spreads the answer over
+// one aspect per kind, builds "All Results" and a section per kind found,
+// and handles a new search, Clear and Close. Only the answer of the latest
+// search shows, and none after Clear.
+class SearchContentModuleMediator : public MainApplicationProxyUsingMediator {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.searchContent.view.mediators.SearchContentModuleMediator")
+public:
+    static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
+
+    SearchContentModuleMediator(infra::EntityPK pk, SearchContentModule* module);
+    ~SearchContentModuleMediator() override;
+
+    static std::shared_ptr<SearchContentModuleMediator> createUsingComponent(const infra::EntityPK& pk,
+                                                                             SearchContentModule* module);
+
+    SearchContentModule* module() const;
+    QStringList listNotificationInterests() const override;
+    void execute(const platform::mvc::Notification& notification) override;
+
+    const QString& searchString() const { return _searchString; }
+    const QList<infra::SearchContentOptionData>& sections() const { return _sectionsArray; }
+    platform::collections::ListCollection* allItems() const { return _allItemsArray.get(); }
+    const ListItemBaseAspect::Aspects& aspects() const { return _aspectsArray; }
+    // The sort options a section offers now.
+    QList<infra::SearchContentOptionData> getSortOptions(const QString& sectionType) const;
+
+    // The answer of the search with that number.
+    void searchContentAnswered(int search, const std::shared_ptr<flashproxy::user::ContentSearchResultFDTO>& result);
+
+protected:
+    void init(platform::ui::Event* event = nullptr) override;
+    void setupPrivileged() override {}
+    void setupUnprivileged() override {}
+
+private:
+    void start();
+    void searchContent(const QString& text);
+    void applySection();
+    void sort();
+    void clearResults();
+    void setup();
+
+    QString _searchString;
+    QString _lastSelectedItemType;
+    bool _isRatingEnabled = false;
+    bool _isContentRatingVisible = false;
+    bool _isWebcastsRatingVisible = false;
+    bool _isBriefcaseEnabled = false;
+    bool _isSetUp = false;
+    bool _aspectsSetUp = false;
+    bool _answerHasRatedContent = false; // files, videos or products in the current answer
+    bool _answerHasWebcasts = false;
+    int _search = 0; // the number of the latest search; a Clear counts as one
+    QList<infra::SearchContentOptionData> _sectionsArray;
+    std::unique_ptr<platform::collections::ListCollection> _allItemsArray;
+    std::unique_ptr<platform::collections::ListCollection> _previousItems; // may still be on screen while fading
+    std::shared_ptr<FilesAspect> _filesAspect;
+    std::shared_ptr<VideosAspect> _videosAspect;
+    std::shared_ptr<BoothsAspect> _boothsAspect;
+    std::shared_ptr<WebcastsAspect> _webcastsAspect;
+    std::shared_ptr<JobsAspect> _jobsAspect;
+    std::shared_ptr<PresentationsAspect> _presentationsAspect;
+    std::shared_ptr<ProductsAspect> _productsAspect;
+    std::shared_ptr<PartnersAspect> _partnersAspect;
+    std::shared_ptr<ForumsAspect> _forumsAspect;
+    std::shared_ptr<CoursesAspect> _coursesAspect;
+    ListItemBaseAspect::Aspects _aspectsArray;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};
+
+} // namespace vx::attendee::searchContent

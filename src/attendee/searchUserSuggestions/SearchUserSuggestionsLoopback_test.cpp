@@ -1,0 +1,273 @@
+// The people type-ahead end to end: the client opened on the sample event on
+// a tablet, texts typed into the type-ahead (and into the top bar's search
+// box), the pause, the length limits, the local narrowing and late answers,
+// against the sample server over loopback on the virtual clock.
+#include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/view/AttendeeMediator.h"
+#include "attendee/searchUserSuggestions/control/SearchUserSuggestionsCommand.h"
+#include "attendee/searchUserSuggestions/model/SearchUserSuggestionsProxy.h"
+#include "attendee/searchUserSuggestions/view/SearchUserSuggestionsViewMediator.h"
+#include "attendee/topbar/view/components/SearchTopBarButton.h"
+#include "attendee/infra/view/components/DropDownListAttendee.h"
+#include "common/profile/ProfileNotificationNames.h"
+#include "common/profile/control/payloads/ProfilePayloads.h"
+#include "platform/collections/ListCollection.h"
+#include "platform/ui/WidgetList.h"
+#include "proxy/flashproxy/features/visit/pub/VisitRecords.h"
+#include "testsupport/VenueLoopback.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace vx::attendee::searchUserSuggestions {
+namespace {
+
+using TypeAheadNames = SearchUserSuggestionsNotificationNames;
+const QString OPERATION = QStringLiteral("searchUserSuggestions");
+
+class TypeAheadLoopback : public vx::test::VenueLoopback {
+protected:
+    static void SetUpTestSuite()
+    {
+        registerSearchUserSuggestions();
+        VenueLoopback::SetUpTestSuite();
+    }
+
+    void start()
+    {
+        open();
+        if (HasFatalFailure())
+            return;
+        facade()->registerObserver(TypeAheadNames::SHOW_USER_SEARCH_SUGGESTIONS, this,
+                                   [this](const platform::mvc::Notification&) { ++shows; });
+        facade()->registerObserver(TypeAheadNames::CLOSE_USER_SEARCH_SUGGESTIONS, this,
+                                   [this](const platform::mvc::Notification&) { ++closes; });
+        server.clearLog();
+    }
+    void TearDown() override
+    {
+        if (facade()) {
+            facade()->removeObserver(TypeAheadNames::SHOW_USER_SEARCH_SUGGESTIONS, this);
+            facade()->removeObserver(TypeAheadNames::CLOSE_USER_SEARCH_SUGGESTIONS, this);
+        }
+        VenueLoopback::TearDown();
+    }
+
+    std::shared_ptr<SearchUserSuggestionsProxy> typeAhead() const
+    {
+        return facade()->retrieveProxyAs<SearchUserSuggestionsProxy>(
+            infra::InfraModelProxiesNames::SEARCH_USER_SUGGESTIONS_PROXY);
+    }
+    std::shared_ptr<SearchUserSuggestionsViewMediator> popup() const
+    {
+        return mediatorNamed<SearchUserSuggestionsViewMediator>(AttendeeMediatorNames::SEARCH_USER_SUGGESTIONS_VIEW_MEDIATOR);
+    }
+    void type(const QString& text) { typeAhead()->search(text, QPointF(1200, 120), 600, 500); }
+    // The texts the server was asked for, in order.
+    QStringList asked() const
+    {
+        QStringList out;
+        for (const auto& call : callsTo(OPERATION))
+            out << (call.arguments.isEmpty() ? QString() : call.arguments.first().toString());
+        return out;
+    }
+    // Lets the pause pass and every answer come.
+    void settle()
+    {
+        clock.advance(SearchUserSuggestionsProxy::KEY_PRESS_DELAY);
+        quiet();
+    }
+    // Runs until nothing has been on its way for ten frames.
+    void quiet()
+    {
+        int idleFrames = 0;
+        pump([&] {
+            idleFrames = platform::remoting::test::networkIdle() ? idleFrames + 1 : 0;
+            return idleFrames > 10;
+        });
+    }
+    QStringList shownNames() const
+    {
+        QStringList out;
+        const auto p = popup();
+        if (!p)
+            return out;
+        platform::ui::WidgetList* list = p->suggestionsView()->resultsList();
+        for (int i = 0; i < list->rowCount(); ++i)
+            if (auto* row = qobject_cast<SearchVisitorsSuggestionRow*>(list->rowWidget(i)))
+                out << row->nameLabel()->text();
+        return out;
+    }
+
+    int shows = 0;
+    int closes = 0;
+};
+
+// One character closes; typing on within the pause sends only the last
+// text, once, 400 ms after the last key; the answer opens the popup.
+TEST_F(TypeAheadLoopback, OnlyTheTextLeftAfterThePauseIsAsked)
+{
+    start();
+    ASSERT_TRUE(typeAhead());
+    type(QStringLiteral("j"));
+    EXPECT_EQ(closes, 1);
+    type(QStringLiteral("jo"));
+    clock.advance(200);
+    type(QStringLiteral("joh"));
+    clock.advance(SearchUserSuggestionsProxy::KEY_PRESS_DELAY - 1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(asked().isEmpty());
+    clock.advance(1);
+    ASSERT_TRUE(pump([&] { return popup() && shownNames().size() == 3; })) << qPrintable(asked().join(','));
+    EXPECT_EQ(asked(), QStringList{QStringLiteral("joh")});
+    EXPECT_EQ(shownNames(), (QStringList{QStringLiteral("John Carter"), QStringLiteral("Johanna Berg"),
+                                         QStringLiteral("Maria Johnson")}));
+    // Pictures come complete from the static content address.
+    EXPECT_TRUE(typeAhead()->searchResults()->length() == 3);
+    shoot(popup()->suggestionsView(), QStringLiteral("type-ahead-popup.png"));
+}
+
+// A grown text within a shown answer of 1 to 49 people narrows it without
+// asking: first or last names that begin with the text, in any case; a
+// person matched on the company drops out. An answer of 50 is asked again,
+// and so is a text that is not longer.
+TEST_F(TypeAheadLoopback, AGrownTextNarrowsTheShownAnswerOrAsksAgain)
+{
+    start();
+    type(QStringLiteral("jo"));
+    settle();
+    ASSERT_EQ(shownNames().size(), 10);
+    type(QStringLiteral("JOH"));
+    settle();
+    EXPECT_EQ(asked(), QStringList{QStringLiteral("jo")});
+    EXPECT_EQ(shownNames(), (QStringList{QStringLiteral("John Carter"), QStringLiteral("Johanna Berg"),
+                                         QStringLiteral("Maria Johnson")}));
+    // Back to two characters: not longer, so asked.
+    type(QStringLiteral("jo"));
+    settle();
+    EXPECT_EQ(asked().size(), 2);
+    EXPECT_EQ(shownNames().size(), 10);
+
+    type(QStringLiteral("sm"));
+    settle();
+    ASSERT_EQ(typeAhead()->searchResults()->length(), 50);
+    type(QStringLiteral("smi"));
+    settle();
+    EXPECT_EQ(asked().last(), QStringLiteral("smi"));
+}
+
+// Six characters or more ask nothing and cancel a text waiting for the
+// pause; the popup keeps its people. An answer without people closes it.
+TEST_F(TypeAheadLoopback, LongTextsAreNotSearchedAndAnEmptyAnswerCloses)
+{
+    start();
+    type(QStringLiteral("ann"));
+    settle();
+    ASSERT_EQ(shownNames().size(), 3);
+    type(QStringLiteral("an"));
+    type(QStringLiteral("annika"));
+    settle();
+    EXPECT_EQ(asked(), QStringList{QStringLiteral("ann")});
+    EXPECT_EQ(shownNames().size(), 3);
+    type(QString());
+    settle();
+    EXPECT_TRUE(popup());
+    type(QStringLiteral("zz"));
+    settle();
+    EXPECT_FALSE(popup());
+    EXPECT_EQ(typeAhead()->searchResults()->length(), 0);
+}
+
+// A late answer for a text the attendee has typed past is dropped; a grown
+// text is narrowed only from the answer for the text it extends.
+TEST_F(TypeAheadLoopback, LateAnswersAreDroppedAndOnlyAnExtendedTextIsNarrowed)
+{
+    start();
+    type(QStringLiteral("jo"));
+    clock.advance(SearchUserSuggestionsProxy::KEY_PRESS_DELAY); // "jo" is on its way
+    type(QStringLiteral("zz"));
+    settle();
+    QStringList both = asked();
+    both.sort();
+    EXPECT_EQ(both, (QStringList{QStringLiteral("jo"), QStringLiteral("zz")}));
+    EXPECT_EQ(shows, 0);
+    EXPECT_FALSE(popup());
+
+    type(QStringLiteral("jo"));
+    settle();
+    ASSERT_EQ(shownNames().size(), 10);
+    // "an" is typed and grows to "ann" within the pause: it does not extend "jo".
+    type(QStringLiteral("an"));
+    type(QStringLiteral("ann"));
+    settle();
+    EXPECT_EQ(asked().last(), QStringLiteral("ann"));
+    EXPECT_EQ(shownNames(), (QStringList{QStringLiteral("Anna Schmidt"), QStringLiteral("Annika Holm"),
+                                         QStringLiteral("Leo Annan")}));
+}
+
+// A tap outside closes the popup and keeps the people: a later narrowing
+// does not reopen it. A tap on a person opens the profile and closes it.
+TEST_F(TypeAheadLoopback, TapsOutsideAndOnAPerson)
+{
+    start();
+    type(QStringLiteral("jo"));
+    settle();
+    ASSERT_TRUE(popup());
+    // A tap on the search box itself: the box stays open and sends no close of its own.
+    auto* box = application->findChild<topbar::SearchTopBarButton*>();
+    ASSERT_TRUE(box);
+    facade()->sendNotification(AttendeeNotificationNames::STAGE_CLICK,
+                               StageClickEvent{box, box->mapToGlobal(box->rect().center())});
+    quiet();
+    EXPECT_FALSE(popup());
+    EXPECT_EQ(typeAhead()->searchResults()->length(), 10);
+    type(QStringLiteral("joh"));
+    settle();
+    EXPECT_FALSE(popup());
+    EXPECT_EQ(typeAhead()->searchResults()->length(), 3);
+    EXPECT_EQ(asked().size(), 1);
+
+    type(QStringLiteral("ann"));
+    settle();
+    ASSERT_TRUE(popup());
+    QString opened;
+    facade()->registerObserver(common::profile::ProfileNotificationNames::SHOW_PROFILE_WINDOW, this,
+                               [&](const platform::mvc::Notification& n) {
+                                   const auto p = n.bodyAs<std::shared_ptr<common::profile::ShowProfileViewNotificationPayload>>();
+                                   opened = p && p->userSession ? p->userSession->userPk : QStringLiteral("?");
+                               });
+    auto* row = qobject_cast<SearchVisitorsSuggestionRow*>(popup()->suggestionsView()->resultsList()->rowWidget(1));
+    ASSERT_TRUE(row);
+    row->tap();
+    quiet();
+    facade()->removeObserver(common::profile::ProfileNotificationNames::SHOW_PROFILE_WINDOW, this);
+    EXPECT_EQ(opened, QStringLiteral("USR_ANN_2"));
+    EXPECT_FALSE(popup());
+}
+
+// Typing in the top bar's search box, with people chosen, asks the type-ahead.
+TEST_F(TypeAheadLoopback, TheTopBarsPeopleSearchShowsSuggestions)
+{
+    start();
+    auto* box = application->findChild<topbar::SearchTopBarButton*>();
+    ASSERT_TRUE(box);
+    if (!box->isVisitorsSearchEnabled())
+        GTEST_SKIP() << "the sample event offers no people search";
+    quiet(); // the top bar listens once the attendee's details are in
+    box->searchSelection()->setSelectedIndex(topbar::SearchTopBarButton::VISITORS);
+    box->searchInput()->setText(QStringLiteral("an"));
+    QTest::keyClick(box->searchInput(), Qt::Key_N);
+    EXPECT_EQ(box->searchString(), QStringLiteral("ann"));
+    ASSERT_EQ(box->searchSelection()->selectedIndex(), topbar::SearchTopBarButton::VISITORS);
+    settle();
+    EXPECT_EQ(asked(), QStringList{QStringLiteral("ann")});
+    EXPECT_EQ(shownNames().size(), 3);
+    // One key is one call: a grown text narrows without asking.
+    QTest::keyClick(box->searchInput(), Qt::Key_I);
+    settle();
+    EXPECT_EQ(asked(), QStringList{QStringLiteral("ann")});
+    EXPECT_EQ(shownNames(), QStringList{QStringLiteral("Annika Holm")});
+}
+
+} // namespace
+} // namespace vx::attendee::searchUserSuggestions

@@ -1,0 +1,65 @@
+#include "attendee/searchUserSuggestions/control/SearchUserSuggestionsCommand.h"
+
+#include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/features/FeatureCommands.h"
+#include "attendee/searchUserSuggestions/model/SearchUserSuggestionsProxy.h"
+#include "attendee/searchUserSuggestions/view/SearchUserSuggestionsViewMediator.h"
+#include "common/infra/control/PopupPayloads.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "platform/mvc/Facade.h"
+#include "platform/mvc/Notification.h"
+#include "proxy/flashproxy/features/user/impl/UserServiceProxy.h"
+
+namespace vx::attendee::searchUserSuggestions {
+
+using Names = SearchUserSuggestionsNotificationNames;
+using infra::InfraModelProxiesNames;
+
+void registerSearchUserSuggestionsProxy(platform::mvc::Facade& facade)
+{
+    if (!facade.hasProxy(InfraModelProxiesNames::USER_PROXY))
+        facade.registerProxy(std::make_shared<flashproxy::user::UserServiceProxy>());
+    if (facade.hasProxy(InfraModelProxiesNames::SEARCH_USER_SUGGESTIONS_PROXY))
+        return;
+    auto proxy = std::make_shared<SearchUserSuggestionsProxy>();
+    facade.registerProxy(proxy);
+    proxy->initialize();
+}
+
+void SearchUserSuggestionsCommand::registerProxies() { registerSearchUserSuggestionsProxy(*facade()); }
+
+void SearchUserSuggestionsCommand::registerCommands()
+{
+    facade()->registerCommand(Names::SHOW_USER_SEARCH_SUGGESTIONS,
+                              platform::mvc::CommandClass::of<SearchUserSuggestionsCommand>());
+}
+
+void SearchUserSuggestionsCommand::execute(const platform::mvc::Notification& notification)
+{
+    if (notification.getName() != Names::SHOW_USER_SEARCH_SUGGESTIONS) {
+        BaseSimpleCommand::execute(notification);
+        return;
+    }
+    if (!notification.bodyIs<std::shared_ptr<SearchUserSuggestionsPayload>>())
+        return;
+    const auto body = notification.bodyAs<std::shared_ptr<SearchUserSuggestionsPayload>>();
+    if (!body)
+        return;
+    auto payload = std::make_shared<infra::PopupNotificationPayload>();
+    payload->mediatorClass = infra::MediatorClass::of<SearchUserSuggestionsViewMediator>();
+    payload->mediatorClassName = AttendeeMediatorNames::SEARCH_USER_SUGGESTIONS_VIEW_MEDIATOR;
+    payload->pk = infra::EntityPK(globalPK());
+    payload->isWithoutTitle = true;
+    payload->data = body;
+    payload->point = body->point.toPoint();
+    payload->windowEffectId = QStringLiteral("revealUpToDownEffect");
+    payload->closeWindowEffectId = QStringLiteral("none");
+    createPopup(payload);
+}
+
+void registerSearchUserSuggestions()
+{
+    FeatureCommands::declare(platform::mvc::CommandClass::of<SearchUserSuggestionsCommand>());
+}
+
+} // namespace vx::attendee::searchUserSuggestions

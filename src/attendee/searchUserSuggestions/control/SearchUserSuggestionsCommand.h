@@ -1,0 +1,25 @@
+#pragma once
+
+#include "common/infra/control/BaseSimpleCommand.h"
+
+namespace vx::attendee::searchUserSuggestions {
+
+// Keeps the one type-ahead of the run and opens its popup when an answer
+// holds people; the popup is unique, so while it is open it only shows the
+// type-ahead's newer people.
+class SearchUserSuggestionsCommand : public infra::BaseSimpleCommand {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.searchUserSuggestions.control.SearchUserSuggestionsCommand")
+public:
+    void execute(const platform::mvc::Notification& notification) override;
+    void registerProxies() override;
+    void registerCommands() override;
+    void registerMediators(QWidget*) override {}
+};
+
+// Registers the type-ahead once, with its user service, when none is.
+void registerSearchUserSuggestionsProxy(platform::mvc::Facade& facade);
+
+// Puts the people type-ahead into the client.
+void registerSearchUserSuggestions();
+
+} // namespace vx::attendee::searchUserSuggestions

@@ -1,0 +1,84 @@
+#include "attendee/searchUserSuggestions/view/SearchUserSuggestionsViewMediator.h"
+
+#include "attendee/infra/AttendeeNotificationNames.h"
+#include "attendee/infra/view/AttendeeMediator.h"
+#include "attendee/searchUserSuggestions/model/SearchUserSuggestionsProxy.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/view/components/search/SearchConstants.h"
+#include "platform/mvc/Facade.h"
+#include "platform/mvc/Notification.h"
+#include "platform/ui/WidgetList.h"
+#include "common/profile/ProfileNotificationNames.h"
+#include "common/profile/control/payloads/ProfilePayloads.h"
+#include "proxy/flashproxy/features/user/pub/UserRecords.h"
+#include "proxy/flashproxy/features/visit/pub/VisitRecords.h"
+
+#include <QAbstractItemModel>
+
+namespace vx::attendee::searchUserSuggestions {
+
+using Names = SearchUserSuggestionsNotificationNames;
+
+std::shared_ptr<SearchUserSuggestionsProxy> SearchUserSuggestionsViewMediator::typeAhead() const
+{
+    const auto f = facade();
+    return f ? std::dynamic_pointer_cast<SearchUserSuggestionsProxy>(
+                   f->retrieveProxy(infra::InfraModelProxiesNames::SEARCH_USER_SUGGESTIONS_PROXY))
+             : nullptr;
+}
+
+QStringList SearchUserSuggestionsViewMediator::listNotificationInterests() const
+{
+    return PopupMediator::listNotificationInterests()
+           << Names::CLOSE_USER_SEARCH_SUGGESTIONS << AttendeeNotificationNames::STAGE_CLICK;
+}
+
+void SearchUserSuggestionsViewMediator::execute(const platform::mvc::Notification& notification)
+{
+    const QString& name = notification.getName();
+    if (name == Names::CLOSE_USER_SEARCH_SUGGESTIONS) {
+        if (const auto proxy = typeAhead())
+            proxy->clearResults();
+        closePopupHandler();
+    } else if (name == AttendeeNotificationNames::STAGE_CLICK && notification.bodyIs<StageClickEvent>()) {
+        SearchUserSuggestionsView* view = suggestionsView();
+        const auto click = notification.bodyAs<StageClickEvent>();
+        if (view && !QRect(view->mapToGlobal(QPoint(0, 0)), view->size()).contains(click.globalPosition))
+            closePopupHandler();
+    } else {
+        PopupMediator::execute(notification);
+    }
+}
+
+void SearchUserSuggestionsViewMediator::init(platform::ui::Event*)
+{
+    SearchUserSuggestionsView* view = suggestionsView();
+    if (!view)
+        return;
+    view->initialize();
+    if (payload())
+        view->setLimits(int(payload()->maxHeight), int(payload()->width));
+    if (const auto proxy = typeAhead())
+        view->setDataProvider(proxy->searchResults());
+    initDone();
+}
+
+void SearchUserSuggestionsViewMediator::setupPrivileged()
+{
+    SearchUserSuggestionsView* view = suggestionsView();
+    if (!view)
+        return;
+    view->resultsList()->addEventListener(
+        infra::SearchConstants::PROFILE_IMAGE_CLICKED, weak_from_this(), [this](platform::ui::Event& event) {
+            auto* row = qobject_cast<SearchVisitorsSuggestionRow*>(event.target());
+            if (!row || !row->person())
+                return;
+            auto session = std::make_shared<flashproxy::visit::UserSessionFDTO>();
+            session->userPk = row->person()->userPk;
+            sendNotification(common::profile::ProfileNotificationNames::SHOW_PROFILE_WINDOW,
+                             std::make_shared<common::profile::ShowProfileViewNotificationPayload>(session));
+            closePopupHandler();
+        });
+}
+
+} // namespace vx::attendee::searchUserSuggestions

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "attendee/searchUserSuggestions/SearchUserSuggestionsNotificationNames.h"
+#include "attendee/searchUserSuggestions/view/SearchUserSuggestionsView.h"
+#include "common/infra/view/popup/PopupMediator.h"
+
+namespace vx::attendee::searchUserSuggestions {
+
+class SearchUserSuggestionsProxy;
+
+// The suggestion popup: shows the type-ahead's people, closes on a tap
+// outside it (the people stay cached) and on CLOSE_USER_SEARCH_SUGGESTIONS
+// (the cache emptied); a registered attendee's tap on a person opens that
+// person's profile.
+class SearchUserSuggestionsViewMediator
+    : public infra::PopupMediator<SearchUserSuggestionsViewMediator, SearchUserSuggestionsView,
+                                  SearchUserSuggestionsPayload> {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.searchUserSuggestions.view.mediators.SearchUserSuggestionsViewMediator")
+public:
+    static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
+
+    using PopupMediator::PopupMediator;
+
+    SearchUserSuggestionsView* suggestionsView() const { return typedView(); }
+
+    QStringList listNotificationInterests() const override;
+    void execute(const platform::mvc::Notification& notification) override;
+
+protected:
+    void init(platform::ui::Event* event = nullptr) override;
+    void setupPrivileged() override;
+    void setupUnprivileged() override {}
+
+private:
+    std::shared_ptr<SearchUserSuggestionsProxy> typeAhead() const;
+};
+
+} // namespace vx::attendee::searchUserSuggestions
