@@ -4,6 +4,13 @@
 // loopback on the virtual clock: the tree from the labels and the
 // configuration, the lists, texts and links, the media wall, the item and
 // request popups, and one kiosk at a time.
+#include "attendee/booth/control/BoothLocation.h"
+#include "attendee/booth/scripted/BoothFullyCustomizedScriptedAdapter.h"
+#include "attendee/booth/scripted/ScriptedBoothLocation.h"
+#include "attendee/booth/view/adapters/BoothAdapter.h"
+#include "attendee/booth/view/components/BoothTicker.h"
+#include "attendee/booth/view/module/BoothModule.h"
+#include "attendee/booth/view/module/BoothModuleMediator.h"
 #include "attendee/files/control/FilesAttendeeCommand.h"
 #include "attendee/information/InformationPanelNotificationNames.h"
 #include "attendee/information/control/InformationPanelCommand.h"
@@ -16,6 +23,7 @@
 #include "attendee/information/view/mediators/InformationPanelMediator.h"
 #include "attendee/information/view/renderers/MediaWallBreadcrumbsItemRenderer.h"
 #include "attendee/information/view/renderers/MediaWallItemRenderer.h"
+#include "attendee/information/view/wrappers/BoothInformationPanelWrapper.h"
 #include "attendee/information/view/mediators/RequestForProposalMediator.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/view/components/BoothMenuButtonData.h"
@@ -26,6 +34,12 @@
 #include "attendee/infra/view/renderers/FileViewItemRenderer.h"
 #include "attendee/infra/view/renderers/JobItemRenderer.h"
 #include "attendee/infra/view/renderers/VideoItemRenderer.h"
+#include "attendee/infra/view/components/VideoItemDisplay.h"
+#include "attendee/infra/view/components/player/PlayerComponent.h"
+#include "attendee/infra/view/mediators/VideoItemDisplayMediator.h"
+#include "common/chat/ChatNotificationNames.h"
+#include "common/infra/view/components/BackgroundSwfLoader.h"
+#include "platform/media/MediaTestSupport.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/view/components/BaseHTMLText.h"
@@ -719,6 +733,203 @@ TEST_F(KioskLoopback, AFileOfTheListOpensOutside)
     const auto saved = access().invokationParams();
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->value(QStringLiteral("locationPK")), BOOTH);
+}
+
+// The kiosk in the booths the client builds: the booth's init-all finds the
+// kiosk's command among the declared ones, the booth module holds the
+// kiosk's own holder, and the booth opens the kiosk itself.
+class KioskInBoothLoopback : public KioskLoopback {
+protected:
+    static void SetUpTestSuite()
+    {
+        booth::registerBooth();
+        booth::registerScriptedBooth();
+        KioskLoopback::SetUpTestSuite();
+    }
+    void SetUp() override
+    {
+        KioskLoopback::SetUp();
+        facade()->registerObserver(InformationPanelNotificationNames::INFORMATION_PANEL_READY, this,
+                                   [this](const platform::mvc::Notification&) { ++ready; });
+    }
+    std::shared_ptr<booth::BoothModuleMediator> boothMediator() const
+    {
+        return mediatorNamed<booth::BoothModuleMediator>(AttendeeMediatorNames::BOOTH_MODULE_MEDIATOR);
+    }
+    // Opens the client first, or walks on from the booth it stands in.
+    void enterBooth(const QString& pk, double node)
+    {
+        if (!application)
+            open();
+        if (HasFatalFailure())
+            return;
+        ready = 0;
+        go(pk, QStringLiteral("BOOTH"), node);
+        ASSERT_TRUE(pump([&] {
+            const auto m = boothMediator();
+            return m && m->isComplete() && m->boothPK() == pk && currentLocation() == pk;
+        })) << qPrintable(operations().join(QLatin1Char(' ')));
+        auto* holder = boothMediator()->boothModule()->informationPanel();
+        wrapper = dynamic_cast<BoothInformationPanelWrapper*>(holder);
+        ASSERT_TRUE(wrapper) << "the booth holds no kiosk of its own";
+        settle();
+    }
+    // Waits for the kiosk to be in place and its window to show.
+    void kioskShows()
+    {
+        ASSERT_TRUE(pump([&] { return kiosk() && ready > 0; })) << qPrintable(operations().join(QLatin1Char(' ')));
+        settle();
+        ASSERT_TRUE(panel());
+        EXPECT_TRUE(wrapper->informationPanelWindow()->isVisible());
+    }
+    // The captions the kiosk shows: the tree's rows, or the media wall's tiles.
+    QStringList captions() const
+    {
+        if (panel()->currentState() == InformationPanel::LIST_STATE
+            || panel()->currentState() == InformationPanel::TEXT_STATE)
+            return treeRows();
+        QStringList out;
+        for (auto* tile : panel()->mediaWallList()->tiles())
+            out << tile->data()->label;
+        return out;
+    }
+};
+
+// The booth opens the kiosk where its design asks: on entry (the booth over
+// its scripted background), by its Information button (the template
+// booth), as its media wall (the wide media-wall booth), in the booth's own
+// holder; every row and tile the kiosk shows has its label's caption.
+TEST_F(KioskInBoothLoopback, TheBoothOpensTheKioskWhereItsDesignAsks)
+{
+    const struct {
+        const char* name;
+        QString booth;
+        double node;
+        bool byButton;
+        bool mediaWall;
+        QStringList captions;
+    } cases[] = {
+        {"on entry", QStringLiteral("BOOTH(1,16,606)"), 16, false, false, {"About", "Our website"}},
+        {"by its button", QStringLiteral("BOOTH(1,6,601)"), 6, true, false,
+         {"About us", "Products", "Literature", "Jobs", "Partners", "Our website", "Giveaway", "Newsletter",
+          "Presentations", "Contact", "Videos"}},
+        {"as its media wall", QStringLiteral("BOOTH(1,14,604)"), 14, false, true,
+         {"About us", "Products", "Literature", "Jobs", "Partners", "Our website", "Giveaway", "Newsletter",
+          "Presentations", "Contact", "Videos"}},
+    };
+    // One walk from booth to booth: each booth's kiosk is its own.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        enterBooth(c.booth, c.node);
+        if (HasFatalFailure())
+            return;
+        if (c.byButton) {
+            EXPECT_FALSE(kiosk()); // closed on entry
+            auto* adapter = dynamic_cast<booth::BoothAdapter*>(boothMediator()->adapter());
+            ASSERT_TRUE(adapter && adapter->informationButton());
+            adapter->informationButton()->click();
+        }
+        kioskShows();
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(panel()->currentState() == InformationPanel::MEDIA_WALL_WIDE_STATE, c.mediaWall)
+            << panel()->currentState().toStdString();
+        EXPECT_EQ(captions().join(QLatin1Char('|')), c.captions.join(QLatin1Char('|')));
+        if (c.byButton)
+            shoot(boothMediator()->boothModule(), QStringLiteral("booth-with-kiosk.png"));
+        EXPECT_EQ(kioskMediators(), 1);
+    }
+}
+
+// The wide media wall's communication menu is the booth's stand: its entry
+// reaches the booth as a stand tap (the representative chat prompt).
+TEST_F(KioskInBoothLoopback, TheMediaWallsCommunicationMenuIsTheBoothsStand)
+{
+    enterBooth(QStringLiteral("BOOTH(1,14,604)"), 14);
+    kioskShows();
+    if (HasFatalFailure())
+        return;
+    int prompts = 0;
+    facade()->registerObserver(common::chat::ChatNotificationNames::SHOW_CHAT_INVITE_REP_WINDOW, this,
+                               [&](const platform::mvc::Notification&) { ++prompts; });
+    ASSERT_TRUE(panel()->communicationPanelButton()->isVisibleTo(panel()));
+    panel()->communicationPanelButton()->click();
+    ASSERT_TRUE(panel()->isCommunicationMenuOpen());
+    settle();
+    shoot(boothMediator()->boothModule(), QStringLiteral("booth-wide-media-wall-communication.png"));
+    panel()->communicationPanel()->rowTapped(0);
+    EXPECT_EQ(prompts, 1);
+    EXPECT_FALSE(panel()->isCommunicationMenuOpen());
+}
+
+// A video of the booth's kiosk plays in the video popup; leaving the booth
+// takes the kiosk's mediator, the booth's mediator and the popups with it.
+TEST_F(KioskInBoothLoopback, TheKiosksVideoPlaysAndLeavingTheBoothLeavesNoKiosk)
+{
+    namespace mt = platform::media::test;
+    const QString clip = mt::makeClip("booth-film.mp4", {"-c:v", "libx264", "-g", "25", "-c:a", "aac", "-movflags", "+faststart"});
+    ASSERT_FALSE(clip.isEmpty());
+    QTemporaryDir clips;
+    ASSERT_TRUE(QDir(clips.path()).mkpath(QStringLiteral("webcasts")));
+    ASSERT_TRUE(QFile::copy(clip, QDir(clips.path()).filePath(QStringLiteral("webcasts/ondemand.mp4"))));
+    ASSERT_TRUE(server.addStaticDirectory(clips.path()));
+    enterBooth(BOOTH, 6);
+    if (HasFatalFailure())
+        return;
+    boothMediator()->openInformationKiosk(Kind::VIDEOS);
+    kioskShows();
+    if (HasFatalFailure())
+        return;
+    auto* film = listRow<VideoItemRenderer>(0);
+    ASSERT_TRUE(film);
+    const auto video = [&] {
+        return std::dynamic_pointer_cast<VideoItemDisplayMediator>(
+            facade()->retrieveMediator(AttendeeMediatorNames::VIDEO_ITEM_DISPLAY_MEDIATOR + BOOTH));
+    };
+    film->tapped();
+    ASSERT_TRUE(pump([&] { return video() != nullptr; })) << qPrintable(operations().join(' '));
+    VideoItemDisplay* display = video()->videoItemDisplay();
+    EXPECT_EQ(display->player()->videoSource(), server.baseUrl() + QStringLiteral("/static/webcasts/ondemand.mp4"));
+    ASSERT_TRUE(pump([&] { return display->player()->seekPosition() >= 0.5; }));
+    EXPECT_EQ(display->player()->status(), QStringLiteral("playing"));
+    display->bottomCloseButton()->click();
+    ASSERT_TRUE(pump([&] { return video() == nullptr; }));
+
+    go(QStringLiteral("LOC_MAIN_HALL_1"), QStringLiteral("MAIN_HALL"), 1);
+    ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("LOC_MAIN_HALL_1") && !boothMediator(); }));
+    EXPECT_EQ(kioskMediators(), 0);
+    // The welcome window stays until it is closed (its buttons only close it now).
+    for (const QString& name : facade()->mediatorList()) {
+        if (name.startsWith(AttendeeMediatorNames::BOOTH_WELCOME_MESSAGE_WINDOW_MEDIATOR))
+            continue;
+        EXPECT_FALSE(name.contains(QLatin1String("booth"), Qt::CaseInsensitive)
+                     || name.contains(QLatin1String("information"), Qt::CaseInsensitive))
+            << name.toStdString();
+    }
+}
+
+// The booth over a scripted background shows the movie's picture and puts
+// its parts where the movie's record places them.
+TEST_F(KioskInBoothLoopback, TheScriptedBackgroundShowsItsPictureAndItsParts)
+{
+    enterBooth(QStringLiteral("BOOTH(1,16,606)"), 16);
+    if (HasFatalFailure())
+        return;
+    auto* adapter = dynamic_cast<booth::BoothFullyCustomizedScriptedAdapter*>(boothMediator()->adapter());
+    ASSERT_TRUE(adapter);
+    ASSERT_TRUE(adapter->movieRecord());
+    EXPECT_TRUE(adapter->isInformationOnLeft());
+    auto* background = boothMediator()->boothModule()->backgroundImage();
+    EXPECT_TRUE(background->source().endsWith(QStringLiteral("booths/scripted/pavilion.jpg")))
+        << background->source().toStdString();
+    EXPECT_FALSE(background->content().isNull());
+    booth::BoothModule* module = boothMediator()->boothModule();
+    ASSERT_TRUE(module->ticker());
+    EXPECT_EQ(module->ticker()->geometry(), QRect(900, 118, 1040, 48));
+    EXPECT_EQ(module->comStand()->pos(), QPoint(370, 410));
+    EXPECT_TRUE(module->comStand()->isVisibleTo(module));
+    kioskShows();
+    shoot(boothMediator()->boothModule(), QStringLiteral("booth-scripted-background.png"));
 }
 
 } // namespace

@@ -197,10 +197,10 @@ TEST_F(BoothFullyCustomizedLoopback, EnteringFillsTheFixedPlaces)
     EXPECT_EQ(module->sloganLabel()->geometry(), QRect(centre + 160 - 546, 56, 1092, 50));
     EXPECT_EQ(module->companyLogo()->source(), server.baseUrl() + QStringLiteral("/static/booths/studio/logo.png"));
     EXPECT_EQ(module->companyLogo()->geometry(), QRect(centre - 570 - 120, 42, 240, 120));
-    // Two of the three labels have content.
+    // Four of the six labels have content (no products, the website has no button).
     EXPECT_TRUE(module->informationButton()->isVisibleTo(module));
     EXPECT_EQ(module->informationButton()->label(), QStringLiteral("Information"));
-    EXPECT_EQ(module->informationMenuLabels().size(), 2);
+    EXPECT_EQ(module->informationMenuLabels().size(), 4);
     EXPECT_EQ(module->informationButton()->geometry(), QRect(centre + 700 - 160, 320, 320, 80));
 
     BoothTicker* ticker = module->ticker();

@@ -3,6 +3,8 @@
 #include "attendee/booth/scripted/BoothFullyCustomizedScriptedAdapter.h"
 #include "attendee/booth/scripted/ScriptedMovie.h"
 
+#include <QPointer>
+
 namespace vx::attendee::booth {
 
 void registerScriptedBooth()
@@ -18,6 +20,23 @@ void registerScriptedBooth()
         if (!movie)
             movie = new ScriptedMovie(background);
         return std::make_unique<BoothFullyCustomizedScriptedAdapter>(movie);
+    });
+    BoothAdapterI::setScriptedLoader([](const QString& address, QWidget* background, BoothAdapterI::Done done) {
+        // One load per background, owned by it: a background that goes takes
+        // its load (and the call back) with it.
+        auto* loader = background->findChild<ScriptedMovieLoader*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!loader)
+            loader = new ScriptedMovieLoader(background);
+        QPointer<QWidget> held(background);
+        loader->load(address, background, [held, done = std::move(done)](ScriptedMovie* movie) {
+            if (movie && held) {
+                // The movie's parts stand in the background's coordinates.
+                movie->setGeometry(held->rect());
+                movie->show();
+                movie->raise();
+            }
+            done();
+        });
     });
 }
 

@@ -3,7 +3,8 @@
 namespace vx::attendee::booth {
 
 // Puts the scripted booth background into the client: the booth mediator's
-// adapter over a scripted background is made here.
+// adapter over a scripted background is made here, and the movie record it
+// stands on is read beside the movie.
 void registerScriptedBooth();
 
 } // namespace vx::attendee::booth

@@ -1,5 +1,7 @@
 #include "attendee/booth/view/BoothAdapterI.h"
 
+#include <QRegularExpression>
+
 namespace vx::attendee::booth {
 
 namespace {
@@ -8,6 +10,12 @@ BoothAdapterI::ScriptedFactory& scripted()
 {
     static BoothAdapterI::ScriptedFactory factory;
     return factory;
+}
+
+BoothAdapterI::ScriptedLoader& loader()
+{
+    static BoothAdapterI::ScriptedLoader made;
+    return made;
 }
 
 } // namespace
@@ -20,6 +28,33 @@ void BoothAdapterI::setScriptedFactory(ScriptedFactory factory)
 std::unique_ptr<BoothAdapterI> BoothAdapterI::createScripted(QWidget* movie)
 {
     return scripted() && movie ? scripted()(movie) : nullptr;
+}
+
+void BoothAdapterI::setScriptedLoader(ScriptedLoader made)
+{
+    loader() = std::move(made);
+}
+
+void BoothAdapterI::loadScripted(const QString& movieAddress, QWidget* background, Done done)
+{
+    if (!done)
+        return;
+    if (!loader() || !background) {
+        done();
+        return;
+    }
+    loader()(movieAddress, background, std::move(done));
+}
+
+QString BoothAdapterI::scriptedPicture(const QString& movieAddress)
+{
+    static const QRegularExpression movie(QStringLiteral("\\.swf(?=$|[?#])"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QString picture = movieAddress;
+    const QRegularExpressionMatch found = movie.match(picture);
+    if (found.hasMatch())
+        picture.replace(found.capturedStart(), found.capturedLength(), QStringLiteral(".jpg"));
+    return picture;
 }
 
 } // namespace vx::attendee::booth

@@ -84,6 +84,17 @@ public:
     using ScriptedFactory = std::function<std::unique_ptr<BoothAdapterI>(QWidget* movie)>;
     static void setScriptedFactory(ScriptedFactory factory);
     static std::unique_ptr<BoothAdapterI> createScripted(QWidget* movie);
+
+    // Reads a scripted background's record into a movie under the
+    // background, then calls done (not when the background is gone first);
+    // given by the same library. Without one, done runs at once.
+    using Done = std::function<void()>;
+    using ScriptedLoader = std::function<void(const QString& movieAddress, QWidget* background, Done done)>;
+    static void setScriptedLoader(ScriptedLoader loader);
+    static void loadScripted(const QString& movieAddress, QWidget* background, Done done);
+    // The picture a scripted background shows here, where no movie runs: the
+    // picture of the same name (".swf" read as ".jpg", in any letter case).
+    static QString scriptedPicture(const QString& movieAddress);
 };
 
 } // namespace vx::attendee::booth

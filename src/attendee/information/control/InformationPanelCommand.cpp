@@ -6,6 +6,7 @@
 #include "attendee/information/view/mediators/InformationPanelItemDisplayMediator.h"
 #include "attendee/information/view/mediators/InformationPanelMediator.h"
 #include "attendee/information/view/mediators/RequestForProposalMediator.h"
+#include "attendee/information/view/wrappers/BoothInformationPanelWrapper.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/features/FeatureCommands.h"
 #include "common/infra/control/PopupPayloads.h"
@@ -161,6 +162,11 @@ void InformationPanelCommand::requestDone()
                              "Your request was submitted successfully"));
 }
 
-void registerInformation() { FeatureCommands::declare(platform::mvc::CommandClass::of<InformationPanelCommand>()); }
+void registerInformation()
+{
+    // The booths find the command by its qualified name and hold the kiosk in this holder.
+    FeatureCommands::declare(platform::mvc::CommandClass::of<InformationPanelCommand>());
+    BoothInformationPanelWrapper::registerWithBooths();
+}
 
 } // namespace vx::attendee::information

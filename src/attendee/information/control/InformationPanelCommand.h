@@ -32,7 +32,8 @@ private:
     void requestDone();
 };
 
-// Puts the kiosk into the client: its command, for the locations that run it.
+// Puts the kiosk into the client: its command, for the locations that run it,
+// and its holder for the booths.
 void registerInformation();
 
 } // namespace vx::attendee::information

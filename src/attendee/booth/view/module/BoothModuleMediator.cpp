@@ -152,7 +152,10 @@ void BoothModuleMediator::loadBackground()
         return;
     }
     background->hide();
-    background->setSource(updateDesignURL(address));
+    // A scripted movie has no runtime here: the background shows the picture
+    // of the same name, and the movie's record is read once the picture is in.
+    const bool scripted = address.indexOf(SCRIPTED_EXTENSION, 0, Qt::CaseInsensitive) > 0;
+    background->setSource(updateDesignURL(scripted ? BoothAdapterI::scriptedPicture(address) : address));
 }
 
 void BoothModuleMediator::templateComplete()
@@ -173,14 +176,24 @@ void BoothModuleMediator::backgroundComplete()
     const auto& details = _boothInitDataFDTO->locationDetails;
     const auto& design = details ? details->locationDesign : nullptr;
     const QString address = design && design->background ? design->background->backgroundUrl : QString();
-    if (address.indexOf(SCRIPTED_EXTENSION, 0, Qt::CaseInsensitive) > 0) {
-        _adapter = BoothAdapterI::createScripted(module->backgroundImage());
-        if (_adapter) {
-            fill();
-            return;
-        }
+    if (address.indexOf(SCRIPTED_EXTENSION, 0, Qt::CaseInsensitive) <= 0) {
+        finishPlain();
+        return;
     }
-    finishPlain();
+    if (_scriptedLoading)
+        return;
+    _scriptedLoading = true;
+    QWidget* background = module->backgroundImage();
+    BoothAdapterI::loadScripted(updateDesignURL(address), background, guarded([this] {
+        BoothModule* loaded = boothModule();
+        if (!loaded || _isComplete || _adapter)
+            return;
+        _adapter = BoothAdapterI::createScripted(loaded->backgroundImage());
+        if (_adapter)
+            fill();
+        else
+            finishPlain();
+    }));
 }
 
 void BoothModuleMediator::finishPlain()

@@ -65,6 +65,7 @@ private:
     bool _asked = false;
     bool _isComplete = false;
     bool _isFullyCustomized = false;
+    bool _scriptedLoading = false;
 };
 
 } // namespace vx::attendee::booth
