@@ -249,7 +249,19 @@ bool Walk::enterPK(const QString& pk, const QString& screen)
             }
             _driver.hover(found->point);
             _driver.press(*found);
-            if (_driver.waitUntil([&] { return isAt(pk); }, LOCATION_BOUND_MS)) {
+            // A press that still landed beside the moving row leaves the tree
+            // without a selection and the attendee where they were: press the
+            // row again where it stands now, once.
+            if (!_driver.waitUntil([&] { return isAt(pk); }, LOCATION_BOUND_MS)) {
+                _driver.settle(screen, found->name);
+                if (const auto again = _driver.find(row); again && !isAt(pk)) {
+                    _report.note(QStringLiteral("%1 moved under the press and was pressed again").arg(found->name));
+                    found = again;
+                    _driver.hover(found->point);
+                    _driver.press(*found);
+                }
+            }
+            if (isAt(pk) || _driver.waitUntil([&] { return isAt(pk); }, LOCATION_BOUND_MS)) {
                 _driver.settle(name, QStringLiteral("from the directory"));
                 // A phone's menu closes itself as the location opens.
                 _driver.waitUntil([&] { return !menuOpen(); }, 2000);
