@@ -7,6 +7,7 @@
 #include "platform/runtime/ApplicationDescriptor.h"
 #include "platform/runtime/DeviceProfile.h"
 #include "platform/runtime/RunningDevice.h"
+#include "platform/ui/ImageLoader.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/StageHost.h"
 
@@ -91,6 +92,7 @@ std::unique_ptr<platform::ui::StageHost> showClient(mobile::MobileAttendee& atte
 void shutdown()
 {
     platform::remoting::FlexClient::shutdown();
+    platform::ui::ImageLoader::shutdownShared();
 }
 
 } // namespace vx::app

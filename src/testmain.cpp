@@ -1,4 +1,5 @@
 #include "platform/remoting/FlexClient.h"
+#include "platform/ui/ImageLoader.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -9,7 +10,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
-    // The network layer's HTTP thread stops while the application still exists.
+    // The network layer's HTTP threads stop while the application still exists.
     vx::platform::remoting::FlexClient::shutdown();
+    vx::platform::ui::ImageLoader::shutdownShared();
     return result;
 }

@@ -1,10 +1,10 @@
 #include "platform/remoting/FlexClient.h"
 
+#include "platform/net/NetworkTeardown.h"
+
 #include <QtCore/QCoreApplication>
-#include <QtCore/QPointer>
 #include <QtCore/QUuid>
 #include <QtNetwork/QNetworkAccessManager>
-#include <QtNetwork/QNetworkReply>
 
 #include <memory>
 
@@ -42,23 +42,7 @@ void FlexClient::shutdown()
     if (!access)
         return;
     qRemovePostRoutine(&FlexClient::shutdown);
-    // The replies go first. Aborting tells their owners that they failed;
-    // deleting them releases the HTTP thread should it be waiting for the
-    // event thread on their behalf (a request sent again on a new connection
-    // asks for its data again), which would hold up the thread's end. An
-    // owner told of a failure may send again at once: a few rounds take those.
-    for (int round = 0; round < 10; ++round) {
-        const auto children = access->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly);
-        if (children.isEmpty())
-            break;
-        const QList<QPointer<QNetworkReply>> replies(children.cbegin(), children.cend());
-        for (const QPointer<QNetworkReply>& reply : replies) {
-            if (reply)
-                reply->abort();
-        }
-        for (const QPointer<QNetworkReply>& reply : replies)
-            delete reply.data();
-    }
+    net::dropReplies(*access);
     access.reset();
 }
 

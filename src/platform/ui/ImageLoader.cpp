@@ -1,6 +1,9 @@
 #include "platform/ui/ImageLoader.h"
 
+#include "platform/net/NetworkTeardown.h"
+
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QNetworkAccessManager>
@@ -46,10 +49,34 @@ ImageLoader::ImageLoader(qint64 cacheBytes, QObject* parent)
 
 ImageLoader::~ImageLoader() = default;
 
+namespace {
+std::unique_ptr<ImageLoader>& storedShared()
+{
+    static std::unique_ptr<ImageLoader> loader;
+    return loader;
+}
+} // namespace
+
 ImageLoader& ImageLoader::shared()
 {
-    static ImageLoader* loader = new ImageLoader;
+    auto& loader = storedShared();
+    if (!loader) {
+        loader = std::make_unique<ImageLoader>();
+        // Should main() forget shutdownShared(), the application's teardown
+        // still stops the HTTP thread before the event dispatcher is gone.
+        qAddPostRoutine(&ImageLoader::shutdownShared);
+    }
     return *loader;
+}
+
+void ImageLoader::shutdownShared()
+{
+    auto& loader = storedShared();
+    if (!loader)
+        return;
+    qRemovePostRoutine(&ImageLoader::shutdownShared);
+    net::dropReplies(*loader->_network);
+    loader.reset();
 }
 
 QUrl ImageLoader::resolve(const QString& source)

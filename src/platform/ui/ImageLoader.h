@@ -47,8 +47,14 @@ public:
     explicit ImageLoader(qint64 cacheBytes = DEFAULT_CACHE_BYTES, QObject* parent = nullptr);
     ~ImageLoader() override;
 
-    // The loader that views use unless they are given another.
+    // The loader that views use unless they are given another. Made on
+    // first use; lives until shutdownShared().
     static ImageLoader& shared();
+    // Drops the shared loader's outstanding requests and deletes it while the
+    // application object still exists (its HTTP thread must stop first):
+    // main() calls it before the application goes, once no view is left to
+    // hold the loader. A later shared() makes a new one.
+    static void shutdownShared();
 
     // An address as views write it: "http(s)://...", "file:...", ":/..." or
     // "qrc:/..." as they are; an absolute path is a file; any other relative
