@@ -110,7 +110,8 @@ bool ScriptedChatServer::handle(ServerPeer& peer, const platform::rtmp::Command&
         return true;
     const QString key = command.args.value(0).toString();
     if (command.name == QLatin1String("initChat")) {
-        if (refuseInit) {
+        if (ignoreInit) {
+        } else if (refuseInit) {
             peer.call(QStringLiteral("initChatResult"), 0, {key, false});
         } else {
             auto& members = _rooms[key];

@@ -45,6 +45,8 @@ public:
 
     // Answers initChat with a refusal.
     bool refuseInit = false;
+    // Records initChat and leaves it unanswered.
+    bool ignoreInit = false;
     // Answers nothing at all (connect included).
     bool silent = false;
     // Refuses connections.
