@@ -309,6 +309,224 @@ TEST_F(ChatModelTest, ADropIsRetriedOnceThenTheChatCannotConnectUntilAskedAgain)
     EXPECT_TRUE(chatServer.callsNamed(QStringLiteral("msgFromClient")).isEmpty());
 }
 
+TEST_F(ChatModelTest, ClearingIsDoneWhenTheChatServerApprovesIt)
+{
+    ASSERT_TRUE(connectAndWait(model));
+    model->sendMessage(QStringLiteral("one"));
+    ASSERT_TRUE(pump([&] { return model->history().size() == 1; }));
+    chatServer.approveClearing = false;
+    model->clearChat();
+    ASSERT_TRUE(pump([&] { return chatServer.callsNamed(QStringLiteral("clearChat")).size() == 1; }));
+    EXPECT_EQ(model->history().size(), 1);
+    EXPECT_EQ(count(Names::CHAT_CLEARED + KEY), 0);
+
+    chatServer.approveClearing = true;
+    model->clearChat();
+    ASSERT_TRUE(pump([&] { return count(Names::CHAT_CLEARED + KEY) == 1; }));
+    EXPECT_TRUE(model->history().isEmpty());
+    EXPECT_EQ(chatServer.callsNamed(QStringLiteral("clearChat")).value(1).args.value(0).toString(), KEY);
+}
+
+TEST_F(ChatModelTest, ChatsOfOneAddressShareAConnectionAndHearOnlyThemselves)
+{
+    const QString other = QStringLiteral("CHAT_LOUNGE_COFFEE");
+    setAddress(other, chatServer.address(QStringLiteral("lounge")));
+    auto second = open(other);
+    observe({Names::CHAT_MESSAGES_RECEIVED + other, Names::CHAT_CONNECTED + other});
+    ASSERT_TRUE(connectAndWait(model));
+    ASSERT_TRUE(connectAndWait(second));
+    EXPECT_EQ(chatServer.connectionCount(), 1);
+    EXPECT_EQ(model->chatConnection(), second->chatConnection());
+    // Only the second chat joined again.
+    EXPECT_EQ(count(Names::CHAT_CONNECTED + KEY), 1);
+    EXPECT_EQ(chatServer.callsNamed(QStringLiteral("initChat")).size(), 2);
+
+    second->sendMessage(QStringLiteral("coffee?"));
+    ASSERT_TRUE(pump([&] { return count(Names::CHAT_MESSAGES_RECEIVED + other) == 1; }));
+    EXPECT_TRUE(model->history().isEmpty());
+    EXPECT_EQ(second->history().size(), 1);
+
+    // A different text is a different address, case included.
+    const auto connections =
+        facade->retrieveProxyAs<ChatsConnectionProxy>(InfraModelProxiesNames::CHATS_CONNECTION_PROXY);
+    EXPECT_NE(connections->getAConnection(chatServer.address(QStringLiteral("Lounge"))), model->chatConnection());
+    EXPECT_EQ(connections->connections().size(), 2);
+
+    // Closing a chat leaves the connection to the other.
+    model->closeChat();
+    EXPECT_EQ(count(Names::CHAT_CLOSED + KEY), 1);
+    EXPECT_EQ(model->chatStatus(), ChatStatusConstants::NEVER_CONNECTED);
+    ASSERT_TRUE(pump([&] { return chatServer.callsNamed(QStringLiteral("closeChat")).size() == 1; }));
+    EXPECT_TRUE(second->isConnected());
+}
+
+TEST_F(ChatModelTest, MovingToAnotherChatServerLeavesTheOldOne)
+{
+    ScriptedChatServer moved;
+    ASSERT_NE(moved.listen(), 0);
+    ASSERT_TRUE(connectAndWait(model));
+    const auto old = model->chatConnection();
+    model->reconnectToUrl(moved.address(QStringLiteral("lounge")));
+    ASSERT_TRUE(pump([&] { return model->isConnected(); }));
+    ASSERT_TRUE(pump([&] { return chatServer.callsNamed(QStringLiteral("closeChat")).size() == 1; }));
+    EXPECT_EQ(moved.callsNamed(QStringLiteral("initChat")).size(), 1);
+    EXPECT_NE(model->chatConnection(), old);
+    // What the old server still sends this chat no longer reaches it.
+    chatServer.joinAsParticipant(KEY, {-1, QStringLiteral("USER_ANA"), QStringLiteral("3"), QStringLiteral("Ana"), {}});
+    chatServer.rtmp().peer()->call(QStringLiteral("clearChatApproved"), 0, {KEY, true});
+    moved.joinAsParticipant(KEY, {-1, QStringLiteral("USER_ANA"), QStringLiteral("3"), QStringLiteral("Ana"), {}});
+    moved.say(KEY, QStringLiteral("USER_ANA"), QStringLiteral("over here"));
+    ASSERT_TRUE(pump([&] { return model->history().size() == 1; }));
+    EXPECT_EQ(count(Names::CHAT_CLEARED + KEY), 0);
+}
+
+// Translation: messages one at a time through the translator stand-in.
+class ChatTranslationTest : public ChatModelTest {
+protected:
+    void SetUp() override
+    {
+        ChatModelTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(connectAndWait(model));
+        model->setToLanguage(GERMAN);
+        peer = chatServer.rtmp().peer();
+    }
+
+    // A batch from the chat server, as it sends it.
+    void batch(const QList<std::pair<QString, QString>>& messages)
+    {
+        auto list = std::make_shared<amf::Array>();
+        for (const auto& [user, text] : messages)
+            list->dense.append(platform::rtmp::object({{QStringLiteral("callingUserPK"), user},
+                                                       {QStringLiteral("display_name"), user},
+                                                       {QStringLiteral("newMessageTime"), 1.7e12},
+                                                       {QStringLiteral("text"), text}}));
+        peer->call(QStringLiteral("msgFromSrvr"), 0, {KEY, amf::Value(list)});
+    }
+
+    int asked() { return int(server.outsideServices().translations().size()); }
+
+    platform::rtmp::test::ServerPeer* peer = nullptr;
+};
+
+TEST_F(ChatTranslationTest, MessagesAreTranslatedOneAtATimeInOrder)
+{
+    batch({{QStringLiteral("USER_ANA"), QStringLiteral("Guten Morgen & #1 + ü")},
+           {ME, QStringLiteral("my own")},
+           {QStringLiteral("USER_ANA"), QStringLiteral("third")}});
+    ASSERT_TRUE(pump([&] { return received().size() == 3; }));
+    const auto messages = received();
+    EXPECT_EQ(count(Names::CHAT_MESSAGES_RECEIVED + KEY), 3);
+    EXPECT_EQ(texts(messages), (QStringList{"Guten Morgen & #1 + ü", "my own", "third"}));
+    EXPECT_EQ(messages[0].translatedText, QStringLiteral("[de] Guten Morgen & #1 + ü"));
+    EXPECT_EQ(messages[0].translationLanguage, GERMAN);
+    // The attendee's own message is never sent for translation.
+    EXPECT_TRUE(messages[1].translatedText.isEmpty());
+    EXPECT_FALSE(messages[1].translationLanguage);
+    EXPECT_EQ(messages[2].translatedText, QStringLiteral("[de] third"));
+    const auto& queries = server.outsideServices().translations();
+    ASSERT_EQ(queries.size(), 2);
+    EXPECT_EQ(queries[0].text, QStringLiteral("Guten Morgen & #1 + ü"));
+    EXPECT_TRUE(queries[0].from.isEmpty());
+    EXPECT_EQ(queries[0].to, QStringLiteral("de"));
+    EXPECT_TRUE(queries[0].appIdValid);
+}
+
+TEST_F(ChatTranslationTest, WhatCannotBeTranslatedShowsWithoutALanguage)
+{
+    // 2000 characters are translated; 2001 are not even asked for.
+    batch({{QStringLiteral("USER_ANA"), QString(2000, QLatin1Char('a'))},
+           {QStringLiteral("USER_ANA"), QString(2001, QLatin1Char('b'))}});
+    ASSERT_TRUE(pump([&] { return received().size() == 2; }));
+    EXPECT_EQ(asked(), 1);
+    auto messages = received();
+    EXPECT_EQ(messages[0].translationLanguage, GERMAN);
+    EXPECT_EQ(messages[1].translatedText, ChatProxy::COULD_NOT_TRANSLATE);
+    EXPECT_FALSE(messages[1].translationLanguage);
+
+    // The service's error text is a failure too.
+    notifications.clear();
+    server.outsideServices().setTranslatorMode(sampleserver::OutsideServices::TranslatorMode::Error);
+    batch({{QStringLiteral("USER_ANA"), QStringLiteral("refused")}});
+    ASSERT_TRUE(pump([&] { return received().size() == 1; }));
+    EXPECT_EQ(received()[0].translatedText, ChatProxy::COULD_NOT_TRANSLATE);
+    EXPECT_FALSE(received()[0].translationLanguage);
+}
+
+TEST_F(ChatTranslationTest, MoreThanFortyWaitingPassOnUntranslated)
+{
+    QList<std::pair<QString, QString>> many;
+    for (int i = 0; i < 45; ++i)
+        many.append({QStringLiteral("USER_ANA"), QStringLiteral("m%1").arg(i)});
+    batch(many);
+    ASSERT_TRUE(pump([&] { return received().size() == 45; }));
+    const auto messages = received();
+    for (int i = 0; i < 45; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(messages[i].text, QStringLiteral("m%1").arg(i));
+        if (i < 5) {
+            EXPECT_TRUE(messages[i].translatedText.isEmpty());
+            EXPECT_FALSE(messages[i].translationLanguage);
+        } else {
+            EXPECT_EQ(messages[i].translatedText, QStringLiteral("[de] m%1").arg(i));
+        }
+    }
+    EXPECT_EQ(asked(), 40);
+}
+
+TEST_F(ChatTranslationTest, ATimedOutAnswerDoesNotReachTheNextMessage)
+{
+    server.outsideServices().setTranslatorMode(sampleserver::OutsideServices::TranslatorMode::Silent);
+    batch({{QStringLiteral("USER_ANA"), QStringLiteral("first")}, {QStringLiteral("USER_ANA"), QStringLiteral("second")}});
+    ASSERT_TRUE(pump([&] { return asked() == 1; }));
+    clock.advance(BingTranslateProxy::TRANSLATION_TIMEOUT - 1);
+    EXPECT_TRUE(received().isEmpty());
+    clock.advance(1);
+    ASSERT_EQ(received().size(), 1);
+    EXPECT_EQ(received()[0].translatedText, ChatProxy::COULD_NOT_TRANSLATE);
+    // The second is asked for; the first's late answer must not become its translation.
+    ASSERT_TRUE(pump([&] { return asked() == 2; }));
+    server.outsideServices().setTranslatorMode(sampleserver::OutsideServices::TranslatorMode::Answer);
+    EXPECT_EQ(server.releaseTranslations(), 2);
+    ASSERT_TRUE(pump([&] { return received().size() == 2; }));
+    EXPECT_EQ(received()[1].translatedText, QStringLiteral("[de] second"));
+    // Nothing else arrives for it.
+    ASSERT_TRUE(pump([&] { return platform::remoting::test::networkIdle(); }));
+    clock.advance(BingTranslateProxy::TRANSLATION_TIMEOUT);
+    EXPECT_EQ(received().size(), 2);
+}
+
+TEST_F(ChatTranslationTest, HistoryIsTranslatedAgainAndPendingOnesSurviveAClear)
+{
+    model->setToLanguage(std::nullopt);
+    batch({{QStringLiteral("USER_ANA"), QStringLiteral("before")}});
+    ASSERT_TRUE(pump([&] { return received().size() == 1; }));
+    EXPECT_FALSE(received()[0].translationLanguage);
+    model->setToLanguage(GERMAN);
+    notifications.clear();
+    model->translateHistory();
+    ASSERT_TRUE(pump([&] { return received().size() == 1; }));
+    EXPECT_EQ(received()[0].translatedText, QStringLiteral("[de] before"));
+    EXPECT_EQ(model->history().size(), 1);
+}
+
+TEST(TranslatorAddress, GoesOverTheEndpointsSchemeWithTheTextEncoded)
+{
+    const auto saved = TranslatorSettings::current();
+    struct Case {
+        QString endpoint;
+        QString prefix;
+    };
+    for (const auto& c : {Case{QStringLiteral("api.translator.example"), QStringLiteral("https://api.translator.example")},
+                          Case{QStringLiteral("http://127.0.0.1:8080/"), QStringLiteral("http://127.0.0.1:8080")}}) {
+        TranslatorSettings::current() = TranslatorSettings{c.endpoint, QStringLiteral("ABC")};
+        EXPECT_EQ(BingTranslateProxy::requestAddress(QStringLiteral("a b&c#d+é(!)"), QString(), QStringLiteral("de")),
+                  c.prefix + QStringLiteral("/V2/Http.svc/Translate?appId=ABC&text=a%20b%26c%23d%2B%C3%A9(!)&from=&to=de"));
+    }
+    TranslatorSettings::current() = saved;
+}
+
 // A join that cannot finish: refused by the chat server, a failed call on
 // the platform before it, or no confirmation at all.
 struct JoinFailure {
