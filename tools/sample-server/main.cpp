@@ -29,7 +29,8 @@ int main(int argc, char** argv)
                                         QStringLiteral("HOST:PORT"));
     const QCommandLineOption translatorAppIdOption(
         QStringLiteral("translator-app-id"),
-        QStringLiteral("The application id the translator stand-in expects (default: any)."), QStringLiteral("ID"));
+        QStringLiteral("The application id the translator stand-in expects (default: $VX_TRANSLATOR_APP_ID, else any)."),
+        QStringLiteral("ID"));
     const QCommandLineOption moreStaticOption(
         QStringLiteral("more-static"),
         QStringLiteral("A further directory served under /static/, after the event's own static content (repeatable)."),
@@ -86,6 +87,8 @@ int main(int argc, char** argv)
         server.setChatServer(parser.value(chatOption));
     if (parser.isSet(translatorAppIdOption))
         server.outsideServices().setTranslatorAppId(parser.value(translatorAppIdOption));
+    else
+        server.outsideServices().setTranslatorAppId(qEnvironmentVariable("VX_TRANSLATOR_APP_ID"));
     QString error;
     if (!server.loadEvent(eventDir, &error)) {
         std::fprintf(stderr, "vx-sample-server: %s\n", qPrintable(error));
