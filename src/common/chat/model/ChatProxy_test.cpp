@@ -360,6 +360,33 @@ TEST_F(ChatModelTest, ChatsOfOneAddressShareAConnectionAndHearOnlyThemselves)
     EXPECT_TRUE(second->isConnected());
 }
 
+TEST_F(ChatModelTest, TranslationSignalsAndClosingAllConnections)
+{
+    ASSERT_TRUE(connectAndWait(model));
+    model->startTranslate();
+    model->stopTranslate();
+    // While the attendee types, no startTranslate goes out.
+    model->startTyping();
+    model->startTranslate();
+    ASSERT_TRUE(pump([&] { return chatServer.callsNamed(QStringLiteral("startTyping")).size() == 1; }));
+    const auto starts = chatServer.callsNamed(QStringLiteral("startTranslate"));
+    ASSERT_EQ(starts.size(), 1);
+    ASSERT_EQ(starts[0].args.size(), 3);
+    EXPECT_EQ(starts[0].args[0].toString(), KEY);
+    EXPECT_TRUE(starts[0].args[1].isNull());
+    EXPECT_TRUE(starts[0].args[2].isNull());
+    EXPECT_EQ(chatServer.callsNamed(QStringLiteral("stopTranslate")).size(), 1);
+
+    const auto connections =
+        facade->retrieveProxyAs<ChatsConnectionProxy>(InfraModelProxiesNames::CHATS_CONNECTION_PROXY);
+    const auto old = model->chatConnection();
+    connections->closeAllconnections();
+    EXPECT_FALSE(old->isConnected());
+    EXPECT_EQ(model->chatConnection(), old);
+    EXPECT_TRUE(connections->connections().isEmpty());
+    EXPECT_NE(connections->getAConnection(old->chatUrl()), old);
+}
+
 TEST_F(ChatModelTest, MovingToAnotherChatServerLeavesTheOldOne)
 {
     ScriptedChatServer moved;

@@ -8,7 +8,10 @@
 #include "platform/runtime/VirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <QtNetwork/QSslKey>
+#include <QtNetwork/QSslSocket>
 
 #include <gtest/gtest.h>
 
@@ -272,6 +275,39 @@ TEST_F(HuntTest, CloseForgetsTheConnectionWithoutAnEvent)
     EXPECT_FALSE(connection.isConnected());
     ASSERT_TRUE(vx::test::spinUntil([&] { return server.peer()->closedByClient; }, &clock));
     EXPECT_EQ(heard.size(), 1);
+}
+
+TEST_F(HuntTest, AnRtmpsSessionHuntsOverTlsAlone)
+{
+    if (!QSslSocket::supportsSsl())
+        GTEST_SKIP() << "no TLS backend";
+    const auto read = [](const char* name) {
+        QFile f(QStringLiteral(VX_RTMP_TESTDATA "/") + QLatin1String(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QSslCertificate certificate(read("loopback.crt"), QSsl::Pem);
+    const QSslKey key(read("loopback.key"), QSsl::Rsa, QSsl::Pem);
+    ASSERT_FALSE(certificate.isNull());
+    platform::rtmp::test::ScriptedServer server;
+    server.useTls(certificate, key);
+    const quint16 port = server.listen();
+    ASSERT_NE(port, 0);
+    save(QString::number(port), QStringLiteral("rtmp://"));
+    session(false, true);
+    const auto table = rows();
+    ASSERT_EQ(table.size(), 1);
+    // The address names its port: the one rtmps row reaches the server.
+    BaseFMSConnection connection({QStringLiteral("127.0.0.1:%1/chat").arg(port)}, table);
+    QSslConfiguration trust = QSslConfiguration::defaultConfiguration();
+    trust.addCaCertificate(certificate);
+    connection.setSslConfiguration(trust);
+    record(connection);
+    connection.connect();
+    EXPECT_EQ(connection.optionalURIs(), QStringList{QStringLiteral("rtmps://127.0.0.1:%1/chat").arg(port)});
+    ASSERT_TRUE(vx::test::spinUntil([&] { return connection.isConnected(); }, &clock));
+    EXPECT_EQ(connection.activeConnection()->protocol(), QStringLiteral("rtmps"));
+    ASSERT_EQ(heard.size(), 1);
+    EXPECT_TRUE(heard[0].newConnection);
 }
 
 } // namespace
