@@ -561,6 +561,15 @@ TEST_F(ChatTranslationTest, HistoryIsTranslatedAgainAndPendingOnesSurviveAClear)
     EXPECT_EQ(model->history().size(), 1);
 }
 
+TEST_F(ChatTranslationTest, WithoutAnEndpointNothingIsAskedAndNothingWaits)
+{
+    TranslatorSettings::current().endpoint.clear();
+    batch({{QStringLiteral("USER_ANA"), QStringLiteral("one")}, {QStringLiteral("USER_ANA"), QStringLiteral("two")}});
+    ASSERT_TRUE(pump([&] { return received().size() == 2; }));
+    EXPECT_EQ(asked(), 0);
+    EXPECT_EQ(received()[1].translatedText, ChatProxy::COULD_NOT_TRANSLATE);
+}
+
 TEST(TranslatorAddress, GoesOverTheEndpointsSchemeWithTheTextEncoded)
 {
     const auto saved = TranslatorSettings::current();
