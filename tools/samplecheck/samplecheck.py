@@ -27,6 +27,8 @@ GO_TO = {
     "ON_DEMAND_WEBCAST": "goToOnDemandWebcast",
     "EXTERNAL_WEBCAST": "goToExternalWebcast",
     "MODERATED_CHAT": "goToModeratedChat",
+    "RESOURCE_CENTER": "goToResourceCenter",
+    "JOB_CENTER": "goToJobCenter",
 }
 LOCATION_SERVICE = "LocationServiceInterface"
 
