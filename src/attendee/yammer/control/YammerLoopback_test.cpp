@@ -8,9 +8,11 @@
 #include "attendee/yammer/control/YammerAttendeeCommand.h"
 #include "attendee/yammer/model/YammerProxy.h"
 #include "attendee/yammer/view/mediators/YammerViewMediator.h"
+#include "common/infra/view/components/BaseHTMLText.h"
 #include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "platform/runtime/ProtectedStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/WidgetList.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
@@ -18,13 +20,14 @@
 #include "testsupport/VenueLoopback.h"
 #include "UrlTunnelPage.h"
 
+#include <QAbstractItemModel>
 #include <QPlainTextEdit>
 
 namespace vx::attendee::yammer {
 namespace {
 
 using C = YammerConstants;
-using Names = YammerNotificationNames;
+using YNames = YammerNotificationNames;
 namespace runtime = platform::runtime;
 
 const QString SOCIAL_LOUNGE = QStringLiteral("LOUNGE(1,4,1)");
@@ -272,7 +275,7 @@ TEST_F(YammerLoopback, PhonePopupSignsInByPushAndPostsThroughTheTopBar)
     roll.feedId = 77;
     roll.feedName = QStringLiteral("Sample feed");
     roll.clieantId = QStringLiteral("sample-client");
-    facade()->sendNotification(Names::SHOW_YAMMER_POPUP, std::make_shared<CreateYammerPayload>(nullptr, roll));
+    facade()->sendNotification(YNames::SHOW_YAMMER_POPUP, std::make_shared<CreateYammerPayload>(nullptr, roll));
     const QString key = currentLocation();
     ASSERT_TRUE(pump([&] { return facade()->hasMediator(YammerViewMediator::NAME + key); }));
     panelMediator = facade()->retrieveMediatorAs<YammerViewMediator>(YammerViewMediator::NAME + key);
@@ -281,7 +284,8 @@ TEST_F(YammerLoopback, PhonePopupSignsInByPushAndPostsThroughTheTopBar)
     EXPECT_EQ(panel->yammerBtn(), nullptr);
     EXPECT_EQ(panel->wrapperGroup(), nullptr);
 
-    ASSERT_GT(server.pushNamed(QStringLiteral("yammerConnected")), 0);
+    // Pushed once the queue has subscribed.
+    ASSERT_TRUE(pump([&] { return server.pushNamed(QStringLiteral("yammerConnected")) > 0; }));
     ASSERT_TRUE(pump([&] { return panel->yammerState() == C::LOGGED_IN_STATE && rows().size() == 6; }));
     EXPECT_EQ(panel->screenName(), QStringLiteral("Logged in as Sam Sample"));
     shoot(panel->window(), QStringLiteral("yammer-phone.png"));
@@ -331,7 +335,7 @@ TEST_F(YammerLoopback, WebcastTemplatePanel)
     EXPECT_EQ(closed, 1);
 
     view->setYammerState(C::THANK_YOU_STATE);
-    facade()->sendNotification(Names::YAMMER_HIDDEN);
+    facade()->sendNotification(YNames::YAMMER_HIDDEN);
     EXPECT_EQ(view->yammerState(), C::LOGGED_IN_STATE);
     facade()->removeMediator(YammerViewMediator::NAME + QStringLiteral("LECTURE(1,9,1)"));
 }

@@ -45,7 +45,7 @@ QJsonObject message(int id, int thread, int repliedTo = 0)
     return m;
 }
 
-QJsonObject page(const QList<QJsonObject>& messages)
+QJsonObject pageOf(const QList<QJsonObject>& messages)
 {
     QJsonArray list;
     for (const auto& m : messages)
@@ -151,6 +151,8 @@ TEST_F(YammerProxyTest, SignInChecksTheAccountsNetwork)
                   QStringLiteral("https://www.yammer.com/dialog/oauth?client_id=sample-client&redirect_uri=") +
                       QString(server.baseUrl()).replace(QLatin1String("http:"), QLatin1String("https:")) +
                       QStringLiteral("/Client/social/yammer.html%3Fapp=vx-app&response_type=token"));
+        // The request goes out at once, stamped with the clock's time then.
+        const qint64 sentAt = clock.currentTimeMs();
         vx::mobile::GotTokenEvent::dispatch(vx::mobile::GotTokenEvent(c.token));
         ASSERT_TRUE(waitFor(c.expected));
         EXPECT_FALSE(proxy->isWaitingForToken());
@@ -159,7 +161,7 @@ TEST_F(YammerProxyTest, SignInChecksTheAccountsNetwork)
         EXPECT_EQ(call.method, QStringLiteral("POST"));
         EXPECT_EQ(call.addressText, QStringLiteral("https://www.yammer.com/api/v1/users/current.json"));
         EXPECT_EQ(call.headerValue, QStringLiteral("Bearer ") + c.token);
-        EXPECT_EQ(call.time, QString::number(clock.currentTimeMs()));
+        EXPECT_EQ(call.time, QString::number(sentAt));
         const auto& sent = notifications.last();
         if (c.expected == Names::YAMMER_TOKEN) {
             const auto status = sent.bodyAs<YammerStatusPtr>();
@@ -192,6 +194,7 @@ TEST_F(YammerProxyTest, FeedIsReadAtOnceAndOnItsPeriodInThreads)
     proxy->handleYammerConnectionStatusChangedMessage(nullptr, connected());
     proxy->resetAndUpdate();
     proxy->startPolling();
+    const qint64 started = clock.currentTimeMs();
     ASSERT_TRUE(waitFor(Names::POSTS_UPDATED));
     EXPECT_EQ(page().calls().last().addressText, QStringLiteral("https://www.yammer.com/api/v1/messages/in_group/77.json"));
     EXPECT_EQ(feedIds(), (QStringList{"106", "105", "104", "101", "102", "103"}));
@@ -202,7 +205,7 @@ TEST_F(YammerProxyTest, FeedIsReadAtOnceAndOnItsPeriodInThreads)
     EXPECT_EQ(image->sender()->full_name, QStringLiteral("Alma Reyes"));
 
     const int calls = int(page().calls().size());
-    clock.advance(59'000);
+    clock.advance(started + 59'000 - clock.currentTimeMs());
     QCoreApplication::processEvents();
     EXPECT_EQ(page().calls().size(), calls);
     clock.advance(1'000);
@@ -214,7 +217,7 @@ TEST_F(YammerProxyTest, FeedIsReadAtOnceAndOnItsPeriodInThreads)
 // a reply whose first message is not on the page is left out.
 TEST_F(YammerProxyTest, RepliesFollowTheirThreadsFirstMessageInReverse)
 {
-    page().setYammerFeed(QStringLiteral("all"), page({message(2, 1, 1), message(1, 1), message(3, 1, 1), message(4, 4),
+    page().setYammerFeed(QStringLiteral("all"), pageOf({message(2, 1, 1), message(1, 1), message(3, 1, 1), message(4, 4),
                                                       message(9, 8, 8)}));
     proxy->setFeedId(qQNaN());
     proxy->handleYammerConnectionStatusChangedMessage(nullptr, connected());

@@ -413,8 +413,9 @@ std::shared_ptr<YammerTextAreaForMobileMediator> YammerTextAreaForMobileMediator
 void YammerTextAreaForMobileMediator::onRemove()
 {
     // Closed without sending: the panel lets go of its reply target.
+    // Past the base's test: the facade no longer holds this mediator.
     if (!_sent)
-        sendNotification(YammerNotificationNames::YAMMER_MESSAGE_FROM_POPUP_MOBILE + pk().toString());
+        platform::mvc::Notifier::sendNotification(YammerNotificationNames::YAMMER_MESSAGE_FROM_POPUP_MOBILE + pk().toString());
     BaseMediator::onRemove();
 }
 
