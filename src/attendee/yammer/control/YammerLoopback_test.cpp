@@ -155,8 +155,11 @@ TEST_F(YammerLoopback, LoungeTabSignsInThroughTheLaunchLinkAndShowsThreads)
     EXPECT_TRUE(vx::test::shownTexts(shown[0]).join(' ').contains(QStringLiteral("Which session did you like most?")));
     EXPECT_EQ(shown[1]->file()->text(), QStringLiteral("File: keynote-slides.pdf"));
     EXPECT_TRUE(shown[2]->attachedImage()->isVisibleTo(shown[2]));
+    EXPECT_TRUE(pump([&] { return shown[2]->attachedImage()->hasContent(); }));
     EXPECT_FALSE(shown[2]->content()->isVisibleTo(shown[2]));
     shoot(panel, QStringLiteral("yammer-signed-in.png"));
+    // The whole list, replies set in, the picture and the file.
+    shoot(shown[0]->parentWidget(), QStringLiteral("yammer-signed-in-threads.png"));
 
     // The web button opens the message's own page, through the gate.
     browser.opened.clear();
@@ -270,6 +273,9 @@ TEST_F(YammerLoopback, PhonePopupSignsInByPushAndPostsThroughTheTopBar)
 {
     open(true);
     ASSERT_FALSE(HasFatalFailure());
+    // The phone's first screen settles (its popups of the location close then).
+    const qint64 opened = clock.currentTimeMs();
+    ASSERT_TRUE(pump([&] { return clock.currentTimeMs() > opened + 3000; }));
     flashproxy::location::YammerRollInfoFDTO roll;
     roll.network = QStringLiteral("sample.example");
     roll.feedId = 77;
@@ -286,7 +292,9 @@ TEST_F(YammerLoopback, PhonePopupSignsInByPushAndPostsThroughTheTopBar)
 
     // Pushed once the queue has subscribed.
     ASSERT_TRUE(pump([&] { return server.pushNamed(QStringLiteral("yammerConnected")) > 0; }));
-    ASSERT_TRUE(pump([&] { return panel->yammerState() == C::LOGGED_IN_STATE && rows().size() == 6; }));
+    const QPointer<YammerPanel> alive(panel);
+    ASSERT_TRUE(pump([&] { return !alive || (panel->yammerState() == C::LOGGED_IN_STATE && rows().size() == 6); }));
+    ASSERT_TRUE(alive) << qPrintable(currentLocation() + QLatin1Char(' ') + operations().join(QLatin1Char(' ')));
     EXPECT_EQ(panel->screenName(), QStringLiteral("Logged in as Sam Sample"));
     shoot(panel->window(), QStringLiteral("yammer-phone.png"));
 

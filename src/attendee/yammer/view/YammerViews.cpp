@@ -54,6 +54,8 @@ ui::Button* button(QWidget* parent, const char* name, const QString& text)
     auto* b = new ButtonAttendee(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setLabel(text);
+    // Labels are short: the button keeps the size of its label, never cut.
+    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return b;
 }
 
@@ -113,7 +115,7 @@ void YammerItemRenderer::createChildren()
     _attachedImage->setFixedHeight(_st.attachedImage);
     _attachedImage->setCursor(Qt::PointingHandCursor);
     _file = label(this, "file", _st.body, p.text, true);
-    _webButton = button(this, "webButton", caption("lecture.yammer.view.on.yammer", "View on Yammer"));
+    _webButton = button(this, "webButton", caption("lecture.yammer.open", "Open"));
     _creation = label(this, "creation", _st.small, p.grip);
     _reply = button(this, "replyText", caption("lecture.yammer.reply", "Reply"));
 
@@ -207,7 +209,10 @@ void YammerItemRenderer::fill()
         _content->show();
     }
     _creation->setText(QLocale().toString(m.created_at.toLocalTime(), QLocale::ShortFormat));
-    if (sender && !sender->mugshot_url().isEmpty())
+    // No picture address: no picture and no empty square.
+    const bool picture = sender && !sender->mugshot_url().isEmpty();
+    _avatar->setVisible(picture);
+    if (picture)
         _avatar->setSource(sender->mugshot_url());
     updateGeometry();
 }
@@ -326,7 +331,7 @@ void YammerPanel::createChildren()
     }
 
     _header = group(_wrapperGroup, "header");
-    _screenName = label(_header, "screenName", _st.body, p.text);
+    _screenName = label(_header, "screenName", _st.body, p.text, true);
     _screenName->hide();
     _logout = button(_header, "logoutLink", caption("lecture.yammer.logout", "Log out"));
     ui::Stack::row(_header, {.padding = {}, .spacing = _st.spacing, .align = {}}).fill(_screenName).add(_logout);
@@ -405,6 +410,8 @@ void YammerPanel::createChildren()
         });
     }
 
+    // Takes the room the list leaves when the list is hidden.
+    _filler = group(_wrapperGroup, "filler");
     _thankYou = label(_wrapperGroup, "thankYouContainer", _st.title, p.text, true);
     _thankYou->setText(caption("lecture.yammer.thank.you", "Thank you, your message was posted."));
 
@@ -419,7 +426,7 @@ void YammerPanel::createChildren()
         .add(_editor)
         .fill(_list)
         .add(_thankYou)
-        .rest();
+        .fill(_filler);
     ui::Stack::column(this).fill(_wrapperGroup);
 
     _loginBtn->addEventListener(QString::fromLatin1(ui::Button::CLICK), this, [this](ui::Event& e) {
@@ -457,22 +464,22 @@ void YammerPanel::addStates()
     const QString out = C::NOT_LOGGED_IN_STATES, in = C::LOGGED_IN_STATES;
     {
         ui::State s(C::PRE_LOGIN_STATE, {out});
-        visible(s, {_signIn, mainBtn, _relogin}, {_header, _list, _editor, _thankYou});
+        visible(s, {_signIn, mainBtn, _relogin, _filler}, {_header, _list, _editor, _thankYou});
         addState(std::move(s));
     }
     {
         ui::State s(C::LOGIN_ERROR_STATE, {out});
-        visible(s, {mainBtn, _relogin}, {_signIn, _header, _list, _editor, _thankYou});
+        visible(s, {mainBtn, _relogin, _filler}, {_signIn, _header, _list, _editor, _thankYou});
         addState(std::move(s));
     }
     {
         ui::State s(C::WRONG_NETWORK_ERROR_STATE, {in});
-        visible(s, {_header}, {mainBtn, _signIn, _list, _editor, _thankYou, _relogin});
+        visible(s, {_header, _filler}, {mainBtn, _signIn, _list, _editor, _thankYou, _relogin});
         addState(std::move(s));
     }
     {
         ui::State s(C::LOGGED_IN_STATE, {in});
-        visible(s, {_header, mainBtn, _list, _relogin}, {_signIn, _editor, _thankYou});
+        visible(s, {_header, mainBtn, _list, _relogin}, {_signIn, _editor, _thankYou, _filler});
         addState(std::move(s));
     }
     {
@@ -480,11 +487,12 @@ void YammerPanel::addStates()
         ui::State s(C::LOGGED_IN_AND_OPEN_STATE, {in});
         visible(s, {_header, _editor, _relogin}, {mainBtn, _signIn, _thankYou});
         s.set(_list, "visible", !phone);
+        s.set(_filler, "visible", phone);
         addState(std::move(s));
     }
     {
         ui::State s(C::THANK_YOU_STATE, {in});
-        visible(s, {_header, mainBtn, _thankYou, _relogin}, {_signIn, _list, _editor});
+        visible(s, {_header, mainBtn, _thankYou, _relogin, _filler}, {_signIn, _list, _editor});
         addState(std::move(s));
     }
 }

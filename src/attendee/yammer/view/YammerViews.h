@@ -251,6 +251,7 @@ private:
     QPlainTextEdit* _inputText = nullptr;
     YammerPostComponent* _postComponent = nullptr;
     platform::ui::Label* _thankYou = nullptr;
+    QWidget* _filler = nullptr;
 };
 
 // The tablet panel: the popup of booths and courses and the lounge's tab.
