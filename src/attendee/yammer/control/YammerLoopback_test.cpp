@@ -10,6 +10,7 @@
 #include "attendee/yammer/view/mediators/YammerViewMediator.h"
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "common/infra/view/popup/CommonInfraMediatorNames.h"
+#include "common/infra/view/popup/TitleWindowAttendee.h"
 #include "platform/runtime/ProtectedStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -187,7 +188,11 @@ TEST_F(YammerLoopback, PostingAndReplyingFromThePostPopup)
     rows()[3]->replyButton()->click();
     EXPECT_EQ(panelMediator->replyToId(), QStringLiteral("101"));
     ASSERT_TRUE(pump([&] { return postPopup() != nullptr; }));
-    shoot(postPopup()->textArea()->window(), QStringLiteral("yammer-post-popup.png"));
+    QWidget* window = postPopup()->textArea();
+    while (window && !qobject_cast<infra::TitleWindowAttendee*>(window))
+        window = window->parentWidget();
+    ASSERT_TRUE(window);
+    shoot(window, QStringLiteral("yammer-post-popup.png"));
     sendFromPopup(QStringLiteral("Count me in"));
     ASSERT_TRUE(pump([&] { return panel->yammerState() == C::THANK_YOU_STATE; }));
     ASSERT_EQ(posts().size(), 1);
