@@ -303,6 +303,23 @@ TEST_F(YammerLoopback, PhonePopupSignsInByPushAndPostsThroughTheTopBar)
     EXPECT_EQ(panel->screenName(), QStringLiteral("Logged in as Sam Sample"));
     shoot(panel->window(), QStringLiteral("yammer-phone.png"));
 
+    // The popup's top bar carries the one "Post" that opens the editor.
+    const auto topBarButton = [&](const QString& label) -> platform::ui::Button* {
+        // The bar's new buttons show, and its old ones go, on the next turn.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        for (auto* button : panel->window()->findChildren<platform::ui::Button*>())
+            if (button->label() == label && !panel->isAncestorOf(button) && button->isVisible())
+                return button;
+        return nullptr;
+    };
+    ASSERT_TRUE(topBarButton(QStringLiteral("Post")));
+    topBarButton(QStringLiteral("Post"))->click();
+    EXPECT_EQ(panel->yammerState(), C::LOGGED_IN_AND_OPEN_STATE);
+    ASSERT_TRUE(topBarButton(QStringLiteral("Cancel")));
+    EXPECT_FALSE(topBarButton(QStringLiteral("Post"))->isEnabled());
+    topBarButton(QStringLiteral("Cancel"))->click();
+    EXPECT_EQ(panel->yammerState(), C::LOGGED_IN_STATE);
     panel->dispatchEvent(C::OPEN_TEXT_INPUT);
     EXPECT_EQ(panel->yammerState(), C::LOGGED_IN_AND_OPEN_STATE);
     EXPECT_FALSE(panel->listArea()->isVisibleTo(panel));
@@ -310,7 +327,9 @@ TEST_F(YammerLoopback, PhonePopupSignsInByPushAndPostsThroughTheTopBar)
     EXPECT_EQ(panel->yammerState(), C::LOGGED_IN_STATE);
     panel->dispatchEvent(C::OPEN_TEXT_INPUT);
     panel->yammerPostComponent()->textField()->setPlainText(QStringLiteral("Hello from the phone"));
-    panel->dispatchEvent(C::POST);
+    ASSERT_TRUE(topBarButton(QStringLiteral("Post")));
+    EXPECT_TRUE(topBarButton(QStringLiteral("Post"))->isEnabled());
+    topBarButton(QStringLiteral("Post"))->click();
     ASSERT_TRUE(pump([&] { return panel->yammerState() == C::THANK_YOU_STATE; }));
     ASSERT_EQ(posts().size(), 1);
     EXPECT_EQ(posts()[0].arguments[1].toString(), QStringLiteral("Hello from the phone"));
