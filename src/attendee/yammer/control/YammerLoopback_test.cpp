@@ -23,6 +23,9 @@
 
 #include <QAbstractItemModel>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 namespace vx::attendee::yammer {
 namespace {
@@ -161,6 +164,24 @@ TEST_F(YammerLoopback, LoungeTabSignsInThroughTheLaunchLinkAndShowsThreads)
     shoot(panel, QStringLiteral("yammer-signed-in.png"));
     // The whole list, replies set in, the picture and the file.
     shoot(shown[0]->parentWidget(), QStringLiteral("yammer-signed-in-threads.png"));
+
+    // Each wheel event moves the list one step, up or down, whatever its delta.
+    auto* area = panel->list()->findChild<QScrollArea*>();
+    ASSERT_TRUE(area);
+    QScrollBar* bar = area->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 3 * bar->singleStep());
+    const auto wheel = [&](int delta) {
+        QWheelEvent event(QPointF(10, 10), area->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(area->viewport(), &event);
+    };
+    wheel(-360);
+    EXPECT_EQ(bar->value(), bar->singleStep());
+    wheel(-7);
+    EXPECT_EQ(bar->value(), 2 * bar->singleStep());
+    wheel(360);
+    EXPECT_EQ(bar->value(), bar->singleStep());
+    bar->setValue(0);
 
     // The web button opens the message's own page, through the gate.
     browser.opened.clear();

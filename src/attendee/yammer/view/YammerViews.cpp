@@ -19,6 +19,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 namespace vx::attendee::yammer {
 
@@ -79,6 +82,27 @@ QPlainTextEdit* textArea(QWidget* parent, const char* name, const QFont& font)
 } // namespace
 
 YammerViewI::~YammerViewI() = default;
+
+// A wheel over the messages moves the list by one step, whatever the
+// wheel's delta: one notch, one step.
+class YammerWheelStep : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Wheel)
+            return QObject::eventFilter(watched, event);
+        auto* area = qobject_cast<QScrollArea*>(watched->parent());
+        if (!area)
+            return false;
+        const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+        QScrollBar* bar = area->verticalScrollBar();
+        bar->setValue(bar->value() - (delta > 0 ? 1 : -1) * bar->singleStep());
+        return true;
+    }
+};
 
 // ---------------------------------------------------------------- the row
 
@@ -367,6 +391,8 @@ void YammerPanel::createChildren()
                     index.data(platform::collections::ListCollectionModel::ItemRole)),
                 index.row());
         });
+    if (auto* area = _list->findChild<QScrollArea*>())
+        area->viewport()->installEventFilter(new YammerWheelStep(area));
     _noYammers = label(_wrapperGroup, "noYammers", _st.body, p.grip);
     _noYammers->setText(caption("lecture.yammer.no.posts", "There are no posts in this feed yet."));
     _noYammers->hide();
