@@ -19,7 +19,7 @@ namespace ui = platform::ui;
 const CoursesHallModuleStyle& CoursesHallModuleStyle::standard()
 {
     static const CoursesHallModuleStyle style{
-        .window = ui::scaled(QSize(820, 480)), .top = ui::scaled(20), .titleSize = ui::scaled(20)};
+        .window = ui::scaled(QSize(820, 480)), .top = ui::scaled(20), .titleSize = ui::scaled(18)};
     return style;
 }
 
@@ -52,7 +52,7 @@ void CoursesHallModule::createChildren()
     _listWindow = new infra::TitleWindowAttendee(_mainVgroup);
     _listWindow->setObjectName(QStringLiteral("listWindow"));
     _listWindow->setShowCloseIcon(false);
-    _listWindow->setShowMinimizeIcon(false);
+    _listWindow->setShowMinimizeIcon(true); // hides it: the hall's window stays open
     _listWindow->setIsDraggable(false);
     _listWindow->setTitle(infra::caption("attendee.courses.hall.title", QStringLiteral("Courses")));
     _coursesList = new CoursesHallListView;

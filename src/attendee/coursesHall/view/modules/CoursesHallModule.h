@@ -15,7 +15,7 @@ namespace vx::attendee::coursesHall {
 struct CoursesHallModuleStyle {
     QSize window;  // the list window, centred in the shown part of the module
     int top = 0;   // the window's distance from the module's top
-    int titleSize = 0; // the hall's name in the window's title
+    int titleSize = 0; // the hall's name in the window's title: a size whose descenders the title bar holds
 
     static const CoursesHallModuleStyle& standard();
 };

@@ -10,6 +10,11 @@
 
 namespace vx::attendee::coursesHall {
 
+namespace {
+// The view a course location opens on when it is asked for none: its overview.
+constexpr double OVERVIEW = -1;
+} // namespace
+
 QString CourseMoreDetailsViewMediator::titleMarkup(const QString& text, int size)
 {
     return QStringLiteral("<p><span style=\"font-size:%1px\">%2</span></p>").arg(size).arg(text.toHtmlEscaped());
@@ -49,12 +54,13 @@ void CourseMoreDetailsViewMediator::setupUnprivileged()
         return;
     view->addEventListener(CourseMoreDetailsView::BEGIN_COURSE_EVENT, weak_from_this(),
                            guarded([this](platform::ui::Event&) {
-                               if (const auto& course = payload())
-                                   // The activity id stays at the overview's.
-                                   sendNotification(AttendeeNotificationNames::CHANGE_LOCATION,
-                                                    std::make_shared<infra::ChangeLocationPayload>(
-                                                        course->coursePK, flashproxy::LocationTypeConstants::COURSE,
-                                                        course->nodeId));
+                               if (const auto& course = payload()) {
+                                   auto change = std::make_shared<infra::ChangeLocationPayload>(
+                                       course->coursePK, flashproxy::LocationTypeConstants::COURSE, course->nodeId);
+                                   // The course page opens on its overview.
+                                   change->activityId = OVERVIEW;
+                                   sendNotification(AttendeeNotificationNames::CHANGE_LOCATION, change);
+                               }
                                closePopupHandler();
                            }));
 }
