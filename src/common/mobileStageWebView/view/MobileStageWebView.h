@@ -37,7 +37,8 @@ public:
     // and cannot be opened outside, so the header offers neither control.
     bool surveyMode() const { return _surveyMode; }
     void setSurveyMode(bool surveyMode);
-    // False on phones, true on tablets.
+    // False on phones, true on tablets: a layout flag, not the widget's
+    // visibility (QWidget::isVisible through a QWidget pointer).
     bool isVisible() const { return _isVisible; }
 
     void finishAnimating() override;

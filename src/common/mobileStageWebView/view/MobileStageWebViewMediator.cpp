@@ -145,6 +145,12 @@ void MobileStageWebViewMediator::showWebStageView(const QString& address)
         infra::NavigateToURL::call(address, QStringLiteral("_new"));
         return;
     }
+    // A page the gate refuses is not shown at all, rather than a blank panel.
+    const auto gated = platform::runtime::AddressGate::admit(address);
+    if (!gated || !platform::web::StageWebView::isLoadable(*gated)) {
+        logger().warn("The address {0} is not one the web view opens", address);
+        return;
+    }
     logger().debug("Opening URL: {0}", address);
     _url = address;
     if (view->currentState() != MobileStageWebView::ACTIVE)

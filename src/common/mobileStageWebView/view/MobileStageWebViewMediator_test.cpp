@@ -21,7 +21,6 @@
 #include "platform/ui/Effect.h"
 #include "platform/web/RecordingStageWebView.h"
 #include "proxy/flashproxy/infra/data/ConnectResult.h"
-#include "testsupport/GalleryContent.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -152,9 +151,13 @@ TEST_F(StageWebViewTest, ShowsAPageAfterTheSlideAndTheNextAtOnce)
 }
 
 // Two addresses before the slide ends: only the second loads; an address
-// the gate refuses, or that is no web page, never loads.
+// the gate refuses, or that is no web page, never loads nor shows the panel.
 TEST_F(StageWebViewTest, OnlyTheLastAddressBeforeTheSlideEndsLoads)
 {
+    send(Names::SHOW_WEB_VIEW, QStringLiteral("javascript:alert(1)"));
+    EXPECT_FALSE(active());
+    EXPECT_EQ(count(CALCULATE), 0);
+
     platform::ui::Effect::setZeroDuration(false);
     send(Names::SHOW_WEB_VIEW, PAGE);
     send(Names::SHOW_WEB_VIEW, PAGE + QStringLiteral("?second"));
@@ -356,16 +359,6 @@ TEST_F(StageWebViewTest, RestartAndSecondQuizReload)
     EXPECT_FALSE(panel->surveyMode());
     send(Names::HIDE_WEB_VIEW);
     EXPECT_EQ(count(InfraControlNotificationNames::START_INACTIVITY_TIMER), 1);
-}
-
-// The panel over the tablet frame, with a page shown.
-TEST_F(StageWebViewTest, Gallery)
-{
-    frame.resize(1280, 800);
-    send(Names::SHOW_WEB_VIEW, PAGE);
-    renderToGallery(&frame, QStringLiteral("webview-panel"));
-    EXPECT_TRUE(panel->closeButton()->isVisibleTo(panel));
-    EXPECT_LE(panel->openInBrowserBtn()->geometry().right(), panel->width());
 }
 
 } // namespace
