@@ -26,7 +26,6 @@
 #include <QJsonDocument>
 #include <QRandomGenerator>
 
-#include <cmath>
 
 namespace vx::common::mobileStageWebView {
 
@@ -187,9 +186,10 @@ void MobileStageWebViewMediator::slideInEnded()
         _nativeWeb = platform::web::StageWebView::create();
         QWidget* stage = view->window();
         _nativeWeb->setStage(stage);
-        // The stage is in layout units: the header's height is the page's top.
-        const int top = static_cast<int>(std::ceil(MobileStageWebViewStyle::standard().headerHeight));
-        _nativeWeb->setViewPort(QRect(0, top, stage->width(), stage->height() - top));
+        // The stage is in layout units, so the header's height is the page's
+        // top as it is: the page fills the panel below the header.
+        const int top = MobileStageWebViewStyle::standard().headerHeight;
+        _nativeWeb->setViewPort(QRect(view->mapTo(stage, QPoint(0, top)), QSize(view->width(), view->height() - top)));
         // The view goes with this mediator, and its connection with it.
         QObject::connect(_nativeWeb.get(), &platform::web::StageWebView::loadFinished, _nativeWeb.get(), [this](bool ok) {
             if (ok)
