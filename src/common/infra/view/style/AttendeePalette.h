@@ -675,6 +675,11 @@ struct AttendeePalette {
     QColor forumThreadIcon{0x1A6FB5};  // the status icon of a thread's first message
     QColor forumReplyIcon{0x4A9FD8};   // the status icon of a reply
     QColor forumFormBorder{0xC8C8C8};  // the outline of the reply and new-thread forms
+    // In-app web view (common/mobileStageWebView)
+    QColor webViewHeader{0x2B2F36};      // the panel's header over the page
+    QColor webViewHeaderText{0xFFFFFF};  // its controls' labels and icons
+    QColor webViewHeaderPressed{0x4A505A}; // a control's ground while pressed
+    QColor webViewGround{0xFFFFFF};      // the page area until the page draws over it
 };
 
 // The palette the client's standard styles are built from.
