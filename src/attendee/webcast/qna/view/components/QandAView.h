@@ -41,6 +41,8 @@ protected:
 private:
     bool _isSideBySide = false;
     bool _backgroundHidden = false;
+    // Where the question box stood in the column before it was lifted.
+    int _textIndex = -1;
     platform::ui::Label* _thankYouLabel = nullptr;
 };
 
