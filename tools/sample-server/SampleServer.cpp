@@ -1,6 +1,7 @@
 #include "SampleServer.h"
 
 #include "OutsideServices.h"
+#include "UrlTunnelPage.h"
 
 #include "platform/amf/Amf0Reader.h"
 #include "platform/amf/Amf0Writer.h"
@@ -122,6 +123,7 @@ struct SampleServer::Private {
     SampleServer* q;
     QHttpServer http;
     OutsideServices outside;
+    UrlTunnelPage tunnel;
     QHash<QString, Script> scripts;
     QSet<QString> sessions;
     QHash<QString, std::shared_ptr<Client>> clients;
@@ -473,6 +475,15 @@ void SampleServer::Private::onRequest(const QHttpServerRequest& request, QHttpSe
         responder.write(*avatar, QByteArrayLiteral("image/jpeg"));
         return;
     }
+    if (path == QLatin1String(UrlTunnelPage::PATH)) {
+        const auto method = request.method() == QHttpServerRequest::Method::Get
+                                ? QStringLiteral("GET")
+                                : request.method() == QHttpServerRequest::Method::Post ? QStringLiteral("POST")
+                                                                                        : QStringLiteral("OTHER");
+        const UrlTunnelPage::Response response = tunnel.answer(method, request.url().query(QUrl::FullyEncoded).toLatin1());
+        responder.write(response.body, response.contentType, QHttpServerResponder::StatusCode(response.status));
+        return;
+    }
     if (OutsideServices::handles(path)) {
         // The outside services' peer checks the signature of the address as sent.
         QUrl url = request.url();
@@ -801,6 +812,11 @@ bool SampleServer::listen(quint16 port)
 {
     _port = d->http.listen(QHostAddress::LocalHost, port);
     return _port != 0;
+}
+
+UrlTunnelPage& SampleServer::urlTunnelPage()
+{
+    return d->tunnel;
 }
 
 OutsideServices& SampleServer::outsideServices()

@@ -25,6 +25,7 @@ class AbstractMessage;
 namespace vx::sampleserver {
 
 class OutsideServices;
+class UrlTunnelPage;
 
 struct ServerFault {
     QString faultCode = QStringLiteral("Server.Processing");
@@ -155,6 +156,8 @@ public:
     // server; loadEvent reads its account and answers from the event's
     // "linkedin.json" when there is one.
     OutsideServices& outsideServices();
+    // The URL tunnelling page and its scripted outside hosts.
+    UrlTunnelPage& urlTunnelPage();
 
     // Transport.
     void setHttpFailure(int status);        // 0: off; else every request gets this status
