@@ -1,6 +1,7 @@
 #include "SampleServer.h"
 
 #include "OutsideServices.h"
+#include "TwitterPages.h"
 #include "UrlTunnelPage.h"
 
 #include "platform/amf/Amf0Reader.h"
@@ -124,6 +125,7 @@ struct SampleServer::Private {
     QHttpServer http;
     OutsideServices outside;
     UrlTunnelPage tunnel;
+    TwitterPages twitter;
     QHash<QString, Script> scripts;
     QSet<QString> sessions;
     QHash<QString, std::shared_ptr<Client>> clients;
@@ -817,6 +819,11 @@ bool SampleServer::listen(quint16 port)
 UrlTunnelPage& SampleServer::urlTunnelPage()
 {
     return d->tunnel;
+}
+
+TwitterPages& SampleServer::twitterPages()
+{
+    return d->twitter;
 }
 
 OutsideServices& SampleServer::outsideServices()

@@ -25,6 +25,7 @@ class AbstractMessage;
 namespace vx::sampleserver {
 
 class OutsideServices;
+class TwitterPages;
 class UrlTunnelPage;
 
 struct ServerFault {
@@ -158,6 +159,8 @@ public:
     OutsideServices& outsideServices();
     // The URL tunnelling page and its scripted outside hosts.
     UrlTunnelPage& urlTunnelPage();
+    // Twitter's search on that page; loadEvent reads it from the parts' "tunnel"."twitter".
+    TwitterPages& twitterPages();
 
     // Transport.
     void setHttpFailure(int status);        // 0: off; else every request gets this status

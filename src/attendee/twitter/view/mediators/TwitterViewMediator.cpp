@@ -5,6 +5,7 @@
 #include "attendee/twitter/model/interfaces/TwitterProxyI.h"
 #include "attendee/twitter/view/TwitterConstants.h"
 #include "attendee/twitter/view/TwitterViewI.h"
+#include "attendee/twitter/view/components/TwitterPostComponent.h"
 #include "attendee/twitter/view/components/TwitterRollViews.h"
 #include "attendee/twitter/view/renderers/TwitterItemRenderer.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
