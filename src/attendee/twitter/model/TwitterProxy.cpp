@@ -81,6 +81,8 @@ platform::runtime::Timer& TwitterProxy::timer()
 
 bool TwitterProxy::isPolling() const { return _timer && _timer->isActive(); }
 
+bool TwitterProxy::isSearching() const { return _requester->isBusy(); }
+
 void TwitterProxy::stopPolling()
 {
     if (_timer)
@@ -193,7 +195,8 @@ void TwitterProxy::search()
     }
     // The OAuth travels in the query; the tunnel carries no header line, so
     // the token goes nowhere but into the signature.
-    const infra::UrlTunnelRequest request(infra::UrlTunnelRequest::GET, addDynamicUrl(QString()),
+    const auto vars = infra::sessionVariables(*facade());
+    const infra::UrlTunnelRequest request(infra::UrlTunnelRequest::GET, vars ? vars->kestrovaDynamicURL() : QString(),
                                           signedSearchAddress());
     const std::weak_ptr<int> alive = _alive;
     _requester->send(request, [this, alive](const infra::UrlTunnelRequester::Answer& answer) {

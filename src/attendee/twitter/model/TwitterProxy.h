@@ -69,6 +69,8 @@ public:
     QString linkify(const QString& text) const;
 
     bool isPolling() const;
+    // Whether a search waits for its answer.
+    bool isSearching() const;
     int failures() const { return _failures; }
     // Tests: the clock of the OAuth timestamps (seconds) and of the ages (ms).
     void setClock(std::function<qint64()> seconds) { _seconds = std::move(seconds); }
