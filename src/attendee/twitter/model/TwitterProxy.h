@@ -3,6 +3,7 @@
 #include "attendee/twitter/model/TwitterSettings.h"
 #include "attendee/twitter/model/interfaces/TwitterProxyI.h"
 #include "common/infra/model/proxies/BaseProxy.h"
+#include "platform/collections/ListCollection.h"
 
 #include <QJsonArray>
 #include <QPointer>

@@ -433,7 +433,7 @@ void TwitterTextAreaForMobile::createChildren()
     auto* counter = label(group, "charCounter", {}, st.age);
     _sendBtn = button(group, "sendBtn", "lecture.twitterView.Tweet", "Tweet");
     Stack column = Stack::column(group, st.header);
-    column.row().add(icon(group)).fill(_chatInput);
+    column.row().add(icon(group), Qt::AlignTop).fill(_chatInput);
     column.row().add(counter).rest().add(_sendBtn);
     Stack::column(this, st.box).fill(group);
     // One frame later the field takes the focus, the caret after its text.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/twitter/view/TwitterViewI.h"
+#include "attendee/twitter/view/components/TwitterPostComponent.h"
 #include "common/infra/view/popup/PopableInterfaces.h"
 #include "platform/ui/Component.h"
 
