@@ -1,6 +1,7 @@
 #include "attendee/twitter/view/components/TwitterRollViews.h"
 
 #include "attendee/infra/view/components/ButtonAttendee.h"
+#include "attendee/infra/view/skins/WindowControlSkins.h"
 #include "attendee/twitter/view/TwitterConstants.h"
 #include "attendee/twitter/view/components/TwitterPostComponent.h"
 #include "attendee/twitter/view/components/TwitterStyle.h"
@@ -340,7 +341,8 @@ void TwitterView::addTemplateParts(QWidget* header)
 {
     auto* close = new Button(header);
     close->setObjectName(QStringLiteral("closeButton"));
-    close->setLabel(QStringLiteral("\u00D7"));
+    close->setSkinClass(SkinClass::of<CloseButtonAttendeeSkin>());
+    close->setFixedSize(close->sizeHint());
     _close = close;
     if (auto* row = qobject_cast<QBoxLayout*>(header->layout()))
         row->addWidget(close);
