@@ -196,3 +196,32 @@ TEST_F(TwitterViewsTest, RowsShowTheirTweet)
 
 } // namespace
 } // namespace vx::attendee::twitter
+
+namespace vx::attendee::twitter {
+namespace {
+
+// A panel that goes away while its box is lifted takes the box with it:
+// nothing of it stays over the application.
+TEST_F(TwitterViewsTest, PanelLeavingTakesItsLiftedBox)
+{
+    auto* panel = new TwitterView(&application);
+    panel->resize(800, 1500);
+    panel->show();
+    panel->initialize();
+    panel->setCurrentState(C::LOGGED_IN_AND_OPEN_STATE);
+    panel->setTextInputFocus();
+    ASSERT_EQ(host.lifted(), panel->twitterPostComponent());
+    panel->hide();
+    EXPECT_EQ(host.lifted(), nullptr);
+    EXPECT_EQ(panel->twitterPostComponent()->parentWidget(), panel->loggedInContainerPH());
+
+    panel->show();
+    panel->setTextInputFocus();
+    ASSERT_NE(host.lifted(), nullptr);
+    delete panel;
+    EXPECT_EQ(host.lifted(), nullptr);
+    EXPECT_TRUE(application.findChildren<TwitterPostComponent*>().isEmpty());
+}
+
+} // namespace
+} // namespace vx::attendee::twitter

@@ -329,12 +329,14 @@ TwitterView::TwitterView(QWidget* parent) : TwitterRollView(Kind::Template, pare
 
 TwitterView::~TwitterView()
 {
-    // A box still lifted belongs to this panel.
-    if (_box && _box->parentWidget() != _holder)
-        if (auto* holder = webcast::AlternateTextHandlerInterface::application())
-            if (holder->removeAltTextElement() != _box.data())
-                return;
-    delete _box.data();
+    // A box still lifted over the application goes with its panel.
+    putBoxBack();
+}
+
+void TwitterView::hideEvent(QHideEvent* event)
+{
+    putBoxBack();
+    TwitterRollView::hideEvent(event);
 }
 
 void TwitterView::addTemplateParts(QWidget* header)
@@ -403,9 +405,16 @@ void TwitterView::setTextInputFocus()
 void TwitterView::putBoxBack()
 {
     auto* holder = webcast::AlternateTextHandlerInterface::application();
-    auto* lifted = holder ? dynamic_cast<TwitterPostComponent*>(holder->removeAltTextElement()) : nullptr;
-    if (!lifted)
+    if (!_box || !holder || _box->parentWidget() == _holder)
         return;
+    webcast::TransferableTextContainerI* given = holder->removeAltTextElement();
+    auto* lifted = dynamic_cast<TwitterPostComponent*>(given);
+    if (!lifted || lifted != _box) {
+        // Another panel's box: it stays lifted.
+        if (given)
+            holder->addAltTextElement(given);
+        return;
+    }
     lifted->setParent(_holder);
     if (auto* column = qobject_cast<QBoxLayout*>(_holder->layout()))
         column->addWidget(lifted, 1);

@@ -136,6 +136,7 @@ public:
 
 protected:
     void addTemplateParts(QWidget* header) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void wireBox();

@@ -26,7 +26,23 @@ QandAView::QandAView(QWidget* parent) : QandAViewBase(parent)
     setMinimumHeight(MIN_HEIGHT);
 }
 
-QandAView::~QandAView() = default;
+QandAView::~QandAView()
+{
+    // A box still lifted over the application goes with its panel.
+    takeBoxBack();
+}
+
+void QandAView::hideEvent(QHideEvent* event)
+{
+    takeBoxBack();
+    QandAViewBase::hideEvent(event);
+}
+
+void QandAView::takeBoxBack()
+{
+    if (_textComponent && _textComponent->parentWidget() != this)
+        onFocusOut();
+}
 
 void QandAView::createChildren()
 {
@@ -100,6 +116,11 @@ void QandAView::onFocusOut()
     auto* box = dynamic_cast<QWidget*>(lifted);
     if (!box)
         return;
+    if (box != _textComponent) {
+        // Another panel's box: it stays lifted.
+        holder->addAltTextElement(lifted);
+        return;
+    }
     box->setParent(this);
     if (auto* column = qobject_cast<QBoxLayout*>(layout()))
         column->insertWidget(_textIndex < 0 ? 0 : _textIndex, box, 1);
