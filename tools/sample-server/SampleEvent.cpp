@@ -354,9 +354,14 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
     QJsonObject tunnel;
     if (!mergeParts(directory, reader.records, answers, pushes, tunnel, why))
         return fail(why);
-    if (tunnel.contains(QLatin1String("yammer"))
-        && !urlTunnelPage().loadYammer(tunnel.value(QLatin1String("yammer")).toObject(), &why))
-        return fail(QStringLiteral("tunnel: %1").arg(why));
+    if (tunnel.contains(QLatin1String("yammer"))) {
+        // The pages name the sample's own pictures by "${base}".
+        const QByteArray pages = QJsonDocument(tunnel.value(QLatin1String("yammer")).toObject())
+                                     .toJson(QJsonDocument::Compact)
+                                     .replace("${base}", baseUrl().toUtf8());
+        if (!urlTunnelPage().loadYammer(QJsonDocument::fromJson(pages).object(), &why))
+            return fail(QStringLiteral("tunnel: %1").arg(why));
+    }
     const QString linkedIn = QDir(directory).filePath(QStringLiteral("linkedin.json"));
     if (QFileInfo::exists(linkedIn) && !outsideServices().loadLinkedIn(linkedIn, &why))
         return fail(QStringLiteral("%1: %2").arg(linkedIn, why));

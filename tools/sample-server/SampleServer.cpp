@@ -440,6 +440,13 @@ void SampleServer::Private::onRequest(const QHttpServerRequest& request, QHttpSe
         serveStatic(path.mid(qsizetype(qstrlen(STATIC_PATH)) + 1), std::move(responder));
         return;
     }
+    if (path.startsWith(QLatin1String(QUIZ_PAGE_PATH) + u'/') && request.method() == QHttpServerRequest::Method::Get) {
+        // The quiz page lies under the dynamic content address, the server's
+        // root here; its files are among the static ones.
+        const QString file = path.mid(1);
+        serveStatic(file.endsWith(u'/') ? file + QStringLiteral("index.html") : file, std::move(responder));
+        return;
+    }
     if (path.startsWith(QLatin1String(PUSH_PATH) + u'/') && request.method() == QHttpServerRequest::Method::Post) {
         const QString name = path.mid(qsizetype(qstrlen(PUSH_PATH)) + 1);
         const int reached = q->pushNamed(name);
