@@ -38,7 +38,7 @@ namespace vx::attendee::courseOverview {
 namespace {
 
 using C = CourseOverviewConstants;
-using Names = CourseOverviewNotificationNames;
+using Course = CourseOverviewNotificationNames;
 using Row = CourseActivityItemRenderer;
 
 const QString COURSE = QStringLiteral("COURSE(1,20,901)");
@@ -101,13 +101,20 @@ protected:
         })) << qPrintable(operations().join(QLatin1Char(' ')));
         module = mediator()->courseOverviewModule();
         page = module->courseOverview();
-        pump([] { return false; });
+        settle();
+    }
+
+    // A few frames, for the deferred redraws.
+    void settle()
+    {
+        int frames = 0;
+        pump([&] { return ++frames > 5; });
     }
 
     // The course under way, as after Begin.
     void startCourse()
     {
-        facade()->sendNotification(Names::START_COURSE);
+        facade()->sendNotification(Course::START_COURSE);
         ASSERT_TRUE(pump([&] { return page->courseState() == QStringLiteral("STARTED"); }));
     }
 
@@ -174,7 +181,7 @@ TEST_F(CourseOverviewLoopback, OpensTheCourseOnItsOverviewAndWaitsForTheReadingB
     EXPECT_FALSE(details->summaryText()->toPlainText().contains(QStringLiteral("<b>")));
     EXPECT_EQ(details->releasedLabel()->text(), QStringLiteral("RELEASE DATE: 1 Dec 2026"));
     EXPECT_EQ(details->expiresLabel()->text(), QStringLiteral("EXPIRES: 31 Jan 2027, 23:59"));
-    EXPECT_EQ(details->timeToCompleteLabel()->text(), QStringLiteral("TIME TO COMPLETE:  1.5 Hours"));
+    EXPECT_EQ(details->timeToCompleteLabel()->text(), QStringLiteral("TIME TO COMPLETE: 1.5 Hours"));
     EXPECT_EQ(details->creditsData()->text(), QStringLiteral("Show credit list"));
     EXPECT_EQ(details->prerequisiteCourseName()->text(), QStringLiteral("Onboarding <Essentials>"));
     EXPECT_FALSE(page->facebookBtn()->isHidden());
@@ -207,7 +214,7 @@ TEST_F(CourseOverviewLoopback, BeginReadsThePreliminariesToTheEndAndStartsTheCou
     ASSERT_TRUE(pump([&] { return bool(preliminaries = popup<PreliminariesViewMediator>(AttendeeMediatorNames::PRELIMINARIES_MEDIATOR)); }));
     auto* view = dynamic_cast<PreliminariesView*>(preliminaries->popableComponent());
     ASSERT_TRUE(view);
-    pump([] { return false; });
+    settle();
     EXPECT_FALSE(view->agreeButton()->isEnabled()) << "long preliminaries";
     shoot(view, QStringLiteral("coursepage-preliminaries.png"));
     scrollToEnd(view->scroller());
@@ -232,7 +239,7 @@ TEST_F(CourseOverviewLoopback, BeginWithAPrerequisiteNotPassedListsThePrerequisi
 {
     enterCourse();
     ASSERT_TRUE(page);
-    watch({AttendeeNotificationNames::SHOW_COURSE_NOT_IN_VENUE_ALERT, Names::START_COURSE, Names::SHOW_PRELIMINARIES});
+    watch({AttendeeNotificationNames::SHOW_COURSE_NOT_IN_VENUE_ALERT, Course::START_COURSE, Course::SHOW_PRELIMINARIES});
     data()->courseInitData()->courseMetaData->prerequisites.first()->state = QStringLiteral("FAILED");
     scrollToEnd(page->detailsView()->scroller());
     page->detailsView()->footerView()->button()->click();
@@ -246,7 +253,7 @@ TEST_F(CourseOverviewLoopback, BeginWithAPrerequisiteNotPassedListsThePrerequisi
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(view->rows().first()->visitButton(), &release);
     EXPECT_EQ(count(AttendeeNotificationNames::SHOW_COURSE_NOT_IN_VENUE_ALERT), 1);
-    EXPECT_EQ(count(Names::START_COURSE) + count(Names::SHOW_PRELIMINARIES), 0);
+    EXPECT_EQ(count(Course::START_COURSE) + count(Course::SHOW_PRELIMINARIES), 0);
     EXPECT_TRUE(popup<PrerequisitesViewMediator>(AttendeeMediatorNames::PREREQUISITES_MEDIATOR)) << "stays open";
 }
 
@@ -260,7 +267,7 @@ TEST_F(CourseOverviewLoopback, EnrolmentAndRoleSelection)
     auto unavailable = std::make_shared<flashproxy::course::StudentCourseStateFDTO>();
     unavailable->coursePK = COURSE;
     unavailable->studentCourseState = QStringLiteral("NOT_AVAILABLE");
-    facade()->sendNotification(Names::COURSE_STATE_CHANGED, unavailable);
+    facade()->sendNotification(Course::COURSE_STATE_CHANGED, unavailable);
     CourseOverviewFooterView* footer = page->detailsView()->footerView();
     ASSERT_EQ(footer->currentState(), C::NOT_ENROLLED_STATE);
     footer->button()->click();
@@ -271,8 +278,8 @@ TEST_F(CourseOverviewLoopback, EnrolmentAndRoleSelection)
           QStringLiteral("coursepage-enrolled.png"));
     shoot(module, QStringLiteral("coursepage-overview-enrolled.png"));
 
-    watch({Names::ROLE_SELECTED});
-    facade()->sendNotification(Names::SHOW_ROLE_SELECTION);
+    watch({Course::ROLE_SELECTED});
+    facade()->sendNotification(Course::SHOW_ROLE_SELECTION);
     std::shared_ptr<CourseRoleSelectionViewMediator> roles;
     ASSERT_TRUE(pump([&] {
         roles = popup<CourseRoleSelectionViewMediator>(AttendeeMediatorNames::COURSE_ROLE_SELECTION_MEDIATOR);
@@ -285,7 +292,7 @@ TEST_F(CourseOverviewLoopback, EnrolmentAndRoleSelection)
     view->radioButtons()[1]->click();
     ASSERT_TRUE(view->continueButton()->isEnabled());
     view->continueButton()->click();
-    ASSERT_TRUE(pump([&] { return count(Names::ROLE_SELECTED) == 1; }));
+    ASSERT_TRUE(pump([&] { return count(Course::ROLE_SELECTED) == 1; }));
     const auto calls = callsTo(QStringLiteral("selectCourseRole"));
     ASSERT_EQ(calls.size(), 1);
     EXPECT_FALSE(popup<CourseRoleSelectionViewMediator>(AttendeeMediatorNames::COURSE_ROLE_SELECTION_MEDIATOR));
@@ -314,7 +321,7 @@ TEST_F(CourseOverviewLoopback, DocumentsTakenToTheirNextStateAndTheirRefusals)
     server.clearLog();
     tap(206, 200);
     ASSERT_TRUE(pump([&] { return !callsTo(QStringLiteral("gotoDocumentActivity")).isEmpty() && !mediator()->selectedActivity(); }));
-    pump([] { return false; });
+    settle();
     EXPECT_TRUE(callsTo(QStringLiteral("updateActivityProgress")).isEmpty()) << "nothing was shown";
     EXPECT_EQ(count(files::FilesNotificationNames::VIEW_FILE), 1);
 
@@ -354,7 +361,7 @@ TEST_F(CourseOverviewLoopback, NextActivityOpensThePageInTheWebView)
     ASSERT_TRUE(page);
     startCourse();
     watch({common::mobileStageWebView::MobileStageWebviewNotificationNames::SHOW_WEB_VIEW});
-    facade()->sendNotification(Names::GO_TO_NEXT_ACTIVITY, 102.0);
+    facade()->sendNotification(Course::GO_TO_NEXT_ACTIVITY, 102.0);
     ASSERT_TRUE(pump([&] {
         return count(common::mobileStageWebView::MobileStageWebviewNotificationNames::SHOW_WEB_VIEW) == 1;
     }));
@@ -372,7 +379,7 @@ TEST_F(CourseOverviewLoopback, PassedPushSwitchesToTheCertificateAndCreditsAreCl
     enterCourse();
     ASSERT_TRUE(page);
     startCourse();
-    watch({infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, Names::CREDITS_CLAIMED});
+    watch({infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, Course::CREDITS_CLAIMED});
     server.pushNamed(QStringLiteral("securityCoursePassed"));
     ASSERT_TRUE(pump([&] { return page->pageState() == C::CERTIFICATE_STATE; }));
     CourseOverviewCertificateView* certificate = page->certificateView();
@@ -395,7 +402,7 @@ TEST_F(CourseOverviewLoopback, PassedPushSwitchesToTheCertificateAndCreditsAreCl
     view->radioButtons()[1]->click();
     ASSERT_TRUE(view->claimButton()->isEnabled());
     view->claimButton()->click();
-    ASSERT_TRUE(pump([&] { return count(Names::CREDITS_CLAIMED) == 1; }));
+    ASSERT_TRUE(pump([&] { return count(Course::CREDITS_CLAIMED) == 1; }));
     const auto claimed = callsTo(QStringLiteral("claimCredits"));
     ASSERT_EQ(claimed.size(), 1);
     ASSERT_TRUE(pump([&] { return count(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK) == 1; }));
@@ -414,7 +421,7 @@ TEST_F(CourseOverviewLoopback, ARefusedCertificateGenerationTurnsTheIndicatorOff
     passed->studentCourseState = QStringLiteral("PASS");
     passed->completionState = QStringLiteral("VIEW_CERTIFICATE");
     passed->studentCertificatePdfUrl = QStringLiteral("");
-    facade()->sendNotification(Names::COURSE_STATE_CHANGED, passed);
+    facade()->sendNotification(Course::COURSE_STATE_CHANGED, passed);
     server.setFault(QStringLiteral("StudentServiceInterface"), QStringLiteral("generateCertification"),
                     sampleserver::ServerFault::exception(
                         QStringLiteral("OperationNotAllowedException"), QStringLiteral("refused"),
