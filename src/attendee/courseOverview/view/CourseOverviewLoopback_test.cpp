@@ -194,7 +194,7 @@ TEST_F(CourseOverviewLoopback, OpensTheCourseOnItsOverviewAndWaitsForTheReadingB
     EXPECT_TRUE(page->isNowLive) << "a webcast activity of the course is live";
     EXPECT_EQ(details->currentState(), C::BEGIN_STATE);
     ASSERT_FALSE(details->footerView()->button()->isEnabled()) << "the overview is longer than its area";
-    shoot(module, QStringLiteral("coursepage-overview-begin.png"));
+    shoot(module->titleWindow(), QStringLiteral("coursepage-overview-begin.png"));
     scrollToEnd(details->scroller());
     EXPECT_TRUE(details->footerView()->button()->isEnabled());
     details->scroller()->verticalScrollBar()->setValue(0);
@@ -230,7 +230,7 @@ TEST_F(CourseOverviewLoopback, BeginReadsThePreliminariesToTheEndAndStartsTheCou
     pump([&] { return row(104) != nullptr; });
     EXPECT_TRUE(row(104)) << "its lesson is open";
     EXPECT_EQ(activities->footerView()->statusText()->text(), QStringLiteral("In Progress"));
-    shoot(module, QStringLiteral("coursepage-activities.png"));
+    shoot(module->titleWindow(), QStringLiteral("coursepage-activities.png"));
 }
 
 // A prerequisite not passed stops Begin at the prerequisites popup, whose
@@ -276,7 +276,7 @@ TEST_F(CourseOverviewLoopback, EnrolmentAndRoleSelection)
     EXPECT_FALSE(footer->enrolledGroup()->isHidden());
     shoot(dynamic_cast<QWidget*>(popup<EnrolledViewMediator>(AttendeeMediatorNames::ENROLLED_MEDIATOR)->popableComponent()),
           QStringLiteral("coursepage-enrolled.png"));
-    shoot(module, QStringLiteral("coursepage-overview-enrolled.png"));
+    shoot(module->titleWindow(), QStringLiteral("coursepage-overview-enrolled.png"));
 
     watch({Course::ROLE_SELECTED});
     facade()->sendNotification(Course::SHOW_ROLE_SELECTION);
@@ -385,7 +385,7 @@ TEST_F(CourseOverviewLoopback, PassedPushSwitchesToTheCertificateAndCreditsAreCl
     CourseOverviewCertificateView* certificate = page->certificateView();
     EXPECT_TRUE(certificate->completionText()->toPlainText().startsWith(QStringLiteral("Well done!")));
     EXPECT_EQ(certificate->footerView()->currentState(), CourseOverviewCertificateFooterView::CLAIM_CREDITS_STATE);
-    shoot(module, QStringLiteral("coursepage-certificate-claim.png"));
+    shoot(module->titleWindow(), QStringLiteral("coursepage-certificate-claim.png"));
     certificate->footerView()->button()->click();
     std::shared_ptr<CourseClaimCreditsViewMediator> claim;
     CourseClaimCreditsView* view = nullptr;
@@ -409,7 +409,7 @@ TEST_F(CourseOverviewLoopback, PassedPushSwitchesToTheCertificateAndCreditsAreCl
     EXPECT_EQ(std::any_cast<QString>(bodies.value(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK)),
               server.baseUrl() + QStringLiteral("/static/courses/certificate.html"));
     EXPECT_FALSE(certificate->isGenerating());
-    shoot(module, QStringLiteral("coursepage-certificate-view.png"));
+    shoot(module->titleWindow(), QStringLiteral("coursepage-certificate-view.png"));
 }
 
 // A refused generation alerts and gives the button back.

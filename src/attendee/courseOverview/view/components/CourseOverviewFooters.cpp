@@ -56,6 +56,7 @@ const CourseFooterStyle& CourseFooterStyle::standard()
         st.ruleHeight = ui::scaled(1);
         st.progressSize = ui::scaled(QSize(120, 8));
         st.checkSize = ui::scaled(QSize(16, 16));
+        st.buttonWidth = ui::scaled(90);
         st.text.font = ui::scaledFont(12);
         st.text.color = infra::attendeePalette().text;
         st.title = st.text;
@@ -88,7 +89,7 @@ void CourseOverviewFooterView::createChildren()
     _statusText->setObjectName(QStringLiteral("statusText"));
     _statusText->setStyle(_st.text);
     _beginNoteLabel = new ui::Label(
-        caption("attendee.course.overview.footer.begin.note", "Read the overview to its end, then begin the course."), row);
+        caption("attendee.course.overview.footer.begin.note", "Read the overview to its end to begin."), row);
     _beginNoteLabel->setStyle(_st.text);
     _progressGroup = new QWidget(row);
     _progressBar = new infra::ProgressBar(_progressGroup);
@@ -104,10 +105,11 @@ void CourseOverviewFooterView::createChildren()
         .add(_complete, Qt::AlignVCenter)
         .add(of, Qt::AlignVCenter)
         .add(_total, Qt::AlignVCenter);
-    _progressTrailerGroup = new ui::Label(caption("attendee.course.overview.footer.activities", "activities completed"), row);
+    _progressTrailerGroup = new ui::Label(caption("attendee.course.overview.footer.activities", "done"), row);
     static_cast<ui::Label*>(_progressTrailerGroup)->setStyle(_st.text);
     _buttonSlot = new QWidget(row);
     _button = new ButtonAttendee(_buttonSlot);
+    _button->setMinimumWidth(_st.buttonWidth);
     _button->setObjectName(QStringLiteral("button"));
     _enrolledGroup = new QWidget(_buttonSlot);
     auto* enrolledText = new ui::Label(caption("attendee.course.overview.footer.enrolled.mark", "Enrolled"), _enrolledGroup);
@@ -219,6 +221,8 @@ void CourseOverviewFooterView::apply()
     }
     _statusText->setText(text);
     tint(_statusText, _st.text, colour);
+    // Its row gives a label no more than its minimum: the status keeps its width.
+    _statusText->setMinimumWidth(_statusText->sizeHint().width());
 }
 
 void CourseOverviewFooterView::paintEvent(QPaintEvent*)
@@ -243,6 +247,7 @@ void CourseOverviewCertificateFooterView::createChildren()
     _message = new ui::Label(_row);
     _message->setStyle(_st.text);
     _button = new ButtonAttendee(_row);
+    _button->setMinimumWidth(_st.buttonWidth);
     _button->setObjectName(QStringLiteral("button"));
     _generationGroup = new QWidget(_row);
     auto* generating = new ui::Label(caption("attendee.course.overview.certificate.generating",

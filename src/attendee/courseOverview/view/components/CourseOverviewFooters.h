@@ -19,6 +19,7 @@ struct CourseFooterStyle {
     int ruleHeight = 0;
     QSize progressSize;
     QSize checkSize;
+    int buttonWidth = 0;
     platform::ui::LabelStyle text;
     platform::ui::LabelStyle title;
     QColor rule;

@@ -311,6 +311,7 @@ void CourseOverviewActivitiesView::rebuild()
                 press(n);
         });
         column->insertWidget(at++, row);
+        row->show();
         if (isOpen(node))
             for (const Node& child : node->children)
                 add(child, depth + 1);
@@ -465,6 +466,16 @@ void CourseOverviewCertificateView::updateCourseState(const std::shared_ptr<flas
                     + caption("attendee.course.overview.credits.received.from", "from {0}")
                           .replace(QStringLiteral("{0}"), type->name->displayName);
         _certificationLabel->setText(line);
+    }
+}
+
+void CourseOverviewCertificateView::setCompletionText(const QString& html)
+{
+    _completionText->setHtml(html);
+    // Set while the tab shows: its scrolling content takes the new height.
+    if (QWidget* content = _completionText->parentWidget(); content && content->layout()) {
+        content->layout()->invalidate();
+        content->updateGeometry();
     }
 }
 

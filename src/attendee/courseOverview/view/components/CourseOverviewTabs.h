@@ -174,6 +174,8 @@ public:
     void updateCourseState(const std::shared_ptr<flashproxy::course::StudentCourseStateFDTO>& state);
     void showCertificateGeneration(bool generating);
     void updateCertificateGeneration();
+    // The course's completion text (the server's rich text).
+    void setCompletionText(const QString& html);
     bool isGenerating() const { return _generating; }
 
     platform::ui::RichTextView* completionText() const { return _completionText; }

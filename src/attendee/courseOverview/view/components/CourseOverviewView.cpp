@@ -36,9 +36,9 @@ const CourseOverviewViewStyle& CourseOverviewViewStyle::standard()
         const auto& palette = infra::attendeePalette();
         st.padding = ui::scaled(QMargins(10, 10, 10, 10));
         st.spacing = ui::scaled(10);
-        st.sideWidth = ui::scaled(220);
-        st.image = ui::scaled(QSize(220, 140));
-        st.rowHeight = ui::scaled(34);
+        st.sideWidth = ui::scaled(180);
+        st.image = ui::scaled(QSize(180, 70));
+        st.rowHeight = ui::scaled(28);
         st.liveShift = ui::scaled(28);
         st.liveMark = ui::scaled(QSize(10, 10));
         st.row.font = ui::scaledFont(13);
@@ -160,7 +160,7 @@ void CourseOverviewView::createChildren()
     _linkedIn = new ButtonAttendee(side);
     _linkedIn->setObjectName(QStringLiteral("linkedInBtn"));
     _linkedIn->setLabel(caption("attendee.course.overview.linkedin", "LinkedIn"));
-    column.row({.spacing = _st.spacing / 2}).add(_facebook).add(_google).add(_linkedIn).rest();
+    column.add(_facebook).add(_google).add(_linkedIn);
     _yammerTwitter = new ButtonAttendee(side);
     _yammerTwitter->setObjectName(QStringLiteral("yammerTwitterButton"));
     _yammerTwitter->hide();

@@ -620,8 +620,7 @@ void CourseOverviewModuleMediator::completionText()
     if (!page)
         return;
     const auto& meta = data ? data->courseMetaData : nullptr;
-    page->certificateView()->completionText()->setHtml(meta && meta->completionText ? meta->completionText->displayName
-                                                                                     : QString());
+    page->certificateView()->setCompletionText(meta && meta->completionText ? meta->completionText->displayName : QString());
 }
 
 void CourseOverviewModuleMediator::activityTapped()

@@ -153,6 +153,7 @@ void CourseClaimCreditsView::setOptions(const CreditTypes& types)
             selector->report();
         });
         _options->layout()->addWidget(row);
+        row->show();
         _radios << radio;
         _selectors << selector;
     }

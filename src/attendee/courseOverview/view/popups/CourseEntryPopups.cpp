@@ -142,6 +142,7 @@ void PrerequisitesView::setPrerequisites(const Prerequisites& list)
         auto* row = new PrerequisitesListItemRenderer(_list, _st);
         row->setData(prerequisite);
         _list->layout()->addWidget(row);
+        row->show();
         _rows << row;
     }
     adjustSize();

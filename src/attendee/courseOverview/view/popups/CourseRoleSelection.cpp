@@ -78,6 +78,7 @@ void CourseRoleSelectionView::setRoles(const CourseRoles& roles)
                 _continue->setEnabled(true);
         });
         _options->layout()->addWidget(radio);
+        radio->show();
         _radios << radio;
     }
     adjustSize();
