@@ -16,7 +16,6 @@
 #include "common/infra/model/proxies/RemoteHandler.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
-#include "platform/ui/Scale.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "proxy/flashproxy/features/student/impl/StudentServiceProxy.h"
 #include "proxy/flashproxy/features/student/pub/StudentServiceInterface.h"
@@ -70,7 +69,7 @@ void CourseOverviewAttendeeCommand::execute(const Notification& notification)
                     self.popup(AttendeeMediatorNames::PREREQUISITES_MEDIATOR,
                                infra::MediatorClass::of<PrerequisitesViewMediator>(),
                                richTitle(caption("attendee.course.overview.prerequisites.popup.title", "Course Prerequisite"),
-                                         platform::ui::scaled(16)),
+                                         CoursePopupStyle::standard().titleSize),
                                std::make_shared<Prerequisites>(n.bodyAs<Prerequisites>()));
                 })
             .on(Names::SHOW_PRELIMINARIES,
@@ -103,14 +102,14 @@ void CourseOverviewAttendeeCommand::execute(const Notification& notification)
                     self.popup(AttendeeMediatorNames::COURSE_ROLE_SELECTION_MEDIATOR,
                                infra::MediatorClass::of<CourseRoleSelectionViewMediator>(),
                                richTitle(caption("attendee.course.overview.role.selection.title", "Select Role"),
-                                         platform::ui::scaled(20)));
+                                         CoursePopupStyle::standard().largeTitleSize));
                 })
             .on(Names::SHOW_CLAIM_CREDITS,
                 [](Self& self, const Notification&) {
                     self.popup(AttendeeMediatorNames::COURSE_CLAIM_CREDITS_MEDIATOR,
                                infra::MediatorClass::of<CourseClaimCreditsViewMediator>(),
                                richTitle(caption("attendee.course.overview.claim.credits.title", "Claim Credits"),
-                                         platform::ui::scaled(20)));
+                                         CoursePopupStyle::standard().largeTitleSize));
                 })
             .on(Names::SHOW_NO_CERTIFICATE_MESSAGE, [](Self& self, const Notification&) { self.noCertificate(); })
             .on(Names::SHOW_AVAILABLE_FROM_POPUP, &Self::scheduledActivity)
@@ -176,8 +175,8 @@ void CourseOverviewAttendeeCommand::scheduledActivity(const Notification& notifi
                                  "This activity will be accessible on: {0}<br/>Please come back to complete it on this date.")
                              .replace(QStringLiteral("{0}"), date ? date->dateDisplayName.toHtmlEscaped() : QString());
     payload->popupButtons = {infra::DialogWindowButtonObject{{}, caption("common.infra.ok", "OK"), {}, {}}};
-    payload->width = platform::ui::scaled(400);
-    payload->height = platform::ui::scaled(95);
+    payload->width = CoursePopupStyle::standard().scheduledDialog.width();
+    payload->height = CoursePopupStyle::standard().scheduledDialog.height();
     payload->title = caption("attendee.course.overview.scheduled.activity.title", "Scheduled Activity");
     payload->showMinimizeIcon = true;
     payload->showTitle = true;
@@ -191,7 +190,7 @@ void CourseOverviewAttendeeCommand::noCertificate()
                                "<br/>No Certificate has been made available for this course.");
     payload->popupButtons = {
         infra::DialogWindowButtonObject{{}, caption("attendee.course.overview.no.cretificate.popup.button", "Close"), {}, {}}};
-    payload->width = platform::ui::scaled(340);
+    payload->width = CoursePopupStyle::standard().noCertificateWidth;
     payload->title = caption("attendee.course.overview.no.cretificate.popup.title", "No Available Certificate");
     payload->showMinimizeIcon = false;
     payload->showTitle = false;
@@ -225,7 +224,7 @@ void CourseOverviewAttendeeCommand::enrollCourseHandleReturn(
     if (!result)
         return;
     popup(AttendeeMediatorNames::ENROLLED_MEDIATOR, infra::MediatorClass::of<EnrolledViewMediator>(),
-          richTitle(caption("attendee.course.overview.enrolled.popup.title", "Enrolled"), platform::ui::scaled(16)));
+          richTitle(caption("attendee.course.overview.enrolled.popup.title", "Enrolled"), CoursePopupStyle::standard().titleSize));
     sendNotification(Names::COURSE_STATE_CHANGED, result);
 }
 

@@ -32,7 +32,6 @@
 #include "platform/ui/Event.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/RichTextView.h"
-#include "platform/ui/Scale.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "proxy/flashproxy/features/files/pub/FileRecords.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
@@ -312,7 +311,7 @@ void CourseOverviewModuleMediator::goToCourseHandleReturn(const std::shared_ptr<
         summary += meta->overview->displayName;
     details->summaryText()->setHtml(summary);
     module->setTitle(meta && meta->name ? QStringLiteral("<p><span style=\"font-size:%1px\">%2</span></p>")
-                                              .arg(platform::ui::scaled(20))
+                                              .arg(CourseOverviewModuleStyle::standard().titleSize)
                                               .arg(meta->name->displayName.toHtmlEscaped())
                                         : QString());
     const auto detail = [](CourseOverviewTechnicalDetalisItem* item, const std::shared_ptr<flashproxy::DateFDTO>& date,

@@ -21,6 +21,7 @@ const CourseOverviewModuleStyle& CourseOverviewModuleStyle::standard()
         CourseOverviewModuleStyle st;
         st.margin = ui::scaled(20);
         st.titlePadding = ui::scaled(QMargins(12, 8, 12, 0));
+        st.titleSize = ui::scaled(20);
         st.panel = infra::attendeePalette().windowBackground;
         return st;
     }();

@@ -16,6 +16,7 @@ class CourseOverviewView;
 struct CourseOverviewModuleStyle {
     int margin = 0;
     QMargins titlePadding;
+    int titleSize = 0; // the course name's font size
     QColor panel;
 
     static const CourseOverviewModuleStyle& standard();

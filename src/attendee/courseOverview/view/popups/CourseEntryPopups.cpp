@@ -55,6 +55,10 @@ const CoursePopupStyle& CoursePopupStyle::standard()
         st.picture = ui::scaled(QSize(60, 40));
         st.check = ui::scaled(QSize(36, 36));
         st.rowHeight = ui::scaled(48);
+        st.titleSize = ui::scaled(16);
+        st.largeTitleSize = ui::scaled(20);
+        st.scheduledDialog = ui::scaled(QSize(400, 95));
+        st.noCertificateWidth = ui::scaled(340);
         st.heading.font = ui::scaledFont(14, QFont::Bold);
         st.heading.color = palette.text;
         st.heading.wordWrap = true;

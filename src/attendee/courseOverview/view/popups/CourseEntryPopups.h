@@ -32,6 +32,11 @@ struct CoursePopupStyle {
     QSize picture;
     QSize check;
     int rowHeight = 0;
+    // The popups' titles and the course dialogs.
+    int titleSize = 0;
+    int largeTitleSize = 0;
+    QSize scheduledDialog;
+    int noCertificateWidth = 0;
     platform::ui::LabelStyle heading;
     platform::ui::LabelStyle text;
     platform::ui::LabelStyle link;
