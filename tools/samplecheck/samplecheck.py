@@ -27,6 +27,7 @@ GO_TO = {
     "ON_DEMAND_WEBCAST": "goToOnDemandWebcast",
     "EXTERNAL_WEBCAST": "goToExternalWebcast",
     "MODERATED_CHAT": "goToModeratedChat",
+    "COURSES_HALL": "goToCoursesHall",
 }
 LOCATION_SERVICE = "LocationServiceInterface"
 

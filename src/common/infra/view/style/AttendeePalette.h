@@ -574,6 +574,7 @@ struct AttendeePalette {
     QColor listTitle{0x0068A7};     // the titles of the file, job, video, booth, forum and webcast rows
     QColor listDetail{0x777777};    // sizes, dates, descriptions and kind labels of those rows
     QColor listAction{0x5A7F93};    // the rows' action icons (abstract, briefcase, delete, apply)
+    QColor courseRowOver{0x003F66}; // the course row's name and labels while hovered or selected (attendee/coursesHall)
     // Profiles, business cards, the settings window and the send-message window (common/profile)
     QColor profileBlock{0xFF0000};        // the block link of a profile that is not blocked
     QColor profileBlocked{0x282828};      // the block link of a blocked profile
