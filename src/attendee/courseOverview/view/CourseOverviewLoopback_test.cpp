@@ -41,7 +41,7 @@ using C = CourseOverviewConstants;
 using Course = CourseOverviewNotificationNames;
 using Row = CourseActivityItemRenderer;
 
-const QString COURSE = QStringLiteral("COURSE(1,20,901)");
+const QString COURSE = QStringLiteral("COURSE(1,8,901)");
 
 class CourseOverviewLoopback : public vx::test::VenueLoopback {
 protected:
@@ -94,7 +94,7 @@ protected:
                                    [this](const platform::mvc::Notification& n) {
                                        alertBodies << n.bodyAs<std::shared_ptr<infra::AlertWindowNotificationPayload>>();
                                    });
-        go(COURSE, QStringLiteral("COURSE"), 20);
+        go(COURSE, QStringLiteral("COURSE"), 8);
         ASSERT_TRUE(pump([&] {
             const auto m = mediator();
             return m && m->isFilled() && currentLocation() == COURSE;
@@ -175,7 +175,7 @@ TEST_F(CourseOverviewLoopback, OpensTheCourseOnItsOverviewAndWaitsForTheReadingB
     enterCourse();
     ASSERT_TRUE(page);
     EXPECT_EQ(callsTo(QStringLiteral("goToCourse")).size(), 1);
-    EXPECT_EQ(module->title()->toPlainText(), QStringLiteral("Security Basics"));
+    EXPECT_EQ(module->title()->toPlainText(), QStringLiteral("Safety Essentials"));
     CourseOverviewDetailsView* details = page->detailsView();
     EXPECT_TRUE(details->summaryText()->toPlainText().startsWith(QStringLiteral("Six short lessons")));
     EXPECT_FALSE(details->summaryText()->toPlainText().contains(QStringLiteral("<b>")));
