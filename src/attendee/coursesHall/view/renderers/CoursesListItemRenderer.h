@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/view/aspects/ContentListAspects.h"
 #include "attendee/infra/view/renderers/ContentListRow.h"
 
 namespace vx::infra {
@@ -38,14 +39,11 @@ struct CoursesListItemRendererStyle {
 class CoursesListItemRenderer : public ContentListRow {
     Q_OBJECT
 public:
-    static inline const QString VIEW_EVENT =
-        QStringLiteral("view_event_com.kestrova.attendee.coursesHall.view.renderers.CoursesListItemRenderer");
-    static inline const QString MORE_DETAILS_EVENT =
-        QStringLiteral("more_details_com.kestrova.attendee.coursesHall.view.renderers.CoursesListItemRenderer");
-    static inline const QString PREREQUISITE_CLICK_EVENT = QStringLiteral(
-        "prerequisite_click_event_com.kestrova.attendee.coursesHall.view.renderers.CoursesListItemRenderer");
-    static inline const QString SHOW_MULTI_CREDITS_CLICKED = QStringLiteral(
-        "show_multi_credits_clicked_com.kestrova.attendee.coursesHall.view.renderers.CoursesListItemRenderer");
+    // Declared beside the courses aspect, which listens for them.
+    static inline const QString& VIEW_EVENT = CoursesListItemRendererEvents::VIEW_EVENT;
+    static inline const QString& MORE_DETAILS_EVENT = CoursesListItemRendererEvents::MORE_DETAILS_EVENT;
+    static inline const QString& PREREQUISITE_CLICK_EVENT = CoursesListItemRendererEvents::PREREQUISITE_CLICK_EVENT;
+    static inline const QString& SHOW_MULTI_CREDITS_CLICKED = CoursesListItemRendererEvents::SHOW_MULTI_CREDITS_CLICKED;
 
     explicit CoursesListItemRenderer(QWidget* parent = nullptr,
                                      const CoursesListItemRendererStyle& style = CoursesListItemRendererStyle::standard());
