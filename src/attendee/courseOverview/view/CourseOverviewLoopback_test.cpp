@@ -233,6 +233,18 @@ TEST_F(CourseOverviewLoopback, BeginReadsThePreliminariesToTheEndAndStartsTheCou
     shoot(module->titleWindow(), QStringLiteral("coursepage-activities.png"));
 }
 
+// The expired look belongs to the course shown before: a course that
+// follows an expired one still finds its current activity.
+TEST_F(CourseOverviewLoopback, ACourseAfterAnExpiredOneOpensWithItsCurrentActivity)
+{
+    Row::isCourseExpired = true;
+    enterCourse();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->activitiesView()->currentActivity);
+    EXPECT_EQ(page->activitiesView()->currentActivity->activityId, 104);
+    EXPECT_FALSE(Row::isCourseExpired);
+}
+
 // A prerequisite not passed stops Begin at the prerequisites popup, whose
 // visit to a course of another venue is answered with the alert.
 TEST_F(CourseOverviewLoopback, BeginWithAPrerequisiteNotPassedListsThePrerequisites)
