@@ -392,7 +392,7 @@ TEST_F(CourseOverviewLoopback, PassedPushSwitchesToTheCertificateAndCreditsAreCl
     ASSERT_TRUE(page);
     startCourse();
     watch({infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, Course::CREDITS_CLAIMED});
-    server.pushNamed(QStringLiteral("securityCoursePassed"));
+    server.pushNamed(QStringLiteral("safetyCoursePassed"));
     ASSERT_TRUE(pump([&] { return page->pageState() == C::CERTIFICATE_STATE; }));
     CourseOverviewCertificateView* certificate = page->certificateView();
     EXPECT_TRUE(certificate->completionText()->toPlainText().startsWith(QStringLiteral("Well done!")));
