@@ -5,7 +5,9 @@
 #include "attendee/courseOverview/view/components/CourseOverviewFooters.h"
 #include "attendee/courseOverview/view/components/CourseOverviewTabs.h"
 #include "attendee/courseOverview/view/components/CourseOverviewView.h"
+#include "attendee/courseOverview/view/popups/CourseClaimCredits.h"
 #include "attendee/courseOverview/view/renderers/CourseActivityItemRenderer.h"
+#include "attendee/infra/view/components/CheckBoxAttendee.h"
 #include "attendee/infra/view/components/ButtonAttendee.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
@@ -181,6 +183,25 @@ TEST(CourseOverviewRules, AWebcastRowShowsItsDateOrItsLiveOrUpcomingMark)
     row.refresh();
     EXPECT_TRUE(row.nowLiveBox()->isHidden()) << "the date wins";
     EXPECT_EQ(row.availableLabel()->text(), QStringLiteral("2 Jan"));
+}
+
+// Claim waits for a credit type that has an amount to claim.
+TEST(CourseOverviewRules, ACreditTypeWithoutAmountsKeepsClaimDisabled)
+{
+    CourseClaimCreditsView view;
+    CreditTypes types;
+    for (const QList<double>& points : {QList<double>{}, QList<double>{1, 2}}) {
+        auto type = std::make_shared<flashproxy::course::CourseCreditTypeFDTO>();
+        type->creditPointsList = points;
+        types << type;
+    }
+    view.setOptions(types);
+    ASSERT_EQ(view.radioButtons().size(), 2);
+    view.radioButtons()[0]->click();
+    EXPECT_FALSE(view.claimButton()->isEnabled());
+    view.radioButtons()[1]->click();
+    EXPECT_TRUE(view.claimButton()->isEnabled());
+    EXPECT_EQ(view.selectors()[1]->selectedCredit(), 1) << "the first amount until another is chosen";
 }
 
 TEST(CourseOverviewRules, EveryMarkIsReadable)

@@ -14,6 +14,8 @@
 #include "platform/ui/Event.h"
 #include "platform/ui/Layout.h"
 #include <QLayout>
+
+#include <cmath>
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "proxy/flashproxy/features/student/pub/StudentServiceInterface.h"
 #include "proxy/flashproxy/infra/ServiceProxiesNames.h"
@@ -148,8 +150,9 @@ void CourseClaimCreditsView::setOptions(const CreditTypes& types)
         selector->setData(type ? type->creditPointsList : QList<double>());
         ui::Stack::row(row, {.spacing = _st.spacing}).add(radio, Qt::AlignVCenter).add(selector, Qt::AlignVCenter).rest();
         radio->addEventListener(QString::fromLatin1(ui::ToggleButton::CHANGE), this, [this, selector](Event&) {
-            if (selectedOption() >= 0)
-                _claim->setEnabled(true);
+            // A credit type without amounts has nothing to claim.
+            const int chosen = selectedOption();
+            _claim->setEnabled(chosen >= 0 && !std::isnan(_selectors[chosen]->selectedCredit()));
             selector->report();
         });
         _options->layout()->addWidget(row);
