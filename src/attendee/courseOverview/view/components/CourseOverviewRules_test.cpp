@@ -201,6 +201,8 @@ TEST(CourseOverviewRules, ACreditTypeWithoutAmountsKeepsClaimDisabled)
     EXPECT_FALSE(view.claimButton()->isEnabled());
     view.radioButtons()[1]->click();
     EXPECT_TRUE(view.claimButton()->isEnabled());
+    EXPECT_FALSE(view.radioButtons()[0]->isSelected()) << "one choice at a time";
+    EXPECT_EQ(view.selectedOption(), 1);
     EXPECT_EQ(view.selectors()[1]->selectedCredit(), 1) << "the first amount until another is chosen";
 }
 

@@ -149,7 +149,12 @@ void CourseClaimCreditsView::setOptions(const CreditTypes& types)
         auto* selector = new CreditsSelector(row, _st);
         selector->setData(type ? type->creditPointsList : QList<double>());
         ui::Stack::row(row, {.spacing = _st.spacing}).add(radio, Qt::AlignVCenter).add(selector, Qt::AlignVCenter).rest();
-        radio->addEventListener(QString::fromLatin1(ui::ToggleButton::CHANGE), this, [this, selector](Event&) {
+        radio->addEventListener(QString::fromLatin1(ui::ToggleButton::CHANGE), this, [this, radio, selector](Event&) {
+            // Each radio button stands in its own row: one choice at a time.
+            if (radio->isSelected())
+                for (RadioButtonAttendee* other : _radios)
+                    if (other != radio)
+                        other->setSelected(false);
             // A credit type without amounts has nothing to claim.
             const int chosen = selectedOption();
             _claim->setEnabled(chosen >= 0 && !std::isnan(_selectors[chosen]->selectedCredit()));
