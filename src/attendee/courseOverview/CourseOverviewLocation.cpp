@@ -1,8 +1,6 @@
 #include "attendee/courseOverview/CourseOverviewLocation.h"
 
-#include "attendee/courseOverview/control/CourseOverviewAttendeeCommand.h"
 #include "attendee/courseOverview/view/modules/CourseOverviewModule.h"
-#include "attendee/infra/features/FeatureCommands.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
 
 namespace vx::attendee::courseOverview {
@@ -11,7 +9,6 @@ void registerCourseOverview()
 {
     const QString name = QStringLiteral("CourseOverviewModule");
     infra::ModuleRegistry::registerModule(name, infra::ModuleType::of<CourseOverviewModule>(name));
-    FeatureCommands::declare(platform::mvc::CommandClass::of<CourseOverviewAttendeeCommand>());
 }
 
 } // namespace vx::attendee::courseOverview

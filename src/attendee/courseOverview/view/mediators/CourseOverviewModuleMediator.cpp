@@ -44,8 +44,6 @@
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
 
-#include <QScrollArea>
-
 namespace vx::attendee::courseOverview {
 
 using flashproxy::course::CourseInitDataFDTO;
@@ -784,7 +782,7 @@ void CourseOverviewModuleMediator::updateActivityProgressHandleLateEntryExceptio
     exceptionAlert(exception ? exception->displayMessage : QString());
 }
 
-void CourseOverviewModuleMediator::handleNextActivity(bool)
+void CourseOverviewModuleMediator::handleNextActivity()
 {
     const auto data = courseData();
     const auto next = data ? data->getStoredNextActivity() : nullptr;

@@ -109,7 +109,7 @@ private:
     void activityTapped();
     void futureDateAnswered(const Node& node, const std::shared_ptr<flashproxy::DateFDTO>& date, bool answered);
     void launch(const QString& type, double activityId, const QString& locationPK);
-    void handleNextActivity(bool known = true);
+    void handleNextActivity();
     void continueCourse();
     void certificate();
     void certificateGenerated(const QString& address);
