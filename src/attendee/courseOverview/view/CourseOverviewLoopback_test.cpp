@@ -14,6 +14,10 @@
 #include "attendee/courseOverview/view/popups/CourseEntryPopups.h"
 #include "attendee/courseOverview/view/popups/CourseRoleSelection.h"
 #include "attendee/courseOverview/view/renderers/CourseActivityItemRenderer.h"
+#include "attendee/coursesHall/CoursesHallLocation.h"
+#include "attendee/coursesHall/view/mediators/CoursesHallModuleMediator.h"
+#include "attendee/coursesHall/view/modules/CoursesHallModule.h"
+#include "attendee/coursesHall/view/renderers/CoursesListItemRenderer.h"
 #include "attendee/files/FilesNotificationNames.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
@@ -24,6 +28,7 @@
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/mobileStageWebView/MobileStageWebviewNotificationNames.h"
 #include "platform/ui/RichTextView.h"
+#include "platform/ui/WidgetList.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
@@ -48,6 +53,7 @@ protected:
     static void SetUpTestSuite()
     {
         registerCourseOverview();
+        coursesHall::registerCoursesHall();
         VenueLoopback::SetUpTestSuite();
     }
 
@@ -166,6 +172,39 @@ protected:
     QHash<QString, std::any> bodies;
     QList<std::shared_ptr<infra::AlertWindowNotificationPayload>> alertBodies;
 };
+
+// The attendee's road: the courses hall, its first course, Begin after
+// reading, the preliminaries agreed, and a document opened from the list.
+TEST_F(CourseOverviewLoopback, FromTheCoursesHallTheCourseBeginsAndAnActivityOpens)
+{
+    open();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString hallKey = QStringLiteral("COURSES_HALL(1,7,0)");
+    go(hallKey, QStringLiteral("COURSES_HALL"), 7);
+    std::shared_ptr<coursesHall::CoursesHallModuleMediator> hall;
+    ASSERT_TRUE(pump([&] {
+        hall = mediatorNamed<coursesHall::CoursesHallModuleMediator>(AttendeeMediatorNames::COURSES_HALL_MEDIATOR);
+        return currentLocation() == hallKey && hall && hall->coursesHallModule()->coursesList()->list()->rowCount() > 0;
+    }));
+    auto* first = qobject_cast<coursesHall::CoursesListItemRenderer*>(
+        hall->coursesHallModule()->coursesList()->list()->rowWidget(0));
+    ASSERT_TRUE(first);
+    first->tapped();
+    ASSERT_TRUE(pump([&] { return mediator() && mediator()->isFilled() && currentLocation() == COURSE; }));
+    page = mediator()->courseOverviewModule()->courseOverview();
+    watch({files::FilesNotificationNames::VIEW_FILE});
+    scrollToEnd(page->detailsView()->scroller());
+    page->detailsView()->footerView()->button()->click();
+    std::shared_ptr<PreliminariesViewMediator> preliminaries;
+    ASSERT_TRUE(pump([&] { return bool(preliminaries = popup<PreliminariesViewMediator>(AttendeeMediatorNames::PRELIMINARIES_MEDIATOR)); }));
+    auto* agree = dynamic_cast<PreliminariesView*>(preliminaries->popableComponent());
+    ASSERT_TRUE(agree);
+    scrollToEnd(agree->scroller());
+    agree->agreeButton()->click();
+    ASSERT_TRUE(pump([&] { return page->pageState() == C::ACTIVITIES_STATE; }));
+    tap(102, 100);
+    ASSERT_TRUE(pump([&] { return count(files::FilesNotificationNames::VIEW_FILE) == 1; }));
+}
 
 // Opening: the course's texts and details, credits as a link (two types),
 // the prerequisite, social links, the begin footer waiting for the long
