@@ -30,6 +30,7 @@
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/WidgetList.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
+#include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
 #include "testsupport/VenueLoopback.h"
@@ -222,7 +223,7 @@ TEST_F(CourseOverviewLoopback, OpensTheCourseOnItsOverviewAndWaitsForTheReadingB
     EXPECT_EQ(details->expiresLabel()->text(), QStringLiteral("EXPIRES: 31 Jan 2027, 23:59"));
     EXPECT_EQ(details->timeToCompleteLabel()->text(), QStringLiteral("TIME TO COMPLETE: 1.5 Hours"));
     EXPECT_EQ(details->creditsData()->text(), QStringLiteral("Show credit list"));
-    EXPECT_EQ(details->prerequisiteCourseName()->text(), QStringLiteral("Onboarding <Essentials>"));
+    EXPECT_EQ(details->prerequisiteCourseName()->text(), QStringLiteral("Product Basics <Intro> & More"));
     EXPECT_FALSE(page->facebookBtn()->isHidden());
     EXPECT_TRUE(page->googleBtn()->isHidden());
     EXPECT_FALSE(page->linkedInBtn()->isHidden());
@@ -284,6 +285,23 @@ TEST_F(CourseOverviewLoopback, ACourseAfterAnExpiredOneOpensWithItsCurrentActivi
     EXPECT_FALSE(Row::isCourseExpired);
 }
 
+// The prerequisite's name goes to that course in this venue: the course
+// data is asked for again, for the new course.
+TEST_F(CourseOverviewLoopback, ThePrerequisiteLinkOpensThatCourse)
+{
+    enterCourse();
+    ASSERT_TRUE(page);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(page->detailsView()->prerequisiteCourseName(), &release);
+    const QString next = QStringLiteral("COURSE(1,8,903)");
+    ASSERT_TRUE(pump([&] {
+        const auto m = mediator();
+        return currentLocation() == next && m && m->isFilled() && data()->courseInitData()
+               && data()->courseInitData()->locationDetails->localtionPK == next;
+    }));
+    EXPECT_EQ(callsTo(QStringLiteral("goToCourse")).size(), 2);
+}
+
 // A prerequisite not passed stops Begin at the prerequisites popup, whose
 // visit to a course of another venue is answered with the alert.
 TEST_F(CourseOverviewLoopback, BeginWithAPrerequisiteNotPassedListsThePrerequisites)
@@ -291,7 +309,9 @@ TEST_F(CourseOverviewLoopback, BeginWithAPrerequisiteNotPassedListsThePrerequisi
     enterCourse();
     ASSERT_TRUE(page);
     watch({AttendeeNotificationNames::SHOW_COURSE_NOT_IN_VENUE_ALERT, Course::START_COURSE, Course::SHOW_PRELIMINARIES});
-    data()->courseInitData()->courseMetaData->prerequisites.first()->state = QStringLiteral("FAILED");
+    const auto prerequisite = data()->courseInitData()->courseMetaData->prerequisites.first();
+    prerequisite->state = QStringLiteral("FAILED");
+    prerequisite->sameVenue = false;
     scrollToEnd(page->detailsView()->scroller());
     page->detailsView()->footerView()->button()->click();
     std::shared_ptr<PrerequisitesViewMediator> prerequisites;
@@ -299,7 +319,7 @@ TEST_F(CourseOverviewLoopback, BeginWithAPrerequisiteNotPassedListsThePrerequisi
     auto* view = dynamic_cast<PrerequisitesView*>(prerequisites->popableComponent());
     ASSERT_TRUE(view);
     ASSERT_EQ(view->rows().size(), 1);
-    EXPECT_EQ(view->rows().first()->courseName()->text(), QStringLiteral("Onboarding <Essentials>"));
+    EXPECT_EQ(view->rows().first()->courseName()->text(), QStringLiteral("Product Basics <Intro> & More"));
     shoot(view, QStringLiteral("coursepage-prerequisites.png"));
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(view->rows().first()->visitButton(), &release);

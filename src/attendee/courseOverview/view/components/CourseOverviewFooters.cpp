@@ -212,11 +212,10 @@ void CourseOverviewFooterView::apply()
         text = caption("attendee.course.overview.footer.failed", "Course Failed");
         colour = palette.courseInProgress;
     } else if (s == C::NOT_ENROLLED_STATE) {
-        text = caption("attendee.course.overview.footer.not.enrolled", "This course is not available yet. Enroll now.");
+        text = caption("attendee.course.overview.footer.not.enrolled", "Not available yet: enroll now.");
         colour = palette.courseStatusText;
     } else if (s == C::ENROLLED_STATE) {
-        text = caption("attendee.course.overview.footer.enrolled",
-                       "You are enrolled. The course opens on its release date.");
+        text = caption("attendee.course.overview.footer.enrolled", "The course opens on its release date.");
         colour = palette.courseStatusText;
     }
     _statusText->setText(text);
