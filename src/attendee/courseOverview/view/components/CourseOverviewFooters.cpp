@@ -114,6 +114,7 @@ void CourseOverviewFooterView::createChildren()
     _enrolledGroup = new QWidget(_buttonSlot);
     auto* enrolledText = new ui::Label(caption("attendee.course.overview.footer.enrolled.mark", "Enrolled"), _enrolledGroup);
     enrolledText->setStyle(_st.title);
+    enrolledText->setMinimumWidth(enrolledText->sizeHint().width());
     ui::Stack::row(_enrolledGroup, {.spacing = _st.spacing})
         .add(checkMark(_enrolledGroup, _st.checkSize), Qt::AlignVCenter)
         .add(enrolledText, Qt::AlignVCenter);

@@ -64,23 +64,33 @@ const CourseTabsStyle& CourseTabsStyle::standard()
     return style;
 }
 
-CourseOverviewTechnicalDetalisItem::CourseOverviewTechnicalDetalisItem(QWidget* parent) : QWidget(parent)
+CourseOverviewTechnicalDetalisItem::CourseOverviewTechnicalDetalisItem(QWidget* parent, const CourseTabsStyle& style)
+    : QWidget(parent)
 {
-    _line = new ui::RichTextView(this);
-    ui::Stack::column(this).fill(_line);
+    // Plain texts, the topic in bold before the value, on one line.
+    ui::LabelStyle topic = style.text;
+    topic.wordWrap = false;
+    topic.font.setBold(true);
+    ui::LabelStyle detail = style.text;
+    detail.wordWrap = false;
+    _topic = new ui::Label(this);
+    _topic->setStyle(topic);
+    _detail = new ui::Label(this);
+    _detail->setStyle(detail);
+    ui::Stack::row(this, {.spacing = style.spacing / 2}).add(_topic).fill(_detail);
 }
 
 void CourseOverviewTechnicalDetalisItem::setData(const TechnicalDetailsDataObject* data)
 {
     if (!data)
         return;
-    // Both parts are the server's plain texts: escaped into the one line.
-    _line->setHtml(QStringLiteral("<b>%1</b> %2").arg(data->topic.toHtmlEscaped(), data->details.toHtmlEscaped()));
+    _topic->setText(data->topic);
+    _detail->setText(data->details.trimmed());
 }
 
 QString CourseOverviewTechnicalDetalisItem::text() const
 {
-    return _line->toPlainText();
+    return _topic->text() + QLatin1Char(' ') + _detail->text();
 }
 
 CourseOverviewDetailsView::CourseOverviewDetailsView(QWidget* parent, const CourseTabsStyle& style)

@@ -44,13 +44,15 @@ struct TechnicalDetailsDataObject {
 class CourseOverviewTechnicalDetalisItem : public QWidget {
     Q_OBJECT
 public:
-    explicit CourseOverviewTechnicalDetalisItem(QWidget* parent = nullptr);
+    explicit CourseOverviewTechnicalDetalisItem(QWidget* parent = nullptr,
+                                                const CourseTabsStyle& style = CourseTabsStyle::standard());
     // None leaves the line as it is.
     void setData(const TechnicalDetailsDataObject* data);
     QString text() const;
 
 private:
-    platform::ui::RichTextView* _line = nullptr;
+    platform::ui::Label* _topic = nullptr;
+    platform::ui::Label* _detail = nullptr;
 };
 
 // The overview tab: the course's description, details, credits, first
