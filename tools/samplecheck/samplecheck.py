@@ -28,6 +28,8 @@ GO_TO = {
     "EXTERNAL_WEBCAST": "goToExternalWebcast",
     "MODERATED_CHAT": "goToModeratedChat",
     "COURSES_HALL": "goToCoursesHall",
+    "RESOURCE_CENTER": "goToResourceCenter",
+    "JOB_CENTER": "goToJobCenter",
 }
 LOCATION_SERVICE = "LocationServiceInterface"
 

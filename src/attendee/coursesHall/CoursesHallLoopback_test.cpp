@@ -15,6 +15,7 @@
 #include "common/infra/view/components/UserImageSmartLoader.h"
 #include "common/infra/view/popup/BaseTitleWindowI.h"
 #include "common/infra/view/popup/TitleWindowAttendee.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/WidgetList.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "testsupport/VenueLoopback.h"
@@ -154,6 +155,7 @@ TEST_F(CoursesHallLoopback, EnteringTheHallListsItsCoursesWithTheirRules)
     EXPECT_TRUE(hall->listWindow()->title().contains(QStringLiteral("Learning Center")));
     // The course pictures come from the static content.
     EXPECT_TRUE(row(0)->courseImage()->source().endsWith(QStringLiteral("/static/courses/safety.png")));
+    EXPECT_TRUE(pump([&] { return row(0)->courseImage()->pic()->isVisibleTo(row(0)); })) << "the picture loads";
     shoot(hall, QStringLiteral("courses-hall.png"));
 }
 

@@ -26,7 +26,7 @@
 #include "common/infra/view/components/BackgroundSwfLoader.h"
 #include "common/mobileStageWebView/MobileStageWebviewNotificationNames.h"
 #include "common/twitter/TwitterNotificationNames.h"
-#include "common/yammer/YammerNotificationNames.h"
+#include "attendee/yammer/YammerNotificationNames.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
 #include "platform/ui/Event.h"
@@ -603,8 +603,8 @@ void CourseOverviewModuleMediator::socialFeed()
     if (!location || !location->socialFeedEnabled)
         return;
     if (_isYammer && location->yammerRollInfo)
-        sendNotification(common::yammer::YammerNotificationNames::SHOW_YAMMER_POPUP,
-                         std::make_shared<common::yammer::CreateYammerPayload>(nullptr, *location->yammerRollInfo));
+        sendNotification(yammer::YammerNotificationNames::SHOW_YAMMER_POPUP,
+                         std::make_shared<yammer::CreateYammerPayload>(nullptr, *location->yammerRollInfo));
     else if (!_isYammer && location->twitterRollInfo)
         sendNotification(common::twitter::TwitterNotificationNames::SHOW_TWITTER_POPUP,
                          location->twitterRollInfo->hashtag);

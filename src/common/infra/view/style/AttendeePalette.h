@@ -684,6 +684,11 @@ struct AttendeePalette {
     QColor courseTabHighlight{0xE6EEF5}; // a hovered or selected tab row and activity row
     QColor courseLive{0xD32F2F};        // the live marks of the activities tab and webcast rows
     QColor courseIcon{0x4A4A4A};        // the activity rows' type, state and disclosure marks
+    // In-app web view (common/mobileStageWebView)
+    QColor webViewHeader{0x2B2F36};      // the panel's header over the page
+    QColor webViewHeaderText{0xFFFFFF};  // its controls' labels and icons
+    QColor webViewHeaderPressed{0x4A505A}; // a control's ground while pressed
+    QColor webViewGround{0xFFFFFF};      // the page area until the page draws over it
 };
 
 // The palette the client's standard styles are built from.
