@@ -156,6 +156,8 @@ void BriefcaseView::updateListSettings(platform::collections::ListCollection* it
     initialize();
     _items = items;
     _rowKind = kind;
+    // The old rows go first: the new kind cannot read the old records.
+    _list->setModel(nullptr);
     // Without an updater a changed record gets a new row.
     _list->setRowFactory([kind](const QModelIndex& index) {
         return makeRow(kind, index.data(ListCollectionModel::ItemRole));

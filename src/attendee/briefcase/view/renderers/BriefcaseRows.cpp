@@ -158,6 +158,8 @@ QString renameNoteFont(const QString& text)
 BriefcaseRow::BriefcaseRow(const BriefcaseRowStyle& style, QWidget* parent) : Component(parent), _st(style)
 {
     setCursor(Qt::PointingHandCursor);
+    for (const QString& state : {NORMAL, HOVERED, SELECTED})
+        addState(State(state));
     setCurrentState(NORMAL);
     addEventListener(QString::fromLatin1(CREATION_COMPLETE), this, [this](Event&) {
         if (_pending) {
@@ -677,7 +679,8 @@ void NoteItemRenderer::apply()
     // Other attendees' HTML is shown as its plain text only.
     QTextDocument document;
     document.setHtml(_data->text);
-    const QString plain = document.toPlainText().trimmed();
+    // Pictures leave a stand-in character in the text: dropped.
+    const QString plain = document.toPlainText().remove(QChar::ObjectReplacementCharacter).trimmed();
     _text->setText(plain.isEmpty() && !_data->text.trimmed().isEmpty() ? _data->text : plain);
     place();
     updateGeometry();
