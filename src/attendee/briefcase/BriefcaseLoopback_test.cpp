@@ -18,6 +18,7 @@
 #include "attendee/infra/view/renderers/JobItemRenderer.h"
 #include "attendee/topbar/view/components/TopBarButtons.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/view/components/BaseHTMLText.h"
 #include "common/infra/view/popup/BaseTitleWindowI.h"
 #include "common/profile/ProfileNotificationNames.h"
 #include "common/profile/control/payloads/ProfilePayloads.h"

@@ -23,7 +23,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QTextDocument>
 
 #include <cmath>
 
@@ -47,6 +46,8 @@ const QString ONLINE = QStringLiteral("ONLINE");
 const QString OFFLINE = QStringLiteral("OFFLINE");
 const QString USER = QStringLiteral("USER");
 const QString BOOTH = QStringLiteral("BOOTH");
+// A note is never cut in the conversation popup.
+constexpr int NOTE_LINES = 1000;
 
 // A number as the attendee reads it: 85 as "85", 85.5 as "85.5".
 QString plainDecimal(double value) { return QString::number(value, 'g', 15); }
@@ -334,7 +335,6 @@ void ConversationItemRenderer::createChildren()
     _displayName->setMaxDisplayedLines(1);
     _lastNoteText = new infra::BaseHTMLText(this);
     _lastNoteText->setObjectName(QStringLiteral("lastNoteText"));
-    _lastNoteText->setMaxDisplayedLines(2);
     _lastNoteText->setAttribute(Qt::WA_TransparentForMouseEvents);
     _timestamp = new Label(this);
     _timestamp->setObjectName(QStringLiteral("timestampLabel"));
@@ -382,7 +382,7 @@ void ConversationItemRenderer::apply()
     _bold = !_data->read;
     QString html = latest ? renameNoteFont(latest->text) : QString();
     // Unread: the whole note in bold, whatever its own markup says.
-    if (_bold)
+    if (_bold && !html.isEmpty())
         html = QStringLiteral("<b>") + html + QStringLiteral("</b>");
     _lastNoteText->setText(html);
     _timestamp->setText(latest && latest->receivedDate ? latest->receivedDate->dateDisplayName : QString());
@@ -634,12 +634,11 @@ void NoteItemRenderer::createChildren()
     _timestamp = new Label(_dataGroup);
     _timestamp->setObjectName(QStringLiteral("timestampLabel"));
     _timestamp->setStyle(_st.detail);
-    _text = new Label(_dataGroup);
+    _text = new infra::BaseHTMLText(_dataGroup);
     _text->setObjectName(QStringLiteral("lastNoteText"));
-    LabelStyle text = _st.detail;
-    text.color = _st.name.color;
-    text.wordWrap = true;
-    _text->setStyle(text);
+    // Limited, the view shows the sanitised note as plain text.
+    _text->setMaxDisplayedLines(NOTE_LINES);
+    _text->setAttribute(Qt::WA_TransparentForMouseEvents);
     const QSize pointer = scaled(QSize(10, 14));
     _left = fixedPicture(this, QStringLiteral("noteFromLeftIndicator"), pointer);
     _right = fixedPicture(this, QStringLiteral("noteFromRightIndicator"), pointer);
@@ -676,12 +675,8 @@ void NoteItemRenderer::apply()
         _statusIcon->hide();
     }
     _timestamp->setText(_data->receivedDate ? _data->receivedDate->dateDisplayName : QString());
-    // Other attendees' HTML is shown as its plain text only.
-    QTextDocument document;
-    document.setHtml(_data->text);
-    // Pictures leave a stand-in character in the text: dropped.
-    const QString plain = document.toPlainText().remove(QChar::ObjectReplacementCharacter).trimmed();
-    _text->setText(plain.isEmpty() && !_data->text.trimmed().isEmpty() ? _data->text : plain);
+    // Other attendees' HTML, as its plain text (or as it came when it does not read).
+    _text->setText(_data->text);
     place();
     updateGeometry();
     update();

@@ -292,7 +292,7 @@ public:
     platform::ui::ImageView* statusIcon() const { return _statusIcon; }
     bool isOnlineShown() const { return _onlineShown; }
     platform::ui::Label* timestampLabel() const { return _timestamp; }
-    platform::ui::Label* lastNoteText() const { return _text; }
+    infra::BaseHTMLText* lastNoteText() const { return _text; }
     platform::ui::ImageView* noteFromLeftIndicator() const { return _left; }
     platform::ui::ImageView* noteFromRightIndicator() const { return _right; }
 
@@ -321,7 +321,7 @@ private:
     platform::ui::ImageView* _statusIcon = nullptr;
     infra::BaseRichText* _displayName = nullptr;
     platform::ui::Label* _timestamp = nullptr;
-    platform::ui::Label* _text = nullptr;
+    infra::BaseHTMLText* _text = nullptr;
     platform::ui::ImageView* _left = nullptr;
     platform::ui::ImageView* _right = nullptr;
 };
