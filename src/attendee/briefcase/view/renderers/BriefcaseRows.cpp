@@ -507,6 +507,7 @@ void CourseBriefcaseItemRenderer::setCourseStatusTextAndColor()
         text = caption("attendee.briefcase.course.in.progress", "In Progress");
         style.color = _st.closed;
     }
+    _statusColor = style.color;
     _status->setStyle(style);
     _status->setText(text);
 }

@@ -230,6 +230,7 @@ public:
     platform::ui::Label* nameLabel() const { return _name; }
     infra::UserImageSmartLoader* image() const { return _image; }
     platform::ui::Label* statusLabel() const { return _status; }
+    const QColor& statusColor() const { return _statusColor; }
     platform::ui::Label* dateLabel() const { return _date; }
     QWidget* completedImage() const { return _completedImage; }
     platform::ui::Label* scoreTitle() const { return _scoreTitle; }
@@ -257,6 +258,7 @@ private:
     std::shared_ptr<flashproxy::course::BriefcaseCourseFDTO> _data;
     bool _completed = false;
     bool _creditsLink = false;
+    QColor _statusColor;
     infra::UserImageSmartLoader* _image = nullptr;
     platform::ui::Label* _name = nullptr;
     platform::ui::Label* _status = nullptr;
