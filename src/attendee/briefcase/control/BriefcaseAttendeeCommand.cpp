@@ -4,6 +4,7 @@
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/features/FeatureCommands.h"
 #include "attendee/infra/model/ContentListRecords.h"
+#include "attendee/briefcase/view/components/BriefcaseView.h"
 #include "attendee/briefcase/view/mediators/BriefcaseViewMediator.h"
 #include "attendee/briefcase/view/mediators/MessageViewMediator.h"
 #include "attendee/infra/view/mediators/JobDisplayMediator.h"
@@ -13,7 +14,6 @@
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
-#include "platform/ui/Scale.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/features/files/impl/FileServiceProxy.h"
 #include "proxy/flashproxy/features/job/impl/JobServiceProxy.h"
@@ -85,9 +85,9 @@ void BriefcaseAttendeeCommand::showBriefcaseWindow()
     popup->mediatorClass = infra::MediatorClass::of<BriefcaseViewMediator>();
     popup->mediatorClassName = AttendeeMediatorNames::BRIEFCASE_MEDIATOR;
     popup->pk = infra::EntityPK(globalPK());
-    // Rich text at 20 design pixels; the caption is text, escaped.
+    // Rich text at the window's title size; the caption is text, escaped.
     popup->title = QStringLiteral("<span style=\"font-size:%1px\">%2</span>")
-                       .arg(QString::number(platform::ui::scaled(20)),
+                       .arg(QString::number(BriefcaseViewStyle::standard().titleSize),
                             infra::CaptionDictionary::instance()
                                 .translate(QStringLiteral("attendee.briefcase.title"), QStringLiteral("Briefcase"))
                                 .toHtmlEscaped());

@@ -31,7 +31,8 @@ const BriefcaseViewStyle& BriefcaseViewStyle::standard()
     static const BriefcaseViewStyle style{.size = scaled(QSize(640, 440)), .padding = scaled(QMargins(8, 6, 8, 6)),
                                           .tabBarHeight = scaled(30), .columnWidth = scaled(104),
                                           .counterInset = 20, .buttonAreaHeight = scaled(36),
-                                          .tabFill = infra::attendeePalette().informationTabFill};
+                                          .tabFill = infra::attendeePalette().informationTabFill,
+                                          .titleSize = scaled(20)};
     return style;
 }
 

@@ -29,6 +29,8 @@ struct BriefcaseViewStyle {
     int counterInset = 0; // the unread counter stands this far in from its tab's right edge (not scaled)
     int buttonAreaHeight = 0;
     QColor tabFill;
+    int titleSize = 0; // the window's title, in pixels of the stage
+
 
     static const BriefcaseViewStyle& standard();
 };

@@ -102,6 +102,8 @@ const BriefcaseRowStyle& BriefcaseRowStyle::standard()
         st.actionIcon = scaled(20);
         st.cardIcon = scaled(QSize(20, 14));
         st.checkIcon = scaled(18);
+        st.notePointer = scaled(QSize(10, 14));
+        st.noteRadius = scaled(4);
         st.nameSize = scaled(15);
         st.companySize = scaled(12);
         st.name = name;
@@ -640,7 +642,7 @@ void NoteItemRenderer::createChildren()
     // Limited, the view shows the sanitised note as plain text.
     _text->setMaxDisplayedLines(NOTE_LINES);
     _text->setAttribute(Qt::WA_TransparentForMouseEvents);
-    const QSize pointer = scaled(QSize(10, 14));
+    const QSize pointer = _st.notePointer;
     _left = fixedPicture(this, QStringLiteral("noteFromLeftIndicator"), pointer);
     _right = fixedPicture(this, QStringLiteral("noteFromRightIndicator"), pointer);
     auto column = Stack::column(_dataGroup, {.padding = _st.padding, .spacing = _st.spacing / 4, .align = {}});
@@ -724,7 +726,7 @@ void NoteItemRenderer::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(_stroke, 1));
     p.setBrush(_fill);
-    p.drawRoundedRect(QRectF(bubbleRect()).adjusted(0.5, 0.5, -0.5, -0.5), scaled(4), scaled(4));
+    p.drawRoundedRect(QRectF(bubbleRect()).adjusted(0.5, 0.5, -0.5, -0.5), _st.noteRadius, _st.noteRadius);
 }
 
 } // namespace vx::attendee::briefcase

@@ -41,6 +41,8 @@ struct BriefcaseRowStyle {
     int actionIcon = 0; // delete, chat (the content rows' pictures)
     QSize cardIcon;     // the business-card mark
     int checkIcon = 0;  // the completed course's mark
+    QSize notePointer;  // a note bubble's pointer
+    int noteRadius = 0; // a note bubble's corners
     int nameSize = 0;   // the bold name in the rich-text name lines (font size)
     int companySize = 0;
     platform::ui::LabelStyle name;
