@@ -29,6 +29,7 @@
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
 #include "platform/ui/ButtonBar.h"
+#include "platform/ui/CallLater.h"
 #include "platform/ui/WidgetList.h"
 #include "platform/ui/WidgetList.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
@@ -717,8 +718,11 @@ void BriefcaseViewMediator::setupUnprivileged()
         }
         auto change = std::make_shared<infra::ChangeLocationPayload>(course->coursePK, COURSE, course->nodeId);
         change->activityId = course->courseState == STARTED ? ACTIVITIES : OVERVIEW;
-        sendNotification(AttendeeNotificationNames::CHANGE_LOCATION, change);
-        closePopupHandler();
+        // After the press has been handled: closing takes the pressed row away.
+        platform::ui::callLater(briefcaseView(), guarded([this, change] {
+            sendNotification(AttendeeNotificationNames::CHANGE_LOCATION, change);
+            closePopupHandler();
+        }));
     });
     listen(CourseBriefcaseItemRenderer::SHOW_MULTI_CREDITS_CLICKED, [this](Event& e) {
         e.stopPropagation();
