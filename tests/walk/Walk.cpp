@@ -50,8 +50,9 @@ struct PhoneSupport : attendee::MainApplicationProxyUsingMediator {
 };
 
 // Location kinds whose screens the client does not have yet: the placeholder
-// that names them is what the walk expects there.
-const QStringList NOT_BUILT = {};
+// that names them is what the walk expects there. The briefcase's courses
+// lead to the course page, which is not built yet.
+const QStringList NOT_BUILT = {QStringLiteral("COURSE")};
 
 bool isWebcast(const QString& type)
 {
