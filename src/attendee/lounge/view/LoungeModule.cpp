@@ -84,7 +84,9 @@ void LoungeModule::createChildren()
         _chatTabs->setTabData(_chatTabs->addTab(caption), type);
     _chatView = placeholder(QStringLiteral("chatView"), QStringLiteral("Lounge chat"), _chatWindow);
     _twitterView = placeholder(QStringLiteral("twitterView"), QStringLiteral("Twitter feed"), _chatWindow);
-    _yammerView = placeholder(QStringLiteral("yammerView"), QStringLiteral("Yammer feed"), _chatWindow);
+    // The Yammer feature puts its panel into this place when the tab is chosen.
+    _yammerView = new QWidget(_chatWindow);
+    _yammerView->setObjectName(QStringLiteral("yammerView"));
     layout->addWidget(_chatTitleButton, 0, Qt::AlignRight);
     layout->addWidget(_chatTabs);
     layout->addWidget(_chatView, 1);
