@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/agenda/AgendaNotificationNames.h"
+#include "attendee/briefcase/BriefcaseNotificationNames.h"
 #include "attendee/monitoring/MonitoringNotificationNames.h"
 #include "common/helpScreen/HelpScreenNotificationNames.h"
 #include "common/profile/ProfileNotificationNames.h"
@@ -23,11 +24,9 @@ public:
 struct TopBarFeatureRequests {
     // No body.
     static inline const QString& SHOW_AGENDA_WINDOW = agenda::AgendaNotificationNames::SHOW_AGENDA_WINDOW;
-    static inline const QString SHOW_BRIEFCASE_WINDOW =
-        QStringLiteral("show_briefcase_window_com.kestrova.attendee.briefcase.BriefcaseNotificationNames");
+    static inline const QString& SHOW_BRIEFCASE_WINDOW = briefcase::BriefcaseNotificationNames::SHOW_BRIEFCASE_WINDOW;
     // Body: std::shared_ptr<ViewMessageNotificationPayload>.
-    static inline const QString VIEW_MESSAGE =
-        QStringLiteral("view_message_com.kestrova.attendee.briefcase.BriefcaseNotificationNames");
+    static inline const QString& VIEW_MESSAGE = briefcase::BriefcaseNotificationNames::VIEW_MESSAGE;
     static inline const QString& SHOW_SETTINGS_PROFILE_WINDOW =
         common::profile::ProfileNotificationNames::SHOW_SETTINGS_PROFILE_WINDOW;
     static inline const QString& SHOW_MONITORING_POPUP = monitoring::MonitoringNotificationNames::SHOW_MONITORING_POPUP;

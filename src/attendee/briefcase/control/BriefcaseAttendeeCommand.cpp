@@ -4,14 +4,23 @@
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/features/FeatureCommands.h"
 #include "attendee/infra/model/ContentListRecords.h"
+#include "attendee/briefcase/view/components/BriefcaseView.h"
+#include "attendee/briefcase/view/mediators/BriefcaseViewMediator.h"
+#include "attendee/briefcase/view/mediators/MessageViewMediator.h"
 #include "attendee/infra/view/mediators/JobDisplayMediator.h"
+#include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
+#include "proxy/flashproxy/features/files/impl/FileServiceProxy.h"
 #include "proxy/flashproxy/features/job/impl/JobServiceProxy.h"
 #include "proxy/flashproxy/features/job/pub/JobRecords.h"
+#include "proxy/flashproxy/features/office/impl/OfficeServiceProxy.h"
+#include "proxy/flashproxy/features/office/pub/OfficeRecords.h"
+#include "proxy/flashproxy/features/student/impl/StudentServiceProxy.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
 namespace vx::attendee::briefcase {
@@ -19,8 +28,21 @@ namespace vx::attendee::briefcase {
 using Names = BriefcaseNotificationNames;
 using infra::InfraModelProxiesNames;
 
+namespace {
+
+const QString REHEARSAL_VISITOR = QStringLiteral("REHEARSAL_VISITOR");
+
+} // namespace
+
 void BriefcaseAttendeeCommand::registerProxies()
 {
+    if (!facade()->hasProxy(InfraModelProxiesNames::OFFICE_PROXY))
+        facade()->registerProxy(std::make_shared<flashproxy::office::OfficeServiceProxy>());
+    if (!facade()->hasProxy(InfraModelProxiesNames::FILES_PROXY))
+        facade()->registerProxy(std::make_shared<flashproxy::files::FileServiceProxy>());
+    if (!facade()->hasProxy(InfraModelProxiesNames::STUDENT_SERVICE_PROXY))
+        facade()->registerProxy(std::make_shared<flashproxy::student::StudentServiceProxy>());
+    // The job service is What's New's; registered here while that feature may be missing.
     if (!facade()->hasProxy(InfraModelProxiesNames::JOBS_PROXY))
         facade()->registerProxy(std::make_shared<flashproxy::job::JobServiceProxy>());
 }
@@ -28,18 +50,73 @@ void BriefcaseAttendeeCommand::registerProxies()
 void BriefcaseAttendeeCommand::registerCommands()
 {
     const auto self = platform::mvc::CommandClass::of<BriefcaseAttendeeCommand>();
-    for (const QString& name : {Names::SHOW_JOB_VIEW, Names::ADD_JOB_TO_BRIEFCASE})
+    for (const QString& name :
+         {Names::SHOW_BRIEFCASE_WINDOW, Names::VIEW_MESSAGE, Names::SHOW_JOB_VIEW, Names::ADD_JOB_TO_BRIEFCASE})
         facade()->registerCommand(name, self);
 }
 
 void BriefcaseAttendeeCommand::execute(const platform::mvc::Notification& notification)
 {
-    if (notification.getName() == Names::SHOW_JOB_VIEW)
+    const QString& name = notification.getName();
+    if (name == Names::SHOW_BRIEFCASE_WINDOW)
+        showBriefcaseWindow();
+    else if (name == Names::VIEW_MESSAGE)
+        viewMessage(notification);
+    else if (name == Names::SHOW_JOB_VIEW)
         showJobView(notification);
-    else if (notification.getName() == Names::ADD_JOB_TO_BRIEFCASE)
+    else if (name == Names::ADD_JOB_TO_BRIEFCASE)
         addJobToBriefcase(notification);
     else
         BaseSimpleCommand::execute(notification);
+}
+
+void BriefcaseAttendeeCommand::showBriefcaseWindow()
+{
+    const auto main = facade()->retrieveProxyAs<infra::MainApplicationProxyInterface>(
+        InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+    const auto trov = main ? main->trovInitData() : nullptr;
+    if (trov && trov->sessionRole == REHEARSAL_VISITOR) {
+        createAlertWindow(infra::CaptionDictionary::instance().translate(
+            QStringLiteral("attendee.briefcase.not.accessible.during.rehearsal"),
+            QStringLiteral("Briefcase is not accessible during rehearsal.")));
+        return;
+    }
+    auto popup = std::make_shared<infra::PopupNotificationPayload>();
+    popup->mediatorClass = infra::MediatorClass::of<BriefcaseViewMediator>();
+    popup->mediatorClassName = AttendeeMediatorNames::BRIEFCASE_MEDIATOR;
+    popup->pk = infra::EntityPK(globalPK());
+    // Rich text at the window's title size; the caption is text, escaped.
+    popup->title = QStringLiteral("<span style=\"font-size:%1px\">%2</span>")
+                       .arg(QString::number(BriefcaseViewStyle::standard().titleSize),
+                            infra::CaptionDictionary::instance()
+                                .translate(QStringLiteral("attendee.briefcase.title"), QStringLiteral("Briefcase"))
+                                .toHtmlEscaped());
+    popup->iconSource = QStringLiteral(":/assets/attendee/briefcase/briefcase.svg");
+    popup->hasTitleSeparatorLine = false;
+    popup->isDominant = true;
+    createPopup(popup);
+}
+
+void BriefcaseAttendeeCommand::viewMessage(const platform::mvc::Notification& notification)
+{
+    const auto payload =
+        notification.hasBody() ? notification.bodyAs<std::shared_ptr<ViewMessageNotificationPayload>>() : nullptr;
+    if (!payload || !payload->message)
+        return;
+    const auto& conversation = payload->message;
+    if (const auto office = facade()->retrieveProxyAs<flashproxy::office::OfficeServiceInterface>(
+            InfraModelProxiesNames::OFFICE_PROXY))
+        office->viewMessage(infra::handlerOf<flashproxy::office::ViewMessageHandlerInterface>(this),
+                            conversation->conversationId);
+    auto popup = std::make_shared<infra::PopupNotificationPayload>();
+    popup->mediatorClass = infra::MediatorClass::of<MessageViewMediator>();
+    popup->mediatorClassName = AttendeeMediatorNames::MESSAGE_MEDIATOR;
+    popup->pk = infra::EntityPK(QString::number(conversation->conversationId, 'g', 15));
+    popup->container = payload->parentContainer;
+    popup->title = infra::CaptionDictionary::instance().translate(QStringLiteral("attendee.briefcase.messages.title"),
+                                                                   QStringLiteral("Conversation"));
+    popup->data = conversation;
+    createPopup(popup);
 }
 
 void BriefcaseAttendeeCommand::showJobView(const platform::mvc::Notification& notification)

@@ -2,14 +2,17 @@
 
 #include "common/infra/control/BaseSimpleCommand.h"
 #include "proxy/flashproxy/features/job/pub/handlers/JobServiceInterfaceHandlers.h"
+#include "proxy/flashproxy/features/office/pub/handlers/OfficeServiceInterfaceHandlers.h"
 
 namespace vx::attendee::briefcase {
 
-// The briefcase's feature command, so far for jobs: it opens the job popup
-// of the current location and sends a job to the briefcase. The briefcase
-// window and its conversations are not built yet.
+// The briefcase's feature command: it opens the briefcase window (not for a
+// rehearsal visitor), a conversation's popup after telling the server it was
+// viewed, the job popup of the current location, and sends a job to the
+// briefcase.
 class BriefcaseAttendeeCommand : public infra::BaseSimpleCommand,
-                                 public flashproxy::job::SendJobToBriefcaseHandlerInterface {
+                                 public flashproxy::job::SendJobToBriefcaseHandlerInterface,
+                                 public flashproxy::office::ViewMessageHandlerInterface {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.briefcase.control.BriefcaseAttendeeCommand")
 public:
     void execute(const platform::mvc::Notification& notification) override;
@@ -19,8 +22,11 @@ public:
 
     // The briefcase window shows the job when the server pushes its addition.
     void sendJobToBriefcaseHandleReturn(const std::shared_ptr<flashproxy::job::JobFDTO>&) override {}
+    void viewMessageHandleReturn(double) override {}
 
 private:
+    void showBriefcaseWindow();
+    void viewMessage(const platform::mvc::Notification& notification);
     void showJobView(const platform::mvc::Notification& notification);
     void addJobToBriefcase(const platform::mvc::Notification& notification);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/briefcase/BriefcaseNotificationNames.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "attendee/topbar/model/BriefcaseCount.h"
 #include "attendee/topbar/model/TopBarReadiness.h"
@@ -24,11 +25,8 @@ namespace vx::attendee::topbar {
 class TopBarAttendeeInterface;
 class TopBarAttendeeView;
 
-// The body of VIEW_MESSAGE: the conversation to open, and where (none: its window).
-struct ViewMessageNotificationPayload {
-    std::shared_ptr<flashproxy::office::ConversationFDTO> message;
-    QPointer<QWidget> parentContainer;
-};
+// The body of VIEW_MESSAGE, the briefcase's own.
+using briefcase::ViewMessageNotificationPayload;
 
 // Drives the tablet top bar. Once its view, the venue data and the now-live
 // model are ready it fetches the attendee's record and builds the bar: the

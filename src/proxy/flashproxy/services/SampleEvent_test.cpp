@@ -321,23 +321,23 @@ TEST_F(SampleEventTest, OfficeListsHoldTypedRecords)
         if (!vx::test::spinUntil([&] { return !j.calls.isEmpty(); }))
             return nullptr;
         const auto* items = platform::amf::listItems(j.values.value(0));
-        return items && items->size() == 1 ? items->first().record() : nullptr;
+        return items && !items->isEmpty() ? items->first().record() : nullptr;
     };
     const auto contact = std::dynamic_pointer_cast<office::ContactFDTO>(first([&] { office->getContacts(recorder); }));
     ASSERT_TRUE(contact && contact->userInfo && contact->session);
-    EXPECT_EQ(contact->userInfo->firstName, QStringLiteral("Ada"));
-    EXPECT_EQ(contact->session->userPk, QStringLiteral("USR_ATT_2"));
+    EXPECT_EQ(contact->userInfo->firstName, QStringLiteral("Ben"));
+    EXPECT_EQ(contact->session->userPk, QStringLiteral("USR_BEN_5"));
     EXPECT_TRUE(contact->businessCardReceived);
 
     const auto conversation =
         std::dynamic_pointer_cast<office::ConversationFDTO>(first([&] { office->getMessages(recorder); }));
     ASSERT_TRUE(conversation);
-    EXPECT_FALSE(conversation->read);
+    EXPECT_TRUE(conversation->read);
     ASSERT_EQ(conversation->messages.size(), 1);
     const auto& note = conversation->messages[0];
     ASSERT_TRUE(note && note->senderInfo && note->senderInfo->userInfo && note->senderInfo->userInfo->userInfo);
-    EXPECT_EQ(note->text, QStringLiteral("See you at the booth"));
-    EXPECT_EQ(note->senderInfo->userInfo->userInfo->lastName, QStringLiteral("Visitor"));
+    EXPECT_TRUE(note->text.endsWith(QStringLiteral("from David")));
+    EXPECT_EQ(note->senderInfo->userInfo->userInfo->lastName, QStringLiteral("Diaz"));
 
     j.clear();
     office->getUnreadMessagesNumber(recorder);

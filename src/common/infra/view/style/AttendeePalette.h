@@ -575,6 +575,18 @@ struct AttendeePalette {
     QColor listDetail{0x777777};    // sizes, dates, descriptions and kind labels of those rows
     QColor listAction{0x5A7F93};    // the rows' action icons (abstract, briefcase, delete, apply)
     QColor courseRowOver{0x003F66}; // the course row's name and labels while hovered or selected (attendee/coursesHall)
+    // The briefcase and its conversation popup (attendee/briefcase)
+    QColor briefcaseRowHover{0xEEF4F8};       // a contact's, conversation's or course's row under the finger
+    QColor briefcaseNameHovered{0x0068A7};    // a contact's or sender's name while the row is hovered; the credit-list link
+    QColor briefcaseCourseCompleted{0x598527}; // "Course Completed"
+    QColor briefcaseCourseClosed{0x9E0B0F};   // "In Progress", "Course Expired", "Course Closed"
+    QColor briefcaseCourseEnrolled{0x262626}; // "Enrolled"
+    QColor briefcaseCheck{0x598527};          // a completed course's check mark
+    QColor briefcaseCard{0x5A7F93};           // the business-card mark of a contact
+    QColor noteOwnFill{0xE7EEFD};             // the attendee's own note
+    QColor noteOwnBorder{0xBAC0CD};
+    QColor noteOtherFill{0xE1EEDB};           // another attendee's or a booth's note
+    QColor noteOtherBorder{0xC4CFBF};
     // Profiles, business cards, the settings window and the send-message window (common/profile)
     QColor profileBlock{0xFF0000};        // the block link of a profile that is not blocked
     QColor profileBlocked{0x282828};      // the block link of a blocked profile
