@@ -1,6 +1,7 @@
 #pragma once
 
 #include "proxy/flashproxy/features/chat/pub/ChatRecords.h"
+#include "proxy/flashproxy/features/chatrequest/pub/ChatRequestRecords.h"
 #include "proxy/flashproxy/features/visit/pub/VisitRecords.h"
 
 #include <QPointer>
@@ -38,6 +39,32 @@ struct ShowChatInviteUserWindowPayload {
     QString userName;
 };
 
+// An invitation of a user to a chat, with the text typed in the prompt
+// (may be empty).
+struct InviteUserToChatPayload {
+    InviteUserToChatPayload(std::shared_ptr<flashproxy::visit::UserSessionFDTO> userSession, QString inviteeDisplayName,
+                            QString message = {})
+        : userSession(std::move(userSession)), message(std::move(message)),
+          inviteeDisplayName(std::move(inviteeDisplayName))
+    {
+    }
+    std::shared_ptr<flashproxy::visit::UserSessionFDTO> userSession;
+    QString message;
+    QString inviteeDisplayName;
+};
+
+// An invitation of a booth's representatives (may carry no text).
+struct InviteRepToChatPayload {
+    QString boothPK;
+    QString invitationText;
+};
+
+// A user to add to a running chat.
+struct AddAnotherUserToChatPayload {
+    std::shared_ptr<flashproxy::visit::UserSessionFDTO> userSession;
+    QString chatPK;
+};
+
 class ChatNotificationNames {
 public:
     // Body: std::shared_ptr<ShowChatInviteRepWindowPayload>; registered attendees only.
@@ -58,6 +85,20 @@ public:
     // that invites that user to a chat.
     static inline const QString SHOW_CHAT_INVITE_USER_WINDOW =
         QStringLiteral("show_chat_invite_user_window" VX_CHAT_POSTFIX);
+    // Body: the chat's key (QString); opens the invite-others window.
+    static inline const QString INVITE_OTHERS = QStringLiteral("invite_others" VX_CHAT_POSTFIX);
+    // Body: std::shared_ptr<InviteRepToChatPayload>.
+    static inline const QString INVITE_REP_TO_CHAT = QStringLiteral("invite_rep_to_chat" VX_CHAT_POSTFIX);
+    // Body: QList<std::shared_ptr<flashproxy::visit::UserSessionFDTO>>, the
+    // other participants' sessions.
+    static inline const QString SEND_BUSINESS_CARD = QStringLiteral("send_business_card" VX_CHAT_POSTFIX);
+    // No body.
+    static inline const QString SHOW_USER_IS_OFFLINE_ERROR =
+        QStringLiteral("show_user_is_offline_error" VX_CHAT_POSTFIX);
+    // Body: std::shared_ptr<flashproxy::chatrequest::ChatRequestFDTO>.
+    static inline const QString DECLINE_CHAT_REQUEST = QStringLiteral("decline_chat_request" VX_CHAT_POSTFIX);
+    // Body: the chat request's key (QString).
+    static inline const QString ACCEPT_CHAT_REQUEST = QStringLiteral("accept_chat_request" VX_CHAT_POSTFIX);
 };
 
 } // namespace vx::common::chat

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace vx::common::chat {
+
+// Where chat translations are asked for. Read from the environment at first
+// use; tests change current(). The application id is never logged.
+//   VX_TRANSLATOR_ENDPOINT  scheme and host (and port) of the service
+//   VX_TRANSLATOR_APP_ID    the application id the service requires
+struct TranslatorSettings {
+    QString endpoint = QStringLiteral("https://api.microsofttranslator.com");
+    QString appId;
+
+    static TranslatorSettings& current();
+    static TranslatorSettings fromEnvironment();
+};
+
+} // namespace vx::common::chat
