@@ -8,6 +8,7 @@
 #include "common/chat/model/ChatsConnectionProxy.h"
 #include "common/chat/view/mediators/MobileTextAreaForChatMediator.h"
 #include "common/chat/view/mediators/windows/ChatInviteMediators.h"
+#include "common/chat/view/mediators/windows/ChatMarkup.h"
 #include "common/chat/view/mediators/windows/ChatViewMediator.h"
 #include "common/chat/view/mediators/windows/InviteOthersAttendeeViewMediator.h"
 #include "common/chat/view/mediators/windows/WaitingChatViewMediator.h"
@@ -360,10 +361,10 @@ void ChatCommand::contactAdded(const std::shared_ptr<flashproxy::office::Contact
         return;
     const auto& name = contact->userInfo ? contact->userInfo->displayName : nullptr;
     auto dialog = std::make_shared<infra::DialogWindowNotificationPayload>();
-    dialog->content = infra::CaptionDictionary::instance().translate(
-        QStringLiteral("common.chat.business.card.received"),
-        QStringLiteral("<b>{0}</b><br/>has sent you a business card.<br/>It has been saved in your briefcase."),
-        {(name ? name->name : QString()).toHtmlEscaped()});
+    dialog->content = captionWithEscaped(
+        "common.chat.business.card.received",
+        "<b>{0}</b><br/>has sent you a business card.<br/>It has been saved in your briefcase.",
+        name ? name->name : QString());
     dialog->image = BUSINESS_CARD_ICON;
     dialog->popupButtons = {{QIcon(), caption("pop.up.blocker.open.button.text", "Open"),
                              profile::ProfileNotificationNames::SHOW_BUSINESS_CARD, contact->session}};

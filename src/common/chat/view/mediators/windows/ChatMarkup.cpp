@@ -11,8 +11,10 @@ QString boldNotice(const QString& text, const QColor& colour)
 
 QString captionWithEscaped(const char* key, const char* text, const QString& argument)
 {
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text),
-                                                          {argument.toHtmlEscaped()});
+    // Put in after the dictionary's own rewriting, which would undo an escaped "&".
+    return infra::CaptionDictionary::instance()
+        .translate(QString::fromLatin1(key), QString::fromLatin1(text))
+        .replace(QStringLiteral("{0}"), argument.toHtmlEscaped());
 }
 
 } // namespace vx::common::chat

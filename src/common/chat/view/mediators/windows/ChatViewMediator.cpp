@@ -185,7 +185,9 @@ void ChatViewMediator::setupUnprivileged()
                                    model->startTyping();
                            }));
     view->addEventListener(ChatView::SEND_EVENT, owner, guarded([this](Event&) { send(); }));
-    view->translateBtn()->addEventListener(CLICK, owner, guarded([this](Event&) { translateClicked(); }));
+    // The toggle's change, after it has flipped.
+    view->translateBtn()->addEventListener(QString::fromLatin1(platform::ui::ToggleButton::CHANGE), owner,
+                                           guarded([this](Event&) { translateClicked(); }));
     view->selectedLanguage()->addEventListener(CLICK, owner, guarded([this](Event&) { openLanguages(); }));
     view->closeButton()->addEventListener(CLICK, owner, guarded([this](Event&) { closeLanguages(); }));
     if (view->inviteOthersBtn())
