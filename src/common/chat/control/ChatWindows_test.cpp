@@ -187,6 +187,7 @@ protected:
     ChatWindowsTest()
     {
         vx::mobile::DeviceFacts::setIsPhone(false);
+        frame.resize(2560, 1600); // the tablet's stage, as the windows meet it
         vx::infra::SessionRecord session;
         session.insert(QStringLiteral("applicationName"), QStringLiteral("Attendee"));
         session.insert(QStringLiteral("isGuest"), QStringLiteral("false"));

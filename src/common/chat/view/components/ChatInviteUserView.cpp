@@ -28,6 +28,7 @@ ChatInviteUserView::ChatInviteUserView(QWidget* parent) : Component(parent), _st
     _messageDescription->setStyle(_st.inviteCaption);
     _messageInput = new QPlainTextEdit(this);
     _messageInput->setObjectName(QStringLiteral("messageInput"));
+    _messageInput->setFont(_st.languageRow.font);
     _messageInput->setFixedHeight(_st.inviteMessageHeight);
     ui::Stack::column(this, _st.inviteBody).add(_inviteDetails).add(_messageDescription).add(_messageInput).rest();
 }

@@ -147,6 +147,7 @@ void ChatView::createChildren()
     _chatContentScorller->setFrameShape(QFrame::NoFrame);
     _chatContentScorller->setWidgetResizable(true);
     _chatContentScorller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _chatContentScorller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     _chatContent = new ui::RichTextView;
     _chatContent->setObjectName(QStringLiteral("chatContent"));
     _chatContentScorller->setWidget(_chatContent);
@@ -186,6 +187,7 @@ void ChatView::createChildren()
     _chatInputGroup->setFixedHeight(_st.inputHeight);
     _chatInput = new QPlainTextEdit(_chatInputGroup);
     _chatInput->setObjectName(QStringLiteral("chatInput"));
+    _chatInput->setFont(_st.languageRow.font);
     _sendBtn = new ui::Button(_chatInputGroup);
     _sendBtn->setObjectName(QStringLiteral("sendBtn"));
     _sendBtn->setLabel(caption("common.chat.send", "Send"));
@@ -218,6 +220,8 @@ void ChatView::createChildren()
     _languageSelectionPopup->hide();
 
     _chatInput->installEventFilter(this);
+    // The overlays follow the conversation wherever the layout puts it.
+    _chatContentScorller->installEventFilter(this);
     connect(_chatInput, &QPlainTextEdit::textChanged, this, [this] {
         if (!_quiet)
             dispatchEvent(TYPING_EVENT);
@@ -233,12 +237,12 @@ void ChatView::addStates()
     const auto withParticipants = [this](ui::State state) {
         return std::move(state)
             .set(_paticipantsGroup, "visible", true)
-            .apply([this] { setMinimumSize(_st.withParticipants); }, [this] { setMinimumSize(0, 0); });
+            .apply([this] { setMinimumSize(_st.minimumWithParticipants); }, [this] { setMinimumSize(0, 0); });
     };
     const auto withoutParticipants = [this](ui::State state) {
         return std::move(state)
             .set(_paticipantsGroup, "visible", false)
-            .apply([this] { setMinimumSize(_st.withoutParticipants); }, [this] { setMinimumSize(0, 0); });
+            .apply([this] { setMinimumSize(_st.minimumWithoutParticipants); }, [this] { setMinimumSize(0, 0); });
     };
     const auto connecting = [this](ui::State state) {
         return std::move(state)
@@ -270,6 +274,8 @@ void ChatView::addStates()
 
 bool ChatView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == _chatContentScorller && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        placeOverlays();
     if (watched == _chatInput && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -354,6 +360,14 @@ QSize ChatView::sizeHint() const
 
 void ChatView::resizeEvent(QResizeEvent*)
 {
+    placeOverlays();
+}
+
+void ChatView::stateChanged(const QString&, const QString&)
+{
+    // The column comes and goes: lay out now, so that the overlays and a picture see the new places.
+    if (layout())
+        layout()->activate();
     placeOverlays();
 }
 

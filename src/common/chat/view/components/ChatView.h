@@ -103,6 +103,7 @@ public:
 protected:
     void createChildren() override;
     void resizeEvent(QResizeEvent* event) override;
+    void stateChanged(const QString& oldState, const QString& newState) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

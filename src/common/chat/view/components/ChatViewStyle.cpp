@@ -47,8 +47,10 @@ const ChatViewStyle& ChatViewStyle::standard()
     static const ChatViewStyle style = [] {
         const auto& p = infra::attendeePalette();
         ChatViewStyle s;
-        s.withParticipants = scaled(QSize(780, 440));
+        s.withParticipants = scaled(QSize(760, 370));
         s.withoutParticipants = scaled(QSize(400, 300));
+        s.minimumWithParticipants = scaled(QSize(560, 200));
+        s.minimumWithoutParticipants = scaled(QSize(300, 180));
         s.body = {.padding = scaled(QMargins(6, 6, 6, 6)), .spacing = scaled(8)};
         s.conversation = {.spacing = scaled(4)};
         s.frameWidth = scaled(1);

@@ -14,7 +14,9 @@ namespace vx::common::chat {
 struct ChatViewStyle {
     // The whole view
     QSize withParticipants;    // the view's size in the states with the participants column
-    QSize withoutParticipants; // its minimum size in the states without it
+    QSize withoutParticipants; // its size in the states without it
+    QSize minimumWithParticipants;
+    QSize minimumWithoutParticipants;
     platform::ui::Box body;    // the participants column beside the conversation column
     platform::ui::Box conversation; // conversation, status line, translation row, input row
     int frameWidth = 0;
