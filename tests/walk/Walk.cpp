@@ -235,7 +235,8 @@ bool Walk::enterPK(const QString& pk, const QString& screen)
     const QRegularExpression row(QStringLiteral("^row \\d+ '%1' ").arg(QRegularExpression::escape(pk)));
     const QRegularExpression opener(QStringLiteral("menu|director|venue"), Option::CaseInsensitiveOption);
     QSet<QString> tried;
-    for (int attempt = 0; attempt < 4; ++attempt) {
+    bool missed = false;
+    for (int attempt = 0; attempt < 5; ++attempt) {
         if (auto found = _driver.find(row)) {
             // The tree scrolls to the attendee's location after a move: a row
             // found before that has moved by the time it is pressed, and the
@@ -249,16 +250,23 @@ bool Walk::enterPK(const QString& pk, const QString& screen)
             }
             _driver.hover(found->point);
             _driver.press(*found);
-            // A press that still landed beside the moving row leaves the tree
-            // without a selection and the attendee where they were: press the
-            // row again where it stands now, once.
+            // The tablet's directory closes itself a moment after each move,
+            // sliding its tree up: a press made as it goes lands beside the
+            // row and leaves the attendee where they were. Open the directory
+            // again and press the row where it stands then, once.
             if (!_driver.waitUntil([&] { return isAt(pk); }, LOCATION_BOUND_MS)) {
                 _driver.settle(screen, found->name);
-                if (const auto again = _driver.find(row); again && !isAt(pk)) {
-                    _report.note(QStringLiteral("%1 moved under the press and was pressed again").arg(found->name));
-                    found = again;
-                    _driver.hover(found->point);
-                    _driver.press(*found);
+                if (!isAt(pk) && !missed) {
+                    missed = true;
+                    _report.note(QStringLiteral("%1 moved under the press (the directory closed): pressed again").arg(found->name));
+                    if (const auto again = _driver.find(row)) {
+                        found = again;
+                        _driver.hover(found->point);
+                        _driver.press(*found);
+                    } else {
+                        tried.clear();
+                        continue;
+                    }
                 }
             }
             if (isAt(pk) || _driver.waitUntil([&] { return isAt(pk); }, LOCATION_BOUND_MS)) {

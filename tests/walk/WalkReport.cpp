@@ -21,9 +21,6 @@ const QList<KnownFault>& knownFaults()
     // Faults the walk meets today and that are not mended yet, each with
     // why; a line goes when its fault is mended.
     static const QList<KnownFault> known = {
-        fault(R"(\[tablet\] screen 'Main Hall', control row \d+ 'LOC_CONF_HALL_1' of TreeList #tree: the sample did not answer location LOC_CONF_HALL_1)",
-              "after the walk leaves a booth the directory's tree moves under the press, which lands beside the row "
-              "and clears the selection; the move is not found yet"),
     };
     return known;
 }

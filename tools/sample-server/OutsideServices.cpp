@@ -102,6 +102,44 @@ OutsideServices::Response OutsideServices::answer(const QString& method, const Q
     return response;
 }
 
+std::optional<OutsideServices::Response> OutsideServices::translate(const QUrl& url)
+{
+    const QUrlQuery query(url);
+    TranslationQuery logged;
+    logged.text = query.queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded);
+    logged.from = query.queryItemValue(QStringLiteral("from"), QUrl::FullyDecoded);
+    logged.to = query.queryItemValue(QStringLiteral("to"), QUrl::FullyDecoded);
+    logged.appIdValid = _translatorAppId.isEmpty() ||
+                        query.queryItemValue(QStringLiteral("appId"), QUrl::FullyDecoded) == _translatorAppId;
+    _translations.append(logged);
+    if (_translatorMode == TranslatorMode::Silent && logged.appIdValid)
+        return std::nullopt;
+    return translationAnswer(logged);
+}
+
+OutsideServices::Response OutsideServices::releasedAnswer(const QUrl& url)
+{
+    const QUrlQuery query(url);
+    TranslationQuery q;
+    q.text = query.queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded);
+    q.to = query.queryItemValue(QStringLiteral("to"), QUrl::FullyDecoded);
+    q.appIdValid = true;
+    return translationAnswer(q);
+}
+
+OutsideServices::Response OutsideServices::translationAnswer(const TranslationQuery& query) const
+{
+    QString text;
+    if (_translatorMode == TranslatorMode::Error || !query.appIdValid)
+        text = QStringLiteral("BING_ERROR: the translation was refused");
+    else
+        text = QStringLiteral("[%1] %2").arg(query.to, query.text);
+    return Response{200,
+                    QByteArrayLiteral("<string xmlns=\"http://schemas.microsoft.com/2003/10/Serialization/\">") +
+                        text.toHtmlEscaped().toUtf8() + QByteArrayLiteral("</string>"),
+                    "application/xml"};
+}
+
 OutsideServices::Response OutsideServices::upload(const QUrl& url, const QByteArray& body, const QString& baseUrl)
 {
     Upload logged{url.query(QUrl::FullyEncoded), {}, {}, 400};

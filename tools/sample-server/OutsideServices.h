@@ -38,6 +38,8 @@ public:
     static constexpr const char* UPLOADED_AVATARS_PATH = "/useravatars";
     // The side of the box an uploaded avatar must fit: one side this long, neither longer.
     static constexpr int AVATAR_SIDE = 100;
+    // The translator's "Translate" operation: GET with appId, text, from and to.
+    static constexpr const char* TRANSLATOR_PATH = "/V2/Http.svc/Translate";
 
     struct Response {
         int status = 200;
@@ -95,8 +97,34 @@ public:
     // The stored picture of an uploaded avatar's path; none for another path.
     std::optional<QByteArray> uploadedAvatar(const QString& path) const;
 
+    // The translator stand-in. It answers "[<to>] <text>" in the service's
+    // XML form, or its error text, or stays silent (the request waits for
+    // releaseTranslations()). A request with another application id than the
+    // expected one (when set) gets the error text.
+    enum class TranslatorMode { Answer, Error, Silent };
+    void setTranslatorMode(TranslatorMode mode) { _translatorMode = mode; }
+    void setTranslatorAppId(const QString& appId) { _translatorAppId = appId; }
+    // One request as the stand-in read it; the application id is not kept.
+    struct TranslationQuery {
+        QString text;
+        QString from;
+        QString to;
+        bool appIdValid = false;
+    };
+    const QList<TranslationQuery>& translations() const { return _translations; }
+    // The answer of a translation request; none while silent (the caller
+    // holds the request and answers it with releasedAnswer()).
+    std::optional<Response> translate(const QUrl& url);
+    // The answer a held request gets when it is released.
+    Response releasedAnswer(const QUrl& url);
+
 private:
+    Response translationAnswer(const TranslationQuery& query) const;
+
     LinkedInAccount _account;
+    TranslatorMode _translatorMode = TranslatorMode::Answer;
+    QString _translatorAppId;
+    QList<TranslationQuery> _translations;
     QHash<QString, QByteArray> _connections;
     QHash<QString, QByteArray> _profiles;
     QList<LoggedRequest> _requests;

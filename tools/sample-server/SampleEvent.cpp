@@ -107,6 +107,7 @@ struct Reader {
     QJsonObject records;
     QString base;
     QString rtmp;
+    QString chat;
     QString error;
     bool timed = false; // a time placeholder was converted since this was last cleared
 
@@ -125,6 +126,7 @@ struct Reader {
             QString text = json.toString();
             text.replace(QLatin1String("${base}"), base);
             text.replace(QLatin1String("${rtmp}"), rtmp);
+            text.replace(QLatin1String("${chat}"), chat);
             return Value(text);
         }
         case QJsonValue::Array: {
@@ -354,6 +356,7 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
         return fail(QStringLiteral("%1: %2").arg(linkedIn, why));
     reader.base = baseUrl();
     reader.rtmp = _rtmpBase;
+    reader.chat = _chatServer;
     const QJsonObject keys = root.value(QLatin1String("keys")).toObject();
     _eventKeys.clear();
     for (auto it = keys.begin(); it != keys.end(); ++it)

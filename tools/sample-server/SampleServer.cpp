@@ -122,6 +122,8 @@ struct SampleServer::Private {
     SampleServer* q;
     QHttpServer http;
     OutsideServices outside;
+    // Translation requests the silent translator holds.
+    std::vector<std::pair<QUrl, std::unique_ptr<QHttpServerResponder>>> heldTranslations;
     QHash<QString, Script> scripts;
     QSet<QString> sessions;
     QHash<QString, std::shared_ptr<Client>> clients;
@@ -473,6 +475,13 @@ void SampleServer::Private::onRequest(const QHttpServerRequest& request, QHttpSe
         responder.write(*avatar, QByteArrayLiteral("image/jpeg"));
         return;
     }
+    if (path == QLatin1String(OutsideServices::TRANSLATOR_PATH)) {
+        if (const auto response = outside.translate(request.url()))
+            responder.write(response->body, response->contentType, QHttpServerResponder::StatusCode(response->status));
+        else
+            heldTranslations.push_back({request.url(), std::make_unique<QHttpServerResponder>(std::move(responder))});
+        return;
+    }
     if (OutsideServices::handles(path)) {
         // The outside services' peer checks the signature of the address as sent.
         QUrl url = request.url();
@@ -806,6 +815,16 @@ bool SampleServer::listen(quint16 port)
 OutsideServices& SampleServer::outsideServices()
 {
     return d->outside;
+}
+
+int SampleServer::releaseTranslations()
+{
+    auto held = std::exchange(d->heldTranslations, {});
+    for (auto& [url, responder] : held) {
+        const auto response = d->outside.releasedAnswer(url);
+        responder->write(response.body, response.contentType, QHttpServerResponder::StatusCode(response.status));
+    }
+    return int(held.size());
 }
 
 QString SampleServer::baseUrl() const

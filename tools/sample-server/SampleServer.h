@@ -105,6 +105,10 @@ public:
     // What "${rtmp}" in the event's texts stands for (the live streams'
     // media server); set before loadEvent. Default "rtmp://127.0.0.1".
     void setRtmpBase(const QString& base) { _rtmpBase = base; }
+    // What "${chat}" in the event's texts stands for: the chat server's host
+    // and port, without a scheme ("127.0.0.1:port" by default: the port is
+    // hunted for); set before loadEvent.
+    void setChatServer(const QString& hostAndPort) { _chatServer = hostAndPort; }
     // The launch keys of the loaded event.
     const QHash<QString, QString>& eventKeys() const { return _eventKeys; }
 
@@ -155,6 +159,8 @@ public:
     // server; loadEvent reads its account and answers from the event's
     // "linkedin.json" when there is one.
     OutsideServices& outsideServices();
+    // Answers the translation requests the silent translator holds; how many.
+    int releaseTranslations();
 
     // Transport.
     void setHttpFailure(int status);        // 0: off; else every request gets this status
@@ -186,6 +192,7 @@ private:
     qsizetype _loggedBytes = 0;
     QHash<QString, QString> _eventKeys;
     QString _rtmpBase = QStringLiteral("rtmp://127.0.0.1");
+    QString _chatServer = QStringLiteral("127.0.0.1:port");
     QHash<QString, platform::amf::Value> _namedPushes;
     QHash<QString, double> _pushSequence; // per destination, the next message number
 };

@@ -1,4 +1,5 @@
 // vx-sample-server: the loopback platform server, serving until killed.
+#include "OutsideServices.h"
 #include "SampleServer.h"
 
 #include <QtCore/QCommandLineParser>
@@ -23,6 +24,13 @@ int main(int argc, char** argv)
     const QCommandLineOption rtmpOption(QStringLiteral("rtmp"),
                                         QStringLiteral("The live streams' media server, for ${rtmp} in the event (default: rtmp://127.0.0.1)."),
                                         QStringLiteral("URL"));
+    const QCommandLineOption chatOption(QStringLiteral("chat"),
+                                        QStringLiteral("The chat server's host and port, for ${chat} in the event (default: 127.0.0.1:port, hunted)."),
+                                        QStringLiteral("HOST:PORT"));
+    const QCommandLineOption translatorAppIdOption(
+        QStringLiteral("translator-app-id"),
+        QStringLiteral("The application id the translator stand-in expects (default: $VX_TRANSLATOR_APP_ID, else any)."),
+        QStringLiteral("ID"));
     const QCommandLineOption moreStaticOption(
         QStringLiteral("more-static"),
         QStringLiteral("A further directory served under /static/, after the event's own static content (repeatable)."),
@@ -30,6 +38,8 @@ int main(int argc, char** argv)
     parser.addOption(portOption);
     parser.addOption(moreStaticOption);
     parser.addOption(rtmpOption);
+    parser.addOption(chatOption);
+    parser.addOption(translatorAppIdOption);
     parser.addOption(eventOption);
     if (!parser.parse(app.arguments())) {
         std::fprintf(stderr, "vx-sample-server: %s\n", qPrintable(parser.errorText()));
@@ -73,6 +83,12 @@ int main(int argc, char** argv)
     }
     if (parser.isSet(rtmpOption))
         server.setRtmpBase(parser.value(rtmpOption));
+    if (parser.isSet(chatOption))
+        server.setChatServer(parser.value(chatOption));
+    if (parser.isSet(translatorAppIdOption))
+        server.outsideServices().setTranslatorAppId(parser.value(translatorAppIdOption));
+    else
+        server.outsideServices().setTranslatorAppId(qEnvironmentVariable("VX_TRANSLATOR_APP_ID"));
     QString error;
     if (!server.loadEvent(eventDir, &error)) {
         std::fprintf(stderr, "vx-sample-server: %s\n", qPrintable(error));

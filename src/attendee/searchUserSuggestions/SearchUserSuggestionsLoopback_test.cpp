@@ -3,12 +3,21 @@
 // box), the pause, the length limits, the local narrowing and late answers,
 // against the sample server over loopback on the virtual clock.
 #include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/view/AttendeeInterface.h"
 #include "attendee/infra/view/AttendeeMediator.h"
+#include "attendee/networking/control/NetworkingAttendeeCommand.h"
+#include "attendee/networking/view/components/AttendeeBarContainer.h"
+#include "attendee/networking/view/components/AttendeeBarToggleButton.h"
+#include "attendee/networking/view/components/NetworkingView.h"
+#include "attendee/networking/view/components/search/SearchVisitorsView.h"
 #include "attendee/searchUserSuggestions/control/SearchUserSuggestionsCommand.h"
 #include "attendee/searchUserSuggestions/model/SearchUserSuggestionsProxy.h"
 #include "attendee/searchUserSuggestions/view/SearchUserSuggestionsViewMediator.h"
 #include "attendee/topbar/view/components/SearchTopBarButton.h"
 #include "attendee/infra/view/components/DropDownListAttendee.h"
+#include "common/infra/view/components/search/SearchComponent.h"
+#include "common/infra/view/components/search/SearchInput.h"
+#include "common/infra/view/components/search/SearchTitle.h"
 #include "common/profile/ProfileNotificationNames.h"
 #include "common/profile/control/payloads/ProfilePayloads.h"
 #include "platform/collections/ListCollection.h"
@@ -30,6 +39,7 @@ protected:
     static void SetUpTestSuite()
     {
         registerSearchUserSuggestions();
+        networking::registerNetworking();
         VenueLoopback::SetUpTestSuite();
     }
 
@@ -267,6 +277,39 @@ TEST_F(TypeAheadLoopback, TheTopBarsPeopleSearchShowsSuggestions)
     settle();
     EXPECT_EQ(asked(), QStringList{QStringLiteral("ann")});
     EXPECT_EQ(shownNames(), QStringList{QStringLiteral("Annika Holm")});
+}
+
+// Typing in the people grid's search box of the networking area shows the
+// suggestions under that box, as the top bar's box does.
+TEST_F(TypeAheadLoopback, ThePeopleGridsSearchShowsSuggestions)
+{
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* frame = dynamic_cast<AttendeeInterface*>(application->applicationUI());
+    auto* area = frame ? qobject_cast<networking::NetworkingView*>(frame->networkingView()) : nullptr;
+    ASSERT_TRUE(area);
+    ASSERT_TRUE(pump([&] { return area->attendeeBar()->networkingButton()->isVisible(); }));
+    area->attendeeBar()->networkingButton()->click();
+    ASSERT_TRUE(pump([&] {
+        return area->currentState() == networking::NetworkingView::NETWORKING_STATE_OPEN && !area->isTransitioning();
+    }));
+    networking::SearchVisitorsView* grid = area->openComponent();
+    ASSERT_TRUE(grid && grid->searchTitle());
+    infra::SearchInput* input = grid->searchTitle()->searchComponent()->attendeeSearchInput();
+    input->searchInput()->setFocus();
+    QTest::keyClicks(input->searchInput(), QStringLiteral("ann"));
+    // Under the box as it stood at the last key, in stage pixels.
+    const QPointF below = QPointF(input->mapTo(input->window(), QPoint(0, input->height())))
+                          * mobile::MobileAccessLayer::manager().scaleFactor();
+    settle();
+    EXPECT_EQ(asked(), QStringList{QStringLiteral("ann")});
+    EXPECT_EQ(shownNames().size(), 3);
+    ASSERT_TRUE(typeAhead()->searchUserSuggestionsPayload());
+    EXPECT_EQ(typeAhead()->searchUserSuggestionsPayload()->point, below);
+    // Enter searches the grid and asks no suggestions.
+    QTest::keyClick(input->searchInput(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(asked(), QStringList{QStringLiteral("ann")});
 }
 
 } // namespace

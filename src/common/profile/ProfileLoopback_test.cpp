@@ -25,6 +25,8 @@
 #include "common/profile/view/components/ProfileDetailsGrid.h"
 #include "common/profile/view/mediators/ProfileSettingsViewMediator.h"
 #include "common/profile/view/mediators/ProfileViewMediators.h"
+#include "common/mobileInput/MobileTextInput.h"
+#include "common/profile/view/mediators/FileUploadViewMediator.h"
 #include "common/profile/view/mediators/SendMessageWindowMediator.h"
 #include "common/profile/view/renderers/ProfileViewCommunicationItemRenderer.h"
 #include "OutsideServices.h"
@@ -364,6 +366,36 @@ TEST_F(ProfileLoopback, AMessageIsSent)
     EXPECT_EQ(lastArgument(QStringLiteral("sendMessage"), 2).toDouble(), 0);
     EXPECT_TRUE(lastArgument(QStringLiteral("sendMessage"), 3).toBool());
     EXPECT_TRUE(pump([&] { return !facade()->retrieveMediator(CommonInfraMediatorNames::SEND_MESSAGE_WINDOW_MEDIATOR + QStringLiteral("9101")); }));
+}
+
+// The upload form opens once under the global key, titled; a picked file
+// shows by its name alone; its buttons announce Upload and Cancel.
+TEST_F(ProfileLoopback, TheUploadFormShowsThePickedFile)
+{
+    openClient();
+    facade()->sendNotification(ProfileNotificationNames::SHOW_UPLOAD_FILE_WINDOW);
+    facade()->sendNotification(ProfileNotificationNames::SHOW_UPLOAD_FILE_WINDOW);
+    std::shared_ptr<FileUploadViewMediator> form;
+    ASSERT_TRUE(pump([&] { return (form = mediatorNamed<FileUploadViewMediator>(FileUploadViewMediator::NAME)) != nullptr; }));
+    FileUploadView* v = form->uploadView();
+    auto* window = dynamic_cast<infra::BaseTitleWindowI*>(windowOf(v));
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->title(), QStringLiteral("Upload File"));
+    EXPECT_EQ(application->findChildren<FileUploadView*>().size(), 1);
+    v->fileReference()->select(QStringLiteral("/home/ada/documents/Product sheet.pdf"));
+    EXPECT_EQ(v->selectedFile()->text(), QStringLiteral("..\\Product sheet.pdf"));
+    QStringList announced;
+    for (const QString& event : {FileUploadView::UPLOAD_BUTTON_CLICKED, FileUploadView::CANCEL_BUTTON_CLICKED})
+        v->addEventListener(event, v, [&announced, event](platform::ui::Event&) { announced << event; });
+    const auto buttons = v->popupButtons();
+    ASSERT_EQ(buttons.size(), 2);
+    EXPECT_EQ(buttons[0].label, QStringLiteral("Upload"));
+    EXPECT_EQ(buttons[1].label, QStringLiteral("Cancel"));
+    platform::ui::Event tap(QStringLiteral("click"));
+    buttons[0].clickHandler(tap);
+    buttons[1].clickHandler(tap);
+    EXPECT_EQ(announced, (QStringList{FileUploadView::UPLOAD_BUTTON_CLICKED, FileUploadView::CANCEL_BUTTON_CLICKED}));
+    shoot(windowOf(v), QStringLiteral("profile-upload-file.png"));
 }
 
 // The settings window in its sections, filled from the server's settings.

@@ -20,6 +20,11 @@ struct ChatMessage {
     QString userDisplayName;
     double time = NAN; // milliseconds since 1970 UTC
     QString text;      // rich text in the chat's HTML subset
+    // Set by the chat's translation: the translated text with its language;
+    // "Could not translate" without a language when it failed (too long, the
+    // service failed or timed out); both empty for a message passed on as it
+    // is (own messages, no language chosen, too many waiting). Only a message
+    // with a language shows "Translated into".
     QString translatedText;
     std::optional<TranslationLanguage> translationLanguage;
 

@@ -127,6 +127,9 @@ void ChatProxy::onConnectionEvent(const BaseFMSConnectionEvent& event)
         _chatStatus = ChatStatusConstants::CANNOT_CONNECT;
         send(ChatProducerNotificationNames::CANNOT_CONNECT);
     } else if (event.type == BaseFMSConnectionEvent::ON_CONNECTION_CLOSED) {
+        // The chat server forgot the chat with the connection: until it
+        // confirms the chat again, nothing is sent into it.
+        _chatInitialized = false;
         if (_retryAttempts < MAX_RETRY_ATTEMPTS) {
             _chatStatus = ChatStatusConstants::RETRYING_CONNECTION;
             send(ChatProducerNotificationNames::CHAT_RETRY_CONNECTION);
@@ -268,7 +271,7 @@ void ChatProxy::translationStep()
         const ChatMessage& m = _pendingForTranslation.first();
         const bool own = m.userPK == ownUserKey();
         if (own || !_toLanguage || _pendingForTranslation.size() > MAX_MESSAGES_FOR_TRANSLATION) {
-            passOn(m.text, false);
+            passOn(QString(), false);
             continue;
         }
         if (m.text.size() > MAX_CHARS_FOR_TRANSLATION) {
@@ -292,10 +295,11 @@ void ChatProxy::passOn(const QString& text, bool failed)
     if (_pendingForTranslation.isEmpty())
         return;
     ChatMessage m = _pendingForTranslation.takeFirst();
-    if (failed) {
+    // Only a real translation names its language: a message passed on as it
+    // is, or one that could not be translated, shows no "Translated into".
+    if (failed)
         m.translatedText = COULD_NOT_TRANSLATE;
-        m.translationLanguage = _toLanguage;
-    } else if (m.userPK != ownUserKey()) {
+    else if (!text.isNull() && m.userPK != ownUserKey()) {
         m.translatedText = text;
         m.translationLanguage = _toLanguage;
     }
@@ -392,7 +396,9 @@ void ChatProxy::stopTranslate()
 
 bool ChatProxy::sendMessage(const QString& text)
 {
-    if (!isUp())
+    // Only into a chat the chat server confirmed: text sent before would be
+    // lost while it looked sent.
+    if (!isConnected())
         return false;
     _chatConnection->sendMessage(_chatPK.pk, text);
     stopTyping();
@@ -401,7 +407,7 @@ bool ChatProxy::sendMessage(const QString& text)
 
 bool ChatProxy::sendSystemMessage(const QString& text)
 {
-    if (!isUp())
+    if (!isConnected())
         return false;
     _chatConnection->sendSystemMessage(_chatPK.pk, text);
     stopTyping();

@@ -11,6 +11,7 @@
 #include "common/profile/control/payloads/ProfilePayloads.h"
 #include "common/profile/view/mediators/ProfileSettingsViewMediator.h"
 #include "common/profile/view/mediators/ProfileViewMediators.h"
+#include "common/profile/view/mediators/FileUploadViewMediator.h"
 #include "common/profile/view/mediators/SendMessageWindowMediator.h"
 #include "platform/mvc/Facade.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
@@ -57,7 +58,8 @@ void ProfileCommand::registerCommands()
 {
     const auto self = platform::mvc::CommandClass::of<ProfileCommand>();
     for (const QString& name : {Names::SHOW_SETTINGS_PROFILE_WINDOW, Names::SHOW_UPDATE_ERROR_MESSAGE, Names::SHOW_BUSINESS_CARD,
-                                Names::SHOW_PROFILE_WINDOW, Names::SEND_MESSAGE, Names::SHOW_MESSAGE_WINDOW, Names::BLOCK_USER})
+                                Names::SHOW_PROFILE_WINDOW, Names::SEND_MESSAGE, Names::SHOW_MESSAGE_WINDOW, Names::SHOW_UPLOAD_FILE_WINDOW,
+                                Names::BLOCK_USER})
         facade()->registerCommand(name, self);
 }
 
@@ -74,6 +76,8 @@ void ProfileCommand::execute(const platform::mvc::Notification& notification)
         showBusinessCard(notification);
     else if (name == Names::SHOW_MESSAGE_WINDOW)
         showMessageWindow(notification);
+    else if (name == Names::SHOW_UPLOAD_FILE_WINDOW)
+        showUploadFile();
     else if (name == Names::SEND_MESSAGE)
         sendMessage(notification);
     else if (name == Names::BLOCK_USER)
@@ -161,6 +165,16 @@ void ProfileCommand::showBusinessCard(const platform::mvc::Notification& notific
     payload->pk = infra::EntityPK(session->userPk);
     payload->isWithoutTitle = true;
     payload->data = session;
+    createPopup(payload);
+}
+
+void ProfileCommand::showUploadFile()
+{
+    auto payload = std::make_shared<infra::PopupNotificationPayload>();
+    payload->mediatorClass = infra::MediatorClass::of<FileUploadViewMediator>();
+    payload->mediatorClassName = CommonInfraMediatorNames::FILE_UPLOAD_MEDIATOR;
+    payload->pk = infra::EntityPK(globalPK());
+    payload->title = caption("common.profile.settings.file.upload.title", "Upload File");
     createPopup(payload);
 }
 

@@ -42,6 +42,7 @@ private:
     void showProfile(const platform::mvc::Notification& notification);
     void showBusinessCard(const platform::mvc::Notification& notification);
     void showMessageWindow(const platform::mvc::Notification& notification);
+    void showUploadFile();
     void sendMessage(const platform::mvc::Notification& notification);
     void blockUser(const platform::mvc::Notification& notification);
 

@@ -148,14 +148,14 @@ void ScriptedServer::useTls(const QSslCertificate& certificate, const QSslKey& k
     _tls = true;
 }
 
-quint16 ScriptedServer::listen()
+quint16 ScriptedServer::listen(quint16 port)
 {
     // A TLS connection is handed over once its handshake is done.
     QObject::connect(_tcp.get(), &QTcpServer::pendingConnectionAvailable, this, [this] {
         while (QTcpSocket* s = _tcp->nextPendingConnection())
             _peers.push_back(std::make_unique<ServerPeer>(*this, s));
     });
-    return _tcp->listen(QHostAddress::LocalHost, 0) ? _tcp->serverPort() : 0;
+    return _tcp->listen(QHostAddress::LocalHost, port) ? _tcp->serverPort() : 0;
 }
 
 QString ScriptedServer::url(const QString& app) const

@@ -72,8 +72,8 @@ public:
 
     // Speaks RTMP over TLS with this certificate (rtmps://); set before listen().
     void useTls(const QSslCertificate& certificate, const QSslKey& key);
-    // Listens on loopback, on a free port; 0 when that failed.
-    quint16 listen();
+    // Listens on loopback, on the given port or a free one; 0 when that failed.
+    quint16 listen(quint16 port = 0);
     QString url(const QString& app = QStringLiteral("app")) const;
 
     // Answer connect with _error "NetConnection.Connect.Rejected".

@@ -1,6 +1,7 @@
 #include "attendee/networking/view/mediators/NetworkingViewMediator.h"
 
 #include "attendee/infra/AttendeeNotificationNames.h"
+#include "attendee/infra/model/interfaces/SearchUserSuggestionsProxyI.h"
 #include "attendee/infra/view/components/events/ShareEventConstants.h"
 #include "attendee/networking/NetworkingNotificationNames.h"
 #include "attendee/networking/model/share/ShareAddresses.h"
@@ -297,6 +298,8 @@ void NetworkingViewMediator::giveGridItsRenderer()
                            guarded([this](Event& event) { moreClickedHandler(event); }));
     view->addEventListener(SearchConstants::SEARCH_CLICKED, owner, guarded([this](Event&) { searchClickedHandler(); }));
     view->addEventListener(SearchConstants::CLEAR_CLICKED, owner, guarded([this](Event&) { clearClickedHandler(); }));
+    view->addEventListener(SearchConstants::SEARCH_USER_SUGGESTIONS_EVENT, owner,
+                           guarded([this](Event&) { searchUserSuggestionsHandler(); }));
     view->addEventListener(SearchConstants::ADVANCED_SEARCH, owner,
                            guarded([this](Event&) { advancedSearchClickHandler(); }));
     view->addEventListener(SearchVisitorsView::REACHING_END_OF_LIST, owner, guarded([this](Event&) {
@@ -399,6 +402,22 @@ void NetworkingViewMediator::searchClickedHandler()
     const auto users = facade()->retrieveProxyAs<flashproxy::user::UserServiceInterface>(InfraModelProxiesNames::USER_PROXY);
     if (view && users)
         users->searchUsers(infra::handlerOf<flashproxy::user::SearchUsersHandlerInterface>(this), view->searchText());
+}
+
+// The type-ahead's popup hangs under the grid's search input.
+void NetworkingViewMediator::searchUserSuggestionsHandler()
+{
+    SearchVisitorsView* view = grid();
+    infra::SearchComponent* search = view && view->searchTitle() ? view->searchTitle()->searchComponent() : nullptr;
+    QWidget* input = search ? search->attendeeSearchInput() : nullptr;
+    const auto typeAhead =
+        facade()->retrieveProxyAs<SearchUserSuggestionsProxyI>(InfraModelProxiesNames::SEARCH_USER_SUGGESTIONS_PROXY);
+    if (!input || !typeAhead)
+        return;
+    const qreal scale = mobile::MobileAccessLayer::manager().scaleFactor();
+    const QPoint below = input->mapTo(input->window(), QPoint(0, input->height()));
+    const SearchVisitorsViewStyle& st = SearchVisitorsViewStyle::standard();
+    typeAhead->search(view->searchText(), QPointF(below) * scale, st.suggestionsMaxHeight, st.suggestionsWidth);
 }
 
 void NetworkingViewMediator::showResults(const std::shared_ptr<flashproxy::user::UsersSearchResultFDTO>& result)

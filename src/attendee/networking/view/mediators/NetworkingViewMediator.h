@@ -93,6 +93,7 @@ private:
     void showResults(const std::shared_ptr<flashproxy::user::UsersSearchResultFDTO>& result);
     void moreClickedHandler(platform::ui::Event& event);
     void searchClickedHandler();
+    void searchUserSuggestionsHandler();
     void clearClickedHandler();
     void advancedSearchClickHandler();
     void showMyName();

@@ -20,7 +20,7 @@ public:
     virtual void stopTyping() = 0;
     virtual void startTranslate() = 0;
     virtual void stopTranslate() = 0;
-    // False when the text was not handed to the chat server (not connected):
+    // False when the text was not handed to the chat server (not isConnected):
     // the caller keeps it.
     virtual bool sendMessage(const QString& text) = 0;
     virtual bool sendSystemMessage(const QString& text) = 0;

@@ -60,6 +60,8 @@ const SearchVisitorsViewStyle& SearchVisitorsViewStyle::standard()
             .preferredWidth = scaled(700),
             .titleHeight = scaled(60),
             .bottomRoom = scaled(40),
+            .suggestionsMaxHeight = scaled(385),
+            .suggestionsWidth = scaled(410),
             .noResults = noResults,
             .linkedInText = text,
             .linkedInLink = link,

@@ -43,6 +43,8 @@ struct SearchVisitorsViewStyle {
     int preferredWidth = 0;
     int titleHeight = 0;        // before the title exists
     int bottomRoom = 0;
+    int suggestionsMaxHeight = 0; // the people type-ahead's popup under the search box
+    int suggestionsWidth = 0;
     platform::ui::LabelStyle noResults;
     platform::ui::LabelStyle linkedInText;
     platform::ui::LabelStyle linkedInLink;
