@@ -501,6 +501,27 @@ TEST_F(ChatWindowsTest, BusinessCardsSentAndReceived)
     renderToGallery(topPopup(), QStringLiteral("chat-business-card-dialog"));
 }
 
+// A booth chat never shows the business-card control, also once it is
+// ready; an ordinary chat shows it when ready.
+TEST_F(ChatWindowsTest, BoothChatKeepsTheBusinessCardHidden)
+{
+    for (const bool hidden : {true, false}) {
+        const QString key = hidden ? QStringLiteral("chat-booth") : QStringLiteral("chat-plain");
+        model(key)->connected = false;
+        auto payload = std::make_shared<CreateChatPayload>();
+        payload->chatFDTO = chat(key);
+        payload->isBusinessCardHidden = hidden;
+        payload->autoFocus = hidden;
+        send(ChatNotificationNames::CREATE_CHAT, payload);
+        frames();
+        ChatView* view = chatMediator(key)->chatView();
+        model(key)->connected = true;
+        send(ChatProducerNotificationNames::CHAT_CONNECTED + key);
+        EXPECT_EQ(view->currentState(), ChatView::READY_STATE);
+        EXPECT_EQ(view->businessBtn()->isVisibleTo(view), !hidden) << key.toStdString();
+    }
+}
+
 // Joins and leaves of this chat change the others list once; other chats'
 // and the attendee's own change nothing; contracting keeps the connection
 // state while dropping the participants.

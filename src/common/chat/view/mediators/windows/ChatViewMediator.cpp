@@ -101,7 +101,7 @@ QString ChatViewMediator::ownUserPK() const
 
 QStringList ChatViewMediator::listNotificationInterests() const
 {
-    return PopupMediator::listNotificationInterests()
+    QStringList names = PopupMediator::listNotificationInterests()
            << specify(Producer::CHAT_CONNECTED) << specify(Producer::CHAT_MESSAGES_RECEIVED)
            << specify(Producer::CHAT_TYPING_STATUS_RECEIVED) << specify(Producer::CHAT_RETRY_CONNECTION)
            << specify(Producer::CANNOT_CONNECT) << specify(Producer::CHAT_FDTO_UPDATED)
@@ -109,6 +109,9 @@ QStringList ChatViewMediator::listNotificationInterests() const
            << ChatConstants::UserLeftChatNotification << ChatNotificationNames::FORCE_CLOSE_CHAT
            << specify(ChatNotificationNames::SEND_CHAT_FROM_POPUP_TEXT_AREA_FOR_MOBILE)
            << infra::InfraControlNotificationNames::REMOVE_DOMINANT_POPUPS;
+    // A popup hears the dominant popups through its base already.
+    names.removeDuplicates();
+    return names;
 }
 
 void ChatViewMediator::execute(const Notification& n)
@@ -156,16 +159,16 @@ void ChatViewMediator::init(Event*)
     const auto vars = infra::sessionVariables(*facade());
     if (view->inviteOthersBtn())
         view->inviteOthersBtn()->setVisible(!vars || vars->applicationName() != QStringLiteral("Dromlet"));
-    const auto model = chatModel();
-    view->setCurrentState(model && model->isConnected() ? _readyState : _connectingState);
-    updateParticipants();
-    setIsDominant(false);
     if (_isBusinessCardHidden) {
         // Hidden for good: the ready state's override cannot bring it back.
         view->businessBtn()->setVisible(false);
         view->businessBtn()->setEnabled(false);
         view->businessBtn()->setProperty("hiddenForGood", true);
     }
+    const auto model = chatModel();
+    enterState(model && model->isConnected() ? _readyState : _connectingState);
+    updateParticipants();
+    setIsDominant(false);
     if (_isPublic && _chatFDTO)
         if (const auto service = facade()->retrieveProxyAs<flashproxy::chat::ChatServiceInterface>(
                 infra::InfraModelProxiesNames::CHAT_SERVICE_PROXY))
@@ -207,12 +210,12 @@ void ChatViewMediator::setupUnprivileged()
         view->addEventListener(infra::attendee::CONTRACT_EVENT, owner, guarded([this](Event&) {
                                    const bool connecting = chatView()->currentState() == _connectingState;
                                    usePair(false);
-                                   chatView()->setCurrentState(connecting ? _connectingState : _readyState);
+                                   enterState(connecting ? _connectingState : _readyState);
                                }));
         view->addEventListener(infra::attendee::ENLARGE_EVENT, owner, guarded([this](Event&) {
                                    const bool connecting = chatView()->currentState() == _connectingState;
                                    usePair(true);
-                                   chatView()->setCurrentState(connecting ? _connectingState : _readyState);
+                                   enterState(connecting ? _connectingState : _readyState);
                                }));
     }
     view->addEventListener(ChatParticipantItemRenderer::CLICK_EVENT, owner, guarded([this](Event& e) {
@@ -287,6 +290,17 @@ void ChatViewMediator::updateParticipants()
     if (me)
         view->myProfile()->setData(me);
     updateBusinessCard();
+}
+
+void ChatViewMediator::enterState(const QString& state)
+{
+    ChatView* view = chatView();
+    if (!view)
+        return;
+    view->setCurrentState(state);
+    // The ready state shows the business-card control; a booth chat keeps it hidden.
+    if (view->businessBtn()->property("hiddenForGood").toBool())
+        view->businessBtn()->setVisible(false);
 }
 
 void ChatViewMediator::updateBusinessCard()
@@ -413,8 +427,7 @@ void ChatViewMediator::handleChatConnectedMessage()
     ChatView* view = chatView();
     if (!view)
         return;
-    view->setCurrentState(_readyState);
-    updateBusinessCard();
+    enterState(_readyState);
     if (_autoFocus)
         view->chatInput()->setFocus(Qt::OtherFocusReason);
 }
@@ -422,7 +435,7 @@ void ChatViewMediator::handleChatConnectedMessage()
 void ChatViewMediator::handleChatRetryConnectionMessage()
 {
     if (ChatView* view = chatView()) {
-        view->setCurrentState(_connectingState);
+        enterState(_connectingState);
         view->connectionLoader()->setCurrentState(ChatConnectionLoader::RECONNECTING_STATE);
     }
 }
@@ -430,7 +443,7 @@ void ChatViewMediator::handleChatRetryConnectionMessage()
 void ChatViewMediator::handleCannotConnectMessage()
 {
     if (ChatView* view = chatView()) {
-        view->setCurrentState(_connectingState);
+        enterState(_connectingState);
         view->connectionLoader()->setCurrentState(ChatConnectionLoader::FAILED_STATE);
     }
 }

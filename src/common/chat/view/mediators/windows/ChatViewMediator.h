@@ -68,6 +68,7 @@ private:
     QString ownUserPK() const;
     void updateParticipants();
     void updateBusinessCard();
+    void enterState(const QString& state);
     void send();
     bool sendText(const QString& plain);
     void translateClicked();

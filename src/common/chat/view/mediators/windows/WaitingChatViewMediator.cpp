@@ -45,9 +45,12 @@ std::shared_ptr<T> pushed(const Notification& n)
 
 QStringList WaitingChatViewMediator::listNotificationInterests() const
 {
-    return PopupMediator::listNotificationInterests() << ChatConstants::AddNewChatNotification
+    QStringList names = PopupMediator::listNotificationInterests() << ChatConstants::AddNewChatNotification
                                                       << RequestConstants::ChatRequestDeclinedNotification
                                                       << infra::InfraControlNotificationNames::REMOVE_DOMINANT_POPUPS;
+    // A popup hears the dominant popups through its base already.
+    names.removeDuplicates();
+    return names;
 }
 
 void WaitingChatViewMediator::execute(const Notification& notification)
