@@ -26,6 +26,7 @@
 #include "common/profile/view/mediators/ProfileSettingsViewMediator.h"
 #include "common/profile/view/mediators/ProfileViewMediators.h"
 #include "common/mobileInput/MobileTextInput.h"
+#include "platform/ui/Turn.h"
 #include "common/profile/view/mediators/FileUploadViewMediator.h"
 #include "common/profile/view/mediators/SendMessageWindowMediator.h"
 #include "common/profile/view/renderers/ProfileViewCommunicationItemRenderer.h"
@@ -229,6 +230,13 @@ TEST_F(ProfileLoopback, AProfileShowsItsRowsContactsAndFiles)
 
     v->flip();
     ASSERT_TRUE(pump([&] { return v->currentState() == ProfileView::SPACE_STATE && v->filesList()->rowCount() == 2; }));
+    // The window turned and is itself again.
+    const auto turning = [&] {
+        const auto overlays = application->findChildren<platform::ui::TurnOverlay*>();
+        return std::any_of(overlays.begin(), overlays.end(), [](QWidget* w) { return w->isVisible(); });
+    };
+    ASSERT_TRUE(pump([&] { return v->flipButton()->isEnabled() && !turning(); }));
+    EXPECT_EQ(windowOf(v)->graphicsEffect(), nullptr);
     const auto* first = qobject_cast<attendee::FileViewItemRenderer*>(v->filesList()->rowWidget(0));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->titleLabel()->text(), QStringLiteral("Northwind buying guide"));

@@ -80,22 +80,4 @@ public:
     QSize measuredSize() const;
 };
 
-// The event names of the share buttons.
-struct ShareEventConstants {
-    static inline const QString FACEBOOK_EVENT =
-        QStringLiteral("facebook_event_com.kestrova.attendee.infra.view.components.events.ShareEventConstants");
-    static inline const QString TWITTER_EVENT =
-        QStringLiteral("twitter_event_com.kestrova.attendee.infra.view.components.events.ShareEventConstants");
-    static inline const QString WEIBO_EVENT =
-        QStringLiteral("weibo_event_com.kestrova.attendee.infra.view.components.events.ShareEventConstants");
-    static inline const QString WECHAT_EVENT =
-        QStringLiteral("wechat_event_com.kestrova.attendee.infra.view.components.events.ShareEventConstants");
-    static inline const QString LINKEDIN_EVENT =
-        QStringLiteral("linkedin_event_com.kestrova.attendee.infra.view.components.events.ShareEventConstants");
-    static inline const QString MAIL_EVENT =
-        QStringLiteral("mail_event_com.kestrova.attendee.infra.view.components.events.ShareEventConstants");
-    static inline const QString GOOGLE_PLUS_EVENT =
-        QStringLiteral("google_plus_event_com.kestrova.attendee.infra.view.components.events.ShareEventConstants");
-};
-
 } // namespace vx::attendee

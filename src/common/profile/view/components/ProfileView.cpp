@@ -4,6 +4,7 @@
 #include "attendee/infra/view/components/ButtonAttendee.h"
 #include "attendee/infra/view/renderers/FileViewItemRenderer.h"
 #include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/view/popup/BaseTitleWindowI.h"
 #include "common/infra/view/components/UserImageSmartLoader.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "common/profile/view/components/ProfileDetailsGrid.h"
@@ -13,14 +14,17 @@
 #include "platform/collections/ListCollectionModel.h"
 #include "platform/collections/ObjectRef.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Effect.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/Turn.h"
 #include "platform/ui/WidgetList.h"
 
 #include <QAbstractItemModel>
 #include <QBoxLayout>
+#include <QEasingCurve>
 #include <QEvent>
 #include <QModelIndex>
 #include <QMouseEvent>
@@ -76,6 +80,8 @@ const ProfileViewStyle& ProfileViewStyle::standard()
         s.imageSize = scaled(90);
         s.statusSize = scaled(12);
         s.badgeHeight = scaled(16);
+        s.flipHalfMs = 250;
+        s.flipNarrowest = 0.9;
         s.blockRightOffset = scaled(10);
         s.spaceBottom = scaled(12);
         s.filesHeight = scaled(200);
@@ -369,6 +375,15 @@ void ProfileView::setIsBlocked(bool blocked)
     _blockBtn->setCursor(blocked ? Qt::ArrowCursor : Qt::PointingHandCursor);
 }
 
+QWidget* ProfileView::flipTarget() const
+{
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (dynamic_cast<infra::BaseTitleWindowI*>(w))
+            return w;
+    }
+    return nullptr;
+}
+
 void ProfileView::flip()
 {
     if (!_flipButton || !_flipButton->isEnabled())
@@ -377,8 +392,7 @@ void ProfileView::flip()
     if (state != NORMAL_STATE && state != SPACE_STATE)
         return;
     _flipButton->setEnabled(false);
-    // The face turns on the next frame, as the first half of the turn ends.
-    callLater([this] {
+    const auto switchFace = [this] {
         const bool toSpace = currentState() == NORMAL_STATE;
         setCurrentState(toSpace ? SPACE_STATE : NORMAL_STATE);
         if (toSpace) {
@@ -387,11 +401,51 @@ void ProfileView::flip()
         } else if (_detailsList->rowCount() == 0) {
             include(_detailsListGroup, false);
         }
+    };
+    const auto done = [this] {
         callLater([this] {
             _flipButton->setEnabled(true);
             _detailsList->refreshScrollBar();
         });
+    };
+    // The whole window turns: to its edge with the old face, then back from
+    // the other edge with the new one. A window that cannot turn (not on
+    // screen) switches its face on the next frame all the same.
+    QPointer<TurnOverlay> turn = TurnOverlay::over(flipTarget());
+    if (!turn) {
+        callLater([switchFace, done] {
+            switchFace();
+            done();
+        });
+        return;
+    }
+    const qreal narrowest = _st.flipNarrowest;
+    auto* toEdge = Effect::value(0, 1, _st.flipHalfMs, [turn, narrowest](qreal t) {
+        if (turn)
+            turn->setTurn(90 * t, 1 - (1 - narrowest) * t);
+    }, turn);
+    toEdge->setEasing(QEasingCurve(QEasingCurve::InQuad));
+    auto* back = Effect::value(0, 1, _st.flipHalfMs, [turn, narrowest](qreal t) {
+        if (turn)
+            turn->setTurn(-90 * (1 - t), narrowest + (1 - narrowest) * t);
+    }, turn);
+    back->setEasing(QEasingCurve(QEasingCurve::OutQuad));
+    connect(toEdge, &Effect::finished, this, [this, turn, back, switchFace] {
+        // The face switches on the next frame, as the first half ends.
+        callLater([turn, back, switchFace] {
+            switchFace();
+            if (turn) {
+                turn->retake();
+                back->play();
+            }
+        });
     });
+    connect(back, &Effect::finished, this, [turn, done] {
+        if (turn)
+            turn->finish();
+        done();
+    });
+    toEdge->play();
 }
 
 } // namespace vx::common::profile

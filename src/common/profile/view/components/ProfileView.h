@@ -46,6 +46,8 @@ struct ProfileViewStyle {
     int cardGridPercent = 78;  // the business card's grid width, right-aligned
     int spaceBottom = 0;       // extra room under the personal-space face's list
     int filesHeight = 0;
+    int flipHalfMs = 0;        // each half of the window's turn between the faces
+    qreal flipNarrowest = 1;   // the window's scale at the edge of the turn
     QMargins padding;
     int spacing = 0;
     platform::ui::LabelStyle name;
@@ -117,6 +119,8 @@ public:
 
     // Turns to the other face: "normal" to "space" and back.
     void flip();
+    // The window that turns as the faces flip: the popup frame that holds the view.
+    QWidget* flipTarget() const;
 
     QList<infra::TitleWindowButtonObject> popupButtons() const override { return {}; }
     QSize sizeHint() const override;
