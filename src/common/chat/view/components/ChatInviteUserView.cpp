@@ -20,6 +20,7 @@ ChatInviteUserView::ChatInviteUserView(QWidget* parent) : Component(parent), _st
     setObjectName(QStringLiteral("chatInviteUserView"));
     _inviteDetails = new infra::BaseHTMLText(this);
     _inviteDetails->setObjectName(QStringLiteral("inviteDetails"));
+    _inviteDetails->setMinimumHeight(_st.rowHeight);
     _messageDescription = new ui::Label(infra::CaptionDictionary::instance().translate(
                                             QStringLiteral("common.chat.invite.message.caption"),
                                             QStringLiteral("Add a message (optional):")),
