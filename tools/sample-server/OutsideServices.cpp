@@ -135,7 +135,7 @@ OutsideServices::Response OutsideServices::translationAnswer(const TranslationQu
     else
         text = QStringLiteral("[%1] %2").arg(query.to, query.text);
     return Response{200,
-                    QByteArrayLiteral("<string xmlns=\"http://schemas.microsoft.com/2003/10/Serialization/\">") +
+                    QByteArrayLiteral("<string>") +
                         text.toHtmlEscaped().toUtf8() + QByteArrayLiteral("</string>"),
                     "application/xml"};
 }

@@ -100,12 +100,22 @@ void BingTranslateProxy::translate(const std::shared_ptr<TranslateHandlerI>& han
         return;
     const QString address = requestAddress(text, fromLanguage, toLanguage);
     const quint64 id = ++_requestId;
+    _queue.append(TranslationRequest{address, handler, text, fromLanguage, toLanguage});
+    if (TranslatorSettings::current().endpoint.isEmpty()) {
+        // No service to ask: the request fails, as an answer would, on the next turn.
+        const std::weak_ptr<BingTranslateProxy> self =
+            std::static_pointer_cast<BingTranslateProxy>(shared_from_this());
+        platform::runtime::scheduler().callLater([self, id] {
+            if (const auto me = self.lock(); me && me->_requestId == id)
+                me->onTimeout();
+        });
+        return;
+    }
     QNetworkReply* reply = http().get(QNetworkRequest(QUrl(address, QUrl::StrictMode)));
     QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, id] { onAnswer(reply, id); });
     if (!_timer)
         _timer = platform::runtime::scheduler().createTimer([this] { onTimeout(); });
     _timer->start(TRANSLATION_TIMEOUT, false);
-    _queue.append(TranslationRequest{address, handler, text, fromLanguage, toLanguage});
 }
 
 void BingTranslateProxy::onAnswer(QNetworkReply* reply, quint64 requestId)

@@ -186,6 +186,29 @@ TEST_F(ChatModelTest, JoinsOnThePlatformThenOnTheChatServerWithOneInitChat)
     EXPECT_EQ(chatServer.callsNamed(QStringLiteral("initChat")).size(), 1);
 }
 
+TEST_F(ChatModelTest, TheJoinsAnswersMayComeInEitherOrder)
+{
+    // The platform's answers are held; they arrive here the other way round.
+    server.setHold(CHAT_SERVICE, QStringLiteral("joinChat"), true);
+    server.setHold(USER_SERVICE, QStringLiteral("getMyUserInfo"), true);
+    model->connect();
+    ASSERT_TRUE(pump([&] { return server.heldCount() == 2; }));
+    auto me = std::make_shared<flashproxy::user::UserInfoFDTO>();
+    me->displayName = std::make_shared<flashproxy::user::DisplayNameFDTO>();
+    me->displayName->name = QStringLiteral("Mia Sample");
+    model->getMyUserInfoHandleReturn(me);
+    ASSERT_TRUE(pump([&] { return true; }));
+    EXPECT_TRUE(chatServer.callsNamed(QStringLiteral("initChat")).isEmpty());
+    auto chat = std::make_shared<flashproxy::chat::ChatFDTO>();
+    chat->chatEncryption = QStringLiteral("md5-of-the-chat");
+    model->joinChatHandleReturn(chat);
+    ASSERT_TRUE(pump([&] { return model->isConnected(); }));
+    const auto inits = chatServer.callsNamed(QStringLiteral("initChat"));
+    ASSERT_EQ(inits.size(), 1);
+    EXPECT_EQ(inits[0].args.value(3).toString(), QStringLiteral("Mia Sample"));
+    EXPECT_EQ(inits[0].args.value(7).toString(), QStringLiteral("md5-of-the-chat"));
+}
+
 TEST_F(ChatModelTest, MessagesGoToTheRoomAndComeBackFromIt)
 {
     chatServer.joinAsParticipant(KEY, {-1, QStringLiteral("USER_ANA"), QStringLiteral("3"), QStringLiteral("Ana Other"),
@@ -536,6 +559,15 @@ TEST_F(ChatTranslationTest, HistoryIsTranslatedAgainAndPendingOnesSurviveAClear)
     ASSERT_TRUE(pump([&] { return received().size() == 1; }));
     EXPECT_EQ(received()[0].translatedText, QStringLiteral("[de] before"));
     EXPECT_EQ(model->history().size(), 1);
+}
+
+TEST_F(ChatTranslationTest, WithoutAnEndpointNothingIsAskedAndNothingWaits)
+{
+    TranslatorSettings::current().endpoint.clear();
+    batch({{QStringLiteral("USER_ANA"), QStringLiteral("one")}, {QStringLiteral("USER_ANA"), QStringLiteral("two")}});
+    ASSERT_TRUE(pump([&] { return received().size() == 2; }));
+    EXPECT_EQ(asked(), 0);
+    EXPECT_EQ(received()[1].translatedText, ChatProxy::COULD_NOT_TRANSLATE);
 }
 
 TEST(TranslatorAddress, GoesOverTheEndpointsSchemeWithTheTextEncoded)

@@ -5,11 +5,12 @@
 namespace vx::common::chat {
 
 // Where chat translations are asked for. Read from the environment at first
-// use; tests change current(). The application id is never logged.
+// use; tests change current(). The application id is never logged. Without
+// an endpoint nothing is asked and every translation fails at once.
 //   VX_TRANSLATOR_ENDPOINT  scheme and host (and port) of the service
 //   VX_TRANSLATOR_APP_ID    the application id the service requires
 struct TranslatorSettings {
-    QString endpoint = QStringLiteral("https://api.microsofttranslator.com");
+    QString endpoint;
     QString appId;
 
     static TranslatorSettings& current();

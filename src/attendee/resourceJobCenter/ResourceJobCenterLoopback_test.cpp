@@ -1,0 +1,112 @@
+// The job centre end to end on a tablet: the client opened on the sample
+// event goes to the centre, which asks for it with its own operation, titles
+// its kiosk window, attaches the kiosk, announces the location and opens the
+// window at its place once the switch has ended; leaving takes its mediators
+// down and coming back asks again.
+#include "attendee/information/view/components/InformationPanel.h"
+#include "attendee/information/view/constants/InformationPanelConstants.h"
+#include "attendee/information/view/mediators/InformationPanelMediator.h"
+#include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/view/BaseModule.h"
+#include "attendee/resourceJobCenter/control/ResourceJobCenterAttendeeCommand.h"
+#include "attendee/resourceJobCenter/view/ResourceJobCenterModule.h"
+#include "attendee/resourceJobCenter/view/ResourceJobCenterModuleMediator.h"
+#include "common/infra/view/components/BackgroundSwfLoader.h"
+#include "common/infra/view/popup/TitleWindowAttendee.h"
+#include "platform/ui/Effect.h"
+#include "platform/ui/ImageLoader.h"
+#include "testsupport/VenueLoopback.h"
+
+namespace vx::attendee::resourceJobCenter {
+namespace {
+
+const QString JOB_CENTRE = QStringLiteral("JOB_CENTER(1,17,0)");
+
+class CentreLoopback : public vx::test::VenueLoopback {
+protected:
+    static void SetUpTestSuite()
+    {
+        registerResourceJobCenter();
+        VenueLoopback::SetUpTestSuite();
+    }
+
+    std::shared_ptr<ResourceJobCenterModuleMediator> mediator() const
+    {
+        return mediatorNamed<ResourceJobCenterModuleMediator>(AttendeeMediatorNames::RESOURCE_JOB_CENTER_MEDIATOR);
+    }
+    std::shared_ptr<information::InformationPanelMediator> kiosk() const
+    {
+        return mediatorNamed<information::InformationPanelMediator>(AttendeeMediatorNames::INFORMATION_PANEL_MEDIATOR);
+    }
+    void enter()
+    {
+        go(JOB_CENTRE, QStringLiteral("JOB_CENTER"), 17);
+        ASSERT_TRUE(pump([&] {
+            const auto m = mediator();
+            return m && m->initData() && currentLocation() == JOB_CENTRE;
+        })) << qPrintable(operations().join(QLatin1Char(' ')));
+    }
+};
+
+// Entered: one goToJobCenter with the key and node, the title escaped into
+// the window's markup, the kiosk over the module's panel and filled from the
+// centre's resources, and the window open at its place after the switch.
+TEST_F(CentreLoopback, TheJobCentreOpensItsKioskWindow)
+{
+    open();
+    ASSERT_FALSE(HasFatalFailure());
+    server.clearLog();
+    enter();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto calls = callsTo(QStringLiteral("goToJobCenter"));
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls.first().arguments.value(0).toString(), JOB_CENTRE);
+    EXPECT_EQ(calls.first().arguments.value(1).toDouble(), 17);
+    EXPECT_TRUE(callsTo(QStringLiteral("goToResourceCenter")).isEmpty());
+    ResourceJobCenterModule* module = mediator()->resourceJobCenterModule();
+    EXPECT_EQ(module->informationPanelWindow()->title(),
+              QStringLiteral("<p><span style=\"font-size:40px\">Job Centre</span></p>"));
+    const auto panel = kiosk();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->panel(), module->informationPanel());
+    EXPECT_TRUE(module->sponsorsWrapper()->isHidden());
+    ASSERT_TRUE(pump([&] { return module->informationPanelWindow()->isVisible(); }));
+    EXPECT_EQ(module->informationPanelWindow()->x(),
+              ResourceJobCenterModuleMediator::windowX(module->width(), module->window()->width()));
+    ASSERT_TRUE(pump([&] { return panel->root() != nullptr; })) << qPrintable(operations().join(QLatin1Char(' ')));
+    // The template in, the background shows.
+    ASSERT_TRUE(pump([&] { return module->backgroundImageLoader()->isVisible(); }));
+    module->setFixedSize(BaseModule::MODULE_WIDTH, BaseModule::MODULE_HEIGHT);
+    platform::ui::Effect::finishAll();
+    pump([&] { return vx::test::allAnswered(*platform::ui::ImageLoader::shared().network()); });
+    shoot(module, QStringLiteral("job-centre.png"));
+}
+
+// Leaving takes the centre's and the kiosk's mediators down; coming back
+// makes both anew and asks for the centre again.
+TEST_F(CentreLoopback, LeavingAndComingBack)
+{
+    open();
+    ASSERT_FALSE(HasFatalFailure());
+    enter();
+    ASSERT_FALSE(HasFatalFailure());
+    go(QStringLiteral("LOC_MAIN_HALL_1"), QStringLiteral("MAIN_HALL"), 1);
+    ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("LOC_MAIN_HALL_1") && !mediator() && !kiosk(); }));
+    server.clearLog();
+    enter();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(callsTo(QStringLiteral("goToJobCenter")).size(), 1);
+    EXPECT_TRUE(kiosk());
+}
+
+// The window stands centred on the module's middle, 5 px to the left,
+// whatever the application's width.
+TEST(CentreWindow, StandsAtTheModulesMiddle)
+{
+    EXPECT_EQ(information::InformationPanelConstants::WIDTH, 1550);
+    for (int application : {1280, 2048, 2560})
+        EXPECT_EQ(ResourceJobCenterModuleMediator::windowX(2560, application), 500) << application;
+}
+
+} // namespace
+} // namespace vx::attendee::resourceJobCenter

@@ -1,0 +1,78 @@
+#include "attendee/resourceJobCenter/control/ResourceJobCenterAttendeeCommand.h"
+
+#include "attendee/information/control/InformationPanelCommand.h"
+#include "attendee/information/control/payloads/ShowInformationPanelNotificationPayload.h"
+#include "attendee/information/view/components/InformationPanel.h"
+#include "attendee/information/view/mediators/InformationPanelMediator.h"
+#include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/resourceJobCenter/ResourceJobCenterNotificationNames.h"
+#include "attendee/resourceJobCenter/view/ResourceJobCenterModule.h"
+#include "attendee/resourceJobCenter/view/ResourceJobCenterModuleMediator.h"
+#include "common/infra/view/components/SmartModuleLoader.h"
+#include "platform/mvc/Facade.h"
+#include "platform/mvc/Notification.h"
+
+namespace vx::attendee::resourceJobCenter {
+
+using Names = ResourceJobCenterNotificationNames;
+using information::ShowInformationPanelNotificationPayload;
+
+ResourceJobCenterAttendeeCommand::ResourceJobCenterAttendeeCommand() : ModuleCommand(Names::START_UP, Names::UNREGISTER)
+{
+}
+
+void ResourceJobCenterAttendeeCommand::execute(const platform::mvc::Notification& notification)
+{
+    if (notification.getName() == Names::ATTACH_INFORMATION_PANEL)
+        attachInformationPanel(notification);
+    else
+        ModuleCommand::execute(notification);
+}
+
+void ResourceJobCenterAttendeeCommand::registerCommands()
+{
+    facade()->registerCommand(Names::ATTACH_INFORMATION_PANEL,
+                              platform::mvc::CommandClass::of<ResourceJobCenterAttendeeCommand>());
+}
+
+void ResourceJobCenterAttendeeCommand::registerMediators(QWidget* view)
+{
+    if (auto* module = qobject_cast<ResourceJobCenterModule*>(view))
+        ResourceJobCenterModuleMediator::createUsingComponent(infra::EntityPK(globalPK()), module);
+}
+
+void ResourceJobCenterAttendeeCommand::unregister()
+{
+    const auto f = facade();
+    f->removeCommand(Names::ATTACH_INFORMATION_PANEL);
+    for (const QString& name : {AttendeeMediatorNames::INFORMATION_PANEL_MEDIATOR,
+                                AttendeeMediatorNames::RESOURCE_JOB_CENTER_MEDIATOR}) {
+        if (f->hasMediator(name + globalPK()))
+            f->removeMediator(name + globalPK());
+    }
+}
+
+void ResourceJobCenterAttendeeCommand::attachInformationPanel(const platform::mvc::Notification& notification)
+{
+    using Payload = std::shared_ptr<ShowInformationPanelNotificationPayload>;
+    if (!notification.bodyIs<Payload>())
+        return;
+    const auto payload = notification.bodyAs<Payload>();
+    if (payload && payload->instance)
+        information::InformationPanelMediator::createUsingComponent(infra::EntityPK(globalPK()), payload->instance,
+                                                                    nullptr, false, payload);
+}
+
+void ResourceJobCenterInitAllCommand::initializeMacroCommand()
+{
+    addSubCommand(platform::mvc::CommandClass::of<information::InformationPanelCommand>());
+    addSubCommand(platform::mvc::CommandClass::of<ResourceJobCenterAttendeeCommand>());
+}
+
+void registerResourceJobCenter()
+{
+    const QString name = QStringLiteral("ResourceJobCenterModule");
+    infra::ModuleRegistry::registerModule(name, infra::ModuleType::of<ResourceJobCenterModule>(name));
+}
+
+} // namespace vx::attendee::resourceJobCenter

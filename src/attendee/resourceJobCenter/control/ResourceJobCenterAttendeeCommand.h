@@ -1,0 +1,36 @@
+#pragma once
+
+#include "common/infra/control/ModuleCommand.h"
+
+namespace vx::attendee::resourceJobCenter {
+
+// The centre's command: binds the centre's kiosk attachment and makes the
+// centre's mediator over the module at its start-up; takes both down, with
+// the kiosk's mediator, when the module leaves.
+class ResourceJobCenterAttendeeCommand : public infra::ModuleCommand {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.resourceJobCenter.control.ResourceJobCenterAttendeeCommand")
+public:
+    ResourceJobCenterAttendeeCommand();
+    void execute(const platform::mvc::Notification& notification) override;
+
+protected:
+    void registerCommands() override;
+    // The kiosk's command registers the content stubs on tablets.
+    void registerProxies() override {}
+    void registerMediators(QWidget* view) override;
+    void unregister() override;
+
+private:
+    void attachInformationPanel(const platform::mvc::Notification& notification);
+};
+
+// The kiosk's command first (it registers the content stubs), then the centre's.
+class ResourceJobCenterInitAllCommand : public platform::mvc::MacroCommand {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.resourceJobCenter.control.ResourceJobCenterInitAllCommand")
+protected:
+    void initializeMacroCommand() override;
+};
+
+void registerResourceJobCenter();
+
+} // namespace vx::attendee::resourceJobCenter
