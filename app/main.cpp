@@ -4,6 +4,7 @@
 #include "mobile/attendee/MobileAttendee.h"
 #include "platform/runtime/ApplicationDescriptor.h"
 #include "platform/runtime/LaunchEvents.h"
+#include "platform/runtime/ProtectedStore.h"
 #include "platform/ui/StageHost.h"
 
 #include <QApplication>
@@ -30,6 +31,8 @@ int main(int argc, char** argv)
     }
 
     vx::app::registerFeatures();
+    // Access tokens kept between starts live in the system keychain only.
+    runtime::ProtectedStore::setInstance(std::make_shared<runtime::KeychainProtectedStore>(QApplication::applicationName()));
 
     int result = 0;
     {

@@ -3,15 +3,18 @@
 #include "WalkReport.h"
 
 #include "attendee/infra/view/LocationPlaceholderModule.h"
+#include "attendee/infra/view/components/ButtonAttendee.h"
 #include "attendee/infra/view/components/player/JumbotronPlayer.h"
 #include "attendee/promotion/view/PromotionView.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
+#include "common/mobileStageWebView/view/MobileStageWebView.h"
 #include "mobile/attendee/AttendeePhoneApplicationContainer.h"
 #include "mobile/attendee/MobileAttendee.h"
 #include "mobile/infra/MobileAccessLayer.h"
+#include "mobile/infra/interfaces/StageWebViewEnabledApplicationInterface.h"
 #include "platform/logging/Log.h"
 #include "platform/media/VideoView.h"
 #include "platform/ui/PopupLayer.h"
@@ -51,7 +54,7 @@ struct PhoneSupport : attendee::MainApplicationProxyUsingMediator {
 
 // Location kinds whose screens the client does not have yet: the placeholder
 // that names them is what the walk expects there.
-const QStringList NOT_BUILT = {};
+const QStringList NOT_BUILT = {QStringLiteral("COURSE")};
 
 bool isWebcast(const QString& type)
 {
@@ -226,10 +229,32 @@ bool Walk::enter(const VenueLocation& location, const QString& screen)
     return enterPK(location.pk, screen);
 }
 
+bool Walk::closeWebView(const QString& screen)
+{
+    auto* frame = dynamic_cast<mobile::StageWebViewEnabledApplicationInterface*>(_driver.client().applicationUI());
+    const auto* panel = frame ? frame->stageWebView() : nullptr;
+    if (!panel || panel->currentState() != common::mobileStageWebView::MobileStageWebView::ACTIVE)
+        return false;
+    for (const Control& c : _driver.controls(panel)) {
+        if (c.widget != panel->closeButton())
+            continue;
+        setStep(screen, QStringLiteral("closing the web view"));
+        _driver.press(c);
+        _driver.settle(screen, c.name);
+        if (panel->currentState() == common::mobileStageWebView::MobileStageWebView::ACTIVE)
+            _report.fail(screen, c.name, QStringLiteral("the web view does not close"));
+        return true;
+    }
+    _report.fail(screen, {}, QStringLiteral("the web view lies over the frame without its close control"));
+    return false;
+}
+
 bool Walk::enterPK(const QString& pk, const QString& screen)
 {
     if (isAt(pk))
         return true;
+    // A page in the web view covers the directory: the attendee closes it first.
+    closeWebView(screen);
     const QString name = nameOf(pk);
     setStep(screen, QStringLiteral("entering ") + name + QStringLiteral(" from the directory"));
     const QRegularExpression row(QStringLiteral("^row \\d+ '%1' ").arg(QRegularExpression::escape(pk)));

@@ -48,6 +48,8 @@ private:
     // After a press that made the window full screen, leaves it as a user would.
     void leaveFullScreen(const QString& screen, const QString& name);
     bool enterPK(const QString& pk, const QString& screen);
+    // Closes the in-app web view when it lies over the frame; true when it did.
+    bool closeWebView(const QString& screen);
     void restore(const QString& screen, const QString& locationPK, const QList<QWidget*>& popupsBefore,
                  bool menuBefore);
     void watchVideo(const QString& screen);

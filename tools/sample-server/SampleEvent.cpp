@@ -3,6 +3,7 @@
 #include "SampleServer.h"
 
 #include "OutsideServices.h"
+#include "UrlTunnelPage.h"
 
 #include "platform/amf/Convert.h"
 #include "platform/amf/Record.h"
@@ -244,7 +245,7 @@ QList<int> selectorOf(const QJsonObject& group)
 // order, each with records, answers and named pushes of its own, merged into
 // those of event.json. A name given twice is refused.
 bool mergeParts(const QString& directory, QJsonObject& records, QJsonObject& answers, QJsonObject& pushes,
-                QString& why)
+                QJsonObject& tunnel, QString& why)
 {
     const QDir parts(QDir(directory).filePath(QStringLiteral("parts")));
     const QStringList files = parts.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
@@ -272,7 +273,8 @@ bool mergeParts(const QString& directory, QJsonObject& records, QJsonObject& ans
             return true;
         };
         if (!merge(records, root.value(QLatin1String("records")).toObject(), QStringLiteral("record"))
-            || !merge(pushes, root.value(QLatin1String("pushes")).toObject(), QStringLiteral("push")))
+            || !merge(pushes, root.value(QLatin1String("pushes")).toObject(), QStringLiteral("push"))
+            || !merge(tunnel, root.value(QLatin1String("tunnel")).toObject(), QStringLiteral("tunnel host")))
             return false;
         const QJsonObject more = root.value(QLatin1String("answers")).toObject();
         for (auto d = more.begin(); d != more.end(); ++d) {
@@ -349,8 +351,18 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
     QJsonObject answers = root.value(QLatin1String("answers")).toObject();
     QJsonObject pushes = root.value(QLatin1String("pushes")).toObject();
     QString why;
-    if (!mergeParts(directory, reader.records, answers, pushes, why))
+    // The tunnelling page's scripted outside hosts, by name ("yammer").
+    QJsonObject tunnel;
+    if (!mergeParts(directory, reader.records, answers, pushes, tunnel, why))
         return fail(why);
+    if (tunnel.contains(QLatin1String("yammer"))) {
+        // The pages name the sample's own pictures by "${base}".
+        const QByteArray pages = QJsonDocument(tunnel.value(QLatin1String("yammer")).toObject())
+                                     .toJson(QJsonDocument::Compact)
+                                     .replace("${base}", baseUrl().toUtf8());
+        if (!urlTunnelPage().loadYammer(QJsonDocument::fromJson(pages).object(), &why))
+            return fail(QStringLiteral("tunnel: %1").arg(why));
+    }
     const QString linkedIn = QDir(directory).filePath(QStringLiteral("linkedin.json"));
     if (QFileInfo::exists(linkedIn) && !outsideServices().loadLinkedIn(linkedIn, &why))
         return fail(QStringLiteral("%1: %2").arg(linkedIn, why));

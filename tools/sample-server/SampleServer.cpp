@@ -1,6 +1,7 @@
 #include "SampleServer.h"
 
 #include "OutsideServices.h"
+#include "UrlTunnelPage.h"
 
 #include "platform/amf/Amf0Reader.h"
 #include "platform/amf/Amf0Writer.h"
@@ -124,6 +125,7 @@ struct SampleServer::Private {
     OutsideServices outside;
     // Translation requests the silent translator holds.
     std::vector<std::pair<QUrl, std::unique_ptr<QHttpServerResponder>>> heldTranslations;
+    UrlTunnelPage tunnel;
     QHash<QString, Script> scripts;
     QSet<QString> sessions;
     QHash<QString, std::shared_ptr<Client>> clients;
@@ -438,6 +440,13 @@ void SampleServer::Private::onRequest(const QHttpServerRequest& request, QHttpSe
         serveStatic(path.mid(qsizetype(qstrlen(STATIC_PATH)) + 1), std::move(responder));
         return;
     }
+    if (path.startsWith(QLatin1String(QUIZ_PAGE_PATH) + u'/') && request.method() == QHttpServerRequest::Method::Get) {
+        // The quiz page lies under the dynamic content address, the server's
+        // root here; its files are among the static ones.
+        const QString file = path.mid(1);
+        serveStatic(file.endsWith(u'/') ? file + QStringLiteral("index.html") : file, std::move(responder));
+        return;
+    }
     if (path.startsWith(QLatin1String(PUSH_PATH) + u'/') && request.method() == QHttpServerRequest::Method::Post) {
         const QString name = path.mid(qsizetype(qstrlen(PUSH_PATH)) + 1);
         const int reached = q->pushNamed(name);
@@ -480,6 +489,15 @@ void SampleServer::Private::onRequest(const QHttpServerRequest& request, QHttpSe
             responder.write(response->body, response->contentType, QHttpServerResponder::StatusCode(response->status));
         else
             heldTranslations.push_back({request.url(), std::make_unique<QHttpServerResponder>(std::move(responder))});
+        return;
+    }
+    if (path == QLatin1String(UrlTunnelPage::PATH)) {
+        const auto method = request.method() == QHttpServerRequest::Method::Get
+                                ? QStringLiteral("GET")
+                                : request.method() == QHttpServerRequest::Method::Post ? QStringLiteral("POST")
+                                                                                        : QStringLiteral("OTHER");
+        const UrlTunnelPage::Response response = tunnel.answer(method, request.url().query(QUrl::FullyEncoded).toLatin1());
+        responder.write(response.body, response.contentType, QHttpServerResponder::StatusCode(response.status));
         return;
     }
     if (OutsideServices::handles(path)) {
@@ -810,6 +828,11 @@ bool SampleServer::listen(quint16 port)
 {
     _port = d->http.listen(QHostAddress::LocalHost, port);
     return _port != 0;
+}
+
+UrlTunnelPage& SampleServer::urlTunnelPage()
+{
+    return d->tunnel;
 }
 
 OutsideServices& SampleServer::outsideServices()

@@ -25,6 +25,7 @@ class AbstractMessage;
 namespace vx::sampleserver {
 
 class OutsideServices;
+class UrlTunnelPage;
 
 struct ServerFault {
     QString faultCode = QStringLiteral("Server.Processing");
@@ -77,6 +78,11 @@ public:
     static constexpr const char* MOBILE_CONFIG_PATH = "/mobile_config.js";
     // The event's static content: the files of its directory "static".
     static constexpr const char* STATIC_PATH = "/static";
+    // The stand-in for the platform's quiz and survey page, under the
+    // dynamic content address (the server's root): GET QUIZ_PAGE_PATH/ and
+    // QUIZ_PAGE_PATH/reloadQuiz.html serve static Html5SurveyQuiz/index.html
+    // and Html5SurveyQuiz/reloadQuiz.html.
+    static constexpr const char* QUIZ_PAGE_PATH = "/Html5SurveyQuiz";
     // A larger request body is refused with 413 and not kept.
     static constexpr qsizetype MAX_BODY_BYTES = 1 << 20;
     // The log keeps the newest requests: this many at most, and no more
@@ -161,6 +167,8 @@ public:
     OutsideServices& outsideServices();
     // Answers the translation requests the silent translator holds; how many.
     int releaseTranslations();
+    // The URL tunnelling page and its scripted outside hosts.
+    UrlTunnelPage& urlTunnelPage();
 
     // Transport.
     void setHttpFailure(int status);        // 0: off; else every request gets this status

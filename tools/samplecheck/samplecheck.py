@@ -27,6 +27,9 @@ GO_TO = {
     "ON_DEMAND_WEBCAST": "goToOnDemandWebcast",
     "EXTERNAL_WEBCAST": "goToExternalWebcast",
     "MODERATED_CHAT": "goToModeratedChat",
+    "COURSES_HALL": "goToCoursesHall",
+    "RESOURCE_CENTER": "goToResourceCenter",
+    "JOB_CENTER": "goToJobCenter",
 }
 LOCATION_SERVICE = "LocationServiceInterface"
 

@@ -98,7 +98,9 @@ TEST_F(DirectoryLoopbackTest, OpensTheLiveWebcastAndMovesOnARowTap)
                                    QStringLiteral("LOC_CONF_HALL_1 Conference Hall"),
                                    QStringLiteral("LIVE_WEBCAST(1,5,345) Opening Keynote"),
                                    QStringLiteral("EXHIBITION_HALL(1,3,0) Exhibition Hall"),
-                                   QStringLiteral("LOUNGE(1,4,0) Social Lounge")}))
+                                   QStringLiteral("LOUNGE(1,4,0) Social Lounge"),
+                                   QStringLiteral("JOB_CENTER(1,17,0) Job Centre"),
+                                   QStringLiteral("COURSES_HALL(1,7,0) Learning Center")}))
         << qPrintable(labels.join(u','));
     EXPECT_EQ(view->tree()->selectedItem()->property(QStringLiteral("entryPK")).toString(), QStringLiteral("LOC_MAIN_HALL_1"));
     EXPECT_TRUE(notifications.isEmpty());

@@ -14,7 +14,7 @@
 #include "common/infra/view/components/BackgroundSwfLoader.h"
 #include "common/infra/view/windows/AlertWindow.h"
 #include "common/twitter/TwitterNotificationNames.h"
-#include "common/yammer/YammerNotificationNames.h"
+#include "attendee/yammer/YammerNotificationNames.h"
 #include "platform/logging/Log.h"
 #include "platform/runtime/BusyIndicator.h"
 #include "platform/ui/Button.h"
@@ -181,14 +181,14 @@ TEST_F(LoungeLoopback, FeedTabsChatSizeAndLeaving)
               (QStringList{LoungeModule::PUBLIC_CHAT_TAB, LoungeModule::TWITTER_TAB, LoungeModule::YAMMER_TAB}));
 
     QList<std::shared_ptr<common::twitter::CreateTwitterPayload>> twitter;
-    QList<std::shared_ptr<common::yammer::CreateYammerPayload>> yammer;
+    QList<std::shared_ptr<attendee::yammer::CreateYammerPayload>> yammer;
     facade()->registerObserver(common::twitter::TwitterNotificationNames::CREATE_TWITTER, this,
                                [&](const Notification& n) {
                                    twitter << n.bodyAs<std::shared_ptr<common::twitter::CreateTwitterPayload>>();
                                });
-    facade()->registerObserver(common::yammer::YammerNotificationNames::CREATE_YAMMER, this,
+    facade()->registerObserver(attendee::yammer::YammerNotificationNames::CREATE_YAMMER, this,
                                [&](const Notification& n) {
-                                   yammer << n.bodyAs<std::shared_ptr<common::yammer::CreateYammerPayload>>();
+                                   yammer << n.bodyAs<std::shared_ptr<attendee::yammer::CreateYammerPayload>>();
                                });
     module->selectTab(LoungeModule::TWITTER_TAB);
     EXPECT_TRUE(module->twitterView()->isVisibleTo(module));

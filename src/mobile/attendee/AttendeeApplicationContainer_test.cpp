@@ -4,7 +4,9 @@
 #include "attendee/directory/view/components/DirectoryViewInterface.h"
 #include "attendee/header/view/HeaderComponent.h"
 #include "attendee/infra/view/components/player/VirtualHostButton.h"
+#include "attendee/infra/view/components/ButtonAttendee.h"
 #include "common/helpScreen/view/components/HelpScreenView.h"
+#include "common/mobileStageWebView/view/MobileStageWebView.h"
 #include "common/warnings/view/WarningsView.h"
 #include "attendee/topbar/view/TopBarAttendeeView.h"
 #include "attendee/topbar/view/TopBarContent.h"
@@ -279,6 +281,36 @@ TEST_F(TabletFrame, HelpOverlayCoversTheFrameWithoutTakingTaps)
     EXPECT_TRUE(help->testAttribute(Qt::WA_TransparentForMouseEvents));
     frame.resize(1200, 800);
     EXPECT_EQ(help->geometry(), frame.rect());
+}
+
+// The in-app web view panel lies over the whole frame, out of sight beyond
+// its right edge, follows the frame's size, and slides in over everything
+// the frame holds; on a tablet it counts as visible.
+TEST_F(TabletFrame, WebViewPanelSlidesInOverTheFrame)
+{
+    using common::mobileStageWebView::MobileStageWebView;
+    MobileStageWebView* panel = frame.stageWebView();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->geometry(), QRect(QPoint(frame.width(), 0), frame.size()));
+    EXPECT_FALSE(panel->isVisibleTo(&frame));
+    frame.resize(1200, 800);
+    EXPECT_EQ(panel->geometry(), QRect(QPoint(1200, 0), frame.size()));
+
+    platform::ui::Effect::setZeroDuration(true);
+    panel->setCurrentState(MobileStageWebView::ACTIVE);
+    EXPECT_EQ(panel->geometry(), frame.rect());
+    EXPECT_TRUE(panel->isVisibleTo(&frame));
+    EXPECT_EQ(frame.childAt(frame.width() / 2, frame.height() / 2)->window(), &frame);
+    QWidget* top = frame.childAt(frame.width() / 2, frame.height() - 10);
+    EXPECT_TRUE(top == panel || panel->isAncestorOf(top));
+    EXPECT_LE(panel->openInBrowserBtn()->mapTo(panel, panel->openInBrowserBtn()->rect().bottomRight()).x(), panel->width());
+    save(QStringLiteral("webview-panel-tablet"));
+
+    panel->setCurrentState(MobileStageWebView::OFFLINE);
+    EXPECT_EQ(panel->x(), frame.width());
+    EXPECT_FALSE(panel->isVisibleTo(&frame));
+    platform::ui::Effect::setZeroDuration(false);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "common/helpScreen/view/components/HelpScreenView.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "common/infra/view/style/AttendeePalette.h"
+#include "common/mobileStageWebView/view/MobileStageWebView.h"
 #include "common/warnings/view/WarningsView.h"
 #include "mobile/attendee/FrameStyle.h"
 #include "mobile/infra/ShellLaunchKeys.h"
@@ -112,6 +113,9 @@ void AttendeeFrame::createChildren()
     _backgroundShadow->hide();
     _helpScreenView = new common::helpScreen::HelpScreenView(this);
     _helpScreenView->initialize();
+    // Over the content and its shade; it rests beyond the right edge.
+    _stageWebView = new common::mobileStageWebView::MobileStageWebView(this);
+    _stageWebView->initialize();
     // The mediators wait for their views' creation; a part not yet shown
     // would make it only on its first show.
     if (_directory)

@@ -4,6 +4,7 @@
 #include "common/infra/view/popup/PopableInterfaces.h"
 #include "common/warnings/WarningsEnabledApplicationI.h"
 #include "mobile/infra/interfaces/MobileApplicationInterface.h"
+#include "mobile/infra/interfaces/StageWebViewEnabledApplicationInterface.h"
 #include "platform/ui/Component.h"
 
 namespace vx::platform::ui {
@@ -33,7 +34,8 @@ class AttendeeFrame : public platform::ui::Component,
                       public attendee::AttendeeInterface,
                       public MobileApplicationInterface,
                       public infra::DictionaryEnabledApplicationI,
-                      public common::warnings::WarningsEnabledApplicationI {
+                      public common::warnings::WarningsEnabledApplicationI,
+                      public StageWebViewEnabledApplicationInterface {
     Q_OBJECT
 public:
     // Unscaled design height of the top bar.
@@ -76,6 +78,10 @@ public:
     // area; it lets taps through while it shows no level.
     QWidget* warningsView() const override;
 
+    // StageWebViewEnabledApplicationInterface: the in-app web view panel,
+    // over everything the frame holds; none before the content is made.
+    common::mobileStageWebView::MobileStageWebView* stageWebView() override { return _stageWebView; }
+
     // DictionaryEnabledApplicationI.
     platform::ui::Component* applicationUI() const override { return const_cast<AttendeeFrame*>(this); }
 
@@ -112,6 +118,7 @@ protected:
     platform::ui::ImageView* _locationGhost = nullptr;
     QWidget* _backgroundShadow = nullptr;
     platform::ui::Effect* _currentEffect = nullptr;
+    common::mobileStageWebView::MobileStageWebView* _stageWebView = nullptr;
     bool _deferred = true;
 };
 

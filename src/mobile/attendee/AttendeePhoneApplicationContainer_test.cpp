@@ -1,6 +1,7 @@
 #include "mobile/attendee/AttendeePhoneApplicationContainer.h"
 
 #include "common/infra/view/components/SmartModuleLoader.h"
+#include "common/mobileStageWebView/view/MobileStageWebView.h"
 #include "mobile/phone/attendee/PhoneLeftTopBarAttendeeView.h"
 #include "mobile/phone/attendee/views/ResidentScreen.h"
 #include "platform/runtime/Scheduler.h"
@@ -199,6 +200,27 @@ TEST_F(PhoneFrame, MenuOpenPicture)
     const QImage shot = frame.grab().toImage();
     ASSERT_FALSE(shot.isNull());
     EXPECT_TRUE(shot.save(QDir(test::galleryDirectory()).filePath(QStringLiteral("phone-frame-menu-open.png"))));
+}
+
+// The phone frame's web view panel lies over the main area and the side
+// menu alike: it covers the whole frame when in, whether the menu is open or
+// not, and rests beyond the right edge when out.
+TEST_F(PhoneFrame, WebViewPanelCoversMenuAndMainArea)
+{
+    using common::mobileStageWebView::MobileStageWebView;
+    MobileStageWebView* panel = frame.stageWebView();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->parentWidget(), &frame);
+    EXPECT_EQ(panel->geometry(), QRect(QPoint(frame.width(), 0), frame.size()));
+    frame.showMenu();
+    panel->setCurrentState(MobileStageWebView::ACTIVE);
+    EXPECT_EQ(panel->geometry(), frame.rect());
+    QWidget* top = frame.childAt(frame.width() / 4, frame.height() / 2);
+    EXPECT_TRUE(top == panel || panel->isAncestorOf(top));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame.grab().save(QDir(test::galleryDirectory()).filePath(QStringLiteral("webview-panel-phone.png"))));
+    panel->setCurrentState(MobileStageWebView::OFFLINE);
+    EXPECT_FALSE(panel->isVisibleTo(&frame));
 }
 
 } // namespace

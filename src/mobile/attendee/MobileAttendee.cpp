@@ -1,5 +1,7 @@
 #include "mobile/attendee/MobileAttendee.h"
 
+#include "mobile/attendee/components/yammer/GotTokenEvent.h"
+
 #include "platform/runtime/DeviceKeys.h"
 #include "platform/runtime/RunningDevice.h"
 
@@ -261,9 +263,12 @@ void MobileAttendee::removeAllPopups()
     }
 }
 
-void MobileAttendee::dispatchYammerToken(const QString&)
+void MobileAttendee::dispatchYammerToken(const QString& token)
 {
-    logger().info("A Yammer token arrived; no feed is waiting for it in this build");
+    // The token itself is never logged.
+    if (!GotTokenEvent::hasListeners())
+        logger().info("A Yammer token arrived; no feed is waiting for it");
+    GotTokenEvent::dispatch(GotTokenEvent(token));
 }
 
 void MobileAttendee::showLoggerPopup(QWidget* loggingView)

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/OutsideBrowser.h"
 
+#include <QJsonArray>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -38,6 +39,19 @@ public:
     // address that differs from the shown page only in its fragment moves
     // within that page without reloading it.
     bool loadURL(const runtime::GatedAddress& address);
+    // Leaves the page for an empty one, so that the next address loads anew
+    // even when it differs from the page left only in its fragment.
+    void loadBlank();
+    // Calls the function of that name of the page shown with the arguments,
+    // each handed over as the JSON value it is, never spliced into script
+    // text. Given an origin, the page runs it only while it is of that origin
+    // (checked in the page, as the call reaches it). Nothing is read back;
+    // false (and nothing runs) for an empty name.
+    bool runPageFunction(const QString& name, const QJsonArray& arguments = {}, const QUrl& origin = {});
+    // The origin of an address as a page reports its own: scheme, host and
+    // the port unless it is the scheme's default; empty for no web address.
+    static QString originOf(const QUrl& address);
+
     // The address of the page shown, empty before the first load.
     virtual QUrl location() const = 0;
     virtual QString title() const = 0;
@@ -57,6 +71,8 @@ signals:
 protected:
     StageWebView() = default;
     virtual void load(const QUrl& address) = 0;
+    // Runs script in the page shown; nothing without one.
+    virtual void runScript(const QString& script) = 0;
     virtual void placeOnStage() = 0;
 
 private:

@@ -1,5 +1,8 @@
 #include "attendee/infra/control/MainAttendeeCommand.h"
 #include "attendee/courseOverview/CourseOverviewNotificationNames.h"
+#include "attendee/coursesHall/view/popups/CourseMoreDetailsViewMediator.h"
+#include "attendee/coursesHall/view/popups/CourseMultiCreditsPopupViewMediator.h"
+#include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "attendee/infra/model/ContentListRecords.h"
 #include "attendee/infra/model/VideoSiteSettings.h"
 #include "attendee/infra/view/components/ItemPopupsStyle.h"
@@ -125,10 +128,6 @@ void MainAttendeeCommand::registerMediators(QWidget* applicationFrame)
 const platform::mvc::NotificationTable<MainAttendeeCommand>& MainAttendeeCommand::notifications()
 {
     using Self = MainAttendeeCommand;
-    // Their popups belong to features that are not in the client yet.
-    const auto notAvailable = [](Self& self, const Notification& n) {
-        self.logger().info(QStringLiteral("{0} is not available in this build"), n.getName());
-    };
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(Names::LOCATION_CHANGED, &Self::locationChanged)
@@ -156,7 +155,8 @@ const platform::mvc::NotificationTable<MainAttendeeCommand>& MainAttendeeCommand
                                 QStringLiteral("Note, this prerequisite is not on the same Venue as the course.")));
                 })
             .on(Names::OPEN_PHONE_SETTINGS, &Self::openPhoneSettings)
-            .on({Names::COURSE_SHOW_MORE_DETAILS, Names::SHOW_MULTI_CREDITS_POPUP}, notAvailable)
+            .on(Names::COURSE_SHOW_MORE_DETAILS, &Self::showCourseMoreDetails)
+            .on(Names::SHOW_MULTI_CREDITS_POPUP, &Self::showMultiCreditsPopup)
             .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
     return table;
 }
@@ -176,6 +176,30 @@ void MainAttendeeCommand::showWebcastMoreDetails(const Notification& notificatio
     payload->title = QStringLiteral("<span>") + name.toHtmlEscaped() + QStringLiteral("</span>");
     payload->data = webcast;
     createPopup(payload);
+}
+
+void MainAttendeeCommand::showCourseMoreDetails(const Notification& notification)
+{
+    using Course = std::shared_ptr<flashproxy::location::CourseHallLinkFDTO>;
+    const Course course = notification.bodyIs<Course>() ? notification.bodyAs<Course>() : nullptr;
+    if (const auto payload = coursesHall::CourseMoreDetailsViewMediator::popupPayload(course))
+        createPopup(payload);
+}
+
+void MainAttendeeCommand::showMultiCreditsPopup(const Notification& notification)
+{
+    using coursesHall::CourseMultiCreditsPopupViewMediator;
+    using coursesHall::CreditTypes;
+    // A body that is not a list of credit types opens an empty list.
+    const auto types = notification.bodyIs<CreditTypes>() ? std::make_shared<CreditTypes>(notification.bodyAs<CreditTypes>())
+                                                          : nullptr;
+    const auto main = mainApplicationProxy();
+    const QString locationPK = main ? main->locationPK() : QString();
+    // One popup per location: one already open shows the course asked for now.
+    if (const auto open = std::dynamic_pointer_cast<CourseMultiCreditsPopupViewMediator>(
+            facade()->retrieveMediator(CourseMultiCreditsPopupViewMediator::NAME + locationPK)))
+        open->showCreditTypes(types ? *types : CreditTypes());
+    createPopup(CourseMultiCreditsPopupViewMediator::popupPayload(types, locationPK));
 }
 
 void MainAttendeeCommand::showVideoItem(const std::shared_ptr<ShowVideoItemNotificationPayload>& payload)

@@ -35,6 +35,8 @@ public:
 
 private:
     void showWebcastMoreDetails(const platform::mvc::Notification& notification);
+    void showCourseMoreDetails(const platform::mvc::Notification& notification);
+    void showMultiCreditsPopup(const platform::mvc::Notification& notification);
     void showVideoItem(const std::shared_ptr<ShowVideoItemNotificationPayload>& payload);
     void openVideo(const std::shared_ptr<ShowVideoItemNotificationPayload>& payload, const QString& address);
     // The ten notifications bound to this command, in the order they are bound.

@@ -88,7 +88,9 @@ void LoungeModule::createChildren()
     _chatView->initialize();
     _chatView->setCurrentState(common::chat::ChatView::CONNECTING_WITHOUT_PARTICIPANTS_STATE);
     _twitterView = placeholder(QStringLiteral("twitterView"), QStringLiteral("Twitter feed"), _chatWindow);
-    _yammerView = placeholder(QStringLiteral("yammerView"), QStringLiteral("Yammer feed"), _chatWindow);
+    // The Yammer feature puts its panel into this place when the tab is chosen.
+    _yammerView = new QWidget(_chatWindow);
+    _yammerView->setObjectName(QStringLiteral("yammerView"));
     layout->addWidget(_chatTitleButton, 0, Qt::AlignRight);
     layout->addWidget(_chatTabs);
     layout->addWidget(_chatView, 1);

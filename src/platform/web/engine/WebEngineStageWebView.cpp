@@ -124,6 +124,13 @@ void WebEngineStageWebView::load(const QUrl& address)
     placeOnStage();
 }
 
+void WebEngineStageWebView::runScript(const QString& script)
+{
+    // In the page's own world, where its functions are.
+    if (_page && !_released)
+        _page->runJavaScript(script);
+}
+
 void WebEngineStageWebView::placeOnStage()
 {
     QWidget* host = stage();

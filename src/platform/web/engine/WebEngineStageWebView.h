@@ -30,6 +30,7 @@ public:
 
 protected:
     void load(const QUrl& address) override;
+    void runScript(const QString& script) override;
     void placeOnStage() override;
 
 private:

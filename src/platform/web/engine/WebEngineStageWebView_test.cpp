@@ -7,6 +7,8 @@
 #include "testsupport/SpinUntil.h"
 
 #include <QHttpServer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QWebEngineView>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -38,6 +40,13 @@ protected:
     {
         server.route("/page", [] {
             return QHttpServerResponse("text/html", "<html><head><title>Local page</title></head><body>x</body></html>");
+        });
+        // Writes what its function is handed into its title.
+        server.route("/functions", [] {
+            return QHttpServerResponse(
+                "text/html", "<html><head><title>ready</title><script>"
+                             "function echo() { document.title = 'echo ' + JSON.stringify(Array.from(arguments)); }"
+                             "</script></head><body>x</body></html>");
         });
         port = server.listen(QHostAddress::LocalHost, 0);
         ASSERT_NE(port, 0);
@@ -130,6 +139,52 @@ TEST_F(WebEngineStageWebViewTest, FailedLoadIsWarnedOf)
     view.loadURL(address(port, "/page"));
     ASSERT_TRUE(spinUntil([&] { return finished.has_value() && view.title() == QLatin1String("Local page"); }));
     EXPECT_TRUE(*finished);
+}
+
+// A page function gets its arguments as the very JSON values handed over,
+// whatever quotes and script they hold; with an origin it runs only in a
+// page of that origin.
+TEST_F(WebEngineStageWebViewTest, RunsPageFunctionsWithJsonArgumentsInTheirOriginOnly)
+{
+    EngineView view;
+    view.setStage(&stage);
+    view.setViewPort({0, 0, 300, 200});
+    view.loadURL(address(port, "/functions"));
+    ASSERT_TRUE(spinUntil([&] { return view.title() == QLatin1String("ready"); }));
+
+    const QString tricky = QStringLiteral("{\"a\":\"it's\\\\\"\"}');document.title='spliced';//\u2028</script>");
+    const QJsonArray arguments{QStringLiteral("configure"), tricky, 7.5, QJsonObject{{"isQuiz", true}}};
+    const QUrl own(QStringLiteral("http://127.0.0.1:%1/elsewhere?x").arg(port));
+    ASSERT_TRUE(view.runPageFunction(QStringLiteral("echo"), arguments, own));
+    ASSERT_TRUE(spinUntil([&] { return view.title().startsWith(QLatin1String("echo ")); }));
+    EXPECT_EQ(QJsonDocument::fromJson(view.title().mid(5).toUtf8()).array(), arguments);
+
+    // Another port is another origin: the page does not run the call.
+    const QUrl other(QStringLiteral("http://127.0.0.1:%1/").arg(port + 1));
+    view.runPageFunction(QStringLiteral("echo"), {QStringLiteral("other")}, other);
+    view.runPageFunction(QStringLiteral("echo"), {QStringLiteral("any")});
+    ASSERT_TRUE(spinUntil([&] { return view.title() == QLatin1String("echo [\"any\"]"); }));
+    EXPECT_FALSE(view.runPageFunction(QString()));
+}
+
+TEST(StageWebViewOrigin, IsWhatThePageReports)
+{
+    const struct {
+        const char* address;
+        const char* origin;
+    } cases[] = {
+        {"http://Example.COM/a/b?c#d", "http://example.com"},
+        {"https://example.com:443/x", "https://example.com"},
+        {"http://example.com:80/", "http://example.com"},
+        {"https://example.com:8443/x", "https://example.com:8443"},
+        {"http://user:pw@127.0.0.1:5000/q", "http://127.0.0.1:5000"},
+        {"about:blank", ""},
+        {"file:///etc/passwd", ""},
+        {"mailto:a@example.com", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StageWebView::originOf(QUrl(QString::fromLatin1(c.address))), QString::fromLatin1(c.origin))
+            << c.address;
 }
 
 } // namespace

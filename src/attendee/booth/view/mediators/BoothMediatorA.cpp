@@ -22,7 +22,7 @@
 #include "common/infra/model/proxies/RemoteHandler.h"
 #include "common/infra/utils/NavigateToURL.h"
 #include "common/twitter/TwitterNotificationNames.h"
-#include "common/yammer/YammerNotificationNames.h"
+#include "attendee/yammer/YammerNotificationNames.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
 #include "platform/ui/Scale.h"
@@ -419,8 +419,8 @@ void BoothMediatorA::yammerPostsClicked()
 {
     const auto& details = _boothInitDataFDTO ? _boothInitDataFDTO->locationDetails : nullptr;
     if (details && details->yammerRollInfo)
-        sendNotification(common::yammer::YammerNotificationNames::SHOW_YAMMER_POPUP,
-                         std::make_shared<common::yammer::CreateYammerPayload>(nullptr, *details->yammerRollInfo));
+        sendNotification(attendee::yammer::YammerNotificationNames::SHOW_YAMMER_POPUP,
+                         std::make_shared<attendee::yammer::CreateYammerPayload>(nullptr, *details->yammerRollInfo));
 }
 
 // --- Kiosk ----------------------------------------------------------------

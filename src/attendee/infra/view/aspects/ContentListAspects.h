@@ -85,7 +85,8 @@ protected:
     void wrap(const QList<std::any>& items) override;
 };
 
-// The events of the courses hall's row, which that hall defines once it is built.
+// The events of the course row (CoursesListItemRenderer of the courses hall),
+// declared here so that the aspect hears them without the hall's views.
 struct CoursesListItemRendererEvents {
     static inline const QString VIEW_EVENT =
         QStringLiteral("view_event_com.kestrova.attendee.coursesHall.view.renderers.CoursesListItemRenderer");

@@ -23,7 +23,7 @@
 #include "common/infra/view/components/BackgroundSwfLoader.h"
 #include "common/infra/view/components/SmartMovieClipLoader.h"
 #include "common/twitter/TwitterNotificationNames.h"
-#include "common/yammer/YammerNotificationNames.h"
+#include "attendee/yammer/YammerNotificationNames.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
 #include "platform/ui/ImageView.h"
@@ -212,8 +212,8 @@ void LoungeModuleMediator::listenToTabs()
                                  const auto& details = _loungeInitData ? _loungeInitData->locationDetails : nullptr;
                                  if (!_isInitDone || !details || !details->yammerRollInfo)
                                      return;
-                                 sendNotification(common::yammer::YammerNotificationNames::CREATE_YAMMER,
-                                                  std::make_shared<common::yammer::CreateYammerPayload>(
+                                 sendNotification(attendee::yammer::YammerNotificationNames::CREATE_YAMMER,
+                                                  std::make_shared<attendee::yammer::CreateYammerPayload>(
                                                       loungeModule()->yammerView(), *details->yammerRollInfo));
                              }));
     const std::weak_ptr<LoungeModuleMediator> self =

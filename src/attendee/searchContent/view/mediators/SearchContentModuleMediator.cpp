@@ -1,5 +1,6 @@
 #include "attendee/searchContent/view/mediators/SearchContentModuleMediator.h"
 
+#include "attendee/coursesHall/view/renderers/CoursesListItemRenderer.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/view/aspects/ContentListAspects.h"
@@ -109,8 +110,7 @@ const QList<SectionKind>& sectionKinds()
         {Types::PARTNERS, kindOf<InformationPanelDisplayDataObject>(), InformationPanelDisplayDataObject::PARTNERS,
          rowOf<InformationPanelDisplayDataItemRenderer>},
         {Types::FORUMS, kindOf<ForumWrapperData>(), {}, rowOf<SearchContentForumItemRenderer>},
-        // No course row is in the client yet: courses count in their section and show no row.
-        {Types::COURSES, kindOf<CourseHallLinkWrapperData>(), {}, {}},
+        {Types::COURSES, kindOf<CourseHallLinkWrapperData>(), {}, rowOf<coursesHall::CoursesListItemRenderer>},
     };
     return kinds;
 }

@@ -2,6 +2,7 @@
 
 #include "attendee/webcast/infra/data/SlidePayloads.h"
 #include "attendee/webcast/infra/data/WebcastSidePanelNotificationNames.h"
+#include "attendee/yammer/YammerNotificationNames.h"
 
 #include <QString>
 
@@ -21,7 +22,7 @@ public:
     static inline const QString& UPDATE_WEBCAST_RESTARTING_INDICATION =
         ControlBarNotificationNames::UPDATE_WEBCAST_RESTARTING_INDICATION;
     // Social panels.
-    static inline const QString YAMMER_HIDDEN = QStringLiteral("yammerHidden_com.kestrova.attendee.yammer.YammerNotificationNames");
+    static inline const QString& YAMMER_HIDDEN = yammer::YammerNotificationNames::YAMMER_HIDDEN;
     static inline const QString TWITTER_HIDDEN = QStringLiteral("twitterHidden_com.kestrova.attendee.twitter.TwitterNotificationNames");
     // Raised on a social panel by its close control (both feeds' value).
     static inline const QString CLOSE_VIEW = QStringLiteral("close_view");

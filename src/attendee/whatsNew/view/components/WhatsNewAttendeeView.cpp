@@ -1,5 +1,6 @@
 #include "attendee/whatsNew/view/components/WhatsNewAttendeeView.h"
 
+#include "attendee/coursesHall/view/renderers/CoursesListItemRenderer.h"
 #include "attendee/infra/model/ContentListRecords.h"
 #include "attendee/infra/view/renderers/FileViewItemRenderer.h"
 #include "attendee/infra/view/renderers/JobItemRenderer.h"
@@ -203,8 +204,10 @@ QWidget* WhatsNewAttendeeView::itemRenderer(const QVariant& item)
         row = new InformationPanelDisplayDataItemRenderer;
     else if (std::dynamic_pointer_cast<ForumWrapperData>(record))
         row = new SearchContentForumItemRenderer;
+    else if (std::dynamic_pointer_cast<CourseHallLinkWrapperData>(record))
+        row = new coursesHall::CoursesListItemRenderer;
     if (!row)
-        return new QWidget; // the course rows come with the courses hall
+        return new QWidget;
     row->initialize();
     row->setListData(record);
     return row;

@@ -590,6 +590,7 @@ struct AttendeePalette {
     QColor listTitle{0x0068A7};     // the titles of the file, job, video, booth, forum and webcast rows
     QColor listDetail{0x777777};    // sizes, dates, descriptions and kind labels of those rows
     QColor listAction{0x5A7F93};    // the rows' action icons (abstract, briefcase, delete, apply)
+    QColor courseRowOver{0x003F66}; // the course row's name and labels while hovered or selected (attendee/coursesHall)
     // Profiles, business cards, the settings window and the send-message window (common/profile)
     QColor profileBlock{0xFF0000};        // the block link of a profile that is not blocked
     QColor profileBlocked{0x282828};      // the block link of a blocked profile
@@ -690,6 +691,11 @@ struct AttendeePalette {
     QColor forumThreadIcon{0x1A6FB5};  // the status icon of a thread's first message
     QColor forumReplyIcon{0x4A9FD8};   // the status icon of a reply
     QColor forumFormBorder{0xC8C8C8};  // the outline of the reply and new-thread forms
+    // In-app web view (common/mobileStageWebView)
+    QColor webViewHeader{0x2B2F36};      // the panel's header over the page
+    QColor webViewHeaderText{0xFFFFFF};  // its controls' labels and icons
+    QColor webViewHeaderPressed{0x4A505A}; // a control's ground while pressed
+    QColor webViewGround{0xFFFFFF};      // the page area until the page draws over it
 };
 
 // The palette the client's standard styles are built from.

@@ -12,6 +12,7 @@
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
+#include "common/mobileStageWebView/MobileStageWebviewNotificationNames.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
@@ -119,6 +120,9 @@ const platform::mvc::NotificationTable<KestrovaWebcastMainMediator>& KestrovaWeb
             .on(Names::CONTINUE_MULTICAST, &Self::playMulticastVideo)
             .on(Names::UPDATE_WEBCAST_ELEMENTS_STATE, &Self::updateWebcastElementsState)
             .on(Names::UPDATE_MEDIA_TYPE, [](Self& self) { self.setMediaType(true); })
+            // The page over the webcast has gone: its alerts may show again.
+            .on(common::mobileStageWebView::MobileStageWebviewNotificationNames::HIDE_WEB_VIEW,
+                [](Self& self) { self.setMediaType(false); })
             .on({WebcastVideoNotificationNames::PLUGIN_LOADED, Names::INIT_WEBCAST}, &Self::initWebcast)
             .on(WebcastVideoNotificationNames::ON_CONTENT_DOUBLE_TAP, [](Self& self) { self.onContentDoubleTap(true); })
             .on(Names::TAKE_FOCUS,

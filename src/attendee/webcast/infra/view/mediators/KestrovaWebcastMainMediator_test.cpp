@@ -8,6 +8,7 @@
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/model/ChangeLocationPayload.h"
+#include "common/mobileStageWebView/MobileStageWebviewNotificationNames.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "mobile/infra/MobileAccessLayer.h"
@@ -314,6 +315,30 @@ TEST_F(LifecycleTest, CourseActivityButtonsFollowTheActivityState)
 
 // A slides-only webcast that is archived waits for its player before it
 // plays the recording.
+// The in-app web view hiding over a running webcast sets the media type up
+// again, without forcing the desktop-share alert.
+TEST_F(LifecycleTest, HiddenWebViewSetsUpTheMediaTypeAgain)
+{
+    QList<bool> alerts;
+    QStringList pauses;
+    facade->registerObserver(Names::CHANGE_DESKTOP_SHARE_ALERT_VISIBILITY, this,
+                             [&](const platform::mvc::Notification& n) { alerts << n.bodyAs<bool>(); });
+    facade->registerObserver(Names::CHANGE_PAUSE_VISIBILITY, this,
+                             [&](const platform::mvc::Notification& n) { pauses << (n.bodyAs<bool>() ? "paused" : "playing"); });
+    start(state(QStringLiteral("STARTED"), qQNaN(), live()));
+    model->setMediaType(QStringLiteral("PAUSED"));
+    alerts.clear();
+    pauses.clear();
+    facade->sendNotification(common::mobileStageWebView::MobileStageWebviewNotificationNames::HIDE_WEB_VIEW);
+    EXPECT_EQ(pauses, QStringList{"paused"});
+    EXPECT_EQ(alerts, QList<bool>{false});
+
+    model->setMediaType(QStringLiteral("APPDEMO"));
+    alerts.clear();
+    facade->sendNotification(common::mobileStageWebView::MobileStageWebviewNotificationNames::HIDE_WEB_VIEW);
+    EXPECT_TRUE(alerts.isEmpty()) << "a refresh without force shows no desktop-share alert";
+}
+
 TEST_F(LifecycleTest, ArchivedSlidesOnlyWebcastWaitsForThePlayer)
 {
     auto slidesOnly = live(QStringLiteral("IMAGE"));

@@ -1,0 +1,119 @@
+#include "attendee/courseOverview/control/data/CourseDataCommand.h"
+
+#include "attendee/courseOverview/CourseOverviewNotificationNames.h"
+#include "attendee/courseOverview/model/CourseDataProxy.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "platform/mvc/Facade.h"
+#include "proxy/flashproxy/features/course/impl/CourseServiceProxy.h"
+#include "proxy/flashproxy/features/course/pub/CourseRecords.h"
+#include "proxy/flashproxy/features/course/pub/CourseServiceInterfaceConstants.h"
+#include "proxy/flashproxy/features/student/pub/StudentServiceInterfaceConstants.h"
+#include "proxy/flashproxy/infra/messages/ServerMessage.h"
+
+namespace vx::attendee::courseOverview {
+
+using flashproxy::ServerMessage;
+using flashproxy::course::StudentCourseStateFDTO;
+using flashproxy::course::WebcastActivityIndicationFDTO;
+using infra::InfraModelProxiesNames;
+using platform::mvc::Notification;
+using Names = CourseOverviewNotificationNames;
+
+namespace {
+
+std::shared_ptr<CourseDataProxyI> courseData(const platform::mvc::Facade& facade)
+{
+    return facade.retrieveProxyAs<CourseDataProxyI>(InfraModelProxiesNames::COURSE_DATA_PROXY);
+}
+
+template <typename T>
+std::shared_ptr<T> bodyOf(const Notification& notification)
+{
+    return notification.bodyIs<std::shared_ptr<T>>() ? notification.bodyAs<std::shared_ptr<T>>() : nullptr;
+}
+
+template <typename T>
+std::shared_ptr<T> pushedOf(const std::shared_ptr<ServerMessage>& message)
+{
+    return message ? std::dynamic_pointer_cast<T>(message->flashDTO.record()) : nullptr;
+}
+
+} // namespace
+
+const QStringList& CourseDataCommand::boundNames()
+{
+    static const QStringList names{flashproxy::student::StudentServiceInterfaceConstants::CourseStateChangedNotification,
+                                   Names::COURSE_STATE_CHANGED, Names::UNREGISTER_COURSE_DATA,
+                                   flashproxy::course::CourseServiceInterfaceConstants::
+                                       WebcastActivityIndicationChangedNotification};
+    return names;
+}
+
+void CourseDataCommand::execute(const Notification& notification)
+{
+    const QString& name = notification.getName();
+    if (name == Names::START_UP) {
+        // A later start-up finds the bindings of the first one still in place.
+        if (!facade()->hasProxy(InfraModelProxiesNames::COURSE_DATA_PROXY)) {
+            registerCommands();
+            registerProxies();
+        }
+    } else if (name == Names::UNREGISTER) {
+        // The course data outlives the course page.
+    } else if (name == Names::UNREGISTER_COURSE_DATA) {
+        unregister();
+    } else if (name == Names::COURSE_STATE_CHANGED) {
+        if (const auto data = courseData(*facade()))
+            data->updateCourseState(bodyOf<StudentCourseStateFDTO>(notification));
+    } else if (name == flashproxy::student::StudentServiceInterfaceConstants::CourseStateChangedNotification) {
+        const auto message = bodyOf<ServerMessage>(notification);
+        handleCourseStateChangedMessage(message, pushedOf<StudentCourseStateFDTO>(message));
+    } else if (name ==
+               flashproxy::course::CourseServiceInterfaceConstants::WebcastActivityIndicationChangedNotification) {
+        const auto message = bodyOf<ServerMessage>(notification);
+        handleWebcastActivityIndicationChangedMessage(message, pushedOf<WebcastActivityIndicationFDTO>(message));
+    } else {
+        BaseSimpleCommand::execute(notification);
+    }
+}
+
+void CourseDataCommand::registerCommands()
+{
+    const auto self = platform::mvc::CommandClass::of<CourseDataCommand>();
+    for (const QString& name : boundNames()) {
+        if (!facade()->hasCommand(name))
+            facade()->registerCommand(name, self);
+    }
+}
+
+void CourseDataCommand::registerProxies()
+{
+    if (!facade()->hasProxy(InfraModelProxiesNames::COURSE_DATA_PROXY))
+        facade()->registerProxy(std::make_shared<CourseDataProxy>());
+    if (!facade()->hasProxy(InfraModelProxiesNames::COURSE_SERVICE_PROXY))
+        facade()->registerProxy(std::make_shared<flashproxy::course::CourseServiceProxy>());
+}
+
+void CourseDataCommand::unregister()
+{
+    for (const QString& name : boundNames())
+        facade()->removeCommand(name);
+    // The course service stub stays: it only turns pushes into notifications.
+    facade()->removeProxy(InfraModelProxiesNames::COURSE_DATA_PROXY);
+}
+
+void CourseDataCommand::handleCourseStateChangedMessage(const std::shared_ptr<ServerMessage>&,
+                                                        const std::shared_ptr<StudentCourseStateFDTO>& data)
+{
+    if (const auto model = courseData(*facade()))
+        model->updateCourseState(data);
+}
+
+void CourseDataCommand::handleWebcastActivityIndicationChangedMessage(
+    const std::shared_ptr<ServerMessage>& message, const std::shared_ptr<WebcastActivityIndicationFDTO>& data)
+{
+    if (const auto model = courseData(*facade()))
+        model->handleWebcastActivityIndicationChangedMessage(message, data);
+}
+
+} // namespace vx::attendee::courseOverview

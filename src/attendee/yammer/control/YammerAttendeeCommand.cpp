@@ -1,0 +1,166 @@
+#include "attendee/yammer/control/YammerAttendeeCommand.h"
+
+#include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/features/FeatureCommands.h"
+#include "attendee/webcast/bootstrap/WebcastViewFactories.h"
+#include "attendee/webcast/infra/model/WebcastPeers.h"
+#include "attendee/yammer/YammerNotificationNames.h"
+#include "attendee/yammer/model/YammerProxy.h"
+#include "attendee/yammer/view/mediators/YammerViewMediator.h"
+#include "common/infra/control/PopupPayloads.h"
+#include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
+#include "mobile/infra/MobileAccessLayer.h"
+#include "platform/mvc/Facade.h"
+#include "platform/ui/Layout.h"
+#include "proxy/flashproxy/features/location/pub/LocationRecords.h"
+#include "proxy/flashproxy/features/yammer/impl/YammerServiceProxy.h"
+#include "proxy/flashproxy/features/yammer/pub/YammerRecords.h"
+#include "proxy/flashproxy/features/yammer/pub/YammerServiceInterfaceConstants.h"
+#include "proxy/flashproxy/infra/messages/ServerMessage.h"
+
+#include <QLayout>
+
+namespace vx::attendee::yammer {
+
+using Names = YammerNotificationNames;
+using flashproxy::yammer::YammerConnectionStatusFDTO;
+using flashproxy::yammer::YammerServiceInterfaceConstants;
+
+namespace {
+
+QString caption(const char* key, const char* text)
+{
+    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
+}
+
+// The place a lounge or template hands over gets a panel of its own
+// filling it, unless it is a panel already.
+template <typename Panel>
+YammerPanel* panelIn(QWidget* place)
+{
+    if (auto* panel = qobject_cast<YammerPanel*>(place))
+        return panel;
+    if (!place)
+        return nullptr;
+    if (auto* existing = place->findChild<YammerPanel*>(QString(), Qt::FindDirectChildrenOnly))
+        return existing;
+    auto* panel = new Panel(place);
+    if (!place->layout())
+        platform::ui::Stack::column(place).fill(panel);
+    else
+        place->layout()->addWidget(panel);
+    panel->show();
+    return panel;
+}
+
+} // namespace
+
+void YammerAttendeeCommand::registerProxies()
+{
+    if (!facade()->hasProxy(infra::InfraModelProxiesNames::YAMMER_PROXY)) {
+        auto proxy = std::make_shared<YammerProxy>();
+        proxy->setApplicationPath(mobile::MobileAccessLayer::manager().applicationPath());
+        facade()->registerProxy(proxy);
+    }
+    if (!facade()->hasProxy(infra::InfraModelProxiesNames::YAMMER_SERVICE_PROXY))
+        facade()->registerProxy(std::make_shared<flashproxy::yammer::YammerServiceProxy>());
+}
+
+void YammerAttendeeCommand::registerCommands()
+{
+    const auto self = platform::mvc::CommandClass::of<YammerAttendeeCommand>();
+    for (const QString& name : {Names::SHOW_YAMMER_POPUP, Names::CREATE_YAMMER,
+                                YammerServiceInterfaceConstants::YammerConnectionStatusChangedNotification,
+                                Names::YAMMER_TOKEN, Names::OPEN_YAMMER_POPUP_FOR_MOBILE})
+        facade()->registerCommand(name, self);
+}
+
+QString YammerAttendeeCommand::locationKey() const
+{
+    const auto main = facade()->retrieveProxyAs<infra::MainApplicationProxyInterface>(
+        infra::InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+    return main ? main->locationPK() : QString();
+}
+
+void YammerAttendeeCommand::execute(const platform::mvc::Notification& notification)
+{
+    BaseSimpleCommand::execute(notification);
+    const QString& name = notification.getName();
+    if (name == Names::SHOW_YAMMER_POPUP) {
+        auto payload = std::make_shared<infra::PopupNotificationPayload>();
+        payload->mediatorClass = infra::MediatorClass::of<YammerViewMediator>();
+        payload->mediatorClassName = AttendeeMediatorNames::YAMMER_MEDIATOR;
+        payload->pk = infra::EntityPK(locationKey());
+        payload->data = notification.bodyAs<std::shared_ptr<CreateYammerPayload>>();
+        payload->isDominant = true;
+        payload->title = caption("attendee.yammer.title", "Yammer");
+        payload->hasTitleSeparatorLine = false;
+        payload->iconSource = ICON;
+        createPopup(payload);
+    } else if (name == Names::CREATE_YAMMER) {
+        const auto payload = notification.bodyAs<std::shared_ptr<CreateYammerPayload>>();
+        const QString key = locationKey();
+        if (!payload || facade()->hasMediator(AttendeeMediatorNames::YAMMER_MEDIATOR + key))
+            return;
+        YammerPanel* panel = panelIn<YammerAlternativeView>(payload->yammerView);
+        if (panel)
+            YammerViewMediator::createUsingComponent(infra::EntityPK(key), panel, nullptr, false, payload);
+    } else if (name == YammerServiceInterfaceConstants::YammerConnectionStatusChangedNotification) {
+        const auto message = notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
+        handleYammerConnectionStatusChangedMessage(
+            message, message ? std::dynamic_pointer_cast<YammerConnectionStatusFDTO>(message->flashDTO.record()) : nullptr);
+    } else if (name == Names::YAMMER_TOKEN) {
+        handleYammerConnectionStatusChangedMessage(nullptr, notification.bodyAs<std::shared_ptr<YammerConnectionStatusFDTO>>());
+    } else if (name == Names::OPEN_YAMMER_POPUP_FOR_MOBILE) {
+        const auto mobile = notification.bodyAs<std::shared_ptr<MobileYammerPayload>>();
+        if (!mobile)
+            return;
+        auto payload = std::make_shared<infra::PopupNotificationPayload>();
+        payload->mediatorClass = infra::MediatorClass::of<YammerTextAreaForMobileMediator>();
+        payload->mediatorClassName = infra::CommonInfraMediatorNames::YAMMER_TEXT_AREA_FOR_MOBILE_MEDIATOR;
+        payload->pk = infra::EntityPK(mobile->pk);
+        payload->title = caption("common.yammer.post.a.message", "Post a Message");
+        payload->windowEffectId = NONE_EFFECT;
+        payload->closeWindowEffectId = NONE_EFFECT;
+        if (!mobile->text.isEmpty())
+            payload->data = mobile->text;
+        createPopup(payload);
+    }
+}
+
+void YammerAttendeeCommand::handleYammerConnectionStatusChangedMessage(
+    const std::shared_ptr<flashproxy::ServerMessage>& message, const std::shared_ptr<YammerConnectionStatusFDTO>& status)
+{
+    if (const auto proxy = facade()->retrieveProxyAs<YammerProxyI>(infra::InfraModelProxiesNames::YAMMER_PROXY))
+        proxy->handleYammerConnectionStatusChangedMessage(message, status);
+}
+
+std::shared_ptr<platform::mvc::Mediator> createWebcastYammer(const QString& key, QWidget* place, const std::any& roll)
+{
+    const auto record = roll.has_value() ? std::any_cast<std::shared_ptr<flashproxy::location::YammerRollInfoFDTO>>(roll)
+                                         : nullptr;
+    YammerPanel* panel = panelIn<YammerView>(place);
+    if (!record || !panel)
+        return nullptr;
+    // The template hides its social panel on the place's close event.
+    if (place && place != panel)
+        panel->addEventListener(YammerConstants::CLOSE_VIEW, place, [place](platform::ui::Event&) {
+            if (auto* component = qobject_cast<platform::ui::Component*>(place))
+                component->dispatchEvent(webcast::WebcastPeerNames::CLOSE_VIEW);
+        });
+    return YammerViewMediator::createUsingComponent(infra::EntityPK(key), panel, nullptr, false,
+                                                    std::make_shared<CreateYammerPayload>(nullptr, *record));
+}
+
+void registerYammer()
+{
+    FeatureCommands::declare(platform::mvc::CommandClass::of<YammerAttendeeCommand>());
+    webcast::WebcastViewFactories::instance().yammer = [](const infra::EntityPK& key, QWidget* view, const std::any& roll) {
+        return createWebcastYammer(key.toString(), view, roll);
+    };
+}
+
+} // namespace vx::attendee::yammer

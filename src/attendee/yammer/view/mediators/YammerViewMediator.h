@@ -1,0 +1,117 @@
+#pragma once
+
+#include "attendee/yammer/YammerNotificationNames.h"
+#include "attendee/yammer/view/YammerViews.h"
+#include "common/infra/view/popup/BaseMediator.h"
+#include "proxy/flashproxy/features/yammer/pub/handlers/YammerServiceInterfaceHandlers.h"
+#include "proxy/flashproxy/features/yammer/pub/handlers/YammerServiceInterfaceListeners.h"
+
+#include <memory>
+
+namespace vx::platform::runtime {
+class Timer;
+}
+namespace vx::flashproxy::yammer {
+struct YammerConnectionStatusFDTO;
+}
+
+namespace vx::attendee::yammer {
+
+class YammerProxyI;
+
+// Drives one Yammer panel of one location (popup, lounge tab or webcast
+// panel) over the one shared proxy: sign-in, errors, list, post editor and
+// thank-you; posts through the server's Yammer service.
+class YammerViewMediator : public infra::BaseMediator,
+                           public flashproxy::yammer::YammerConnectionStatusChangedListenerInterface,
+                           public flashproxy::yammer::PostYammerHandlerInterface {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.yammer.view.mediators.YammerViewMediator")
+public:
+    static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
+    static constexpr int THANK_YOU_MS = 2000;
+
+    YammerViewMediator(infra::EntityPK pk, YammerViewI* view, QWidget* container, bool isPopup,
+                       std::shared_ptr<CreateYammerPayload> payload);
+    ~YammerViewMediator() override;
+
+    // data: std::shared_ptr<CreateYammerPayload>, required.
+    static std::shared_ptr<YammerViewMediator> create(const infra::EntityPK& pk, QWidget* container = nullptr,
+                                                      bool isPopup = false, const std::any& data = {});
+    static std::shared_ptr<YammerViewMediator> createUsingComponent(const infra::EntityPK& pk, YammerViewI* view,
+                                                                    QWidget* container = nullptr, bool isPopup = false,
+                                                                    const std::any& data = {});
+
+    YammerViewI* yammerView() const { return _view; }
+    const QString& replyToId() const { return _replyToId; }
+
+    QStringList listNotificationInterests() const override;
+    void execute(const platform::mvc::Notification& notification) override;
+    void onRemove() override;
+
+    void handleYammerConnectionStatusChangedMessage(
+        const std::shared_ptr<flashproxy::ServerMessage>& message,
+        const std::shared_ptr<flashproxy::yammer::YammerConnectionStatusFDTO>& status) override;
+    void postYammerHandleReturn(const QString& result) override;
+
+protected:
+    void init(platform::ui::Event* event = nullptr) override;
+    void setupPrivileged() override { setupCommon(); }
+    void setupUnprivileged() override { setupCommon(); }
+
+private:
+    std::shared_ptr<YammerProxyI> proxy() const;
+    void setupCommon();
+    void onLoginClick();
+    void onLogOut();
+    void onOpenTextInputClick();
+    void onPostClick();
+    void onCancelClick();
+    void postYammerFromMobilePopup(const std::optional<QString>& text);
+    // Sends the post with the token of the proxy's last status; false (and
+    // the sign-in state) when there is no token to send.
+    bool post(const QString& text);
+    void exitFromFullScreenIfNeeded();
+    void setScreenName(const QString& name);
+    void setTopBar(const std::optional<QList<infra::TitleWindowButtonObject>>& buttons);
+    void hidden();
+    void onThankYouTimer();
+    void startThankYou();
+
+    YammerViewI* _view;
+    QString _network;
+    double _feedId = NOT_A_NUMBER;
+    QString _feedName;
+    QString _clientId;
+    std::shared_ptr<flashproxy::yammer::YammerConnectionStatusFDTO> _yammerConnection;
+    bool _isLoginClicked = false;
+    QString _replyToId;
+    // The post in flight and the message it answers.
+    QString _pendingText;
+    QString _pendingReplyTo;
+    std::unique_ptr<platform::runtime::Timer> _thankyouTimer;
+    bool _listening = false;
+};
+
+// The tablet's "Post a Message" popup: hands its text to the panel of its key.
+class YammerTextAreaForMobileMediator : public infra::BaseMediator {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.yammer.view.mediators.YammerTextAreaForMobileMediator")
+public:
+    static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
+
+    YammerTextAreaForMobileMediator(infra::EntityPK pk, YammerTextAreaForMobile* view, QWidget* container, bool isPopup);
+    static std::shared_ptr<YammerTextAreaForMobileMediator> create(const infra::EntityPK& pk, QWidget* container = nullptr,
+                                                                   bool isPopup = false, const std::any& data = {});
+    YammerTextAreaForMobile* textArea() const;
+    void onRemove() override;
+
+protected:
+    void init(platform::ui::Event* event = nullptr) override;
+    void setupPrivileged() override { setupUnprivileged(); }
+    void setupUnprivileged() override;
+
+private:
+    void sentBtnClickHandler();
+    bool _sent = false;
+};
+
+} // namespace vx::attendee::yammer
