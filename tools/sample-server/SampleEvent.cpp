@@ -3,6 +3,7 @@
 #include "SampleServer.h"
 
 #include "OutsideServices.h"
+#include "TwitterPages.h"
 #include "UrlTunnelPage.h"
 
 #include "platform/amf/Convert.h"
@@ -460,6 +461,11 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
             return fail(QStringLiteral("push %1: %2").arg(it.key(), reader.error));
         _namedPushes.insert(it.key(), value);
     }
+
+    // Twitter's search on the tunnelling page, and the sign-in address pushed after its ask.
+    if (tunnel.contains(QLatin1String("twitter"))
+        && !installTwitter(*this, twitterPages(), tunnel.value(QLatin1String("twitter")).toObject(), &why))
+        return fail(QStringLiteral("tunnel: %1").arg(why));
 
     // The sign-in is refused unless it carries the event's ticket.
     const QString ticket = _eventKeys.value(QStringLiteral("ticket"));

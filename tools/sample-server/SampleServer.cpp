@@ -1,6 +1,7 @@
 #include "SampleServer.h"
 
 #include "OutsideServices.h"
+#include "TwitterPages.h"
 #include "UrlTunnelPage.h"
 
 #include "platform/amf/Amf0Reader.h"
@@ -126,6 +127,7 @@ struct SampleServer::Private {
     // Translation requests the silent translator holds.
     std::vector<std::pair<QUrl, std::unique_ptr<QHttpServerResponder>>> heldTranslations;
     UrlTunnelPage tunnel;
+    TwitterPages twitter;
     QHash<QString, Script> scripts;
     QSet<QString> sessions;
     QHash<QString, std::shared_ptr<Client>> clients;
@@ -833,6 +835,11 @@ bool SampleServer::listen(quint16 port)
 UrlTunnelPage& SampleServer::urlTunnelPage()
 {
     return d->tunnel;
+}
+
+TwitterPages& SampleServer::twitterPages()
+{
+    return d->twitter;
 }
 
 OutsideServices& SampleServer::outsideServices()

@@ -25,6 +25,7 @@ class AbstractMessage;
 namespace vx::sampleserver {
 
 class OutsideServices;
+class TwitterPages;
 class UrlTunnelPage;
 
 struct ServerFault {
@@ -169,6 +170,8 @@ public:
     int releaseTranslations();
     // The URL tunnelling page and its scripted outside hosts.
     UrlTunnelPage& urlTunnelPage();
+    // Twitter's search on that page; loadEvent reads it from the parts' "tunnel"."twitter".
+    TwitterPages& twitterPages();
 
     // Transport.
     void setHttpFailure(int status);        // 0: off; else every request gets this status

@@ -83,6 +83,7 @@ void centreText(QWidget* screen)
 MobileAttendee::MobileAttendee(QWidget* parent) : Component(parent)
 {
     setObjectName(QStringLiteral("MobileAttendee"));
+    attendee::webcast::AlternateTextHandlerInterface::setApplication(this);
     fill(this, infra::attendeePalette().frameBackground);
     // The server's answers decode into typed records only once their aliases are known.
     flashproxy::registerAllRecords();
@@ -123,6 +124,8 @@ MobileAttendee::MobileAttendee(QWidget* parent) : Component(parent)
 
 MobileAttendee::~MobileAttendee()
 {
+    if (attendee::webcast::AlternateTextHandlerInterface::application() == this)
+        attendee::webcast::AlternateTextHandlerInterface::setApplication(nullptr);
     infra::NavigateToURL::setContext({}, {});
     auto& access = MobileAccessLayer::manager();
     access.setApplication(nullptr);
@@ -246,8 +249,9 @@ void MobileAttendee::startup(const LaunchKeysPtr& keys)
 
 void MobileAttendee::clearApplication()
 {
-    // No text-entry box floats above the frame yet; the frame's popups go
+    // A lifted text box goes down with the event; the frame's popups go
     // with the frame.
+    removeAltTextElement();
     infra::PopupCommand::setPopupHost(nullptr);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/webcast/infra/data/WebcastInterfaces.h"
 #include "mobile/infra/interfaces/MobileApplicationContainerInterface.h"
 #include "platform/ui/Component.h"
 
@@ -24,7 +25,9 @@ class BackDrop;
 // preloader, loading animation, frame holder) and the log view, hands them
 // to the access layer, passes the launch events on once the access layer is
 // ready, builds the device frame of an event and starts it.
-class MobileAttendee : public platform::ui::Component, public MobileApplicationContainerInterface {
+class MobileAttendee : public platform::ui::Component,
+                       public MobileApplicationContainerInterface,
+                       public attendee::webcast::AlternateTextHandlerInterface {
     Q_OBJECT
 public:
     static inline const QString APP_PATH = QStringLiteral("attendee");
@@ -57,6 +60,13 @@ public:
     void showLoggerPopup(QWidget* loggingView) override;
     void hideLoggerPopup(QWidget* loggingView) override;
 
+    // The text box lifted over everything while the attendee types.
+    void addAltTextElement(attendee::webcast::TransferableTextContainerI* box) override { _altText.addAltTextElement(box); }
+    attendee::webcast::TransferableTextContainerI* removeAltTextElement() override
+    {
+        return _altText.removeAltTextElement();
+    }
+
     // The running frame (the access layer's container), or none.
     platform::ui::Component* applicationUI() const;
     // The shell's screens, made with the application's content.
@@ -79,6 +89,7 @@ private:
     QWidget* _loadingFlower = nullptr;
     QWidget* _mainAppContainer = nullptr;
     QPointer<infra::MobileLoggingView> _loggingView;
+    attendee::webcast::AlternateTextHost _altText{this};
     // Cancels the retries of early launch events with the application.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

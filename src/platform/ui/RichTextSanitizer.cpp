@@ -1,5 +1,7 @@
 #include "platform/ui/RichTextSanitizer.h"
 
+#include "platform/ui/TextLinkifier.h"
+
 #include <QList>
 #include <QRegularExpression>
 #include <QSet>
@@ -50,33 +52,7 @@ bool isNameChar(QChar c)
 
 QString decodeEntities(const QString& text)
 {
-    static const QRegularExpression entity(QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9a-fA-F]{1,6}|[a-zA-Z]{2,8});"));
-    QString out;
-    qsizetype last = 0;
-    auto it = entity.globalMatch(text);
-    while (it.hasNext()) {
-        const auto match = it.next();
-        out += QStringView(text).mid(last, match.capturedStart() - last);
-        const QString body = match.captured(1);
-        QString replacement = match.captured(0);
-        if (body.startsWith(QLatin1Char('#'))) {
-            bool ok = false;
-            const uint code = body.startsWith(QLatin1String("#x"), Qt::CaseInsensitive) ? body.mid(2).toUInt(&ok, 16)
-                                                                                         : body.mid(1).toUInt(&ok, 10);
-            if (ok && code > 0 && code <= 0x10FFFF) {
-                const char32_t c = code;
-                replacement = QString::fromUcs4(&c, 1);
-            }
-        } else {
-            static const QHash<QString, QString> named{{"amp", "&"},  {"lt", "<"},   {"gt", ">"},
-                                                       {"quot", "\""}, {"apos", "'"}, {"nbsp", QString(QChar(0xA0))}};
-            replacement = named.value(body.toLower(), replacement);
-        }
-        out += replacement;
-        last = match.capturedEnd();
-    }
-    out += QStringView(text).mid(last);
-    return out;
+    return TextLinkifier::decodeEntities(text);
 }
 
 QString escapeText(const QString& text)

@@ -7,6 +7,8 @@
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/proxies/DefaultPortsAndProtocolsProxy.h"
 #include "OutsideServices.h"
+#include "platform/rtmp/NetConnection.h"
+#include "platform/rtmp/testsupport/TunnelRelay.h"
 #include "platform/runtime/LocalStore.h"
 #include "proxy/flashproxy/features/chat/impl/ChatServiceProxy.h"
 #include "proxy/flashproxy/features/chat/pub/ChatRecords.h"
@@ -408,6 +410,33 @@ TEST_F(ChatModelTest, TranslationSignalsAndClosingAllConnections)
     EXPECT_EQ(model->chatConnection(), old);
     EXPECT_TRUE(connections->connections().isEmpty());
     EXPECT_NE(connections->getAConnection(old->chatUrl()), old);
+}
+
+// The session is secure: its saved row is an encrypted one, here the tunnel.
+TEST_F(ChatModelTest, ASavedTunnelRowReachesTheChatServerBehindTheRelay)
+{
+    platform::rtmp::test::TunnelRelay relay(chatServer.port());
+    const quint16 port = relay.listen();
+    ASSERT_NE(port, 0);
+    platform::runtime::LocalStore saved(infra::DefaultPortsAndProtocolsProxy::STORE_NAME);
+    saved.setValue(infra::DefaultPortsAndProtocolsProxy::DEFAULT_PORT_KEY, QString::number(port));
+    saved.setValue(infra::DefaultPortsAndProtocolsProxy::DEFAULT_PROTOCOL_KEY, QStringLiteral("rtmpte://"));
+    ASSERT_TRUE(saved.flush());
+    setAddress(KEY, QStringLiteral("127.0.0.1:port/lounge"));
+    model->connect();
+    // The tunnel polls on the clock: let it run in small steps.
+    const bool connected = vx::test::spinUntil(
+        [&] {
+            clock.advance(1);
+            return model->isConnected() || clock.elapsed() >= ChatConnection::CONNECTION_TRIAL_TIMEOUT - 100;
+        },
+        &clock) && model->isConnected();
+    ASSERT_TRUE(connected) << model->chatStatus().toStdString() << " relay requests " << relay.requests.size()
+                           << " peers " << chatServer.connectionCount() << " uris "
+                           << model->chatConnection()->optionalURIs().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(model->chatConnection()->activeConnection()->uri(), QStringLiteral("rtmpte://127.0.0.1:%1/lounge").arg(port));
+    EXPECT_FALSE(relay.requests.isEmpty());
+    EXPECT_EQ(chatServer.callsNamed(QStringLiteral("initChat")).size(), 1);
 }
 
 TEST_F(ChatModelTest, MovingToAnotherChatServerLeavesTheOldOne)

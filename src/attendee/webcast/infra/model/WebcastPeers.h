@@ -3,6 +3,7 @@
 #include "attendee/webcast/infra/data/SlidePayloads.h"
 #include "attendee/webcast/infra/data/WebcastSidePanelNotificationNames.h"
 #include "attendee/yammer/YammerNotificationNames.h"
+#include "common/twitter/TwitterNotificationNames.h"
 
 #include <QString>
 
@@ -23,7 +24,7 @@ public:
         ControlBarNotificationNames::UPDATE_WEBCAST_RESTARTING_INDICATION;
     // Social panels.
     static inline const QString& YAMMER_HIDDEN = yammer::YammerNotificationNames::YAMMER_HIDDEN;
-    static inline const QString TWITTER_HIDDEN = QStringLiteral("twitterHidden_com.kestrova.attendee.twitter.TwitterNotificationNames");
+    static inline const QString& TWITTER_HIDDEN = common::twitter::TwitterNotificationNames::TWITTER_HIDDEN;
     // Raised on a social panel by its close control (both feeds' value).
     static inline const QString CLOSE_VIEW = QStringLiteral("close_view");
     // Slides pane; LOAD_SLIDE carries a SlideLoadRequest.

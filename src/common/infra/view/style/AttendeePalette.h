@@ -691,6 +691,15 @@ struct AttendeePalette {
     QColor forumThreadIcon{0x1A6FB5};  // the status icon of a thread's first message
     QColor forumReplyIcon{0x4A9FD8};   // the status icon of a reply
     QColor forumFormBorder{0xC8C8C8};  // the outline of the reply and new-thread forms
+    // Course page (attendee/courseOverview)
+    QColor coursePassed{0x598527};      // passed and completed course texts, the passed heading
+    QColor courseInProgress{0x9E0B0F};  // "In Progress" and the failed footer text
+    QColor courseFailedHeading{0x970000}; // the failed heading of the overview's status block
+    QColor courseLink{0x0068A7};        // the credit-list link, a hovered or selected activity's name
+    QColor courseStatusText{0x252525};  // the enrolled and not-enrolled footer texts
+    QColor courseTabHighlight{0xE6EEF5}; // a hovered or selected tab row and activity row
+    QColor courseLive{0xD32F2F};        // the live marks of the activities tab and webcast rows
+    QColor courseIcon{0x4A4A4A};        // the activity rows' type, state and disclosure marks
     // In-app web view (common/mobileStageWebView)
     QColor webViewHeader{0x2B2F36};      // the panel's header over the page
     QColor webViewHeaderText{0xFFFFFF};  // its controls' labels and icons

@@ -7,6 +7,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
+#include "platform/runtime/RunningDevice.h"
+
+#include <QBoxLayout>
 
 #include <QPainter>
 
@@ -23,7 +26,23 @@ QandAView::QandAView(QWidget* parent) : QandAViewBase(parent)
     setMinimumHeight(MIN_HEIGHT);
 }
 
-QandAView::~QandAView() = default;
+QandAView::~QandAView()
+{
+    // A box still lifted over the application goes with its panel.
+    takeBoxBack();
+}
+
+void QandAView::hideEvent(QHideEvent* event)
+{
+    takeBoxBack();
+    QandAViewBase::hideEvent(event);
+}
+
+void QandAView::takeBoxBack()
+{
+    if (_textComponent && _textComponent->parentWidget() != this)
+        onFocusOut();
+}
 
 void QandAView::createChildren()
 {
@@ -77,15 +96,40 @@ void QandAView::createChildren()
 
 void QandAView::onFocusIn()
 {
-    // The application has no holder to lift the box into yet: the box stays
-    // in the panel, which drops its own background behind it.
+    // On a phone the popup already gives the box the screen.
+    if (platform::runtime::RunningDevice::isPhone())
+        return;
+    auto* holder = AlternateTextHandlerInterface::application();
+    // A box that is no longer in the panel is already lifted.
+    if (!holder || !_textComponent || _textComponent->parentWidget() != this)
+        return;
+    _textIndex = layout() ? layout()->indexOf(_textComponent) : -1;
+    holder->addAltTextElement(_textComponent);
     _backgroundHidden = true;
     update();
 }
 
 void QandAView::onFocusOut()
 {
-    // Nothing was lifted; the backgrounds hidden by onFocusIn stay hidden.
+    auto* holder = AlternateTextHandlerInterface::application();
+    TransferableTextContainerI* lifted = holder ? holder->removeAltTextElement() : nullptr;
+    auto* box = dynamic_cast<QWidget*>(lifted);
+    if (!box)
+        return;
+    if (box != _textComponent) {
+        // Another panel's box: it stays lifted.
+        holder->addAltTextElement(lifted);
+        return;
+    }
+    box->setParent(this);
+    if (auto* column = qobject_cast<QBoxLayout*>(layout()))
+        column->insertWidget(_textIndex < 0 ? 0 : _textIndex, box, 1);
+    box->show();
+    // Laid out at once, then the box takes the panel's height from its top;
+    // the backgrounds hidden by onFocusIn stay hidden.
+    if (layout())
+        layout()->activate();
+    box->setGeometry(box->x(), 0, box->width(), height());
 }
 
 void QandAView::changeTextComponentVisibility(bool visible)

@@ -37,10 +37,15 @@ protected:
     void createChildren() override;
     void stateChanged(const QString& oldState, const QString& newState) override;
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // Puts a lifted question box back into the panel.
+    void takeBoxBack();
     bool _isSideBySide = false;
     bool _backgroundHidden = false;
+    // Where the question box stood in the column before it was lifted.
+    int _textIndex = -1;
     platform::ui::Label* _thankYouLabel = nullptr;
 };
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vx::attendee::courseOverview {
+
+// Puts the course page into the client: the module of course locations
+// under the name the navigation asks for; the module starts its commands.
+void registerCourseOverview();
+
+} // namespace vx::attendee::courseOverview

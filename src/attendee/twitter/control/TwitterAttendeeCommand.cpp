@@ -1,0 +1,179 @@
+#include "attendee/twitter/control/TwitterAttendeeCommand.h"
+
+#include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/features/FeatureCommands.h"
+#include "attendee/twitter/model/TwitterProxy.h"
+#include "platform/collections/ListCollection.h"
+#include "attendee/twitter/view/TwitterConstants.h"
+#include "attendee/twitter/view/components/TwitterPostComponent.h"
+#include "attendee/twitter/view/components/TwitterRollViews.h"
+#include "attendee/twitter/view/mediators/TwitterViewMediator.h"
+#include "attendee/webcast/bootstrap/WebcastViewFactories.h"
+#include "attendee/webcast/infra/model/WebcastPeers.h"
+#include "common/infra/control/PopupPayloads.h"
+#include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
+#include "common/twitter/TwitterNotificationNames.h"
+#include "platform/mvc/Facade.h"
+#include "platform/mvc/Notification.h"
+#include "proxy/flashproxy/features/twitter/impl/TwitterServiceProxy.h"
+#include "proxy/flashproxy/features/twitter/pub/TwitterRecords.h"
+#include "proxy/flashproxy/features/twitter/pub/TwitterServiceInterfaceConstants.h"
+#include "proxy/flashproxy/infra/messages/ServerMessage.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace vx::attendee::twitter {
+
+using common::twitter::TwitterNotificationNames;
+using flashproxy::twitter::TwitterServiceInterfaceConstants;
+using infra::InfraModelProxiesNames;
+
+namespace {
+
+QString caption(const char* key, const char* text)
+{
+    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
+}
+
+// A placed roll: the view itself, or a new one filling a holder that is none.
+template <typename View>
+QWidget* rollIn(QWidget* placed)
+{
+    if (!placed || dynamic_cast<TwitterViewI*>(placed))
+        return placed;
+    if (auto* existing = placed->findChild<View*>(QString(), Qt::FindDirectChildrenOnly))
+        return existing;
+    if (auto* label = qobject_cast<QLabel*>(placed))
+        label->clear();
+    if (!placed->layout()) {
+        auto* layout = new QVBoxLayout(placed);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    auto* view = new View(placed);
+    placed->layout()->addWidget(view);
+    view->show();
+    return view;
+}
+
+} // namespace
+
+void TwitterAttendeeCommand::registerProxies()
+{
+    if (!facade()->hasProxy(InfraModelProxiesNames::TWITTER_PROXY))
+        facade()->registerProxy(std::make_shared<TwitterProxy>());
+    if (!facade()->hasProxy(InfraModelProxiesNames::TWITTER_SERVICE_PROXY))
+        facade()->registerProxy(std::make_shared<flashproxy::twitter::TwitterServiceProxy>());
+}
+
+void TwitterAttendeeCommand::registerCommands()
+{
+    const auto self = platform::mvc::CommandClass::of<TwitterAttendeeCommand>();
+    for (const QString& name :
+         {TwitterNotificationNames::SHOW_TWITTER_POPUP, TwitterNotificationNames::CREATE_TWITTER,
+          TwitterServiceInterfaceConstants::TwitterConnectionStatusChangedNotification,
+          TwitterNotificationNames::OPEN_TWEET_POPUP_FOR_MOBILE})
+        facade()->registerCommand(name, self);
+}
+
+void TwitterAttendeeCommand::execute(const platform::mvc::Notification& notification)
+{
+    const QString& name = notification.getName();
+    if (name == TwitterNotificationNames::SHOW_TWITTER_POPUP) {
+        showPopup(notification.bodyIs<QString>() ? notification.bodyAs<QString>() : QString());
+    } else if (name == TwitterNotificationNames::CREATE_TWITTER) {
+        using Payload = std::shared_ptr<common::twitter::CreateTwitterPayload>;
+        if (notification.bodyIs<Payload>())
+            if (const auto& payload = notification.bodyAs<Payload>())
+                createInLounge(payload->twitterView, payload->hashTag);
+    } else if (name == TwitterServiceInterfaceConstants::TwitterConnectionStatusChangedNotification) {
+        if (notification.bodyIs<std::shared_ptr<flashproxy::ServerMessage>>()) {
+            const auto& message = notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
+            handleTwitterConnectionStatusChangedMessage(
+                message, message ? std::dynamic_pointer_cast<flashproxy::twitter::TwitterConnectionStatusFDTO>(
+                                       message->flashDTO.record())
+                                 : nullptr);
+        }
+    } else if (name == TwitterNotificationNames::OPEN_TWEET_POPUP_FOR_MOBILE) {
+        using Payload = std::shared_ptr<common::twitter::MobileTweetPayload>;
+        if (notification.bodyIs<Payload>())
+            if (const auto& payload = notification.bodyAs<Payload>())
+                openComposer(payload->pk, payload->data);
+    } else {
+        BaseSimpleCommand::execute(notification);
+    }
+}
+
+void TwitterAttendeeCommand::handleTwitterConnectionStatusChangedMessage(
+    const std::shared_ptr<flashproxy::ServerMessage>& message,
+    const std::shared_ptr<flashproxy::twitter::TwitterConnectionStatusFDTO>& status)
+{
+    if (const auto proxy = facade()->retrieveProxyAs<TwitterProxyI>(InfraModelProxiesNames::TWITTER_PROXY))
+        proxy->handleTwitterConnectionStatusChangedMessage(message, status);
+}
+
+QString TwitterAttendeeCommand::locationPK() const
+{
+    const auto main =
+        facade()->retrieveProxyAs<infra::MainApplicationProxyInterface>(InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+    return main ? main->locationPK() : QString();
+}
+
+void TwitterAttendeeCommand::showPopup(const QString& hashTag)
+{
+    auto payload = std::make_shared<infra::PopupNotificationPayload>();
+    payload->mediatorClass = infra::MediatorClass::of<TwitterViewMediator>();
+    payload->mediatorClassName = AttendeeMediatorNames::TWITTER_MEDIATOR;
+    payload->pk = infra::EntityPK(locationPK());
+    payload->data = hashTag;
+    payload->isDominant = true;
+    payload->title = caption("attendee.twitter.title", "Twitter");
+    payload->hasTitleSeparatorLine = false;
+    payload->iconSource = ICON;
+    createPopup(payload);
+}
+
+void TwitterAttendeeCommand::createInLounge(QWidget* placed, const QString& hashTag)
+{
+    const infra::EntityPK key(locationPK());
+    if (facade()->hasMediator(AttendeeMediatorNames::TWITTER_MEDIATOR + key.toString()))
+        return;
+    if (QWidget* view = rollIn<TwitterAlternativeView>(placed))
+        TwitterViewMediator::createUsingComponent(key, view, nullptr, false, hashTag);
+}
+
+void TwitterAttendeeCommand::openComposer(const QString& key, const QString& text)
+{
+    auto payload = std::make_shared<infra::PopupNotificationPayload>();
+    payload->mediatorClass = infra::MediatorClass::of<TwitterTextAreaForMobileMediator>();
+    payload->mediatorClassName = infra::CommonInfraMediatorNames::TWIITER_TEXT_AREA_FOR_MOBILE_MEDIATOR;
+    payload->pk = infra::EntityPK(key);
+    payload->title = caption("common.twitter.Tweet.a.message", "Tweet a Message");
+    payload->windowEffectId = QStringLiteral("none");
+    payload->closeWindowEffectId = QStringLiteral("none");
+    payload->data = text;
+    createPopup(payload);
+}
+
+void registerTwitter()
+{
+    FeatureCommands::declare(platform::mvc::CommandClass::of<TwitterAttendeeCommand>());
+    // The webcast's template holds a panel of its own; the roll fills it.
+    webcast::WebcastViewFactories::instance().twitter = [](const infra::EntityPK& key, QWidget* panel,
+                                                           const QString& hashTag)
+        -> std::shared_ptr<platform::mvc::Mediator> {
+        QWidget* view = rollIn<TwitterView>(panel);
+        auto* roll = qobject_cast<TwitterView*>(view);
+        if (roll && panel != view)
+            if (auto* holder = qobject_cast<platform::ui::Component*>(panel))
+                roll->addEventListener(TwitterConstants::CLOSE_VIEW, holder, [holder](platform::ui::Event&) {
+                    holder->dispatchEvent(webcast::WebcastPeerNames::CLOSE_VIEW);
+                });
+        return view ? TwitterViewMediator::createUsingComponent(key, view, nullptr, false, hashTag) : nullptr;
+    };
+}
+
+} // namespace vx::attendee::twitter

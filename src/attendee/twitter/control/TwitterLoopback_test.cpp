@@ -1,0 +1,264 @@
+// The Twitter roll end to end: the client opened on the sample event, the
+// social lounge's Twitter tab chosen, the sign-in through the server and the
+// outside browser, the pushed connection, the signed search of the sample
+// server's tunnelling page on its period, and posting with each refusal,
+// over loopback on the virtual clock.
+#include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/lounge/LoungeLocation.h"
+#include "attendee/lounge/view/LoungeModule.h"
+#include "attendee/lounge/view/mediators/LoungeModuleMediator.h"
+#include "attendee/twitter/control/TwitterAttendeeCommand.h"
+#include "attendee/twitter/model/TwitterProxy.h"
+#include "attendee/twitter/model/TwitterSettings.h"
+#include "attendee/twitter/view/TwitterConstants.h"
+#include "attendee/twitter/view/components/TwitterRollViews.h"
+#include "attendee/twitter/view/mediators/TwitterViewMediator.h"
+#include "attendee/twitter/view/renderers/TwitterItemRenderer.h"
+#include "attendee/infra/view/components/ButtonAttendee.h"
+#include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/control/PopupPayloads.h"
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
+#include "common/twitter/TwitterNotificationNames.h"
+#include "platform/runtime/ProtectedStore.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RichTextView.h"
+#include "platform/ui/WidgetList.h"
+#include "testsupport/GalleryContent.h"
+#include "testsupport/VenueLoopback.h"
+
+#include "TwitterPages.h"
+
+#include <QAbstractItemModel>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPlainTextEdit>
+
+namespace vx::attendee::twitter {
+namespace {
+
+using common::twitter::TwitterNotificationNames;
+using C = TwitterConstants;
+
+const QString SOCIAL_LOUNGE = QStringLiteral("LOUNGE(1,4,1)");
+
+class TwitterLoopback : public vx::test::VenueLoopback {
+protected:
+    static void SetUpTestSuite()
+    {
+        registerTwitter();
+        lounge::registerLounge();
+        VenueLoopback::SetUpTestSuite();
+    }
+
+    void SetUp() override
+    {
+        VenueLoopback::SetUp();
+        platform::runtime::ProtectedStore::setInstance(store);
+        // The application's keys are those the sample's search page checks.
+        QFile file(QStringLiteral(VX_SAMPLES_DIR "/event/parts/twitter.json"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QJsonObject twitter =
+            QJsonDocument::fromJson(file.readAll()).object().value("tunnel").toObject().value("twitter").toObject();
+        saved = TwitterSettings::current();
+        TwitterSettings::current().apiHost = twitter.value("host").toString();
+        TwitterSettings::current().consumerKey = twitter.value("consumerKey").toString();
+        TwitterSettings::current().consumerSecret = twitter.value("consumerSecret").toString();
+        facade()->registerObserver(infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW, this,
+                                   [this](const platform::mvc::Notification& n) {
+                                       alerts << n.bodyAs<std::shared_ptr<infra::AlertWindowNotificationPayload>>()->message;
+                                   });
+    }
+    void TearDown() override
+    {
+        VenueLoopback::TearDown();
+        TwitterSettings::current() = saved;
+        platform::runtime::ProtectedStore::setInstance(nullptr);
+    }
+
+    // The social lounge with its Twitter tab chosen.
+    void enterTwitterTab()
+    {
+        open();
+        if (HasFatalFailure())
+            return;
+        go(SOCIAL_LOUNGE, QStringLiteral("LOUNGE"), 4);
+        ASSERT_TRUE(pump([&] {
+            const auto m = mediatorNamed<lounge::LoungeModuleMediator>(AttendeeMediatorNames::LOUNGE_MODULE_MEDIATOR);
+            return m && m->isReady() && currentLocation() == SOCIAL_LOUNGE;
+        }));
+        lounge = mediatorNamed<lounge::LoungeModuleMediator>(AttendeeMediatorNames::LOUNGE_MODULE_MEDIATOR)->loungeModule();
+        lounge->selectTab(lounge::LoungeModule::TWITTER_TAB);
+        ASSERT_TRUE(pump([&] { return roll() && mediator(); }));
+    }
+    TwitterAlternativeView* roll() const
+    {
+        return lounge ? lounge->twitterView()->findChild<TwitterAlternativeView*>() : nullptr;
+    }
+    std::shared_ptr<TwitterViewMediator> mediator() const
+    {
+        return std::dynamic_pointer_cast<TwitterViewMediator>(
+            facade()->retrieveMediator(AttendeeMediatorNames::TWITTER_MEDIATOR + SOCIAL_LOUNGE));
+    }
+    std::shared_ptr<TwitterProxy> proxy() const
+    {
+        return facade()->retrieveProxyAs<TwitterProxy>(infra::InfraModelProxiesNames::TWITTER_PROXY);
+    }
+    QStringList rowTexts() const
+    {
+        QStringList out;
+        for (int i = 0; i < roll()->list()->rowCount(); ++i)
+            if (auto* row = qobject_cast<TwitterItemRenderer*>(roll()->list()->rowWidget(i)))
+                out << row->content()->toPlainText();
+        return out;
+    }
+    void signIn()
+    {
+        ASSERT_GE(server.pushNamed(QStringLiteral("twitterConnected")), 0);
+        ASSERT_TRUE(pump([&] { return roll()->currentState() == C::LOGGED_IN_STATE && rowTexts().size() == 3; }))
+            << roll()->currentState().toStdString();
+    }
+    void clickTweet() { roll()->tweetButton()->click(); }
+    std::shared_ptr<TwitterTextAreaForMobileMediator> composer() const
+    {
+        return std::dynamic_pointer_cast<TwitterTextAreaForMobileMediator>(facade()->retrieveMediator(
+            infra::CommonInfraMediatorNames::TWIITER_TEXT_AREA_FOR_MOBILE_MEDIATOR + SOCIAL_LOUNGE));
+    }
+    // Writes the text in the compose popup and sends it.
+    void tweet(const QString& text)
+    {
+        clickTweet();
+        ASSERT_TRUE(pump([&] { return composer() != nullptr; }));
+        auto* view = composer()->popableComponent() ? qobject_cast<TwitterTextAreaForMobile*>(
+                                                          dynamic_cast<QWidget*>(composer()->popableComponent()))
+                                                    : nullptr;
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->chatInput()->toPlainText(), QStringLiteral("#vxsample "));
+        view->chatInput()->setPlainText(text);
+        server.clearLog();
+        view->sendBtn()->click();
+        ASSERT_TRUE(pump([&] { return !callsTo(QStringLiteral("postTwit")).isEmpty() && composer() == nullptr; }));
+    }
+
+    std::shared_ptr<platform::runtime::MemoryProtectedStore> store =
+        std::make_shared<platform::runtime::MemoryProtectedStore>();
+    TwitterSettings saved;
+    lounge::LoungeModule* lounge = nullptr;
+    QStringList alerts;
+};
+
+// The roll opens signed out and asks for the address; a tap opens the pushed
+// address outside; the pushed connection signs in and the tweets arrive from
+// the signed search, refreshed on the period with the newer tweet on top.
+TEST_F(TwitterLoopback, SignsInThroughTheBrowserAndThePushAndFollowsTheHashtag)
+{
+    enterTwitterTab();
+    ASSERT_TRUE(pump([&] { return !mediator()->authURL().isEmpty(); }));
+    EXPECT_EQ(callsTo(QStringLiteral("getTwitterAuthorizationUrlAsync")).size(), 1);
+    EXPECT_EQ(roll()->currentState(), C::PRE_LOGIN_STATE);
+    EXPECT_TRUE(vx::test::showsText(roll(), QStringLiteral("sign in to Twitter:")));
+    EXPECT_TRUE(browser.opened.isEmpty());
+    shoot(roll(), QStringLiteral("twitter-before-sign-in.png"));
+
+    qobject_cast<ButtonAttendee*>(roll()->loginBtn())->click();
+    ASSERT_TRUE(pump([&] { return !browser.opened.isEmpty(); }));
+    EXPECT_EQ(browser.opened.last().url, server.baseUrl() + QStringLiteral("/static/twitter-signin.html"));
+
+    signIn();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(roll()->screenName(), QStringLiteral("Logged in as sampleattendee"));
+    const auto& searches = server.twitterPages().searches();
+    ASSERT_FALSE(searches.isEmpty());
+    EXPECT_TRUE(searches.last().signatureValid);
+    EXPECT_FALSE(searches.last().hadHeader);
+    EXPECT_EQ(searches.last().query, QStringLiteral("#vxsample"));
+    EXPECT_TRUE(rowTexts().first().startsWith(QStringLiteral("Doors open at #vxsample")));
+    EXPECT_TRUE(rowTexts().first().contains(QStringLiteral("& notes soon"))) << "entities decoded once";
+    auto* first = qobject_cast<TwitterItemRenderer*>(roll()->list()->rowWidget(0));
+    EXPECT_EQ(first->creation()->text(), QStringLiteral("1 minutes ago"));
+    EXPECT_TRUE(store->records().contains(TwitterProxy::STORED_TOKEN));
+    shoot(roll(), QStringLiteral("twitter-signed-in.png"));
+
+    // A tapped link goes out through the gate, the "event:" prefix gone.
+    const QUrl link = first->content()->document()->toHtml().contains(QStringLiteral("www.example.com"))
+                          ? QUrl(QStringLiteral("https://www.example.com/keynote"))
+                          : QUrl();
+    ASSERT_FALSE(link.isEmpty());
+    first->content()->dispatchEvent(QString::fromLatin1(platform::ui::RichTextView::LINK), true, link);
+    EXPECT_EQ(browser.opened.last().url, QStringLiteral("https://www.example.com/keynote"));
+    EXPECT_EQ(browser.opened.last().window, QStringLiteral("_blank"));
+
+    const int before = int(searches.size());
+    clock.advance(TwitterProxy::POLLING_INTERVAL);
+    ASSERT_TRUE(pump([&] {
+        return server.twitterPages().searches().size() > before && !proxy()->isSearching() && !rowTexts().isEmpty()
+            && rowTexts().first().startsWith(QStringLiteral("The keynote is live"));
+    }));
+}
+
+// A tweet goes to the server with the roll's token and shows the thank-you
+// for 2,000 ms; a duplicate or an unreachable Twitter shows its message and
+// keeps the attendee signed in; only an expired token signs out.
+TEST_F(TwitterLoopback, PostsAndAnswersEachRefusal)
+{
+    enterTwitterTab();
+    if (HasFatalFailure())
+        return;
+    signIn();
+    if (HasFatalFailure())
+        return;
+    tweet(QStringLiteral("#vxsample hello"));
+    if (HasFatalFailure())
+        return;
+    const auto post = callsTo(QStringLiteral("postTwit"));
+    ASSERT_EQ(post.size(), 1);
+    ASSERT_TRUE(pump([&] { return roll()->currentState() == C::THANK_YOU_STATE; }));
+    shoot(roll(), QStringLiteral("twitter-thank-you.png"));
+    clock.advance(TwitterViewMediator::THANK_YOU_MS);
+    EXPECT_EQ(roll()->currentState(), C::LOGGED_IN_STATE);
+
+    struct Refusal {
+        const char* text;
+        const char* message;
+        bool signsOut;
+    };
+    for (const Refusal& r : {Refusal{"#vxsample [duplicate]", "You have already sent this tweet.", false},
+                             Refusal{"#vxsample [refused]", "Twitter could not be reached.", false},
+                             Refusal{"#vxsample [expired]", "", true}}) {
+        SCOPED_TRACE(r.text);
+        alerts.clear();
+        tweet(QString::fromLatin1(r.text));
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(pump([&] { return r.signsOut ? roll()->currentState() == C::PRE_LOGIN_STATE : !alerts.isEmpty(); }));
+        if (r.signsOut) {
+            EXPECT_TRUE(alerts.isEmpty());
+            EXPECT_FALSE(proxy()->isLoggedIn());
+            EXPECT_FALSE(store->records().contains(TwitterProxy::STORED_TOKEN));
+        } else {
+            EXPECT_EQ(alerts.last(), QString::fromLatin1(r.message));
+            EXPECT_EQ(roll()->currentState(), C::LOGGED_IN_STATE);
+            EXPECT_TRUE(proxy()->isLoggedIn());
+        }
+    }
+}
+
+// The compose popup and the phone roll as they show.
+TEST_F(TwitterLoopback, ComposePopupAndPhoneRoll)
+{
+    enterTwitterTab();
+    if (HasFatalFailure())
+        return;
+    signIn();
+    if (HasFatalFailure())
+        return;
+    clickTweet();
+    ASSERT_TRUE(pump([&] { return composer() != nullptr; }));
+    QWidget* window = dynamic_cast<QWidget*>(composer()->popableComponent())->window();
+    if (auto* title = composer()->titleWindow())
+        window = title->widget();
+    shoot(window, QStringLiteral("twitter-compose-popup.png"));
+}
+
+} // namespace
+} // namespace vx::attendee::twitter
