@@ -46,6 +46,12 @@ bool WalkPeers::start(QString* error)
         return false;
     }
     _server.setRtmpBase(QStringLiteral("rtmp://127.0.0.1:%1").arg(_nginx.port()));
+    const quint16 chatPort = _chat.listen();
+    if (!chatPort) {
+        *error = QStringLiteral("the chat server cannot listen on loopback");
+        return false;
+    }
+    _server.setChatServer(QStringLiteral("127.0.0.1:%1").arg(chatPort));
     QString why;
     if (!_server.loadEvent(_eventDirectory, &why)) {
         *error = QStringLiteral("the sample event: ") + why;

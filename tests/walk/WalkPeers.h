@@ -1,10 +1,12 @@
 // What the walk's client talks to: the sample server answering the sample
 // event, and nginx with its RTMP module carrying the live webcast that
-// ffmpeg feeds with a test pattern, all on loopback and free ports. Every
+// ffmpeg feeds with a test pattern, and the scripted chat server that the
+// lounge's and the booths' chats join, all on loopback and free ports. Every
 // process is stopped by its pid when the peers go.
 #pragma once
 
 #include "SampleServer.h"
+#include "common/chat/model/ChatServerTestSupport.h"
 #include "platform/rtmp/testsupport/NginxPeer.h"
 
 #include <QList>
@@ -41,6 +43,7 @@ private:
     QString _eventDirectory;
     platform::rtmp::test::NginxPeer _nginx;
     sampleserver::SampleServer _server;
+    common::chat::test::ScriptedChatServer _chat;
     QList<VenueLocation> _venue;
 };
 

@@ -6,6 +6,7 @@
 #include "attendee/infra/view/LocationNavigation.h"
 #include "attendee/lounge/view/LoungeModule.h"
 #include "attendee/lounge/view/adapters/LoungeAdapter.h"
+#include "common/chat/view/components/ChatView.h"
 #include "attendee/lounge/view/components/LoungeForumsAndChatsList.h"
 #include "attendee/lounge/view/mediators/LoungeModuleMediator.h"
 #include "common/chat/ChatNotificationNames.h"
@@ -131,7 +132,7 @@ TEST_F(LoungeLoopback, EnteringShowsTheListsAndStartsTheLoungeChatAfterTheSwitch
     ASSERT_EQ(chats.size(), 1);
     ASSERT_TRUE(chats.first() && chats.first()->chatFDTO);
     EXPECT_EQ(chats.first()->chatFDTO->chatPk, QStringLiteral("CHAT_LOUNGE_1"));
-    EXPECT_EQ(chats.first()->chatView, module->chatView());
+    EXPECT_EQ(chats.first()->chatView.data(), static_cast<QWidget*>(module->chatView()));
     EXPECT_FALSE(chats.first()->isPopup);
     EXPECT_TRUE(chats.first()->isPublic);
     EXPECT_TRUE(chats.first()->showCloseButton);

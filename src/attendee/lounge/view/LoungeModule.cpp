@@ -3,6 +3,7 @@
 #include "attendee/lounge/LoungeNotificationNames.h"
 #include "attendee/lounge/control/LoungeAttendeeCommand.h"
 #include "attendee/lounge/view/components/LoungeForumsAndChatsList.h"
+#include "common/chat/view/components/ChatView.h"
 #include "attendee/infra/view/components/player/JumbotronPlayer.h"
 #include "attendee/infra/view/components/player/PlayerComponent.h"
 #include "common/infra/view/components/BackgroundSwfLoader.h"
@@ -82,7 +83,10 @@ void LoungeModule::createChildren()
         {YAMMER_TAB, QStringLiteral("Yammer")}};
     for (const auto& [type, caption] : tabs)
         _chatTabs->setTabData(_chatTabs->addTab(caption), type);
-    _chatView = placeholder(QStringLiteral("chatView"), QStringLiteral("Lounge chat"), _chatWindow);
+    // The lounge's public chat runs in this view, without the participants column.
+    _chatView = new common::chat::ChatView(_chatWindow);
+    _chatView->initialize();
+    _chatView->setCurrentState(common::chat::ChatView::CONNECTING_WITHOUT_PARTICIPANTS_STATE);
     _twitterView = placeholder(QStringLiteral("twitterView"), QStringLiteral("Twitter feed"), _chatWindow);
     // The Yammer feature puts its panel into this place when the tab is chosen.
     _yammerView = new QWidget(_chatWindow);

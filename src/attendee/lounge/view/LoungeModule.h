@@ -21,6 +21,10 @@ class JumbotronPlayer;
 class PlayerComponentI;
 } // namespace vx::attendee
 
+namespace vx::common::chat {
+class ChatView;
+}
+
 namespace vx::attendee::lounge {
 
 class LoungeForumsAndChatsList;
@@ -62,8 +66,8 @@ public:
     QWidget* chatWindow() const { return _chatWindow; }
     platform::ui::Button* chatTitleButton() const { return _chatTitleButton; }
     QTabBar* chatTabs() const { return _chatTabs; }
-    // Stand-ins where the chat and the social feeds show their views.
-    QWidget* chatView() const { return _chatView; }
+    // The public chat's view; stand-ins where the social feeds show theirs.
+    common::chat::ChatView* chatView() const { return _chatView; }
     QWidget* twitterView() const { return _twitterView; }
     QWidget* yammerView() const { return _yammerView; }
     QWidget* sponsorsWrapper() const { return _sponsorsWrapper; }
@@ -94,7 +98,7 @@ private:
     QWidget* _chatWindow = nullptr;
     platform::ui::Button* _chatTitleButton = nullptr;
     QTabBar* _chatTabs = nullptr;
-    QWidget* _chatView = nullptr;
+    common::chat::ChatView* _chatView = nullptr;
     QWidget* _twitterView = nullptr;
     QWidget* _yammerView = nullptr;
     QWidget* _sponsorsWrapper = nullptr;

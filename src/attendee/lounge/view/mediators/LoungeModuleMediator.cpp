@@ -11,6 +11,7 @@
 #include "attendee/lounge/view/adapters/LoungeAdapter.h"
 #include "attendee/lounge/view/components/LoungeForumsAndChatsList.h"
 #include "common/chat/ChatNotificationNames.h"
+#include "common/chat/view/components/ChatView.h"
 #include "common/forum/ForumNotificationNames.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelNotificationNames.h"
@@ -39,9 +40,6 @@ using platform::mvc::Notification;
 using platform::ui::Event;
 using platform::ui::ImageView;
 using Names = AttendeeNotificationNames;
-
-// The chat view's state for a guest: ready, without the participants list.
-static const QString READY_WITHOUT_PARTICIPANTS_STATE = QStringLiteral("readyWithoutParticipants");
 
 LoungeModuleMediator::LoungeModuleMediator(infra::EntityPK pk, LoungeModule* module, QWidget* container, bool isPopup)
     : MainApplicationProxyUsingMediator(std::move(pk), AttendeeMediatorNames::LOUNGE_MODULE_MEDIATOR, module, container,
@@ -282,7 +280,7 @@ void LoungeModuleMediator::effectEnded()
             sendNotification(common::chat::ChatNotificationNames::CREATE_CHAT, payload);
         }
     } else {
-        module->chatView()->setProperty("currentState", READY_WITHOUT_PARTICIPANTS_STATE);
+        module->chatView()->setCurrentState(common::chat::ChatView::READY_WITHOUT_PARTICIPANTS_STATE);
         module->chatView()->setEnabled(false);
         sendNotification(infra::InfraModelNotificationNames::NOT_AUTHORIZED_ERROR);
     }

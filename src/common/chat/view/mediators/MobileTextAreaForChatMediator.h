@@ -8,7 +8,8 @@ namespace vx::common::chat {
 // The mobile text input under its opener's key: the send button is enabled
 // while the input holds any text (a blank counts); a send hands the text to
 // the opener as SEND_CHAT_FROM_POPUP_TEXT_AREA_FOR_MOBILE followed by the
-// key and closes the popup. A location change closes it and drops the text.
+// key and closes the popup, unless the opener marks the text undelivered.
+// A location change closes it and drops the text.
 class MobileTextAreaForChatMediator
     : public infra::PopupMediator<MobileTextAreaForChatMediator, MobileTextAreaForChat, QString> {
     VX_QUALIFIED_CLASS("com.kestrova.common.chat.view.mediators.MobileTextAreaForChatMediator")

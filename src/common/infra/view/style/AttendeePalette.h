@@ -30,6 +30,22 @@ struct AttendeePalette {
     QColor warningHighFill{0xD32F2F};   // the red connection-warning icon
     QColor warningHighStroke{0x9A1F1F}; // its outline
 
+    // Chat windows
+    QColor chatEntryName{0x0069AA};     // the writer's name above a chat message
+    QColor chatEntryTime{0x686868};     // the time beside a chat message's name
+    QColor chatNotice{0xAA0000};        // system messages, waiting and decline notices of a chat
+    QColor chatTranslated{0xFF7901};    // the "Translated into" header of a translated message
+    QColor chatLoaderBorder{0xCCCCCC};  // the frame of the chat's connection panel
+    QColor chatFrame{0xD0D0D0};         // the frame of the chat view
+    QColor chatParticipantsBack{0xF7F7F7}; // the participants column of the chat view
+    QColor translateUpTop{0xFFFFFF};    // the translate toggle, off: stroke and top of its fill
+    QColor translateUpBottom{0xE6E6E6}; // the translate toggle, off: bottom of its fill
+    QColor translateOverTop{0xE5E1E1};  // the translate toggle under the pointer, held or disabled: top of its fill
+    QColor translateOverBottom{0xCEC8C8}; // bottom of the fill of the translate toggle in every state but "up"
+    QColor translateOnStroke{0xE0DADA}; // the translate toggle, on: its stroke
+    QColor translateOnTop{0xE8E1E1};    // the translate toggle, on: top of its fill
+    QColor languageRowHover{0xEAF2FA};  // a row of the chat's language list under the pointer or picked
+
     // Venue overview
     QColor liveNow{0xE53935};          // the live indicator of now-live rows
 

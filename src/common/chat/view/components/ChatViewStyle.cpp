@@ -1,0 +1,107 @@
+#include "common/chat/view/components/ChatViewStyle.h"
+
+#include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/Scale.h"
+
+namespace vx::common::chat {
+
+using platform::ui::scaled;
+using platform::ui::scaledFont;
+
+namespace {
+
+platform::ui::LabelStyle label(int size, const QColor& colour, QFont::Weight weight = QFont::Normal)
+{
+    platform::ui::LabelStyle style = platform::ui::LabelStyle::standard();
+    style.font = scaledFont(size, weight);
+    style.color = colour;
+    return style;
+}
+
+platform::ui::ButtonStyle translateButtonStyle()
+{
+    const auto& p = infra::attendeePalette();
+    platform::ui::ButtonStyle style = platform::ui::ButtonStyle::standard();
+    style.font = scaledFont(12);
+    style.padding = scaled(QMargins(8, 3, 8, 3));
+    style.radius = scaled(4);
+    style.strokeWidth = 1;
+    const platform::ui::ButtonLook up{p.translateUpTop, p.translateUpBottom, p.translateUpTop, p.text};
+    const platform::ui::ButtonLook plain{p.translateOverTop, p.translateOverBottom, p.translateUpTop, p.text};
+    const platform::ui::ButtonLook on{p.translateOnTop, p.translateOverBottom, p.translateOnStroke, p.text};
+    style.up = up;
+    style.over = plain;
+    style.down = plain;
+    style.disabled = plain;
+    style.upAndSelected = on;
+    style.overAndSelected = on;
+    style.downAndSelected = on;
+    style.disabledAndSelected = on;
+    return style;
+}
+
+} // namespace
+
+const ChatViewStyle& ChatViewStyle::standard()
+{
+    static const ChatViewStyle style = [] {
+        const auto& p = infra::attendeePalette();
+        ChatViewStyle s;
+        s.withParticipants = scaled(QSize(760, 370));
+        s.withoutParticipants = scaled(QSize(400, 300));
+        s.minimumWithParticipants = scaled(QSize(560, 200));
+        s.minimumWithoutParticipants = scaled(QSize(300, 180));
+        s.body = {.padding = scaled(QMargins(6, 6, 6, 6)), .spacing = scaled(8)};
+        s.conversation = {.spacing = scaled(4)};
+        s.frameWidth = scaled(1);
+        s.frame = p.chatFrame;
+        s.participantsBack = p.chatParticipantsBack;
+        s.participantsWidth = scaled(230);
+        s.inputHeight = scaled(56);
+        s.embeddedInputHeight = 40; // the embedded input area is 40 stage pixels high
+        s.status = label(11, p.text);
+        s.small = label(11, p.text);
+        s.link = label(11, p.chatEntryName);
+        s.panelTitle = label(13, p.text, QFont::Bold);
+        s.panelTitle.padding = QMargins(0, 0, 0, scaled(10));
+        s.languagePanelWidth = scaled(220);
+        s.languagePanelHeight = scaled(260);
+        s.entryFontSize = scaled(14);
+        s.nameFontSize = scaled(15);
+        s.timeFontSize = scaled(11);
+        s.nameRightInset = scaled(100);
+        s.entrySpacer = 8;
+        s.entryName = p.chatEntryName;
+        s.entryTime = p.chatEntryTime;
+        s.notice = p.chatNotice;
+        s.translated = p.chatTranslated;
+        s.avatar = scaled(QSize(32, 32));
+        s.rowHeight = scaled(40);
+        s.row = {.padding = scaled(QMargins(4, 4, 4, 4)), .spacing = scaled(6)};
+        s.participantName = label(12, p.text, QFont::Bold);
+        s.participantCompany = label(11, p.text);
+        s.loaderRadius = 10;
+        s.loaderBorder = 4;
+        s.loaderBorderColour = p.chatLoaderBorder;
+        s.loaderSize = scaled(QSize(260, 110));
+        s.loaderAnimation = scaled(QSize(28, 28));
+        s.loaderBody = {.padding = scaled(QMargins(12, 12, 12, 12)), .spacing = scaled(8)};
+        s.loaderText = label(13, p.text);
+        s.loaderText.alignment = Qt::AlignCenter;
+        s.loaderText.wordWrap = true;
+        s.loaderTurnMs = 1000;
+        s.languageRowHeight = scaled(30);
+        s.languageRow = label(13, p.text);
+        s.languageRow.padding = scaled(QMargins(8, 0, 8, 0));
+        s.languageRowHover = p.languageRowHover;
+        s.translateButton = translateButtonStyle();
+        s.inviteForm = scaled(QSize(340, 200));
+        s.inviteBody = {.padding = scaled(QMargins(10, 10, 10, 10)), .spacing = scaled(6)};
+        s.inviteMessageHeight = scaled(90);
+        s.inviteCaption = label(12, p.text);
+        return s;
+    }();
+    return style;
+}
+
+} // namespace vx::common::chat
