@@ -34,8 +34,8 @@ int main(int argc, char** argv)
     }
     QStringList rooms = parser.values(roomOption);
     if (rooms.isEmpty())
-        rooms = {QStringLiteral("CHAT_LOUNGE_SOCIAL"), QStringLiteral("CHAT_LOUNGE_COFFEE"),
-                 QStringLiteral("CHAT_LOUNGE_CAREERS")};
+        rooms = {QStringLiteral("CHAT_LOUNGE_1"), QStringLiteral("CHAT_LOUNGE_SOCIAL"),
+                 QStringLiteral("CHAT_LOUNGE_COFFEE"), QStringLiteral("CHAT_LOUNGE_CAREERS")};
 
     ScriptedChatServer server;
     if (server.listen(quint16(port)) == 0) {
