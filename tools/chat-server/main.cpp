@@ -1,7 +1,9 @@
 // vx-chat-server: a chat server on loopback for the sample run. It answers
 // the client's chat calls as the tests' scripted chat server does, and a
-// scripted participant, Sam, sits in the given chats: when somebody joins he
-// greets them, when somebody writes he types for a moment and answers.
+// scripted participant, Leo, sits in the given chats: when somebody joins he
+// greets them, when somebody writes he types for a moment and answers. He is
+// not the sample's own user: his name and key are his own, so that his
+// answers cannot pass for the user's own messages.
 #include "common/chat/model/ChatServerTestSupport.h"
 #include "platform/runtime/Scheduler.h"
 
@@ -42,9 +44,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vx-chat-server: cannot listen on 127.0.0.1:%u\n", port);
         return 1;
     }
-    const QString sam = QStringLiteral("USER_SAM");
+    const ScriptedChatServer::Member leo{-1, QStringLiteral("USR_CHAT_LEO"), QStringLiteral("9103"),
+                                         QStringLiteral("Leo Lounger"), QStringLiteral("Leo")};
+    const QString leoKey = leo.userPk;
     for (const QString& room : std::as_const(rooms))
-        server.joinAsParticipant(room, {-1, sam, QStringLiteral("901"), QStringLiteral("Sam Sample"), QStringLiteral("Sam")});
+        server.joinAsParticipant(room, leo);
 
     auto& scheduler = vx::platform::runtime::scheduler();
     server.onCall = [&](const ScriptedChatServer::Call& call) {
@@ -55,16 +59,16 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         if (call.name == QLatin1String("initChat")) {
             const QString name = call.args.value(4).toString();
-            scheduler.singleShot(1'000, [&server, key, sam, name] {
-                server.say(key, sam,
+            scheduler.singleShot(1'000, [&server, key, leoKey, name] {
+                server.say(key, leoKey,
                            QStringLiteral("Hello %1, welcome to the lounge! Write something and I will answer.")
                                .arg(name.toHtmlEscaped()));
             });
         } else if (call.name == QLatin1String("msgFromClient")) {
-            scheduler.singleShot(500, [&server, key, sam] { server.typing(key, sam, true); });
-            scheduler.singleShot(3'000, [&server, key, sam] {
-                server.typing(key, sam, false);
-                server.say(key, sam, QStringLiteral("Thanks, I read you. I am Sam, the sample's scripted participant."));
+            scheduler.singleShot(500, [&server, key, leoKey] { server.typing(key, leoKey, true); });
+            scheduler.singleShot(3'000, [&server, key, leoKey] {
+                server.typing(key, leoKey, false);
+                server.say(key, leoKey, QStringLiteral("Thanks, I read you. I am Leo, the sample's scripted participant."));
             });
         }
     };

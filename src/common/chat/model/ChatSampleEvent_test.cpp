@@ -63,8 +63,8 @@ protected:
 
 TEST_F(ChatSampleEventTest, TheLoungeChatJoinsAndTalksOnTheSavedRow)
 {
-    chatServer.joinAsParticipant(LOUNGE_CHAT, {-1, QStringLiteral("USER_SAM"), QStringLiteral("901"),
-                                               QStringLiteral("Sam Sample"), QStringLiteral("Sam")});
+    chatServer.joinAsParticipant(LOUNGE_CHAT, {-1, QStringLiteral("USR_CHAT_LEO"), QStringLiteral("9103"),
+                                               QStringLiteral("Leo Lounger"), QStringLiteral("Leo")});
     auto chat = std::make_shared<ChatProxy>(ChatEntityPK(LOUNGE_CHAT, server.eventKeys().value("userPK")));
     facade->registerProxy(chat);
     facade->registerProxy(std::make_shared<BingTranslateProxy>(LOUNGE_CHAT));
@@ -76,14 +76,18 @@ TEST_F(ChatSampleEventTest, TheLoungeChatJoinsAndTalksOnTheSavedRow)
               QStringLiteral("rtmp://127.0.0.1:%1/lounge").arg(chatServer.port()));
     const auto init = chatServer.callsNamed(QStringLiteral("initChat"));
     ASSERT_EQ(init.size(), 1);
-    EXPECT_FALSE(init[0].args.value(3).toString().isEmpty()); // the sample user's display name
+    const QString myName = init[0].args.value(3).toString(); // the sample user's display name
+    EXPECT_FALSE(myName.isEmpty());
 
     ASSERT_TRUE(chat->sendMessage(QStringLiteral("Hello lounge")));
     ASSERT_TRUE(pump([&] { return chat->history().size() == 1; }));
-    chatServer.say(LOUNGE_CHAT, QStringLiteral("USER_SAM"), QStringLiteral("Hello back"));
+    chatServer.say(LOUNGE_CHAT, QStringLiteral("USR_CHAT_LEO"), QStringLiteral("Hello back"));
     ASSERT_TRUE(pump([&] { return chat->history().size() == 2; }));
+    // Each message carries its own sender: the user's own and the participant's answer.
     EXPECT_EQ(chat->history()[0].text, QStringLiteral("Hello lounge"));
-    EXPECT_EQ(chat->history()[1].userDisplayName, QStringLiteral("Sam Sample"));
+    EXPECT_EQ(chat->history()[0].userDisplayName, myName);
+    EXPECT_EQ(chat->history()[1].userPK, QStringLiteral("USR_CHAT_LEO"));
+    EXPECT_EQ(chat->history()[1].userDisplayName, QStringLiteral("Leo Lounger"));
 }
 
 } // namespace
