@@ -295,11 +295,13 @@ void ChatProxy::passOn(const QString& text, bool failed)
     if (_pendingForTranslation.isEmpty())
         return;
     ChatMessage m = _pendingForTranslation.takeFirst();
-    // Only a real translation names its language: a message passed on as it
-    // is, or one that could not be translated, shows no "Translated into".
-    if (failed)
+    // A failure says so under the language it was meant for. A message passed
+    // on as it is (the attendee's own, or too many waiting) names no language:
+    // its text is no translation.
+    if (failed) {
         m.translatedText = COULD_NOT_TRANSLATE;
-    else if (!text.isNull() && m.userPK != ownUserKey()) {
+        m.translationLanguage = _toLanguage;
+    } else if (!text.isNull() && m.userPK != ownUserKey()) {
         m.translatedText = text;
         m.translationLanguage = _toLanguage;
     }
