@@ -10,6 +10,7 @@
 #include "common/chat/view/components/ChatConnectionLoader.h"
 #include "common/chat/view/components/ChatInviteUserView.h"
 #include "common/chat/view/components/ChatView.h"
+#include "common/chat/view/components/ChatViewStyle.h"
 #include "common/chat/view/mediators/MobileTextAreaForChatMediator.h"
 #include "common/chat/view/mediators/windows/ChatInviteMediators.h"
 #include "common/chat/view/mediators/windows/ChatViewMediator.h"
@@ -40,6 +41,7 @@
 #include "proxy/flashproxy/features/visit/pub/VisitRecords.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
 
+#include <QLayout>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -464,6 +466,46 @@ TEST_F(ChatWindowsTest, MessagesRenderSafelyWithTypingAndTranslation)
     EXPECT_EQ(model()->toLanguage(), std::nullopt);
 }
 
+// Every message shows its own text; a translation line follows only when the
+// model names the language it was meant for: the translation itself, or the
+// word that it failed. A text passed on as it is shows no such line.
+TEST_F(ChatWindowsTest, TranslationLineFollowsWhatTheModelHandsOn)
+{
+    const TranslationLanguage german{QStringLiteral("German"), QStringLiteral("de")};
+    struct Case {
+        const char* name;
+        QString translatedText;
+        std::optional<TranslationLanguage> language;
+        QString line; // the text under "Translated into German", or none
+    };
+    const Case cases[] = {
+        {"translated", QStringLiteral("Guten Tag"), german, QStringLiteral("Guten Tag")},
+        {"failed", QStringLiteral("Could not translate"), german, QStringLiteral("Could not translate")},
+        {"passed on as it is", {}, std::nullopt, {}},
+        {"a text without its language", QStringLiteral("stray"), std::nullopt, {}},
+    };
+    ChatView* view = openChat();
+    ASSERT_NE(view, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view->setConversationHtml(QString());
+        ChatMessage m = message(QStringLiteral("Ada"), QStringLiteral("Good day"));
+        m.translatedText = c.translatedText;
+        m.translationLanguage = c.language;
+        send(ChatProducerNotificationNames::CHAT_MESSAGES_RECEIVED + "chat-1", QList<ChatMessage>{m});
+        const QString shown = view->chatContent()->document()->toPlainText();
+        EXPECT_TRUE(shown.contains(QStringLiteral("Good day"))) << shown.toStdString();
+        const int header = int(shown.indexOf(QStringLiteral("Translated into German")));
+        if (c.line.isEmpty()) {
+            EXPECT_LT(header, 0) << shown.toStdString();
+            EXPECT_FALSE(shown.contains(QStringLiteral("stray")));
+        } else {
+            EXPECT_GT(header, shown.indexOf(QStringLiteral("Good day"))) << shown.toStdString();
+            EXPECT_GT(shown.indexOf(c.line, header), header) << shown.toStdString();
+        }
+    }
+}
+
 // The business-card control sends the other participants' sessions, never
 // the attendee's own; the answer confirms; a received card opens its dialog
 // with the sender's name escaped, a plain contact nothing.
@@ -554,6 +596,57 @@ TEST_F(ChatWindowsTest, ParticipantsFollowJoinsLeavesAndContract)
     frames();
     EXPECT_EQ(chatMediator(), nullptr);
     EXPECT_FALSE(facade->hasProxy(InfraModelProxiesNames::CHAT_PROXY + "chat-1"));
+}
+
+// The others list lays its tiles out row by row: as many columns as its
+// width holds, never more than the six it asks for, every tile as wide as
+// the others, in the order of the participants.
+TEST_F(ChatWindowsTest, OthersAreTilesInUpToSixColumns)
+{
+    ChatView* view = openChat();
+    ASSERT_NE(view, nullptr);
+    QList<std::shared_ptr<fp::chat::ChatParticipantFDTO>> seven;
+    for (int i = 0; i < 7; ++i)
+        seven << participant(20 + i, QStringLiteral("P%1").arg(i), {});
+    view->setOthers(seven);
+    const int tile = vx::common::chat::ChatViewStyle::standard().tileMinimumWidth;
+    struct Case {
+        const char* name;
+        int listWidth;
+        int columns;
+    };
+    const Case cases[] = {
+        {"room for one", tile + 10, 1},
+        {"room for three", 3 * tile + 40, 3},
+        {"room for more than six", 12 * tile, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view->paticipantsGroup()->setFixedWidth(c.listWidth);
+        view->resize(c.listWidth + 600, view->height());
+        frames();
+        view->layout()->activate();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view->othersColumns(), c.columns);
+        const auto tiles = view->othersTiles();
+        ASSERT_EQ(tiles.size(), 7);
+        for (int i = 0; i < tiles.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(tiles[i]->data()->userInfo->displayName->name, QStringLiteral("P%1").arg(i));
+            // Row by row: the same row as the first of its row, the same column as the tile above.
+            const auto* first = tiles[i - i % c.columns];
+            EXPECT_EQ(tiles[i]->y(), first->y());
+            if (i >= c.columns) {
+                EXPECT_EQ(tiles[i]->x(), tiles[i - c.columns]->x());
+                EXPECT_GT(tiles[i]->y(), tiles[i - c.columns]->y());
+            }
+            if (i % c.columns) {
+                EXPECT_GT(tiles[i]->x(), tiles[i - 1]->x());
+            }
+            EXPECT_LE(std::abs(tiles[i]->width() - tiles[0]->width()), 1); // the grid's rounding
+        }
+    }
+    renderToGallery(view, QStringLiteral("chat-window-participant-tiles"));
 }
 
 // The lounge's chat runs in its own view: no input of its own, a tap opens

@@ -13,6 +13,7 @@
 #include "platform/ui/RichTextView.h"
 
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -116,8 +117,12 @@ void ChatView::createChildren()
     othersScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _othersRows = new QWidget;
     _othersRows->setObjectName(QStringLiteral("tileLayout"));
-    ui::Stack::column(_othersRows).rest();
+    auto* tiles = new QGridLayout(_othersRows);
+    tiles->setContentsMargins(0, 0, 0, 0);
+    tiles->setSpacing(_st.tileSpacing);
+    tiles->setAlignment(Qt::AlignTop);
     othersScroller->setWidget(_othersRows);
+    othersScroller->viewport()->installEventFilter(this);
     QScroller::grabGesture(othersScroller->viewport(), QScroller::LeftMouseButtonGesture);
     _othersList = othersScroller;
     auto* card = new TapGroup(_paticipantsGroup);
@@ -274,6 +279,8 @@ void ChatView::addStates()
 
 bool ChatView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (_othersList && watched == static_cast<QScrollArea*>(_othersList)->viewport() && event->type() == QEvent::Resize)
+        placeOthers();
     if (watched == _chatContentScorller && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
         placeOverlays();
     if (watched == _chatInput && event->type() == QEvent::KeyPress) {
@@ -328,15 +335,47 @@ void ChatView::scrollToEnd()
 void ChatView::setOthers(const QList<std::shared_ptr<flashproxy::chat::ChatParticipantFDTO>>& others)
 {
     _others = others;
-    for (auto* row : _othersRows->findChildren<ChatParticipantItemRenderer*>(Qt::FindDirectChildrenOnly))
-        delete row;
-    auto* layout = static_cast<QBoxLayout*>(_othersRows->layout());
-    int at = 0;
+    qDeleteAll(_otherTiles);
+    _otherTiles.clear();
     for (const auto& participant : others) {
-        auto* row = new ChatParticipantItemRenderer(_othersRows);
-        row->setData(participant);
-        layout->insertWidget(at++, row);
+        auto* tile = new ChatParticipantItemRenderer(_othersRows);
+        tile->setData(participant);
+        _otherTiles << tile;
     }
+    _placedColumns = 0;
+    placeOthers();
+}
+
+int ChatView::othersColumns() const
+{
+    // The tiles share the list's width: as many columns as hold a tile each,
+    // at most the requested count.
+    const int width = static_cast<QScrollArea*>(_othersList)->viewport()->width();
+    const int fit = (width + _st.tileSpacing) / (_st.tileMinimumWidth + _st.tileSpacing);
+    return qBound(1, fit, TILE_COLUMNS);
+}
+
+void ChatView::placeOthers()
+{
+    if (!_othersRows)
+        return;
+    const int columns = othersColumns();
+    if (columns == _placedColumns)
+        return;
+    _placedColumns = columns;
+    auto* grid = static_cast<QGridLayout*>(_othersRows->layout());
+    for (auto* tile : std::as_const(_otherTiles))
+        grid->removeWidget(tile);
+    for (int c = 0; c < TILE_COLUMNS; ++c)
+        grid->setColumnStretch(c, c < columns ? 1 : 0);
+    for (int i = 0; i < _otherTiles.size(); ++i)
+        grid->addWidget(_otherTiles[i], i / columns, i % columns);
+    grid->activate();
+}
+
+QList<ChatParticipantItemRenderer*> ChatView::othersTiles() const
+{
+    return _otherTiles;
 }
 
 void ChatView::setLanguageSelectionShown(bool shown)

@@ -84,9 +84,12 @@ public:
     // Scrolls the conversation to its end.
     void scrollToEnd();
 
-    // The others list: one row per participant, in order.
+    // The others list: one tile per participant, in order, row by row in as
+    // many columns as the list's width holds, up to TILE_COLUMNS.
     void setOthers(const QList<std::shared_ptr<flashproxy::chat::ChatParticipantFDTO>>& others);
     const QList<std::shared_ptr<flashproxy::chat::ChatParticipantFDTO>>& others() const { return _others; }
+    QList<ChatParticipantItemRenderer*> othersTiles() const;
+    int othersColumns() const;
 
     // The language list's anchor: shows the panel beside the picked language.
     void setLanguageSelectionShown(bool shown);
@@ -110,6 +113,7 @@ protected:
 private:
     void addStates();
     void placeOverlays();
+    void placeOthers();
 
     const ChatViewStyle& _st;
     QScrollArea* _chatContentScorller = nullptr;
@@ -134,6 +138,8 @@ private:
     QWidget* _businessBtn = nullptr;
     platform::ui::Button* _inviteOthersBtn = nullptr;
     QList<std::shared_ptr<flashproxy::chat::ChatParticipantFDTO>> _others;
+    QList<ChatParticipantItemRenderer*> _otherTiles;
+    int _placedColumns = 0;
     QString _conversation;
     bool _enterOnlyPressed = false;
     bool _quiet = false; // a change made by the view itself is no typing

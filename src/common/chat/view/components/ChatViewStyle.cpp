@@ -80,6 +80,8 @@ const ChatViewStyle& ChatViewStyle::standard()
         s.row = {.padding = scaled(QMargins(4, 4, 4, 4)), .spacing = scaled(6)};
         s.participantName = label(12, p.text, QFont::Bold);
         s.participantCompany = label(11, p.text);
+        s.tileMinimumWidth = scaled(150);
+        s.tileSpacing = scaled(2);
         s.loaderRadius = 10;
         s.loaderBorder = 4;
         s.loaderBorderColour = p.chatLoaderBorder;

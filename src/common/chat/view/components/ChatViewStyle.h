@@ -47,6 +47,8 @@ struct ChatViewStyle {
     platform::ui::Box row;
     platform::ui::LabelStyle participantName;
     platform::ui::LabelStyle participantCompany;
+    int tileMinimumWidth = 0; // the narrowest a participant tile of the others list may be
+    int tileSpacing = 0;
     // The connection panel
     int loaderRadius = 0;
     int loaderBorder = 0;
