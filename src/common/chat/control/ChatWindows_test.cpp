@@ -598,9 +598,9 @@ TEST_F(ChatWindowsTest, ParticipantsFollowJoinsLeavesAndContract)
     EXPECT_FALSE(facade->hasProxy(InfraModelProxiesNames::CHAT_PROXY + "chat-1"));
 }
 
-// The others list lays its tiles out row by row: as many columns as its
-// width holds, never more than the six it asks for, every tile as wide as
-// the others, in the order of the participants.
+// The others list lays its tiles out row by row from the top: as many
+// columns as its width holds, never more than the six it asks for, every
+// tile as wide as the others, in the order of the participants.
 TEST_F(ChatWindowsTest, OthersAreTilesInUpToSixColumns)
 {
     ChatView* view = openChat();
@@ -625,8 +625,11 @@ TEST_F(ChatWindowsTest, OthersAreTilesInUpToSixColumns)
         view->paticipantsGroup()->setFixedWidth(c.listWidth);
         view->resize(c.listWidth + 600, view->height());
         frames();
-        view->layout()->activate();
-        QCoreApplication::processEvents();
+        for (int pass = 0; pass < 3; ++pass) {
+            view->layout()->activate();
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
         EXPECT_EQ(view->othersColumns(), c.columns);
         const auto tiles = view->othersTiles();
         ASSERT_EQ(tiles.size(), 7);
@@ -644,6 +647,8 @@ TEST_F(ChatWindowsTest, OthersAreTilesInUpToSixColumns)
                 EXPECT_GT(tiles[i]->x(), tiles[i - 1]->x());
             }
             EXPECT_LE(std::abs(tiles[i]->width() - tiles[0]->width()), 1); // the grid's rounding
+            // The rows keep the tiles' own height: the list's spare room stays below them.
+            EXPECT_EQ(tiles[i]->height(), tiles[i]->sizeHint().height());
         }
     }
     renderToGallery(view, QStringLiteral("chat-window-participant-tiles"));

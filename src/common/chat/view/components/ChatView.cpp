@@ -120,7 +120,6 @@ void ChatView::createChildren()
     auto* tiles = new QGridLayout(_othersRows);
     tiles->setContentsMargins(0, 0, 0, 0);
     tiles->setSpacing(_st.tileSpacing);
-    tiles->setAlignment(Qt::AlignTop);
     othersScroller->setWidget(_othersRows);
     othersScroller->viewport()->installEventFilter(this);
     QScroller::grabGesture(othersScroller->viewport(), QScroller::LeftMouseButtonGesture);
@@ -339,6 +338,8 @@ void ChatView::setOthers(const QList<std::shared_ptr<flashproxy::chat::ChatParti
     _otherTiles.clear();
     for (const auto& participant : others) {
         auto* tile = new ChatParticipantItemRenderer(_othersRows);
+        // A tile keeps its height: more rows than the list holds scroll.
+        tile->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         tile->setData(participant);
         _otherTiles << tile;
     }
@@ -370,6 +371,11 @@ void ChatView::placeOthers()
         grid->setColumnStretch(c, c < columns ? 1 : 0);
     for (int i = 0; i < _otherTiles.size(); ++i)
         grid->addWidget(_otherTiles[i], i / columns, i % columns);
+    // The rows keep their tiles' height at the top; the room below stays empty.
+    const int rows = int((_otherTiles.size() + columns - 1) / columns);
+    for (int r = 0; r < grid->rowCount(); ++r)
+        grid->setRowStretch(r, 0);
+    grid->setRowStretch(rows, 1);
     grid->activate();
 }
 
