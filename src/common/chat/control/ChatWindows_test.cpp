@@ -466,9 +466,9 @@ TEST_F(ChatWindowsTest, MessagesRenderSafelyWithTypingAndTranslation)
     EXPECT_EQ(model()->toLanguage(), std::nullopt);
 }
 
-// Every message shows its own text; a translation line follows only when the
-// model names the language it was meant for: the translation itself, or the
-// word that it failed. A text passed on as it is shows no such line.
+// Every message shows its own text. A translation follows under "Translated
+// into" and its language; a failure (no language) says so under no such
+// header; a text passed on as it is adds nothing.
 TEST_F(ChatWindowsTest, TranslationLineFollowsWhatTheModelHandsOn)
 {
     const TranslationLanguage german{QStringLiteral("German"), QStringLiteral("de")};
@@ -476,13 +476,13 @@ TEST_F(ChatWindowsTest, TranslationLineFollowsWhatTheModelHandsOn)
         const char* name;
         QString translatedText;
         std::optional<TranslationLanguage> language;
-        QString line; // the text under "Translated into German", or none
+        QString line; // the line after the message's own text, or none
+        bool header;  // "Translated into German" stands above that line
     };
     const Case cases[] = {
-        {"translated", QStringLiteral("Guten Tag"), german, QStringLiteral("Guten Tag")},
-        {"failed", QStringLiteral("Could not translate"), german, QStringLiteral("Could not translate")},
-        {"passed on as it is", {}, std::nullopt, {}},
-        {"a text without its language", QStringLiteral("stray"), std::nullopt, {}},
+        {"translated", QStringLiteral("Guten Tag"), german, QStringLiteral("Guten Tag"), true},
+        {"failed", QStringLiteral("Could not translate"), std::nullopt, QStringLiteral("Could not translate"), false},
+        {"passed on as it is", {}, std::nullopt, {}, false},
     };
     ChatView* view = openChat();
     ASSERT_NE(view, nullptr);
@@ -495,14 +495,16 @@ TEST_F(ChatWindowsTest, TranslationLineFollowsWhatTheModelHandsOn)
         send(ChatProducerNotificationNames::CHAT_MESSAGES_RECEIVED + "chat-1", QList<ChatMessage>{m});
         const QString shown = view->chatContent()->document()->toPlainText();
         EXPECT_TRUE(shown.contains(QStringLiteral("Good day"))) << shown.toStdString();
-        const int header = int(shown.indexOf(QStringLiteral("Translated into German")));
-        if (c.line.isEmpty()) {
+        const int header = int(shown.indexOf(QStringLiteral("Translated into")));
+        const int own = int(shown.indexOf(QStringLiteral("Good day")));
+        if (c.header)
+            EXPECT_GT(header, own) << shown.toStdString();
+        else
             EXPECT_LT(header, 0) << shown.toStdString();
-            EXPECT_FALSE(shown.contains(QStringLiteral("stray")));
-        } else {
-            EXPECT_GT(header, shown.indexOf(QStringLiteral("Good day"))) << shown.toStdString();
-            EXPECT_GT(shown.indexOf(c.line, header), header) << shown.toStdString();
-        }
+        if (!c.line.isEmpty())
+            EXPECT_GT(shown.indexOf(c.line, std::max(header, own)), std::max(header, own)) << shown.toStdString();
+        else
+            EXPECT_TRUE(shown.trimmed().endsWith(QStringLiteral("Good day"))) << shown.toStdString();
     }
 }
 

@@ -295,13 +295,11 @@ void ChatProxy::passOn(const QString& text, bool failed)
     if (_pendingForTranslation.isEmpty())
         return;
     ChatMessage m = _pendingForTranslation.takeFirst();
-    // A failure says so under the language it was meant for. A message passed
-    // on as it is (the attendee's own, or too many waiting) names no language:
-    // its text is no translation.
-    if (failed) {
+    // Only a real translation names its language: a message passed on as it
+    // is, or one that could not be translated, shows no "Translated into".
+    if (failed)
         m.translatedText = COULD_NOT_TRANSLATE;
-        m.translationLanguage = _toLanguage;
-    } else if (!text.isNull() && m.userPK != ownUserKey()) {
+    else if (!text.isNull() && m.userPK != ownUserKey()) {
         m.translatedText = text;
         m.translationLanguage = _toLanguage;
     }

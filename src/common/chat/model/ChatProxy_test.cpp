@@ -512,7 +512,7 @@ TEST_F(ChatTranslationTest, MessagesAreTranslatedOneAtATimeInOrder)
     EXPECT_TRUE(queries[0].appIdValid);
 }
 
-TEST_F(ChatTranslationTest, WhatCannotBeTranslatedSaysSoUnderItsLanguage)
+TEST_F(ChatTranslationTest, WhatCannotBeTranslatedSaysSoWithoutALanguage)
 {
     // 2000 characters are translated; 2001 are not even asked for.
     batch({{QStringLiteral("USER_ANA"), QString(2000, QLatin1Char('a'))},
@@ -523,7 +523,7 @@ TEST_F(ChatTranslationTest, WhatCannotBeTranslatedSaysSoUnderItsLanguage)
     EXPECT_EQ(messages[0].translationLanguage, GERMAN);
     EXPECT_EQ(messages[1].text, QString(2001, QLatin1Char('b')));
     EXPECT_EQ(messages[1].translatedText, ChatProxy::COULD_NOT_TRANSLATE);
-    EXPECT_EQ(messages[1].translationLanguage, GERMAN);
+    EXPECT_FALSE(messages[1].translationLanguage);
 
     // The service's error text is a failure too; the message keeps its own text.
     notifications.clear();
@@ -532,7 +532,7 @@ TEST_F(ChatTranslationTest, WhatCannotBeTranslatedSaysSoUnderItsLanguage)
     ASSERT_TRUE(pump([&] { return received().size() == 1; }));
     EXPECT_EQ(received()[0].text, QStringLiteral("refused"));
     EXPECT_EQ(received()[0].translatedText, ChatProxy::COULD_NOT_TRANSLATE);
-    EXPECT_EQ(received()[0].translationLanguage, GERMAN);
+    EXPECT_FALSE(received()[0].translationLanguage);
     EXPECT_EQ(model->history().last().translatedText, ChatProxy::COULD_NOT_TRANSLATE);
 }
 
@@ -567,7 +567,7 @@ TEST_F(ChatTranslationTest, ATimedOutAnswerDoesNotReachTheNextMessage)
     clock.advance(1);
     ASSERT_EQ(received().size(), 1);
     EXPECT_EQ(received()[0].translatedText, ChatProxy::COULD_NOT_TRANSLATE);
-    EXPECT_EQ(received()[0].translationLanguage, GERMAN);
+    EXPECT_FALSE(received()[0].translationLanguage);
     // The second is asked for; the first's late answer must not become its translation.
     ASSERT_TRUE(pump([&] { return asked() == 2; }));
     server.outsideServices().setTranslatorMode(sampleserver::OutsideServices::TranslatorMode::Answer);

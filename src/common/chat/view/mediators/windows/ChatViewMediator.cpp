@@ -385,6 +385,11 @@ QString ChatViewMediator::entryHtml(const ChatMessage& message)
                          caption("common.chat.translated.into", "Translated into").toHtmlEscaped(),
                          message.translationLanguage->label.toHtmlEscaped(),
                          platform::ui::RichTextSanitizer::sanitize(message.translatedText));
+    } else if (!message.translatedText.isEmpty()) {
+        // A failed translation says so, but under no "Translated into": the
+        // text above it is the message's own.
+        html += QStringLiteral("<P><FONT COLOR='%1'>%2</FONT></P>")
+                    .arg(st.translated.name(), message.translatedText.toHtmlEscaped());
     }
     return html + QStringLiteral("<BR/>");
 }
