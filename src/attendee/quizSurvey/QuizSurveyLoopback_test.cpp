@@ -35,7 +35,7 @@ namespace vx::attendee::quizSurvey {
 namespace {
 
 using Course = courseOverview::CourseOverviewNotificationNames;
-using Names = QuizSurveyNotificationNames;
+using QuizNames = QuizSurveyNotificationNames;
 using V = QuizSurveyView;
 
 const QString COURSE = QStringLiteral("COURSE(1,8,901)");
@@ -178,7 +178,7 @@ protected:
     }
     void request(bool isQuiz, double id)
     {
-        facade()->sendNotification(Names::SHOW_QUIZ_SURVEY_POPUP, ShowQuizSurveyPayload(isQuiz, id));
+        facade()->sendNotification(QuizNames::SHOW_QUIZ_SURVEY_POPUP, ShowQuizSurveyPayload(isQuiz, id));
     }
 
     courseOverview::CourseOverviewView* courseView = nullptr;

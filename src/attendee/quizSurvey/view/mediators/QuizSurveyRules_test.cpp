@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 
+#include <QScrollArea>
 #include <QtNumeric>
 #include <gtest/gtest.h>
 

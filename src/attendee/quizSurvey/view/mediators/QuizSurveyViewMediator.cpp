@@ -123,17 +123,14 @@ QString QuizSurveyViewMediator::windowTitle(const QString& formName, bool comple
         .arg(formName.toHtmlEscaped(), status);
 }
 
-void QuizSurveyViewMediator::attached()
+void QuizSurveyViewMediator::init(ui::Event*)
 {
+    // Read here: the base runs init while it is constructed when the view exists.
     if (const auto& request = payload()) {
         _isQuiz = request->isQuiz;
         if (!std::isnan(request->activityId) && request->activityId != 0)
             _activityId = request->activityId;
     }
-}
-
-void QuizSurveyViewMediator::init(ui::Event*)
-{
     QuizSurveyView* view = typedView();
     if (!view)
         return;

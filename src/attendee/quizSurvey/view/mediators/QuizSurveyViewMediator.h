@@ -78,7 +78,6 @@ public:
     void submitButtonClickHandler();
 
 protected:
-    void attached() override;
     void init(platform::ui::Event* event = nullptr) override;
     void setupPrivileged() override;
     void setupUnprivileged() override {}
