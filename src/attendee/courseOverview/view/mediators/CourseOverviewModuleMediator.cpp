@@ -15,6 +15,7 @@
 #include "attendee/infra/model/RequestedCourseStateConstants.h"
 #include "attendee/infra/view/components/ButtonAttendee.h"
 #include "attendee/quizSurvey/control/payloads/ShowQuizSurveyPayload.h"
+#include "attendee/quizSurvey/QuizSurveyNotificationNames.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/ChangeLocationPayload.h"
@@ -687,7 +688,7 @@ void CourseOverviewModuleMediator::launch(const QString& type, double activityId
         service->gotoVideoActivity(infra::handlerOf<flashproxy::student::GotoVideoActivityHandlerInterface>(this),
                                    activityId);
     } else if (type == QLatin1String("TEST") || type == QLatin1String("SURVEY")) {
-        sendNotification(SHOW_QUIZ_SURVEY_POPUP,
+        sendNotification(quizSurvey::QuizSurveyNotificationNames::SHOW_QUIZ_SURVEY_POPUP,
                          quizSurvey::ShowQuizSurveyPayload(type == QLatin1String("TEST"), activityId));
     }
 }

@@ -36,10 +36,6 @@ class CourseOverviewModuleMediator : public MainApplicationProxyUsingMediator,
 public:
     using Node = std::shared_ptr<flashproxy::course::CourseActivitySummaryFDTO>;
     using State = std::shared_ptr<flashproxy::course::StudentCourseStateFDTO>;
-    // The quiz and survey popup's request (its feature answers it); body a
-    // quizSurvey::ShowQuizSurveyPayload.
-    static inline const QString SHOW_QUIZ_SURVEY_POPUP =
-        QStringLiteral("show_quiz_survey_popup_com.kestrova.attendee.quizSurvey.QuizSurveyNotificationNames");
 
     CourseOverviewModuleMediator(infra::EntityPK pk, CourseOverviewModule* module, QWidget* container = nullptr,
                                  bool isPopup = false);

@@ -44,6 +44,19 @@ void RadioButtonAttendee::setSize(qreal size)
     update();
 }
 
+void RadioButtonAttendee::setLabelColor(const std::optional<QColor>& color)
+{
+    _labelColor = color;
+    update();
+}
+
+void RadioButtonAttendee::setLabelBold(bool bold)
+{
+    _labelBold = bold;
+    updateGeometry();
+    update();
+}
+
 void RadioButtonAttendee::createChildren()
 {
     setSkinClass(SkinClass::of<RadioButtonAttendeeSkinMobile>());

@@ -70,6 +70,12 @@ public:
     const QString& groupName() const { return _groupName; }
     void setGroupName(const QString& name) { _groupName = name; }
 
+    // The label's colour and weight over the skin's; none is the skin's own.
+    const std::optional<QColor>& labelColor() const { return _labelColor; }
+    void setLabelColor(const std::optional<QColor>& color);
+    bool labelBold() const { return _labelBold; }
+    void setLabelBold(bool bold);
+
 protected:
     void createChildren() override;
     void clicked() override;
@@ -77,6 +83,8 @@ protected:
 private:
     QString _groupName;
     MarkButtonSize _size;
+    std::optional<QColor> _labelColor;
+    bool _labelBold = false;
 };
 
 } // namespace vx::attendee

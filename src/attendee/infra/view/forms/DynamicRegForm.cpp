@@ -245,6 +245,7 @@ struct DynamicRegForm::Built {
     CheckBoxListTextDisplay* textDisplay = nullptr;
     DropDownListAttendee* dropDown = nullptr;
     RadioButtonGroupAttendee* radioGroup = nullptr;
+    QList<BaseFieldOptionRadioButton*> radios;
     // The drop-down's entries: wrappers in the stacked layout, else the options.
     FieldOptionWrappers wrappers;
     QList<std::shared_ptr<FieldOptionFDTO>> options;
@@ -459,6 +460,7 @@ void DynamicRegForm::makeControl(Built& built, const Arguments& args)
             row->setRadioButtonData(option);
             row->setGroup(built.radioGroup);
             column->addWidget(row);
+            built.radios << row;
         }
         item->addContent(group);
         if (args.validate && field->mandatory) {
@@ -588,12 +590,31 @@ void DynamicRegForm::setCorrectAnswers(bool showCorrect)
             markCorrect(*built, showCorrect);
 }
 
+void DynamicRegForm::markCorrectRadios(const Built& built, bool showCorrect) const
+{
+    // The stacked radio rows hold their option records directly: the mark is
+    // the row's label, green and bold.
+    const auto& answer = built.field->quizAnswer;
+    const bool byIds = showCorrect && !answer->correctOptionIds.isEmpty();
+    for (BaseFieldOptionRadioButton* row : built.radios) {
+        const auto& option = row->option();
+        const bool marked = option
+                            && (byIds ? answer->correctOptionIds.contains(option->optionId)
+                                      : answer->correct && option->selectedByUser);
+        row->radioButton()->setLabelColor(
+            marked ? std::optional<QColor>(QColor(BaseFieldOptionCheckBoxItemRenderer::CORRECT_FONT_COLOR)) : std::nullopt);
+        row->radioButton()->setLabelBold(marked);
+    }
+}
+
 void DynamicRegForm::markCorrect(const Built& built, bool showCorrect) const
 {
-    // Stacked radio questions hold their option records without wrappers and
-    // have no way to show a mark: they are passed over.
     FieldOptionWrappers wrappers;
     const QString& kind = built.field->fieldType;
+    if (kind == FormFieldTypeConstants::RADIO && !built.radios.isEmpty()) {
+        markCorrectRadios(built, showCorrect);
+        return;
+    }
     if (kind == FormFieldTypeConstants::CHECKBOX && built.checkList)
         wrappers = built.checkList->getValuesArray();
     else if (kind == FormFieldTypeConstants::COMBOBOX && built.textDisplay)

@@ -166,6 +166,7 @@ private:
     void makeDropDown(Built& built, const Arguments& args);
     void dropDownChanged(Built& built, int oldIndex, int newIndex);
     void markCorrect(const Built& built, bool showCorrect) const;
+    void markCorrectRadios(const Built& built, bool showCorrect) const;
 
     QVBoxLayout* _layout;
     QPointer<QLabel> _loadingLabel;

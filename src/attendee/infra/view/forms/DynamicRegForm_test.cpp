@@ -308,8 +308,8 @@ TEST_F(FormFixture, CorrectAnswerMarks)
     for (const auto& c : cases) {
         auto f = field("CHECKBOX", "Pick", false, {option(1, "A"), option(2, "B", true)});
         f->quizAnswer = answer(c.correct, c.correctIds);
-        auto radio = field("RADIO", "One", false, {option(5, "X", true)});
-        radio->quizAnswer = answer(true, {5});
+        auto radio = field("RADIO", "One", false, {option(1, "X"), option(2, "Y", true)});
+        radio->quizAnswer = answer(c.correct, c.correctIds);
         form->showFormFields(forms({{f, radio}}), true, false, true, true);
         // Asked before the build: carried out right after it.
         form->setCorrectAnswers(c.showCorrect);
@@ -318,8 +318,16 @@ TEST_F(FormFixture, CorrectAnswerMarks)
         ASSERT_EQ(wrappers.size(), 2);
         EXPECT_EQ(QList<bool>({wrappers[0]->markCorrect, wrappers[1]->markCorrect}), c.marks)
             << "showCorrect " << c.showCorrect << " correct " << c.correct;
-        // Radio rows take no mark and nothing of theirs changes.
-        EXPECT_TRUE(radio->fieldOptions[0]->selectedByUser);
+        // Radio rows are marked by the same rule, on their labels; the choice stays.
+        const auto rows = form->items()[1]->findChildren<BaseFieldOptionRadioButton*>();
+        ASSERT_EQ(rows.size(), 2);
+        QList<bool> radioMarks;
+        for (auto* row : rows) {
+            radioMarks << row->radioButton()->labelBold();
+            EXPECT_EQ(row->radioButton()->labelColor().has_value(), row->radioButton()->labelBold());
+        }
+        EXPECT_EQ(radioMarks, c.marks) << "radio, showCorrect " << c.showCorrect << " correct " << c.correct;
+        EXPECT_TRUE(radio->fieldOptions[1]->selectedByUser);
     }
 
     // An ordinary form and a survey get no marks.

@@ -394,11 +394,15 @@ std::shared_ptr<AttendeeCheckboxListValidator> QuizCheckBoxListAttendee::validat
     return made;
 }
 
+QuizCheckBoxItemRenderer::QuizCheckBoxItemRenderer(QWidget* parent) : BaseFieldOptionCheckBoxItemRenderer(parent)
+{
+    showsSeparator = false;
+    setSizePolicy(QSizePolicy::Expanding, sizePolicy().verticalPolicy());
+}
+
 BaseFieldOptionCheckBoxItemRenderer* QuizCheckBoxListAttendee::makeRow()
 {
-    auto* row = CheckBoxListAttendee::makeRow();
-    row->showsSeparator = false;
-    return row;
+    return new QuizCheckBoxItemRenderer(this);
 }
 
 // ---------------------------------------------------------------------------

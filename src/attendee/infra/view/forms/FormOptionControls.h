@@ -195,8 +195,16 @@ protected:
     bool isEmpty(const QVariant& value) const override;
 };
 
-// The check-box list of a stacked multiple-answer question: rows without
-// their separator line.
+// A row of a stacked multiple-answer question: the full width of its list,
+// its separator line hidden whatever row it shows.
+class QuizCheckBoxItemRenderer : public BaseFieldOptionCheckBoxItemRenderer {
+    Q_OBJECT
+public:
+    explicit QuizCheckBoxItemRenderer(QWidget* parent = nullptr);
+};
+
+// The check-box list of a stacked multiple-answer question: its rows are
+// QuizCheckBoxItemRenderers.
 class QuizCheckBoxListAttendee : public CheckBoxListAttendee {
     Q_OBJECT
 public:

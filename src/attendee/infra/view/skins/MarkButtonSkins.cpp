@@ -74,6 +74,9 @@ void MarkButtonSkin::paintMark(QPainter& p) const
     if (const auto* box = qobject_cast<const CheckBoxAttendee*>(hostComponent())) {
         font.setBold(box->labelBold());
         color = box->labelColor().value_or(_st.label);
+    } else if (const auto* radio = qobject_cast<const RadioButtonAttendee*>(hostComponent())) {
+        font.setBold(radio->labelBold());
+        color = radio->labelColor().value_or(_st.label);
     }
     p.setFont(font);
     p.setPen(color);

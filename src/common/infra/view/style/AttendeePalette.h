@@ -712,6 +712,11 @@ struct AttendeePalette {
     QColor courseTabHighlight{0xE6EEF5}; // a hovered or selected tab row and activity row
     QColor courseLive{0xD32F2F};        // the live marks of the activities tab and webcast rows
     QColor courseIcon{0x4A4A4A};        // the activity rows' type, state and disclosure marks
+    // Quiz and survey popup (attendee/quizSurvey)
+    QColor quizErrorTitle{0xFF0000};   // the state line of a completed, expired, failed or retried activity
+    QColor quizPassTitle{0x598527};    // the state line of a passed quiz
+    QColor quizCompletedRun{0x598527}; // "(Completed)" after the window title
+    QColor quizFailedRun{0x9E0B0F};    // "(Failed)" after the window title
     // In-app web view (common/mobileStageWebView)
     QColor webViewHeader{0x2B2F36};      // the panel's header over the page
     QColor webViewHeaderText{0xFFFFFF};  // its controls' labels and icons

@@ -1,0 +1,59 @@
+#include "attendee/quizSurvey/control/QuizSurveyCommand.h"
+
+#include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/features/FeatureCommands.h"
+#include "attendee/quizSurvey/QuizSurveyNotificationNames.h"
+#include "attendee/quizSurvey/control/payloads/ShowQuizSurveyPayload.h"
+#include "attendee/quizSurvey/view/mediators/QuizSurveyViewMediator.h"
+#include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/control/PopupPayloads.h"
+#include "platform/mvc/Facade.h"
+#include "platform/runtime/Scheduler.h"
+
+namespace vx::attendee::quizSurvey {
+
+using Names = QuizSurveyNotificationNames;
+
+void QuizSurveyCommand::registerCommands()
+{
+    const auto self = platform::mvc::CommandClass::of<QuizSurveyCommand>();
+    facade()->registerCommand(Names::SHOW_QUIZ_SURVEY_POPUP, self);
+    facade()->registerCommand(Names::SHOW_EXCEPTION_ALERT, self);
+}
+
+std::shared_ptr<infra::PopupNotificationPayload> QuizSurveyCommand::popupPayload(const QString& globalPK,
+                                                                                const ShowQuizSurveyPayload& request)
+{
+    auto payload = std::make_shared<infra::PopupNotificationPayload>();
+    payload->mediatorClass = infra::MediatorClass::of<QuizSurveyViewMediator>();
+    payload->mediatorClassName = AttendeeMediatorNames::QUIZ_SURVEY_VIEW_MEDIATOR;
+    payload->pk = infra::EntityPK(globalPK);
+    payload->isFullWindow = true;
+    payload->hasTitleSeparatorLine = false;
+    payload->data = std::make_shared<ShowQuizSurveyPayload>(request);
+    return payload;
+}
+
+void QuizSurveyCommand::execute(const platform::mvc::Notification& notification)
+{
+    const QString& name = notification.getName();
+    if (name == Names::SHOW_QUIZ_SURVEY_POPUP) {
+        const ShowQuizSurveyPayload request =
+            notification.hasBody() ? notification.bodyAs<ShowQuizSurveyPayload>() : ShowQuizSurveyPayload();
+        const auto payload = popupPayload(globalPK(), request);
+        // A frame later: the popup that asked for the next activity closes first.
+        const std::weak_ptr<platform::mvc::Facade> weak = facade();
+        platform::runtime::scheduler().callLater([weak, payload] {
+            if (const auto f = weak.lock())
+                f->sendNotification(infra::InfraControlNotificationNames::OPEN_POPUP, payload);
+        });
+    } else if (name == Names::SHOW_EXCEPTION_ALERT) {
+        createAlertWindow(notification.hasBody() ? notification.bodyAs<QString>() : QString());
+    } else {
+        BaseSimpleCommand::execute(notification);
+    }
+}
+
+void registerQuizSurvey() { FeatureCommands::declare(platform::mvc::CommandClass::of<QuizSurveyCommand>()); }
+
+} // namespace vx::attendee::quizSurvey

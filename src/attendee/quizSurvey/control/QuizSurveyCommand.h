@@ -1,0 +1,29 @@
+#pragma once
+
+#include "common/infra/control/BaseSimpleCommand.h"
+
+namespace vx::attendee::quizSurvey {
+
+struct ShowQuizSurveyPayload;
+
+// The quiz and survey popup's command, run by the init-all command on phones
+// and tablets alike: binds the popup's request and its alert to itself for
+// the whole visit; registers no stubs and no mediators.
+class QuizSurveyCommand : public infra::BaseSimpleCommand {
+    VX_QUALIFIED_CLASS("com.kestrova.attendee.quizSurvey.control.QuizSurveyCommand")
+public:
+    void execute(const platform::mvc::Notification& notification) override;
+    void registerProxies() override {}
+    void registerCommands() override;
+    void registerMediators(QWidget*) override {}
+
+    // The OPEN_POPUP body for the request: one full-window popup under the
+    // global key, so that a second request while one is open opens nothing.
+    static std::shared_ptr<infra::PopupNotificationPayload> popupPayload(const QString& globalPK,
+                                                                        const ShowQuizSurveyPayload& request);
+};
+
+// Puts the quiz and survey popup into the client.
+void registerQuizSurvey();
+
+} // namespace vx::attendee::quizSurvey
