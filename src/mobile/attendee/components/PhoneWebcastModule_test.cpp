@@ -269,6 +269,8 @@ struct SocialCase {
     std::function<void(const std::any&)> checkData;
 };
 
+void PrintTo(const SocialCase& c, std::ostream* out) { *out << c.what; }
+
 class PhoneWebcastSocial : public PhoneWebcastLoopback, public ::testing::WithParamInterface<SocialCase> {};
 
 TEST_P(PhoneWebcastSocial, EntryOpensTheFeedsPopup)
@@ -287,7 +289,11 @@ TEST_P(PhoneWebcastSocial, EntryOpensTheFeedsPopup)
     auto* information = view.informationComponent();
     if (c.goLive) push(c.goLive);
     ASSERT_TRUE(pump([&] { return information->currentState() == InformationComponent::ABOUT_STATE; }));
-    information->selectTab(2);
+    // The social tab is the last; a webcast without speakers has no tab for them.
+    const auto tabs = information->tabBarDataProvider();
+    ASSERT_FALSE(tabs.isEmpty());
+    ASSERT_EQ(tabs.last()->eventName, QStringLiteral("TAB_BAR_SOCIAL_CLICKED"));
+    information->selectTab(int(tabs.size()) - 1);
     ASSERT_EQ(information->currentState(), InformationComponent::SOCIAL_STATE);
     SocialComponent* social = information->socialComponent();
     ASSERT_EQ(social->rowCount(), 2) << "one feed, then the questions";
