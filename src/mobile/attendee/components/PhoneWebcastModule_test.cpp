@@ -1,10 +1,13 @@
 // The phone webcast module against the sample server on the virtual clock:
 // the controls hiding after their delay, the orientation rules of the pre,
 // running and post arrangements, the information area's states and tabs as
-// the webcast's pushed states move it, and the layout mediator's phone duties.
+// the webcast's pushed states move it, its social entries opening the feeds'
+// popups, and the layout mediator's phone duties.
 #include "mobile/attendee/components/PhoneWebcastModule.h"
 
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/model/AttendeeMainApplicationProxy.h"
+#include "attendee/twitter/control/TwitterAttendeeCommand.h"
 #include "attendee/webcast/bootstrap/WebcastLoopbackTestSupport.h"
 #include "attendee/webcast/bootstrap/WebcastViewFactories.h"
 #include "attendee/webcast/controlBar/model/RotationManager.h"
@@ -15,6 +18,9 @@
 #include "attendee/webcast/infra/view/components/SubtitleView.h"
 #include "attendee/webcast/infra/view/mediators/WebcastLayoutMediator.h"
 #include "attendee/webcast/slides/view/components/SlidesView.h"
+#include "attendee/yammer/control/YammerAttendeeCommand.h"
+#include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
@@ -45,6 +51,7 @@ using platform::runtime::OrientationWatch;
 
 const QString LIVE = QStringLiteral("LIVE_WEBCAST(1,5,345)");
 const QString PHONE = QStringLiteral("LIVE_WEBCAST(1,19,390)");
+const QString ON_DEMAND = QStringLiteral("ON_DEMAND_WEBCAST(1,7,346)");
 const QString HALL = QStringLiteral("LOC_MAIN_HALL_1");
 const QSize UPRIGHT(405, 720);
 
@@ -93,9 +100,9 @@ protected:
     }
 
     // Enters the location as the phone navigation does.
-    KestrovaWebcastPhone& enter(const QString& key, double node)
+    KestrovaWebcastPhone& enter(const QString& key, double node, const QString& type = QStringLiteral("LIVE_WEBCAST"))
     {
-        main->setPendingChangeLocation(std::make_shared<infra::ChangeLocationPayload>(key, QStringLiteral("LIVE_WEBCAST"), node));
+        main->setPendingChangeLocation(std::make_shared<infra::ChangeLocationPayload>(key, type, node));
         module = new PhoneWebcastModule(&host);
         host.layout()->addWidget(module);
         module->initialize();
@@ -245,6 +252,86 @@ TEST_F(PhoneWebcastLoopback, InformationAreaStatesAndTabs)
     EXPECT_EQ(speakers->rowCount(), 4) << "the short list is back";
     EXPECT_TRUE(information->postWebcastComponent()->isVisibleTo(information));
 }
+
+// The social entry of the information area opens its feed's popup through
+// the feature's own command: the phone webcast lists Twitter (its Yammer roll
+// waits behind it) and sends the roll's hashtag; the on-demand webcast, whose
+// Twitter roll is off, lists Yammer and sends a copy of its roll, with no view.
+struct SocialCase {
+    const char* what;
+    QString key;
+    double node;
+    QString type;
+    const char* goLive; // the push that starts the webcast, if it waits
+    QString entry;
+    QString popupMediator;
+    QString title;
+    std::function<void(const std::any&)> checkData;
+};
+
+void PrintTo(const SocialCase& c, std::ostream* out) { *out << c.what; }
+
+class PhoneWebcastSocial : public PhoneWebcastLoopback, public ::testing::WithParamInterface<SocialCase> {};
+
+TEST_P(PhoneWebcastSocial, EntryOpensTheFeedsPopup)
+{
+    using common::twitter::TwitterNotificationNames;
+    using YammerNames = attendee::yammer::YammerNotificationNames;
+    const SocialCase& c = GetParam();
+    facade->registerCommand(TwitterNotificationNames::SHOW_TWITTER_POPUP,
+                            platform::mvc::CommandClass::of<attendee::twitter::TwitterAttendeeCommand>());
+    facade->registerCommand(YammerNames::SHOW_YAMMER_POPUP,
+                            platform::mvc::CommandClass::of<attendee::yammer::YammerAttendeeCommand>());
+    observe({TwitterNotificationNames::SHOW_TWITTER_POPUP, YammerNames::SHOW_YAMMER_POPUP,
+             infra::InfraControlNotificationNames::OPEN_POPUP});
+    switchQueueOn();
+    KestrovaWebcastPhone& view = enter(c.key, c.node, c.type);
+    auto* information = view.informationComponent();
+    if (c.goLive) push(c.goLive);
+    ASSERT_TRUE(pump([&] { return information->currentState() == InformationComponent::ABOUT_STATE; }));
+    // The social tab is the last; a webcast without speakers has no tab for them.
+    const auto tabs = information->tabBarDataProvider();
+    ASSERT_FALSE(tabs.isEmpty());
+    ASSERT_EQ(tabs.last()->eventName, QStringLiteral("TAB_BAR_SOCIAL_CLICKED"));
+    information->selectTab(int(tabs.size()) - 1);
+    ASSERT_EQ(information->currentState(), InformationComponent::SOCIAL_STATE);
+    SocialComponent* social = information->socialComponent();
+    ASSERT_EQ(social->rowCount(), 2) << "one feed, then the questions";
+    ASSERT_EQ(social->socialRow(0)->label()->text(), c.entry);
+
+    QTest::mouseClick(social->socialRow(0), Qt::LeftButton);
+    const QStringList heard = notificationNames();
+    EXPECT_EQ(heard.count(TwitterNotificationNames::SHOW_TWITTER_POPUP) + heard.count(YammerNames::SHOW_YAMMER_POPUP), 1)
+        << "only the entry tapped opens: " << qPrintable(heard.join(QLatin1Char(' ')));
+    std::shared_ptr<infra::PopupNotificationPayload> popup;
+    for (const auto& n : notifications)
+        if (n.getName() == infra::InfraControlNotificationNames::OPEN_POPUP)
+            popup = n.bodyAs<std::shared_ptr<infra::PopupNotificationPayload>>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->mediatorClassName, c.popupMediator);
+    EXPECT_EQ(popup->title, c.title);
+    EXPECT_TRUE(popup->isDominant);
+    c.checkData(popup->data);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Feeds, PhoneWebcastSocial,
+    ::testing::Values(
+        SocialCase{"twitter", PHONE, 19, QStringLiteral("LIVE_WEBCAST"), "phoneWebcastGoesLive", QStringLiteral("Twitter"),
+                   attendee::AttendeeMediatorNames::TWITTER_MEDIATOR, QStringLiteral("Twitter"),
+                   [](const std::any& data) { EXPECT_EQ(std::any_cast<QString>(data), QStringLiteral("#vxsample")); }},
+        SocialCase{"yammer", ON_DEMAND, 7, QStringLiteral("ON_DEMAND_WEBCAST"), nullptr, QStringLiteral("Yammer"),
+                   attendee::AttendeeMediatorNames::YAMMER_MEDIATOR, QStringLiteral("Yammer"),
+                   [](const std::any& data) {
+                       const auto roll = std::any_cast<std::shared_ptr<attendee::yammer::CreateYammerPayload>>(data);
+                       ASSERT_TRUE(roll);
+                       EXPECT_EQ(roll->yammerView, nullptr);
+                       EXPECT_EQ(roll->feedId, 77);
+                       EXPECT_EQ(roll->feedName, QStringLiteral("Sample feed"));
+                       EXPECT_EQ(roll->network, QStringLiteral("sample.example"));
+                       EXPECT_EQ(roll->clieantId, QStringLiteral("sample-client"));
+                   }}),
+    [](const ::testing::TestParamInfo<SocialCase>& info) { return std::string(info.param.what); });
 
 // The layout mediator drives the phone screen: it fills the information
 // area from the first moment, shows the switch once the webcast runs with the

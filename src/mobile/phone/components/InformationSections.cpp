@@ -1,5 +1,6 @@
 #include "mobile/phone/components/InformationSections.h"
 
+#include "attendee/webcast/infra/data/InformationEventNames.h"
 #include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
 #include "attendee/webcast/infra/view/components/CountDown.h"
 #include "common/infra/model/CaptionDictionary.h"
@@ -168,7 +169,7 @@ void SummaryComponent::setData(const QString& text)
 bool SummaryComponent::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == _summaryPH && event->type() == QEvent::MouseButtonRelease && _continueReading->isVisibleTo(this)) {
-        ui::Event more(QStringLiteral("CONTINUE_READING_EVENT"), true);
+        ui::Event more(attendee::webcast::InformationEventNames::CONTINUE_READING_EVENT, true);
         dispatchEvent(more);
     }
     return Component::eventFilter(watched, event);

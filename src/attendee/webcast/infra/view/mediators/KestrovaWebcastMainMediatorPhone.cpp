@@ -1,15 +1,20 @@
 // The main webcast mediator's side of the phone view: the slides/video
-// switch, the menu button and the taps of the information area.
+// switch, the menu button and the taps of the information area, whose social
+// entries open the feeds as popups (phones have no template panel for them).
 #include "attendee/webcast/infra/view/mediators/KestrovaWebcastMainMediator.h"
 
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/view/components/SponsorClickedEvent.h"
 #include "attendee/webcast/bootstrap/KestrovaWebcastInterface.h"
+#include "attendee/webcast/infra/data/InformationEventNames.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
+#include "attendee/yammer/YammerNotificationNames.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/twitter/TwitterNotificationNames.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Component.h"
+#include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
@@ -19,13 +24,10 @@
 namespace vx::attendee::webcast {
 
 using Names = KestrovaWebcastNotificationNames;
+using Info = InformationEventNames;
 using platform::ui::Event;
 
 namespace {
-
-const QString USER_SWITCH = QStringLiteral("USER_SWITCH");
-const QString QA_CLICKED_EVENT = QStringLiteral("QA_CLICKED_EVENT");
-const QString CONTINUE_READING_EVENT = QStringLiteral("CONTINUE_READING_EVENT");
 
 // A link's address: absolute as it is, else under the dynamic content base.
 QString completed(const QString& base, const QString& address)
@@ -35,16 +37,35 @@ QString completed(const QString& base, const QString& address)
     return base + (address.startsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + address;
 }
 
+std::shared_ptr<flashproxy::location::LocationDetailsFDTO> detailsOf(const std::shared_ptr<KestrovaWebcastProxyInterface>& webcast)
+{
+    const auto lecture = webcast ? webcast->lectureInit() : nullptr;
+    return lecture ? lecture->locationDetails : nullptr;
+}
+
 } // namespace
 
 void KestrovaWebcastMainMediator::listenToPhoneView(KestrovaWebcastMainI& view)
 {
     const std::weak_ptr<void> owner = weak_from_this();
     platform::ui::Component* component = view.component();
-    component->addEventListener(USER_SWITCH, owner, guarded([this](Event&) { sendNotification(Names::SET_SWITCH_STATE); }));
-    component->addEventListener(QA_CLICKED_EVENT, owner,
+    component->addEventListener(UserEvent::USER_SWITCH, owner, guarded([this](Event&) { sendNotification(Names::SET_SWITCH_STATE); }));
+    component->addEventListener(Info::TWITTER_CLICKED_EVENT, owner, guarded([this](Event&) {
+                                    const auto details = detailsOf(model());
+                                    if (details && details->twitterRollInfo)
+                                        sendNotification(common::twitter::TwitterNotificationNames::SHOW_TWITTER_POPUP,
+                                                         details->twitterRollInfo->hashtag);
+                                }));
+    component->addEventListener(Info::YAMMER_CLICKED_EVENT, owner, guarded([this](Event&) {
+                                    const auto details = detailsOf(model());
+                                    if (details && details->yammerRollInfo)
+                                        sendNotification(yammer::YammerNotificationNames::SHOW_YAMMER_POPUP,
+                                                         std::make_shared<yammer::CreateYammerPayload>(
+                                                             nullptr, *details->yammerRollInfo));
+                                }));
+    component->addEventListener(Info::QA_CLICKED_EVENT, owner,
                                 guarded([this](Event&) { sendNotification(Names::SHOW_QNA_POPUP); }));
-    component->addEventListener(CONTINUE_READING_EVENT, owner, guarded([this](Event& event) {
+    component->addEventListener(Info::CONTINUE_READING_EVENT, owner, guarded([this](Event& event) {
                                     event.stopPropagation();
                                     const auto webcast = model();
                                     sendNotification(Names::SHOW_SUMMARY, webcast ? webcast->webcastSummary() : nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/webcast/infra/data/InformationEventNames.h"
 #include "mobile/phone/VO/LabelIconEventVO.h"
 #include "platform/ui/Component.h"
 
@@ -41,10 +42,11 @@ class SummaryComponent;
 class InformationComponent : public platform::ui::Component {
     Q_OBJECT
 public:
-    static inline const QString TWITTER_CLICKED_EVENT = QStringLiteral("TWITTER_CLICKED_EVENT");
-    static inline const QString YAMMER_CLICKED_EVENT = QStringLiteral("YAMMER_CLICKED_EVENT");
-    static inline const QString QA_CLICKED_EVENT = QStringLiteral("QA_CLICKED_EVENT");
-    static inline const QString CONTINUE_READING_EVENT = QStringLiteral("CONTINUE_READING_EVENT");
+    // The events the area raises; defined once, beside the webcast's names.
+    static inline const QString& TWITTER_CLICKED_EVENT = attendee::webcast::InformationEventNames::TWITTER_CLICKED_EVENT;
+    static inline const QString& YAMMER_CLICKED_EVENT = attendee::webcast::InformationEventNames::YAMMER_CLICKED_EVENT;
+    static inline const QString& QA_CLICKED_EVENT = attendee::webcast::InformationEventNames::QA_CLICKED_EVENT;
+    static inline const QString& CONTINUE_READING_EVENT = attendee::webcast::InformationEventNames::CONTINUE_READING_EVENT;
     static inline const QString PRE_STATE = QStringLiteral("PreState");
     static inline const QString POST_STATE = QStringLiteral("PostState");
     static inline const QString ABOUT_STATE = QStringLiteral("AboutState");
