@@ -4,6 +4,7 @@
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/model/ContentListRecords.h"
 #include "attendee/infra/view/AttendeeInterface.h"
+#include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/StartUpPayloads.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelNotificationNames.h"
@@ -114,7 +115,7 @@ void PhoneResourceCenterMediator::execute(const Notification& notification)
                 [](Self& self) {
                     const auto main = self.mainApplicationProxy();
                     if (!main || main->locationType() != LocationTypeConstants::RESOURCE_CENTER)
-                        self.showScreen(false);
+                        self.left();
                 })
             .on(infra::InfraModelNotificationNames::SOFT_ERROR, [](Self& self, const Notification& n) {
                 if (!self._awaitingResources || !n.bodyIs<std::shared_ptr<infra::SoftErrorPayload>>())
@@ -141,6 +142,9 @@ void PhoneResourceCenterMediator::loadUnloadLocation()
     const auto pending = main ? main->pendingChangeLocation() : nullptr;
     if (!pending || pending->locationType != LocationTypeConstants::RESOURCE_CENTER)
         return;
+    if (!_enteredPK.isEmpty() && _enteredPK != pending->locationPK)
+        sendNotification(infra::InfraControlNotificationNames::REMOVE_ALL_LOCATION_POPUPS + _enteredPK);
+    _enteredPK = pending->locationPK;
     const auto f = facade();
     if (const auto locations = f->retrieveProxyAs<flashproxy::location::LocationServiceInterface>(
             InfraModelProxiesNames::LOCATION_PROXY))
@@ -151,6 +155,16 @@ void PhoneResourceCenterMediator::loadUnloadLocation()
         _awaitingResources = true;
         booth->getBoothResources(infra::handlerOf<flashproxy::booth::GetBoothResourcesHandlerInterface>(this));
     }
+}
+
+void PhoneResourceCenterMediator::left()
+{
+    showScreen(false);
+    // The centre's popups (its video) close with it: a phone swaps no module
+    // that would take them down.
+    if (!_enteredPK.isEmpty())
+        sendNotification(infra::InfraControlNotificationNames::REMOVE_ALL_LOCATION_POPUPS + _enteredPK);
+    _enteredPK.clear();
 }
 
 void PhoneResourceCenterMediator::showScreen(bool shown)

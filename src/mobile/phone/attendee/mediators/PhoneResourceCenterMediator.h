@@ -63,6 +63,7 @@ protected:
 private:
     void loadUnloadLocation();
     void resourcesFailed();
+    void left();
     void showScreen(bool shown);
     void categoryTapped(platform::ui::Event& event, platform::collections::ListCollection* list);
     void fileTapped(platform::ui::Event& event);
@@ -74,6 +75,8 @@ private:
     std::shared_ptr<flashproxy::booth::BoothResourcesFDTO> _resources;
     // The resources call of the current entry is out; its fault ends the entry.
     bool _awaitingResources = false;
+    // The centre being shown, whose popups close when it is left.
+    QString _enteredPK;
 };
 
 } // namespace vx::mobile
