@@ -100,6 +100,7 @@ TEST_F(DirectoryLoopbackTest, OpensTheLiveWebcastAndMovesOnARowTap)
                                    QStringLiteral("EXHIBITION_HALL(1,3,0) Exhibition Hall"),
                                    QStringLiteral("LOUNGE(1,4,0) Social Lounge"),
                                    QStringLiteral("JOB_CENTER(1,17,0) Job Centre"),
+                                   QStringLiteral("RESOURCE_CENTER(1,18,0) Resource Centre"),
                                    QStringLiteral("COURSES_HALL(1,7,0) Learning Center")}))
         << qPrintable(labels.join(u','));
     EXPECT_EQ(view->tree()->selectedItem()->property(QStringLiteral("entryPK")).toString(), QStringLiteral("LOC_MAIN_HALL_1"));

@@ -99,6 +99,26 @@ TEST_F(CentreLoopback, LeavingAndComingBack)
     EXPECT_TRUE(kiosk());
 }
 
+// The sample's resource centre opens on a tablet the same way, through its
+// own operation, with the kiosk over the module's panel.
+TEST_F(CentreLoopback, TheResourceCentreOpensItsKioskOnATablet)
+{
+    open();
+    ASSERT_FALSE(HasFatalFailure());
+    server.clearLog();
+    const QString centre = QStringLiteral("RESOURCE_CENTER(1,18,0)");
+    go(centre, QStringLiteral("RESOURCE_CENTER"), 18);
+    ASSERT_TRUE(pump([&] {
+        const auto m = mediator();
+        return m && m->initData() && currentLocation() == centre && kiosk() && kiosk()->root();
+    })) << qPrintable(operations().join(QLatin1Char(' ')));
+    EXPECT_EQ(callsTo(QStringLiteral("goToResourceCenter")).size(), 1);
+    EXPECT_TRUE(callsTo(QStringLiteral("goToJobCenter")).isEmpty());
+    EXPECT_EQ(mediator()->resourceJobCenterModule()->informationPanelWindow()->title(),
+              QStringLiteral("<p><span style=\"font-size:40px\">Resource Centre</span></p>"));
+    EXPECT_EQ(kiosk()->panel(), mediator()->resourceJobCenterModule()->informationPanel());
+}
+
 // The window stands centred on the module's middle, 5 px to the left,
 // whatever the application's width.
 TEST(CentreWindow, StandsAtTheModulesMiddle)

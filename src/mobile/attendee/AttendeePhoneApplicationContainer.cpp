@@ -3,6 +3,7 @@
 #include "attendee/directory/view/components/DirectoryView.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "mobile/attendee/FrameStyle.h"
+#include "mobile/attendee/components/PhoneResourceCenterView.h"
 #include "mobile/phone/PhoneLook.h"
 #include "mobile/infra/ShellLaunchKeys.h"
 #include "mobile/phone/attendee/PhoneLeftTopBarAttendeeView.h"
@@ -33,6 +34,11 @@ QWidget* AttendeePhoneApplicationContainer::topBar()
 platform::ui::Component* AttendeePhoneApplicationContainer::phoneMainTopBar()
 {
     return qobject_cast<platform::ui::Component*>(_topBar);
+}
+
+QWidget* AttendeePhoneApplicationContainer::resourceCenter()
+{
+    return _resourceCenter;
 }
 
 QWidget* AttendeePhoneApplicationContainer::contentHost()
@@ -66,6 +72,9 @@ void AttendeePhoneApplicationContainer::createChildren()
                 _topBar->setVisible(o == platform::runtime::Orientation::Portrait && currentState() != FULL_SCREEN_STATE);
                 layoutParts();
             });
+    // Beside the location area, in the main area that slides with the menu.
+    _resourceCenter = new PhoneResourceCenterView(_mainApp);
+    _resourceCenter->hide();
     _dragArea = new QWidget(_mainApp);
     _dragArea->setObjectName(QStringLiteral("dragArea"));
     _dragArea->installEventFilter(this);

@@ -31,6 +31,9 @@ public:
     QWidget* topBar() override;
     // The main area's top bar (a PhoneMainTopBarView).
     platform::ui::Component* phoneMainTopBar() override;
+    // The resource centre's screen (a PhoneResourceCenterView), hidden until
+    // a resource centre is entered.
+    QWidget* resourceCenter() override;
     // Forced, the close slide follows a slide out to the right edge.
     void hideMenu(bool forced = false) override;
     void showMenu() override;
@@ -60,6 +63,7 @@ private:
     QWidget* _mainApp = nullptr;
     QWidget* _sideMenu = nullptr;
     QWidget* _dragArea = nullptr;
+    QWidget* _resourceCenter = nullptr;
     PhoneLeftTopBarAttendeeView* _userMenu = nullptr;
     QPointer<platform::ui::Effect> _slide;
     bool _isMenuOpen = false;

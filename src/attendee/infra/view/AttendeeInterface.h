@@ -49,6 +49,8 @@ public:
     virtual QWidget* sponsorsComponent() { return nullptr; }
     // The phone main area's top bar; phones only.
     virtual platform::ui::Component* phoneMainTopBar() { return nullptr; }
+    // The resource centre's screen, held from the start; phones only.
+    virtual QWidget* resourceCenter() { return nullptr; }
     // The row of navigation buttons; tablets only.
     virtual header::HeaderComponent* headerComponent() { return nullptr; }
     // The advertising board; tablets only.

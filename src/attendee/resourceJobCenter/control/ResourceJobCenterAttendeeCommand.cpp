@@ -5,12 +5,21 @@
 #include "attendee/information/view/components/InformationPanel.h"
 #include "attendee/information/view/mediators/InformationPanelMediator.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/features/FeatureCommands.h"
+#include "attendee/infra/view/AttendeeInterface.h"
 #include "attendee/resourceJobCenter/ResourceJobCenterNotificationNames.h"
 #include "attendee/resourceJobCenter/view/ResourceJobCenterModule.h"
 #include "attendee/resourceJobCenter/view/ResourceJobCenterModuleMediator.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
+#include "mobile/attendee/components/PhoneResourceCenterView.h"
+#include "mobile/phone/attendee/mediators/PhoneResourceCenterMediator.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/runtime/RunningDevice.h"
+#include "proxy/flashproxy/features/booth/impl/BoothServiceProxy.h"
+#include "proxy/flashproxy/features/files/impl/FileServiceProxy.h"
+#include "proxy/flashproxy/features/video/impl/VideoServiceProxy.h"
 
 namespace vx::attendee::resourceJobCenter {
 
@@ -35,8 +44,27 @@ void ResourceJobCenterAttendeeCommand::registerCommands()
                               platform::mvc::CommandClass::of<ResourceJobCenterAttendeeCommand>());
 }
 
+void ResourceJobCenterAttendeeCommand::registerProxies()
+{
+    if (!platform::runtime::RunningDevice::isPhone())
+        return;
+    using infra::InfraModelProxiesNames;
+    registerProxyWhenAbsent<flashproxy::booth::BoothServiceProxy>(InfraModelProxiesNames::BOOTH_PROXY);
+    registerProxyWhenAbsent<flashproxy::files::FileServiceProxy>(InfraModelProxiesNames::FILES_PROXY);
+    registerProxyWhenAbsent<flashproxy::video::VideoServiceProxy>(InfraModelProxiesNames::VIDEO_PROXY);
+}
+
 void ResourceJobCenterAttendeeCommand::registerMediators(QWidget* view)
 {
+    if (platform::runtime::RunningDevice::isPhone()) {
+        // The frame holds the screen for the whole run.
+        auto* frame = dynamic_cast<AttendeeInterface*>(view);
+        auto* screen = frame ? qobject_cast<mobile::PhoneResourceCenterView*>(frame->resourceCenter()) : nullptr;
+        const QString name = mobile::PhoneResourceCenterMediator::NAME + globalPK();
+        if (screen && !facade()->hasMediator(name))
+            mobile::PhoneResourceCenterMediator::createUsingComponent(infra::EntityPK(globalPK()), screen, frame);
+        return;
+    }
     if (auto* module = qobject_cast<ResourceJobCenterModule*>(view))
         ResourceJobCenterModuleMediator::createUsingComponent(infra::EntityPK(globalPK()), module);
 }
@@ -73,6 +101,7 @@ void registerResourceJobCenter()
 {
     const QString name = QStringLiteral("ResourceJobCenterModule");
     infra::ModuleRegistry::registerModule(name, infra::ModuleType::of<ResourceJobCenterModule>(name));
+    FeatureCommands::declare(platform::mvc::CommandClass::of<ResourceJobCenterAttendeeCommand>());
 }
 
 } // namespace vx::attendee::resourceJobCenter

@@ -4,9 +4,12 @@
 
 namespace vx::attendee::resourceJobCenter {
 
-// The centre's command: binds the centre's kiosk attachment and makes the
-// centre's mediator over the module at its start-up; takes both down, with
-// the kiosk's mediator, when the module leaves.
+// The centre's command. On tablets it runs in the module's start-up: binds the
+// centre's kiosk attachment and makes the centre's mediator over the module;
+// takes both down, with the kiosk's mediator, when the module leaves. On
+// phones it is a feature command of the attendee start-up: it registers the
+// stubs the phone screen calls and makes the screen's mediator over the
+// frame's resource centre view, once.
 class ResourceJobCenterAttendeeCommand : public infra::ModuleCommand {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.resourceJobCenter.control.ResourceJobCenterAttendeeCommand")
 public:
@@ -15,8 +18,8 @@ public:
 
 protected:
     void registerCommands() override;
-    // The kiosk's command registers the content stubs on tablets.
-    void registerProxies() override {}
+    // On tablets the kiosk's command registers the content stubs.
+    void registerProxies() override;
     void registerMediators(QWidget* view) override;
     void unregister() override;
 

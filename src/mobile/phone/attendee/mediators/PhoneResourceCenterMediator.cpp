@@ -1,0 +1,297 @@
+#include "mobile/phone/attendee/mediators/PhoneResourceCenterMediator.h"
+
+#include "attendee/files/FilesNotificationNames.h"
+#include "attendee/infra/AttendeeNotificationNames.h"
+#include "attendee/infra/model/ContentListRecords.h"
+#include "attendee/infra/view/AttendeeInterface.h"
+#include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/control/StartUpPayloads.h"
+#include "common/infra/model/ChangeLocationPayload.h"
+#include "common/infra/model/InfraModelNotificationNames.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/model/interfaces/CachedGetFileMethodProxyI.h"
+#include "common/infra/model/interfaces/FlashVarsProxyI.h"
+#include "common/infra/model/proxies/BaseProxy.h"
+#include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
+#include "common/infra/model/proxies/BaseRemoteProxy.h"
+#include "common/infra/model/proxies/RemoteHandler.h"
+#include "mobile/attendee/components/PhoneResourceCenterView.h"
+#include "mobile/attendee/components/renderers/resourceCenter/ResourceCenterItemRenderers.h"
+#include "mobile/attendee/components/resourceCenter/dataWrapper/CategoryDataWrappers.h"
+#include "mobile/phone/attendee/views/ResidentScreen.h"
+#include "platform/collections/ListCollection.h"
+#include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
+#include "platform/runtime/BusyIndicator.h"
+#include "platform/ui/Label.h"
+#include "proxy/flashproxy/features/booth/pub/BoothRecords.h"
+#include "proxy/flashproxy/features/booth/pub/BoothServiceInterface.h"
+#include "proxy/flashproxy/features/files/pub/FileRecords.h"
+#include "proxy/flashproxy/features/files/pub/FileServiceInterface.h"
+#include "proxy/flashproxy/features/location/pub/LocationRecords.h"
+#include "proxy/flashproxy/features/location/pub/LocationServiceInterface.h"
+#include "proxy/flashproxy/features/video/pub/VideoRecords.h"
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+
+namespace vx::mobile {
+
+using flashproxy::LocationTypeConstants;
+using infra::InfraModelProxiesNames;
+using platform::collections::ListCollection;
+using platform::mvc::Notification;
+using namespace resourceCenter;
+using Names = attendee::AttendeeNotificationNames;
+
+namespace {
+
+const QString BOOTH_RESOURCES = QStringLiteral("getBoothResources");
+
+ResourceCenterItemRenderer* rowOf(const platform::ui::Event& event)
+{
+    for (QObject* o = event.target(); o; o = o->parent()) {
+        if (auto* row = qobject_cast<ResourceCenterItemRenderer*>(o))
+            return row;
+    }
+    return nullptr;
+}
+
+// Shows or hides a part of the page; a hidden part takes no room.
+void showPart(QWidget* part, bool shown)
+{
+    QSizePolicy policy = part->sizePolicy();
+    policy.setRetainSizeWhenHidden(false);
+    part->setSizePolicy(policy);
+    part->setVisible(shown);
+}
+
+} // namespace
+
+PhoneResourceCenterMediator::PhoneResourceCenterMediator(infra::EntityPK pk, PhoneResourceCenterView* view,
+                                                         attendee::AttendeeInterface* frame)
+    : MainApplicationProxyUsingMediator(std::move(pk), NAME, view),
+      _frame(frame),
+      _files(new ListCollection({}, view)),
+      _videos(new ListCollection({}, view))
+{
+}
+
+PhoneResourceCenterMediator::~PhoneResourceCenterMediator() = default;
+
+std::shared_ptr<PhoneResourceCenterMediator>
+PhoneResourceCenterMediator::createUsingComponent(const infra::EntityPK& pk, PhoneResourceCenterView* view,
+                                                  attendee::AttendeeInterface* frame)
+{
+    if (!view)
+        return nullptr;
+    showPart(view, false);
+    view->initialize();
+    return registered(construct<PhoneResourceCenterMediator>(pk, view, frame));
+}
+
+PhoneResourceCenterView* PhoneResourceCenterMediator::resourceCenter() const
+{
+    return qobject_cast<PhoneResourceCenterView*>(MainApplicationProxyUsingMediator::view());
+}
+
+void PhoneResourceCenterMediator::setResourceCenter(PhoneResourceCenterView* view)
+{
+    setViewComponent(view);
+}
+
+QStringList PhoneResourceCenterMediator::listNotificationInterests() const
+{
+    return MainApplicationProxyUsingMediator::listNotificationInterests()
+           << Names::LOCATION_CHANGE_PENDING << Names::LOCATION_CHANGED << infra::InfraModelNotificationNames::SOFT_ERROR;
+}
+
+void PhoneResourceCenterMediator::execute(const Notification& notification)
+{
+    using Self = PhoneResourceCenterMediator;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(Names::LOCATION_CHANGE_PENDING, &Self::loadUnloadLocation)
+            .on(Names::LOCATION_CHANGED,
+                [](Self& self) {
+                    const auto main = self.mainApplicationProxy();
+                    if (!main || main->locationType() != LocationTypeConstants::RESOURCE_CENTER)
+                        self.left();
+                })
+            .on(infra::InfraModelNotificationNames::SOFT_ERROR, [](Self& self, const Notification& n) {
+                if (!self._awaitingResources || !n.bodyIs<std::shared_ptr<infra::SoftErrorPayload>>())
+                    return;
+                const auto& failed = n.bodyAs<std::shared_ptr<infra::SoftErrorPayload>>();
+                const auto service = self.facade()->retrieveProxyAs<infra::BaseRemoteProxy>(
+                    InfraModelProxiesNames::BOOTH_PROXY);
+                if (failed && service && failed->destination == service->destination()
+                    && failed->methodName == BOOTH_RESOURCES)
+                    self.resourcesFailed();
+            });
+    table.dispatch(*this, notification);
+}
+
+void PhoneResourceCenterMediator::onRemove()
+{
+    MainApplicationProxyUsingMediator::onRemove();
+    // The view is the frame's; it stays with the frame.
+}
+
+void PhoneResourceCenterMediator::loadUnloadLocation()
+{
+    const auto main = mainApplicationProxy();
+    const auto pending = main ? main->pendingChangeLocation() : nullptr;
+    if (!pending || pending->locationType != LocationTypeConstants::RESOURCE_CENTER)
+        return;
+    if (!_enteredPK.isEmpty() && _enteredPK != pending->locationPK)
+        sendNotification(infra::InfraControlNotificationNames::REMOVE_ALL_LOCATION_POPUPS + _enteredPK);
+    _enteredPK = pending->locationPK;
+    const auto f = facade();
+    if (const auto locations = f->retrieveProxyAs<flashproxy::location::LocationServiceInterface>(
+            InfraModelProxiesNames::LOCATION_PROXY))
+        locations->goToResourceCenter(infra::handlerOf<flashproxy::location::GoToResourceCenterHandlerInterface>(this),
+                                      pending->locationPK, pending->nodeId);
+    if (const auto booth =
+            f->retrieveProxyAs<flashproxy::booth::BoothServiceInterface>(InfraModelProxiesNames::BOOTH_PROXY)) {
+        _awaitingResources = true;
+        booth->getBoothResources(infra::handlerOf<flashproxy::booth::GetBoothResourcesHandlerInterface>(this));
+    }
+}
+
+void PhoneResourceCenterMediator::left()
+{
+    showScreen(false);
+    // The centre's popups (its video) close with it: a phone swaps no module
+    // that would take them down.
+    if (!_enteredPK.isEmpty())
+        sendNotification(infra::InfraControlNotificationNames::REMOVE_ALL_LOCATION_POPUPS + _enteredPK);
+    _enteredPK.clear();
+}
+
+void PhoneResourceCenterMediator::showScreen(bool shown)
+{
+    showResidentScreen(resourceCenter(), _frame, shown);
+}
+
+void PhoneResourceCenterMediator::goToResourceCenterHandleReturn(
+    const std::shared_ptr<flashproxy::booth::BoothInitDataFDTO>& result)
+{
+    PhoneResourceCenterView* screen = resourceCenter();
+    if (!screen || !result)
+        return;
+    showScreen(true);
+    const auto& details = result->locationDetails;
+    screen->title()->setText(details && details->name ? details->name->displayName : QString());
+}
+
+void PhoneResourceCenterMediator::goToResourceCenterHandleAccessNotAllowedException(
+    const std::shared_ptr<flashproxy::AccessNotAllowedException>&)
+{
+}
+
+void PhoneResourceCenterMediator::getBoothResourcesHandleReturn(
+    const std::shared_ptr<flashproxy::booth::BoothResourcesFDTO>& result)
+{
+    _awaitingResources = false;
+    PhoneResourceCenterView* screen = resourceCenter();
+    if (!screen)
+        return;
+    _resources = result;
+    const bool withFiles = result && !result->files.isEmpty();
+    _files->setSource(withFiles ? CategoryRows::wrap(result->files) : QVariantList());
+    screen->filesDatagroup()->setDataProvider(_files);
+    showPart(screen->filesTitle(), withFiles);
+    showPart(screen->filesDatagroup(), withFiles);
+    const bool withVideos = result && !result->videos.isEmpty();
+    _videos->setSource(withVideos ? CategoryRows::wrap(result->videos) : QVariantList());
+    screen->videoDatagroup()->setDataProvider(_videos);
+    showPart(screen->videoTitle(), withVideos);
+    showPart(screen->videoDatagroup(), withVideos);
+    platform::runtime::BusyIndicator::instance().removeBusyCursor(true);
+    sendNotification(Names::HIDE_MENU);
+    sendNotification(Names::LOCATION_CHANGED);
+    sendNotification(Names::PHONE_HIDE_BACKGROUND_SHADOW);
+    initDone();
+}
+
+void PhoneResourceCenterMediator::resourcesFailed()
+{
+    // Nothing else would end the entry: the indicator goes and the
+    // navigation's error path takes the attendee back.
+    _awaitingResources = false;
+    platform::runtime::BusyIndicator::instance().removeBusyCursor(true);
+    showScreen(false);
+    sendNotification(Names::LOCATION_ERROR);
+}
+
+void PhoneResourceCenterMediator::viewFileHandleReturn(const std::shared_ptr<flashproxy::LinkFDTO>& result)
+{
+    if (result)
+        sendNotification(attendee::files::FilesNotificationNames::VIEW_FILE, result);
+}
+
+void PhoneResourceCenterMediator::setupPrivileged()
+{
+    PhoneResourceCenterView* screen = resourceCenter();
+    const std::weak_ptr<void> owner = weak_from_this();
+    screen->addEventListener(FileCategoryItemRenderer::FILE_CATEGORY_ITEM_RENDERER_CLICK_EVENT, owner,
+                             guarded([this](platform::ui::Event& e) { categoryTapped(e, _files); }));
+    screen->addEventListener(VideoCategoryItemRenderer::VIDEO_CATEGORY_ITEM_RENDERER_CLICK_EVENT, owner,
+                             guarded([this](platform::ui::Event& e) { categoryTapped(e, _videos); }));
+    screen->addEventListener(FileItemRenderer::FILE_ITEM_RENDERER_CLICK_EVENT, owner,
+                             guarded([this](platform::ui::Event& e) { fileTapped(e); }));
+    screen->addEventListener(VideoItemRenderer::VIDEO_ITEM_RENDERER_CLICK_EVENT, owner,
+                             guarded([this](platform::ui::Event& e) { videoTapped(e); }));
+    const auto vars = infra::sessionVariables(*facade());
+    VideoItemRenderer::kestrovaStaticURL = vars ? vars->kestrovaStaticURL() : QString();
+}
+
+void PhoneResourceCenterMediator::categoryTapped(platform::ui::Event& event, ListCollection* list)
+{
+    const ResourceCenterItemRenderer* row = rowOf(event);
+    if (row && list)
+        CategoryRows::toggle(*list, row->data());
+}
+
+void PhoneResourceCenterMediator::videoTapped(platform::ui::Event& event)
+{
+    const ResourceCenterItemRenderer* row = rowOf(event);
+    const auto video = row ? CategoryRows::as<flashproxy::video::VideoFDTO>(row->data()) : nullptr;
+    if (!video)
+        return;
+    auto payload = std::make_shared<attendee::ShowVideoItemNotificationPayload>();
+    payload->video = video;
+    payload->parentContainer = resourceCenter();
+    sendNotification(Names::SHOW_VIDEO_ITEM, payload);
+}
+
+void PhoneResourceCenterMediator::fileTapped(platform::ui::Event& event)
+{
+    const ResourceCenterItemRenderer* row = rowOf(event);
+    const auto file = row ? CategoryRows::as<flashproxy::files::FileFDTO>(row->data()) : nullptr;
+    if (!file)
+        return;
+    if (file->videoDTO) {
+        auto payload = std::make_shared<attendee::ShowVideoItemNotificationPayload>();
+        payload->video = file->videoDTO;
+        payload->parentContainer = resourceCenter();
+        sendNotification(Names::SHOW_VIDEO_ITEM, payload);
+        return;
+    }
+    const auto f = facade();
+    const auto service =
+        f->retrieveProxyAs<flashproxy::files::FileServiceInterface>(InfraModelProxiesNames::FILES_PROXY);
+    if (!service)
+        return;
+    const auto handler = infra::handlerOf<flashproxy::files::ViewFileHandlerInterface>(this);
+    const double id = file->id;
+    const QString holder = file->holderPK;
+    const auto call = [service, handler, id, holder] { service->viewFile(handler, id, holder); };
+    // Remembered, so that the call can be made again later.
+    if (const auto cache =
+            f->retrieveProxyAs<infra::CachedGetFileMethodProxyI>(InfraModelProxiesNames::CACHED_GET_FILE_PROXY))
+        cache->cacheMethod(call);
+    else
+        call();
+}
+
+} // namespace vx::mobile
