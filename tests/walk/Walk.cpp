@@ -54,7 +54,7 @@ struct PhoneSupport : attendee::MainApplicationProxyUsingMediator {
 
 // Location kinds whose screens the client does not have yet: the placeholder
 // that names them is what the walk expects there.
-const QStringList NOT_BUILT = {QStringLiteral("COURSE")};
+const QStringList NOT_BUILT = {};
 
 bool isWebcast(const QString& type)
 {
