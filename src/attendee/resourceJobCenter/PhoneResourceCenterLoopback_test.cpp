@@ -12,6 +12,7 @@
 #include "mobile/attendee/components/renderers/resourceCenter/ResourceCenterItemRenderers.h"
 #include "mobile/phone/attendee/mediators/PhoneResourceCenterMediator.h"
 #include "platform/runtime/BusyIndicator.h"
+#include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/ui/Label.h"
 #include "proxy/flashproxy/features/video/pub/VideoRecords.h"
@@ -92,9 +93,9 @@ protected:
     }
 };
 
-// Entered from the phone: both calls at once, the title, both sections
-// filled with closed categories, the indicator down; categories open and
-// close in place; a file opens through the gate, a video and a file with a
+// Entered from the phone: the go-to, then the resources, the title, both
+// sections filled with closed categories, the indicator down; categories
+// open and close in place; a file opens through the gate, a video and a file with a
 // video go to the attendee command; another location hides the screen.
 TEST_F(PhoneCentreLoopback, ThePhoneScreenListsOpensAndLeaves)
 {
@@ -170,6 +171,28 @@ TEST_F(PhoneCentreLoopback, ThePhoneScreenListsOpensAndLeaves)
     EXPECT_EQ(names(screen->filesDatagroup()), (QStringList{"-Brochures", "-Manuals"}));
     facade()->removeObserver(files::FilesNotificationNames::VIEW_FILE, &files);
     facade()->removeObserver(AttendeeNotificationNames::SHOW_VIDEO_ITEM, &videos);
+}
+
+// The resources are asked for once the server has let the attendee in. A
+// refusal shows its message, asks for nothing more and ends the switch.
+TEST_F(PhoneCentreLoopback, ARefusedEntryShowsItsMessageAndAsksForNoResources)
+{
+    open(true);
+    ASSERT_FALSE(HasFatalFailure());
+    auto alerts = heard(AttendeeNotificationNames::SHOW_LOCATION_NO_ALLOWED_ALERT);
+    auto refusal = std::make_shared<flashproxy::AccessNotAllowedException>();
+    refusal->displayMessage = QStringLiteral("The resource centre opens at nine.");
+    server.setFault(QStringLiteral("LocationServiceInterface"), QStringLiteral("goToResourceCenter"),
+                    sampleserver::ServerFault::exception(QStringLiteral("AccessNotAllowedException"),
+                                                         refusal->displayMessage, platform::amf::Value(refusal)));
+    server.clearLog();
+    go(RESOURCE_CENTRE, QStringLiteral("RESOURCE_CENTER"), 18);
+    ASSERT_TRUE(pump([&] { return !alerts.isEmpty(); }));
+    ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("LOC_MAIN_HALL_1"); }));
+    EXPECT_TRUE(callsTo(QStringLiteral("getBoothResources")).isEmpty());
+    EXPECT_FALSE(mediator()->resourceCenter()->isVisible());
+    EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), 0);
+    facade()->removeObserver(AttendeeNotificationNames::SHOW_LOCATION_NO_ALLOWED_ALERT, &alerts);
 }
 
 // A failing resources call must not leave the busy indicator up: the entry

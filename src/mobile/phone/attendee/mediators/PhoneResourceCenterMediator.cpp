@@ -46,6 +46,7 @@ using Names = attendee::AttendeeNotificationNames;
 namespace {
 
 const QString BOOTH_RESOURCES = QStringLiteral("getBoothResources");
+const QString GO_TO_RESOURCE_CENTER = QStringLiteral("goToResourceCenter");
 
 ResourceCenterItemRenderer* rowOf(const platform::ui::Event& event)
 {
@@ -118,14 +119,17 @@ void PhoneResourceCenterMediator::execute(const Notification& notification)
                         self.left();
                 })
             .on(infra::InfraModelNotificationNames::SOFT_ERROR, [](Self& self, const Notification& n) {
-                if (!self._awaitingResources || !n.bodyIs<std::shared_ptr<infra::SoftErrorPayload>>())
+                if (!n.bodyIs<std::shared_ptr<infra::SoftErrorPayload>>())
                     return;
                 const auto& failed = n.bodyAs<std::shared_ptr<infra::SoftErrorPayload>>();
-                const auto service = self.facade()->retrieveProxyAs<infra::BaseRemoteProxy>(
-                    InfraModelProxiesNames::BOOTH_PROXY);
-                if (failed && service && failed->destination == service->destination()
-                    && failed->methodName == BOOTH_RESOURCES)
-                    self.resourcesFailed();
+                const auto isCall = [&](const QString& proxy, const QString& method) {
+                    const auto service = self.facade()->retrieveProxyAs<infra::BaseRemoteProxy>(proxy);
+                    return failed && service && failed->destination == service->destination()
+                           && failed->methodName == method;
+                };
+                if ((self._awaitingGoTo && isCall(InfraModelProxiesNames::LOCATION_PROXY, GO_TO_RESOURCE_CENTER))
+                    || (self._awaitingResources && isCall(InfraModelProxiesNames::BOOTH_PROXY, BOOTH_RESOURCES)))
+                    self.entryFailed();
             });
     table.dispatch(*this, notification);
 }
@@ -145,16 +149,24 @@ void PhoneResourceCenterMediator::loadUnloadLocation()
     if (!_enteredPK.isEmpty() && _enteredPK != pending->locationPK)
         sendNotification(infra::InfraControlNotificationNames::REMOVE_ALL_LOCATION_POPUPS + _enteredPK);
     _enteredPK = pending->locationPK;
-    const auto f = facade();
-    if (const auto locations = f->retrieveProxyAs<flashproxy::location::LocationServiceInterface>(
-            InfraModelProxiesNames::LOCATION_PROXY))
+    // The navigation's busy indicator is ours to lower, once, whichever
+    // answer, fault or refusal ends the entry.
+    _busyOwed = true;
+    _awaitingResources = false;
+    if (const auto locations = facade()->retrieveProxyAs<flashproxy::location::LocationServiceInterface>(
+            InfraModelProxiesNames::LOCATION_PROXY)) {
+        _awaitingGoTo = true;
         locations->goToResourceCenter(infra::handlerOf<flashproxy::location::GoToResourceCenterHandlerInterface>(this),
                                       pending->locationPK, pending->nodeId);
-    if (const auto booth =
-            f->retrieveProxyAs<flashproxy::booth::BoothServiceInterface>(InfraModelProxiesNames::BOOTH_PROXY)) {
-        _awaitingResources = true;
-        booth->getBoothResources(infra::handlerOf<flashproxy::booth::GetBoothResourcesHandlerInterface>(this));
     }
+}
+
+void PhoneResourceCenterMediator::lowerBusy()
+{
+    if (!_busyOwed)
+        return;
+    _busyOwed = false;
+    platform::runtime::BusyIndicator::instance().removeBusyCursor(false);
 }
 
 void PhoneResourceCenterMediator::left()
@@ -175,22 +187,38 @@ void PhoneResourceCenterMediator::showScreen(bool shown)
 void PhoneResourceCenterMediator::goToResourceCenterHandleReturn(
     const std::shared_ptr<flashproxy::booth::BoothInitDataFDTO>& result)
 {
+    _awaitingGoTo = false;
     PhoneResourceCenterView* screen = resourceCenter();
-    if (!screen || !result)
+    if (!screen)
         return;
     showScreen(true);
-    const auto& details = result->locationDetails;
+    const auto& details = result ? result->locationDetails : nullptr;
     screen->title()->setText(details && details->name ? details->name->displayName : QString());
+    // The centre's resources only once the server has let the attendee in.
+    if (const auto booth =
+            facade()->retrieveProxyAs<flashproxy::booth::BoothServiceInterface>(InfraModelProxiesNames::BOOTH_PROXY)) {
+        _awaitingResources = true;
+        booth->getBoothResources(infra::handlerOf<flashproxy::booth::GetBoothResourcesHandlerInterface>(this));
+    }
 }
 
 void PhoneResourceCenterMediator::goToResourceCenterHandleAccessNotAllowedException(
-    const std::shared_ptr<flashproxy::AccessNotAllowedException>&)
+    const std::shared_ptr<flashproxy::AccessNotAllowedException>& exception)
 {
+    // Refused: its message shows, no resources are asked for, and the switch
+    // ends instead of waiting for an arrival.
+    _awaitingGoTo = false;
+    sendNotification(Names::SHOW_LOCATION_NO_ALLOWED_ALERT, exception);
+    lowerBusy();
+    showScreen(false);
+    sendNotification(Names::LOCATION_ERROR);
 }
 
 void PhoneResourceCenterMediator::getBoothResourcesHandleReturn(
     const std::shared_ptr<flashproxy::booth::BoothResourcesFDTO>& result)
 {
+    if (!_awaitingResources)
+        return; // an entry that has ended since
     _awaitingResources = false;
     PhoneResourceCenterView* screen = resourceCenter();
     if (!screen)
@@ -206,19 +234,20 @@ void PhoneResourceCenterMediator::getBoothResourcesHandleReturn(
     screen->videoDatagroup()->setDataProvider(_videos);
     showPart(screen->videoTitle(), withVideos);
     showPart(screen->videoDatagroup(), withVideos);
-    platform::runtime::BusyIndicator::instance().removeBusyCursor(true);
+    lowerBusy();
     sendNotification(Names::HIDE_MENU);
     sendNotification(Names::LOCATION_CHANGED);
     sendNotification(Names::PHONE_HIDE_BACKGROUND_SHADOW);
     initDone();
 }
 
-void PhoneResourceCenterMediator::resourcesFailed()
+void PhoneResourceCenterMediator::entryFailed()
 {
     // Nothing else would end the entry: the indicator goes and the
     // navigation's error path takes the attendee back.
+    _awaitingGoTo = false;
     _awaitingResources = false;
-    platform::runtime::BusyIndicator::instance().removeBusyCursor(true);
+    lowerBusy();
     showScreen(false);
     sendNotification(Names::LOCATION_ERROR);
 }

@@ -62,7 +62,8 @@ protected:
 
 private:
     void loadUnloadLocation();
-    void resourcesFailed();
+    void entryFailed();
+    void lowerBusy();
     void left();
     void showScreen(bool shown);
     void categoryTapped(platform::ui::Event& event, platform::collections::ListCollection* list);
@@ -74,7 +75,9 @@ private:
     QPointer<platform::collections::ListCollection> _videos;
     std::shared_ptr<flashproxy::booth::BoothResourcesFDTO> _resources;
     // The resources call of the current entry is out; its fault ends the entry.
+    bool _awaitingGoTo = false;
     bool _awaitingResources = false;
+    bool _busyOwed = false;
     // The centre being shown, whose popups close when it is left.
     QString _enteredPK;
 };
