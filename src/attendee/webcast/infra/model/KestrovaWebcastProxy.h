@@ -94,6 +94,8 @@ public:
     void setSlideBridgeReady(bool value) override { _slideBridgeReady = value; }
     bool isFullscreen() const override { return _isFullscreen; }
     void setIsFullscreen(bool value) override { _isFullscreen = value; }
+    bool isWebViewHidden() const override { return _isWebViewHidden; }
+    void setIsWebViewHidden(bool value) override { _isWebViewHidden = value; }
     bool isDesktopShare() const override { return _isDesktopShare; }
     void setIsDesktopShare(bool value) override { _isDesktopShare = value; }
     bool isSubtitlesOn() const override { return _isSubtitlesOn; }
@@ -177,6 +179,7 @@ private:
     bool _isWebcastSupported = true;
     bool _slideBridgeReady = false;
     bool _isFullscreen = false;
+    bool _isWebViewHidden = false;
     bool _isDesktopShare = false;
     bool _isSubtitlesOn = false;
     QString _subtitles = QStringLiteral("NONE");

@@ -165,6 +165,9 @@ public:
     virtual void setSlideBridgeReady(bool value) = 0;
     virtual bool isFullscreen() const = 0;
     virtual void setIsFullscreen(bool value) = 0;
+    // The in-app web view over the webcast has been hidden since it last showed.
+    virtual bool isWebViewHidden() const = 0;
+    virtual void setIsWebViewHidden(bool value) = 0;
     virtual bool isDesktopShare() const = 0;
     virtual void setIsDesktopShare(bool value) = 0;
     virtual bool isSubtitlesOn() const = 0;

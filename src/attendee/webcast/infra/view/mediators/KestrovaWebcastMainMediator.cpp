@@ -1,5 +1,6 @@
 #include "attendee/webcast/infra/view/mediators/KestrovaWebcastMainMediator.h"
 
+#include "attendee/courseOverview/model/interfaces/CourseDataProxyI.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/webcast/bootstrap/KestrovaWebcastInterface.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
@@ -122,7 +123,10 @@ const platform::mvc::NotificationTable<KestrovaWebcastMainMediator>& KestrovaWeb
             .on(Names::UPDATE_MEDIA_TYPE, [](Self& self) { self.setMediaType(true); })
             // The page over the webcast has gone: its alerts may show again.
             .on(common::mobileStageWebView::MobileStageWebviewNotificationNames::HIDE_WEB_VIEW,
-                [](Self& self) { self.setMediaType(false); })
+                [](Self& self) {
+                    if (const auto webcast = self.model()) webcast->setIsWebViewHidden(true);
+                    self.setMediaType(false);
+                })
             .on({WebcastVideoNotificationNames::PLUGIN_LOADED, Names::INIT_WEBCAST}, &Self::initWebcast)
             .on(WebcastVideoNotificationNames::ON_CONTENT_DOUBLE_TAP, [](Self& self) { self.onContentDoubleTap(true); })
             .on(Names::TAKE_FOCUS,
@@ -595,6 +599,17 @@ void KestrovaWebcastMainMediator::leaveActivity(bool next)
                                                                   QStringLiteral("COURSE"),
                                                                   main ? main->nodeId() : qQNaN());
     payload->activityId = next ? NEXT_ACTIVITY_OR_CERTIFICATE : ACTIVITIES;
+    // The course data knows the activity after this one; without it the
+    // course page picks what it has stored, or the certificate.
+    const auto webcast = model();
+    const auto activity = webcast ? webcast->activity() : nullptr;
+    const auto course = facade()->retrieveProxyAs<courseOverview::CourseDataProxyI>(InfraModelProxiesNames::COURSE_DATA_PROXY);
+    if (next && activity && course) {
+        if (const auto following = course->getNextActivity(activity->activityId)) {
+            payload->activityId = following->activityID;
+            payload->subLocationPK = following->locationPK;
+        }
+    }
     sendNotification(AttendeeNotificationNames::CHANGE_LOCATION, payload);
 }
 

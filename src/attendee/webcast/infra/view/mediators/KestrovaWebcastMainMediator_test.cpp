@@ -1,21 +1,24 @@
 #include "attendee/webcast/infra/view/mediators/KestrovaWebcastMainMediator.h"
 
+#include "attendee/courseOverview/model/CourseDataProxy.h"
+#include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/webcast/bootstrap/PlaceholderWebcastMain.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/model/InternalWebcastStateConstants.h"
 #include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
 #include "attendee/webcast/infra/model/WebcastPeers.h"
-#include "attendee/infra/AttendeeNotificationNames.h"
 #include "common/infra/ApplicationFacade.h"
-#include "common/infra/model/ChangeLocationPayload.h"
-#include "common/mobileStageWebView/MobileStageWebviewNotificationNames.h"
-#include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/model/ChangeLocationPayload.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/mobileStageWebView/MobileStageWebviewNotificationNames.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/runtime/VirtualClock.h"
 #include "proxy/flashproxy/features/broadcast/pub/BroadcastRecords.h"
+#include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
+#include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/features/media/pub/MediaRecords.h"
 #include "proxy/flashproxy/features/slideshow/pub/SlideshowRecords.h"
 
@@ -304,10 +307,33 @@ TEST_F(LifecycleTest, CourseActivityButtonsFollowTheActivityState)
     EXPECT_TRUE(view.nextActivityEnabled);
     EXPECT_EQ(activity->studentCourseActivityStateObj->studentActivityState, "PASS");
 
+    // Without the course's data the page is asked for what it has stored.
     view.component()->dispatchEvent(KestrovaWebcastMainI::NEXT_ACTIVITY_CLICKED);
     ASSERT_EQ(changes.size(), 1);
     EXPECT_EQ(changes[0]->locationType, "COURSE");
     EXPECT_EQ(changes[0]->activityId, 0.5);
+    EXPECT_TRUE(changes[0]->subLocationPK.isEmpty());
+
+    // With it, the activity after this one, at its own location.
+    auto course = std::make_shared<courseOverview::CourseDataProxy>();
+    auto init = std::make_shared<flashproxy::course::CourseInitDataFDTO>();
+    init->locationDetails = std::make_shared<flashproxy::location::LocationDetailsFDTO>();
+    init->locationDetails->localtionPK = QStringLiteral("COURSE(1,20,901)");
+    init->courseStructureSummary = std::make_shared<flashproxy::course::CourseStructureSummaryFDTO>();
+    for (double id : {14.0, 15.0}) {
+        auto node = std::make_shared<flashproxy::course::CourseActivitySummaryFDTO>();
+        node->activityId = id;
+        node->type = QStringLiteral("WEBCAST");
+        node->locationPK = QStringLiteral("LIVE_WEBCAST(1,20,%1)").arg(id);
+        init->courseStructureSummary->activityList << node;
+    }
+    course->setCourseInitData(init);
+    facade->registerProxy(course);
+    view.component()->dispatchEvent(KestrovaWebcastMainI::NEXT_ACTIVITY_CLICKED);
+    ASSERT_EQ(changes.size(), 2);
+    EXPECT_EQ(changes[1]->activityId, 15);
+    EXPECT_EQ(changes[1]->subLocationPK, QStringLiteral("LIVE_WEBCAST(1,20,15)"));
+    facade->removeProxy(infra::InfraModelProxiesNames::COURSE_DATA_PROXY);
     activity->studentCourseActivityStateObj->studentActivityState = QStringLiteral("STARTED");
     mediator->handleCourseStateChangedMessage(nullptr, courseState);
     EXPECT_EQ(activity->studentCourseActivityStateObj->studentActivityState, "STARTED") << "ignored after leaving";
@@ -329,7 +355,9 @@ TEST_F(LifecycleTest, HiddenWebViewSetsUpTheMediaTypeAgain)
     model->setMediaType(QStringLiteral("PAUSED"));
     alerts.clear();
     pauses.clear();
+    EXPECT_FALSE(model->isWebViewHidden());
     facade->sendNotification(common::mobileStageWebView::MobileStageWebviewNotificationNames::HIDE_WEB_VIEW);
+    EXPECT_TRUE(model->isWebViewHidden());
     EXPECT_EQ(pauses, QStringList{"paused"});
     EXPECT_EQ(alerts, QList<bool>{false});
 
