@@ -14,6 +14,9 @@ namespace vx::platform::rtmp::test {
 
 namespace {
 
+// How long a started nginx must keep running to count as ours.
+constexpr int SETTLE_MS = 200;
+
 QString findProgram(const QString& name)
 {
     QString path = QStandardPaths::findExecutable(name);
@@ -120,6 +123,21 @@ bool NginxPeer::start()
     if (!make.waitForFinished(HANG_BOUND_MS) || make.exitCode() != 0)
         return fail(QStringLiteral("ffmpeg could not make the clip: ") + QString::fromUtf8(make.readAll()));
 
+    // A free port can be taken by another process before nginx binds it
+    // (tests start their peers side by side): then nginx exits, and another
+    // pair of ports is tried.
+    for (int attempt = 0;; ++attempt) {
+        if (startNginx(nginx))
+            return true;
+        const bool taken = log().contains(QLatin1String("Address already in use"));
+        if (!taken || attempt == 4)
+            return false;
+        QFile::remove(_dir.filePath(QStringLiteral("error.log")));
+    }
+}
+
+bool NginxPeer::startNginx(const QString& nginx)
+{
     _port = freePort();
     _controlPort = freePort();
     if (_port == 0 || _controlPort == 0 || _port == _controlPort)
@@ -162,8 +180,12 @@ bool NginxPeer::start()
                           QStringLiteral("-c"), _dir.filePath(QStringLiteral("nginx.conf"))});
     if (!_nginx->waitForStarted(HANG_BOUND_MS))
         return fail(QStringLiteral("nginx did not start"));
-    // Ready once it accepts a connection, or failed once it has exited.
-    waitFor([&] { return _nginx->state() == QProcess::NotRunning || accepts(_port); });
+    // Ready once both ports accept and it is still ours that runs (a port
+    // that accepts may belong to another process), or failed once it has
+    // exited.
+    waitFor([&] { return _nginx->state() == QProcess::NotRunning || (accepts(_port) && accepts(_controlPort)); });
+    if (_nginx->state() != QProcess::NotRunning)
+        _nginx->waitForFinished(SETTLE_MS);
     if (_nginx->state() == QProcess::NotRunning)
         return fail(QStringLiteral("nginx exited: ") + QString::fromUtf8(_nginx->readAll()) + log());
     return true;

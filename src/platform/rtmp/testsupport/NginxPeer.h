@@ -42,6 +42,7 @@ public:
 
 private:
     bool fail(const QString& why);
+    bool startNginx(const QString& nginx);
     static void stop(QProcess* process);
 
     QTemporaryDir _dir;
