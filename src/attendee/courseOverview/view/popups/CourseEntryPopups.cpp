@@ -194,16 +194,16 @@ PreliminariesView::PreliminariesView(QWidget* parent, const CoursePopupStyle& st
 
 void PreliminariesView::createChildren()
 {
-    auto* group = new QWidget;
-    _content = new ui::RichTextView(group);
+    _content = new ui::RichTextView;
     _content->setObjectName(QStringLiteral("content"));
-    ui::Stack::column(group).add(_content).rest();
     _scroller = new QScrollArea(this);
     _scroller->setObjectName(QStringLiteral("scroller"));
     _scroller->setFrameShape(QFrame::NoFrame);
-    _scroller->setWidgetResizable(true);
+    // The text is sized here for the width it wraps in: a layout would ask
+    // it for its height at widths it never gets.
+    _scroller->setWidgetResizable(false);
     _scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    _scroller->setWidget(group);
+    _scroller->setWidget(_content);
     _scroller->setFixedHeight(_st.textHeight);
     _agree = button(caption("attendee.course.overview.preliminaries.agree", "Agree"), this);
     _agree->setObjectName(QStringLiteral("agreeButton"));
@@ -220,16 +220,19 @@ void PreliminariesView::setText(const QString& html)
 
 void PreliminariesView::updateViewAfterInitData()
 {
-    if (QWidget* group = _scroller->widget()) {
-        group->resize(_scroller->viewport()->width(), group->heightForWidth(_scroller->viewport()->width()));
-        if (group->layout())
-            group->layout()->activate();
-    }
-    const int needed = _scroller->widget()->sizeHint().height();
+    if (layout())
+        layout()->activate();
+    const int full = _scroller->width();
+    int needed = _content->heightForWidth(full);
     if (_scroller->height() >= needed) {
+        _content->setFixedSize(full, needed);
         _agree->setEnabled(true);
         return;
     }
+    // Too long: it wraps beside the scroll bar that it brings.
+    const int beside = full - _scroller->verticalScrollBar()->sizeHint().width();
+    needed = _content->heightForWidth(beside);
+    _content->setFixedSize(beside, needed);
     _agree->setEnabled(false);
     _watching = true;
     QScrollBar* bar = _scroller->verticalScrollBar();
@@ -243,8 +246,7 @@ void PreliminariesView::checkRead()
     if (!_watching)
         return;
     QScrollBar* bar = _scroller->verticalScrollBar();
-    const int content = qMax(_scroller->widget()->height(), _scroller->widget()->sizeHint().height());
-    if (bar->value() + _scroller->viewport()->height() < content)
+    if (bar->maximum() <= 0 || bar->value() < bar->maximum())
         return;
     // Read to the end once: Agree stays enabled.
     _agree->setEnabled(true);

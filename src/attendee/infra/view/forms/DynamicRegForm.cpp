@@ -36,6 +36,7 @@ QLabel* plainLabel(QWidget* parent, const char* name)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
+    label->setFont(FormStyle::standard().labelFont);
     label->setWordWrap(true);
     return label;
 }

@@ -5,10 +5,12 @@
 namespace vx::attendee {
 
 using platform::ui::scaled;
+using platform::ui::scaledFont;
 
 const FormStyle& FormStyle::standard()
 {
     static const FormStyle style{
+        .labelFont = scaledFont(12),
         .itemPadding = QMargins(0, scaled(3), 0, scaled(3)),
         .labelColumn = scaled(110),
         .quizItemPadding = QMargins(0, scaled(4), 0, scaled(4)),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QMargins>
 
 namespace vx::attendee {
@@ -7,6 +8,8 @@ namespace vx::attendee {
 // The sizes of the registration and quiz forms and their option controls; already scaled.
 struct FormStyle {
     // A form item: its label in a right-aligned column.
+    // The items' texts: labels, numbers, marks, descriptions and errors.
+    QFont labelFont;
     QMargins itemPadding;
     int labelColumn = 0;
     QMargins quizItemPadding;
