@@ -1,5 +1,7 @@
 #include "platform/ui/Shapes.h"
 
+#include <QPainter>
+
 #include <algorithm>
 
 namespace vx::platform::ui {
@@ -20,6 +22,18 @@ QPainterPath roundedEnds(const QRectF& box, qreal top, qreal bottom)
     path.quadTo(box.bottomLeft(), QPointF(box.left(), box.bottom() - b));
     path.closeSubpath();
     return path;
+}
+
+void paintBlockRow(QPainter& painter, const QRect& area, bool isFirst, bool isLast, const QColor& border,
+                   const QColor& fill, qreal radius)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(area).adjusted(0.5, 0.5, -0.5, isLast ? -0.5 : 0.5);
+    painter.setPen(border);
+    painter.setBrush(fill);
+    painter.drawPath(roundedEnds(box, isFirst ? radius : 0, isLast ? radius : 0));
+    painter.restore();
 }
 
 } // namespace vx::platform::ui

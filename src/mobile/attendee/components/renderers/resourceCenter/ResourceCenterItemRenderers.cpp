@@ -84,11 +84,7 @@ void ResourceCenterItemRenderer::paintEvent(QPaintEvent*)
     // The list's rows read as one block: only its ends are rounded. No
     // selection or hover look.
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, isLast ? -0.5 : 0.5);
-    painter.setPen(_st.rowBorder);
-    painter.setBrush(_st.rowFill);
-    painter.drawPath(ui::roundedEnds(box, isFirst ? _st.radius : 0, isLast ? _st.radius : 0));
+    ui::paintBlockRow(painter, rect(), isFirst, isLast, _st.rowBorder, _st.rowFill, _st.radius);
 }
 
 void ResourceCenterItemRenderer::mouseReleaseEvent(QMouseEvent* event)
