@@ -21,11 +21,13 @@
 #include "common/infra/view/popup/BaseTitleWindowI.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/List.h"
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
 #include "testsupport/VenueLoopback.h"
 
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
+#include <QTest>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 
@@ -78,9 +80,12 @@ protected:
             const auto m = lounge();
             return m && m->isReady() && currentLocation() == LOUNGE;
         })) << qPrintable(operations().join(QLatin1Char(' ')));
-        QListWidget* list = lounge()->loungeModule()->forumsAndChatsList()->list();
-        ASSERT_GT(list->count(), 0);
-        emit list->itemClicked(list->item(0));
+        // The forum row, tapped where it stands.
+        platform::ui::List* list = lounge()->loungeModule()->forumsAndChatsList()->contentList();
+        ASSERT_GT(list->model()->rowCount(), 0);
+        const QRect row = list->view()->visualRect(list->model()->index(0, 0));
+        ASSERT_TRUE(list->view()->viewport()->rect().contains(row.center()));
+        QTest::mouseClick(list->view()->viewport(), Qt::LeftButton, {}, row.center());
         ASSERT_TRUE(pump([&] { return mediator() && view() && view()->mainContainers().size() == 2; }))
             << qPrintable(operations().join(QLatin1Char(' ')));
         platform::ui::Effect::finishAll();

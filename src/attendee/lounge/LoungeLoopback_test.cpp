@@ -10,6 +10,9 @@
 #include "attendee/lounge/view/components/LoungeForumsAndChatsList.h"
 #include "attendee/lounge/view/mediators/LoungeModuleMediator.h"
 #include "common/chat/ChatNotificationNames.h"
+#include "common/chat/control/ChatCommand.h"
+#include "common/chat/model/ChatServerTestSupport.h"
+#include "common/chat/view/components/MobileTextAreaForChat.h"
 #include "common/forum/ForumNotificationNames.h"
 #include "common/infra/view/components/BackgroundSwfLoader.h"
 #include "common/infra/view/windows/AlertWindow.h"
@@ -18,6 +21,9 @@
 #include "platform/logging/Log.h"
 #include "platform/runtime/BusyIndicator.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonBar.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/List.h"
 #include "platform/ui/ImageView.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/features/lounge/pub/LoungeRecords.h"
@@ -30,8 +36,9 @@
 #include "testsupport/VenueLoopback.h"
 
 #include <QLabel>
-#include <QListWidget>
-#include <QTabBar>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QTest>
 
 namespace vx::attendee::lounge {
 namespace {
@@ -42,6 +49,9 @@ using platform::mvc::Notification;
 
 const QString SAMPLE_LOUNGE = QStringLiteral("LOUNGE(1,4,0)");
 const QString SOCIAL_LOUNGE = QStringLiteral("LOUNGE(1,4,1)");
+// Somebody in the lounge's chats, speaking through the chat server only.
+const common::chat::test::ScriptedChatServer::Member LEO{-1, QStringLiteral("USR_CHAT_LEO"), QStringLiteral("9103"),
+                                                         QStringLiteral("Leo Lounger"), QStringLiteral("Leo")};
 
 class LoungeLoopback : public vx::test::VenueLoopback {
 protected:
@@ -59,6 +69,10 @@ protected:
         });
         facade()->registerObserver(ChatNotificationNames::FORCE_CLOSE_CHAT, this,
                                    [this](const Notification& n) { closed << n.bodyAs<QString>(); });
+        facade()->registerObserver(common::forum::ForumNotificationNames::SHOW_FORUM, this,
+                                   [this](const Notification& n) {
+                                       forum = n.bodyAs<std::shared_ptr<common::forum::ForumPreloadingPayload>>();
+                                   });
         facade()->registerObserver(Names::CHANGE_LOCATION_EFFECT_ENDED, this,
                                    [this](const Notification&) { ++effectsEnded; });
     }
@@ -68,10 +82,15 @@ protected:
         return mediatorNamed<LoungeModuleMediator>(AttendeeMediatorNames::LOUNGE_MODULE_MEDIATOR);
     }
 
-    // The client in the lounge, the switch effect over.
-    void enter(const QString& lounge)
+    // The client in the lounge, the switch effect over; with the chat, the
+    // chat feature runs against the scripted chat server.
+    void enter(const QString& lounge, bool withChat = false)
     {
         open();
+        if (HasFatalFailure())
+            return;
+        if (withChat)
+            startChat();
         if (HasFatalFailure())
             return;
         go(lounge, QStringLiteral("LOUNGE"), 4);
@@ -82,23 +101,58 @@ protected:
         module = mediator()->loungeModule();
     }
 
-    QStringList rows() const
+    // The chat feature as the init-all command starts it, its chats served
+    // by the scripted chat server, where somebody waits in the lounge's rooms.
+    void startChat()
     {
-        QStringList out;
-        QListWidget* list = module->forumsAndChatsList()->list();
-        for (int i = 0; i < list->count(); ++i)
-            out << list->item(i)->text();
-        return out;
+        ASSERT_NE(chatServer.listen(), 0);
+        server.setAnswer(QStringLiteral("ChatServiceInterface"), QStringLiteral("getChatURL"),
+                         platform::amf::Value(chatServer.address(QStringLiteral("lounge"))));
+        for (const QString& room : {QStringLiteral("CHAT_LOUNGE_1"), QStringLiteral("CHAT_LOUNGE_COFFEE")})
+            chatServer.joinAsParticipant(room, LEO);
+        auto command = std::make_shared<common::chat::ChatCommand>();
+        command->initializeNotifier(facade());
+        command->registerProxies();
+        command->registerCommands();
     }
+    common::chat::ChatView* popupChat() const
+    {
+        for (auto* view : application->findChildren<common::chat::ChatView*>())
+            if (view != module->chatView() && view->isVisible())
+                return view;
+        return nullptr;
+    }
+    common::chat::MobileTextAreaForChat* messagePopup() const
+    {
+        for (auto* view : application->findChildren<common::chat::MobileTextAreaForChat*>())
+            if (view->isVisible())
+                return view;
+        return nullptr;
+    }
+
+    QStringList rows() const { return module->forumsAndChatsList()->rowTexts(); }
+    // Taps the row where a finger would, inside the list's viewport.
     void clickRow(int row) const
     {
-        QListWidget* list = module->forumsAndChatsList()->list();
-        emit list->itemClicked(list->item(row));
+        platform::ui::List* list = module->forumsAndChatsList()->contentList();
+        ASSERT_LT(row, list->model()->rowCount());
+        const QRect at = list->view()->visualRect(list->model()->index(row, 0));
+        ASSERT_TRUE(list->view()->viewport()->rect().contains(at.center())) << "the row is in sight";
+        QTest::mouseClick(list->view()->viewport(), Qt::LeftButton, {}, at.center());
+    }
+    void chooseListTab(int index) const
+    {
+        const auto tabs = module->forumsAndChatsList()->tabs()->buttons();
+        ASSERT_LT(index, tabs.size());
+        ASSERT_TRUE(tabs[index]->isVisible());
+        QTest::mouseClick(tabs[index], Qt::LeftButton, {}, tabs[index]->rect().center());
     }
 
     LoungeModule* module = nullptr;
+    common::chat::test::ScriptedChatServer chatServer;
     QList<std::shared_ptr<CreateChatPayload>> chats;
     QStringList closed;
+    std::shared_ptr<common::forum::ForumPreloadingPayload> forum; // the last forum asked for
     int effectsEnded = 0;
 };
 
@@ -120,10 +174,12 @@ TEST_F(LoungeLoopback, EnteringShowsTheListsAndStartsTheLoungeChatAfterTheSwitch
     LoungeForumsAndChatsList* list = module->forumsAndChatsList();
     EXPECT_EQ(list->state(), LoungeForumsAndChatsList::STATE_TABBED);
     EXPECT_EQ(list->rowKind(), LoungeForumsAndChatsList::FORUM_ROW);
-    EXPECT_EQ(rows().size(), 1);
-    list->tabs()->setCurrentIndex(1);
+    EXPECT_EQ(rows(), QStringList{QStringLiteral("Lounge Forum")});
+    chooseListTab(1);
     EXPECT_EQ(list->rowKind(), LoungeForumsAndChatsList::CHAT_ROW);
-    EXPECT_EQ(rows().size(), 1);
+    EXPECT_EQ(rows(), QStringList{QStringLiteral("Coffee Corner")});
+    chooseListTab(0);
+    EXPECT_EQ(rows(), QStringList{QStringLiteral("Lounge Forum")});
 
     EXPECT_EQ(module->tabTypes(), QStringList{LoungeModule::PUBLIC_CHAT_TAB});
     EXPECT_EQ(module->currentState(), LoungeModule::STATE_FORUMS_AND_CHATS);
@@ -141,29 +197,68 @@ TEST_F(LoungeLoopback, EnteringShowsTheListsAndStartsTheLoungeChatAfterTheSwitch
     shoot(module, QStringLiteral("lounge-forums-and-chats.png"));
 }
 
-// Rows: a chat row opens that chat in a popup, a forum row its forum with
-// its key and (here empty) name.
+// Rows: the forum row asks for its forum by key and name; the chat row opens
+// that chat in a popup of its own beside the lounge's running chat.
 TEST_F(LoungeLoopback, RowsOpenTheirChatOrForum)
 {
-    enter(SAMPLE_LOUNGE);
-    std::shared_ptr<common::forum::ForumPreloadingPayload> forum;
-    facade()->registerObserver(common::forum::ForumNotificationNames::SHOW_FORUM, this, [&](const Notification& n) {
-        forum = n.bodyAs<std::shared_ptr<common::forum::ForumPreloadingPayload>>();
-    });
+    enter(SAMPLE_LOUNGE, true);
+    if (HasFatalFailure())
+        return;
     clickRow(0);
     ASSERT_TRUE(forum);
     EXPECT_EQ(forum->forumPkString, QStringLiteral("FORUM_LOUNGE_1"));
-    EXPECT_EQ(forum->forumName, QString());
+    EXPECT_EQ(forum->forumName, QStringLiteral("Lounge Forum"));
 
-    module->forumsAndChatsList()->tabs()->setCurrentIndex(1);
+    chooseListTab(1);
     const int before = int(chats.size());
     clickRow(0);
     ASSERT_EQ(chats.size(), before + 1);
     const auto& opened = chats.last();
-    EXPECT_EQ(opened->chatFDTO->chatPk, QStringLiteral("CHAT_LOUNGE_1"));
+    EXPECT_EQ(opened->chatFDTO->chatPk, QStringLiteral("CHAT_LOUNGE_COFFEE"));
     EXPECT_TRUE(opened->isPopup);
     EXPECT_FALSE(opened->chatView);
     EXPECT_TRUE(opened->isPublic);
+    ASSERT_TRUE(pump([&] { return popupChat() && popupChat()->currentState() == common::chat::ChatView::READY_STATE; }))
+        << qPrintable(operations().join(' '));
+    EXPECT_EQ(chatServer.room(QStringLiteral("CHAT_LOUNGE_COFFEE")).size(), 2) << "the attendee joined Leo there";
+}
+
+// The lounge's running chat has no input of its own: its input area is in
+// sight, enabled and invites to type; a tap opens the message popup, and
+// what is sent there goes to the lounge's chat and comes back into the
+// conversation, where the other participant's answer follows.
+TEST_F(LoungeLoopback, EmbeddedChatSendsThroughTheMessagePopup)
+{
+    enter(SAMPLE_LOUNGE, true);
+    if (HasFatalFailure())
+        return;
+    common::chat::ChatView* chat = module->chatView();
+    ASSERT_TRUE(pump([&] { return chat->currentState() == common::chat::ChatView::READY_WITHOUT_PARTICIPANTS_STATE; }))
+        << qPrintable(operations().join(' '));
+    QWidget* area = chat->chatInputGroup();
+    ASSERT_TRUE(area->isVisible());
+    EXPECT_TRUE(area->isEnabled());
+    EXPECT_GT(area->height(), 0);
+    ASSERT_TRUE(chat->inputHint());
+    EXPECT_TRUE(chat->inputHint()->isVisible());
+    EXPECT_EQ(chat->inputHint()->text(), QStringLiteral("Type a Message"));
+    EXPECT_TRUE(area->geometry().intersects(area->parentWidget()->rect())) << "inside the chat window";
+    shoot(module->chatWindow(), QStringLiteral("lounge-chat-input.png"));
+
+    QTest::mouseClick(area, Qt::LeftButton, {}, area->rect().center());
+    ASSERT_TRUE(pump([&] { return messagePopup() != nullptr; }));
+    common::chat::MobileTextAreaForChat* popup = messagePopup();
+    EXPECT_FALSE(popup->sendBtn()->isEnabled());
+    QTest::keyClicks(popup->chatInput(), QStringLiteral("Hello from the lounge"));
+    ASSERT_TRUE(popup->sendBtn()->isEnabled());
+    QTest::mouseClick(popup->sendBtn(), Qt::LeftButton, {}, popup->sendBtn()->rect().center());
+    ASSERT_TRUE(pump([&] { return chat->conversationHtml().contains(QStringLiteral("Hello from the lounge")); }))
+        << qPrintable(operations().join(' '));
+    EXPECT_EQ(chatServer.callsNamed(QStringLiteral("msgFromClient")).size(), 1);
+    EXPECT_TRUE(pump([&] { return messagePopup() == nullptr; })) << "the popup closes once sent";
+
+    chatServer.say(QStringLiteral("CHAT_LOUNGE_1"), LEO.userPk, QStringLiteral("Welcome, glad you came"));
+    ASSERT_TRUE(pump([&] { return chat->conversationHtml().contains(QStringLiteral("glad you came")); }));
 }
 
 // The social lounge: chats only under the title "Chats", the feed tabs kept;
@@ -173,6 +268,8 @@ TEST_F(LoungeLoopback, RowsOpenTheirChatOrForum)
 TEST_F(LoungeLoopback, FeedTabsChatSizeAndLeaving)
 {
     enter(SOCIAL_LOUNGE);
+    if (HasFatalFailure())
+        return;
     LoungeForumsAndChatsList* list = module->forumsAndChatsList();
     EXPECT_EQ(list->state(), LoungeForumsAndChatsList::STATE_SINGLE);
     EXPECT_EQ(list->title()->text(), QStringLiteral("Chats"));
@@ -290,6 +387,26 @@ TEST_F(LoungeLoopback, FeedTabsFollowTheSocialSwitchAndTheRolls)
         ASSERT_TRUE(pump([&] { return !mediator() && currentLocation() == QStringLiteral("LOC_MAIN_HALL_1"); }));
         EXPECT_TRUE(closed.isEmpty());
     }
+}
+
+// A forum without a name still opens, under an empty name.
+TEST_F(LoungeLoopback, ForumRowWithoutANameOpensUnderAnEmptyName)
+{
+    auto data = lounge({"a nameless forum", false, -1, -1, {}});
+    auto nameless = std::make_shared<flashproxy::forum::ForumFDTO>();
+    nameless->forumPk = QStringLiteral("FORUM_NAMELESS");
+    data->forums = {nameless};
+    open();
+    server.setAnswer(QStringLiteral("LocationServiceInterface"), QStringLiteral("goToLounge"), platform::amf::Value(data));
+    go(SAMPLE_LOUNGE, QStringLiteral("LOUNGE"), 4);
+    ASSERT_TRUE(pump([&] { return mediator() && mediator()->isReady() && effectsEnded > 0; }));
+    module = mediator()->loungeModule();
+    EXPECT_EQ(module->forumsAndChatsList()->state(), LoungeForumsAndChatsList::STATE_SINGLE);
+    EXPECT_EQ(module->forumsAndChatsList()->title()->text(), QStringLiteral("Forums"));
+    clickRow(0);
+    ASSERT_TRUE(forum);
+    EXPECT_EQ(forum->forumPkString, QStringLiteral("FORUM_NAMELESS"));
+    EXPECT_EQ(forum->forumName, QString());
 }
 
 // A lounge the attendee may not enter shows the not-allowed alert and ends

@@ -9,13 +9,16 @@
 #include "common/infra/view/components/BackgroundSwfLoader.h"
 #include "common/infra/view/components/SmartMovieClipLoader.h"
 #include "mobile/infra/DeviceFacts.h"
+#include "attendee/infra/view/components/ButtonBarAttendeeDualIconButton.h"
+#include "attendee/infra/view/skins/TabBarAttendeeSkin.h"
+#include "attendee/lounge/view/components/LoungeStyle.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonBar.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QStyle>
-#include <QTabBar>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -29,6 +32,13 @@ constexpr int WINDOW_TOP = 100;
 constexpr int WINDOW_HEIGHT = 800;
 constexpr int LARGE_WINDOW_HEIGHT = 960;
 constexpr int GAP = 20;
+
+// The tab type a chat window tab stands for.
+QString tabTypeOf(const platform::ui::ButtonBarItem& item)
+{
+    const auto* data = std::any_cast<std::shared_ptr<TabBarAttendeeDualIconData>>(&item.data);
+    return data && *data ? (*data)->tabType : QString();
+}
 
 // Where a feed's view will stand.
 QWidget* placeholder(const QString& name, const QString& text, QWidget* parent)
@@ -76,13 +86,22 @@ void LoungeModule::createChildren()
     auto* layout = new QVBoxLayout(_chatWindow);
     _chatTitleButton = new platform::ui::Button(_chatWindow);
     _chatTitleButton->setObjectName(QStringLiteral("chatTitleButton"));
-    _chatTabs = new QTabBar(_chatWindow);
+    _chatTabs = new platform::ui::ButtonBar(_chatWindow);
     _chatTabs->setObjectName(QStringLiteral("chatTabs"));
+    _chatTabs->setSkinClass(platform::ui::SkinClass::of<TabBarAttendeeSkin>());
+    _chatTabs->setFixedHeight(LoungeStyle::standard().tabBarHeight);
     const std::pair<QString, QString> tabs[] = {
         {PUBLIC_CHAT_TAB, QStringLiteral("Chat")}, {TWITTER_TAB, QStringLiteral("Twitter")},
         {YAMMER_TAB, QStringLiteral("Yammer")}};
-    for (const auto& [type, caption] : tabs)
-        _chatTabs->setTabData(_chatTabs->addTab(caption), type);
+    QList<platform::ui::ButtonBarItem> items;
+    for (const auto& [type, caption] : tabs) {
+        auto data = std::make_shared<TabBarAttendeeDualIconData>();
+        data->tabType = type;
+        data->label = caption;
+        items << platform::ui::ButtonBarItem{caption, {}, data};
+    }
+    _chatTabs->setItems(items);
+    _chatTabs->setSelectedIndex(0);
     // The lounge's public chat runs in this view, without the participants column.
     _chatView = new common::chat::ChatView(_chatWindow);
     _chatView->initialize();
@@ -98,7 +117,8 @@ void LoungeModule::createChildren()
     layout->addWidget(_yammerView, 1);
     _twitterView->hide();
     _yammerView->hide();
-    connect(_chatTabs, &QTabBar::currentChanged, this, [this](int index) { tabChosen(index); });
+    _chatTabs->addEventListener(QString::fromLatin1(platform::ui::ButtonBar::CHANGE), this,
+                                [this](platform::ui::Event&) { tabChosen(_chatTabs->selectedIndex()); });
     _chatTitleButton->addEventListener(QString::fromLatin1(platform::ui::Button::CLICK), this,
                                        [this](platform::ui::Event&) { toggleChatSize(); });
 
@@ -113,9 +133,18 @@ void LoungeModule::createChildren()
 
 void LoungeModule::removeTab(const QString& tabType)
 {
-    for (int i = 0; i < _chatTabs->count(); ++i) {
-        if (_chatTabs->tabData(i).toString() == tabType) {
-            _chatTabs->removeTab(i);
+    QList<platform::ui::ButtonBarItem> items = _chatTabs->items();
+    const int selected = _chatTabs->selectedIndex();
+    for (int i = 0; i < items.size(); ++i) {
+        if (tabTypeOf(items[i]) == tabType) {
+            const QString selectedType = selected >= 0 ? tabTypeOf(items[selected]) : QString();
+            items.removeAt(i);
+            _chatTabs->setItems(items);
+            // The chosen tab stays chosen; when it was the one taken away, the first is.
+            const int kept = int(tabTypes().indexOf(selectedType));
+            _chatTabs->setSelectedIndex(kept >= 0 ? kept : 0);
+            if (kept < 0)
+                tabChosen(_chatTabs->selectedIndex());
             return;
         }
     }
@@ -124,8 +153,8 @@ void LoungeModule::removeTab(const QString& tabType)
 QStringList LoungeModule::tabTypes() const
 {
     QStringList types;
-    for (int i = 0; i < _chatTabs->count(); ++i)
-        types << _chatTabs->tabData(i).toString();
+    for (const auto& item : _chatTabs->items())
+        types << tabTypeOf(item);
     return types;
 }
 
@@ -134,17 +163,16 @@ void LoungeModule::selectTab(const QString& tabType)
     const int index = int(tabTypes().indexOf(tabType));
     if (index < 0)
         return;
-    if (index == _chatTabs->currentIndex())
-        tabChosen(index);
-    else
-        _chatTabs->setCurrentIndex(index);
+    _chatTabs->setSelectedIndex(index);
+    tabChosen(index);
 }
 
 void LoungeModule::tabChosen(int index)
 {
-    if (index < 0)
+    const QStringList types = tabTypes();
+    if (index < 0 || index >= types.size())
         return;
-    const QString type = _chatTabs->tabData(index).toString();
+    const QString& type = types[index];
     const bool chat = type == PUBLIC_CHAT_TAB;
     _chatView->setVisible(chat);
     _twitterView->setVisible(!chat && type == TWITTER_TAB);

@@ -2,11 +2,6 @@
 
 #include "attendee/infra/view/BaseModule.h"
 
-QT_BEGIN_NAMESPACE
-class QLabel;
-class QTabBar;
-QT_END_NAMESPACE
-
 namespace vx::infra {
 class BackgroundSwfLoader;
 class SmartMovieClipLoader;
@@ -14,7 +9,8 @@ class SmartMovieClipLoader;
 
 namespace vx::platform::ui {
 class Button;
-}
+class ButtonBar;
+} // namespace vx::platform::ui
 
 namespace vx::attendee {
 class JumbotronPlayer;
@@ -65,7 +61,8 @@ public:
     LoungeForumsAndChatsList* forumsAndChatsList() const { return _list; }
     QWidget* chatWindow() const { return _chatWindow; }
     platform::ui::Button* chatTitleButton() const { return _chatTitleButton; }
-    QTabBar* chatTabs() const { return _chatTabs; }
+    // One tab per tab type, in tabTypes() order.
+    platform::ui::ButtonBar* chatTabs() const { return _chatTabs; }
     // The public chat's view; stand-ins where the social feeds show theirs.
     common::chat::ChatView* chatView() const { return _chatView; }
     QWidget* twitterView() const { return _twitterView; }
@@ -97,7 +94,7 @@ private:
     LoungeForumsAndChatsList* _list = nullptr;
     QWidget* _chatWindow = nullptr;
     platform::ui::Button* _chatTitleButton = nullptr;
-    QTabBar* _chatTabs = nullptr;
+    platform::ui::ButtonBar* _chatTabs = nullptr;
     common::chat::ChatView* _chatView = nullptr;
     QWidget* _twitterView = nullptr;
     QWidget* _yammerView = nullptr;

@@ -176,7 +176,7 @@ TEST_F(SampleEventTest, HallBoothsAndLoungeByLocationKey)
         [&] { location->goToLounge(recorder, QStringLiteral("LOUNGE(1,4,0)"), 4); });
     ASSERT_TRUE(lounge && lounge->loungeDesign);
     ASSERT_EQ(lounge->chats.size(), 1);
-    EXPECT_EQ(lounge->chats[0]->chatPk, QStringLiteral("CHAT_LOUNGE_1"));
+    EXPECT_EQ(lounge->chats[0]->chatPk, QStringLiteral("CHAT_LOUNGE_COFFEE"));
 
     const struct {
         const char* key;

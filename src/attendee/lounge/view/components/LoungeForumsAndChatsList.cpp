@@ -1,48 +1,84 @@
 #include "attendee/lounge/view/components/LoungeForumsAndChatsList.h"
 
+#include "attendee/infra/view/components/ButtonBarAttendeeDualIconButton.h"
+#include "attendee/infra/view/skins/TabBarAttendeeSkin.h"
+#include "attendee/lounge/view/components/LoungeStyle.h"
+#include "attendee/lounge/view/renderers/LoungeListItemRenderers.h"
 #include "common/infra/model/CaptionDictionary.h"
+#include "platform/ui/ButtonBar.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/List.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
-#include <QLabel>
-#include <QListWidget>
-#include <QTabBar>
-#include <QVBoxLayout>
+#include <QListView>
+#include <QPainter>
+#include <QStandardItemModel>
 
 namespace vx::attendee::lounge {
 
+namespace ui = platform::ui;
+
 namespace {
+
 QString nameOf(const std::shared_ptr<flashproxy::MultilingualTextFDTO>& text)
 {
     return text ? text->displayName : QString();
 }
+
+QString chatsTitle()
+{
+    return infra::CaptionDictionary::instance().translate(QStringLiteral("lounge.chats.tab.title"), QStringLiteral("Chats"));
+}
+
+QString forumsTitle()
+{
+    return infra::CaptionDictionary::instance().translate(QStringLiteral("lounge.forums.tab.title"),
+                                                          QStringLiteral("Forums"));
+}
+
+ui::ButtonBarItem tab(const QString& label)
+{
+    auto data = std::make_shared<TabBarAttendeeDualIconData>();
+    data->label = label;
+    return ui::ButtonBarItem{label, {}, data};
+}
+
 } // namespace
 
-LoungeForumsAndChatsList::LoungeForumsAndChatsList(QWidget* parent) : QWidget(parent)
+LoungeForumsAndChatsList::LoungeForumsAndChatsList(QWidget* parent)
+    : QWidget(parent), _st(LoungeStyle::standard())
 {
     setObjectName(QStringLiteral("forumsAndChatsList"));
-    auto* layout = new QVBoxLayout(this);
-    _title = new QLabel(this);
+    _title = new ui::Label(this);
     _title->setObjectName(QStringLiteral("title"));
-    _tabs = new QTabBar(this);
+    _title->setStyle(_st.listTitle);
+    _tabs = new ui::ButtonBar(this);
     _tabs->setObjectName(QStringLiteral("tabs"));
-    _tabs->addTab(QStringLiteral("Forums"));
-    _tabs->addTab(QStringLiteral("Chats"));
-    _list = new QListWidget(this);
-    _list->setObjectName(QStringLiteral("list"));
-    layout->addWidget(_title);
-    layout->addWidget(_tabs);
-    layout->addWidget(_list, 1);
+    _tabs->setSkinClass(ui::SkinClass::of<TabBarAttendeeSkin>());
+    _tabs->setFixedHeight(_st.tabBarHeight);
+    _tabs->setItems({tab(forumsTitle()), tab(chatsTitle())});
+    _tabs->setSelectedIndex(0);
+    _rows = new QStandardItemModel(this);
+    _list = new ui::List(this);
+    _list->setObjectName(QStringLiteral("contentList"));
+    _list->setModel(_rows);
+    _list->view()->viewport()->setCursor(Qt::PointingHandCursor);
+    ui::Stack::column(this, _st.listBody).add(_title).add(_tabs).fill(_list);
     _tabs->hide();
-    connect(_tabs, &QTabBar::currentChanged, this, [this](int index) {
+    _tabs->addEventListener(QString::fromLatin1(ui::ButtonBar::CHANGE), this, [this](ui::Event&) {
         if (_state != STATE_TABBED)
             return;
-        if (index == 0)
+        if (_tabs->selectedIndex() == 0)
             showForums();
         else
             showChats();
     });
-    connect(_list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { rowClicked(_list->row(item)); });
+    _list->addEventListener(QString::fromLatin1(ui::List::ITEM_CLICK), this, [this](ui::Event& event) {
+        rowClicked(static_cast<ui::ListEvent&>(event).row);
+    });
 }
+
+LoungeForumsAndChatsList::~LoungeForumsAndChatsList() = default;
 
 void LoungeForumsAndChatsList::setChatsArray(const Chats& chats)
 {
@@ -62,8 +98,7 @@ void LoungeForumsAndChatsList::updateState()
         _state = STATE_TABBED;
         _title->hide();
         _tabs->show();
-        const QSignalBlocker blocker(_tabs);
-        _tabs->setCurrentIndex(0);
+        _tabs->setSelectedIndex(0);
         showForums();
         return;
     }
@@ -71,28 +106,48 @@ void LoungeForumsAndChatsList::updateState()
     _tabs->hide();
     _title->show();
     if (!_chats.isEmpty()) {
-        _title->setText(infra::CaptionDictionary::instance().translate(QStringLiteral("lounge.chats.tab.title"), QStringLiteral("Chats")));
+        _title->setText(chatsTitle());
         showChats();
     } else if (!_forums.isEmpty()) {
-        _title->setText(infra::CaptionDictionary::instance().translate(QStringLiteral("lounge.forums.tab.title"), QStringLiteral("Forums")));
+        _title->setText(forumsTitle());
         showForums();
     }
 }
 
 void LoungeForumsAndChatsList::showForums()
 {
-    _list->clear();
     _rowKind = FORUM_ROW;
+    _list->setItemRenderer(std::make_shared<LoungeForumsListItemRenderer>());
+    QStringList texts;
     for (const auto& forum : _forums)
-        _list->addItem(forum ? nameOf(forum->forumName) : QString());
+        texts << (forum ? nameOf(forum->forumName) : QString());
+    showRows(texts);
 }
 
 void LoungeForumsAndChatsList::showChats()
 {
-    _list->clear();
     _rowKind = CHAT_ROW;
+    _list->setItemRenderer(std::make_shared<LoungeChatsListItemRenderer>());
+    QStringList texts;
     for (const auto& chat : _chats)
-        _list->addItem(chat ? nameOf(chat->locationName) : QString());
+        texts << (chat ? nameOf(chat->locationName) : QString());
+    showRows(texts);
+}
+
+void LoungeForumsAndChatsList::showRows(const QStringList& texts)
+{
+    // Emptied first: the rows of the other kind never stand under this one's renderer.
+    _rows->clear();
+    for (const QString& text : texts)
+        _rows->appendRow(new QStandardItem(text));
+}
+
+QStringList LoungeForumsAndChatsList::rowTexts() const
+{
+    QStringList texts;
+    for (int row = 0; row < _rows->rowCount(); ++row)
+        texts << _rows->item(row)->text();
+    return texts;
 }
 
 void LoungeForumsAndChatsList::rowClicked(int row)
@@ -101,6 +156,11 @@ void LoungeForumsAndChatsList::rowClicked(int row)
         emit forumClicked(_forums[row]);
     else if (_rowKind == CHAT_ROW && row >= 0 && row < _chats.size())
         emit chatClicked(_chats[row]);
+}
+
+void LoungeForumsAndChatsList::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), _st.listBack);
 }
 
 } // namespace vx::attendee::lounge

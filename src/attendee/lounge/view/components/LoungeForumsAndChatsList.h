@@ -8,15 +8,21 @@
 #include <memory>
 
 QT_BEGIN_NAMESPACE
-class QLabel;
-class QListWidget;
-class QTabBar;
+class QStandardItemModel;
 QT_END_NAMESPACE
+
+namespace vx::platform::ui {
+class ButtonBar;
+class Label;
+class List;
+} // namespace vx::platform::ui
 
 namespace vx::attendee::lounge {
 
+struct LoungeStyle;
+
 // The lounge's forums and chats: under two tabs when it has both, else one
-// titled list. A pressed row is reported with its record.
+// titled list. A tapped row is reported with its record.
 class LoungeForumsAndChatsList : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +35,7 @@ public:
     using Forums = QList<std::shared_ptr<flashproxy::forum::ForumFDTO>>;
 
     explicit LoungeForumsAndChatsList(QWidget* parent = nullptr);
+    ~LoungeForumsAndChatsList() override;
 
     void setChatsArray(const Chats& chats);
     void setForumsArray(const Forums& forums);
@@ -36,27 +43,36 @@ public:
     const QString& state() const { return _state; }
     // The kind of the rows shown: FORUM_ROW, CHAT_ROW or empty.
     const QString& rowKind() const { return _rowKind; }
-    QLabel* title() const { return _title; }
-    QTabBar* tabs() const { return _tabs; }
-    QListWidget* list() const { return _list; }
+    platform::ui::Label* title() const { return _title; }
+    // Forums first, chats second.
+    platform::ui::ButtonBar* tabs() const { return _tabs; }
+    platform::ui::List* contentList() const { return _list; }
+    // The texts of the rows shown, in order.
+    QStringList rowTexts() const;
 
 signals:
     void forumClicked(std::shared_ptr<flashproxy::forum::ForumFDTO> forum);
     void chatClicked(std::shared_ptr<flashproxy::chat::ChatFDTO> chat);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void updateState();
     void showForums();
     void showChats();
+    void showRows(const QStringList& texts);
     void rowClicked(int row);
 
+    const LoungeStyle& _st;
     Chats _chats;
     Forums _forums;
     QString _state;
     QString _rowKind;
-    QLabel* _title = nullptr;
-    QTabBar* _tabs = nullptr;
-    QListWidget* _list = nullptr;
+    platform::ui::Label* _title = nullptr;
+    platform::ui::ButtonBar* _tabs = nullptr;
+    platform::ui::List* _list = nullptr;
+    QStandardItemModel* _rows = nullptr;
 };
 
 } // namespace vx::attendee::lounge

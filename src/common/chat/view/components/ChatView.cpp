@@ -68,6 +68,32 @@ private:
     bool _pressed = false;
 };
 
+// The input row: a plain group, or in an embedded chat a field with an
+// invitation to type whose tap opens the message popup.
+class InputArea : public TapGroup {
+public:
+    using TapGroup::TapGroup;
+
+    void setField(const ChatViewStyle* style) { _field = style; update(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!_field)
+            return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(_field->embeddedInputFrame, _field->frameWidth));
+        p.setBrush(_field->embeddedInputBack);
+        const qreal inset = _field->frameWidth / 2.0;
+        p.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), _field->embeddedInputRadius,
+                          _field->embeddedInputRadius);
+    }
+
+private:
+    const ChatViewStyle* _field = nullptr;
+};
+
 // The business-card glyph beside its label.
 class CardGlyph : public QWidget {
 public:
@@ -186,7 +212,7 @@ void ChatView::createChildren()
         .add(_intoLabel, Qt::AlignVCenter)
         .add(_selectedLanguage, Qt::AlignVCenter);
 
-    _chatInputGroup = new TapGroup(conversation);
+    _chatInputGroup = new InputArea(conversation);
     _chatInputGroup->setObjectName(QStringLiteral("chatInputGroup"));
     _chatInputGroup->setFixedHeight(_st.inputHeight);
     _chatInput = new QPlainTextEdit(_chatInputGroup);
@@ -312,6 +338,15 @@ void ChatView::setEmbeddedInput(int height)
     _sendBtn->hide();
     _chatInputGroup->setFixedHeight(height);
     _chatInputGroup->setCursor(Qt::PointingHandCursor);
+    static_cast<InputArea*>(_chatInputGroup)->setField(&_st);
+    if (!_inputHint) {
+        _inputHint = new ui::Label(caption("common.chat.type.a.message", "Type a Message"), _chatInputGroup);
+        _inputHint->setObjectName(QStringLiteral("inputHint"));
+        _inputHint->setStyle(_st.embeddedInputHint);
+        // The tap belongs to the area around it.
+        _inputHint->setAttribute(Qt::WA_TransparentForMouseEvents);
+        static_cast<QBoxLayout*>(_chatInputGroup->layout())->addWidget(_inputHint, 1, Qt::AlignVCenter);
+    }
 }
 
 void ChatView::setConversationHtml(const QString& html)

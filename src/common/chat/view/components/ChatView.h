@@ -69,6 +69,8 @@ public:
     QWidget* chatInputGroup() const { return _chatInputGroup; }
     QPlainTextEdit* chatInput() const { return _chatInput; }
     platform::ui::Button* sendBtn() const { return _sendBtn; }
+    // The embedded input area's invitation to type; none in a window's chat.
+    platform::ui::Label* inputHint() const { return _inputHint; }
     platform::ui::Label* clearChatBtn() const { return _clearChatBtn; }
     ChatConnectionLoader* connectionLoader() const { return _connectionLoader; }
     QWidget* paticipantsGroup() const { return _paticipantsGroup; }
@@ -129,6 +131,7 @@ private:
     QWidget* _chatInputGroup = nullptr;
     QPlainTextEdit* _chatInput = nullptr;
     platform::ui::Button* _sendBtn = nullptr;
+    platform::ui::Label* _inputHint = nullptr; // the embedded input area's invitation to type
     platform::ui::Label* _clearChatBtn = nullptr;
     ChatConnectionLoader* _connectionLoader = nullptr;
     QWidget* _paticipantsGroup = nullptr;

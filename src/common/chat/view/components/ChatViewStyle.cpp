@@ -59,6 +59,11 @@ const ChatViewStyle& ChatViewStyle::standard()
         s.participantsWidth = scaled(230);
         s.inputHeight = scaled(56);
         s.embeddedInputHeight = 40; // the embedded input area is 40 stage pixels high
+        s.embeddedInputBack = p.chatInputBack;
+        s.embeddedInputFrame = p.chatFrame;
+        s.embeddedInputRadius = scaled(3);
+        s.embeddedInputHint = label(11, p.chatInputHint);
+        s.embeddedInputHint.padding = scaled(QMargins(6, 0, 6, 0));
         s.status = label(11, p.text);
         s.small = label(11, p.text);
         s.link = label(11, p.chatEntryName);

@@ -25,6 +25,10 @@ struct ChatViewStyle {
     int participantsWidth = 0;
     int inputHeight = 0;       // the input row
     int embeddedInputHeight = 0; // the input area of an embedded chat, a tap target
+    QColor embeddedInputBack;  // that area, drawn as a field to type into
+    QColor embeddedInputFrame;
+    int embeddedInputRadius = 0;
+    platform::ui::LabelStyle embeddedInputHint; // the invitation to type written in it
     platform::ui::LabelStyle status;   // the last-message and typing line
     platform::ui::LabelStyle small;    // "into", the picked language, the clear-chat link
     platform::ui::LabelStyle link;     // the picked language and the clear-chat control

@@ -45,6 +45,9 @@ struct AttendeePalette {
     QColor translateOnStroke{0xE0DADA}; // the translate toggle, on: its stroke
     QColor translateOnTop{0xE8E1E1};    // the translate toggle, on: top of its fill
     QColor languageRowHover{0xEAF2FA};  // a row of the chat's language list under the pointer or picked
+    QColor chatInputBack{0xFFFFFF};     // the embedded chat's input area that opens the message popup
+    QColor chatInputHint{0x8C8C8C};     // the invitation to type written in that area
+    QColor loungeListBack{0xFFFFFF};    // the lounge's list of forums and chats
 
     // Venue overview
     QColor liveNow{0xE53935};          // the live indicator of now-live rows
