@@ -256,6 +256,10 @@ TEST_F(CourseOverviewLoopback, BeginReadsThePreliminariesToTheEndAndStartsTheCou
     ASSERT_TRUE(view);
     settle();
     EXPECT_FALSE(view->agreeButton()->isEnabled()) << "long preliminaries";
+    // The text scrolls as far as it reaches, no further into blank room.
+    platform::ui::RichTextView* text = view->content();
+    EXPECT_LE(std::abs(text->height() - text->heightForWidth(text->width())), 1);
+    EXPECT_EQ(view->scroller()->verticalScrollBar()->maximum(), text->height() - view->scroller()->viewport()->height());
     shoot(view, QStringLiteral("coursepage-preliminaries.png"));
     scrollToEnd(view->scroller());
     ASSERT_TRUE(view->agreeButton()->isEnabled());
