@@ -34,45 +34,32 @@ QString caption(const char* key, const char* text)
     return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
 }
 
-// A label that answers a tap as a button does.
-class TapLabel : public ui::Label {
+// A label or group that answers a tap as a button does.
+template <typename Base>
+class Tappable : public Base {
 public:
-    using ui::Label::Label;
+    using Base::Base;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override { _pressed = event->button() == Qt::LeftButton; }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        if (std::exchange(_pressed, false) && rect().contains(event->position().toPoint()) && isEnabled())
-            dispatchEvent(QString::fromLatin1(ui::Button::CLICK));
+        if (std::exchange(_pressed, false) && this->rect().contains(event->position().toPoint()) && this->isEnabled())
+            this->dispatchEvent(QString::fromLatin1(ui::Button::CLICK));
     }
 
 private:
     bool _pressed = false;
 };
 
-// A group that answers a tap as a button does.
-class TapGroup : public ui::Component {
-public:
-    using ui::Component::Component;
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override { _pressed = event->button() == Qt::LeftButton; }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (std::exchange(_pressed, false) && rect().contains(event->position().toPoint()) && isEnabled())
-            dispatchEvent(QString::fromLatin1(ui::Button::CLICK));
-    }
-
-private:
-    bool _pressed = false;
-};
+using TapLabel = Tappable<ui::Label>;
+using TapGroup = Tappable<ui::Component>;
 
 // The input row: a plain group, or in an embedded chat a field with an
 // invitation to type whose tap opens the message popup.
 class InputArea : public TapGroup {
 public:
-    using TapGroup::TapGroup;
+    using Tappable::Tappable;
 
     void setField(const ChatViewStyle* style) { _field = style; update(); }
 
