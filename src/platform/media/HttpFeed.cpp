@@ -6,6 +6,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -290,6 +291,34 @@ void HttpFeed::start(int id, const QString& url, qint64 from, qint64 end, quint6
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, id] { onAnswer(id); });
     connect(reply, &QNetworkReply::readyRead, this, [this, id] { pump(id); });
     connect(reply, &QNetworkReply::finished, this, [this, id] { pump(id); });
+    watchSilence(id, reply);
+}
+
+void HttpFeed::watchSilence(int id, QNetworkReply* reply)
+{
+    auto* silence = new QTimer(reply);
+    silence->setSingleShot(true);
+    const auto heard = [silence] { silence->start(); };
+    connect(reply, &QNetworkReply::metaDataChanged, silence, heard);
+    connect(reply, &QNetworkReply::readyRead, silence, heard);
+    connect(reply, &QNetworkReply::finished, silence, &QTimer::stop);
+    connect(silence, &QTimer::timeout, this, [this, id, reply, silence] {
+        const auto t = _transfers.find(id);
+        if (t == _transfers.end() || t->second.reply != reply || reply->isFinished())
+            return;
+        {
+            std::lock_guard lock(_core->_mutex);
+            const auto it = _core->_streams.find(id);
+            // A reader that has enough holds the network back: that silence is ours.
+            if (it != _core->_streams.end() && it->second.full) {
+                silence->start();
+                return;
+            }
+        }
+        t->second.silent = true;
+        reply->abort();
+    });
+    silence->start(_silenceBoundMs);
 }
 
 void HttpFeed::trouble(Core::Stream& s, const QString& why, bool definite)
@@ -412,6 +441,9 @@ void HttpFeed::pump(int id)
                 return;
             }
         }
+        // An aborted reply has closed: nothing more to read from it.
+        if (!reply->isOpen())
+            break;
         QByteArray bytes = reply->read(std::min(room, kReadChunk) + t->second.skip);
         if (bytes.isEmpty())
             break;
@@ -452,7 +484,9 @@ void HttpFeed::conclude(int id)
                 if (s.total < 0)
                     s.total = s.received;
             } else {
-                trouble(s, reply->error() != QNetworkReply::NoError
+                trouble(s, t->second.silent
+                               ? QStringLiteral("nothing came for %1 s").arg(_silenceBoundMs / 1000.0)
+                               : reply->error() != QNetworkReply::NoError
                                ? reply->errorString()
                                : QStringLiteral("the transfer ended at byte %1 of %2").arg(s.received).arg(last),
                         false);

@@ -6,6 +6,9 @@
 // broke, and resume() asks again from the first byte not yet received. The
 // Range answer must start there (206 with its Content-Range); a 200 answer is
 // the whole body again, and what was already received of it is skipped.
+// A transfer from which nothing comes for the silence bound, while the
+// reader has room for more, counts as broken as well: a server that stops
+// sending but keeps its connection open would otherwise hold playback for good.
 #pragma once
 
 #include <QObject>
@@ -30,6 +33,8 @@ public:
     // Bytes held per address ahead of the reader; the network waits beyond it.
     static constexpr qint64 kHeldBytes = 1024 * 1024;
     static constexpr qint64 kReadChunk = 64 * 1024;
+    // How long a transfer may go without a byte while the reader has room.
+    static constexpr int kSilenceBoundMs = 20'000;
 
     // The reader's side: every call is safe from any thread, and the ones
     // that wait return once the feed stops.
@@ -92,6 +97,8 @@ public:
     void resume();
     // Drops every transfer; the reader's waits end in failure.
     void stop();
+    int silenceBound() const { return _silenceBoundMs; }
+    void setSilenceBound(int ms) { _silenceBoundMs = ms; }
 
 signals:
     // A transfer broke while none was broken.
@@ -103,6 +110,7 @@ private:
         quint64 generation = 0;
         qint64 from = 0;
         qint64 skip = 0; // bytes of a 200 answer already received before
+        bool silent = false; // given up after the silence bound
     };
     void service();
     void start(int id, const QString& url, qint64 from, qint64 end, quint64 generation);
@@ -112,12 +120,15 @@ private:
     // Under the core's lock: the stream broke (or failed, when `definite`).
     void trouble(Core::Stream& s, const QString& why, bool definite);
     void tellBroken();
+    // Aborts the transfer once nothing has come for the bound while its reader had room.
+    void watchSilence(int id, QNetworkReply* reply);
 
     QNetworkAccessManager& _network;
     std::shared_ptr<Core> _core = std::make_shared<Core>();
     std::map<int, Transfer> _transfers;
     bool _toldBroken = false;
     QString _brokenWhy;
+    int _silenceBoundMs = kSilenceBoundMs;
 };
 
 } // namespace vx::platform::media

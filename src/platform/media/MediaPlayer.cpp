@@ -214,6 +214,8 @@ void MediaPlayer::openAddress(const QUrl& address)
     if (!_network)
         _network = std::make_unique<QNetworkAccessManager>();
     _feed = std::make_unique<HttpFeed>(*_network);
+    if (_silenceBoundMs >= 0)
+        _feed->setSilenceBound(_silenceBoundMs);
     connect(_feed.get(), &HttpFeed::transferBroken, this, &MediaPlayer::transferBreaks);
     _thread = std::make_unique<DecodeThread>(address.toString(QUrl::FullyEncoded), _feed->core(), notifier());
 }

@@ -76,6 +76,8 @@ public:
     // byte not yet received; reportSourceError() gives up.
     bool transferBroken() const;
     void resumeTransfer();
+    // How long a transfer may stay silent before it counts as broken.
+    void setTransferSilenceBound(int ms) { _silenceBoundMs = ms; }
     // Drops the source and its thread.
     void close();
     // A still picture in place of any media: shown at once, nothing to play.
@@ -189,6 +191,7 @@ private:
     std::unique_ptr<QNetworkAccessManager> _network;
     // The address's bytes; the decode thread reading them ends first.
     std::unique_ptr<HttpFeed> _feed;
+    int _silenceBoundMs = -1; // -1: the feed's own bound
     std::unique_ptr<DecodeThread> _thread;
     std::unique_ptr<AudioOutput> _audio;
     std::unique_ptr<runtime::Timer> _timer;

@@ -160,7 +160,9 @@ TEST_F(SourceTest, SeeksAnMp4File)
 // A transfer cut mid-body is asked again, once its owner says so, from the
 // byte where it stopped: a 206 answer goes on from there, a 200 answer's
 // first part is skipped. Playback goes on past the cut to the end, and an
-// HLS playlist goes on to the segment after the cut one.
+// HLS playlist goes on to the segment after the cut one. A transfer that
+// stops sending but keeps its connection open breaks the same way once it
+// has been silent for the bound.
 TEST_F(SourceTest, ResumesACutTransferFromTheByteItStoppedAt)
 {
     const struct {
@@ -169,10 +171,13 @@ TEST_F(SourceTest, ResumesACutTransferFromTheByteItStoppedAt)
         const char* cut; // the file whose transfer is cut halfway
         bool rangesIgnored;
         const char* later; // a file asked after the cut one, when there is one
+        bool stalls;       // the cut answer keeps its connection open, silent
     } cases[] = {
-        {"MP4 answered from the cut", "clip.mp4", "clip.mp4", false, nullptr},
-        {"MP4 answered whole", "clip.mp4", "clip.mp4", true, nullptr},
-        {"HLS segment answered from the cut", "clip.m3u8", "clip0.ts", false, "clip1.ts"},
+        {"MP4 answered from the cut", "clip.mp4", "clip.mp4", false, nullptr, false},
+        {"MP4 answered whole", "clip.mp4", "clip.mp4", true, nullptr, false},
+        {"HLS segment answered from the cut", "clip.m3u8", "clip0.ts", false, "clip1.ts", false},
+        {"MP4 that goes silent at the cut", "clip.mp4", "clip.mp4", false, nullptr, true},
+        {"HLS segment that goes silent at the cut", "clip.m3u8", "clip0.ts", false, "clip1.ts", true},
     };
     ASSERT_FALSE(test::makeClip("clip.mp4", kAvcAac + QStringList{"-movflags", "+faststart"}).isEmpty());
     ASSERT_FALSE(
@@ -187,6 +192,8 @@ TEST_F(SourceTest, ResumesACutTransferFromTheByteItStoppedAt)
         server.cutAt = cutAt;
         server.cuts = 1;
         server.rangesIgnored = c.rangesIgnored;
+        server.cutsHeld = c.stalls;
+        player->setTransferSilenceBound(c.stalls ? 400 : 60'000);
         int breaks = 0;
         qsizetype asked = 0; // requests of the cut file before it broke
         QObject::connect(player.get(), &MediaPlayer::transferBreaks, player.get(), [&] {
