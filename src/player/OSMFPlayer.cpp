@@ -474,6 +474,13 @@ void OSMFPlayer::setBufferTimeMax(double seconds)
 void OSMFPlayer::onCurrentTime(double seconds)
 {
     pass(fw::CURRENT_TIME_CHANGE, seconds);
+    // A reconnection that the media player rode out without buffering (a
+    // broken transfer resumed before what came earlier had played) never
+    // ends its buffering itself: time moving again does.
+    if (_buffering && seconds > _lastTime && !reconnectScheduled() && !_mediaPlayer->buffering()) {
+        _buffering = false;
+        pass(fw::BUFFERING_CHANGE, false);
+    }
     if (!_timeline || !_timelineSubscribed || _embeddedTimeline) {
         _lastTime = seconds;
         return;

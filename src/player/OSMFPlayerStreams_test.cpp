@@ -33,6 +33,7 @@ struct Watched {
     // statuses ("level code") and the alert once the attempts are spent.
     QStringList errors, statuses;
     int alerts = 0;
+    QList<bool> bufferingChanges; // what the view's "Buffering" indicator follows
 
     Watched()
     {
@@ -50,6 +51,8 @@ struct Watched {
             const auto status = e.dataAs<platform::rtmp::NetStatusEvent>();
             statuses << status.level() + u' ' + status.code();
         });
+        player->addEventListener(QString::fromLatin1(MediaFrameworkEvents::BUFFERING_CHANGE), nullptr,
+                                 [this](platform::ui::Event& e) { bufferingChanges << e.dataAs<bool>(); });
         player->addEventListener(QString::fromLatin1(VideoEvents::ERROR_ON_MAX_RECONNECT_ATTEMPTS), nullptr,
                                  [this](platform::ui::Event&) { ++alerts; });
         player->addEventListener(QString::fromLatin1(MediaFrameworkEvents::MARKER_TIME_REACHED), nullptr, [this](platform::ui::Event& e) {
@@ -131,7 +134,7 @@ const QStringList kAvcAac{"-c:v", "libx264", "-g", "25", "-c:a", "aac"};
 // played, shows buffering rather than a still picture;
 // nothing is asked before the reconnection tick, which asks again from the
 // byte where the cut was; playback goes on to the end, and playing again
-// counts the attempts from 0.
+// counts the attempts from 0, and nothing says it still buffers.
 TEST(OSMFPlayerStreamsTest, ResumesACutAddressOnTheReconnectionTick)
 {
     const struct {
@@ -187,6 +190,10 @@ TEST(OSMFPlayerStreamsTest, ResumesACutAddressOnTheReconnectionTick)
         EXPECT_EQ(w.events.count(QStringLiteral("reconnecting")), 1);
         EXPECT_EQ(w.player->reconnectAttempt(), 0);
         EXPECT_TRUE(w.errors.isEmpty()) << qPrintable(w.errors.join(u' '));
+        // The picture plays again: nothing says it is still buffering.
+        EXPECT_FALSE(w.player->buffering());
+        ASSERT_FALSE(w.bufferingChanges.isEmpty());
+        EXPECT_FALSE(w.bufferingChanges.last());
         ASSERT_GE(w.sink->frames.size(), 45);
         EXPECT_GE(w.sink->frames.back().ptsMs, 1900);
     }
