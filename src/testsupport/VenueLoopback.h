@@ -12,6 +12,7 @@
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "common/infra/model/proxies/BaseProxy.h"
+#include "common/infra/model/proxies/BaseRemoteProxy.h"
 #include "common/infra/view/popup/PopupCommand.h"
 #include "mobile/attendee/MobileAttendee.h"
 #include "mobile/infra/LaunchLink.h"
@@ -82,6 +83,9 @@ protected:
         mobile::ShellSettings::current() = savedSettings;
         platform::runtime::StorageDirectory::setOverride({});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The shared channel's flush was scheduled on this test's clock, which
+        // goes with the test: a channel kept would wait for it for good.
+        infra::BaseRemoteProxy::resetChannelSet();
     }
 
     static mobile::MobileAccessLayer& access() { return mobile::MobileAccessLayer::manager(); }

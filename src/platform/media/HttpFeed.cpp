@@ -441,8 +441,8 @@ void HttpFeed::pump(int id)
                 return;
             }
         }
-        // An aborted reply has closed: nothing more to read from it.
-        if (!reply->isOpen())
+        // A reply given up for its silence has closed: nothing more to read from it.
+        if (t->second.silent)
             break;
         QByteArray bytes = reply->read(std::min(room, kReadChunk) + t->second.skip);
         if (bytes.isEmpty())
