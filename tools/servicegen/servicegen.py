@@ -82,7 +82,9 @@ Every generated class is declared once per namespace: a record, handler,
 listener, interface, constants class or stub emitted twice is refused.
 
 Field types: text, number, int32, flag, date, object, list [of T],
-observable list [of T], or a record's name. An untyped list keeps its items as
+observable list [of T], or a record's name. A record's field may be an
+optional list [of T]: the server may leave it out (null), which is not the
+same as an empty list; it is a std::optional, none for null. An untyped list keeps its items as
 they came; a list of a common base (list of FlashDTO) holds records of several
 kinds, each decoded into its own class.
 """
@@ -132,12 +134,14 @@ class Type:
     kind: str  # a scalar, "list", "observable list" or "record"
     elem: "Type | None" = None
     record: str | None = None  # record name for kind "record"
+    optional: bool = False  # a list that null leaves absent (record fields only)
 
     def describe(self) -> str:
         if self.kind == "record":
             return self.record or ""
         if self.kind in ("list", "observable list"):
-            return self.kind + (f" of {self.elem.describe()}" if self.elem else "")
+            kind = ("optional " if self.optional else "") + self.kind
+            return kind + (f" of {self.elem.describe()}" if self.elem else "")
         return self.kind
 
     def records(self):
@@ -304,10 +308,20 @@ def check_ident(where: str, what: str, name) -> str:
     return name
 
 
-def parse_type(where: str, text: str) -> Type:
+def parse_type(where: str, text: str, optional_ok: bool = False) -> Type:
     words = text.split()
     if not words:
         raise TableError(f"{where}: empty type")
+    if words[0] == "optional":
+        if words[1:2] not in (["list"], ["observable"]):
+            raise TableError(f"{where}: only a list may be optional, got '{text}'")
+        if not optional_ok:
+            raise TableError(f"{where}: only a record's field may be an optional list")
+        t = parse_type(where, " ".join(words[1:]))
+        if t.kind != "list":
+            raise TableError(f"{where}: only a plain list may be optional, got '{text}'")
+        t.optional = True
+        return t
     if words[0] == "observable" and words[1:2] == ["list"]:
         kind, rest = "observable list", words[2:]
     elif words[0] == "list":
@@ -354,7 +368,7 @@ def parse_default(where: str, ftype: Type, text: str):
     raise TableError(f"{where}: fields of type '{ftype.describe()}' take no default")
 
 
-def parse_field(where: str, entry, renames: dict) -> Field:
+def parse_field(where: str, entry, renames: dict, optional_ok: bool = False) -> Field:
     if not isinstance(entry, str) or ":" not in entry:
         raise TableError(f"{where}: a field is written \"name: type\", got {entry!r}")
     name, _, rest = entry.partition(":")
@@ -362,7 +376,7 @@ def parse_field(where: str, entry, renames: dict) -> Field:
     type_text, eq, default_text = rest.partition("=")
     fwhere = f"{where}: field '{name}'"
     check_ident(fwhere, "field name", name)
-    ftype = parse_type(fwhere, type_text.strip())
+    ftype = parse_type(fwhere, type_text.strip(), optional_ok)
     default = parse_default(fwhere, ftype, default_text) if eq else None
     cpp = renames.get(name, name)
     check_ident(fwhere, "C++ name", cpp)
@@ -415,7 +429,7 @@ def parse_record(table: Table, doc: dict, data: dict, index: int, is_exception: 
     renames = data.get("rename", {})
     if not isinstance(renames, dict):
         raise TableError(f"{where}: 'rename' maps wire names to C++ names")
-    fields = [parse_field(where, entry, renames) for entry in data.get("fields", [])]
+    fields = [parse_field(where, entry, renames, True) for entry in data.get("fields", [])]
     seen = set()
     for f in fields:
         if f.wire in seen:
@@ -675,7 +689,7 @@ def cpp_type(model: Model, t: Type) -> str:
     if t.kind == "record":
         return f"std::shared_ptr<{model.records[t.record].qualified}>"
     elem = cpp_type(model, t.elem) if t.elem else "::vx::platform::amf::Value"
-    return f"QList<{elem}>"
+    return f"std::optional<QList<{elem}>>" if t.optional else f"QList<{elem}>"
 
 
 def cpp_string(text: str) -> str:
@@ -738,6 +752,8 @@ def emit_header(model: Model, g: Group) -> str:
                 std_includes.add("<QtCore/QDateTime>")
             if f.type.kind in ("list", "observable list"):
                 std_includes.add("<QtCore/QList>")
+            if f.type.optional:
+                std_includes.add("<optional>")
             for name in f.type.records():
                 target = model.records[name]
                 std_includes.add("<memory>")
@@ -792,6 +808,8 @@ def to_value(model: Model, f: Field) -> str:
     # Members through this->: a field may be called like a parameter (index, value).
     if f.type.kind == "text":
         return f"amf::textValue(this->{f.cpp})"
+    if f.type.optional:
+        return f"this->{f.cpp} ? amf::toValue(*this->{f.cpp}) : amf::Value()"
     expr = f"amf::toValue(this->{f.cpp})"
     if f.type.kind == "observable list":
         expr = f"amf::toArrayCollection({expr})"
@@ -847,7 +865,18 @@ def emit_source(model: Model, g: Group) -> str:
         if r.fields:
             lines.append("    switch (index) {")
             for i, f in enumerate(r.fields):
-                lines.append(f"    case {first + i}: amf::fromValue(value, this->{f.cpp}); return;")
+                if f.type.optional:
+                    # Null leaves the list absent; anything else is read as the list.
+                    lines.append(f"    case {first + i}:")
+                    lines.append("        if (value.isNull()) {")
+                    lines.append(f"            this->{f.cpp}.reset();")
+                    lines.append("        } else {")
+                    lines.append(f"            this->{f.cpp}.emplace();")
+                    lines.append(f"            amf::fromValue(value, *this->{f.cpp});")
+                    lines.append("        }")
+                    lines.append("        return;")
+                else:
+                    lines.append(f"    case {first + i}: amf::fromValue(value, this->{f.cpp}); return;")
             lines.append("    default: break;")
             lines.append("    }")
         if base:

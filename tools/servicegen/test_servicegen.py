@@ -71,6 +71,13 @@ class GeneratorTest(unittest.TestCase):
                                     '[[service.operation]]\nname = "a"\nhandler = "SharedHandlerInterface"\n'
                                     '[[service.operation]]\nname = "b"\nhandler = "SharedHandlerInterface"\n',
                                     "class vx::flashproxy::SharedHandlerInterface is emitted twice"),
+            "optional text": (BASE + '\n[[record]]\nname = "A"\nfields = ["x: optional text"]\n',
+                              "only a list may be optional"),
+            "optional observable list": (BASE + '\n[[record]]\nname = "A"\nfields = ["x: optional observable list"]\n',
+                                         "only a plain list may be optional"),
+            "optional argument": (BASE + '\n[service]\ninterface = "XServiceInterface"\nregistry = "X_PROXY"\n'
+                                  '[[service.operation]]\nname = "op"\nargs = ["keys: optional list"]\n',
+                                  "only a record's field may be an optional list"),
             "handler named like a record": (BASE + '\n[service]\ninterface = "XServiceInterface"\nregistry = "X_PROXY"\n'
                                             '[[service.operation]]\nname = "op"\nhandler = "FlashDTO"\n',
                                             "class vx::flashproxy::FlashDTO is emitted twice"),
@@ -409,6 +416,25 @@ class GeneratorTest(unittest.TestCase):
         stub = (out / "proxy/flashproxy/features/m/impl/MServiceProxy.cpp").read_text()
         self.assertIn("const QList<::vx::platform::amf::Value>& arguments, qint32 index, "
                       "const QList<std::shared_ptr<::vx::flashproxy::m::HolderFDTO>>& value)", stub)
+
+    # A record's list the server may leave out is an optional: null reads as none, anything
+    # else as the list, and none goes back as null.
+    def test_optional_list_keeps_absent_apart_from_empty(self):
+        out = self.generate({"m.toml": """
+            package = "com.kestrova.proxy.flashproxy.features.m.pub"
+            header = "MRecords"
+            base = "FlashDTO"
+            [[record]]
+            name = "HallFDTO"
+            fields = ["categories: optional list of FlashDTO"]
+            """})
+        header = (out / "proxy/flashproxy/features/m/pub/MRecords.h").read_text()
+        self.assertIn("std::optional<QList<std::shared_ptr<::vx::flashproxy::FlashDTO>>> categories;", header)
+        self.assertIn("#include <optional>", header)
+        source = (out / "proxy/flashproxy/features/m/pub/MRecords.cpp").read_text()
+        self.assertIn("this->categories ? amf::toValue(*this->categories) : amf::Value()", source)
+        self.assertIn("this->categories.reset();", source)
+        self.assertIn("amf::fromValue(value, *this->categories);", source)
 
     # A push may name a list of its payload that consumers index: the route carries its path,
     # and a path that is no list of the payload is refused.

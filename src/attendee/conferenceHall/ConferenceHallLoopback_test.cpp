@@ -169,19 +169,63 @@ TEST_F(ConferenceHallLoopback, CategoryFilterNarrowsTheCatalogue)
     EXPECT_EQ(titles().size(), 7);
 }
 
-// A hall without categories keeps its filter, with "All" alone and chosen.
-TEST_F(ConferenceHallLoopback, NoCategoriesLeaveTheFilterWithAllAlone)
+// The filter follows the hall's category list: none hides it, an empty one
+// shows "All" alone and chosen, on a tablet and on a phone.
+struct FilterCase {
+    const char* what;
+    std::optional<QList<std::shared_ptr<flashproxy::location::CategoryFDTO>>> categories;
+    bool shown;
+};
+const FilterCase filterCases[] = {
+    {"no category list", std::nullopt, false},
+    {"an empty category list", QList<std::shared_ptr<flashproxy::location::CategoryFDTO>>{}, true},
+};
+
+TEST_F(ConferenceHallLoopback, TheFilterFollowsTheCategoryList)
 {
     enterHall();
     ASSERT_FALSE(hall->filterDropDown()->isHidden());
-    auto bare = std::make_shared<flashproxy::location::ConferenceHallInitDataFDTO>();
-    bare->hallLinks = {row(QStringLiteral("Opening Keynote"))->webcastLinkData()->webcast};
-    mediator()->goToConferenceHallHandleReturn(bare);
-    EXPECT_FALSE(hall->filterTitle()->isHidden());
-    EXPECT_FALSE(hall->filterDropDown()->isHidden());
-    EXPECT_EQ(hall->filterDropDown()->items(), QStringList{"All"});
-    EXPECT_EQ(hall->filterDropDown()->selectedIndex(), 0);
-    EXPECT_EQ(mediator()->shown().size(), 1);
+    const auto keynote = row(QStringLiteral("Opening Keynote"))->webcastLinkData()->webcast;
+    for (const FilterCase& c : filterCases) {
+        SCOPED_TRACE(c.what);
+        auto bare = std::make_shared<flashproxy::location::ConferenceHallInitDataFDTO>();
+        bare->hallLinks = {keynote};
+        bare->hallCategories = c.categories;
+        mediator()->goToConferenceHallHandleReturn(bare);
+        EXPECT_EQ(hall->filterTitle()->isHidden(), !c.shown);
+        EXPECT_EQ(hall->filterDropDown()->isHidden(), !c.shown);
+        if (c.shown) {
+            EXPECT_EQ(hall->filterDropDown()->items(), QStringList{"All"});
+            EXPECT_EQ(hall->filterDropDown()->selectedIndex(), 0);
+        }
+        EXPECT_EQ(mediator()->shown().size(), 1);
+    }
+}
+
+TEST_F(ConferenceHallLoopback, ThePhonePickerFollowsTheCategoryList)
+{
+    open(true);
+    if (HasFatalFailure())
+        return;
+    go(QStringLiteral("LOC_CONF_HALL_1"), QStringLiteral("CONFERENCE_HALL"), 2);
+    std::shared_ptr<mobile::PhoneConferenceHallMediator> phone;
+    ASSERT_TRUE(pump([&] {
+        phone = mediatorNamed<mobile::PhoneConferenceHallMediator>(mobile::PhoneConferenceHallMediator::NAME);
+        return phone && phone->view()->isVisible() && currentLocation() == QStringLiteral("LOC_CONF_HALL_1");
+    })) << qPrintable(operations().join(' '));
+    mobile::PhoneConferenceHallView* screen = phone->view();
+    ASSERT_FALSE(screen->filterDropDown()->isHidden());
+    for (const FilterCase& c : filterCases) {
+        SCOPED_TRACE(c.what);
+        auto bare = std::make_shared<flashproxy::location::ConferenceHallInitDataFDTO>();
+        bare->hallCategories = c.categories;
+        phone->goToConferenceHallHandleReturn(bare);
+        EXPECT_EQ(screen->showTitle()->isHidden(), !c.shown);
+        EXPECT_EQ(screen->filterDropDown()->isHidden(), !c.shown);
+        if (c.shown) {
+            EXPECT_EQ(screen->filterDropDown()->items(), QStringList{"All"});
+        }
+    }
 }
 
 // Two quick taps on two rows: each answer marks the row of its own call.

@@ -323,7 +323,8 @@ TEST_F(FilesLoopback, OtherVideosOpenOutside)
 
 
 // The link decision: another event asks first, this event moves, anything
-// else opens outside with its address completed.
+// else opens outside with a relative address completed; an address with a
+// scheme of its own goes to the gate as written, which refuses a script.
 TEST_F(FilesLoopback, FileLinksGoWhereTheyLead)
 {
     open();
@@ -336,21 +337,31 @@ TEST_F(FilesLoopback, FileLinksGoWhereTheyLead)
         QString address;
         double exhibition;
         QStringList expected;
+        QString opened; // what reaches the outside browser; empty: nothing
     };
     const double here = vars->exhibitionId();
     const double other = std::isnan(here) ? 4242 : here + 1;
     const QList<Case> cases{
-        {"this event", "LOCATION", "", here, {"location LOC_MAIN_HALL_1"}},
-        {"another event", "LOCATION", "https://other.example/event", other, {"confirm Leaving Event"}},
-        {"relative", "RESOURCE", "docs/a.pdf", here, {"browser " + dynamic + "/docs/a.pdf"}},
-        {"rooted", "EXTERNAL", "/docs/a.pdf", here, {"browser " + dynamic + "/docs/a.pdf"}},
-        {"absolute", "VIDEO", "https://cdn.example/a.mp4", here, {"browser https://cdn.example/a.mp4"}},
-        {"no address", "EXTERNAL", "", here, {}},
+        {"this event", "LOCATION", "", here, {"location LOC_MAIN_HALL_1"}, {}},
+        {"another event", "LOCATION", "https://other.example/event", other, {"confirm Leaving Event"}, {}},
+        {"relative", "RESOURCE", "docs/a.pdf", here, {"browser " + dynamic + "/docs/a.pdf"}, dynamic + "/docs/a.pdf"},
+        {"rooted", "EXTERNAL", "/docs/a.pdf", here, {"browser " + dynamic + "/docs/a.pdf"}, dynamic + "/docs/a.pdf"},
+        {"relative with a colon later", "RESOURCE", "docs/a:b.pdf", here, {"browser " + dynamic + "/docs/a:b.pdf"},
+         dynamic + "/docs/a:b.pdf"},
+        {"absolute", "VIDEO", "https://cdn.example/a.mp4", here, {"browser https://cdn.example/a.mp4"},
+         "https://cdn.example/a.mp4"},
+        {"mail", "EXTERNAL", "mailto:desk@fair.example", here, {"browser mailto:desk@fair.example"},
+         "mailto:desk@fair.example"},
+        {"script", "EXTERNAL", "javascript:x", here, {"browser javascript:x"}, {}},
+        {"script in capitals", "RESOURCE", "JavaScript:alert(1)", here, {"browser JavaScript:alert(1)"}, {}},
+        {"local file", "RESOURCE", "file:///etc/passwd", here, {"browser file:///etc/passwd"}, {}},
+        {"no address", "EXTERNAL", "", here, {}, {}},
     };
     listen();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         asked.clear();
+        const qsizetype before = browser.opened.size();
         auto link = std::make_shared<flashproxy::LinkFDTO>();
         link->linkType = c.type;
         link->fullUrl = c.address;
@@ -360,6 +371,12 @@ TEST_F(FilesLoopback, FileLinksGoWhereTheyLead)
         link->nodeId = 1;
         facade()->sendNotification(FilesNotificationNames::VIEW_FILE, link);
         EXPECT_EQ(asked, c.expected);
+        if (c.opened.isEmpty()) {
+            EXPECT_EQ(browser.opened.size(), before);
+        } else {
+            ASSERT_EQ(browser.opened.size(), before + 1);
+            EXPECT_EQ(browser.opened.last().url, c.opened);
+        }
     }
     ASSERT_TRUE(confirmation);
     EXPECT_EQ(confirmation->forwardNotification.getName(), infra::InfraControlNotificationNames::OPEN_BROWSER_LINK);

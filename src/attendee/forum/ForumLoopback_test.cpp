@@ -19,7 +19,9 @@
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "common/infra/view/components/search/SearchTextInput.h"
 #include "common/infra/view/popup/BaseTitleWindowI.h"
+#include "common/infra/view/windows/AlertWindow.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Component.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/List.h"
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
@@ -75,6 +77,9 @@ protected:
         open();
         if (HasFatalFailure())
             return;
+        // The tablet's whole stage, so that the forum window stands inside it
+        // and its controls can be pressed where they are.
+        application->resize(2560, 1600);
         go(LOUNGE, QStringLiteral("LOUNGE"), 4);
         ASSERT_TRUE(pump([&] {
             const auto m = lounge();
@@ -89,6 +94,7 @@ protected:
         ASSERT_TRUE(pump([&] { return mediator() && view() && view()->mainContainers().size() == 2; }))
             << qPrintable(operations().join(QLatin1Char(' ')));
         platform::ui::Effect::finishAll();
+        dismissHelpPages();
     }
     std::shared_ptr<lounge::LoungeModuleMediator> lounge() const
     {
@@ -123,6 +129,57 @@ protected:
     {
         header()->searchBox()->setText(text);
         header()->searchBox()->textDisplay()->returnPressed();
+    }
+    // The help pages cover the frame on arrival: a tap on them takes them away.
+    void dismissHelpPages()
+    {
+        const auto displayed = [this]() -> platform::ui::Component* {
+            for (auto* c : application->findChildren<platform::ui::Component*>())
+                if (c->inherits("vx::common::helpScreen::HelpScreenView")
+                    && c->currentState() == QLatin1String("displayed"))
+                    return c;
+            return nullptr;
+        };
+        if (!displayed())
+            return;
+        const QPoint centre = application->rect().center();
+        QWidget* hit = application->childAt(centre);
+        ASSERT_TRUE(hit);
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(application.get(), centre));
+        ASSERT_TRUE(pump([&] { return !displayed(); }));
+        platform::ui::Effect::finishAll();
+    }
+    // A control pressed where it stands in its window, as the attendee does.
+    static void press(QWidget* control)
+    {
+        ASSERT_TRUE(control);
+        QWidget* top = control->window();
+        const QPoint at = control->mapTo(top, control->rect().center());
+        QWidget* hit = top->childAt(at);
+        ASSERT_TRUE(hit && (hit == control || control->isAncestorOf(hit)))
+            << "the press lands on " << (hit ? hit->metaObject()->className() : "nothing");
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(top, at));
+    }
+    // The alert shown, closed with its button as the attendee does.
+    void closeAlert()
+    {
+        infra::AlertWindow* shown = nullptr;
+        ASSERT_TRUE(pump([&] {
+            for (auto* alert : application->findChildren<infra::AlertWindow*>())
+                if (alert->isVisibleTo(application.get()))
+                    shown = alert;
+            return shown != nullptr;
+        }));
+        platform::ui::Effect::finishAll();
+        platform::ui::Button* button = nullptr;
+        for (auto* b : windowOf(shown)->findChildren<platform::ui::Button*>())
+            if (b->isVisible() && b->label() == QStringLiteral("OK"))
+                button = b;
+        press(button);
+        ASSERT_TRUE(pump([&] {
+            platform::ui::Effect::finishAll();
+            return !shown->isVisibleTo(application.get());
+        }));
     }
     // A refusal of the operation as the server sends it.
     static sampleserver::ServerFault refusal(const QString& alias, const QString& className, const QString& display)
@@ -212,13 +269,13 @@ TEST_F(ForumLoopback, RepliesBeforeTheirParentAndOrphans)
     EXPECT_EQ(mediator()->waitingReplies()[0]->messageSubject, QStringLiteral("orphan"));
 }
 
-// A new thread goes out with parent 0; its texts stay in the form until the
-// server takes them. A refused post shows the exception's texts and keeps
-// what was typed.
+// A new thread goes out with parent 0; the form stays open with its texts
+// until the server answers. A refused post shows the exception's texts and
+// leaves the form open with what was typed; a taken one closes and empties it.
 TEST_F(ForumLoopback, PostingANewThread)
 {
     openForum();
-    header()->newThreadButton()->click();
+    press(header()->newThreadButton());
     EXPECT_EQ(view()->currentState(), Forum::NEW_THREAD_STATE);
     view()->subjectText()->setText(QStringLiteral("Lunch?"));
     view()->messageText()->setPlainText(QStringLiteral("Who joins?"));
@@ -227,8 +284,8 @@ TEST_F(ForumLoopback, PostingANewThread)
     server.setFault(SERVICE, QStringLiteral("postMessage"),
                     refusal(QStringLiteral("com.kestrova.proxy.flashproxy.infra.exceptions.InputEmptyException"),
                             QStringLiteral("InputEmptyException"), QStringLiteral("Please write a message.")));
-    view()->postButton()->click();
-    EXPECT_EQ(view()->currentState(), Forum::BASE_STATE);
+    press(view()->postButton());
+    EXPECT_EQ(view()->currentState(), Forum::NEW_THREAD_STATE) << "open while the answer is awaited";
     ASSERT_TRUE(pump([&] { return !alerts.isEmpty(); }));
     EXPECT_EQ(alerts[0]->message, QStringLiteral("Please write a message."));
     EXPECT_EQ(alerts[0]->title, QStringLiteral("InputEmptyException"));
@@ -239,52 +296,61 @@ TEST_F(ForumLoopback, PostingANewThread)
     EXPECT_EQ(args.value(1).toDouble(), 0);
     EXPECT_EQ(args.value(2).toString(), QStringLiteral("Lunch?"));
     EXPECT_EQ(args.value(3).toString(), QStringLiteral("Who joins?"));
-    header()->newThreadButton()->click();
+    closeAlert();
+    EXPECT_EQ(view()->currentState(), Forum::NEW_THREAD_STATE);
+    EXPECT_TRUE(view()->postButton()->isVisible());
     EXPECT_EQ(view()->subjectText()->text(), QStringLiteral("Lunch?"));
     EXPECT_EQ(view()->messageText()->toPlainText(), QStringLiteral("Who joins?"));
 
     server.loadEvent(QStringLiteral(VX_SAMPLES_DIR "/event"));
     const int before = int(callsTo(QStringLiteral("postMessage")).size());
-    view()->postButton()->click();
-    ASSERT_TRUE(pump([&] { return view()->subjectText()->text().isEmpty(); }));
+    press(view()->postButton());
+    EXPECT_EQ(view()->currentState(), Forum::NEW_THREAD_STATE);
+    ASSERT_TRUE(pump([&] { return view()->currentState() == Forum::BASE_STATE; }));
     EXPECT_EQ(callsTo(QStringLiteral("postMessage")).size(), before + 1);
+    EXPECT_TRUE(view()->subjectText()->text().isEmpty());
     EXPECT_TRUE(view()->messageText()->toPlainText().isEmpty());
     EXPECT_EQ(alerts.size(), 1);
     // Posting alone shows nothing: the server's push does.
     EXPECT_EQ(view()->mainContainers().size(), 2);
 }
 
-// A reply goes out with its parent's id and the prefilled subject, closes
-// the message; the text stays until the server takes it, and after a
-// refusal.
+// A reply goes out with its parent's id and the prefilled subject; the form
+// stays open with its text until the server answers: open after a refusal,
+// closed and emptied (its subject kept) once taken.
 TEST_F(ForumLoopback, Replying)
 {
     openForum();
     MessageContainer* talks = view()->mainContainers()[1];
     talks->expandClose();
-    talks->replyButton()->click();
+    platform::ui::Effect::finishAll();
+    press(talks->replyButton());
+    ASSERT_EQ(talks->currentState(), MessageContainer::REPLY);
     auto* form = talks->replyComponent();
     EXPECT_EQ(form->subjectText()->text(), QStringLiteral("RE: Slides of the keynote"));
     form->messageText()->setPlainText(QStringLiteral("Me too"));
     server.setFault(SERVICE, QStringLiteral("postMessage"),
                     refusal(QStringLiteral("com.kestrova.proxy.flashproxy.infra.exceptions.ForumParentMessageNotExist"),
                             QStringLiteral("ForumParentMessageNotExist"), QStringLiteral("The message is gone.")));
-    form->replay()->click();
-    EXPECT_EQ(talks->currentState(), MessageContainer::CLOSED_STATE);
+    press(form->replay());
+    EXPECT_EQ(talks->currentState(), MessageContainer::REPLY) << "open while the answer is awaited";
     ASSERT_TRUE(pump([&] { return !alerts.isEmpty(); }));
     EXPECT_EQ(alerts[0]->message, QStringLiteral("The message is gone."));
+    EXPECT_EQ(talks->currentState(), MessageContainer::REPLY);
+    EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->messageText()->toPlainText(), QStringLiteral("Me too"));
     const auto args = lastArguments(QStringLiteral("postMessage"));
     EXPECT_EQ(args.value(1).toDouble(), 103);
     EXPECT_EQ(args.value(2).toString(), QStringLiteral("RE: Slides of the keynote"));
     EXPECT_EQ(args.value(3).toString(), QStringLiteral("Me too"));
+    closeAlert();
 
     server.loadEvent(QStringLiteral(VX_SAMPLES_DIR "/event"));
-    talks->expandClose();
-    talks->replyButton()->click();
-    form->replay()->click();
-    ASSERT_TRUE(pump([&] { return form->messageText()->toPlainText().isEmpty(); }));
+    press(form->replay());
+    ASSERT_TRUE(pump([&] { return talks->currentState() == MessageContainer::CLOSED_STATE; }));
+    EXPECT_TRUE(form->messageText()->toPlainText().isEmpty());
     EXPECT_EQ(form->subjectText()->text(), QStringLiteral("RE: Slides of the keynote"));
+    EXPECT_EQ(alerts.size(), 1);
 }
 
 // The owner deletes after confirming; each answer acts on its own id, and a

@@ -2,6 +2,7 @@
 // tablet, against the sample server over loopback, on the virtual clock.
 #include "attendee/mainhall/MainHallLocation.h"
 
+#include "attendee/files/FilesNotificationNames.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/view/components/MediaWallComponent.h"
 #include "attendee/infra/view/components/MobileLocationDataPanel.h"
@@ -12,6 +13,7 @@
 #include "mobile/phone/attendee/mediators/PhoneMainHallMediator.h"
 #include "mobile/phone/attendee/views/PhoneMainhallView.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
+#include "proxy/flashproxy/features/video/pub/VideoRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/WidgetList.h"
@@ -96,8 +98,9 @@ TEST_F(MainHallLoopback, TemplateHallShowsItsLinkPanelOverTheTemplate)
 }
 
 // Each link kind does what it says: an outside link opens outside through
-// the gate, a resource link asks for its file and opens it, a location link
-// goes there: here to the media wall, ten tiles over two pages of eight.
+// the gate, a resource link asks for its file and hands the answered link to
+// the files command, a location link goes there: here to the media wall, ten
+// tiles over two pages of eight.
 TEST_F(MainHallLoopback, LinksActByTheirKindAndTheMediaWallPagesItsTiles)
 {
     openHall();
@@ -107,8 +110,12 @@ TEST_F(MainHallLoopback, LinksActByTheirKindAndTheMediaWallPagesItsTiles)
     EXPECT_EQ(browser.opened.last().url, QStringLiteral("https://www.example.com/expo"));
 
     server.clearLog();
+    QList<std::shared_ptr<flashproxy::LinkFDTO>> viewed;
+    facade()->registerObserver(files::FilesNotificationNames::VIEW_FILE, this, [&](const platform::mvc::Notification& n) {
+        viewed << n.bodyAs<std::shared_ptr<flashproxy::LinkFDTO>>();
+    });
     panel->list()->setSelectedIndex(4);
-    ASSERT_TRUE(pump([&] { return browser.opened.size() == 2; })) << qPrintable(operations().join(' '));
+    ASSERT_TRUE(pump([&] { return !viewed.isEmpty(); })) << qPrintable(operations().join(' '));
     EXPECT_TRUE(operations().contains(QStringLiteral("viewFile")));
     const auto messages = server.messages();
     for (const auto& message : messages) {
@@ -118,7 +125,11 @@ TEST_F(MainHallLoopback, LinksActByTheirKindAndTheMediaWallPagesItsTiles)
             EXPECT_EQ(message.arguments[1].toString(), QStringLiteral("LOC_MAIN_HALL_1"));
         }
     }
-    EXPECT_EQ(browser.opened.last().url, server.baseUrl() + QStringLiteral("/static/halls/floorplan.pdf"));
+    ASSERT_EQ(viewed.size(), 1);
+    ASSERT_TRUE(viewed[0]);
+    EXPECT_TRUE(viewed[0]->fullUrl.endsWith(QStringLiteral("/halls/floorplan.pdf"))) << qPrintable(viewed[0]->fullUrl);
+    EXPECT_EQ(browser.opened.size(), 1) << "the files command decides where the link leads";
+    facade()->removeObserver(files::FilesNotificationNames::VIEW_FILE, this);
 
     panel->list()->setSelectedIndex(3);
     ASSERT_TRUE(pump([&] {
@@ -157,6 +168,33 @@ TEST_F(MainHallLoopback, LinksActByTheirKindAndTheMediaWallPagesItsTiles)
         const auto m = mediator();
         return m && m->isComplete() && !m->isMediaWall() && currentLocation() == QStringLiteral("LOC_MAIN_HALL_1");
     }));
+}
+
+// A video link shows its video: the video is asked for, and one that is not
+// the platform's opens its address outside.
+TEST_F(MainHallLoopback, AVideoLinkShowsItsVideo)
+{
+    openHall();
+    MobileLocationDataPanel* panel = dynamic_cast<MainHallAdapter*>(mediator()->adapter())->panels().first();
+    // The hall's outside link, answered as a video link.
+    const auto& item = panel->items().at(5);
+    ASSERT_TRUE(item && item->link);
+    item->link->linkType = QStringLiteral("VIDEO");
+    item->link->fullUrl.clear();
+    item->link->videoDTO = std::make_shared<flashproxy::video::VideoFDTO>();
+    item->link->videoDTO->id = 6297;
+    item->link->videoDTO->holderPK = QStringLiteral("LOC_MAIN_HALL_1");
+    item->link->videoDTO->videoType = QStringLiteral("EXTERNAL");
+    item->link->videoDTO->videoUrl = QStringLiteral("https://films.example/hall");
+    server.setHandler(QStringLiteral("VideoServiceInterface"), QStringLiteral("viewVideo"),
+                      [](const QList<platform::amf::Value>&) {
+                          return sampleserver::Answer(platform::amf::Value(QStringLiteral("https://films.example/hall")));
+                      });
+    server.clearLog();
+    panel->list()->setSelectedIndex(5);
+    ASSERT_TRUE(pump([&] { return !browser.opened.isEmpty(); })) << qPrintable(operations().join(' '));
+    EXPECT_TRUE(operations().contains(QStringLiteral("viewVideo")));
+    EXPECT_EQ(browser.opened.last().url, QStringLiteral("https://films.example/hall"));
 }
 
 // A hall the attendee may not enter shows the not-allowed alert and ends the

@@ -3,6 +3,7 @@
 #include "attendee/agenda/AgendaNotificationNames.h"
 #include "attendee/briefcase/BriefcaseNotificationNames.h"
 #include "attendee/monitoring/MonitoringNotificationNames.h"
+#include "attendee/networking/NetworkingNotificationNames.h"
 #include "common/helpScreen/HelpScreenNotificationNames.h"
 #include "common/profile/ProfileNotificationNames.h"
 
@@ -17,10 +18,10 @@ public:
         QStringLiteral("update_avatar_com.kestrova.attendee.topbar.TopbarAttendeeNotificationNames");
 };
 
-// The requests the top bar sends to other features: the names of the
-// features in the client are their owners' own; those of features not in
-// the client yet are written out under their owners' names, for their
-// commands to bind.
+// The requests the top bar sends to other features: the names the top bar
+// can see are their owners' own; those of features on the floors above it
+// (search, What's New) and of the webcast are written out under their
+// owners' names, for their commands to bind.
 struct TopBarFeatureRequests {
     // No body.
     static inline const QString& SHOW_AGENDA_WINDOW = agenda::AgendaNotificationNames::SHOW_AGENDA_WINDOW;
@@ -35,8 +36,7 @@ struct TopBarFeatureRequests {
     // The people type-ahead's names are their own names, without a class postfix.
     static inline const QString CLOSE_USER_SEARCH_SUGGESTIONS = QStringLiteral("CLOSE_USER_SEARCH_SUGGESTIONS");
     // Body: the search text (QString).
-    static inline const QString SEARCH_VISITORS =
-        QStringLiteral("search_visitors_com.kestrova.attendee.networking.NetworkingNotificationNames");
+    static inline const QString& SEARCH_VISITORS = networking::NetworkingNotificationNames::SEARCH_VISITORS;
     // Body: the search text (QString).
     static inline const QString SHOW_SEARCH_CONTENT_WINDOW = QStringLiteral(
         "show_search_content_window_com.kestrova.attendee.searchContent.SearchContentAttendeeNotificationNames");

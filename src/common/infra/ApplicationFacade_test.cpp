@@ -181,7 +181,8 @@ TEST_F(ApplicationFacadeFixture, RemoveCommandUnbindsEvenWhenNotListed)
     EXPECT_FALSE(facade->hasCommand("direct"));
 }
 
-// Content paths are completed against the session's dynamic and static addresses.
+// Relative content paths are completed against the session's dynamic and
+// static addresses.
 TEST_F(ApplicationFacadeFixture, CompletesContentAddresses)
 {
     facade->registerProxy(std::make_shared<FakeFlashVars>());
@@ -197,6 +198,10 @@ TEST_F(ApplicationFacadeFixture, CompletesContentAddresses)
         {"/a/b.png", "https://dynamic.example/a/b.png", "https://static.example/a/b.png"},
         {"http://other/x", "http://other/x", "http://other/x"},
         {"https://other/x", "https://other/x", "https://other/x"},
+        // Another scheme stays as written, for the address gate to judge.
+        {"mailto:desk@fair.example", "mailto:desk@fair.example", "mailto:desk@fair.example"},
+        {"javascript:x", "javascript:x", "javascript:x"},
+        {"a/b:c.png", "https://dynamic.example/a/b:c.png", "https://static.example/a/b:c.png"},
         {"", "", ""},
     };
     for (const Case& c : cases) {

@@ -321,7 +321,17 @@ void AmfChannel::Private::handleReply(QNetworkReply* reply, const QList<int>& nu
         packet = amf::decodePacket(reply->readAll());
     } catch (const amf::DecodeError& e) {
         logger().warn("unreadable reply from {0}: {1}", q->requestUrl(), QString::fromUtf8(e.what()));
-        transportFailure(std::move(items), failureDetail(0));
+        const bool callsOnly =
+            std::all_of(items.cbegin(), items.cend(), [](const Outgoing& item) { return item.kind == Kind::Agent; });
+        if (!callsOnly) {
+            transportFailure(std::move(items), failureDetail(0));
+            return;
+        }
+        // The server answered and the channel stands: only these calls fail,
+        // as calls whose answer could not be read, not as a lost connection.
+        failQueued(items, Fault::client(QString::fromLatin1(FaultCodes::UNREADABLE_ANSWER), QStringLiteral("error"),
+                                        QStringLiteral("the answer could not be read: ") + QString::fromUtf8(e.what())
+                                            + QStringLiteral(": url: '") + q->requestUrl() + QStringLiteral("'")));
         return;
     }
 

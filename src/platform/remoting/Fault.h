@@ -28,6 +28,8 @@ inline constexpr const char* ACKNOWLEDGE_FAILED = "Server.Acknowledge.Failed";
 inline constexpr const char* SUBSCRIBE = "Client.Error.Subscribe";
 inline constexpr const char* INVOKE_FAILED = "InvokeFailed";
 inline constexpr const char* CLIENT_AUTHENTICATION = "Client.Authentication";
+// The server answered, but not with anything the call can use.
+inline constexpr const char* UNREADABLE_ANSWER = "Client.Error.UnreadableAnswer";
 } // namespace FaultCodes
 
 struct Fault {

@@ -311,6 +311,51 @@ TEST_F(RemoteObjectTest, TransportFailuresBecomeClientFaults)
     }
 }
 
+// A reply on a connected channel whose bytes cannot be read fails its call as
+// an answer that could not be read, not as a lost connection: the channel
+// stays connected, reports no failure of its own, and the next call is answered.
+TEST_F(RemoteObjectTest, UnreadableReplyFailsOnlyItsCall)
+{
+    RemoteObject ro(DEST, channelSet);
+    Outcomes outcomes(ro);
+    warmUp(ro, outcomes);
+    ASSERT_TRUE(channel->isConnected());
+    int channelFaults = 0, disconnects = 0, statusEvents = 0;
+    QObject::connect(channel.get(), &AmfChannel::fault, [&](const Fault&) { ++channelFaults; });
+    QObject::connect(channel.get(), &AmfChannel::disconnected, [&] { ++disconnects; });
+    QObject::connect(channel.get(), &AmfChannel::statusEvent, [&](const QString&, const QString&) { ++statusEvents; });
+    struct Case {
+        const char* name;
+        sampleserver::ReplyRewrite rewrite;
+    };
+    const Case cases[] = {
+        {"cut in half", [](const QByteArray& b) { return b.left(b.size() / 2); }},
+        {"empty", [](const QByteArray&) { return QByteArray(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.setReplyRewrite(DEST, QStringLiteral("add"), c.rewrite);
+        const CallToken broken = ro.send(QStringLiteral("add"), {Value(2), Value(3)});
+        ASSERT_TRUE(spinUntil([&] { return outcomes.answered(broken); }));
+        ASSERT_EQ(outcomes.faults.count(broken), 1u);
+        const Fault& f = outcomes.faults[broken];
+        EXPECT_EQ(f.faultCode, QString::fromLatin1(FaultCodes::UNREADABLE_ANSWER));
+        EXPECT_FALSE(f.fromServer());
+        EXPECT_TRUE(f.faultDetail.startsWith(QStringLiteral("the answer could not be read"))) << qPrintable(f.faultDetail);
+        EXPECT_FALSE(f.faultDetail.contains(QStringLiteral("NetConnection.Call.Failed")));
+        EXPECT_TRUE(channel->isConnected());
+        server.setReplyRewrite(DEST, QStringLiteral("add"), nullptr);
+
+        const CallToken next = ro.send(QStringLiteral("add"), {Value(2), Value(3)});
+        ASSERT_TRUE(spinUntil([&] { return outcomes.answered(next); }));
+        ASSERT_EQ(outcomes.results.count(next), 1u);
+        EXPECT_EQ(outcomes.results[next].toDouble(), 5);
+    }
+    EXPECT_EQ(channelFaults, 0);
+    EXPECT_EQ(statusEvents, 0);
+    EXPECT_EQ(disconnects, 0);
+}
+
 // A reply that does not come within the request timeout is a timeout fault, and the late reply is ignored.
 TEST_F(RemoteObjectTest, RequestTimeoutFaultsAndIgnoresTheLateReply)
 {

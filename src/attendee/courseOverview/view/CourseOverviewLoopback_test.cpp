@@ -26,6 +26,7 @@
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/model/proxies/CachedGetFileMethodProxy.h"
 #include "common/mobileStageWebView/MobileStageWebviewNotificationNames.h"
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/WidgetList.h"
@@ -429,21 +430,35 @@ TEST_F(CourseOverviewLoopback, AnUndeclaredFaultOfTheFutureDateLetsTheListTakeTa
 }
 
 // The next activity after a finished one: a page, opened in the in-app web
-// view with its address completed; its progress follows.
+// view with its address completed; its progress follows. The remembered
+// call knows the page it led to, so that the web view can ask for it again.
 TEST_F(CourseOverviewLoopback, NextActivityOpensThePageInTheWebView)
 {
     enterCourse();
     ASSERT_TRUE(page);
     startCourse();
+    // The web view's command registers it in the client.
+    auto cache = std::make_shared<infra::CachedGetFileMethodProxy>();
+    facade()->registerProxy(cache);
     watch({common::mobileStageWebView::MobileStageWebviewNotificationNames::SHOW_WEB_VIEW});
     facade()->sendNotification(Course::GO_TO_NEXT_ACTIVITY, 102.0);
     ASSERT_TRUE(pump([&] {
         return count(common::mobileStageWebView::MobileStageWebviewNotificationNames::SHOW_WEB_VIEW) == 1;
     }));
+    const QString shown = server.baseUrl() + QStringLiteral("/static/courses/certificate.html");
     EXPECT_EQ(std::any_cast<QString>(bodies.value(common::mobileStageWebView::MobileStageWebviewNotificationNames::SHOW_WEB_VIEW)),
-              server.baseUrl() + QStringLiteral("/static/courses/certificate.html"));
+              shown);
+    EXPECT_EQ(cache->lastMethodPage(), shown);
     ASSERT_TRUE(pump([&] { return !callsTo(QStringLiteral("updateActivityProgress")).isEmpty(); }));
     EXPECT_EQ(page->pageState(), C::ACTIVITIES_STATE);
+
+    const qsizetype asked = callsTo(QStringLiteral("gotoPageActivity")).size();
+    cache->callLastMethod();
+    ASSERT_TRUE(pump([&] {
+        return count(common::mobileStageWebView::MobileStageWebviewNotificationNames::SHOW_WEB_VIEW) == 2;
+    }));
+    EXPECT_EQ(callsTo(QStringLiteral("gotoPageActivity")).size(), asked + 1);
+    EXPECT_EQ(cache->lastMethodPage(), shown);
 }
 
 // The pushed pass takes the page to its certificate tab; the claim popup

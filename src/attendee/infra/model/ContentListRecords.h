@@ -152,8 +152,8 @@ struct ContactWrapperData {
     bool isChatEnabled; // chat is offered only with this and the contact online
 };
 
-// The kiosk's records the content lists make (the kiosk is not built yet:
-// these carry what the rows and aspects read).
+// The kiosk's records that the content lists make too: they live here, with
+// what the rows and aspects read, because the lists of every floor show them.
 
 // A video of the content lists.
 struct VideoWrapperData : ContentListRecord {
@@ -203,7 +203,7 @@ struct InformationPanelDisplayDataObject : ContentListRecord {
     QString holderPK;
 };
 
-// A course of the courses hall and the search (the hall is not built yet).
+// A course of the courses hall and the search.
 struct CourseHallLinkWrapperData : ContentListRecord {
     explicit CourseHallLinkWrapperData(std::shared_ptr<flashproxy::location::CourseHallLinkFDTO> course,
                                        bool isSearchContentAllResults = false, double searchRelevancySort = 0,

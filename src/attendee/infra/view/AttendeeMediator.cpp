@@ -26,7 +26,8 @@ using Names = AttendeeNotificationNames;
 
 namespace {
 
-// The webcast's own name class is not in the client yet; its value, written out.
+// The webcast's own name (KestrovaWebcastNotificationNames), written out:
+// this library does not link the webcast's data.
 const QString FULLSCREEN = QStringLiteral("fullscreen_com.kestrova.webcast.bootstrap.KestrovaWebcastNotificationNames");
 
 } // namespace
@@ -106,8 +107,7 @@ const platform::mvc::NotificationTable<AttendeeMediator>& AttendeeMediator::noti
                     self._chrome->toggleMenu();
                     self.applyOrientationLock();
                 })
-            // The orientation control is not in the client yet, so there is
-            // no rotation rule to apply.
+            // Nothing in the client sends it, so there is no rotation rule to apply.
             .on(Names::CALCULATE_ROTATION_STATUS, [](Self&) {});
     return table;
 }

@@ -143,6 +143,7 @@ void LinkedInProxy::getConnections(const std::weak_ptr<GetLinkedInConnectionsHan
 {
     Request request;
     request.handlerType = CONNECTIONS_HANDLER;
+    request.personId = personId;
     request.connections = handler;
     send(connectionsUrl(personId), std::move(request));
 }
@@ -213,7 +214,9 @@ void LinkedInProxy::answerConnections(const Request& request, const QString& bod
         return;
     try {
         const QList<LinkedInPersonPtr> persons = LinkedInXml::connections(body);
-        if (!_connections)
+        // The attendee's connections as LinkedIn last gave them: a connection
+        // made or dropped since the first read counts.
+        if (request.personId == MY_ID)
             _connections = persons;
         handler->getLinkedInConnectionsHandleReturn(persons);
     } catch (const std::exception& error) {

@@ -77,6 +77,7 @@ private:
     };
     struct Request {
         QString handlerType;
+        QString personId;
         std::weak_ptr<GetLinkedInConnectionsHandlerI> connections;
         std::weak_ptr<GetLinkedInProfileHandlerI> profile;
     };

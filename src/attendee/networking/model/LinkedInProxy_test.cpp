@@ -167,8 +167,8 @@ TEST(LinkedInXml, ProfileFields)
 }
 
 // A pushed CONNECTED status signs the reads with its token: the peer checks
-// the signature and answers; the first answer is stored, a later one only
-// reaches its handler.
+// the signature and answers; each answer for the attendee replaces the
+// stored connections, another person's only reaches its handler.
 TEST_F(LinkedInProxyTest, SignedConnectionsAreVerifiedByThePeer)
 {
     EXPECT_FALSE(proxy->isFirst("c1"));
@@ -189,8 +189,23 @@ TEST_F(LinkedInProxyTest, SignedConnectionsAreVerifiedByThePeer)
     proxy->getConnections(answers, LinkedInProxyI::MY_ID);
     ASSERT_TRUE(pump([&] { return answers->total() == 2; }));
     EXPECT_EQ(answers->connections[1].size(), 3);
-    EXPECT_FALSE(proxy->isFirst("c3")) << "the stored connections are the first answer's";
-    EXPECT_EQ(proxy->lastConnectionsStored()->size(), 2);
+    EXPECT_TRUE(proxy->isFirst("c3")) << "the stored connections are the latest answer's";
+    EXPECT_EQ(proxy->lastConnectionsStored()->size(), 3);
+
+    // Fewer now: a dropped connection is no longer marked.
+    peer.setConnections("~", connectionsXml(1, "total=\"1\""));
+    proxy->getConnections(answers, LinkedInProxyI::MY_ID);
+    ASSERT_TRUE(pump([&] { return answers->total() == 3; }));
+    EXPECT_TRUE(proxy->isFirst("c1"));
+    EXPECT_FALSE(proxy->isFirst("c2"));
+    EXPECT_EQ(proxy->lastConnectionsStored()->size(), 1);
+
+    peer.setConnections("p7", connectionsXml(4, "total=\"4\""));
+    proxy->getConnections(answers, QStringLiteral("p7"));
+    ASSERT_TRUE(pump([&] { return answers->total() == 4; }));
+    EXPECT_EQ(answers->connections[3].size(), 4);
+    EXPECT_FALSE(proxy->isFirst("c4")) << "another person's connections are not the attendee's";
+    EXPECT_EQ(proxy->lastConnectionsStored()->size(), 1);
 }
 
 // Another attendee's id travels as one encoded path segment, and the path as

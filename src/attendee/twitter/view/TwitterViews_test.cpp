@@ -3,16 +3,22 @@
 #include "attendee/twitter/view/TwitterConstants.h"
 #include "attendee/twitter/view/components/TwitterPostComponent.h"
 #include "attendee/twitter/view/components/TwitterRollViews.h"
+#include "attendee/twitter/view/components/TwitterStyle.h"
+#include "attendee/twitter/view/renderers/TweetTile.h"
 #include "attendee/twitter/view/renderers/TwitterItemRenderer.h"
 #include "attendee/webcast/infra/data/WebcastInterfaces.h"
+#include "platform/runtime/OutsideBrowser.h"
 #include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/RichTextView.h"
 #include "testsupport/Gallery.h"
 
+#include <QCoreApplication>
+#include <QEnterEvent>
 #include <QDir>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace vx::attendee::twitter {
@@ -192,6 +198,61 @@ TEST_F(TwitterViewsTest, RowsShowTheirTweet)
     EXPECT_TRUE(row.image()->source().isEmpty());
     EXPECT_EQ(TwitterItemRenderer::displayMarkup(QStringLiteral("<a href=\"event:mailto:a@b.test\">a</a>")),
               QStringLiteral("<a href=\"mailto:a@b.test\">a</a>"));
+}
+
+// The text-only row: no picture, the tweet given before the row was made
+// shown once it is, its ground marking the pointer over it, and a tapped
+// link opened in a new window of the outside browser.
+TEST_F(TwitterViewsTest, TweetTileShowsTheTextAlone)
+{
+    platform::runtime::RecordingOutsideBrowser browser;
+    platform::runtime::ScopedOutsideBrowser scopedBrowser{browser};
+    auto* tile = new TweetTile(&application);
+    tile->setGeometry(0, 0, 400, 200);
+    auto tweet = std::make_shared<Tweet>();
+    tweet->author = QStringLiteral("Ann Lee");
+    tweet->authorURL = QStringLiteral("https://web.test/annlee");
+    tweet->title = QStringLiteral("<a href=\"event:https://web.test/search?q=%23event\">#event #event #event</a>");
+    tweet->image = QStringLiteral("https://pics.test/a_normal.png");
+    tweet->time = QStringLiteral("2 days ago");
+    tile->setData(tweet);
+    tile->initialize();
+    tile->show();
+    EXPECT_EQ(tile->image(), nullptr);
+    EXPECT_TRUE(tile->findChildren<platform::ui::ImageView*>().isEmpty()) << "a tile has no picture";
+    clock.runPending();
+    EXPECT_EQ(tile->tweetAuthor()->toPlainText(), QStringLiteral("Ann Lee"));
+    EXPECT_EQ(tile->content()->toPlainText(), QStringLiteral("#event #event #event"));
+    EXPECT_EQ(tile->creation()->text(), QStringLiteral("2 days ago"));
+
+    // The pointer over the tile: its ground changes, and back when it leaves.
+    const QPoint blank(tile->width() - 4, tile->height() / 2);
+    const QColor rest = tile->grab().toImage().pixelColor(blank);
+    QEnterEvent enter(QPointF(blank), QPointF(tile->mapTo(&application, blank)), QPointF(tile->mapToGlobal(blank)));
+    QCoreApplication::sendEvent(tile, &enter);
+    EXPECT_TRUE(tile->hovered());
+    EXPECT_EQ(tile->grab().toImage().pixelColor(blank), TwitterStyle::standard().tileHover);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(tile, &leave);
+    EXPECT_FALSE(tile->hovered());
+    EXPECT_EQ(tile->grab().toImage().pixelColor(blank), rest);
+
+    // A tap on the link, where it stands in the window.
+    platform::ui::RichTextView* text = tile->content();
+    QPoint onLink(-1, -1);
+    for (int y = 0; y < text->height() && onLink.x() < 0; y += 2)
+        for (int x = 0; x < text->width() && onLink.x() < 0; x += 2)
+            if (!text->linkAt(QPoint(x, y)).isEmpty())
+                onLink = QPoint(x, y);
+    ASSERT_GE(onLink.x(), 0);
+    const QPoint at = text->mapTo(&application, onLink);
+    QWidget* hit = application.childAt(at);
+    ASSERT_EQ(hit, text);
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(&application, at));
+    ASSERT_EQ(browser.opened.size(), 1);
+    EXPECT_EQ(browser.opened[0].url, QStringLiteral("https://web.test/search?q=%23event"));
+    EXPECT_EQ(browser.opened[0].window, QStringLiteral("_blank"));
+    shoot(tile, QStringLiteral("twitter-tweet-tile.png"));
 }
 
 } // namespace

@@ -197,8 +197,8 @@ TEST_F(YammerLoopback, LoungeTabSignsInThroughTheLaunchLinkAndShowsThreads)
 
 // Posting from the tablet's popup: a reply carries its message's id and
 // ends in the thank-you; a blank text and a closed popup send nothing and
-// drop the reply target; a refused post comes back in the popup, with no
-// thank-you; after sign-out a post sends nothing and shows the sign-in.
+// drop the reply target; an empty answer is ignored: no thank-you and no
+// popup again; after sign-out a post sends nothing and shows the sign-in.
 TEST_F(YammerLoopback, PostingAndReplyingFromThePostPopup)
 {
     enterLounge();
@@ -238,14 +238,20 @@ TEST_F(YammerLoopback, PostingAndReplyingFromThePostPopup)
     ASSERT_TRUE(pump([&] { return postPopup() == nullptr; }));
     EXPECT_TRUE(panelMediator->replyToId().isEmpty());
 
-    // Refused (an empty answer): no thank-you, the text comes back to be sent again.
-    panel->yammerBtn()->click();
+    // An empty answer, to a reply: ignored. No thank-you, no refresh, and no
+    // popup opens again by itself (nor does the reply target come back),
+    // which would invite a double post.
+    rows()[3]->replyButton()->click();
     sendFromPopup(QStringLiteral("not posted"));
-    ASSERT_TRUE(pump([&] { return posts().size() == 2 && postPopup() != nullptr; }));
-    EXPECT_EQ(postPopup()->textArea()->chatInput()->toPlainText(), QStringLiteral("not posted"));
+    ASSERT_TRUE(pump([&] { return posts().size() == 2 && postPopup() == nullptr; }));
+    EXPECT_EQ(posts()[1].arguments[2].toString(), QStringLiteral("101"));
+    server.urlTunnelPage().clearCalls();
+    int frames = 0;
+    pump([&] { return platform::remoting::test::networkIdle() && ++frames > 10; });
+    EXPECT_EQ(postPopup(), nullptr);
+    EXPECT_TRUE(panelMediator->replyToId().isEmpty());
     EXPECT_EQ(panel->yammerState(), C::LOGGED_IN_STATE);
-    postPopup()->closePopupHandler();
-    ASSERT_TRUE(pump([&] { return postPopup() == nullptr; }));
+    EXPECT_TRUE(server.urlTunnelPage().calls().isEmpty());
 
     // Signed out with the popup still open: nothing goes out, the sign-in shows.
     panel->yammerBtn()->click();

@@ -121,6 +121,11 @@ QString MobileStageWebViewMediator::dynamicBase() const
     return flashVars ? flashVars->kestrovaDynamicURL() : QString();
 }
 
+std::shared_ptr<infra::CachedGetFileMethodProxyI> MobileStageWebViewMediator::cache() const
+{
+    return facade()->retrieveProxyAs<infra::CachedGetFileMethodProxyI>(InfraModelProxiesNames::CACHED_GET_FILE_PROXY);
+}
+
 void MobileStageWebViewMediator::shown()
 {
     mobile::MobileAccessLayer::manager().webViewVisible = true;
@@ -152,6 +157,8 @@ void MobileStageWebViewMediator::showWebStageView(const QString& address)
     }
     logger().debug("Opening URL: {0}", address);
     _url = address;
+    const auto cached = cache();
+    _shownByLastMethod = cached && cached->lastMethodPage() == address;
     if (view->currentState() != MobileStageWebView::ACTIVE)
         view->setCurrentState(MobileStageWebView::ACTIVE);
     else
@@ -211,10 +218,10 @@ void MobileStageWebViewMediator::hideWebView()
     if (MobileStageWebView* view = panel())
         view->setCurrentState(MobileStageWebView::OFFLINE);
     sendNotification(attendee::webcast::KestrovaWebcastNotificationNames::CALCULATE_VIDEO_VISIBILITY);
-    if (const auto cached =
-            facade()->retrieveProxyAs<infra::CachedGetFileMethodProxyI>(InfraModelProxiesNames::CACHED_GET_FILE_PROXY))
+    if (const auto cached = cache())
         cached->clearCachedMethods();
     _openExternally = false;
+    _shownByLastMethod = false;
     _lastData.reset();
     const bool surveyEnded = isPolling();
     _dataPoller.reset();
@@ -227,7 +234,14 @@ void MobileStageWebViewMediator::hideWebView()
 void MobileStageWebViewMediator::openInBrowser()
 {
     _openExternally = true;
-    // The page shown, not whatever file call was remembered last.
+    // A course page's address may serve once: its call is made again, and
+    // the answer's page opens outside. A remembered call that did not lead
+    // to the page shown would open something else, so that page opens as it is.
+    const auto cached = cache();
+    if (_shownByLastMethod && cached && !cached->lastMethodPage().isEmpty()) {
+        cached->callLastMethod();
+        return;
+    }
     QString address = _nativeWeb ? _nativeWeb->location().toString() : QString();
     if (address.isEmpty() || address == QLatin1String("about:blank"))
         address = _url;

@@ -21,6 +21,9 @@ namespace vx::platform::mvc {
 template <typename Owner>
 class NotificationTable;
 }
+namespace vx::infra {
+class CachedGetFileMethodProxyI;
+}
 
 namespace vx::common::mobileStageWebView {
 
@@ -29,7 +32,7 @@ class MobileStageWebView;
 // Drives the frame's web view panel for the whole visit: shows a page
 // (SHOW_WEB_VIEW) or the platform's quiz page (SHOW_SURVEY), hides it
 // (HIDE_WEB_VIEW, the close control), opens the page shown in the outside
-// browser, and talks to the quiz page: the page writes its messages into its
+// browser (a course page by asking for it again), and talks to the quiz page: the page writes its messages into its
 // title, polled every second, and is answered through its functions. The
 // session's keys go only to a page on the dynamic content origin.
 class MobileStageWebViewMediator : public infra::BaseMediator {
@@ -82,6 +85,7 @@ private:
     // Loads the address in the embedded page when the address gate lets it.
     void load(const QString& address);
     void shown();
+    std::shared_ptr<infra::CachedGetFileMethodProxyI> cache() const;
     QString dynamicBase() const;
     // Whether the page shown is on the dynamic content origin.
     bool pageOnDynamicOrigin() const;
@@ -89,6 +93,8 @@ private:
     std::unique_ptr<platform::web::StageWebView> _nativeWeb;
     QString _url;
     bool _openExternally = false;
+    // Whether the page shown is the one the remembered get-file call led to.
+    bool _shownByLastMethod = false;
     attendee::quizSurvey::ShowQuizSurveyPayload _quizSurveyPayload;
     std::optional<QString> _lastData;
     std::unique_ptr<platform::runtime::Timer> _dataPoller;

@@ -24,6 +24,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTest>
 
 namespace vx::common::mobileStageWebView {
 namespace {
@@ -86,6 +87,16 @@ protected:
     {
         web()->setTitle(title);
         clock.advance(MobileStageWebViewMediator::POLL_MS);
+    }
+    // The open-in-browser control, pressed where it stands on the screen.
+    void pressOpenInBrowser()
+    {
+        QWidget* control = panel->openInBrowserBtn();
+        QWidget* top = control->window();
+        const QPoint at = control->mapTo(top, control->rect().center());
+        QWidget* hit = top->childAt(at);
+        ASSERT_TRUE(hit && (hit == control || control->isAncestorOf(hit)));
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(top, at));
     }
     QStringList callNames() const
     {
@@ -188,9 +199,10 @@ TEST_F(StageWebViewTest, HideWhileHiddenForgetsTheRememberedCall)
     EXPECT_EQ(calls, 1);
 }
 
-// "Open in browser" opens the page shown, whatever get-file call was
-// remembered before; while the flag is set further pages go outside too and
-// the panel stays; hiding clears the flag.
+// "Open in browser" after a page that no remembered get-file call led to
+// opens the page shown, and the remembered call is not made again; while
+// the flag is set further pages go outside too and the panel stays; hiding
+// clears the flag.
 TEST_F(StageWebViewTest, OpenInBrowserOpensThePageShown)
 {
     const auto cached = facade->retrieveProxyAs<infra::CachedGetFileMethodProxyI>(
@@ -198,7 +210,7 @@ TEST_F(StageWebViewTest, OpenInBrowserOpensThePageShown)
     int fileCalls = 0;
     cached->cacheMethod([&] { ++fileCalls; });
     send(Names::SHOW_WEB_VIEW, PAGE);
-    panel->openInBrowserBtn()->click();
+    pressOpenInBrowser();
     ASSERT_EQ(browser.opened.size(), 1);
     EXPECT_EQ(browser.opened[0].url, PAGE);
     EXPECT_EQ(fileCalls, 1); // not replayed
@@ -215,6 +227,50 @@ TEST_F(StageWebViewTest, OpenInBrowserOpensThePageShown)
     send(Names::SHOW_WEB_VIEW, PAGE);
     EXPECT_EQ(browser.opened.size(), 2);
     EXPECT_EQ(web()->loads.size(), 1);
+}
+
+// A course page's address may serve once: "Open in browser" makes the call
+// that led to the page again, and the page of its answer opens outside while
+// the panel keeps the page it shows; each press asks anew. Once another call
+// is remembered, the page shown opens as it is.
+TEST_F(StageWebViewTest, OpenInBrowserAsksAgainForACoursePage)
+{
+    const auto cached = facade->retrieveProxyAs<infra::CachedGetFileMethodProxyI>(
+        infra::InfraModelProxiesNames::CACHED_GET_FILE_PROXY);
+    int pageCalls = 0;
+    // As the course page does: its answer names the page, then shows it.
+    const auto answer = [&] {
+        const QString page = PAGE + QStringLiteral("?once=") + QString::number(++pageCalls);
+        cached->setLastMethodPage(page);
+        send(Names::SHOW_WEB_VIEW, page);
+    };
+    cached->cacheMethod(answer);
+    ASSERT_TRUE(active());
+    ASSERT_EQ(web()->loads, QList<QUrl>{QUrl(PAGE + QStringLiteral("?once=1"))});
+
+    pressOpenInBrowser();
+    EXPECT_EQ(pageCalls, 2);
+    ASSERT_EQ(browser.opened.size(), 1);
+    EXPECT_EQ(browser.opened[0].url, PAGE + QStringLiteral("?once=2"));
+    EXPECT_EQ(web()->loads.size(), 1);
+    EXPECT_TRUE(active());
+
+    pressOpenInBrowser();
+    EXPECT_EQ(pageCalls, 3);
+    ASSERT_EQ(browser.opened.size(), 2);
+    EXPECT_EQ(browser.opened[1].url, PAGE + QStringLiteral("?once=3"));
+
+    int fileCalls = 0;
+    cached->cacheMethod([&] { ++fileCalls; });
+    pressOpenInBrowser();
+    EXPECT_EQ(fileCalls, 1);
+    EXPECT_EQ(pageCalls, 3);
+    ASSERT_EQ(browser.opened.size(), 3);
+    EXPECT_EQ(browser.opened[2].url, PAGE + QStringLiteral("?once=1"));
+
+    // Hidden, the call is forgotten with the page it led to.
+    send(Names::HIDE_WEB_VIEW);
+    EXPECT_TRUE(cached->lastMethodPage().isEmpty());
 }
 
 // The quiz page: the log-off stops, the page loads from the dynamic content

@@ -377,6 +377,47 @@ TEST_F(RemoteCallTest, AnswerOfAnotherTypeEndsInTheFaultReaction)
     }
 }
 
+// A location answer whose bytes cannot be read reaches no handler and ends
+// in the operation's fault reaction, logged as an answer that could not be
+// read, not as a lost connection; the next call is answered.
+TEST_F(RemoteCallTest, UnreadableLocationAnswerIsLoggedAsSuch)
+{
+    struct Entry : location::GoToResourceCenterHandlerInterface {
+        int answers = 0;
+        void goToResourceCenterHandleReturn(const std::shared_ptr<booth::BoothInitDataFDTO>&) override { ++answers; }
+        void goToResourceCenterHandleAccessNotAllowedException(const std::shared_ptr<AccessNotAllowedException>&) override
+        {
+        }
+    };
+    const QString LOCATION = QStringLiteral("LocationServiceInterface");
+    const QString GO_TO = QStringLiteral("goToResourceCenter");
+    auto location = std::make_shared<location::LocationServiceProxy>();
+    facade->registerProxy(location);
+    auto entry = std::make_shared<Entry>();
+    server.setAnswer(LOCATION, GO_TO, amf::Value());
+    location->goToResourceCenter(entry, QStringLiteral("RC(1)"), 1);
+    ASSERT_TRUE(spinUntil([&] { return entry->answers == 1; }));
+    notifications.clear();
+    logs->events.clear();
+
+    server.setReplyRewrite(LOCATION, GO_TO, [](const QByteArray& reply) { return reply.left(reply.size() - 3); });
+    location->goToResourceCenter(entry, QStringLiteral("RC(2)"), 2);
+    ASSERT_TRUE(spinUntil([&] { return !notifications.isEmpty(); }));
+    server.setReplyRewrite(LOCATION, GO_TO, nullptr);
+    EXPECT_EQ(notificationNames(), QStringList{InfraModelNotificationNames::SOFT_ERROR});
+    const auto failed = notifications.first().bodyAs<std::shared_ptr<infra::SoftErrorPayload>>();
+    EXPECT_EQ(failed->destination, LOCATION);
+    EXPECT_EQ(failed->methodName, GO_TO);
+    EXPECT_EQ(entry->answers, 1);
+    EXPECT_EQ(logs->count(logging::LogLevel::Error, QStringLiteral("Fault returned the answer could not be read")), 1);
+    for (const auto level : {logging::LogLevel::Error, logging::LogLevel::Warn})
+        EXPECT_EQ(logs->count(level, QStringLiteral("NetConnection.Call.Failed")), 0);
+    EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), 0);
+
+    location->goToResourceCenter(entry, QStringLiteral("RC(3)"), 3);
+    ASSERT_TRUE(spinUntil([&] { return entry->answers == 2; }));
+}
+
 // Identical calls in flight share one request and answer every handler in call order; a call with a
 // record argument that differs anywhere, even in a nested record, is a request of its own.
 TEST_F(RemoteCallTest, IdenticalCallsInFlightShareOneRequest)

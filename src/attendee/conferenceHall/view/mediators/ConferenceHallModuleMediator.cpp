@@ -183,12 +183,15 @@ void ConferenceHallModuleMediator::goToConferenceHallHandleReturn(
     const auto& details = result->locationDetails;
     hall->locationTitle()->setText(details && details->name ? details->name->displayName : QString());
 
-    // The filter always shows: the hall's categories with "All" in front, or "All" alone.
-    hall->filterTitle()->setVisible(true);
-    hall->filterDropDown()->setVisible(true);
-    _categories = WebcastHallLinks::withAll(result->hallCategories);
+    // A hall with a category list shows the filter, "All" in front (alone for
+    // an empty list); a hall without one shows none.
+    const bool withFilter = result->hallCategories.has_value();
+    hall->filterTitle()->setVisible(withFilter);
+    hall->filterDropDown()->setVisible(withFilter);
+    _categories = withFilter ? WebcastHallLinks::withAll(*result->hallCategories) : WebcastHallLinks::Categories();
     hall->filterDropDown()->setItems(WebcastHallLinks::names(_categories));
-    hall->filterDropDown()->setSelectedIndex(0);
+    if (withFilter)
+        hall->filterDropDown()->setSelectedIndex(0);
     _selectedCategory = -1;
     _noFilter = true;
 

@@ -726,9 +726,13 @@ void CourseOverviewModuleMediator::gotoPageActivityHandleReturn(
     if (result->link && !result->link->fullUrl.isEmpty()) {
         const QString& full = result->link->fullUrl;
         const QString address = full.startsWith(QLatin1String("mailto"), Qt::CaseInsensitive) ? full : addDynamicUrl(full);
-        if (address.startsWith(QLatin1String("http"), Qt::CaseInsensitive))
+        if (address.startsWith(QLatin1String("http"), Qt::CaseInsensitive)) {
+            // The web view's open-in-browser asks again for this page alone.
+            if (const auto cache = facade()->retrieveProxyAs<infra::CachedGetFileMethodProxyI>(
+                    infra::InfraModelProxiesNames::CACHED_GET_FILE_PROXY))
+                cache->setLastMethodPage(address);
             sendNotification(common::mobileStageWebView::MobileStageWebviewNotificationNames::SHOW_WEB_VIEW, address);
-        else
+        } else
             sendNotification(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, address);
     }
     recordProgress(result->activityId);

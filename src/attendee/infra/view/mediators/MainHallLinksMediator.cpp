@@ -1,6 +1,8 @@
 #include "attendee/infra/view/mediators/MainHallLinksMediator.h"
 
+#include "attendee/files/FilesNotificationNames.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
+#include "attendee/infra/model/ContentListRecords.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
@@ -51,6 +53,11 @@ bool MainHallLinksMediator::followLink(const flashproxy::LinkFDTO& link,
     } else if (link.linkType == LinkTypeConstants::LOCATION) {
         sendNotification(Names::CHANGE_LOCATION, change);
         return true;
+    } else if (link.linkType == LinkTypeConstants::VIDEO) {
+        // The main attendee command plays it in the video popup or opens it outside.
+        auto payload = std::make_shared<ShowVideoItemNotificationPayload>();
+        payload->video = link.videoDTO;
+        sendNotification(Names::SHOW_VIDEO_ITEM, payload);
     } else if (link.linkType == LinkTypeConstants::RESOURCE && link.fileDTO) {
         const auto service = facade()->retrieveProxyAs<flashproxy::files::FileServiceInterface>(
             infra::InfraModelProxiesNames::FILES_PROXY);
@@ -71,9 +78,10 @@ bool MainHallLinksMediator::followLink(const flashproxy::LinkFDTO& link,
 
 void MainHallLinksMediator::viewFileHandleReturn(const std::shared_ptr<flashproxy::LinkFDTO>& result)
 {
-    // The file opens outside the client, through the one gate for addresses.
-    if (result && !result->fullUrl.isEmpty())
-        sendNotification(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, result->fullUrl);
+    // The files command decides where the link leads: a location of this
+    // event, another event (after asking), or the browser.
+    if (result)
+        sendNotification(files::FilesNotificationNames::VIEW_FILE, result);
 }
 
 } // namespace vx::attendee

@@ -18,9 +18,9 @@ namespace vx::attendee {
 
 // What the tablet and phone main halls do alike: they ask for the pending
 // hall, answer a refusal, and follow a pressed hall link. An outside address
-// opens in the browser, a location is asked for, and a resource's file is
-// asked for (through the file cache where there is one) and opens in the
-// browser when its address comes back.
+// opens in the browser, a location is asked for, a video is shown, and a
+// resource's file is asked for (through the file cache where there is one)
+// and its link handed to the files command when it comes back.
 class MainHallLinksMediator : public MainApplicationProxyUsingMediator,
                               public flashproxy::files::ViewFileHandlerInterface,
                               public flashproxy::location::GoToMainHallHandlerInterface {

@@ -18,8 +18,8 @@ class BaseHTMLText;
 
 namespace vx::attendee {
 
-// The kiosk's two rows that the content lists show, with what the lists
-// need of them (the kiosk itself is not built yet).
+// The kiosk's two rows that the content lists show too, with what the lists
+// need of them.
 
 // One video (a VideoWrapperData): picture, title, description, duration and rating.
 class VideoItemRenderer : public ContentListRow {

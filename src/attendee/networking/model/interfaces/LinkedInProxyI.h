@@ -40,8 +40,8 @@ public:
                                 const QString& personId) = 0;
     virtual void getLinkedInProfile(const std::weak_ptr<GetLinkedInProfileHandlerI>& handler,
                                     const QString& personId) = 0;
-    // The connections of the first answer read; none before it, and none
-    // again once the attendee signed out of LinkedIn.
+    // The attendee's connections ("~") of the latest answer read; none before
+    // one, and none again once the attendee signed out of LinkedIn.
     virtual std::optional<QList<LinkedInPersonPtr>> lastConnectionsStored() const = 0;
     virtual bool isFirst(const QString& linkedInId) const = 0;
     virtual void logout() = 0;

@@ -55,6 +55,7 @@ const TwitterStyle& TwitterStyle::standard()
         .input = platform::ui::scaledFont(12),
         .boxHeight = scaled(200),
         .composerHeight = scaled(160),
+        .tileHover = p.tweetTileHover,
     };
     return style;
 }

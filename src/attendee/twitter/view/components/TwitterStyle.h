@@ -4,6 +4,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/RichTextView.h"
 
+#include <QColor>
 #include <QFont>
 #include <QSize>
 
@@ -29,6 +30,7 @@ struct TwitterStyle {
     QFont input;                         // the text areas
     int boxHeight = 0;                   // the tweet box when back in its panel
     int composerHeight = 0;              // the compose popup's text area
+    QColor tileHover;                    // a text-only row under the pointer
 
     static const TwitterStyle& standard();
 };

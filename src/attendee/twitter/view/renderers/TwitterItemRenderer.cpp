@@ -45,9 +45,11 @@ QSize TwitterPhoneItemRenderer::pictureSize() const { return TwitterStyle::stand
 void TwitterItemRenderer::createChildren()
 {
     const auto& st = TwitterStyle::standard();
-    _image = new platform::ui::ImageView(this);
-    _image->setObjectName(QStringLiteral("image"));
-    _image->setFixedSize(pictureSize());
+    if (showsPicture()) {
+        _image = new platform::ui::ImageView(this);
+        _image->setObjectName(QStringLiteral("image"));
+        _image->setFixedSize(pictureSize());
+    }
     auto* textGroup = new QWidget(this);
     textGroup->setObjectName(QStringLiteral("textGroup"));
     _tweetAuthor = new platform::ui::RichTextView(textGroup, st.author);
@@ -58,7 +60,10 @@ void TwitterItemRenderer::createChildren()
     _creation->setObjectName(QStringLiteral("creation"));
     _creation->setSkinClass(SkinClass::of<platform::ui::LabelSkin>(st.age));
     platform::ui::Stack::column(textGroup, st.rowTexts).add(_tweetAuthor).add(_content).add(_creation);
-    platform::ui::Stack::row(this, st.row).add(_image, Qt::AlignTop).fill(textGroup);
+    auto row = platform::ui::Stack::row(this, st.row);
+    if (_image)
+        row.add(_image, Qt::AlignTop);
+    row.fill(textGroup);
     const QPointer<TwitterItemRenderer> self(this);
     addEventListener(QString::fromLatin1(platform::ui::RichTextView::LINK), this, [self](platform::ui::Event& event) {
         // Every address goes out through the one gate for opened addresses.
@@ -88,7 +93,8 @@ void TwitterItemRenderer::fill()
     _content->setHtml(displayMarkup(_data->title));
     _creation->setText(_data->time);
     // A reused row shows no picture of the tweet before.
-    _image->setSource(_data->image.isEmpty() ? QString() : pictureAddress(_data->image));
+    if (_image)
+        _image->setSource(_data->image.isEmpty() ? QString() : pictureAddress(_data->image));
     updateGeometry();
 }
 

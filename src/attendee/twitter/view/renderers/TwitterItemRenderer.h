@@ -26,6 +26,7 @@ public:
     platform::ui::RichTextView* tweetAuthor() const { return _tweetAuthor; }
     platform::ui::RichTextView* content() const { return _content; }
     platform::ui::Label* creation() const { return _creation; }
+    // None in a row without a picture (TweetTile).
     platform::ui::ImageView* image() const { return _image; }
 
     // The markup a row shows for a "title" whose targets are "event:" + address.
@@ -38,6 +39,7 @@ protected:
     virtual QString pictureAddress(const QString& image) const { return image; }
     virtual QSize pictureSize() const;
     virtual bool opaque() const { return false; }
+    virtual bool showsPicture() const { return true; }
 
 private:
     void fill();

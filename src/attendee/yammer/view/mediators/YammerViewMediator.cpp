@@ -293,8 +293,6 @@ bool YammerViewMediator::post(const QString& text)
             setTopBar(QList<infra::TitleWindowButtonObject>{});
         return false;
     }
-    _pendingText = text;
-    _pendingReplyTo = _replyToId;
     service->postYammer(infra::handlerOf<flashproxy::yammer::PostYammerHandlerInterface>(this),
                         status->accessToken->token, text, _replyToId);
     return true;
@@ -340,18 +338,13 @@ void YammerViewMediator::postYammerHandleReturn(const QString& result)
 {
     _view->setIsTextInputEnabled(true);
     if (result.isEmpty()) {
-        // Nothing was posted: no thank-you, and the text is offered again
-        // (on tablets in a new post popup, answering the same message).
-        if (isPhone()) {
+        // Nothing to thank for and nothing to refresh. On a phone the text
+        // is still in the box, to be sent again; on a tablet the popup is
+        // gone, and opening it again by itself would invite a double post.
+        if (isPhone())
             setTopBar(_view->postEnabledYammerAndCancelButtons());
-        } else if (!_pendingText.isEmpty()) {
-            _replyToId = _pendingReplyTo;
-            sendNotification(Names::OPEN_YAMMER_POPUP_FOR_MOBILE,
-                             std::make_shared<MobileYammerPayload>(pk().toString(), _pendingText));
-        }
         return;
     }
-    _pendingText.clear();
     _view->setTextInputText(QString());
     if (isPhone())
         setTopBar(_view->openPostYammerViewButtons());

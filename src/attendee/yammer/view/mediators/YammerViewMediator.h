@@ -85,9 +85,6 @@ private:
     std::shared_ptr<flashproxy::yammer::YammerConnectionStatusFDTO> _yammerConnection;
     bool _isLoginClicked = false;
     QString _replyToId;
-    // The post in flight and the message it answers.
-    QString _pendingText;
-    QString _pendingReplyTo;
     std::unique_ptr<platform::runtime::Timer> _thankyouTimer;
     bool _listening = false;
 };

@@ -360,19 +360,20 @@ void MessageContainer::createReplyComponent()
     _replyComponent->addEventListener(ReplyComponent::REPLY_CLICKED, this, [this](Event& e) {
         auto& reply = static_cast<ReplyEvent&>(e);
         // The mediator listens on the container, so the form's event goes on
-        // from here. The text stays in the form until the server takes it.
+        // from here. The form stays open with its text until the server
+        // takes the reply (replyTaken).
         ReplyEvent again(reply.type(), reply._reply);
         dispatchEvent(again);
-        setCurrentState(CLOSED_STATE);
     });
     _replyComponent->addEventListener(ReplyComponent::CANCEL_CLICKED, this,
                                       [this](Event&) { setCurrentState(EXPANDED); });
 }
 
-void MessageContainer::clearReplyText()
+void MessageContainer::replyTaken()
 {
     if (_replyComponent)
         _replyComponent->messageText()->clear();
+    setCurrentState(CLOSED_STATE);
 }
 
 void MessageContainer::stateChanged(const QString&, const QString& newState)

@@ -164,8 +164,9 @@ public:
     // The containers of the replies, in order.
     QList<MessageContainer*> childContainers() const;
     void removeChildContainer(MessageContainer* child);
-    // Empties the reply form's text, once the server has taken the reply.
-    void clearReplyText();
+    // The server took the reply: the form's text is emptied (its subject
+    // stays) and the container closes.
+    void replyTaken();
 
 protected:
     void createChildren() override;

@@ -12,6 +12,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 
 namespace vx::common::forum {
 namespace {
@@ -105,8 +106,8 @@ TEST(MessageContainer, NestingAndReplyForm)
     EXPECT_EQ(chain[1]->replyComponent()->newPostWindow()->width(), 700);
 }
 
-// One announcement per opening; posting closes the container and keeps the
-// texts until the server has taken them.
+// One announcement per opening; posting leaves the form open with its text
+// until the server has taken the reply, which closes the container.
 TEST(MessageContainer, OpenCloseAndPost)
 {
     QWidget host;
@@ -127,11 +128,13 @@ TEST(MessageContainer, OpenCloseAndPost)
     c->expandClose();
     c->replyButton()->click();
     c->replyComponent()->messageText()->setPlainText(QStringLiteral("typed"));
-    c->replyComponent()->replay()->click();
+    QWidget* post = c->replyComponent()->replay();
+    QTest::mouseClick(post, Qt::LeftButton, {}, post->rect().center());
     EXPECT_EQ(posted, 1);
-    EXPECT_EQ(c->currentState(), MessageContainer::CLOSED_STATE);
+    EXPECT_EQ(c->currentState(), MessageContainer::REPLY);
     EXPECT_EQ(c->replyComponent()->messageText()->toPlainText(), QStringLiteral("typed"));
-    c->clearReplyText();
+    c->replyTaken();
+    EXPECT_EQ(c->currentState(), MessageContainer::CLOSED_STATE);
     EXPECT_TRUE(c->replyComponent()->messageText()->toPlainText().isEmpty());
     EXPECT_EQ(c->replyComponent()->subjectText()->text(), QStringLiteral("RE: Hi"));
     EXPECT_EQ(announced, 2);

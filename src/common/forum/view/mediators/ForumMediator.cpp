@@ -357,34 +357,36 @@ void ForumMediator::postMessage(Event*)
     const QString subject = view->subjectText()->text();
     const QString text = view->messageText()->toPlainText();
     const QPointer<Forum> form(view);
+    // The form stays open until the server answers: a refusal leaves it open
+    // with what was typed, beside its alert; a taken post closes it.
     auto answer = std::make_shared<PostAnswer>(std::static_pointer_cast<ForumMediator>(shared_from_this()),
                                                [form, subject, text] {
-                                                   // Emptied only when still what was posted.
+                                                   // Only when it still holds what was posted.
                                                    if (!form || form->subjectText()->text() != subject
                                                        || form->messageText()->toPlainText() != text)
                                                        return;
                                                    form->subjectText()->clear();
                                                    form->messageText()->clear();
+                                                   if (form->currentState() == Forum::NEW_THREAD_STATE)
+                                                       form->setCurrentState(Forum::BASE_STATE);
                                                });
     service->postMessage(answer, _currentForumPkStr, 0, subject, text);
-    view->setCurrentState(Forum::BASE_STATE);
 }
 
 void ForumMediator::replyForumMessage(ReplyEvent& event)
 {
     const ReplyPayload reply = event._reply;
     const auto service = facade()->retrieveProxyAs<ForumServiceInterface>(infra::InfraModelProxiesNames::FORUM_PROXY);
-    if (reply.parentRef)
-        reply.parentRef->setCurrentState(MessageContainer::CLOSED_STATE);
     if (!service)
         return;
     const QPointer<MessageContainer> parent = reply.parentRef;
     const QString text = reply.messageText;
+    // The form stays open until the server answers, as a new thread's does.
     auto answer = std::make_shared<PostAnswer>(std::static_pointer_cast<ForumMediator>(shared_from_this()),
                                                [parent, text] {
                                                    if (parent && parent->replyComponent()
                                                        && parent->replyComponent()->messageText()->toPlainText() == text)
-                                                       parent->clearReplyText();
+                                                       parent->replyTaken();
                                                });
     service->postMessage(answer, _currentForumPkStr, reply.parentId, reply.subject, reply.messageText);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 namespace vx::infra {
@@ -17,6 +19,13 @@ public:
     // Makes the remembered call again; nothing when none is remembered.
     virtual void callLastMethod() = 0;
     virtual void clearCachedMethods() = 0;
+
+    // The page that an answer of the remembered call asked the web view to
+    // show, told by the call's own handler: only then is the call worth making
+    // again for that page. None until such an answer, and none again once
+    // another call is remembered or the call is forgotten.
+    virtual void setLastMethodPage(const QString& address) = 0;
+    virtual QString lastMethodPage() const = 0;
 };
 
 } // namespace vx::infra

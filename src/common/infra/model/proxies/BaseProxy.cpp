@@ -4,13 +4,26 @@
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "platform/mvc/Facade.h"
 
+#include <QRegularExpression>
 #include <typeinfo>
 
 namespace vx::infra {
 
+namespace {
+
+// A letter, then letters, digits, "+", "-" or ".", then ":". A relative path
+// cannot start so: its first segment holds no ":".
+bool hasOwnScheme(const QString& address)
+{
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
+    return scheme.match(address).hasMatch();
+}
+
+} // namespace
+
 QString completeContentAddress(const QString& base, const QString& address)
 {
-    if (address.isEmpty() || address.startsWith(QLatin1String("http")))
+    if (address.isEmpty() || address.startsWith(QLatin1String("http")) || hasOwnScheme(address))
         return address;
     if (address.startsWith('/'))
         return base + address;

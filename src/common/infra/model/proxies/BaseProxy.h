@@ -10,8 +10,10 @@ namespace vx::infra {
 
 class FlashVarsProxyI;
 
-// Completes a content path against a base address: none, empty and "http..."
-// addresses stay as they are; "/x" becomes base + "/x"; "x" becomes base + "/x".
+// Completes a content path against a base address: none, empty, "http..."
+// and addresses with a scheme of their own ("mailto:", "javascript:") stay as
+// they are, for the address gate to judge; "/x" becomes base + "/x"; "x"
+// becomes base + "/x".
 QString completeContentAddress(const QString& base, const QString& address);
 
 // The session variables registered with the given facade, or none.

@@ -27,6 +27,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <typeinfo>
 
 namespace vx::infra {
@@ -252,6 +253,11 @@ void BaseRemoteProxy::logHandlerError(const QString& message)
     ServerLoggingTarget::enableServerLogger();
     logger().error(message);
 }
+
+// Undecodable bytes (the channel's fault) and a value of another type are
+// one kind of failure: an answer that could not be read.
+static_assert(std::string_view(BaseRemoteProxy::UNREADABLE_ANSWER)
+              == std::string_view(platform::remoting::FaultCodes::UNREADABLE_ANSWER));
 
 void BaseRemoteProxy::resultHandler(CallToken token, const amf::Value& result)
 {

@@ -10,6 +10,7 @@ CachedGetFileMethodProxy::CachedGetFileMethodProxy(QString proxyName, std::any d
 void CachedGetFileMethodProxy::cacheMethod(Operation operation)
 {
     _operation = std::move(operation);
+    _page.clear();
     callLastMethod();
 }
 
@@ -25,6 +26,18 @@ void CachedGetFileMethodProxy::callLastMethod()
 void CachedGetFileMethodProxy::clearCachedMethods()
 {
     _operation = nullptr;
+    _page.clear();
+}
+
+void CachedGetFileMethodProxy::setLastMethodPage(const QString& address)
+{
+    if (_operation)
+        _page = address;
+}
+
+QString CachedGetFileMethodProxy::lastMethodPage() const
+{
+    return _page;
 }
 
 } // namespace vx::infra

@@ -16,9 +16,12 @@ public:
     void cacheMethod(Operation operation) override;
     void callLastMethod() override;
     void clearCachedMethods() override;
+    void setLastMethodPage(const QString& address) override;
+    QString lastMethodPage() const override;
 
 private:
     Operation _operation;
+    QString _page;
 };
 
 } // namespace vx::infra

@@ -6,7 +6,8 @@
 
 // Names and sizes of the attendee layer that the popup framework reads. The
 // attendee layer owns them; its notification names are taken from its
-// header-only name class, the rest is written out here until it lands.
+// header-only name class; its constants belong to a class on a floor above
+// (AttendeeConstants, which checks them against these) and are written out here.
 namespace vx::infra::attendee {
 
 using vx::attendee::AttendeeNotificationNames;

@@ -659,6 +659,7 @@ struct AttendeePalette {
     QColor shareRowText{0x333333};      // the share rows' captions
     QColor shareFacebook{0x3B5998};     // the Facebook row's mark
     QColor shareTwitter{0x1DA1F2};      // the Twitter row's mark
+    QColor tweetTileHover{0xF2F2F2};    // a text-only tweet row under the pointer (attendee/twitter)
     QColor shareLinkedIn{0x0077B5};     // the LinkedIn row's mark; LinkedIn marks of people tiles and cards
     QColor shareGooglePlus{0xDD4B39};   // the Google+ row's mark
     QColor shareWeiboRed{0xE6162D};     // the Weibo picture's eye

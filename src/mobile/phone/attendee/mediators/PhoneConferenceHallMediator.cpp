@@ -150,13 +150,14 @@ void PhoneConferenceHallMediator::goToConferenceHallHandleReturn(
     showScreen(true);
     const auto& details = result->locationDetails;
     screen->title()->setText(details && details->name ? details->name->displayName : QString());
-    const bool withFilter = !result->hallCategories.isEmpty();
+    // An empty category list still shows the picker, with "All" alone.
+    const bool withFilter = result->hallCategories.has_value();
     screen->showTitle()->setVisible(withFilter);
     screen->filterDropDown()->setVisible(withFilter);
     _categories.clear();
     _selectedCategory = -1;
     if (withFilter) {
-        _categories = attendee::conferenceHall::WebcastHallLinks::withAll(result->hallCategories);
+        _categories = attendee::conferenceHall::WebcastHallLinks::withAll(*result->hallCategories);
         screen->filterDropDown()->setItems(attendee::conferenceHall::WebcastHallLinks::names(_categories));
         screen->filterDropDown()->setSelectedIndex(0);
     }
