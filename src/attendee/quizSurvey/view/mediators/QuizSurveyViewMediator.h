@@ -76,8 +76,13 @@ public:
     void submitSurveyActivityHandleOperationNotAllowedException(const Exception& exception) override;
 
     void submitButtonClickHandler();
+    // Whether a submit is on its way: pressing again sends nothing until it is answered.
+    bool submitPending() const { return _submitPending; }
+
+    QStringList listNotificationInterests() const override;
 
 protected:
+    void execute(const platform::mvc::Notification& notification) override;
     void init(platform::ui::Event* event = nullptr) override;
     void setupPrivileged() override;
     void setupUnprivileged() override {}
@@ -101,6 +106,7 @@ private:
     bool _isComplete = false;
     bool _isFailed = false;
     bool _isPassed = false;
+    bool _submitPending = false;
 };
 
 } // namespace vx::attendee::quizSurvey
