@@ -189,30 +189,37 @@ protected:
     // Presses the control as the attendee does: a click at its centre on the
     // client's window, taken by whatever the window shows there, which must
     // be the control or a part of it (nothing covers it).
-    ::testing::AssertionResult press(QWidget* control) const
-    {
-        QWidget* window = application.get();
-        if (!control || !window || !window->isAncestorOf(control) || !control->isVisible())
-            return ::testing::AssertionFailure() << "the control is not shown on the client's window";
-        const QPoint at = control->mapTo(window, control->rect().center());
-        QWidget* hit = window->childAt(at);
-        if (hit != control && !control->isAncestorOf(hit)) {
-            QString path;
-            for (QWidget* w = hit; w && w != window; w = w->parentWidget())
-                path += QStringLiteral(" < %1 '%2'").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
-            return ::testing::AssertionFailure()
-                   << "a click at " << at.x() << "," << at.y() << " reaches" << qPrintable(path) << ", not the "
-                   << control->metaObject()->className();
-        }
-        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window, at));
-        return ::testing::AssertionSuccess();
-    }
+    ::testing::AssertionResult press(QWidget* control) const { return clickAt(control, true); }
+    // A click at the control's centre, taken by whatever is shown there now
+    // (a veil over the control takes it): a second press of an impatient
+    // attendee.
+    ::testing::AssertionResult pressAgain(QWidget* control) const { return clickAt(control, false); }
 
     // A view at its own size: the frame shows only the part that fits its window.
     static void shoot(QWidget* view, const QString& name)
     {
         platform::ui::Effect::finishAll();
         view->grab().save(QDir(galleryDirectory()).filePath(name));
+    }
+
+    ::testing::AssertionResult clickAt(QWidget* control, bool onlyThere) const
+    {
+        QWidget* window = application.get();
+        if (!control || !window || !window->isAncestorOf(control) || !control->isVisible())
+            return ::testing::AssertionFailure() << "the control is not shown on the client's window";
+        const QPoint at = control->mapTo(window, control->rect().center());
+        QWidget* hit = window->childAt(at);
+        if (onlyThere && hit != control && !control->isAncestorOf(hit)) {
+            QString path;
+            for (QWidget* w = hit; w && w != window; w = w->parentWidget())
+                path += QStringLiteral(" < %1 '%2'").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
+            return ::testing::AssertionFailure() << "a click at " << at.x() << "," << at.y() << " reaches"
+                                                 << qPrintable(path) << ", not the " << control->metaObject()->className();
+        }
+        if (!hit)
+            hit = window;
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit == window ? at : hit->mapFrom(window, at));
+        return ::testing::AssertionSuccess();
     }
 
     platform::runtime::VirtualClock clock;

@@ -30,6 +30,7 @@
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
 #include "testsupport/VenueLoopback.h"
 
+#include <QPointer>
 #include <QScrollArea>
 
 #include <ostream>
@@ -302,15 +303,19 @@ struct Progress {
 
 // A passed quiz and a sent survey move the course on: the server tells the
 // new state after each answer, and the page ticks the activity and counts
-// it. Pressing "Get Results" or the survey's "Next" twice before the answer
-// sends one submit.
+// it. "Get Results" or the survey's "Next" pressed again before the answer
+// sends no second submit.
 TEST_F(QuizSurveyLoopback, APassedQuizAndASentSurveyMoveTheCourseProgress)
 {
     returningAttendee();
     enterCourse();
     ASSERT_FALSE(HasFatalFailure());
+    // The page goes when a long wait ends the visit.
+    const QPointer<courseOverview::CourseOverviewActivitiesView> activities = courseView->activitiesView();
     const auto progress = [&]() -> Progress {
-        auto* footer = courseView->activitiesView()->footerView();
+        if (!activities)
+            return {};
+        auto* footer = activities->footerView();
         const auto ticked = [&](double id) {
             return row(id) && row(id)->stateIconPath().endsWith(QStringLiteral("complete.svg"));
         };
@@ -328,7 +333,7 @@ TEST_F(QuizSurveyLoopback, APassedQuizAndASentSurveyMoveTheCourseProgress)
     answerQuiz(v);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(press(v->submitButton()));
-    ASSERT_TRUE(press(v->submitButton()));
+    ASSERT_TRUE(pressAgain(v->submitButton()));
     ASSERT_TRUE(pump([&] { return m->anotherTry() && platform::remoting::test::networkIdle(); }));
     settle();
     EXPECT_EQ(callsTo(QStringLiteral("submitQuizActivity")).size(), 1) << "one try graded once";
@@ -340,7 +345,7 @@ TEST_F(QuizSurveyLoopback, APassedQuizAndASentSurveyMoveTheCourseProgress)
 
     // The passing try, pressed twice.
     ASSERT_TRUE(press(v->submitButton()));
-    ASSERT_TRUE(press(v->submitButton()));
+    ASSERT_TRUE(pressAgain(v->submitButton()));
     ASSERT_TRUE(pump([&] { return m->isPassed() && platform::remoting::test::networkIdle(); }));
     settle();
     EXPECT_EQ(callsTo(QStringLiteral("submitQuizActivity")).size(), 2);
@@ -354,12 +359,11 @@ TEST_F(QuizSurveyLoopback, APassedQuizAndASentSurveyMoveTheCourseProgress)
     auto survey = openedPopup();
     ASSERT_TRUE(survey && survey != m && survey->surveyData());
     V* sv = view(survey);
-    ASSERT_TRUE(press(sv->quizForm()->items()[0]->findChildren<BaseFieldOptionRadioButton*>()[0]->radioButton()));
+    QWidget* veryUseful = sv->quizForm()->items()[0]->findChildren<BaseFieldOptionRadioButton*>()[0]->radioButton();
+    ASSERT_TRUE(pump([&] { return veryUseful->isVisible(); }));
+    ASSERT_TRUE(press(veryUseful));
     ASSERT_TRUE(press(sv->submitButton()));
-    // The popup closes with the answer; until then a second press finds it still there.
-    if (!survey->isClosed()) {
-        ASSERT_TRUE(press(sv->submitButton()));
-    }
+    ASSERT_TRUE(pressAgain(sv->submitButton()));
     ASSERT_TRUE(pump([&] { return survey->isClosed() && platform::remoting::test::networkIdle(); }));
     settle();
     EXPECT_EQ(callsTo(QStringLiteral("submitSurveyActivity")).size(), 1);
