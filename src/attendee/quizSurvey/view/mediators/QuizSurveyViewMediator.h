@@ -76,8 +76,6 @@ public:
     void submitSurveyActivityHandleOperationNotAllowedException(const Exception& exception) override;
 
     void submitButtonClickHandler();
-    // Whether a submit is on its way: pressing again sends nothing until it is answered.
-    bool submitPending() const { return _submitPending; }
 
     QStringList listNotificationInterests() const override;
 
@@ -106,6 +104,7 @@ private:
     bool _isComplete = false;
     bool _isFailed = false;
     bool _isPassed = false;
+    // A submit is on its way: pressing again sends nothing until it is answered.
     bool _submitPending = false;
 };
 
