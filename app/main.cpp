@@ -2,6 +2,7 @@
 // second start hands its arguments to the running client and exits.
 #include "app/ClientSetup.h"
 #include "mobile/attendee/MobileAttendee.h"
+#include "mobile/infra/ShellSettings.h"
 #include "platform/runtime/ApplicationDescriptor.h"
 #include "platform/runtime/LaunchEvents.h"
 #include "platform/runtime/ProtectedStore.h"
@@ -31,6 +32,9 @@ int main(int argc, char** argv)
     }
 
     vx::app::registerFeatures();
+    // No platform page brings a desktop client back after it ends: a
+    // restart (a new language, the refresh entry) reloads the event here.
+    vx::mobile::ShellSettings::current().restartsInPlace = true;
     // Access tokens kept between starts live in the system keychain only.
     runtime::ProtectedStore::setInstance(std::make_shared<runtime::KeychainProtectedStore>(QApplication::applicationName()));
 

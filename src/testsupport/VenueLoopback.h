@@ -18,6 +18,7 @@
 #include "mobile/infra/LaunchLink.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "mobile/infra/ShellSettings.h"
+#include "mobile/infra/StorageManager.h"
 #include "platform/amf/Value.h"
 #include "platform/remoting/RemotingTestSupport.h"
 #include "platform/runtime/LaunchEvents.h"
@@ -33,6 +34,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -184,11 +186,44 @@ protected:
                             platform::amf::Value(std::make_shared<flashproxy::AccessNotAllowedException>())));
     }
 
+    // The attendee has started the client before: no first-start help
+    // covers the screen. Before open().
+    static void returningAttendee() { mobile::StorageManager::getInstance().applicationData().isFirstLaunch = false; }
+
+    // Presses the control as the attendee does: a click at its centre on the
+    // client's window, taken by whatever the window shows there, which must
+    // be the control or a part of it (nothing covers it).
+    ::testing::AssertionResult press(QWidget* control) const { return clickAt(control, true); }
+    // A click at the control's centre, taken by whatever is shown there now
+    // (a veil over the control takes it): a second press of an impatient
+    // attendee.
+    ::testing::AssertionResult pressAgain(QWidget* control) const { return clickAt(control, false); }
+
     // A view at its own size: the frame shows only the part that fits its window.
     static void shoot(QWidget* view, const QString& name)
     {
         platform::ui::Effect::finishAll();
         view->grab().save(QDir(galleryDirectory()).filePath(name));
+    }
+
+    ::testing::AssertionResult clickAt(QWidget* control, bool onlyThere) const
+    {
+        QWidget* window = application.get();
+        if (!control || !window || !window->isAncestorOf(control) || !control->isVisible())
+            return ::testing::AssertionFailure() << "the control is not shown on the client's window";
+        const QPoint at = control->mapTo(window, control->rect().center());
+        QWidget* hit = window->childAt(at);
+        if (onlyThere && hit != control && !control->isAncestorOf(hit)) {
+            QString path;
+            for (QWidget* w = hit; w && w != window; w = w->parentWidget())
+                path += QStringLiteral(" < %1 '%2'").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
+            return ::testing::AssertionFailure() << "a click at " << at.x() << "," << at.y() << " reaches"
+                                                 << qPrintable(path) << ", not the " << control->metaObject()->className();
+        }
+        if (!hit)
+            hit = window;
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit == window ? at : hit->mapFrom(window, at));
+        return ::testing::AssertionSuccess();
     }
 
     platform::runtime::VirtualClock clock;

@@ -58,6 +58,40 @@ Answer answerOf(const Value& value)
     return Answer(ServerFault::exception(className, message, exception));
 }
 
+// A copy of the object with the member set (added when missing); any other
+// value stays as it is. The event's records are shared by every answer.
+Value withMember(const Value& value, const QString& name, const Value& member)
+{
+    const auto object = value.object();
+    if (!object)
+        return value;
+    auto copy = std::make_shared<amf::Object>(*object);
+    for (auto& m : copy->members) {
+        if (m.first == name) {
+            m.second = member;
+            return Value(copy);
+        }
+    }
+    copy->sealed.append(name);
+    copy->members.append({name, member});
+    return Value(copy);
+}
+
+// What {"$answer": A, "$thenPush": "name" or ["name", ...]} stands for: the
+// answer A, after which the event's named messages are pushed, as the
+// platform's server tells of the change a call has made (a quiz passed).
+// Takes the names out and gives back A; any other value is its own answer.
+QJsonValue withoutPushes(const QJsonValue& value, QStringList& pushes)
+{
+    const QJsonObject form = value.toObject();
+    if (!value.isObject() || !form.contains(QLatin1String("$thenPush")))
+        return value;
+    const QJsonValue names = form.value(QLatin1String("$thenPush"));
+    for (const QJsonValue& name : names.isArray() ? names.toArray() : QJsonArray{names})
+        pushes << name.toString();
+    return form.value(QLatin1String("$answer"));
+}
+
 double serverNow()
 {
     return double(platform::runtime::scheduler().currentTimeMs());
@@ -377,6 +411,7 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
 
     const QString connection = QStringLiteral("FlashClientConnectionInterface");
     const QString signIn = QStringLiteral("initMobileClientWithDetection");
+    QStringList pushesAfterAnswers; // checked once the named pushes are read
     for (auto d = answers.begin(); d != answers.end(); ++d) {
         const QJsonObject operations = d.value().toObject();
         for (auto op = operations.begin(); op != operations.end(); ++op) {
@@ -388,23 +423,32 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
                     QList<int> indices;
                     QHash<QString, Value> cases;
                     QString field; // "$byField": an object argument is chosen by this member
+                    QHash<QString, QStringList> pushes; // by case: what is pushed after the answer
                 };
                 QList<Group> groups;
                 Value otherwise = Value::null();
+                QStringList otherwisePushes;
                 reader.timed = false;
                 for (const QJsonValue& g : groupsOf(form)) {
                     const QJsonObject group = g.toObject();
-                    Group built{selectorOf(group), {}, group.value(QLatin1String("$byField")).toString()};
+                    Group built{selectorOf(group), {}, group.value(QLatin1String("$byField")).toString(), {}};
                     if (built.indices.isEmpty())
                         return fail(QStringLiteral("%1.%2: $byArgument is not an index or a list of them")
                                         .arg(d.key(), op.key()));
                     const QJsonObject jsonCases = group.value(QLatin1String("$cases")).toObject();
-                    for (auto c = jsonCases.begin(); c != jsonCases.end(); ++c)
-                        built.cases.insert(c.key(), reader.convert(c.value(), 0));
+                    for (auto c = jsonCases.begin(); c != jsonCases.end(); ++c) {
+                        QStringList then;
+                        built.cases.insert(c.key(), reader.convert(withoutPushes(c.value(), then), 0));
+                        if (!then.isEmpty())
+                            built.pushes.insert(c.key(), then);
+                    }
                     if (group.contains(QLatin1String("$otherwise")))
-                        otherwise = reader.convert(group.value(QLatin1String("$otherwise")), 0);
+                        otherwise = reader.convert(withoutPushes(group.value(QLatin1String("$otherwise")), otherwisePushes), 0);
+                    for (const QStringList& then : std::as_const(built.pushes))
+                        pushesAfterAnswers << then;
                     groups << built;
                 }
+                pushesAfterAnswers << otherwisePushes;
                 // The group chosen by the most arguments is asked first.
                 std::stable_sort(groups.begin(), groups.end(),
                                  [](const Group& a, const Group& b) { return a.indices.size() > b.indices.size(); });
@@ -412,7 +456,8 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
                 if (!reader.error.isEmpty())
                     return fail(QStringLiteral("%1.%2: %3").arg(d.key(), op.key(), reader.error));
                 const bool timed = reader.timed;
-                setHandler(d.key(), op.key(), [groups, otherwise, refuseOthers, timed](const QList<Value>& args) {
+                setHandler(d.key(), op.key(), [this, groups, otherwise, otherwisePushes, refuseOthers,
+                                               timed](const QList<Value>& args) {
                     for (const Group& group : groups) {
                         QStringList texts;
                         for (const int index : group.indices) {
@@ -422,22 +467,33 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
                                 arg = memberOf(arg, group.field);
                             texts << (arg.isNumber() ? QString::number(arg.toDouble(), 'g', 17) : arg.toString());
                         }
-                        const auto found = group.cases.constFind(texts.join(QLatin1Char('|')));
-                        if (found != group.cases.constEnd())
+                        const QString key = texts.join(QLatin1Char('|'));
+                        const auto found = group.cases.constFind(key);
+                        if (found != group.cases.constEnd()) {
+                            pushAfterAnswer(group.pushes.value(key));
                             return answerOf(timed ? stamped(*found, serverNow()) : *found);
+                        }
                     }
                     // A sign-in with a ticket the event does not know is refused.
                     if (refuseOthers)
                         return Answer(signInRefusal());
+                    pushAfterAnswer(otherwisePushes);
                     return answerOf(timed ? stamped(otherwise, serverNow()) : otherwise);
                 });
                 continue;
             }
             reader.timed = false;
-            const Value answer = reader.convert(op.value(), 0);
+            QStringList then;
+            const Value answer = reader.convert(withoutPushes(op.value(), then), 0);
             if (!reader.error.isEmpty())
                 return fail(QStringLiteral("%1.%2: %3").arg(d.key(), op.key(), reader.error));
-            if (reader.timed)
+            pushesAfterAnswers << then;
+            if (!then.isEmpty())
+                setHandler(d.key(), op.key(), [this, answer, then, timed = reader.timed](const QList<Value>&) {
+                    pushAfterAnswer(then);
+                    return answerOf(timed ? stamped(answer, serverNow()) : answer);
+                });
+            else if (reader.timed)
                 setHandler(d.key(), op.key(),
                            [answer](const QList<Value>&) { return answerOf(stamped(answer, serverNow())); });
             else if (isThrow(answer))
@@ -461,6 +517,9 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
             return fail(QStringLiteral("push %1: %2").arg(it.key(), reader.error));
         _namedPushes.insert(it.key(), value);
     }
+    for (const QString& name : std::as_const(pushesAfterAnswers))
+        if (!_namedPushes.contains(name))
+            return fail(QStringLiteral("$thenPush names %1, which is no push of the event").arg(name));
 
     // Twitter's search on the tunnelling page, and the sign-in address pushed after its ask.
     if (tunnel.contains(QLatin1String("twitter"))
@@ -478,6 +537,37 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
                 return Answer(stamped(connectResult, serverNow()));
             return Answer(signInRefusal());
         });
+    }
+
+    // The attendee's language, as setMyLocale stores it for the next
+    // sign-in: its user window then carries that locale, and the captions
+    // asked for without a locale are those of the stored one. Kept until the
+    // event is loaded again.
+    const QString users = QStringLiteral("UserServiceInterface");
+    const QString setMyLocale = QStringLiteral("setMyLocale");
+    if (answers.value(users).toObject().contains(setMyLocale) && hasHandler(connection, signIn)) {
+        auto stored = std::make_shared<QString>();
+        setHandler(users, setMyLocale, [stored](const QList<Value>& args) {
+            *stored = args.value(0).toString();
+            return Answer(Value::null());
+        });
+        const OperationHandler answerSignIn = handlerOf(connection, signIn);
+        setHandler(connection, signIn, [stored, answerSignIn](const QList<Value>& args) {
+            Answer answer = answerSignIn(args);
+            const auto* result = std::get_if<Value>(&answer);
+            if (stored->isEmpty() || !result)
+                return answer;
+            return Answer(withMember(*result, QStringLiteral("userWindow"),
+                                     withMember(memberOf(*result, QStringLiteral("userWindow")),
+                                                QStringLiteral("locale"), Value(*stored))));
+        });
+        const QString exhibition = QStringLiteral("ExhibitionServiceInterface");
+        const OperationHandler captionsOf = handlerOf(exhibition, QStringLiteral("getDictionaryWithSpecificLocale"));
+        const OperationHandler captions = handlerOf(exhibition, QStringLiteral("getDictionary"));
+        if (captionsOf && captions)
+            setHandler(exhibition, QStringLiteral("getDictionary"), [stored, captions, captionsOf](const QList<Value>& args) {
+                return stored->isEmpty() ? captions(args) : captionsOf({Value(*stored)});
+            });
     }
     return true;
 }

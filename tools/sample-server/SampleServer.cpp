@@ -877,6 +877,11 @@ void SampleServer::setHandler(const QString& destination, const QString& operati
     d->scripts[key(destination, operation)].handler = std::move(handler);
 }
 
+OperationHandler SampleServer::handlerOf(const QString& destination, const QString& operation) const
+{
+    return d->scripts.value(key(destination, operation)).handler;
+}
+
 void SampleServer::setAnswer(const QString& destination, const QString& operation, const Value& value)
 {
     setHandler(destination, operation, [value](const QList<Value>&) { return Answer(value); });
@@ -938,6 +943,19 @@ void SampleServer::push(const QString& destination, const Value& body)
         if (client->parked && !client->queue.isEmpty())
             d->answerParked(*client, d->batch(*client, client->parkedUri, client->parkedPoll));
     }
+}
+
+void SampleServer::pushAfterAnswer(const QStringList& names)
+{
+    if (names.isEmpty())
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, names] {
+            for (const QString& name : names)
+                pushNamed(name);
+        },
+        Qt::QueuedConnection);
 }
 
 int SampleServer::pushNamed(const QString& name, const QString& destination)

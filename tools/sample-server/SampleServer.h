@@ -192,6 +192,10 @@ signals:
 
 private:
     void setStaticDirectory(const QString& canonicalPath);
+    // The handler of the operation; null when it has none.
+    OperationHandler handlerOf(const QString& destination, const QString& operation) const;
+    // Pushes the named messages once the answer being made has gone out.
+    void pushAfterAnswer(const QStringList& names);
     void log(LoggedRequest request);
     void trimLog();
 

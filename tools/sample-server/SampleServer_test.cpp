@@ -483,6 +483,66 @@ TEST_F(SampleServerTest, ThrowsAnswersWithTheExceptionsFault)
     EXPECT_TRUE(error.contains(QStringLiteral("$throws takes an exception record"))) << error.toStdString();
 }
 
+// An answer that pushes after it answers with its own value, as a plain
+// answer, a case and $otherwise; it may name only the event's pushes.
+TEST_F(SampleServerTest, AnAnswerThatPushesAfterItAnswersItsValue)
+{
+    EventDirectory event;
+    ASSERT_TRUE(event.isValid());
+    const auto write = [&](const QString& name, const QByteArray& bytes) { ASSERT_TRUE(event.write(name, bytes)); };
+    write(QStringLiteral("event.json"), R"({"answers": {"S": {
+          "plain": {"$answer": 1, "$thenPush": "told"},
+          "chosen": {"$byArgument": 0, "$cases": {"a": {"$answer": 2, "$thenPush": ["told", "told"]}},
+                     "$otherwise": {"$answer": 3, "$thenPush": "told"}}}},
+        "pushes": {"told": {"featureType": "S", "messageType": "Told"}}})");
+    QString error;
+    ASSERT_TRUE(server.loadEvent(event.path(), &error)) << error.toStdString();
+    EXPECT_EQ(callAnswer(server, "S", "plain", {}).toDouble(), 1);
+    EXPECT_EQ(callAnswer(server, "S", "chosen", {Value("a")}).toDouble(), 2);
+    EXPECT_EQ(callAnswer(server, "S", "chosen", {Value("b")}).toDouble(), 3);
+
+    write(QStringLiteral("event.json"), R"({"answers": {"S": {"plain": {"$answer": 1, "$thenPush": "untold"}}}})");
+    EXPECT_FALSE(server.loadEvent(event.path(), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("untold"))) << error.toStdString();
+}
+
+// A locale stored with setMyLocale is the attendee's from the next sign-in
+// on: the user window carries it and the captions asked for without a
+// locale are its own. Loading the event again forgets it.
+TEST_F(SampleServerTest, AStoredLocaleIsTheNextSignInsAndItsCaptions)
+{
+    EventDirectory event;
+    ASSERT_TRUE(event.isValid());
+    ASSERT_TRUE(event.write(QStringLiteral("event.json"), R"({"keys": {"ticket": "T"}, "answers": {
+        "FlashClientConnectionInterface": {"initMobileClientWithDetection":
+            {"$alias": "x.y.ConnectResultFDTO", "userWindow": {"$alias": "x.y.UserWindowFDTO", "locale": "en_US"}}},
+        "ExhibitionServiceInterface": {"getDictionary": "english",
+            "getDictionaryWithSpecificLocale": {"$byArgument": 0, "$cases": {"de_DE": "german"}, "$otherwise": "english"}},
+        "UserServiceInterface": {"setMyLocale": null}}})"));
+    QString error;
+    const auto signedIn = [&] {
+        const Value result = callAnswer(server, "FlashClientConnectionInterface", "initMobileClientWithDetection",
+                                        {Value("9001"), Value("LOC"), Value("T")});
+        const auto window = result.object() ? result.object()->member(QStringLiteral("userWindow")).object() : nullptr;
+        return window ? window->member(QStringLiteral("locale")).toString() : QString();
+    };
+    const auto captions = [&] { return callAnswer(server, "ExhibitionServiceInterface", "getDictionary", {}).toString(); };
+    ASSERT_TRUE(server.loadEvent(event.path(), &error)) << error.toStdString();
+    EXPECT_EQ(signedIn(), QStringLiteral("en_US"));
+    EXPECT_EQ(captions(), QStringLiteral("english"));
+
+    EXPECT_TRUE(callAnswer(server, "UserServiceInterface", "setMyLocale", {Value("de_DE")}).isNull());
+    EXPECT_EQ(signedIn(), QStringLiteral("de_DE"));
+    EXPECT_EQ(captions(), QStringLiteral("german"));
+    EXPECT_TRUE(callFault(server, "FlashClientConnectionInterface", "initMobileClientWithDetection",
+                          {Value("9001"), Value("LOC"), Value("other")}))
+        << "another ticket is still refused";
+
+    ASSERT_TRUE(server.loadEvent(event.path(), &error)) << error.toStdString();
+    EXPECT_EQ(signedIn(), QStringLiteral("en_US"));
+    EXPECT_EQ(captions(), QStringLiteral("english"));
+}
+
 // Further static directories serve what the event's own static content does
 // not hold, under the same rules: the event's file first, nothing outside.
 TEST_F(SampleServerTest, FurtherStaticDirectoriesServeWhatTheEventLacks)

@@ -5,6 +5,7 @@
 #include "attendee/courseOverview/CourseOverviewLocation.h"
 #include "attendee/courseOverview/CourseOverviewNotificationNames.h"
 #include "attendee/courseOverview/model/interfaces/CourseDataProxyI.h"
+#include "attendee/courseOverview/view/components/CourseOverviewFooters.h"
 #include "attendee/courseOverview/view/components/CourseOverviewTabs.h"
 #include "attendee/courseOverview/view/components/CourseOverviewView.h"
 #include "attendee/courseOverview/view/mediators/CourseOverviewModuleMediator.h"
@@ -29,7 +30,10 @@
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
 #include "testsupport/VenueLoopback.h"
 
+#include <QPointer>
 #include <QScrollArea>
+
+#include <ostream>
 
 namespace vx::attendee::quizSurvey {
 namespace {
@@ -280,6 +284,92 @@ TEST_F(QuizSurveyLoopback, AQuizGoesFromAnotherTryToPassAndOnToTheNextActivity)
     ASSERT_TRUE(pump([&] { return (survey = popup()) && survey != m && survey->surveyData(); }));
     EXPECT_FALSE(survey->isQuiz());
     EXPECT_EQ(survey->activityId(), SURVEY);
+}
+
+// What the course page tells of the attendee's progress: the counts in the
+// activities tab's footer and the mark of each activity's row.
+struct Progress {
+    QString complete;
+    QString total;
+    bool quizTicked = false;
+    bool surveyTicked = false;
+    friend bool operator==(const Progress&, const Progress&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Progress& p)
+    {
+        return out << qPrintable(p.complete) << " of " << qPrintable(p.total) << " done, quiz "
+                   << (p.quizTicked ? "ticked" : "not ticked") << ", survey " << (p.surveyTicked ? "ticked" : "not ticked");
+    }
+};
+
+// A passed quiz and a sent survey move the course on: the server tells the
+// new state after each answer, and the page ticks the activity and counts
+// it. "Get Results" or the survey's "Next" pressed again before the answer
+// sends no second submit.
+TEST_F(QuizSurveyLoopback, APassedQuizAndASentSurveyMoveTheCourseProgress)
+{
+    returningAttendee();
+    enterCourse();
+    ASSERT_FALSE(HasFatalFailure());
+    // The page goes when a long wait ends the visit.
+    const QPointer<courseOverview::CourseOverviewActivitiesView> activities = courseView->activitiesView();
+    const auto progress = [&]() -> Progress {
+        if (!activities)
+            return {};
+        auto* footer = activities->footerView();
+        const auto ticked = [&](double id) {
+            return row(id) && row(id)->stateIconPath().endsWith(QStringLiteral("complete.svg"));
+        };
+        return Progress{footer->completeActivitiesNumber()->text(), footer->totalActivitiesNumber()->text(),
+                        ticked(QUIZ), ticked(SURVEY)};
+    };
+    tap(QUIZ);
+    auto m = openedPopup();
+    ASSERT_TRUE(m);
+    V* v = view(m);
+    const Progress before = progress();
+    EXPECT_FALSE(before.quizTicked);
+    EXPECT_FALSE(before.surveyTicked);
+
+    answerQuiz(v);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(press(v->submitButton()));
+    ASSERT_TRUE(pressAgain(v->submitButton()));
+    ASSERT_TRUE(pump([&] { return m->anotherTry() && platform::remoting::test::networkIdle(); }));
+    settle();
+    EXPECT_EQ(callsTo(QStringLiteral("submitQuizActivity")).size(), 1) << "one try graded once";
+    ASSERT_TRUE(pump([&] { return !v->quizForm()->isLoading() && !v->quizForm()->items().isEmpty(); }));
+    auto* list = control<QuizCheckBoxListAttendee>(v, 1);
+    ASSERT_TRUE(list);
+    for (int r : {1, 3})
+        list->rows()[r]->checkBoxComponent()->checkBox()->click();
+
+    // The passing try, pressed twice.
+    ASSERT_TRUE(press(v->submitButton()));
+    ASSERT_TRUE(pressAgain(v->submitButton()));
+    ASSERT_TRUE(pump([&] { return m->isPassed() && platform::remoting::test::networkIdle(); }));
+    settle();
+    EXPECT_EQ(callsTo(QStringLiteral("submitQuizActivity")).size(), 2);
+    EXPECT_EQ(v->currentState(), V::PASS);
+    EXPECT_TRUE(pump([&] { return progress().quizTicked; })) << progress();
+    EXPECT_EQ(progress(), (Progress{QString::number(before.complete.toInt() + 1), before.total, true, false}));
+
+    // Next leaves the quiz for the survey; its Next sends it once.
+    ASSERT_TRUE(press(v->submitButton()));
+    EXPECT_TRUE(m->isClosed());
+    auto survey = openedPopup();
+    ASSERT_TRUE(survey && survey != m && survey->surveyData());
+    V* sv = view(survey);
+    QWidget* veryUseful = sv->quizForm()->items()[0]->findChildren<BaseFieldOptionRadioButton*>()[0]->radioButton();
+    ASSERT_TRUE(pump([&] { return veryUseful->isVisible(); }));
+    ASSERT_TRUE(press(veryUseful));
+    ASSERT_TRUE(press(sv->submitButton()));
+    ASSERT_TRUE(pressAgain(sv->submitButton()));
+    ASSERT_TRUE(pump([&] { return survey->isClosed() && platform::remoting::test::networkIdle(); }));
+    settle();
+    EXPECT_EQ(callsTo(QStringLiteral("submitSurveyActivity")).size(), 1);
+    EXPECT_TRUE(pump([&] { return progress().surveyTicked; })) << progress();
+    EXPECT_EQ(progress(), (Progress{QString::number(before.complete.toInt() + 2), before.total, true, true}));
+    EXPECT_TRUE(alerts.isEmpty());
 }
 
 // The survey: Next from the start, its form title away for its description,

@@ -16,6 +16,7 @@
 #include "common/infra/view/components/UserImageSmartLoader.h"
 #include "common/infra/view/popup/BaseTitleWindowI.h"
 #include "common/infra/view/popup/CommonInfraMediatorNames.h"
+#include "common/infra/view/windows/AlertWindow.h"
 #include "common/mobileInput/MobileTextArea.h"
 #include "common/mobileInput/MobileTextWrapper.h"
 #include "common/profile/ProfileNotificationNames.h"
@@ -293,6 +294,40 @@ TEST_F(ProfileLoopback, AnUnansweredProfileCanStillBeClosed)
     ASSERT_TRUE(pump([&] { return !profile(QStringLiteral("USR_ANNA")); }));
     server.setHold(QStringLiteral("UserServiceInterface"), QStringLiteral("getUserProfile"), false);
     server.releaseHeld();
+}
+
+// A user the server has no profile of: the window does not stay open and
+// empty; the attendee is told, and the message's button closes it.
+TEST_F(ProfileLoopback, AProfileTheServerHasNoneOfClosesWithAMessage)
+{
+    returningAttendee();
+    openClient();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString clara = QStringLiteral("USR_CLARA");
+    facade()->sendNotification(PN::SHOW_PROFILE_WINDOW,
+                               std::make_shared<ShowProfileViewNotificationPayload>(session(clara, 9103)));
+    const auto shownAlert = [&]() -> infra::AlertWindow* {
+        for (auto* alert : application->findChildren<infra::AlertWindow*>())
+            if (alert->isVisible())
+                return alert;
+        return nullptr;
+    };
+    ASSERT_TRUE(pump([&] { return !callsTo(QStringLiteral("getUserProfile")).isEmpty() && shownAlert(); }))
+        << qPrintable(operations().join(QLatin1Char(' ')));
+    EXPECT_EQ(shownAlert()->message(), QStringLiteral("This profile is not available."));
+    ASSERT_TRUE(pump([&] { return !profile(clara); }));
+    for (auto* view : application->findChildren<ProfileView*>())
+        EXPECT_FALSE(view->isVisible()) << "no empty profile window stays";
+
+    // The alert's own button, in the window around it.
+    platform::ui::Button* close = nullptr;
+    for (QWidget* around = shownAlert(); around && !close; around = around->parentWidget())
+        for (auto* button : around->findChildren<platform::ui::Button*>())
+            if (button->isVisible() && button->label() == QStringLiteral("Close"))
+                close = button;
+    ASSERT_TRUE(close);
+    ASSERT_TRUE(press(close));
+    EXPECT_TRUE(pump([&] { return !shownAlert(); }));
 }
 
 // An organizer blocks Anna after confirming: only Anna's window reads

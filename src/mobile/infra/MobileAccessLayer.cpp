@@ -14,6 +14,7 @@
 #include "platform/runtime/ApplicationLifecycle.h"
 #include "platform/runtime/BusyIndicator.h"
 #include "platform/runtime/LaunchEvents.h"
+#include "platform/runtime/Scheduler.h"
 
 #include <QLayout>
 #include <QRandomGenerator>
@@ -259,6 +260,11 @@ void MobileAccessLayer::reboot()
 {
     storage().applicationData().bounceBackData = invokationParams();
     storage().saveApplicationData();
+    if (ShellSettings::current().restartsInPlace) {
+        // After the notification that asked for it: its sender goes with the frame.
+        platform::runtime::scheduler().callLater([this] { restartInPlace(); });
+        return;
+    }
     _exitFlag = true;
     const QString page = reloadPage();
     if (page.isEmpty())
@@ -266,6 +272,15 @@ void MobileAccessLayer::reboot()
     const double random = QRandomGenerator::global()->generateDouble();
     infra::NavigateToURL::call(ShellSettings::current().webHost + page + QString::number(random, 'f', 16),
                                QStringLiteral("_new"));
+}
+
+void MobileAccessLayer::restartInPlace()
+{
+    if (!storage().applicationData().bounceBackData)
+        return;
+    clearApplication();
+    // What the next launch would do: the resume data wins over any link.
+    invokeHandler(platform::runtime::LaunchEvent{});
 }
 
 void MobileAccessLayer::saveState(const infra::ChangeLocationPayload& location)

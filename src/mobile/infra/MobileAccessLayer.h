@@ -161,6 +161,8 @@ private:
     static ShellLaunchKeys& launchKeys() { return ShellLaunchKeys::current(); }
     QString appName() const;
     QString reloadPage() const;
+    // The restart of a client that restarts itself (ShellSettings::restartsInPlace).
+    void restartInPlace();
 
     MobileApplicationContainerInterface* _application = nullptr;
     bool _restartable = true;

@@ -332,6 +332,30 @@ TEST_F(AccessLayerFixture, OtherEventRestartsAndResumes)
     EXPECT_EQ(RecentEvents::recentEvents().last().get(), layer.invokationParams().get());
 }
 
+// A client that restarts itself reloads the event from the kept keys at the
+// next turn: the old application is cleared, the event started again, the
+// resume data used up; nothing opens outside and nothing waits to exit.
+TEST_F(AccessLayerFixture, ARestartInPlaceReloadsTheEventFromTheKeptKeys)
+{
+    ShellSettings::current().restartsInPlace = true;
+    start();
+    ShellSettings::current().webHost = QStringLiteral("https://www.kestrova.com");
+    launch(launchLink("E1"));
+    ASSERT_EQ(app.startups.size(), 1);
+    app.calls.clear();
+    layer.reboot();
+    EXPECT_EQ(app.startups.size(), 1) << "not while the notification that asked is handled";
+    clock.advance(0);
+    EXPECT_EQ(app.calls.count(QStringLiteral("clearApplication")), 1);
+    ASSERT_EQ(app.startups.size(), 2);
+    EXPECT_EQ(app.startups[1]->value("eventPK"), "E1");
+    EXPECT_TRUE(layer.appRunning());
+    EXPECT_FALSE(layer.exitPending());
+    EXPECT_TRUE(browser.opened.isEmpty());
+    EXPECT_FALSE(StorageManager::getInstance().applicationData().bounceBackData);
+    EXPECT_EQ(exits, 0);
+}
+
 // A restart for an edition outside the reload table saves and exits but opens nothing.
 TEST_F(AccessLayerFixture, RestartOutsideTheReloadTableOpensNothing)
 {

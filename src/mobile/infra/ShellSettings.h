@@ -25,6 +25,10 @@ struct ShellSettings {
     QString selfTestStreamHost = QStringLiteral("rtmp://streaming.kestrova.com");
     QString selfTestStreamAuth;
     QString selfTestStreamAifp;
+    // A restart reloads the event in this process (from the resume data, as
+    // the next launch would) instead of opening the reload page and ending
+    // the process: a desktop has no page that starts the client again.
+    bool restartsInPlace = false;
 
     static ShellSettings& current();
     static ShellSettings fromEnvironment();

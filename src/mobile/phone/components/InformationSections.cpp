@@ -126,7 +126,12 @@ void PostWebcastComponent::setData(WebcastModelPtr model, SessionVariablesPtr va
     if (!_model) return;
     const auto lecture = _model->lectureInit();
     const auto summary = lecture ? lecture->webcastSummary : nullptr;
-    showText(_postText, summary && summary->postText ? displayName(summary->postText->title) : QString());
+    const QString text = summary && summary->postText ? displayName(summary->postText->title) : QString();
+    // Without a text of its own the panel still tells that the webcast is over.
+    showText(_postText, text.isEmpty() ? QStringLiteral("<p>%1</p>").arg(caption("attendee.webcast.post.webcast.ended",
+                                                                                 "This webcast has ended.")
+                                                                             .toHtmlEscaped())
+                                       : text);
     showPicture(_groupImage1, _img1, _model->postImageURL());
 }
 

@@ -5,10 +5,12 @@
 #include "attendee/infra/view/forms/DynamicRegForm.h"
 #include "attendee/quizSurvey/QuizSurveyNotificationNames.h"
 #include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/model/InfraModelNotificationNames.h"
 #include "common/infra/model/proxies/RemoteHandler.h"
 #include "common/infra/view/popup/BaseTitleWindowI.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/Notification.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Event.h"
 #include "platform/ui/Icon.h"
@@ -309,20 +311,47 @@ void QuizSurveyViewMediator::submitButtonClickHandler()
         return;
     }
     view->requiredLabel()->hide();
+    // The button stays enabled while the answer is out; a second press
+    // would grade the same try twice.
+    if (_submitPending)
+        return;
     view->quizForm()->updateRegFDTOArray();
     const auto service = studentService(*facade());
     if (!service)
         return;
-    if (_quizData)
+    if (_quizData) {
+        _submitPending = true;
         service->submitQuizActivity(infra::handlerOf<flashproxy::student::SubmitQuizActivityHandlerInterface>(this),
                                     _quizData);
-    else if (_surveyData)
+    } else if (_surveyData) {
+        _submitPending = true;
         service->submitSurveyActivity(infra::handlerOf<flashproxy::student::SubmitSurveyActivityHandlerInterface>(this),
                                       _surveyData);
+    }
+}
+
+QStringList QuizSurveyViewMediator::listNotificationInterests() const
+{
+    return PopupMediator::listNotificationInterests() << infra::InfraModelNotificationNames::SOFT_ERROR
+                                                      << infra::InfraModelNotificationNames::GENERAL_ERROR;
+}
+
+void QuizSurveyViewMediator::execute(const platform::mvc::Notification& notification)
+{
+    // A call that failed outside its declared exceptions answers nothing
+    // here: the attendee may submit again after the error's message.
+    const QString& name = notification.getName();
+    if (name == infra::InfraModelNotificationNames::SOFT_ERROR
+        || name == infra::InfraModelNotificationNames::GENERAL_ERROR) {
+        _submitPending = false;
+        return;
+    }
+    PopupMediator::execute(notification);
 }
 
 void QuizSurveyViewMediator::submitQuizActivityHandleReturn(const Quiz& result)
 {
+    _submitPending = false;
     if (!isOpen())
         return;
     _anotherTry = true;
@@ -331,6 +360,7 @@ void QuizSurveyViewMediator::submitQuizActivityHandleReturn(const Quiz& result)
 
 void QuizSurveyViewMediator::submitSurveyActivityHandleReturn(const Survey&)
 {
+    _submitPending = false;
     if (!isOpen())
         return;
     sendNotification(courseOverview::CourseOverviewNotificationNames::GO_TO_NEXT_ACTIVITY,
@@ -361,11 +391,13 @@ void QuizSurveyViewMediator::gotoSurveyActivityHandleOperationNotAllowedExceptio
 
 void QuizSurveyViewMediator::submitQuizActivityHandleOperationNotAllowedException(const Exception& exception)
 {
+    _submitPending = false;
     showErrorIfNeeded(exception);
 }
 
 void QuizSurveyViewMediator::submitSurveyActivityHandleOperationNotAllowedException(const Exception& exception)
 {
+    _submitPending = false;
     showErrorIfNeeded(exception);
 }
 

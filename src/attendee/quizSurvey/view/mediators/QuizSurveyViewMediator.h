@@ -77,7 +77,10 @@ public:
 
     void submitButtonClickHandler();
 
+    QStringList listNotificationInterests() const override;
+
 protected:
+    void execute(const platform::mvc::Notification& notification) override;
     void init(platform::ui::Event* event = nullptr) override;
     void setupPrivileged() override;
     void setupUnprivileged() override {}
@@ -101,6 +104,8 @@ private:
     bool _isComplete = false;
     bool _isFailed = false;
     bool _isPassed = false;
+    // A submit is on its way: pressing again sends nothing until it is answered.
+    bool _submitPending = false;
 };
 
 } // namespace vx::attendee::quizSurvey

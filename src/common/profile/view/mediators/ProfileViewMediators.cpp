@@ -9,6 +9,7 @@
 #include "attendee/infra/view/renderers/FileViewItemRenderer.h"
 #include "common/chat/ChatNotificationNames.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/InfraModelNotificationNames.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
@@ -144,11 +145,23 @@ void BusinessCardViewMediator::requestProfile()
         users->getUserProfile(infra::handlerOf<flashproxy::user::GetUserProfileHandlerInterface>(this), _userSession);
 }
 
+bool BusinessCardViewMediator::closeWithoutProfile(const UserProfilePtr& profile)
+{
+    if (profile)
+        return false;
+    sendNotification(infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW,
+                     std::make_shared<infra::AlertWindowNotificationPayload>(infra::AlertWindowNotificationPayload{
+                         caption("common.profile.not.available", "This profile is not available."), QString(), true,
+                         QString(), false, {}}));
+    closePopupHandler();
+    return true;
+}
+
 void BusinessCardViewMediator::getUserProfileHandleReturn(const std::shared_ptr<UserProfileFDTO>& profile)
 {
     _userProfile = profile;
     ProfileView* v = profileView();
-    if (!v || !profile)
+    if (!v || closeWithoutProfile(profile))
         return;
     setNameTitleAndImage();
     setWindowDataGrid(profile->businessCardDetails);
@@ -330,7 +343,7 @@ void ProfileViewMediator::getUserProfileHandleReturn(const std::shared_ptr<UserP
 {
     _userProfile = profile;
     ProfileView* v = profileView();
-    if (!v || !profile)
+    if (!v || closeWithoutProfile(profile))
         return;
     const auto info = profile->userInfo;
     if (info && !info->publicProfileUrl.isEmpty())

@@ -68,6 +68,9 @@ protected:
     void setupCommon();
     void closeBtnClicked();
     void requestProfile();
+    // An answer without a profile (the server has none of this user): the
+    // window closes and says so, rather than stay open and empty. True then.
+    bool closeWithoutProfile(const UserProfilePtr& profile);
 
     UserSessionPtr _userSession;
     UserProfilePtr _userProfile;

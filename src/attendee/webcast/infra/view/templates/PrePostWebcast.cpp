@@ -2,6 +2,7 @@
 
 #include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
 #include "attendee/webcast/infra/view/components/CountDown.h"
+#include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "platform/ui/ImageView.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
@@ -238,9 +239,12 @@ void PostWebcast::setWebcastProxy(const std::shared_ptr<KestrovaWebcastProxyInte
     const QString title = summary && summary->postText && summary->postText->title
                               ? summary->postText->title->displayName
                               : QString();
-    textGroup()->setVisible(!title.isEmpty());
-    if (!title.isEmpty())
-        setPostText(title);
+    // Without a text of its own the screen still tells that the webcast is
+    // over; otherwise it would stand empty but for the questions.
+    setPostText(title.isEmpty() ? QStringLiteral("<p>%1</p>").arg(infra::caption("attendee.webcast.post.webcast.ended",
+                                                                                     "This webcast has ended.")
+                                                                        .toHtmlEscaped())
+                                : title);
 }
 
 QString PostWebcast::imageAddress() const

@@ -140,17 +140,26 @@ TEST_F(PrePostScreenTest, PreTextAndAudienceDescription)
     }
 }
 
-// The post-webcast screen shows its text's title, and hides the text group without one.
-TEST_F(PrePostScreenTest, PostTextTitleOrNoTextGroup)
+// The post-webcast screen shows its text's title; without one it says that
+// the webcast has ended, so that it never stands empty.
+TEST_F(PrePostScreenTest, PostTextTitleOrTheEndedNotice)
 {
     summary->postText = std::make_shared<vx::flashproxy::webcastsummary::PostWebcastTextFDTO>();
     summary->postText->title = words(QString());
     {
         PostWebcast screen;
         setUp(screen);
-        EXPECT_TRUE(screen.textGroup()->isHidden());
+        EXPECT_FALSE(screen.textGroup()->isHidden());
+        EXPECT_EQ(screen.text(), QStringLiteral("<p>This webcast has ended.</p>"));
         EXPECT_EQ(screen.countDownRep(), nullptr);
     }
+    summary->postText.reset();
+    {
+        PostWebcast screen;
+        setUp(screen);
+        EXPECT_EQ(screen.text(), QStringLiteral("<p>This webcast has ended.</p>"));
+    }
+    summary->postText = std::make_shared<vx::flashproxy::webcastsummary::PostWebcastTextFDTO>();
     summary->postText->title = words(QStringLiteral("Thank you for watching"));
     PostWebcast screen;
     setUp(screen);

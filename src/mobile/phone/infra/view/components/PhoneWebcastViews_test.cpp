@@ -593,5 +593,38 @@ TEST(PhoneWebcastIconFiles, EveryFileRenders)
     }
 }
 
+// After the webcast the panel shows the post text's title; a webcast
+// without one still says that it has ended, so the panel never stands empty.
+TEST(PhonePostWebcast, TellsThatTheWebcastHasEndedWithoutATextOfItsOwn)
+{
+    struct Case {
+        const char* what;
+        bool hasPostText;
+        QString title;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"a title", true, QStringLiteral("Thank you for watching."), QStringLiteral("Thank you for watching.")},
+        {"an empty title", true, QString(), QStringLiteral("This webcast has ended.")},
+        {"no post text", false, QString(), QStringLiteral("This webcast has ended.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto lecture = std::make_shared<flashproxy::lecture::LectureInitFDTO>();
+        lecture->webcastSummary = std::make_shared<flashproxy::webcastsummary::WebcastSummaryFDTO>();
+        if (c.hasPostText) {
+            lecture->webcastSummary->postText = std::make_shared<flashproxy::webcastsummary::PostWebcastTextFDTO>();
+            lecture->webcastSummary->postText->title = std::make_shared<flashproxy::MultilingualTextFDTO>();
+            lecture->webcastSummary->postText->title->displayName = c.title;
+        }
+        auto model = std::make_shared<attendee::webcast::KestrovaWebcastProxy>();
+        model->setLectureInit(lecture);
+        PostWebcastComponent panel;
+        panel.setData(model, nullptr);
+        EXPECT_EQ(panel.postText()->text(), c.shown);
+        EXPECT_FALSE(panel.postText()->isHidden());
+    }
+}
+
 } // namespace
 } // namespace vx::mobile

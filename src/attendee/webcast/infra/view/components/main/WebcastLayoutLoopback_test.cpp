@@ -158,6 +158,14 @@ TEST_F(WebcastLayoutLoopback, TheTemplateFollowsTheTemplateIdAndTheWebcastState)
             // The video stops before the screen is set, and the attendee may idle.
             EXPECT_GE(count(Names::STOP_VIDEO), 1);
             EXPECT_GE(count(InfraControlNotificationNames::START_INACTIVITY_TIMER), 1);
+            if (c.layout == T::POST_WEBCAST) {
+                // The sample's finished webcast has no text of its own: the screen still says it is over.
+                auto* post = dynamic_cast<PostWebcast*>(shown);
+                ASSERT_TRUE(post);
+                ASSERT_TRUE(pump([&] { return post->textGroup()->isVisible(); }));
+                EXPECT_EQ(post->text(), QStringLiteral("<p>This webcast has ended.</p>"));
+                EXPECT_FALSE(post->textGroup()->isHidden());
+            }
         } else if (c.layout == T::EXTERNAL_WEBCAST) {
             EXPECT_TRUE(dynamic_cast<ExternalWebcast*>(shown));
             ASSERT_EQ(count(WebcastPeerNames::SHOW_WEB_VIEW), 1);
