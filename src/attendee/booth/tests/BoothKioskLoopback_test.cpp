@@ -82,7 +82,8 @@ protected:
             ASSERT_TRUE(frame);
             tap(frame->findPart<platform::ui::Button>(QStringLiteral("closeButton")));
             ASSERT_TRUE(pump([&] {
-                return !mediatorNamed<infra::BaseMediator>(AttendeeMediatorNames::BOOTH_WELCOME_MESSAGE_WINDOW_MEDIATOR);
+                    return !mediatorNamed<infra::BaseMediator>(
+                    AttendeeMediatorNames::BOOTH_WELCOME_MESSAGE_WINDOW_MEDIATOR);
             }));
         }
     }
@@ -91,6 +92,10 @@ protected:
         return wrapper && wrapper->informationPanelWindow() && wrapper->informationPanelWindow()->isVisible();
     }
     InformationPanel* panel() const { return wrapper ? wrapper->InformationPanelWrapper::informationPanel() : nullptr; }
+    infra::TitleWindowAttendee* window() const
+    {
+        return wrapper ? wrapper->InformationPanelWrapper::informationPanelWindow() : nullptr;
+    }
     // Presses the Information button and waits for the kiosk's window.
     void openByButton()
     {
@@ -133,8 +138,8 @@ TEST_F(BoothKioskLoopback, OpeningTheKioskOnRequestAndOnShortScreens)
     EXPECT_TRUE(attached.last()->showChatWithRep);
     EXPECT_EQ(wrapper->currentState(), BoothInformationPanelWrapper::INFORMATION_STATE);
     EXPECT_EQ(wrapper->openMoveEndX, (module->width() - wrapper->panelWidth()) / 2 + 5);
-    EXPECT_EQ(wrapper->informationPanelWindow()->x(), wrapper->openMoveEndX);
-    EXPECT_TRUE(wrapper->InformationPanelWrapper::informationPanelWindow()->title().contains(QStringLiteral("Information Kiosk")));
+    EXPECT_EQ(window()->x(), wrapper->openMoveEndX);
+    EXPECT_TRUE(window()->title().contains(QStringLiteral("Information Kiosk")));
     closeByItsButton();
     EXPECT_EQ(wrapper->currentState(), BoothInformationPanelWrapper::NORMAL_STATE);
     EXPECT_FALSE(wrapper->isVisible());
@@ -191,9 +196,9 @@ TEST_F(BoothKioskLoopback, TheWideMediaWallAttachesOnEntry)
         labels << entry->label;
     EXPECT_EQ(labels, (QStringList{"Invite rep to chat", "Booth Chat", "Visit us on Facebook", "Yammer"}));
     ASSERT_TRUE(pump([&] { return kioskShows(); }));
-    QWidget* window = wrapper->informationPanelWindow();
-    EXPECT_TRUE(wrapper->InformationPanelWrapper::informationPanelWindow()->isWithoutTitle());
-    EXPECT_EQ(window->x(), (module->width() - window->width()) / 2);
+    QWidget* kioskWindow = window();
+    EXPECT_TRUE(window()->isWithoutTitle());
+    EXPECT_EQ(kioskWindow->x(), (module->width() - kioskWindow->width()) / 2);
 
     int prompts = 0;
     facade()->registerObserver(common::chat::ChatNotificationNames::SHOW_CHAT_INVITE_REP_WINDOW, this,
@@ -209,7 +214,7 @@ TEST_F(BoothKioskLoopback, TheWideMediaWallAttachesOnEntry)
     // Beside the wall the booth is the booth's: a press on its logo box is not the wall's.
     QWidget* logo = module->logo();
     ASSERT_TRUE(logo->isVisible());
-    ASSERT_FALSE(window->geometry().intersects(QRect(logo->mapTo(module, QPoint()), logo->size())));
+    ASSERT_FALSE(kioskWindow->geometry().intersects(QRect(logo->mapTo(module, QPoint()), logo->size())));
     QWidget* top = logo->window();
     QWidget* hit = top->childAt(logo->mapTo(top, logo->rect().center()));
     EXPECT_TRUE(hit == logo || logo->isAncestorOf(hit)) << (hit ? hit->metaObject()->className() : "nothing");

@@ -265,8 +265,9 @@ TEST_F(BoothLoopback, TheInformationButtonAndTheListMenuOpenTheKiosk)
         closeWelcome();
         ASSERT_TRUE(kiosk()) << "the booth holds no kiosk of its own";
         EXPECT_FALSE(kiosk()->isVisible()) << "closed on entry";
-        QWidget* way = c.row < 0 ? static_cast<QWidget*>(adapter->informationButton())
-                                 : adapter->informationMenu() ? adapter->informationMenu()->rows().value(c.row) : nullptr;
+        QWidget* way = adapter->informationButton();
+        if (c.row >= 0)
+            way = adapter->informationMenu() ? adapter->informationMenu()->rows().value(c.row) : nullptr;
         ASSERT_TRUE(way);
         for (int round = 0; round < 2; ++round) {
             const qsizetype before = attached.size();
@@ -276,7 +277,9 @@ TEST_F(BoothLoopback, TheInformationButtonAndTheListMenuOpenTheKiosk)
                 std::any_cast<std::shared_ptr<information::ShowInformationPanelNotificationPayload>>(attached.last());
             EXPECT_EQ(payload->selectedNode, c.selected);
             ASSERT_TRUE(pump([&] { return kioskShows(); })) << "round " << round;
-            EXPECT_TRUE(kiosk()->information::InformationPanelWrapper::informationPanelWindow()->title().contains(QStringLiteral("Information Kiosk")));
+            const infra::TitleWindowAttendee* window =
+                kiosk()->information::InformationPanelWrapper::informationPanelWindow();
+            EXPECT_TRUE(window->title().contains(QStringLiteral("Information Kiosk")));
             closeKiosk();
             if (HasFatalFailure())
                 return;
