@@ -21,11 +21,13 @@
 #include "mobile/infra/StorageManager.h"
 #include "platform/amf/Value.h"
 #include "platform/remoting/RemotingTestSupport.h"
+#include "platform/runtime/BusyIndicator.h"
 #include "platform/runtime/LaunchEvents.h"
 #include "platform/runtime/OutsideBrowser.h"
 #include "platform/runtime/StorageDirectory.h"
 #include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Effect.h"
+#include "platform/ui/PopupManager.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
 #include "SampleServer.h"
@@ -41,6 +43,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace vx::test {
 
@@ -198,6 +201,43 @@ protected:
     // (a veil over the control takes it): a second press of an impatient
     // attendee.
     ::testing::AssertionResult pressAgain(QWidget* control) const { return clickAt(control, false); }
+    // Presses a point of a control (its centre unless told) as a person
+    // does, once the busy veil is gone: the press goes to whatever the
+    // control's window shows there and climbs from it as any press does.
+    // Answers the widget that got it.
+    QWidget* tap(QWidget* control, std::optional<QPoint> local = std::nullopt)
+    {
+        if (!control)
+            return nullptr;
+        pump([] { return platform::runtime::BusyIndicator::instance().busyCount() == 0; });
+        QWidget* top = control->window();
+        const QPoint at = control->mapTo(top, local.value_or(control->rect().center()));
+        QWidget* hit = top->childAt(at);
+        if (!hit)
+            hit = top;
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(top, at));
+        return hit;
+    }
+
+    // The client at the size of the tablet's stage, where it shows all of
+    // a location as the desktop window does, its first-start guide tapped away.
+    void onTheStage()
+    {
+        application->resize(TABLET_STAGE);
+        dismissGuide();
+    }
+    static constexpr QSize TABLET_STAGE{2560, 1600};
+
+    // The guide that the frame shows on the first start lies over everything
+    // until a tap anywhere on it; a person taps it away first.
+    void dismissGuide()
+    {
+        platform::ui::PopupManager* popups = platform::ui::PopupManager::of(application.get());
+        if (popups->popups().isEmpty())
+            return;
+        tap(application.get());
+        ASSERT_TRUE(pump([&] { return popups->popups().isEmpty(); })) << "the guide stays";
+    }
 
     // A view at its own size: the frame shows only the part that fits its window.
     static void shoot(QWidget* view, const QString& name)

@@ -45,7 +45,10 @@
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "common/infra/view/components/TreeList.h"
 #include "common/infra/view/popup/BaseTitleWindowI.h"
+#include "common/infra/view/popup/TitleWindowAttendee.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/List.h"
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/WidgetList.h"
@@ -759,8 +762,12 @@ protected:
     // Opens the client first, or walks on from the booth it stands in.
     void enterBooth(const QString& pk, double node)
     {
-        if (!application)
+        if (!application) {
             open();
+            if (HasFatalFailure())
+                return;
+            onTheStage();
+        }
         if (HasFatalFailure())
             return;
         ready = 0;
@@ -773,6 +780,22 @@ protected:
         wrapper = dynamic_cast<BoothInformationPanelWrapper*>(holder);
         ASSERT_TRUE(wrapper) << "the booth holds no kiosk of its own";
         settle();
+    }
+    // Closes the booth's welcome window, if one opened, by its close button.
+    void closeWelcome()
+    {
+        const auto welcome = [this] {
+            return mediatorNamed<infra::BaseMediator>(AttendeeMediatorNames::BOOTH_WELCOME_MESSAGE_WINDOW_MEDIATOR);
+        };
+        if (!welcome())
+            return;
+        infra::TitleWindowAttendee* frame = nullptr;
+        for (auto* w : application->findChildren<infra::TitleWindowAttendee*>())
+            if (w->isVisible() && w != wrapper->InformationPanelWrapper::informationPanelWindow())
+                frame = w;
+        ASSERT_TRUE(frame);
+        tap(frame->findPart<platform::ui::Button>(QStringLiteral("closeButton")));
+        ASSERT_TRUE(pump([&] { return !welcome(); }));
     }
     // Waits for the kiosk to be in place and its window to show.
     void kioskShows()
@@ -827,7 +850,8 @@ TEST_F(KioskInBoothLoopback, TheBoothOpensTheKioskWhereItsDesignAsks)
             EXPECT_FALSE(kiosk()); // closed on entry
             auto* adapter = dynamic_cast<booth::BoothAdapter*>(boothMediator()->adapter());
             ASSERT_TRUE(adapter && adapter->informationButton());
-            adapter->informationButton()->click();
+            closeWelcome();
+            tap(adapter->informationButton());
         }
         kioskShows();
         if (HasFatalFailure())
@@ -853,11 +877,12 @@ TEST_F(KioskInBoothLoopback, TheMediaWallsCommunicationMenuIsTheBoothsStand)
     facade()->registerObserver(common::chat::ChatNotificationNames::SHOW_CHAT_INVITE_REP_WINDOW, this,
                                [&](const platform::mvc::Notification&) { ++prompts; });
     ASSERT_TRUE(panel()->communicationPanelButton()->isVisibleTo(panel()));
-    panel()->communicationPanelButton()->click();
+    tap(panel()->communicationPanelButton());
     ASSERT_TRUE(panel()->isCommunicationMenuOpen());
     settle();
     shoot(boothMediator()->boothModule(), QStringLiteral("booth-wide-media-wall-communication.png"));
-    panel()->communicationPanel()->rowTapped(0);
+    QListView* entries = panel()->communicationPanel()->list1()->view();
+    tap(entries->viewport(), entries->visualRect(entries->model()->index(0, 0)).center());
     EXPECT_EQ(prompts, 1);
     EXPECT_FALSE(panel()->isCommunicationMenuOpen());
 }

@@ -4,19 +4,23 @@
 #include "attendee/booth/fullyCustomized/BoothFullyCustomizedLocation.h"
 
 #include "attendee/booth/BoothNotificationNames.h"
-#include "attendee/booth/view/InformationPanelWrapperI.h"
 #include "attendee/booth/fullyCustomized/view/BoothFullyCustomizedModule.h"
 #include "attendee/booth/fullyCustomized/view/BoothFullyCustomizedStyle.h"
 #include "attendee/booth/fullyCustomized/view/mediators/BoothFullyCustomizedModuleMediator.h"
 #include "attendee/booth/view/components/BoothTicker.h"
 #include "attendee/information/InformationPanelNotificationNames.h"
+#include "attendee/information/control/InformationPanelCommand.h"
 #include "attendee/information/control/payloads/ShowInformationPanelNotificationPayload.h"
+#include "attendee/information/view/wrappers/BoothInformationPanelWrapper.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/view/components/CommunicationPanel.h"
 #include "attendee/infra/view/components/player/JumbotronPlayer.h"
 #include "attendee/infra/view/components/player/PlayerComponentEventNames.h"
 #include "attendee/infra/view/components/player/PlayerControls.h"
 #include "attendee/infra/view/templates/XMLTemplateLoader.h"
+#include "common/chat/ChatNotificationNames.h"
+#include "common/forum/ForumNotificationNames.h"
+#include "common/infra/view/popup/TitleWindowAttendee.h"
 #include "common/infra/view/components/SmartMovieClipLoader.h"
 #include "common/infra/view/components/UserImageSmartLoader.h"
 #include "platform/runtime/BusyIndicator.h"
@@ -31,6 +35,7 @@
 #include "testsupport/VenueLoopback.h"
 
 #include <QAbstractItemModel>
+#include <QListView>
 
 namespace vx::attendee::booth {
 namespace {
@@ -78,57 +83,22 @@ std::shared_ptr<flashproxy::booth::BoothInitDataFDTO> booth(const QString& statu
     return b;
 }
 
-// The kiosk's window holder, as far as the booth drives it: it records the
-// state it is put in.
-class KioskHolder : public platform::ui::Component, public InformationPanelWrapperI {
-public:
-    explicit KioskHolder(QWidget* parent) : Component(parent) { setObjectName(QStringLiteral("kioskHolder")); }
-    QWidget* asWidget() override { return this; }
-    platform::ui::EventDispatcher& events() override { return *this; }
-    void setInformationState(bool information) override { this->information = information; }
-    void setIsMediaWall(bool) override {}
-    int yPosition() const override { return 0; }
-    QWidget* informationPanelWindow() const override { return nullptr; }
-    QWidget* informationPanel() const override { return nullptr; }
-    void setWindowTitle(const QString&) override {}
-    void setWindowWithoutTitle(bool) override {}
-    void setWindowHorizontalCenter(int) override {}
-    void setWindowX(int) override {}
-    QObject* closeButton() const override { return nullptr; }
-    void setOpenEffectXTo(int) override {}
-    void setCloseEffectXFrom(int) override {}
-    void showInformationPanelWindow() override {}
-    void hideInformationPanelWindow() override {}
-    void updateChatWithRepVisibility(bool, const QString&) override {}
-    void fillAttachment(information::ShowInformationPanelNotificationPayload&) const override {}
-    int panelHeight() const override { return 600; }
-    void setPanelHeight(int) override {}
-    int panelWidth() const override { return 800; }
-
-    bool information = false;
-};
-
 class BoothFullyCustomizedLoopback : public vx::test::VenueLoopback {
 protected:
     static void SetUpTestSuite()
     {
         registerBoothFullyCustomized();
+        // The booth holds the kiosk's own holder, as in the client.
+        information::registerInformation();
         VenueLoopback::SetUpTestSuite();
     }
 
     void SetUp() override
     {
         VenueLoopback::SetUp();
-        InformationPanelWrapperI::setFactory([](QWidget* parent) { return new KioskHolder(parent); });
         facade()->registerObserver(Names::CHANGE_LOCATION_EFFECT_ENDED, this,
                                    [this](const Notification&) { ++effectsEnded; });
         facade()->registerObserver(Names::LOCATION_ERROR, this, [this](const Notification&) { ++errors; });
-    }
-
-    void TearDown() override
-    {
-        VenueLoopback::TearDown();
-        InformationPanelWrapperI::setFactory({});
     }
 
     std::shared_ptr<BoothFullyCustomizedModuleMediator> mediator() const
@@ -141,6 +111,9 @@ protected:
     BoothFullyCustomizedModule* enter()
     {
         open();
+        if (HasFatalFailure())
+            return nullptr;
+        onTheStage();
         if (HasFatalFailure())
             return nullptr;
         const int ended = effectsEnded;
@@ -160,6 +133,31 @@ protected:
         for (int row = 0; model && row < model->rowCount(); ++row)
             labels << model->index(row, 0).data().toString();
         return labels;
+    }
+
+    // Presses a row of a list where it shows.
+    void tapRow(platform::ui::List* list, int row)
+    {
+        ASSERT_GE(row, 0);
+        QListView* view = list->view();
+        tap(view->viewport(), view->visualRect(view->model()->index(row, 0)).center());
+    }
+
+    // Closes the welcome window, if one opened, by its close button.
+    void closeWelcome()
+    {
+        const auto welcome = [this] {
+            return mediatorNamed<infra::BaseMediator>(AttendeeMediatorNames::BOOTH_WELCOME_MESSAGE_WINDOW_MEDIATOR);
+        };
+        if (!welcome())
+            return;
+        infra::TitleWindowAttendee* frame = nullptr;
+        for (auto* w : application->findChildren<infra::TitleWindowAttendee*>())
+            if (w->isVisible())
+                frame = w;
+        ASSERT_TRUE(frame);
+        tap(frame->findPart<platform::ui::Button>(QStringLiteral("closeButton")));
+        ASSERT_TRUE(pump([&] { return !welcome(); }));
     }
 
     static QString statusText(BoothFullyCustomizedModule* module)
@@ -340,31 +338,60 @@ TEST_F(BoothFullyCustomizedLoopback, RefusedBoothEndsTheSwitch)
     EXPECT_TRUE(pump([&] { return platform::runtime::BusyIndicator::instance().busyCount() == 0; }));
 }
 
-// The Information button asks for the kiosk with nothing chosen; a stand
-// entry goes through the shared stand handling (the booth chat is asked
-// for); Play Intro reaches the greeting's controls.
+// The studio's controls, each pressed where it shows: the Information button
+// opens the kiosk with nothing chosen and its window shows; with the kiosk
+// closed by its close button, every entry of the stand answers (the booth
+// chat and a forum of the sub-menu asked for, the representative's prompt,
+// the social pages through the gate); Play Intro reaches the greeting.
 TEST_F(BoothFullyCustomizedLoopback, ButtonsReachTheKioskTheStandAndTheGreeting)
 {
     BoothFullyCustomizedModule* module = enter();
     ASSERT_TRUE(module);
+    closeWelcome();
     std::optional<QString> selected;
     facade()->registerObserver(information::InformationPanelNotificationNames::ATTACH_INFORMATION_PANEL, this,
                                [&](const Notification& n) {
                                    const auto p = n.bodyAs<std::shared_ptr<information::ShowInformationPanelNotificationPayload>>();
                                    selected = p ? p->selectedNode : QStringLiteral("?");
                                });
-    module->informationButton()->click();
-    ASSERT_TRUE(selected.has_value());
+    auto* kiosk = dynamic_cast<information::BoothInformationPanelWrapper*>(module->informationPanel());
+    ASSERT_TRUE(kiosk) << "the booth holds no kiosk of its own";
+    EXPECT_FALSE(kiosk->isVisible());
+    tap(module->informationButton());
+    ASSERT_TRUE(selected.has_value()) << "the press reached no Information button";
     EXPECT_TRUE(selected->isEmpty());
-    auto* kiosk = dynamic_cast<KioskHolder*>(module->informationPanel());
-    ASSERT_TRUE(kiosk);
-    EXPECT_TRUE(kiosk->information);
+    EXPECT_EQ(kiosk->currentState(), information::BoothInformationPanelWrapper::INFORMATION_STATE);
+    const auto shows = [&] { return kiosk->informationPanelWindow() && kiosk->informationPanelWindow()->isVisible(); };
+    ASSERT_TRUE(pump(shows));
+    tap(qobject_cast<QWidget*>(kiosk->closeButton()));
+    ASSERT_TRUE(pump([&] { return !shows(); }));
 
-    const qsizetype chat = entries(module).indexOf(QStringLiteral("Booth Chat"));
-    ASSERT_GE(chat, 0);
-    module->mobileCommunicationPanel()->rowTapped(int(chat));
-    ASSERT_TRUE(pump([&] { return !callsTo(QStringLiteral("getBoothChat")).isEmpty(); }));
-    EXPECT_EQ(callsTo(QStringLiteral("getBoothChat")).first().arguments.value(0).toString(), STUDIO);
+    int prompts = 0;
+    facade()->registerObserver(common::chat::ChatNotificationNames::SHOW_CHAT_INVITE_REP_WINDOW, this,
+                               [&](const Notification&) { ++prompts; });
+    int forums = 0;
+    facade()->registerObserver(common::forum::ForumNotificationNames::SHOW_FORUM, this,
+                               [&](const Notification&) { ++forums; });
+    for (const QString& entry : entries(module)) {
+        SCOPED_TRACE(entry.toStdString());
+        server.clearLog();
+        const int before = prompts + forums + int(browser.opened.size());
+        CommunicationPanel* panel = module->mobileCommunicationPanel();
+        tapRow(panel->list1(), int(entries(module).indexOf(entry)));
+        if (SubMenu* sub = panel->subMenu()) {
+            ASSERT_TRUE(sub->isVisible());
+            tapRow(sub->list2(), 0);
+            EXPECT_FALSE(panel->subMenu());
+        }
+        ASSERT_TRUE(pump([&] {
+            return prompts + forums + int(browser.opened.size()) > before
+                   || !callsTo(QStringLiteral("getBoothChat")).isEmpty();
+        })) << "the press had no effect";
+        if (entry == QStringLiteral("Booth Chat")) {
+            EXPECT_EQ(callsTo(QStringLiteral("getBoothChat")).first().arguments.value(0).toString(), STUDIO);
+        }
+    }
+    EXPECT_EQ(prompts, 1);
 
     int plays = 0;
     module->greetingPlayerControls()->addEventListener(QString::fromLatin1(PlayerComponentEventNames::PLAY), nullptr,
@@ -380,7 +407,9 @@ TEST_F(BoothFullyCustomizedLoopback, LeavingLeavesTheFacadeClean)
     BoothFullyCustomizedModule* module = enter();
     ASSERT_TRUE(module);
     QPointer<BoothTicker> ticker = module->ticker();
-    module->informationButton()->click();
+    closeWelcome();
+    tap(module->informationButton());
+    ASSERT_TRUE(mediatorNamed<infra::BaseMediator>(AttendeeMediatorNames::INFORMATION_PANEL_MEDIATOR));
     go(QStringLiteral("LOC_MAIN_HALL_1"), QStringLiteral("MAIN_HALL"), 1);
     ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("LOC_MAIN_HALL_1"); }));
     EXPECT_FALSE(mediator());

@@ -1,112 +1,54 @@
-// The booth's information kiosk against a recording holder: opening on
-// request and on short screens, the media wall on entry, the kiosk stand's
-// taps, against the sample server over loopback.
+// The booth's information kiosk in the kiosk's own holder, every control
+// pressed where it shows: opening on request and on short screens, the
+// representative in the open kiosk, the media wall on entry and its stand,
+// against the sample server over loopback.
 #include "attendee/booth/control/BoothLocation.h"
-#include "attendee/booth/view/InformationPanelWrapperI.h"
 #include "attendee/booth/view/adapters/BoothAdapter.h"
-#include "attendee/booth/view/components/BoothComstandTypeConstants.h"
-#include "attendee/booth/view/events/BoothEvent.h"
 #include "attendee/booth/view/module/BoothModule.h"
 #include "attendee/booth/view/module/BoothModuleMediator.h"
 #include "attendee/information/InformationPanelNotificationNames.h"
+#include "attendee/information/control/InformationPanelCommand.h"
 #include "attendee/information/control/payloads/ShowInformationPanelNotificationPayload.h"
+#include "attendee/information/view/components/InformationPanel.h"
+#include "attendee/information/view/wrappers/BoothInformationPanelWrapper.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/view/components/ButtonAttendee.h"
+#include "attendee/infra/view/components/CommunicationPanel.h"
 #include "common/chat/ChatNotificationNames.h"
+#include "common/infra/view/components/UserImageSmartLoader.h"
+#include "common/infra/view/popup/TitleWindowAttendee.h"
+#include "platform/ui/List.h"
 #include "testsupport/VenueLoopback.h"
 
-#include <QPushButton>
+#include <QListView>
 
 namespace vx::attendee::booth {
 namespace {
 
+using information::BoothInformationPanelWrapper;
+using information::InformationPanel;
+using information::InformationPanelWrapper;
 using information::InformationPanelNotificationNames;
 using information::ShowInformationPanelNotificationPayload;
 using platform::mvc::Notification;
-
-// Records what the booth asks of its kiosk holder.
-class RecordingWrapper : public platform::ui::Component, public InformationPanelWrapperI {
-public:
-    explicit RecordingWrapper(QWidget* parent) : Component(parent)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        _window = new QWidget(this);
-        _window->hide();
-        _close = new QPushButton(_window);
-    }
-    QWidget* asWidget() override { return this; }
-    platform::ui::EventDispatcher& events() override { return *this; }
-    void setInformationState(bool information) override { informationState = information; }
-    void setIsMediaWall(bool wall) override { mediaWall = wall; }
-    int yPosition() const override { return 220; }
-    QWidget* informationPanelWindow() const override { return informationState ? _window : nullptr; }
-    QWidget* informationPanel() const override { return _window; }
-    void setWindowTitle(const QString& richText) override { title = richText; }
-    void setWindowWithoutTitle(bool without) override { withoutTitle = without; }
-    void setWindowHorizontalCenter(int offset) override { horizontalCenter = offset; }
-    void setWindowX(int x) override { windowX = x; }
-    QObject* closeButton() const override { return _close; }
-    void setOpenEffectXTo(int x) override { openXTo = x; }
-    void setCloseEffectXFrom(int x) override { closeXFrom = x; }
-    void showInformationPanelWindow() override { ++shown; }
-    void hideInformationPanelWindow() override
-    {
-        ++hidden;
-        informationState = false;
-    }
-    void updateChatWithRepVisibility(bool online, const QString& picture) override { reps << qMakePair(online, picture); }
-    void fillAttachment(ShowInformationPanelNotificationPayload&) const override {}
-    int panelHeight() const override { return height; }
-    void setPanelHeight(int h) override
-    {
-        height = h;
-        heights << h;
-    }
-    int panelWidth() const override { return 1800; }
-
-    bool informationState = false;
-    bool mediaWall = false;
-    bool withoutTitle = false;
-    QString title;
-    int horizontalCenter = -1;
-    int windowX = -1;
-    int openXTo = -1;
-    int closeXFrom = -1;
-    int shown = 0;
-    int hidden = 0;
-    int height = 900;
-    QList<int> heights;
-    QList<QPair<bool, QString>> reps;
-    QPushButton* _close;
-
-private:
-    QWidget* _window;
-};
 
 class BoothKioskLoopback : public vx::test::VenueLoopback {
 protected:
     static void SetUpTestSuite()
     {
         registerBooth();
+        information::registerInformation();
         VenueLoopback::SetUpTestSuite();
     }
     void SetUp() override
     {
         VenueLoopback::SetUp();
-        InformationPanelWrapperI::setFactory([this](QWidget* parent) {
-            wrapper = new RecordingWrapper(parent);
-            return wrapper.data();
-        });
         facade()->registerObserver(InformationPanelNotificationNames::ATTACH_INFORMATION_PANEL, this,
                                    [this](const Notification& n) {
                                        attached << n.bodyAs<std::shared_ptr<ShowInformationPanelNotificationPayload>>();
                                    });
         facade()->registerObserver(Names::CHANGE_LOCATION_EFFECT_ENDED, this,
                                    [this](const Notification&) { ++effectsEnded; });
-    }
-    void TearDown() override
-    {
-        InformationPanelWrapperI::setFactory({});
-        VenueLoopback::TearDown();
     }
     std::shared_ptr<BoothModuleMediator> mediator() const
     {
@@ -117,84 +59,165 @@ protected:
         open();
         if (HasFatalFailure())
             return;
+        onTheStage();
+        if (HasFatalFailure())
+            return;
         go(booth, QStringLiteral("BOOTH"), node);
         ASSERT_TRUE(pump([&] {
             const auto m = mediator();
             return m && m->isComplete() && effectsEnded > 0 && currentLocation() == booth;
         })) << qPrintable(operations().join(QLatin1Char(' ')));
+        module = mediator()->boothModule();
         adapter = dynamic_cast<BoothAdapter*>(mediator()->adapter());
+        wrapper = dynamic_cast<BoothInformationPanelWrapper*>(module->informationPanel());
+        ASSERT_TRUE(wrapper) << "the booth holds no kiosk of its own";
+        // The welcome window, where the booth has one, closed by its close button.
+        const auto welcome =
+            mediatorNamed<infra::BaseMediator>(AttendeeMediatorNames::BOOTH_WELCOME_MESSAGE_WINDOW_MEDIATOR);
+        if (welcome) {
+            infra::TitleWindowAttendee* frame = nullptr;
+            for (auto* w : application->findChildren<infra::TitleWindowAttendee*>())
+                if (w->isVisible() && w != wrapper->informationPanelWindow())
+                    frame = w;
+            ASSERT_TRUE(frame);
+            tap(frame->findPart<platform::ui::Button>(QStringLiteral("closeButton")));
+            ASSERT_TRUE(pump([&] {
+                    return !mediatorNamed<infra::BaseMediator>(
+                    AttendeeMediatorNames::BOOTH_WELCOME_MESSAGE_WINDOW_MEDIATOR);
+            }));
+        }
+    }
+    bool kioskShows() const
+    {
+        return wrapper && wrapper->informationPanelWindow() && wrapper->informationPanelWindow()->isVisible();
+    }
+    InformationPanel* panel() const { return wrapper ? wrapper->InformationPanelWrapper::informationPanel() : nullptr; }
+    infra::TitleWindowAttendee* window() const
+    {
+        return wrapper ? wrapper->InformationPanelWrapper::informationPanelWindow() : nullptr;
+    }
+    // Presses the Information button and waits for the kiosk's window.
+    void openByButton()
+    {
+        ASSERT_TRUE(adapter && adapter->informationButton());
+        const qsizetype before = attached.size();
+        tap(adapter->informationButton());
+        ASSERT_EQ(attached.size(), before + 1) << "the press reached no Information button";
+        ASSERT_TRUE(pump([&] { return kioskShows(); }));
+    }
+    void closeByItsButton()
+    {
+        tap(qobject_cast<QWidget*>(wrapper->closeButton()));
+        ASSERT_TRUE(pump([&] { return !kioskShows(); }));
     }
 
-    QPointer<RecordingWrapper> wrapper;
+    BoothModule* module = nullptr;
     BoothAdapter* adapter = nullptr;
+    QPointer<BoothInformationPanelWrapper> wrapper;
     QList<std::shared_ptr<ShowInformationPanelNotificationPayload>> attached;
     int effectsEnded = 0;
 };
 
 // The Information button opens the kiosk centred on the module with its
-// title; a label row opens it on that label; the window shows when the kiosk
-// is ready and closes by its close button. On a short screen the panel is 50
-// shorter than it was before the first opening, however often it opens.
+// title; the window shows when the kiosk is ready and closes by its close
+// button. On a short screen the panel is 50 shorter than on a tall one,
+// however often it opens.
 TEST_F(BoothKioskLoopback, OpeningTheKioskOnRequestAndOnShortScreens)
 {
     enter(QStringLiteral("BOOTH(1,6,601)"), 6);
-    ASSERT_TRUE(wrapper && adapter);
+    if (HasFatalFailure())
+        return;
     EXPECT_TRUE(attached.isEmpty()); // closed on entry
-    application->resize(1280, 700);
+    EXPECT_FALSE(wrapper->isVisible());
+    openByButton();
+    if (HasFatalFailure())
+        return;
+    const int tall = wrapper->panelHeight();
+    EXPECT_TRUE(attached.last()->selectedNode.isEmpty());
+    EXPECT_FALSE(attached.last()->isMediaWall);
+    EXPECT_TRUE(attached.last()->showChatWithRep);
+    EXPECT_EQ(wrapper->currentState(), BoothInformationPanelWrapper::INFORMATION_STATE);
+    EXPECT_EQ(wrapper->openMoveEndX, (module->width() - wrapper->panelWidth()) / 2 + 5);
+    EXPECT_EQ(window()->x(), wrapper->openMoveEndX);
+    EXPECT_TRUE(window()->title().contains(QStringLiteral("Information Kiosk")));
+    closeByItsButton();
+    EXPECT_EQ(wrapper->currentState(), BoothInformationPanelWrapper::NORMAL_STATE);
+    EXPECT_FALSE(wrapper->isVisible());
+
+    application->resize(application->width(), 700);
     for (int round = 0; round < 3; ++round) {
-        adapter->dispatchEvent(BoothAdapterI::OPEN_KIOSK);
-        ASSERT_EQ(attached.size(), round + 1);
-        EXPECT_TRUE(attached.last()->selectedNode.isEmpty());
-        EXPECT_FALSE(attached.last()->isMediaWall);
-        EXPECT_TRUE(attached.last()->showChatWithRep);
-        EXPECT_TRUE(wrapper->informationState);
-        EXPECT_EQ(wrapper->openXTo, (mediator()->boothModule()->width() - 1800) / 2 + 5);
-        EXPECT_TRUE(wrapper->title.contains(QStringLiteral("Information Kiosk")));
-        facade()->sendNotification(InformationPanelNotificationNames::INFORMATION_PANEL_READY);
-        EXPECT_EQ(wrapper->shown, round + 1);
-        wrapper->_close->click();
-        EXPECT_EQ(wrapper->hidden, round + 1);
+        SCOPED_TRACE(round);
+        openByButton();
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(wrapper->panelHeight(), tall - 50);
+        closeByItsButton();
     }
-    EXPECT_EQ(wrapper->heights, (QList<int>{850, 850, 850}));
-    application->resize(1280, 800);
-    adapter->dispatchEvent(QStringLiteral("PRODUCTS"));
-    EXPECT_EQ(attached.last()->selectedNode, QStringLiteral("PRODUCTS"));
-    EXPECT_EQ(wrapper->heights.last(), 900);
+    application->resize(application->width(), 800);
+    openByButton();
+    EXPECT_EQ(wrapper->panelHeight(), tall);
 }
 
-// A representative coming or going reaches the open kiosk with the picture.
+// A representative leaving and coming back reaches the open kiosk: its chat
+// area goes and comes back with the representative's picture.
 TEST_F(BoothKioskLoopback, TheKioskFollowsTheRepresentative)
 {
     enter(QStringLiteral("BOOTH(1,6,601)"), 6);
+    if (HasFatalFailure())
+        return;
+    openByButton();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(pump([&] { return panel()->chatWithRepGroup()->isVisibleTo(panel()); }));
     server.pushNamed(QStringLiteral("booth601RepLeft"));
-    ASSERT_TRUE(pump([&] { return wrapper && !wrapper->reps.isEmpty(); }));
-    EXPECT_FALSE(wrapper->reps.last().first);
-    EXPECT_TRUE(wrapper->reps.last().second.endsWith(QStringLiteral("booths/rep_ben.png")));
+    ASSERT_TRUE(pump([&] { return !panel()->chatWithRepGroup()->isVisibleTo(panel()); }));
+    server.pushNamed(QStringLiteral("booth601RepCame"));
+    ASSERT_TRUE(pump([&] { return panel()->chatWithRepGroup()->isVisibleTo(panel()); }));
+    EXPECT_TRUE(panel()->repImage()->source().endsWith(QStringLiteral("booths/rep_ben.png")))
+        << panel()->repImage()->source().toStdString();
 }
 
 // The wide media-wall booth attaches the kiosk as its wall on entry: centred,
-// without title, wide, with the stand's entries; a tap in the wall's stand is
-// a tap on the booth's stand.
+// without title, wide, with the stand's entries in its communication menu; a
+// press on an entry of that menu is a press on the booth's stand. The booth's
+// controls beside the wall still take their presses.
 TEST_F(BoothKioskLoopback, TheWideMediaWallAttachesOnEntry)
 {
     enter(QStringLiteral("BOOTH(1,14,604)"), 14);
+    if (HasFatalFailure())
+        return;
     ASSERT_EQ(attached.size(), 1);
     const auto& wall = attached.first();
     EXPECT_TRUE(wall->isMediaWall);
     EXPECT_TRUE(wall->isWideMediaWall);
-    EXPECT_EQ(wrapper->horizontalCenter, 0);
-    EXPECT_TRUE(wrapper->withoutTitle);
-    EXPECT_TRUE(wrapper->mediaWall);
+    EXPECT_TRUE(wrapper->isMediaWall);
     QStringList labels;
     for (const auto& entry : wall->comStandButtons)
         labels << entry->label;
     EXPECT_EQ(labels, (QStringList{"Invite rep to chat", "Booth Chat", "Visit us on Facebook", "Yammer"}));
+    ASSERT_TRUE(pump([&] { return kioskShows(); }));
+    QWidget* kioskWindow = window();
+    EXPECT_TRUE(window()->isWithoutTitle());
+    EXPECT_EQ(kioskWindow->x(), (module->width() - kioskWindow->width()) / 2);
+
     int prompts = 0;
     facade()->registerObserver(common::chat::ChatNotificationNames::SHOW_CHAT_INVITE_REP_WINDOW, this,
                                [&](const Notification&) { ++prompts; });
-    BoothEvent click(BoothEvent::CLICK, wall->comStandButtons.first(), true);
-    wrapper->dispatchEvent(click);
+    ASSERT_TRUE(panel()->communicationPanelButton()->isVisible());
+    tap(panel()->communicationPanelButton());
+    ASSERT_TRUE(panel()->isCommunicationMenuOpen());
+    QListView* entries = panel()->communicationPanel()->list1()->view();
+    tap(entries->viewport(), entries->visualRect(entries->model()->index(0, 0)).center());
     EXPECT_EQ(prompts, 1);
+    EXPECT_FALSE(panel()->isCommunicationMenuOpen());
+
+    // Beside the wall the booth is the booth's: a press on its logo box is not the wall's.
+    QWidget* logo = module->logo();
+    ASSERT_TRUE(logo->isVisible());
+    ASSERT_FALSE(kioskWindow->geometry().intersects(QRect(logo->mapTo(module, QPoint()), logo->size())));
+    QWidget* top = logo->window();
+    QWidget* hit = top->childAt(logo->mapTo(top, logo->rect().center()));
+    EXPECT_TRUE(hit == logo || logo->isAncestorOf(hit)) << (hit ? hit->metaObject()->className() : "nothing");
 }
 
 } // namespace

@@ -13,7 +13,9 @@
 #include "attendee/booth/view/module/BoothModule.h"
 #include "attendee/booth/view/module/BoothModuleMediator.h"
 #include "attendee/information/InformationPanelNotificationNames.h"
+#include "attendee/information/control/InformationPanelCommand.h"
 #include "attendee/information/control/payloads/ShowInformationPanelNotificationPayload.h"
+#include "attendee/information/view/wrappers/BoothInformationPanelWrapper.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/view/components/CommunicationPanel.h"
 #include "attendee/infra/view/templates/TemplateRecords.h"
@@ -55,6 +57,8 @@ protected:
     static void SetUpTestSuite()
     {
         registerBooth();
+        // The booths hold the kiosk's own holder, as in the client.
+        information::registerInformation();
         VenueLoopback::SetUpTestSuite();
     }
 
@@ -86,6 +90,9 @@ protected:
             open();
             if (HasFatalFailure())
                 return;
+            onTheStage();
+            if (HasFatalFailure())
+                return;
         }
         const int before = effectsEnded;
         go(booth, QStringLiteral("BOOTH"), node);
@@ -108,17 +115,63 @@ protected:
             out << model->data(model->index(i, 0)).toString();
         return out;
     }
-    void tapStand(const QString& label) const
+    // Presses the stand's row of that label where it shows.
+    void tapStand(const QString& label)
     {
         const int row = int(standLabels().indexOf(label));
         ASSERT_GE(row, 0) << qPrintable(label);
-        adapter->mobileCommunicationPanel()->rowTapped(row);
+        tapRow(adapter->mobileCommunicationPanel()->list1(), row);
+    }
+    void tapRow(platform::ui::List* list, int row)
+    {
+        QListView* view = list->view();
+        tap(view->viewport(), view->visualRect(view->model()->index(row, 0)).center());
+    }
+
+    information::BoothInformationPanelWrapper* kiosk() const
+    {
+        return module ? dynamic_cast<information::BoothInformationPanelWrapper*>(module->informationPanel()) : nullptr;
+    }
+    bool kioskShows() const
+    {
+        return kiosk() && kiosk()->informationPanelWindow() && kiosk()->informationPanelWindow()->isVisible();
+    }
+    // Closes the kiosk by its window's close button.
+    void closeKiosk()
+    {
+        ASSERT_TRUE(kioskShows());
+        tap(qobject_cast<QWidget*>(kiosk()->closeButton()));
+        ASSERT_TRUE(pump([&] { return !kioskShows(); }));
+        EXPECT_FALSE(kiosk()->isVisible());
     }
 
     std::shared_ptr<BoothWelcomeMessageWindowMediator> welcome() const
     {
         return mediatorNamed<BoothWelcomeMessageWindowMediator>(
             AttendeeMediatorNames::BOOTH_WELCOME_MESSAGE_WINDOW_MEDIATOR);
+    }
+    // Closes the welcome window, if one opened, by its close button.
+    void closeWelcome()
+    {
+        const auto window = welcome();
+        if (!window)
+            return;
+        auto* frame = qobject_cast<infra::TitleWindowAttendee*>(windowOf(window->welcomeView()));
+        ASSERT_TRUE(frame);
+        tap(frame->findPart<platform::ui::Button>(QStringLiteral("closeButton")));
+        ASSERT_TRUE(pump([&] { return !welcome(); }));
+    }
+    // The welcome window's button of that label, where it shows.
+    platform::ui::Button* welcomeButton(const QString& label) const
+    {
+        const auto window = welcome();
+        QWidget* frame = window ? windowOf(window->welcomeView()) : nullptr;
+        if (!frame)
+            return nullptr;
+        for (auto* button : frame->findChildren<platform::ui::Button*>())
+            if (button->label() == label && button->isVisible())
+                return button;
+        return nullptr;
     }
     static QWidget* windowOf(QWidget* view)
     {
@@ -182,10 +235,56 @@ TEST_F(BoothLoopback, EnteringTheTemplateBoothFillsIt)
     EXPECT_EQ(buttons.at(1).label, QStringLiteral("Chat with rep"));
     EXPECT_TRUE(window->welcomeView()->message()->text().contains(QStringLiteral("our site")));
     shoot(windowOf(window->welcomeView()), QStringLiteral("booth-welcome-window.png"));
-    window->closePopupHandler();
-    pump([&] { return !welcome(); });
+    closeWelcome();
     settleForPicture();
     shoot(module, QStringLiteral("booth-template.png"));
+}
+
+// The booth's own ways into its kiosk, pressed where they show: the template
+// booth's Information button opens it with nothing chosen, a row of the
+// list-menu booth's list on that row's label. The kiosk's window shows over
+// the booth and closes by its close button, and the way in answers again.
+TEST_F(BoothLoopback, TheInformationButtonAndTheListMenuOpenTheKiosk)
+{
+    const struct {
+        const char* name;
+        QString booth;
+        double node;
+        int row; // of the list menu; none: the Information button
+        QString selected;
+    } cases[] = {
+        {"the Information button", TEMPLATE_BOOTH, 6, -1, QString()},
+        {"a row of the list menu", LIST_MENU_BOOTH, 13, 1, QStringLiteral("PRODUCTS")},
+    };
+    auto& attached = heard[information::InformationPanelNotificationNames::ATTACH_INFORMATION_PANEL];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        enter(c.booth, c.node);
+        if (HasFatalFailure())
+            return;
+        closeWelcome();
+        ASSERT_TRUE(kiosk()) << "the booth holds no kiosk of its own";
+        EXPECT_FALSE(kiosk()->isVisible()) << "closed on entry";
+        QWidget* way = adapter->informationButton();
+        if (c.row >= 0)
+            way = adapter->informationMenu() ? adapter->informationMenu()->rows().value(c.row) : nullptr;
+        ASSERT_TRUE(way);
+        for (int round = 0; round < 2; ++round) {
+            const qsizetype before = attached.size();
+            tap(way);
+            ASSERT_EQ(attached.size(), before + 1) << "round " << round;
+            const auto payload =
+                std::any_cast<std::shared_ptr<information::ShowInformationPanelNotificationPayload>>(attached.last());
+            EXPECT_EQ(payload->selectedNode, c.selected);
+            ASSERT_TRUE(pump([&] { return kioskShows(); })) << "round " << round;
+            const infra::TitleWindowAttendee* window =
+                kiosk()->information::InformationPanelWrapper::informationPanelWindow();
+            EXPECT_TRUE(window->title().contains(QStringLiteral("Information Kiosk")));
+            closeKiosk();
+            if (HasFatalFailure())
+                return;
+        }
+    }
 }
 
 // The stand follows the booth's pushed live locations: the representative
@@ -204,12 +303,14 @@ TEST_F(BoothLoopback, TheStandFollowsRepresentativePushes)
     EXPECT_TRUE(mediator()->isRepOnline());
 }
 
-// The stand's actions: the booth chat asked for by the booth's key and opened
-// as a public popup; a forum by its key; the representative's prompt; the
-// social pages through the one gate, tracked only when one opened.
+// The stand's actions, each row pressed where it shows: the booth chat asked
+// for by the booth's key and opened as a public popup; a forum of the
+// sub-menu by its key; the representative's prompt; the social pages through
+// the one gate, tracked only when one opened.
 TEST_F(BoothLoopback, TheStandsActionsOnTheWire)
 {
     enter(TEMPLATE_BOOTH, 6);
+    closeWelcome();
     tapStand(QStringLiteral("Booth Chat"));
     ASSERT_TRUE(pump([&] { return !heard[ChatNotificationNames::CREATE_CHAT].isEmpty(); }));
     const auto calls = callsTo(QStringLiteral("getBoothChat"));
@@ -231,12 +332,19 @@ TEST_F(BoothLoopback, TheStandsActionsOnTheWire)
     EXPECT_EQ(prompt->boothName, QStringLiteral("Product Booth"));
     EXPECT_FALSE(prompt->isSendAMessage);
 
-    // A forum of the "Forums" sub-menu.
-    const BoothEvent forum(BoothEvent::CLICK,
-                           boothMenuEntry(QStringLiteral("Product ideas"), BoothComstandTypeConstants::FORUM,
-                                          std::nullopt, {}, QStringLiteral("FORUM_BOOTH_2")));
-    adapter->dispatchEvent(const_cast<BoothEvent&>(forum));
+    // A forum of the "Forums" sub-menu, which opens beside the stand.
+    tapStand(QStringLiteral("Forums"));
+    SubMenu* forums = adapter->mobileCommunicationPanel()->subMenu();
+    ASSERT_TRUE(forums);
+    ASSERT_TRUE(forums->isVisible());
+    QStringList names;
+    for (int i = 0; i < forums->list2()->view()->model()->rowCount(); ++i)
+        names << forums->list2()->view()->model()->index(i, 0).data().toString();
+    const int ideas = int(names.indexOf(QStringLiteral("Product ideas")));
+    ASSERT_GE(ideas, 0) << qPrintable(names.join(QLatin1Char('|')));
+    tapRow(forums->list2(), ideas);
     ASSERT_EQ(heard[common::forum::ForumNotificationNames::SHOW_FORUM].size(), 1);
+    EXPECT_FALSE(adapter->mobileCommunicationPanel()->subMenu());
     const auto opened = std::any_cast<std::shared_ptr<common::forum::ForumPreloadingPayload>>(
         heard[common::forum::ForumNotificationNames::SHOW_FORUM].last());
     EXPECT_EQ(opened->forumPkString, QStringLiteral("FORUM_BOOTH_2"));
@@ -265,8 +373,7 @@ TEST_F(BoothLoopback, TheWelcomeWindowsButtonsActOnItsOwnBooth)
     enter(TEMPLATE_BOOTH, 6);
     auto window = welcome();
     ASSERT_TRUE(window);
-    platform::ui::Event press(QStringLiteral("click"));
-    window->welcomeView()->popupButtons().at(0).clickHandler(press);
+    tap(welcomeButton(QStringLiteral("Join a booth chat")));
     ASSERT_TRUE(pump([&] { return !welcome() && !heard[ChatNotificationNames::CREATE_CHAT].isEmpty(); }));
     EXPECT_EQ(callsTo(QStringLiteral("getBoothChat")).size(), 1);
 
@@ -280,7 +387,7 @@ TEST_F(BoothLoopback, TheWelcomeWindowsButtonsActOnItsOwnBooth)
     ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("LOC_MAIN_HALL_1") && !mediator(); }));
     ASSERT_TRUE(welcome());
     const int prompts = int(heard[ChatNotificationNames::SHOW_CHAT_INVITE_REP_WINDOW].size());
-    window->welcomeView()->popupButtons().at(1).clickHandler(press);
+    tap(welcomeButton(QStringLiteral("Chat with rep")));
     ASSERT_TRUE(pump([&] { return !welcome(); }));
     EXPECT_EQ(heard[ChatNotificationNames::SHOW_CHAT_INVITE_REP_WINDOW].size(), prompts);
 }

@@ -5,6 +5,9 @@
 #include "platform/ui/Effect.h"
 #include "platform/ui/Scale.h"
 
+#include <QEvent>
+#include <QRegion>
+
 namespace vx::attendee::information {
 
 using platform::ui::Effect;
@@ -26,6 +29,8 @@ InformationPanelWrapper::InformationPanelWrapper(QWidget* parent, const Informat
     addState(platform::ui::State(NORMAL_STATE));
     addState(platform::ui::State(INFORMATION_STATE));
     setCurrentState(NORMAL_STATE);
+    // Nothing to show yet: the booth's controls under the holder take the presses.
+    hide();
 }
 
 InformationPanelWrapper::~InformationPanelWrapper() = default;
@@ -35,6 +40,34 @@ void InformationPanelWrapper::resizeEvent(QResizeEvent* event)
     Component::resizeEvent(event);
     if (parentWidget() && size() != parentWidget()->size())
         resize(parentWidget()->size());
+}
+
+bool InformationPanelWrapper::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == _window) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+            followWindow();
+            break;
+        default:
+            break;
+        }
+    }
+    return Component::eventFilter(watched, event);
+}
+
+void InformationPanelWrapper::followWindow()
+{
+    // Only a window hidden by itself takes the holder along: one hidden with
+    // the booth comes back with it.
+    if (!_window || _window->isHidden()) {
+        hide();
+        return;
+    }
+    setMask(QRegion(_window->geometry()));
 }
 
 void InformationPanelWrapper::stateChanged(const QString& oldState, const QString& newState)
@@ -60,8 +93,8 @@ void InformationPanelWrapper::stateChanged(const QString& oldState, const QStrin
         _window->adjustSize();
         // The window stays hidden until the kiosk reports its content in place.
         _window->hide();
+        _window->installEventFilter(this);
     }
-    show();
     raise();
 }
 
@@ -73,6 +106,9 @@ void InformationPanelWrapper::showInformationPanelWindow()
     _window->adjustSize();
     _window->show();
     _window->raise();
+    followWindow();
+    show();
+    raise();
     if (isMediaWall) {
         _window->move(_window->x(), yPosition + _st.mediaWallDrop);
         _wallFade = Effect::fade(_window, 0.0, 1.0, _st.fadeMs, this);

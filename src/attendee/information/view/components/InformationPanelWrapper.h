@@ -21,7 +21,10 @@ struct InformationPanelWrapperStyle {
 
 // The booth's holder of the kiosk window: it makes the window with its panel
 // the first time the booth switches it to "information", keeps both for
-// every later opening, and plays the openings and the closing.
+// every later opening, and plays the openings and the closing. It fills the
+// booth module above everything in it, yet takes presses only where its
+// window is: it shows only while the window does, and then only the
+// window's place is its own, so the booth's controls stay pressable.
 class InformationPanelWrapper : public platform::ui::Component {
     Q_OBJECT
 public:
@@ -57,8 +60,12 @@ public:
 protected:
     void stateChanged(const QString& oldState, const QString& newState) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Follows the window: shown with it, its place the only one taking presses.
+    void followWindow();
+
     const InformationPanelWrapperStyle& _st;
     QPointer<infra::TitleWindowAttendee> _window;
     QPointer<InformationPanel> _panel;

@@ -19,6 +19,7 @@
 
 #include <QListView>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -328,6 +329,52 @@ TEST_F(KioskView, WrapperOpensAndCloses)
     EXPECT_FALSE(wrapper->informationPanelWindow()->isVisible());
     wrapper->setCurrentState(InformationPanelWrapper::INFORMATION_STATE);
     EXPECT_EQ(wrapper->informationPanel(), panel); // one panel for every opening
+}
+
+// The holder fills the booth above its controls, yet presses reach them
+// while no kiosk shows; with the window open only the window's place is the
+// holder's; closed again, the booth's controls take every press once more.
+TEST_F(KioskView, WrapperTakesPressesOnlyWhereItsWindowShows)
+{
+    QWidget stage;
+    stage.resize(2560, 1100);
+    auto* below = new QPushButton(&stage);
+    below->setGeometry(20, 1000, 200, 60);
+    int pressed = 0;
+    QObject::connect(below, &QPushButton::clicked, [&] { ++pressed; });
+    auto* wrapper = new InformationPanelWrapper(&stage);
+    wrapper->setGeometry(stage.rect());
+    wrapper->raise();
+    stage.show();
+    const auto press = [&](QPoint at) {
+        QWidget* hit = stage.childAt(at);
+        QTest::mouseClick(hit ? hit : &stage, Qt::LeftButton, {}, (hit ? hit : &stage)->mapFrom(&stage, at));
+        return hit;
+    };
+    const QPoint button = below->geometry().center();
+    EXPECT_EQ(press(button), below) << "closed";
+    wrapper->setCurrentState(InformationPanelWrapper::INFORMATION_STATE);
+    EXPECT_EQ(press(button), below) << "opening, the window not yet shown";
+    wrapper->showInformationPanelWindow();
+    platform::ui::Effect::finishAll();
+    QWidget* window = wrapper->informationPanelWindow();
+    ASSERT_TRUE(window->isVisible());
+    ASSERT_FALSE(window->geometry().contains(button));
+    EXPECT_EQ(press(button), below) << "open, beside the window";
+    const auto inWindow = [&](QPoint at) {
+        QWidget* hit = stage.childAt(at);
+        return hit == window || window->isAncestorOf(hit);
+    };
+    EXPECT_TRUE(inWindow(window->mapTo(&stage, window->rect().center())));
+    // Moved by its title bar, the window takes its place along.
+    window->move(button.x() - 10, button.y() - 10);
+    EXPECT_TRUE(inWindow(button));
+    window->move(window->x(), wrapper->yPosition);
+    wrapper->hideInformationPanelWindow();
+    platform::ui::Effect::finishAll();
+    EXPECT_FALSE(wrapper->isVisible());
+    EXPECT_EQ(press(button), below) << "closed again";
+    EXPECT_EQ(pressed, 4);
 }
 
 TEST(KioskIcons, EveryIconRenders)

@@ -270,6 +270,9 @@ void TitleWindowAttendee::measure()
     }
     _measuredSize = QSize(qMax(width, 1), qMax(inner.height() + frame.top() + frame.bottom(), 1));
     resize(*_measuredSize);
+    // A hidden window hears of its new size only when it shows: the skin
+    // takes it now, so that the content is laid out at the measured size.
+    s->setGeometry(rect());
     s->relayout();
 }
 
