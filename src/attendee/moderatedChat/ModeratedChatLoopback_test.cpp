@@ -364,6 +364,28 @@ TEST_F(ModeratedChatLoopback, ASpeakerCardOpensOneSpeakerPopup)
         facade()->removeObserver(name, this);
 }
 
+// The right column is as wide as its texts need: the files and summary
+// buttons show their captions and a speaker card its name whole.
+TEST_F(ModeratedChatLoopback, TheRightColumnFitsItsTexts)
+{
+    enter(RUNNING, 15);
+    QCoreApplication::processEvents();
+    QWidget* column = room->rightSideComponentsGroup();
+    const auto fits = [column](QWidget* part) {
+        SCOPED_TRACE(part->objectName().toStdString());
+        EXPECT_GE(part->width(), part->sizeHint().width());
+        const QRect inColumn(part->mapTo(column, QPoint()), part->size());
+        EXPECT_TRUE(column->rect().contains(inColumn)) << "cut by the column's edge";
+    };
+    fits(room->filesBtn());
+    fits(room->summaryBtn());
+    const auto cards = room->speakersContainer()->findChildren<SpeakerItem*>();
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_EQ(cards[0]->spname()->text(), QStringLiteral("Dr. Lena Ortiz"));
+    fits(cards[0]->spname());
+    shoot(room, QStringLiteral("moderatedchat-right-column.png"));
+}
+
 // The summary button opens the chat's summary in a popup of the room's
 // location, once however often it is tapped.
 TEST_F(ModeratedChatLoopback, TheSummaryButtonOpensTheSummaryPopup)

@@ -10,6 +10,7 @@
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/MobileStartupCommand.h"
+#include "common/infra/control/PopupPayloads.h"
 #include "common/infra/control/StartUpPayloads.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
@@ -119,6 +120,17 @@ MobileAttendee::MobileAttendee(QWidget* parent) : Component(parent)
                                          const auto facade = infra::ApplicationFacade::getInstance();
                                          const auto vars = infra::sessionVariables(*facade);
                                          return vars ? vars->kestrovaDynamicURL() : QString();
+                                     },
+                                     // An address the desktop could not open: the user is told and may try again.
+                                     [](const QString& address) {
+                                         auto blocked = std::make_shared<infra::OpenPopupBlockerDialogPayload>();
+                                         blocked->url = address;
+                                         blocked->message = infra::CaptionDictionary::instance().translate(
+                                             QStringLiteral("pop.up.blocker.not.opened"),
+                                             QStringLiteral("The page could not be opened in your browser."));
+                                         infra::ApplicationFacade::getInstance()->sendNotification(
+                                             infra::InfraControlNotificationNames::OPEN_POPUP_BLOCKER_DIALOG_WINDOW,
+                                             blocked);
                                      });
 }
 

@@ -46,6 +46,9 @@
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "common/infra/model/proxies/BaseProxy.h"
 #include "common/infra/view/popup/PopupCommand.h"
+#include "platform/ui/RichTextView.h"
+#include "attendee/topbar/view/components/TopBarButtons.h"
+#include "common/infra/view/popup/OpenPopUpFailed.h"
 #include "mobile/attendee/AttendeeApplicationContainer.h"
 #include "mobile/attendee/AttendeePhoneApplicationContainer.h"
 #include "mobile/infra/LaunchLink.h"
@@ -69,6 +72,7 @@
 #include "SampleServer.h"
 #include "testsupport/Gallery.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -495,6 +499,84 @@ TEST_P(MobileAttendeeTest, TopBarFromTheSampleVenue)
     EXPECT_TRUE(application->findChildren<AttendeeFrame*>().isEmpty()) << "back at the launcher";
     ASSERT_FALSE(RecentEvents::recentEvents().isEmpty());
     EXPECT_TRUE(RecentEvents::recentEvents().first()->value(QStringLiteral("ticket")).isEmpty());
+}
+
+// A press at the control's centre, as the pointer gives it: to whatever
+// widget of the window lies there, which must be the control or inside it.
+void tapAt(QWidget* control)
+{
+    QWidget* top = control->window();
+    const QPoint at = control->mapTo(top, control->rect().center());
+    QWidget* hit = top->childAt(at);
+    ASSERT_TRUE(hit == control || control->isAncestorOf(hit))
+        << "a tap there reaches " << (hit ? qPrintable(hit->objectName() + QLatin1Char(' ') + hit->metaObject()->className()
+                                                       + QLatin1String(" in ")
+                                                       + (hit->parentWidget() ? hit->parentWidget()->objectName() : QString()))
+                                          : "nothing");
+    const QPointF local = hit->mapFrom(top, at);
+    const QPointF global = hit->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(hit, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(hit, &release);
+}
+
+// A link of the settings menu that the desktop cannot open: the popup-blocked
+// window tells the attendee and offers to try again; the log names the
+// page's host only.
+TEST_P(MobileAttendeeTest, APageTheDesktopCannotOpenIsToldOnScreen)
+{
+    if (GetParam())
+        GTEST_SKIP() << "the tablet's settings menu";
+    DeviceFacts::setIsPhone(false);
+    runtime::RecordingOutsideBrowser browser;
+    browser.fails = true;
+    runtime::ScopedOutsideBrowser scopedBrowser(browser);
+    auto application = openOnLaunchLink(false);
+    const auto mediator = [] {
+        const auto facade = infra::ApplicationFacade::getInstance();
+        return std::dynamic_pointer_cast<attendee::topbar::TopBarAttendeeMediator>(facade->retrieveMediator(
+            attendee::topbar::TopBarAttendeeMediator::NAME + QStringLiteral("GLOBAL_PK")));
+    };
+    ASSERT_TRUE(pump([&] { return mediator() && mediator()->isReady(); })) << qPrintable(calls());
+    facade = infra::ApplicationFacade::getInstance();
+    auto* frame = dynamic_cast<AttendeeFrame*>(access().container()->frameView());
+    ASSERT_TRUE(frame);
+    // The first launch's help pages go first, at a tap.
+    auto* help = qobject_cast<common::helpScreen::HelpScreenView*>(frame->helpScreenView());
+    ASSERT_TRUE(help);
+    const QString& displayed = common::helpScreen::HelpScreenConstants::DISPLAYED_STATE;
+    ASSERT_TRUE(pump([&] { return help->currentState() == displayed; })) << qPrintable(calls());
+    QCoreApplication::processEvents();
+    tapAt(help->pagedList()->view()->viewport());
+    ASSERT_TRUE(pump([&] { return !help->content()->isVisible(); })) << qPrintable(calls());
+    auto* bar = qobject_cast<attendee::topbar::TopBarAttendeeView*>(frame->topBar());
+    ASSERT_TRUE(bar);
+    QCoreApplication::processEvents();
+    tapAt(bar->settingsButton()->openButton1());
+    ASSERT_TRUE(pump([&] { return bar->settingsButton()->isOpen() && !bar->settingsButton()->rows().isEmpty(); }));
+    attendee::topbar::SettingsButtonListItemRenderer* privacy = nullptr;
+    for (auto* row : bar->settingsButton()->rows())
+        if (row->data().label == QStringLiteral("Privacy Policy"))
+            privacy = row;
+    ASSERT_TRUE(privacy);
+    QCoreApplication::processEvents();
+    tapAt(privacy);
+    const auto blocked = [&]() -> infra::OpenPopUpFailed* {
+        for (auto* view : application->findChildren<infra::OpenPopUpFailed*>())
+            if (view->isVisibleTo(application.get()))
+                return view;
+        return nullptr;
+    };
+    ASSERT_TRUE(pump([&] { return blocked() != nullptr; })) << qPrintable(calls());
+    EXPECT_TRUE(blocked()->messageText()->toPlainText().contains(QStringLiteral("could not be opened")))
+        << qPrintable(blocked()->messageText()->toPlainText());
+    EXPECT_TRUE(browser.opened.isEmpty());
+    const QString host = QUrl(server.baseUrl()).host();
+    const QStringList said = log->lines.filter(QStringLiteral("could not open"));
+    ASSERT_EQ(said.size(), 1) << qPrintable(log->lines.join(QLatin1Char('\n')));
+    EXPECT_TRUE(said.first().contains(host));
+    EXPECT_FALSE(said.first().contains(QStringLiteral("privacy.html")));
 }
 
 // Half an hour without input brings the inactivity alert; half a minute more

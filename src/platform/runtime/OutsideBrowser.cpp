@@ -17,6 +17,7 @@ OutsideBrowser*& installed()
 struct GateContext {
     std::function<QString()> contentBase;
     std::function<void(const QString&)> refused;
+    std::function<void(const GatedAddress&)> unopened;
 };
 
 GateContext& gateContext()
@@ -56,9 +57,10 @@ QString completed(const QString& base, const QString& address)
 }
 } // namespace
 
-void AddressGate::setContext(std::function<QString()> contentBase, std::function<void(const QString&)> refused)
+void AddressGate::setContext(std::function<QString()> contentBase, std::function<void(const QString&)> refused,
+                             std::function<void(const GatedAddress&)> unopened)
 {
-    gateContext() = {std::move(contentBase), std::move(refused)};
+    gateContext() = {std::move(contentBase), std::move(refused), std::move(unopened)};
 }
 
 std::optional<GatedAddress> AddressGate::admit(const QString& given)
@@ -99,19 +101,79 @@ std::optional<GatedAddress> AddressGate::admit(const QString& given)
 bool AddressGate::open(const QString& address, const QString& window)
 {
     const std::optional<GatedAddress> admitted = admit(address);
-    if (!admitted)
-        return false;
-    outsideBrowser().open(*admitted, window);
-    return true;
+    return admitted && open(*admitted, window);
+}
+
+bool AddressGate::open(const GatedAddress& address, const QString& window)
+{
+    if (outsideBrowser().open(address, window))
+        return true;
+    if (gateContext().unopened)
+        gateContext().unopened(address);
+    else
+        qWarning("Could not open an address of the host \"%s\"", qUtf8Printable(QUrl(address.toString()).host()));
+    return false;
 }
 
 OutsideBrowser::~OutsideBrowser() = default;
 
-void DesktopOutsideBrowser::open(const GatedAddress& url, const QString& window)
+namespace {
+
+// While the desktop tries an address, its warnings ("Unable to detect a web
+// browser to launch '...'") name the address by its host only: the address
+// may carry a ticket. One event thread: the handler in force is ours alone.
+class HostOnlyWarnings {
+public:
+    explicit HostOnlyWarnings(const QUrl& url)
+    {
+        const QString host = QStringLiteral("<an address of the host \"%1\">").arg(url.host());
+        QStringList forms;
+        for (const QString& form : {url.toString(), QString::fromUtf8(url.toEncoded()), url.toDisplayString()})
+            if (!form.isEmpty() && !forms.contains(form))
+                forms.append(form);
+        // The longest first, so that a shorter form inside it leaves nothing behind.
+        std::sort(forms.begin(), forms.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        current() = {forms, host, nullptr};
+        current().previous = qInstallMessageHandler(&HostOnlyWarnings::handle);
+    }
+    ~HostOnlyWarnings()
+    {
+        qInstallMessageHandler(current().previous);
+        current() = {};
+    }
+    HostOnlyWarnings(const HostOnlyWarnings&) = delete;
+    HostOnlyWarnings& operator=(const HostOnlyWarnings&) = delete;
+
+private:
+    struct State {
+        QStringList forms;
+        QString host;
+        QtMessageHandler previous = nullptr;
+    };
+    static State& current()
+    {
+        static State state;
+        return state;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        QString shown = message;
+        for (const QString& form : current().forms)
+            shown.replace(form, current().host);
+        if (current().previous)
+            current().previous(type, context, shown);
+    }
+};
+
+} // namespace
+
+bool DesktopOutsideBrowser::open(const GatedAddress& url, const QString& window)
 {
     // A desktop has no named windows of ours; the handler decides.
     Q_UNUSED(window);
-    QDesktopServices::openUrl(QUrl(url.toString(), QUrl::TolerantMode));
+    const QUrl address(url.toString(), QUrl::TolerantMode);
+    const HostOnlyWarnings hostOnly(address);
+    return QDesktopServices::openUrl(address);
 }
 
 OutsideBrowser& outsideBrowser()

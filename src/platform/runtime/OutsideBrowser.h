@@ -29,14 +29,21 @@ class AddressGate {
 public:
     AddressGate() = delete;
 
-    // Given by the system once it knows them; either may be empty: then
-    // relative addresses are refused and refusals go to Qt's warning output.
-    static void setContext(std::function<QString()> contentBase, std::function<void(const QString& host)> refused);
+    // Given by the system once it knows them; any may be empty: then relative
+    // addresses are refused, and refusals and addresses the outside browser
+    // could not open go to Qt's warning output, by their host only. The
+    // address that could not be opened is given whole, for the user to try
+    // again; whoever logs it logs its host.
+    static void setContext(std::function<QString()> contentBase, std::function<void(const QString& host)> refused,
+                           std::function<void(const GatedAddress& address)> unopened = {});
 
     static std::optional<GatedAddress> admit(const QString& address);
 
-    // Admits the address and opens it in the outside browser; false when refused.
+    // Admits the address and opens it in the outside browser; false when
+    // refused or when the outside browser could not open it.
     static bool open(const QString& address, const QString& window);
+    // Opens an address already admitted; false when it could not be opened.
+    static bool open(const GatedAddress& address, const QString& window);
 };
 
 // Opens addresses outside the client: in the device's browser, or in the
@@ -46,17 +53,19 @@ public:
     virtual ~OutsideBrowser();
 
     // The window name ("_self", "_blank" ...) is a hint; empty lets the
-    // platform choose.
-    virtual void open(const GatedAddress& url, const QString& window) = 0;
+    // platform choose. False when nothing could take the address.
+    virtual bool open(const GatedAddress& url, const QString& window) = 0;
 };
 
 // Hands the address to the desktop, which picks the handler of its scheme.
+// What the desktop warns while it tries names the address by its host only.
 class DesktopOutsideBrowser : public OutsideBrowser {
 public:
-    void open(const GatedAddress& url, const QString& window) override;
+    bool open(const GatedAddress& url, const QString& window) override;
 };
 
-// Keeps what it was asked to open (tests).
+// Keeps what it was asked to open (tests); while `fails` is set it takes
+// nothing, as a desktop without a handler for the address.
 class RecordingOutsideBrowser : public OutsideBrowser {
 public:
     struct Opened {
@@ -65,9 +74,16 @@ public:
         friend bool operator==(const Opened&, const Opened&) = default;
     };
 
-    void open(const GatedAddress& url, const QString& window) override { opened.append({url.toString(), window}); }
+    bool open(const GatedAddress& url, const QString& window) override
+    {
+        if (fails)
+            return false;
+        opened.append({url.toString(), window});
+        return true;
+    }
 
     QList<Opened> opened;
+    bool fails = false;
 };
 
 // The outside browser in force: the desktop one unless a test installed another.

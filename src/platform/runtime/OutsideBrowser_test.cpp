@@ -1,5 +1,6 @@
 #include "platform/runtime/OutsideBrowser.h"
 
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 #include <type_traits>
 
@@ -115,4 +116,66 @@ TEST_F(AddressGateTest, RelativeAddressNeedsAWebContentBase)
         EXPECT_FALSE(AddressGate::admit("files/report.pdf").has_value()) << missing.toStdString();
     }
     EXPECT_TRUE(browser.opened.isEmpty());
+}
+
+namespace {
+QStringList& capturedMessages()
+{
+    static QStringList messages;
+    return messages;
+}
+void capture(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    capturedMessages() << message;
+}
+} // namespace
+
+// A browser that cannot take an address: the gate says so, opens nothing
+// else and hands the address whole to the system, which tells the user.
+TEST_F(AddressGateTest, AnAddressTheBrowserCannotOpenIsHandedBackWhole)
+{
+    QStringList unopened;
+    AddressGate::setContext([this] { return base; }, [this](const QString& host) { refusedHosts << host; },
+                            [&unopened](const GatedAddress& address) { unopened << address.toString(); });
+    browser.fails = true;
+    EXPECT_FALSE(AddressGate::open(QStringLiteral("files/report.pdf?t=SECRET"), QStringLiteral("_blank")));
+    EXPECT_EQ(unopened, QStringList{QStringLiteral("https://dyn.example/content/files/report.pdf?t=SECRET")});
+    EXPECT_TRUE(browser.opened.isEmpty());
+    EXPECT_TRUE(refusedHosts.isEmpty()) << "admitted, only not opened";
+
+    browser.fails = false;
+    EXPECT_TRUE(AddressGate::open(QStringLiteral("https://a.example/"), QStringLiteral("_blank")));
+    EXPECT_EQ(unopened.size(), 1);
+
+    // Without a system to tell, the warning names the host only.
+    AddressGate::setContext({}, {});
+    browser.fails = true;
+    capturedMessages().clear();
+    const QtMessageHandler previous = qInstallMessageHandler(&capture);
+    EXPECT_FALSE(AddressGate::open(QStringLiteral("https://b.example/enter?t=SECRET"), QString()));
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(capturedMessages().size(), 1);
+    EXPECT_TRUE(capturedMessages().first().contains(QStringLiteral("b.example")));
+    EXPECT_FALSE(capturedMessages().first().contains(QStringLiteral("SECRET")));
+}
+
+// The desktop's own warnings about an address it cannot open name the
+// address by its host: the ticket in its query reaches no log.
+TEST(DesktopOutsideBrowser, WarnsOfAnAddressItCannotOpenByItsHostOnly)
+{
+    // Headless, the desktop has no handler at all; elsewhere it might open a browser.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "needs the headless platform, which opens nothing";
+    const auto address = AddressGate::admit(QStringLiteral("https://tickets.invalid/enter?KestrovaTicket=SECRET42"));
+    ASSERT_TRUE(address);
+    capturedMessages().clear();
+    const QtMessageHandler previous = qInstallMessageHandler(&capture);
+    DesktopOutsideBrowser desktop;
+    const bool opened = desktop.open(*address, QStringLiteral("_blank"));
+    qInstallMessageHandler(previous);
+    EXPECT_FALSE(opened);
+    const QString said = capturedMessages().join(QLatin1Char('\n'));
+    EXPECT_TRUE(said.contains(QStringLiteral("tickets.invalid"))) << qPrintable(said);
+    EXPECT_FALSE(said.contains(QStringLiteral("SECRET42"))) << qPrintable(said);
+    EXPECT_FALSE(said.contains(QStringLiteral("/enter"))) << qPrintable(said);
 }

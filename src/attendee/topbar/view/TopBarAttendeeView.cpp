@@ -75,6 +75,10 @@ void TopBarAttendeeView::createChildren()
     _hideableButtons->setObjectName(QStringLiteral("_hideableButtons"));
     _buttonsBox = new QWidget(_allButtonsGroup);
     _buttonsBox->setObjectName(QStringLiteral("_buttonsBox"));
+    // A button whose size changes (the briefcase's badge comes and goes) asks
+    // its row for a new layout.
+    _hideableButtons->installEventFilter(this);
+    _buttonsBox->installEventFilter(this);
     layoutBar();
 }
 

@@ -2,6 +2,7 @@
 // button on, with the search box expanded, and with the settings menu open.
 #include "attendee/topbar/view/TopBarAttendeeView.h"
 #include "attendee/topbar/view/TopBarContent.h"
+#include "attendee/topbar/view/components/TopBarButtons.h"
 #include "attendee/infra/view/components/DropDownListAttendee.h"
 #include "attendee/infra/view/components/UnreadMessagesCounter.h"
 #include "platform/runtime/Scheduler.h"
@@ -90,6 +91,43 @@ TEST_F(TopBarGallery, TheBarWithEveryButton)
     for (const char* label : {"What's New", "Announcements", "Agenda", "Briefcase", "Search", "Support", "7"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(label))) << label << " in " << qPrintable(texts.join(u'|'));
     EXPECT_FALSE(bar->nowLiveButton()->isVisibleTo(bar)) << "nothing is live";
+}
+
+// The briefcase's badge sits beside its label, not over it: with a count
+// shown, the icon and the label draw as they do without one, the button
+// grows by the badge and the bar moves the next button along.
+TEST_F(TopBarGallery, TheBriefcaseBadgeLeavesIconAndLabelClear)
+{
+    BriefcaseTopBarButton* briefcase = bar->briefcaseButton();
+    const auto settle = [this] {
+        QCoreApplication::processEvents();
+        clock.runPending();
+    };
+    briefcase->setCount(0);
+    settle();
+    const QImage bare = briefcase->grab().toImage();
+    // Icon and label lie within the button's padding, before its separator.
+    const int content = bare.width() - TopBarStyle::standard().separatorWidth - TopBarStyle::standard().buttonPadding;
+    for (const int count : {1, 7, 250}) {
+        SCOPED_TRACE(count);
+        briefcase->setCount(count);
+        settle();
+        ASSERT_TRUE(briefcase->messagesCounter()->isVisibleTo(briefcase));
+        const QImage counted = briefcase->grab().toImage();
+        EXPECT_EQ(counted.copy(0, 0, content, bare.height()), bare.copy(0, 0, content, bare.height()))
+            << "the badge covers the icon or the label";
+        const QRect badge = briefcase->messagesCounter()->geometry();
+        EXPECT_TRUE(briefcase->rect().contains(badge));
+        EXPECT_GE(badge.left(), content);
+        const QWidget* row = briefcase->parentWidget();
+        for (QObject* child : row->children()) {
+            auto* next = qobject_cast<QWidget*>(child);
+            if (next && next != briefcase && next->isVisible() && next->x() > briefcase->x()) {
+                EXPECT_GE(next->x(), briefcase->geometry().right() + 1) << qPrintable(next->objectName());
+            }
+        }
+    }
+    shot(bar, QStringLiteral("topbar-briefcase-badge"));
 }
 
 // Over the collapsed box the highlight fades in, and out again when the

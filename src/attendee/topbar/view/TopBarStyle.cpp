@@ -57,7 +57,7 @@ const TopBarStyle& TopBarStyle::standard()
         st.fieldBackground = infra::attendeePalette().topBarMenuBackground;
         st.fieldText = infra::attendeePalette().topBarMenuText;
         st.searchIcon = infra::attendeePalette().topBarGlyph;
-        st.badgeOffset = scaled(QSize(0, 1));
+        st.badgeOffset = scaled(QSize(0, 0));
         return st;
     }();
     return style;

@@ -61,7 +61,8 @@ struct TopBarStyle {
     QColor fieldText;
     QColor searchIcon;
 
-    // The badge over the briefcase button.
+    // The briefcase button's badge: its shift from its place after the label,
+    // centred on the button's height.
     QSize badgeOffset;
 
     static const TopBarStyle& standard();

@@ -169,6 +169,44 @@ TEST_F(TwitterViewsTest, PhoneTitleButtons)
     shoot(&view, QStringLiteral("twitter-phone-roll.png"));
 }
 
+// One Tweet on screen: once signed in, the phone's popup carries it in its
+// title bar and the roll shows none of its own; before, the roll's button
+// signs in. The tablet roll, with no title-bar buttons, keeps its own.
+TEST_F(TwitterViewsTest, OneTweetButtonOnEachDevice)
+{
+    const auto ownTweets = [](QWidget* view) {
+        int shown = 0;
+        for (auto* b : view->findChildren<platform::ui::Button*>())
+            shown += b->label() == QStringLiteral("Tweet") && b->isVisibleTo(view);
+        return shown;
+    };
+    TwitterPhoneView phone;
+    phone.resize(640, 1000);
+    phone.initialize();
+    TwitterAlternativeView tablet;
+    tablet.resize(600, 700);
+    tablet.initialize();
+    const struct {
+        QString state;
+        int phone;
+        int tablet;
+    } cases[] = {
+        {C::PRE_LOGIN_STATE, 1, 1},
+        {C::LOGGED_IN_STATE, 0, 1},
+        {C::THANK_YOU_STATE, 0, 1},
+        {C::LOGGED_IN_STATE, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state.toStdString());
+        phone.setCurrentState(c.state);
+        tablet.setCurrentState(c.state);
+        EXPECT_EQ(ownTweets(&phone), c.phone);
+        EXPECT_EQ(ownTweets(&tablet), c.tablet);
+    }
+    ASSERT_EQ(phone.openTweetViewButtons().size(), 1) << "the title bar's Tweet";
+    EXPECT_TRUE(tablet.openTweetViewButtons().isEmpty());
+}
+
 // A row shows the tweet's linked text without the "event:" prefix; the phone
 // row asks for the larger picture; a reused row without picture shows none.
 TEST_F(TwitterViewsTest, RowsShowTheirTweet)

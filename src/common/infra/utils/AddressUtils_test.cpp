@@ -142,3 +142,26 @@ TEST_F(NavigateToURLTest, CallGoesThroughTheAddressGate)
     EXPECT_EQ(target->lines, QStringList({"Refused to open an address of the host \"\"",
                                           "Refused to open an address of the host \"files.example\""}));
 }
+
+// An address the outside browser cannot open: the call says so, the log
+// names its host only, and the address goes whole, ticket and all, to the
+// one who tells the user.
+TEST_F(NavigateToURLTest, AnAddressThatCannotBeOpenedIsLoggedByItsHostAndHandedOn)
+{
+    QStringList unopened;
+    NavigateToURL::setContext([] { return QStringLiteral("T"); }, [] { return QStringList({"dyn.platform.test"}); },
+                              [] { return QStringLiteral("https://dyn.platform.test/content"); },
+                              [&unopened](const QString& address) { unopened << address; });
+    auto target = std::make_shared<CollectingTarget>();
+    target->setFilters({"com.kestrova.infra.utils.NavigateToURL"});
+    vx::platform::logging::Log::addTarget(target);
+    browser.fails = true;
+    EXPECT_FALSE(NavigateToURL::call("surveys/surv.jsp?id=4", "_blank"));
+    browser.fails = false;
+    EXPECT_TRUE(NavigateToURL::call("https://elsewhere.example/a"));
+    vx::platform::logging::Log::removeTarget(target);
+    EXPECT_EQ(unopened, QStringList{"https://dyn.platform.test/content/surveys/surv.jsp?id=4&KestrovaTicket=T"});
+    EXPECT_EQ(target->lines,
+              QStringList({"The outside browser could not open an address of the host \"dyn.platform.test\""}));
+    EXPECT_EQ(browser.opened, (QList<RecordingOutsideBrowser::Opened>{{"https://elsewhere.example/a", ""}}));
+}

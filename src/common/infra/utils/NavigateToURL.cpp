@@ -22,6 +22,12 @@ Context& context()
     return current;
 }
 
+const platform::logging::Logger& log()
+{
+    static const auto logger = platform::logging::Log::getLogger(QStringLiteral("com.kestrova.infra.utils.NavigateToURL"));
+    return logger;
+}
+
 // A platform address may be given whole ("https://host/path") or as a host.
 QString hostOf(const QString& address)
 {
@@ -45,13 +51,19 @@ bool isPlatformAddress(const QString& url)
 } // namespace
 
 void NavigateToURL::setContext(std::function<QString()> ticket, std::function<QStringList()> platformAddresses,
-                               std::function<QString()> contentBase)
+                               std::function<QString()> contentBase, std::function<void(const QString&)> unopened)
 {
     context() = {std::move(ticket), std::move(platformAddresses)};
-    platform::runtime::AddressGate::setContext(std::move(contentBase), [](const QString& host) {
-        static const auto logger = platform::logging::Log::getLogger(QStringLiteral("com.kestrova.infra.utils.NavigateToURL"));
-        logger.warn(QStringLiteral("Refused to open an address of the host \"{0}\""), host);
-    });
+    platform::runtime::AddressGate::setContext(
+        std::move(contentBase),
+        [](const QString& host) { log().warn(QStringLiteral("Refused to open an address of the host \"{0}\""), host); },
+        [unopened = std::move(unopened)](const platform::runtime::GatedAddress& address) {
+            // The host only: the address may carry the ticket.
+            log().warn(QStringLiteral("The outside browser could not open an address of the host \"{0}\""),
+                       QUrl(address.toString()).host());
+            if (unopened)
+                unopened(address.toString());
+        });
 }
 
 bool NavigateToURL::call(const QString& url, const QString& window)

@@ -218,6 +218,38 @@ TEST_F(ShellFixture, LauncherStatesFollowTheAccessLayer)
     EXPECT_EQ(backDrop.recentList()->rowCount(), 0);
 }
 
+// The recent events' list is as tall as its rows, with the hint right under
+// it: no empty band of list below the last event. Many events scroll in the
+// room there is, the hint still on screen.
+TEST_F(ShellFixture, RecentListIsAsTallAsItsEvents)
+{
+    BackDrop backDrop;
+    backDrop.resize(800, 1200);
+    backDrop.show();
+    for (const int count : {1, 2, 40}) {
+        SCOPED_TRACE(count);
+        QList<LaunchKeysPtr> recents;
+        for (int i = 0; i < count; ++i)
+            recents << recent(QString::number(i));
+        backDrop.setRecents(recents);
+        backDrop.setCurrentState(BackDropI::HAS_RECENTS);
+        QCoreApplication::processEvents();
+        vx::platform::ui::WidgetList* list = backDrop.recentList();
+        QWidget* last = list->rowWidget(count - 1);
+        ASSERT_NE(last, nullptr);
+        const int rowsEnd = last->mapTo(list, QPoint(0, last->height())).y();
+        if (count < 40) {
+            EXPECT_LE(list->height(), rowsEnd) << "an empty band below the last event";
+        } else {
+            EXPECT_GT(rowsEnd, list->height()) << "the rows scroll";
+        }
+        const QRect hint = backDrop.orTapLabel()->geometry().translated(backDrop.orTapLabel()->parentWidget()->mapTo(&backDrop, QPoint()));
+        const QRect shown = list->geometry().translated(list->parentWidget()->mapTo(&backDrop, QPoint()));
+        EXPECT_LT(hint.top() - shown.bottom(), hint.height()) << "the hint stands right under the list";
+        EXPECT_TRUE(backDrop.rect().contains(hint));
+    }
+}
+
 // A tap on a row's picture or name opens the event page with a random suffix and arms the exit; the rest of the row does nothing.
 TEST_F(ShellFixture, RecentTapOpensEventPageAndArmsExit)
 {

@@ -55,14 +55,24 @@ ui::Label* label(QWidget* parent, const ui::LabelStyle& style, const char* name)
     return l;
 }
 
-ui::Button* button(QWidget* parent, const QString& caption, const char* name, QSize size)
+ui::Button* button(QWidget* parent, const QString& caption, const char* name)
 {
     auto* b = new ButtonAttendee(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setLabel(caption);
     b->setCursor(Qt::PointingHandCursor);
-    b->setFixedSize(size);
     return b;
+}
+
+// Buttons that stand together take the style's size, widened to the longest
+// caption among them, so that none is cut and the rows' buttons line up.
+void sizeTogether(std::initializer_list<ui::Button*> buttons, QSize size)
+{
+    int width = size.width();
+    for (ui::Button* b : buttons)
+        width = std::max(width, b->sizeHint().width());
+    for (ui::Button* b : buttons)
+        b->setFixedSize(width, size.height());
 }
 
 // Hidden parts of a row leave the layout too.
@@ -125,15 +135,15 @@ ConferenceHallWebcastItemRenderer::ConferenceHallWebcastItemRenderer(QWidget* pa
     _moreDetailsLink = label(links, _st.link, "moreDetailsLink");
     _moreDetailsLink->setText(caption("attendee.conferenceHall.more.details", "More details"));
     _moreDetailsLink->setCursor(Qt::PointingHandCursor);
-    _podcastBtn = button(links, caption("attendee.conferenceHall.podcast", "Podcast"), "podcastBtn", _st.smallButton);
-    _transcriptBtn =
-        button(links, caption("attendee.conferenceHall.transcript", "Transcript"), "transcriptBtn", _st.smallButton);
+    _podcastBtn = button(links, caption("attendee.conferenceHall.podcast", "Podcast"), "podcastBtn");
+    _transcriptBtn = button(links, caption("attendee.conferenceHall.transcript", "Transcript"), "transcriptBtn");
+    sizeTogether({_podcastBtn, _transcriptBtn}, _st.smallButton);
     auto* buttonBar = new QWidget(this);
     buttonBar->setObjectName(QStringLiteral("buttonBar"));
-    _playBtn = button(buttonBar, caption("attendee.conferenceHall.play", "Play"), "playBtn", _st.action);
-    _signupBtn = button(buttonBar, caption("attendee.conferenceHall.signup", "Sign up"), "signupBtn", _st.action);
-    _registeredBtn =
-        button(buttonBar, caption("attendee.conferenceHall.registered", "Registered"), "registeredBtn", _st.action);
+    _playBtn = button(buttonBar, caption("attendee.conferenceHall.play", "Play"), "playBtn");
+    _signupBtn = button(buttonBar, caption("attendee.conferenceHall.signup", "Sign up"), "signupBtn");
+    _registeredBtn = button(buttonBar, caption("attendee.conferenceHall.registered", "Registered"), "registeredBtn");
+    sizeTogether({_playBtn, _signupBtn, _registeredBtn}, _st.action);
     _visitedInd = new CheckBoxAttendee(this);
     _visitedInd->setObjectName(QStringLiteral("visitedInd"));
 

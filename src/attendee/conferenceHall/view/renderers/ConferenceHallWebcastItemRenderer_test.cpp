@@ -4,6 +4,7 @@
 #include "attendee/infra/view/components/CheckBoxAttendee.h"
 #include "attendee/conferenceHall/view/popups/WebcastRemindMe.h"
 #include "attendee/infra/view/components/RatingComponent.h"
+#include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/utils/StringUtils.h"
 #include "platform/ui/Button.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
@@ -124,6 +125,30 @@ TEST(ConferenceHallRow, SpeakersDetailsPodcastRatingAndVisit)
     row.visitedInd()->click();
     EXPECT_EQ(taps, 1);
     EXPECT_FALSE(row.visitedInd()->isSelected());
+}
+
+// Every button of a row is at least as wide as its caption needs, in the
+// captions of the dictionary too; the three actions are one width, so that
+// the rows' actions line up whichever shows.
+TEST(ConferenceHallRow, ButtonsAreAsWideAsTheirCaptions)
+{
+    for (const bool longCaptions : {false, true}) {
+        SCOPED_TRACE(longCaptions ? "long captions" : "default captions");
+        if (longCaptions)
+            infra::CaptionDictionary::instance().loadDictionary({
+                {QStringLiteral("attendee.conferenceHall.registered"), QStringLiteral("Registered for this session")},
+                {QStringLiteral("attendee.conferenceHall.transcript"), QStringLiteral("Read the transcript")},
+            });
+        ConferenceHallWebcastItemRenderer row;
+        for (platform::ui::Button* b :
+             {row.playBtn(), row.signupBtn(), row.registeredBtn(), row.podcastBtn(), row.transcriptBtn()}) {
+            SCOPED_TRACE(b->label().toStdString());
+            EXPECT_GE(b->width(), b->sizeHint().width());
+        }
+        EXPECT_EQ(row.signupBtn()->width(), row.playBtn()->width());
+        EXPECT_EQ(row.registeredBtn()->width(), row.playBtn()->width());
+    }
+    infra::CaptionDictionary::instance().loadDictionary({});
 }
 
 // The hall's links underline under the pointer in place: their skin stays the

@@ -4,8 +4,10 @@
 #include "platform/ui/Icon.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
+#include <cmath>
 
 namespace vx::attendee {
 
@@ -20,7 +22,9 @@ StackedButtonSkin::StackedButtonSkin(const StackedButtonStyle& style, QWidget* p
 QSize StackedButtonSkin::sizeHint() const
 {
     const QFontMetrics metrics(_st.font);
-    const QSize content(metrics.horizontalAdvance(_label->text()) + _st.padding.left() + _st.padding.right(),
+    // The label's exact width rounded up, and the stroke, which lies inside the body around the padded text.
+    const int text = int(std::ceil(QFontMetricsF(_st.font).horizontalAdvance(_label->text())));
+    const QSize content(text + _st.padding.left() + _st.padding.right() + _st.strokeWidth,
                         metrics.height() + _st.padding.top() + _st.padding.bottom() + _st.shadowOffset);
     return content.expandedTo(_st.minimumSize);
 }
@@ -69,8 +73,10 @@ void StackedButtonSkin::paintLayers(QPainter& p, const StackedButtonLook& look) 
     p.setFont(_st.font);
     p.setPen(look.label);
     const QRectF content = body.marginsRemoved(_st.padding);
-    p.drawText(content, Qt::AlignCenter,
-               QFontMetrics(_st.font).elidedText(text, Qt::ElideRight, int(content.width())));
+    // Measured as sizeHint() measures, so that a button at its own size shows its label whole.
+    const bool fits = QFontMetricsF(_st.font).horizontalAdvance(text) <= content.width();
+    p.drawText(content, Qt::AlignCenter | (fits ? Qt::TextDontClip : 0),
+               fits ? text : QFontMetrics(_st.font).elidedText(text, Qt::ElideRight, int(content.width())));
 }
 
 BigListArrowButtonSkin::BigListArrowButtonSkin(bool pointsLeft, const BigListArrowStyle& style, QWidget* parent)

@@ -14,6 +14,8 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace vx::attendee {
@@ -389,6 +391,65 @@ TEST(ColorableButtonSkins, LabelTakesTheHostsColorStyleByTheSkinsRule)
         EXPECT_EQ(toggleSkin->currentLayers().label, step.plain);
         EXPECT_EQ(calloutSkin->currentLayers().label, step.callout);
     }
+}
+
+// The columns in which a render differs from the same render without its
+// label: the label's ink, as wide as the text that was drawn.
+int inkWidth(platform::ui::Button& host, const QString& label)
+{
+    host.setLabel(QString());
+    const QImage ground = render(host);
+    host.setLabel(label);
+    const QImage drawn = render(host);
+    int left = drawn.width(), right = -1;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) != ground.pixel(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right - left + 1;
+}
+
+// A button at the size its skin asks for shows its label whole, as a much
+// wider one does: no ellipsis where the label was measured to fit.
+TEST(AttendeeButtonSkins, AButtonAtItsOwnSizeShowsItsLabelWhole)
+{
+    const StackedButtonStyle& stacked = StackedButtonStyle::green();
+    const struct {
+        const char* skin;
+        std::function<platform::ui::Button*()> make;
+    } skins[] = {
+        {"colourable", [] {
+             auto* b = new ButtonAttendee;
+             b->setSkinClass(SkinClass::of<ColorableButtonSkin>());
+             return b;
+         }},
+        {"colourable toggle", [] { return new ToggleButtonAttendee; }},
+        {"colourable callout", [] {
+             auto* b = new ButtonAttendee;
+             b->setSkinClass(SkinClass::of<ColorableCalloutButtonSkin>());
+             return b;
+         }},
+        {"stacked", [&stacked] {
+             auto* b = new ButtonAttendee;
+             b->setSkinClass(SkinClass(&StackedButtonSkin::staticMetaObject,
+                                       [&stacked] { return new StackedButtonSkin(stacked); }));
+             return b;
+         }},
+    };
+    for (const auto& kind : skins)
+        for (const QString label : {"Yammer", "Twitter", "Summary", "Registered", "Q&A", "More"}) {
+            SCOPED_TRACE(std::string(kind.skin) + " " + label.toStdString());
+            std::unique_ptr<platform::ui::Button> host(kind.make());
+            host->setLabel(label);
+            host->initialize();
+            host->resize(host->sizeHint().width() + 400, host->sizeHint().height());
+            host->show();
+            const int whole = inkWidth(*host, label);
+            host->resize(host->sizeHint());
+            EXPECT_EQ(inkWidth(*host, label), whole);
+        }
 }
 
 // A cut label offers the full text as a tooltip, also when truncation was

@@ -5,8 +5,10 @@
 #include "common/infra/view/style/AttendeePalette.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QVariant>
+#include <cmath>
 #include <optional>
 
 namespace vx::attendee {
@@ -80,8 +82,9 @@ ColorableSkinBase::Layers ColorableSkinBase::currentLayers() const
 
 QSize ColorableSkinBase::sizeHint() const
 {
-    const QFontMetrics metrics(_st.font);
-    return QSize(metrics.horizontalAdvance(_label->text()) + _st.padding.left() + _st.padding.right(),
+    // The label's exact width, rounded up: a rounded-down one would cut its last pixels.
+    const QFontMetricsF metrics(_st.font);
+    return QSize(int(std::ceil(metrics.horizontalAdvance(_label->text()))) + _st.padding.left() + _st.padding.right(),
                  metrics.height() + _st.padding.top() + _st.padding.bottom())
         .expandedTo(_st.minimumSize);
 }
@@ -125,8 +128,11 @@ void ColorableSkinBase::paintLayers(QPainter& p, const Layers& layers) const
     p.setFont(_st.font);
     p.setPen(layers.label);
     const QRectF content = outer.marginsRemoved(_st.padding);
-    p.drawText(content, Qt::AlignCenter,
-               QFontMetrics(_st.font).elidedText(text, Qt::ElideRight, int(content.width())));
+    // Measured as sizeHint() measures, so that a button at its own size shows
+    // its label whole.
+    const bool fits = QFontMetricsF(_st.font).horizontalAdvance(text) <= content.width();
+    p.drawText(content, Qt::AlignCenter | (fits ? Qt::TextDontClip : 0),
+               fits ? text : QFontMetrics(_st.font).elidedText(text, Qt::ElideRight, int(content.width())));
 }
 
 uint ColorableButtonSkin::hostBackgroundColor() const

@@ -141,7 +141,9 @@ void ModeratedChatModule::createChildren()
         .add(_promoAd)
         .add(_sponsorsPH)
         .rest();
-    _rightSideComponentsGroup->setFixedWidth(_st.rightColumnWidth);
+    // As wide as its buttons' captions and its speakers' names need.
+    _rightSideComponentsGroup->setMinimumWidth(_st.rightColumnMinWidth);
+    _rightSideComponentsGroup->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 
     ui::Stack window = ui::Stack::column(_mainTitleWindow, _st.window);
     window.add(_mainTitleWindowHeader);

@@ -19,7 +19,7 @@ const ModeratedChatStyle& ModeratedChatStyle::standard()
         .prePost = {.spacing = scaled(6)},
         .minimumImageHeight = unscaled(140),
         .rightColumn = {.spacing = scaled(8)},
-        .rightColumnWidth = unscaled(242),
+        .rightColumnMinWidth = unscaled(242),
         .buttons = {.spacing = scaled(4)},
         .speakers = {.spacing = scaled(4)},
     };

@@ -5,7 +5,8 @@
 namespace vx::attendee::moderatedChat {
 
 // The sizes of the moderated chat module: a window inset in the module, the
-// chat or the pre/post panel on the left, a fixed column on the right.
+// chat or the pre/post panel on the left, a column on the right as wide as
+// its texts need, never narrower than the sponsor strip it may hold.
 struct ModeratedChatStyle {
     int margin = 0; // around the window, inside the module
     platform::ui::Box window;
@@ -16,7 +17,7 @@ struct ModeratedChatStyle {
     platform::ui::Box prePost;
     int minimumImageHeight = 0;
     platform::ui::Box rightColumn;
-    int rightColumnWidth = 0;
+    int rightColumnMinWidth = 0;
     platform::ui::Box buttons; // files and summary
     platform::ui::Box speakers;
 

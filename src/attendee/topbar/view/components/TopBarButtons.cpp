@@ -52,6 +52,8 @@ void BriefcaseTopBarButton::setCount(int count)
     _count = count;
     _messagesCounter->setCount(count);
     _messagesCounter->setVisible(count > 0);
+    // The badge's room comes and goes with it, and its width with the digits.
+    updateGeometry();
     placeBadge();
 }
 
@@ -68,7 +70,10 @@ void BriefcaseTopBarButton::setIcon(const QIcon& icon)
 
 QSize BriefcaseTopBarButton::sizeHint() const
 {
-    return _button->sizeHint();
+    QSize hint = _button->sizeHint();
+    if (!_messagesCounter->isHidden())
+        hint.rwidth() += _messagesCounter->sizeHint().width() + _st.iconSpacing;
+    return hint;
 }
 
 void BriefcaseTopBarButton::resizeEvent(QResizeEvent* event)
@@ -81,9 +86,12 @@ void BriefcaseTopBarButton::resizeEvent(QResizeEvent* event)
 void BriefcaseTopBarButton::placeBadge()
 {
     const QSize badge = _messagesCounter->sizeHint();
-    // Over the icon's top right corner, clear of the label.
-    _messagesCounter->setGeometry(_st.buttonPadding + _st.iconSize - badge.width() / 2 + _st.badgeOffset.width(),
-                                  _st.badgeOffset.height(), badge.width(), badge.height());
+    // After the label, in the room the button's size hint leaves it, so that
+    // it covers neither the icon nor the label.
+    const int labelEnd = _button->sizeHint().width() - _st.separatorWidth - _st.buttonPadding;
+    _messagesCounter->setGeometry(labelEnd + _st.iconSpacing + _st.badgeOffset.width(),
+                                  (height() - badge.height()) / 2 + _st.badgeOffset.height(), badge.width(),
+                                  badge.height());
     _messagesCounter->raise();
 }
 

@@ -186,7 +186,10 @@ void TwitterRollView::addStates()
                      bool composing) {
         State s(name, std::move(groups));
         s.set(_loggedInBar, "visible", bar).set(_listContainer, "visible", list).set(_signInPanel, "visible", signIn);
-        s.set(_thankYou, "visible", thanks).set(_tweetBtn, "visible", !composing);
+        // Signed in, the phone's popup carries Tweet in its title bar: the
+        // roll's own button stays only to sign in, so that one Tweet shows.
+        const bool ownTweet = !composing && (_kind != Kind::Phone || name == C::PRE_LOGIN_STATE);
+        s.set(_thankYou, "visible", thanks).set(_tweetBtn, "visible", ownTweet);
         if (_composer)
             s.set(_composer, "visible", composing);
         if (holder)

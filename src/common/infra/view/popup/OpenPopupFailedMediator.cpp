@@ -22,9 +22,12 @@ void OpenPopupFailedMediator::setupUnprivileged()
 
 void OpenPopupFailedMediator::openClicked()
 {
-    if (const auto& data = payload())
-        platform::runtime::AddressGate::open(data->url, QStringLiteral("_blank"));
+    // Closed before the address goes out: should it fail again, the window
+    // that says so is a new one, not this one blinking as it closes.
+    const QString url = payload() ? payload()->url : QString();
     closePopupHandler();
+    if (!url.isEmpty())
+        platform::runtime::AddressGate::open(url, QStringLiteral("_blank"));
 }
 
 } // namespace vx::infra

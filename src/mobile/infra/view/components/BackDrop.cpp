@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QStandardItemModel>
+#include <algorithm>
 #include <QUrl>
 #include <QBoxLayout>
 
@@ -153,6 +154,13 @@ void BackDrop::createChildren()
     _orTapLabel->setObjectName(QStringLiteral("orTapLabel"));
     _orTapLabel->setText(QStringLiteral("or tap an event you opened before"));
     recent->addWidget(_orTapLabel);
+    // The list is as tall as its rows (it scrolls only when the room is
+    // short); what it leaves stays empty below the hint.
+    _recentRest = new QWidget(_recent);
+    _recentRest->setObjectName(QStringLiteral("recentRest"));
+    _recentRest->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    _recentRest->hide();
+    recent->addWidget(_recentRest, 1);
     page->addWidget(_recent, 1, Qt::AlignHCenter);
 
     // The self-test area replaces the list area while it is open.
@@ -230,6 +238,7 @@ void BackDrop::createChildren()
     addState(noRecents);
     State hasRecents(HAS_RECENTS_STATE);
     hasRecents.set(_recentHeading, "visible", true).set(_recentList, "visible", true).set(_orTapLabel, "visible", true);
+    hasRecents.set(_recentRest, "visible", true);
     addState(hasRecents);
     State forceUpdate(FORCE_UPDATE_STATE);
     forceUpdate.set(_recentHeading, "visible", false)
@@ -272,6 +281,19 @@ void BackDrop::setRecents(const QList<LaunchKeysPtr>& recents)
     _recentModel->clear();
     for (qsizetype i = 0; i < _recents.size(); ++i)
         _recentModel->appendRow(new QStandardItem(_recents.at(i)->value(QStringLiteral("eventName"))));
+    fitRecentList();
+}
+
+void BackDrop::fitRecentList()
+{
+    int rows = 0;
+    for (int i = 0; i < _recentList->rowCount(); ++i) {
+        if (QWidget* row = _recentList->rowWidget(i))
+            rows += (i > 0 ? _st.recentSpacing : 0) + std::max(row->sizeHint().height(), row->minimumHeight());
+    }
+    // Squeezed, it keeps the style's least height, never more than its rows.
+    _recentList->setMinimumHeight(std::min(_st.recentMinimumHeight, rows));
+    _recentList->setMaximumHeight(rows);
 }
 
 void BackDrop::setSupportDialog(const QString& errorCode)

@@ -85,6 +85,7 @@ protected:
 private:
     const LauncherStyle _st;
     void recentClicked(const LaunchKeysPtr& record);
+    void fitRecentList();
     void openEventPage();
     void armExit();
     void openUpdatePage();
@@ -108,6 +109,7 @@ private:
     platform::ui::WidgetList* _recentList = nullptr;
     QStandardItemModel* _recentModel = nullptr;
     platform::ui::Label* _orTapLabel = nullptr;
+    QWidget* _recentRest = nullptr; // the room the list leaves, below the hint
     QWidget* _selfTestBar = nullptr;
     platform::ui::Button* _runSelfText = nullptr;
     QWidget* _selfTestGroup = nullptr;

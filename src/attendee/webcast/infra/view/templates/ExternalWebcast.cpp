@@ -136,8 +136,7 @@ bool ExternalWebcast::openExternalPage(const std::shared_ptr<KestrovaWebcastProx
     const std::optional<platform::runtime::GatedAddress> page = externalPage(proxy);
     if (!page)
         return false;
-    platform::runtime::outsideBrowser().open(*page, QStringLiteral("_blank"));
-    return true;
+    return platform::runtime::AddressGate::open(*page, QStringLiteral("_blank"));
 }
 
 } // namespace vx::attendee::webcast
