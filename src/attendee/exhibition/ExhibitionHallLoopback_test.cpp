@@ -132,8 +132,6 @@ protected:
         QCoreApplication::sendEvent(target, &up);
     }
 
-    // The client's window at the tablet's stage size, as the desktop shows
-    // it scaled: the frame lays the hall out at its full size.
     // The client opened with its window at the tablet's stage size, as the
     // desktop shows it scaled, and the help pages of a first start tapped away.
     void openAtStage()
