@@ -236,6 +236,70 @@ Value memberOf(const Value& value, const QString& name)
     return Value::null();
 }
 
+// A member reached by a dotted path ("summaryInfo.firstName"); null when
+// any step is missing.
+Value memberAt(const Value& value, const QString& path)
+{
+    Value at = value;
+    for (const QString& step : path.split(u'.'))
+        at = memberOf(at, step);
+    return at;
+}
+
+// An answer that finds by the text sent: {"$search": N, "$in": "list",
+// "$fields": ["path", ...], "$answer": record, "$echo": "member",
+// "$fewer": {"member": value, ...}}. The record's list keeps the items in
+// which every word of argument N is found (ignoring case) in one of the
+// fields; an empty text keeps them all. The text sent goes into "$echo";
+// when items were left out, the members of "$fewer" take their values.
+struct SearchForm {
+    int argument = 0;
+    QString list;
+    QStringList fields;
+    QString echo;
+    Value answer;
+    QList<QPair<QString, Value>> fewer;
+
+    Value answerFor(const QString& sent) const
+    {
+        const auto record = answer.object();
+        if (!record)
+            return answer;
+        auto copy = std::make_shared<amf::Object>(*record);
+        const QStringList words = sent.simplified().split(u' ', Qt::SkipEmptyParts);
+        const auto found = [&](const Value& item) {
+            for (const QString& word : words) {
+                bool any = false;
+                for (const QString& field : fields)
+                    any = any || memberAt(item, field).toString().contains(word, Qt::CaseInsensitive);
+                if (!any)
+                    return false;
+            }
+            return true;
+        };
+        bool dropped = false;
+        for (auto& [name, member] : copy->members) {
+            if (name == echo)
+                member = Value(sent);
+            const auto items = member.array();
+            if (name != list || !items)
+                continue;
+            auto kept = std::make_shared<amf::Array>();
+            for (const Value& item : items->dense)
+                if (found(item))
+                    kept->dense.append(item);
+            dropped = kept->dense.size() < items->dense.size();
+            member = Value(std::move(kept));
+        }
+        if (dropped)
+            for (const auto& [name, value] : fewer)
+                for (auto& [have, member] : copy->members)
+                    if (have == name)
+                        member = value;
+        return Value(std::move(copy));
+    }
+};
+
 // The server's answer to a sign-in with a ticket it does not know.
 ServerFault signInRefusal()
 {
@@ -416,6 +480,32 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
         const QJsonObject operations = d.value().toObject();
         for (auto op = operations.begin(); op != operations.end(); ++op) {
             const QJsonObject form = op.value().toObject();
+            if (form.contains(QLatin1String("$search"))) {
+                SearchForm search;
+                const QJsonValue argument = form.value(QLatin1String("$search"));
+                search.argument = argument.toInt(-1);
+                search.list = form.value(QLatin1String("$in")).toString();
+                for (const QJsonValue& field : form.value(QLatin1String("$fields")).toArray())
+                    search.fields << field.toString();
+                search.echo = form.value(QLatin1String("$echo")).toString();
+                reader.timed = false;
+                search.answer = reader.convert(form.value(QLatin1String("$answer")), 0);
+                const QJsonObject fewer = form.value(QLatin1String("$fewer")).toObject();
+                for (auto f = fewer.begin(); f != fewer.end(); ++f)
+                    search.fewer.append({f.key(), reader.convert(f.value(), 0)});
+                if (reader.error.isEmpty() && (!argument.isDouble() || search.argument < 0 || search.list.isEmpty()
+                                               || search.fields.isEmpty() || !search.answer.object()))
+                    reader.error = QStringLiteral("$search takes an argument index, $in, $fields and a record $answer");
+                if (reader.error.isEmpty() && reader.timed)
+                    reader.error = QStringLiteral("$now has no place in a $search answer");
+                if (!reader.error.isEmpty())
+                    return fail(QStringLiteral("%1.%2: %3").arg(d.key(), op.key(), reader.error));
+                setHandler(d.key(), op.key(), [search](const QList<Value>& args) {
+                    const Value sent = search.argument < args.size() ? args[search.argument] : Value();
+                    return Answer(search.answerFor(sent.toString()));
+                });
+                continue;
+            }
             if (isByArgument(form)) {
                 // One answer per value of some arguments, e.g. a dictionary per
                 // locale, or a page per key and start index.

@@ -369,6 +369,62 @@ TEST_F(SampleServerTest, CasesChosenBySeveralArguments)
     EXPECT_TRUE(error.contains(QStringLiteral("not an index"))) << error.toStdString();
 }
 
+// A "$search" answer keeps the items of its list that hold every word of the
+// text sent in one of its fields, whatever the case; an empty text keeps all.
+// The text sent is echoed, and an answer that left items out takes "$fewer".
+TEST_F(SampleServerTest, SearchAnswersKeepWhatHoldsTheTextSent)
+{
+    EventDirectory event;
+    ASSERT_TRUE(event.isValid());
+    const auto write = [&](const QString& name, const QByteArray& bytes) { ASSERT_TRUE(event.write(name, bytes)); };
+    write(QStringLiteral("event.json"), R"({"records": {
+        "ada": {"$alias": "P", "info": {"first": "Ada", "last": "Novak"}, "company": "Northwind"},
+        "ben": {"$alias": "P", "info": {"first": "Ben", "last": "Adams"}, "company": "Contoso"},
+        "all": {"$alias": "R", "users": [{"$ref": "ada"}, {"$ref": "ben"}], "hasMore": true, "searchText": ""}},
+      "answers": {"S": {"find": {"$search": 1, "$in": "users", "$fields": ["info.first", "info.last", "company"],
+                                 "$echo": "searchText", "$fewer": {"hasMore": false}, "$answer": {"$ref": "all"}}}}})");
+    QString error;
+    ASSERT_TRUE(server.loadEvent(event.path(), &error)) << error.toStdString();
+
+    const struct {
+        const char* text;
+        QStringList found;
+        bool hasMore;
+    } rows[] = {
+        {"", {"Ada", "Ben"}, true},
+        {"ada", {"Ada", "Ben"}, true}, // Ben Adams
+        {"NOVAK", {"Ada"}, false},
+        {"  ada   north ", {"Ada"}, false}, // every word, each in any field
+        {"contoso ada", {"Ben"}, false},
+        {"nobody", {}, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        const Value answer = callAnswer(server, "S", "find", {Value("ignored"), Value(QString::fromLatin1(row.text))});
+        const auto record = answer.object();
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->alias, QStringLiteral("R"));
+        QStringList found;
+        for (const Value& user : record->member(QStringLiteral("users")).array()->dense)
+            found << user.object()->member(QStringLiteral("info")).object()->member(QStringLiteral("first")).toString();
+        EXPECT_EQ(found, row.found);
+        EXPECT_EQ(record->member(QStringLiteral("hasMore")).toBool(), row.hasMore);
+        EXPECT_EQ(record->member(QStringLiteral("searchText")).toString(), QString::fromLatin1(row.text));
+    }
+
+    const char* refusals[] = {
+        R"({"answers": {"S": {"find": {"$search": 0, "$fields": ["a"], "$answer": {"$alias": "R", "users": []}}}}})",
+        R"({"answers": {"S": {"find": {"$search": "x", "$in": "users", "$fields": ["a"], "$answer": {"$alias": "R"}}}}})",
+        R"({"answers": {"S": {"find": {"$search": 0, "$in": "users", "$fields": [], "$answer": {"$alias": "R"}}}}})",
+        R"({"answers": {"S": {"find": {"$search": 0, "$in": "users", "$fields": ["a"], "$answer": [1]}}}})",
+    };
+    for (const char* json : refusals) {
+        write(QStringLiteral("event.json"), json);
+        EXPECT_FALSE(server.loadEvent(event.path(), &error)) << json;
+        EXPECT_TRUE(error.contains(QStringLiteral("$search takes"))) << error.toStdString();
+    }
+}
+
 // "$now" stands for the server's time when the answer goes out, plus its
 // offset, wherever it sits; pushes and texts are no place for it.
 TEST_F(SampleServerTest, NowIsTheServerTimeAtAnswerTime)

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Checks that the sample event holds together: every location key resolves to
 its go-to answer, records and go-to answers agree on keys and titles, every
-delivery kind is one the player serves, and every static file named exists
-(or is one that scripts/run-sample makes).
+booth a record names opens and every booth is linked from a hall, every hall
+lists booths, a search answers by the text sent, every file that can be listed
+or opened has a name, every delivery kind is one the player serves, and every
+static file named exists (or is one that scripts/run-sample makes).
 
 Usage: samplecheck.py [--event DIR] [--run-sample FILE]
 Prints one line per fault and exits 1 when there is any.
@@ -47,6 +49,12 @@ FILE_NAME = re.compile(r"^[\w][\w./-]*\.(jpe?g|png|gif|pdf|txt|ics|mp4|mp3|flv|h
 TEMPLATE_FIELDS = {"templateUrl", "mobileTemplateUrl"}
 # Fields that name a location, besides the venue tree's entryPK.
 LOCATION_FIELDS = {"locationPK", "locationPk"}
+# Fields that name a booth: it opens through goToBooth.
+BOOTH_FIELDS = {"boothPK", "boothPk"}
+# Searches that find by the text sent: each answers with a "$search" form
+# that keeps the items of its list holding the text.
+SEARCHES = {("UserServiceInterface", "searchUsers")}
+FILE_ALIAS = ".files.pub.FileFDTO"
 
 
 def load_event(directory):
@@ -145,6 +153,30 @@ def check(directory, run_sample):
 
     entry(venue)
 
+    # Every hall lists booths, and every booth opens from a hall.
+    booths = go_to["goToBooth"]
+    linked = set()
+    for key, answer in go_to["goToExhibitionHall"].items():
+        hall = resolve(answer, records)
+        links = [resolve(link, records) for link in (hall.get("hallLinks") or [])] if isinstance(hall, dict) else []
+        if not links:
+            faults.append(f"goToExhibitionHall({key}) lists no booths")
+        linked.update(link.get("boothPK") for link in links if isinstance(link, dict))
+    for key in sorted(booths):
+        if key not in linked:
+            faults.append(f"booth {key} is linked from no exhibition hall")
+
+    # A search finds by the text it is sent.
+    for destination, operation in sorted(SEARCHES):
+        for form in answers.get(destination, {}).get(operation, []):
+            place = f"{destination}.{operation}"
+            if not (isinstance(form, dict) and "$search" in form):
+                faults.append(f"{place} answers the same whatever the text sent (no $search)")
+                continue
+            found = resolve(form.get("$answer"), records)
+            if not (isinstance(found, dict) and isinstance(found.get(form.get("$in")), list)):
+                faults.append(f"{place}: its $answer has no list {form.get('$in')} to search")
+
     # Every go-to answer opens the location it is asked for; the title it
     # opens with is the one the catalogue lists.
     titles = {}
@@ -168,12 +200,37 @@ def check(directory, run_sample):
                     pk = value.get(field)
                     if isinstance(pk, str) and pk and pk not in any_go_to and pk not in tree_keys:
                         faults.append(f"{place}: {field} {pk} names no location that opens")
-                # A catalogue row bears the title its webcast opens with.
+                # A booth named anywhere is one that opens.
+                for field in BOOTH_FIELDS:
+                    pk = value.get(field)
+                    if isinstance(pk, str) and pk and pk not in booths:
+                        faults.append(f"{place}: {field} {pk} names no booth that opens (no goToBooth answer)")
+                # A catalogue row bears the title its webcast opens with, a
+                # hall link its booth's title and node.
                 if where[-2:-1] == ["hallLinks"] and value.get("webcastPK") in titles:
                     row = title(value, records)
                     opened = titles[value["webcastPK"]]
                     if row != opened:
                         faults.append(f"{place}: {value['webcastPK']} is listed as '{row}' but opens as '{opened}'")
+                if where[-2:-1] == ["hallLinks"] and value.get("boothPK") in booths:
+                    pk = value["boothPK"]
+                    booth = resolve(booths[pk], records)
+                    details = resolve(booth.get("locationDetails"), records) if isinstance(booth, dict) else None
+                    if isinstance(details, dict):
+                        if title(value, records) != title(details, records):
+                            faults.append(f"{place}: {pk} is listed as '{title(value, records)}' but opens as "
+                                          f"'{title(details, records)}'")
+                        if value.get("nodeId") != details.get("nodeId"):
+                            faults.append(f"{place}: {pk} is listed on node {value.get('nodeId')} but opens on "
+                                          f"node {details.get('nodeId')}")
+                # A file that a list shows or that opens has a name to show.
+                listed = where[-1:] != [key]
+                item = resolve(value, records) if listed else value
+                if isinstance(item, dict) and str(item.get("$alias", "")).endswith(FILE_ALIAS) \
+                        and (listed or "fileLink" in item):
+                    shown = resolve(item.get("title"), records)
+                    if not (isinstance(shown, dict) and shown.get("displayName")):
+                        faults.append(f"{place}: file {item.get('id')} has no title")
                 kind = value.get("cdnType")
                 if kind is not None:
                     if kind not in SERVED_KINDS:

@@ -11,6 +11,7 @@ import samplecheck
 
 DETAILS = "com.kestrova.proxy.flashproxy.features.location.pub.LocationDetailsFDTO"
 LIVE_STATE = "com.kestrova.proxy.flashproxy.features.event.pub.LiveStateFDTO"
+FILE = "com.kestrova.proxy.flashproxy.features.files.pub.FileFDTO"
 
 
 def name(text):
@@ -18,7 +19,9 @@ def name(text):
 
 
 def event():
-    """A venue of a lounge and a live webcast, a catalogue row and a picture."""
+    """A venue of a lounge and a live webcast, a catalogue row and a picture;
+    an exhibition hall linking its one booth, a people search and a webcast
+    file."""
     return {
         "records": {
             "venue": {"entryPK": "HALL_1", "locationType": "MAIN_HALL", "name": name("Hall"), "children": [
@@ -34,7 +37,14 @@ def event():
                                             "name": name("Keynote")},
                         "liveState": {"$alias": LIVE_STATE, "cdnType": "DIRECT",
                                       "mediaUrl": "${rtmp}/live/_definst_/sample"},
-                        "clip": "${base}/static/webcasts/ondemand.mp4"},
+                        "clip": "${base}/static/webcasts/ondemand.mp4",
+                        "webcastFiles": [{"$ref": "handout"}]},
+            "handout": {"$alias": FILE, "id": 41, "title": name("Handout")},
+            "expo": {"locationDetails": {"$alias": DETAILS, "localtionPK": "EXPO_1", "name": name("Expo")},
+                     "hallLinks": [{"boothPK": "BOOTH_1", "nodeId": 6, "name": name("Stand")}]},
+            "booth": {"locationDetails": {"$alias": DETAILS, "localtionPK": "BOOTH_1", "name": name("Stand"),
+                                          "nodeId": 6}},
+            "people": {"users": [{"name": "Ada"}, {"name": "Ben"}], "searchText": ""},
         },
         "answers": {
             "VenueStructureServiceInterface": {"getVenueStructure": {"$ref": "venue"}},
@@ -42,6 +52,12 @@ def event():
                 "goToMainHall": {"$byArgument": 0, "$cases": {"HALL_1": {"$ref": "hall"}}},
                 "goToLounge": {"$byArgument": 0, "$cases": {"LOUNGE(1,4,0)": {"$ref": "lounge"}}},
                 "goToLiveWebcast": {"$byArgument": 0, "$cases": {"LIVE_WEBCAST(1,5,345)": {"$ref": "keynote"}}},
+                "goToExhibitionHall": {"$byArgument": 0, "$cases": {"EXPO_1": {"$ref": "expo"}}},
+                "goToBooth": {"$byArgument": 0, "$cases": {"BOOTH_1": {"$ref": "booth"}}},
+            },
+            "UserServiceInterface": {
+                "searchUsers": {"$search": 0, "$in": "users", "$fields": ["name"], "$echo": "searchText",
+                                "$answer": {"$ref": "people"}},
             },
         },
     }
@@ -91,6 +107,28 @@ class SampleCheckTest(unittest.TestCase):
              "DIRECT reads no stream name from ${rtmp}/live/sample"),
             ("a missing static file", set_in(["records", "keynote", "clip"], "${base}/static/webcasts/gone.mp4"),
              "static file webcasts/gone.mp4 does not exist"),
+            ("a hall without booths", set_in(["records", "expo", "hallLinks"], []),
+             "goToExhibitionHall(EXPO_1) lists no booths"),
+            ("a hall link to a booth that does not open",
+             set_in(["records", "expo", "hallLinks", 0, "boothPK"], "BOOTH_9"),
+             "boothPK BOOTH_9 names no booth that opens"),
+            ("a booth no hall links to", set_in(["answers", "LocationServiceInterface", "goToBooth", "$cases", "BOOTH_2"],
+                                                {"$ref": "booth"}),
+             "booth BOOTH_2 is linked from no exhibition hall"),
+            ("a hall link under another name", set_in(["records", "expo", "hallLinks", 0, "name"], name("Kiosk")),
+             "BOOTH_1 is listed as 'Kiosk' but opens as 'Stand'"),
+            ("a hall link on another node", set_in(["records", "expo", "hallLinks", 0, "nodeId"], 7),
+             "BOOTH_1 is listed on node 7 but opens on node 6"),
+            ("a search that ignores the text", set_in(["answers", "UserServiceInterface", "searchUsers"],
+                                                      {"$ref": "people"}),
+             "searchUsers answers the same whatever the text sent"),
+            ("a search without its list", set_in(["answers", "UserServiceInterface", "searchUsers", "$in"], "people"),
+             "its $answer has no list people to search"),
+            ("a listed file without a name", set_in(["records", "handout", "title"], None),
+             "file 41 has no title"),
+            ("a file that opens without a name",
+             set_in(["records", "booth", "brochure"], {"$alias": FILE, "id": 61, "fileLink": {"fullUrl": "x.pdf"}}),
+             "file 61 has no title"),
         ]
         for what, change, expected in cases:
             with self.subTest(what):

@@ -29,11 +29,13 @@
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "platform/runtime/BusyIndicator.h"
 #include "platform/ui/ImageLoader.h"
+#include "platform/ui/ImageView.h"
 #include "testsupport/VenueLoopback.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace vx::attendee::exhibition {
 namespace {
@@ -130,6 +132,70 @@ protected:
         QCoreApplication::sendEvent(target, &up);
     }
 
+    // The client opened with its window at the tablet's stage size, as the
+    // desktop shows it scaled, and the help pages of a first start tapped away.
+    void openAtStage()
+    {
+        open();
+        if (HasFatalFailure())
+            return;
+        application->resize(2560, 1600);
+        const auto help = [&]() -> QWidget* {
+            for (auto* w : application->findChildren<platform::ui::Component*>())
+                if (QLatin1String(w->metaObject()->className()) == QLatin1String("vx::common::helpScreen::HelpScreenView")
+                    && w->isVisible() && w->currentState() == QLatin1String("displayed"))
+                    return w;
+            return nullptr;
+        };
+        pump([&] { return help() != nullptr; });
+        if (QWidget* pages = help()) {
+            const QPoint corner = onWindow(pages).topLeft() + QPoint(20, 20);
+            QWidget* hit = application->childAt(corner);
+            ASSERT_TRUE(hit);
+            QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(application.get(), corner));
+            ASSERT_TRUE(pump([&] { return help() == nullptr; }));
+        }
+        ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("LOC_MAIN_HALL_1"); }));
+    }
+
+    // The hall entered at the stage size, every stand's picture in.
+    void enterAtStage(const QString& hall)
+    {
+        openAtStage();
+        if (HasFatalFailure())
+            return;
+        enter(hall);
+        if (HasFatalFailure())
+            return;
+        pump([&] {
+            for (auto* thumb : module->boothsList()->thumbnails())
+                if (!thumb->isThumbnailLoaded())
+                    return false;
+            return vx::test::allAnswered(*platform::ui::ImageLoader::shared().network());
+        });
+    }
+
+    // A widget's place on the client's window.
+    QRect onWindow(const QWidget* w) const
+    {
+        return QRect(w->mapTo(application.get(), QPoint(0, 0)), w->size());
+    }
+
+    // A press as the pointer gives it, at the centre of the widget's place on
+    // the window: it reaches whatever the window shows there.
+    void pressAt(const QWidget* target)
+    {
+        const QPoint centre = onWindow(target).center();
+        QWidget* hit = application->childAt(centre);
+        ASSERT_TRUE(hit) << qPrintable(target->objectName());
+        QString chain;
+        for (QWidget* w = hit; w; w = w->parentWidget())
+            chain += QStringLiteral(" < %1 (%2)").arg(w->objectName(), QLatin1String(w->metaObject()->className()));
+        ASSERT_TRUE(hit == target || target->isAncestorOf(hit))
+            << qPrintable(target->objectName()) << " is covered by" << qPrintable(chain);
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(application.get(), centre));
+    }
+
     ExhibitionHallModule* module = nullptr;
     QList<std::shared_ptr<infra::ChangeLocationPayload>> visits;
     QStringList order;
@@ -223,7 +289,7 @@ TEST_F(ExhibitionHallLoopback, BoothsOpenFromARowAThumbnailAndThePopup)
     EXPECT_FALSE(thumb->isPopupOpen());
     ASSERT_TRUE(pump([&] { return thumb->isPopupOpen(); }));
     EXPECT_EQ(thumb->popupGroup()->parentWidget(), module);
-    EXPECT_EQ(thumb->boothNameLabel()->text(), QStringLiteral("Custom Booth"));
+    EXPECT_EQ(thumb->boothNameLabel()->text(), QStringLiteral("Design Studio Booth"));
     EXPECT_EQ(thumb->boothSloganLabel()->text(), QStringLiteral("A booth of our own design"));
     // The logos load a frame after their thumbnails.
     int frames = 0;
@@ -274,7 +340,7 @@ TEST_F(ExhibitionHallLoopback, MediaWallHallShowsTilesThatOpenBooths)
     EXPECT_FALSE(module->exhibitorsListWindow()->isVisibleTo(module));
     EXPECT_FALSE(module->boothsList()->isVisibleTo(module));
     EXPECT_EQ(wall->totalPages(), 2);
-    ASSERT_EQ(m->wallItems().size(), 10);
+    ASSERT_EQ(m->wallItems().size(), 13);
     EXPECT_EQ(m->wallItems()[0]->label, QStringLiteral("All we make, in one place"));
     EXPECT_TRUE(m->wallItems()[4]->label.isEmpty());
     EXPECT_TRUE(m->wallItems()[4]->image.isEmpty());
@@ -292,6 +358,108 @@ TEST_F(ExhibitionHallLoopback, MediaWallHallShowsTilesThatOpenBooths)
     ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("BOOTH(1,21,611)"); }));
     EXPECT_FALSE(facade()->hasMediator(AttendeeMediatorNames::EXHIBITION_HALL_MEDIATOR
                                        + infra::sessionVariables(*facade())->globalPK()));
+}
+
+// At the stage's size the picture hall's ten stands stand apart: none over
+// another or over the frame's promotion board, each whole inside the hall
+// picture, the back line above the front line.
+TEST_F(ExhibitionHallLoopback, PictureHallStandsStandApartInsideTheHall)
+{
+    enterAtStage(PICTURE_HALL);
+    ASSERT_TRUE(pump([&] {
+        for (auto* thumb : module->boothsList()->thumbnails())
+            if (!thumb->isThumbnailLoaded())
+                return false;
+        return true;
+    }));
+    ASSERT_TRUE(module->templateLoader()->movieClip());
+    const QRect hall = onWindow(module->templateLoader()->movieClip());
+    QWidget* board = nullptr;
+    // The frame's promotional board, by its class.
+    for (auto* w : application->findChildren<QWidget*>())
+        if (QLatin1String(w->metaObject()->className()) == QLatin1String("vx::attendee::promotion::PromotionView")
+            && w->isVisible())
+            board = w;
+    ASSERT_TRUE(board);
+    const QList<BoothThumbItemRenderer*> thumbs = module->boothsList()->thumbnails();
+
+    ASSERT_EQ(thumbs.size(), 10);
+    for (int i = 0; i < thumbs.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QRect stand = onWindow(thumbs[i]);
+        EXPECT_TRUE(hall.contains(stand)) << stand.x() << "," << stand.y() << " " << stand.width() << "x"
+                                          << stand.height();
+        EXPECT_FALSE(stand.intersects(onWindow(board)));
+        for (int j = i + 1; j < thumbs.size(); ++j)
+            EXPECT_FALSE(stand.intersects(onWindow(thumbs[j]))) << "over " << j;
+        if (i % 2 == 1) {
+            EXPECT_LE(stand.bottom(), onWindow(thumbs[i - 1]).top());
+        }
+    }
+    shoot(application.get(), QStringLiteral("exhibition-hall-stage.png"));
+}
+
+// A stand's popup and an exhibitor row, each pressed at its place on the
+// window, open their booths.
+TEST_F(ExhibitionHallLoopback, BoothsOpenByPressesAtTheirPlaces)
+{
+    enterAtStage(PICTURE_HALL);
+    QPointer<BoothThumbItemRenderer> thumb = module->boothsList()->thumbnails()[3];
+    ASSERT_TRUE(thumb && thumb->isThumbnailLoaded());
+    // The pointer rests on the stand: its popup opens, and a press on it visits.
+    // A stand of the back line, not covered by the front line.
+    const QPoint rest = onWindow(thumb->rollOverArea()).center();
+    QWidget* under = application->childAt(rest);
+    ASSERT_TRUE(under && (under == thumb || thumb->isAncestorOf(under))) << qPrintable(under->objectName());
+    QTest::mouseMove(application.get(), rest);
+    ASSERT_TRUE(pump([&] { return !thumb || thumb->isPopupOpen(); }));
+    ASSERT_TRUE(thumb);
+    platform::ui::Effect::finishAll();
+    pressAt(thumb->popupGroup());
+    ASSERT_EQ(visits.size(), 1);
+    EXPECT_EQ(visitOf(visits.last()), QStringLiteral("BOOTH(1,22,612) BOOTH 22 -1"));
+    ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("BOOTH(1,22,612)"); }));
+
+    enter(PICTURE_HALL);
+    ExhibitorsList* list = module->exhibitorsList();
+    pump([] { return true; });
+    pressAt(list->row(4));
+    ASSERT_EQ(visits.size(), 2);
+    EXPECT_EQ(visitOf(visits.last()), QStringLiteral("BOOTH(1,23,613) BOOTH 23 -1"));
+    ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("BOOTH(1,23,613)"); }));
+    EXPECT_EQ(errors, 0);
+}
+
+// On the media wall each booth's picture is drawn inside its tile, also when
+// only the tile's part of the stage is drawn again, as the stage host does.
+TEST_F(ExhibitionHallLoopback, MediaWallDrawsEachPictureInItsTile)
+{
+    enterAtStage(WALL_HALL);
+    MediaWallComponent* wall = module->mediaWall();
+    auto* tile = wall->tiles()[0];
+    ASSERT_TRUE(pump([&] { return tile->picture()->hasContent(); }));
+    const QImage logo(QStringLiteral(VX_SAMPLES_DIR "/event/static/booths/logos/logo1.png"));
+    ASSERT_FALSE(logo.isNull());
+    const QColor expected = logo.pixelColor(logo.width() / 2, logo.height() / 4);
+    const QRect box = onWindow(tile->picture());
+    const QPoint probe(box.center().x(), box.top() + box.height() / 4);
+    // The whole window, then only the tile.
+    for (const QRect& part : {application->rect(), onWindow(tile)}) {
+        SCOPED_TRACE(part.width());
+        QImage drawn(application->size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        application->render(&drawn, part.topLeft(), QRegion(part));
+        const QColor seen = drawn.pixelColor(probe);
+        EXPECT_LE(std::abs(seen.red() - expected.red()) + std::abs(seen.green() - expected.green())
+                      + std::abs(seen.blue() - expected.blue()),
+                  24)
+            << qPrintable(seen.name()) << " for " << qPrintable(expected.name());
+    }
+    // A tile pressed at its place opens its booth.
+    pressAt(wall->tiles()[2]);
+    ASSERT_EQ(visits.size(), 1);
+    EXPECT_EQ(visitOf(visits.last()), QStringLiteral("BOOTH(1,21,611) BOOTH 21 -1"));
+    ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("BOOTH(1,21,611)"); }));
 }
 
 // A hall whose picture does not come ends the switch as failed; one without

@@ -82,6 +82,8 @@ void ExhibitionHallModule::createChildren()
 
     _boothsList = new BoothStrip(this);
     _boothsList->setObjectName(QStringLiteral("boothsList"));
+    // The beehive at the stands' own scale, so that its lines do not overlap.
+    _boothsList->setLayout(std::make_unique<BeehiveLayout>(_st.boothGap, _st.backLineTop, _st.frontLineTop));
     _boothsList->setPopupHost(this);
     _boothsList->addEventListener(QString::fromLatin1(BoothStrip::UPDATE_COMPLETE), this,
                                   [this](Event&) { calculateTotalPages(); });

@@ -28,8 +28,14 @@ const ExhibitionHallStyle& ExhibitionHallStyle::standard()
         .sponsorsRoom = unscaled(70),
         .chevron = scaled(QSize(16, 16)),
         .chevronInset = scaled(QMargins(0, 8, 34, 0)),
-        .stripHeight = scaled(160),
-        .stripBottom = scaled(30),
+        // The front line stands below the back line, a small stand high
+        // (95): the lines meet without covering each other.
+        .stripHeight = scaled(110 + 95),
+        // The board is 180 high on the stage, in the hall's lower left corner.
+        .stripBottom = unscaled(180) - scaled(22),
+        .boothGap = scaled(30),
+        .backLineTop = scaled(5),
+        .frontLineTop = scaled(110),
         .navigationHeight = scaled(22),
         .arrow = scaled(QSize(20, 20)),
         .dotSpacing = scaled(6),

@@ -23,8 +23,11 @@ struct ExhibitionHallStyle {
     QSize chevron;
     QMargins chevronInset;       // from the window's top right corner
 
-    int stripHeight = 0;         // the booth strip, at the bottom of the hall
-    int stripBottom = 0;
+    int stripHeight = 0;         // the booth strip, at the bottom of the hall: both lines of stands
+    int stripBottom = 0;         // below the strip and its dots, clear of the frame's promotional board
+    int boothGap = 0;            // the beehive's gap between stands
+    qreal backLineTop = 0;       // the beehive's back line, then its front line, in the strip
+    qreal frontLineTop = 0;
     int navigationHeight = 0;    // the page dots and arrows under the strip
     QSize arrow;
     int dotSpacing = 0;

@@ -4,11 +4,38 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/ImageView.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace vx::attendee::mainhall {
+
+namespace {
+
+// Over a highlighted picture, the frame's colour at the share the picture
+// gives up: the picture then reads as drawn at the highlighted opacity. A
+// graphics effect on the picture would be drawn outside the tile when the
+// stage is drawn in parts.
+class PictureVeil : public QWidget {
+public:
+    PictureVeil(const MediaWallTileStyle& style, QWidget* parent) : QWidget(parent), _st(style)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setOpacity(1.0 - _st.highlightedOpacity);
+        painter.fillRect(rect(), _st.frame);
+    }
+
+private:
+    const MediaWallTileStyle& _st;
+};
+
+} // namespace
 
 const MediaWallTileStyle& MediaWallTileStyle::standard()
 {
@@ -23,11 +50,15 @@ const MediaWallTileStyle& MediaWallTileStyle::standard()
 }
 
 MainHallMediaWallItemRenderer::MainHallMediaWallItemRenderer(QWidget* parent, const MediaWallTileStyle& style)
-    : Component(parent), _st(style), _picture(new platform::ui::ImageView(this)), _label(new platform::ui::Label(this))
+    : Component(parent),
+      _st(style),
+      _picture(new platform::ui::ImageView(this)),
+      _veil(new PictureVeil(style, this)),
+      _label(new platform::ui::Label(this))
 {
     _picture->setObjectName("picture");
     _picture->setFillMode(platform::ui::ImageView::FillMode::Stretch);
-    _picture->setGraphicsEffect(new QGraphicsOpacityEffect(_picture));
+    _veil->setObjectName("veil");
     _label->setObjectName("label");
     _label->setSkinClass(platform::ui::SkinClass::of<platform::ui::LabelSkin>(_st.label));
     for (const QString& name : {NORMAL_STATE, HOVERED_STATE, SELECTED_STATE})
@@ -55,6 +86,7 @@ void MainHallMediaWallItemRenderer::resizeEvent(QResizeEvent*)
 {
     const QRect box = rect().marginsRemoved(_st.picture);
     _picture->setGeometry(box);
+    _veil->setGeometry(box);
     _label->setGeometry(QRect(0, box.bottom() + 1, width(), height() - box.bottom() - 1));
 }
 
@@ -86,8 +118,8 @@ void MainHallMediaWallItemRenderer::leaveEvent(QEvent* event)
 void MainHallMediaWallItemRenderer::stateChanged(const QString& oldState, const QString& newState)
 {
     Component::stateChanged(oldState, newState);
-    static_cast<QGraphicsOpacityEffect*>(_picture->graphicsEffect())
-        ->setOpacity(newState == NORMAL_STATE ? 1.0 : _st.highlightedOpacity);
+    _veil->setVisible(newState != NORMAL_STATE && _picture->isVisibleTo(this));
+    _veil->raise();
 }
 
 void MainHallMediaWallItemRenderer::mouseReleaseEvent(QMouseEvent* event)

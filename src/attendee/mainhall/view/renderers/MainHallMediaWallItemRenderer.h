@@ -59,6 +59,7 @@ private:
     const MediaWallTileStyle& _st;
     std::shared_ptr<const LocationButtonData> _item;
     platform::ui::ImageView* _picture;
+    QWidget* _veil; // dims the picture while hovered or selected
     platform::ui::Label* _label;
 };
 

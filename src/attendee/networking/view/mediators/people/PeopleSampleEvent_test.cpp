@@ -140,12 +140,13 @@ TEST_F(PeopleSampleTest, AdvancedSearchAgainstTheSampleServer)
     EXPECT_FALSE(facade->hasMediator(name));
 }
 
-// The sample's people search finds two pages of people and more; "nobody"
-// finds none. The grid pages through them.
+// The sample's people search finds two pages of people and more for an
+// empty text, those holding the text otherwise ("nobody" finds none). The
+// grid pages through them.
 TEST_F(PeopleSampleTest, PeopleSearchPagesThroughTheSampleAnswer)
 {
     auto found = std::make_shared<SearchAnswer>();
-    users()->searchUsers(found, QStringLiteral("a"));
+    users()->searchUsers(found, QString());
     ASSERT_TRUE(pump([&] { return found->result != nullptr; }));
     ASSERT_EQ(found->result->users.size(), 30);
     EXPECT_TRUE(found->result->hasMore);
@@ -153,6 +154,11 @@ TEST_F(PeopleSampleTest, PeopleSearchPagesThroughTheSampleAnswer)
     users()->searchUsers(none, QStringLiteral("nobody"));
     ASSERT_TRUE(pump([&] { return none->result != nullptr; }));
     EXPECT_TRUE(none->result->users.isEmpty());
+    auto ada = std::make_shared<SearchAnswer>();
+    users()->searchUsers(ada, QStringLiteral("ada novak"));
+    ASSERT_TRUE(pump([&] { return ada->result != nullptr; }));
+    ASSERT_EQ(ada->result->users.size(), 1);
+    EXPECT_EQ(ada->result->users[0]->summaryInfo->lastName, QStringLiteral("Novak"));
 
     auto repo = std::make_shared<vx::attendee::networking::test::FakeVisitorRepository>();
     SearchVisitorsItemRenderer::repository = repo;
