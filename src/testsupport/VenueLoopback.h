@@ -6,6 +6,8 @@
 
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/view/MobileLocationChangedPayload.h"
+#include "common/helpScreen/HelpScreenConstants.h"
+#include "common/helpScreen/view/components/HelpScreenView.h"
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
@@ -31,6 +33,8 @@
 #include "testsupport/SpinUntil.h"
 
 #include <QCoreApplication>
+#include <QListView>
+#include <QMouseEvent>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -178,6 +182,60 @@ protected:
                         sampleserver::ServerFault::exception(
                             QStringLiteral("AccessNotAllowedException"), QStringLiteral("not allowed"),
                             platform::amf::Value(std::make_shared<flashproxy::AccessNotAllowedException>())));
+    }
+
+    // The widget that the control's window has under the control's centre,
+    // when a press there reaches the control: the control, a part of it, or
+    // what holds it when the control (or a group between) lets presses
+    // through, as list rows do for their list; else none.
+    static QWidget* underCentre(QWidget* control)
+    {
+        if (!control || !control->isVisible())
+            return nullptr;
+        QWidget* top = control->window();
+        QWidget* hit = top->childAt(control->mapTo(top, control->rect().center()));
+        if (!hit)
+            return nullptr;
+        if (hit == control || control->isAncestorOf(hit))
+            return hit;
+        if (!hit->isAncestorOf(control))
+            return nullptr;
+        for (QWidget* w = control; w != hit; w = w->parentWidget())
+            if (w->testAttribute(Qt::WA_TransparentForMouseEvents))
+                return hit;
+        return nullptr;
+    }
+    static bool reachable(QWidget* control) { return underCentre(control) != nullptr; }
+    // Presses and releases the left button at the control's centre, as a
+    // finger would: on the widget that its window has there.
+    static void clickAt(QWidget* control)
+    {
+        QWidget* hit = underCentre(control);
+        ASSERT_TRUE(hit) << "a press at the control's centre reaches "
+                         << [&]() -> std::string {
+                                if (!control || !control->isVisible())
+                                    return "no control in sight";
+                                QWidget* top = control->window();
+                                QWidget* other = top->childAt(control->mapTo(top, control->rect().center()));
+                                return other ? other->metaObject()->className() : "nothing";
+                            }();
+        const QPointF local = hit->mapFrom(control->window(), control->mapTo(control->window(), control->rect().center()));
+        const QPointF global = hit->mapToGlobal(local);
+        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(hit, &press);
+        QCoreApplication::sendEvent(hit, &release);
+    }
+
+    // The first start shows the attendee guide over the frame: a tap on it
+    // puts it away.
+    void putAwayGuide()
+    {
+        auto* guide = application->findChild<common::helpScreen::HelpScreenView*>();
+        if (!guide || guide->currentState() != common::helpScreen::HelpScreenConstants::DISPLAYED_STATE)
+            return;
+        clickAt(guide->pagedList()->view()->viewport());
+        ASSERT_TRUE(pump([&] { return guide->currentState() == common::helpScreen::HelpScreenConstants::HIDDEN_STATE; }));
     }
 
     // A view at its own size: the frame shows only the part that fits its window.
