@@ -31,8 +31,10 @@ int main(int argc, char** argv)
     }
 
     vx::app::registerFeatures();
-    // Access tokens kept between starts live in the system keychain only.
-    runtime::ProtectedStore::setInstance(std::make_shared<runtime::KeychainProtectedStore>(QApplication::applicationName()));
+    // Access tokens kept between starts live in the system keychain only;
+    // where none answers they last for the session.
+    runtime::ProtectedStore::setInstance(std::make_shared<runtime::SessionProtectedStore>(
+        std::make_shared<runtime::KeychainProtectedStore>(QApplication::applicationName())));
 
     int result = 0;
     {
