@@ -35,8 +35,10 @@ int main(int argc, char** argv)
     // No platform page brings a desktop client back after it ends: a
     // restart (a new language, the refresh entry) reloads the event here.
     vx::mobile::ShellSettings::current().restartsInPlace = true;
-    // Access tokens kept between starts live in the system keychain only.
-    runtime::ProtectedStore::setInstance(std::make_shared<runtime::KeychainProtectedStore>(QApplication::applicationName()));
+    // Access tokens kept between starts live in the system keychain only;
+    // where none answers they last for the session.
+    runtime::ProtectedStore::setInstance(std::make_shared<runtime::SessionProtectedStore>(
+        std::make_shared<runtime::KeychainProtectedStore>(QApplication::applicationName())));
 
     int result = 0;
     {

@@ -35,6 +35,8 @@
 #include "testsupport/SpinUntil.h"
 
 #include <QCoreApplication>
+#include <QListView>
+#include <QMouseEvent>
 #include <QDir>
 #include <QTest>
 #include <QTemporaryDir>
@@ -239,6 +241,29 @@ protected:
         ASSERT_TRUE(pump([&] { return popups->popups().isEmpty(); })) << "the guide stays";
     }
 
+    // The widget that the control's window has under the control's centre,
+    // when a press there reaches the control: the control, a part of it, or
+    // what holds it when the control (or a group between) lets presses
+    // through, as list rows do for their list; else none.
+    static QWidget* underCentre(QWidget* control)
+    {
+        if (!control || !control->isVisible())
+            return nullptr;
+        QWidget* top = control->window();
+        QWidget* hit = top->childAt(control->mapTo(top, control->rect().center()));
+        if (!hit)
+            return nullptr;
+        if (hit == control || control->isAncestorOf(hit))
+            return hit;
+        if (!hit->isAncestorOf(control))
+            return nullptr;
+        for (QWidget* w = control; w != hit; w = w->parentWidget())
+            if (w->testAttribute(Qt::WA_TransparentForMouseEvents))
+                return hit;
+        return nullptr;
+    }
+    static bool reachable(QWidget* control) { return underCentre(control) != nullptr; }
+
     // A view at its own size: the frame shows only the part that fits its window.
     static void shoot(QWidget* view, const QString& name)
     {
@@ -253,7 +278,7 @@ protected:
             return ::testing::AssertionFailure() << "the control is not shown on the client's window";
         const QPoint at = control->mapTo(window, control->rect().center());
         QWidget* hit = window->childAt(at);
-        if (onlyThere && hit != control && !control->isAncestorOf(hit)) {
+        if (onlyThere && !underCentre(control)) {
             QString path;
             for (QWidget* w = hit; w && w != window; w = w->parentWidget())
                 path += QStringLiteral(" < %1 '%2'").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());

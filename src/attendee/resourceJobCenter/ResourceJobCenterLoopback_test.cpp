@@ -6,6 +6,10 @@
 #include "attendee/information/view/components/InformationPanel.h"
 #include "attendee/information/view/constants/InformationPanelConstants.h"
 #include "attendee/information/view/mediators/InformationPanelMediator.h"
+#include "attendee/infra/view/components/VideoItemDisplay.h"
+#include "attendee/infra/view/mediators/VideoItemDisplayMediator.h"
+#include "attendee/infra/view/renderers/VideoItemRenderer.h"
+#include "attendee/infra/view/components/ButtonAttendee.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/view/BaseModule.h"
 #include "attendee/resourceJobCenter/control/ResourceJobCenterAttendeeCommand.h"
@@ -15,6 +19,7 @@
 #include "common/infra/view/popup/TitleWindowAttendee.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/ImageLoader.h"
+#include "platform/ui/WidgetList.h"
 #include "testsupport/VenueLoopback.h"
 
 namespace vx::attendee::resourceJobCenter {
@@ -37,6 +42,13 @@ protected:
     std::shared_ptr<information::InformationPanelMediator> kiosk() const
     {
         return mediatorNamed<information::InformationPanelMediator>(AttendeeMediatorNames::INFORMATION_PANEL_MEDIATOR);
+    }
+    std::shared_ptr<VideoItemDisplayMediator> videoPopup() const
+    {
+        for (const QString& name : facade()->mediatorList())
+            if (name.startsWith(AttendeeMediatorNames::VIDEO_ITEM_DISPLAY_MEDIATOR))
+                return std::dynamic_pointer_cast<VideoItemDisplayMediator>(facade()->retrieveMediator(name));
+        return nullptr;
     }
     void enter()
     {
@@ -117,6 +129,49 @@ TEST_F(CentreLoopback, TheResourceCentreOpensItsKioskOnATablet)
     EXPECT_EQ(mediator()->resourceJobCenterModule()->informationPanelWindow()->title(),
               QStringLiteral("<p><span style=\"font-size:40px\">Resource Centre</span></p>"));
     EXPECT_EQ(kiosk()->panel(), mediator()->resourceJobCenterModule()->informationPanel());
+}
+
+// A video of the kiosk plays in its popup over the kiosk; the kiosk is
+// still there, where it was, when the popup is closed.
+TEST_F(CentreLoopback, TheKioskStaysUnderItsVideoAndAfterIt)
+{
+    open();
+    ASSERT_FALSE(HasFatalFailure());
+    // The tablet's whole stage, as its window shows it scaled.
+    application->resize(platform::ui::scaled(QSize(1280, 800)));
+    dismissGuide();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString centre = QStringLiteral("RESOURCE_CENTER(1,18,0)");
+    go(centre, QStringLiteral("RESOURCE_CENTER"), 18);
+    ASSERT_TRUE(pump([&] {
+        const auto m = mediator();
+        return m && m->initData() && kiosk() && kiosk()->root()
+               && m->resourceJobCenterModule()->informationPanelWindow()->isVisible();
+    })) << qPrintable(operations().join(QLatin1Char(' ')));
+    ResourceJobCenterModule* module = mediator()->resourceJobCenterModule();
+    QWidget* window = module->informationPanelWindow();
+    const QRect place = window->geometry();
+    platform::ui::WidgetList* rows = module->informationPanel()->itemsList();
+    QPointer<VideoItemRenderer> film;
+    ASSERT_TRUE(pump([&] {
+        film = nullptr;
+        for (int i = 0; i < rows->rowCount() && !film; ++i)
+            film = qobject_cast<VideoItemRenderer*>(rows->rowWidget(i));
+        return reachable(film);
+    }));
+    platform::ui::Effect::finishAll();
+    ASSERT_TRUE(press(film));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(pump([&] { return videoPopup() && videoPopup()->videoItemDisplay()->bottomCloseButton()->isVisible(); }));
+    platform::ui::Effect::finishAll();
+    ASSERT_TRUE(press(videoPopup()->videoItemDisplay()->bottomCloseButton()));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(pump([&] { return videoPopup() == nullptr; }));
+    platform::ui::Effect::finishAll();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->isVisible()) << "the kiosk is there";
+    EXPECT_EQ(window->geometry(), place);
+    EXPECT_TRUE(kiosk());
 }
 
 // The window stands centred on the module's middle, 5 px to the left,

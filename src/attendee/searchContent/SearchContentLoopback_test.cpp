@@ -2,6 +2,7 @@
 // tablet, the top bar's content search opening the search window, its
 // sections, sort, pages, a new search, Clear, the error alert and Close,
 // against the sample server over loopback on the virtual clock.
+#include "attendee/booth/control/BoothLocation.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/view/renderers/ContentListRow.h"
 #include "attendee/searchContent/SearchContentAttendeeNotificationNames.h"
@@ -32,6 +33,7 @@ protected:
     static void SetUpTestSuite()
     {
         registerSearchContent();
+        booth::registerBooth();
         VenueLoopback::SetUpTestSuite();
     }
     void TearDown() override
@@ -252,6 +254,34 @@ TEST_F(SearchContentLoopback, OnlyTheLatestSearchShowsAndNothingAfterClear)
     quiet();
     EXPECT_EQ(module()->viewState(), SearchContentModule::EMPTY);
     EXPECT_EQ(module()->itemsList()->rowCount(), 0);
+}
+
+// A booth of the results visited: the attendee is taken to the booth, and
+// the window makes way once the booth is there. Moving elsewhere by other
+// means leaves it open with its results.
+TEST_F(SearchContentLoopback, AVisitedResultsLocationShowsWithoutTheWindow)
+{
+    searchFor(QStringLiteral("booth"));
+    ASSERT_TRUE(module());
+    application->resize(platform::ui::scaled(QSize(1280, 800)));
+    dismissGuide();
+    ASSERT_FALSE(HasFatalFailure());
+    quiet();
+    go(QStringLiteral("RESOURCE_CENTER(1,18,0)"), QStringLiteral("RESOURCE_CENTER"), 18);
+    ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("RESOURCE_CENTER(1,18,0)"); }));
+    quiet();
+    ASSERT_TRUE(window()) << "a move of the attendee's own leaves the window";
+    ASSERT_EQ(shownRecords().size(), 2);
+
+    QWidget* first = module()->itemsList()->rowWidget(0);
+    ASSERT_TRUE(pump([&] { return reachable(first); }));
+    ASSERT_TRUE(press(first));
+    ASSERT_FALSE(HasFatalFailure());
+    const QString booth = QStringLiteral("BOOTH(1,6,601)");
+    ASSERT_TRUE(pump([&] { return currentLocation() == booth && !window(); }))
+        << qPrintable(operations().join(QLatin1Char(' ')));
+    EXPECT_FALSE(results());
+    shoot(application.get(), QStringLiteral("search-result-visited.png"));
 }
 
 // The top bar's content search opens the window on the typed text.

@@ -33,6 +33,8 @@
 #include "common/profile/view/renderers/ProfileViewCommunicationItemRenderer.h"
 #include "OutsideServices.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Scale.h"
+#include "platform/ui/StageHost.h"
 #include "platform/ui/ImageView.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/features/files/pub/FileRecords.h"
@@ -45,6 +47,10 @@
 #include "testsupport/VenueLoopback.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QFileDialog>
+#include <QGraphicsView>
+#include <QTest>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -693,6 +699,67 @@ TEST_F(ProfileLoopback, TheAvatarIsPostedAndApplied)
     EXPECT_EQ(sent.first()->formFields.first()->fieldType, QStringLiteral("USER_AVATAR"));
     EXPECT_EQ(sent.first()->formFields.first()->userData, address);
     EXPECT_TRUE(pump([&] { return !settings(); }));
+}
+
+// On a desktop, the stage drawn scaled in its window: "Choose a picture"
+// pressed where it shows opens the file chooser as a dialog of the window,
+// inside it and most of its size, with its content drawn; Escape closes it
+// and nothing is posted.
+TEST_F(ProfileLoopback, TheDesktopPictureChooserOpensInsideTheWindow)
+{
+    openClient();
+    ASSERT_FALSE(HasFatalFailure());
+    auto host = std::make_unique<platform::ui::StageHost>(application.get(), platform::ui::scaled(QSize(1280, 800)));
+    QWidget* window = host->window();
+    window->resize(1280, 800);
+    window->show();
+    dismissGuide();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto m = openSettings();
+    ASSERT_TRUE(m);
+    tap(m->settingsView()->editImageLabel());
+    ASSERT_TRUE(m->captureOrUploadCallout() && m->captureOrUploadCallout()->isOpen());
+    QWidget* choose = m->captureOrUploadCallout()->uploadButton();
+    ASSERT_TRUE(pump([&] { return reachable(choose); }));
+    const qsizetype before = server.outsideServices().uploads().size();
+    // Pressed on the window where the stage shows the button.
+    const QPoint at = (host->toWindow(choose, QRectF(choose->rect()).center()) - QPointF(window->pos()))
+                          .toPoint() - static_cast<QGraphicsView*>(window)->viewport()->pos();
+    QTest::mouseClick(static_cast<QGraphicsView*>(window)->viewport(), Qt::LeftButton, {}, at);
+    QFileDialog* dialog = nullptr;
+    ASSERT_TRUE(pump([&] {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
+                dialog = d;
+        return dialog != nullptr;
+    }));
+    EXPECT_EQ(dialog->parentWidget(), window);
+    ASSERT_TRUE(dialog->windowHandle()) << "a window of its own, not drawn into the scaled stage";
+    const QRect inside = window->frameGeometry();
+    EXPECT_TRUE(inside.contains(dialog->frameGeometry()))
+        << dialog->frameGeometry().x() << "," << dialog->frameGeometry().y() << " " << dialog->width() << "x"
+        << dialog->height();
+    EXPECT_GE(dialog->width(), window->width() / 2);
+    EXPECT_GE(dialog->height(), window->height() / 2);
+    // Its content is drawn: more than one colour, and not black.
+    const QImage shown = dialog->grab().toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < shown.height(); y += 7)
+        for (int x = 0; x < shown.width(); x += 7)
+            colours.insert(shown.pixel(x, y));
+    EXPECT_GT(colours.size(), 2);
+    EXPECT_NE(shown.pixel(shown.width() / 2, shown.height() / 2), qRgb(0, 0, 0));
+
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    ASSERT_TRUE(pump([&] {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
+                return false;
+        return true;
+    }));
+    EXPECT_EQ(server.outsideServices().uploads().size(), before);
+    // The stage goes back to the application before the host goes.
+    host.reset();
 }
 
 } // namespace

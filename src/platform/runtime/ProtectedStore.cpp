@@ -45,6 +45,13 @@ void MemoryProtectedStore::read(const QString& name, std::function<void(std::opt
         done(value);
 }
 
+void MemoryProtectedStore::write(const QString& name, const QString& value, std::function<void(bool kept)> done)
+{
+    _records.insert(name, value);
+    if (done)
+        done(true);
+}
+
 KeychainProtectedStore::KeychainProtectedStore(QString service) : _service(std::move(service)) {}
 
 void KeychainProtectedStore::read(const QString& name, std::function<void(std::optional<QString>)> done)
@@ -66,16 +73,19 @@ void KeychainProtectedStore::read(const QString& name, std::function<void(std::o
     job->start();
 }
 
-void KeychainProtectedStore::write(const QString& name, const QString& value)
+void KeychainProtectedStore::write(const QString& name, const QString& value, std::function<void(bool kept)> done)
 {
     auto* job = new QKeychain::WritePasswordJob(_service);
     job->setAutoDelete(true);
     job->setInsecureFallback(false);
     job->setKey(name);
     job->setTextData(value);
-    QObject::connect(job, &QKeychain::Job::finished, [name](QKeychain::Job* finished) {
-        if (finished->error() != QKeychain::NoError)
+    QObject::connect(job, &QKeychain::Job::finished, [name, done = std::move(done)](QKeychain::Job* finished) {
+        const bool kept = finished->error() == QKeychain::NoError;
+        if (!kept)
             storeLogger().warn(QStringLiteral("the keychain could not keep {0}: {1}"), name, finished->errorString());
+        if (done)
+            done(kept);
     });
     job->start();
 }
@@ -91,6 +101,45 @@ void KeychainProtectedStore::remove(const QString& name)
             storeLogger().warn(QStringLiteral("the keychain could not remove {0}: {1}"), name, finished->errorString());
     });
     job->start();
+}
+
+SessionProtectedStore::SessionProtectedStore(std::shared_ptr<ProtectedStore> lasting) : _lasting(std::move(lasting)) {}
+
+void SessionProtectedStore::read(const QString& name, std::function<void(std::optional<QString>)> done)
+{
+    // Answered on the next frame, as the lasting store answers.
+    if (const auto it = _session.constFind(name); it != _session.constEnd()) {
+        scheduler().callLater([done = std::move(done), value = *it] { done(value); });
+        return;
+    }
+    if (_lasting)
+        _lasting->read(name, std::move(done));
+    else
+        scheduler().callLater([done = std::move(done)] { done(std::nullopt); });
+}
+
+void SessionProtectedStore::write(const QString& name, const QString& value, std::function<void(bool kept)> done)
+{
+    _session.insert(name, value);
+    const auto warn = [name, done = std::move(done)](bool kept) {
+        if (!kept)
+            storeLogger().warn(QStringLiteral("{0} is kept for this session only: it will not be remembered after the "
+                                              "application ends"),
+                               name);
+        if (done)
+            done(kept);
+    };
+    if (_lasting)
+        _lasting->write(name, value, warn);
+    else
+        warn(false);
+}
+
+void SessionProtectedStore::remove(const QString& name)
+{
+    _session.remove(name);
+    if (_lasting)
+        _lasting->remove(name);
 }
 
 } // namespace vx::platform::runtime

@@ -21,8 +21,8 @@ public:
     // read.
     virtual void read(const QString& name, std::function<void(std::optional<QString>)> done) = 0;
     // Replaces the record; failures are logged (name only) and the record is
-    // then simply not kept.
-    virtual void write(const QString& name, const QString& value) = 0;
+    // then simply not kept. `done`, when given, hears whether it was kept.
+    virtual void write(const QString& name, const QString& value, std::function<void(bool kept)> done = {}) = 0;
     virtual void remove(const QString& name) = 0;
 
     // The store in force: the one the application installed, else a memory
@@ -39,7 +39,7 @@ public:
     explicit MemoryProtectedStore(bool deferred = false) : _deferred(deferred) {}
 
     void read(const QString& name, std::function<void(std::optional<QString>)> done) override;
-    void write(const QString& name, const QString& value) override { _records.insert(name, value); }
+    void write(const QString& name, const QString& value, std::function<void(bool kept)> done = {}) override;
     void remove(const QString& name) override { _records.remove(name); }
 
     // Tests: what is kept.
@@ -60,11 +60,28 @@ public:
     explicit KeychainProtectedStore(QString service);
 
     void read(const QString& name, std::function<void(std::optional<QString>)> done) override;
-    void write(const QString& name, const QString& value) override;
+    void write(const QString& name, const QString& value, std::function<void(bool kept)> done = {}) override;
     void remove(const QString& name) override;
 
 private:
     QString _service;
+};
+
+// A lasting store (the keychain) with the session's records in front of it:
+// what was written answers reads until it is removed or the process ends,
+// whether or not the lasting store kept it. Where the lasting store refuses a
+// record, a warning says it will not be remembered; it never goes to a file.
+class SessionProtectedStore : public ProtectedStore {
+public:
+    explicit SessionProtectedStore(std::shared_ptr<ProtectedStore> lasting);
+
+    void read(const QString& name, std::function<void(std::optional<QString>)> done) override;
+    void write(const QString& name, const QString& value, std::function<void(bool kept)> done = {}) override;
+    void remove(const QString& name) override;
+
+private:
+    std::shared_ptr<ProtectedStore> _lasting;
+    QHash<QString, QString> _session;
 };
 
 } // namespace vx::platform::runtime

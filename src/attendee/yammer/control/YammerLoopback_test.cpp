@@ -11,10 +11,13 @@
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "common/infra/view/popup/TitleWindowAttendee.h"
+#include "platform/logging/Log.h"
+#include "platform/runtime/LaunchEvents.h"
 #include "platform/runtime/ProtectedStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Scale.h"
 #include "platform/ui/WidgetList.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "testsupport/GalleryContent.h"
@@ -22,6 +25,8 @@
 #include "UrlTunnelPage.h"
 
 #include <QAbstractItemModel>
+#include <QDirIterator>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -296,6 +301,82 @@ TEST_F(YammerLoopback, WrongNetworkAndLoginError)
     EXPECT_TRUE(panel->reloginButton()->isVisibleTo(panel));
     EXPECT_TRUE(rows().isEmpty());
     shoot(panel, QStringLiteral("yammer-login-error.png"));
+}
+
+// A keychain where none answers: records are refused, reads find none.
+class UnansweredKeychain : public runtime::ProtectedStore {
+public:
+    void read(const QString&, std::function<void(std::optional<QString>)> done) override
+    {
+        runtime::scheduler().callLater([done = std::move(done)] { done(std::nullopt); });
+    }
+    void write(const QString&, const QString&, std::function<void(bool kept)> done) override
+    {
+        runtime::scheduler().callLater([done = std::move(done)] {
+            if (done)
+                done(false);
+        });
+    }
+    void remove(const QString&) override {}
+};
+
+// On a machine where no keychain answers, as the client runs: the sign-in
+// button pressed, the panel says it is loading, the token comes back on a
+// second start's launch link handed over the running client's socket, and
+// the feed shows; a warning says the token will not be remembered, and no
+// file holds it.
+TEST_F(YammerLoopback, WithoutAKeychainTheHandedOverTokenLastsTheSession)
+{
+    runtime::ProtectedStore::setInstance(std::make_shared<runtime::SessionProtectedStore>(std::make_shared<UnansweredKeychain>()));
+    struct Warnings : platform::logging::LogTarget {
+        void logEvent(const platform::logging::LogEvent& event) override
+        {
+            if (event.level >= platform::logging::LogLevel::Warn)
+                lines << event.message;
+        }
+        QStringList lines;
+    };
+    auto warnings = std::make_shared<Warnings>();
+    platform::logging::Log::addTarget(warnings);
+    enterLounge();
+    ASSERT_FALSE(HasFatalFailure());
+    application->resize(platform::ui::scaled(QSize(1280, 800)));
+    dismissGuide();
+    ASSERT_FALSE(HasFatalFailure());
+    // A second start finds the running client at its socket.
+    runtime::LaunchEvents running(QStringLiteral("vx-attendee-yammer-test-%1").arg(QCoreApplication::applicationPid()));
+    ASSERT_TRUE(running.listen());
+    application->listenTo(running);
+
+    ASSERT_TRUE(pump([&] { return reachable(panel->loginBtn()); }));
+    ASSERT_TRUE(press(panel->loginBtn()));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(browser.opened.size(), 1);
+    auto* loading = qobject_cast<platform::ui::Label*>(panel->loadingFlower());
+    ASSERT_TRUE(loading);
+    EXPECT_TRUE(loading->isVisibleTo(panel));
+    EXPECT_EQ(loading->text(), QStringLiteral("Loading\u2026"));
+
+    const QString link = QStringLiteral("vx-app://") + mobile::LaunchLink::DELIMITER + QStringLiteral("yToken")
+                         + mobile::LaunchLink::DELIMITER + TOKEN;
+    ASSERT_TRUE(runtime::LaunchEvents::forward(running.serverName(), {link}));
+    ASSERT_TRUE(pump([&] { return panel->yammerState() == C::LOGGED_IN_STATE && rows().size() == 6; }))
+        << qPrintable(warnings->lines.join(QLatin1Char('\n')));
+    EXPECT_FALSE(loading->isVisibleTo(panel));
+    ASSERT_TRUE(pump([&] {
+        return std::any_of(warnings->lines.cbegin(), warnings->lines.cend(),
+                           [](const QString& line) { return line.contains(QStringLiteral("not be remembered")); });
+    })) << qPrintable(warnings->lines.join(QLatin1Char('\n')));
+    for (const QString& line : warnings->lines)
+        EXPECT_FALSE(line.contains(TOKEN)) << line.toStdString();
+    QDirIterator files(storage.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(file.readAll().contains(TOKEN.toUtf8())) << file.fileName().toStdString();
+    }
+
+    platform::logging::Log::removeTarget(warnings);
 }
 
 // A phone: a booth's Yammer popup holds the phone view; the server's pushed

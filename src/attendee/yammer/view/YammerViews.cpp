@@ -32,7 +32,8 @@ namespace {
 
 QString caption(const char* key, const char* text)
 {
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
+    // The default texts are this file's own, in UTF-8 ("Loading…").
+    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromUtf8(text));
 }
 
 ui::LabelStyle labelStyle(const QFont& font, const QColor& colour, bool wrap = false)

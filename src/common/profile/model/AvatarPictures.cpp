@@ -1,5 +1,7 @@
 #include "common/profile/model/AvatarPictures.h"
 
+#include "platform/ui/StageHost.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileDialog>
@@ -17,6 +19,9 @@ namespace vx::common::profile {
 namespace {
 
 AvatarPictureSource* installed = nullptr;
+
+// The file dialog's share of its window's width and height.
+constexpr qreal DIALOG_SHARE = 0.8;
 
 QString decimal(double number) { return std::isfinite(number) ? QString::number(qint64(number)) : QString(); }
 
@@ -44,7 +49,18 @@ void DesktopPictureSource::pickPicture(QWidget* over, Delivered delivered, Cance
 
 void DesktopPictureSource::choose(QWidget* over, Delivered delivered, Cancelled cancelled)
 {
-    auto* dialog = new QFileDialog(over ? over->window() : nullptr);
+    // A dialog of a stage that a desktop window shows scaled would be drawn
+    // into that stage, where the file dialog shows no content and keeps a
+    // size it never meant: it opens over the desktop window instead, as a
+    // dialog of that window, most of its size.
+    QWidget* owner = over ? over->window() : nullptr;
+    if (platform::ui::StageHost* host = platform::ui::StageHost::of(over))
+        owner = host->window();
+    auto* dialog = new QFileDialog(owner);
+    if (owner) {
+        const QSize room = owner->size();
+        dialog->resize((QSizeF(room) * DIALOG_SHARE).toSize().expandedTo(dialog->minimumSizeHint()).boundedTo(room));
+    }
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilter(QObject::tr("Pictures (*.png *.jpg *.jpeg *.gif *.bmp)"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);

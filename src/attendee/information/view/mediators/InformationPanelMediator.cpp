@@ -161,10 +161,12 @@ void InformationPanelMediator::init(Event*)
         return;
     p->initialize();
     const auto f = facade();
+    // No container: the kiosk stays where it is while a video of its list
+    // plays over it. Hiding its window would hide the panel, and a hidden
+    // panel ends its mediator, so nothing would bring the kiosk back.
     for (const auto& aspect : _aspects) {
         aspect->setFacade(f);
         aspect->setList(p->itemsList());
-        aspect->setContainer(p);
     }
     p->isFirst = true;
     p->updateChatWithRepVisibility(_repOnline, _repImage);

@@ -12,6 +12,7 @@
 #include "attendee/infra/view/renderers/VideoItemRenderer.h"
 #include "attendee/searchContent/SearchContentAttendeeNotificationNames.h"
 #include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
@@ -26,10 +27,12 @@
 #include "platform/collections/ObjectRef.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/ui/WidgetList.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/features/files/pub/FileRecords.h"
+#include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
 #include "proxy/flashproxy/features/user/pub/UserServiceInterface.h"
 #include "proxy/flashproxy/features/video/pub/VideoRecords.h"
@@ -236,10 +239,19 @@ SearchContentModuleMediator::createUsingComponent(const infra::EntityPK& pk, Sea
 
 SearchContentModule* SearchContentModuleMediator::module() const { return qobject_cast<SearchContentModule*>(view()); }
 
+const platform::mvc::NotificationTable<SearchContentModuleMediator>& SearchContentModuleMediator::ownNotifications()
+{
+    using Self = SearchContentModuleMediator;
+    static const auto table = platform::mvc::NotificationTable<Self>()
+                                  .on(AttendeeNotificationNames::CHANGE_LOCATION, &Self::locationAsked)
+                                  .on(AttendeeNotificationNames::LOCATION_CHANGED, [](Self& self) { self.locationChanged(); });
+    return table;
+}
+
 QStringList SearchContentModuleMediator::listNotificationInterests() const
 {
     QStringList names = MainApplicationProxyUsingMediator::listNotificationInterests();
-    for (const QString& name : ListItemBaseAspect::deduplicateAspectsNotificationInterests(_aspectsArray))
+    for (const QString& name : ownNotifications().names(*this) + ListItemBaseAspect::deduplicateAspectsNotificationInterests(_aspectsArray))
         if (!names.contains(name))
             names << name;
     return names;
@@ -247,7 +259,49 @@ QStringList SearchContentModuleMediator::listNotificationInterests() const
 
 void SearchContentModuleMediator::execute(const platform::mvc::Notification& notification)
 {
+    ownNotifications().dispatch(*this, notification);
     ListItemBaseAspect::forward(_aspectsArray, notification);
+}
+
+// The window is not bound to a location, but a location that one of its
+// results opened is what the attendee asked to see: once it is there, the
+// window closes instead of covering it. A location that cannot be entered
+// leaves the window as it was.
+void SearchContentModuleMediator::locationAsked(const platform::mvc::Notification& notification)
+{
+    const auto payload = notification.bodyIs<std::shared_ptr<infra::ChangeLocationPayload>>()
+                             ? notification.bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>()
+                             : nullptr;
+    _resultLocation = payload && isResultLocation(payload->locationPK) ? payload->locationPK : QString();
+}
+
+void SearchContentModuleMediator::locationChanged()
+{
+    const auto main = mainApplicationProxy();
+    if (_resultLocation.isEmpty() || !main || main->locationPK() != _resultLocation)
+        return;
+    _resultLocation.clear();
+    // Not within the announcement: the location's own listeners hear it first.
+    platform::runtime::scheduler().callLater([this] { sendNotification(Names::CLOSE_SEARCH_CONTENT_WINDOW); }, _alive);
+}
+
+bool SearchContentModuleMediator::isResultLocation(const QString& locationPK) const
+{
+    if (locationPK.isEmpty() || !_allItemsArray)
+        return false;
+    for (const QVariant& item : _allItemsArray->source()) {
+        const auto record = itemObject<ContentListRecord>(item);
+        if (const auto* booth = dynamic_cast<const BasicBoothData*>(record.get()); booth && booth->booth
+                                                                                    && booth->booth->boothPK == locationPK)
+            return true;
+        if (const auto* webcast = dynamic_cast<const WebcastSearchResultWrapperData*>(record.get());
+            webcast && webcast->webcast && webcast->webcast->webcastPK == locationPK)
+            return true;
+        if (const auto* course = dynamic_cast<const CourseHallLinkWrapperData*>(record.get());
+            course && course->course && course->course->coursePK == locationPK)
+            return true;
+    }
+    return false;
 }
 
 void SearchContentModuleMediator::init(platform::ui::Event*)

@@ -87,6 +87,11 @@ protected:
     void setupUnprivileged() override {}
 
 private:
+    static const platform::mvc::NotificationTable<SearchContentModuleMediator>& ownNotifications();
+    // A result's location asked for, and reached: the window makes way.
+    void locationAsked(const platform::mvc::Notification& notification);
+    void locationChanged();
+    bool isResultLocation(const QString& locationPK) const;
     void start();
     void searchContent(const QString& text);
     void applySection();
@@ -105,6 +110,7 @@ private:
     bool _answerHasRatedContent = false; // files, videos or products in the current answer
     bool _answerHasWebcasts = false;
     int _search = 0; // the number of the latest search; a Clear counts as one
+    QString _resultLocation; // the result's location asked for last, until it is reached
     QList<infra::SearchContentOptionData> _sectionsArray;
     std::unique_ptr<platform::collections::ListCollection> _allItemsArray;
     std::unique_ptr<platform::collections::ListCollection> _previousItems; // may still be on screen while fading
