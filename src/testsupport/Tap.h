@@ -5,7 +5,10 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QWidget>
+
+#include "platform/ui/StageHost.h"
 
 #include <optional>
 
@@ -35,6 +38,22 @@ inline QWidget* tap(QWidget* control, std::optional<QPoint> local = {})
     QMouseEvent release(QEvent::MouseButtonRelease, inHit, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(hit, &release);
     return hit;
+}
+
+// The same on a stage drawn scaled in its host's window: the press and the
+// release go to the window at the place where the control shows, and the
+// host hands them on as it does a person's.
+inline void tapOnStage(platform::ui::StageHost& host, QWidget* control, std::optional<QPoint> local = {})
+{
+    auto* view = qobject_cast<QGraphicsView*>(host.window());
+    QWidget* surface = view ? view->viewport() : host.window();
+    const QPointF inWindow = host.toWindow(control, QPointF(local.value_or(control->rect().center())));
+    const QPointF at = surface->mapFrom(host.window(), inWindow.toPoint());
+    const QPointF global = surface->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(surface, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(surface, &release);
 }
 
 } // namespace vx::test
