@@ -575,6 +575,10 @@ void OSMFPlayer::reconnectOnError()
         return;
     }
     if (_reconnectAttempt < MAX_RECONNECTION_ATTEMPTS) {
+        // Said once a series: the viewer sees only the buffering notice.
+        if (_reconnectAttempt == 0 && !_reconnectTimer->isActive())
+            warnings().warn("the stream {0} failed: trying again every {1} ms, up to {2} times", loggable(_url),
+                            RECONNECTION_TIMER, MAX_RECONNECTION_ATTEMPTS);
         _buffering = true;
         raise(VideoEvents::RECONNECTING);
         _reconnectSubscribed = true;

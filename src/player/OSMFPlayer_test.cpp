@@ -5,6 +5,7 @@
 #include "player/Events/MediaFrameworkEvents.h"
 #include "player/Events/VideoEvents.h"
 #include "player/Utils/BWCalculator.h"
+#include "platform/logging/Log.h"
 #include "testsupport/ClosedPort.h"
 #include "testsupport/SpinUntil.h"
 
@@ -117,9 +118,19 @@ TEST(OSMFPlayerReconnectTest, APendingAttemptRestartsTheNewSource)
 
 // A connection that is refused is a load error: reconnecting, then after
 // 3000 ms of the clock a fresh start that fails again.
+// Keeps the warnings of the log.
+class Warnings : public platform::logging::LogTarget {
+public:
+    Warnings() { setLevel(platform::logging::LogLevel::Warn); }
+    QStringList lines;
+    void logEvent(const platform::logging::LogEvent& event) override { lines << event.message; }
+};
+
 TEST(OSMFPlayerReconnectTest, ARefusedConnectionIsRetried)
 {
     Recorder r;
+    const auto log = std::make_shared<Warnings>();
+    platform::logging::Log::addTarget(log);
     vx::test::ClosedPort closed;
     ASSERT_TRUE(closed.isValid());
     r.player->setCdnType(QStringLiteral("LIMELIGHT"));
@@ -130,6 +141,10 @@ TEST(OSMFPlayerReconnectTest, ARefusedConnectionIsRetried)
     r.clock.advance(3000);
     ASSERT_TRUE(vx::test::spinUntil([&] { return r.count("reconnecting") == 2; }, &r.clock));
     EXPECT_EQ(r.player->reconnectAttempt(), 1);
+    // The failure is said once for the series, with the address it failed at.
+    platform::logging::Log::removeTarget(log);
+    ASSERT_EQ(log->lines.size(), 1) << qPrintable(log->lines.join(u'\n'));
+    EXPECT_TRUE(log->lines[0].contains(QStringLiteral("127.0.0.1:%1").arg(closed.port()))) << qPrintable(log->lines[0]);
 }
 
 // Injected cue points replace the timeline without marker-added events,

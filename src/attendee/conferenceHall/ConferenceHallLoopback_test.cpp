@@ -23,9 +23,11 @@
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "mobile/phone/attendee/mediators/PhoneConferenceHallMediator.h"
 #include "mobile/phone/attendee/views/PhoneConferenceHallView.h"
+#include "testsupport/Tap.h"
 #include "testsupport/VenueLoopback.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace vx::attendee::conferenceHall {
 namespace {
@@ -422,6 +424,52 @@ TEST_F(ConferenceHallLoopback, PhoneScreenListsTheWebcastsAndMarksVisits)
     screen->filterDropDown()->list()->dispatchEvent(pick);
     ASSERT_EQ(screen->items().size(), 1);
     EXPECT_EQ(screen->items()[0]->webcast->name->displayName, QStringLiteral("Partner Showcase"));
+}
+
+// On a phone the open "Show:" list closes when a press outside it opens a
+// webcast: it does not stay over the webcast's screen. The client is drawn
+// smaller than its stage in a desktop window, as a phone's stage is on a
+// desktop, so that the list's place on the screen is not its stage size.
+TEST_F(ConferenceHallLoopback, PhoneFilterListClosesOnAPressOutsideIt)
+{
+    open(true);
+    if (HasFatalFailure())
+        return;
+    platform::ui::StageHost host(application.get(), application->size());
+    host.window()->resize(application->size() / 2);
+    host.window()->show();
+    go(QStringLiteral("LOC_CONF_HALL_1"), QStringLiteral("CONFERENCE_HALL"), 2);
+    std::shared_ptr<mobile::PhoneConferenceHallMediator> phone;
+    ASSERT_TRUE(pump([&] {
+        phone = mediatorNamed<mobile::PhoneConferenceHallMediator>(mobile::PhoneConferenceHallMediator::NAME);
+        return phone && phone->view()->isVisible() && currentLocation() == QStringLiteral("LOC_CONF_HALL_1");
+    })) << qPrintable(operations().join(' '));
+    mobile::PhoneConferenceHallView* screen = phone->view();
+    DropDownListAttendee* filter = screen->filterDropDown();
+    vx::test::tapOnStage(host, filter);
+    ASSERT_TRUE(pump([&] { return filter->isOpen(); }));
+    // A webcast row that shows beside the open list.
+    const QWidget* top = filter->window();
+    const QRect shown(filter->list()->mapTo(top, QPoint()), filter->list()->size());
+    platform::ui::WidgetList* list = screen->datagroup();
+    QWidget* below = nullptr;
+    for (int i = 0; i < list->rowCount() && !below; ++i) {
+        QWidget* row = list->rowWidget(i);
+        const QPoint centre = row->mapTo(top, row->rect().center());
+        if (top->rect().contains(centre) && !shown.contains(centre) && vx::test::widgetAt(row) != top)
+            below = row;
+    }
+    ASSERT_TRUE(below);
+    const QPointer<QWidget> shownList = filter->list();
+    vx::test::tapOnStage(host, below);
+    // Gone a frame later, before the webcast's screen comes.
+    clock.advance(mobile::MobileAttendee::FRAME_MS);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(shownList);
+    EXPECT_FALSE(shownList->isVisible());
+    ASSERT_TRUE(pump([&] { return currentLocation() != QStringLiteral("LOC_CONF_HALL_1"); }))
+        << qPrintable(operations().join(' '));
+    EXPECT_TRUE(!shownList || !shownList->isVisible());
 }
 
 } // namespace

@@ -14,8 +14,11 @@
 #include "common/infra/view/popup/PopupTestSupport.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Effect.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionServiceInterfaceConstants.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
+
+#include "testsupport/Tap.h"
 
 #include <QListView>
 #include <QTest>
@@ -216,6 +219,7 @@ TEST_F(DirectoryTest, RowTapsMoveAndToggleTapsOpen)
     frame.resize(400, 700);
     frame.show();
     send(AttendeeNotificationNames::OPEN_CLOSE_DIRECTORY);
+    clock.advance(DirectoryView::SLIDE_MS + 20); // in place: a sliding panel takes no presses
     pressToggle(QStringLiteral("EXPO"));
     EXPECT_TRUE(moves.isEmpty());
     EXPECT_EQ(rows(), (QStringList{"12 MAIN -h*", "24 CONF +", "24 EXPO -", "36 B1 ib", "36 X1 ib", "24 RC i"}));
@@ -278,6 +282,40 @@ TEST_F(DirectoryTest, OpensAndClosesTheTabletPanel)
     EXPECT_EQ(view->currentState(), DirectoryViewInterface::TABLET_NORMAL);
     clock.advance(1);
     EXPECT_EQ(view->currentState(), DirectoryViewInterface::TABLET_MINIMIZED);
+}
+
+// While the tablet panel slides shut after a move its rows move up under a
+// still pointer: a press there then chooses no row and moves nobody.
+TEST_F(DirectoryTest, APressWhileThePanelSlidesMovesNobody)
+{
+    start(false, QStringLiteral("MAIN"), 1, {});
+    mainReady();
+    answer();
+    frame.resize(400, 700);
+    frame.show();
+    vx::platform::ui::Effect::setZeroDuration(false);
+    send(AttendeeNotificationNames::OPEN_CLOSE_DIRECTORY);
+    clock.advance(DirectoryView::SLIDE_MS + 20);
+    QWidget* viewport = view->tree()->view()->viewport();
+    // Where the conference hall's row shows while the panel is open.
+    const QPoint where = viewport->mapTo(&frame, rowRect(QStringLiteral("CONF")).center());
+    const int conference = view->tree()->view()->indexAt(viewport->mapFrom(&frame, where)).row();
+    send(AttendeeNotificationNames::LOCATION_CHANGED);
+    clock.advance(DirectoryViewMediator::CLOSE_DELAY_MS);
+    // Sliding: another row has come under the pointer.
+    int under = conference;
+    for (int step = 0; step < DirectoryView::SLIDE_MS / 5 && (under == conference || under < 0); ++step) {
+        clock.advance(5);
+        under = view->tree()->view()->indexAt(viewport->mapFrom(&frame, where)).row();
+    }
+    ASSERT_GE(under, 0);
+    ASSERT_NE(under, conference);
+    ASSERT_TRUE(view->isVisible());
+    vx::test::tap(&frame, where);
+    EXPECT_TRUE(moves.isEmpty()) << qPrintable(moves.join(u','));
+    clock.advance(DirectoryView::SLIDE_MS);
+    EXPECT_EQ(view->currentState(), DirectoryViewInterface::TABLET_MINIMIZED);
+    EXPECT_FALSE(view->isVisible());
 }
 
 // Home goes to the venue's default location, Back to the last one (nothing without one), the

@@ -34,6 +34,9 @@
 #include "attendee/infra/view/components/player/PlayerControls.h"
 #include "attendee/infra/view/setup/VirtualHostJumbotronSetup.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
+#include "mobile/attendee/AttendeePhoneApplicationContainer.h"
+#include "mobile/phone/attendee/PhoneMainTopBarView.h"
+#include "testsupport/Tap.h"
 #include "testsupport/VenueLoopback.h"
 
 #include <QMouseEvent>
@@ -297,6 +300,34 @@ TEST_F(MainHallLoopback, PhoneScreenListsTheLinksAPhoneCanFollow)
     ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("LOC_CONF_HALL_1"); }))
         << qPrintable(operations().join(' '));
     ASSERT_TRUE(pump([&] { return !screen->isVisible(); }));
+}
+
+// On the phone's first screen the menu button opens the side menu and, with
+// the menu open and the main area slid aside, closes it again: the handle of
+// the open menu leaves the button its taps.
+TEST_F(MainHallLoopback, PhoneMenuButtonOpensAndClosesTheSideMenu)
+{
+    open(true);
+    if (HasFatalFailure())
+        return;
+    auto* frame = qobject_cast<mobile::AttendeePhoneApplicationContainer*>(access().container()->frameView());
+    ASSERT_TRUE(frame);
+    auto* bar = qobject_cast<mobile::PhoneMainTopBarView*>(frame->phoneMainTopBar());
+    ASSERT_TRUE(bar);
+    QWidget* button = bar->menuButton();
+    ASSERT_TRUE(pump([&] { return button->isVisible(); }));
+    const auto pressed = [&](QWidget* hit) { return hit == button || button->isAncestorOf(hit); };
+
+    EXPECT_TRUE(pressed(vx::test::tap(button)));
+    ASSERT_TRUE(pump([&] { return frame->isMenuOpen(); }));
+    platform::ui::Effect::finishAll();
+    ASSERT_GT(frame->mainApp()->x(), 0);
+
+    QWidget* hit = vx::test::tap(button);
+    EXPECT_TRUE(pressed(hit)) << "the tap went to " << qPrintable(hit->objectName());
+    ASSERT_TRUE(pump([&] { return !frame->isMenuOpen(); }));
+    platform::ui::Effect::finishAll();
+    EXPECT_EQ(frame->mainApp()->x(), 0);
 }
 
 // A hall whose design has a picture greeting and a picture jumbotron: once

@@ -15,7 +15,10 @@
 #include "platform/ui/List.h"
 #include "platform/ui/PopupManager.h"
 
+#include "testsupport/Contrast.h"
+
 #include <QListView>
+#include <QStringListModel>
 #include <QPointer>
 #include <QPainter>
 #include <QScrollBar>
@@ -295,6 +298,52 @@ TEST(HelpScreenLayout, StyleNamesSetSizeColourAndWeight)
     const HelpScreenTextLook plain = lookOf(QString(), HelpScreenStyle::standard());
     EXPECT_EQ(plain.color, HelpScreenStyle::standard().text);
     EXPECT_FALSE(plain.font.bold());
+}
+
+// The texts of the senders' pages stand out from the pictures they lie on,
+// on both devices: each text's strokes differ clearly from the picture
+// drawn there without it.
+TEST(HelpScreenLayout, SendersTextsStandOutFromTheirPictures)
+{
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "tablet");
+        RunningDevice::setIsPhone(phone);
+        const HelpScreenPages pages =
+            phone ? vx::mobile::PhoneSettingsMediator::helpPages() : vx::attendee::topbar::TopBarAttendeeMediator::helpPages();
+        for (const HelpScreenItemData& page : pages) {
+            if (!page.labels)
+                continue;
+            HelpScreenPages shown{page};
+            HelpScreenPages bare{HelpScreenItemData(page.imageSource)};
+            const QSize size = (labelLayerSize(phone) / 2).toSize();
+            const auto render = [&](const HelpScreenPages& which) {
+                QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+                picture.fill(Qt::transparent);
+                QPainter painter(&picture);
+                QStringListModel model(QStringList{QString()});
+                HelpScreenItemRenderer renderer([&] { return &which; }, [&] { return size.height(); });
+                vx::platform::ui::ItemState state;
+                state.rect = QRect(QPoint(), size);
+                renderer.paint(painter, state, model.index(0));
+                return picture;
+            };
+            const QImage with = render(shown), without = render(bare);
+            const QPointF factors = HelpScreenItemRenderer::scaleFactors(size, phone);
+            for (const Label& label : *page.labels) {
+                const QRectF base = labelRect(label, labelLayerSize(phone), lookOf(label.styleName, HelpScreenStyle::standard()).font);
+                const QRect area = QRectF(base.x() * factors.x(), base.y() * factors.y(), base.width() * factors.x(),
+                                          base.height() * factors.y())
+                                       .toAlignedRect() & with.rect();
+                int strokes = 0;
+                for (int y = area.top(); y <= area.bottom(); ++y)
+                    for (int x = area.left(); x <= area.right(); ++x)
+                        if (vx::test::contrastRatio(with.pixelColor(x, y), without.pixelColor(x, y)) >= 3.0)
+                            ++strokes;
+                EXPECT_GT(strokes, 20) << qPrintable(label.text);
+            }
+        }
+    }
+    RunningDevice::reset();
 }
 
 TEST_F(HelpScreenTest, Gallery)

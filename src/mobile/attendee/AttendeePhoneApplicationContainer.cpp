@@ -79,6 +79,8 @@ void AttendeePhoneApplicationContainer::createChildren()
     _dragArea->setObjectName(QStringLiteral("dragArea"));
     _dragArea->installEventFilter(this);
     _dragArea->raise();
+    // The open handle starts under the top bar, which comes and goes.
+    _topBar->installEventFilter(this);
     placeHandle();
 }
 
@@ -106,11 +108,14 @@ void AttendeePhoneApplicationContainer::placeHandle()
 {
     if (!_dragArea)
         return;
-    // Open, the whole visible strip is the handle; closed, a strip at the left edge.
-    if (_isMenuOpen)
-        _dragArea->setGeometry(0, 0, MENU_HANDLE_WIDTH, _mainApp->height());
-    else
+    // Open, the visible strip under the top bar is the handle, so that the
+    // menu button there still closes the menu; closed, a strip at the left edge.
+    if (_isMenuOpen) {
+        const int top = _topBar && _topBar->isVisibleTo(_mainApp) ? _topBar->geometry().bottom() + 1 : 0;
+        _dragArea->setGeometry(0, top, MENU_HANDLE_WIDTH, std::max(0, _mainApp->height() - top));
+    } else {
         _dragArea->setGeometry(0, 0, FrameStyle::standard().closedHandleWidth, _mainApp->height());
+    }
     _dragArea->raise();
 }
 
@@ -158,6 +163,10 @@ void AttendeePhoneApplicationContainer::hideMenu(bool forced)
 
 bool AttendeePhoneApplicationContainer::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == _topBar && _dragArea
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Move || event->type() == QEvent::ShowToParent
+            || event->type() == QEvent::HideToParent))
+        placeHandle();
     if (watched != _dragArea) {
         const bool filtered = AttendeeFrame::eventFilter(watched, event);
         // The handle stays over the screens that show in the main area.

@@ -15,6 +15,7 @@
 
 #include <QEasingCurve>
 #include <QEvent>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -134,6 +135,18 @@ bool DirectoryView::eventFilter(QObject* watched, QEvent* event)
     if ((watched == _personalMapButtonGroup || watched == _relatedEventsGroup)
         && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
         layoutParts();
+    // While the panel slides its rows move under a still pointer: a press
+    // then would choose whichever row came there, so the list takes none.
+    if (watched == _tree->view()->viewport() && _slide && _slide->isPlaying()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            return true;
+        default:
+            break;
+        }
+    }
     // The shown event: a tap leaves for it, a sideways swipe turns the carousel.
     if (watched == _relatedEventGroup) {
         if (event->type() == QEvent::MouseButtonPress) {

@@ -144,9 +144,15 @@ bool DropDownListAttendee::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress && isOpen() && watched->isWidgetType()
         && !platform::ui::StageHost::isHostSurface(watched)) {
-        const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-        const QRect face(mapToGlobal(QPoint(0, 0)), size());
-        const QRect list(_list->mapToGlobal(QPoint(0, 0)), _list->size());
+        // In the window's coordinates: a stage drawn scaled into a window of
+        // its own has global positions that do not match its widgets'.
+        auto* target = static_cast<QWidget*>(watched);
+        QWidget* top = _list->window();
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const QPoint at = target->window() == top ? target->mapTo(top, press->position().toPoint())
+                                                  : top->mapFromGlobal(press->globalPosition().toPoint());
+        const QRect face(mapTo(top, QPoint(0, 0)), size());
+        const QRect list(_list->mapTo(top, QPoint(0, 0)), _list->size());
         if (face.contains(at)) {
             // Its click comes next and must not open the list again.
             _ignoreNextClick = true;

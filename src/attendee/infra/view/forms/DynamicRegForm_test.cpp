@@ -2,13 +2,17 @@
 
 #include "attendee/infra/view/components/CheckBoxAttendee.h"
 #include "attendee/infra/view/components/DropDownListAttendee.h"
+#include "attendee/infra/view/forms/FormOptionControls.h"
 #include "common/mobileInput/MobileTextInput.h"
+#include "common/mobileInput/MobileTextWrapper.h"
 #include "platform/runtime/VirtualClock.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -255,6 +259,25 @@ TEST_F(FormFixture, DropDownChoiceFollowsTheOptions)
     EXPECT_FALSE(c->selectedByUser);
     EXPECT_FALSE(validAll());
     EXPECT_EQ(form->items()[0]->errorString(), "This field is required.");
+}
+
+// A list of choices in a profile form stands as tall as a text field beside
+// it, and its chosen values are written as large as the field's text.
+TEST_F(FormFixture, ChoiceListIsAsTallAsATextField)
+{
+    form->showFormFields(forms({{field("TEXT", "Job title"),
+                                 field("COMBOBOX", "Interests", false, {option(1, "Security", true), option(2, "Cloud", true)})}}));
+    built();
+    window.show();
+    QCoreApplication::processEvents();
+    auto* text = form->items().at(0)->findChild<common::mobileInput::MobileTextWrapper*>();
+    auto* list = control<CheckBoxListTextDisplay>(1);
+    ASSERT_TRUE(text && list);
+    QLineEdit* values = list->valuesLabel();
+    ASSERT_TRUE(values);
+    EXPECT_GE(list->height(), text->height());
+    EXPECT_EQ(values->font().pixelSize(), common::mobileInput::MobileTextWrapperStyle::standard().fieldFont.pixelSize());
+    EXPECT_GE(values->height(), QFontMetrics(values->font()).height());
 }
 
 // Stacked choices answer into the options as the attendee acts.

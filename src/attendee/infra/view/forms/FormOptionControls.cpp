@@ -6,6 +6,7 @@
 #include "attendee/infra/view/skins/AttendeeSkinsStyle.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/style/AttendeePalette.h"
+#include "common/mobileInput/MobileTextWrapper.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/Scale.h"
@@ -416,6 +417,10 @@ CheckBoxListTextDisplay::CheckBoxListTextDisplay(QWidget* parent)
     _valuesLabel->setObjectName(QStringLiteral("valuesLabel"));
     _valuesLabel->setReadOnly(true);
     _valuesLabel->setFocusPolicy(Qt::NoFocus);
+    // It stands in a form beside text fields: their text and their height.
+    const auto& field = common::mobileInput::MobileTextWrapperStyle::standard();
+    _valuesLabel->setFont(field.fieldFont);
+    _valuesLabel->setMinimumHeight(field.inputHeight);
     _valuesLabel->installEventFilter(this);
     _valuesLabelMobileWrapper->installEventFilter(this);
     auto* wrap = column(_valuesLabelMobileWrapper);
@@ -443,7 +448,8 @@ CheckBoxListTextDisplay::~CheckBoxListTextDisplay()
 
 QSize CheckBoxListTextDisplay::sizeHint() const
 {
-    return QSize(FormStyle::standard().listMinimumWidth, _valuesLabel->sizeHint().height());
+    return QSize(FormStyle::standard().listMinimumWidth,
+                 std::max(_valuesLabel->sizeHint().height(), _valuesLabel->minimumHeight()));
 }
 
 void CheckBoxListTextDisplay::setValuesArray(const FieldOptionWrappers& wrappers)

@@ -52,6 +52,8 @@ HelpScreenTextLook lookOf(const QString& styleName, const HelpScreenStyle& style
             look.font.setPixelSize(m.captured(1).toInt());
         else if (name == QLatin1String("white"))
             look.color = infra::attendeePalette().helpNavigationSelected;
+        else if (name == QLatin1String("helpText"))
+            look.color = infra::attendeePalette().helpLabel;
         else if (name == QLatin1String("boldText"))
             look.font.setBold(true);
     }

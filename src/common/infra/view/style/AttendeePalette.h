@@ -247,6 +247,7 @@ struct AttendeePalette {
 
     // Help screen
     QColor helpText{0x333333};         // help pages' text
+    QColor helpLabel{0xEEEEEE};        // help texts of the "helpText" style, over the dark pictures
     QColor helpBackground{0, 0, 0};    // behind a help page
     QColor helpNavigation{0x666666};   // the page dots
     QColor helpNavigationOver{0x999999}; // a dot under the pointer

@@ -10,6 +10,8 @@
 #include "platform/ui/Label.h"
 #include "player/Events/MediaFrameworkEvents.h"
 
+#include "testsupport/Contrast.h"
+
 #include <QCoreApplication>
 #include <QLayout>
 #include <QEnterEvent>
@@ -125,6 +127,22 @@ TEST(PlayerControlsTest, TimeLabelShowsHoursFromOneHourOn)
         EXPECT_EQ(b.bar->durationProgressLabel()->text(), QString::fromLatin1(c.shown)) << c.duration;
         EXPECT_EQ(b.bar->seekBar()->dataTipFormatFunction(c.time * 1000), QString::fromLatin1(c.shown).section(" / ", 0, 0));
     }
+}
+
+// The time stands out from the dark strip it is drawn on.
+TEST(PlayerControlsTest, TimeLabelIsReadableOnTheStrip)
+{
+    Bar b;
+    b.window.show();
+    b.duration(750);
+    b.time(65);
+    QCoreApplication::processEvents(); // laid out for the new text
+    platform::ui::Label* label = b.bar->durationProgressLabel();
+    ASSERT_TRUE(label && label->isVisible());
+    ASSERT_GT(label->width(), 0);
+    const QImage picture = b.bar->grab().toImage();
+    const QRect area(label->mapTo(b.bar, QPoint()), label->size());
+    EXPECT_GT(vx::test::contrastingPixels(picture, area, PlayerControlsStyle::standard().stripBackground, 4.5), 30);
 }
 
 // After "ready" the bar stands at 0: with a seek bar a press plays; without

@@ -150,10 +150,11 @@ QWidget* PlayerStripSkin::makeVolumeBar()
 QWidget* PlayerStripSkin::makeLabel(QWidget* parent)
 {
     auto* label = new platform::ui::Label(parent);
-    label->setFont(_st.labelFont);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, _st.label);
-    label->setPalette(palette);
+    // The label's skin draws the text: its style carries the strip's colour.
+    platform::ui::LabelStyle style = platform::ui::LabelStyle::standard();
+    style.font = _st.labelFont;
+    style.color = _st.label;
+    label->setSkinClass(platform::ui::SkinClass::of<platform::ui::LabelSkin>(style));
     registerPart(QStringLiteral("durationProgressLabel"), label);
     return label;
 }

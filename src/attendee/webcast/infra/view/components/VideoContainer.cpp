@@ -3,6 +3,7 @@
 #include "attendee/webcast/infra/data/WebcastTemplateConstants.h"
 #include "attendee/webcast/infra/model/OSMFCuePointEvent.h"
 #include "attendee/webcast/infra/view/components/P2PEvent.h"
+#include "attendee/webcast/infra/view/components/WebcastScreenStyle.h"
 #include "common/infra/view/components/UserImageSmartLoader.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/media/MediaPlayer.h"
@@ -32,6 +33,7 @@ QString latin(const char* text) { return QString::fromLatin1(text); }
 QLabel* overlayLabel(QWidget* parent, const QString& text)
 {
     auto* label = new QLabel(text, parent);
+    label->setFont(PlayerMessageStyle::standard().font);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setStyleSheet(QStringLiteral("color: %1; background: %2; padding: 8px;")
@@ -77,7 +79,7 @@ VideoContainer::VideoContainer(QWidget* parent, player::PlayerI* player) : Compo
     _phoneAlert = panel(QStringLiteral("phoneAlert"), _phoneImage);
     _microphoneAlert = panel(QStringLiteral("microphoneAlert"), _microphoneImage);
     _desktopSharingMessage = overlayLabel(this, tr("The presenter is sharing the desktop."));
-    _bufferAlert = overlayLabel(this, tr("Buffering…"));
+    _bufferAlert = overlayLabel(this, bufferingMessage());
     _bufferAlert->setObjectName(QStringLiteral("bufferAlert"));
     _dataVis = overlayLabel(this, QString());
     _dataVis->setObjectName(QStringLiteral("dataVis"));
@@ -128,6 +130,8 @@ void VideoContainer::subscribe()
     on(latin(VideoEvents::MEDIA_PLAYER_READY), [this](Event&) { raise(MEDIA_PLAYER_READY); });
     on(latin(fw::BUFFERING_CHANGE), [this](Event& e) { setBuffering(e.dataAs<bool>()); });
     on(latin(VideoEvents::RECONNECTING), [this](Event&) {
+        // A failed stream is no slow one: say so, and that it is tried again.
+        setBufferMessage(reconnectingMessage());
         setBuffering(true);
         raise(BUFFER_EMPTY);
     });
@@ -147,6 +151,7 @@ void VideoContainer::subscribe()
         });
     on(latin(fw::NET_STATUS), [this](Event& e) { onNetStatus(e); });
     on(latin(VideoEvents::STREAM_CREATED), [this](Event& e) {
+        setBufferMessage(bufferingMessage());
         forward(e);
         followStream();
     });
@@ -179,6 +184,26 @@ void VideoContainer::raise(const QString& type)
 {
     Event e(type);
     dispatchEvent(e);
+}
+
+QString VideoContainer::bufferingMessage() { return tr("Buffering…"); }
+
+QString VideoContainer::reconnectingMessage() { return tr("The video cannot be reached. Trying again…"); }
+
+void VideoContainer::setBufferMessage(const QString& text)
+{
+    if (_bufferAlert->text() == text)
+        return;
+    _bufferAlert->setText(text);
+    placeBufferAlert();
+}
+
+void VideoContainer::placeBufferAlert()
+{
+    const QRect all = rect();
+    _bufferAlert->setMaximumWidth(std::max(1, all.width() * 7 / 8));
+    _bufferAlert->adjustSize();
+    _bufferAlert->move(all.center() - _bufferAlert->rect().center());
 }
 
 void VideoContainer::setBuffering(bool on)
@@ -312,8 +337,7 @@ void VideoContainer::resizeEvent(QResizeEvent* event)
     _phoneImage->setGeometry(_phoneAlert->rect());
     _microphoneImage->setGeometry(_microphoneAlert->rect());
     _desktopSharingMessage->setGeometry(all.adjusted(all.width() / 8, all.height() / 3, -all.width() / 8, -all.height() / 3));
-    _bufferAlert->adjustSize();
-    _bufferAlert->move(all.center() - _bufferAlert->rect().center());
+    placeBufferAlert();
     _dataVis->setGeometry(all.adjusted(0, 0, -all.width() / 2, -all.height() / 2));
 }
 

@@ -53,6 +53,10 @@ public:
     QWidget* desktopSharingMessage() override;
 
     QWidget* bufferAlert() const;
+    // The buffering notice's texts: while the stream loads, and after it
+    // failed and is tried again.
+    static QString bufferingMessage();
+    static QString reconnectingMessage();
     QWidget* dataVis() const;
     QWidget* hiddenVideoBackgroundImage() const;
     QString phoneImageSource() const;
@@ -70,6 +74,8 @@ private:
     void forward(const platform::ui::Event& event);
     void raise(const QString& type);
     void setBuffering(bool on);
+    void setBufferMessage(const QString& text);
+    void placeBufferAlert();
     void onNetStatus(platform::ui::Event& event);
     void onFpsResult(double fps);
     void followStream();

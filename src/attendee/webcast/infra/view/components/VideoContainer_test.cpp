@@ -9,8 +9,9 @@
 #include "player/Events/VideoEvents.h"
 #include "player/PlayerI.h"
 
-#include <QMouseEvent>
 #include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -79,19 +80,29 @@ TEST(VideoContainerTest, StreamStatusCodesBecomeContainerEvents)
 }
 
 // A reconnection counts as buffering: the indicator shows, and both
-// BUFFRING_ON and BUFFER_EMPTY go out; buffering's end hides it again.
+// BUFFRING_ON and BUFFER_EMPTY go out; buffering's end hides it again. Its
+// notice says that the video failed and is tried again, whole within the
+// video, until the stream plays; then buffering says only that.
 TEST(VideoContainerTest, ReconnectionShowsTheBufferingIndicator)
 {
     Fixture f;
     f.parent.show();
     f.container->init();
     f.seen.clear();
+    auto* notice = qobject_cast<QLabel*>(f.container->bufferAlert());
+    ASSERT_TRUE(notice);
     f.fromPlayer(VideoEvents::RECONNECTING);
     EXPECT_EQ(f.seen, (QStringList{"BUFFRING_ON", "BUFFER_EMPTY"}));
-    EXPECT_TRUE(f.container->bufferAlert()->isVisible());
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), VideoContainer::reconnectingMessage());
+    EXPECT_TRUE(f.container->rect().contains(notice->geometry())) << "the notice shows whole";
     f.fromPlayer(fw::BUFFERING_CHANGE, false);
-    EXPECT_FALSE(f.container->bufferAlert()->isVisible());
+    EXPECT_FALSE(notice->isVisible());
     EXPECT_EQ(f.seen.last(), "BUFFRING_OFF");
+    f.fromPlayer(VideoEvents::STREAM_CREATED);
+    f.fromPlayer(fw::BUFFERING_CHANGE, true);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), VideoContainer::bufferingMessage());
 }
 
 // Two starts load the plug-in twice but subscribe once: one player event

@@ -61,6 +61,12 @@ const InformationBarStyle& InformationBarStyle::standard()
     return style;
 }
 
+const PlayerMessageStyle& PlayerMessageStyle::standard()
+{
+    static const PlayerMessageStyle style;
+    return style;
+}
+
 const SubtitleStyle& SubtitleStyle::standard()
 {
     static const SubtitleStyle style = [] {

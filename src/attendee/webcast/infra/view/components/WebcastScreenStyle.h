@@ -70,6 +70,14 @@ struct SubtitleStyle {
     static const SubtitleStyle& standard();
 };
 
+// The notices over the video (buffering, reconnecting, desktop sharing):
+// large enough to read over the picture at the stage's size.
+struct PlayerMessageStyle {
+    QFont font = platform::ui::scaledFont(14, QFont::DemiBold);
+
+    static const PlayerMessageStyle& standard();
+};
+
 // A sponsor's tile: the logo on a light ground, the level on a band under it.
 struct SponsorTileStyle {
     QSize logo = platform::ui::scaled(QSize(120, 60));

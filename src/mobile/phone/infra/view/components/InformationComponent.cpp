@@ -109,7 +109,14 @@ void InformationTabBar::paintEvent(QPaintEvent*)
         if (i == _selected) p.fillRect(cell.marginsRemoved(look.selectedTabInset), look.tabSelected);
         p.setPen(i == _selected ? look.tabSelectedText : look.tabText);
         if (!entry->icon.isNull()) {
-            const QImage icon = entry->icon.image();
+            QImage icon = entry->icon.image();
+            // On the dark chosen cell the picture takes the chosen label's colour.
+            if (i == _selected) {
+                icon = icon.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                QPainter tint(&icon);
+                tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+                tint.fillRect(icon.rect(), look.tabSelectedText);
+            }
             const QSize size = icon.size().scaled(QSize(40, 40), Qt::KeepAspectRatio);
             p.drawImage(QRect(cell.center() - QPoint(size.width() / 2, size.height() / 2), size), icon);
         }

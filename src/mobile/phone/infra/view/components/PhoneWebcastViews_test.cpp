@@ -31,6 +31,10 @@
 #include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
+#include "mobile/phone/components/InformationLook.h"
+#include "testsupport/Contrast.h"
+#include "testsupport/Tap.h"
+
 #include <QDirIterator>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -392,6 +396,35 @@ TEST_F(PhoneViews, DisabledQuestionsDropTheSocialTabOnTheNextRefresh)
     EXPECT_EQ(area.tabBarDataProvider().size(), 1);
     EXPECT_TRUE(area.socialComponent()->dataProvider().isEmpty());
     EXPECT_EQ(area.buttonBar()->count(), 1);
+}
+
+// Each tab's label or picture stands out from its cell, chosen or not: the
+// social tab's question-mark picture is drawn light on the dark chosen cell.
+TEST_F(PhoneViews, ChosenTabsStayReadable)
+{
+    Webcast webcast;
+    webcast.lecture->qnaState = QStringLiteral("ENABLED");
+    QWidget window;
+    auto* area = new InformationComponent(&window);
+    area->setData(webcast.make(), nullptr);
+    area->setCurrentState(InformationComponent::ABOUT_STATE);
+    window.resize(640, 900);
+    area->setGeometry(window.rect());
+    window.show();
+    InformationTabBar* bar = area->buttonBar();
+    ASSERT_EQ(bar->count(), 2);
+    const InformationLook& look = InformationLook::standard();
+    for (int tab : {1, 0}) {
+        const QRect cell(tab * bar->width() / 2, 0, bar->width() / 2, bar->height());
+        vx::test::tap(bar, cell.center());
+        ASSERT_EQ(bar->selectedIndex(), tab);
+        const QImage picture = bar->grab().toImage();
+        const QRect inner = QRect(cell.center() - QPoint(cell.width() / 4, cell.height() / 4), cell.size() / 2);
+        EXPECT_GT(vx::test::contrastingPixels(picture, inner, look.tabSelected), 20) << "chosen tab " << tab;
+        const QRect other(cell.width() - cell.x(), 0, cell.width(), cell.height());
+        const QRect otherInner = QRect(other.center() - QPoint(other.width() / 4, other.height() / 4), other.size() / 2);
+        EXPECT_GT(vx::test::contrastingPixels(picture, otherInner, look.tabFill), 20) << "tab beside " << tab;
+    }
 }
 
 // Pre and post show the short speaker list; "more" opens it in place; the
