@@ -33,6 +33,7 @@
 #include "SampleServer.h"
 #include "testsupport/Gallery.h"
 #include "testsupport/SpinUntil.h"
+#include "testsupport/Tap.h"
 
 #include <QCoreApplication>
 #include <QListView>
@@ -212,13 +213,7 @@ protected:
         if (!control)
             return nullptr;
         pump([] { return platform::runtime::BusyIndicator::instance().busyCount() == 0; });
-        QWidget* top = control->window();
-        const QPoint at = control->mapTo(top, local.value_or(control->rect().center()));
-        QWidget* hit = top->childAt(at);
-        if (!hit)
-            hit = top;
-        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(top, at));
-        return hit;
+        return vx::test::tap(control, local);
     }
 
     // The client at the size of the tablet's stage, where it shows all of
