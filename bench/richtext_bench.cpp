@@ -1,6 +1,7 @@
 // The rich-text sanitizer on hostile server text, and Qt's HTML reader on
 // what it lets through: the cost per input length (the complexity fit at the
 // end of each family should read "N", not "N^2").
+#include "common/infra/view/components/BaseHTMLText.h"
 #include "platform/ui/RichTextSanitizer.h"
 
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 
 #include <cstdlib>
 
+using vx::infra::BaseHTMLText;
 using vx::platform::ui::RichTextSanitizer;
 
 namespace {
@@ -103,6 +105,16 @@ void BM_NestedInlineShown(benchmark::State& state)
     shown(state, repeated(QStringLiteral("<b><i><span style=\"color:red\">x"), state.range(0)));
 }
 
+// The HTML text's own rewrite of paragraph alignments, before the
+// sanitizer: paragraph tags that never close.
+void BM_AlignmentRewrite(benchmark::State& state)
+{
+    const QString input = repeated(QStringLiteral("<p style=\"text-align: x "), state.range(0)) + QStringLiteral("x;");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BaseHTMLText::rewriteAlignments(BaseHTMLText::rewriteSizes(input)));
+    state.SetComplexityN(input.size());
+}
+
 constexpr int kFrom = 5 << 10;
 constexpr int kTo = 80 << 10;
 
@@ -115,6 +127,7 @@ BENCHMARK(BM_OrdinaryText)->RangeMultiplier(2)->Range(kFrom, kTo)->Unit(benchmar
 BENCHMARK(BM_NestedListsShown)->RangeMultiplier(2)->Range(kFrom, kTo)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_LongListShown)->RangeMultiplier(2)->Range(kFrom, kTo)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_ManyListsShown)->RangeMultiplier(2)->Range(kFrom, kTo)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_AlignmentRewrite)->RangeMultiplier(2)->Range(kFrom, kTo)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_NestedInlineShown)->RangeMultiplier(2)->Range(kFrom, kTo)->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace
