@@ -332,6 +332,16 @@ TEST_F(AnnouncementsTest, EnlargeOnce)
     EXPECT_EQ(sent.count(Names::REMOVE_ANNOUNCEMENT), 3);
 }
 
+// The small window shows the server's HTML as plain text, sanitized first:
+// pictures and hidden containers leave nothing behind.
+TEST_F(AnnouncementsTest, SmallTextIsSanitized)
+{
+    const Announcement a =
+        announcement(1, QStringLiteral("Hall <img src=\"x.png\">opens<textarea>hidden</textarea> <b>now</b>"));
+    arrive(a);
+    EXPECT_EQ(windowOf(a)->announcementWindowView()->announcementLabel()->text(), QStringLiteral("Hall opens now"));
+}
+
 // The gallery: three stacked announcements over the application.
 TEST_F(AnnouncementsTest, Gallery)
 {

@@ -91,7 +91,10 @@ std::optional<GatedAddress> AddressGate::admit(const QString& given)
     if (!url.isValid())
         return refuse(address);
     const QString scheme = url.scheme().toLower();
-    if ((scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty())
+    // A user name or password in front of the host makes one address look
+    // like another ("https://platform.example@evil.example/").
+    if ((scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty()
+        && url.userInfo().isEmpty())
         return GatedAddress(address);
     if (scheme == QLatin1String("mailto") && url.path().contains(QLatin1Char('@')))
         return GatedAddress(address);

@@ -22,8 +22,8 @@ private:
 
 // The one way out of the client for an address. A relative address is
 // completed with the content base; an address encoded whole is decoded once,
-// never twice; then only http and https with a host, and mailto with an
-// e-mail address, pass. A refusal opens nothing and reports only the host, so
+// never twice; then only http and https with a host and no user name or
+// password, and mailto with an e-mail address, pass. A refusal opens nothing and reports only the host, so
 // that no ticket or query reaches a log.
 class AddressGate {
 public:

@@ -83,6 +83,10 @@ TEST_F(AddressGateTest, AdmitsOnlyWebAndMailAddresses)
         {"malformed port", "https://a.example:99999999/", {}, "a.example"},
         {"line break", "https://a.example/\nSet-Cookie:x", {}, "a.example"},
         {"encoded line break", "https%3A%2F%2Fa.example%2F%0Ax", {}, "a.example"},
+        {"user and password", "http://user:pass@a.example/", {}, "a.example"},
+        {"user name that looks like a host", "https://platform.example@evil.example/", {}, "evil.example"},
+        {"user name encoded whole", "https%3A%2F%2Fplatform.example%40evil.example%2F", {}, "evil.example"},
+        {"user name relative to the scheme", "//platform.example@evil.example/x", {}, "evil.example"},
     };
     for (const Case& c : cases) {
         browser.opened.clear();

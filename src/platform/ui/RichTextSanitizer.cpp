@@ -2,6 +2,8 @@
 
 #include "platform/ui/TextLinkifier.h"
 
+#include <QColor>
+#include <QHash>
 #include <QList>
 #include <QRegularExpression>
 #include <QSet>
@@ -10,6 +12,20 @@
 namespace vx::platform::ui {
 
 namespace {
+
+// Server text longer than this is cut: nothing a view shows needs more, and
+// Qt's reader must not be handed megabytes.
+constexpr qsizetype kMaxInput = 100'000;
+// Tags nested deeper than this are dropped (their text kept): Qt's reader
+// slows down more than linearly with the depth of lists and inline tags.
+constexpr qsizetype kMaxDepth = 32;
+// List items past this many become line breaks: Qt's reader takes time
+// growing with the square of the items in a list.
+constexpr int kMaxListItems = 500;
+// Font sizes outside this range are brought into it, so that text neither
+// vanishes nor swells over the view.
+constexpr int kMinFontPixels = 8;
+constexpr int kMaxFontPixels = 72;
 
 struct Attribute {
     QString name; // lower case
@@ -39,6 +55,14 @@ const QSet<QString>& droppedWithContent()
     return set;
 }
 
+// Tags that never hold content: they close themselves with or without "/>".
+const QSet<QString>& voidTags()
+{
+    static const QSet<QString> set{"area", "base", "br", "col", "embed", "hr", "img", "input",
+                                   "link", "meta", "param", "source", "track", "wbr"};
+    return set;
+}
+
 bool isNameStart(QChar c)
 {
     return c.isLetter();
@@ -64,7 +88,8 @@ QString escapeText(const QString& text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == QLatin1Char('&')) {
-            const auto match = entity.match(QStringView(text).mid(i));
+            // An entity is at most ten characters long ("&#x10FFFF;").
+            const auto match = entity.match(QStringView(text).mid(i, 10));
             out += match.hasMatch() ? QStringLiteral("&") : QStringLiteral("&amp;");
         } else if (c == QLatin1Char('<')) {
             out += QStringLiteral("&lt;");
@@ -83,14 +108,27 @@ QString escapeAttribute(const QString& value)
     return out;
 }
 
+// The named colours that Qt's reader knows, without "transparent", which
+// would hide the text.
+const QSet<QString>& colourNames()
+{
+    static const QSet<QString> set = [] {
+        QSet<QString> names;
+        for (const QString& name : QColor::colorNames())
+            names.insert(name.toLower());
+        names.remove(QStringLiteral("transparent"));
+        return names;
+    }();
+    return set;
+}
+
 QString colour(const QString& value)
 {
     static const QRegularExpression hex(QStringLiteral("^(#|0x)?([0-9a-fA-F]{6}|[0-9a-fA-F]{3})$"));
-    static const QRegularExpression name(QStringLiteral("^[a-zA-Z]{3,20}$"));
     const QString v = value.trimmed();
     if (const auto m = hex.match(v); m.hasMatch())
         return QLatin1Char('#') + m.captured(2);
-    if (name.match(v).hasMatch())
+    if (colourNames().contains(v.toLower()))
         return v.toLower();
     return {};
 }
@@ -99,7 +137,9 @@ QString pixelSize(const QString& value)
 {
     static const QRegularExpression number(QStringLiteral("^([0-9]{1,3})(px)?$"));
     const auto m = number.match(value.trimmed());
-    return m.hasMatch() ? m.captured(1) + QStringLiteral("px") : QString();
+    if (!m.hasMatch())
+        return {};
+    return QString::number(qBound(kMinFontPixels, m.captured(1).toInt(), kMaxFontPixels)) + QStringLiteral("px");
 }
 
 QString fontFamily(const QString& value)
@@ -180,6 +220,9 @@ class Sanitizer {
 public:
     explicit Sanitizer(const QString& html) : _in(html) {}
 
+    // The input was cut: a tag left unfinished at its end is dropped.
+    void setCut(bool cut) { _cut = cut; }
+
     QString run()
     {
         while (_pos < _in.size()) {
@@ -220,11 +263,14 @@ private:
             return;
         }
         Tag tag;
-        const qsizetype after = parseTag(_pos, &tag);
+        qsizetype stop = _pos + 1;
+        const qsizetype after = parseTag(_pos, &tag, &stop);
         if (after < 0) {
-            // Not a tag: a stray bracket is text.
-            _out += QStringLiteral("&lt;");
-            ++_pos;
+            // Not a tag: all that was read for it is text, at once, so that
+            // no character is read again for the next bracket.
+            if (!(_cut && stop == _in.size()))
+                _out += escapeText(_in.mid(_pos, stop - _pos));
+            _pos = stop;
             return;
         }
         _pos = after;
@@ -234,8 +280,10 @@ private:
             open(tag);
     }
 
-    // Reads a tag at the position; returns where it ends, or -1.
-    qsizetype parseTag(qsizetype at, Tag* tag) const
+    // Reads a tag at the position; returns where it ends, or -1 and in stop
+    // where reading stopped: at a bracket that may open the next tag, or at
+    // the end.
+    qsizetype parseTag(qsizetype at, Tag* tag, qsizetype* stop) const
     {
         qsizetype i = at + 1;
         if (i < _in.size() && _in[i] == QLatin1Char('/')) {
@@ -254,6 +302,9 @@ private:
                 ++i;
             } else if (c == QLatin1Char('>')) {
                 return i + 1;
+            } else if (c == QLatin1Char('<')) {
+                *stop = i;
+                return -1;
             } else if (c == QLatin1Char('/')) {
                 if (i + 1 < _in.size() && _in[i + 1] == QLatin1Char('>')) {
                     tag->selfClosing = true;
@@ -274,8 +325,10 @@ private:
                     if (i < _in.size() && (_in[i] == QLatin1Char('"') || _in[i] == QLatin1Char('\''))) {
                         const QChar quote = _in[i];
                         const qsizetype end = _in.indexOf(quote, i + 1);
-                        if (end < 0)
+                        if (end < 0) {
+                            *stop = _in.size();
                             return -1;
+                        }
                         attribute.value = decodeEntities(_in.mid(i + 1, end - i - 1));
                         i = end + 1;
                     } else {
@@ -290,6 +343,7 @@ private:
                 ++i; // stray character inside a tag
             }
         }
+        *stop = _in.size();
         return -1;
     }
 
@@ -305,12 +359,16 @@ private:
             _out += QStringLiteral("<br />");
             return;
         }
-        if (name == QLatin1String("img"))
+        if (voidTags().contains(name))
             return;
         if (name == QLatin1String("p"))
             closeOpen(QStringLiteral("p"), {});
         if (name == QLatin1String("li"))
             closeOpen(QStringLiteral("li"), {QStringLiteral("ul"), QStringLiteral("ol")});
+        if (name == QLatin1String("li") && ++_listItems > kMaxListItems) {
+            _out += QStringLiteral("<br />");
+            return;
+        }
 
         QString output;
         QStringList attributes;
@@ -361,6 +419,11 @@ private:
         // tags, refused links) is dropped and its content kept.
         if (tag.selfClosing)
             return;
+        if (_stack.size() >= kMaxDepth) {
+            // Too deep: the tag is left out; its closing tag will match it.
+            ++_tooDeep[name];
+            return;
+        }
         if (!output.isEmpty()) {
             _out += QLatin1Char('<') + output;
             for (const QString& attribute : attributes)
@@ -368,12 +431,15 @@ private:
             _out += QLatin1Char('>');
         }
         _stack.append({name, output});
+        ++_opened[name];
     }
 
     // Closes an open tag of that name unless one of the barrier tags was
     // opened after it (a list item closes the item before it in its list).
     void closeOpen(const QString& name, const QStringList& barriers)
     {
+        if (_opened.value(name) == 0)
+            return;
         for (qsizetype i = _stack.size() - 1; i >= 0; --i) {
             if (barriers.contains(_stack[i].input))
                 return;
@@ -387,6 +453,14 @@ private:
 
     void close(const QString& name)
     {
+        // Tags left out for depth are the innermost ones.
+        if (const auto deep = _tooDeep.find(name); deep != _tooDeep.end() && *deep > 0) {
+            --*deep;
+            return;
+        }
+        // A closing tag with no opening one is dropped without a search.
+        if (_opened.value(name) == 0)
+            return;
         for (qsizetype i = _stack.size() - 1; i >= 0; --i) {
             if (_stack[i].input == name) {
                 while (_stack.size() > i)
@@ -400,6 +474,7 @@ private:
     void pop()
     {
         const Open open = _stack.takeLast();
+        --_opened[open.input];
         if (!open.output.isEmpty())
             _out += QStringLiteral("</") + open.output + QLatin1Char('>');
     }
@@ -428,13 +503,22 @@ private:
     qsizetype _pos = 0;
     QString _out;
     QList<Open> _stack;
+    QHash<QString, int> _opened;  // open tags on the stack, by name
+    QHash<QString, int> _tooDeep; // tags left out for depth and not yet closed, by name
+    int _listItems = 0;
+    bool _cut = false;
 };
 
 } // namespace
 
 QString RichTextSanitizer::sanitize(const QString& html)
 {
-    return Sanitizer(html).run();
+    if (html.size() <= kMaxInput)
+        return Sanitizer(html).run();
+    const QString cut = html.left(kMaxInput);
+    Sanitizer sanitizer(cut);
+    sanitizer.setCut(true);
+    return sanitizer.run();
 }
 
 bool RichTextSanitizer::isAllowedLink(const QUrl& url)
@@ -442,8 +526,10 @@ bool RichTextSanitizer::isAllowedLink(const QUrl& url)
     if (!url.isValid())
         return false;
     const QString scheme = url.scheme().toLower();
+    // A user name in front of the host ("https://platform.example@other.example/")
+    // makes the address look like another.
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        return !url.host().isEmpty();
+        return !url.host().isEmpty() && url.userInfo().isEmpty();
     return scheme == QLatin1String("mailto") && !url.path().isEmpty();
 }
 

@@ -15,11 +15,14 @@ namespace vx::platform::ui {
 // address), ul, ol and li. Pictures are dropped; script, style and similar
 // containers go with their content; every other tag is dropped and its
 // text kept. The result is balanced markup with every text escaped.
+// Server text is hostile: the work is linear in its length, the input is cut
+// at a bound, tags nested too deep are left out, colours are hex values or
+// known names (not "transparent") and font sizes are kept in a readable range.
 class RichTextSanitizer {
 public:
     static QString sanitize(const QString& html);
     // Whether a link may be opened: an absolute http or https address with a
-    // host, or a mailto address.
+    // host and no user name or password, or a mailto address.
     static bool isAllowedLink(const QUrl& url);
 };
 

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -68,9 +69,89 @@ TEST(RichTextSanitizer, AllowListTable)
         {"bare brackets and ampersands escaped", "1 < 2 & 3 > 2 &amp; &lt;", "1 &lt; 2 &amp; 3 &gt; 2 &amp; &lt;"},
         {"comments and doctypes dropped", "<!DOCTYPE html><!-- <b>x</b> -->t", "t"},
         {"quote-broken attribute is text", "<a href=\"x>y", "&lt;a href=\"x&gt;y"},
+        {"unfinished tag is text up to the next tag", "<a<b>x</b>", "&lt;a<b>x</b>"},
+        {"quote running to the end is text", "<a x=\"<b>\"", "&lt;a x=\"&lt;b&gt;\""},
+        {"transparent colour dropped", "<span style=\"color:transparent\">t</span><font color=\"Transparent\">u</font>",
+         "<span>t</span><span>u</span>"},
+        {"unknown colour name dropped", "<font color=\"notacolour\">t</font>", "<span>t</span>"},
+        {"known colour name kept", "<font color=\"Navy\">t</font>", "<span style=\"color:navy\">t</span>"},
+        {"huge font size brought down", "<span style=\"font-size:999px\">t</span>", "<span style=\"font-size:72px\">t</span>"},
+        {"tiny font size brought up", "<font size=\"0\">t</font><span fontSize=\"2\">u</span>",
+         "<span style=\"font-size:8px\">t</span><span style=\"font-size:8px\">u</span>"},
+        {"link with a user name refused", "<a href=\"https://platform.example@evil.example/\">x</a>", "x"},
+        {"link with a password refused", "<a href=\"http://user:pass@example.com/\">x</a>", "x"},
+        {"empty tags hold nothing open", "<hr><meta x=1><b>x</b>", "<b>x</b>"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RichTextSanitizer::sanitize(c.in), QString(c.out)) << c.name;
+}
+
+namespace {
+
+// How deep the tags of sanitized markup nest.
+int depthOf(const QString& html)
+{
+    static const QRegularExpression tag(QStringLiteral("<(/?)([a-z]+)[^>]*?(/?)>"));
+    int depth = 0;
+    int deepest = 0;
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (!m.captured(3).isEmpty())
+            continue;
+        depth += m.captured(1).isEmpty() ? 1 : -1;
+        deepest = std::max(deepest, depth);
+    }
+    EXPECT_EQ(depth, 0) << "unbalanced";
+    return deepest;
+}
+
+} // namespace
+
+// Hostile server text: what is kept of very long, unclosed, unmatched and
+// deeply nested markup. (Its cost is measured in bench/richtext_bench.)
+TEST(RichTextSanitizer, HostileInputsStayBounded)
+{
+    // 40 KB of tags that never close are text.
+    EXPECT_EQ(RichTextSanitizer::sanitize(QStringLiteral("<a").repeated(20'000)), QStringLiteral("&lt;a").repeated(20'000));
+
+    // Nesting and list items are kept to a bound, the text all there.
+    struct Case {
+        const char* name;
+        QString in;
+        QString text;
+    };
+    const Case nested[] = {
+        {"nested lists", QStringLiteral("<ul><li>x").repeated(10'000), QStringLiteral("x").repeated(10'000)},
+        {"nested inline tags", QStringLiteral("<b><i><u><span style=\"color:red\">x").repeated(2'000),
+         QStringLiteral("x").repeated(2'000)},
+        {"long list", QStringLiteral("<ul>") + QStringLiteral("<li>x").repeated(2'000), QStringLiteral("x").repeated(2'000)},
+        {"unmatched closing tags", QStringLiteral("<b>x").repeated(2'000) + QStringLiteral("</i>").repeated(2'000),
+         QStringLiteral("x").repeated(2'000)},
+    };
+    for (const Case& c : nested) {
+        const QString out = RichTextSanitizer::sanitize(c.in);
+        EXPECT_LE(depthOf(out), 32) << c.name;
+        EXPECT_GT(depthOf(out), 1) << c.name;
+        // Qt lays out a list in time growing with the square of its items.
+        EXPECT_LE(out.count(QStringLiteral("<li>")), 500) << c.name;
+        QTextDocument document;
+        document.setHtml(out);
+        const QString shown = document.toPlainText().remove(QRegularExpression(QStringLiteral("\\s")));
+        EXPECT_EQ(shown.size(), c.text.size()) << c.name;
+        EXPECT_EQ(shown, c.text) << c.name;
+    }
+
+    // Tags left out for depth still pair with their closing tags: what follows
+    // is outside them all.
+    const QString deep = QStringLiteral("<b><i>").repeated(50) + QStringLiteral("x") + QStringLiteral("</i></b>").repeated(50)
+        + QStringLiteral("after");
+    EXPECT_EQ(RichTextSanitizer::sanitize(deep), QStringLiteral("<b><i>").repeated(16) + QStringLiteral("x")
+                                                     + QStringLiteral("</i></b>").repeated(16) + QStringLiteral("after"));
+
+    // Very long text is cut; a tag left unfinished by the cut is dropped.
+    EXPECT_EQ(RichTextSanitizer::sanitize(QString(200'000, QLatin1Char('x'))).size(), 100'000);
+    EXPECT_EQ(RichTextSanitizer::sanitize(QString(99'995, QLatin1Char('x')) + QStringLiteral("<span style=\"color:red\">t")),
+              QString(99'995, QLatin1Char('x')));
 }
 
 // Which link addresses may be opened.
@@ -84,6 +165,8 @@ TEST(RichTextSanitizer, LinkSchemes)
     EXPECT_FALSE(RichTextSanitizer::isAllowedLink(QUrl("data:text/html,<b>x</b>")));
     EXPECT_FALSE(RichTextSanitizer::isAllowedLink(QUrl("file:///etc/passwd")));
     EXPECT_FALSE(RichTextSanitizer::isAllowedLink(QUrl("mailto:")));
+    EXPECT_FALSE(RichTextSanitizer::isAllowedLink(QUrl("http://user:pass@example.com/")));
+    EXPECT_FALSE(RichTextSanitizer::isAllowedLink(QUrl("https://platform.example@evil.example/")));
 }
 
 namespace {

@@ -177,6 +177,24 @@ protected:
 
 // The attendee's road: the courses hall, its first course, Begin after
 // reading, the preliminaries agreed, and a document opened from the list.
+// The footer's progress shows no count below zero and no more done than there are.
+TEST(CourseOverviewFooter, ProgressCountsStayInRange)
+{
+    struct Case {
+        int complete;
+        int total;
+        const char* shownComplete;
+        const char* shownTotal;
+    };
+    const Case cases[] = {{2, 5, "2", "5"}, {2, -5, "0", "0"}, {-1, 2147483647, "0", "2147483647"}, {9, 4, "4", "4"}};
+    CourseOverviewFooterView footer;
+    for (const Case& c : cases) {
+        footer.setProgress(c.complete, c.total);
+        EXPECT_EQ(footer.completeActivitiesNumber()->text(), QString(c.shownComplete)) << c.complete << " of " << c.total;
+        EXPECT_EQ(footer.totalActivitiesNumber()->text(), QString(c.shownTotal)) << c.complete << " of " << c.total;
+    }
+}
+
 TEST_F(CourseOverviewLoopback, FromTheCoursesHallTheCourseBeginsAndAnActivityOpens)
 {
     open();

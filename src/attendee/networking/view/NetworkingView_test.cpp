@@ -266,7 +266,8 @@ TEST_F(NetworkingViewTest, TheStripArrowsFollowTheScrollAndPage)
     EXPECT_TRUE(view->isPrevBtnVisible());
 }
 
-// 0 and not-a-number leave the figure; the bar keeps the last counts; a
+// 0 and not-a-number leave the figure, a count below zero shows as zero;
+// the bar keeps the last counts; a
 // count written before the button exists shows a frame later, the later
 // of two winning.
 TEST_F(NetworkingViewTest, TheVisitorsButtonShowsTheCounts)
@@ -281,6 +282,12 @@ TEST_F(NetworkingViewTest, TheVisitorsButtonShowsTheCounts)
     EXPECT_EQ(skin->countText(), "3 of 340");
     EXPECT_EQ(bar()->visitorsAmount(), 3.0);
     EXPECT_EQ(bar()->visitorsTotal(), 340.0);
+    // Counts below zero show as zero.
+    bar()->setAmount(2);
+    bar()->setTotal(-5);
+    EXPECT_EQ(skin->countText(), "2 of 0");
+    bar()->setAmount(-1);
+    EXPECT_EQ(skin->countText(), "0 of 0");
 
     AttendeeBarToggleButton early;
     early.setSkinClass(platform::ui::SkinClass::of<VisitorsToggleButtonSkin>());

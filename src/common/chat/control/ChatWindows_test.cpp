@@ -8,6 +8,7 @@
 #include "common/chat/model/interfaces/ChatProxyI.h"
 #include "common/chat/model/interfaces/TranslateProxyI.h"
 #include "common/chat/view/components/ChatConnectionLoader.h"
+#include "common/chat/view/components/ChatInputLimit.h"
 #include "common/chat/view/components/ChatInviteUserView.h"
 #include "common/chat/view/components/ChatView.h"
 #include "common/chat/view/components/ChatViewStyle.h"
@@ -416,6 +417,34 @@ TEST_F(ChatWindowsTest, TextWaitsForTheConnectionAndReconnectAsksAgain)
     frames();
     EXPECT_EQ(fake->sent.size(), 1);
     EXPECT_TRUE(view->chatInput()->toPlainText().isEmpty());
+}
+
+// A message holds at most the input's bound: keys typed past it, and the
+// tail of a paste past it, are left out; what fits is sent.
+TEST_F(ChatWindowsTest, TheInputStopsAtItsBound)
+{
+    ChatView* view = openChat();
+    ASSERT_NE(view, nullptr);
+    model()->connected = true;
+    send(ChatProducerNotificationNames::CHAT_CONNECTED + "chat-1");
+    QPlainTextEdit* input = view->chatInput();
+    const QString almost(ChatInputLimit::MAX_CHARS - 3, QLatin1Char('a'));
+    input->setPlainText(almost);
+    input->moveCursor(QTextCursor::End);
+    type(input, QStringLiteral("bcdefg"));
+    EXPECT_EQ(input->toPlainText(), almost + QStringLiteral("bcd"));
+
+    // A paste in the middle keeps its own first characters and all that was there.
+    input->setPlainText(QStringLiteral("start end"));
+    QTextCursor cursor = input->textCursor();
+    cursor.setPosition(6);
+    input->setTextCursor(cursor);
+    input->insertPlainText(QString(ChatInputLimit::MAX_CHARS, QLatin1Char('x')));
+    EXPECT_EQ(input->toPlainText(), QStringLiteral("start ") + QString(ChatInputLimit::MAX_CHARS - 9, QLatin1Char('x'))
+                                        + QStringLiteral("end"));
+    pressEnter(input);
+    ASSERT_EQ(model()->sent.size(), 1);
+    EXPECT_EQ(model()->sent[0].size(), ChatInputLimit::MAX_CHARS);
 }
 
 // Names are text, bodies and translations pass the allow-list (no script,

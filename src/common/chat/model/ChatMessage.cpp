@@ -51,7 +51,7 @@ ChatMessage ChatMessage::fromEntry(const platform::amf::Value& entry)
     m.userPK = textOf(entryMember(entry, QStringLiteral("callingUserPK")));
     m.userDisplayName = textOf(entryMember(entry, QStringLiteral("display_name")));
     m.time = numberOf(entryMember(entry, QStringLiteral("newMessageTime")));
-    m.text = textOf(entryMember(entry, QStringLiteral("text")));
+    m.text = textOf(entryMember(entry, QStringLiteral("text"))).left(MAX_TEXT_CHARS);
     return m;
 }
 

@@ -16,6 +16,11 @@ namespace vx::common::chat {
 
 // One message as the chat window shows it, made from the chat server's entry.
 struct ChatMessage {
+    // The longest text kept of a received message: a message typed at the
+    // input's bound fits even with every character escaped; the chat server
+    // relays whatever it is sent, so longer texts are cut.
+    static constexpr int MAX_TEXT_CHARS = 12'000;
+
     QString userPK;
     QString userDisplayName;
     double time = NAN; // milliseconds since 1970 UTC

@@ -242,6 +242,18 @@ TEST_F(ChatModelTest, MessagesGoToTheRoomAndComeBackFromIt)
     EXPECT_EQ(counted, 2);
 }
 
+// The chat server relays any text it is sent: a received text is cut at its bound.
+TEST_F(ChatModelTest, AReceivedTextIsCutAtItsBound)
+{
+    chatServer.joinAsParticipant(KEY, {-1, QStringLiteral("USER_ANA"), QStringLiteral("3"), QStringLiteral("Ana Other"),
+                                       QStringLiteral("Ana")});
+    ASSERT_TRUE(connectAndWait(model));
+    chatServer.say(KEY, QStringLiteral("USER_ANA"), QString(50'000, QLatin1Char('z')));
+    ASSERT_TRUE(pump([&] { return received().size() == 1; }));
+    EXPECT_EQ(received()[0].text, QString(ChatMessage::MAX_TEXT_CHARS, QLatin1Char('z')));
+    EXPECT_EQ(model->history().value(0).text.size(), ChatMessage::MAX_TEXT_CHARS);
+}
+
 TEST_F(ChatModelTest, TextIsNotSentWhileTheChatIsNotConnected)
 {
     EXPECT_FALSE(model->sendMessage(QStringLiteral("too early")));

@@ -88,13 +88,16 @@ TEST_F(NavigateToURLTest, AddsTheTicketToPlatformSurveyPages)
 {
     EXPECT_EQ(NavigateToURL::addTicket("https://static.platform.test/surv.jsp?id=4"),
               "https://static.platform.test/surv.jsp?id=4&KestrovaTicket=T%2B1%2F%3D");
-    EXPECT_EQ(NavigateToURL::addTicket("http://DYN.platform.test/x/surv.jsp"),
-              "http://DYN.platform.test/x/surv.jsp?KestrovaTicket=T%2B1%2F%3D");
+    EXPECT_EQ(NavigateToURL::addTicket("https://DYN.platform.test/x/surv.jsp"),
+              "https://DYN.platform.test/x/surv.jsp?KestrovaTicket=T%2B1%2F%3D");
+    EXPECT_EQ(NavigateToURL::addTicket("https://static.platform.test:443/surv.jsp"),
+              "https://static.platform.test:443/surv.jsp?KestrovaTicket=T%2B1%2F%3D");
     EXPECT_EQ(NavigateToURL::addTicket("https://dyn.platform.test/surv.jsp?a=1#q"),
               "https://dyn.platform.test/surv.jsp?a=1&KestrovaTicket=T%2B1%2F%3D#q");
 }
 
-// The ticket never goes to other hosts, to other pages, or when none is known.
+// The ticket never goes to other hosts, to other ports or schemes of the
+// platform's hosts, to other pages, or when none is known.
 TEST_F(NavigateToURLTest, KeepsTheTicketFromOtherAddresses)
 {
     const char* unchanged[] = {
@@ -102,6 +105,12 @@ TEST_F(NavigateToURLTest, KeepsTheTicketFromOtherAddresses)
         "https://static.platform.test.evil.example/surv.jsp",
         "https://static.platform.test/page.jsp?id=4",
         "surv.jsp?id=4",
+        "http://static.platform.test/surv.jsp",
+        "https://static.platform.test:9/x/surv.jsp",
+        "http://static.platform.test:443/surv.jsp",
+        "http://dyn.platform.test/x/surv.jsp",
+        "https://user@static.platform.test/surv.jsp",
+        "ftp://static.platform.test/surv.jsp",
     };
     for (const char* url : unchanged)
         EXPECT_EQ(NavigateToURL::addTicket(url), url) << url;

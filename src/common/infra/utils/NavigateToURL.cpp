@@ -28,24 +28,38 @@ const platform::logging::Logger& log()
     return logger;
 }
 
-// A platform address may be given whole ("https://host/path") or as a host.
-QString hostOf(const QString& address)
+struct Origin {
+    QString scheme;
+    QString host;
+    int port = -1;
+    friend bool operator==(const Origin&, const Origin&) = default;
+};
+
+// Scheme, host and port of a web address, the port filled in from the
+// scheme; empty for anything else. A platform address given as a bare host
+// stands for its https origin.
+Origin originOf(const QString& address, bool bareHostIsHttps)
 {
-    const QString host = QUrl(address).host();
-    return host.isEmpty() ? QUrl::fromUserInput(address).host() : host;
+    QUrl url(address);
+    if (bareHostIsHttps && (url.scheme().isEmpty() || url.host().isEmpty()))
+        url = QUrl(QStringLiteral("https://") + address);
+    const QString scheme = url.scheme().toLower();
+    if (url.host().isEmpty() || !url.userInfo().isEmpty()
+        || (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
+        return {};
+    return {scheme, url.host().toLower(), url.port(scheme == QLatin1String("https") ? 443 : 80)};
 }
 
-// The ticket goes only to the platform's own hosts, never to a third party.
+// The ticket goes only to the platform's own origins (scheme, host and port),
+// never to a third party, to another port or over http to an https platform.
 bool isPlatformAddress(const QString& url)
 {
-    const QString host = QUrl(url).host();
-    if (host.isEmpty() || !context().platformAddresses)
+    const Origin origin = originOf(url, false);
+    if (origin.host.isEmpty() || !context().platformAddresses)
         return false;
     const QStringList addresses = context().platformAddresses();
-    return std::any_of(addresses.cbegin(), addresses.cend(), [&](const QString& address) {
-        const QString platformHost = hostOf(address);
-        return !platformHost.isEmpty() && platformHost.compare(host, Qt::CaseInsensitive) == 0;
-    });
+    return std::any_of(addresses.cbegin(), addresses.cend(),
+                       [&](const QString& address) { return originOf(address, true) == origin; });
 }
 
 } // namespace

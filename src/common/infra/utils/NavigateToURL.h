@@ -28,7 +28,9 @@ public:
     static bool call(const QString& url, const QString& window = {});
 
     // Adds the launch ticket to a survey page ("surv.jsp") of the platform's
-    // own hosts, percent-encoded; every other address is returned unchanged.
+    // own origins (scheme, host and port; a platform address given as a bare
+    // host is its https origin), percent-encoded; every other address is
+    // returned unchanged.
     static QString addTicket(const QString& url);
 };
 

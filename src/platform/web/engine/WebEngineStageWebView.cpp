@@ -79,18 +79,19 @@ QWebEnginePage& WebEngineStageWebView::page()
     connect(_page.get(), &QWebEnginePage::urlChanged, this, &StageWebView::locationChanged);
     connect(_page.get(), &QWebEnginePage::loadStarted, this, &StageWebView::loadStarted);
     connect(_page.get(), &QWebEnginePage::loadFinished, this, [this](bool ok) {
-        // The engine shows its own error page.
+        // The engine shows its own error page. The log names the host only:
+        // a page's query may carry the launch ticket.
         if (!ok && _page)
-            logger().warn("the page {0} did not load", _page->requestedUrl().toString());
+            logger().warn("a page of {0} did not load", _page->requestedUrl().host());
         emit loadFinished(ok);
     });
     connect(_page.get(), &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
                 if (status == QWebEnginePage::NormalTerminationStatus)
                     return;
-                logger().warn("the render process of {0} {1} (exit code {2}); the web view is blank until the next "
+                logger().warn("the render process of a page of {0} {1} (exit code {2}); the web view is blank until the next "
                               "page",
-                              location().toString(), terminationName(status), exitCode);
+                              location().host(), terminationName(status), exitCode);
                 _failed = true;
                 placeOnStage();
             });

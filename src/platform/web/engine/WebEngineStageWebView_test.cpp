@@ -119,8 +119,8 @@ TEST_F(WebEngineStageWebViewTest, RenderProcessCrashFailsTheViewAlone)
     EXPECT_TRUE(shown());
 }
 
-// A page that cannot be had is told by a warning and a failed load; the
-// view stays usable.
+// A page that cannot be had is told by a warning naming its host and a
+// failed load; the view stays usable.
 TEST_F(WebEngineStageWebViewTest, FailedLoadIsWarnedOf)
 {
     test::ClosedPort closed;
@@ -130,10 +130,12 @@ TEST_F(WebEngineStageWebViewTest, FailedLoadIsWarnedOf)
     view.setViewPort({0, 0, 300, 200});
     std::optional<bool> finished;
     QObject::connect(&view, &StageWebView::loadFinished, &stage, [&](bool ok) { finished = ok; });
-    view.loadURL(address(closed.port(), "/page"));
+    view.loadURL(address(closed.port(), "/page?KestrovaTicket=secret"));
     ASSERT_TRUE(spinUntil([&] { return finished.has_value(); }));
     EXPECT_FALSE(*finished);
     EXPECT_EQ(warnings().filter("did not load").size(), 1) << logged->lines.join('\n').toStdString();
+    // The address's query may hold the ticket: the log names the host only.
+    EXPECT_TRUE(logged->lines.filter("secret").isEmpty()) << logged->lines.join('\n').toStdString();
 
     finished.reset();
     view.loadURL(address(port, "/page"));

@@ -14,6 +14,7 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <algorithm>
 
 namespace vx::attendee::courseOverview {
 
@@ -164,6 +165,9 @@ void CourseOverviewFooterView::setStatus(const QString& text, const QColor& colo
 
 void CourseOverviewFooterView::setProgress(int complete, int total)
 {
+    // The server's counts as it sends them: none below zero, none done past the total.
+    total = std::max(total, 0);
+    complete = std::clamp(complete, 0, total);
     _progressBar->setProgress(complete, total);
     _complete->setText(QString::number(complete));
     _total->setText(QString::number(total));

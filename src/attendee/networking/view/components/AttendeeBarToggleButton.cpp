@@ -1,5 +1,6 @@
 #include "attendee/networking/view/components/AttendeeBarToggleButton.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vx::attendee::networking {
@@ -9,8 +10,10 @@ using platform::ui::TextPart;
 
 namespace {
 
+// A count below zero, as a server may send it, is shown as zero.
 QString number(double value)
 {
+    value = std::max(value, 0.0);
     return QString::number(value, 'f', std::trunc(value) == value ? 0 : -1);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/runtime/RunningDevice.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RichTextSanitizer.h"
 #include "platform/ui/RichTextView.h"
 
 #include <QAbstractScrollArea>
@@ -29,10 +30,12 @@ bool isPhone()
     return platform::runtime::RunningDevice::isPhone();
 }
 
+// The server's HTML goes through the sanitizer before Qt's reader, which
+// is slow on deep nesting and would show pictures as placeholders.
 QString plainOf(const QString& html)
 {
     QTextDocument document;
-    document.setHtml(html);
+    document.setHtml(platform::ui::RichTextSanitizer::sanitize(html));
     return document.toPlainText();
 }
 

@@ -1,6 +1,7 @@
 #include "common/chat/view/components/ChatView.h"
 
 #include "common/chat/view/components/ChatConnectionLoader.h"
+#include "common/chat/view/components/ChatInputLimit.h"
 #include "common/chat/view/components/ChatViewStyle.h"
 #include "common/chat/view/renderers/ChatParticipantItemRenderer.h"
 #include "common/chat/view/renderers/MobileLanguageItemRenderer.h"
@@ -205,6 +206,7 @@ void ChatView::createChildren()
     _chatInput = new QPlainTextEdit(_chatInputGroup);
     _chatInput->setObjectName(QStringLiteral("chatInput"));
     _chatInput->setFont(_st.languageRow.font);
+    ChatInputLimit::apply(_chatInput);
     _sendBtn = new ui::Button(_chatInputGroup);
     _sendBtn->setObjectName(QStringLiteral("sendBtn"));
     _sendBtn->setLabel(caption("common.chat.send", "Send"));

@@ -1,5 +1,6 @@
 #include "common/chat/view/components/MobileTextAreaForChat.h"
 
+#include "common/chat/view/components/ChatInputLimit.h"
 #include "common/chat/view/components/MobileChatInputStyle.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "platform/runtime/Scheduler.h"
@@ -23,6 +24,7 @@ MobileTextAreaForChat::MobileTextAreaForChat(QWidget* parent) : Component(parent
     _chatInputGroup->setObjectName(QStringLiteral("chatInputGroup"));
     _chatInput = new QPlainTextEdit(_chatInputGroup);
     _chatInput->setObjectName(QStringLiteral("chatInput"));
+    ChatInputLimit::apply(_chatInput);
     ui::Stack::column(_chatInputGroup).fill(_chatInput);
     _sendBtn = new ui::Button(this);
     _sendBtn->setObjectName(QStringLiteral("sendBtn"));
