@@ -71,15 +71,6 @@ std::shared_ptr<flashproxy::visit::UserSessionFDTO> session(const QString& userP
     return s;
 }
 
-void tap(QWidget* w)
-{
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &press);
-    QCoreApplication::sendEvent(w, &release);
-}
-
 class ProfileLoopback : public vx::test::VenueLoopback {
 protected:
     static void SetUpTestSuite()
@@ -595,6 +586,7 @@ TEST_F(ProfileLoopback, PreviewShowsTheUnsavedProfile)
 TEST_F(ProfileLoopback, PushesFilesAndTheCv)
 {
     openClient();
+    onTheStage();
     const auto pushed = [&](const QString& notification, platform::amf::RecordPtr record) {
         auto message = std::make_shared<flashproxy::ServerMessage>();
         message->flashDTO = platform::amf::Value(std::move(record));
@@ -627,7 +619,9 @@ TEST_F(ProfileLoopback, PushesFilesAndTheCv)
     EXPECT_EQ(settings()->userSettings()->files.first()->id, 902);
     EXPECT_EQ(v->cvFileName()->text(), QStringLiteral("Sam Sample CV 2027"));
 
-    tap(v->cvClear());
+    v->selectSection(3); // the CV's section, where the attendee finds Clear
+    ASSERT_TRUE(pump([&] { return v->loadingIndicator()->isHidden(); }));
+    ASSERT_TRUE(press(v->cvClear()));
     ASSERT_TRUE(confirmation);
     EXPECT_EQ(confirmation->viewData.description, QStringLiteral("Are you sure you want to delete your CV?"));
     facade()->sendNotification(confirmation->forwardNotification.getName());
@@ -651,6 +645,7 @@ TEST_F(ProfileLoopback, TheAvatarIsPostedAndApplied)
     FakeAvatarPictureSource pictures;
     pictures.rotatedRight = true;
     openClient();
+    onTheStage();
     server.outsideServices().setExpectedTicket(QStringLiteral("SAMPLE-TICKET-0001"));
     const auto m = openSettings();
     ASSERT_TRUE(m);
