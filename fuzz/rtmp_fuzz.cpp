@@ -4,9 +4,14 @@
 // is read as the connection would (commands, data, aggregates). Beyond "no
 // crash", a message never exceeds what its header can say.
 //
+// Built twice: rtmp_fuzz behind a plain handshake, answered with zeros, and
+// rtmpe_fuzz (VX_RTMP_FUZZ_ENCRYPTED) behind the encrypted one. Each encrypted
+// input costs both sides' Diffie-Hellman work, ten times a plain one, so it
+// runs in a target of its own and the chunk stream keeps its rate.
+//
 // The first input byte picks how the bytes are sliced into reads (its low six
-// bits) and the handshake (its top bit). A plain handshake is answered with
-// zeros. The encrypted one is answered by a server made here from the input:
+// bits; the top bit is left free, so seeds read the same in both targets).
+// The encrypted handshake is answered by a server made here from the input:
 //   flags byte: bit 0 the schema of S1; bit 1 keeps the public key the input
 //     put in S1 instead of this server's; bit 2 leaves S1's digest as the
 //     input has it; bit 3 spoils S2's digest; bit 4 answers with the plain
@@ -29,7 +34,10 @@ using namespace vx::platform::rtmp;
 
 namespace {
 
-constexpr std::uint8_t ENCRYPTED = 0x80;
+#ifndef VX_RTMP_FUZZ_ENCRYPTED
+#define VX_RTMP_FUZZ_ENCRYPTED 0
+#endif
+constexpr bool ENCRYPTED = VX_RTMP_FUZZ_ENCRYPTED;
 constexpr int SCHEMA_1 = 1, FUZZED_KEY = 2, FUZZED_DIGEST = 4, SPOILED_ANSWER = 8, PLAIN_VERSION = 16;
 
 // The server's side of the encrypted handshake for the client's C0 and C1,
@@ -115,16 +123,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const qsizetype step = 1 + data[0] % 64;
-    const bool encrypted = data[0] & ENCRYPTED;
     const QByteArrayView input(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1));
 
     QByteArray sent;
     Session session(Session::Role::Client,
                     Session::Callbacks{[&sent](const QByteArray& bytes) { sent += bytes; }, {}, readMessage, {}},
-                    encrypted);
+                    ENCRYPTED);
     session.start();
     QByteArray incoming;
-    if (encrypted) {
+    if (ENCRYPTED) {
         incoming = encryptedServerAnswer(sent, input);
     } else {
         incoming = QByteArray(1 + 2 * HANDSHAKE_SIZE, '\0');

@@ -72,6 +72,11 @@ QString WalkPeers::launchLink() const
     return link;
 }
 
+QString WalkPeers::liveStreamAddress() const
+{
+    return _nginx.url(QStringLiteral("live")) + QLatin1Char('/') + LIVE_STREAM;
+}
+
 bool WalkPeers::readVenue(QString* error)
 {
     QFile file(QDir(_eventDirectory).filePath(QStringLiteral("event.json")));

@@ -34,6 +34,8 @@ public:
     sampleserver::SampleServer& server() { return _server; }
     // The launch link to the sample event on this server, as run-sample makes it.
     QString launchLink() const;
+    // The address of the live webcast's stream on nginx.
+    QString liveStreamAddress() const;
     // The venue tree of the sample event, depth first.
     QList<VenueLocation> venue() const { return _venue; }
 

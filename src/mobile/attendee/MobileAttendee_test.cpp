@@ -61,6 +61,7 @@
 #include "platform/ui/List.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "mobile/infra/ShellSettings.h"
+#include "mobile/infra/StorageManager.h"
 #include "platform/logging/Log.h"
 #include "platform/remoting/RemotingTestSupport.h"
 #include "platform/runtime/DeviceKeys.h"
@@ -73,14 +74,18 @@
 #include "testsupport/Gallery.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QListView>
 #include <QMouseEvent>
+#include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace vx::mobile {
 namespace {
@@ -519,6 +524,57 @@ void tapAt(QWidget* control)
     QApplication::sendEvent(hit, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(hit, &release);
+}
+
+// The operations of the remote calls handed to the network and not yet
+// answered (a posted body stays with its reply until the reply goes).
+QStringList operationsOnTheirWay()
+{
+    QStringList out;
+    for (const auto* reply : platform::remoting::FlexClient::networkAccess().findChildren<QNetworkReply*>(
+             Qt::FindDirectChildrenOnly)) {
+        for (const auto* body : reply->findChildren<QBuffer*>()) {
+            for (const char* operation : {"getLocationDesign", "getVenueStructure", "getMyUserInfo"})
+                if (body->data().contains(operation))
+                    out << QString::fromLatin1(operation);
+        }
+    }
+    return out;
+}
+
+// A first launch on a tablet: the help pages (large pictures) are made only
+// once the first location's call has gone to the server, so the location does
+// not wait for them; they are shown all the same.
+TEST_P(MobileAttendeeTest, FirstLaunchAsksForTheLocationBeforeMakingTheHelpPages)
+{
+    if (GetParam())
+        GTEST_SKIP() << "phones show the help pages on request only";
+    DeviceFacts::setIsPhone(false);
+    ASSERT_TRUE(StorageManager::getInstance().applicationData().isFirstLaunch);
+    auto application = openOnLaunchLink(false);
+    ASSERT_TRUE(pump([&] { return access().appRunning(); }));
+    facade = infra::ApplicationFacade::getInstance();
+    std::optional<QStringList> onTheirWayAtHelp;
+    facade->registerObserver(common::helpScreen::HelpScreenNotificationNames::SHOW_HELP_SCREEN, this,
+                             [&](const platform::mvc::Notification&) {
+                                 if (!onTheirWayAtHelp)
+                                     onTheirWayAtHelp = operationsOnTheirWay();
+                             });
+    ASSERT_TRUE(pump([&] { return onTheirWayAtHelp.has_value(); })) << qPrintable(calls());
+    EXPECT_TRUE(onTheirWayAtHelp->contains(QStringLiteral("getLocationDesign")))
+        << "on their way when the help pages were made: " << qPrintable(onTheirWayAtHelp->join(u' '));
+
+    auto* frame = dynamic_cast<AttendeeFrame*>(access().container()->frameView());
+    ASSERT_TRUE(frame);
+    auto* help = qobject_cast<common::helpScreen::HelpScreenView*>(frame->helpScreenView());
+    ASSERT_TRUE(help);
+    ASSERT_TRUE(pump([&] { return help->currentState() == common::helpScreen::HelpScreenConstants::DISPLAYED_STATE; }));
+    ASSERT_TRUE(help->helpScreenData());
+    EXPECT_EQ(help->helpScreenData()->size(), 2);
+    const auto main = facade->retrieveProxyAs<infra::MainApplicationProxyInterface>(
+        infra::InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(pump([&] { return main->locationPK() == QStringLiteral("LOC_MAIN_HALL_1"); })) << qPrintable(calls());
 }
 
 // A link of the settings menu that the desktop cannot open: the popup-blocked

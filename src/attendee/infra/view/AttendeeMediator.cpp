@@ -15,6 +15,7 @@
 #include "common/infra/model/proxies/BaseRemoteProxy.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
+#include "platform/runtime/Scheduler.h"
 #include "platform/ui/Component.h"
 
 namespace vx::attendee {
@@ -163,7 +164,10 @@ void AttendeeMediator::setupUnprivileged()
 void AttendeeMediator::setup()
 {
     _inactivity->setup();
-    sendNotification(Names::SHOW_HELP);
+    // The first launch's help pages are large pictures. The first location's
+    // call, asked for just before, leaves with the next frame's batch: the
+    // pages are made after it, so that the location does not wait for them.
+    platform::runtime::scheduler().callLater([this] { sendNotification(Names::SHOW_HELP); }, weak_from_this());
     if (AttendeeInterface* frame = attendee(); frame && frame->applicationUI())
         frame->applicationUI()->addEventListener(AttendeeInterface::MENU_STATUS_CHANGED, weak_from_this(),
                                                  guarded([this](platform::ui::Event&) { applyOrientationLock(); }));

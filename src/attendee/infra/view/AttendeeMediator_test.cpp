@@ -260,6 +260,9 @@ TEST_F(Navigation, TabletOpensTheInitialLocationWhenTheVenueDataArrives)
     EXPECT_TRUE(locations->requests.isEmpty());
     venueDataArrives();
     EXPECT_EQ(locations->requests, QStringList{QStringLiteral("HALL")});
+    // The help follows on the next frame, once the location's call has left with its batch.
+    EXPECT_EQ(count(Names::SHOW_HELP), 0);
+    clock.runPending();
     EXPECT_EQ(count(Names::SHOW_HELP), 1);
     EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), 1);
     answerDesign();
