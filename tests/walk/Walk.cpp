@@ -59,6 +59,23 @@ struct PhoneSupport : attendee::MainApplicationProxyUsingMediator {
 // that names them is what the walk expects there.
 const QStringList NOT_BUILT = {};
 
+// A control that draws nothing now (an indicator with nothing to show) is
+// none the user could miss under what covers it.
+bool drawsNothing(QWidget* widget)
+{
+    QImage own(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    own.fill(Qt::transparent);
+    widget->render(&own, QPoint(), QRegion(), QWidget::DrawChildren);
+    for (int y = 0; y < own.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(own.constScanLine(y));
+        for (int x = 0; x < own.width(); ++x) {
+            if (qAlpha(line[x]) != 0)
+                return false;
+        }
+    }
+    return true;
+}
+
 bool isWebcast(const QString& type)
 {
     return type.contains(QLatin1String("WEBCAST"));
@@ -189,7 +206,7 @@ void Walk::ignoreMovingPictures()
     }
 }
 
-void Walk::arrive(const QString& screen, const QString& control)
+void Walk::arrive(const QString& screen, const QString& control, bool atLocation)
 {
     setStep(screen, control);
     _driver.settle(screen, control);
@@ -203,13 +220,16 @@ void Walk::arrive(const QString& screen, const QString& control)
     _driver.checkTexts(screen, picture);
     for (QWidget* w : _driver.windows())
         _driver.checkTexts(screen, picture, w);
-    // A control that something else covers cannot be pressed: unless a
-    // popup, a window or the side menu lies over the screen on purpose.
-    if (_driver.popups().isEmpty() && _driver.windows().isEmpty() && !menuOpen()) {
+    // A control of a location that something else covers cannot be
+    // pressed: unless a popup, a window, the side menu or a page placed
+    // over the frame lies over it on purpose.
+    if (atLocation && _driver.popups().isEmpty() && _driver.windows().isEmpty() && !menuOpen()) {
         for (const Control& c : all) {
             if (c.reachable || !c.widget)
                 continue;
             const QWidget* over = _driver.widgetAt(c.shown.center());
+            if ((over && !_driver.client().isAncestorOf(over)) || _driver.exempt(c.widget) || drawsNothing(c.widget))
+                continue;
             _report.fail(screen, c.name,
                          QStringLiteral("is covered: a press at it reaches %1").arg(over ? WalkDriver::describe(over) : QStringLiteral("nothing")));
         }
@@ -265,7 +285,7 @@ void Walk::run()
     }
     _reached.insert(first);
     const QString home = nameOf(first);
-    arrive(home, {});
+    arrive(home, {}, true);
     // What opens over the first location by itself (the first visit's help).
     for (QWidget* popup : _driver.popups()) {
         const QString screen = home + QStringLiteral(" / ") + WalkDriver::describe(popup);
@@ -291,7 +311,7 @@ void Walk::run()
         if (!enter(location, home))
             continue;
         _reached.insert(location.pk);
-        arrive(location.name, QStringLiteral("from the directory"));
+        arrive(location.name, QStringLiteral("from the directory"), true);
         if (playsVideo(location.type) && !_watched.contains(currentLocation()))
             watchVideo(location.name);
         if (!_visited.contains(location.pk))
@@ -468,8 +488,9 @@ QString Walk::pressKey(const Control& control, const QString& locationPK, const 
 
 QSet<QString> Walk::shownKeys() const
 {
+    // Covered ones too: a popup that goes reveals nothing new.
     QSet<QString> keys;
-    for (const Control& c : _driver.controls())
+    for (const Control& c : _driver.controls(nullptr, true))
         keys.insert(c.key);
     return keys;
 }
@@ -559,6 +580,8 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         std::optional<Control> now = findAgain();
         if (!now && scope.reopen && (!scope.within || guard)) {
             scope.reopen();
+            if (scope.within && !guard)
+                return;
             now = findAgain();
         }
         if (!now || !now->widget) {
@@ -581,8 +604,11 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         }
         // Pressing the same control again brings back what it opened.
         const QString openerKey = now->key;
-        const QWidget* openerScope = scope.within;
-        const auto reopen = [this, openerKey, openerScope, screen] {
+        const QPointer<const QWidget> openerScope = guard;
+        const bool scoped = scope.within != nullptr;
+        const auto reopen = [this, openerKey, openerScope, scoped, screen] {
+            if (scoped && !openerScope)
+                return;
             for (const Control& n : _driver.controls(openerScope)) {
                 if (n.key == openerKey) {
                     setStep(screen, QStringLiteral("opening again ") + n.name);
@@ -598,14 +624,23 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         if (!isAt(locationPK) && !at.isEmpty()) {
             // A link to another location: nothing of the last one stays over it.
             const QString there = nameOf(at) + QStringLiteral(" via ") + screen;
+            // What stays over it is named, and closed as a user would, so
+            // that the walk goes on from the new screen alone.
             for (QWidget* p : _driver.popups()) {
-                if (popupsBefore.contains(p))
-                    _report.fail(there, now->name, QStringLiteral("a popup is left open over the next screen: ") + WalkDriver::describe(p));
+                if (!popupsBefore.contains(p))
+                    continue;
+                _report.fail(there, now->name, QStringLiteral("a popup is left open over the next screen: ") + WalkDriver::describe(p));
+                _driver.closePopup(p, there);
             }
-            for (QWidget* w : _driver.windows())
+            for (QWidget* w : _driver.windows()) {
                 _report.fail(there, now->name, QStringLiteral("a window is left open over the next screen: ") + WalkDriver::describe(w));
+                _driver.key(Qt::Key_Escape);
+            }
             _reached.insert(at);
-            arrive(there, now->name);
+            const bool atTree = std::any_of(_venue.cbegin(), _venue.cend(), [&](const VenueLocation& l) { return l.pk == at; });
+            if (!atTree && !_routes.contains(at) && !scope.within && scope.only.isEmpty())
+                _routes.insert(at, Route{locationPK, now->key});
+            arrive(there, now->name, true);
             if (!_watched.contains(at) && playsVideo(at))
                 watchVideo(there);
             if (!_visited.contains(at) && depth < MAX_DEPTH && ownsLocation(at))
@@ -621,9 +656,13 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                 if (!windowsBefore.contains(w))
                     windows << w;
             }
-            const auto openedScreen = [&](QWidget* top, const QString& kind) {
+            const auto openedScreen = [&](QWidget* opened, const QString& kind) {
+                const QPointer<QWidget> top(opened);
                 const QString name = screen + QStringLiteral(" / ") + WalkDriver::describe(top);
                 arrive(name, now->name);
+                // It may have gone by itself meanwhile.
+                if (!top || !top->isVisible())
+                    return;
                 // Its content: something besides its closing controls.
                 QList<QRect> closers;
                 for (const Control& k : _driver.controls(top)) {
@@ -648,7 +687,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                         _driver.client().applicationUI());
                     pressAll(menuScreen, locationPK, Scope{phone ? phone->sideMenu() : nullptr, {}, {}}, depth + 1);
                 }
-            } else if (depth < MAX_DEPTH) {
+            } else if (depth < MAX_DEPTH && (!scope.within || guard)) {
                 // What the press revealed in place: a menu, an expanded tree, a new page.
                 QSet<QString> revealed = shownKeys();
                 revealed.subtract(keysBefore);
@@ -660,6 +699,11 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
             }
         }
         restore(screen, locationPK, popupsBefore, menuBefore);
+        if (!locationPK.isEmpty() && !isAt(locationPK)) {
+            _report.note(QStringLiteral("%1: left %2 for %3 and found no way back: its other controls stay unpressed")
+                             .arg(screen, locationPK, currentLocation()));
+            return;
+        }
         for (QWidget* w : _driver.windows()) {
             if (windowsBefore.contains(w))
                 continue;
@@ -701,16 +745,35 @@ void Walk::restore(const QString& screen, const QString& locationPK, const QList
         if (menuOpen())
             _report.fail(screen, QStringLiteral("the side menu's handle"), QStringLiteral("the side menu does not close"));
     }
-    if (!locationPK.isEmpty() && !isAt(locationPK)) {
-        // A location that only a hall's link reaches has no directory row;
-        // the walk goes back to where it came from instead.
-        const bool inTree = std::any_of(_venue.cbegin(), _venue.cend(),
-                                        [&](const VenueLocation& l) { return l.pk == locationPK; });
-        if (inTree)
-            enterPK(locationPK, screen);
-        else
-            _report.note(QStringLiteral("left %1 for %2 and goes on from there").arg(locationPK, currentLocation()));
+    if (!locationPK.isEmpty() && !isAt(locationPK))
+        returnTo(locationPK, screen, 0);
+}
+
+bool Walk::returnTo(const QString& pk, const QString& screen, int depth)
+{
+    if (isAt(pk))
+        return true;
+    const bool inTree = std::any_of(_venue.cbegin(), _venue.cend(), [&](const VenueLocation& l) { return l.pk == pk; });
+    if (inTree)
+        return enterPK(pk, screen);
+    // A location that only a link reaches has no directory row: the walk
+    // takes the way it came in by again.
+    const auto route = _routes.constFind(pk);
+    if (route == _routes.cend() || depth > MAX_DEPTH || !returnTo(route->from, screen, depth + 1))
+        return false;
+    for (const Control& c : _driver.controls()) {
+        if (c.key != route->key)
+            continue;
+        setStep(screen, QStringLiteral("going back by ") + c.name);
+        _driver.hover(c.point);
+        _driver.press(c);
+        if (_driver.waitUntil([&] { return isAt(pk); }, LOCATION_BOUND_MS)) {
+            _driver.settle(screen, c.name);
+            return true;
+        }
+        break;
     }
+    return false;
 }
 
 void Walk::watchVideo(const QString& screen)

@@ -9,6 +9,7 @@
 #include "WalkPeers.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 
@@ -65,7 +66,8 @@ private:
     // The screen's checks and picture, then each of its controls pressed.
     void visit(const QString& screen, const QString& locationPK, int depth);
     // The checks of a screen just reached, and its picture.
-    void arrive(const QString& screen, const QString& control);
+    // `atLocation`: the location's own screen, nothing opened over it.
+    void arrive(const QString& screen, const QString& control, bool atLocation = false);
     // What pressAll presses: the controls within a widget (the stage by
     // default), or only those of the keys given; `reopen` brings them back
     // when a press took them away (the opener pressed again).
@@ -87,6 +89,8 @@ private:
     // After a press that made the window full screen, leaves it as a user would.
     void leaveFullScreen(const QString& screen, const QString& name);
     bool enterPK(const QString& pk, const QString& screen);
+    // Back to a location: from the directory, or the way the walk came in.
+    bool returnTo(const QString& pk, const QString& screen, int depth);
     // Closes the in-app web view when it lies over the frame; true when it did.
     bool closeWebView(const QString& screen);
     void restore(const QString& screen, const QString& locationPK, const QList<QWidget*>& popupsBefore,
@@ -119,6 +123,13 @@ private:
     PressWatch _watch;
     int _presses = 0;
     QString _noiseAt;
+    // How a location without a directory row was reached: the control of
+    // another location's screen that leads there.
+    struct Route {
+        QString from;
+        QString key;
+    };
+    QHash<QString, Route> _routes;
     std::shared_ptr<platform::logging::LogTarget> _log;
     QStringList _errors;
 };

@@ -491,8 +491,11 @@ void WalkDriver::checkAlerts(const QString& screen, const QString& control)
 bool WalkDriver::exempt(const QWidget* widget) const
 {
     // The phone's open side menu slides the main area partly off the window.
-    if (auto* phone = qobject_cast<mobile::AttendeePhoneApplicationContainer*>(_client.applicationUI()))
-        return phone->isMenuOpen() && phone->mainApp() && phone->mainApp()->isAncestorOf(widget);
+    if (auto* phone = qobject_cast<mobile::AttendeePhoneApplicationContainer*>(_client.applicationUI())) {
+        if (phone->isMenuOpen())
+            return phone->mainApp() && phone->mainApp()->isAncestorOf(widget);
+        return phone->sideMenu() && (phone->sideMenu() == widget || phone->sideMenu()->isAncestorOf(widget));
+    }
     return false;
 }
 

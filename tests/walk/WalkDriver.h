@@ -125,12 +125,14 @@ public:
     static QString describe(const QWidget* widget);
 
     mobile::MobileAttendee& client() const { return _client; }
+    // Widgets out of the window or under others by design: the phone's
+    // main area slid aside by its open menu, the menu under the closed main area.
+    bool exempt(const QWidget* widget) const;
 
 private:
     void addControl(QList<Control>& out, QWidget* widget, const QRectF& local, const QString& name,
                     const QString& key) const;
     QRectF clipped(const QWidget* widget, const QRectF& rect) const;
-    bool exempt(const QWidget* widget) const;
 
     mobile::MobileAttendee& _client;
     platform::ui::StageHost& _host;
