@@ -252,7 +252,7 @@ bool Walk::ownsLocation(const QString& pk) const
 {
     for (int i = 0; i < _venue.size(); ++i) {
         if (_venue[i].pk == pk)
-            return i == 0 ? _part.index == 1 : (i - 1) % _part.count == _part.index - 1;
+            return i == 0 ? _part.index == 1 : i % _part.count == _part.index - 1;
     }
     // Reached only by a link: whoever reaches it walks it.
     return true;
@@ -307,6 +307,21 @@ void Walk::run()
             // Its placeholder is seen through the halls' links.
             _report.note(QStringLiteral("%1 (%2) is not built yet: not entered from the directory").arg(location.name, location.type));
             continue;
+        }
+        // Its row shows once the directory has opened its parents: the
+        // attendee goes through them, as earlier parts of the walk do.
+        QList<const VenueLocation*> parents;
+        int depth = location.depth;
+        for (auto it = std::find_if(_venue.crbegin(), _venue.crend(), [&](const VenueLocation& l) { return &l == &location; });
+             it != _venue.crend(); ++it) {
+            if (it->depth < depth) {
+                parents.prepend(&*it);
+                depth = it->depth;
+            }
+        }
+        for (const VenueLocation* parent : parents) {
+            if (parent->pk != first && !_reached.contains(parent->pk) && enter(*parent, home))
+                _driver.settle(parent->name, QStringLiteral("from the directory"));
         }
         if (!enter(location, home))
             continue;
@@ -473,8 +488,19 @@ void Walk::leaveFullScreen(const QString& screen, const QString& name)
         _driver.settle(fullScreenName, n.name);
         break;
     }
-    if (fullScreen())
+    if (fullScreen()) {
         _report.fail(fullScreenName, {}, QStringLiteral("the control that went full screen does not leave it"));
+        // Escape, as a user tries next; else the walk puts the window back
+        // itself, to go on with the rest.
+        _driver.key(Qt::Key_Escape);
+        _driver.settle(fullScreenName, QStringLiteral("Escape"));
+        if (fullScreen()) {
+            _report.fail(fullScreenName, QStringLiteral("Escape"), QStringLiteral("does not leave full screen either"));
+            _driver.window()->setWindowState(_driver.window()->windowState() & ~Qt::WindowFullScreen);
+            _driver.client().setWindowState(_driver.client().windowState() & ~Qt::WindowFullScreen);
+            _driver.settle(fullScreenName, {});
+        }
+    }
 }
 
 QString Walk::pressKey(const Control& control, const QString& locationPK, const QString& scopeKey) const

@@ -204,6 +204,11 @@ int main(int argc, char** argv)
                         .arg(peers.server().baseUrl()));
         if (!QTest::qWaitForWindowExposed(driver.window()->windowHandle()))
             report.fail(QStringLiteral("start"), {}, QStringLiteral("the window was never shown"));
+        // The keyboard's focus, which a desktop's window manager gives the
+        // window a user clicks on: the walk's display server has none.
+        driver.window()->activateWindow();
+        if (!QTest::qWaitForWindowActive(driver.window()->windowHandle()))
+            report.fail(QStringLiteral("start"), {}, QStringLiteral("the window never took the keyboard's focus"));
         vx::walk::Walk walk(driver, report, peers.venue(), phone,
                             vx::walk::WalkSignals{[&] { return calls; }, [&] { return int(browser.opened.size()); },
                                                   [&](bool on) { quiet = on; }},
