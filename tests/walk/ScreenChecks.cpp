@@ -353,11 +353,23 @@ QList<TextFault> unreadableTexts(const Surface& surface, const QImage& picture, 
         if (area.width() < 3 || area.height() < 3 || !surface.shows(w, QRectF(area).center()))
             continue;
         const QRgb background = dominant(picture, area);
-        double best = 1;
+        // The pixel farthest from the background is the text's ink.
+        QRgb ink = background;
+        int farthest = -1;
         for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x)
-                best = std::max(best, contrast(background, picture.pixel(x, y)));
+            const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const int dr = qRed(line[x]) - qRed(background);
+                const int dg = qGreen(line[x]) - qGreen(background);
+                const int db = qBlue(line[x]) - qBlue(background);
+                const int d = dr * dr + dg * dg + db * db;
+                if (d > farthest) {
+                    farthest = d;
+                    ink = line[x];
+                }
+            }
         }
+        const double best = contrast(background, ink);
         if (best < LEAST_TEXT_CONTRAST)
             out.append({w, text->text,
                         QStringLiteral("is drawn in nearly its background's colour (contrast %1:1)").arg(best, 0, 'f', 2)});

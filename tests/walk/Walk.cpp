@@ -20,7 +20,7 @@
 #include "platform/media/VideoView.h"
 #include "platform/ui/PopupLayer.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <algorithm>
 #include <utility>
@@ -106,6 +106,7 @@ Walk::Walk(WalkDriver& driver, WalkReport& report, const QList<VenueLocation>& v
         return open.join(u',');
     });
     _watch.addSignal(QStringLiteral("the side menu opened"), [this] { return QString::number(menuOpen()); });
+    _watch.addSignal(QStringLiteral("the window went full screen"), [this] { return QString::number(fullScreen()); });
     // A phone's directory lists only the locations a phone can show.
     if (_phone) {
         _venue.removeIf([](const VenueLocation& l) {
@@ -250,12 +251,25 @@ void Walk::arrive(const QString& screen, const QString& control, bool atLocation
 
 bool Walk::ownsLocation(const QString& pk) const
 {
+    // The parts share the first level of the tree in turn, each location
+    // with what lies under it (whose directory rows show once it is
+    // entered); the first part has the first location and the frame.
+    int branch = -1;
     for (int i = 0; i < _venue.size(); ++i) {
-        if (_venue[i].pk == pk)
-            return i == 0 ? _part.index == 1 : i % _part.count == _part.index - 1;
+        if (_venue[i].depth == 1)
+            ++branch;
+        if (_venue[i].pk != pk)
+            continue;
+        if (i == 0)
+            return _part.index == 1;
+        return (branch + 1) % _part.count == _part.index - 1;
     }
-    // Reached only by a link: whoever reaches it walks it.
-    return true;
+    // Reached only by a link: the parts share these in turn by their key,
+    // wherever they reach them from.
+    uint sum = 0;
+    for (const QChar c : pk)
+        sum = sum * 31 + c.unicode();
+    return int(sum % uint(_part.count)) == _part.index - 1;
 }
 
 void Walk::run()
@@ -286,6 +300,15 @@ void Walk::run()
     _reached.insert(first);
     const QString home = nameOf(first);
     arrive(home, {}, true);
+    // The frame's controls: those the first location shows that are not its
+    // module's. They are the same on every screen and pressed once.
+    for (const Control& c : _driver.controls(nullptr, true)) {
+        bool inModule = false;
+        for (const QWidget* w = c.widget; w && !inModule; w = w->parentWidget())
+            inModule = dynamic_cast<const attendee::BaseModule*>(w) != nullptr;
+        if (!inModule)
+            _frameKeys.insert(c.key);
+    }
     // What opens over the first location by itself (the first visit's help).
     for (QWidget* popup : _driver.popups()) {
         const QString screen = home + QStringLiteral(" / ") + WalkDriver::describe(popup);
@@ -472,7 +495,7 @@ bool Walk::fullScreen() const
     return _driver.window()->windowState() & Qt::WindowFullScreen;
 }
 
-void Walk::leaveFullScreen(const QString& screen, const QString& name)
+void Walk::leaveFullScreen(const QString& screen, const QString& key)
 {
     if (!fullScreen())
         return;
@@ -481,7 +504,7 @@ void Walk::leaveFullScreen(const QString& screen, const QString& name)
     _driver.shoot(fullScreenName);
     // The same control, wherever full screen put it.
     for (const Control& n : _driver.controls(nullptr)) {
-        if (n.name != name)
+        if (n.key != key)
             continue;
         setStep(fullScreenName, QStringLiteral("pressing ") + n.name + QStringLiteral(" again"));
         _driver.press(n);
@@ -505,11 +528,9 @@ void Walk::leaveFullScreen(const QString& screen, const QString& name)
 
 QString Walk::pressKey(const Control& control, const QString& locationPK, const QString& scopeKey) const
 {
-    for (const QWidget* w = control.widget; w; w = w->parentWidget()) {
-        if (dynamic_cast<const attendee::BaseModule*>(w))
-            return locationPK + u'|' + scopeKey + u'|' + control.key;
-    }
-    return u'|' + scopeKey + u'|' + control.key;
+    if (_frameKeys.contains(control.key))
+        return u'|' + scopeKey + u'|' + control.key;
+    return locationPK + u'|' + scopeKey + u'|' + control.key;
 }
 
 QSet<QString> Walk::shownKeys() const
@@ -536,6 +557,10 @@ QString Walk::pressWatched(const QString& screen, const Control& control)
         // A field gets text, and what it leads to is sent.
         const int callsBefore = _sources.calls ? _sources.calls() : 0;
         setStep(screen, QStringLiteral("typing into ") + control.name);
+        const QWidget* focus = QApplication::focusWidget();
+        if (!focus || !control.widget || (focus != control.widget && !focus->isAncestorOf(control.widget) && !control.widget->isAncestorOf(focus)))
+            _report.fail(screen, control.name, QStringLiteral("pressing the field does not give it the keyboard (it is with %1)")
+                                                   .arg(focus ? WalkDriver::describe(focus) : QStringLiteral("nothing")));
         _driver.type(QStringLiteral("Hello from the walk"));
         _driver.key(Qt::Key_Return);
         _driver.settle(screen, control.name);
@@ -546,14 +571,17 @@ QString Walk::pressWatched(const QString& screen, const Control& control)
             const QWidget* around = control.widget;
             for (int up = 0; up < 3 && around && around->parentWidget(); ++up)
                 around = around->parentWidget();
+            // A field of a form without a button of its own is sent with
+            // the form, whose button the walk presses in its turn.
             if (const auto button = _driver.find(send, around)) {
                 setStep(screen, QStringLiteral("sending with ") + button->name);
                 _driver.hover(button->point);
                 _driver.press(*button);
                 _driver.settle(screen, button->name);
+                if (!_driver.waitUntil([&] { return _sources.calls() != callsBefore; }, 3000))
+                    _report.fail(screen, control.name,
+                                 QStringLiteral("typing into it and sending it with %1 made no remote call").arg(button->name));
             }
-            if (!_driver.waitUntil([&] { return _sources.calls() != callsBefore; }, 3000))
-                _report.fail(screen, control.name, QStringLiteral("typing into it and sending it made no remote call"));
         }
     }
     _driver.settle(screen, control.name);
@@ -593,7 +621,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         if (_pressed.contains(key) || skipped(c))
             continue;
         // The frame's own controls are the first part's.
-        if (_part.index > 1 && key.startsWith(u'|') && scopeKey.isEmpty())
+        if (_part.index > 1 && scopeKey.isEmpty() && _frameKeys.contains(c.key))
             continue;
         // Find it again: the screen may have moved since.
         const auto findAgain = [&]() -> std::optional<Control> {
@@ -620,10 +648,12 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         const bool menuBefore = menuOpen();
         const QSet<QString> keysBefore = shownKeys();
 
-        const QString effect = pressWatched(screen, *now);
+        QString effect = pressWatched(screen, *now);
+        if (effect.isEmpty() && shownKeys() != keysBefore)
+            effect = QStringLiteral("controls came or went");
         _driver.checkAlerts(screen, now->name);
         checkLog(screen, now->name);
-        leaveFullScreen(screen, now->name);
+        leaveFullScreen(screen, now->key);
         if (effect.isEmpty()) {
             _report.fail(screen, now->name, QStringLiteral("the press had no effect: ") + PressWatch::expected());
             _driver.shoot(screen + QStringLiteral("-no-effect"));
@@ -689,11 +719,16 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                 // It may have gone by itself meanwhile.
                 if (!top || !top->isVisible())
                     return;
-                // Its content: something besides its closing controls.
+                // Its content: something besides its title and its closing controls.
                 QList<QRect> closers;
                 for (const Control& k : _driver.controls(top)) {
                     if (closing.match(k.name).hasMatch())
                         closers << k.shown.toAlignedRect();
+                }
+                static const QRegularExpression title(QStringLiteral("title|header"), Option::CaseInsensitiveOption);
+                for (const QWidget* w : top->findChildren<QWidget*>()) {
+                    if (w->isVisible() && title.match(w->objectName()).hasMatch())
+                        closers << _driver.toWindow(w, QRectF(w->rect())).toAlignedRect();
                 }
                 if (!hasContent(_driver.surface().picture(),
                                 _driver.toWindow(top, QRectF(top->rect())).toAlignedRect(), closers))

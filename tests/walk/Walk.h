@@ -87,7 +87,7 @@ private:
     bool enter(const VenueLocation& location, const QString& screen);
     bool fullScreen() const;
     // After a press that made the window full screen, leaves it as a user would.
-    void leaveFullScreen(const QString& screen, const QString& name);
+    void leaveFullScreen(const QString& screen, const QString& key);
     bool enterPK(const QString& pk, const QString& screen);
     // Back to a location: from the directory, or the way the walk came in.
     bool returnTo(const QString& pk, const QString& screen, int depth);
@@ -130,6 +130,7 @@ private:
         QString key;
     };
     QHash<QString, Route> _routes;
+    QSet<QString> _frameKeys;
     std::shared_ptr<platform::logging::LogTarget> _log;
     QStringList _errors;
 };

@@ -18,6 +18,7 @@
 #include "platform/ui/WidgetList.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractScrollArea>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -260,15 +261,22 @@ void WalkDriver::drag(QPointF from, QPointF to)
 
 void WalkDriver::key(Qt::Key key)
 {
-    QTest::keyClick(window()->windowHandle(), key);
+    if (QWidget* focus = QApplication::focusWidget(); focus && key != Qt::Key_Escape)
+        QTest::keyClick(focus, key);
+    else
+        QTest::keyClick(window()->windowHandle(), key);
     pause(30);
 }
 
 void WalkDriver::type(const QString& text)
 {
-    // Key by key to the window, as a keyboard sends them.
+    // Key by key to what has the keyboard, as a keyboard sends them.
+    QWidget* focus = QApplication::focusWidget();
     for (const QChar c : text) {
-        QTest::keyClick(window()->windowHandle(), c.toLatin1());
+        if (focus)
+            QTest::keyClick(focus, c.toLatin1());
+        else
+            QTest::keyClick(window()->windowHandle(), c.toLatin1());
         pause(10);
     }
     pause(30);
