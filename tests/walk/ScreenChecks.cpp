@@ -296,6 +296,9 @@ QString PressWatch::after()
         seen << QStringLiteral("the screen changed");
     if (_turned >= 0 && _control && turned(_control) != _turned)
         seen << QStringLiteral("the control turned %1").arg(_turned ? QStringLiteral("off") : QStringLiteral("on"));
+    // A tab or choice already chosen stays so: pressing it again asks nothing new.
+    if (_turned == 1 && _control && turned(_control) == 1)
+        seen << QStringLiteral("it was the one chosen already");
     if (_disabled)
         seen << QStringLiteral("the control is disabled");
     return seen.join(QStringLiteral(", "));

@@ -557,7 +557,7 @@ QString Walk::pressWatched(const QString& screen, const Control& control)
         // A field gets text, and what it leads to is sent.
         const int callsBefore = _sources.calls ? _sources.calls() : 0;
         setStep(screen, QStringLiteral("typing into ") + control.name);
-        const QWidget* focus = QApplication::focusWidget();
+        const QWidget* focus = _driver.focusWidget();
         if (!focus || !control.widget || (focus != control.widget && !focus->isAncestorOf(control.widget) && !control.widget->isAncestorOf(focus)))
             _report.fail(screen, control.name, QStringLiteral("pressing the field does not give it the keyboard (it is with %1)")
                                                    .arg(focus ? WalkDriver::describe(focus) : QStringLiteral("nothing")));
@@ -651,6 +651,8 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         QString effect = pressWatched(screen, *now);
         if (effect.isEmpty() && shownKeys() != keysBefore)
             effect = QStringLiteral("controls came or went");
+        if (effect.isEmpty() && now->chosen)
+            effect = QStringLiteral("it was the one chosen already");
         _driver.checkAlerts(screen, now->name);
         checkLog(screen, now->name);
         leaveFullScreen(screen, now->key);

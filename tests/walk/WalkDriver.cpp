@@ -261,7 +261,7 @@ void WalkDriver::drag(QPointF from, QPointF to)
 
 void WalkDriver::key(Qt::Key key)
 {
-    if (QWidget* focus = QApplication::focusWidget(); focus && key != Qt::Key_Escape)
+    if (QWidget* focus = focusWidget(); focus && key != Qt::Key_Escape)
         QTest::keyClick(focus, key);
     else
         QTest::keyClick(window()->windowHandle(), key);
@@ -271,7 +271,7 @@ void WalkDriver::key(Qt::Key key)
 void WalkDriver::type(const QString& text)
 {
     // Key by key to what has the keyboard, as a keyboard sends them.
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = focusWidget();
     for (const QChar c : text) {
         if (focus)
             QTest::keyClick(focus, c.toLatin1());
@@ -280,6 +280,20 @@ void WalkDriver::type(const QString& text)
         pause(10);
     }
     pause(30);
+}
+
+QWidget* WalkDriver::focusWidget() const
+{
+    // The window's scene hands the keyboard to the embedded widget that has
+    // its focus: the stage's, or that of a window the stage opened.
+    QWidget* focus = QApplication::focusWidget();
+    auto* view = qobject_cast<QGraphicsView*>(window());
+    if (view && view->scene() && (!focus || focus == view || focus == view->viewport())) {
+        if (auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(view->scene()->focusItem()); proxy && proxy->widget())
+            return proxy->widget()->focusWidget() ? proxy->widget()->focusWidget() : proxy->widget();
+        return _client.focusWidget();
+    }
+    return focus;
 }
 
 void WalkDriver::pause(int ms)
@@ -377,6 +391,8 @@ QList<Control> WalkDriver::controls(const QWidget* within, bool all) const
                 if (!r.intersects(view->viewport()->rect()) || !(view->model()->flags(index) & Qt::ItemIsEnabled))
                     continue;
                 addControl(out, view->viewport(), QRectF(r), QStringLiteral("entry %1 %2 of %3").arg(row).arg(quoted(text), base), key);
+                if (!out.isEmpty() && out.last().key == key && view->selectionModel())
+                    out.last().chosen = view->selectionModel()->isSelected(index);
             }
         } else if (auto* rows = qobject_cast<ui::WidgetList*>(w)) {
             const QString base = describe(w);

@@ -45,6 +45,7 @@ struct Control {
     QString key;              // this control, found again after the screen is rebuilt
     bool reachable = false;   // nothing covers it at `point`
     bool field = false;       // takes typed text
+    bool chosen = false;      // an entry already chosen in its list
 };
 
 // The client's window as the walk's eye sees it: the stage drawn scaled in
@@ -85,6 +86,8 @@ public:
     // Presses, moves in steps and lets go.
     void drag(QPointF from, QPointF to);
     void key(Qt::Key key);
+    // What has the keyboard: within the stage, the widget the scene gives it to.
+    QWidget* focusWidget() const;
     // Types the text into what has the keyboard's focus.
     void type(const QString& text);
     // Runs the client for a while in real time.
