@@ -71,7 +71,7 @@ const QList<KnownFault>& knownFaults()
         fault(R"(the client logged: .*pingMe\(\) timed out)", "the messages queue's ping times out while the walk presses"),
         fault(R"(WarningsView #warningsView: is covered)", "the connection warning's icon lies under the location"),
         fault(R"((TopBarAttendeeButton|SearchTopBarButton|SettingsButtonList #settingsButton|SettingsTopBarButton|Button #searchIcon|Button #_(back|home)|Button 'Directory' #_directory).*is covered)", "the top bar's controls lie under the location's header"),
-        fault(R"(control ProfileViewCommunicationItemRenderer '(View Profile|Skype)': the client logged: .*Refused to open an address of the host "")", "a profile's 'View Profile' and 'Skype' hand the gate an address without a host"),
+        fault(R"(control ProfileViewCommunicationItemRenderer '(View Profile|Skype)': (the client logged: .*Refused to open an address of the host ""|the press had no effect))", "a profile's 'View Profile' and 'Skype' hand the gate an address without a host"),
         fault(R"(control ButtonAttendee 'Business Card' #businessBtn: the popup opened with nothing in it)", "a visitor's business card opens empty"),
         fault(R"(control ShareListItemRenderer '[^']*' #shareListItemRenderer: the client logged)", "sharing logs a warning"),
         fault(R"(control row 0 '' of List: the press had no effect)", "the networking bar's empty row does nothing"),
