@@ -112,11 +112,11 @@ public:
         } else {
             frame.fill(QColor(40, 90, 160));
             QPainter p(&frame);
-            p.fillRect(_tick % 160, 0, 20, 90, QColor(250, 200, 40));
+            p.fillRect((_tick % 8) * 20, 0, 20, 90, QColor(250, 200, 40));
         }
         if (_fault != Fault::StillVideo || _tick == 0)
             video->setFrame(frame);
-        _tick += 23;
+        ++_tick;
     }
 
     QLabel* title;
@@ -141,6 +141,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
         surface = std::make_unique<Surface>(screen.get());
         watch = std::make_unique<PressWatch>(*surface);
+        // As the walk does: a video moves on its own, whatever is pressed.
+        watch->ignore(surface->toWindow(screen->video, QRectF(screen->video->rect())).toAlignedRect());
         watch->learnNoise(500);
     }
 
