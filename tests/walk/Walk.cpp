@@ -2,6 +2,7 @@
 
 #include "WalkReport.h"
 
+#include "attendee/infra/view/BaseModule.h"
 #include "attendee/infra/view/LocationPlaceholderModule.h"
 #include "attendee/infra/view/components/ButtonAttendee.h"
 #include "attendee/infra/view/components/player/JumbotronPlayer.h"
@@ -19,6 +20,8 @@
 #include "platform/media/VideoView.h"
 #include "platform/ui/PopupLayer.h"
 
+#include <QApplication>
+
 #include <algorithm>
 #include <utility>
 
@@ -31,13 +34,13 @@ using Option = QRegularExpression::PatternOption;
 // Kept for the end: a press on them ends the session or leaves the event.
 const QRegularExpression LEAVING(QStringLiteral("log ?out|sign ?out|logoff|leave|exit"), Option::CaseInsensitiveOption);
 
-// Keeps the client's error lines for the step that caused them.
+// Keeps the client's warning and error lines for the step that caused them.
 class ErrorLines : public platform::logging::LineFormattingTarget {
 public:
     explicit ErrorLines(QStringList& lines) : _lines(lines)
     {
         includeCategory = true;
-        setLevel(platform::logging::LogLevel::Error);
+        setLevel(platform::logging::LogLevel::Warn);
     }
 
 protected:
@@ -56,6 +59,23 @@ struct PhoneSupport : attendee::MainApplicationProxyUsingMediator {
 // that names them is what the walk expects there.
 const QStringList NOT_BUILT = {};
 
+// A control that draws nothing now (an indicator with nothing to show) is
+// none the user could miss under what covers it.
+bool drawsNothing(QWidget* widget)
+{
+    QImage own(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    own.fill(Qt::transparent);
+    widget->render(&own, QPoint(), QRegion(), QWidget::DrawChildren);
+    for (int y = 0; y < own.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(own.constScanLine(y));
+        for (int x = 0; x < own.width(); ++x) {
+            if (qAlpha(line[x]) != 0)
+                return false;
+        }
+    }
+    return true;
+}
+
 bool isWebcast(const QString& type)
 {
     return type.contains(QLatin1String("WEBCAST"));
@@ -69,9 +89,24 @@ bool playsVideo(const QString& key)
 
 } // namespace
 
-Walk::Walk(WalkDriver& driver, WalkReport& report, const QList<VenueLocation>& venue, bool phone)
-    : _driver(driver), _report(report), _venue(venue), _phone(phone)
+Walk::Walk(WalkDriver& driver, WalkReport& report, const QList<VenueLocation>& venue, bool phone, WalkSignals sources,
+           WalkPart part)
+    : _driver(driver), _report(report), _venue(venue), _phone(phone), _sources(std::move(sources)), _part(part),
+      _watch(driver.surface())
 {
+    if (_sources.calls)
+        _watch.addSignal(QStringLiteral("a remote call"), [this] { return QString::number(_sources.calls()); });
+    if (_sources.gate)
+        _watch.addSignal(QStringLiteral("an address handed to the gate"), [this] { return QString::number(_sources.gate()); });
+    _watch.addSignal(QStringLiteral("a location entered"), [this] { return currentLocation(); });
+    _watch.addSignal(QStringLiteral("a popup opened"), [this] {
+        QStringList open;
+        for (const QWidget* p : _driver.popups())
+            open << QString::number(quintptr(p), 16);
+        return open.join(u',');
+    });
+    _watch.addSignal(QStringLiteral("the side menu opened"), [this] { return QString::number(menuOpen()); });
+    _watch.addSignal(QStringLiteral("the window went full screen"), [this] { return QString::number(fullScreen()); });
     // A phone's directory lists only the locations a phone can show.
     if (_phone) {
         _venue.removeIf([](const VenueLocation& l) {
@@ -130,8 +165,13 @@ bool Walk::skipped(const Control& control) const
 
 void Walk::checkLog(const QString& screen, const QString& control)
 {
-    for (const QString& line : std::exchange(_errors, {}))
-        _report.fail(screen, control, QStringLiteral("the client logged an error: ") + line);
+    // As root (CI's containers) the web engine starts without its sandbox,
+    // and the client says so: what it is meant to do there, no fault.
+    static const QRegularExpression rootNotice(QStringLiteral("running as root: the web engine starts without its sandbox"));
+    for (const QString& line : std::exchange(_errors, {})) {
+        if (!rootNotice.match(line).hasMatch())
+            _report.fail(screen, control, QStringLiteral("the client logged: ") + line);
+    }
 }
 
 void Walk::checkPlaceholder(const QString& screen, const QString& control)
@@ -149,16 +189,87 @@ void Walk::checkPlaceholder(const QString& screen, const QString& control)
     }
 }
 
-void Walk::arrive(const QString& screen, const QString& control)
+void Walk::ignoreMovingPictures()
+{
+    // Videos, the promotional board and the halls' jumbotrons move on their
+    // own: what they show is no effect of a press.
+    for (auto* v : _driver.client().findChildren<platform::media::VideoView*>()) {
+        if (v->isVisible())
+            _watch.ignore(_driver.toWindow(v, QRectF(v->rect())).toAlignedRect());
+    }
+    for (auto* b : _driver.client().findChildren<attendee::promotion::PromotionView*>()) {
+        if (b->isVisible())
+            _watch.ignore(_driver.toWindow(b, QRectF(b->rect())).toAlignedRect());
+    }
+    for (auto* j : _driver.client().findChildren<attendee::JumbotronPlayer*>()) {
+        if (j->isVisible())
+            _watch.ignore(_driver.toWindow(j, QRectF(j->rect())).toAlignedRect());
+    }
+}
+
+void Walk::arrive(const QString& screen, const QString& control, bool atLocation)
 {
     setStep(screen, control);
     _driver.settle(screen, control);
     _driver.checkAlerts(screen, control);
+    _driver.checkProgress(screen, control);
     checkLog(screen, control);
     checkPlaceholder(screen, control);
-    _driver.look(screen);
-    _driver.checkBounds(screen, _driver.controls(nullptr, true));
+    const QImage picture = _driver.look(screen);
+    const QList<Control> all = _driver.controls(nullptr, true);
+    _driver.checkBounds(screen, all);
+    _driver.checkTexts(screen, picture);
+    for (QWidget* w : _driver.windows())
+        _driver.checkTexts(screen, picture, w);
+    // A control of a location that something else covers cannot be
+    // pressed: unless a popup, a window, the side menu or a page placed
+    // over the frame lies over it on purpose.
+    if (atLocation && _driver.popups().isEmpty() && _driver.windows().isEmpty() && !menuOpen()) {
+        for (const Control& c : all) {
+            if (c.reachable || !c.widget)
+                continue;
+            const QWidget* over = _driver.widgetAt(c.shown.center());
+            if ((over && !_driver.client().isAncestorOf(over)) || _driver.exempt(c.widget) || drawsNothing(c.widget))
+                continue;
+            _report.fail(screen, c.name,
+                         QStringLiteral("is covered: a press at it reaches %1").arg(over ? WalkDriver::describe(over) : QStringLiteral("nothing")));
+        }
+    }
     _driver.shoot(screen);
+    // What moves on its own here is no effect of the presses to come.
+    if (_noiseAt != currentLocation()) {
+        _noiseAt = currentLocation();
+        _watch.resetNoise();
+    }
+    ignoreMovingPictures();
+    if (_sources.quiet)
+        _sources.quiet(true);
+    _watch.learnNoise(NOISE_MS);
+    if (_sources.quiet)
+        _sources.quiet(false);
+}
+
+bool Walk::ownsLocation(const QString& pk) const
+{
+    // The parts share the first level of the tree in turn, each location
+    // with what lies under it (whose directory rows show once it is
+    // entered); the first part has the first location and the frame.
+    int branch = -1;
+    for (int i = 0; i < _venue.size(); ++i) {
+        if (_venue[i].depth == 1)
+            ++branch;
+        if (_venue[i].pk != pk)
+            continue;
+        if (i == 0)
+            return _part.index == 1;
+        return (branch + 1) % _part.count == _part.index - 1;
+    }
+    // Reached only by a link: the parts share these in turn by their key,
+    // wherever they reach them from.
+    uint sum = 0;
+    for (const QChar c : pk)
+        sum = sum * 31 + c.unicode();
+    return int(sum % uint(_part.count)) == _part.index - 1;
 }
 
 void Walk::run()
@@ -188,40 +299,70 @@ void Walk::run()
     }
     _reached.insert(first);
     const QString home = nameOf(first);
-    arrive(home, {});
+    arrive(home, {}, true);
+    // The frame's controls: those the first location shows that are not its
+    // module's. They are the same on every screen and pressed once.
+    for (const Control& c : _driver.controls(nullptr, true)) {
+        bool inModule = false;
+        for (const QWidget* w = c.widget; w && !inModule; w = w->parentWidget())
+            inModule = dynamic_cast<const attendee::BaseModule*>(w) != nullptr;
+        if (!inModule)
+            _frameKeys.insert(c.key);
+    }
     // What opens over the first location by itself (the first visit's help).
     for (QWidget* popup : _driver.popups()) {
         const QString screen = home + QStringLiteral(" / ") + WalkDriver::describe(popup);
         QPointer<QWidget> guard(popup);
-        pressAll(screen, first, popup, 1);
+        if (_part.index == 1)
+            pressAll(screen, first, Scope{popup, {}, {}}, 1);
         if (guard && _driver.popups().contains(guard.data()) && !_driver.closePopup(guard, screen))
             _report.fail(screen, {}, QStringLiteral("the popup does not close"));
     }
-    visit(home, first, 0);
+    // The frame's own controls and the first location's, in the first part only.
+    if (_part.index == 1)
+        visit(home, first, 0);
 
     // Every location of the tree, entered from the directory.
     for (const VenueLocation& location : _venue) {
-        if (location.pk == first)
+        if (location.pk == first || !ownsLocation(location.pk))
             continue;
         if (NOT_BUILT.contains(location.type)) {
             // Its placeholder is seen through the halls' links.
             _report.note(QStringLiteral("%1 (%2) is not built yet: not entered from the directory").arg(location.name, location.type));
             continue;
         }
+        // Its row shows once the directory has opened its parents: the
+        // attendee goes through them, as earlier parts of the walk do.
+        QList<const VenueLocation*> parents;
+        int depth = location.depth;
+        for (auto it = std::find_if(_venue.crbegin(), _venue.crend(), [&](const VenueLocation& l) { return &l == &location; });
+             it != _venue.crend(); ++it) {
+            if (it->depth < depth) {
+                parents.prepend(&*it);
+                depth = it->depth;
+            }
+        }
+        for (const VenueLocation* parent : parents) {
+            if (parent->pk != first && !_reached.contains(parent->pk) && enter(*parent, home))
+                _driver.settle(parent->name, QStringLiteral("from the directory"));
+        }
         if (!enter(location, home))
             continue;
         _reached.insert(location.pk);
-        arrive(location.name, QStringLiteral("from the directory"));
+        arrive(location.name, QStringLiteral("from the directory"), true);
+        if (playsVideo(location.type) && !_watched.contains(currentLocation()))
+            watchVideo(location.name);
         if (!_visited.contains(location.pk))
             visit(location.name, location.pk, 0);
-        if (playsVideo(location.type))
-            watchVideo(location.name);
     }
     enter(_venue.first(), QStringLiteral("the end"));
-    if (_unpressed > 0)
-        _report.note(QStringLiteral("%1 controls left unpressed: the walk's time ran out").arg(_unpressed));
     logOut();
-    _report.note(QStringLiteral("walked %1 locations in %2 s").arg(_reached.size()).arg(_clock.elapsed() / 1000));
+    _report.note(QStringLiteral("part %1/%2: walked %3 locations with %4 presses in %5 s")
+                     .arg(_part.index)
+                     .arg(_part.count)
+                     .arg(_reached.size())
+                     .arg(_presses)
+                     .arg(_clock.elapsed() / 1000));
 }
 
 bool Walk::enter(const VenueLocation& location, const QString& screen)
@@ -346,7 +487,7 @@ bool Walk::enterPK(const QString& pk, const QString& screen)
 void Walk::visit(const QString& screen, const QString& locationPK, int depth)
 {
     _visited.insert(locationPK);
-    pressAll(screen, locationPK, nullptr, depth);
+    pressAll(screen, locationPK, Scope{}, depth);
 }
 
 bool Walk::fullScreen() const
@@ -354,7 +495,7 @@ bool Walk::fullScreen() const
     return _driver.window()->windowState() & Qt::WindowFullScreen;
 }
 
-void Walk::leaveFullScreen(const QString& screen, const QString& name)
+void Walk::leaveFullScreen(const QString& screen, const QString& key)
 {
     if (!fullScreen())
         return;
@@ -363,98 +504,279 @@ void Walk::leaveFullScreen(const QString& screen, const QString& name)
     _driver.shoot(fullScreenName);
     // The same control, wherever full screen put it.
     for (const Control& n : _driver.controls(nullptr)) {
-        if (n.name != name)
+        if (n.key != key)
             continue;
         setStep(fullScreenName, QStringLiteral("pressing ") + n.name + QStringLiteral(" again"));
         _driver.press(n);
         _driver.settle(fullScreenName, n.name);
         break;
     }
-    if (fullScreen())
+    if (fullScreen()) {
         _report.fail(fullScreenName, {}, QStringLiteral("the control that went full screen does not leave it"));
+        // Escape, as a user tries next; else the walk puts the window back
+        // itself, to go on with the rest.
+        _driver.key(Qt::Key_Escape);
+        _driver.settle(fullScreenName, QStringLiteral("Escape"));
+        if (fullScreen()) {
+            _report.fail(fullScreenName, QStringLiteral("Escape"), QStringLiteral("does not leave full screen either"));
+            _driver.window()->setWindowState(_driver.window()->windowState() & ~Qt::WindowFullScreen);
+            _driver.client().setWindowState(_driver.client().windowState() & ~Qt::WindowFullScreen);
+            _driver.settle(fullScreenName, {});
+        }
+    }
 }
 
-void Walk::pressAll(const QString& screen, const QString& locationPK, const QWidget* within, int depth)
+QString Walk::pressKey(const Control& control, const QString& locationPK, const QString& scopeKey) const
+{
+    if (_frameKeys.contains(control.key))
+        return u'|' + scopeKey + u'|' + control.key;
+    return locationPK + u'|' + scopeKey + u'|' + control.key;
+}
+
+QSet<QString> Walk::shownKeys() const
+{
+    // Covered ones too: a popup that goes reveals nothing new.
+    QSet<QString> keys;
+    for (const Control& c : _driver.controls(nullptr, true))
+        keys.insert(c.key);
+    return keys;
+}
+
+QString Walk::pressWatched(const QString& screen, const Control& control)
+{
+    setStep(screen, QStringLiteral("pointing at ") + control.name);
+    _driver.hover(control.point);
+    _driver.pause(HOVER_MS);
+    _driver.checkAlerts(screen, QStringLiteral("hovered ") + control.name);
+    ignoreMovingPictures();
+    _watch.before(control.widget, control.shown);
+    setStep(screen, QStringLiteral("pressing ") + control.name);
+    _driver.press(control);
+    ++_presses;
+    if (control.field) {
+        // A field gets text, and what it leads to is sent.
+        const int callsBefore = _sources.calls ? _sources.calls() : 0;
+        setStep(screen, QStringLiteral("typing into ") + control.name);
+        const QWidget* focus = _driver.focusWidget();
+        if (!focus || !control.widget || (focus != control.widget && !focus->isAncestorOf(control.widget) && !control.widget->isAncestorOf(focus)))
+            _report.fail(screen, control.name, QStringLiteral("pressing the field does not give it the keyboard (it is with %1)")
+                                                   .arg(focus ? WalkDriver::describe(focus) : QStringLiteral("nothing")));
+        _driver.type(QStringLiteral("Hello from the walk"));
+        _driver.key(Qt::Key_Return);
+        _driver.settle(screen, control.name);
+        if (_sources.calls && !_driver.waitUntil([&] { return _sources.calls() != callsBefore; }, 3000)) {
+            // Sent with the button beside it.
+            static const QRegularExpression send(QStringLiteral("send|post|submit|search|save|ask|reply|\\bgo\\b|\\bok\\b"),
+                                                 Option::CaseInsensitiveOption);
+            const QWidget* around = control.widget;
+            for (int up = 0; up < 3 && around && around->parentWidget(); ++up)
+                around = around->parentWidget();
+            // A field of a form without a button of its own is sent with
+            // the form, whose button the walk presses in its turn.
+            if (const auto button = _driver.find(send, around)) {
+                setStep(screen, QStringLiteral("sending with ") + button->name);
+                _driver.hover(button->point);
+                _driver.press(*button);
+                _driver.settle(screen, button->name);
+                if (!_driver.waitUntil([&] { return _sources.calls() != callsBefore; }, 3000))
+                    _report.fail(screen, control.name,
+                                 QStringLiteral("typing into it and sending it with %1 made no remote call").arg(button->name));
+            }
+        }
+    }
+    _driver.settle(screen, control.name);
+    QString effect = _watch.after();
+    if (effect.isEmpty()) {
+        // Some effects take a moment: a call answered, a slide begun.
+        _driver.pause(LATE_EFFECT_MS);
+        effect = _watch.after();
+    }
+    return effect;
+}
+
+void Walk::pressAll(const QString& screen, const QString& locationPK, const Scope& scope, int depth)
 {
     // The screen's controls as it first shows them; a press may change
     // the screen, which is put back before the next one.
-    QList<Control> controls = _driver.controls(within);
+    QList<Control> controls = _driver.controls(scope.within);
+    if (!scope.only.isEmpty())
+        controls.removeIf([&](const Control& c) { return !scope.only.contains(c.key); });
     // What closes the screen goes last.
     static const QRegularExpression closing(QStringLiteral("close|cancel|\\x{00d7}"), Option::CaseInsensitiveOption);
     std::stable_partition(controls.begin(), controls.end(),
                           [](const Control& c) { return !closing.match(c.name).hasMatch(); });
     if (qEnvironmentVariableIsSet("VX_WALK_DEBUG")) {
         _report.note(QStringLiteral("%1: %2 controls").arg(screen).arg(controls.size()));
-        for (const Control& c : _driver.controls(within, true))
-            _report.note(QStringLiteral("  %1%2").arg(c.reachable ? QString() : QStringLiteral("(covered) "), c.name));
+        for (const Control& c : controls)
+            _report.note(QStringLiteral("  %1 [%2]").arg(c.name, c.key));
     }
+    // Popups and windows hold what their opener showed: their controls are the opener's.
+    const QString scopeKey = scope.within && scope.within != &_driver.client() ? WalkDriver::describe(scope.within) + screen : QString();
     // A press may take the popup away with its controls.
-    const QPointer<const QWidget> scope(within);
+    const QPointer<const QWidget> guard(scope.within);
     for (const Control& c : controls) {
-        if (within && !scope)
+        if (scope.within && !guard)
             return;
-        if (_pressed.contains(c.key) || skipped(c))
+        const QString key = pressKey(c, locationPK, scopeKey);
+        if (_pressed.contains(key) || skipped(c))
             continue;
-        if (_clock.elapsed() > PRESS_BUDGET_MS) {
-            ++_unpressed;
+        // The frame's own controls are the first part's.
+        if (_part.index > 1 && scopeKey.isEmpty() && _frameKeys.contains(c.key))
             continue;
-        }
         // Find it again: the screen may have moved since.
-        std::optional<Control> now;
-        for (const Control& n : _driver.controls(within)) {
-            if (n.key == c.key) {
-                now = n;
-                break;
+        const auto findAgain = [&]() -> std::optional<Control> {
+            for (const Control& n : _driver.controls(scope.within)) {
+                if (n.key == c.key)
+                    return n;
             }
+            return std::nullopt;
+        };
+        std::optional<Control> now = findAgain();
+        if (!now && scope.reopen && (!scope.within || guard)) {
+            scope.reopen();
+            if (scope.within && !guard)
+                return;
+            now = findAgain();
         }
-        if (!now || !now->widget)
+        if (!now || !now->widget) {
+            _report.note(QStringLiteral("%1: %2 went before its press").arg(screen, c.name));
             continue;
-        _pressed.insert(c.key);
+        }
+        _pressed.insert(key);
         const QList<QWidget*> popupsBefore = _driver.popups();
+        const QList<QWidget*> windowsBefore = _driver.windows();
         const bool menuBefore = menuOpen();
-        setStep(screen, QStringLiteral("pointing at ") + now->name);
-        _driver.hover(now->point);
-        _driver.checkAlerts(screen, QStringLiteral("hovered ") + now->name);
-        setStep(screen, QStringLiteral("pressing ") + now->name);
-        _driver.press(*now);
-        _driver.settle(screen, now->name);
+        const QSet<QString> keysBefore = shownKeys();
+
+        QString effect = pressWatched(screen, *now);
+        if (effect.isEmpty() && shownKeys() != keysBefore)
+            effect = QStringLiteral("controls came or went");
+        if (effect.isEmpty() && now->chosen)
+            effect = QStringLiteral("it was the one chosen already");
         _driver.checkAlerts(screen, now->name);
         checkLog(screen, now->name);
-        leaveFullScreen(screen, now->name);
+        leaveFullScreen(screen, now->key);
+        if (effect.isEmpty()) {
+            _report.fail(screen, now->name, QStringLiteral("the press had no effect: ") + PressWatch::expected());
+            _driver.shoot(screen + QStringLiteral("-no-effect"));
+        }
+        // Pressing the same control again brings back what it opened.
+        const QString openerKey = now->key;
+        const QPointer<const QWidget> openerScope = guard;
+        const bool scoped = scope.within != nullptr;
+        const auto reopen = [this, openerKey, openerScope, scoped, screen] {
+            if (scoped && !openerScope)
+                return;
+            for (const Control& n : _driver.controls(openerScope)) {
+                if (n.key == openerKey) {
+                    setStep(screen, QStringLiteral("opening again ") + n.name);
+                    _driver.hover(n.point);
+                    _driver.press(n);
+                    _driver.settle(screen, n.name);
+                    return;
+                }
+            }
+        };
 
         const QString at = currentLocation();
         if (!isAt(locationPK) && !at.isEmpty()) {
-            // A link to another location.
+            // A link to another location: nothing of the last one stays over it.
             const QString there = nameOf(at) + QStringLiteral(" via ") + screen;
+            // What stays over it is named, and closed as a user would, so
+            // that the walk goes on from the new screen alone.
+            for (QWidget* p : _driver.popups()) {
+                if (!popupsBefore.contains(p))
+                    continue;
+                _report.fail(there, now->name, QStringLiteral("a popup is left open over the next screen: ") + WalkDriver::describe(p));
+                _driver.closePopup(p, there);
+            }
+            for (QWidget* w : _driver.windows()) {
+                _report.fail(there, now->name, QStringLiteral("a window is left open over the next screen: ") + WalkDriver::describe(w));
+                _driver.key(Qt::Key_Escape);
+            }
             _reached.insert(at);
-            arrive(there, now->name);
-            if (!_visited.contains(at) && depth < 1)
-                visit(there, at, depth + 1);
+            const bool atTree = std::any_of(_venue.cbegin(), _venue.cend(), [&](const VenueLocation& l) { return l.pk == at; });
+            if (!atTree && !_routes.contains(at) && !scope.within && scope.only.isEmpty())
+                _routes.insert(at, Route{locationPK, now->key});
+            arrive(there, now->name, true);
             if (!_watched.contains(at) && playsVideo(at))
                 watchVideo(there);
+            if (!_visited.contains(at) && depth < MAX_DEPTH && ownsLocation(at))
+                visit(there, at, depth + 1);
         } else {
             QList<QWidget*> opened;
             for (QWidget* p : _driver.popups()) {
                 if (!popupsBefore.contains(p))
                     opened << p;
             }
+            QList<QWidget*> windows;
+            for (QWidget* w : _driver.windows()) {
+                if (!windowsBefore.contains(w))
+                    windows << w;
+            }
+            const auto openedScreen = [&](QWidget* opened, const QString& kind) {
+                const QPointer<QWidget> top(opened);
+                const QString name = screen + QStringLiteral(" / ") + WalkDriver::describe(top);
+                arrive(name, now->name);
+                // It may have gone by itself meanwhile.
+                if (!top || !top->isVisible())
+                    return;
+                // Its content: something besides its title and its closing controls.
+                QList<QRect> closers;
+                for (const Control& k : _driver.controls(top)) {
+                    if (closing.match(k.name).hasMatch())
+                        closers << k.shown.toAlignedRect();
+                }
+                static const QRegularExpression title(QStringLiteral("title|header"), Option::CaseInsensitiveOption);
+                for (const QWidget* w : top->findChildren<QWidget*>()) {
+                    if (w->isVisible() && title.match(w->objectName()).hasMatch())
+                        closers << _driver.toWindow(w, QRectF(w->rect())).toAlignedRect();
+                }
+                if (!hasContent(_driver.surface().picture(),
+                                _driver.toWindow(top, QRectF(top->rect())).toAlignedRect(), closers))
+                    _report.fail(name, now->name, QStringLiteral("the %1 opened with nothing in it").arg(kind));
+                if (depth < MAX_DEPTH)
+                    pressAll(name, locationPK, Scope{top, {}, reopen}, depth + 1);
+            };
             if (!opened.isEmpty()) {
-                const QString popupScreen = screen + QStringLiteral(" / ") + WalkDriver::describe(opened.last());
-                arrive(popupScreen, now->name);
-                // A popup of the phone's side menu lies two levels down.
-                if (depth < 3)
-                    pressAll(popupScreen, locationPK, opened.last(), depth + 1);
+                openedScreen(opened.last(), QStringLiteral("popup"));
+            } else if (!windows.isEmpty()) {
+                openedScreen(windows.last(), QStringLiteral("window"));
             } else if (menuOpen() && !menuBefore) {
                 const QString menuScreen = screen + QStringLiteral(" / side menu");
                 arrive(menuScreen, now->name);
-                if (depth < 2) {
+                if (depth < MAX_DEPTH) {
                     auto* phone = qobject_cast<mobile::AttendeePhoneApplicationContainer*>(
                         _driver.client().applicationUI());
-                    pressAll(menuScreen, locationPK, phone ? phone->sideMenu() : nullptr, depth + 1);
+                    pressAll(menuScreen, locationPK, Scope{phone ? phone->sideMenu() : nullptr, {}, {}}, depth + 1);
+                }
+            } else if (depth < MAX_DEPTH && (!scope.within || guard)) {
+                // What the press revealed in place: a menu, an expanded tree, a new page.
+                QSet<QString> revealed = shownKeys();
+                revealed.subtract(keysBefore);
+                if (!revealed.isEmpty()) {
+                    const QString shown = screen + QStringLiteral(" / after ") + now->name;
+                    arrive(shown, now->name);
+                    pressAll(shown, locationPK, Scope{scope.within, revealed, reopen}, depth + 1);
                 }
             }
         }
         restore(screen, locationPK, popupsBefore, menuBefore);
+        if (!locationPK.isEmpty() && !isAt(locationPK)) {
+            _report.note(QStringLiteral("%1: left %2 for %3 and found no way back: its other controls stay unpressed")
+                             .arg(screen, locationPK, currentLocation()));
+            return;
+        }
+        for (QWidget* w : _driver.windows()) {
+            if (windowsBefore.contains(w))
+                continue;
+            _driver.key(Qt::Key_Escape);
+            _driver.waitUntil([&] { return !_driver.windows().contains(w); }, 1500);
+            if (_driver.windows().contains(w)) {
+                _report.fail(screen, now->name, QStringLiteral("the window it opened does not close: ") + WalkDriver::describe(w));
+                break;
+            }
+        }
     }
 }
 
@@ -486,16 +808,35 @@ void Walk::restore(const QString& screen, const QString& locationPK, const QList
         if (menuOpen())
             _report.fail(screen, QStringLiteral("the side menu's handle"), QStringLiteral("the side menu does not close"));
     }
-    if (!locationPK.isEmpty() && !isAt(locationPK)) {
-        // A location that only a hall's link reaches has no directory row;
-        // the walk goes back to where it came from instead.
-        const bool inTree = std::any_of(_venue.cbegin(), _venue.cend(),
-                                        [&](const VenueLocation& l) { return l.pk == locationPK; });
-        if (inTree)
-            enterPK(locationPK, screen);
-        else
-            _report.note(QStringLiteral("left %1 for %2 and goes on from there").arg(locationPK, currentLocation()));
+    if (!locationPK.isEmpty() && !isAt(locationPK))
+        returnTo(locationPK, screen, 0);
+}
+
+bool Walk::returnTo(const QString& pk, const QString& screen, int depth)
+{
+    if (isAt(pk))
+        return true;
+    const bool inTree = std::any_of(_venue.cbegin(), _venue.cend(), [&](const VenueLocation& l) { return l.pk == pk; });
+    if (inTree)
+        return enterPK(pk, screen);
+    // A location that only a link reaches has no directory row: the walk
+    // takes the way it came in by again.
+    const auto route = _routes.constFind(pk);
+    if (route == _routes.cend() || depth > MAX_DEPTH || !returnTo(route->from, screen, depth + 1))
+        return false;
+    for (const Control& c : _driver.controls()) {
+        if (c.key != route->key)
+            continue;
+        setStep(screen, QStringLiteral("going back by ") + c.name);
+        _driver.hover(c.point);
+        _driver.press(c);
+        if (_driver.waitUntil([&] { return isAt(pk); }, LOCATION_BOUND_MS)) {
+            _driver.settle(screen, c.name);
+            return true;
+        }
+        break;
     }
+    return false;
 }
 
 void Walk::watchVideo(const QString& screen)
@@ -512,23 +853,17 @@ void Walk::watchVideo(const QString& screen)
             for (QWidget* w = v; w && !board; w = w->parentWidget())
                 board = qobject_cast<attendee::promotion::PromotionView*>(w)
                         || qobject_cast<attendee::JumbotronPlayer*>(w);
-            if (!v->isVisible() || board || v->width() < 8 || v->height() < 8)
-                continue;
-            // Slides or a page laid over the video leave no video area on screen.
-            const QWidget* top = _driver.widgetAt(_driver.toWindow(v, QRectF(v->rect())).center());
-            if (top == v || v->isAncestorOf(top))
+            if (v->isVisible() && !board && v->width() >= 8 && v->height() >= 8)
                 videos << v;
         }
         return videos;
     };
+    // The first frame, on a video of which something shows.
     platform::media::VideoView* video = nullptr;
-    bool area = false;
     _driver.waitUntil(
         [&] {
-            const auto videos = webcastVideos();
-            area = !videos.isEmpty();
-            for (auto* v : videos) {
-                if (!v->frame().isNull()) {
+            for (auto* v : webcastVideos()) {
+                if (!v->frame().isNull() && !uncoveredPoints(_driver.surface(), v).isEmpty()) {
                     video = v;
                     return true;
                 }
@@ -536,34 +871,26 @@ void Walk::watchVideo(const QString& screen)
             return false;
         },
         FIRST_FRAME_BOUND_MS);
-    if (!video && !area) {
-        // Slides only, a page, or a webcast that has not started or has ended.
-        _report.note(QStringLiteral("%1 shows no video area").arg(screen));
-        return;
-    }
+    _driver.checkProgress(screen, QStringLiteral("the video area"));
+    checkLog(screen, QStringLiteral("the video area"));
+    const QList<platform::media::VideoView*> videos = webcastVideos();
     if (!video) {
-        _report.fail(screen, QStringLiteral("the video area"),
-                     QStringLiteral("no frame arrived within %1 s").arg(FIRST_FRAME_BOUND_MS / 1000));
+        if (videos.isEmpty())
+            _report.fail(screen, QStringLiteral("the video area"), QStringLiteral("the webcast shows no video"));
+        else if (std::all_of(videos.cbegin(), videos.cend(), [&](auto* v) { return uncoveredPoints(_driver.surface(), v).isEmpty(); }))
+            _report.fail(screen, QStringLiteral("the video area"), QStringLiteral("the video is covered: nothing of it shows"));
+        else
+            _report.fail(screen, QStringLiteral("the video area"),
+                         QStringLiteral("no frame arrived within %1 s").arg(FIRST_FRAME_BOUND_MS / 1000));
         _driver.shoot(screen + QStringLiteral("-no-video"));
         return;
     }
-    const QRect rect = _driver.toWindow(video, QRectF(video->rect())).toRect();
-    const QImage before = _driver.window()->grab(rect).toImage();
+    const QImage first = _driver.surface().picture();
     _driver.pause(1000);
-    const QImage after = _driver.window()->grab(rect).toImage();
-    const auto dark = [](const QImage& picture) {
-        for (int y = 0; y < picture.height(); y += 4) {
-            for (int x = 0; x < picture.width(); x += 4) {
-                if (qGray(picture.pixel(x, y)) > 24)
-                    return false;
-            }
-        }
-        return true;
-    };
-    if (before == after)
-        _report.fail(screen, QStringLiteral("the video area"), QStringLiteral("the picture did not change in a second"));
-    if (dark(after))
-        _report.fail(screen, QStringLiteral("the video area"), QStringLiteral("the picture is black"));
+    const QImage second = _driver.surface().picture();
+    const QString fault = videoFault(_driver.surface(), video, first, second);
+    if (!fault.isEmpty())
+        _report.fail(screen, QStringLiteral("the video area"), fault);
     _driver.shoot(screen + QStringLiteral("-video"));
 }
 

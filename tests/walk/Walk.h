@@ -9,9 +9,11 @@
 #include "WalkPeers.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace vx::platform::logging {
@@ -22,17 +24,40 @@ namespace vx::walk {
 
 class WalkReport;
 
+// What the walk counts as effects of a press besides the screen: the
+// remote calls and requests that reached the server, and the addresses
+// handed to the gate.
+struct WalkSignals {
+    std::function<int()> calls;
+    std::function<int()> gate;
+    // While on, what the client sends is its own doing, not a press's.
+    std::function<void(bool)> quiet;
+};
+
+// Which share of the venue's locations this run walks: part `index` of
+// `count`, the first part with the frame's own controls.
+struct WalkPart {
+    int index = 1;
+    int count = 1;
+};
+
 class Walk {
 public:
-    // Presses stop when this much of the walk has passed; what is left is
-    // noted, not failed, so that a walk stays within its test's time.
-    static constexpr int PRESS_BUDGET_MS = 200'000;
     // How long the client may take to enter the event or a location.
     static constexpr int LOCATION_BOUND_MS = 30'000;
     // How long a webcast's video may take to show its first frame.
     static constexpr int FIRST_FRAME_BOUND_MS = 20'000;
+    // How long the walk watches a screen it reached for what moves on its own.
+    static constexpr int NOISE_MS = 500;
+    // How long the pointer rests on a control before the press.
+    static constexpr int HOVER_MS = 120;
+    // How long the walk waits once more for an effect it did not see at once.
+    static constexpr int LATE_EFFECT_MS = 1200;
+    // How far popups of popups and links of links are followed.
+    static constexpr int MAX_DEPTH = 6;
 
-    Walk(WalkDriver& driver, WalkReport& report, const QList<VenueLocation>& venue, bool phone);
+    Walk(WalkDriver& driver, WalkReport& report, const QList<VenueLocation>& venue, bool phone, WalkSignals sources,
+         WalkPart part);
     ~Walk();
 
     void run();
@@ -41,13 +66,31 @@ private:
     // The screen's checks and picture, then each of its controls pressed.
     void visit(const QString& screen, const QString& locationPK, int depth);
     // The checks of a screen just reached, and its picture.
-    void arrive(const QString& screen, const QString& control);
-    void pressAll(const QString& screen, const QString& locationPK, const QWidget* within, int depth);
+    // `atLocation`: the location's own screen, nothing opened over it.
+    void arrive(const QString& screen, const QString& control, bool atLocation = false);
+    // What pressAll presses: the controls within a widget (the stage by
+    // default), or only those of the keys given; `reopen` brings them back
+    // when a press took them away (the opener pressed again).
+    struct Scope {
+        const QWidget* within = nullptr;
+        QSet<QString> only;
+        std::function<void()> reopen;
+    };
+    void pressAll(const QString& screen, const QString& locationPK, const Scope& scope, int depth);
+    // One press, watched: the effect it had, empty when none.
+    QString pressWatched(const QString& screen, const Control& control);
+    // The key under which a control counts as pressed: controls of a
+    // location's module belong to that location, the frame's to every one.
+    QString pressKey(const Control& control, const QString& locationPK, const QString& scopeKey) const;
+    QSet<QString> shownKeys() const;
+    void ignoreMovingPictures();
     bool enter(const VenueLocation& location, const QString& screen);
     bool fullScreen() const;
     // After a press that made the window full screen, leaves it as a user would.
-    void leaveFullScreen(const QString& screen, const QString& name);
+    void leaveFullScreen(const QString& screen, const QString& key);
     bool enterPK(const QString& pk, const QString& screen);
+    // Back to a location: from the directory, or the way the walk came in.
+    bool returnTo(const QString& pk, const QString& screen, int depth);
     // Closes the in-app web view when it lies over the frame; true when it did.
     bool closeWebView(const QString& screen);
     void restore(const QString& screen, const QString& locationPK, const QList<QWidget*>& popupsBefore,
@@ -63,6 +106,8 @@ private:
     bool menuOpen() const;
     QString nameOf(const QString& pk) const;
     bool skipped(const Control& control) const;
+    // Whether this part walks the location.
+    bool ownsLocation(const QString& pk) const;
 
     WalkDriver& _driver;
     WalkReport& _report;
@@ -73,7 +118,19 @@ private:
     QSet<QString> _visited; // whose controls were pressed
     QSet<QString> _watched;
     QElapsedTimer _clock;
-    int _unpressed = 0;
+    WalkSignals _sources;
+    WalkPart _part;
+    PressWatch _watch;
+    int _presses = 0;
+    QString _noiseAt;
+    // How a location without a directory row was reached: the control of
+    // another location's screen that leads there.
+    struct Route {
+        QString from;
+        QString key;
+    };
+    QHash<QString, Route> _routes;
+    QSet<QString> _frameKeys;
     std::shared_ptr<platform::logging::LogTarget> _log;
     QStringList _errors;
 };

@@ -18,13 +18,20 @@
 #include "platform/ui/WidgetList.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractScrollArea>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QSet>
+#include <QComboBox>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsView>
+#include <QPlainTextEdit>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QTest>
 #include <QWindow>
 
@@ -68,13 +75,42 @@ QString shownText(const QWidget* widget)
     return {};
 }
 
-// The names of the widget's ancestors: the same control under the same parents.
+QString levelName(const QWidget* w)
+{
+    return w->objectName().isEmpty() ? shortClass(w) : w->objectName();
+}
+
+// The control's place in the tree: each ancestor by its name and its rank
+// among its siblings of that name, so that siblings alike are told apart
+// and a screen built again names the same control the same way.
 QString ancestry(const QWidget* widget)
 {
     QStringList path;
-    for (const QWidget* w = widget; w; w = w->parentWidget())
-        path.prepend(w->objectName().isEmpty() ? shortClass(w) : w->objectName());
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        const QString name = levelName(w);
+        int rank = 0;
+        if (const QWidget* parent = w->parentWidget()) {
+            for (const QObject* sibling : parent->children()) {
+                if (sibling == w)
+                    break;
+                if (sibling->isWidgetType() && levelName(static_cast<const QWidget*>(sibling)) == name)
+                    ++rank;
+            }
+        }
+        path.prepend(rank ? QStringLiteral("%1[%2]").arg(name).arg(rank) : name);
+    }
     return path.join(u'/');
+}
+
+bool isField(const QWidget* w)
+{
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        return !e->isReadOnly();
+    if (const auto* e = qobject_cast<const QTextEdit*>(w))
+        return !e->isReadOnly();
+    if (const auto* e = qobject_cast<const QPlainTextEdit*>(w))
+        return !e->isReadOnly();
+    return false;
 }
 
 bool pointingHand(const QWidget* widget)
@@ -111,9 +147,46 @@ QString rowText(const ui::List* list, int row)
 
 } // namespace
 
+StageSurface::StageSurface(platform::ui::StageHost& host, QWidget& stage)
+    : Surface(host.window()), _host(host), _stage(stage)
+{
+}
+
+QRectF StageSurface::toWindow(const QWidget* widget, const QRectF& local) const
+{
+    return _host.toWindow(widget, local);
+}
+
+QWidget* StageSurface::widgetAt(QPointF windowPoint) const
+{
+    // A view placed over the window takes the press before the stage.
+    QWidget* over = window()->childAt(windowPoint.toPoint());
+    auto* view = qobject_cast<QGraphicsView*>(window());
+    const QWidget* viewport = view ? view->viewport() : nullptr;
+    if (over && viewport && over != viewport && !viewport->isAncestorOf(over))
+        return over;
+    if (!view)
+        return window();
+    // The topmost of what the scene draws there: the stage, or a window it
+    // opened (a drop-down list), drawn over it.
+    const QPoint inViewport = (windowPoint - QPointF(viewport->pos())).toPoint();
+    for (QGraphicsItem* item : view->items(inViewport)) {
+        auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(item);
+        if (!proxy || !proxy->widget() || !proxy->isVisible())
+            continue;
+        const QPointF local = proxy->mapFromScene(view->mapToScene(inViewport));
+        QWidget* top = proxy->widget();
+        if (!QRectF(top->rect()).contains(local))
+            continue;
+        QWidget* hit = top->childAt(local.toPoint());
+        return hit ? hit : top;
+    }
+    return window();
+}
+
 WalkDriver::WalkDriver(mobile::MobileAttendee& client, platform::ui::StageHost& host, WalkReport& report,
                        QString galleryDirectory)
-    : _client(client), _host(host), _report(report), _gallery(std::move(galleryDirectory))
+    : _client(client), _host(host), _report(report), _gallery(std::move(galleryDirectory)), _surface(host, client)
 {
     // The pictures of an earlier run go; nothing else in the directory.
     QDir().mkpath(_gallery);
@@ -145,17 +218,7 @@ QRectF WalkDriver::toWindow(const QWidget* widget, const QRectF& local) const
 
 QWidget* WalkDriver::widgetAt(QPointF windowPoint) const
 {
-    // A view placed over the window takes the press before the stage.
-    QWidget* over = window()->childAt(windowPoint.toPoint());
-    const auto* view = qobject_cast<const QAbstractScrollArea*>(window());
-    const QWidget* viewport = view ? view->viewport() : nullptr;
-    if (over && viewport && over != viewport && !viewport->isAncestorOf(over))
-        return over;
-    const QPointF onStage = (windowPoint - toWindow(&_client, QPointF(0, 0))) / scale();
-    if (!_client.rect().contains(onStage.toPoint()))
-        return window();
-    QWidget* hit = _client.childAt(onStage.toPoint());
-    return hit ? hit : &_client;
+    return _surface.widgetAt(windowPoint);
 }
 
 void WalkDriver::hover(QPointF windowPoint)
@@ -198,8 +261,39 @@ void WalkDriver::drag(QPointF from, QPointF to)
 
 void WalkDriver::key(Qt::Key key)
 {
-    QTest::keyClick(window()->windowHandle(), key);
+    if (QWidget* focus = focusWidget(); focus && key != Qt::Key_Escape)
+        QTest::keyClick(focus, key);
+    else
+        QTest::keyClick(window()->windowHandle(), key);
     pause(30);
+}
+
+void WalkDriver::type(const QString& text)
+{
+    // Key by key to what has the keyboard, as a keyboard sends them.
+    QWidget* focus = focusWidget();
+    for (const QChar c : text) {
+        if (focus)
+            QTest::keyClick(focus, c.toLatin1());
+        else
+            QTest::keyClick(window()->windowHandle(), c.toLatin1());
+        pause(10);
+    }
+    pause(30);
+}
+
+QWidget* WalkDriver::focusWidget() const
+{
+    // The window's scene hands the keyboard to the embedded widget that has
+    // its focus: the stage's, or that of a window the stage opened.
+    QWidget* focus = QApplication::focusWidget();
+    auto* view = qobject_cast<QGraphicsView*>(window());
+    if (view && view->scene() && (!focus || focus == view || focus == view->viewport())) {
+        if (auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(view->scene()->focusItem()); proxy && proxy->widget())
+            return proxy->widget()->focusWidget() ? proxy->widget()->focusWidget() : proxy->widget();
+        return _client.focusWidget();
+    }
+    return focus;
 }
 
 void WalkDriver::pause(int ms)
@@ -239,7 +333,9 @@ void WalkDriver::addControl(QList<Control>& out, QWidget* widget, const QRectF& 
     if (c.shown.isEmpty())
         return;
     const QRectF in = c.shown.adjusted(2, 2, -2, -2).isValid() ? c.shown.adjusted(2, 2, -2, -2) : c.shown;
-    for (const QPointF p : {in.center(), in.topLeft(), in.topRight(), in.bottomLeft(), in.bottomRight()}) {
+    const QPointF c0 = in.center();
+    for (const QPointF p : {c0, in.topLeft(), in.topRight(), in.bottomLeft(), in.bottomRight(), QPointF(c0.x(), in.top()),
+                            QPointF(c0.x(), in.bottom()), QPointF(in.left(), c0.y()), QPointF(in.right(), c0.y())}) {
         const QWidget* hit = widgetAt(p);
         if (hit == widget || widget->isAncestorOf(hit)) {
             c.point = p;
@@ -257,6 +353,11 @@ QList<Control> WalkDriver::controls(const QWidget* within, bool all) const
     if (!within)
         within = &_client;
     QList<Control> out;
+    // Rows alike in a list are told apart by their rank among those alike.
+    const auto rowKey = [](QHash<QString, int>& seen, const QString& path, const QString& text) {
+        const int rank = seen[text]++;
+        return path + u'#' + text + (rank ? QStringLiteral("[%1]").arg(rank) : QString());
+    };
     for (QWidget* w : within->findChildren<QWidget*>()) {
         if (!w->isVisible() || w->isWindow())
             continue;
@@ -264,23 +365,45 @@ QList<Control> WalkDriver::controls(const QWidget* within, bool all) const
             if (!list->model())
                 continue;
             const QString base = describe(w);
+            const QString path = ancestry(w);
+            QHash<QString, int> seen;
             QWidget* viewport = list->view()->viewport();
             for (int row = 0; row < list->model()->rowCount(); ++row) {
                 const QRect r = list->view()->visualRect(list->model()->index(row, 0));
+                const QString text = rowText(list, row);
+                const QString key = rowKey(seen, path, text);
                 if (!r.intersects(viewport->rect()))
                     continue;
-                const QString text = rowText(list, row);
                 const QString name = QStringLiteral("row %1 %2 of %3").arg(row).arg(quoted(text), base);
-                addControl(out, viewport, QRectF(r), name, ancestry(w) + u'#' + text);
+                addControl(out, viewport, QRectF(r), name, key);
+            }
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()
+                   && !qobject_cast<ui::List*>(w->parentWidget())) {
+            // A plain item view: a drop-down list's entries.
+            const QString base = describe(w);
+            const QString path = ancestry(w);
+            QHash<QString, int> seen;
+            for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+                const QModelIndex index = view->model()->index(row, 0, view->rootIndex());
+                const QRect r = view->visualRect(index);
+                const QString text = index.data(Qt::DisplayRole).toString();
+                const QString key = rowKey(seen, path, text);
+                if (!r.intersects(view->viewport()->rect()) || !(view->model()->flags(index) & Qt::ItemIsEnabled))
+                    continue;
+                addControl(out, view->viewport(), QRectF(r), QStringLiteral("entry %1 %2 of %3").arg(row).arg(quoted(text), base), key);
+                if (!out.isEmpty() && out.last().key == key && view->selectionModel())
+                    out.last().chosen = view->selectionModel()->isSelected(index);
             }
         } else if (auto* rows = qobject_cast<ui::WidgetList*>(w)) {
             const QString base = describe(w);
+            const QString path = ancestry(w);
+            QHash<QString, int> seen;
             for (int row = 0; row < rows->rowCount(); ++row) {
                 QWidget* r = rows->rowWidget(row);
                 if (r && r->isVisible())
                     addControl(out, r, QRectF(r->rect()),
                                QStringLiteral("row %1 %2 of %3").arg(row).arg(quoted(shownText(r)), base),
-                               ancestry(r) + u'#' + shownText(r));
+                               rowKey(seen, path, shownText(r)));
             }
         } else if (auto* text = qobject_cast<ui::RichTextView*>(w)) {
             // Its links, found where the pointer would find them.
@@ -302,19 +425,38 @@ QList<Control> WalkDriver::controls(const QWidget* within, bool all) const
             for (int i = 0; i < tabs->count(); ++i)
                 addControl(out, w, QRectF(tabs->tabRect(i)),
                            QStringLiteral("tab %1 of %2").arg(quoted(tabs->tabText(i)), base),
-                           ancestry(w) + u'#' + tabs->tabText(i));
-        } else if (qobject_cast<ui::Button*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w)
-                   || pointingHand(w) || tappableRow(w)) {
-            // A part of a control (a button's skin) is the control itself.
+                           ancestry(w) + QStringLiteral("#%1").arg(i));
+        } else if (qobject_cast<ui::Button*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w)
+                   || isField(w) || pointingHand(w) || tappableRow(w)) {
+            // A part of a control (a button's skin, a field's viewport) is the control itself.
             bool inControl = false;
             for (const QWidget* p = w->parentWidget(); p && p != within && !inControl; p = p->parentWidget())
-                inControl = qobject_cast<const ui::Button*>(p) || qobject_cast<const QAbstractButton*>(p);
-            if (!inControl)
-                addControl(out, w, QRectF(w->rect()), describe(w), ancestry(w));
+                inControl = qobject_cast<const ui::Button*>(p) || qobject_cast<const QAbstractButton*>(p)
+                            || qobject_cast<const QComboBox*>(p) || isField(p);
+            if (inControl)
+                continue;
+            // A text field takes its presses on its viewport.
+            QWidget* target = w;
+            if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+                target = area->viewport();
+            addControl(out, target, QRectF(target->rect()), describe(w), ancestry(w));
+            if (isField(w))
+                out.last().field = true;
         }
     }
     if (!all)
         out.removeIf([](const Control& c) { return !c.reachable; });
+    return out;
+}
+
+QList<QWidget*> WalkDriver::windows() const
+{
+    QList<QWidget*> out;
+    for (QWidget* w : otherWindows(window())) {
+        // The stage itself, embedded in the window's scene, is not one.
+        if (w != &_client && !w->isAncestorOf(&_client) && w->graphicsProxyWidget() && w != mobile::ShellScreens::current().loggingView())
+            out << w;
+    }
     return out;
 }
 
@@ -373,38 +515,74 @@ void WalkDriver::checkAlerts(const QString& screen, const QString& control)
 bool WalkDriver::exempt(const QWidget* widget) const
 {
     // The phone's open side menu slides the main area partly off the window.
-    if (auto* phone = qobject_cast<mobile::AttendeePhoneApplicationContainer*>(_client.applicationUI()))
-        return phone->isMenuOpen() && phone->mainApp() && phone->mainApp()->isAncestorOf(widget);
+    if (auto* phone = qobject_cast<mobile::AttendeePhoneApplicationContainer*>(_client.applicationUI())) {
+        if (phone->isMenuOpen())
+            return phone->mainApp() && phone->mainApp()->isAncestorOf(widget);
+        return phone->sideMenu() && (phone->sideMenu() == widget || phone->sideMenu()->isAncestorOf(widget));
+    }
     return false;
 }
 
 void WalkDriver::checkBounds(const QString& screen, const QList<Control>& controls)
 {
-    const QRectF area = (toWindow(&_client, QRectF(_client.rect())) & QRectF(QPointF(0, 0), QSizeF(window()->size())))
-                            .adjusted(-0.5, -0.5, 0.5, 0.5);
     for (const Control& c : controls) {
         if (!c.widget || exempt(c.widget))
             continue;
-        const auto where = [&] {
-            return QStringLiteral("(%1,%2 %3x%4 in a %5x%6 window)")
-                .arg(c.shown.x())
-                .arg(c.shown.y())
-                .arg(c.shown.width())
-                .arg(c.shown.height())
-                .arg(window()->width())
-                .arg(window()->height());
-        };
-        if (!area.intersects(c.shown))
-            _report.fail(screen, c.name, QStringLiteral("lies outside the window ") + where());
-        else if (!area.contains(c.shown))
-            _report.fail(screen, c.name, QStringLiteral("is cut off by the window ") + where());
+        const QString where = outsideWindow(_surface, c.shown);
+        if (!where.isEmpty())
+            _report.fail(screen, c.name, where);
     }
+}
+
+void WalkDriver::checkTexts(const QString& screen, const QImage& picture, const QWidget* within)
+{
+    for (const TextFault& f : unreadableTexts(_surface, picture, within ? within : &_client)) {
+        if (f.widget && exempt(f.widget))
+            continue;
+        QString where;
+        if (f.widget) {
+            const QWidget* named = f.widget;
+            while (named->parentWidget() && named->objectName().isEmpty())
+                named = named->parentWidget();
+            where = QStringLiteral(" in ") + describe(named);
+        }
+        _report.fail(screen, QStringLiteral("text '%1'%2").arg(f.text.simplified().left(40), where), f.what);
+    }
+}
+
+void WalkDriver::checkProgress(const QString& screen, const QString& control)
+{
+    static const QRegularExpression busy(QStringLiteral("^\\s*(Loading|Buffering|Connecting)\\b"));
+    const auto shown = [&] {
+        QStringList out;
+        for (auto* w : _client.findChildren<QWidget*>()) {
+            if (!w->isVisible())
+                continue;
+            QString text;
+            if (const auto* l = qobject_cast<const ui::Label*>(w))
+                text = l->text();
+            else if (const auto* q = qobject_cast<const QLabel*>(w))
+                text = q->text();
+            else if (const QVariant v = w->property("text"); v.typeId() == QMetaType::QString)
+                text = v.toString();
+            const QRectF shown = clipped(w, toWindow(w, QRectF(w->rect())));
+            if (busy.match(text).hasMatch() && !shown.isEmpty() && _surface.shows(w, shown.center()))
+                out << describe(w);
+        }
+        return out;
+    };
+    if (waitUntil([&] { return shown().isEmpty(); }, VEIL_BOUND_MS))
+        return;
+    for (const QString& what : shown())
+        _report.fail(screen, control, QStringLiteral("%1 is still shown after %2 s").arg(what).arg(VEIL_BOUND_MS / 1000));
 }
 
 QImage WalkDriver::look(const QString& screen)
 {
     // The stage alone: the bars beside it are one colour by design.
-    const QImage picture = window()->grab(toWindow(&_client, QRectF(_client.rect())).toRect()).toImage();
+    const QRect stage = toWindow(&_client, QRectF(_client.rect())).toRect() & QRect(QPoint(0, 0), window()->size());
+    const QImage whole = _surface.picture();
+    const QImage picture = whole.copy(stage);
     bool blank = !picture.isNull();
     if (blank) {
         const QRgb first = picture.pixel(0, 0);
@@ -419,7 +597,7 @@ QImage WalkDriver::look(const QString& screen)
     }
     if (blank)
         _report.fail(screen, {}, QStringLiteral("the screen is blank (one colour only)"));
-    return picture;
+    return whole;
 }
 
 void WalkDriver::shoot(const QString& screen)
@@ -430,7 +608,7 @@ void WalkDriver::shoot(const QString& screen)
     while (slug.endsWith(u'-'))
         slug.chop(1);
     const QString file = QStringLiteral("%1-%2.png").arg(++_shots, 2, 10, QLatin1Char('0')).arg(slug);
-    window()->grab().save(QDir(_gallery).filePath(file));
+    _surface.picture().save(QDir(_gallery).filePath(file));
 }
 
 QList<QWidget*> WalkDriver::popups() const

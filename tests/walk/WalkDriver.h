@@ -5,6 +5,8 @@
 // every screen in the gallery.
 #pragma once
 
+#include "ScreenChecks.h"
+
 #include <QImage>
 #include <QPointer>
 #include <QRectF>
@@ -40,8 +42,23 @@ struct Control {
     QRectF shown;             // the part its parents do not clip
     QPointF point;            // where it is pressed: a point of it nothing covers
     QString name;             // for messages: its kind and what it says
-    QString key;              // the same control on every screen
+    QString key;              // this control, found again after the screen is rebuilt
     bool reachable = false;   // nothing covers it at `point`
+    bool field = false;       // takes typed text
+    bool chosen = false;      // an entry already chosen in its list
+};
+
+// The client's window as the walk's eye sees it: the stage drawn scaled in
+// the window, the popups it opened drawn with it, and the views placed over it.
+class StageSurface : public Surface {
+public:
+    StageSurface(platform::ui::StageHost& host, QWidget& stage);
+    QRectF toWindow(const QWidget* widget, const QRectF& local) const override;
+    QWidget* widgetAt(QPointF windowPoint) const override;
+
+private:
+    platform::ui::StageHost& _host;
+    QWidget& _stage;
 };
 
 class WalkDriver {
@@ -69,6 +86,10 @@ public:
     // Presses, moves in steps and lets go.
     void drag(QPointF from, QPointF to);
     void key(Qt::Key key);
+    // What has the keyboard: within the stage, the widget the scene gives it to.
+    QWidget* focusWidget() const;
+    // Types the text into what has the keyboard's focus.
+    void type(const QString& text);
     // Runs the client for a while in real time.
     void pause(int ms);
     bool waitUntil(const std::function<bool()>& done, int ms);
@@ -76,6 +97,9 @@ public:
     // The controls shown within the widget (the whole stage by default),
     // in the order of the widget tree; only reachable ones unless all.
     QList<Control> controls(const QWidget* within = nullptr, bool all = false) const;
+    // The windows of their own open over the stage (drop-down lists, menus).
+    QList<QWidget*> windows() const;
+    const StageSurface& surface() const { return _surface; }
     // The first reachable control whose name matches.
     std::optional<Control> find(const QRegularExpression& name, const QWidget* within = nullptr) const;
 
@@ -87,6 +111,11 @@ public:
     void checkAlerts(const QString& screen, const QString& control);
     // Fails on controls out of the window or cut off by it.
     void checkBounds(const QString& screen, const QList<Control>& controls);
+    // Fails on texts the screen shows that cannot be read: in nearly their
+    // background's colour, or cut by their box.
+    void checkTexts(const QString& screen, const QImage& picture, const QWidget* within = nullptr);
+    // Waits out "Loading…" and "Buffering…" texts; fails on those that stay.
+    void checkProgress(const QString& screen, const QString& control);
     // The window's picture; a failure when it is all one colour.
     QImage look(const QString& screen);
     // Saves the window's picture as the gallery's next screen.
@@ -99,18 +128,21 @@ public:
     static QString describe(const QWidget* widget);
 
     mobile::MobileAttendee& client() const { return _client; }
+    // Widgets out of the window or under others by design: the phone's
+    // main area slid aside by its open menu, the menu under the closed main area.
+    bool exempt(const QWidget* widget) const;
 
 private:
     void addControl(QList<Control>& out, QWidget* widget, const QRectF& local, const QString& name,
                     const QString& key) const;
     QRectF clipped(const QWidget* widget, const QRectF& rect) const;
-    bool exempt(const QWidget* widget) const;
 
     mobile::MobileAttendee& _client;
     platform::ui::StageHost& _host;
     WalkReport& _report;
     QString _gallery;
     int _shots = 0;
+    StageSurface _surface;
 };
 
 } // namespace vx::walk

@@ -4,13 +4,17 @@
 // (VX_DEVICE=phone|tablet), and walks it with pointer and key events. Fails
 // (exit status 1) on what the walk finds, except the known faults; keeps a
 // picture of every screen in the gallery directory.
-//   vx_walk --gallery DIR
+//   vx_walk --gallery DIR --clips DIR [--part N/M]
+// The clips the sample plays but does not hold are made once into the clips
+// directory, as run-sample makes them. With --part, the run walks its share
+// of the venue's locations, so that parts run side by side.
 // VX_WALK_DEBUG=1 also lists the controls the walk finds on each screen.
 #include "Walk.h"
 #include "WalkDriver.h"
 #include "WalkPeers.h"
 #include "WalkReport.h"
 
+#include "OutsideServices.h"
 #include "app/ClientSetup.h"
 #include "mobile/attendee/MobileAttendee.h"
 #include "mobile/infra/MobileAccessLayer.h"
@@ -21,35 +25,109 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdio>
-#include <unistd.h>
 
 namespace runtime = vx::platform::runtime;
+
+namespace {
+
+// A clip of the test pattern and tone, made with ffmpeg unless it is there.
+bool makeClip(const QString& out, int seconds, const QStringList& options, QString* error)
+{
+    if (QFileInfo(out).size() > 0)
+        return true;
+    QDir().mkpath(QFileInfo(out).path());
+    const QString part = out + QStringLiteral(".part");
+    QStringList args = {QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"),
+                        QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                        QStringLiteral("testsrc=size=640x360:rate=25:duration=%1").arg(seconds),
+                        QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                        QStringLiteral("sine=frequency=440:duration=%1").arg(seconds)};
+    args << options << part;
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
+    ffmpeg.start(QStringLiteral("ffmpeg"), args);
+    if (!ffmpeg.waitForFinished(120'000) || ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0) {
+        *error = QStringLiteral("ffmpeg could not make %1: %2").arg(out, QString::fromLocal8Bit(ffmpeg.readAll()));
+        ffmpeg.kill();
+        QFile::remove(part);
+        return false;
+    }
+    QFile::remove(out);
+    return QFile::rename(part, out);
+}
+
+// The clips run-sample makes: the on-demand webcast's video and its podcast.
+bool makeClips(const QString& clips, QString* error)
+{
+    const QStringList video = {QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("veryfast"),
+                               QStringLiteral("-g"), QStringLiteral("25"), QStringLiteral("-c:a"), QStringLiteral("aac"),
+                               QStringLiteral("-movflags"), QStringLiteral("+faststart"), QStringLiteral("-f"), QStringLiteral("mp4")};
+    const QStringList audio = {QStringLiteral("-vn"), QStringLiteral("-c:a"), QStringLiteral("libmp3lame"), QStringLiteral("-b:a"),
+                               QStringLiteral("64k"), QStringLiteral("-f"), QStringLiteral("mp3")};
+    return makeClip(clips + QStringLiteral("/static/webcasts/ondemand.mp4"), 120, video, error)
+           && makeClip(clips + QStringLiteral("/static/webcasts/ondemand.mp3"), 120, audio, error);
+}
+
+QJsonObject readJson(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     vx::walk::installCrashReport();
-    // The web engine's sandbox cannot start for root, as in CI containers.
-    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-
+    // As main() starts the client: the web engine's sandbox is the client's own affair.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vx-attendee"));
 
     QCommandLineParser options;
     options.addOption({QStringLiteral("gallery"), QStringLiteral("Where the screens' pictures go."), QStringLiteral("dir")});
+    options.addOption({QStringLiteral("clips"), QStringLiteral("Where the sample's clips are made and served from."), QStringLiteral("dir")});
+    options.addOption({QStringLiteral("clips-only"), QStringLiteral("Only makes the clips.")});
+    options.addOption({QStringLiteral("part"), QStringLiteral("The share of the venue this run walks."), QStringLiteral("N/M")});
     options.addHelpOption();
     options.process(app);
     const QString gallery = options.value(QStringLiteral("gallery"));
-    if (gallery.isEmpty()) {
-        std::fprintf(stderr, "vx_walk: --gallery DIR is required\n");
+    const QString clips = options.value(QStringLiteral("clips"));
+    QString error;
+    if (options.isSet(QStringLiteral("clips-only"))) {
+        if (clips.isEmpty() || !makeClips(clips, &error)) {
+            std::fprintf(stderr, "vx_walk: %s\n", clips.isEmpty() ? "--clips DIR is required" : qPrintable(error));
+            return 1;
+        }
+        return 0;
+    }
+    if (gallery.isEmpty() || clips.isEmpty()) {
+        std::fprintf(stderr, "vx_walk: --gallery DIR and --clips DIR are required\n");
         return 2;
+    }
+    vx::walk::WalkPart part;
+    if (options.isSet(QStringLiteral("part"))) {
+        const QStringList nm = options.value(QStringLiteral("part")).split(u'/');
+        part.index = nm.value(0).toInt();
+        part.count = nm.value(1).toInt();
+        if (nm.size() != 2 || part.count < 1 || part.index < 1 || part.index > part.count) {
+            std::fprintf(stderr, "vx_walk: --part takes N/M with 1 <= N <= M\n");
+            return 2;
+        }
     }
 
     // A fresh profile each run, so that one walk leaves nothing to the next.
@@ -59,14 +137,55 @@ int main(int argc, char** argv)
     runtime::RecordingOutsideBrowser browser;
     runtime::ScopedOutsideBrowser scopedBrowser(browser);
 
-    vx::walk::WalkPeers peers(QStringLiteral(VX_SAMPLES_DIR "/event"));
-    QString error;
+    if (!makeClips(clips, &error)) {
+        std::fprintf(stderr, "vx_walk: %s\n", qPrintable(error));
+        return 1;
+    }
+    const QString eventDir = QStringLiteral(VX_SAMPLES_DIR "/event");
+    vx::walk::WalkPeers peers(eventDir);
     if (!peers.start(&error)) {
         std::fprintf(stderr, "vx_walk: cannot start the sample's peers: %s\n", qPrintable(error));
         return 1;
     }
-    // As run-sample does: the platform's web host is the sample server.
-    qputenv("VX_WEB_HOST", peers.server().baseUrl().toUtf8());
+    peers.server().addStaticDirectory(clips + QStringLiteral("/static"));
+    // As run-sample does: the platform's web host, the video site, the
+    // translator, LinkedIn and Twitter are the sample server's.
+    const QByteArray base = peers.server().baseUrl().toUtf8();
+    qputenv("VX_WEB_HOST", base);
+    for (const char* name : {"VX_VIDEO_SITE_FEED_HOST", "VX_VIDEO_SITE_IMAGE_HOST", "VX_VIDEO_SITE_WATCH_HOST"})
+        qputenv(name, base + "/static/videosite");
+    const QString translatorId = QString::number(QRandomGenerator::system()->generate64(), 16).toUpper();
+    peers.server().outsideServices().setTranslatorAppId(translatorId);
+    qputenv("VX_TRANSLATOR_ENDPOINT", base);
+    qputenv("VX_TRANSLATOR_APP_ID", translatorId.toUtf8());
+    const QJsonObject linkedin = readJson(eventDir + QStringLiteral("/linkedin.json"));
+    qputenv("VX_LINKEDIN_HOST", base);
+    qputenv("VX_LINKEDIN_CONSUMER_KEY", linkedin.value(QStringLiteral("consumerKey")).toString().toUtf8());
+    qputenv("VX_LINKEDIN_CONSUMER_SECRET", linkedin.value(QStringLiteral("consumerSecret")).toString().toUtf8());
+    const QJsonObject twitter = readJson(eventDir + QStringLiteral("/parts/twitter.json"))
+                                    .value(QStringLiteral("tunnel")).toObject().value(QStringLiteral("twitter")).toObject();
+    qputenv("VX_TWITTER_CONSUMER_KEY", twitter.value(QStringLiteral("consumerKey")).toString().toUtf8());
+    qputenv("VX_TWITTER_CONSUMER_SECRET", twitter.value(QStringLiteral("consumerSecret")).toString().toUtf8());
+
+    // The remote calls and requests the client sends. Polls that wait for
+    // pushes, and what the client sends while the walk only watches (a
+    // heartbeat, a refresh), go on their own and are no press's effect.
+    int calls = 0;
+    bool quiet = false;
+    QSet<QString> background;
+    QObject::connect(&peers.server(), &vx::sampleserver::SampleServer::requestLogged, &app, [&] {
+        const auto& requests = peers.server().requests();
+        if (requests.isEmpty() || requests.last().path == QLatin1String(vx::sampleserver::SampleServer::POLLING_PATH))
+            return;
+        QStringList names;
+        for (const vx::sampleserver::LoggedMessage& m : requests.last().messages)
+            names << (m.operation.isEmpty() ? QStringLiteral("command %1").arg(m.command) : m.destination + u'.' + m.operation);
+        const QString name = names.isEmpty() ? requests.last().path : names.join(u',');
+        if (quiet)
+            background.insert(name);
+        else if (!background.contains(name))
+            ++calls;
+    });
 
     vx::app::registerFeatures();
     const bool phone = vx::mobile::MobileAccessLayer::manager().isPhone();
@@ -85,7 +204,15 @@ int main(int argc, char** argv)
                         .arg(peers.server().baseUrl()));
         if (!QTest::qWaitForWindowExposed(driver.window()->windowHandle()))
             report.fail(QStringLiteral("start"), {}, QStringLiteral("the window was never shown"));
-        vx::walk::Walk walk(driver, report, peers.venue(), phone);
+        // The keyboard's focus, which a desktop's window manager gives the
+        // window a user clicks on: the walk's display server has none.
+        driver.window()->activateWindow();
+        if (!QTest::qWaitForWindowActive(driver.window()->windowHandle()))
+            report.fail(QStringLiteral("start"), {}, QStringLiteral("the window never took the keyboard's focus"));
+        vx::walk::Walk walk(driver, report, peers.venue(), phone,
+                            vx::walk::WalkSignals{[&] { return calls; }, [&] { return int(browser.opened.size()); },
+                                                  [&](bool on) { quiet = on; }},
+                            part);
         QTimer::singleShot(0, &app, [&] {
             walk.run();
             QApplication::quit();

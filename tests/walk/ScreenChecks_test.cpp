@@ -1,0 +1,291 @@
+// The walk's eye on a small screen built here, once clean and once with each
+// fault a walk must not let pass: a button without effect, a popup with
+// nothing in it, a control outside the window, text in its background's
+// colour, text cut by its box, and a video that is covered, black or still.
+#include "ScreenChecks.h"
+
+#include "platform/media/VideoView.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace vx::walk {
+namespace {
+
+const QColor PAPER(240, 240, 236);
+const QColor INK(30, 30, 40);
+
+// The faults a copy of the screen gets.
+enum class Fault { None, DeadButton, EmptyPopup, ControlOutside, TextAsBackground, CutText, CoveredVideo, BlackVideo, StillVideo };
+
+// A screen of the kind the client shows: a title, a button that changes
+// the title, one that opens a popup, one that opens a menu window, and a
+// playing video.
+class Screen : public QWidget {
+public:
+    explicit Screen(Fault fault) : _fault(fault)
+    {
+        resize(480, 360);
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, PAPER);
+        p.setColor(QPalette::WindowText, INK);
+        p.setColor(QPalette::Button, PAPER);
+        p.setColor(QPalette::ButtonText, INK);
+        setPalette(p);
+
+        title = new QLabel(QStringLiteral("Welcome to the hall"), this);
+        title->setGeometry(10, 10, 260, 24);
+        if (fault == Fault::TextAsBackground) {
+            QPalette lp = title->palette();
+            lp.setColor(QPalette::WindowText, PAPER.darker(104));
+            title->setPalette(lp);
+        }
+        if (fault == Fault::CutText)
+            title->setGeometry(10, 10, 60, 24);
+
+        change = new QPushButton(QStringLiteral("Next"), this);
+        change->setGeometry(10, 50, 100, 30);
+        if (fault != Fault::DeadButton)
+            QObject::connect(change, &QPushButton::clicked, this, [this] { title->setText(QStringLiteral("The next session starts soon")); });
+
+        open = new QPushButton(QStringLiteral("Details"), this);
+        open->setGeometry(120, 50, 100, 30);
+        QObject::connect(open, &QPushButton::clicked, this, [this] { showPopup(); });
+
+        menu = new QPushButton(QStringLiteral("More"), this);
+        menu->setGeometry(fault == Fault::ControlOutside ? 500 : 230, 50, 100, 30);
+        QObject::connect(menu, &QPushButton::clicked, this, [this] {
+            auto* m = new QMenu(this);
+            m->setAttribute(Qt::WA_DeleteOnClose);
+            m->addAction(QStringLiteral("Share"));
+            m->addAction(QStringLiteral("Bookmark"));
+            m->popup(this->menu->mapToGlobal(QPoint(0, this->menu->height())));
+        });
+
+        video = new platform::media::VideoView(this);
+        video->setGeometry(10, 100, 320, 180);
+        if (fault == Fault::CoveredVideo) {
+            auto* cover = new QLabel(this);
+            cover->setAutoFillBackground(true);
+            cover->setGeometry(video->geometry());
+        }
+        // The placeholder a webcast's layout leaves over the video's middle:
+        // the rest of the video shows, and is what counts.
+        auto* middle = new QWidget(this);
+        middle->setGeometry(110, 150, 120, 80);
+        _frames.setInterval(40);
+        QObject::connect(&_frames, &QTimer::timeout, this, [this] { nextFrame(); });
+        _frames.start();
+        nextFrame();
+    }
+
+    void showPopup()
+    {
+        popup = new QFrame(this);
+        popup->setAutoFillBackground(true);
+        popup->setFrameShape(QFrame::Box);
+        popup->setGeometry(60, 60, 300, 200);
+        if (_fault != Fault::EmptyPopup) {
+            auto* layout = new QVBoxLayout(popup);
+            layout->addWidget(new QLabel(QStringLiteral("Keynote at 10:00 in hall A"), popup));
+            layout->addWidget(new QLabel(QStringLiteral("Chair: the host"), popup));
+        }
+        popup->show();
+    }
+
+    void nextFrame()
+    {
+        QImage frame(160, 90, QImage::Format_RGB32);
+        if (_fault == Fault::BlackVideo) {
+            frame.fill(QColor(0, 0, 0));
+        } else {
+            frame.fill(QColor(40, 90, 160));
+            QPainter p(&frame);
+            p.fillRect((_tick % 8) * 20, 0, 20, 90, QColor(250, 200, 40));
+        }
+        if (_fault != Fault::StillVideo || _tick == 0)
+            video->setFrame(frame);
+        ++_tick;
+    }
+
+    QLabel* title;
+    QPushButton* change;
+    QPushButton* open;
+    QPushButton* menu;
+    QFrame* popup = nullptr;
+    platform::media::VideoView* video;
+
+private:
+    Fault _fault;
+    QTimer _frames;
+    int _tick = 0;
+};
+
+class ScreenChecksTest : public ::testing::Test {
+protected:
+    void show(Fault fault)
+    {
+        screen = std::make_unique<Screen>(fault);
+        screen->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+        surface = std::make_unique<Surface>(screen.get());
+        watch = std::make_unique<PressWatch>(*surface);
+        // As the walk does: a video moves on its own, whatever is pressed.
+        watch->ignore(surface->toWindow(screen->video, QRectF(screen->video->rect())).toAlignedRect());
+        watch->learnNoise(500);
+    }
+
+    void TearDown() override
+    {
+        for (QWidget* w : otherWindows(screen.get()))
+            w->close();
+        screen.reset();
+    }
+
+    // A press as the walk makes it: the pointer over the control first,
+    // then a click on whatever lies at its middle; the effect it had.
+    QString press(QWidget* control)
+    {
+        const QPoint at = control->mapTo(screen.get(), control->rect().center());
+        QTest::mouseMove(screen->windowHandle(), at);
+        QTest::qWait(50);
+        watch->before(control, surface->toWindow(control, QRectF(control->rect())));
+        QWidget* hit = screen->childAt(at);
+        if (!hit)
+            return QStringLiteral("(nothing there)");
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(screen.get(), at));
+        QTest::qWait(200);
+        return watch->after();
+    }
+
+    QStringList textFaults()
+    {
+        QStringList out;
+        for (const TextFault& f : unreadableTexts(*surface, surface->picture()))
+            out << f.text + u' ' + f.what;
+        return out;
+    }
+
+    QString videoCheck()
+    {
+        const QImage first = surface->picture();
+        QTest::qWait(400);
+        return videoFault(*surface, screen->video, first, surface->picture());
+    }
+
+    std::unique_ptr<Screen> screen;
+    std::unique_ptr<Surface> surface;
+    std::unique_ptr<PressWatch> watch;
+};
+
+TEST_F(ScreenChecksTest, aCleanScreenPassesEveryCheck)
+{
+    show(Fault::None);
+    EXPECT_TRUE(textFaults().isEmpty()) << textFaults().join(u'\n').toStdString();
+    for (QWidget* control : {static_cast<QWidget*>(screen->change), static_cast<QWidget*>(screen->open), static_cast<QWidget*>(screen->menu)})
+        EXPECT_EQ(outsideWindow(*surface, surface->toWindow(control, QRectF(control->rect()))), QString());
+    EXPECT_EQ(videoCheck(), QString());
+    // The video moves all along: that is no effect of a press.
+    EXPECT_NE(press(screen->change), QString());
+    EXPECT_NE(press(screen->open), QString());
+    ASSERT_NE(screen->popup, nullptr);
+    EXPECT_TRUE(hasContent(surface->picture(), surface->toWindow(screen->popup, QRectF(screen->popup->rect())).toRect()));
+    screen->popup->hide();
+    const QString menu = press(screen->menu);
+    EXPECT_TRUE(menu.contains(QStringLiteral("window"))) << menu.toStdString();
+    ASSERT_EQ(watch->opened().size(), 1);
+    const QWidget* opened = watch->opened().first();
+    EXPECT_TRUE(hasContent(Surface::pictureOf(opened), opened->rect()));
+}
+
+TEST_F(ScreenChecksTest, aButtonWithoutEffectIsNamedAsSuch)
+{
+    show(Fault::DeadButton);
+    EXPECT_EQ(press(screen->change), QString());
+    // Its neighbour still shows its effect.
+    EXPECT_NE(press(screen->open), QString());
+}
+
+TEST_F(ScreenChecksTest, aDisabledButtonShowsWhyItDoesNothing)
+{
+    show(Fault::DeadButton);
+    screen->change->setEnabled(false);
+    EXPECT_TRUE(press(screen->change).contains(QStringLiteral("disabled")));
+}
+
+TEST_F(ScreenChecksTest, aPopupWithNothingInItHasNoContent)
+{
+    show(Fault::EmptyPopup);
+    // The popup's opening is an effect; what it shows is not there.
+    EXPECT_NE(press(screen->open), QString());
+    ASSERT_NE(screen->popup, nullptr);
+    EXPECT_FALSE(hasContent(surface->picture(), surface->toWindow(screen->popup, QRectF(screen->popup->rect())).toRect()));
+}
+
+TEST_F(ScreenChecksTest, aControlOutsideTheWindowIsFound)
+{
+    show(Fault::ControlOutside);
+    const QString where = outsideWindow(*surface, surface->toWindow(screen->menu, QRectF(screen->menu->rect())));
+    EXPECT_TRUE(where.startsWith(QStringLiteral("lies outside the window"))) << where.toStdString();
+    screen->menu->move(420, 50);
+    const QString cut = outsideWindow(*surface, surface->toWindow(screen->menu, QRectF(screen->menu->rect())));
+    EXPECT_TRUE(cut.startsWith(QStringLiteral("is cut off by the window"))) << cut.toStdString();
+}
+
+TEST_F(ScreenChecksTest, textInNearlyItsBackgroundsColourIsUnreadable)
+{
+    show(Fault::TextAsBackground);
+    const QStringList faults = textFaults();
+    ASSERT_EQ(faults.size(), 1) << faults.join(u'\n').toStdString();
+    EXPECT_TRUE(faults.first().contains(QStringLiteral("background's colour"))) << faults.first().toStdString();
+}
+
+TEST_F(ScreenChecksTest, textWiderThanItsBoxIsCut)
+{
+    show(Fault::CutText);
+    const QStringList faults = textFaults();
+    ASSERT_EQ(faults.size(), 1) << faults.join(u'\n').toStdString();
+    EXPECT_TRUE(faults.first().contains(QStringLiteral("cut by its box"))) << faults.first().toStdString();
+}
+
+TEST_F(ScreenChecksTest, aVideoThatDoesNotPlayIsNamed)
+{
+    const struct {
+        Fault fault;
+        const char* what;
+    } cases[] = {
+        {Fault::CoveredVideo, "the video is covered"},
+        {Fault::BlackVideo, "the picture is black"},
+        {Fault::StillVideo, "the picture did not move"},
+    };
+    for (const auto& c : cases) {
+        show(c.fault);
+        const QString fault = videoCheck();
+        EXPECT_TRUE(fault.startsWith(QString::fromLatin1(c.what))) << c.what << ": " << fault.toStdString();
+    }
+}
+
+TEST_F(ScreenChecksTest, theVideoCountsWhereNothingCoversIt)
+{
+    show(Fault::None);
+    const QList<QPointF> points = uncoveredPoints(*surface, screen->video);
+    const QRectF all = surface->toWindow(screen->video, QRectF(screen->video->rect()));
+    ASSERT_FALSE(points.isEmpty());
+    for (const QPointF& p : points)
+        EXPECT_FALSE(QRect(110, 150, 120, 80).contains(p.toPoint())) << p.x() << "," << p.y();
+    EXPECT_LT(points.size(), int(all.width() / 8) * int(all.height() / 8));
+}
+
+} // namespace
+} // namespace vx::walk
