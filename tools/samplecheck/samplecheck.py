@@ -3,8 +3,10 @@
 its go-to answer, records and go-to answers agree on keys and titles, every
 booth a record names opens and every booth is linked from a hall, every hall
 lists booths, a search answers by the text sent, every file that can be listed
-or opened has a name, every delivery kind is one the player serves, and every
-static file named exists (or is one that scripts/run-sample makes).
+or opened has a name, every delivery kind is one the player serves, every
+push is one the client hears and every slide it moves to is in a deck its
+webcast has, and every static file named exists (or is one that
+scripts/run-sample makes).
 
 Usage: samplecheck.py [--event DIR] [--run-sample FILE]
 Prints one line per fault and exits 1 when there is any.
@@ -14,6 +16,7 @@ import argparse
 import json
 import re
 import sys
+import tomllib
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -44,6 +47,12 @@ KIND_CONSTANTS = ROOT / "src/player/Events/CdnTypeConstants.h"
 # ffmpeg into the build directory and has the server serve them too.
 MADE_BY_RUN_SAMPLE = {"webcasts/ondemand.mp4", "webcasts/ondemand.mp3"}
 
+# The remote services' tables: each names the pushes its stub hears
+# ([[service.push]]: a message type and the record it carries).
+SERVICE_TABLES = ROOT / "src/proxy/flashproxy/tables"
+DECK_ALIAS = ".slideshow.pub.SlideshowFDTO"
+SLIDE_MARK_ALIAS = ".broadcast.pub.SlideTimelineMarkFDTO"
+
 STATIC_PREFIX = "${base}/static/"
 FILE_NAME = re.compile(r"^[\w][\w./-]*\.(jpe?g|png|gif|pdf|txt|ics|mp4|mp3|flv|html?|svg|zip)(\?.*)?$", re.I)
 TEMPLATE_FIELDS = {"templateUrl", "mobileTemplateUrl"}
@@ -55,6 +64,20 @@ BOOTH_FIELDS = {"boothPK", "boothPk"}
 # that keeps the items of its list holding the text.
 SEARCHES = {("UserServiceInterface", "searchUsers")}
 FILE_ALIAS = ".files.pub.FileFDTO"
+
+
+def heard_pushes(tables=SERVICE_TABLES):
+    """{(destination, message type): the record name it carries, or None}."""
+    heard = {}
+    for path in sorted(tables.glob("*.toml")):
+        table = tomllib.loads(path.read_text(encoding="utf-8"))
+        service = table.get("service")
+        if not isinstance(service, dict):
+            continue
+        for push in service.get("push", []):
+            payload = push.get("payload")
+            heard[(service.get("interface"), push.get("type"))] = payload.split()[-1] if payload else None
+    return heard
 
 
 def load_event(directory):
@@ -119,9 +142,68 @@ def stream_name(url, kind, live):
     return "/".join(segments[connection:])
 
 
-def check(directory, run_sample):
+def alias_of(value):
+    return str(value.get("$alias", "")) if isinstance(value, dict) else ""
+
+
+def deck_id(value, records):
+    found = resolve(value.get("id"), records) if isinstance(value, dict) else None
+    return found.get("id") if isinstance(found, dict) else None
+
+
+def check_pushes(pushes, records, documents, heard):
+    """Every push is one the client's stubs hear, with the record they read
+    from it; a slide mark pushed to a webcast names a deck that webcast has
+    and a slide of that deck."""
+    faults = []
+    decks = {}  # deck id: its slide indexes
+    shown = {}  # webcast key: the ids of its decks
+
+    def visit(key, value, where):
+        if not isinstance(value, dict):
+            return
+        if alias_of(value).endswith(DECK_ALIAS):
+            slides = [resolve(s, records) for s in value.get("slides") or []]
+            decks.setdefault(deck_id(value, records), set()).update(
+                s.get("slideIndex") for s in slides if isinstance(s, dict))
+        state = resolve(value.get("runtimeState"), records)
+        if isinstance(value.get("slideshows"), list) and isinstance(state, dict) and state.get("webcastPK"):
+            shown.setdefault(state["webcastPK"], set()).update(
+                deck_id(resolve(d, records), records) for d in value["slideshows"])
+
+    for _, doc in documents:
+        for part in ("records", "answers", "pushes"):
+            walk(doc.get(part, {}), [part], visit)
+
+    for name, push in sorted(pushes.items()):
+        kind = (push.get("featureType"), push.get("messageType"))
+        body = resolve(push.get("flashDTO"), records)
+        if heard is not None:
+            if kind not in heard:
+                faults.append(f"push {name}: no stub hears {kind[1]} on {kind[0]}")
+                continue
+            record = heard[kind]
+            if record and isinstance(body, dict) and "$alias" in body \
+                    and not alias_of(body).endswith("." + record):
+                faults.append(f"push {name}: {kind[1]} carries a {record}, not a {alias_of(body)}")
+        if alias_of(body).endswith(SLIDE_MARK_ALIAS):
+            deck, slide = deck_id(body, records), body.get("slideIndex")
+            webcast = push.get("entityPK")
+            if deck not in decks:
+                faults.append(f"push {name}: names deck {deck}, which the sample does not contain")
+            elif webcast in shown and deck not in shown[webcast]:
+                faults.append(f"push {name}: names deck {deck}, which {webcast} does not show")
+            elif slide not in decks[deck]:
+                faults.append(f"push {name}: names slide {slide} of deck {deck}, which it does not have")
+    return faults
+
+
+def check(directory, run_sample, heard=None):
+    """The event's faults; heard, when given, the pushes the client hears
+    (see heard_pushes)."""
     faults = []
     records, answers, pushes, documents = load_event(directory)
+    faults += check_pushes(pushes, records, documents, heard)
     static = directory / "static"
     location = answers.get(LOCATION_SERVICE, {})
     go_to = {op: cases(location.get(op, [])) for op in GO_TO.values()}
@@ -282,7 +364,7 @@ def main(argv=None):
         if f'"{kind}"' not in constants:
             faults.append(f"{KIND_CONSTANTS.name}: the player names no delivery kind {kind}")
     run_sample = args.run_sample.read_text(encoding="utf-8") if args.run_sample.is_file() else ""
-    faults += check(args.event, run_sample)
+    faults += check(args.event, run_sample, heard_pushes())
     for fault in faults:
         print(fault)
     return 1 if faults else 0

@@ -12,16 +12,32 @@ import samplecheck
 DETAILS = "com.kestrova.proxy.flashproxy.features.location.pub.LocationDetailsFDTO"
 LIVE_STATE = "com.kestrova.proxy.flashproxy.features.event.pub.LiveStateFDTO"
 FILE = "com.kestrova.proxy.flashproxy.features.files.pub.FileFDTO"
+DECK = "com.kestrova.proxy.flashproxy.features.slideshow.pub.SlideshowFDTO"
+DECK_ID = "com.kestrova.proxy.flashproxy.features.slideshow.pub.SlideshowIdFDTO"
+SLIDE = "com.kestrova.proxy.flashproxy.features.slideshow.pub.SlideFDTO"
+SLIDE_MARK = "com.kestrova.proxy.flashproxy.features.broadcast.pub.SlideTimelineMarkFDTO"
+MESSAGE = "com.kestrova.proxy.flashproxy.features.messageboard.pub.MessageFDTO"
+# The pushes the client hears, as the services' tables name them.
+HEARD = {("MessageBoardServiceInterface", "ShowMessage"): "MessageFDTO",
+         ("BroadcastServiceInterface", "CuePoint"): None,
+         ("SlideshowServiceInterface", "AddSlideshow"): "SlideshowFDTO"}
 
 
 def name(text):
     return {"displayName": text}
 
 
+def deck(number, slides):
+    return {"$alias": DECK, "id": {"$alias": DECK_ID, "id": number},
+            "slides": [{"$alias": SLIDE, "id": {"$alias": DECK_ID, "id": number}, "slideIndex": i}
+                       for i in range(slides)]}
+
+
 def event():
-    """A venue of a lounge and a live webcast, a catalogue row and a picture;
-    an exhibition hall linking its one booth, a people search and a webcast
-    file."""
+    """A venue of a lounge and a live webcast with a deck of two slides, a
+    catalogue row and a picture; an exhibition hall linking its one booth, a
+    people search and a webcast file; pushes of an announcement, of a slide
+    of the webcast's deck and of another deck."""
     return {
         "records": {
             "venue": {"entryPK": "HALL_1", "locationType": "MAIN_HALL", "name": name("Hall"), "children": [
@@ -38,6 +54,8 @@ def event():
                         "liveState": {"$alias": LIVE_STATE, "cdnType": "DIRECT",
                                       "mediaUrl": "${rtmp}/live/_definst_/sample"},
                         "clip": "${base}/static/webcasts/ondemand.mp4",
+                        "runtimeState": {"webcastPK": "WEBCAST_345"},
+                        "slideshows": [{"$ref": "deck"}],
                         "webcastFiles": [{"$ref": "handout"}]},
             "handout": {"$alias": FILE, "id": 41, "title": name("Handout")},
             "expo": {"locationDetails": {"$alias": DETAILS, "localtionPK": "EXPO_1", "name": name("Expo")},
@@ -45,6 +63,17 @@ def event():
             "booth": {"locationDetails": {"$alias": DETAILS, "localtionPK": "BOOTH_1", "name": name("Stand"),
                                           "nodeId": 6}},
             "people": {"users": [{"name": "Ada"}, {"name": "Ben"}], "searchText": ""},
+            "deck": deck(51, 2),
+            "news": {"$alias": MESSAGE, "messageId": 1, "messageText": name("Doors open")},
+        },
+        "pushes": {
+            "announcement": {"featureType": "MessageBoardServiceInterface", "messageType": "ShowMessage",
+                             "flashDTO": {"$ref": "news"}},
+            "slide": {"featureType": "BroadcastServiceInterface", "messageType": "CuePoint",
+                      "entityPK": "WEBCAST_345",
+                      "flashDTO": {"$alias": SLIDE_MARK, "id": {"$alias": DECK_ID, "id": 51}, "slideIndex": 1}},
+            "otherDeck": {"featureType": "SlideshowServiceInterface", "messageType": "AddSlideshow",
+                          "flashDTO": deck(61, 1)},
         },
         "answers": {
             "VenueStructureServiceInterface": {"getVenueStructure": {"$ref": "venue"}},
@@ -71,7 +100,7 @@ def faults_of(doc, run_sample="make_clip webcasts/ondemand.mp4", files=("templat
         for file in files:
             (root / "static" / file).parent.mkdir(parents=True, exist_ok=True)
             (root / "static" / file).write_bytes(b"x")
-        return samplecheck.check(root, run_sample)
+        return samplecheck.check(root, run_sample, HEARD)
 
 
 class SampleCheckTest(unittest.TestCase):
@@ -129,6 +158,18 @@ class SampleCheckTest(unittest.TestCase):
             ("a file that opens without a name",
              set_in(["records", "booth", "brochure"], {"$alias": FILE, "id": 61, "fileLink": {"fullUrl": "x.pdf"}}),
              "file 61 has no title"),
+            ("a slide pushed from a deck the sample lacks",
+             set_in(["pushes", "slide", "flashDTO", "id", "id"], 12),
+             "push slide: names deck 12, which the sample does not contain"),
+            ("a slide pushed from another webcast's deck",
+             set_in(["pushes", "slide", "flashDTO", "id", "id"], 61),
+             "push slide: names deck 61, which WEBCAST_345 does not show"),
+            ("a slide pushed past the deck's end", set_in(["pushes", "slide", "flashDTO", "slideIndex"], 2),
+             "push slide: names slide 2 of deck 51, which it does not have"),
+            ("an announcement no stub hears", set_in(["pushes", "announcement", "messageType"], "ShowMessages"),
+             "push announcement: no stub hears ShowMessages on MessageBoardServiceInterface"),
+            ("an announcement carrying another record", set_in(["records", "news", "$alias"], FILE),
+             "push announcement: ShowMessage carries a MessageFDTO, not a " + FILE),
         ]
         for what, change, expected in cases:
             with self.subTest(what):
@@ -136,6 +177,12 @@ class SampleCheckTest(unittest.TestCase):
                 change(doc)
                 faults = faults_of(doc)
                 self.assertTrue(any(expected in f for f in faults), faults)
+
+    def test_the_client_hears_the_samples_pushes(self):
+        # The tables the check reads name the announcement and the slide mark.
+        heard = samplecheck.heard_pushes()
+        self.assertEqual(heard.get(("MessageBoardServiceInterface", "ShowMessage")), "MessageFDTO")
+        self.assertIn(("BroadcastServiceInterface", "CuePoint"), heard)
 
     def test_files_beside_the_sample(self):
         # A clip that run-sample no longer makes, a template without its layout.
