@@ -3,7 +3,8 @@
 its go-to answer, records and go-to answers agree on keys and titles, every
 booth a record names opens and every booth is linked from a hall, every hall
 lists booths, a search answers by the text sent, every file that can be listed
-or opened has a name, every delivery kind is one the player serves, every
+or opened has a name, every delivery kind is one the player serves, the briefcase's unread count
+agrees with its unread conversations, every
 push is one the client hears and every slide it moves to is in a deck its
 webcast has, and every static file named exists (or is one that
 scripts/run-sample makes).
@@ -247,6 +248,18 @@ def check(directory, run_sample, heard=None):
     for key in sorted(booths):
         if key not in linked:
             faults.append(f"booth {key} is linked from no exhibition hall")
+
+    # The top bar's briefcase badge shows the unread count the office service
+    # answers; the briefcase's Messages tab counts the unread conversations it
+    # lists: the two agree.
+    office = answers.get("OfficeServiceInterface", {})
+    for count in office.get("getUnreadMessagesNumber", []):
+        for listed in office.get("getMessages", []):
+            conversations = [resolve(c, records) for c in resolve(listed, records) or []]
+            unread = sum(1 for c in conversations if isinstance(c, dict) and c.get("read") is False)
+            if count != unread:
+                faults.append(f"OfficeServiceInterface.getUnreadMessagesNumber answers {count}, "
+                              f"but getMessages lists {unread} unread conversations")
 
     # A search finds by the text it is sent.
     for destination, operation in sorted(SEARCHES):

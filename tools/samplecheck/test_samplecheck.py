@@ -36,7 +36,8 @@ def deck(number, slides):
 def event():
     """A venue of a lounge and a live webcast with a deck of two slides, a
     catalogue row and a picture; an exhibition hall linking its one booth, a
-    people search and a webcast file; pushes of an announcement, of a slide
+    people search, a webcast file and the briefcase's conversations, one
+    unread; pushes of an announcement, of a slide
     of the webcast's deck and of another deck."""
     return {
         "records": {
@@ -64,6 +65,7 @@ def event():
                                           "nodeId": 6}},
             "people": {"users": [{"name": "Ada"}, {"name": "Ben"}], "searchText": ""},
             "deck": deck(51, 2),
+            "readConversation": {"conversationId": 2, "read": True},
             "news": {"$alias": MESSAGE, "messageId": 1, "messageText": name("Doors open")},
         },
         "pushes": {
@@ -83,6 +85,10 @@ def event():
                 "goToLiveWebcast": {"$byArgument": 0, "$cases": {"LIVE_WEBCAST(1,5,345)": {"$ref": "keynote"}}},
                 "goToExhibitionHall": {"$byArgument": 0, "$cases": {"EXPO_1": {"$ref": "expo"}}},
                 "goToBooth": {"$byArgument": 0, "$cases": {"BOOTH_1": {"$ref": "booth"}}},
+            },
+            "OfficeServiceInterface": {
+                "getUnreadMessagesNumber": 1,
+                "getMessages": [{"conversationId": 1, "read": False}, {"$ref": "readConversation"}],
             },
             "UserServiceInterface": {
                 "searchUsers": {"$search": 0, "$in": "users", "$fields": ["name"], "$echo": "searchText",
@@ -158,6 +164,9 @@ class SampleCheckTest(unittest.TestCase):
             ("a file that opens without a name",
              set_in(["records", "booth", "brochure"], {"$alias": FILE, "id": 61, "fileLink": {"fullUrl": "x.pdf"}}),
              "file 61 has no title"),
+            ("a badge that disagrees with the briefcase",
+             set_in(["records", "readConversation", "read"], False),
+             "getUnreadMessagesNumber answers 1, but getMessages lists 2 unread conversations"),
             ("a slide pushed from a deck the sample lacks",
              set_in(["pushes", "slide", "flashDTO", "id", "id"], 12),
              "push slide: names deck 12, which the sample does not contain"),
