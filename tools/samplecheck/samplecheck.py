@@ -4,7 +4,7 @@ its go-to answer, records and go-to answers agree on keys and titles, every
 booth a record names opens and every booth is linked from a hall, every hall
 lists booths, a search answers by the text sent, every file that can be listed
 or opened has a name, every delivery kind is one the player serves, the briefcase's unread count
-agrees with its unread conversations, every
+agrees with its unread conversations, the agenda's days run in order, every
 push is one the client hears and every slide it moves to is in a deck its
 webcast has, and every static file named exists (or is one that
 scripts/run-sample makes).
@@ -260,6 +260,19 @@ def check(directory, run_sample, heard=None):
             if count != unread:
                 faults.append(f"OfficeServiceInterface.getUnreadMessagesNumber answers {count}, "
                               f"but getMessages lists {unread} unread conversations")
+
+    # The agenda lists its items by group (a day), each group's items
+    # together: a group it has left does not come back.
+    for listed in answers.get("AgendaServiceInterface", {}).get("getExtendedAgendaItems", []):
+        left, current = set(), None
+        for item in (resolve(i, records) for i in resolve(listed, records) or []):
+            group = title({"name": item.get("groupName")}, records) if isinstance(item, dict) else None
+            if group == current:
+                continue
+            if group in left:
+                faults.append(f"getExtendedAgendaItems: group '{group}' comes back after '{current}'")
+            left.add(current)
+            current = group
 
     # A search finds by the text it is sent.
     for destination, operation in sorted(SEARCHES):

@@ -37,7 +37,7 @@ def event():
     """A venue of a lounge and a live webcast with a deck of two slides, a
     catalogue row and a picture; an exhibition hall linking its one booth, a
     people search, a webcast file and the briefcase's conversations, one
-    unread; pushes of an announcement, of a slide
+    unread; an agenda of two days; pushes of an announcement, of a slide
     of the webcast's deck and of another deck."""
     return {
         "records": {
@@ -89,6 +89,10 @@ def event():
             "OfficeServiceInterface": {
                 "getUnreadMessagesNumber": 1,
                 "getMessages": [{"conversationId": 1, "read": False}, {"$ref": "readConversation"}],
+            },
+            "AgendaServiceInterface": {
+                "getExtendedAgendaItems": [{"groupName": name("Day 1"), "id": 1}, {"groupName": name("Day 1"), "id": 2},
+                                           {"groupName": name("Day 2"), "id": 3}],
             },
             "UserServiceInterface": {
                 "searchUsers": {"$search": 0, "$in": "users", "$fields": ["name"], "$echo": "searchText",
@@ -167,6 +171,9 @@ class SampleCheckTest(unittest.TestCase):
             ("a badge that disagrees with the briefcase",
              set_in(["records", "readConversation", "read"], False),
              "getUnreadMessagesNumber answers 1, but getMessages lists 2 unread conversations"),
+            ("an agenda day that comes back",
+             set_in(["answers", "AgendaServiceInterface", "getExtendedAgendaItems", 0, "groupName"], name("Day 2")),
+             "group 'Day 2' comes back after 'Day 1'"),
             ("a slide pushed from a deck the sample lacks",
              set_in(["pushes", "slide", "flashDTO", "id", "id"], 12),
              "push slide: names deck 12, which the sample does not contain"),
