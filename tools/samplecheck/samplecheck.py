@@ -4,7 +4,8 @@ its go-to answer, records and go-to answers agree on keys and titles, every
 booth a record names opens and every booth is linked from a hall, every hall
 lists booths, a search answers by the text sent, every file that can be listed
 or opened has a name, every delivery kind is one the player serves, the briefcase's unread count
-agrees with its unread conversations, the agenda's days run in order, every
+agrees with its unread conversations, the agenda's days run in order, a booth's social links are web addresses,
+the branding has its picture, every
 push is one the client hears and every slide it moves to is in a deck its
 webcast has, and every static file named exists (or is one that
 scripts/run-sample makes).
@@ -59,6 +60,9 @@ FILE_NAME = re.compile(r"^[\w][\w./-]*\.(jpe?g|png|gif|pdf|txt|ics|mp4|mp3|flv|h
 TEMPLATE_FIELDS = {"templateUrl", "mobileTemplateUrl"}
 # Fields that name a location, besides the venue tree's entryPK.
 LOCATION_FIELDS = {"locationPK", "locationPk"}
+# A booth's social links, opened in the browser when pressed.
+SOCIAL_FIELDS = {"twitterURL", "facebookURL", "linkedinURL"}
+BRANDING_ALIAS = ".exhibition.pub.TrovBrandingAndTOUConfigFDTO"
 # Fields that name a booth: it opens through goToBooth.
 BOOTH_FIELDS = {"boothPK", "boothPk"}
 # Searches that find by the text sent: each answers with a "$search" form
@@ -308,6 +312,16 @@ def check(directory, run_sample, heard=None):
                     pk = value.get(field)
                     if isinstance(pk, str) and pk and pk not in any_go_to and pk not in tree_keys:
                         faults.append(f"{place}: {field} {pk} names no location that opens")
+                # A booth's social link is pressed to open in the browser: the
+                # desktop gate opens web addresses only.
+                for field in SOCIAL_FIELDS:
+                    link = value.get(field)
+                    if isinstance(link, str) and link and not re.match(r"^https?://", link, re.I):
+                        faults.append(f"{place}: {field} {link} is no web address the browser opens")
+                # About shows the brand's text over its picture.
+                if alias_of(value).endswith(BRANDING_ALIAS) and value.get("brandDisplayText") \
+                        and not value.get("brandImageURL"):
+                    faults.append(f"{place}: the branding says '{value['brandDisplayText']}' and names no brandImageURL")
                 # A booth named anywhere is one that opens.
                 for field in BOOTH_FIELDS:
                     pk = value.get(field)

@@ -16,6 +16,7 @@ DECK = "com.kestrova.proxy.flashproxy.features.slideshow.pub.SlideshowFDTO"
 DECK_ID = "com.kestrova.proxy.flashproxy.features.slideshow.pub.SlideshowIdFDTO"
 SLIDE = "com.kestrova.proxy.flashproxy.features.slideshow.pub.SlideFDTO"
 SLIDE_MARK = "com.kestrova.proxy.flashproxy.features.broadcast.pub.SlideTimelineMarkFDTO"
+BRANDING = "com.kestrova.proxy.flashproxy.features.exhibition.pub.TrovBrandingAndTOUConfigFDTO"
 MESSAGE = "com.kestrova.proxy.flashproxy.features.messageboard.pub.MessageFDTO"
 # The pushes the client hears, as the services' tables name them.
 HEARD = {("MessageBoardServiceInterface", "ShowMessage"): "MessageFDTO",
@@ -35,10 +36,11 @@ def deck(number, slides):
 
 def event():
     """A venue of a lounge and a live webcast with a deck of two slides, a
-    catalogue row and a picture; an exhibition hall linking its one booth, a
-    people search, a webcast file and the briefcase's conversations, one
-    unread; an agenda of two days; pushes of an announcement, of a slide
-    of the webcast's deck and of another deck."""
+    catalogue row and a picture; an exhibition hall linking its one booth
+    (with social links), the branding with its picture, a people search, a
+    webcast file and the briefcase's conversations, one unread; an agenda of
+    two days; pushes of an announcement, of a slide of the webcast's deck and
+    of another deck."""
     return {
         "records": {
             "venue": {"entryPK": "HALL_1", "locationType": "MAIN_HALL", "name": name("Hall"), "children": [
@@ -62,7 +64,9 @@ def event():
             "expo": {"locationDetails": {"$alias": DETAILS, "localtionPK": "EXPO_1", "name": name("Expo")},
                      "hallLinks": [{"boothPK": "BOOTH_1", "nodeId": 6, "name": name("Stand")}]},
             "booth": {"locationDetails": {"$alias": DETAILS, "localtionPK": "BOOTH_1", "name": name("Stand"),
-                                          "nodeId": 6}},
+                                          "nodeId": 6},
+                      "facebookURL": "https://facebook.example.invalid/stand", "twitterURL": ""},
+            "branding": {"$alias": BRANDING, "brandDisplayText": "Powered By", "brandImageURL": "brand.png"},
             "people": {"users": [{"name": "Ada"}, {"name": "Ben"}], "searchText": ""},
             "deck": deck(51, 2),
             "readConversation": {"conversationId": 2, "read": True},
@@ -102,7 +106,8 @@ def event():
     }
 
 
-def faults_of(doc, run_sample="make_clip webcasts/ondemand.mp4", files=("templates/hall.jpg", "templates/hall.txt")):
+def faults_of(doc, run_sample="make_clip webcasts/ondemand.mp4",
+              files=("templates/hall.jpg", "templates/hall.txt", "brand.png")):
     with tempfile.TemporaryDirectory() as directory:
         root = Path(directory)
         (root / "parts").mkdir()
@@ -171,6 +176,11 @@ class SampleCheckTest(unittest.TestCase):
             ("a badge that disagrees with the briefcase",
              set_in(["records", "readConversation", "read"], False),
              "getUnreadMessagesNumber answers 1, but getMessages lists 2 unread conversations"),
+            ("a social link that runs a script",
+             set_in(["records", "booth", "facebookURL"], "javascript:alert(document.cookie)"),
+             "facebookURL javascript:alert(document.cookie) is no web address the browser opens"),
+            ("a branding without its picture", set_in(["records", "branding", "brandImageURL"], ""),
+             "the branding says 'Powered By' and names no brandImageURL"),
             ("an agenda day that comes back",
              set_in(["answers", "AgendaServiceInterface", "getExtendedAgendaItems", 0, "groupName"], name("Day 2")),
              "group 'Day 2' comes back after 'Day 1'"),
@@ -205,7 +215,9 @@ class SampleCheckTest(unittest.TestCase):
         self.assertIn("webcasts/ondemand.mp4 is neither in the sample nor made by run-sample",
                       " ".join(faults_of(event(), run_sample="")))
         self.assertIn("template templates/hall.jpg has no layout descriptor templates/hall.txt",
-                      " ".join(faults_of(event(), files=("templates/hall.jpg",))))
+                      " ".join(faults_of(event(), files=("templates/hall.jpg", "brand.png"))))
+        self.assertIn("static file brand.png does not exist",
+                      " ".join(faults_of(event(), files=("templates/hall.jpg", "templates/hall.txt"))))
 
 
 if __name__ == "__main__":
