@@ -5,7 +5,8 @@ booth a record names opens and every booth is linked from a hall, every hall
 lists booths, a search answers by the text sent, every file that can be listed
 or opened has a name, every delivery kind is one the player serves, the briefcase's unread count
 agrees with its unread conversations, the agenda's days run in order, a booth's social links are web addresses,
-the branding has its picture, every
+the branding has its picture, a dictionary of another language has the
+captions shown after switching to it, every
 push is one the client hears and every slide it moves to is in a deck its
 webcast has, and every static file named exists (or is one that
 scripts/run-sample makes).
@@ -54,6 +55,20 @@ MADE_BY_RUN_SAMPLE = {"webcasts/ondemand.mp4", "webcasts/ondemand.mp3"}
 SERVICE_TABLES = ROOT / "src/proxy/flashproxy/tables"
 DECK_ALIAS = ".slideshow.pub.SlideshowFDTO"
 SLIDE_MARK_ALIAS = ".broadcast.pub.SlideTimelineMarkFDTO"
+
+# The captions a user sees once the language is switched: the language
+# popup, the top bar, the settings menu and the main hall's header and
+# attendee bar. A dictionary for a language other than English (whose texts
+# the client holds) has each of them.
+SWITCHED_CAPTIONS = [
+    "common.systemlang.title", "common.systemLanguage.Select", "common.systemLanguage.Cancel",
+    "conferenceHall.status.nowLive", "attendee.topbar.whats.new.button", "TreeView.AnouncmentBtn",
+    "topBar.agendaButton", "attendee.topbar.briefCase", "networking.buttons.search", "links.supportBtn",
+    "attendee.topbar.profile.settings", "attendee.topbar.language", "attendee.topbar.help.screen", "mobile.about",
+    "mobile.refresh", "links.logoutBtn", "headerComponent.directory", "attendee.networking.visitors",
+    "attendee.networking.networking", "attendee.networking.share",
+]
+DICTIONARY_SERVICE = ("ExhibitionServiceInterface", "getDictionaryWithSpecificLocale")
 
 STATIC_PREFIX = "${base}/static/"
 FILE_NAME = re.compile(r"^[\w][\w./-]*\.(jpe?g|png|gif|pdf|txt|ics|mp4|mp3|flv|html?|svg|zip)(\?.*)?$", re.I)
@@ -278,6 +293,17 @@ def check(directory, run_sample, heard=None):
             left.add(current)
             current = group
 
+    # A dictionary of another language than English has the captions shown
+    # once the language is switched.
+    for form in answers.get(DICTIONARY_SERVICE[0], {}).get(DICTIONARY_SERVICE[1], []):
+        for locale, dictionary in sorted(cases([form]).items()):
+            if locale.startswith("en"):
+                continue
+            keys = {e.get("key") for e in resolve(dictionary, records) or [] if isinstance(e, dict)}
+            missing = [key for key in SWITCHED_CAPTIONS if key not in keys]
+            if missing:
+                faults.append(f"{DICTIONARY_SERVICE[1]}({locale}) lacks the captions {', '.join(missing)}")
+
     # A search finds by the text it is sent.
     for destination, operation in sorted(SEARCHES):
         for form in answers.get(destination, {}).get(operation, []):
@@ -403,6 +429,12 @@ def main(argv=None):
     for kind in sorted(SERVED_KINDS):
         if f'"{kind}"' not in constants:
             faults.append(f"{KIND_CONSTANTS.name}: the player names no delivery kind {kind}")
+    # The captions the check asks for are ones the client shows.
+    sources = "\n".join(path.read_text(encoding="utf-8", errors="replace") for path in sorted((ROOT / "src").rglob("*.cpp"))
+                        if not path.name.endswith("_test.cpp"))
+    for key in SWITCHED_CAPTIONS:
+        if f'"{key}"' not in sources:
+            faults.append(f"the client asks for no caption {key}")
     run_sample = args.run_sample.read_text(encoding="utf-8") if args.run_sample.is_file() else ""
     faults += check(args.event, run_sample, heard_pushes())
     for fault in faults:

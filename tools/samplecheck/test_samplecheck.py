@@ -39,8 +39,9 @@ def event():
     catalogue row and a picture; an exhibition hall linking its one booth
     (with social links), the branding with its picture, a people search, a
     webcast file and the briefcase's conversations, one unread; an agenda of
-    two days; pushes of an announcement, of a slide of the webcast's deck and
-    of another deck."""
+    two days; an English dictionary and a German one with the captions a
+    switch of language shows; pushes of an announcement, of a slide of the
+    webcast's deck and of another deck."""
     return {
         "records": {
             "venue": {"entryPK": "HALL_1", "locationType": "MAIN_HALL", "name": name("Hall"), "children": [
@@ -69,6 +70,7 @@ def event():
             "branding": {"$alias": BRANDING, "brandDisplayText": "Powered By", "brandImageURL": "brand.png"},
             "people": {"users": [{"name": "Ada"}, {"name": "Ben"}], "searchText": ""},
             "deck": deck(51, 2),
+            "german": [{"key": key, "value": "Deutsch"} for key in samplecheck.SWITCHED_CAPTIONS],
             "readConversation": {"conversationId": 2, "read": True},
             "news": {"$alias": MESSAGE, "messageId": 1, "messageText": name("Doors open")},
         },
@@ -97,6 +99,9 @@ def event():
             "AgendaServiceInterface": {
                 "getExtendedAgendaItems": [{"groupName": name("Day 1"), "id": 1}, {"groupName": name("Day 1"), "id": 2},
                                            {"groupName": name("Day 2"), "id": 3}],
+            },
+            "ExhibitionServiceInterface": {
+                "getDictionaryWithSpecificLocale": {"$byArgument": 0, "$cases": {"en_US": [], "de_DE": {"$ref": "german"}}},
             },
             "UserServiceInterface": {
                 "searchUsers": {"$search": 0, "$in": "users", "$fields": ["name"], "$echo": "searchText",
@@ -181,6 +186,9 @@ class SampleCheckTest(unittest.TestCase):
              "facebookURL javascript:alert(document.cookie) is no web address the browser opens"),
             ("a branding without its picture", set_in(["records", "branding", "brandImageURL"], ""),
              "the branding says 'Powered By' and names no brandImageURL"),
+            ("a dictionary without the top bar's captions",
+             lambda doc: doc["records"]["german"].pop(samplecheck.SWITCHED_CAPTIONS.index("topBar.agendaButton")),
+             "getDictionaryWithSpecificLocale(de_DE) lacks the captions topBar.agendaButton"),
             ("an agenda day that comes back",
              set_in(["answers", "AgendaServiceInterface", "getExtendedAgendaItems", 0, "groupName"], name("Day 2")),
              "group 'Day 2' comes back after 'Day 1'"),
