@@ -3,8 +3,13 @@
 its go-to answer, records and go-to answers agree on keys and titles, every
 booth a record names opens and every booth is linked from a hall, every hall
 lists booths, a search answers by the text sent, every file that can be listed
-or opened has a name, every delivery kind is one the player serves, and every
-static file named exists (or is one that scripts/run-sample makes).
+or opened has a name, every delivery kind is one the player serves, the briefcase's unread count
+agrees with its unread conversations, the agenda's days run in order, a booth's social links are web addresses,
+the branding has its picture, a dictionary of another language has the
+captions shown after switching to it, every
+push is one the client hears and every slide it moves to is in a deck its
+webcast has, and every static file named exists (or is one that
+scripts/run-sample makes).
 
 Usage: samplecheck.py [--event DIR] [--run-sample FILE]
 Prints one line per fault and exits 1 when there is any.
@@ -14,6 +19,7 @@ import argparse
 import json
 import re
 import sys
+import tomllib
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -44,17 +50,54 @@ KIND_CONSTANTS = ROOT / "src/player/Events/CdnTypeConstants.h"
 # ffmpeg into the build directory and has the server serve them too.
 MADE_BY_RUN_SAMPLE = {"webcasts/ondemand.mp4", "webcasts/ondemand.mp3"}
 
+# The remote services' tables: each names the pushes its stub hears
+# ([[service.push]]: a message type and the record it carries).
+SERVICE_TABLES = ROOT / "src/proxy/flashproxy/tables"
+DECK_ALIAS = ".slideshow.pub.SlideshowFDTO"
+SLIDE_MARK_ALIAS = ".broadcast.pub.SlideTimelineMarkFDTO"
+
+# The captions a user sees once the language is switched: the language
+# popup, the top bar, the settings menu and the main hall's header and
+# attendee bar. A dictionary for a language other than English (whose texts
+# the client holds) has each of them.
+SWITCHED_CAPTIONS = [
+    "common.systemlang.title", "common.systemLanguage.Select", "common.systemLanguage.Cancel",
+    "conferenceHall.status.nowLive", "attendee.topbar.whats.new.button", "TreeView.AnouncmentBtn",
+    "topBar.agendaButton", "attendee.topbar.briefCase", "networking.buttons.search", "links.supportBtn",
+    "attendee.topbar.profile.settings", "attendee.topbar.language", "attendee.topbar.help.screen", "mobile.about",
+    "mobile.refresh", "links.logoutBtn", "headerComponent.directory", "attendee.networking.visitors",
+    "attendee.networking.networking", "attendee.networking.share",
+]
+DICTIONARY_SERVICE = ("ExhibitionServiceInterface", "getDictionaryWithSpecificLocale")
+
 STATIC_PREFIX = "${base}/static/"
 FILE_NAME = re.compile(r"^[\w][\w./-]*\.(jpe?g|png|gif|pdf|txt|ics|mp4|mp3|flv|html?|svg|zip)(\?.*)?$", re.I)
 TEMPLATE_FIELDS = {"templateUrl", "mobileTemplateUrl"}
 # Fields that name a location, besides the venue tree's entryPK.
 LOCATION_FIELDS = {"locationPK", "locationPk"}
+# A booth's social links, opened in the browser when pressed.
+SOCIAL_FIELDS = {"twitterURL", "facebookURL", "linkedinURL"}
+BRANDING_ALIAS = ".exhibition.pub.TrovBrandingAndTOUConfigFDTO"
 # Fields that name a booth: it opens through goToBooth.
 BOOTH_FIELDS = {"boothPK", "boothPk"}
 # Searches that find by the text sent: each answers with a "$search" form
 # that keeps the items of its list holding the text.
 SEARCHES = {("UserServiceInterface", "searchUsers")}
 FILE_ALIAS = ".files.pub.FileFDTO"
+
+
+def heard_pushes(tables=SERVICE_TABLES):
+    """{(destination, message type): the record name it carries, or None}."""
+    heard = {}
+    for path in sorted(tables.glob("*.toml")):
+        table = tomllib.loads(path.read_text(encoding="utf-8"))
+        service = table.get("service")
+        if not isinstance(service, dict):
+            continue
+        for push in service.get("push", []):
+            payload = push.get("payload")
+            heard[(service.get("interface"), push.get("type"))] = payload.split()[-1] if payload else None
+    return heard
 
 
 def load_event(directory):
@@ -119,9 +162,68 @@ def stream_name(url, kind, live):
     return "/".join(segments[connection:])
 
 
-def check(directory, run_sample):
+def alias_of(value):
+    return str(value.get("$alias", "")) if isinstance(value, dict) else ""
+
+
+def deck_id(value, records):
+    found = resolve(value.get("id"), records) if isinstance(value, dict) else None
+    return found.get("id") if isinstance(found, dict) else None
+
+
+def check_pushes(pushes, records, documents, heard):
+    """Every push is one the client's stubs hear, with the record they read
+    from it; a slide mark pushed to a webcast names a deck that webcast has
+    and a slide of that deck."""
+    faults = []
+    decks = {}  # deck id: its slide indexes
+    shown = {}  # webcast key: the ids of its decks
+
+    def visit(key, value, where):
+        if not isinstance(value, dict):
+            return
+        if alias_of(value).endswith(DECK_ALIAS):
+            slides = [resolve(s, records) for s in value.get("slides") or []]
+            decks.setdefault(deck_id(value, records), set()).update(
+                s.get("slideIndex") for s in slides if isinstance(s, dict))
+        state = resolve(value.get("runtimeState"), records)
+        if isinstance(value.get("slideshows"), list) and isinstance(state, dict) and state.get("webcastPK"):
+            shown.setdefault(state["webcastPK"], set()).update(
+                deck_id(resolve(d, records), records) for d in value["slideshows"])
+
+    for _, doc in documents:
+        for part in ("records", "answers", "pushes"):
+            walk(doc.get(part, {}), [part], visit)
+
+    for name, push in sorted(pushes.items()):
+        kind = (push.get("featureType"), push.get("messageType"))
+        body = resolve(push.get("flashDTO"), records)
+        if heard is not None:
+            if kind not in heard:
+                faults.append(f"push {name}: no stub hears {kind[1]} on {kind[0]}")
+                continue
+            record = heard[kind]
+            if record and isinstance(body, dict) and "$alias" in body \
+                    and not alias_of(body).endswith("." + record):
+                faults.append(f"push {name}: {kind[1]} carries a {record}, not a {alias_of(body)}")
+        if alias_of(body).endswith(SLIDE_MARK_ALIAS):
+            deck, slide = deck_id(body, records), body.get("slideIndex")
+            webcast = push.get("entityPK")
+            if deck not in decks:
+                faults.append(f"push {name}: names deck {deck}, which the sample does not contain")
+            elif webcast in shown and deck not in shown[webcast]:
+                faults.append(f"push {name}: names deck {deck}, which {webcast} does not show")
+            elif slide not in decks[deck]:
+                faults.append(f"push {name}: names slide {slide} of deck {deck}, which it does not have")
+    return faults
+
+
+def check(directory, run_sample, heard=None):
+    """The event's faults; heard, when given, the pushes the client hears
+    (see heard_pushes)."""
     faults = []
     records, answers, pushes, documents = load_event(directory)
+    faults += check_pushes(pushes, records, documents, heard)
     static = directory / "static"
     location = answers.get(LOCATION_SERVICE, {})
     go_to = {op: cases(location.get(op, [])) for op in GO_TO.values()}
@@ -166,6 +268,42 @@ def check(directory, run_sample):
         if key not in linked:
             faults.append(f"booth {key} is linked from no exhibition hall")
 
+    # The top bar's briefcase badge shows the unread count the office service
+    # answers; the briefcase's Messages tab counts the unread conversations it
+    # lists: the two agree.
+    office = answers.get("OfficeServiceInterface", {})
+    for count in office.get("getUnreadMessagesNumber", []):
+        for listed in office.get("getMessages", []):
+            conversations = [resolve(c, records) for c in resolve(listed, records) or []]
+            unread = sum(1 for c in conversations if isinstance(c, dict) and c.get("read") is False)
+            if count != unread:
+                faults.append(f"OfficeServiceInterface.getUnreadMessagesNumber answers {count}, "
+                              f"but getMessages lists {unread} unread conversations")
+
+    # The agenda lists its items by group (a day), each group's items
+    # together: a group it has left does not come back.
+    for listed in answers.get("AgendaServiceInterface", {}).get("getExtendedAgendaItems", []):
+        left, current = set(), None
+        for item in (resolve(i, records) for i in resolve(listed, records) or []):
+            group = title({"name": item.get("groupName")}, records) if isinstance(item, dict) else None
+            if group == current:
+                continue
+            if group in left:
+                faults.append(f"getExtendedAgendaItems: group '{group}' comes back after '{current}'")
+            left.add(current)
+            current = group
+
+    # A dictionary of another language than English has the captions shown
+    # once the language is switched.
+    for form in answers.get(DICTIONARY_SERVICE[0], {}).get(DICTIONARY_SERVICE[1], []):
+        for locale, dictionary in sorted(cases([form]).items()):
+            if locale.startswith("en"):
+                continue
+            keys = {e.get("key") for e in resolve(dictionary, records) or [] if isinstance(e, dict)}
+            missing = [key for key in SWITCHED_CAPTIONS if key not in keys]
+            if missing:
+                faults.append(f"{DICTIONARY_SERVICE[1]}({locale}) lacks the captions {', '.join(missing)}")
+
     # A search finds by the text it is sent.
     for destination, operation in sorted(SEARCHES):
         for form in answers.get(destination, {}).get(operation, []):
@@ -200,6 +338,16 @@ def check(directory, run_sample):
                     pk = value.get(field)
                     if isinstance(pk, str) and pk and pk not in any_go_to and pk not in tree_keys:
                         faults.append(f"{place}: {field} {pk} names no location that opens")
+                # A booth's social link is pressed to open in the browser: the
+                # desktop gate opens web addresses only.
+                for field in SOCIAL_FIELDS:
+                    link = value.get(field)
+                    if isinstance(link, str) and link and not re.match(r"^https?://", link, re.I):
+                        faults.append(f"{place}: {field} {link} is no web address the browser opens")
+                # About shows the brand's text over its picture.
+                if alias_of(value).endswith(BRANDING_ALIAS) and value.get("brandDisplayText") \
+                        and not value.get("brandImageURL"):
+                    faults.append(f"{place}: the branding says '{value['brandDisplayText']}' and names no brandImageURL")
                 # A booth named anywhere is one that opens.
                 for field in BOOTH_FIELDS:
                     pk = value.get(field)
@@ -281,8 +429,14 @@ def main(argv=None):
     for kind in sorted(SERVED_KINDS):
         if f'"{kind}"' not in constants:
             faults.append(f"{KIND_CONSTANTS.name}: the player names no delivery kind {kind}")
+    # The captions the check asks for are ones the client shows.
+    sources = "\n".join(path.read_text(encoding="utf-8", errors="replace") for path in sorted((ROOT / "src").rglob("*.cpp"))
+                        if not path.name.endswith("_test.cpp"))
+    for key in SWITCHED_CAPTIONS:
+        if f'"{key}"' not in sources:
+            faults.append(f"the client asks for no caption {key}")
     run_sample = args.run_sample.read_text(encoding="utf-8") if args.run_sample.is_file() else ""
-    faults += check(args.event, run_sample)
+    faults += check(args.event, run_sample, heard_pushes())
     for fault in faults:
         print(fault)
     return 1 if faults else 0

@@ -12,16 +12,36 @@ import samplecheck
 DETAILS = "com.kestrova.proxy.flashproxy.features.location.pub.LocationDetailsFDTO"
 LIVE_STATE = "com.kestrova.proxy.flashproxy.features.event.pub.LiveStateFDTO"
 FILE = "com.kestrova.proxy.flashproxy.features.files.pub.FileFDTO"
+DECK = "com.kestrova.proxy.flashproxy.features.slideshow.pub.SlideshowFDTO"
+DECK_ID = "com.kestrova.proxy.flashproxy.features.slideshow.pub.SlideshowIdFDTO"
+SLIDE = "com.kestrova.proxy.flashproxy.features.slideshow.pub.SlideFDTO"
+SLIDE_MARK = "com.kestrova.proxy.flashproxy.features.broadcast.pub.SlideTimelineMarkFDTO"
+BRANDING = "com.kestrova.proxy.flashproxy.features.exhibition.pub.TrovBrandingAndTOUConfigFDTO"
+MESSAGE = "com.kestrova.proxy.flashproxy.features.messageboard.pub.MessageFDTO"
+# The pushes the client hears, as the services' tables name them.
+HEARD = {("MessageBoardServiceInterface", "ShowMessage"): "MessageFDTO",
+         ("BroadcastServiceInterface", "CuePoint"): None,
+         ("SlideshowServiceInterface", "AddSlideshow"): "SlideshowFDTO"}
 
 
 def name(text):
     return {"displayName": text}
 
 
+def deck(number, slides):
+    return {"$alias": DECK, "id": {"$alias": DECK_ID, "id": number},
+            "slides": [{"$alias": SLIDE, "id": {"$alias": DECK_ID, "id": number}, "slideIndex": i}
+                       for i in range(slides)]}
+
+
 def event():
-    """A venue of a lounge and a live webcast, a catalogue row and a picture;
-    an exhibition hall linking its one booth, a people search and a webcast
-    file."""
+    """A venue of a lounge and a live webcast with a deck of two slides, a
+    catalogue row and a picture; an exhibition hall linking its one booth
+    (with social links), the branding with its picture, a people search, a
+    webcast file and the briefcase's conversations, one unread; an agenda of
+    two days; an English dictionary and a German one with the captions a
+    switch of language shows; pushes of an announcement, of a slide of the
+    webcast's deck and of another deck."""
     return {
         "records": {
             "venue": {"entryPK": "HALL_1", "locationType": "MAIN_HALL", "name": name("Hall"), "children": [
@@ -38,13 +58,30 @@ def event():
                         "liveState": {"$alias": LIVE_STATE, "cdnType": "DIRECT",
                                       "mediaUrl": "${rtmp}/live/_definst_/sample"},
                         "clip": "${base}/static/webcasts/ondemand.mp4",
+                        "runtimeState": {"webcastPK": "WEBCAST_345"},
+                        "slideshows": [{"$ref": "deck"}],
                         "webcastFiles": [{"$ref": "handout"}]},
             "handout": {"$alias": FILE, "id": 41, "title": name("Handout")},
             "expo": {"locationDetails": {"$alias": DETAILS, "localtionPK": "EXPO_1", "name": name("Expo")},
                      "hallLinks": [{"boothPK": "BOOTH_1", "nodeId": 6, "name": name("Stand")}]},
             "booth": {"locationDetails": {"$alias": DETAILS, "localtionPK": "BOOTH_1", "name": name("Stand"),
-                                          "nodeId": 6}},
+                                          "nodeId": 6},
+                      "facebookURL": "https://facebook.example.invalid/stand", "twitterURL": ""},
+            "branding": {"$alias": BRANDING, "brandDisplayText": "Powered By", "brandImageURL": "brand.png"},
             "people": {"users": [{"name": "Ada"}, {"name": "Ben"}], "searchText": ""},
+            "deck": deck(51, 2),
+            "german": [{"key": key, "value": "Deutsch"} for key in samplecheck.SWITCHED_CAPTIONS],
+            "readConversation": {"conversationId": 2, "read": True},
+            "news": {"$alias": MESSAGE, "messageId": 1, "messageText": name("Doors open")},
+        },
+        "pushes": {
+            "announcement": {"featureType": "MessageBoardServiceInterface", "messageType": "ShowMessage",
+                             "flashDTO": {"$ref": "news"}},
+            "slide": {"featureType": "BroadcastServiceInterface", "messageType": "CuePoint",
+                      "entityPK": "WEBCAST_345",
+                      "flashDTO": {"$alias": SLIDE_MARK, "id": {"$alias": DECK_ID, "id": 51}, "slideIndex": 1}},
+            "otherDeck": {"featureType": "SlideshowServiceInterface", "messageType": "AddSlideshow",
+                          "flashDTO": deck(61, 1)},
         },
         "answers": {
             "VenueStructureServiceInterface": {"getVenueStructure": {"$ref": "venue"}},
@@ -55,6 +92,17 @@ def event():
                 "goToExhibitionHall": {"$byArgument": 0, "$cases": {"EXPO_1": {"$ref": "expo"}}},
                 "goToBooth": {"$byArgument": 0, "$cases": {"BOOTH_1": {"$ref": "booth"}}},
             },
+            "OfficeServiceInterface": {
+                "getUnreadMessagesNumber": 1,
+                "getMessages": [{"conversationId": 1, "read": False}, {"$ref": "readConversation"}],
+            },
+            "AgendaServiceInterface": {
+                "getExtendedAgendaItems": [{"groupName": name("Day 1"), "id": 1}, {"groupName": name("Day 1"), "id": 2},
+                                           {"groupName": name("Day 2"), "id": 3}],
+            },
+            "ExhibitionServiceInterface": {
+                "getDictionaryWithSpecificLocale": {"$byArgument": 0, "$cases": {"en_US": [], "de_DE": {"$ref": "german"}}},
+            },
             "UserServiceInterface": {
                 "searchUsers": {"$search": 0, "$in": "users", "$fields": ["name"], "$echo": "searchText",
                                 "$answer": {"$ref": "people"}},
@@ -63,7 +111,8 @@ def event():
     }
 
 
-def faults_of(doc, run_sample="make_clip webcasts/ondemand.mp4", files=("templates/hall.jpg", "templates/hall.txt")):
+def faults_of(doc, run_sample="make_clip webcasts/ondemand.mp4",
+              files=("templates/hall.jpg", "templates/hall.txt", "brand.png")):
     with tempfile.TemporaryDirectory() as directory:
         root = Path(directory)
         (root / "parts").mkdir()
@@ -71,7 +120,7 @@ def faults_of(doc, run_sample="make_clip webcasts/ondemand.mp4", files=("templat
         for file in files:
             (root / "static" / file).parent.mkdir(parents=True, exist_ok=True)
             (root / "static" / file).write_bytes(b"x")
-        return samplecheck.check(root, run_sample)
+        return samplecheck.check(root, run_sample, HEARD)
 
 
 class SampleCheckTest(unittest.TestCase):
@@ -129,6 +178,32 @@ class SampleCheckTest(unittest.TestCase):
             ("a file that opens without a name",
              set_in(["records", "booth", "brochure"], {"$alias": FILE, "id": 61, "fileLink": {"fullUrl": "x.pdf"}}),
              "file 61 has no title"),
+            ("a badge that disagrees with the briefcase",
+             set_in(["records", "readConversation", "read"], False),
+             "getUnreadMessagesNumber answers 1, but getMessages lists 2 unread conversations"),
+            ("a social link that runs a script",
+             set_in(["records", "booth", "facebookURL"], "javascript:alert(document.cookie)"),
+             "facebookURL javascript:alert(document.cookie) is no web address the browser opens"),
+            ("a branding without its picture", set_in(["records", "branding", "brandImageURL"], ""),
+             "the branding says 'Powered By' and names no brandImageURL"),
+            ("a dictionary without the top bar's captions",
+             lambda doc: doc["records"]["german"].pop(samplecheck.SWITCHED_CAPTIONS.index("topBar.agendaButton")),
+             "getDictionaryWithSpecificLocale(de_DE) lacks the captions topBar.agendaButton"),
+            ("an agenda day that comes back",
+             set_in(["answers", "AgendaServiceInterface", "getExtendedAgendaItems", 0, "groupName"], name("Day 2")),
+             "group 'Day 2' comes back after 'Day 1'"),
+            ("a slide pushed from a deck the sample lacks",
+             set_in(["pushes", "slide", "flashDTO", "id", "id"], 12),
+             "push slide: names deck 12, which the sample does not contain"),
+            ("a slide pushed from another webcast's deck",
+             set_in(["pushes", "slide", "flashDTO", "id", "id"], 61),
+             "push slide: names deck 61, which WEBCAST_345 does not show"),
+            ("a slide pushed past the deck's end", set_in(["pushes", "slide", "flashDTO", "slideIndex"], 2),
+             "push slide: names slide 2 of deck 51, which it does not have"),
+            ("an announcement no stub hears", set_in(["pushes", "announcement", "messageType"], "ShowMessages"),
+             "push announcement: no stub hears ShowMessages on MessageBoardServiceInterface"),
+            ("an announcement carrying another record", set_in(["records", "news", "$alias"], FILE),
+             "push announcement: ShowMessage carries a MessageFDTO, not a " + FILE),
         ]
         for what, change, expected in cases:
             with self.subTest(what):
@@ -137,12 +212,20 @@ class SampleCheckTest(unittest.TestCase):
                 faults = faults_of(doc)
                 self.assertTrue(any(expected in f for f in faults), faults)
 
+    def test_the_client_hears_the_samples_pushes(self):
+        # The tables the check reads name the announcement and the slide mark.
+        heard = samplecheck.heard_pushes()
+        self.assertEqual(heard.get(("MessageBoardServiceInterface", "ShowMessage")), "MessageFDTO")
+        self.assertIn(("BroadcastServiceInterface", "CuePoint"), heard)
+
     def test_files_beside_the_sample(self):
         # A clip that run-sample no longer makes, a template without its layout.
         self.assertIn("webcasts/ondemand.mp4 is neither in the sample nor made by run-sample",
                       " ".join(faults_of(event(), run_sample="")))
         self.assertIn("template templates/hall.jpg has no layout descriptor templates/hall.txt",
-                      " ".join(faults_of(event(), files=("templates/hall.jpg",))))
+                      " ".join(faults_of(event(), files=("templates/hall.jpg", "brand.png"))))
+        self.assertIn("static file brand.png does not exist",
+                      " ".join(faults_of(event(), files=("templates/hall.jpg", "templates/hall.txt"))))
 
 
 if __name__ == "__main__":

@@ -127,7 +127,7 @@ TEST_F(AgendaTest, OpensWithGroupedRows)
     auto m = open();
     ASSERT_TRUE(m);
     EXPECT_EQ(agendaCalls(), (QStringList{"getAgendaURL", "getExtendedAgendaItems"}));
-    EXPECT_EQ(shape(m), (QStringList{"901HS", "902", "903HS", "904H"}));
+    EXPECT_EQ(shape(m), (QStringList{"901HS", "902", "904", "903HS"}));
     EXPECT_TRUE(view(m)->timeZoneLabel()->text().endsWith(QStringLiteral(" Europe/Berlin")));
     EXPECT_FALSE(view(m)->downloadAgendaGroup()->isHidden());
     view(m)->dispatchEvent(AgendaView::DOWNLOAD_CLICKED);
@@ -150,7 +150,7 @@ TEST_F(AgendaTest, RowsDrawFromTheirItems)
     EXPECT_TRUE(list[1]->reminderButton()->isHidden());
     EXPECT_FALSE(list[0]->moreDetails()->isHidden());
     EXPECT_TRUE(list[1]->moreDetails()->isHidden());
-    EXPECT_TRUE(list[2]->scheduleLabel()->isHidden());
+    EXPECT_TRUE(list[3]->scheduleLabel()->isHidden());
     EXPECT_EQ(list[0]->inMyAgendaLabel()->text(), QStringLiteral("Remove"));
     EXPECT_EQ(list[1]->inMyAgendaLabel()->text(), QStringLiteral("Add to my agenda"));
     EXPECT_EQ(list[1]->inMyAgendaIcon(), AgendaEventItemRenderer::ICON_ADD);
@@ -201,7 +201,7 @@ TEST_F(AgendaTest, MyAgendaTabRegroupsWithoutHighlight)
     EXPECT_EQ(shape(m), (QStringList{"901H", "903H"}));
     EXPECT_TRUE(view(m)->myAgendaEmptyImageGroup()->isHidden());
     view(m)->selectTab(0);
-    EXPECT_EQ(shape(m), (QStringList{"901HS", "902", "903HS", "904H"}));
+    EXPECT_EQ(shape(m), (QStringList{"901HS", "902", "904", "903HS"}));
 }
 
 // Adding in the all tab changes only that row, after the server's answer; no row moves.
@@ -213,7 +213,7 @@ TEST_F(AgendaTest, AddingTurnsTheRowIntoRemove)
     EXPECT_FALSE(workshop->data()->agendaItem->inMyAgenda) << "nothing changes before the answer";
     settle();
     EXPECT_EQ(agendaCalls().last(), QStringLiteral("addToMyAgenda"));
-    EXPECT_EQ(shape(m), (QStringList{"901HS", "902S", "903HS", "904H"}));
+    EXPECT_EQ(shape(m), (QStringList{"901HS", "902S", "904", "903HS"}));
     EXPECT_EQ(rows(m)[1]->inMyAgendaLabel()->text(), QStringLiteral("Remove"));
     EXPECT_TRUE(notifications.isEmpty()) << "the buttons never move the attendee";
 }
@@ -234,7 +234,7 @@ TEST_F(AgendaTest, RemovingTheLastItemShowsTheEmptyState)
     view(m)->selectTab(0);
     EXPECT_TRUE(view(m)->myAgendaEmptyImageGroup()->isHidden());
     EXPECT_FALSE(view(m)->timeZoneLabel()->isHidden());
-    EXPECT_EQ(shape(m), (QStringList{"901H", "902", "903H", "904H"}));
+    EXPECT_EQ(shape(m), (QStringList{"901H", "902", "904", "903H"}));
 }
 
 // The reminder opens the item's calendar address; a tap on the row goes to the item's location and leaves the popup open.
@@ -246,7 +246,7 @@ TEST_F(AgendaTest, ReminderAndGoingToTheItem)
     ASSERT_EQ(browser.opened.size(), 1);
     EXPECT_EQ(browser.opened[0].url, server.baseUrl() + QStringLiteral("/static/agenda/901.ics"));
     EXPECT_TRUE(notifications.isEmpty()) << "buttons and More Details do not move the attendee";
-    tap(rows(m)[2]);
+    tap(rows(m)[3]);
     ASSERT_EQ(notificationNames(), QStringList{AttendeeNotificationNames::CHANGE_LOCATION});
     const auto payload = notifications[0].bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>();
     EXPECT_EQ(payload->locationPK, QStringLiteral("LOC_CONF_HALL_1"));

@@ -1,5 +1,6 @@
 #include "attendee/infra/model/AttendeeMainApplicationProxy.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/view/popup/PopupTestSupport.h"
 #include "common/systemlang/SystemLanguageNotificationNames.h"
@@ -39,6 +40,10 @@ protected:
     SystemLanguageTest()
     {
         vx::platform::runtime::RunningDevice::setIsPhone(false);
+        // The popup's own texts, whatever language a test before left loaded.
+        CaptionDictionary::instance().loadDictionary({{QStringLiteral("common.systemlang.title"), QString()},
+                                                      {QStringLiteral("common.systemLanguage.Select"), QString()},
+                                                      {QStringLiteral("common.systemLanguage.Cancel"), QString()}});
         SessionRecord session;
         session.insert(QStringLiteral("language"), QStringLiteral("en"));
         session.insert(QStringLiteral("country"), QStringLiteral("US"));

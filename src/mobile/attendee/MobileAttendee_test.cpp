@@ -455,7 +455,7 @@ TEST_P(MobileAttendeeTest, TopBarFromTheSampleVenue)
         auto* counter = bar->briefcaseButton()->messagesCounter();
         return counter->isVisibleTo(bar->briefcaseButton()) ? counter->count() : 0;
     };
-    EXPECT_EQ(badge(), 1) << "the sample office holds one unread message";
+    EXPECT_EQ(badge(), 2) << "the sample office holds two unread messages";
     EXPECT_FALSE(bar->nowLiveButton()->isVisibleTo(bar->hideableButtons()));
     EXPECT_TRUE(bar->whatsNewButton()->isVisibleTo(bar->hideableButtons()));
 
@@ -463,12 +463,12 @@ TEST_P(MobileAttendeeTest, TopBarFromTheSampleVenue)
     facade->registerObserver(attendee::topbar::TopBarFeatureRequests::VIEW_MESSAGE, this,
                              [&](const platform::mvc::Notification& n) { opened << n.getName(); });
     server.pushNamed(QStringLiteral("noteAdded"));
-    ASSERT_TRUE(pump([&] { return badge() == 2; })) << qPrintable(calls());
+    ASSERT_TRUE(pump([&] { return badge() == 3; })) << qPrintable(calls());
     EXPECT_EQ(opened.size(), 1) << "the new note opens";
-    server.pushNamed(QStringLiteral("noteViewed"));
-    ASSERT_TRUE(pump([&] { return badge() == 1; })) << qPrintable(calls());
-    server.pushNamed(QStringLiteral("noteViewed"));
-    ASSERT_TRUE(pump([&] { return badge() == 0; })) << qPrintable(calls());
+    for (const int left : {2, 1, 0}) {
+        server.pushNamed(QStringLiteral("noteViewed"));
+        ASSERT_TRUE(pump([&] { return badge() == left; })) << qPrintable(calls());
+    }
     server.pushNamed(QStringLiteral("noteViewed"));
     server.pushNamed(QStringLiteral("keynoteLive"));
     ASSERT_TRUE(pump([&] { return !bar || bar->nowLiveButton()->isVisibleTo(bar->hideableButtons()); }))

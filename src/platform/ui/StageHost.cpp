@@ -2,6 +2,10 @@
 #include "platform/ui/style/Palette.h"
 
 #include <QEvent>
+#include <QGraphicsBlurEffect>
+#include <QGraphicsColorizeEffect>
+#include <QGraphicsDropShadowEffect>
+#include <QGraphicsOpacityEffect>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -12,8 +16,76 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <vector>
 
 namespace vx::platform::ui {
+
+namespace {
+
+// An effect at rest (a fade at full opacity, a colouring of no strength, a
+// blur or shadow of no size) draws its widget as it is. Drawn into a painter
+// that is not the window's (as the stage is, into its picture), the toolkit
+// then moves the widget by its offset in the stage a second time, so such a
+// widget lands off its place (a hover fade at rest drew a wall tile's picture
+// outside the tile).
+bool drawsItsWidgetAsItIs(const QGraphicsEffect* effect)
+{
+    if (const auto* fade = qobject_cast<const QGraphicsOpacityEffect*>(effect))
+        return qFuzzyIsNull(fade->opacity() - 1) && fade->opacityMask().style() == Qt::NoBrush;
+    if (const auto* colour = qobject_cast<const QGraphicsColorizeEffect*>(effect))
+        return qFuzzyIsNull(colour->strength());
+    if (const auto* blur = qobject_cast<const QGraphicsBlurEffect*>(effect))
+        return blur->blurRadius() < 1;
+    if (const auto* shadow = qobject_cast<const QGraphicsDropShadowEffect*>(effect))
+        return shadow->blurRadius() <= 0 && shadow->offset().isNull();
+    return false;
+}
+
+// While the stage is drawn, the effects at rest are off: the widget is drawn
+// the same, at its place. Switching an effect asks its widget and the parent
+// to be drawn again; those asks are held, or every drawing would ask for the
+// next one.
+class RestingEffectsOff {
+public:
+    explicit RestingEffectsOff(QWidget* stage)
+    {
+        for (QWidget* w : stage->findChildren<QWidget*>()) {
+            QGraphicsEffect* effect = w->graphicsEffect();
+            if (effect && effect->isEnabled() && drawsItsWidgetAsItIs(effect))
+                _off.push_back({w, effect});
+        }
+        switchTo(false);
+    }
+    ~RestingEffectsOff() { switchTo(true); }
+    RestingEffectsOff(const RestingEffectsOff&) = delete;
+    RestingEffectsOff& operator=(const RestingEffectsOff&) = delete;
+
+private:
+    struct Off {
+        QWidget* widget;
+        QGraphicsEffect* effect;
+    };
+    void switchTo(bool enabled)
+    {
+        for (const Off& off : _off) {
+            QWidget* held[2] = {};
+            int count = 0;
+            for (QWidget* w : {off.widget, off.widget->parentWidget()}) {
+                if (w && !w->testAttribute(Qt::WA_UpdatesDisabled)) {
+                    w->setAttribute(Qt::WA_UpdatesDisabled, true);
+                    held[count++] = w;
+                }
+            }
+            off.effect->setEnabled(enabled);
+            for (int i = 0; i < count; ++i)
+                held[i]->setAttribute(Qt::WA_UpdatesDisabled, false);
+        }
+    }
+
+    std::vector<Off> _off;
+};
+
+} // namespace
 
 // The stage's proxy takes every press it is given, as a top-level window
 // does: a press that no stage widget accepts still makes the proxy the
@@ -50,7 +122,11 @@ public:
             picture.setCompositionMode(QPainter::CompositionMode_Source);
             picture.fillRect(exposed, Qt::transparent);
         }
-        stage->render(&_picture, exposed.topLeft(), QRegion(exposed), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        {
+            const RestingEffectsOff resting(stage);
+            stage->render(&_picture, exposed.topLeft(), QRegion(exposed),
+                          QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        }
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
         painter->drawImage(QRectF(exposed), _picture,
                            QRectF(QPointF(exposed.topLeft()) * density, QSizeF(exposed.size()) * density));

@@ -2,11 +2,13 @@
 
 #include <QComboBox>
 #include <QGraphicsDropShadowEffect>
+#include <QGraphicsOpacityEffect>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -278,6 +280,87 @@ TEST_F(Hosted, WidgetWithEffectIsDrawnInPlace)
     for (const QPoint corner : {QPoint(10, 10), QPoint(290, 10), QPoint(10, 190), QPoint(290, 190), QPoint(150, 100)}) {
         const QPoint at = host->toWindow(shadowed, QPointF(corner)).toPoint();
         EXPECT_EQ(QColor(shot.pixel(at)), QColor(Qt::red)) << corner.x() << "," << corner.y();
+    }
+}
+
+// Counts how often it is drawn.
+class Counted : public QWidget {
+public:
+    using QWidget::QWidget;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+// A faded widget deep in the stage (a wall's tile's picture) is drawn in its
+// own rectangle at every scale of the window, fully shown (the effect at rest,
+// which draws the widget as it is) and half faded, when the whole window is
+// drawn and when only the faded widget is drawn again; drawing it so asks
+// for no further drawing.
+TEST(StageHostEffects, FadedWidgetIsDrawnInItsRectangle)
+{
+    struct Case {
+        QSize window;
+        qreal opacity;
+        QColor inside;
+    };
+    const QColor halfRed(255, 128, 128);
+    for (const Case& c : {Case{QSize(1000, 500), 1.0, Qt::red}, Case{QSize(1600, 1200), 1.0, Qt::red},
+                          Case{QSize(1000, 500), 0.5, halfRed}, Case{QSize(1600, 1200), 0.5, halfRed}}) {
+        SCOPED_TRACE(testing::Message() << c.window.width() << "x" << c.window.height() << " opacity " << c.opacity);
+        QWidget stage;
+        stage.resize(STAGE);
+        stage.setAutoFillBackground(true);
+        QPalette white = stage.palette();
+        white.setColor(QPalette::Window, Qt::white);
+        stage.setPalette(white);
+        auto* wall = new QWidget(&stage);
+        wall->setGeometry(100, 80, 600, 400);
+        auto* tile = new QWidget(wall);
+        tile->setGeometry(150, 120, 200, 150);
+        auto* picture = new Counted(tile);
+        picture->setAutoFillBackground(true);
+        QPalette red = picture->palette();
+        red.setColor(QPalette::Window, Qt::red);
+        picture->setPalette(red);
+        picture->setGeometry(20, 30, 160, 100);
+        auto* fade = new QGraphicsOpacityEffect;
+        fade->setOpacity(c.opacity);
+        picture->setGraphicsEffect(fade);
+        StageHost host(&stage, STAGE);
+        host.window()->resize(c.window);
+        host.window()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window()));
+        QCoreApplication::processEvents();
+        const auto expectDrawnInPlace = [&](const QImage& shot) {
+            const auto seen = [&](QPoint local) {
+                return QColor(shot.pixel(host.toWindow(picture, QPointF(local)).toPoint()));
+            };
+            for (const QPoint in : {QPoint(8, 8), QPoint(152, 8), QPoint(8, 92), QPoint(152, 92), QPoint(80, 50)})
+                EXPECT_EQ(seen(in), c.inside) << "inside at " << in.x() << "," << in.y();
+            // Beside it and where a picture drawn off by its own offset would
+            // land, the stage's white.
+            const QPoint offset = picture->mapTo(&stage, QPoint());
+            for (const QPoint out : {QPoint(-8, 50), QPoint(168, 50), QPoint(80, -8), QPoint(80, 108), offset + QPoint(80, 50)})
+                EXPECT_EQ(seen(out), QColor(Qt::white)) << "outside at " << out.x() << "," << out.y();
+        };
+        {
+            SCOPED_TRACE("the whole window");
+            expectDrawnInPlace(host.window()->grab().toImage());
+        }
+        {
+            SCOPED_TRACE("only the picture again");
+            picture->update();
+            QCoreApplication::processEvents();
+            expectDrawnInPlace(host.window()->screen()->grabWindow(host.window()->winId()).toImage());
+        }
+        // Once what was asked is drawn, nothing asks for more.
+        QCoreApplication::processEvents();
+        const int paints = picture->paints;
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(picture->paints, paints);
     }
 }
 

@@ -355,14 +355,11 @@ TEST_F(BoothLoopback, TheStandsActionsOnTheWire)
     ASSERT_EQ(browser.opened.size(), 1);
     EXPECT_EQ(browser.opened.last().url, QStringLiteral("https://twitter.example.invalid/northwind"));
     ASSERT_TRUE(pump([&] { return !callsTo(QStringLiteral("trackSocialMedia")).isEmpty(); }));
-    // The Facebook address is a script: nothing opens and nothing is tracked.
     server.clearLog();
     tapStand(QStringLiteral("Visit us on Facebook"));
-    EXPECT_EQ(browser.opened.size(), 1);
-    pump([&] { return clock.elapsed() > 0; });
-    for (int i = 0; i < 20; ++i)
-        pump([] { return true; });
-    EXPECT_TRUE(callsTo(QStringLiteral("trackSocialMedia")).isEmpty());
+    ASSERT_EQ(browser.opened.size(), 2);
+    EXPECT_EQ(browser.opened.last().url, QStringLiteral("https://facebook.example.invalid/northwind"));
+    ASSERT_TRUE(pump([&] { return !callsTo(QStringLiteral("trackSocialMedia")).isEmpty(); }));
 }
 
 // The welcome window's buttons act on its own booth: "Join a booth chat"

@@ -230,9 +230,9 @@ TEST_F(WebcastCoreLoopback, PushedCuePointsOfASlidesOnlyWebcast)
     ASSERT_EQ(server.pushNamed(QStringLiteral("slidesOnlySlideCuePoint")), 1);
     ASSERT_TRUE(pump([&] { return count(WebcastPeerNames::LOAD_SLIDE) == 1; }));
     const auto request = *notifications.last().bodyAs<std::shared_ptr<SlideLoadRequest>>();
-    EXPECT_EQ(request.deckID, "12");
-    EXPECT_EQ(request.slideID, "3");
-    EXPECT_EQ(request.step, 2);
+    EXPECT_EQ(request.deckID, "51");
+    EXPECT_EQ(request.slideID, "1");
+    EXPECT_EQ(request.step, 0);
 
     ASSERT_EQ(server.pushNamed(QStringLiteral("slidesOnlyPollCuePoint")), 1);
     ASSERT_TRUE(pump([&] { return count(WebcastPeerNames::SHOW_RESULTS) == 1; }));

@@ -342,7 +342,7 @@ TEST_F(SampleEventTest, OfficeListsHoldTypedRecords)
     j.clear();
     office->getUnreadMessagesNumber(recorder);
     ASSERT_TRUE(vx::test::spinUntil([&] { return !j.calls.isEmpty(); }));
-    EXPECT_EQ(j.values.value(0).toInt(), 1);
+    EXPECT_EQ(j.values.value(0).toInt(), 2);
 }
 
 // A push named in the event reaches the notification of its type with its data object typed,
