@@ -16,6 +16,17 @@ namespace {
 constexpr int MENU_ABOVE = 30;
 constexpr int MENU_ASIDE = 310;
 
+// A link area near the template's edge would put a long panel partly out
+// of the hall, its first or last rows cut; it moves in as far as it must.
+void keepInside(QWidget* panel, const QSize& room)
+{
+    if (room.isEmpty())
+        return;
+    const int x = qBound(0, panel->x(), qMax(0, room.width() - panel->width()));
+    const int y = qBound(0, panel->y(), qMax(0, room.height() - panel->height()));
+    panel->move(x, y);
+}
+
 } // namespace
 
 MainHallAdapter::MainHallAdapter(TemplateLayer* templateLayer, QObject* parent) : BaseAdapter(templateLayer, parent)
@@ -86,6 +97,7 @@ void MainHallAdapter::setButtons(const Buttons& buttons)
             x = centre.x() + platform::ui::scaled(MENU_ASIDE);
         const qreal y = centre.y() - platform::ui::scaled(MENU_ABOVE);
         panel->move(qRound(x - panel->width() / 2.0), qRound(y - panel->height() / 2.0));
+        keepInside(panel, _menuPH->size());
     }
     panel->addEventListener(LocationClickedEvent::LOCATION_CLICKED, this, [this](platform::ui::Event& event) {
         if (auto* clicked = dynamic_cast<LocationClickedEvent*>(&event)) {
