@@ -71,7 +71,8 @@ protected:
 
 // The template hall: the template's record, one link panel listing the
 // hall's links in order, beside the record's link area, and the hall is
-// announced with the record; no jumbotron without one in the design.
+// announced with the record; no jumbotron without one in the design. The
+// panel stays whole inside the hall.
 TEST_F(MainHallLoopback, TemplateHallShowsItsLinkPanelOverTheTemplate)
 {
     openHall();
@@ -91,6 +92,9 @@ TEST_F(MainHallLoopback, TemplateHallShowsItsLinkPanelOverTheTemplate)
                                    "Event Website", "Expo Hall", "Sponsor Wall"}));
     EXPECT_EQ(panel->parentWidget(), module->mobileMenuPH());
     EXPECT_TRUE(panel->isVisibleTo(module));
+    // The sample's link area sits near the top: the panel keeps its first row whole.
+    EXPECT_TRUE(QRect(QPoint(), module->mobileMenuPH()->size()).contains(panel->geometry()))
+        << panel->geometry().y();
     EXPECT_FALSE(module->jumbotronPlayer()->isVisibleTo(module));
     EXPECT_FALSE(module->sponsorsWrapper()->isVisibleTo(module));
     ASSERT_FALSE(changed.isEmpty());

@@ -202,6 +202,23 @@ TEST_F(PhoneWebcastLoopback, OrientationRulesOfThePreRunningAndPostArrangements)
     EXPECT_FALSE(view.areControlsShown());
 }
 
+// An external webcast plays outside the client: the phone shows no empty
+// video area for it but the webcast's information in its place, upright,
+// as before and after a webcast.
+TEST_F(PhoneWebcastLoopback, AnExternalWebcastShowsItsInformationInsteadOfAnEmptyVideoArea)
+{
+    KestrovaWebcastPhone& view = enter(QStringLiteral("EXTERNAL_WEBCAST(1,11,350)"), 11, QStringLiteral("EXTERNAL_WEBCAST"));
+    auto* information = view.informationComponent();
+    ASSERT_TRUE(pump([&] { return information->currentState() == InformationComponent::ABOUT_STATE; }));
+    EXPECT_FALSE(view.videoGroup()->isVisibleTo(&view));
+    EXPECT_TRUE(information->isVisibleTo(&view));
+    EXPECT_TRUE(RotationManager::instance().locked());
+    turn(UPRIGHT.transposed());
+    EXPECT_EQ(view.currentState(), KestrovaWebcastPhone::PORTRAIT) << "locked upright";
+    EXPECT_FALSE(view.videoGroup()->isVisibleTo(&view));
+    EXPECT_TRUE(information->isVisibleTo(&view));
+}
+
 // The information area before, during and after the webcast: the short
 // speaker list and its "more" row, the tabs once live, the tab chosen
 // surviving refreshes, the social entries and their taps.

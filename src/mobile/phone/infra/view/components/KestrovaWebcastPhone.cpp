@@ -473,18 +473,28 @@ void KestrovaWebcastPhone::orientationChangedHandler()
 void KestrovaWebcastPhone::setTemplate(const QString& name)
 {
     _switchBtn->setVisible(name != WebcastTemplateConstants::SINGLE_CONTENT);
+    // An external webcast plays outside the client: its video area would
+    // stay empty, so the information takes its place, upright.
+    _external = name == WebcastTemplateConstants::EXTERNAL_WEBCAST;
+    if (_external && _mediaShown && _arranged) {
+        showMedia(false);
+        hidePhoneControls();
+        RotationManager::instance().setOrientation(RotationManager::PORTRAIT, true);
+    }
+}
+
+void KestrovaWebcastPhone::showMedia(bool shown)
+{
+    _mediaShown = shown;
+    QSizePolicy policy = _videoGroup->sizePolicy();
+    policy.setRetainSizeWhenHidden(false);
+    _videoGroup->setSizePolicy(policy);
+    _videoGroup->setVisible(shown);
 }
 
 void KestrovaWebcastPhone::setWebcastState(const QString& status)
 {
     auto& rotation = RotationManager::instance();
-    const auto showMedia = [this](bool shown) {
-        _mediaShown = shown;
-        QSizePolicy policy = _videoGroup->sizePolicy();
-        policy.setRetainSizeWhenHidden(false);
-        _videoGroup->setSizePolicy(policy);
-        _videoGroup->setVisible(shown);
-    };
     const QString info = _informationComponent->currentState();
     // The first status decides the arrangement; the area's initial state
     // does not stand for a pre-webcast arrangement already made.
@@ -501,9 +511,14 @@ void KestrovaWebcastPhone::setWebcastState(const QString& status)
         hidePhoneControls();
     } else if (running) {
         if (_informationComponent->isCurrentStateIn(InformationComponent::ON_AIR_GROUP)) return;
+        _informationComponent->setCurrentState(InformationComponent::ABOUT_STATE);
+        if (_external) {
+            showMedia(false);
+            rotation.setOrientation(RotationManager::PORTRAIT, true);
+            return;
+        }
         showControls();
         showMedia(true);
-        _informationComponent->setCurrentState(InformationComponent::ABOUT_STATE);
         if (!isHelpShown()) rotation.setOrientation(RotationManager::PORTRAIT, false);
     } else {
         if (info == InformationComponent::POST_STATE && !first) return;

@@ -143,6 +143,7 @@ private:
     void computeHeights();
     void applyOrientationLayout();
     void showControls();
+    void showMedia(bool shown);
     void controlsTimerComplete();
     void placeMedia();
     bool isHelpShown() const;
@@ -171,6 +172,7 @@ private:
     bool _subtitlesShown = false;
     bool _mediaShown = true;
     bool _arranged = false;
+    bool _external = false; // the webcast plays outside the client
     int _heightPortrait = 0;
     int _heightLandscapeNoSubTitles = 0;
     int _heightLandscapeWithSubTitles = 0;

@@ -322,6 +322,7 @@ void KestrovaWebcastMain::placeElements()
     if (_templateSkin) {
         BaseWebcastTemplate& t = *_templateSkin;
         t.setPlayer(videoContainerView());
+        showVideoBox();
         t.setControls(controlBar());
         t.setSlides(slides());
         t.setWebcastProxy(_model);
@@ -352,6 +353,16 @@ void KestrovaWebcastMain::setCurrentState(const QString& state)
     _lastSwitchState = state;
     if (_templateSkin)
         _templateSkin->setTemplateState(state);
+    showVideoBox();
+}
+
+void KestrovaWebcastMain::showVideoBox()
+{
+    // A slides-only webcast has no picture: its empty video box would lie
+    // over the slides' corner.
+    VideoContainer* video = videoContainerView();
+    if (_templateSkin && _templateSkin->isAncestorOf(video))
+        video->setVisible(!(_model && _model->slidesOnlyWebcast()));
 }
 
 void KestrovaWebcastMain::dispatchFullScreen(bool on) { dispatchEvent(on ? FULLSCREEN_ON : FULLSCREEN_OFF); }

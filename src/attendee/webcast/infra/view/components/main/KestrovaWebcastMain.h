@@ -114,6 +114,7 @@ protected:
 
 private:
     void placeElements();
+    void showVideoBox();
     void watchWindow();
 
     QBoxLayout* _holder;

@@ -184,6 +184,29 @@ TEST_F(WebcastLayoutLoopback, TheTemplateFollowsTheTemplateIdAndTheWebcastState)
     }
 }
 
+// A slides-only webcast has no picture: its layout's video box shows
+// nothing over the corner of the slide, in the layout and in full screen.
+TEST_F(WebcastLayoutLoopback, ASlidesOnlyWebcastShowsNoVideoBoxOverItsSlides)
+{
+    ASSERT_TRUE(enter(QStringLiteral("LIVE_WEBCAST(1,8,347)"), QStringLiteral("LIVE_WEBCAST"), 8));
+    ASSERT_TRUE(layout());
+    ASSERT_TRUE(model()->slidesOnlyWebcast());
+    ASSERT_EQ(view()->lastTemplate(), T::TALKING_HEAD);
+    QWidget* video = view()->videoContainerView();
+    // Seen from the layout itself.
+    const auto shown = [&](QWidget* element) { return inTemplate(element) && element->isVisibleTo(view()->templateSkin()); };
+    EXPECT_TRUE(shown(view()->slides()));
+    EXPECT_TRUE(inTemplate(video));
+    EXPECT_FALSE(shown(video));
+    facade->sendNotification(Names::FULLSCREEN, true);
+    ASSERT_EQ(view()->lastTemplate(), T::SINGLE_CONTENT_FULLSCREEN);
+    EXPECT_FALSE(shown(video));
+    facade->sendNotification(Names::FULLSCREEN, false);
+    ASSERT_EQ(view()->lastTemplate(), T::TALKING_HEAD);
+    EXPECT_TRUE(shown(view()->slides()));
+    EXPECT_FALSE(shown(video));
+}
+
 // Full screen: every layout shows the single-content full-screen template
 // and the window goes full screen; the same request again changes nothing;
 // the attendee leaving the window's full screen brings the layout back, and
