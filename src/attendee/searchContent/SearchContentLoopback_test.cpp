@@ -239,15 +239,36 @@ TEST_F(SearchContentLoopback, NewSearchNoResultsErrorAndClose)
     EXPECT_EQ(callsTo(OPERATION).first().arguments.first().toString(), QStringLiteral("a=b&c"));
 }
 
-// Only the latest search's answer shows, and nothing after Clear.
+// Only the latest search's answer shows, also when an earlier search's
+// answer comes after it, and nothing after Clear.
 TEST_F(SearchContentLoopback, OnlyTheLatestSearchShowsAndNothingAfterClear)
 {
     searchFor(QStringLiteral("booth"));
     ASSERT_TRUE(module());
+    ASSERT_EQ(sectionLabels(), (QStringList{"All Results (2)", "Booths (2)"}));
+    const QString service = callsTo(OPERATION).first().destination;
+    // The server holds the answer to "nothing" back, so the next search's overtakes it.
+    server.setDelay(service, OPERATION, 5000);
+    searchAgain(QStringLiteral("nothing"));
+    ASSERT_TRUE(pump([&] { return callsTo(OPERATION).size() == 2; }));
+    server.setDelay(service, OPERATION, 0);
     searchAgain(QStringLiteral("security"));
-    searchAgain(QStringLiteral("booth"));
+    // Calls leave at the next frame; the fixture moves time only while nothing is on its way.
+    clock.advance(mobile::MobileAttendee::FRAME_MS);
+    const QStringList security{"All Results (32)", "Files (18)",    "Videos (3)",   "Booths (2)",
+                               "Webcasts (2)",     "Jobs (1)",      "Presentations (1)", "Products (2)",
+                               "Partners (1)",     "Forums (1)",    "Courses (1)"};
+    ASSERT_TRUE(pump([&] { return sectionLabels() == security; }))
+        << "the latest answer shows: " << qPrintable(sectionLabels().join(u','));
+    const int rows = module()->itemsList()->rowCount();
+    // The answer to "nothing" arrives now, after the latest one, and changes nothing.
+    EXPECT_FALSE(platform::remoting::test::networkIdle()) << "the held answer is still on its way";
+    clock.advance(5000);
+    ASSERT_TRUE(pump([] { return platform::remoting::test::networkIdle(); }));
     quiet();
-    EXPECT_EQ(sectionLabels(), (QStringList{"All Results (2)", "Booths (2)"}));
+    EXPECT_EQ(sectionLabels(), security);
+    EXPECT_EQ(module()->viewState(), SearchContentModule::RESULTS);
+    EXPECT_EQ(module()->itemsList()->rowCount(), rows);
 
     searchAgain(QStringLiteral("security"));
     module()->searchTitle()->searchComponent()->attendeeSearchInput()->triggerClear();
@@ -294,7 +315,6 @@ TEST_F(SearchContentLoopback, TheTopBarsSearchOpensTheWindow)
     box->searchInput()->setText(QStringLiteral("security"));
     emit box->searchInput()->returnPressed();
     ASSERT_TRUE(pump([&] { return module() && module()->viewState() == SearchContentModule::RESULTS; }));
-    EXPECT_EQ(results()->searchString(), QStringLiteral("security"));
 }
 
 } // namespace

@@ -174,8 +174,12 @@ protected:
     QString calls() const
     {
         QStringList out;
-        for (const auto& m : server.messages())
-            out << (m.operation.isEmpty() ? QString::number(m.command) : m.operation);
+        for (const auto& r : server.requests()) {
+            QStringList in;
+            for (const auto& m : r.messages)
+                in << (m.operation.isEmpty() ? QString::number(m.command) : m.operation);
+            out << u'[' + in.join(u' ') + u']';
+        }
         return out.join(QLatin1Char(' ')) + QStringLiteral("\nlog:\n") + log->lines.join(QLatin1Char('\n'));
     }
 
@@ -871,6 +875,66 @@ TEST_P(MobileAttendeeTest, UnreadableSignInShowsTheRestartDialog)
     EXPECT_FALSE(application->findChild<QWidget*>(QStringLiteral("loaderScreen"))->isVisible());
     EXPECT_FALSE(application->findChild<QWidget*>(QStringLiteral("loadingFlower"))->isVisible());
     EXPECT_EQ(log->lines.filter(QStringLiteral("The start-up cannot go on")).size(), 1) << qPrintable(calls());
+}
+
+// A broken reply to the request that carries the first location's design
+// (the calls the start-up sends together), or to the first location's own
+// call, ends the start-up with the restart dialog, as a broken sign-in does:
+// never the "did not succeed" window over an empty stage for good.
+TEST_P(MobileAttendeeTest, BrokenFirstLocationAnswerShowsTheRestartDialog)
+{
+    const bool phone = GetParam();
+    DeviceFacts::setIsPhone(phone);
+    const QString locations = QStringLiteral("LocationServiceInterface");
+    struct Case {
+        const char* name;
+        QString destination;
+        QString operation;
+    };
+    const Case cases[] = {
+        {"the design batch", locations, QStringLiteral("getLocationDesign")},
+        {"the venue structure", QStringLiteral("VenueStructureServiceInterface"), QStringLiteral("getVenueStructure")},
+    };
+    for (const Case& c : cases) {
+        // A phone enters its first location without asking for a design.
+        if (phone && c.operation == QStringLiteral("getLocationDesign"))
+            continue;
+        SCOPED_TRACE(c.name);
+        server.clearLog();
+        log->lines.clear();
+        server.setReplyRewrite(c.destination, c.operation, [](const QByteArray& reply) { return reply.left(reply.size() / 2); });
+        auto application = openOnLaunchLink(phone);
+        const auto visibleDialog = [&](const QString& text) -> infra::DialogWindow* {
+            for (auto* dialog : application->findChildren<infra::DialogWindow*>())
+                if (dialog->isVisibleTo(application.get()) && dialog->contentText().contains(text))
+                    return dialog;
+            return nullptr;
+        };
+        const auto softErrorWindows = [&] {
+            int shown = 0;
+            for (auto* alert : application->findChildren<infra::AlertWindow*>())
+                shown += alert->isVisibleTo(application.get())
+                         && alert->message().contains(QStringLiteral("did not succeed"));
+            return shown;
+        };
+        const bool ended = pump([&] {
+            return visibleDialog(QStringLiteral("please restart the application")) || softErrorWindows() > 0;
+        });
+        // Whatever else was on its way is answered too.
+        int idleFrames = 0;
+        pump([&] { return platform::remoting::test::networkIdle() && ++idleFrames > 5; });
+        server.setReplyRewrite(c.destination, c.operation, nullptr);
+        ASSERT_TRUE(ended) << qPrintable(calls());
+        EXPECT_TRUE(visibleDialog(QStringLiteral("please restart the application"))) << qPrintable(calls());
+        EXPECT_EQ(softErrorWindows(), 0) << qPrintable(calls());
+        EXPECT_FALSE(application->findChild<QWidget*>(QStringLiteral("loaderScreen"))->isVisible());
+        EXPECT_EQ(log->lines.filter(QStringLiteral("The start-up cannot go on")).size(), 1) << qPrintable(calls());
+        facade->resetFacade();
+        facade = infra::ApplicationFacade::getInstance();
+        application.reset();
+        access().reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DeviceKinds, MobileAttendeeTest, ::testing::Values(false, true),

@@ -20,6 +20,7 @@
 #include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "common/twitter/TwitterNotificationNames.h"
 #include "platform/runtime/ProtectedStore.h"
+#include "platform/ui/Effect.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/WidgetList.h"
@@ -243,8 +244,9 @@ TEST_F(TwitterLoopback, PostsAndAnswersEachRefusal)
     }
 }
 
-// The compose popup and the phone roll as they show.
-TEST_F(TwitterLoopback, ComposePopupAndPhoneRoll)
+// The tweet button opens the compose popup over the lounge, titled and
+// holding the hashtag, with its send button; the roll stays signed in behind it.
+TEST_F(TwitterLoopback, ComposePopupShowsTheHashtagAndItsSendButton)
 {
     enterTwitterTab();
     if (HasFatalFailure())
@@ -254,10 +256,64 @@ TEST_F(TwitterLoopback, ComposePopupAndPhoneRoll)
         return;
     clickTweet();
     ASSERT_TRUE(pump([&] { return composer() != nullptr; }));
-    QWidget* window = dynamic_cast<QWidget*>(composer()->popableComponent())->window();
-    if (auto* title = composer()->titleWindow())
+    auto* view = qobject_cast<TwitterTextAreaForMobile*>(dynamic_cast<QWidget*>(composer()->popableComponent()));
+    ASSERT_NE(view, nullptr);
+    QWidget* window = view->window();
+    if (auto* title = composer()->titleWindow()) {
         window = title->widget();
+        EXPECT_EQ(title->title(), QStringLiteral("Tweet a Message"));
+    }
+    platform::ui::Effect::finishAll();
+    EXPECT_TRUE(view->isVisibleTo(application.get()));
+    EXPECT_EQ(view->chatInput()->toPlainText(), QStringLiteral("#vxsample "));
+    EXPECT_TRUE(view->sendBtn()->isVisibleTo(view));
+    EXPECT_TRUE(QRect(QPoint(), application->size())
+                    .contains(QRect(window->mapTo(application.get(), QPoint()), window->size())))
+        << "the popup lies inside the window";
+    EXPECT_EQ(roll()->currentState(), C::LOGGED_IN_STATE);
     shoot(window, QStringLiteral("twitter-compose-popup.png"));
+}
+
+// On a phone the roll opens in a popup of its own: the phone roll with the
+// hashtag, signed in by the pushed connection with the tweets, the Tweet
+// button and the one it gives the popup's title bar.
+TEST_F(TwitterLoopback, PhoneRollOpensInAPopupAndSignsIn)
+{
+    open(true);
+    if (HasFatalFailure())
+        return;
+    int idleFrames = 0;
+    pump([&] { return platform::remoting::test::networkIdle() && ++idleFrames > 10; });
+    facade()->sendNotification(TwitterNotificationNames::SHOW_TWITTER_POPUP, QStringLiteral("#vxsample"));
+    const auto phoneRoll = [&]() -> std::shared_ptr<TwitterViewMediator> {
+        for (const QString& key : {currentLocation(), QString()})
+            if (const auto m = std::dynamic_pointer_cast<TwitterViewMediator>(
+                    facade()->retrieveMediator(AttendeeMediatorNames::TWITTER_MEDIATOR + key)))
+                return m;
+        return nullptr;
+    };
+    const auto shownRoll = [&]() -> TwitterPhoneView* {
+        const auto m = phoneRoll();
+        return m ? qobject_cast<TwitterPhoneView*>(m->getViewComponent()) : nullptr;
+    };
+    ASSERT_TRUE(pump([&] { return shownRoll() != nullptr; })) << "the phone's roll";
+    platform::ui::Effect::finishAll();
+    EXPECT_TRUE(shownRoll()->isVisibleTo(application.get()));
+    EXPECT_EQ(shownRoll()->webcastHashTag()->text(), QStringLiteral("#vxsample"));
+    ASSERT_GE(server.pushNamed(QStringLiteral("twitterConnected")), 0);
+    ASSERT_TRUE(pump([&] {
+        TwitterPhoneView* view = shownRoll();
+        return view && view->currentState() == C::LOGGED_IN_STATE && view->list()->rowCount() == 3;
+    })) << (shownRoll() ? qPrintable(shownRoll()->currentState() + u' ' + QString::number(shownRoll()->list()->rowCount()))
+                        : "no roll");
+    TwitterPhoneView* view = shownRoll();
+    EXPECT_TRUE(view->isVisibleTo(application.get()));
+    EXPECT_TRUE(view->tweetBtn() && view->tweetBtn()->isVisibleTo(view));
+    const auto buttons = view->openTweetViewButtons();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons.first().label, QStringLiteral("Tweet"));
+    EXPECT_TRUE(buttons.first().phoneTopBarButton);
+    shoot(view, QStringLiteral("twitter-phone-roll-in-popup.png"));
 }
 
 } // namespace

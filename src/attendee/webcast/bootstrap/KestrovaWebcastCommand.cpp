@@ -11,6 +11,7 @@
 #include "attendee/webcast/infra/model/interfaces/WebcastCuePointsProxyI.h"
 #include "attendee/webcast/infra/model/report/WebcastReportProxy.h"
 #include "attendee/webcast/infra/view/mediators/KestrovaWebcastMainMediator.h"
+#include "attendee/webcast/infra/view/mediators/VideoContainerMediator.h"
 #include "attendee/webcast/infra/view/popups/AttentionTrackingViewMediator.h"
 #include "attendee/webcast/infra/view/popups/MulticastMediators.h"
 #include "attendee/webcast/infra/view/popups/WebcastSummaryViewMediator.h"
@@ -21,6 +22,7 @@
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "common/infra/view/popup/CommonInfraMediatorNames.h"
+#include "common/infra/view/windows/AlertWindowMediator.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Mediator.h"
@@ -196,11 +198,21 @@ const QList<KestrovaWebcastCommand::RuntimeRoute>& KestrovaWebcastCommand::runti
          }},
         {Names::ERROR_AFTER_MAX_RECONNECT_ATTEMPTS,
          [](Self& self, const Notification&) {
-             self.createAlertWindow(
-                 caption("lecture.error.after.max.reconnect.attempts.message",
-                         "Error connecting to stream. Try refreshing the browser and if problem persists, "
-                         "contact technical support."),
-                 {}, true, caption("lecture.error.after.max.reconnect.attempts.title", "Connection Error"));
+             // The alert window under a key of its own, so that the video
+             // container closes it when the stream plays again.
+             auto alert = std::make_shared<infra::PopupNotificationPayload>();
+             alert->modal = true;
+             alert->mediatorClass = infra::MediatorClass::of<infra::AlertWindowMediator>();
+             alert->mediatorClassName = infra::CommonInfraMediatorNames::ALERT_WINDOW;
+             alert->pk = infra::EntityPK(VideoContainerMediator::CONNECTION_ERROR_ALERT_KEY);
+             alert->showMinimizeIcon = false;
+             alert->data = std::make_shared<infra::AlertWindowNotificationPayload>(infra::AlertWindowNotificationPayload{
+                 .message = caption("lecture.error.after.max.reconnect.attempts.message",
+                                    "Error connecting to stream. Try refreshing the browser and if problem persists, "
+                                    "contact technical support."),
+                 .icon = true,
+                 .title = caption("lecture.error.after.max.reconnect.attempts.title", "Connection Error")});
+             self.createPopup(alert);
          }},
         {Names::HANDLE_POLL_CUE_POINT,
          [](Self& self, const Notification& n) {

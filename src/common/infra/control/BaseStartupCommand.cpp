@@ -60,6 +60,15 @@ ReconnectBackOff& backOff()
     return state;
 }
 
+// The facade whose start-up a failed call ended with the restart dialog: the
+// calls that failed with it open no soft-error windows over that dialog. A
+// new start-up, or a new facade, begins afresh.
+std::weak_ptr<const void>& startUpEndedIn()
+{
+    static std::weak_ptr<const void> facade;
+    return facade;
+}
+
 QString tr(const QString& key, const QString& defaultText, const QVariantList& params = {})
 {
     return CaptionDictionary::instance().translate(key, defaultText, params);
@@ -115,6 +124,7 @@ void BaseStartupCommand::startUp(const std::shared_ptr<StartUpNotificationPayloa
     _frame = payload->uiComponent;
     _initAllCommandClass = payload->initAllCommandClass;
     _popupCommandClass = payload->popupCommandClass;
+    startUpEndedIn().reset();
     resetReconnectBackOff();
     bindCommands();
     registerInfrastructureProxies();
@@ -389,13 +399,39 @@ bool BaseStartupCommand::isStartUpCall(const SoftErrorPayload& failed) const
     return false;
 }
 
+bool BaseStartupCommand::isFirstLocationCall(const SoftErrorPayload& failed) const
+{
+    // Once a location is shown a failed call leaves the attendee where they are.
+    const auto pending = pendingLocation();
+    if (!pending || !pending->locationPK().isEmpty() || failed.destination.isEmpty())
+        return false;
+    const auto destinationOf = [this](const QString& proxyName) {
+        const auto stub = facade()->retrieveProxyAs<BaseRemoteProxy>(proxyName);
+        return stub ? stub->destination() : QString();
+    };
+    if (failed.destination == destinationOf(InfraModelProxiesNames::LOCATION_PROXY))
+        return failed.methodName == QStringLiteral("getLocationDesign") || failed.methodName.startsWith(u"goTo");
+    if (failed.destination == destinationOf(InfraModelProxiesNames::VENUE_STRUCTURE_PROXY))
+        return failed.methodName == QStringLiteral("getVenueStructure");
+    return false;
+}
+
 void BaseStartupCommand::softError(const Notification& notification)
 {
     QString text;
     if (notification.bodyIs<std::shared_ptr<SoftErrorPayload>>()) {
         if (const auto& payload = notification.bodyAs<std::shared_ptr<SoftErrorPayload>>()) {
-            if (isStartUpCall(*payload) && startUpCallFailed(payload->destination + u'.' + payload->methodName))
+            const QString call = payload->destination + u'.' + payload->methodName;
+            if (const auto ended = startUpEndedIn().lock(); ended && ended == facade()) {
+                // Sent with the call that ended the start-up; the restart dialog says it all.
+                logger().warn(QStringLiteral("{0} failed too"), call);
                 return;
+            }
+            if ((isStartUpCall(*payload) && startUpCallFailed(call))
+                || (isFirstLocationCall(*payload) && firstLocationCallFailed(call))) {
+                startUpEndedIn() = facade();
+                return;
+            }
             const QString key =
                 QStringLiteral("common.soft.errors.") + payload->destination + u'.' + payload->methodName;
             text = tr(key, QString());

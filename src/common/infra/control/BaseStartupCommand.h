@@ -78,6 +78,11 @@ protected:
     // took it as the end of the start-up, instead of the soft-error window.
     virtual bool startUpCallFailed(const QString& /*call*/) { return false; }
     bool isStartUpCall(const SoftErrorPayload& failed) const;
+    // A call the first location needs (the venue structure, the design, the
+    // go-to) failed before any location was shown, so the stage would stay
+    // empty: true when the device took it as the end of the start-up.
+    virtual bool firstLocationCallFailed(const QString& /*call*/) { return false; }
+    bool isFirstLocationCall(const SoftErrorPayload& failed) const;
 
     // The accessors: found in the facade, some registered when absent.
     std::shared_ptr<flashproxy::helper::FlashClientConnectionInterface> connectionStub();

@@ -205,6 +205,15 @@ bool MobileStartupCommand::startUpCallFailed(const QString& call)
     return true;
 }
 
+bool MobileStartupCommand::firstLocationCallFailed(const QString& call)
+{
+    // A phone hides the start-up screen before its first location is asked for.
+    logger().warn(QStringLiteral("The start-up cannot go on: {0} gave no answer it could use"), call);
+    mobile::ShellScreens::current().setPreLoaderVisibile(false);
+    restartDialog();
+    return true;
+}
+
 void MobileStartupCommand::restart()
 {
     mobile::MobileAccessLayer::manager().reboot();

@@ -38,6 +38,7 @@ protected:
     void notAuthorized(const platform::mvc::Notification& notification) override;
     void sendToRegister() override;
     bool startUpCallFailed(const QString& call) override;
+    bool firstLocationCallFailed(const QString& call) override;
 
 private:
     void connected(const std::shared_ptr<flashproxy::ConnectResultFDTO>& answer);

@@ -21,6 +21,7 @@
 #include "platform/amf/Record.h"
 #include "proxy/common/CommonRecords.h"
 #include "proxy/flashproxy/features/helper/pub/ConnectionRecords.h"
+#include "proxy/flashproxy/features/location/impl/LocationServiceProxy.h"
 #include "platform/mvc/Proxy.h"
 #include "platform/runtime/LocalStore.h"
 #include "platform/runtime/OutsideBrowser.h"
@@ -722,6 +723,61 @@ TEST_F(MobileStartupCommandTest, FailedDictionaryAfterStartUpIsASoftError)
     facade->sendNotification(Model::SOFT_ERROR, std::make_shared<SoftErrorPayload>(EXHIBITION, QStringLiteral("getDictionary")));
     EXPECT_EQ(count(Control::OPEN_INFO_WINDOW), 1);
     EXPECT_EQ(count(Control::OPEN_DIALOG_WINDOW), 0);
+}
+
+// A failed call of the first location (its design, its go-to) before any
+// location is shown ends the start-up with the restart dialog, also on a
+// phone, whose start-up screen has gone by then; a call failing with it opens
+// no window over that dialog. Once a location is shown it is a soft error.
+TEST_F(MobileStartupCommandTest, FailedFirstLocationCallOpensTheRestartDialog)
+{
+    struct Case {
+        const char* name;
+        const char* operation;
+        bool preLoader;   // the start-up screen still shows (a tablet)
+        bool entered;     // a location is shown already
+        int dialogs;
+        int infoWindows; // of both failed calls
+    };
+    const Case cases[] = {
+        {"design, tablet", "getLocationDesign", true, false, 1, 0},
+        {"go-to, tablet", "goToMainHall", true, false, 1, 0},
+        {"go-to, phone", "goToLounge", false, false, 1, 0},
+        {"design, a location shown", "getLocationDesign", false, true, 0, 2},
+        {"another operation", "getLocationAccessType", false, false, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        facade->resetFacade();
+        facade = ApplicationFacade::getInstance();
+        infra::BaseRemoteProxy::resetChannelSet();
+        observe({Control::REGISTER_MEDIATORS, Control::OPEN_INFO_WINDOW, Control::OPEN_DIALOG_WINDOW});
+        startUp();
+        if (HasFatalFailure())
+            return;
+        auto stub = std::make_shared<flashproxy::location::LocationServiceProxy>();
+        facade->registerProxy(stub);
+        auto location = std::make_shared<PendingLocationProxy>();
+        if (c.entered)
+            location->setLocationPK(QStringLiteral("LOC_MAIN_HALL_1"));
+        facade->registerProxy(location);
+        mobile::MobileAccessLayer::manager().setPreLoaderVisibile(c.preLoader);
+        notifications.clear();
+        facade->sendNotification(Model::SOFT_ERROR, std::make_shared<SoftErrorPayload>(
+                                                        stub->destination(), QString::fromLatin1(c.operation)));
+        // A second call of the same reply fails after it.
+        facade->sendNotification(Model::SOFT_ERROR, std::make_shared<SoftErrorPayload>(
+                                                        QStringLiteral("UserServiceInterface"),
+                                                        QStringLiteral("getMyUserInfo")));
+        EXPECT_EQ(count(Control::OPEN_DIALOG_WINDOW), c.dialogs);
+        EXPECT_EQ(count(Control::OPEN_INFO_WINDOW), c.infoWindows);
+        if (c.dialogs) {
+            const auto dialog = lastBody<DialogWindowNotificationPayload>(Control::OPEN_DIALOG_WINDOW);
+            ASSERT_TRUE(dialog);
+            EXPECT_TRUE(dialog->content.contains(QStringLiteral("please restart the application")));
+            EXPECT_FALSE(mobile::MobileAccessLayer::manager().preLoaderVisibile());
+        }
+    }
 }
 
 // A general error after the start-up leaves the screen as it is.

@@ -7,6 +7,8 @@
 #include "platform/runtime/RunningDevice.h"
 #include "platform/ui/ButtonSkin.h"
 #include "platform/ui/Effect.h"
+#include "platform/ui/PopupLayer.h"
+#include "platform/ui/PopupManager.h"
 #include "platform/ui/Icon.h"
 
 #include <QEvent>
@@ -111,6 +113,9 @@ void MobileStageWebView::stateChanged(const QString& oldState, const QString& ne
         delete _moveToActive.data();
         show();
         raise();
+        // Over the content, under the popups of the frame (the help overlay among them).
+        if (auto* popups = platform::ui::PopupManager::of(frame); popups->hasLayer())
+            stackUnder(popups->layer());
         _moveToActive = platform::ui::Effect::move(this, std::nullopt, QPoint(0, 0), slideMs, this);
         connect(_moveToActive.data(), &platform::ui::Effect::finished, this, [this] {
             if (currentState() == ACTIVE)

@@ -3,6 +3,7 @@
 #include "attendee/courseOverview/CourseOverviewNotificationNames.h"
 #include "attendee/infra/view/components/ButtonAttendee.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
+#include "common/helpScreen/HelpScreenNotificationNames.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/CachedGetFileMethodProxyI.h"
@@ -85,6 +86,16 @@ const platform::mvc::NotificationTable<MobileStageWebViewMediator>& MobileStageW
             .on(Names::SHOW_WEB_VIEW,
                 [](Self& self, const Notification& n) { self.showWebStageView(n.bodyAs<QString>()); })
             .on(Names::HIDE_WEB_VIEW, [](Self& self) { self.hideWebView(); })
+            .on(helpScreen::HelpScreenNotificationNames::SHOW_HELP_SCREEN,
+                [](Self& self) {
+                    self._helpShown = true;
+                    self.placePage();
+                })
+            .on(helpScreen::HelpScreenNotificationNames::HELP_SCREEN_HIDDEN,
+                [](Self& self) {
+                    self._helpShown = false;
+                    self.placePage();
+                })
             .on(Names::SHOW_SURVEY, [](Self& self, const Notification& n) {
                 self.showWebStageViewSurvey(n.bodyAs<ShowQuizSurveyPayload>());
             });
@@ -191,12 +202,8 @@ void MobileStageWebViewMediator::slideInEnded()
     MobileStageWebView* view = panel();
     if (!_nativeWeb) {
         _nativeWeb = platform::web::StageWebView::create();
-        QWidget* stage = view->window();
-        _nativeWeb->setStage(stage);
-        // The stage is in layout units, so the header's height is the page's
-        // top as it is: the page fills the panel below the header.
-        const int top = MobileStageWebViewStyle::standard().headerHeight;
-        _nativeWeb->setViewPort(QRect(view->mapTo(stage, QPoint(0, top)), QSize(view->width(), view->height() - top)));
+        _nativeWeb->setStage(view->window());
+        placePage();
         // The view goes with this mediator, and its connection with it.
         QObject::connect(_nativeWeb.get(), &platform::web::StageWebView::loadFinished, _nativeWeb.get(), [this](bool ok) {
             if (ok)
@@ -206,6 +213,30 @@ void MobileStageWebViewMediator::slideInEnded()
         });
     }
     load(_url);
+}
+
+void MobileStageWebViewMediator::placePage()
+{
+    MobileStageWebView* view = panel();
+    QWidget* stage = _nativeWeb ? _nativeWeb->stage() : nullptr;
+    if (!view || !stage)
+        return;
+    if (helpShown()) {
+        _nativeWeb->setViewPort({});
+        return;
+    }
+    // The stage is in layout units, so the header's height is the page's
+    // top as it is: the page fills the panel below the header.
+    const int top = MobileStageWebViewStyle::standard().headerHeight;
+    _nativeWeb->setViewPort(QRect(view->mapTo(stage, QPoint(0, top)), QSize(view->width(), view->height() - top)));
+}
+
+bool MobileStageWebViewMediator::helpShown() const
+{
+    // Also a help overlay that opened before this mediator was ready.
+    const auto main = facade()->retrieveProxyAs<infra::MainApplicationProxyInterface>(
+        InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+    return _helpShown || (main && main->isHelpVisible());
 }
 
 void MobileStageWebViewMediator::hideWebView()

@@ -81,6 +81,11 @@ private:
     void hideWebView();
     void openInBrowser();
     void slideInEnded();
+    // Lays the page over the panel below its header; while the help overlay
+    // shows it takes the page away, since the page is drawn above the whole
+    // stage and would cover the help.
+    void placePage();
+    bool helpShown() const;
     void getData();
     // Loads the address in the embedded page when the address gate lets it.
     void load(const QString& address);
@@ -93,6 +98,8 @@ private:
     std::unique_ptr<platform::web::StageWebView> _nativeWeb;
     QString _url;
     bool _openExternally = false;
+    // The help overlay was shown and not hidden since.
+    bool _helpShown = false;
     // Whether the page shown is the one the remembered get-file call led to.
     bool _shownByLastMethod = false;
     attendee::quizSurvey::ShowQuizSurveyPayload _quizSurveyPayload;

@@ -7,6 +7,10 @@
 #include "attendee/infra/view/components/ButtonAttendee.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/model/WebcastPeers.h"
+#include "common/helpScreen/HelpScreenConstants.h"
+#include "common/helpScreen/HelpScreenNotificationNames.h"
+#include "common/helpScreen/view/components/HelpScreenView.h"
+#include "common/helpScreen/view/mediators/HelpScreenViewMediator.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/proxies/CachedGetFileMethodProxy.h"
@@ -24,6 +28,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QListView>
 #include <QTest>
 
 namespace vx::common::mobileStageWebView {
@@ -159,6 +164,55 @@ TEST_F(StageWebViewTest, ShowsAPageAfterTheSlideAndTheNextAtOnce)
     EXPECT_FALSE(panel->isVisibleTo(&frame));
     // Hidden plain pages leave the inactivity timer alone.
     EXPECT_EQ(count(InfraControlNotificationNames::START_INACTIVITY_TIMER), 0);
+}
+
+// The page is drawn above the whole stage, so while the help overlay shows
+// (on a first start into an external webcast, before or after the page
+// opened) the page is taken away and the overlay lies on top; a tap on the
+// overlay hides it and the page comes back over the panel.
+TEST_F(StageWebViewTest, HelpOverlayLiesAboveThePage)
+{
+    auto* help = new helpScreen::HelpScreenView(&frame);
+    help->initialize();
+    help->setGeometry(frame.rect());
+    helpScreen::HelpScreenViewMediator::createUsingComponent(infra::EntityPK(QStringLiteral("GLOBAL_PK")), help);
+    QImage picture(400, 300, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    const helpScreen::HelpScreenPages pages{helpScreen::HelpScreenItemData(picture)};
+    const int top = MobileStageWebViewStyle::standard().headerHeight;
+    const QRect underHeader(0, top, frame.width(), frame.height() - top);
+    const auto tapHelp = [&] {
+        QWidget* pages = help->pagedList()->view()->viewport();
+        QWidget* top = frame.window();
+        const QPoint at = pages->mapTo(top, pages->rect().center());
+        QWidget* hit = top->childAt(at);
+        ASSERT_EQ(hit, pages) << "the help overlay lies on top, not " << (hit ? hit->metaObject()->className() : "nothing") << " " << (hit ? qPrintable(hit->objectName()) : "");
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(top, at));
+        frames();
+    };
+    for (const bool helpFirst : {false, true}) {
+        SCOPED_TRACE(helpFirst ? "help, then the page" : "the page, then help");
+        if (!helpFirst) {
+            send(Names::SHOW_WEB_VIEW, PAGE);
+            ASSERT_NE(web(), nullptr);
+            EXPECT_EQ(web()->viewPort(), underHeader);
+        }
+        send(helpScreen::HelpScreenNotificationNames::SHOW_HELP_SCREEN, pages);
+        frames();
+        ASSERT_EQ(help->currentState(), helpScreen::HelpScreenConstants::DISPLAYED_STATE);
+        if (helpFirst)
+            send(Names::SHOW_WEB_VIEW, PAGE);
+        ASSERT_NE(web(), nullptr);
+        EXPECT_EQ(web()->loads.last(), QUrl(PAGE));
+        EXPECT_TRUE(web()->viewPort().isEmpty()) << "the page would cover the help";
+        tapHelp();
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(help->currentState(), helpScreen::HelpScreenConstants::HIDDEN_STATE);
+        EXPECT_EQ(web()->viewPort(), underHeader);
+        send(Names::HIDE_WEB_VIEW);
+        frames();
+    }
 }
 
 // Two addresses before the slide ends: only the second loads; an address

@@ -6,7 +6,9 @@
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "testsupport/Gallery.h"
+#include "testsupport/GalleryContent.h"
 
+#include <QCoreApplication>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -185,6 +187,9 @@ TEST(CreditsPopup, ListsTheTypesInOrderWithTheirAmounts)
     view.grab().save(test::galleryDirectory() + QStringLiteral("/courses_credits_popup.png"));
 }
 
+// Three rows of different courses stacked as the hall lists them: each shows
+// its own parts and no row runs into the next; the details popup shows its
+// text. The pictures go to the gallery.
 TEST(CourseRows, Gallery)
 {
     platform::ui::Component list;
@@ -192,19 +197,50 @@ TEST(CourseRows, Gallery)
     const QList<std::shared_ptr<CourseHallLinkFDTO>> courses{course(1.5, {credit("CME", {2})}, true, 0),
                                                             course(2, {credit("CME", {1, 2})}, true, 2),
                                                             course(0, {}, false, 1)};
+    // What each row shows, and what it must not.
+    const QList<std::pair<QStringList, QStringList>> parts{
+        {{"Course <b>one</b>", "31/12/2027 23:59", "Estimated time:", "1.5", "Credits:", "2", "More details"},
+         {"Show credit list", "Prerequisite:"}},
+        {{"Estimated time:", "2", "Show credit list", "Prerequisite:", "Prerequisite 1", "More details"}, {}},
+        {{"31/12/2027 23:59", "Prerequisite:", "Prerequisite 1"},
+         {"Estimated time:", "Credits:", "Show credit list", "More details"}},
+    };
+    QList<CoursesListItemRenderer*> rows;
     for (const auto& c : courses) {
         auto* row = new CoursesListItemRenderer(&list);
         row->initialize();
         row->setListData(std::make_shared<CourseHallLinkWrapperData>(c));
         column->addWidget(row);
+        rows << row;
     }
     list.resize(1640, list.sizeHint().height());
-    list.grab().save(test::galleryDirectory() + QStringLiteral("/courses_hall_rows.png"));
+    list.show();
+    QCoreApplication::processEvents();
+    for (int i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        CoursesListItemRenderer* row = rows[i];
+        EXPECT_GT(row->height(), 0);
+        EXPECT_TRUE(list.rect().contains(row->geometry())) << "the row lies inside the list";
+        if (i > 0) {
+            EXPECT_GE(row->y(), rows[i - 1]->geometry().bottom() + 1) << "no row runs into the one above";
+        }
+        const QStringList shown = test::shownTexts(row);
+        for (const QString& part : parts[i].first)
+            EXPECT_TRUE(shown.contains(part)) << qPrintable(part) << " in " << qPrintable(shown.join(u'|'));
+        for (const QString& part : parts[i].second)
+            EXPECT_FALSE(shown.contains(part)) << qPrintable(part) << " in " << qPrintable(shown.join(u'|'));
+    }
+    const QImage picture = list.grab().toImage();
+    EXPECT_FALSE(picture.isNull());
+    EXPECT_TRUE(picture.save(test::galleryDirectory() + QStringLiteral("/courses_hall_rows.png")));
+
     CourseMoreDetailsView details;
     details.initialize();
     details.content()->setText(QStringLiteral("<p>The <b>essentials</b> of working safely.</p>"));
     details.resize(details.sizeHint());
-    details.grab().save(test::galleryDirectory() + QStringLiteral("/courses_details_popup.png"));
+    EXPECT_FALSE(details.size().isEmpty());
+    EXPECT_EQ(test::shownTexts(&details), QStringList{QStringLiteral("The essentials of working safely.")});
+    EXPECT_TRUE(details.grab().save(test::galleryDirectory() + QStringLiteral("/courses_details_popup.png")));
 }
 
 } // namespace

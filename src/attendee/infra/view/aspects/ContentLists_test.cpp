@@ -34,6 +34,7 @@
 #include "proxy/flashproxy/features/video/impl/VideoServiceProxy.h"
 #include "proxy/flashproxy/features/video/pub/VideoRecords.h"
 #include "proxy/flashproxy/features/weblinks/pub/WebLinkRecords.h"
+#include "proxy/flashproxy/features/webcastsummary/impl/WebcastSummaryServiceProxy.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
 #include "proxy/flashproxy/services/StubTestSupport.h"
@@ -372,6 +373,48 @@ TEST_F(AspectTest, RatingsGoToTheAspectOfTheirKind)
     EXPECT_EQ(callsOf(QStringLiteral("rateFile")), 0);
     EXPECT_EQ(names().size(), 1);
     list.setParent(nullptr);
+}
+
+// A rating's answer goes to the webcast its own call rated, also when another
+// webcast was rated since the call went out.
+TEST_F(AspectTest, WebcastRatingAnswerRatesItsOwnCallsWebcast)
+{
+    facade->registerProxy(std::make_shared<flashproxy::webcastsummary::WebcastSummaryServiceProxy>());
+    const QString service = QStringLiteral("WebcastSummaryServiceInterface");
+    const QString operation = QStringLiteral("rateWebcast");
+    // Each webcast's answer is its own average.
+    server.setHandler(service, operation, [](const QList<platform::amf::Value>& arguments) -> sampleserver::Answer {
+        const bool first = arguments.value(0).toString() == QStringLiteral("WEBCAST(1)");
+        return platform::amf::Value(rating(first ? 4.5 : 2, first ? 9 : 1));
+    });
+    auto webcasts = aspect<WebcastsAspect>();
+    QList<std::any> found;
+    for (const char* pk : {"WEBCAST(1)", "WEBCAST(2)"}) {
+        auto webcast = std::make_shared<flashproxy::user::WebcastSearchResultFDTO>();
+        webcast->webcastPK = QString::fromLatin1(pk);
+        found << webcast;
+    }
+    webcasts->setAspectData(found, true, true, true, true, true);
+    webcasts->setupPrivileged();
+    const auto ratingOf = [&](int i) {
+        const auto info = webcasts->records<WebcastSearchResultWrapperData>().value(i)->webcast->ratingInfo;
+        return info ? info->rating : -1.0;
+    };
+    const auto vote = [&](const char* pk, int stars) {
+        RatingEvent event(RatingEvent::RATING_EVENT, stars, 0, QString::fromLatin1(pk),
+                          QStringLiteral("ON_DEMAND_WEBCAST"), QStringLiteral("H"));
+        list.dispatchEvent(event);
+        EXPECT_TRUE(event.isPropagationStopped());
+    };
+    // Two votes before either answer: the webcast rated last is the other one
+    // when the first answer comes in.
+    vote("WEBCAST(1)", 5);
+    vote("WEBCAST(2)", 2);
+    EXPECT_EQ(webcasts->currentlyRatedWebcastPK(), QStringLiteral("WEBCAST(2)"));
+    ASSERT_TRUE(flashproxy::test::pumpOn(clock, [&] { return ratingOf(0) == 4.5 && ratingOf(1) == 2; }))
+        << callsOf(operation) << " calls; ratings " << ratingOf(0) << ' ' << ratingOf(1);
+    EXPECT_EQ(callsOf(operation), 2);
+    EXPECT_EQ(webcasts->records<WebcastSearchResultWrapperData>()[0]->searchRatingSort, 4.5);
 }
 
 // Pushes and answers patch the first record holding the item; others stay.

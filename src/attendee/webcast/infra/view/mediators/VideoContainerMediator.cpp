@@ -15,6 +15,8 @@
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
+#include "common/infra/view/popup/PopableInterfaces.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
 #include "platform/ui/Component.h"
@@ -212,7 +214,20 @@ void VideoContainerMediator::subscribe()
             s.sendNotification(WebcastVideoNotificationNames::ON_CONTENT_DOUBLE_TAP, std::any(e.type()));
     });
     on(latin(fw::NET_STATUS), [](Self& s, Event& e) { s._report->onNetStatus(e); });
-    on(latin(fw::MEDIA_PLAYER_STATE_CHANGE), [](Self& s, Event& e) { s._report->onPlayerState(e.dataAs<QString>()); });
+    on(latin(fw::MEDIA_PLAYER_STATE_CHANGE), [](Self& s, Event& e) {
+        const QString state = e.dataAs<QString>();
+        if (state == QLatin1String("playing"))
+            s.closeConnectionErrorAlert();
+        s._report->onPlayerState(state);
+    });
+}
+
+void VideoContainerMediator::closeConnectionErrorAlert()
+{
+    // The stream came back after the player gave up: its alert is no longer true.
+    const QString name = infra::CommonInfraMediatorNames::ALERT_WINDOW + CONNECTION_ERROR_ALERT_KEY;
+    if (const auto alert = facade()->retrieveMediatorAs<infra::PopableMediatorI>(name))
+        sendNotification(InfraControlNotificationNames::REMOVE_POPUP, alert);
 }
 
 void VideoContainerMediator::unsubscribe()

@@ -49,6 +49,9 @@ public:
     static constexpr double KONTIKI_MINIMAL_FLASH_PLAYER_VERSION = 11.2;
     // Media errors under multi-bitrate before the attendee is asked to try again.
     static constexpr int MBR_ERRORS_BEFORE_CONFIRMATION = 11;
+    // The key of the connection-error alert that giving up on the stream
+    // raises: the alert goes when the stream plays again.
+    static inline const QString CONNECTION_ERROR_ALERT_KEY = QStringLiteral("errorAfterMaxReconnectAttempts");
 
     VideoContainerMediator(infra::EntityPK pk, VideoContainerI* container);
     ~VideoContainerMediator() override;
@@ -64,6 +67,8 @@ public:
     QStringList listNotificationInterests() const override;
     void execute(const platform::mvc::Notification& notification) override;
     void onRemove() override;
+    // Closes the connection-error alert, if it is open.
+    void closeConnectionErrorAlert();
 
     void initLectureHandleReturn(const std::shared_ptr<flashproxy::lecture::LectureInitFDTO>& result) override;
     void getWebcastImageHandleReturn(const std::shared_ptr<flashproxy::webcastimageholder::WebcastImageFDTO>& result) override;

@@ -16,6 +16,11 @@
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/proxies/FlashVarsProxy.h"
+#include "attendee/webcast/bootstrap/KestrovaWebcastCommand.h"
+#include "common/infra/view/popup/PopupTestSupport.h"
+#include "common/infra/view/windows/AlertWindow.h"
+#include "platform/ui/Effect.h"
+#include "platform/ui/PopupManager.h"
 #include "platform/mvc/Proxy.h"
 #include "platform/rtmp/NetConnection.h"
 #include "platform/rtmp/testsupport/ScriptedServer.h"
@@ -421,6 +426,53 @@ TEST_F(VideoContainerMediatorTest, PlayerReconnectionLimitAndGroupRefusalAreAnno
     player()->dispatchEvent(refused);
     EXPECT_EQ(count(Names::ERROR_AFTER_MAX_RECONNECT_ATTEMPTS), 1);
     EXPECT_EQ(count(Names::RETRY_MULTICAST), 1);
+}
+
+// The connection-error alert that giving up on the stream raised goes once
+// the stream plays again; another state, or another alert, stays.
+TEST_F(VideoContainerMediatorTest, ConnectionErrorAlertGoesWhenTheStreamPlaysAgain)
+{
+    host.resize(1000, 700);
+    host.show();
+    infra::PopupCommand::setPopupHost(&host);
+    std::make_shared<infra::test::TestPopupCommand>()->registerCommands();
+    facade->registerCommand(Names::ERROR_AFTER_MAX_RECONNECT_ATTEMPTS,
+                            platform::mvc::CommandClass::of<KestrovaWebcastCommand>());
+    setStates(live(), nullptr);
+    create();
+    const auto shownAlerts = [&] {
+        clock.runPending();
+        platform::ui::Effect::finishAll();
+        QStringList shown;
+        for (auto* alert : host.findChildren<infra::AlertWindow*>())
+            if (alert->isVisibleTo(&host))
+                shown << alert->message();
+        return shown;
+    };
+    const QString lost = QStringLiteral("Error connecting to stream. Try refreshing the browser and if problem "
+                                        "persists, contact technical support.");
+    const QString other = QStringLiteral("Another alert");
+
+    // Playing with no alert open closes nothing.
+    fromPlayer(fw::MEDIA_PLAYER_STATE_CHANGE, QStringLiteral("playing"));
+    EXPECT_TRUE(shownAlerts().isEmpty());
+
+    facade->sendNotification(InfraControlNotificationNames::OPEN_ALERT_WINDOW,
+                             std::make_shared<infra::AlertWindowNotificationPayload>(other));
+    fromPlayer(VideoEvents::ERROR_ON_MAX_RECONNECT_ATTEMPTS);
+    // A second give-up while the alert is open adds none.
+    fromPlayer(VideoEvents::ERROR_ON_MAX_RECONNECT_ATTEMPTS);
+    EXPECT_EQ(shownAlerts(), (QStringList{other, lost}));
+    fromPlayer(fw::MEDIA_PLAYER_STATE_CHANGE, QStringLiteral("buffering"));
+    EXPECT_EQ(shownAlerts(), (QStringList{other, lost})) << "still waiting for the stream";
+    fromPlayer(fw::MEDIA_PLAYER_STATE_CHANGE, QStringLiteral("playing"));
+    EXPECT_EQ(shownAlerts(), QStringList{other});
+
+    // Given up again later: the alert comes back.
+    fromPlayer(VideoEvents::ERROR_ON_MAX_RECONNECT_ATTEMPTS);
+    EXPECT_EQ(shownAlerts(), (QStringList{other, lost}));
+    facade->removeCommand(Names::ERROR_AFTER_MAX_RECONNECT_ATTEMPTS);
+    infra::PopupCommand::setPopupHost(nullptr);
 }
 
 // The P2P flag shows and hides the indication; the delivery type stays.
