@@ -61,6 +61,19 @@ protected:
         hall = mediator()->module();
     }
 
+    // On a phone already open: the hall entered, its resident screen shown.
+    mobile::PhoneConferenceHallView* enterPhoneHall()
+    {
+        go(QStringLiteral("LOC_CONF_HALL_1"), QStringLiteral("CONFERENCE_HALL"), 2);
+        std::shared_ptr<mobile::PhoneConferenceHallMediator> phone;
+        const bool shown = pump([&] {
+            phone = mediatorNamed<mobile::PhoneConferenceHallMediator>(mobile::PhoneConferenceHallMediator::NAME);
+            return phone && phone->view()->isVisible() && currentLocation() == QStringLiteral("LOC_CONF_HALL_1");
+        });
+        EXPECT_TRUE(shown) << qPrintable(operations().join(' '));
+        return shown ? phone->view() : nullptr;
+    }
+
     QList<Row*> rows() const
     {
         QList<Row*> out;
@@ -209,14 +222,10 @@ TEST_F(ConferenceHallLoopback, ThePhonePickerFollowsTheCategoryList)
     open(true);
     if (HasFatalFailure())
         return;
-    go(QStringLiteral("LOC_CONF_HALL_1"), QStringLiteral("CONFERENCE_HALL"), 2);
-    std::shared_ptr<mobile::PhoneConferenceHallMediator> phone;
-    ASSERT_TRUE(pump([&] {
-        phone = mediatorNamed<mobile::PhoneConferenceHallMediator>(mobile::PhoneConferenceHallMediator::NAME);
-        return phone && phone->view()->isVisible() && currentLocation() == QStringLiteral("LOC_CONF_HALL_1");
-    })) << qPrintable(operations().join(' '));
-    mobile::PhoneConferenceHallView* screen = phone->view();
+    mobile::PhoneConferenceHallView* screen = enterPhoneHall();
+    ASSERT_TRUE(screen);
     ASSERT_FALSE(screen->filterDropDown()->isHidden());
+    const auto phone = mediatorNamed<mobile::PhoneConferenceHallMediator>(mobile::PhoneConferenceHallMediator::NAME);
     for (const FilterCase& c : filterCases) {
         SCOPED_TRACE(c.what);
         auto bare = std::make_shared<flashproxy::location::ConferenceHallInitDataFDTO>();
@@ -387,13 +396,8 @@ TEST_F(ConferenceHallLoopback, PhoneScreenListsTheWebcastsAndMarksVisits)
     open(true);
     if (HasFatalFailure())
         return;
-    go(QStringLiteral("LOC_CONF_HALL_1"), QStringLiteral("CONFERENCE_HALL"), 2);
-    std::shared_ptr<mobile::PhoneConferenceHallMediator> phone;
-    ASSERT_TRUE(pump([&] {
-        phone = mediatorNamed<mobile::PhoneConferenceHallMediator>(mobile::PhoneConferenceHallMediator::NAME);
-        return phone && phone->view()->isVisible() && currentLocation() == QStringLiteral("LOC_CONF_HALL_1");
-    })) << qPrintable(operations().join(' '));
-    mobile::PhoneConferenceHallView* screen = phone->view();
+    mobile::PhoneConferenceHallView* screen = enterPhoneHall();
+    ASSERT_TRUE(screen);
     EXPECT_EQ(screen->title()->text(), QStringLiteral("Conference Hall"));
     EXPECT_EQ(screen->filterDropDown()->items().value(0), QStringLiteral("All"));
     platform::ui::WidgetList* list = screen->datagroup();
@@ -438,13 +442,8 @@ TEST_F(ConferenceHallLoopback, PhoneFilterListClosesOnAPressOutsideIt)
     platform::ui::StageHost host(application.get(), application->size());
     host.window()->resize(application->size() / 2);
     host.window()->show();
-    go(QStringLiteral("LOC_CONF_HALL_1"), QStringLiteral("CONFERENCE_HALL"), 2);
-    std::shared_ptr<mobile::PhoneConferenceHallMediator> phone;
-    ASSERT_TRUE(pump([&] {
-        phone = mediatorNamed<mobile::PhoneConferenceHallMediator>(mobile::PhoneConferenceHallMediator::NAME);
-        return phone && phone->view()->isVisible() && currentLocation() == QStringLiteral("LOC_CONF_HALL_1");
-    })) << qPrintable(operations().join(' '));
-    mobile::PhoneConferenceHallView* screen = phone->view();
+    mobile::PhoneConferenceHallView* screen = enterPhoneHall();
+    ASSERT_TRUE(screen);
     DropDownListAttendee* filter = screen->filterDropDown();
     vx::test::tapOnStage(host, filter);
     ASSERT_TRUE(pump([&] { return filter->isOpen(); }));
