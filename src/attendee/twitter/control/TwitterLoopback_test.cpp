@@ -308,7 +308,9 @@ TEST_F(TwitterLoopback, PhoneRollOpensInAPopupAndSignsIn)
                         : "no roll");
     TwitterPhoneView* view = shownRoll();
     EXPECT_TRUE(view->isVisibleTo(application.get()));
-    EXPECT_TRUE(view->tweetBtn() && view->tweetBtn()->isVisibleTo(view));
+    // Signed in, the title bar's Tweet button is the one: the roll's own
+    // serves only to sign in.
+    EXPECT_TRUE(view->tweetBtn() && !view->tweetBtn()->isVisibleTo(view));
     const auto buttons = view->openTweetViewButtons();
     ASSERT_EQ(buttons.size(), 1);
     EXPECT_EQ(buttons.first().label, QStringLiteral("Tweet"));
