@@ -10,6 +10,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 namespace vx::platform::ui {
 
@@ -18,6 +20,28 @@ namespace {
 QString keyOf(const QUrl& url)
 {
     return url.toString(QUrl::FullyEncoded);
+}
+
+qint64 capOf(qint64 maxPixels)
+{
+    return maxPixels > 0 ? std::min(maxPixels, ImageLoader::MAX_PIXELS) : ImageLoader::MAX_PIXELS;
+}
+
+// The same address read at another size is another entry.
+QString keyOf(const QUrl& url, const QSize& drawn, qint64 maxPixels)
+{
+    const QSize d = drawn.isEmpty() ? QSize() : drawn;
+    return keyOf(url) + QStringLiteral(" %1x%2/%3").arg(d.width()).arg(d.height()).arg(capOf(maxPixels));
+}
+
+// `size` shrunk, proportions kept, to at most `pixels` pixels.
+QSize shrunkTo(const QSize& size, qint64 pixels)
+{
+    const qint64 area = qint64(size.width()) * size.height();
+    if (area <= pixels)
+        return size;
+    const double f = std::sqrt(double(pixels) / double(area));
+    return QSize(std::max(1, int(size.width() * f)), std::max(1, int(size.height() * f)));
 }
 
 bool isNetwork(const QUrl& url)
@@ -93,9 +117,22 @@ QUrl ImageLoader::resolve(const QString& source)
     return QUrl(QStringLiteral("qrc:/") + source);
 }
 
-void ImageLoader::load(const QUrl& url, QObject* context, Callback callback)
+QSize ImageLoader::readSize(const QSize& natural, const QSize& drawn, qint64 maxPixels)
 {
-    if (auto image = cached(url)) {
+    if (natural.isEmpty())
+        return natural;
+    QSize size = natural;
+    if (!drawn.isEmpty()) {
+        const QSize cover = natural.scaled(drawn, Qt::KeepAspectRatioByExpanding);
+        if (cover.width() < natural.width())
+            size = QSize(std::max(1, cover.width()), std::max(1, cover.height()));
+    }
+    return shrunkTo(size, capOf(maxPixels));
+}
+
+void ImageLoader::load(const QUrl& url, QObject* context, Callback callback, const QSize& drawn, qint64 maxPixels)
+{
+    if (auto image = cached(url, drawn, maxPixels)) {
         callback(image, {});
         return;
     }
@@ -111,15 +148,15 @@ void ImageLoader::load(const QUrl& url, QObject* context, Callback callback)
             return;
         }
         QString error;
-        auto image = decode(url, file.readAll(), &error);
+        auto image = decode(url, file.readAll(), drawn, maxPixels, &error);
         if (image)
-            store(image);
+            store(keyOf(url, drawn, maxPixels), image);
         callback(image, error);
         return;
     }
     const QString key = keyOf(url);
     const bool inFlight = _pending.contains(key);
-    _pending[key].append({context, std::move(callback)});
+    _pending[key].append({context, std::move(callback), drawn, maxPixels});
     if (inFlight)
         return;
     QNetworkRequest request(url);
@@ -165,8 +202,8 @@ void ImageLoader::finished(QNetworkReply* reply)
     // Keyed by the address asked for, also when redirects led elsewhere.
     const QUrl url = reply->property("vxImageUrl").toUrl();
     const QList<Waiter> waiters = _pending.take(keyOf(url));
-    std::shared_ptr<const LoadedImage> image;
     QString error;
+    QByteArray bytes;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (timedOut(reply)) {
         error = QStringLiteral("nothing came from %1 for %2 s").arg(url.toString()).arg(reply->property(TIMED_OUT).toInt() / 1000.0);
@@ -175,44 +212,97 @@ void ImageLoader::finished(QNetworkReply* reply)
     } else if (status < 200 || status > 299) {
         error = QStringLiteral("HTTP status %1").arg(status);
     } else {
-        image = decode(url, reply->readAll(), &error);
-        if (image)
-            store(image);
+        bytes = reply->readAll();
     }
+    // Each waiter gets the picture at the size it asked for; waiters asking
+    // for the same size share one decode.
     for (const Waiter& waiter : waiters) {
-        if (waiter.context)
-            waiter.callback(image, error);
+        if (!waiter.context)
+            continue;
+        if (!error.isEmpty()) {
+            waiter.callback(nullptr, error);
+            continue;
+        }
+        auto image = cached(url, waiter.drawn, waiter.maxPixels);
+        QString decodeError;
+        if (!image) {
+            image = decode(url, bytes, waiter.drawn, waiter.maxPixels, &decodeError);
+            if (image)
+                store(keyOf(url, waiter.drawn, waiter.maxPixels), image);
+        }
+        waiter.callback(image, decodeError);
     }
 }
 
-std::shared_ptr<const LoadedImage> ImageLoader::decode(const QUrl& url, const QByteArray& bytes, QString* error) const
+std::shared_ptr<const LoadedImage> ImageLoader::decode(const QUrl& url, const QByteArray& bytes, const QSize& drawn,
+                                                       qint64 maxPixels, QString* error)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    auto image = std::make_shared<LoadedImage>();
+    auto image = std::make_unique<LoadedImage>();
     image->url = url;
     image->animated = reader.supportsAnimation() && reader.imageCount() != 1;
+    const qint64 kept = image->animated ? bytes.size() : 0;
+    // The size is known from the header before any pixel is decoded; a
+    // format that does not tell it is read first and shrunk after.
+    const QSize natural = reader.size();
+    QSize target = readSize(natural, drawn, maxPixels);
+    const qint64 room = makeRoom(qint64(target.width()) * target.height() * 4 + kept) - kept;
+    if (room < MIN_PICTURE_BYTES) {
+        *error = QStringLiteral("no room for the picture ") + url.toString();
+        return nullptr;
+    }
+    target = shrunkTo(target, room / 4);
+    if (natural.isValid() && target != natural)
+        reader.setScaledSize(target);
     image->image = reader.read();
     if (image->image.isNull()) {
         *error = QStringLiteral("cannot decode ") + url.toString() + QStringLiteral(": ") + reader.errorString();
         return nullptr;
     }
+    image->naturalSize = natural.isValid() ? natural : image->image.size();
+    if (!natural.isValid()) {
+        const QSize later = shrunkTo(readSize(image->naturalSize, drawn, maxPixels), room / 4);
+        if (later != image->image.size())
+            image->image = image->image.scaled(later, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     if (image->animated)
         image->bytes = bytes;
-    return image;
+    const qint64 cost = image->image.sizeInBytes() + image->bytes.size();
+    *_held += cost;
+    return std::shared_ptr<const LoadedImage>(image.release(), [held = _held, cost](const LoadedImage* gone) {
+        *held -= cost;
+        delete gone;
+    });
 }
 
-void ImageLoader::store(const std::shared_ptr<const LoadedImage>& image)
+qint64 ImageLoader::makeRoom(qint64 bytes)
+{
+    if (*_held + bytes > _heldLimit) {
+        // Only entries the cache alone holds give memory back.
+        const QList<QString> keys = _cache.keys();
+        for (const QString& key : keys) {
+            if (*_held + bytes <= _heldLimit)
+                break;
+            const CacheEntry* entry = _cache.object(key);
+            if (entry && entry->image.use_count() == 1)
+                _cache.remove(key);
+        }
+    }
+    return _heldLimit - *_held;
+}
+
+void ImageLoader::store(const QString& key, const std::shared_ptr<const LoadedImage>& image)
 {
     const qint64 cost = image->image.sizeInBytes() + image->bytes.size();
-    _cache.insert(keyOf(image->url), new CacheEntry{image}, cost);
+    _cache.insert(key, new CacheEntry{image}, cost);
 }
 
-std::shared_ptr<const LoadedImage> ImageLoader::cached(const QUrl& url) const
+std::shared_ptr<const LoadedImage> ImageLoader::cached(const QUrl& url, const QSize& drawn, qint64 maxPixels) const
 {
-    const CacheEntry* entry = _cache.object(keyOf(url));
+    const CacheEntry* entry = _cache.object(keyOf(url, drawn, maxPixels));
     return entry ? entry->image : nullptr;
 }
 
