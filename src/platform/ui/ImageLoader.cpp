@@ -3,6 +3,9 @@
 #include "platform/net/NetworkTeardown.h"
 
 #include <QBuffer>
+#include <QFutureWatcher>
+#include <QPromise>
+#include <QThreadPool>
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
@@ -154,6 +157,10 @@ void ImageLoader::load(const QUrl& url, QObject* context, Callback callback, con
         callback(image, error);
         return;
     }
+    if (auto it = _decoding.find(keyOf(url, drawn, maxPixels)); it != _decoding.end()) {
+        it->append({context, std::move(callback), drawn, maxPixels});
+        return;
+    }
     const QString key = keyOf(url);
     const bool inFlight = _pending.contains(key);
     _pending[key].append({context, std::move(callback), drawn, maxPixels});
@@ -215,7 +222,10 @@ void ImageLoader::finished(QNetworkReply* reply)
         bytes = reply->readAll();
     }
     // Each waiter gets the picture at the size it asked for; waiters asking
-    // for the same size share one decode.
+    // for the same size share one decode, which runs on a worker thread: a
+    // large picture takes a good part of a second to read.
+    QList<QString> sizes;
+    QHash<QString, QList<Waiter>> bySize;
     for (const Waiter& waiter : waiters) {
         if (!waiter.context)
             continue;
@@ -223,48 +233,77 @@ void ImageLoader::finished(QNetworkReply* reply)
             waiter.callback(nullptr, error);
             continue;
         }
-        auto image = cached(url, waiter.drawn, waiter.maxPixels);
-        QString decodeError;
-        if (!image) {
-            image = decode(url, bytes, waiter.drawn, waiter.maxPixels, &decodeError);
-            if (image)
-                store(keyOf(url, waiter.drawn, waiter.maxPixels), image);
+        const QString key = keyOf(url, waiter.drawn, waiter.maxPixels);
+        if (auto image = cached(url, waiter.drawn, waiter.maxPixels)) {
+            waiter.callback(image, {});
+            continue;
         }
-        waiter.callback(image, decodeError);
+        if (!bySize.contains(key))
+            sizes << key;
+        bySize[key] << waiter;
+    }
+    for (const QString& key : sizes) {
+        QList<Waiter> group = bySize.take(key);
+        const QSize drawn = group.first().drawn;
+        const qint64 maxPixels = group.first().maxPixels;
+        decodeAside(url, bytes, drawn, maxPixels, std::move(group));
     }
 }
 
-std::shared_ptr<const LoadedImage> ImageLoader::decode(const QUrl& url, const QByteArray& bytes, const QSize& drawn,
-                                                       qint64 maxPixels, QString* error)
+ImageLoader::Plan ImageLoader::plan(const QUrl& url, const QByteArray& bytes, const QSize& drawn, qint64 maxPixels)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    auto image = std::make_unique<LoadedImage>();
-    image->url = url;
-    image->animated = reader.supportsAnimation() && reader.imageCount() != 1;
-    const qint64 kept = image->animated ? bytes.size() : 0;
+    Plan plan;
+    plan.animated = reader.supportsAnimation() && reader.imageCount() != 1;
+    const qint64 kept = plan.animated ? bytes.size() : 0;
     // The size is known from the header before any pixel is decoded; a
     // format that does not tell it is read first and shrunk after.
-    const QSize natural = reader.size();
-    QSize target = readSize(natural, drawn, maxPixels);
-    const qint64 room = makeRoom(qint64(target.width()) * target.height() * 4 + kept) - kept;
-    if (room < MIN_PICTURE_BYTES) {
-        *error = QStringLiteral("no room for the picture ") + url.toString();
+    plan.natural = reader.size();
+    const QSize target = readSize(plan.natural, drawn, maxPixels);
+    plan.room = makeRoom(qint64(target.width()) * target.height() * 4 + kept) - kept;
+    if (plan.room < MIN_PICTURE_BYTES) {
+        plan.error = QStringLiteral("no room for the picture ") + url.toString();
+        return plan;
+    }
+    plan.target = shrunkTo(target, plan.room / 4);
+    plan.reserved = qint64(plan.target.width()) * plan.target.height() * 4 + kept;
+    _reserved += plan.reserved;
+    return plan;
+}
+
+QImage ImageLoader::readPixels(const QByteArray& bytes, const Plan& plan, QString* error)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (plan.natural.isValid() && plan.target != plan.natural)
+        reader.setScaledSize(plan.target);
+    QImage image = reader.read();
+    if (image.isNull())
+        *error = reader.errorString();
+    return image;
+}
+
+std::shared_ptr<const LoadedImage> ImageLoader::finish(const QUrl& url, const QByteArray& bytes, const Plan& plan,
+                                                       QImage pixels, const QSize& drawn, qint64 maxPixels,
+                                                       QString* error)
+{
+    _reserved -= plan.reserved;
+    if (pixels.isNull()) {
+        *error = QStringLiteral("cannot decode ") + url.toString() + QStringLiteral(": ") + *error;
         return nullptr;
     }
-    target = shrunkTo(target, room / 4);
-    if (natural.isValid() && target != natural)
-        reader.setScaledSize(target);
-    image->image = reader.read();
-    if (image->image.isNull()) {
-        *error = QStringLiteral("cannot decode ") + url.toString() + QStringLiteral(": ") + reader.errorString();
-        return nullptr;
-    }
-    image->naturalSize = natural.isValid() ? natural : image->image.size();
-    if (!natural.isValid()) {
-        const QSize later = shrunkTo(readSize(image->naturalSize, drawn, maxPixels), room / 4);
+    auto image = std::make_unique<LoadedImage>();
+    image->url = url;
+    image->animated = plan.animated;
+    image->image = std::move(pixels);
+    image->naturalSize = plan.natural.isValid() ? plan.natural : image->image.size();
+    if (!plan.natural.isValid()) {
+        const QSize later = shrunkTo(readSize(image->naturalSize, drawn, maxPixels), plan.room / 4);
         if (later != image->image.size())
             image->image = image->image.scaled(later, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
@@ -278,20 +317,72 @@ std::shared_ptr<const LoadedImage> ImageLoader::decode(const QUrl& url, const QB
     });
 }
 
+std::shared_ptr<const LoadedImage> ImageLoader::decode(const QUrl& url, const QByteArray& bytes, const QSize& drawn,
+                                                       qint64 maxPixels, QString* error)
+{
+    const Plan p = plan(url, bytes, drawn, maxPixels);
+    if (!p.error.isEmpty()) {
+        *error = p.error;
+        return nullptr;
+    }
+    return finish(url, bytes, p, readPixels(bytes, p, error), drawn, maxPixels, error);
+}
+
+void ImageLoader::decodeAside(const QUrl& url, const QByteArray& bytes, const QSize& drawn, qint64 maxPixels,
+                              QList<Waiter> waiters)
+{
+    const QString key = keyOf(url, drawn, maxPixels);
+    const Plan p = plan(url, bytes, drawn, maxPixels);
+    if (!p.error.isEmpty()) {
+        for (const Waiter& waiter : waiters) {
+            if (waiter.context)
+                waiter.callback(nullptr, p.error);
+        }
+        return;
+    }
+    _decoding[key] = std::move(waiters);
+    struct Result {
+        QImage pixels;
+        QString error;
+    };
+    auto result = std::make_shared<Result>();
+    auto promise = std::make_shared<QPromise<void>>();
+    auto* watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [=, this] {
+        watcher->deleteLater();
+        QString error = result->error;
+        auto image = finish(url, bytes, p, std::move(result->pixels), drawn, maxPixels, &error);
+        if (image)
+            store(key, image);
+        const QList<Waiter> answered = _decoding.take(key);
+        for (const Waiter& waiter : answered) {
+            if (waiter.context)
+                waiter.callback(image, image ? QString() : error);
+        }
+    });
+    watcher->setFuture(promise->future());
+    promise->start();
+    // The worker reads only the bytes and writes only its result.
+    QThreadPool::globalInstance()->start([bytes, p, result, promise] {
+        result->pixels = readPixels(bytes, p, &result->error);
+        promise->finish();
+    });
+}
+
 qint64 ImageLoader::makeRoom(qint64 bytes)
 {
-    if (*_held + bytes > _heldLimit) {
+    if (*_held + _reserved + bytes > _heldLimit) {
         // Only entries the cache alone holds give memory back.
         const QList<QString> keys = _cache.keys();
         for (const QString& key : keys) {
-            if (*_held + bytes <= _heldLimit)
+            if (*_held + _reserved + bytes <= _heldLimit)
                 break;
             const CacheEntry* entry = _cache.object(key);
             if (entry && entry->image.use_count() == 1)
                 _cache.remove(key);
         }
     }
-    return _heldLimit - *_held;
+    return _heldLimit - *_held - _reserved;
 }
 
 void ImageLoader::store(const QString& key, const std::shared_ptr<const LoadedImage>& image)

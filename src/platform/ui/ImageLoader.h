@@ -113,8 +113,25 @@ private:
         std::shared_ptr<const LoadedImage> image;
     };
 
+    // How a picture is read, settled before its pixels are: its size, the
+    // size it is read at and the room it has.
+    struct Plan {
+        QSize natural;
+        QSize target;
+        bool animated = false;
+        qint64 room = 0;
+        qint64 reserved = 0;
+        QString error;
+    };
+    Plan plan(const QUrl& url, const QByteArray& bytes, const QSize& drawn, qint64 maxPixels);
+    // The one part that may run on any thread.
+    static QImage readPixels(const QByteArray& bytes, const Plan& plan, QString* error);
+    std::shared_ptr<const LoadedImage> finish(const QUrl& url, const QByteArray& bytes, const Plan& plan, QImage pixels,
+                                              const QSize& drawn, qint64 maxPixels, QString* error);
     std::shared_ptr<const LoadedImage> decode(const QUrl& url, const QByteArray& bytes, const QSize& drawn,
                                               qint64 maxPixels, QString* error);
+    void decodeAside(const QUrl& url, const QByteArray& bytes, const QSize& drawn, qint64 maxPixels,
+                     QList<Waiter> waiters);
     // Frees cache entries nobody else holds until `bytes` more fit; the
     // room there is then.
     qint64 makeRoom(qint64 bytes);
@@ -124,6 +141,10 @@ private:
     QNetworkAccessManager* _network;
     QCache<QString, CacheEntry> _cache;
     QHash<QString, QList<Waiter>> _pending;
+    // Decodes on a worker thread, by address and read size, and who waits.
+    QHash<QString, QList<Waiter>> _decoding;
+    // The room promised to them.
+    qint64 _reserved = 0;
     int _transferTimeout = TRANSFER_TIMEOUT_MS;
     // Shared with the pictures, which give their bytes back when they go.
     std::shared_ptr<qint64> _held = std::make_shared<qint64>(0);
