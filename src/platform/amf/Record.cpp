@@ -28,6 +28,7 @@ Registry& Registry::global()
 
 void Registry::registerClass(RecordClass c)
 {
+    const QWriteLocker locked(_lock.get());
     if (_classes.contains(c.alias))
         return;
     const QString alias = c.alias;
@@ -36,6 +37,7 @@ void Registry::registerClass(RecordClass c)
 
 const RecordClass* Registry::find(const QString& alias) const
 {
+    const QReadLocker locked(_lock.get());
     auto it = _classes.constFind(alias);
     return it == _classes.constEnd() ? nullptr : it->get();
 }
@@ -44,7 +46,11 @@ bool Registry::isKindOf(const QString& alias, const QString& ancestorAlias) cons
 {
     QString current = alias;
     // A misregistered chain could loop; no chain is longer than the registry.
-    for (qsizetype steps = 0; steps <= _classes.size(); ++steps) {
+    const qsizetype count = [this] {
+        const QReadLocker locked(_lock.get());
+        return _classes.size();
+    }();
+    for (qsizetype steps = 0; steps <= count; ++steps) {
         if (current == ancestorAlias)
             return true;
         const RecordClass* c = find(current);

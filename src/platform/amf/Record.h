@@ -4,6 +4,7 @@
 #include "platform/amf/Value.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QReadWriteLock>
 
 #include <functional>
 
@@ -45,6 +46,9 @@ public:
 
 private:
     QHash<QString, std::shared_ptr<const RecordClass>> _classes;
+    // Answers are read on worker threads while classes may still be
+    // registered; a class, once in, stays where it is.
+    std::shared_ptr<QReadWriteLock> _lock = std::make_shared<QReadWriteLock>();
 };
 
 } // namespace vx::platform::amf

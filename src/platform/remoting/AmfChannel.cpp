@@ -10,13 +10,17 @@
 #include "platform/remoting/FlexClient.h"
 #include "platform/runtime/Scheduler.h"
 
+#include <QtCore/QFutureWatcher>
 #include <QtCore/QPointer>
+#include <QtCore/QPromise>
+#include <QtCore/QThreadPool>
 #include <QtCore/QUrl>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
 
 #include <algorithm>
+#include <deque>
 #include <map>
 
 namespace vx::platform::remoting {
@@ -76,6 +80,25 @@ std::pair<int, bool> parseTarget(const QString& target)
     return {0, false};
 }
 
+// A reply this long is read on a worker thread: a hostile or huge answer
+// would hold the GUI thread for seconds.
+constexpr qsizetype READ_ASIDE_BYTES = 64 * 1024;
+
+// A reply's packet, or why it could not be read.
+struct ReadReply {
+    amf::Packet packet;
+    QString error;
+};
+
+void readReply(const QByteArray& bytes, ReadReply& into)
+{
+    try {
+        into.packet = amf::decodePacket(bytes);
+    } catch (const amf::DecodeError& e) {
+        into.error = QString::fromUtf8(e.what());
+    }
+}
+
 } // namespace
 
 struct AmfChannel::Private {
@@ -115,6 +138,15 @@ struct AmfChannel::Private {
     // Scheduled calls and re-entrant handlers check it: a handler may destroy the channel.
     std::shared_ptr<int> alive = std::make_shared<int>(0);
 
+    // Replies being read aside, answered in the order they came: once one
+    // is read aside, the ones after it wait for it.
+    struct Reading {
+        QList<Outgoing> items;
+        std::shared_ptr<ReadReply> read;
+        std::unique_ptr<QFutureWatcher<void>> watcher;
+    };
+    std::deque<Reading> reading;
+
     explicit Private(AmfChannel* owner) : q(owner) {}
 
     void enqueue(Outgoing o);
@@ -123,6 +155,9 @@ struct AmfChannel::Private {
     void post(QList<Outgoing> items);
     void connectChannel();
     void handleReply(QNetworkReply* reply, const QList<int>& numbers);
+    void readAside(QList<Outgoing> items, QByteArray bytes);
+    void readingDone();
+    void handlePacket(QList<Outgoing> items, const ReadReply& read);
     void transportFailure(QList<Outgoing> items, const QString& detail);
     void deliver(Outgoing& item, const Value& value, bool isStatus);
     void pingAnswered(const std::shared_ptr<AbstractMessage>& reply);
@@ -316,11 +351,52 @@ void AmfChannel::Private::handleReply(QNetworkReply* reply, const QList<int>& nu
         transportFailure(std::move(items), failureDetail(status));
         return;
     }
-    amf::Packet packet;
-    try {
-        packet = amf::decodePacket(reply->readAll());
-    } catch (const amf::DecodeError& e) {
-        logger().warn("unreadable reply from {0}: {1}", q->requestUrl(), QString::fromUtf8(e.what()));
+    QByteArray bytes = reply->readAll();
+    if (bytes.size() >= READ_ASIDE_BYTES || !reading.empty()) {
+        readAside(std::move(items), std::move(bytes));
+        return;
+    }
+    ReadReply read;
+    readReply(bytes, read);
+    handlePacket(std::move(items), read);
+}
+
+void AmfChannel::Private::readAside(QList<Outgoing> items, QByteArray bytes)
+{
+    auto read = std::make_shared<ReadReply>();
+    auto promise = std::make_shared<QPromise<void>>();
+    auto watcher = std::make_unique<QFutureWatcher<void>>();
+    QObject::connect(watcher.get(), &QFutureWatcherBase::finished, q, [this] { readingDone(); });
+    watcher->setFuture(promise->future());
+    reading.push_back({std::move(items), read, std::move(watcher)});
+    promise->start();
+    // The worker touches only the bytes and its result: the channel may go
+    // meanwhile.
+    QThreadPool::globalInstance()->start([read, promise, bytes = std::move(bytes)] {
+        readReply(bytes, *read);
+        promise->finish();
+    });
+}
+
+void AmfChannel::Private::readingDone()
+{
+    const std::weak_ptr<int> guard = alive;
+    while (!reading.empty() && reading.front().watcher->isFinished()) {
+        Reading next = std::move(reading.front());
+        reading.pop_front();
+        handlePacket(std::move(next.items), *next.read);
+        // A large answer's records go on a worker too, those nobody kept.
+        QThreadPool::globalInstance()->start([read = std::move(next.read)]() mutable { read.reset(); });
+        if (guard.expired())
+            return;
+    }
+}
+
+void AmfChannel::Private::handlePacket(QList<Outgoing> items, const ReadReply& read)
+{
+    const amf::Packet& packet = read.packet;
+    if (!read.error.isEmpty()) {
+        logger().warn("unreadable reply from {0}: {1}", q->requestUrl(), read.error);
         const bool callsOnly =
             std::all_of(items.cbegin(), items.cend(), [](const Outgoing& item) { return item.kind == Kind::Agent; });
         if (!callsOnly) {
@@ -330,7 +406,7 @@ void AmfChannel::Private::handleReply(QNetworkReply* reply, const QList<int>& nu
         // The server answered and the channel stands: only these calls fail,
         // as calls whose answer could not be read, not as a lost connection.
         failQueued(items, Fault::client(QString::fromLatin1(FaultCodes::UNREADABLE_ANSWER), QStringLiteral("error"),
-                                        QStringLiteral("the answer could not be read: ") + QString::fromUtf8(e.what())
+                                        QStringLiteral("the answer could not be read: ") + read.error
                                             + QStringLiteral(": url: '") + q->requestUrl() + QStringLiteral("'")));
         return;
     }

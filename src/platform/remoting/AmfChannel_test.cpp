@@ -397,3 +397,60 @@ TEST(AmfChannelReplyTest, RepliesAreMatchedByNumberAndChecked)
 
 } // namespace
 } // namespace vx::platform::remoting
+
+namespace vx::platform::remoting {
+namespace {
+
+// A large answer is read off the GUI thread and still comes whole, before
+// the answers that came after it; a large answer that cannot be read fails
+// its call only.
+TEST_F(AmfChannelTest, LargeAnswersComeWholeAndInOrder)
+{
+    const int rows = 20'000; // well past what is read on the GUI thread
+    server.setHandler(DEST, QStringLiteral("many"), [rows](const QList<Value>&) {
+        auto list = std::make_shared<amf::Array>();
+        for (int i = 0; i < rows; ++i) {
+            auto row = std::make_shared<amf::Object>();
+            row->dynamic = true;
+            row->members = {{QStringLiteral("n"), Value(i)}, {QStringLiteral("name"), Value(QStringLiteral("row %1").arg(i))}};
+            list->dense << Value(row);
+        }
+        return sampleserver::Answer(Value(list));
+    });
+    auto channel = std::make_shared<AmfChannel>(QStringLiteral("my-amf"), server.amfUrl());
+    RemoteObject ro(DEST, std::make_shared<ChannelSet>(channel));
+    call(ro, Value(0)); // connected
+
+    QList<CallToken> order;
+    std::map<CallToken, Value> results;
+    std::map<CallToken, Fault> faults;
+    QObject::connect(&ro, &RemoteObject::result, [&](CallToken t, const Value& v) {
+        order << t;
+        results[t] = v;
+    });
+    QObject::connect(&ro, &RemoteObject::fault, [&](CallToken t, const Fault& f) {
+        order << t;
+        faults[t] = f;
+    });
+    const CallToken big = ro.send(QStringLiteral("many"), {});
+    ASSERT_TRUE(spinUntil([&] { return server.requests().size() >= 3; }));
+    const CallToken small = ro.send(QStringLiteral("echo"), {Value(7)});
+    ASSERT_TRUE(spinUntil([&] { return order.size() == 2; }));
+    EXPECT_EQ(order, (QList<CallToken>{big, small}));
+    ASSERT_EQ(results.count(big), 1u);
+    ASSERT_TRUE(results[big].array());
+    ASSERT_EQ(results[big].array()->dense.size(), rows);
+    EXPECT_EQ(results[big].array()->dense.last().object()->member(QStringLiteral("n")).toInt(), rows - 1);
+    EXPECT_EQ(results[small].toInt(), 7);
+
+    server.setReplyRewrite(DEST, QStringLiteral("many"), [](const QByteArray& b) { return b.left(b.size() - 100); });
+    const CallToken broken = ro.send(QStringLiteral("many"), {});
+    ASSERT_TRUE(spinUntil([&] { return faults.count(broken) == 1; }));
+    EXPECT_EQ(faults[broken].faultCode, QString::fromLatin1(FaultCodes::UNREADABLE_ANSWER));
+    EXPECT_TRUE(channel->isConnected());
+    server.setReplyRewrite(DEST, QStringLiteral("many"), nullptr);
+    EXPECT_EQ(call(ro, Value(8)).toInt(), 8);
+}
+
+} // namespace
+} // namespace vx::platform::remoting

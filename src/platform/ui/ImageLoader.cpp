@@ -3,6 +3,9 @@
 #include "platform/net/NetworkTeardown.h"
 
 #include <QBuffer>
+#include <QFutureWatcher>
+#include <QPromise>
+#include <QThreadPool>
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
@@ -10,6 +13,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 namespace vx::platform::ui {
 
@@ -18,6 +23,28 @@ namespace {
 QString keyOf(const QUrl& url)
 {
     return url.toString(QUrl::FullyEncoded);
+}
+
+qint64 capOf(qint64 maxPixels)
+{
+    return maxPixels > 0 ? std::min(maxPixels, ImageLoader::MAX_PIXELS) : ImageLoader::MAX_PIXELS;
+}
+
+// The same address read at another size is another entry.
+QString keyOf(const QUrl& url, const QSize& drawn, qint64 maxPixels)
+{
+    const QSize d = drawn.isEmpty() ? QSize() : drawn;
+    return keyOf(url) + QStringLiteral(" %1x%2/%3").arg(d.width()).arg(d.height()).arg(capOf(maxPixels));
+}
+
+// `size` shrunk, proportions kept, to at most `pixels` pixels.
+QSize shrunkTo(const QSize& size, qint64 pixels)
+{
+    const qint64 area = qint64(size.width()) * size.height();
+    if (area <= pixels)
+        return size;
+    const double f = std::sqrt(double(pixels) / double(area));
+    return QSize(std::max(1, int(size.width() * f)), std::max(1, int(size.height() * f)));
 }
 
 bool isNetwork(const QUrl& url)
@@ -93,9 +120,22 @@ QUrl ImageLoader::resolve(const QString& source)
     return QUrl(QStringLiteral("qrc:/") + source);
 }
 
-void ImageLoader::load(const QUrl& url, QObject* context, Callback callback)
+QSize ImageLoader::readSize(const QSize& natural, const QSize& drawn, qint64 maxPixels)
 {
-    if (auto image = cached(url)) {
+    if (natural.isEmpty())
+        return natural;
+    QSize size = natural;
+    if (!drawn.isEmpty()) {
+        const QSize cover = natural.scaled(drawn, Qt::KeepAspectRatioByExpanding);
+        if (cover.width() < natural.width())
+            size = QSize(std::max(1, cover.width()), std::max(1, cover.height()));
+    }
+    return shrunkTo(size, capOf(maxPixels));
+}
+
+void ImageLoader::load(const QUrl& url, QObject* context, Callback callback, const QSize& drawn, qint64 maxPixels)
+{
+    if (auto image = cached(url, drawn, maxPixels)) {
         callback(image, {});
         return;
     }
@@ -111,15 +151,19 @@ void ImageLoader::load(const QUrl& url, QObject* context, Callback callback)
             return;
         }
         QString error;
-        auto image = decode(url, file.readAll(), &error);
+        auto image = decode(url, file.readAll(), drawn, maxPixels, &error);
         if (image)
-            store(image);
+            store(keyOf(url, drawn, maxPixels), image);
         callback(image, error);
+        return;
+    }
+    if (auto it = _decoding.find(keyOf(url, drawn, maxPixels)); it != _decoding.end()) {
+        it->append({context, std::move(callback), drawn, maxPixels});
         return;
     }
     const QString key = keyOf(url);
     const bool inFlight = _pending.contains(key);
-    _pending[key].append({context, std::move(callback)});
+    _pending[key].append({context, std::move(callback), drawn, maxPixels});
     if (inFlight)
         return;
     QNetworkRequest request(url);
@@ -165,8 +209,8 @@ void ImageLoader::finished(QNetworkReply* reply)
     // Keyed by the address asked for, also when redirects led elsewhere.
     const QUrl url = reply->property("vxImageUrl").toUrl();
     const QList<Waiter> waiters = _pending.take(keyOf(url));
-    std::shared_ptr<const LoadedImage> image;
     QString error;
+    QByteArray bytes;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (timedOut(reply)) {
         error = QStringLiteral("nothing came from %1 for %2 s").arg(url.toString()).arg(reply->property(TIMED_OUT).toInt() / 1000.0);
@@ -175,44 +219,181 @@ void ImageLoader::finished(QNetworkReply* reply)
     } else if (status < 200 || status > 299) {
         error = QStringLiteral("HTTP status %1").arg(status);
     } else {
-        image = decode(url, reply->readAll(), &error);
-        if (image)
-            store(image);
+        bytes = reply->readAll();
     }
+    // Each waiter gets the picture at the size it asked for; waiters asking
+    // for the same size share one decode, which runs on a worker thread: a
+    // large picture takes a good part of a second to read.
+    QList<QString> sizes;
+    QHash<QString, QList<Waiter>> bySize;
     for (const Waiter& waiter : waiters) {
-        if (waiter.context)
-            waiter.callback(image, error);
+        if (!waiter.context)
+            continue;
+        if (!error.isEmpty()) {
+            waiter.callback(nullptr, error);
+            continue;
+        }
+        const QString key = keyOf(url, waiter.drawn, waiter.maxPixels);
+        if (auto image = cached(url, waiter.drawn, waiter.maxPixels)) {
+            waiter.callback(image, {});
+            continue;
+        }
+        if (!bySize.contains(key))
+            sizes << key;
+        bySize[key] << waiter;
+    }
+    for (const QString& key : sizes) {
+        QList<Waiter> group = bySize.take(key);
+        const QSize drawn = group.first().drawn;
+        const qint64 maxPixels = group.first().maxPixels;
+        decodeAside(url, bytes, drawn, maxPixels, std::move(group));
     }
 }
 
-std::shared_ptr<const LoadedImage> ImageLoader::decode(const QUrl& url, const QByteArray& bytes, QString* error) const
+ImageLoader::Plan ImageLoader::plan(const QUrl& url, const QByteArray& bytes, const QSize& drawn, qint64 maxPixels)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    auto image = std::make_shared<LoadedImage>();
-    image->url = url;
-    image->animated = reader.supportsAnimation() && reader.imageCount() != 1;
-    image->image = reader.read();
-    if (image->image.isNull()) {
-        *error = QStringLiteral("cannot decode ") + url.toString() + QStringLiteral(": ") + reader.errorString();
-        return nullptr;
+    Plan plan;
+    plan.animated = reader.supportsAnimation() && reader.imageCount() != 1;
+    const qint64 kept = plan.animated ? bytes.size() : 0;
+    // The size is known from the header before any pixel is decoded; a
+    // format that does not tell it is read first and shrunk after.
+    plan.natural = reader.size();
+    const QSize target = readSize(plan.natural, drawn, maxPixels);
+    plan.room = makeRoom(qint64(target.width()) * target.height() * 4 + kept) - kept;
+    if (plan.room < MIN_PICTURE_BYTES) {
+        plan.error = QStringLiteral("no room for the picture ") + url.toString();
+        return plan;
     }
-    if (image->animated)
-        image->bytes = bytes;
+    plan.target = shrunkTo(target, plan.room / 4);
+    plan.reserved = qint64(plan.target.width()) * plan.target.height() * 4 + kept;
+    _reserved += plan.reserved;
+    return plan;
+}
+
+QImage ImageLoader::readPixels(const QByteArray& bytes, const Plan& plan, QString* error)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (plan.natural.isValid() && plan.target != plan.natural)
+        reader.setScaledSize(plan.target);
+    QImage image = reader.read();
+    if (image.isNull())
+        *error = reader.errorString();
     return image;
 }
 
-void ImageLoader::store(const std::shared_ptr<const LoadedImage>& image)
+std::shared_ptr<const LoadedImage> ImageLoader::finish(const QUrl& url, const QByteArray& bytes, const Plan& plan,
+                                                       QImage pixels, const QSize& drawn, qint64 maxPixels,
+                                                       QString* error)
 {
+    _reserved -= plan.reserved;
+    if (pixels.isNull()) {
+        *error = QStringLiteral("cannot decode ") + url.toString() + QStringLiteral(": ") + *error;
+        return nullptr;
+    }
+    auto image = std::make_unique<LoadedImage>();
+    image->url = url;
+    image->animated = plan.animated;
+    image->image = std::move(pixels);
+    image->naturalSize = plan.natural.isValid() ? plan.natural : image->image.size();
+    if (!plan.natural.isValid()) {
+        const QSize later = shrunkTo(readSize(image->naturalSize, drawn, maxPixels), plan.room / 4);
+        if (later != image->image.size())
+            image->image = image->image.scaled(later, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    if (image->animated)
+        image->bytes = bytes;
     const qint64 cost = image->image.sizeInBytes() + image->bytes.size();
-    _cache.insert(keyOf(image->url), new CacheEntry{image}, cost);
+    *_held += cost;
+    return std::shared_ptr<const LoadedImage>(image.release(), [held = _held, cost](const LoadedImage* gone) {
+        *held -= cost;
+        delete gone;
+    });
 }
 
-std::shared_ptr<const LoadedImage> ImageLoader::cached(const QUrl& url) const
+std::shared_ptr<const LoadedImage> ImageLoader::decode(const QUrl& url, const QByteArray& bytes, const QSize& drawn,
+                                                       qint64 maxPixels, QString* error)
 {
-    const CacheEntry* entry = _cache.object(keyOf(url));
+    const Plan p = plan(url, bytes, drawn, maxPixels);
+    if (!p.error.isEmpty()) {
+        *error = p.error;
+        return nullptr;
+    }
+    return finish(url, bytes, p, readPixels(bytes, p, error), drawn, maxPixels, error);
+}
+
+void ImageLoader::decodeAside(const QUrl& url, const QByteArray& bytes, const QSize& drawn, qint64 maxPixels,
+                              QList<Waiter> waiters)
+{
+    const QString key = keyOf(url, drawn, maxPixels);
+    const Plan p = plan(url, bytes, drawn, maxPixels);
+    if (!p.error.isEmpty()) {
+        for (const Waiter& waiter : waiters) {
+            if (waiter.context)
+                waiter.callback(nullptr, p.error);
+        }
+        return;
+    }
+    _decoding[key] = std::move(waiters);
+    struct Result {
+        QImage pixels;
+        QString error;
+    };
+    auto result = std::make_shared<Result>();
+    auto promise = std::make_shared<QPromise<void>>();
+    auto* watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [=, this] {
+        watcher->deleteLater();
+        QString error = result->error;
+        auto image = finish(url, bytes, p, std::move(result->pixels), drawn, maxPixels, &error);
+        if (image)
+            store(key, image);
+        const QList<Waiter> answered = _decoding.take(key);
+        for (const Waiter& waiter : answered) {
+            if (waiter.context)
+                waiter.callback(image, image ? QString() : error);
+        }
+    });
+    watcher->setFuture(promise->future());
+    promise->start();
+    // The worker reads only the bytes and writes only its result.
+    QThreadPool::globalInstance()->start([bytes, p, result, promise] {
+        result->pixels = readPixels(bytes, p, &result->error);
+        promise->finish();
+    });
+}
+
+qint64 ImageLoader::makeRoom(qint64 bytes)
+{
+    if (*_held + _reserved + bytes > _heldLimit) {
+        // Only entries the cache alone holds give memory back.
+        const QList<QString> keys = _cache.keys();
+        for (const QString& key : keys) {
+            if (*_held + _reserved + bytes <= _heldLimit)
+                break;
+            const CacheEntry* entry = _cache.object(key);
+            if (entry && entry->image.use_count() == 1)
+                _cache.remove(key);
+        }
+    }
+    return _heldLimit - *_held - _reserved;
+}
+
+void ImageLoader::store(const QString& key, const std::shared_ptr<const LoadedImage>& image)
+{
+    const qint64 cost = image->image.sizeInBytes() + image->bytes.size();
+    _cache.insert(key, new CacheEntry{image}, cost);
+}
+
+std::shared_ptr<const LoadedImage> ImageLoader::cached(const QUrl& url, const QSize& drawn, qint64 maxPixels) const
+{
+    const CacheEntry* entry = _cache.object(keyOf(url, drawn, maxPixels));
     return entry ? entry->image : nullptr;
 }
 

@@ -21,7 +21,8 @@ namespace vx::platform::ui {
 // A decoded picture, with the bytes it came from for animated ones.
 struct LoadedImage {
     QUrl url;
-    QImage image; // the first frame
+    QImage image;      // the first frame, read no larger than it was asked for
+    QSize naturalSize; // the picture's own size
     QByteArray bytes;
     bool animated = false;
 };
@@ -32,10 +33,23 @@ struct LoadedImage {
 // answer at once, inside load(); network answers come later. Every request
 // is answered: a network transfer on which nothing comes for the transfer
 // timeout is given up and answered as failed.
+//
+// A picture is read at the size it is drawn, never above a pixel cap: a
+// small file may describe a huge picture. Every decoded picture still alive
+// (in the cache or in any view) counts against one bound; a picture that
+// would pass it pushes out what only the cache holds, then is read smaller.
 class ImageLoader : public QObject {
     Q_OBJECT
 public:
     static constexpr qint64 DEFAULT_CACHE_BYTES = 48 * 1024 * 1024;
+    // What the decoded pictures alive together may take, cache included.
+    static constexpr qint64 DEFAULT_HELD_BYTES = 128 * 1024 * 1024;
+    // No picture is read with more pixels than a 4K screen has.
+    static constexpr qint64 MAX_PIXELS = 3840 * 2160;
+    // The cap for avatars, logos and thumbnails.
+    static constexpr qint64 MAX_THUMBNAIL_PIXELS = 1024 * 1024;
+    // A picture that would get fewer bytes than this fails instead.
+    static constexpr qint64 MIN_PICTURE_BYTES = 32 * 32 * 4;
     // A network answer longer than this is dropped as failed.
     static constexpr qint64 MAX_DOWNLOAD_BYTES = 16 * 1024 * 1024;
     // A transfer silent this long (no address found, no connection, no
@@ -61,11 +75,22 @@ public:
     // path names an embedded resource (":/" in front).
     static QUrl resolve(const QString& source);
 
+    // The size a picture of `natural` size is read at: just enough to cover
+    // `drawn` (device pixels; empty when not known), never larger than the
+    // picture, and with at most `maxPixels` (0: MAX_PIXELS).
+    static QSize readSize(const QSize& natural, const QSize& drawn, qint64 maxPixels = 0);
+
     // Calls back with the picture, or with null and a reason; never after the
-    // context object has been destroyed.
-    void load(const QUrl& url, QObject* context, Callback callback);
-    std::shared_ptr<const LoadedImage> cached(const QUrl& url) const;
+    // context object has been destroyed. The picture is read as readSize()
+    // tells from `drawn` and `maxPixels`.
+    void load(const QUrl& url, QObject* context, Callback callback, const QSize& drawn = {}, qint64 maxPixels = 0);
+    std::shared_ptr<const LoadedImage> cached(const QUrl& url, const QSize& drawn = {}, qint64 maxPixels = 0) const;
     void clearCache();
+
+    // The bytes of all decoded pictures alive now, wherever they are held.
+    qint64 heldBytes() const { return *_held; }
+    qint64 heldLimit() const { return _heldLimit; }
+    void setHeldLimit(qint64 bytes) { _heldLimit = bytes; }
 
     QNetworkAccessManager* network() const { return _network; }
     int transferTimeout() const { return _transferTimeout; }
@@ -81,19 +106,49 @@ private:
     struct Waiter {
         QPointer<QObject> context;
         Callback callback;
+        QSize drawn;
+        qint64 maxPixels = 0;
     };
     struct CacheEntry {
         std::shared_ptr<const LoadedImage> image;
     };
 
-    std::shared_ptr<const LoadedImage> decode(const QUrl& url, const QByteArray& bytes, QString* error) const;
-    void store(const std::shared_ptr<const LoadedImage>& image);
+    // How a picture is read, settled before its pixels are: its size, the
+    // size it is read at and the room it has.
+    struct Plan {
+        QSize natural;
+        QSize target;
+        bool animated = false;
+        qint64 room = 0;
+        qint64 reserved = 0;
+        QString error;
+    };
+    Plan plan(const QUrl& url, const QByteArray& bytes, const QSize& drawn, qint64 maxPixels);
+    // The one part that may run on any thread.
+    static QImage readPixels(const QByteArray& bytes, const Plan& plan, QString* error);
+    std::shared_ptr<const LoadedImage> finish(const QUrl& url, const QByteArray& bytes, const Plan& plan, QImage pixels,
+                                              const QSize& drawn, qint64 maxPixels, QString* error);
+    std::shared_ptr<const LoadedImage> decode(const QUrl& url, const QByteArray& bytes, const QSize& drawn,
+                                              qint64 maxPixels, QString* error);
+    void decodeAside(const QUrl& url, const QByteArray& bytes, const QSize& drawn, qint64 maxPixels,
+                     QList<Waiter> waiters);
+    // Frees cache entries nobody else holds until `bytes` more fit; the
+    // room there is then.
+    qint64 makeRoom(qint64 bytes);
+    void store(const QString& key, const std::shared_ptr<const LoadedImage>& image);
     void finished(QNetworkReply* reply);
 
     QNetworkAccessManager* _network;
     QCache<QString, CacheEntry> _cache;
     QHash<QString, QList<Waiter>> _pending;
+    // Decodes on a worker thread, by address and read size, and who waits.
+    QHash<QString, QList<Waiter>> _decoding;
+    // The room promised to them.
+    qint64 _reserved = 0;
     int _transferTimeout = TRANSFER_TIMEOUT_MS;
+    // Shared with the pictures, which give their bytes back when they go.
+    std::shared_ptr<qint64> _held = std::make_shared<qint64>(0);
+    qint64 _heldLimit = DEFAULT_HELD_BYTES;
 };
 
 } // namespace vx::platform::ui

@@ -280,3 +280,114 @@ TEST(LocalPictures, AnimatedPicturePlaysOnTheClock)
     view.setAnimated(false);
     EXPECT_EQ(clock.pendingCount(), 0);
 }
+
+namespace {
+
+// A picture file of `size` in a temporary directory.
+QString pictureFile(const QTemporaryDir& dir, const QString& name, QSize size)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(png(size, Qt::darkCyan));
+    return path;
+}
+
+} // namespace
+
+// A picture far larger than where it is drawn is read at the drawn size
+// (just covering it, proportions kept), never above the cap, and never
+// larger than itself; its own size is still known.
+TEST(LocalPictures, BigPicturesAreReadAtTheSizeTheyAreDrawn)
+{
+    QTemporaryDir dir;
+    const QString path = pictureFile(dir, "big.png", {5000, 4000});
+    struct Case {
+        const char* name;
+        QSize drawn;
+        qint64 maxPixels;
+        QSize read;
+    } cases[] = {
+        {"drawn small", {100, 100}, 0, {125, 100}},
+        {"drawn wide", {500, 100}, 0, {500, 400}},
+        {"not known: the general cap", {}, 0, {3219, 2575}},
+        {"not known: the thumbnail cap", {}, ImageLoader::MAX_THUMBNAIL_PIXELS, {1144, 915}},
+        {"drawn larger than the cap allows", {4000, 4000}, ImageLoader::MAX_THUMBNAIL_PIXELS, {1144, 915}},
+        {"a cap above the general one", {}, 100'000'000, {3219, 2575}},
+    };
+    for (const Case& c : cases) {
+        ImageLoader loader;
+        QObject context;
+        std::shared_ptr<const LoadedImage> image;
+        loader.load(ImageLoader::resolve(path), &context, [&](auto loaded, const QString&) { image = loaded; },
+                    c.drawn, c.maxPixels);
+        ASSERT_NE(image, nullptr) << c.name;
+        EXPECT_EQ(image->image.size(), c.read) << c.name;
+        EXPECT_EQ(image->naturalSize, QSize(5000, 4000)) << c.name;
+        EXPECT_LE(qint64(image->image.width()) * image->image.height(), ImageLoader::MAX_PIXELS) << c.name;
+    }
+    // A small picture is never read larger than it is.
+    EXPECT_EQ(ImageLoader::readSize({40, 30}, {400, 300}), QSize(40, 30));
+}
+
+// A view reads at its own size when it has one, shows the picture's own
+// size as its content, and reads again, sharper, once it grows.
+TEST(LocalPictures, AViewReadsAtItsSizeAndAgainWhenItGrows)
+{
+    QTemporaryDir dir;
+    const QString path = pictureFile(dir, "big.png", {4000, 4000});
+    ImageLoader loader;
+    ImageView view;
+    view.setLoader(&loader);
+    view.resize(50, 50);
+    view.show();
+    view.setSource(path);
+    ASSERT_TRUE(view.hasContent());
+    const qreal dpr = view.devicePixelRatioF();
+    EXPECT_EQ(view.currentFrame().size(), (QSizeF(50, 50) * dpr).toSize());
+    EXPECT_EQ(view.contentSize(), QSize(4000, 4000));
+    view.resize(200, 200);
+    EXPECT_EQ(view.currentFrame().size(), (QSizeF(200, 200) * dpr).toSize());
+}
+
+// Every decoded picture alive counts against one bound, the ones views
+// hold as much as the cached ones: a picture that would pass it pushes out
+// what only the cache holds, is read smaller when that is not enough, and
+// fails when no room is left. A view letting its picture go gives it back.
+TEST(LocalPictures, PicturesHeldByViewsShareOneBound)
+{
+    QTemporaryDir dir;
+    ImageLoader loader;
+    const qint64 full = 1000 * 1000 * 4;
+    loader.setHeldLimit(full * 5 / 2);
+    std::vector<std::unique_ptr<ImageView>> views;
+    QStringList errors;
+    for (int i = 0; i < 4; ++i) {
+        views.push_back(std::make_unique<ImageView>());
+        ImageView& view = *views.back();
+        view.setLoader(&loader);
+        view.addEventListener(QString::fromLatin1(ImageView::IO_ERROR), &view,
+                              [&errors](Event& e) { errors << e.dataAs<QString>(); });
+        view.setSource(pictureFile(dir, QStringLiteral("p%1.png").arg(i), {1000, 1000}));
+        EXPECT_LE(loader.heldBytes(), loader.heldLimit()) << i;
+    }
+    EXPECT_EQ(views[0]->currentFrame().size(), QSize(1000, 1000));
+    EXPECT_EQ(views[1]->currentFrame().size(), QSize(1000, 1000));
+    // Half a picture's room was left for the third.
+    EXPECT_TRUE(views[2]->hasContent());
+    EXPECT_LT(views[2]->currentFrame().width(), 1000);
+    EXPECT_EQ(views[2]->contentSize(), QSize(1000, 1000));
+    EXPECT_FALSE(views[3]->hasContent());
+    ASSERT_EQ(errors.size(), 1);
+
+    // The first view lets go: only the cache holds it, and the fourth
+    // picture pushes it out to take its place.
+    views[0]->setSource({});
+    views[3]->setSource(dir.filePath("p3.png"));
+    EXPECT_EQ(views[3]->currentFrame().size(), QSize(1000, 1000));
+    EXPECT_EQ(loader.cached(ImageLoader::resolve(dir.filePath("p0.png"))), nullptr);
+    EXPECT_LE(loader.heldBytes(), loader.heldLimit());
+    views.clear();
+    loader.clearCache();
+    EXPECT_EQ(loader.heldBytes(), 0);
+}

@@ -18,6 +18,9 @@ public:
         _buffer.open(QIODevice::ReadOnly);
         _movie.setDevice(&_buffer);
         _movie.setCacheMode(QMovie::CacheAll);
+        // Frames are kept at the size the first one was read at.
+        if (view->_loaded && view->_loaded->image.size() != view->_loaded->naturalSize)
+            _movie.setScaledSize(view->_loaded->image.size());
         _timer = runtime::scheduler().createTimer([this] { next(); });
         _movie.jumpToFrame(0);
         schedule();
@@ -55,14 +58,61 @@ void ImageView::setSource(const QString& source)
     const quint64 generation = ++_generation;
     stopAnimation();
     _frame = QImage();
+    _loaded.reset();
     update();
     updateGeometry();
     if (source.isEmpty())
         return;
-    _loader->load(ImageLoader::resolve(source), this,
-                  [this, generation](std::shared_ptr<const LoadedImage> image, const QString& error) {
-                      loaded(image, error, generation);
-                  });
+    _loader->load(
+        ImageLoader::resolve(source), this,
+        [this, generation](std::shared_ptr<const LoadedImage> image, const QString& error) {
+            loaded(image, error, generation);
+        },
+        drawnSize(), _maxPixels);
+}
+
+QSize ImageView::drawnSize() const
+{
+    // A view nobody has sized yet has Qt's default size, not its own.
+    const QSize drawn = _readSize.isValid() ? _readSize : testAttribute(Qt::WA_Resized) ? size() : QSize();
+    if (drawn.isEmpty())
+        return {};
+    return (QSizeF(drawn) * devicePixelRatioF()).toSize();
+}
+
+void ImageView::setReadSize(const QSize& drawn, qint64 maxPixels)
+{
+    _readSize = drawn;
+    _maxPixels = maxPixels;
+    sharpen();
+}
+
+void ImageView::sharpen()
+{
+    if (!_loaded || _animation || _source.isEmpty())
+        return;
+    const QSize wanted = ImageLoader::readSize(_loaded->naturalSize, drawnSize(), _maxPixels);
+    if (wanted.width() <= _loaded->image.width() && wanted.height() <= _loaded->image.height())
+        return;
+    const quint64 generation = _generation;
+    // The smaller picture stays until the sharper one has come.
+    _loader->load(
+        ImageLoader::resolve(_source), this,
+        [this, generation](std::shared_ptr<const LoadedImage> image, const QString&) {
+            if (generation != _generation || !image)
+                return;
+            _loaded = image;
+            _frame = image->image;
+            update();
+        },
+        drawnSize(), _maxPixels);
+}
+
+void ImageView::resizeEvent(QResizeEvent* event)
+{
+    Component::resizeEvent(event);
+    if (!_readSize.isValid())
+        sharpen();
 }
 
 void ImageView::setImage(const QImage& image)
@@ -70,6 +120,7 @@ void ImageView::setImage(const QImage& image)
     _source.clear();
     ++_generation;
     stopAnimation();
+    _loaded.reset();
     _frame = image;
     update();
     updateGeometry();
@@ -84,6 +135,7 @@ void ImageView::loaded(const std::shared_ptr<const LoadedImage>& image, const QS
         dispatchEvent(QString::fromLatin1(IO_ERROR), false, error);
         return;
     }
+    _loaded = image;
     _frame = image->image;
     if (image->animated && _animate)
         _animation = std::make_unique<Animation>(this, image->bytes);
@@ -129,6 +181,8 @@ void ImageView::setLoader(ImageLoader* loader)
 
 QSize ImageView::contentSize() const
 {
+    if (_loaded)
+        return _loaded->naturalSize;
     return _frame.isNull() ? QSize() : _frame.size();
 }
 
@@ -142,7 +196,7 @@ int ImageView::frameCount() const
 QSize ImageView::sizeHint() const
 {
     if (!_frame.isNull())
-        return _frame.size();
+        return contentSize();
     if (!_placeholder.isNull())
         return _placeholder.size();
     return Component::sizeHint();
@@ -159,7 +213,7 @@ void ImageView::paintEvent(QPaintEvent*)
     }
     QRect target = rect();
     if (_fillMode == FillMode::Fit) {
-        const QSize fitted = _frame.size().scaled(size(), Qt::KeepAspectRatio);
+        const QSize fitted = contentSize().scaled(size(), Qt::KeepAspectRatio);
         target = QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
     }
     p.drawImage(target, _frame);

@@ -24,6 +24,8 @@
 #include "common/infra/view/components/UserImageSmartLoader.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/features/linkedin/pub/LinkedInServiceInterfaceConstants.h"
+#include "proxy/flashproxy/features/user/pub/UserRecords.h"
+#include "proxy/flashproxy/features/visit/pub/VisitRecords.h"
 #include "testsupport/VenueLoopback.h"
 
 #include <QMouseEvent>
@@ -357,6 +359,49 @@ TEST_F(NetworkingLoopback, ClosingBeforeTheListsCameDropsThem)
     EXPECT_TRUE(strip().isEmpty());
     EXPECT_TRUE(callsTo(QStringLiteral("registerVisibleFeature")).isEmpty());
     EXPECT_FALSE(repository()->isResetting());
+}
+
+// A server that answers the first venue page with far more people than the
+// page asked for: the client keeps one page of them, and the count stays
+// the server's.
+TEST_F(NetworkingLoopback, AnAnswerLargerThanThePageIsTakenOnlyToThePage)
+{
+    openBar();
+    ASSERT_FALSE(HasFatalFailure());
+    using flashproxy::visit::RuntimeOnlineVisitorFDTO;
+    using flashproxy::visit::RuntimeVisitorListFDTO;
+    using flashproxy::visit::UserSessionFDTO;
+    auto list = std::make_shared<RuntimeVisitorListFDTO>();
+    const int sent = NetworkingVisitorRepositoryProxy::CHUNK_SIZE * 5;
+    list->totalVisitorsNum = sent;
+    for (int i = 0; i < sent; ++i) {
+        auto visitor = std::make_shared<RuntimeOnlineVisitorFDTO>();
+        visitor->summaryInfo = std::make_shared<flashproxy::user::UserInfoFDTO>();
+        visitor->summaryInfo->userPk = QStringLiteral("USR_MANY_%1").arg(i);
+        visitor->userSession = std::make_shared<UserSessionFDTO>();
+        visitor->userSession->userPk = visitor->summaryInfo->userPk;
+        visitor->userSession->sessionSuffix = 50'000 + i;
+        list->visitors << visitor;
+    }
+    server.setAnswer(QStringLiteral("VisitServiceInterface"), QStringLiteral("getVenueVisitorList"),
+                     platform::amf::Value(list));
+    server.clearLog();
+    // A user of the lists, as the strip is, makes the repository load them.
+    QObject user;
+    repository()->addUsingComponent(&user);
+    ASSERT_TRUE(pump([&] {
+        return !callsTo(QStringLiteral("getVenueVisitorList")).isEmpty() && !repository()->isResetting()
+               && platform::remoting::test::networkIdle();
+    })) << qPrintable(operations().join(QLatin1Char(' ')));
+    ASSERT_EQ(callsTo(QStringLiteral("getVenueVisitorList")).size(), 1);
+    // The sample's location list adds its own two, both among the first.
+    const int page = NetworkingVisitorRepositoryProxy::CHUNK_SIZE;
+    EXPECT_LE(repository()->onlineVisitorsDataProvider()->length(), page + 2);
+    EXPECT_GE(repository()->onlineVisitorsDataProvider()->length(), page);
+    EXPECT_NE(repository()->getVisitorBySessionSuffix(50'000 + page - 1), nullptr);
+    EXPECT_EQ(repository()->getVisitorBySessionSuffix(50'000 + page), nullptr);
+    EXPECT_EQ(repository()->numOfVenueVisitors(), sent);
+    repository()->removeUsingComponent(&user);
 }
 
 // On a phone the proxies and bindings exist, and no networking mediator.

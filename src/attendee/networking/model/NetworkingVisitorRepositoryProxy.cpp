@@ -21,6 +21,7 @@
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vx::attendee::networking {
@@ -541,8 +542,11 @@ void NetworkingVisitorRepositoryProxy::addOnlineVisitors(const RuntimeVisitorLis
                                                           infra::CheckArrayCollection& list)
 {
     // A chunk of the venue's or the location's list: each visitor is known,
-    // online and on the list of all.
-    for (const auto& visitor : result.visitors) {
+    // online and on the list of all. Every request asks for CHUNK_SIZE; a
+    // server that sends more is taken only that far, so that no answer
+    // grows the lists (and the views that follow them) past one chunk.
+    const qsizetype taken = std::min<qsizetype>(result.visitors.size(), CHUNK_SIZE);
+    for (const auto& visitor : result.visitors.first(taken)) {
         const double suffix = suffixOf(visitor);
         if (std::isnan(suffix))
             continue;

@@ -287,7 +287,8 @@ TEST_F(RepositoryTest, AnswersOfAClearedResetAreDropped)
 TEST_F(RepositoryTest, NextChunkAsksFromTheListLengths)
 {
     QList<double> venue, location;
-    for (int i = 1; i <= 160; ++i)
+    // A short venue page (no more than a chunk is ever taken).
+    for (int i = 1; i <= 60; ++i)
         venue << i;
     for (int i = 1; i <= 100; ++i)
         location << 1000 + i;
@@ -298,7 +299,7 @@ TEST_F(RepositoryTest, NextChunkAsksFromTheListLengths)
     repository->getNextChunk();
     ASSERT_TRUE(pump([&] { return server.heldCount() == 2; }));
     EXPECT_EQ(ranges(QStringLiteral("getLocationVisitorList")).last(), qMakePair(100, 200));
-    EXPECT_EQ(ranges(QStringLiteral("getVenueVisitorList")).last(), qMakePair(160, 260));
+    EXPECT_EQ(ranges(QStringLiteral("getVenueVisitorList")).last(), qMakePair(60, 160));
     EXPECT_EQ(ranges(QStringLiteral("getVenueVisitorList")).size(), 2) << "one pair at a time";
 }
 

@@ -1,5 +1,6 @@
 #include "common/infra/view/components/UserImageSmartLoader.h"
 
+#include "platform/ui/ImageLoader.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Scale.h"
 
@@ -75,6 +76,8 @@ void UserImageSmartLoader::apply()
         _gifPlayer.reset();
         return;
     }
+    // Read no larger than the box, which the picture is fitted into.
+    pic()->setReadSize(size(), platform::ui::ImageLoader::MAX_THUMBNAIL_PIXELS);
     pic()->setSource(_source);
 }
 
@@ -109,6 +112,8 @@ void UserImageSmartLoader::picLoaded()
 void UserImageSmartLoader::resizeEvent(QResizeEvent* event)
 {
     _picContainer->setGeometry(QRect(QPoint(), event->size()));
+    if (_pic)
+        _pic->setReadSize(event->size(), platform::ui::ImageLoader::MAX_THUMBNAIL_PIXELS);
     Component::resizeEvent(event);
 }
 

@@ -13,7 +13,8 @@ namespace vx::infra {
 // The picture box: user pictures, logos and thumbnails brought to the view
 // scale and fitted into the box (stretched to fit, or only shrunk when too
 // large), centred across. Animated pictures show as plain pictures.
-// Dispatches COMPLETE once a picture is in place.
+// Dispatches COMPLETE once a picture is in place. Pictures are read no
+// larger than the box, under the loader's cap for thumbnails.
 class UserImageSmartLoader : public platform::ui::Component {
     Q_OBJECT
 public:

@@ -172,20 +172,24 @@ void SearchVisitorsItemRenderer::paint(QPainter& p, const QRect& rect, const QVa
     bool drawn = false;
     if (!tile.pictureUrl.isEmpty()) {
         const QUrl url = ImageLoader::resolve(tile.pictureUrl);
-        if (const auto loaded = ImageLoader::shared().cached(url); loaded && !loaded->image.isNull()) {
+        const QSize drawnAt = picture.size() * p.device()->devicePixelRatioF();
+        const qint64 cap = ImageLoader::MAX_THUMBNAIL_PIXELS;
+        if (const auto loaded = ImageLoader::shared().cached(url, drawnAt, cap); loaded && !loaded->image.isNull()) {
             p.save();
             p.setClipPath(clip);
-            p.drawImage(picture, loaded->image.scaled(picture.size() * p.device()->devicePixelRatioF(),
-                                                      Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+            p.drawImage(picture, loaded->image.scaled(drawnAt, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
             p.restore();
             drawn = true;
         } else if (surface) {
             // Painted when it arrives; the placeholder stands in until then.
             QPointer<QWidget> target(surface);
-            ImageLoader::shared().load(url, surface, [target](auto image, const QString&) {
-                if (image && target)
-                    target->update();
-            });
+            ImageLoader::shared().load(
+                url, surface,
+                [target](auto image, const QString&) {
+                    if (image && target)
+                        target->update();
+                },
+                drawnAt, cap);
         }
     }
     if (!drawn)
