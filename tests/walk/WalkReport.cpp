@@ -25,6 +25,8 @@ const QList<KnownFault>& knownFaults()
         fault(R"(no directory row on screen enters BOOTH\()", "the exhibition hall shows no stands and the directory lists no booth under it"),
         fault(R"(EXHIBITION_HALL.*control row \d+ '[^']*' of WidgetList .*#rows: )", "a stand of the exhibition hall's list does not open its booth (no answer, veil stays, alert)"),
         fault(R"(TitleWindowAttendee 'Exhibitors List' #titleWindow.*the popup opened with nothing in it)", "the exhibitors list opens empty"),
+        fault(R"(control QPlainTextEdit #messageInput: the press had no effect)", "the kiosk request popup's optional message field shows nothing when pressed (to look at: the walk or the field)"),
+        fault(R"(screen 'Exhibition Hall', control TitleWindowAttendee #titleWindow: the popup does not close)", "a booth's welcome window outlives the booth (as its Part keeps it) and the walk cannot put it away from the hall"),
         // The conference hall and its webcasts.
         fault(R"(control row \d+ '[^']*' of WidgetList '[^']*' #conferenceList: the press had no effect)", "rows of the conference hall's list after the first do nothing"),
         fault(R"(control the video area: the video is covered: nothing of it shows)", "a webcast's video is covered by the layout laid over it"),
@@ -33,7 +35,7 @@ const QList<KnownFault>& knownFaults()
         fault(R"(control SwitchStateButton #switchStateButton: the press had no effect)", "the webcast's state switch does nothing"),
         fault(R"(control Button #playPauseBtn: the press had no effect)", "the on-demand webcast's play/pause does nothing"),
         fault(R"(control row \d+ '[^']*' of List #chaptersList: the press had no effect)", "the on-demand webcast's chapters do not seek"),
-        fault(R"(control (Button #switchBtn|FileItemRenderer): the press had no effect)", "on the phone, a webcast's files and its view switch do nothing"),
+        fault(R"(control (Button #switchBtn|FileItemRenderer( '[^']*')?): the press had no effect)", "on the phone, a webcast's files and its view switch do nothing"),
         fault(R"(control CheckBoxAttendee #visitedInd: the press had no effect)", "the conference hall's visited mark takes presses and does nothing"),
         fault(R"(EXTERNAL_WEBCAST.*is covered: a press at it reaches (QWidget #header|ButtonSkin))", "the external webcast's page header lies over the frame's top bar and directory controls"),
         fault(R"(ImageView #logoImage: is covered: a press at it reaches ButtonSkin)", "the event logo lies under a button's skin"),
