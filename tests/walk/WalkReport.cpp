@@ -76,7 +76,8 @@ const QList<KnownFault>& knownFaults()
         fault(R"(control ProfileViewCommunicationItemRenderer '(View Profile|Skype)': (the client logged: .*Refused to open an address of the host ""|the press had no effect))", "a profile's 'View Profile' and 'Skype' hand the gate an address without a host"),
         fault(R"(control ButtonAttendee 'Business Card' #businessBtn: the popup opened with nothing in it)", "a visitor's business card opens empty"),
         fault(R"(control ShareListItemRenderer '[^']*' #shareListItemRenderer: the client logged)", "sharing logs a warning"),
-        fault(R"(control row 0 '' of List: the press had no effect)", "the networking bar's empty row does nothing"),
+        fault(R"(control row \d+ '' of List: the press had no effect)", "the networking bar's empty rows do nothing"),
+        fault(R"(an error alert says 'This profile is not available\.')", "the sample has no profile for most of the people it lists: the client says so"),
         fault(R"(TitleWindowAttendee 'Search' #titleWindow.*the popup opened with nothing in it)", "the search popup opens with nothing but its field"),
     };
     return known;
