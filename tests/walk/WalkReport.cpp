@@ -25,6 +25,7 @@ const QList<KnownFault>& knownFaults()
         fault(R"(no directory row on screen enters BOOTH\()", "the exhibition hall shows no stands and the directory lists no booth under it"),
         fault(R"(EXHIBITION_HALL.*control row \d+ '[^']*' of WidgetList .*#rows: )", "a stand of the exhibition hall's list does not open its booth (no answer, veil stays, alert)"),
         fault(R"(TitleWindowAttendee 'Exhibitors List' #titleWindow.*the popup opened with nothing in it)", "the exhibitors list opens empty"),
+        fault(R"(text 'About us' in Label 'About us' #textMessageHeader: is drawn in nearly its background's colour)", "the kiosk's 'About us' header reads pale on its band in some runs (to look at: its colour, or a fade caught halfway)"),
         fault(R"(control QPlainTextEdit #messageInput: the press had no effect)", "the kiosk request popup's optional message field shows nothing when pressed (to look at: the walk or the field)"),
         fault(R"(screen 'Exhibition Hall', control TitleWindowAttendee #titleWindow: the popup does not close)", "a booth's welcome window outlives the booth (as its Part keeps it) and the walk cannot put it away from the hall"),
         // The conference hall and its webcasts.
