@@ -251,6 +251,13 @@ void Walk::arrive(const QString& screen, const QString& control, bool atLocation
 
 bool Walk::ownsLocation(const QString& pk) const
 {
+    if (_part.only.isValid() && !_part.only.pattern().isEmpty()) {
+        const auto it = std::find_if(_venue.cbegin(), _venue.cend(), [&](const VenueLocation& l) { return l.pk == pk; });
+        const bool matches = _part.only.match(pk).hasMatch()
+                             || (it != _venue.cend() && (_part.only.match(it->type).hasMatch() || _part.only.match(it->name).hasMatch()));
+        if (!matches)
+            return false;
+    }
     // The parts share the first level of the tree in turn, each location
     // with what lies under it (whose directory rows show once it is
     // entered); the first part has the first location and the frame.
@@ -319,7 +326,7 @@ void Walk::run()
             _report.fail(screen, {}, QStringLiteral("the popup does not close"));
     }
     // The frame's own controls and the first location's, in the first part only.
-    if (_part.index == 1)
+    if (ownsLocation(first))
         visit(home, first, 0);
 
     // Every location of the tree, entered from the directory.

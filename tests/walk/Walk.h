@@ -8,6 +8,7 @@
 #include "WalkDriver.h"
 #include "WalkPeers.h"
 
+#include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
@@ -39,6 +40,9 @@ struct WalkSignals {
 struct WalkPart {
     int index = 1;
     int count = 1;
+    // When set, only the locations whose type, name or key it matches are
+    // walked (with the parents that lead to them): a developer's quick look.
+    QRegularExpression only;
 };
 
 class Walk {

@@ -103,6 +103,7 @@ int main(int argc, char** argv)
     options.addOption({QStringLiteral("clips"), QStringLiteral("Where the sample's clips are made and served from."), QStringLiteral("dir")});
     options.addOption({QStringLiteral("clips-only"), QStringLiteral("Only makes the clips.")});
     options.addOption({QStringLiteral("part"), QStringLiteral("The share of the venue this run walks."), QStringLiteral("N/M")});
+    options.addOption({QStringLiteral("only"), QStringLiteral("Walks only the locations whose type, name or key matches."), QStringLiteral("regex")});
     options.addHelpOption();
     options.process(app);
     const QString gallery = options.value(QStringLiteral("gallery"));
@@ -126,6 +127,14 @@ int main(int argc, char** argv)
         part.count = nm.value(1).toInt();
         if (nm.size() != 2 || part.count < 1 || part.index < 1 || part.index > part.count) {
             std::fprintf(stderr, "vx_walk: --part takes N/M with 1 <= N <= M\n");
+            return 2;
+        }
+    }
+
+    if (options.isSet(QStringLiteral("only"))) {
+        part.only = QRegularExpression(options.value(QStringLiteral("only")));
+        if (!part.only.isValid()) {
+            std::fprintf(stderr, "vx_walk: --only takes a regular expression\n");
             return 2;
         }
     }
