@@ -5,7 +5,7 @@
 #include "mobile/infra/ShellSettings.h"
 #include "platform/runtime/ApplicationDescriptor.h"
 #include "platform/runtime/LaunchEvents.h"
-#include "platform/runtime/ProtectedStore.h"
+#include "platform/store/ProtectedStore.h"
 #include "platform/ui/StageHost.h"
 
 #include <QApplication>

@@ -9,11 +9,60 @@ endif()
 # that the test command makes keeps the warning.
 list(APPEND VX_WARNING_FLAGS $<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wno-maybe-uninitialized>)
 
-# vx_library(NAME SOURCES ... DEPS ... [PCH])
+# Floors: every library of the tree stands on one (FLOOR n where it is
+# defined); a library links only libraries of lower floors and those of its
+# own floor defined before it. The build writes the floors with each
+# library's links to vx-floors.json, which scripts/test checks and writes the
+# README's floor table from (tools/targetgraph/check_floors.py). Test support
+# and targets outside src/ stand on no floor.
+function(vx_floor name floor)
+  if(floor STREQUAL "")
+    string(FIND "${CMAKE_CURRENT_SOURCE_DIR}/" "${PROJECT_SOURCE_DIR}/src/" at)
+    if(at EQUAL 0 AND NOT name MATCHES "(_testsupport|^vx_testsupport.*)$")
+      message(FATAL_ERROR "${name}: a library under src/ states its FLOOR")
+    endif()
+    return()
+  endif()
+  if(NOT floor MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "${name}: FLOOR takes a number, not '${floor}'")
+  endif()
+  set_property(TARGET ${name} PROPERTY VX_FLOOR ${floor})
+  set_property(GLOBAL APPEND PROPERTY VX_FLOORED ${name})
+endfunction()
+
+# vx_write_floors(FILE): called once every target is defined.
+function(vx_write_floors file)
+  get_property(floored GLOBAL PROPERTY VX_FLOORED)
+  set(rows)
+  foreach(name ${floored})
+    get_target_property(floor ${name} VX_FLOOR)
+    get_target_property(type ${name} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(links ${name} INTERFACE_LINK_LIBRARIES)
+    else()
+      get_target_property(links ${name} LINK_LIBRARIES)
+    endif()
+    set(own)
+    foreach(link ${links})
+      if(link AND TARGET ${link} AND NOT link MATCHES "::")
+        list(APPEND own "\"${link}\"")
+      endif()
+    endforeach()
+    list(JOIN own ", " own)
+    get_target_property(dir ${name} SOURCE_DIR)
+    file(RELATIVE_PATH dir ${PROJECT_SOURCE_DIR} ${dir})
+    list(APPEND rows "  {\"name\": \"${name}\", \"floor\": ${floor}, \"dir\": \"${dir}\", \"links\": [${own}]}")
+  endforeach()
+  list(JOIN rows ",\n" rows)
+  file(WRITE ${file} "[\n${rows}\n]\n")
+endfunction()
+
+# vx_library(NAME [FLOOR n] SOURCES ... DEPS ...)
 #   One library target per source directory; headers are found from src/.
 function(vx_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FLOOR" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
+  vx_floor(${name} "${ARG_FLOOR}")
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
   target_compile_options(${name} PRIVATE ${VX_WARNING_FLAGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
@@ -35,12 +84,13 @@ function(vx_test name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
-# vx_headers(NAME HEADERS ... [DEPS ...])
+# vx_headers(NAME [FLOOR n] HEADERS ... [DEPS ...])
 #   A directory of headers only, as a target of its own, so that the targets
 #   that include it say so.
 function(vx_headers name)
-  cmake_parse_arguments(ARG "" "" "HEADERS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FLOOR" "HEADERS;DEPS" ${ARGN})
   add_library(${name} INTERFACE ${ARG_HEADERS})
+  vx_floor(${name} "${ARG_FLOOR}")
   target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} INTERFACE ${ARG_DEPS})
 endfunction()
@@ -56,14 +106,14 @@ function(vx_subdirectories)
   endforeach()
 endfunction()
 
-# vx_globbed_library(NAME [RECURSE] DIRS ... [EXCLUDE file ...] DEPS ...)
+# vx_globbed_library(NAME FLOOR n [RECURSE] DIRS ... [EXCLUDE file ...] DEPS ...)
 #   One library from every .cpp under the given directories (tests excluded),
 #   and one test executable from their *_test.cpp files. RECURSE takes their
 #   subdirectories too. EXCLUDE leaves out files that another target of the
 #   same directory lists. Test support (TestSupport, Fake, Recording or Mock in
 #   a file's name) goes into NAME_testsupport, which only tests link.
 function(vx_globbed_library name)
-  cmake_parse_arguments(ARG "RECURSE" "" "DIRS;EXCLUDE;DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSE" "FLOOR" "DIRS;EXCLUDE;DEPS;TEST_DEPS" ${ARGN})
   set(excluded)
   foreach(f ${ARG_EXCLUDE})
     if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${f})
@@ -97,7 +147,7 @@ function(vx_globbed_library name)
   if(NOT sources)
     return()
   endif()
-  vx_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
+  vx_library(${name} FLOOR "${ARG_FLOOR}" SOURCES ${sources} DEPS ${ARG_DEPS})
   set(support_target)
   if(support AND VX_BUILD_TESTS)
     set(support_target ${name}_testsupport)

@@ -1,5 +1,5 @@
 #include "common/infra/control/InfraControlNotificationNames.h"
-#include "common/infra/control/MobileStartupCommand.h"
+#include "common/infra/startup/MobileStartupCommand.h"
 #include "common/infra/model/InfraModelNotificationNames.h"
 #include "common/infra/view/popup/PopupTestSupport.h"
 #include "common/infra/view/windows/AlertWindow.h"

@@ -3,7 +3,7 @@
 #include "attendee/directory/view/components/DirectoryView.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "mobile/attendee/FrameStyle.h"
-#include "mobile/attendee/components/PhoneResourceCenterView.h"
+#include "mobile/phone/resourceCenter/PhoneResourceCenterView.h"
 #include "mobile/phone/PhoneLook.h"
 #include "mobile/infra/ShellLaunchKeys.h"
 #include "mobile/phone/attendee/PhoneLeftTopBarAttendeeView.h"

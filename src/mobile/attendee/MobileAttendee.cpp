@@ -9,7 +9,7 @@
 #include "attendee/infra/view/templates/XMLTemplateLoader.h"
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
-#include "common/infra/control/MobileStartupCommand.h"
+#include "common/infra/startup/MobileStartupCommand.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/control/StartUpPayloads.h"
 #include "common/infra/model/CaptionDictionary.h"

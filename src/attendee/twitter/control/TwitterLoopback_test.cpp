@@ -19,7 +19,7 @@
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "common/twitter/TwitterNotificationNames.h"
-#include "platform/runtime/ProtectedStore.h"
+#include "platform/store/ProtectedStore.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichTextView.h"

@@ -9,7 +9,7 @@
 #include "platform/collections/ObjectRef.h"
 #include "platform/mvc/Facade.h"
 #include "platform/oauth/OAuth1Signer.h"
-#include "platform/runtime/ProtectedStore.h"
+#include "platform/store/ProtectedStore.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/ui/TextLinkifier.h"
 #include "proxy/flashproxy/features/twitter/pub/TwitterRecords.h"

@@ -5,7 +5,7 @@
 #include "common/twitter/TwitterNotificationNames.h"
 #include "platform/collections/ListCollection.h"
 #include "platform/collections/ObjectRef.h"
-#include "platform/runtime/ProtectedStore.h"
+#include "platform/store/ProtectedStore.h"
 #include "proxy/flashproxy/features/twitter/pub/TwitterRecords.h"
 #include "proxy/flashproxy/services/StubTestSupport.h"
 

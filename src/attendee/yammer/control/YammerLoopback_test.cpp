@@ -13,7 +13,7 @@
 #include "common/infra/view/popup/TitleWindowAttendee.h"
 #include "platform/logging/Log.h"
 #include "platform/runtime/LaunchEvents.h"
-#include "platform/runtime/ProtectedStore.h"
+#include "platform/store/ProtectedStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"

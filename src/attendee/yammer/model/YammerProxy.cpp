@@ -6,7 +6,7 @@
 #include "common/infra/utils/NavigateToURL.h"
 #include "mobile/attendee/components/yammer/GotTokenEvent.h"
 #include "platform/collections/ObjectRef.h"
-#include "platform/runtime/ProtectedStore.h"
+#include "platform/store/ProtectedStore.h"
 #include "platform/runtime/Scheduler.h"
 #include "proxy/flashproxy/features/yammer/pub/YammerRecords.h"
 

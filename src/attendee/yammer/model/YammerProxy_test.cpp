@@ -5,7 +5,7 @@
 #include "mobile/attendee/components/yammer/GotTokenEvent.h"
 #include "platform/collections/ObjectRef.h"
 #include "platform/runtime/OutsideBrowser.h"
-#include "platform/runtime/ProtectedStore.h"
+#include "platform/store/ProtectedStore.h"
 #include "proxy/flashproxy/features/yammer/pub/YammerRecords.h"
 #include "proxy/flashproxy/services/StubTestSupport.h"
 

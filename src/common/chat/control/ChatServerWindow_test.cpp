@@ -19,7 +19,7 @@
 #include "mobile/infra/DeviceFacts.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/remoting/RemotingTestSupport.h"
-#include "platform/runtime/LocalStore.h"
+#include "platform/store/LocalStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "proxy/flashproxy/features/chat/pub/ChatRecords.h"

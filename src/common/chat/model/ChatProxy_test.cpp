@@ -9,7 +9,7 @@
 #include "OutsideServices.h"
 #include "platform/rtmp/NetConnection.h"
 #include "platform/rtmp/testsupport/TunnelRelay.h"
-#include "platform/runtime/LocalStore.h"
+#include "platform/store/LocalStore.h"
 #include "proxy/flashproxy/features/chat/impl/ChatServiceProxy.h"
 #include "proxy/flashproxy/features/chat/pub/ChatRecords.h"
 #include "proxy/flashproxy/features/user/impl/UserServiceProxy.h"

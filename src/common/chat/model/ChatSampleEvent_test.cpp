@@ -5,7 +5,7 @@
 #include "common/chat/model/ChatsConnectionProxy.h"
 #include "common/infra/model/proxies/DefaultPortsAndProtocolsProxy.h"
 #include "platform/rtmp/NetConnection.h"
-#include "platform/runtime/LocalStore.h"
+#include "platform/store/LocalStore.h"
 #include "proxy/flashproxy/features/chat/impl/ChatServiceProxy.h"
 #include "proxy/flashproxy/features/user/impl/UserServiceProxy.h"
 #include "proxy/flashproxy/services/StubTestSupport.h"

@@ -4,7 +4,7 @@
 #include "common/infra/model/proxies/FlashVarsProxy.h"
 #include "platform/rtmp/NetConnection.h"
 #include "platform/rtmp/testsupport/ScriptedServer.h"
-#include "platform/runtime/LocalStore.h"
+#include "platform/store/LocalStore.h"
 #include "platform/runtime/VirtualClock.h"
 #include "testsupport/SpinUntil.h"
 

@@ -16,7 +16,7 @@
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
-#include "platform/runtime/LocalStore.h"
+#include "platform/store/LocalStore.h"
 #include "platform/runtime/Scheduler.h"
 #include "player/Events/MediaFrameworkEvents.h"
 #include "player/OSMFPlayer.h"

@@ -11,7 +11,7 @@
 #include "attendee/infra/view/components/player/PlayerComponent.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
-#include "platform/runtime/LocalStore.h"
+#include "platform/store/LocalStore.h"
 #include "platform/runtime/VirtualClock.h"
 #include "player/OSMFPlayer.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"

@@ -2,7 +2,7 @@
 
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
-#include "platform/runtime/LocalStore.h"
+#include "platform/store/LocalStore.h"
 
 namespace vx::infra {
 

@@ -1,7 +1,7 @@
 #include "common/infra/model/proxies/InitInfoProxy.h"
 
 #include "common/infra/model/InfraModelProxiesNames.h"
-#include "platform/runtime/LocalStore.h"
+#include "platform/store/LocalStore.h"
 #include "proxy/flashproxy/infra/data/ConnectResult.h"
 
 namespace vx::infra {

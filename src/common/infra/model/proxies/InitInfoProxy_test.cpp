@@ -1,6 +1,6 @@
 #include "common/infra/model/proxies/InitInfoProxy.h"
 
-#include "platform/runtime/LocalStore.h"
+#include "platform/store/LocalStore.h"
 #include "proxy/flashproxy/infra/data/ConnectResult.h"
 
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "platform/runtime/LocalStore.h"
+#include "platform/store/LocalStore.h"
 
 #include "platform/amf/AmfError.h"
 #include "platform/amf/Amf3Reader.h"

@@ -1,10 +1,10 @@
-#include "mobile/attendee/components/renderers/resourceCenter/ResourceCenterItemRenderers.h"
+#include "mobile/phone/resourceCenter/ResourceCenterItemRenderers.h"
 
 #include "attendee/infra/model/VideoSiteSettings.h"
 #include "common/data/FileTypeConstants.h"
 #include "common/data/FileTypeToIcon.h"
-#include "mobile/attendee/components/PhoneResourceCenterView.h"
-#include "mobile/attendee/components/resourceCenter/dataWrapper/CategoryDataWrappers.h"
+#include "mobile/phone/resourceCenter/PhoneResourceCenterView.h"
+#include "mobile/phone/resourceCenter/CategoryDataWrappers.h"
 #include "mobile/phone/TriangleFacingRight.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/ImageView.h"

@@ -1,4 +1,4 @@
-#include "mobile/phone/attendee/mediators/PhoneResourceCenterMediator.h"
+#include "mobile/phone/resourceCenter/PhoneResourceCenterMediator.h"
 
 #include "attendee/files/FilesNotificationNames.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
@@ -15,9 +15,9 @@
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "common/infra/model/proxies/BaseRemoteProxy.h"
 #include "common/infra/model/proxies/RemoteHandler.h"
-#include "mobile/attendee/components/PhoneResourceCenterView.h"
-#include "mobile/attendee/components/renderers/resourceCenter/ResourceCenterItemRenderers.h"
-#include "mobile/attendee/components/resourceCenter/dataWrapper/CategoryDataWrappers.h"
+#include "mobile/phone/resourceCenter/PhoneResourceCenterView.h"
+#include "mobile/phone/resourceCenter/ResourceCenterItemRenderers.h"
+#include "mobile/phone/resourceCenter/CategoryDataWrappers.h"
 #include "mobile/phone/attendee/views/ResidentScreen.h"
 #include "platform/collections/ListCollection.h"
 #include "platform/mvc/Facade.h"

@@ -1,4 +1,4 @@
-#include "mobile/attendee/components/resourceCenter/dataWrapper/CategoryDataWrappers.h"
+#include "mobile/phone/resourceCenter/CategoryDataWrappers.h"
 
 #include "platform/collections/ListCollection.h"
 #include "platform/collections/ObjectRef.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/infra/control/BaseStartupCommand.h"
+#include "common/infra/startup/BaseStartupCommand.h"
 
 namespace vx::infra {
 

@@ -1,8 +1,8 @@
-#include "mobile/attendee/components/PhoneResourceCenterView.h"
+#include "mobile/phone/resourceCenter/PhoneResourceCenterView.h"
 
 #include "common/infra/model/CaptionDictionary.h"
-#include "mobile/attendee/components/renderers/resourceCenter/ResourceCenterItemRenderers.h"
-#include "mobile/attendee/components/resourceCenter/dataWrapper/CategoryDataWrappers.h"
+#include "mobile/phone/resourceCenter/ResourceCenterItemRenderers.h"
+#include "mobile/phone/resourceCenter/CategoryDataWrappers.h"
 #include "platform/collections/ListCollection.h"
 #include "platform/collections/ObjectRef.h"
 #include "platform/ui/Label.h"

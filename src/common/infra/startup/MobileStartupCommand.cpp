@@ -1,4 +1,4 @@
-#include "common/infra/control/MobileStartupCommand.h"
+#include "common/infra/startup/MobileStartupCommand.h"
 
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"
@@ -19,7 +19,7 @@
 #include "mobile/infra/WholesaleProxy.h"
 #include "platform/amf/NumberText.h"
 #include "platform/mvc/Facade.h"
-#include "platform/runtime/LocalStore.h"
+#include "platform/store/LocalStore.h"
 #include "platform/runtime/Scheduler.h"
 #include "proxy/common/CommonRecords.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionServiceInterface.h"

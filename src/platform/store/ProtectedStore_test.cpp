@@ -1,4 +1,4 @@
-#include "platform/runtime/ProtectedStore.h"
+#include "platform/store/ProtectedStore.h"
 
 #include "platform/logging/Log.h"
 #include "platform/runtime/VirtualClock.h"

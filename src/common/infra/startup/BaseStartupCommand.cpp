@@ -1,4 +1,4 @@
-#include "common/infra/control/BaseStartupCommand.h"
+#include "common/infra/startup/BaseStartupCommand.h"
 
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"

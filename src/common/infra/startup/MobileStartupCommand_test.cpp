@@ -3,7 +3,7 @@
 #include "proxy/flashproxy/services/StubTestSupport.h"
 
 #include "common/infra/control/InfraControlNotificationNames.h"
-#include "common/infra/control/MobileStartupCommand.h"
+#include "common/infra/startup/MobileStartupCommand.h"
 #include "common/infra/control/StartUpPayloads.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/InfraModelNotificationNames.h"
@@ -23,7 +23,7 @@
 #include "proxy/flashproxy/features/helper/pub/ConnectionRecords.h"
 #include "proxy/flashproxy/features/location/impl/LocationServiceProxy.h"
 #include "platform/mvc/Proxy.h"
-#include "platform/runtime/LocalStore.h"
+#include "platform/store/LocalStore.h"
 #include "platform/runtime/OutsideBrowser.h"
 #include "platform/runtime/StorageDirectory.h"
 #include "platform/runtime/VirtualClock.h"
