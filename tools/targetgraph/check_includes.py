@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Fails when a file of ours includes a header that its target cannot see.
 
-A target sees its own headers and those of the targets in its link closure.
+A target sees its own headers and those of the targets in its link closure;
+an include in angle brackets that finds one of our headers counts as well.
 An include of a header of any other target runs upward (into a target that
 links the includer, a cycle the link graph does not show) or sideways (into a
 target neither links the other); both fail, named by file and line.
@@ -26,7 +27,7 @@ import sys
 
 import check_cycles
 
-_INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+_INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 _HEADER_SUFFIXES = (".h", ".hpp")
 _SOURCE_SUFFIXES = (".cpp", ".cc", ".cxx")
 
@@ -106,9 +107,10 @@ def closures(graph):
     return done
 
 
-def resolve(owner, includer, name, include_dirs):
-    # A generated header a target lists counts before the build has made it.
-    for directory in [os.path.dirname(includer)] + include_dirs:
+def resolve(owner, includer, name, include_dirs, quoted=True):
+    # A generated header a target lists counts before the build has made it;
+    # an include in angle brackets is not looked for beside its includer.
+    for directory in ([os.path.dirname(includer)] if quoted else []) + include_dirs:
         candidate = os.path.realpath(os.path.join(directory, name))
         if os.path.isfile(candidate) or candidate in owner:
             return candidate
@@ -143,20 +145,23 @@ def check(model, graph):
                 match = _INCLUDE.match(line)
                 if not match:
                     continue
-                header = resolve(owner, includer, match.group(1), include_dirs)
+                quoted = match.group(1) is not None
+                name = match.group(1) if quoted else match.group(2)
+                written = f'"{name}"' if quoted else f"<{name}>"
+                header = resolve(owner, includer, name, include_dirs, quoted)
                 if header is None or not model.is_ours(header):
                     continue
                 where = os.path.relpath(includer, model.source_dir)
                 header_targets = owner.get(header)
                 if not header_targets:
-                    faults.add((where, number, f'includes "{match.group(1)}", which no target lists ({target})'))
+                    faults.add((where, number, f"includes {written}, which no target lists ({target})"))
                     continue
                 if header_targets & visible:
                     continue
                 names = ", ".join(sorted(header_targets))
                 upward = any(target in closure.get(t, ()) for t in header_targets)
                 kind = "upward" if upward else "sideways"
-                faults.add((where, number, f'includes "{match.group(1)}" of {names}, {kind} from {target}'))
+                faults.add((where, number, f"includes {written} of {names}, {kind} from {target}"))
     return sorted(faults)
 
 

@@ -115,6 +115,8 @@ class CheckIncludesTest(unittest.TestCase):
              'src/names/Names.h:2: includes "core/Core.h" of core, upward from names'),
             ("src/other/Other.cpp", '#include "core/Core.h"\n  #  include "feature/Feature.h"\n',
              'src/other/Other.cpp:2: includes "feature/Feature.h" of feature, sideways from other'),
+            ("src/other/Other.cpp", '#include <feature/Feature.h>\n',
+             'src/other/Other.cpp:1: includes <feature/Feature.h> of feature, sideways from other'),
             ("src/feature/Feature_test.cpp", '#include "other/Other.h"\n',
              'src/feature/Feature_test.cpp:1: includes "other/Other.h" of other, sideways from feature_test'),
             ("src/feature/Feature.cpp", '#include "Stub.h"\n',
