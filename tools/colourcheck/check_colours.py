@@ -4,9 +4,9 @@
 Every colour the client paints is a name in the one palette; a view, a style
 or a look refers to names. This scans the client's sources (src/, app/) for
 colour values: QColor built from numbers, strings or Qt's named colours,
-QColor::fromRgb and qRgb on numbers, QRgb-like constants and arrays of
-0xRRGGBB numbers, "#rrggbb" and 0xrrggbb strings, and colour words inside
-style sheets and rich text. Prints each as path:line: text and exits with 1
+QColor::fromRgb, qRgb and the setRgb family on numbers, QColorConstants,
+QRgb and QRgb-like constants and arrays of 0xRRGGBB numbers, "#rrggbb" and
+0xrrggbb strings, and colour words inside style sheets and rich text. Prints each as path:line: text and exits with 1
 when there is any; prints nothing and exits with 0 otherwise.
 
 Left out: the palette files themselves, tests (they assert the values the
@@ -48,8 +48,13 @@ _PATTERNS = [
     # QColor::fromRgb(0x...), qRgb(1, 2, 3)
     re.compile(r"\bQColor::from\w+\s*\(\s*" + _NUMBER + r"\s*[,)]"),
     re.compile(r"\bqRgba?\s*\(\s*" + _NUMBER + r"\s*,"),
-    # Qt's named colours
+    # Qt's named colours, in both spellings
     re.compile(r"\bQt::(?:" + _NAMED + r")\b"),
+    re.compile(r"\bQColorConstants::(?:Svg::)?(?!Transparent\b)[A-Z]\w*"),
+    # a colour set in place: c.setRgb(110, 191, 38), c.setNamedColor("red")
+    re.compile(r"\bset(?:Rgb|RgbF|Rgba|RgbaF|Hsv|HsvF|Hsl|HslF|Cmyk|CmykF|NamedColor)\s*\(\s*(?:" + _NUMBER + r"|\"|u\"|QStringLiteral|QLatin1String)"),
+    # a QRgb held under any name: QRgb live = 0x6EBF26;
+    re.compile(r"\bQRgb\s+\w+\s*(?:=|\{|\()\s*0[xX][0-9A-Fa-f]{6,8}\b"),
     # "#rrggbb" anywhere in a string, 0xrrggbb in a string (rich text colours)
     re.compile(r"\"[^\"\n]*#[0-9A-Fa-f]{3}(?:[0-9A-Fa-f]{3}(?:[0-9A-Fa-f]{2})?)?\b[^\"\n]*\""),
     re.compile(r"\"[^\"\n]*\b0x[0-9A-Fa-f]{6}\b[^\"\n]*\""),

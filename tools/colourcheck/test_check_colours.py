@@ -24,6 +24,13 @@ class LiteralsTest(unittest.TestCase):
             "{&AnswerBar::GREEN, 0x6EBF26},",
             "_first = QColor::fromRgb(0x99EC4E);",
             "line[x] = qRgba(255, 0, 0, 255);",
+            "QRgb live = 0x6EBF26;",
+            "const QRgb live{0x6EBF26};",
+            "c.setRgb(110, 191, 38);",
+            "c.setRgbF(0.4, 0.7, 0.1);",
+            'c.setNamedColor(QStringLiteral("red"));',
+            "p.setPen(QColorConstants::Black);",
+            "p.setBrush(QColorConstants::Svg::orange);",
         ]
         for line in cases:
             with self.subTest(line=line):
@@ -41,6 +48,10 @@ class LiteralsTest(unittest.TestCase):
             'QStringLiteral("background: transparent")',
             "// the old look was QColor(0x333333)",
             "p.setPen(Qt::NoPen);",
+            "image.fill(QColorConstants::Transparent);",
+            "c.setRgb(palette.live.rgb());",
+            "QRgb pixel = image.pixel(x, y);",
+            "QRgb probe = 0;",
         ]
         for line in cases:
             with self.subTest(line=line):
