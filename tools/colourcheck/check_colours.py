@@ -9,6 +9,10 @@ QRgb and QRgb-like constants and arrays of 0xRRGGBB numbers, "#rrggbb" and
 0xrrggbb strings, and colour words inside style sheets and rich text. Prints each as path:line: text and exits with 1
 when there is any; prints nothing and exits with 0 otherwise.
 
+Pictures (assets/**/*.svg) are masks drawn in a tint: a picture that carries
+colours besides black needs its reason in svg-colours.txt, and a listed
+picture that carries none fails too.
+
 Left out: the palette files themselves, tests (they assert the values the
 palette gives), and Qt::transparent (clearing a buffer names no colour).
 """
@@ -137,11 +141,58 @@ def scan(root):
     return problems
 
 
+# Icons are masks tinted with a palette colour: only their shape counts, drawn
+# in black. A file with colours of its own is a picture drawn as it is, and
+# says why in this list ("path: reason").
+SVG_REASONS = "tools/colourcheck/svg-colours.txt"
+_SVG_COLOUR = re.compile(
+    r"(?:fill|stroke|stop-color|flood-color|color)\s*(?:=\s*[\"']|:\s*)\s*(#[0-9A-Fa-f]{3,8}|rgba?\([^)]*\)|[a-zA-Z]+)")
+_TINT = {"#000", "#000000", "#000000ff", "black", "none", "currentcolor", "transparent", "inherit"}
+
+
+def svg_colours(text):
+    """The colours a picture carries besides the tint's black, lower-cased."""
+    return sorted({m.group(1).lower() for m in _SVG_COLOUR.finditer(text)} - _TINT)
+
+
+def read_reasons(root):
+    reasons = {}
+    path = root / SVG_REASONS
+    if path.is_file():
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            name, _, reason = line.partition(":")
+            reasons[name.strip()] = (number, reason.strip())
+    return reasons
+
+
+def scan_svgs(root):
+    problems = []
+    reasons = read_reasons(root)
+    coloured = set()
+    base = root / "assets"
+    for file in sorted(base.rglob("*.svg")) if base.is_dir() else []:
+        rel = file.relative_to(root).as_posix()
+        colours = svg_colours(file.read_text(encoding="utf-8", errors="replace"))
+        if not colours:
+            continue
+        coloured.add(rel)
+        if not reasons.get(rel, (0, ""))[1]:
+            problems.append(f"{rel}: carries {', '.join(colours)} besides the tint: draw it as a mask or give "
+                            f"the reason in {SVG_REASONS}")
+    for rel, (number, _) in sorted(reasons.items()):
+        if rel not in coloured:
+            problems.append(f"{SVG_REASONS}:{number}: {rel} carries no colour of its own (or does not exist): drop it")
+    return problems
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("root", nargs="?", default=pathlib.Path(__file__).resolve().parents[2], type=pathlib.Path)
     args = parser.parse_args(argv)
-    problems = scan(args.root)
+    problems = scan(args.root) + scan_svgs(args.root)
     for problem in problems:
         print(problem)
     if problems:

@@ -96,5 +96,49 @@ class TreeTest(unittest.TestCase):
         self.assertEqual((result.returncode, result.stdout), (0, ""))
 
 
+class SvgTest(unittest.TestCase):
+    MASK = '<svg><path d="M0 0h4v4z" fill="#000" stroke="black"/><rect fill="none"/></svg>'
+    LOGO = '<svg><rect fill="#0A66C2"/><path style="fill:#FFFFFF"/></svg>'
+
+    def run_on(self, files):
+        with tempfile.TemporaryDirectory() as root:
+            for rel, text in files.items():
+                path = pathlib.Path(root, rel)
+                path.parent.mkdir(parents=True, exist_ok=True)
+                path.write_text(text)
+            return subprocess.run([sys.executable, check_colours.__file__, root], capture_output=True, text=True)
+
+    def test_colours_besides_the_tint_are_found(self):
+        cases = [
+            ('<rect fill="#fff"/>', ["#fff"]),
+            ('<rect style="fill:#6EBF26;stroke:#4e8418"/>', ["#4e8418", "#6ebf26"]),
+            ("<stop stop-color='red'/>", ["red"]),
+            ('<rect fill="rgb(1,2,3)"/>', ["rgb(1,2,3)"]),
+            (self.MASK, []),
+            ('<path fill="currentColor"/>', []),
+        ]
+        for text, colours in cases:
+            with self.subTest(text=text):
+                self.assertEqual(check_colours.svg_colours(text), colours)
+
+    def test_a_coloured_picture_needs_its_reason(self):
+        result = self.run_on({"assets/a/mask.svg": self.MASK, "assets/a/logo.svg": self.LOGO})
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("assets/a/logo.svg: carries #0a66c2, #ffffff besides the tint", result.stdout)
+        self.assertNotIn("mask.svg", result.stdout)
+
+    def test_a_listed_reason_passes_and_a_stale_one_fails(self):
+        reasons = "# pictures drawn as they are\nassets/a/logo.svg: a brand's logo\nassets/a/mask.svg: was coloured once\n"
+        result = self.run_on({"assets/a/mask.svg": self.MASK, "assets/a/logo.svg": self.LOGO,
+                              check_colours.SVG_REASONS: reasons})
+        self.assertEqual(result.returncode, 1)
+        self.assertNotIn("logo.svg: carries", result.stdout)
+        self.assertIn("svg-colours.txt:3: assets/a/mask.svg carries no colour of its own", result.stdout)
+
+    def test_a_reason_left_empty_does_not_count(self):
+        result = self.run_on({"assets/a/logo.svg": self.LOGO, check_colours.SVG_REASONS: "assets/a/logo.svg:\n"})
+        self.assertIn("assets/a/logo.svg: carries", result.stdout)
+
+
 if __name__ == "__main__":
     unittest.main()
