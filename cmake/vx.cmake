@@ -69,14 +69,18 @@ function(vx_library name)
   target_precompile_headers(${name} REUSE_FROM vx_pch)
 endfunction()
 
-# vx_test(NAME SOURCES ... DEPS ...)
-#   One test executable per library, run by CTest.
+# vx_test(NAME [SAMPLES] SOURCES ... DEPS ...)
+#   One test executable per library, run by CTest. SAMPLES: the test reads
+#   the sample event, found at VX_SAMPLES_DIR.
 function(vx_test name)
   if(NOT VX_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SAMPLES" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  if(ARG_SAMPLES)
+    target_compile_definitions(${name} PRIVATE VX_SAMPLES_DIR="${PROJECT_SOURCE_DIR}/samples")
+  endif()
   target_compile_options(${name} PRIVATE ${VX_WARNING_FLAGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} vx_testmain GTest::gtest GTest::gmock)
   target_precompile_headers(${name} REUSE_FROM vx_pch)
@@ -106,14 +110,15 @@ function(vx_subdirectories)
   endforeach()
 endfunction()
 
-# vx_globbed_library(NAME FLOOR n [RECURSE] DIRS ... [EXCLUDE file ...] DEPS ...)
+# vx_globbed_library(NAME FLOOR n [RECURSE] [TEST_SAMPLES] DIRS ... [EXCLUDE file ...] DEPS ...)
 #   One library from every .cpp under the given directories (tests excluded),
 #   and one test executable from their *_test.cpp files. RECURSE takes their
 #   subdirectories too. EXCLUDE leaves out files that another target of the
 #   same directory lists. Test support (TestSupport, Fake, Recording or Mock in
 #   a file's name) goes into NAME_testsupport, which only tests link.
+#   TEST_SAMPLES: the tests read the sample event (vx_test's SAMPLES).
 function(vx_globbed_library name)
-  cmake_parse_arguments(ARG "RECURSE" "FLOOR" "DIRS;EXCLUDE;DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSE;TEST_SAMPLES" "FLOOR" "DIRS;EXCLUDE;DEPS;TEST_DEPS" ${ARGN})
   set(excluded)
   foreach(f ${ARG_EXCLUDE})
     if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${f})
@@ -158,7 +163,11 @@ function(vx_globbed_library name)
     endif()
   endif()
   if(tests)
-    vx_test(${name}_test SOURCES ${tests} DEPS ${name} ${support_target} ${ARG_TEST_DEPS})
+    set(samples)
+    if(ARG_TEST_SAMPLES)
+      set(samples SAMPLES)
+    endif()
+    vx_test(${name}_test ${samples} SOURCES ${tests} DEPS ${name} ${support_target} ${ARG_TEST_DEPS})
   endif()
 endfunction()
 
