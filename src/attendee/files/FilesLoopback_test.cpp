@@ -15,7 +15,7 @@
 #include "attendee/infra/view/components/RatingComponent.h"
 #include "attendee/infra/view/components/RatingEvent.h"
 #include "attendee/infra/view/renderers/FileViewItemRenderer.h"
-#include "attendee/infra/view/renderers/VideoItemRenderer.h"
+#include "attendee/information/view/renderers/VideoItemRenderer.h"
 #include "attendee/moderatedChat/ModeratedChatLocation.h"
 #include "attendee/moderatedChat/view/components/ModeratedChatModule.h"
 #include "attendee/moderatedChat/view/mediators/ModeratedChatModuleMediator.h"

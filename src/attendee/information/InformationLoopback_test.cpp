@@ -15,6 +15,7 @@
 #include "attendee/information/InformationPanelNotificationNames.h"
 #include "attendee/information/control/InformationPanelCommand.h"
 #include "attendee/information/control/payloads/ShowInformationPanelNotificationPayload.h"
+#include "attendee/information/model/InformationPanelListRecords.h"
 #include "attendee/information/view/components/InformationPanel.h"
 #include "attendee/information/view/components/InformationPanelWrapper.h"
 #include "attendee/information/view/components/popups/InformationPanelItemDisplay.h"
@@ -33,7 +34,7 @@
 #include "attendee/infra/view/components/RatingEvent.h"
 #include "attendee/infra/view/renderers/FileViewItemRenderer.h"
 #include "attendee/infra/view/renderers/JobItemRenderer.h"
-#include "attendee/infra/view/renderers/VideoItemRenderer.h"
+#include "attendee/information/view/renderers/VideoItemRenderer.h"
 #include "attendee/infra/view/components/VideoItemDisplay.h"
 #include "attendee/infra/view/components/player/PlayerComponent.h"
 #include "attendee/infra/view/mediators/VideoItemDisplayMediator.h"
@@ -398,6 +399,57 @@ TEST_F(KioskLoopback, OneKioskAtATime)
     int frames = 0;
     pump([&] { return ++frames > 6; });
     EXPECT_EQ(callsTo(QStringLiteral("viewProduct")).size(), 1);
+}
+
+// A kiosk replaced while its answer is out (the server holds it back, so
+// the order is real): the earlier kiosk's answer, arriving after it was
+// replaced, neither builds the panel nor reports it ready; the later kiosk's
+// does. Then a kiosk removed while its answer is out: its answer leaves the
+// panel as it was left.
+TEST_F(KioskLoopback, AnAnswerAfterItsKioskIsGoneLeavesThePanelAlone)
+{
+    enterBooth();
+    Offer offer;
+    offer.products = true;
+    offer.partners = true;
+    const QString service = QStringLiteral("BoothServiceInterface");
+    const QString operation = QStringLiteral("getBoothResources");
+    const auto send = [&](const QString& kind) {
+        facade()->sendNotification(
+            InformationPanelNotificationNames::ATTACH_INFORMATION_PANEL,
+            std::make_shared<ShowInformationPanelNotificationPayload>(labels(), configuration(offer), kind, false,
+                                                                      true, true, QString(), wrapper->informationPanel()));
+    };
+    const auto settled = [&] {
+        int frames = 0;
+        pump([&] { return ++frames > 6 && platform::remoting::test::networkIdle(); });
+    };
+    server.setDelay(service, operation, 5000);
+    send(Kind::PRODUCTS);
+    ASSERT_TRUE(pump([&] { return callsTo(operation).size() == 1; }));
+    server.setDelay(service, operation, 0);
+    send(Kind::PARTNERS);
+    EXPECT_FALSE(platform::remoting::test::networkIdle()) << "the earlier answer is still on its way";
+    clock.advance(5000);
+    // The later kiosk's call shares the request still out; its answer is the booth's either way.
+    ASSERT_TRUE(pump([&] { return kiosk() && kiosk()->root() && listRows() > 0; }));
+    settled();
+    EXPECT_EQ(selected(), QStringLiteral("Partners"));
+    EXPECT_EQ(ready, 1) << "only the current kiosk reports itself ready";
+    EXPECT_EQ(kioskMediators(), 1);
+
+    server.setDelay(service, operation, 5000);
+    send(Kind::PRODUCTS);
+    ASSERT_TRUE(pump([&] { return callsTo(operation).size() == 2; }));
+    facade()->removeMediator(kiosk()->getMediatorName());
+    const QStringList tree = treeRows();
+    const int rows = listRows();
+    clock.advance(5000);
+    settled();
+    EXPECT_EQ(treeRows(), tree);
+    EXPECT_EQ(listRows(), rows);
+    EXPECT_EQ(ready, 1);
+    server.setDelay(service, operation, 0);
 }
 
 // Two categories of the same name each show their own files.

@@ -8,7 +8,7 @@
 #include "attendee/information/view/mediators/InformationPanelMediator.h"
 #include "attendee/infra/view/components/VideoItemDisplay.h"
 #include "attendee/infra/view/mediators/VideoItemDisplayMediator.h"
-#include "attendee/infra/view/renderers/VideoItemRenderer.h"
+#include "attendee/information/view/renderers/VideoItemRenderer.h"
 #include "attendee/infra/view/components/ButtonAttendee.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/view/BaseModule.h"

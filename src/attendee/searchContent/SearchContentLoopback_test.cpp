@@ -3,6 +3,7 @@
 // sections, sort, pages, a new search, Clear, the error alert and Close,
 // against the sample server over loopback on the virtual clock.
 #include "attendee/booth/control/BoothLocation.h"
+#include "attendee/information/model/InformationPanelListRecords.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/view/renderers/ContentListRow.h"
 #include "attendee/searchContent/SearchContentAttendeeNotificationNames.h"

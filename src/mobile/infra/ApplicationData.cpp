@@ -19,6 +19,8 @@ const QString IS_FIRST_LAUNCH = QStringLiteral("isFirstLaunch");
 const QString RECENT_EVENTS = QStringLiteral("recentEvents");
 const QString CLIENT_SHARED_OBJECT = QStringLiteral("clientSharedObject");
 const QString WHITE_BOARD_DATA = QStringLiteral("whiteBoardData");
+const QString TICKET = QStringLiteral("ticket");
+const QString RAW_EVENT = QStringLiteral("rawEvent");
 
 // Launch keys travel as an array with an associative part only; one map in
 // memory is one array on the wire, so the writer references it after its
@@ -33,7 +35,10 @@ public:
         if (!array) {
             array = std::make_shared<amf::Array>();
             for (auto it = keys->cbegin(); it != keys->cend(); ++it)
-                array->assoc.append({it.key(), it.value().isNull() ? amf::Value::null() : amf::Value(it.value())});
+                // The ticket is kept in the protected store, never here; the
+                // link as received carries it too and nothing reads it back.
+                if (it.key() != TICKET && it.key() != RAW_EVENT)
+                    array->assoc.append({it.key(), it.value().isNull() ? amf::Value::null() : amf::Value(it.value())});
         }
         return amf::Value(array);
     }

@@ -10,7 +10,8 @@ namespace vx::mobile {
 // The record of the application data file: recent events, resume data, the
 // last launch keys, the first-launch flag and the object features keep values
 // in. Launch key maps that are one map in memory are written once and read
-// back as one map.
+// back as one map, without their ticket (StorageManager keeps it in the
+// protected store).
 struct ApplicationData {
     static inline const QString DATA_FILE_VERSION = QStringLiteral("003");
     // The alias the record is written under.

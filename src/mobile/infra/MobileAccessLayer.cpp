@@ -115,11 +115,17 @@ void MobileAccessLayer::invokeHandler(const platform::runtime::LaunchEvent& even
 
     ApplicationData& data = storage().applicationData();
     if (data.bounceBackData && !_appRunning) {
-        // A restart or a resume point left these keys: they win over the link.
-        setInvokationParams(std::make_shared<LaunchKeys>(*data.bounceBackData));
-        data.bounceBackData.reset();
-        storage().saveApplicationData();
-        loadApplication();
+        // A restart or a resume point left these keys: they win over the link,
+        // once the protected store has given back their ticket.
+        storage().whenTicketsRead([this] {
+            ApplicationData& kept = storage().applicationData();
+            if (!kept.bounceBackData || _appRunning)
+                return;
+            setInvokationParams(std::make_shared<LaunchKeys>(*kept.bounceBackData));
+            kept.bounceBackData.reset();
+            storage().saveApplicationData();
+            loadApplication();
+        });
         return;
     }
 

@@ -11,6 +11,7 @@
 #include "mobile/infra/interfaces/BackDropI.h"
 #include "mobile/infra/interfaces/MobileApplicationContainerInterface.h"
 #include "mobile/infra/interfaces/MobileApplicationInterface.h"
+#include "platform/logging/Log.h"
 #include "platform/mvc/Proxy.h"
 #include "platform/runtime/ApplicationDescriptor.h"
 #include "platform/runtime/ApplicationLifecycle.h"
@@ -18,6 +19,7 @@
 #include "platform/runtime/DeviceProfile.h"
 #include "platform/runtime/LaunchEvents.h"
 #include "platform/runtime/OutsideBrowser.h"
+#include "platform/runtime/ProtectedStore.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/runtime/StorageDirectory.h"
 #include "platform/runtime/VirtualClock.h"
@@ -25,6 +27,8 @@
 #include "testsupport/SpinUntil.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QEventLoop>
 #include <QHttpServer>
 #include <QHttpServerResponder>
@@ -40,6 +44,9 @@ using vx::platform::runtime::ApplicationDescriptor;
 using vx::platform::runtime::ApplicationLifecycle;
 using vx::platform::runtime::DeviceProfile;
 using vx::platform::runtime::LaunchEvent;
+using vx::platform::runtime::MemoryProtectedStore;
+using vx::platform::runtime::ProtectedStore;
+using vx::platform::runtime::SessionProtectedStore;
 using vx::platform::runtime::RecordingOutsideBrowser;
 using vx::platform::runtime::ScopedOutsideBrowser;
 using vx::platform::runtime::ScopedScheduler;
@@ -134,8 +141,12 @@ struct AccessLayerFixture : ::testing::Test {
     QList<bool> shown;
     int exits = 0;
 
+    // The system keychain as the client has it: answers on a later frame.
+    std::shared_ptr<MemoryProtectedStore> keychain = std::make_shared<MemoryProtectedStore>(true);
+
     void SetUp() override
     {
+        ProtectedStore::setInstance(keychain);
         StorageDirectory::setOverride(tmp.path());
         // No web host: the configuration answers at once with nothing.
         ShellSettings::current().webHost.clear();
@@ -154,6 +165,7 @@ struct AccessLayerFixture : ::testing::Test {
         ShellSettings::current() = savedSettings;
         ApplicationDescriptor::current() = savedDescriptor;
         StorageDirectory::setOverride({});
+        ProtectedStore::setInstance(nullptr);
     }
 
     // The shell as the application object sets it up, configuration answered.
@@ -170,6 +182,23 @@ struct AccessLayerFixture : ::testing::Test {
         layer.reset();
         ShellScreens::current().setBusyIndicator([this](bool show) { shown << show; });
         start();
+    }
+    QByteArray dataFile() const
+    {
+        QFile file(QDir(tmp.path()).filePath(StorageManager::fileNameFor(QStringLiteral("com.example.attendee"))));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // A launch, a resume point, a restart request: each saves the data file.
+    void launchAndAskForARestart(const QString& eventPK)
+    {
+        ShellSettings::current().webHost = QStringLiteral("https://www.kestrova.com");
+        launch(launchLink(eventPK));
+        vx::infra::ChangeLocationPayload location;
+        location.locationPK = QStringLiteral("L1");
+        layer.saveState(location);
+        layer.reboot();
+        ApplicationLifecycle::instance().setActive(false);
+        ShellSettings::current().webHost.clear();
     }
 };
 
@@ -325,11 +354,85 @@ TEST_F(AccessLayerFixture, OtherEventRestartsAndResumes)
     ShellSettings::current().webHost.clear();
     restartProcess();
     launch(launchLink("E3"));
+    clock.runPending(); // the protected store answers a frame later
     ASSERT_EQ(app.startups.size(), 2);
     EXPECT_EQ(app.startups[1]->value("eventPK"), "E2");
     EXPECT_FALSE(StorageManager::getInstance().applicationData().bounceBackData);
     // The resume data is a copy; the recent entry is the running map.
     EXPECT_EQ(RecentEvents::recentEvents().last().get(), layer.invokationParams().get());
+}
+
+// The launch ticket never reaches the data file, whatever saves it; the
+// process that comes back to the event finds it in the protected store and
+// starts with it, even though the store answers a frame later.
+TEST_F(AccessLayerFixture, TheTicketStaysOutOfTheDataFileAndComesBackFromTheProtectedStore)
+{
+    start();
+    launchAndAskForARestart("E1");
+    const QByteArray file = dataFile();
+    ASSERT_TRUE(file.contains("Event E1")) << "the recent entry keeps what the launcher shows";
+    EXPECT_FALSE(file.contains("TICKET-E1"));
+    EXPECT_EQ(keychain->records().value(StorageManager::ticketRecordName("E1")), "TICKET-E1");
+
+    restartProcess();
+    layer.checkVersionAndInvoke(LaunchEvent{});
+    EXPECT_EQ(app.startups.size(), 1) << "not before the store has answered";
+    clock.runPending();
+    ASSERT_EQ(app.startups.size(), 2);
+    EXPECT_EQ(app.startups[1]->value("eventPK"), "E1");
+    EXPECT_EQ(app.startups[1]->value("ticket"), "TICKET-E1");
+    EXPECT_EQ(layer.currentTicket(), "TICKET-E1");
+    EXPECT_EQ(RecentEvents::recentEvents().last()->value("eventName"), "Event E1");
+    EXPECT_FALSE(dataFile().contains("TICKET-E1"));
+
+    // Logging out forgets it in the store as well.
+    layer.removeTicketFromRecent();
+    EXPECT_FALSE(keychain->records().contains(StorageManager::ticketRecordName("E1")));
+}
+
+// Where no keychain keeps it, the ticket lasts for the session: the same
+// process still finds it, one warning names its record (never its value),
+// and a new process starts without it; no file ever holds it.
+TEST_F(AccessLayerFixture, WithoutAKeychainTheTicketLastsTheSessionWithOneWarning)
+{
+    struct Warnings : vx::platform::logging::LogTarget {
+        void logEvent(const vx::platform::logging::LogEvent& event) override
+        {
+            if (event.level == vx::platform::logging::LogLevel::Warn)
+                lines << event.message;
+        }
+        QStringList lines;
+    };
+    auto warnings = std::make_shared<Warnings>();
+    vx::platform::logging::Log::addTarget(warnings);
+    ProtectedStore::setInstance(std::make_shared<SessionProtectedStore>(nullptr));
+    start();
+    launchAndAskForARestart("E1");
+    clock.runPending();
+    EXPECT_FALSE(dataFile().contains("TICKET-E1"));
+
+    restartProcess();
+    layer.checkVersionAndInvoke(LaunchEvent{});
+    clock.runPending();
+    ASSERT_EQ(app.startups.size(), 2);
+    EXPECT_EQ(app.startups[1]->value("ticket"), "TICKET-E1");
+    layer.saveState(vx::infra::ChangeLocationPayload{});
+    clock.runPending();
+    vx::platform::logging::Log::removeTarget(warnings);
+    ASSERT_EQ(warnings->lines.size(), 1) << warnings->lines.join('\n').toStdString();
+    EXPECT_TRUE(warnings->lines[0].contains(StorageManager::ticketRecordName("E1")));
+    EXPECT_FALSE(warnings->lines[0].contains("TICKET-E1"));
+
+    // The next process has a store of its own, empty.
+    ProtectedStore::setInstance(std::make_shared<SessionProtectedStore>(nullptr));
+    layer.reboot();
+    restartProcess();
+    layer.checkVersionAndInvoke(LaunchEvent{});
+    clock.runPending();
+    ASSERT_EQ(app.startups.size(), 3);
+    EXPECT_EQ(app.startups[2]->value("eventPK"), "E1");
+    EXPECT_TRUE(app.startups[2]->value("ticket").isEmpty());
+    EXPECT_FALSE(dataFile().contains("TICKET-E1"));
 }
 
 // A client that restarts itself reloads the event from the kept keys at the

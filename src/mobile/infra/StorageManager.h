@@ -2,6 +2,8 @@
 
 #include "mobile/infra/ApplicationData.h"
 
+#include <QHash>
+#include <functional>
 #include <memory>
 
 namespace vx::mobile {
@@ -9,7 +11,10 @@ namespace vx::mobile {
 // The application data file: one ApplicationData record in the file named
 // after the bundle id ("<id>_003_DB.dat") in the private storage directory.
 // Reads the file when made and writes the whole record back on every save;
-// files of other versions are left alone.
+// files of other versions are left alone. The launch ticket is the attendee's
+// credential: the file keeps the launch keys without it and the protected
+// store keeps it, under the event's key; a file that still holds a ticket
+// gives it to the store once and is written again without it.
 class StorageManager {
 public:
     // The process's manager, over the storage directory and the bundle id of
@@ -35,6 +40,12 @@ public:
     // file is replaced by a default one, which is then what is held.
     void loadAppData();
 
+    // Runs `then` once the tickets of the file's events are back from the
+    // protected store; at once when none is awaited.
+    void whenTicketsRead(std::function<void()> then);
+    // The protected store's name of an event's ticket.
+    static QString ticketRecordName(const QString& eventPK);
+
     // clientSharedObject, given an empty "data" member when it has none (not
     // saved for that alone).
     std::shared_ptr<platform::amf::Object> sharedObject();
@@ -42,9 +53,21 @@ public:
     void setSharedObject(std::shared_ptr<platform::amf::Object> object);
 
 private:
+    // Gives the store the tickets the record holds that it does not hold yet,
+    // and forgets the blanked ones.
+    void keepTickets();
+    // After a read: moves plain tickets to the store, asks it for the others.
+    void restoreTickets();
+
     QString _directory;
     QString _bundleId;
     std::unique_ptr<ApplicationData> _data;
+    // Per event key, the ticket the store was last given or gave back ("" once removed).
+    QHash<QString, QString> _storedTickets;
+    int _ticketReads = 0;
+    QList<std::function<void()>> _afterTicketReads;
+    // Store answers that come after this manager is gone are dropped.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 } // namespace vx::mobile

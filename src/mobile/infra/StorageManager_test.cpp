@@ -1,6 +1,7 @@
 #include "mobile/infra/StorageManager.h"
 
 #include "platform/amf/Amf3Writer.h"
+#include "platform/runtime/ProtectedStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,10 +11,15 @@
 
 using namespace vx::mobile;
 namespace amf = vx::platform::amf;
+using vx::platform::runtime::MemoryProtectedStore;
+using vx::platform::runtime::ProtectedStore;
 
 namespace {
 
 struct StorageManagerTest : ::testing::Test {
+    std::shared_ptr<MemoryProtectedStore> store = std::make_shared<MemoryProtectedStore>();
+    void SetUp() override { ProtectedStore::setInstance(store); }
+    void TearDown() override { ProtectedStore::setInstance(nullptr); }
     QTemporaryDir tmp;
     QString dir() const { return tmp.path() + QStringLiteral("/data"); }
     const QString bundle = QStringLiteral("com.example.attendee");
@@ -84,6 +90,83 @@ TEST_F(StorageManagerTest, SavedRecordReadsBackWithSharedMaps)
 
     data.recentEvents[1]->insert("ticket", "");
     EXPECT_EQ(data.bounceBackData->value("ticket"), "");
+}
+
+// The file an earlier client wrote, its launch keys with their tickets in clear.
+QByteArray plainTicketFile(const QStringList& eventPKs)
+{
+    auto recents = std::make_shared<amf::Array>();
+    std::shared_ptr<amf::Array> last;
+    for (const QString& eventPK : eventPKs) {
+        last = std::make_shared<amf::Array>();
+        last->assoc = {{"eventPK", amf::Value(eventPK)}, {"ticket", amf::Value("PLAIN-" + eventPK)},
+                       {"eventName", amf::Value("Event " + eventPK)}};
+        recents->dense.append(amf::Value(last));
+    }
+    auto record = std::make_shared<amf::Object>();
+    record->alias = ApplicationData::ALIAS;
+    const QList<std::pair<QString, amf::Value>> members{
+        {"pendingAction", amf::Value::null()}, {"bounceBackData", amf::Value(last)},
+        {"lastInvokeParams", amf::Value(last)}, {"isFirstLaunch", false},
+        {"recentEvents", amf::Value(recents)}, {"clientSharedObject", amf::Value::null()},
+        {"whiteBoardData", amf::Value::null()}};
+    for (const auto& [name, value] : members) {
+        record->sealed.append(name);
+        record->members.append({name, value});
+    }
+    return amf::encodeAmf3(amf::Value(record));
+}
+
+// The saved file holds every launch key but the ticket, which the protected
+// store holds; a new process reads the ticket back from the store, and a
+// blanked ticket leaves the store.
+TEST_F(StorageManagerTest, TheTicketIsKeptInTheProtectedStoreNotInTheFile)
+{
+    {
+        StorageManager manager(dir(), bundle);
+        manager.applicationData().recentEvents = {keys("E1", "SECRET-1"), keys("E2", "SECRET-2")};
+        manager.applicationData().bounceBackData = manager.applicationData().recentEvents[1];
+        ASSERT_TRUE(manager.saveApplicationData());
+    }
+    const QByteArray bytes = readRaw(path());
+    EXPECT_FALSE(bytes.contains("SECRET")) << "no ticket in the data file";
+    EXPECT_FALSE(bytes.contains("ticket"));
+    EXPECT_TRUE(bytes.contains("E2"));
+    EXPECT_EQ(store->records().value(StorageManager::ticketRecordName("E2")), "SECRET-2");
+
+    StorageManager reread(dir(), bundle);
+    ApplicationData& data = reread.applicationData();
+    ASSERT_EQ(data.recentEvents.size(), 2);
+    EXPECT_EQ(data.recentEvents[0]->value("ticket"), "SECRET-1");
+    EXPECT_EQ(data.bounceBackData->value("ticket"), "SECRET-2");
+    bool ran = false;
+    reread.whenTicketsRead([&] { ran = true; });
+    EXPECT_TRUE(ran) << "nothing is awaited once the store has answered";
+
+    data.recentEvents[0]->insert("ticket", "");
+    reread.saveApplicationData();
+    EXPECT_FALSE(store->records().contains(StorageManager::ticketRecordName("E1")));
+    EXPECT_TRUE(store->records().contains(StorageManager::ticketRecordName("E2")));
+}
+
+// A file of an earlier client: read once, its tickets move to the store and
+// the file is written again without them; the keys in memory keep them.
+TEST_F(StorageManagerTest, APlainTicketMovesToTheProtectedStoreOnce)
+{
+    writeRaw(path(), plainTicketFile({"E1", "E2"}));
+    StorageManager manager(dir(), bundle);
+    const ApplicationData& data = manager.applicationData();
+    ASSERT_EQ(data.recentEvents.size(), 2);
+    EXPECT_EQ(data.bounceBackData.get(), data.recentEvents[1].get());
+    EXPECT_EQ(data.bounceBackData->value("ticket"), "PLAIN-E2");
+    EXPECT_EQ(data.recentEvents[0]->value("eventName"), "Event E1");
+    EXPECT_FALSE(readRaw(path()).contains("PLAIN-")) << "the file was written again without the tickets";
+    EXPECT_TRUE(readRaw(path()).contains("Event E1"));
+    EXPECT_EQ(store->records().value(StorageManager::ticketRecordName("E1")), "PLAIN-E1");
+    EXPECT_EQ(store->records().value(StorageManager::ticketRecordName("E2")), "PLAIN-E2");
+
+    StorageManager reread(dir(), bundle);
+    EXPECT_EQ(reread.applicationData().recentEvents[1]->value("ticket"), "PLAIN-E2");
 }
 
 // A corrupt file, or one of another record, gives the default record and is

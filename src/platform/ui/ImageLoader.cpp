@@ -369,6 +369,24 @@ void ImageLoader::decodeAside(const QUrl& url, const QByteArray& bytes, const QS
     });
 }
 
+HeldRoom::~HeldRoom()
+{
+    if (_held)
+        *_held -= _bytes;
+}
+
+bool ImageLoader::holdMore(HeldRoom& room, qint64 bytes)
+{
+    if (room._held && room._held != _held)
+        return false; // counted by another loader
+    if (makeRoom(bytes) < bytes)
+        return false;
+    room._held = _held;
+    room._bytes += bytes;
+    *_held += bytes;
+    return true;
+}
+
 qint64 ImageLoader::makeRoom(qint64 bytes)
 {
     if (*_held + _reserved + bytes > _heldLimit) {

@@ -27,6 +27,22 @@ struct LoadedImage {
     bool animated = false;
 };
 
+// Bytes that a view keeps beside a picture (an animation's decoded frames),
+// counted against its loader's one bound for as long as this lives.
+class HeldRoom {
+public:
+    HeldRoom() = default;
+    HeldRoom(const HeldRoom&) = delete;
+    HeldRoom& operator=(const HeldRoom&) = delete;
+    ~HeldRoom();
+    qint64 bytes() const { return _bytes; }
+
+private:
+    friend class ImageLoader;
+    std::shared_ptr<qint64> _held;
+    qint64 _bytes = 0;
+};
+
 // Loads pictures from http(s) addresses, local files and Qt resources, and
 // keeps the recent ones in a cache bounded by size. Requests for an address
 // already on its way join that request. Cached pictures, files and resources
@@ -91,6 +107,9 @@ public:
     qint64 heldBytes() const { return *_held; }
     qint64 heldLimit() const { return _heldLimit; }
     void setHeldLimit(qint64 bytes) { _heldLimit = bytes; }
+    // Adds `bytes` to the room, pushing out what only the cache holds; false,
+    // adding nothing, when they do not fit in the bound.
+    bool holdMore(HeldRoom& room, qint64 bytes);
 
     QNetworkAccessManager* network() const { return _network; }
     int transferTimeout() const { return _transferTimeout; }

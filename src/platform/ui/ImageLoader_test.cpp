@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QSet>
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QTcpServer>
@@ -45,6 +46,59 @@ QByteArray twoFrameGif()
         0x3B,
     };
     return QByteArray(reinterpret_cast<const char*>(bytes), sizeof(bytes));
+}
+
+// An animated GIF of `frames` frames of `size`, black and white by turns,
+// 100 ms each. Its codes stay three bits wide: a clear code before every
+// two pixels.
+QByteArray animatedGif(QSize size, int frames)
+{
+    QByteArray out("GIF89a");
+    const auto le16 = [](QByteArray& to, int v) {
+        to.append(char(v & 0xFF));
+        to.append(char((v >> 8) & 0xFF));
+    };
+    le16(out, size.width());
+    le16(out, size.height());
+    out.append(QByteArray("\x80\x00\x00\x00\x00\x00\xFF\xFF\xFF", 9)); // 2-colour table: black, white
+    out.append(QByteArray("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19)); // loop for ever
+    for (int f = 0; f < frames; ++f) {
+        out.append(QByteArray("\x21\xF9\x04\x00\x0A\x00\x00\x00", 8));
+        out.append(char(0x2C));
+        le16(out, 0);
+        le16(out, 0);
+        le16(out, size.width());
+        le16(out, size.height());
+        out.append(char(0));
+        out.append(char(2)); // minimum code size: clear 4, end 5
+        QByteArray data;
+        quint32 acc = 0;
+        int bits = 0;
+        const auto put = [&](int code) {
+            acc |= quint32(code) << bits;
+            bits += 3;
+            for (; bits >= 8; bits -= 8, acc >>= 8)
+                data.append(char(acc & 0xFF));
+        };
+        const int pixels = size.width() * size.height();
+        for (int p = 0; p < pixels; p += 2) {
+            put(4);
+            put(f % 2);
+            if (p + 1 < pixels)
+                put(f % 2);
+        }
+        put(5);
+        if (bits > 0)
+            data.append(char(acc & 0xFF));
+        for (qsizetype i = 0; i < data.size(); i += 255) {
+            const QByteArray block = data.mid(i, 255);
+            out.append(char(block.size()));
+            out.append(block);
+        }
+        out.append(char(0));
+    }
+    out.append(char(0x3B));
+    return out;
 }
 
 // A loopback server of named files that counts what it is asked for.
@@ -279,6 +333,59 @@ TEST(LocalPictures, AnimatedPicturePlaysOnTheClock)
 
     view.setAnimated(false);
     EXPECT_EQ(clock.pendingCount(), 0);
+}
+
+// The frames an animation keeps count against the one bound with the
+// pictures: with room it plays every frame and holds them all; where the
+// next frame would pass the bound it stays on its first frame and stops,
+// giving the frames back; either way the room is all returned at the end.
+TEST(LocalPictures, AnimationFramesCountAgainstTheOneBound)
+{
+    VirtualClock clock;
+    ScopedScheduler scoped(clock);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("many.gif");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(animatedGif({200, 200}, 8));
+    file.close();
+    const qint64 frame = 200 * 200 * 4;
+    struct Case {
+        const char* name;
+        qint64 limit;
+        bool plays;
+    };
+    const Case cases[] = {{"room for every frame", frame * 20, true},
+                          {"room for the first frame alone", frame * 7 / 2, false}};
+    for (const Case& c : cases) {
+        ImageLoader loader;
+        loader.setHeldLimit(c.limit);
+        {
+            ImageView view;
+            view.setLoader(&loader);
+            view.setSource(path);
+            ASSERT_TRUE(view.hasContent()) << c.name;
+            ASSERT_EQ(view.frameCount(), 8) << c.name;
+            QSet<QRgb> shown;
+            for (int i = 0; i < 20; ++i) {
+                clock.advance(100);
+                shown << view.currentFrame().pixel(0, 0);
+                EXPECT_LE(loader.heldBytes(), loader.heldLimit()) << c.name << " at frame " << i;
+            }
+            EXPECT_EQ(shown.size(), c.plays ? 2 : 1) << c.name;
+            if (c.plays) {
+                EXPECT_GE(loader.heldBytes(), 9 * frame) << c.name << ": the first picture and the eight frames";
+                EXPECT_GT(clock.pendingCount(), 0) << c.name;
+            } else {
+                EXPECT_EQ(view.currentFrame().pixelColor(0, 0), QColor(Qt::black)) << c.name;
+                EXPECT_EQ(view.frameCount(), 1) << c.name;
+                EXPECT_EQ(clock.pendingCount(), 0) << c.name << ": the play has ended";
+                EXPECT_LT(loader.heldBytes(), 3 * frame) << c.name << ": the frames went with the play";
+            }
+        }
+        loader.clearCache();
+        EXPECT_EQ(loader.heldBytes(), 0) << c.name;
+    }
 }
 
 namespace {

@@ -6,10 +6,14 @@
 #include <QBuffer>
 #include <QMovie>
 #include <QPainter>
+#include <QPointer>
 
 namespace vx::platform::ui {
 
 // Plays an animated picture: QMovie decodes, the scheduler times the frames.
+// The movie keeps every frame it has decoded; each counts against the
+// loader's bound when it is first shown, and a frame that does not fit ends
+// the play on the first frame.
 class ImageView::Animation {
 public:
     Animation(ImageView* view, const QByteArray& bytes) : _view(view)
@@ -23,9 +27,13 @@ public:
             _movie.setScaledSize(view->_loaded->image.size());
         _timer = runtime::scheduler().createTimer([this] { next(); });
         _movie.jumpToFrame(0);
+        if (!count())
+            return;
+        _playing = true;
         schedule();
     }
     int frameCount() const { return _movie.frameCount(); }
+    bool playing() const { return _playing; }
 
 private:
     void schedule()
@@ -37,15 +45,41 @@ private:
     {
         if (!_movie.jumpToNextFrame())
             _movie.jumpToFrame(0);
+        if (!count()) {
+            // The frames decoded so far go with the movie, after this turn.
+            _playing = false;
+            _view->_frame = _view->_loaded ? _view->_loaded->image : QImage();
+            _view->update();
+            runtime::scheduler().callLater(
+                [view = QPointer<ImageView>(_view), generation = _view->_generation] {
+                    if (view && view->_generation == generation)
+                        view->stopAnimation();
+                });
+            return;
+        }
         _view->_frame = _movie.currentImage();
         _view->update();
         schedule();
+    }
+    // Counts the frame shown now if the movie has not kept it before.
+    bool count()
+    {
+        const int number = _movie.currentFrameNumber();
+        if (number < _counted)
+            return true;
+        if (!_view->_loader->holdMore(_room, _movie.currentImage().sizeInBytes()))
+            return false;
+        _counted = number + 1;
+        return true;
     }
 
     ImageView* _view;
     QBuffer _buffer;
     QMovie _movie;
     std::unique_ptr<runtime::Timer> _timer;
+    HeldRoom _room;
+    int _counted = 0;
+    bool _playing = false;
 };
 
 ImageView::ImageView(QWidget* parent) : Component(parent), _loader(&ImageLoader::shared()) {}
@@ -137,8 +171,11 @@ void ImageView::loaded(const std::shared_ptr<const LoadedImage>& image, const QS
     }
     _loaded = image;
     _frame = image->image;
-    if (image->animated && _animate)
+    if (image->animated && _animate) {
         _animation = std::make_unique<Animation>(this, image->bytes);
+        if (!_animation->playing())
+            _animation.reset();
+    }
     update();
     updateGeometry();
     dispatchEvent(QString::fromLatin1(COMPLETE));

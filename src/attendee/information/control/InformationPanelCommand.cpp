@@ -2,6 +2,7 @@
 
 #include "attendee/information/InformationPanelNotificationNames.h"
 #include "attendee/information/control/payloads/ShowInformationPanelNotificationPayload.h"
+#include "attendee/information/model/InformationPanelListRecords.h"
 #include "attendee/information/view/components/InformationPanel.h"
 #include "attendee/information/view/mediators/InformationPanelItemDisplayMediator.h"
 #include "attendee/information/view/mediators/InformationPanelMediator.h"

@@ -152,57 +152,6 @@ struct ContactWrapperData {
     bool isChatEnabled; // chat is offered only with this and the contact online
 };
 
-// The kiosk's records that the content lists make too: they live here, with
-// what the rows and aspects read, because the lists of every floor show them.
-
-// A video of the content lists.
-struct VideoWrapperData : ContentListRecord {
-    explicit VideoWrapperData(std::shared_ptr<flashproxy::video::VideoFDTO> video, bool isRatingVisible = true,
-                              bool isRatingEnabled = true, bool isSearchContentAllResults = false,
-                              double searchRelevancySort = 0, QString searchAlphabeticallySort = {},
-                              double searchRatingSort = 0);
-
-    double id; // the video's id when the record was made
-    std::shared_ptr<flashproxy::video::VideoFDTO> video;
-    bool isRatingVisible;
-    bool isRatingEnabled;
-};
-
-// A product, partner or presentation.
-struct InformationPanelDisplayDataObject : ContentListRecord {
-    static inline const QString PRODUCTS = QStringLiteral("PRODUCTS");
-    static inline const QString PARTNERS = QStringLiteral("PARTNERS");
-    static inline const QString PRESENTATIONS = QStringLiteral("PRESENTATIONS");
-
-    InformationPanelDisplayDataObject(QString labelType, double id, QString title, QString description,
-                                      std::shared_ptr<flashproxy::RatingInfoFDTO> ratingInfo,
-                                      std::shared_ptr<flashproxy::LinkFDTO> url = nullptr, QString imageUrl = {},
-                                      bool isRfpEnabled = false, bool isRatingVisible = true,
-                                      bool isRatingEnabled = true, QString holderPK = {},
-                                      bool isSearchContentAllResults = false, double searchRelevancySort = 0,
-                                      QString searchAlphabeticallySort = {}, double searchRatingSort = 0)
-        : ContentListRecord(isSearchContentAllResults, searchRelevancySort, std::move(searchAlphabeticallySort),
-                            searchRatingSort),
-          labelType(std::move(labelType)), id(id), title(std::move(title)), description(std::move(description)),
-          ratingInfo(std::move(ratingInfo)), url(std::move(url)), imageUrl(std::move(imageUrl)),
-          isRfpEnabled(isRfpEnabled), isRatingVisible(isRatingVisible), isRatingEnabled(isRatingEnabled),
-          holderPK(std::move(holderPK))
-    {
-    }
-
-    QString labelType;
-    double id;
-    QString title;
-    QString description; // HTML
-    std::shared_ptr<flashproxy::RatingInfoFDTO> ratingInfo;
-    std::shared_ptr<flashproxy::LinkFDTO> url;
-    QString imageUrl;
-    bool isRfpEnabled;
-    bool isRatingVisible;
-    bool isRatingEnabled;
-    QString holderPK;
-};
-
 // A course of the courses hall and the search.
 struct CourseHallLinkWrapperData : ContentListRecord {
     explicit CourseHallLinkWrapperData(std::shared_ptr<flashproxy::location::CourseHallLinkFDTO> course,
@@ -227,13 +176,6 @@ struct ShowVideoItemNotificationPayload {
     std::shared_ptr<flashproxy::course::AssetActivityFDTO> activity;
     // The playable address, filled in by the main attendee command.
     QString videoUrl;
-};
-
-// SHOW_INFORMATION_PANEL_ITEM.
-struct ShowInformationPanelItemNotificationPayload {
-    std::shared_ptr<InformationPanelDisplayDataObject> item;
-    bool isMediaWall = false;
-    QPointer<QWidget> parentContainer;
 };
 
 // SHOW_JOB_VIEW.

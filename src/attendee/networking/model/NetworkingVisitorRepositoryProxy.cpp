@@ -85,11 +85,15 @@ public:
     {
         if (const auto repository = current())
             repository->getVenueVisitorListHandleReturn(result);
+        if (const auto repository = _repository.lock())
+            repository->listCallEnded();
     }
     void getLocationVisitorListHandleReturn(const std::shared_ptr<RuntimeVisitorListFDTO>& result) override
     {
         if (const auto repository = current())
             repository->getLocationVisitorListHandleReturn(result);
+        if (const auto repository = _repository.lock())
+            repository->listCallEnded();
     }
     void getOfflineVisitorsHandleReturn(const QList<std::shared_ptr<RuntimeOnlineVisitorFDTO>>& result) override
     {
@@ -423,15 +427,19 @@ void NetworkingVisitorRepositoryProxy::removeUsingComponent(const QObject* view)
 void NetworkingVisitorRepositoryProxy::requestVenueList(int first, int end)
 {
     if (const auto visit =
-            facade()->retrieveProxyAs<flashproxy::visit::VisitServiceInterface>(InfraModelProxiesNames::VISIT_PROXY))
+            facade()->retrieveProxyAs<flashproxy::visit::VisitServiceInterface>(InfraModelProxiesNames::VISIT_PROXY)) {
+        ++_listCallsOut;
         visit->getVenueVisitorList(answerHandler(), first, end);
+    }
 }
 
 void NetworkingVisitorRepositoryProxy::requestLocationList(int first, int end)
 {
     if (const auto visit =
-            facade()->retrieveProxyAs<flashproxy::visit::VisitServiceInterface>(InfraModelProxiesNames::VISIT_PROXY))
+            facade()->retrieveProxyAs<flashproxy::visit::VisitServiceInterface>(InfraModelProxiesNames::VISIT_PROXY)) {
+        ++_listCallsOut;
         visit->getLocationVisitorList(answerHandler(), first, end);
+    }
 }
 
 void NetworkingVisitorRepositoryProxy::reset()
@@ -439,6 +447,24 @@ void NetworkingVisitorRepositoryProxy::reset()
     if (_resetting)
         return;
     _resetting = true;
+    // Calls of a cleared reset still out: the same calls now would share
+    // their answers, asked for before the clear.
+    _resetWaits = _listCallsOut > 0;
+    if (_resetWaits)
+        return;
+    requestVenueList(0, CHUNK_SIZE);
+    requestLocationList(0, CHUNK_SIZE);
+}
+
+void NetworkingVisitorRepositoryProxy::listCallEnded()
+{
+    if (_listCallsOut > 0)
+        --_listCallsOut;
+    if (_listCallsOut > 0 || !_resetWaits)
+        return;
+    _resetWaits = false;
+    if (!_resetting)
+        return;
     requestVenueList(0, CHUNK_SIZE);
     requestLocationList(0, CHUNK_SIZE);
 }
@@ -479,6 +505,7 @@ void NetworkingVisitorRepositoryProxy::finishReset()
 void NetworkingVisitorRepositoryProxy::abandonReset()
 {
     _resetting = false;
+    _resetWaits = false;
     _resetCheckList.reset();
 }
 
@@ -488,6 +515,7 @@ void NetworkingVisitorRepositoryProxy::clear()
     // locks they would have released go now.
     ++_generation;
     _resetting = false;
+    _resetWaits = false;
     _chunkLock = false;
     _offlineRequestOut = false;
     _venue->removeAll();
@@ -519,9 +547,11 @@ void NetworkingVisitorRepositoryProxy::onSoftError(const std::any& body)
     if (method == QLatin1String("getVenueVisitorList") || method == QLatin1String("getLocationVisitorList")) {
         // The answer will never come: give the reset up, or free the chunk
         // lock, so that the lists can load again.
-        if (_resetting)
+        const bool waiting = _resetWaits;
+        if (_resetting && !waiting)
             abandonReset();
         _chunkLock = false;
+        listCallEnded();
     } else if (method == QLatin1String("getOfflineVisitors")) {
         _offlineRequestOut = false;
     }

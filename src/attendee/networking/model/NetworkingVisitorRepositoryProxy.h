@@ -176,6 +176,13 @@ private:
     std::optional<infra::CheckList> _resetCheckList;
     // Grows with every clear: answers asked for before it are dropped.
     quint64 _generation = 0;
+    // Venue and location list calls whose answer has not come, whatever
+    // their generation. A reset waits until none is out: its calls would
+    // join an identical one still out from before a clear and take its
+    // answer.
+    int _listCallsOut = 0;
+    bool _resetWaits = false;
+    void listCallEnded();
 };
 
 } // namespace vx::attendee::networking

@@ -282,6 +282,36 @@ TEST_F(RepositoryTest, AnswersOfAClearedResetAreDropped)
     EXPECT_EQ(repository->allVisitorsDataProvider()->length(), 2);
 }
 
+// The lists cleared while the venue list's answer is out (the server holds
+// it back, so the order is real), then a new first user: the cleared reset's
+// answer, arriving after the clear and before the new reset's own, neither
+// fills the new lists nor ends the new reset.
+TEST_F(RepositoryTest, ALateAnswerOfAClearedResetDoesNotFillTheNewLists)
+{
+    const QString venueList = QStringLiteral("getVenueVisitorList");
+    repository->getLocationAndVenueVisitorCountHandleReturn(counts(0, 0));
+    answerLists({5, 7}, {7});
+    server.setDelay(VISIT, venueList, 5000);
+    repository->addUsingComponent(&user);
+    ASSERT_TRUE(pump([&] { return callsOf(venueList) == 1; }));
+    repository->removeUsingComponent(&user);
+
+    server.setDelay(VISIT, venueList, 0);
+    answerLists({9, 4}, {4});
+    repository->addUsingComponent(&user);
+    ASSERT_TRUE(repository->isResetting());
+    EXPECT_FALSE(vx::platform::remoting::test::networkIdle()) << "the cleared reset's answer is still on its way";
+    clock.advance(5000);
+    ASSERT_TRUE(pump([&] { return !repository->isResetting(); }));
+    ASSERT_TRUE(pump([] { return vx::platform::remoting::test::networkIdle(); }));
+    clock.advance(100);
+    EXPECT_EQ(suffixes(*repository->onlineVisitorsDataProvider()), (QList<double>{4, 9}));
+    EXPECT_EQ(suffixes(*repository->allVisitorsDataProvider()).size(), 2);
+    EXPECT_EQ(repository->getVisitorBySessionSuffix(5), nullptr);
+    EXPECT_EQ(repository->getVisitorBySessionSuffix(7), nullptr);
+    EXPECT_EQ(count(Names::NETWORKING_VISITOR_REPOSITORY_RESET), 1);
+}
+
 // The next chunk starts after the lists held; nothing while a reset or a
 // chunk is out.
 TEST_F(RepositoryTest, NextChunkAsksFromTheListLengths)

@@ -1,8 +1,9 @@
 #include "attendee/files/view/components/FilesViews.h"
 
+#include "attendee/information/model/InformationPanelListRecords.h"
+#include "attendee/information/view/renderers/VideoItemRenderer.h"
 #include "attendee/infra/model/ContentListRecords.h"
 #include "attendee/infra/view/renderers/FileViewItemRenderer.h"
-#include "attendee/infra/view/renderers/VideoItemRenderer.h"
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "platform/collections/ListCollection.h"
 #include "platform/collections/ListCollectionModel.h"

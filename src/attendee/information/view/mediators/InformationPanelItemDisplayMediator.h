@@ -1,6 +1,6 @@
 #pragma once
 
-#include "attendee/infra/model/ContentListRecords.h"
+#include "attendee/information/model/InformationPanelListRecords.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "proxy/flashproxy/features/partner/pub/handlers/PartnerServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/product/pub/handlers/ProductServiceInterfaceHandlers.h"

@@ -1,4 +1,5 @@
 #include "attendee/information/InformationPanelNotificationNames.h"
+#include "attendee/information/model/InformationPanelListRecords.h"
 #include "attendee/information/view/components/popups/InformationPanelItemDisplay.h"
 #include "attendee/information/view/mediators/InformationPanelItemDisplayMediator.h"
 #include "attendee/information/view/mediators/RequestForProposalMediator.h"

@@ -2,13 +2,13 @@
 
 #include "attendee/infra/view/aspects/ListItemBaseAspect.h"
 #include "proxy/flashproxy/features/job/pub/handlers/JobServiceInterfaceHandlers.h"
-#include "proxy/flashproxy/features/product/pub/handlers/ProductServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/webcastsummary/pub/handlers/WebcastSummaryServiceInterfaceHandlers.h"
 
 namespace vx::attendee {
 
-// The aspects of the other eight kinds; the files and videos aspects have
-// files of their own.
+// The aspects of the other kinds; the files aspect has a file of its own,
+// the kiosk's kinds (videos, products, partners, presentations) are the
+// kiosk's (attendee/information/view/aspects).
 
 // Jobs: a row's view opens the job popup (guests: the registration offer),
 // its briefcase button calls the job service; briefcase pushes and the
@@ -20,46 +20,6 @@ public:
     QStringList listNotificationInterests() const override;
     void execute(const platform::mvc::Notification& notification) override;
     void sendJobToBriefcaseHandleReturn(const std::shared_ptr<flashproxy::job::JobFDTO>& result) override;
-
-protected:
-    void wrap(const QList<std::any>& items) override;
-};
-
-// Products, partners and presentations share one row; each acts only on
-// rows of its own label type.
-class InformationPanelItemsAspect : public ListItemBaseAspect {
-public:
-    void setupPrivileged() override;
-    void setupUnprivileged() override;
-
-protected:
-    explicit InformationPanelItemsAspect(QString labelType) : _labelType(std::move(labelType)) {}
-    void listenToTaps();
-    QString _labelType;
-};
-
-class PresentationsAspect : public InformationPanelItemsAspect {
-public:
-    static inline const QString DEFAULT_ICON = QStringLiteral("assets/attendee/information/presentation_icon.png");
-    PresentationsAspect() : InformationPanelItemsAspect(InformationPanelDisplayDataObject::PRESENTATIONS) {}
-
-protected:
-    void wrap(const QList<std::any>& items) override;
-};
-
-class ProductsAspect : public InformationPanelItemsAspect, public flashproxy::product::RateProductHandlerInterface {
-public:
-    ProductsAspect() : InformationPanelItemsAspect(InformationPanelDisplayDataObject::PRODUCTS) {}
-    void setupPrivileged() override;
-    void rateProductHandleReturn(const std::shared_ptr<flashproxy::product::ProductFDTO>& result) override;
-
-protected:
-    void wrap(const QList<std::any>& items) override;
-};
-
-class PartnersAspect : public InformationPanelItemsAspect {
-public:
-    PartnersAspect() : InformationPanelItemsAspect(InformationPanelDisplayDataObject::PARTNERS) {}
 
 protected:
     void wrap(const QList<std::any>& items) override;

@@ -2,7 +2,6 @@
 
 #include "attendee/files/FilesNotificationNames.h"
 #include "attendee/files/view/components/events/FilesEvent.h"
-#include "attendee/infra/view/aspects/VideosAspect.h"
 #include "attendee/infra/view/components/RatingEvent.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/CachedGetFileMethodProxyI.h"
@@ -157,35 +156,6 @@ void FilesAspect::sendFileToBriefcaseHandleReturn(const std::shared_ptr<FileFDTO
     // The returned file reports its briefcase state.
     if (result)
         updateObject(&FileWrapperData::file, result->id, result->inBriefcase, result);
-}
-
-QVariantList filesInOrder(const QList<std::shared_ptr<flashproxy::files::FileFDTO>>& files, const FilesAspect& documents,
-                          const VideosAspect& videos)
-{
-    const auto videoRecords = videos.records<VideoWrapperData>();
-    const auto fileRecords = documents.records<FileWrapperData>();
-    QVariantList rows;
-    for (const auto& file : files) {
-        if (!file)
-            continue;
-        std::shared_ptr<ContentListRecord> found;
-        if (file->videoDTO) {
-            for (const auto& record : videoRecords)
-                if (record->video && record->video->id == file->videoDTO->id) {
-                    found = record;
-                    break;
-                }
-        } else {
-            for (const auto& record : fileRecords)
-                if (record->file && record->file->id == file->id) {
-                    found = record;
-                    break;
-                }
-        }
-        if (found)
-            rows << platform::collections::objectItem(found);
-    }
-    return rows;
 }
 
 } // namespace vx::attendee

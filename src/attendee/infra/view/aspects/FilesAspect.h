@@ -32,13 +32,4 @@ private:
     void listenToDescriptions();
 };
 
-class VideosAspect;
-
-// The rows of files in their given order: for a file that carries a video
-// the videos aspect's record of that video, for any other the files aspect's
-// record of the file; a file neither aspect made a record for is left out.
-// The rows are the aspects' own records, so their later updates show.
-QVariantList filesInOrder(const QList<std::shared_ptr<flashproxy::files::FileFDTO>>& files, const FilesAspect& documents,
-                          const VideosAspect& videos);
-
 } // namespace vx::attendee

@@ -114,6 +114,16 @@ protected:
     // The record of the row that dispatched the event, as R; none for another kind.
     template <typename R>
     static std::shared_ptr<R> recordOf(const platform::ui::Event& event);
+    // The objects of kind T among the items given to setAspectData.
+    template <typename T>
+    static QList<std::shared_ptr<T>> objectsOf(const QList<std::any>& items)
+    {
+        QList<std::shared_ptr<T>> out;
+        for (const std::any& item : items)
+            if (const auto* object = std::any_cast<std::shared_ptr<T>>(&item); object && *object)
+                out << *object;
+        return out;
+    }
 
     platform::collections::ListCollection* _itemsArray = nullptr;
     QPointer<platform::ui::WidgetList> _list;

@@ -1,5 +1,6 @@
 #include "attendee/searchContent/view/components/SearchContentModule.h"
 
+#include "attendee/information/model/InformationPanelListRecords.h"
 #include "attendee/infra/view/renderers/SearchResultRows.h"
 #include "attendee/searchContent/SearchContentAttendeeNotificationNames.h"
 #include "attendee/searchContent/control/SearchContentAttendeeCommand.h"

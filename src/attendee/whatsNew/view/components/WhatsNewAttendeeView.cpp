@@ -1,11 +1,12 @@
 #include "attendee/whatsNew/view/components/WhatsNewAttendeeView.h"
 
 #include "attendee/coursesHall/view/renderers/CoursesListItemRenderer.h"
+#include "attendee/information/model/InformationPanelListRecords.h"
+#include "attendee/information/view/renderers/VideoItemRenderer.h"
 #include "attendee/infra/model/ContentListRecords.h"
 #include "attendee/infra/view/renderers/FileViewItemRenderer.h"
 #include "attendee/infra/view/renderers/JobItemRenderer.h"
 #include "attendee/infra/view/renderers/SearchResultRows.h"
-#include "attendee/infra/view/renderers/VideoItemRenderer.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/collections/ListCollection.h"

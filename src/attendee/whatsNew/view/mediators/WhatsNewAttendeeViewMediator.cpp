@@ -1,8 +1,9 @@
 #include "attendee/whatsNew/view/mediators/WhatsNewAttendeeViewMediator.h"
 
+#include "attendee/information/view/aspects/InformationPanelItemsAspects.h"
+#include "attendee/information/view/aspects/VideosAspect.h"
 #include "attendee/infra/view/aspects/ContentListAspects.h"
 #include "attendee/infra/view/aspects/FilesAspect.h"
-#include "attendee/infra/view/aspects/VideosAspect.h"
 #include "attendee/whatsNew/WhatsNewNotificationNames.h"
 #include "attendee/whatsNew/view/components/WhatsNewAttendeeView.h"
 #include "common/infra/model/CaptionDictionary.h"

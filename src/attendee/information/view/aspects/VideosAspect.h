@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/information/model/InformationPanelListRecords.h"
 #include "attendee/infra/view/aspects/ListItemBaseAspect.h"
 #include "proxy/flashproxy/features/files/pub/handlers/FileServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/video/pub/handlers/VideoServiceInterfaceHandlers.h"
@@ -41,5 +42,14 @@ private:
     void applyRating(double id, const std::shared_ptr<flashproxy::RatingInfoFDTO>& rating);
     void stepAside(bool hide);
 };
+
+class FilesAspect;
+
+// The rows of files in their given order: for a file that carries a video
+// the videos aspect's record of that video, for any other the files aspect's
+// record of the file; a file neither aspect made a record for is left out.
+// The rows are the aspects' own records, so their later updates show.
+QVariantList filesInOrder(const QList<std::shared_ptr<flashproxy::files::FileFDTO>>& files, const FilesAspect& documents,
+                          const VideosAspect& videos);
 
 } // namespace vx::attendee

@@ -1,4 +1,6 @@
-#include "attendee/infra/view/renderers/VideoItemRenderer.h"
+#include "attendee/information/view/renderers/VideoItemRenderer.h"
+
+#include "attendee/information/model/InformationPanelListRecords.h"
 
 #include "attendee/infra/model/VideoSiteSettings.h"
 #include "attendee/infra/view/components/RatingComponent.h"

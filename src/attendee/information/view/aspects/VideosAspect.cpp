@@ -1,11 +1,14 @@
-#include "attendee/infra/view/aspects/VideosAspect.h"
+#include "attendee/information/view/aspects/VideosAspect.h"
 
+#include "attendee/infra/view/aspects/FilesAspect.h"
+
+#include "attendee/information/view/renderers/VideoItemRenderer.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/model/VideoSiteSettings.h"
 #include "attendee/infra/view/components/RatingEvent.h"
-#include "attendee/infra/view/renderers/VideoItemRenderer.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/view/popup/BaseTitleWindowI.h"
+#include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
 #include "platform/remoting/FlexClient.h"
 #include "proxy/flashproxy/features/files/pub/FileRecords.h"
@@ -13,7 +16,6 @@
 #include "proxy/flashproxy/features/video/pub/VideoRecords.h"
 #include "proxy/flashproxy/features/video/pub/VideoServiceInterface.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
-#include "platform/mvc/Facade.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -234,6 +236,35 @@ void VideosAspect::rateFileHandleReturn(const std::shared_ptr<flashproxy::files:
 {
     if (result)
         applyRating(result->id, result->ratingInfo);
+}
+
+QVariantList filesInOrder(const QList<std::shared_ptr<flashproxy::files::FileFDTO>>& files, const FilesAspect& documents,
+                          const VideosAspect& videos)
+{
+    const auto videoRecords = videos.records<VideoWrapperData>();
+    const auto fileRecords = documents.records<FileWrapperData>();
+    QVariantList rows;
+    for (const auto& file : files) {
+        if (!file)
+            continue;
+        std::shared_ptr<ContentListRecord> found;
+        if (file->videoDTO) {
+            for (const auto& record : videoRecords)
+                if (record->video && record->video->id == file->videoDTO->id) {
+                    found = record;
+                    break;
+                }
+        } else {
+            for (const auto& record : fileRecords)
+                if (record->file && record->file->id == file->id) {
+                    found = record;
+                    break;
+                }
+        }
+        if (found)
+            rows << platform::collections::objectItem(found);
+    }
+    return rows;
 }
 
 } // namespace vx::attendee
