@@ -23,7 +23,7 @@ void BaseModule::init(const QString& startupNotification, const QString& unregis
                       const QString& registerMediatorsNotification, platform::ui::Component* swfLoader)
 {
     if (!platform::runtime::RunningDevice::isPhone())
-        takeTabletSize();
+        resize(MODULE_WIDTH, MODULE_HEIGHT);
     _startupNotification = startupNotification;
     _unregisterNotification = unregisterNotification;
     // The facade refuses a name already bound and raises; nothing below runs then.
@@ -51,14 +51,6 @@ void BaseModule::init(const QString& startupNotification, const QString& unregis
         ApplicationFacade::getInstance()->sendNotification(startupNotification, body);
     }
     _listening = true;
-}
-
-void BaseModule::takeTabletSize()
-{
-    // The stage's location area is taller than the design size: a module of
-    // that size would leave a band of the area below it empty.
-    const QWidget* area = parentWidget();
-    resize(area && !area->size().isEmpty() ? area->size() : QSize(MODULE_WIDTH, MODULE_HEIGHT));
 }
 
 bool BaseModule::componentEvent(QEvent* event)

@@ -13,8 +13,7 @@ namespace vx::attendee {
 // so that a location's command is bound only while its module is shown.
 class BaseModule : public platform::ui::Component {
 public:
-    // The design size of a module on a tablet, which it keeps until it has
-    // a location area to fill.
+    // The fixed size of every module on a tablet.
     static constexpr int MODULE_WIDTH = 2560;
     static constexpr int MODULE_HEIGHT = 1100;
 
@@ -30,9 +29,6 @@ public:
 
 protected:
     bool componentEvent(QEvent* event) override;
-    // On a tablet: the size of the area the module lies in, or the design
-    // size while it lies in none.
-    void takeTabletSize();
 
 private:
     void removedFromStage();

@@ -4,7 +4,6 @@
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "mobile/infra/MobileAccessLayer.h"
 
-#include <QEvent>
 #include <gtest/gtest.h>
 
 namespace vx::attendee {
@@ -91,32 +90,6 @@ TEST_F(LocationModule, SameKindTwiceThroughTheLoader)
     EXPECT_NO_THROW(loader.setSource(type));
     EXPECT_EQ(RecordingCommand::runs, (QStringList{START, UNREGISTER, START}));
     mobile::DeviceFacts::setIsPhone(false);
-}
-
-// On a tablet a module started once it lies in its location area fills that
-// area, whatever its height, and follows it when the area changes size: no
-// band of the area is left empty below it.
-TEST_F(LocationModule, TabletModuleFillsItsLocationArea)
-{
-    infra::SmartModuleLoader loader;
-    loader.resize(2560, 1472);
-    struct StartedWhenShown : Module {
-        bool componentEvent(QEvent* event) override
-        {
-            if (event->type() == QEvent::Show && !_started) {
-                _started = true;
-                init(START, UNREGISTER, platform::mvc::CommandClass::of<RecordingCommand>());
-            }
-            return Module::componentEvent(event);
-        }
-        bool _started = false;
-    };
-    loader.setSource(infra::ModuleType::of<StartedWhenShown>(QStringLiteral("StartedWhenShown")));
-    loader.QWidget::show();
-    ASSERT_EQ(RecordingCommand::runs, QStringList{START});
-    EXPECT_EQ(loader.module()->geometry(), loader.rect());
-    loader.resize(2560, 1300);
-    EXPECT_EQ(loader.module()->geometry(), loader.rect());
 }
 
 } // namespace

@@ -83,7 +83,7 @@ void WebcastModule::createChildren()
     main->addEventListener(FULLSCREEN_OFF, this, [this](platform::ui::Event&) {
         if (_fullWindow) return;
         enter(NORMAL);
-        takeTabletSize();
+        resize(MODULE_WIDTH, MODULE_HEIGHT);
     });
     main->addEventListener(PROMOTION_ENABLED, this, [this](platform::ui::Event&) { enter(NORMAL); });
     main->addEventListener(LoadTemplateEvent::LOAD_TEMPLATE, this, [this](platform::ui::Event& event) {
