@@ -876,6 +876,36 @@ TEST_P(MobileAttendeeTest, PhoneMenuRowOfTheCurrentLocationClosesTheMenu)
     platform::ui::Effect::finishAll();
 }
 
+// A phone turned on its side (its window wider than high) lays its screens
+// out for the new width: the main hall's screen spans the frame, not the
+// portrait width it was first shown at; upright again, it follows back.
+TEST_P(MobileAttendeeTest, PhoneTurnedSidewaysLaysTheLocationOutForItsWidth)
+{
+    if (!GetParam())
+        GTEST_SKIP() << "a tablet's stage does not turn";
+    DeviceFacts::setIsPhone(true);
+    auto application = openOnLaunchLink(true);
+    const auto main = [] {
+        return infra::ApplicationFacade::getInstance()->retrieveProxyAs<infra::MainApplicationProxyInterface>(
+            infra::InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+    };
+    ASSERT_TRUE(pump([&] { return main() && main()->locationPK() == QStringLiteral("LOC_MAIN_HALL_1"); }))
+        << qPrintable(calls());
+    auto* frame = dynamic_cast<AttendeeFrame*>(access().container()->frameView());
+    ASSERT_TRUE(frame);
+    ASSERT_TRUE(pump([&] { return findShownLocation(frame) != nullptr; })) << qPrintable(calls());
+    for (const QSize window : {QSize(720, 405), QSize(405, 720)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(window.width()).arg(window.height()).toStdString());
+        application->resize(window);
+        QCoreApplication::processEvents();
+        const auto* shown = findShownLocation(frame);
+        ASSERT_TRUE(shown);
+        const QRect place(shown->mapTo(frame, QPoint(0, 0)), shown->size());
+        EXPECT_EQ(place.width(), frame->width());
+        EXPECT_EQ(place.bottom(), frame->height() - 1);
+    }
+}
+
 // The application's template holders load the sample event's main hall: the
 // address names the old movie, the picture and its layout descriptor come
 // from the sample server, and the layer lies over the picture.
