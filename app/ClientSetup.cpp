@@ -82,6 +82,9 @@ std::unique_ptr<platform::ui::StageHost> showClient(mobile::MobileAttendee& atte
 {
     const bool phone = mobile::MobileAccessLayer::manager().isPhone();
     auto host = std::make_unique<platform::ui::StageHost>(&attendee, stageOf(runtime::RunningDevice::profile(), phone));
+    // A phone's window turned on its side is a phone held sideways: its
+    // screens lay out for the width they get.
+    host->setTurnsWithWindow(phone);
     QWidget* window = host->window();
     window->setWindowTitle(QStringLiteral("vx-attendee"));
     window->resize(windowSize(phone, screen));

@@ -66,7 +66,7 @@ const QList<KnownFault>& knownFaults()
         fault(R"(no directory row on screen enters)", "follows from the player's full screen that cannot be left"),
         fault(R"(control Button 'Apply' #applyBtn: the client logged: .*please create your CV first)", "applying for a job without a CV is logged as a fault"),
         // The frame: directory, settings, top bar.
-        fault(R"(control row \d+ '[^']*' of TreeList #tree: the press had no effect)", "the directory's row of the location the attendee is in does nothing, nor its parents' rows"),
+        fault(R"(^(?!.*/ side menu', ).*control row \d+ '[^']*' of TreeList #tree: the press had no effect)", "the directory's row of the location the attendee is in does nothing, nor its parents' rows (the phone's side menu closes on it)"),
         fault(R"(control Button( 'My Personal Map')? #(personalMapButton|backBtn): the press had no effect)", "the directory's back and personal map buttons do nothing"),
         fault(R"(control Label '[^']*' #section_\w+: the press had no effect)", "the settings' section headers take presses and do nothing"),
         fault(R"(control QLineEdit #password(Old|New|NewConfirm): )", "the password fields take no text"),

@@ -159,6 +159,23 @@ void AttendeeFrame::stateChanged(const QString& oldState, const QString& newStat
     layoutParts();
 }
 
+void AttendeeFrame::followLocationArea(QWidget* host, const QRect& before, const QRect& area)
+{
+    // The phone's location screens lie over the location area beside the
+    // loader: when the area changes (a phone turned), they and what fills
+    // them are laid out for the new one instead of keeping the old width.
+    for (QWidget* screen : host->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (screen == _locationLoader || screen == _locationGhost || screen->geometry() != before)
+            continue;
+        const QRect inside = screen->rect();
+        screen->setGeometry(area);
+        for (QWidget* fill : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (fill->geometry() == inside)
+                fill->setGeometry(screen->rect());
+        }
+    }
+}
+
 void AttendeeFrame::layoutParts()
 {
     if (!_locationLoader)
@@ -179,7 +196,10 @@ void AttendeeFrame::layoutParts()
         top += headerHeight;
     }
     const QRect area = locationArea(QRect(0, top, width, qMax(0, height - top)));
+    const QRect before = _locationLoader->geometry();
     _locationLoader->setGeometry(area);
+    if (before != area && !before.isEmpty())
+        followLocationArea(host, before, area);
     if (_locationGhost)
         _locationGhost->setGeometry(area);
     const QSize icon = _warningsView->sizeHint();

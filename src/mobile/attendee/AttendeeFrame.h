@@ -95,6 +95,7 @@ protected:
     // The frame's own view states over the base state.
     virtual void addFrameStates() = 0;
     void layoutParts();
+    void followLocationArea(QWidget* host, const QRect& before, const QRect& area);
     // The parent of the top bar and the location area; the frame itself
     // unless the frame slides them as one.
     virtual QWidget* contentHost() { return this; }

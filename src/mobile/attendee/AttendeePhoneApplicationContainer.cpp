@@ -1,6 +1,7 @@
 #include "mobile/attendee/AttendeePhoneApplicationContainer.h"
 
 #include "attendee/directory/view/components/DirectoryView.h"
+#include "common/infra/view/components/TreeList.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "mobile/attendee/FrameStyle.h"
 #include "mobile/phone/resourceCenter/PhoneResourceCenterView.h"
@@ -10,6 +11,7 @@
 #include "mobile/phone/attendee/PhoneMainTopBarView.h"
 #include "platform/runtime/DeviceKeys.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/List.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/ViewState.h"
@@ -65,6 +67,15 @@ void AttendeePhoneApplicationContainer::createChildren()
     mainTopBar->titleDisplay()->setText(keys ? keys->value(QStringLiteral("eventName")) : QString());
     _topBar = mainTopBar;
     AttendeeFrame::createChildren();
+    // The row of the location the attendee is in moves nowhere: its tap closes
+    // the menu over the location, as a tap on any other row does after its move.
+    if (infra::TreeList* tree = _directory->tree())
+        tree->addEventListener(QString::fromLatin1(platform::ui::List::ITEM_CLICK), this,
+                               [this, tree](platform::ui::Event& event) {
+                                   const auto* row = dynamic_cast<platform::ui::ListEvent*>(&event);
+                                   if (_isMenuOpen && row && row->row >= 0 && row->row == tree->selectedIndex())
+                                       hideMenu();
+                               });
     // The main top bar shows in portrait only.
     auto& orientation = platform::runtime::OrientationWatch::instance();
     connect(&orientation, &platform::runtime::OrientationWatch::orientationChanged, this,

@@ -512,10 +512,10 @@ TEST_P(MobileAttendeeTest, TopBarFromTheSampleVenue)
 
 // A press at the control's centre, as the pointer gives it: to whatever
 // widget of the window lies there, which must be the control or inside it.
-void tapAt(QWidget* control)
+void tapAt(QWidget* control, QPoint where)
 {
     QWidget* top = control->window();
-    const QPoint at = control->mapTo(top, control->rect().center());
+    const QPoint at = control->mapTo(top, where);
     QWidget* hit = top->childAt(at);
     ASSERT_TRUE(hit == control || control->isAncestorOf(hit))
         << "a tap there reaches " << (hit ? qPrintable(hit->objectName() + QLatin1Char(' ') + hit->metaObject()->className()
@@ -528,6 +528,11 @@ void tapAt(QWidget* control)
     QApplication::sendEvent(hit, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(hit, &release);
+}
+
+void tapAt(QWidget* control)
+{
+    tapAt(control, control->rect().center());
 }
 
 // The operations of the remote calls handed to the network and not yet
@@ -811,6 +816,93 @@ TEST_P(MobileAttendeeTest, FrameShowsDirectoryWarningsAndHelp)
     } else {
         ASSERT_TRUE(host);
         EXPECT_EQ(static_cast<QWidget*>(host->virtualHostButton()), frame->virtualHostBtn());
+    }
+}
+
+// On the phone, a tap on the side menu's row of the location the attendee
+// is in closes the menu over that location and asks for no move; a tap on
+// another row moves there.
+TEST_P(MobileAttendeeTest, PhoneMenuRowOfTheCurrentLocationClosesTheMenu)
+{
+    if (!GetParam())
+        GTEST_SKIP() << "the tablet's directory is a panel of its own";
+    DeviceFacts::setIsPhone(true);
+    attendee::directory::registerDirectory();
+    const std::shared_ptr<void> unregister(nullptr, [](void*) {
+        attendee::FeatureCommands::withdraw(
+            platform::mvc::CommandClass::of<attendee::directory::DirectoryAttendeeCommand>().name());
+    });
+    auto application = openOnLaunchLink(true);
+    const auto main = [] {
+        return infra::ApplicationFacade::getInstance()->retrieveProxyAs<infra::MainApplicationProxyInterface>(
+            infra::InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+    };
+    ASSERT_TRUE(pump([&] { return main() && main()->locationPK() == QStringLiteral("LOC_MAIN_HALL_1"); }))
+        << qPrintable(calls());
+    facade = infra::ApplicationFacade::getInstance();
+    auto* frame = dynamic_cast<AttendeeFrame*>(access().container()->frameView());
+    ASSERT_TRUE(frame);
+    auto* directory = qobject_cast<attendee::directory::DirectoryViewInterface*>(frame->directory());
+    ASSERT_TRUE(directory);
+    ASSERT_TRUE(pump([&] { return directory->flatList() && directory->tree()->selectedItem(); })) << qPrintable(calls());
+    QStringList moves;
+    facade->registerObserver(attendee::AttendeeNotificationNames::CHANGE_LOCATION, this, [&](const platform::mvc::Notification& n) {
+        moves << std::any_cast<std::shared_ptr<infra::ChangeLocationPayload>>(n.getBody())->locationPK;
+    });
+    QListView* rows = directory->tree()->view();
+    const auto tapRow = [&](int row) {
+        frame->showMenu();
+        platform::ui::Effect::finishAll();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(frame->isMenuOpen());
+        const QRect place = rows->visualRect(rows->model()->index(row, 0));
+        ASSERT_TRUE(rows->viewport()->rect().contains(place.center()));
+        tapAt(rows->viewport(), place.center());
+        platform::ui::Effect::finishAll();
+    };
+
+    const int current = directory->tree()->selectedIndex();
+    ASSERT_GE(current, 0);
+    tapRow(current);
+    EXPECT_FALSE(frame->isMenuOpen()) << "the menu closes over the location the attendee is in";
+    EXPECT_TRUE(moves.isEmpty()) << qPrintable(moves.join(u' '));
+    EXPECT_EQ(main()->locationPK(), QStringLiteral("LOC_MAIN_HALL_1"));
+
+    const int other = current == 0 ? 1 : 0;
+    ASSERT_LT(other, rows->model()->rowCount());
+    tapRow(other);
+    EXPECT_EQ(moves.size(), 1) << "another row moves there";
+    frame->hideMenu(false);
+    platform::ui::Effect::finishAll();
+}
+
+// A phone turned on its side (its window wider than high) lays its screens
+// out for the new width: the main hall's screen spans the frame, not the
+// portrait width it was first shown at; upright again, it follows back.
+TEST_P(MobileAttendeeTest, PhoneTurnedSidewaysLaysTheLocationOutForItsWidth)
+{
+    if (!GetParam())
+        GTEST_SKIP() << "a tablet's stage does not turn";
+    DeviceFacts::setIsPhone(true);
+    auto application = openOnLaunchLink(true);
+    const auto main = [] {
+        return infra::ApplicationFacade::getInstance()->retrieveProxyAs<infra::MainApplicationProxyInterface>(
+            infra::InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+    };
+    ASSERT_TRUE(pump([&] { return main() && main()->locationPK() == QStringLiteral("LOC_MAIN_HALL_1"); }))
+        << qPrintable(calls());
+    auto* frame = dynamic_cast<AttendeeFrame*>(access().container()->frameView());
+    ASSERT_TRUE(frame);
+    ASSERT_TRUE(pump([&] { return findShownLocation(frame) != nullptr; })) << qPrintable(calls());
+    for (const QSize window : {QSize(720, 405), QSize(405, 720)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(window.width()).arg(window.height()).toStdString());
+        application->resize(window);
+        QCoreApplication::processEvents();
+        const auto* shown = findShownLocation(frame);
+        ASSERT_TRUE(shown);
+        const QRect place(shown->mapTo(frame, QPoint(0, 0)), shown->size());
+        EXPECT_EQ(place.width(), frame->width());
+        EXPECT_EQ(place.bottom(), frame->height() - 1);
     }
 }
 

@@ -104,6 +104,15 @@ class StageProxy : public QGraphicsProxyWidget {
 public:
     StageProxy() { setFlag(QGraphicsItem::ItemUsesExtendedStyleOption); }
 
+    // Takes the stage's new size as its bounds: the ones taken from the
+    // stage at embedding would keep it at the old size.
+    void refit(QSizeF size)
+    {
+        setMinimumSize(size);
+        setMaximumSize(size);
+        resize(size);
+    }
+
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) override
     {
         QWidget* stage = widget();
@@ -178,7 +187,7 @@ private:
 };
 
 StageHost::StageHost(QWidget* stage, QSize stageSize)
-    : _stage(stage), _stageSize(stageSize), _scene(std::make_unique<QGraphicsScene>())
+    : _stage(stage), _stageSize(stageSize), _givenSize(stageSize), _scene(std::make_unique<QGraphicsScene>())
 {
     _scene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(stageSize)));
     _view = std::make_unique<StageView>(_scene.get(), *this);
@@ -215,11 +224,36 @@ qreal StageHost::scale() const
     return _view->transform().m11();
 }
 
+void StageHost::setTurnsWithWindow(bool turns)
+{
+    _turns = turns;
+    rescale();
+}
+
+void StageHost::turnToWindow(QSizeF room)
+{
+    QSize wanted = _givenSize;
+    const bool givenWide = _givenSize.width() > _givenSize.height();
+    if (_turns && room.width() != room.height() && (room.width() > room.height()) != givenWide)
+        wanted.transpose();
+    if (wanted == _stageSize)
+        return;
+    _stageSize = wanted;
+    _scene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(wanted)));
+    if (_stage)
+        _stage->setFixedSize(wanted);
+    // The proxy keeps the old size's bounds until told: presses beyond the
+    // old width would miss the stage.
+    if (_proxy)
+        _proxy->refit(QSizeF(wanted));
+}
+
 void StageHost::rescale()
 {
     const QSizeF room = _view->viewport()->size();
     if (_stageSize.isEmpty() || room.isEmpty())
         return;
+    turnToWindow(room);
     const qreal s = std::min(room.width() / _stageSize.width(), room.height() / _stageSize.height());
     _view->setTransform(QTransform::fromScale(s, s));
     placeOverlays();

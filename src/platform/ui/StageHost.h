@@ -47,6 +47,13 @@ public:
     // Window pixels per stage pixel.
     qreal scale() const;
 
+    // A device that turns (a phone): while the window is the other way round
+    // from the stage given (wider than high for an upright stage), the stage
+    // is laid out turned, its width and height swapped, so that it lays out
+    // for the window's width instead of showing between bars; back the other
+    // way it is laid out upright again. Off by default.
+    void setTurnsWithWindow(bool turns);
+
     // A point or rectangle of any widget on the stage (the stage itself, its
     // children and the popups they opened) in the window's coordinates.
     QPointF toWindow(const QWidget* w, QPointF local) const;
@@ -81,11 +88,14 @@ private:
     };
 
     void rescale();
+    void turnToWindow(QSizeF room);
     void placeOverlays();
     void place(const Overlay& overlay);
 
     QPointer<QWidget> _stage;
     QSize _stageSize;
+    QSize _givenSize; // the stage's size as given, before any turn
+    bool _turns = false;
     std::unique_ptr<QGraphicsScene> _scene;
     std::unique_ptr<StageView> _view;
     StageProxy* _proxy = nullptr;

@@ -4,6 +4,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
 #include <QGraphicsView>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
@@ -129,6 +130,50 @@ TEST(StageHostFit, StageFitsEveryWindowWithItsAspect)
         // A child's place scales with the stage.
         EXPECT_NEAR(host.toWindow(corner, QPointF(10, 10)).x(), shown.right(), 0.5);
         EXPECT_NEAR(host.toWindow(corner, QPointF(10, 10)).y(), shown.bottom(), 0.5);
+    }
+}
+
+// A stage that turns with its window (a phone's) is laid out turned while the
+// window lies on its side: it fills the window instead of showing between
+// bars, what it lays out at its right edge lies at the window's right edge and
+// takes the press there; upright again, it is laid out as given.
+TEST(StageHostTurn, StageLaysOutForTheWidthOfATurnedWindow)
+{
+    const QSize upright(640, 1136);
+    QWidget stage;
+    auto* row = new QHBoxLayout(&stage);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    auto* edge = new Probe(&stage);
+    edge->setFixedWidth(100);
+    row->addWidget(edge);
+    StageHost host(&stage, upright);
+    host.setTurnsWithWindow(true);
+    struct Case {
+        QSize window, stage;
+    };
+    const Case cases[] = {{{720, 405}, {1136, 640}}, {{405, 720}, {640, 1136}}, {{1280, 720}, {1136, 640}},
+                          {{500, 500}, {640, 1136}}};
+    host.window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window()));
+    auto* viewport = qobject_cast<QGraphicsView*>(host.window())->viewport();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("window %1x%2").arg(c.window.width()).arg(c.window.height()).toStdString());
+        host.window()->resize(c.window);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(stage.size(), c.stage);
+        EXPECT_EQ(host.stageSize(), c.stage);
+        const QRectF shown = host.toWindow(&stage, QRectF(stage.rect()));
+        const QRectF window(QPointF(0, 0), QSizeF(viewport->size()));
+        EXPECT_TRUE(window.adjusted(-0.5, -0.5, 0.5, 0.5).contains(shown));
+        if (c.window.width() != c.window.height()) {
+            EXPECT_GT(shown.width() * shown.height(), 0.99 * window.width() * window.height()) << "no bars";
+        }
+        EXPECT_NEAR(host.toWindow(edge, QPointF(edge->width(), 0)).x(), shown.right(), 0.5);
+        const int before = edge->presses;
+        QTest::mouseClick(viewport, Qt::LeftButton, {},
+                          viewport->mapFrom(host.window(), host.toWindow(edge, QPointF(edge->rect().center())).toPoint()));
+        EXPECT_EQ(edge->presses, before + 1);
     }
 }
 
