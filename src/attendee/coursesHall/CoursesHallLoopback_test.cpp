@@ -177,6 +177,8 @@ TEST_F(CoursesHallLoopback, RowsOpenTheirCourseOrTheirPrerequisite)
 {
     enterHall();
     ASSERT_TRUE(hall);
+    onTheStage();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(press(row(2)->prerequisiteLink()));
     EXPECT_TRUE(moves.isEmpty());
     EXPECT_TRUE(alerts.isEmpty());
@@ -252,6 +254,8 @@ TEST_F(CoursesHallLoopback, TheCreditsPopupShowsTheCourseItWasAskedFor)
 {
     enterHall();
     ASSERT_TRUE(hall);
+    onTheStage();
+    ASSERT_FALSE(HasFatalFailure());
     row(1)->tapCredits();
     ASSERT_TRUE(pump([&] { return credits() && credits()->courseMultiCreditsPopupView()->row(1); }));
     CourseMultiCreditsPopupView* view = credits()->courseMultiCreditsPopupView();
