@@ -400,6 +400,11 @@ QList<Control> WalkDriver::controls(const QWidget* within, bool all) const
             QHash<QString, int> seen;
             for (int row = 0; row < rows->rowCount(); ++row) {
                 QWidget* r = rows->rowWidget(row);
+                // A row its model does not enable (a heading, a line that
+                // only informs) is no control, as in an item view.
+                const QAbstractItemModel* model = rows->model();
+                if (model && !(model->flags(model->index(row, 0)) & Qt::ItemIsEnabled))
+                    continue;
                 if (r && r->isVisible())
                     addControl(out, r, QRectF(r->rect()),
                                QStringLiteral("row %1 %2 of %3").arg(row).arg(quoted(shownText(r)), base),
@@ -490,12 +495,25 @@ bool WalkDriver::settle(const QString& screen, const QString& control)
     return false;
 }
 
+// An information opens in a window that leaves the screen usable (not
+// modal); an error alert holds it until it is put away. The information is
+// the press's answer, a popup like any other.
+bool WalkDriver::isInformation(const QWidget* alert)
+{
+    const QWidget* popup = alert;
+    for (const QWidget* p = alert->parentWidget(); p; popup = p, p = p->parentWidget()) {
+        if (auto* layer = qobject_cast<const ui::PopupLayer*>(p))
+            return layer->contains(const_cast<QWidget*>(popup)) && !layer->isModal(const_cast<QWidget*>(popup));
+    }
+    return false;
+}
+
 void WalkDriver::checkAlerts(const QString& screen, const QString& control)
 {
     for (int round = 0; round < 4; ++round) {
         infra::AlertWindow* shown = nullptr;
         for (auto* alert : _client.findChildren<infra::AlertWindow*>()) {
-            if (alert->isVisible())
+            if (alert->isVisible() && !isInformation(alert))
                 shown = alert;
         }
         if (!shown)

@@ -27,6 +27,7 @@
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTest>
 
 namespace vx::attendee::agenda::test {
 namespace {
@@ -265,6 +266,45 @@ TEST_F(AgendaTest, ReminderAndGoingToTheItem)
     settleLayout();
     const QPixmap mine = frame.grab();
     EXPECT_TRUE(mine.save(QDir(vx::test::galleryDirectory()).filePath(QStringLiteral("agenda_my.png"))));
+}
+
+// A row's location entered closes the popup that covered it; while it loads,
+// when it is refused, or when another location announces itself, the popup stays.
+TEST_F(AgendaTest, EnteringARowsLocationClosesThePopup)
+{
+    struct Case {
+        const char* name;
+        bool pressRow;
+        bool refused;
+        bool closes;
+    };
+    for (const Case& c : {Case{"entered", true, false, true}, Case{"refused", true, true, false},
+                          Case{"no row pressed", false, false, false}}) {
+        SCOPED_TRACE(c.name);
+        auto m = open();
+        ASSERT_TRUE(m);
+        notifications.clear();
+        if (c.pressRow) {
+            // At the row's title, where a person points, through the window.
+            QWidget* title = rows(m)[3]->titleLabel();
+            QWidget* window = title->window();
+            const QPoint at = title->mapTo(window, title->rect().center());
+            QWidget* hit = window->childAt(at);
+            ASSERT_TRUE(hit);
+            QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window, at));
+            ASSERT_EQ(notificationNames(), QStringList{AttendeeNotificationNames::CHANGE_LOCATION});
+            frames();
+            EXPECT_FALSE(m->isClosed()) << "the popup stays while the location loads";
+        }
+        if (c.refused)
+            facade->sendNotification(AttendeeNotificationNames::CHANGE_LOCATION_CANCELLED);
+        facade->sendNotification(AttendeeNotificationNames::LOCATION_CHANGED);
+        frames();
+        EXPECT_EQ(m->isClosed(), c.closes);
+        if (!m->isClosed())
+            m->closePopupHandler();
+        settle();
+    }
 }
 
 // No items and no address: an empty list whose tabs change nothing, no empty state, no download link.

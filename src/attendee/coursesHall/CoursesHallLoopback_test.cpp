@@ -15,12 +15,16 @@
 #include "common/infra/view/components/UserImageSmartLoader.h"
 #include "common/infra/view/popup/BaseTitleWindowI.h"
 #include "common/infra/view/popup/TitleWindowAttendee.h"
+#include "common/infra/view/windows/AlertWindow.h"
+#include "platform/ui/PopupLayer.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/List.h"
 #include "platform/ui/WidgetList.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "testsupport/VenueLoopback.h"
 
 #include <QAbstractItemModel>
+#include <QTest>
 
 namespace vx::attendee::coursesHall {
 namespace {
@@ -39,7 +43,8 @@ protected:
     void TearDown() override
     {
         if (facade())
-            for (const QString& name : {infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW, Names::CHANGE_LOCATION})
+            for (const QString& name : {infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW,
+                                        infra::InfraControlNotificationNames::OPEN_INFO_WINDOW, Names::CHANGE_LOCATION})
                 facade()->removeObserver(name, this);
         VenueLoopback::TearDown();
     }
@@ -67,6 +72,10 @@ protected:
         facade()->registerObserver(infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW, this,
                                    [this](const platform::mvc::Notification& n) {
                                        alerts << n.bodyAs<std::shared_ptr<infra::AlertWindowNotificationPayload>>()->message;
+                                   });
+        facade()->registerObserver(infra::InfraControlNotificationNames::OPEN_INFO_WINDOW, this,
+                                   [this](const platform::mvc::Notification& n) {
+                                       infos << n.bodyAs<std::shared_ptr<infra::AlertWindowNotificationPayload>>()->message;
                                    });
         facade()->registerObserver(Names::CHANGE_LOCATION, this, [this](const platform::mvc::Notification& n) {
             moves << n.bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>();
@@ -114,6 +123,7 @@ protected:
 
     CoursesHallModule* hall = nullptr;
     QStringList alerts;
+    QStringList infos;
     QList<std::shared_ptr<infra::ChangeLocationPayload>> moves;
 };
 
@@ -160,15 +170,31 @@ TEST_F(CoursesHallLoopback, EnteringTheHallListsItsCoursesWithTheirRules)
 }
 
 // A row opens its course; its prerequisite opens the prerequisite course in
-// this venue and only alerts for one in another venue; neither tap also
-// opens the row's own course.
+// this venue and only informs of one in another venue, in a window that
+// leaves the hall usable (no error alert); neither tap also opens the row's
+// own course.
 TEST_F(CoursesHallLoopback, RowsOpenTheirCourseOrTheirPrerequisite)
 {
     enterHall();
     ASSERT_TRUE(hall);
-    row(2)->tapPrerequisite();
+    onTheStage();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(press(row(2)->prerequisiteLink()));
     EXPECT_TRUE(moves.isEmpty());
-    EXPECT_EQ(alerts, QStringList{QStringLiteral("Note, this prerequisite is not on the same Venue as the course.")});
+    EXPECT_TRUE(alerts.isEmpty());
+    EXPECT_EQ(infos, QStringList{QStringLiteral("Note, this prerequisite is not on the same Venue as the course.")});
+    infra::AlertWindow* shown = nullptr;
+    ASSERT_TRUE(pump([&] {
+        const auto all = hall->window()->findChildren<infra::AlertWindow*>();
+        shown = all.isEmpty() ? nullptr : all.last();
+        return shown && shown->isVisible();
+    }));
+    const platform::ui::PopupLayer* layer = nullptr;
+    QWidget* popup = shown;
+    for (QWidget* up = shown->parentWidget(); up && !layer; popup = up, up = up->parentWidget())
+        layer = qobject_cast<platform::ui::PopupLayer*>(up);
+    ASSERT_TRUE(layer);
+    EXPECT_FALSE(const_cast<platform::ui::PopupLayer*>(layer)->isModal(popup));
 
     row(1)->tapPrerequisite();
     ASSERT_EQ(moves.size(), 1);
@@ -228,6 +254,8 @@ TEST_F(CoursesHallLoopback, TheCreditsPopupShowsTheCourseItWasAskedFor)
 {
     enterHall();
     ASSERT_TRUE(hall);
+    onTheStage();
+    ASSERT_FALSE(HasFatalFailure());
     row(1)->tapCredits();
     ASSERT_TRUE(pump([&] { return credits() && credits()->courseMultiCreditsPopupView()->row(1); }));
     CourseMultiCreditsPopupView* view = credits()->courseMultiCreditsPopupView();
@@ -238,6 +266,19 @@ TEST_F(CoursesHallLoopback, TheCreditsPopupShowsTheCourseItWasAskedFor)
     EXPECT_TRUE(view->row(0)->separator()->isHidden());
     EXPECT_EQ(view->row(1)->creditName()->text(), QStringLiteral("CPD"));
     EXPECT_FALSE(view->row(1)->separator()->isHidden());
+    // The rows only inform: none is an item to choose, and a press on one
+    // is announced to no one.
+    QList<int> chosen;
+    view->creditsList()->addEventListener(platform::ui::WidgetList::ITEM_CLICK, view,
+                                          [&](platform::ui::Event& e) { chosen << static_cast<platform::ui::ListEvent&>(e).row; });
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const QAbstractItemModel* model = view->creditsList()->model();
+        EXPECT_FALSE(model->flags(model->index(i, 0)) & Qt::ItemIsEnabled);
+        EXPECT_TRUE(press(view->row(i)));
+    }
+    EXPECT_TRUE(chosen.isEmpty());
+    EXPECT_TRUE(moves.isEmpty());
     shoot(windowOf(view), QStringLiteral("courses-credits-popup.png"));
 
     const auto first = credits();

@@ -3,12 +3,14 @@
 // sections and rows, the subscription link and popup both ways, the error
 // and nothing-new states, the window opening by itself from the launch link,
 // and the item popup that a product row opens before any booth was entered.
+#include "attendee/coursesHall/view/renderers/CoursesListItemRenderer.h"
 #include "attendee/files/control/FilesAttendeeCommand.h"
 #include "attendee/information/InformationPanelNotificationNames.h"
 #include "attendee/information/control/InformationPanelCommand.h"
 #include "attendee/information/model/InformationPanelListRecords.h"
 #include "attendee/information/view/renderers/VideoItemRenderer.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/model/ContentListRecords.h"
 #include "attendee/infra/view/renderers/FileViewItemRenderer.h"
 #include "attendee/infra/view/renderers/JobItemRenderer.h"
@@ -20,6 +22,7 @@
 #include "attendee/whatsNew/view/mediators/WhatsNewAttendeeViewMediator.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"
+#include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/view/popup/BaseTitleWindowI.h"
 #include "platform/collections/ListCollection.h"
 #include "platform/collections/ObjectRef.h"
@@ -30,6 +33,8 @@
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "testsupport/VenueLoopback.h"
+
+#include <QAbstractItemModel>
 
 namespace vx::attendee::whatsNew {
 namespace {
@@ -394,13 +399,49 @@ TEST_F(WhatsNewLoopback, OpensByItselfFromTheLaunchLink)
             EXPECT_FALSE(window());
             EXPECT_TRUE(callsTo(QStringLiteral("getNewItemsTracking")).isEmpty());
             facade()->removeObserver(infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW, this);
-            facade()->removeObserver(Names::LOCATION_CHANGED, this);
+            facade()->removeObserver(AttendeeNotificationNames::LOCATION_CHANGED, this);
             application.reset();
             infra::ApplicationFacade::getInstance()->resetFacade();
             access().reset();
             server.clearLog();
         }
     }
+}
+
+// A section's title is a heading, no row to choose; a course row asks for
+// its course, the window stays while it loads or when it is refused, and
+// closes once the attendee is there instead of covering it.
+TEST_F(WhatsNewLoopback, ACourseEnteredFromTheListClosesTheWindow)
+{
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    onTheStage();
+    ASSERT_FALSE(HasFatalFailure());
+    showWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    const QAbstractItemModel* model = view()->itemsList()->model();
+    ASSERT_TRUE(model);
+    EXPECT_FALSE(model->flags(model->index(0, 0)) & Qt::ItemIsEnabled) << "the title 'Courses'";
+    EXPECT_TRUE(model->flags(model->index(1, 0)) & Qt::ItemIsEnabled) << "its course";
+
+    QList<std::shared_ptr<infra::ChangeLocationPayload>> moves;
+    facade()->registerObserver(AttendeeNotificationNames::CHANGE_LOCATION, this, [&](const platform::mvc::Notification& n) {
+        moves << n.bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>();
+    });
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "entered");
+        moves.clear();
+        // At the course's name, as a person presses.
+        ASSERT_TRUE(VenueLoopback::press(row<coursesHall::CoursesListItemRenderer>(1)->nameLabel()));
+        ASSERT_EQ(moves.size(), 1);
+        EXPECT_EQ(moves[0]->locationPK, QStringLiteral("COURSE(1,20,901)"));
+        if (refused)
+            facade()->sendNotification(AttendeeNotificationNames::CHANGE_LOCATION_CANCELLED);
+        facade()->sendNotification(AttendeeNotificationNames::LOCATION_CHANGED);
+        settle();
+        EXPECT_EQ(window() == nullptr, !refused);
+    }
+    facade()->removeObserver(AttendeeNotificationNames::CHANGE_LOCATION, this);
 }
 
 // The kiosk's popups are bound from the start: a product row opens the item

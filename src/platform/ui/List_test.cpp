@@ -130,3 +130,38 @@ TEST(WidgetListControl, RowsFollowTheModel)
     QTest::mouseClick(list->rowWidget(2), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(clicks, QList<int>({2}));
 }
+
+// A row that its model does not enable (a heading, a line that only informs)
+// takes a press as nothing; the enabled rows around it still announce theirs.
+TEST(WidgetListControl, RowsTheModelDoesNotEnableRaiseNoItemClick)
+{
+    QWidget window;
+    QStandardItemModel model;
+    for (const char* text : {"heading", "item", "note"}) {
+        auto* item = new QStandardItem(QString::fromLatin1(text));
+        item->setEnabled(QByteArray(text) == "item");
+        model.appendRow(item);
+    }
+    auto* list = new WidgetList(&window);
+    list->setRowFactory([](const QModelIndex&) {
+        auto* row = new QWidget;
+        row->setFixedHeight(40);
+        return row;
+    });
+    list->setModel(&model);
+    list->resize(300, 400);
+    window.resize(300, 400);
+    window.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(list->rowCount(), 3);
+
+    QList<int> clicks;
+    list->addEventListener(WidgetList::ITEM_CLICK, list, [&](Event& e) { clicks << static_cast<ListEvent&>(e).row; });
+    for (int row = 0; row < 3; ++row) {
+        const QPoint centre = list->rowWidget(row)->mapTo(&window, list->rowWidget(row)->rect().center());
+        QWidget* hit = window.childAt(centre);
+        ASSERT_EQ(hit, list->rowWidget(row));
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(&window, centre));
+    }
+    EXPECT_EQ(clicks, QList<int>({1}));
+}

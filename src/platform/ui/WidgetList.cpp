@@ -179,6 +179,10 @@ bool WidgetList::eventFilter(QObject* watched, QEvent* event)
         if (mouse->button() == Qt::LeftButton && row->rect().contains(mouse->position().toPoint())) {
             for (int i = 0; i < rowCount(); ++i) {
                 if (_rows[size_t(i)] == row) {
+                    // A row its model does not enable (a heading, a line that
+                    // only informs) is no item to choose.
+                    if (_model && !(_model->flags(_model->index(i, 0)) & Qt::ItemIsEnabled))
+                        break;
                     ListEvent click(QString::fromLatin1(ITEM_CLICK), i);
                     dispatchEvent(click);
                     break;

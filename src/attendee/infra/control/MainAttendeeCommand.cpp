@@ -150,7 +150,9 @@ const platform::mvc::NotificationTable<MainAttendeeCommand>& MainAttendeeCommand
                 })
             .on(Names::SHOW_COURSE_NOT_IN_VENUE_ALERT,
                 [](Self& self) {
-                    self.createAlertWindow(
+                    // The designed answer to a prerequisite elsewhere, not a
+                    // fault: an information that leaves the course list usable.
+                    self.createInfoWindow(
                         caption("attendee.course.not.in.venue.alert.message",
                                 QStringLiteral("Note, this prerequisite is not on the same Venue as the course.")));
                 })

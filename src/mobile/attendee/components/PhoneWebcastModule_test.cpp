@@ -5,6 +5,7 @@
 // popups, and the layout mediator's phone duties.
 #include "mobile/attendee/components/PhoneWebcastModule.h"
 
+#include "attendee/files/FilesNotificationNames.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/model/AttendeeMainApplicationProxy.h"
 #include "attendee/twitter/control/TwitterAttendeeCommand.h"
@@ -33,6 +34,7 @@
 #include "platform/runtime/DeviceKeys.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
 
 #include <QTest>
 #include <functional>
@@ -268,6 +270,27 @@ TEST_F(PhoneWebcastLoopback, InformationAreaStatesAndTabs)
     ASSERT_TRUE(pump([&] { return information->currentState() == InformationComponent::POST_STATE; }));
     EXPECT_EQ(speakers->rowCount(), 4) << "the short list is back";
     EXPECT_TRUE(information->postWebcastComponent()->isVisibleTo(information));
+}
+
+// A file of the webcast's list, pressed, opens through the file service: its
+// link is asked for and handed to the files command, which decides where it
+// leads.
+TEST_F(PhoneWebcastLoopback, AFileOfTheListOpensThroughTheFileService)
+{
+    observe({attendee::files::FilesNotificationNames::VIEW_FILE});
+    KestrovaWebcastPhone& view = enter(LIVE, 5);
+    FilesComponent* files = view.informationComponent()->filesComponent();
+    ASSERT_TRUE(pump([&] { return files->rowCount() > 0; }));
+    auto* row = qobject_cast<FileItemRenderer*>(files->row(0));
+    ASSERT_TRUE(row);
+    const int before = callsOf(QStringLiteral("viewFile"));
+    QTest::mouseClick(row, Qt::LeftButton, {}, row->rect().center());
+    ASSERT_TRUE(pump([&] { return count(attendee::files::FilesNotificationNames::VIEW_FILE) == 1; }))
+        << "no link after the press";
+    EXPECT_EQ(callsOf(QStringLiteral("viewFile")), before + 1);
+    const auto link = notifications.last().bodyAs<std::shared_ptr<flashproxy::LinkFDTO>>();
+    ASSERT_TRUE(link);
+    EXPECT_FALSE(link->fullUrl.isEmpty());
 }
 
 // The social entry of the information area opens its feed's popup through

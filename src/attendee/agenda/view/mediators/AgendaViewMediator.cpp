@@ -12,6 +12,7 @@
 #include "platform/collections/ListCollection.h"
 #include "platform/collections/ObjectRef.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/Notification.h"
 #include "proxy/flashproxy/features/agenda/pub/AgendaRecords.h"
 #include "proxy/flashproxy/features/agenda/pub/AgendaServiceInterface.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
@@ -121,6 +122,7 @@ void AgendaViewMediator::setupUnprivileged()
                                if (!row || !row->agendaItem)
                                    return;
                                const auto& item = *row->agendaItem;
+                               _entering = true;
                                sendNotification(AttendeeNotificationNames::CHANGE_LOCATION,
                                                 std::make_shared<infra::ChangeLocationPayload>(
                                                     item.locationPk, item.locationType, item.nodeId));
@@ -128,6 +130,32 @@ void AgendaViewMediator::setupUnprivileged()
     view->addEventListener(AgendaView::DOWNLOAD_CLICKED, owner, guarded([this](Event&) {
                                sendNotification(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, _downloadUrl);
                            }));
+}
+
+QStringList AgendaViewMediator::listNotificationInterests() const
+{
+    return PopupMediator::listNotificationInterests() << AttendeeNotificationNames::LOCATION_CHANGED
+                                                      << AttendeeNotificationNames::CHANGE_LOCATION_CANCELLED;
+}
+
+// The popup stays while a row's location loads, and closes once the attendee
+// is there: the window covers the stage, and the location is what they asked
+// to see. A location that cannot be entered leaves the popup as it was.
+void AgendaViewMediator::execute(const platform::mvc::Notification& notification)
+{
+    PopupMediator::execute(notification);
+    const QString& name = notification.getName();
+    if (name == AttendeeNotificationNames::CHANGE_LOCATION_CANCELLED) {
+        _entering = false;
+    } else if (name == AttendeeNotificationNames::LOCATION_CHANGED && _entering) {
+        _entering = false;
+        // Not within the announcement: the location's own listeners hear it first.
+        if (AgendaView* view = agendaView())
+            view->callLater(guarded([this] {
+                if (!isClosed())
+                    closePopupHandler();
+            }));
+    }
 }
 
 std::shared_ptr<AgendaEventData> AgendaViewMediator::rowOf(Event& event) const

@@ -45,6 +45,9 @@ public:
     void addToMyAgendaHandleReturn(const std::shared_ptr<flashproxy::agenda::AgendaItemFDTO>& result) override;
     void removeFromMyAgendaHandleReturn(const std::shared_ptr<flashproxy::agenda::AgendaItemFDTO>& result) override;
 
+    QStringList listNotificationInterests() const override;
+    void execute(const platform::mvc::Notification& notification) override;
+
 protected:
     void init(platform::ui::Event* event = nullptr) override;
     void setupUnprivileged() override;
@@ -59,6 +62,8 @@ private:
 
     QPointer<platform::collections::ListCollection> _collection;
     QString _downloadUrl;
+    // A row's location asked for and not reached or refused yet.
+    bool _entering = false;
     bool _wired = false;
 };
 

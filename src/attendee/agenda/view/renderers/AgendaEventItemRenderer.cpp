@@ -113,7 +113,7 @@ const AgendaRowStyle& AgendaRowStyle::standard()
             .button = button,
             .timeText = p.agendaText,
             .titleOver = p.agendaTitleOver,
-            .live = p.liveStatus,
+            .live = p.agendaLive,
             .normalFill = p.agendaRowFill,
             .overFill = p.agendaRowOver,
             .selectedFill = p.agendaRowSelected,

@@ -226,6 +226,22 @@ bool ConferenceHallWebcastItemRenderer::eventFilter(QObject* watched, QEvent* ev
     return Component::eventFilter(watched, event);
 }
 
+void ConferenceHallWebcastItemRenderer::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        event->accept();
+    else
+        Component::mousePressEvent(event);
+}
+
+void ConferenceHallWebcastItemRenderer::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        selectWebcast();
+    else
+        Component::mouseReleaseEvent(event);
+}
+
 void ConferenceHallWebcastItemRenderer::setData(const std::shared_ptr<WebcastHallLinkWrapper>& item)
 {
     if (!item || !item->webcast)
@@ -347,6 +363,9 @@ void ConferenceHallWebcastItemRenderer::fillVisit()
     const bool visited = visit == LocationVisitStatusConstants::VISITED;
     _visitedInd->setSelected(viewed);
     _visitedInd->setCursor(viewed || visited ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    // Only a visited webcast can be marked viewed or unmarked: before a
+    // visit the box is a mark to read, not one to press.
+    _visitedInd->setEnabled(viewed || visited);
     if (viewed)
         _visitedInd->setToolTip(caption("conference.visited.checkbox.tooltip.attended", "Viewed"));
     else if (visited)

@@ -2,6 +2,7 @@
 
 #include "attendee/conferenceHall/model/WebcastHallLinkWrapper.h"
 #include "attendee/infra/view/components/CheckBoxAttendee.h"
+#include "attendee/conferenceHall/view/events/WebcastHallLinkSelectedEvent.h"
 #include "attendee/conferenceHall/view/popups/WebcastRemindMe.h"
 #include "attendee/infra/view/components/RatingComponent.h"
 #include "common/infra/model/CaptionDictionary.h"
@@ -15,6 +16,7 @@
 #include <QCursor>
 #include <QEnterEvent>
 #include <QPointer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace vx::attendee::conferenceHall {
@@ -89,8 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RowLength,
 
 // Speakers read as "name, title. " or "name. "; the details link needs more
 // than two characters of description or a speaker; an empty podcast address
-// still shows its button; a guest sees the rating but cannot vote; the visit
-// box of a webcast never seen stays unticked when tapped.
+// still shows its button; a guest sees the rating but cannot vote.
 TEST(ConferenceHallRow, SpeakersDetailsPodcastRatingAndVisit)
 {
     auto w = archived();
@@ -118,13 +119,84 @@ TEST(ConferenceHallRow, SpeakersDetailsPodcastRatingAndVisit)
     row.setData(std::make_shared<WebcastHallLinkWrapper>(w, true, true));
     EXPECT_TRUE(row.moreDetailsLink()->isHidden());
     EXPECT_TRUE(row.speakers()->isHidden());
+}
 
-    int taps = 0;
-    row.addEventListener(ConferenceHallWebcastItemRenderer::VISITED_CHECKBOX_CLICKED, nullptr,
-                         [&](platform::ui::Event&) { ++taps; });
-    row.visitedInd()->click();
-    EXPECT_EQ(taps, 1);
-    EXPECT_FALSE(row.visitedInd()->isSelected());
+// A press as a person gives it, at the widget's middle on whatever the
+// window has there.
+void pressAt(QWidget* window, QWidget* widget)
+{
+    const QPoint at = widget->mapTo(window, widget->rect().center());
+    QWidget* hit = window->childAt(at);
+    ASSERT_TRUE(hit == widget || widget->isAncestorOf(hit));
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window, at));
+}
+
+// The visit box takes presses only where they mean something: a webcast
+// visited can be marked viewed, one marked can be unmarked, one never seen
+// has nothing to mark and its box is a mark to read, a part of the row. A
+// press never ticks the box itself: the tick follows the server's state.
+TEST(ConferenceHallRow, TheVisitBoxTakesPressesOnlyAfterAVisit)
+{
+    struct Case {
+        const char* visit;
+        bool pressable;
+        bool ticked;
+    };
+    for (const Case& c : {Case{"NOT_VISITED", false, false}, Case{"VISITED", true, false},
+                          Case{"MARKED_AS_VIEWED", true, true}}) {
+        SCOPED_TRACE(c.visit);
+        auto w = archived();
+        w->visitStatus = QString::fromLatin1(c.visit);
+        QWidget window;
+        auto* row = new ConferenceHallWebcastItemRenderer(&window);
+        row->setData(std::make_shared<WebcastHallLinkWrapper>(w, true, true));
+        row->resize(900, 200);
+        window.resize(900, 200);
+        window.show();
+        QCoreApplication::processEvents();
+        int taps = 0;
+        int opened = 0;
+        row->addEventListener(ConferenceHallWebcastItemRenderer::VISITED_CHECKBOX_CLICKED, nullptr,
+                              [&](platform::ui::Event&) { ++taps; });
+        row->addEventListener(WebcastHallLinkSelectedEvent::EVENT_SELECTED, nullptr,
+                              [&](platform::ui::Event&) { ++opened; });
+        EXPECT_EQ(row->visitedInd()->isEnabled(), c.pressable);
+        pressAt(&window, row->visitedInd());
+        EXPECT_EQ(taps, c.pressable ? 1 : 0);
+        EXPECT_EQ(row->visitedInd()->isSelected(), c.ticked);
+        // A box to read is a part of the row like its texts: the press opens the webcast.
+        EXPECT_EQ(opened, c.pressable ? 0 : 1);
+    }
+}
+
+// A press anywhere on the row outside its own controls opens its webcast,
+// as its name does; its controls keep their own answers.
+TEST(ConferenceHallRow, APressOnTheRowOpensItsWebcast)
+{
+    auto w = archived();
+    auto ada = std::make_shared<flashproxy::event::SpeakerFDTO>();
+    ada->name = text(QStringLiteral("Ada"));
+    w->speakers = {ada};
+    QWidget window;
+    auto* row = new ConferenceHallWebcastItemRenderer(&window);
+    row->setData(std::make_shared<WebcastHallLinkWrapper>(w, true, true));
+    row->resize(900, 200);
+    window.resize(900, 200);
+    window.show();
+    QCoreApplication::processEvents();
+    QList<QString> opened;
+    row->addEventListener(WebcastHallLinkSelectedEvent::EVENT_SELECTED, nullptr, [&](platform::ui::Event& e) {
+        const auto* selected = dynamic_cast<const WebcastHallLinkSelectedEvent*>(&e);
+        opened << (selected && selected->selectedHallLink() ? selected->selectedHallLink()->webcastPK : QString());
+    });
+    int details = 0;
+    row->addEventListener(ConferenceHallWebcastItemRenderer::SHOW_MORE_DETAILS, nullptr,
+                          [&](platform::ui::Event&) { ++details; });
+    pressAt(&window, row->speakers());
+    EXPECT_EQ(opened, QList<QString>{QStringLiteral("W")}) << "the speakers line";
+    pressAt(&window, row->moreDetailsLink());
+    EXPECT_EQ(details, 1);
+    EXPECT_EQ(opened.size(), 1) << "the details link does not also open";
 }
 
 // Every button of a row is at least as wide as its caption needs, in the

@@ -13,6 +13,9 @@
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "testsupport/IconFiles.h"
 
+#include <QCoreApplication>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace vx::attendee::courseOverview {
@@ -74,6 +77,41 @@ TEST(CourseOverviewRules, VisitorViewOpensTheCertificateAndClosedRowsIgnoreTaps)
     EXPECT_EQ(page.sectionsList()[2].label, QStringLiteral("Completion"));
     page.updateCertificateTabName(false);
     EXPECT_EQ(page.sectionsList()[2].label, QStringLiteral("Certificate"));
+}
+
+// A tab row offers itself (the hand) only where a press opens another tab:
+// the shown tab and the closed ones do not; a press on an offered row, as a
+// person gives it, opens its tab, which then no longer offers itself.
+TEST(CourseOverviewRules, OnlyRowsThatOpenAnotherTabOfferThemselves)
+{
+    CourseOverviewView page;
+    page.resize(900, 600);
+    page.show();
+    page.setCourseState(QStringLiteral("STARTED"));
+    const auto settle = [] {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    };
+    const auto offers = [&] {
+        QList<bool> out;
+        for (int i = 0; i < 3; ++i) {
+            const QWidget* row = page.sectionRow(i);
+            out << (row->testAttribute(Qt::WA_SetCursor) && row->cursor().shape() == Qt::PointingHandCursor);
+        }
+        return out;
+    };
+    settle();
+    EXPECT_EQ(page.pageState(), C::OVERVIEW_STATE);
+    EXPECT_EQ(offers(), (QList<bool>{false, true, false})) << "overview shown, certificate closed";
+
+    QWidget* activities = page.sectionRow(1);
+    const QPoint at = activities->mapTo(&page, activities->rect().center());
+    QWidget* hit = page.childAt(at);
+    ASSERT_EQ(hit, activities);
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(&page, at));
+    settle();
+    EXPECT_EQ(page.pageState(), C::ACTIVITIES_STATE);
+    EXPECT_EQ(offers(), (QList<bool>{true, false, false}));
 }
 
 TEST(CourseOverviewRules, TheCompletionStateChoosesTheCertificateFooter)

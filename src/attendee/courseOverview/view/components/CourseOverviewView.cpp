@@ -57,7 +57,6 @@ CourseOverviewSectionsListItemRenderer::CourseOverviewSectionsListItemRenderer(c
                                                                                QWidget* parent)
     : QWidget(parent), _st(style)
 {
-    setCursor(Qt::PointingHandCursor);
     setFixedHeight(_st.rowHeight);
 }
 
@@ -67,6 +66,12 @@ void CourseOverviewSectionsListItemRenderer::setData(const CourseSectionListItem
     _last = last;
     _selected = selected;
     setEnabled(item.enabled);
+    // The hand only where a press opens a tab: the tab shown is where the
+    // attendee is already.
+    if (item.enabled && !selected)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
     update();
 }
 

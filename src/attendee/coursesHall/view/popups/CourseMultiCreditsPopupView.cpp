@@ -111,6 +111,8 @@ public:
     Rows(const CreditTypes& types, QObject* parent) : QAbstractListModel(parent), _types(types) {}
     int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : int(_types.size()); }
     QVariant data(const QModelIndex&, int) const override { return {}; }
+    // The rows only inform: none is an item to choose.
+    Qt::ItemFlags flags(const QModelIndex&) const override { return Qt::NoItemFlags; }
     void reset()
     {
         beginResetModel();

@@ -171,11 +171,27 @@ void WhatsNewAttendeeView::setSubscribeLook(bool subscribe)
     _link->subscribeIcon()->setVisible(subscribe);
 }
 
+namespace {
+
+// A section's title is a heading, no item to choose.
+class Rows : public ListCollectionModel {
+public:
+    using ListCollectionModel::ListCollectionModel;
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        if (index.data(ItemRole).typeId() == QMetaType::QString)
+            return Qt::NoItemFlags;
+        return ListCollectionModel::flags(index);
+    }
+};
+
+} // namespace
+
 void WhatsNewAttendeeView::setDataProvider(platform::collections::ListCollection* collection)
 {
     initialize();
     delete _model;
-    _model = collection ? new ListCollectionModel(collection, this) : nullptr;
+    _model = collection ? new Rows(collection, this) : nullptr;
     _list->setModel(_model);
 }
 

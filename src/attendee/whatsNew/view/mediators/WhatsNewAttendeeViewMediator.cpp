@@ -2,6 +2,7 @@
 
 #include "attendee/information/view/aspects/InformationPanelItemsAspects.h"
 #include "attendee/information/view/aspects/VideosAspect.h"
+#include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/view/aspects/ContentListAspects.h"
 #include "attendee/infra/view/aspects/FilesAspect.h"
 #include "attendee/whatsNew/WhatsNewNotificationNames.h"
@@ -89,15 +90,42 @@ QStringList WhatsNewAttendeeViewMediator::listNotificationInterests() const
     for (const QString& name : ListItemBaseAspect::deduplicateAspectsNotificationInterests(_aspects))
         if (!names.contains(name))
             names << name;
-    if (!names.contains(Names::CHANGE_SUBSCRIBE_STATUS))
-        names << Names::CHANGE_SUBSCRIBE_STATUS;
+    for (const QString& name : {Names::CHANGE_SUBSCRIBE_STATUS, AttendeeNotificationNames::CHANGE_LOCATION,
+                                AttendeeNotificationNames::LOCATION_CHANGED,
+                                AttendeeNotificationNames::CHANGE_LOCATION_CANCELLED})
+        if (!names.contains(name))
+            names << name;
     return names;
 }
 
 void WhatsNewAttendeeViewMediator::execute(const platform::mvc::Notification& notification)
 {
     ListItemBaseAspect::forward(_aspects, notification);
-    if (notification.getName() != Names::CHANGE_SUBSCRIBE_STATUS)
+    const QString& name = notification.getName();
+    // The window covers the stage: once the location a row asked for is
+    // entered, it closes instead of hiding it. A location that cannot be
+    // entered leaves the window as it was.
+    if (name == AttendeeNotificationNames::CHANGE_LOCATION) {
+        _entering = true;
+        return;
+    }
+    if (name == AttendeeNotificationNames::CHANGE_LOCATION_CANCELLED) {
+        _entering = false;
+        return;
+    }
+    if (name == AttendeeNotificationNames::LOCATION_CHANGED) {
+        if (!_entering)
+            return;
+        _entering = false;
+        // Not within the announcement: the location's own listeners hear it first.
+        if (WhatsNewAttendeeView* v = whatsNewView())
+            v->callLater(guarded([this] {
+                if (!isClosed())
+                    closePopupHandler();
+            }));
+        return;
+    }
+    if (name != Names::CHANGE_SUBSCRIBE_STATUS)
         return;
     _subscribe = !_subscribe;
     if (WhatsNewAttendeeView* v = whatsNewView())

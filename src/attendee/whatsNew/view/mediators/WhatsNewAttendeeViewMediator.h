@@ -84,6 +84,8 @@ private:
     QPointer<platform::collections::ListCollection> _collection;
     bool _subscribe = true;
     bool _asked = false;
+    // A location asked for and not reached or refused yet.
+    bool _entering = false;
     bool _ratingEnabled = false;
     bool _briefcaseEnabled = false;
     bool _contentRatingVisible = false;

@@ -125,6 +125,7 @@ struct AttendeePalette {
 
     // Agenda
     QColor agendaText{0x666666};       // the agenda's notes and rows' times
+    QColor agendaLive{0x3A7A10};       // a row's "Live now" status: the live green, dark enough to read on any row fill
     QColor agendaEmptyPicture{0xB0B0B0}; // the picture of an empty agenda
     QColor agendaTitleOver{0x0068A7};  // a row's title under the pointer
     QColor agendaRowFill{0xFFFFFF};    // a row at rest

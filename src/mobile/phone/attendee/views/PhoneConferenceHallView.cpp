@@ -109,6 +109,9 @@ void PhoneConferenceHallWebcastItemRenderer::setData(
     const bool visited = webcast.visitStatus == LocationVisitStatusConstants::VISITED;
     _visitedInd->setSelected(viewed);
     _visitedInd->setCursor(viewed || visited ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    // Only a visited webcast can be marked viewed or unmarked: before a
+    // visit the box is a mark to read, not one to press.
+    _visitedInd->setEnabled(viewed || visited);
     _visitedInd->setToolTip(
         viewed    ? caption("conference.visited.checkbox.tooltip.attended", "Viewed")
         : visited ? caption("conference.visited.checkbox.tooltip.attended.unviewed", "Partially Viewed")

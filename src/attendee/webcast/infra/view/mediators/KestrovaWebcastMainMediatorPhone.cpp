@@ -3,7 +3,10 @@
 // entries open the feeds as popups (phones have no template panel for them).
 #include "attendee/webcast/infra/view/mediators/KestrovaWebcastMainMediator.h"
 
+#include "attendee/files/FilesNotificationNames.h"
+#include "attendee/files/view/components/events/FilesEvent.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
+#include "attendee/infra/model/ContentListRecords.h"
 #include "attendee/infra/view/components/SponsorClickedEvent.h"
 #include "attendee/webcast/bootstrap/KestrovaWebcastInterface.h"
 #include "attendee/webcast/infra/data/InformationEventNames.h"
@@ -11,6 +14,12 @@
 #include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
 #include "attendee/yammer/YammerNotificationNames.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/model/interfaces/CachedGetFileMethodProxyI.h"
+#include "platform/mvc/Facade.h"
+#include "proxy/flashproxy/features/files/pub/FileRecords.h"
+#include "proxy/flashproxy/features/files/pub/FileServiceInterface.h"
+#include "proxy/flashproxy/features/files/pub/handlers/FileServiceInterfaceHandlers.h"
 #include "common/twitter/TwitterNotificationNames.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Component.h"
@@ -43,6 +52,24 @@ std::shared_ptr<flashproxy::location::LocationDetailsFDTO> detailsOf(const std::
     return lecture ? lecture->locationDetails : nullptr;
 }
 
+// Hands the file's link, as the file service answers it, to the files
+// command, which decides where it leads.
+class FileLinkHandler : public flashproxy::files::ViewFileHandlerInterface {
+public:
+    explicit FileLinkHandler(std::function<void(const std::shared_ptr<flashproxy::LinkFDTO>&)> onLink)
+        : _onLink(std::move(onLink))
+    {
+    }
+    void viewFileHandleReturn(const std::shared_ptr<flashproxy::LinkFDTO>& result) override
+    {
+        if (result && _onLink)
+            _onLink(result);
+    }
+
+private:
+    std::function<void(const std::shared_ptr<flashproxy::LinkFDTO>&)> _onLink;
+};
+
 } // namespace
 
 void KestrovaWebcastMainMediator::listenToPhoneView(KestrovaWebcastMainI& view)
@@ -69,6 +96,39 @@ void KestrovaWebcastMainMediator::listenToPhoneView(KestrovaWebcastMainI& view)
                                     event.stopPropagation();
                                     const auto webcast = model();
                                     sendNotification(Names::SHOW_SUMMARY, webcast ? webcast->webcastSummary() : nullptr);
+                                }));
+    // A file of the list: a video plays in the video popup, any other file
+    // opens through the file service's link, asked again by the web view's
+    // open-in-browser through the cached call.
+    component->addEventListener(files::FilesEvent::VIEW_FILE_EVENT, owner, guarded([this](Event& event) {
+                                    event.stopPropagation();
+                                    const auto* chosen = dynamic_cast<const files::FilesEvent*>(&event);
+                                    const auto file = chosen ? chosen->file : nullptr;
+                                    if (!file) return;
+                                    if (file->videoDTO) {
+                                        auto payload = std::make_shared<ShowVideoItemNotificationPayload>();
+                                        payload->video = file->videoDTO;
+                                        payload->parentContainer = mainView() ? mainView()->component() : nullptr;
+                                        sendNotification(AttendeeNotificationNames::SHOW_VIDEO_ITEM, payload);
+                                        return;
+                                    }
+                                    const auto f = facade();
+                                    const auto service = f->retrieveProxyAs<flashproxy::files::FileServiceInterface>(
+                                        infra::InfraModelProxiesNames::FILES_PROXY);
+                                    if (!service) return;
+                                    const auto handler = std::make_shared<FileLinkHandler>(
+                                        [this, alive = weak_from_this()](const std::shared_ptr<flashproxy::LinkFDTO>& link) {
+                                            if (!alive.expired())
+                                                sendNotification(files::FilesNotificationNames::VIEW_FILE, link);
+                                        });
+                                    const double id = file->id;
+                                    const QString holder = file->holderPK;
+                                    const auto call = [service, handler, id, holder] { service->viewFile(handler, id, holder); };
+                                    if (const auto cache = f->retrieveProxyAs<infra::CachedGetFileMethodProxyI>(
+                                            infra::InfraModelProxiesNames::CACHED_GET_FILE_PROXY))
+                                        cache->cacheMethod(call);
+                                    else
+                                        call();
                                 }));
     component->addEventListener(SponsorClickedEvent::SPONSOR_CLICKED, owner, guarded([this](Event& event) {
                                     event.stopPropagation();
