@@ -359,14 +359,8 @@ QList<Control> WalkDriver::controls(const QWidget* within, bool all) const
         const int rank = seen[text]++;
         return path + u'#' + text + (rank ? QStringLiteral("[%1]").arg(rank) : QString());
     };
-    // Asking a list where its rows lie lays it out, which may replace the
-    // widgets of its rows: those met after that are gone.
-    QList<QPointer<QWidget>> children;
-    for (QWidget* w : within->findChildren<QWidget*>())
-        children << w;
-    for (const QPointer<QWidget>& each : children) {
-        QWidget* w = each.data();
-        if (!w || !w->isVisible() || w->isWindow())
+    for (QWidget* w : within->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->isWindow())
             continue;
         if (auto* grid = qobject_cast<attendee::networking::PeopleGrid*>(w->parentWidget());
             grid && qobject_cast<ui::List*>(w)) {
@@ -459,8 +453,10 @@ QList<Control> WalkDriver::controls(const QWidget* within, bool all) const
             QWidget* target = w;
             if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
                 target = area->viewport();
+            const qsizetype before = out.size();
             addControl(out, target, QRectF(target->rect()), describe(w), ancestry(w));
-            if (isField(w))
+            // A field shown nowhere (its window folded away) adds no control.
+            if (isField(w) && out.size() > before)
                 out.last().field = true;
         }
     }
