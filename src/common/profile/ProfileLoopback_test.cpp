@@ -324,9 +324,10 @@ TEST_F(ProfileLoopback, AProfileTheServerHasNoneOfClosesWithAMessage)
     returningAttendee();
     openClient();
     ASSERT_FALSE(HasFatalFailure());
-    const QString clara = QStringLiteral("USR_CLARA");
+    // No one the sample names: every person it lists has a profile.
+    const QString nobody = QStringLiteral("USR_NOBODY");
     facade()->sendNotification(PN::SHOW_PROFILE_WINDOW,
-                               std::make_shared<ShowProfileViewNotificationPayload>(session(clara, 9103)));
+                               std::make_shared<ShowProfileViewNotificationPayload>(session(nobody, 9199)));
     const auto shownAlert = [&]() -> infra::AlertWindow* {
         for (auto* alert : application->findChildren<infra::AlertWindow*>())
             if (alert->isVisible())
@@ -336,7 +337,7 @@ TEST_F(ProfileLoopback, AProfileTheServerHasNoneOfClosesWithAMessage)
     ASSERT_TRUE(pump([&] { return !callsTo(QStringLiteral("getUserProfile")).isEmpty() && shownAlert(); }))
         << qPrintable(operations().join(QLatin1Char(' ')));
     EXPECT_EQ(shownAlert()->message(), QStringLiteral("This profile is not available."));
-    ASSERT_TRUE(pump([&] { return !profile(clara); }));
+    ASSERT_TRUE(pump([&] { return !profile(nobody); }));
     for (auto* view : application->findChildren<ProfileView*>())
         EXPECT_FALSE(view->isVisible()) << "no empty profile window stays";
 
