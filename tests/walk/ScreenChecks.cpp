@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -328,6 +329,18 @@ bool hasContent(const QImage& picture, const QRect& area, const QList<QRect>& be
     }
     // A frame's edge or a shadow's line is not content: some text or a picture is.
     return drawn >= std::max(40, int(in.width() * in.height() / 400));
+}
+
+bool saysWhereItStands(const QWidget* popup)
+{
+    static const QRegularExpression status(QStringLiteral("^(status|noResults\\w*)$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (!popup)
+        return false;
+    const auto labels = popup->findChildren<const platform::ui::Label*>();
+    return std::any_of(labels.cbegin(), labels.cend(), [](const platform::ui::Label* label) {
+        return label->isVisible() && status.match(label->objectName()).hasMatch() && !label->text().trimmed().isEmpty();
+    });
 }
 
 double contrast(QRgb a, QRgb b)

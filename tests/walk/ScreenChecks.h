@@ -114,6 +114,10 @@ private:
 // rectangles (its closing controls, its title), other than its own
 // background. False for a popup with nothing to show.
 bool hasContent(const QImage& picture, const QRect& area, const QList<QRect>& besides = {});
+// Whether a popup tells where it stands in a status line of its own
+// ("Searching...", "No results found"): a window that says it found
+// nothing shows what it has to show.
+bool saysWhereItStands(const QWidget* popup);
 
 // The contrast ratio (1 to 21) between two colours, as for readable text.
 double contrast(QRgb a, QRgb b);

@@ -4,6 +4,8 @@
 // colour, text cut by its box, and a video that is covered, black or still.
 #include "ScreenChecks.h"
 
+#include "platform/ui/Label.h"
+
 #include "platform/media/VideoView.h"
 
 #include <QApplication>
@@ -231,6 +233,24 @@ TEST_F(ScreenChecksTest, aPopupWithNothingInItHasNoContent)
     EXPECT_NE(press(screen->open), QString());
     ASSERT_NE(screen->popup, nullptr);
     EXPECT_FALSE(hasContent(surface->picture(), surface->toWindow(screen->popup, QRectF(screen->popup->rect())).toRect()));
+}
+
+// A window that says only that it found nothing has that to show; a
+// status line hidden or empty says nothing.
+TEST_F(ScreenChecksTest, aPopupThatSaysItFoundNothingSaysWhereItStands)
+{
+    QWidget popup;
+    auto* status = new platform::ui::Label(QStringLiteral("No results found"), &popup);
+    status->setObjectName(QStringLiteral("status"));
+    auto* other = new platform::ui::Label(QStringLiteral("Search"), &popup);
+    other->setObjectName(QStringLiteral("searchTitleLabel"));
+    popup.show();
+    EXPECT_TRUE(saysWhereItStands(&popup));
+    status->setText(QStringLiteral(" "));
+    EXPECT_FALSE(saysWhereItStands(&popup));
+    status->setText(QStringLiteral("Searching..."));
+    status->hide();
+    EXPECT_FALSE(saysWhereItStands(&popup)) << "a hidden status says nothing; a title is no status";
 }
 
 TEST_F(ScreenChecksTest, aControlOutsideTheWindowIsFound)

@@ -739,7 +739,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                     if (w->isVisible() && title.match(w->objectName()).hasMatch())
                         closers << _driver.toWindow(w, QRectF(w->rect())).toAlignedRect();
                 }
-                if (!hasContent(_driver.surface().picture(),
+                if (!saysWhereItStands(top) && !hasContent(_driver.surface().picture(),
                                 _driver.toWindow(top, QRectF(top->rect())).toAlignedRect(), closers))
                     _report.fail(name, now->name, QStringLiteral("the %1 opened with nothing in it").arg(kind));
                 if (depth < MAX_DEPTH)

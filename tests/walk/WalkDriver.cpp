@@ -2,6 +2,7 @@
 
 #include "WalkReport.h"
 
+#include "attendee/networking/view/components/search/PeopleGrid.h"
 #include "common/infra/view/components/FlatTreeArrayList.h"
 #include "common/infra/view/components/TreeList.h"
 #include "common/infra/view/windows/AlertWindow.h"
@@ -361,7 +362,20 @@ QList<Control> WalkDriver::controls(const QWidget* within, bool all) const
     for (QWidget* w : within->findChildren<QWidget*>()) {
         if (!w->isVisible() || w->isWindow())
             continue;
-        if (auto* list = qobject_cast<ui::List*>(w)) {
+        if (auto* grid = qobject_cast<attendee::networking::PeopleGrid*>(w->parentWidget());
+            grid && qobject_cast<ui::List*>(w)) {
+            // The people grid lays its tiles out in pages, one row of its
+            // list each: the tiles are what takes presses, not the pages.
+            QWidget* viewport = grid->view()->viewport();
+            const QString base = describe(grid);
+            const QString path = ancestry(w);
+            for (int i = 0; i < grid->itemCount(); ++i) {
+                const QRect r = grid->tileRect(i).translated(-grid->horizontalScrollPosition(), 0);
+                if (r.intersects(viewport->rect()))
+                    addControl(out, viewport, QRectF(r), QStringLiteral("tile %1 of %2").arg(i).arg(base),
+                               path + QStringLiteral("#tile%1").arg(i));
+            }
+        } else if (auto* list = qobject_cast<ui::List*>(w)) {
             if (!list->model())
                 continue;
             const QString base = describe(w);
@@ -444,8 +458,10 @@ QList<Control> WalkDriver::controls(const QWidget* within, bool all) const
             QWidget* target = w;
             if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
                 target = area->viewport();
+            const qsizetype before = out.size();
             addControl(out, target, QRectF(target->rect()), describe(w), ancestry(w));
-            if (isField(w))
+            // A field shown nowhere (its window folded away) adds no control.
+            if (isField(w) && out.size() > before)
                 out.last().field = true;
         }
     }

@@ -60,18 +60,11 @@ const QList<KnownFault>& knownFaults()
         // The frame: directory, settings, top bar.
         fault(R"(^(?!.*/ side menu', ).*control row \d+ '[^']*' of TreeList #tree: the press had no effect)", "the directory's row of the location the attendee is in does nothing, nor its parents' rows (the phone's side menu closes on it)"),
         fault(R"(control Button( 'My Personal Map')? #(personalMapButton|backBtn): the press had no effect)", "the directory's back and personal map buttons do nothing"),
-        fault(R"(control Label '[^']*' #section_\w+: the press had no effect)", "the settings' section headers take presses and do nothing"),
-        fault(R"(control QLineEdit #password(Old|New|NewConfirm): )", "the password fields take no text"),
-        fault(R"(text '[^']*' in Label '[^']*' #(size|title): is cut by its box)", "the personal space's file names and sizes are cut"),
         fault(R"(the client logged: .*pingMe\(\) timed out)", "the messages queue's ping times out while the walk presses"),
         fault(R"(WarningsView #warningsView: is covered)", "the connection warning's icon lies under the location"),
         fault(R"((TopBarAttendeeButton|SearchTopBarButton|SettingsButtonList #settingsButton|SettingsTopBarButton|Button #searchIcon|Button #_(back|home)|Button 'Directory' #_directory).*is covered)", "the top bar's controls lie under the location's header"),
-        fault(R"(control ProfileViewCommunicationItemRenderer '(View Profile|Skype)': (the client logged: .*Refused to open an address of the host ""|the press had no effect))", "a profile's 'View Profile' and 'Skype' hand the gate an address without a host"),
         fault(R"(control ButtonAttendee 'Business Card' #businessBtn: the popup opened with nothing in it)", "a visitor's business card opens empty"),
         fault(R"(control ShareListItemRenderer '[^']*' #shareListItemRenderer: the client logged)", "sharing logs a warning"),
-        fault(R"(control row \d+ '' of List: the press had no effect)", "the networking bar's empty rows do nothing"),
-        fault(R"(an error alert says 'This profile is not available\.')", "the sample has no profile for most of the people it lists: the client says so"),
-        fault(R"(TitleWindowAttendee 'Search' #titleWindow.*the popup opened with nothing in it)", "the search popup opens with nothing but its field"),
     };
     return known;
 }

@@ -84,6 +84,10 @@ BOOTH_FIELDS = {"boothPK", "boothPk"}
 # that keeps the items of its list holding the text.
 SEARCHES = {("UserServiceInterface", "searchUsers")}
 FILE_ALIAS = ".files.pub.FileFDTO"
+# Records that name a person by userPk: a list row, search answer, push,
+# contact or visitor the attendee presses to open that person's profile.
+PERSON_ALIASES = (".user.pub.UserInfoFDTO", ".visit.pub.UserSessionFDTO", ".user.pub.UserQuickSearchResultFDTO")
+PROFILE_SERVICE = ("UserServiceInterface", "getUserProfile")
 
 
 def heard_pushes(tables=SERVICE_TABLES):
@@ -329,10 +333,37 @@ def check(directory, run_sample, heard=None):
             else:
                 titles[key] = title(details, records)
 
+    # Every person named anywhere opens a profile: getUserProfile answers by
+    # the session's userPk, with that person, under the name listed.
+    profiles = {key: resolve(answer, records)
+                for key, answer in cases(answers.get(PROFILE_SERVICE[0], {}).get(PROFILE_SERVICE[1], [])).items()}
+    for key, profile in sorted(profiles.items()):
+        info = resolve(profile.get("userInfo"), records) if isinstance(profile, dict) else None
+        session = resolve(profile.get("session"), records) if isinstance(profile, dict) else None
+        if not isinstance(info, dict) or info.get("userPk") != key:
+            faults.append(f"{PROFILE_SERVICE[1]}({key}) answers the profile of "
+                          f"{info.get('userPk') if isinstance(info, dict) else None}")
+        elif not isinstance(session, dict) or session.get("userPk") != key:
+            faults.append(f"{PROFILE_SERVICE[1]}({key}) answers a profile without the session of {key}")
+
+    def visit_person(place, value):
+        pk = value.get("userPk")
+        if not alias_of(value).endswith(PERSON_ALIASES) or not isinstance(pk, str) or not pk:
+            return
+        if pk not in profiles:
+            faults.append(f"{place}: person {pk} has no profile ({PROFILE_SERVICE[1]} has no case {pk})")
+            return
+        info = resolve(profiles[pk].get("userInfo"), records) if isinstance(profiles[pk], dict) else None
+        for field in ("firstName", "lastName"):
+            if field in value and isinstance(info, dict) and value[field] != info.get(field):
+                faults.append(f"{place}: person {pk} is listed as {field} '{value[field]}', "
+                              f"their profile says '{info.get(field)}'")
+
     def visit_file(name):
         def visit(key, value, where):
             place = f"{name}: {'/'.join(where)}"
             if isinstance(value, dict):
+                visit_person(place, value)
                 # A location named anywhere is one that opens.
                 for field in LOCATION_FIELDS:
                     pk = value.get(field)

@@ -18,6 +18,9 @@ SLIDE = "com.kestrova.proxy.flashproxy.features.slideshow.pub.SlideFDTO"
 SLIDE_MARK = "com.kestrova.proxy.flashproxy.features.broadcast.pub.SlideTimelineMarkFDTO"
 BRANDING = "com.kestrova.proxy.flashproxy.features.exhibition.pub.TrovBrandingAndTOUConfigFDTO"
 MESSAGE = "com.kestrova.proxy.flashproxy.features.messageboard.pub.MessageFDTO"
+USER_INFO = "com.kestrova.proxy.flashproxy.features.user.pub.UserInfoFDTO"
+SESSION = "com.kestrova.proxy.flashproxy.features.visit.pub.UserSessionFDTO"
+SUGGESTION = "com.kestrova.proxy.flashproxy.features.user.pub.UserQuickSearchResultFDTO"
 # The pushes the client hears, as the services' tables name them.
 HEARD = {("MessageBoardServiceInterface", "ShowMessage"): "MessageFDTO",
          ("BroadcastServiceInterface", "CuePoint"): None,
@@ -38,7 +41,8 @@ def event():
     """A venue of a lounge and a live webcast with a deck of two slides, a
     catalogue row and a picture; an exhibition hall linking its one booth
     (with social links), the branding with its picture, a people search, a
-    webcast file and the briefcase's conversations, one unread; an agenda of
+    webcast file and the briefcase's conversations, one unread; a visitor and
+    a suggested person with their profiles; an agenda of
     two days; an English dictionary and a German one with the captions a
     switch of language shows; pushes of an announcement, of a slide of the
     webcast's deck and of another deck."""
@@ -69,6 +73,13 @@ def event():
                       "facebookURL": "https://facebook.example.invalid/stand", "twitterURL": ""},
             "branding": {"$alias": BRANDING, "brandDisplayText": "Powered By", "brandImageURL": "brand.png"},
             "people": {"users": [{"name": "Ada"}, {"name": "Ben"}], "searchText": ""},
+            "visitor": {"summaryInfo": {"$alias": USER_INFO, "userPk": "USR_ADA", "firstName": "Ada", "lastName": "Berg"},
+                        "userSession": {"$alias": SESSION, "userPk": "USR_ADA"}},
+            "suggestion": {"$alias": SUGGESTION, "userPk": "USR_BO", "firstName": "Bo", "lastName": "Lind"},
+            "profileAda": {"userInfo": {"$alias": USER_INFO, "userPk": "USR_ADA", "firstName": "Ada", "lastName": "Berg"},
+                           "session": {"$alias": SESSION, "userPk": "USR_ADA"}},
+            "profileBo": {"userInfo": {"$alias": USER_INFO, "userPk": "USR_BO", "firstName": "Bo", "lastName": "Lind"},
+                          "session": {"$alias": SESSION, "userPk": "USR_BO"}},
             "deck": deck(51, 2),
             "german": [{"key": key, "value": "Deutsch"} for key in samplecheck.SWITCHED_CAPTIONS],
             "readConversation": {"conversationId": 2, "read": True},
@@ -106,6 +117,8 @@ def event():
             "UserServiceInterface": {
                 "searchUsers": {"$search": 0, "$in": "users", "$fields": ["name"], "$echo": "searchText",
                                 "$answer": {"$ref": "people"}},
+                "getUserProfile": {"$byArgument": 0, "$byField": "userPk",
+                                   "$cases": {"USR_ADA": {"$ref": "profileAda"}, "USR_BO": {"$ref": "profileBo"}}},
             },
         },
     }
@@ -173,6 +186,18 @@ class SampleCheckTest(unittest.TestCase):
              "searchUsers answers the same whatever the text sent"),
             ("a search without its list", set_in(["answers", "UserServiceInterface", "searchUsers", "$in"], "people"),
              "its $answer has no list people to search"),
+            ("a visitor without a profile",
+             set_in(["records", "visitor", "userSession", "userPk"], "USR_CY"),
+             "visitor/userSession: person USR_CY has no profile (getUserProfile has no case USR_CY)"),
+            ("a suggested person without a profile", set_in(["records", "suggestion", "userPk"], "USR_DAG"),
+             "person USR_DAG has no profile"),
+            ("a person whose profile bears another name", set_in(["records", "profileBo", "userInfo", "lastName"], "Lund"),
+             "person USR_BO is listed as lastName 'Lind', their profile says 'Lund'"),
+            ("a profile of someone else",
+             set_in(["answers", "UserServiceInterface", "getUserProfile", "$cases", "USR_BO"], {"$ref": "profileAda"}),
+             "getUserProfile(USR_BO) answers the profile of USR_ADA"),
+            ("a profile under another session", set_in(["records", "profileBo", "session", "userPk"], "USR_ADA"),
+             "getUserProfile(USR_BO) answers a profile without the session of USR_BO"),
             ("a listed file without a name", set_in(["records", "handout", "title"], None),
              "file 41 has no title"),
             ("a file that opens without a name",

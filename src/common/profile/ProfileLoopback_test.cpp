@@ -258,8 +258,8 @@ TEST_F(ProfileLoopback, AProfileShowsItsRowsContactsAndFiles)
 }
 
 // Ben: seven details scroll, no files and so no turn, no card button; his
-// public address is a script, which the one gate refuses to open.
-TEST_F(ProfileLoopback, LimitsAndAScriptAddressThatOpensNothing)
+// public address is a script and his Skype is off: neither is offered.
+TEST_F(ProfileLoopback, LimitsAndAScriptAddressThatIsNotOffered)
 {
     openClient();
     const auto ben = openProfile(QStringLiteral("USR_BEN"), 9102);
@@ -271,12 +271,36 @@ TEST_F(ProfileLoopback, LimitsAndAScriptAddressThatOpensNothing)
     EXPECT_TRUE(v->flipButtonGroup()->isHidden());
     EXPECT_TRUE(v->businessBtn()->isHidden());
     EXPECT_TRUE(v->chatBtn()->isHidden());
-    EXPECT_EQ(contactRows(v), (QStringList{"Send a message", "View Profile"})); // the disabled Skype is left out
-    v->communicationRows().last()->tap();
-    int frames = 0;
-    pump([&] { return ++frames > 5; });
-    EXPECT_EQ(ben->linkedInUrl(), QStringLiteral("javascript:alert(1)"));
-    EXPECT_TRUE(browser.opened.isEmpty());
+    EXPECT_EQ(contactRows(v), QStringList{"Send a message"});
+    EXPECT_TRUE(ben->linkedInUrl().isEmpty());
+}
+
+// Anna's contact rows pressed where they show: each hands the gate an
+// address it opens, and nothing is refused.
+TEST_F(ProfileLoopback, ContactRowsOpenWhatTheySay)
+{
+    openClient();
+    onTheStage();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto anna = openProfile(QStringLiteral("USR_ANNA"), 9101);
+    ASSERT_TRUE(anna);
+    ProfileView* v = anna->profileView();
+    const struct {
+        const char* row;
+        const char* opened;
+    } cases[] = {{"Skype", "skype:anna.berg?call"}, {"View Profile", "https://www.linkedin.example/in/anna-berg"}};
+    for (const auto& c : cases) {
+        browser.opened.clear();
+        Row* row = nullptr;
+        for (Row* r : v->communicationRows())
+            if (r->itemLabel()->text() == QLatin1String(c.row))
+                row = r;
+        ASSERT_TRUE(row) << c.row;
+        ASSERT_TRUE(pump([&] { return reachable(row); })) << c.row;
+        ASSERT_TRUE(press(row)) << c.row;
+        ASSERT_TRUE(pump([&] { return !browser.opened.isEmpty(); })) << c.row;
+        EXPECT_EQ(browser.opened.first().url, QString::fromLatin1(c.opened)) << c.row;
+    }
 }
 
 // A profile that never arrives leaves a window whose close button still closes it.
@@ -300,9 +324,10 @@ TEST_F(ProfileLoopback, AProfileTheServerHasNoneOfClosesWithAMessage)
     returningAttendee();
     openClient();
     ASSERT_FALSE(HasFatalFailure());
-    const QString clara = QStringLiteral("USR_CLARA");
+    // No one the sample names: every person it lists has a profile.
+    const QString nobody = QStringLiteral("USR_NOBODY");
     facade()->sendNotification(PN::SHOW_PROFILE_WINDOW,
-                               std::make_shared<ShowProfileViewNotificationPayload>(session(clara, 9103)));
+                               std::make_shared<ShowProfileViewNotificationPayload>(session(nobody, 9199)));
     const auto shownAlert = [&]() -> infra::AlertWindow* {
         for (auto* alert : application->findChildren<infra::AlertWindow*>())
             if (alert->isVisible())
@@ -312,7 +337,7 @@ TEST_F(ProfileLoopback, AProfileTheServerHasNoneOfClosesWithAMessage)
     ASSERT_TRUE(pump([&] { return !callsTo(QStringLiteral("getUserProfile")).isEmpty() && shownAlert(); }))
         << qPrintable(operations().join(QLatin1Char(' ')));
     EXPECT_EQ(shownAlert()->message(), QStringLiteral("This profile is not available."));
-    ASSERT_TRUE(pump([&] { return !profile(clara); }));
+    ASSERT_TRUE(pump([&] { return !profile(nobody); }));
     for (auto* view : application->findChildren<ProfileView*>())
         EXPECT_FALSE(view->isVisible()) << "no empty profile window stays";
 
@@ -484,6 +509,59 @@ TEST_F(ProfileLoopback, SettingsShowTheirSections)
     // Picking the general settings again keeps the password fields open.
     v->selectSection(1);
     EXPECT_EQ(v->currentState(), ProfileSettingsView::PASSWORD_UPDATE_STATE);
+}
+
+// The settings as a person uses them: the shown section's header is no
+// control (no hand over it), another header's press shows its section; the
+// password fields opened by their button take what is typed; the personal
+// space's file row shows its name and size whole.
+TEST_F(ProfileLoopback, SettingsSectionsPasswordsAndFilesUnderThePointer)
+{
+    openClient();
+    onTheStage();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto m = openSettings();
+    ASSERT_TRUE(m);
+    ProfileSettingsView* v = m->settingsView();
+    const auto header = [&](const char* type) {
+        return v->findChild<platform::ui::Label*>(QStringLiteral("section_") + QString::fromLatin1(type));
+    };
+    const auto handOver = [](QWidget* w) {
+        return w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor;
+    };
+    ASSERT_TRUE(header("personalDetails") && header("generalSettings") && header("personalSpace"));
+    EXPECT_FALSE(handOver(header("personalDetails"))) << "the section shown takes no press";
+    EXPECT_TRUE(handOver(header("generalSettings")));
+
+    ASSERT_TRUE(press(header("generalSettings")));
+    EXPECT_EQ(v->currentState(), ProfileSettingsView::GENERAL_SETTINGS_STATE);
+    EXPECT_FALSE(handOver(header("generalSettings")));
+    EXPECT_TRUE(handOver(header("personalDetails")));
+
+    ASSERT_TRUE(pump([&] { return reachable(v->passwordBtn()); }));
+    ASSERT_TRUE(press(v->passwordBtn()));
+    ASSERT_TRUE(v->passwordOld());
+    for (QLineEdit* field : {v->passwordOld(), v->passwordNew(), v->passwordNewConfirm()}) {
+        ASSERT_TRUE(pump([&] { return reachable(field); })) << qPrintable(field->objectName());
+        ASSERT_TRUE(press(field));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("s3cret"));
+        EXPECT_EQ(field->text(), QStringLiteral("s3cret")) << qPrintable(field->objectName());
+    }
+
+    ASSERT_TRUE(press(header("personalSpace")));
+    EXPECT_EQ(v->currentState(), ProfileSettingsView::PERSONAL_SPACE_STATE);
+    ASSERT_TRUE(pump([&] { return v->filesList()->rowCount() == 1 && v->filesList()->rowWidget(0); }));
+    int frames = 0;
+    pump([&] { return ++frames > 5; });
+    const auto* row = qobject_cast<attendee::FileViewItemRenderer*>(v->filesList()->rowWidget(0));
+    ASSERT_TRUE(row);
+    for (const platform::ui::Label* label : {row->titleLabel(), row->findChild<platform::ui::Label*>(QStringLiteral("size"))}) {
+        ASSERT_TRUE(label);
+        EXPECT_FALSE(label->text().isEmpty());
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
+            << qPrintable(label->text()) << " is cut";
+    }
+    shoot(windowOf(v), QStringLiteral("profile-settings-space-pressed.png"));
 }
 
 // Apply: an unchanged language and zone saves and closes; a refusal and

@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QUrl>
+#include <QRegularExpression>
 #include <QtGlobal>
 #include <algorithm>
 
@@ -97,6 +98,14 @@ std::optional<GatedAddress> AddressGate::admit(const QString& given)
         && url.userInfo().isEmpty())
         return GatedAddress(address);
     if (scheme == QLatin1String("mailto") && url.path().contains(QLatin1Char('@')))
+        return GatedAddress(address);
+    // A call or chat with a Skype name goes to the desktop's Skype: the name
+    // alone, no host, no other request.
+    static const QRegularExpression skypeName(QStringLiteral("^[A-Za-z0-9._,:-]+$"));
+    const QString query = url.query(QUrl::FullyDecoded);
+    if (scheme == QLatin1String("skype") && url.host().isEmpty()
+        && skypeName.match(url.path(QUrl::FullyDecoded)).hasMatch()
+        && (query.isEmpty() || query == QLatin1String("call") || query == QLatin1String("chat")))
         return GatedAddress(address);
     return refuse(address);
 }

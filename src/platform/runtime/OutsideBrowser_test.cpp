@@ -49,7 +49,7 @@ static_assert(!std::is_constructible_v<GatedAddress, QString>);
 static_assert(!std::is_constructible_v<GatedAddress, const char*>);
 
 // What opens, as what, and what is refused with which host reported.
-TEST_F(AddressGateTest, AdmitsOnlyWebAndMailAddresses)
+TEST_F(AddressGateTest, AdmitsOnlyWebMailAndSkypeAddresses)
 {
     struct Case {
         const char* what;
@@ -68,6 +68,12 @@ TEST_F(AddressGateTest, AdmitsOnlyWebAndMailAddresses)
         {"encoded twice stays a path under the base", "https%253A%252F%252Fevil.example",
          "https://dyn.example/content/https%253A%252F%252Fevil.example", {}},
         {"mailto", "mailto:someone@example.com?subject=Hi", "mailto:someone@example.com?subject=Hi", {}},
+        {"a Skype call", "skype:anna.berg?call", "skype:anna.berg?call", {}},
+        {"a Skype chat with an encoded name", "skype:live%3Aanna_1?chat", "skype:live%3Aanna_1?chat", {}},
+        {"Skype without a name", "skype:?call", {}, {}},
+        {"Skype with a host", "skype://evil.example/x?call", {}, "evil.example"},
+        {"Skype asked for more than a call", "skype:anna.berg?call&topic=x", {}, {}},
+        {"Skype name with a blank", "skype:anna berg?call", {}, {}},
         {"javascript", "javascript:alert(document.cookie)", {}, {}},
         {"javascript in capitals", "JavaScript:alert(1)", {}, {}},
         {"javascript encoded whole", "javascript%3Aalert(1)", {}, {}},

@@ -6,6 +6,7 @@
 #include <QStandardItemModel>
 #include <QStringListModel>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace vx::platform::ui;
@@ -164,4 +165,32 @@ TEST(WidgetListControl, RowsTheModelDoesNotEnableRaiseNoItemClick)
         QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(&window, centre));
     }
     EXPECT_EQ(clicks, QList<int>({1}));
+}
+
+// A list filled while its page is hidden (a section not shown yet) gets its
+// width only when the page shows: its rows then take that width.
+TEST(WidgetListControl, RowsTakeTheWidthTheListGetsWhenItsPageShows)
+{
+    QWidget window;
+    auto* page = new QWidget(&window);
+    auto* box = new QVBoxLayout(page);
+    QStringListModel model({"a"});
+    auto* list = new WidgetList(page);
+    box->addWidget(list);
+    list->setRowFactory([](const QModelIndex&) {
+        auto* row = new QWidget;
+        row->setFixedHeight(40);
+        return row;
+    });
+    page->hide();
+    window.resize(300, 400);
+    window.show();
+    list->setModel(&model);
+    QCoreApplication::processEvents();
+
+    page->setGeometry(0, 0, 300, 400);
+    page->show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(list->rowCount(), 1);
+    EXPECT_GE(list->rowWidget(0)->width(), list->width() - 20) << "the row keeps the width it had while hidden";
 }

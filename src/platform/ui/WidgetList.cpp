@@ -54,6 +54,9 @@ WidgetList::WidgetList(QWidget* parent) : Component(parent), _scroll(new QScroll
     _scroll->setWidgetResizable(false);
     _scroll->setWidget(_content);
     QScroller::grabGesture(_scroll->viewport(), QScroller::TouchGesture);
+    // The viewport gets its width from the scroll area, also when the list
+    // shows without resizing (laid out while hidden): the rows follow it.
+    _scroll->viewport()->installEventFilter(this);
 }
 
 WidgetList::~WidgetList() = default;
@@ -173,6 +176,11 @@ void WidgetList::resizeEvent(QResizeEvent* event)
 
 bool WidgetList::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == _scroll->viewport()) {
+        if (event->type() == QEvent::Resize)
+            relayout();
+        return Component::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         auto* row = static_cast<QWidget*>(watched);

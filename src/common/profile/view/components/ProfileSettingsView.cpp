@@ -311,7 +311,6 @@ void ProfileSettingsView::rebuildSections()
     for (qsizetype i = 0; i < _sections.size(); ++i) {
         auto* button = new Label(_sections.at(i).caption, _sectionsList);
         button->setObjectName(QStringLiteral("section_") + _sections.at(i).type);
-        button->setCursor(Qt::PointingHandCursor);
         button->setAutoFillBackground(true);
         QPalette selected = button->palette();
         selected.setColor(QPalette::Window, infra::attendeePalette().profileHeader);
@@ -329,6 +328,11 @@ void ProfileSettingsView::markSelected()
         _sectionButtons.at(i)->setStyle(i == _selected ? _st.sectionSelected : _st.section);
         _sectionButtons.at(i)->setBackgroundRole(i == _selected ? QPalette::Window : QPalette::Base);
         _sectionButtons.at(i)->setAutoFillBackground(i == _selected);
+        // The section shown is no control: only the others offer the hand.
+        if (i == _selected)
+            _sectionButtons.at(i)->unsetCursor();
+        else
+            _sectionButtons.at(i)->setCursor(Qt::PointingHandCursor);
     }
 }
 

@@ -33,6 +33,8 @@
 #include "proxy/flashproxy/features/visit/pub/VisitRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
+#include <QUrl>
+
 namespace vx::common::profile {
 
 using flashproxy::user::FieldValueFDTO;
@@ -49,6 +51,16 @@ QString caption(const char* key, const char* text)
 }
 
 const QString DROMLET = QStringLiteral("Dromlet");
+
+// A public profile address is offered only when it is a page the browser
+// opens: an address of a script or of no host would be refused by the gate.
+bool isWebAddress(const QString& address)
+{
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("https") || scheme == QLatin1String("http")) &&
+           !url.host().isEmpty() && url.userInfo().isEmpty();
+}
 
 template <typename P>
 std::shared_ptr<P> payloadOf(const std::any& data)
@@ -346,7 +358,7 @@ void ProfileViewMediator::getUserProfileHandleReturn(const std::shared_ptr<UserP
     if (!v || closeWithoutProfile(profile))
         return;
     const auto info = profile->userInfo;
-    if (info && !info->publicProfileUrl.isEmpty())
+    if (info && isWebAddress(info->publicProfileUrl))
         _linkedInUrl = info->publicProfileUrl;
     // The records hold no absent list apart from an empty one: card fields offer the card.
     v->businessBtn()->setVisible(!profile->businessCardDetails.isEmpty());
@@ -386,7 +398,9 @@ QList<std::shared_ptr<UserCommunicationOptionFDTO>> ProfileViewMediator::setComm
         if (!option || !option->enabled)
             continue;
         if (option->commType == QLatin1String("SKYPE") || option->commType == QLatin1String("SEND_MESSAGE")) {
-            if (someoneElse && !webcastingTool)
+            // Skype without a Skype name would call no one.
+            const bool callable = option->commType != QLatin1String("SKYPE") || !_userProfile->skypeName.trimmed().isEmpty();
+            if (someoneElse && !webcastingTool && callable)
                 menu << option;
         } else if (option->commType == QLatin1String("INVITE_TO_CHAT")) {
             if (someoneElse && !webcastingTool && v)
@@ -394,7 +408,7 @@ QList<std::shared_ptr<UserCommunicationOptionFDTO>> ProfileViewMediator::setComm
         }
     }
     const auto client = linkedIn();
-    if ((isLinkedInMember() && client && client->isConnected()) || (info && !info->publicProfileUrl.isEmpty())) {
+    if ((isLinkedInMember() && client && client->isConnected()) || (info && isWebAddress(info->publicProfileUrl))) {
         auto entry = std::make_shared<UserCommunicationOptionFDTO>();
         entry->commType = ProfileViewCommunicationItemRenderer::LINKED_IN_ITEM;
         entry->enabled = true;
@@ -468,9 +482,9 @@ void ProfileViewMediator::attachControls(bool privileged)
     on(Row::SKYPE_CLICKED, [this](Event&) {
         const QString skype = _userProfile ? _userProfile->skypeName : QString();
         // No page hosts the client: the call goes out as a Skype address through the gate.
-        if (!skype.isEmpty())
+        if (!skype.trimmed().isEmpty())
             sendNotification(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK,
-                             QStringLiteral("skype:") + QString::fromLatin1(QUrl::toPercentEncoding(skype)) +
+                             QStringLiteral("skype:") + QString::fromLatin1(QUrl::toPercentEncoding(skype.trimmed())) +
                                  QStringLiteral("?call"));
         sendNotification(attendee::AttendeeNotificationNames::TRACK_SOCIAL_MEDIA, QStringLiteral("SKYPE_CALL"));
     }, true);
