@@ -490,12 +490,25 @@ bool WalkDriver::settle(const QString& screen, const QString& control)
     return false;
 }
 
+bool WalkDriver::isInformation(const QWidget* alert) const
+{
+    // An alert stops the attendee until it is closed; the client opens the
+    // same window without that hold to tell of a success (a card sent).
+    for (auto* layer : _client.findChildren<ui::PopupLayer*>()) {
+        for (QWidget* p : layer->popups()) {
+            if (p == alert || p->isAncestorOf(alert))
+                return !layer->isModal(p);
+        }
+    }
+    return false;
+}
+
 void WalkDriver::checkAlerts(const QString& screen, const QString& control)
 {
     for (int round = 0; round < 4; ++round) {
         infra::AlertWindow* shown = nullptr;
         for (auto* alert : _client.findChildren<infra::AlertWindow*>()) {
-            if (alert->isVisible())
+            if (alert->isVisible() && !isInformation(alert))
                 shown = alert;
         }
         if (!shown)

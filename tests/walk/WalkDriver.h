@@ -108,6 +108,9 @@ public:
     // Waits for the veil to go; a failure after the bound.
     bool settle(const QString& screen, const QString& control);
     // Fails on every error alert shown and closes it.
+    // Whether an alert window tells of a success rather than of an error:
+    // it was opened without holding the attendee.
+    bool isInformation(const QWidget* alert) const;
     void checkAlerts(const QString& screen, const QString& control);
     // Fails on controls out of the window or cut off by it.
     void checkBounds(const QString& screen, const QList<Control>& controls);

@@ -54,6 +54,8 @@ std::shared_ptr<MessageViewMediator> MessageViewMediator::create(const infra::En
     const Conversation conversation = given ? *given : nullptr;
     auto* view = new MessageView;
     view->isDisplayingReplyButton = conversation && conversation->conversationType == NOTE;
+    view->isReplyEnabled = conversation && conversation->senderInfo && conversation->senderInfo->senderType == USER
+                           && conversation->senderInfo->userInfo;
     if (!isPopup && container) {
         view->setParent(container);
         view->show();
