@@ -40,15 +40,10 @@ const QList<KnownFault>& knownFaults()
         fault(R"(control CheckBoxAttendee #visitedInd: the press had no effect)", "the conference hall's visited mark takes presses and does nothing"),
         fault(R"(EXTERNAL_WEBCAST.*is covered: a press at it reaches (QWidget #header|ButtonSkin))", "the external webcast's page header lies over the frame's top bar and directory controls"),
         fault(R"(ImageView #logoImage: is covered: a press at it reaches ButtonSkin)", "the event logo lies under a button's skin"),
-        // Q&A, chat, messages: what is typed is not sent.
-        fault(R"(control QPlainTextEdit #(textInput|chatInput): typing into it and sending it)", "a question or chat line typed and sent reaches no server call"),
+        // The phone's Q&A field, the courses list, cards.
         fault(R"(control QPlainTextEdit #textInput: the press had no effect)", "the phone's Q&A field takes no text"),
-        fault(R"(control Button '(Send|Reply)' #(sendBtn|replyBtn): the press had no effect)", "Send and Reply of messages and booth chats do nothing"),
-        fault(R"(control row \d+ '[^']*' of WidgetList '[^']*' #itemsList: the press had no effect)", "rows of the briefcase's messages and the courses list do nothing"),
+        fault(R"(TitleWindowAttendee 'Subscribe' #titleWindow', control row \d+ '[^']*' of WidgetList '[^']*' #itemsList: the press had no effect)", "rows of the courses list do nothing"),
         fault(R"(control (ContactItemRenderer|row \d+ '[^']*' of WidgetList '[^']*' #itemsList|UserSmallCardView)[^:]*: the popup opened with nothing in it)", "a contact's or visitor's card opens empty"),
-        fault(R"(control ChatParticipantItemRenderer #myProfile: the press had no effect)", "the chat's own participant row does nothing"),
-        fault(R"(control Component 'Send my business card' #businessBtn: an error alert says 'Your business card has been successful)", "sending the business card reports its success in an error alert"),
-        fault(R"(control (ButtonBarAttendeeDualIconButton '[^']*' #TabBarAttendeeSkinInnerClass0|QWidget #qt_scrollarea_viewport): the press had no effect)", "tabs of the lounge's and briefcase's bars, and the lounge's list area, do nothing"),
         // Courses and the learning center.
         fault(R"(a popup is left open over the next screen: TitleWindowAttendee '(Unsubscribe|Download the agenda)')", "a course or agenda entry leaves its popup open over the location it enters"),
         fault(R"(control ToggleButton 'Agenda' #allAgendaTab: the press had no effect)", "the agenda's 'Agenda' tab does nothing"),
@@ -71,7 +66,6 @@ const QList<KnownFault>& knownFaults()
         fault(R"(control Label '[^']*' #section_\w+: the press had no effect)", "the settings' section headers take presses and do nothing"),
         fault(R"(control QLineEdit #password(Old|New|NewConfirm): )", "the password fields take no text"),
         fault(R"(text '[^']*' in Label '[^']*' #(size|title): is cut by its box)", "the personal space's file names and sizes are cut"),
-        fault(R"(the client logged: .*pingMe\(\) timed out)", "the messages queue's ping times out while the walk presses"),
         fault(R"(WarningsView #warningsView: is covered)", "the connection warning's icon lies under the location"),
         fault(R"((TopBarAttendeeButton|SearchTopBarButton|SettingsButtonList #settingsButton|SettingsTopBarButton|Button #searchIcon|Button #_(back|home)|Button 'Directory' #_directory).*is covered)", "the top bar's controls lie under the location's header"),
         fault(R"(control ProfileViewCommunicationItemRenderer '(View Profile|Skype)': (the client logged: .*Refused to open an address of the host ""|the press had no effect))", "a profile's 'View Profile' and 'Skype' hand the gate an address without a host"),

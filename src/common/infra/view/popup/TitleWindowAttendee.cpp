@@ -324,7 +324,6 @@ void TitleWindowAttendee::setButtons(const QList<TitleWindowButtonObject>& objec
             button->setIcon(object.icon);
         if (!object.id.isEmpty())
             button->setObjectName(object.id);
-        button->setEnabled(object.enabled);
         if (object.skinConstant == TitleWindowButtonObject::GREEN
             || object.skinConstant == TitleWindowButtonObject::WHITE)
             button->setSkinClass(SkinClass::of<ButtonSkin>(_st.controlButton));
