@@ -441,6 +441,11 @@ TEST_F(ProfileLoopback, SendWaitsForTypedTextAndPressedSends)
     tap(send);
     ASSERT_TRUE(pump([&] { return callsTo(QStringLiteral("sendMessage")).size() == 1; }));
     EXPECT_EQ(lastArgument(QStringLiteral("sendMessage"), 1).toString(), QStringLiteral("  See you"));
+    // Answered, the window closes.
+    EXPECT_TRUE(pump([&] {
+        return !facade()->retrieveMediator(CommonInfraMediatorNames::SEND_MESSAGE_WINDOW_MEDIATOR + QStringLiteral("9101"))
+               && platform::remoting::test::networkIdle();
+    }));
 }
 
 // The upload form opens once under the global key, titled; a picked file
