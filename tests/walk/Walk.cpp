@@ -575,12 +575,17 @@ QString Walk::pressWatched(const QString& screen, const Control& control)
             // Sent with the button beside it.
             static const QRegularExpression send(QStringLiteral("send|post|submit|search|save|ask|reply|\\bgo\\b|\\bok\\b"),
                                                  Option::CaseInsensitiveOption);
+            // The nearest such button, looking outwards a level at a time:
+            // a wider ring holds other bars' buttons (the top bar's Search).
+            std::optional<Control> button;
             const QWidget* around = control.widget;
-            for (int up = 0; up < 3 && around && around->parentWidget(); ++up)
+            for (int up = 0; up < 3 && !button && around && around->parentWidget(); ++up) {
                 around = around->parentWidget();
+                button = _driver.find(send, around);
+            }
             // A field of a form without a button of its own is sent with
             // the form, whose button the walk presses in its turn.
-            if (const auto button = _driver.find(send, around)) {
+            if (button) {
                 setStep(screen, QStringLiteral("sending with ") + button->name);
                 _driver.hover(button->point);
                 _driver.press(*button);

@@ -109,7 +109,8 @@ public:
     bool settle(const QString& screen, const QString& control);
     // Fails on every error alert shown and closes it.
     void checkAlerts(const QString& screen, const QString& control);
-    // An alert in a window that is not modal: an information, no error.
+    // An alert in a window that is not modal: an information (a success
+    // told, a note), no error.
     static bool isInformation(const QWidget* alert);
     // Fails on controls out of the window or cut off by it.
     void checkBounds(const QString& screen, const QList<Control>& controls);

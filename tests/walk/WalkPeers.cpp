@@ -57,6 +57,10 @@ bool WalkPeers::start(QString* error)
         *error = QStringLiteral("the sample event: ") + why;
         return false;
     }
+    // The queue hears its ping as from the platform's server: a walk is long.
+    if (_server.pushNames().contains(QLatin1String(sampleserver::SampleServer::QUEUE_PING_PUSH)))
+        _server.setQueuePing(QString::fromLatin1(sampleserver::SampleServer::QUEUE_PING_PUSH),
+                             sampleserver::SampleServer::QUEUE_PING_INTERVAL_MS);
     return true;
 }
 

@@ -32,6 +32,8 @@ public:
     bool start(QString* error);
 
     sampleserver::SampleServer& server() { return _server; }
+    // The chat server the lounges' and booths' chats talk to.
+    common::chat::test::ScriptedChatServer& chat() { return _chat; }
     // The launch link to the sample event on this server, as run-sample makes it.
     QString launchLink() const;
     // The address of the live webcast's stream on nginx.

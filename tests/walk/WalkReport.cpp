@@ -37,15 +37,9 @@ const QList<KnownFault>& knownFaults()
         fault(R"(control row \d+ '[^']*' of List #chaptersList: the press had no effect)", "the on-demand webcast's chapters do not seek"),
         fault(R"(EXTERNAL_WEBCAST.*is covered: a press at it reaches (QWidget #header|ButtonSkin))", "the external webcast's page header lies over the frame's top bar and directory controls"),
         fault(R"(ImageView #logoImage: is covered: a press at it reaches ButtonSkin)", "the event logo lies under a button's skin"),
-        // Q&A, chat, messages: what is typed is not sent.
-        fault(R"(control QPlainTextEdit #(textInput|chatInput): typing into it and sending it)", "a question or chat line typed and sent reaches no server call"),
+        // The phone's Q&A field, the courses list, cards.
         fault(R"(control QPlainTextEdit #textInput: the press had no effect)", "the phone's Q&A field takes no text"),
-        fault(R"(control Button '(Send|Reply)' #(sendBtn|replyBtn): the press had no effect)", "Send and Reply of messages and booth chats do nothing"),
-        fault(R"(after ButtonBarAttendeeDualIconButton 'Messages' .*control row \d+ '[^']*' of WidgetList '[^']*' #itemsList: the press had no effect)", "rows of the briefcase's messages do nothing"),
         fault(R"(control (ContactItemRenderer|row \d+ '[^']*' of WidgetList '[^']*' #itemsList|UserSmallCardView)[^:]*: the popup opened with nothing in it)", "a contact's or visitor's card opens empty"),
-        fault(R"(control ChatParticipantItemRenderer #myProfile: the press had no effect)", "the chat's own participant row does nothing"),
-        fault(R"(control Component 'Send my business card' #businessBtn: an error alert says 'Your business card has been successful)", "sending the business card reports its success in an error alert"),
-        fault(R"(control (ButtonBarAttendeeDualIconButton '[^']*' #TabBarAttendeeSkinInnerClass0|QWidget #qt_scrollarea_viewport): the press had no effect)", "tabs of the lounge's and briefcase's bars, and the lounge's list area, do nothing"),
         // Courses and the learning center.
         fault(R"(control ToggleButton 'Agenda' #allAgendaTab: the press had no effect)", "the agenda's 'Agenda' tab does nothing"),
         // Resource and job centres: folders and the player.
@@ -60,7 +54,6 @@ const QList<KnownFault>& knownFaults()
         // The frame: directory, settings, top bar.
         fault(R"(^(?!.*/ side menu', ).*control row \d+ '[^']*' of TreeList #tree: the press had no effect)", "the directory's row of the location the attendee is in does nothing, nor its parents' rows (the phone's side menu closes on it)"),
         fault(R"(control Button( 'My Personal Map')? #(personalMapButton|backBtn): the press had no effect)", "the directory's back and personal map buttons do nothing"),
-        fault(R"(the client logged: .*pingMe\(\) timed out)", "the messages queue's ping times out while the walk presses"),
         fault(R"(WarningsView #warningsView: is covered)", "the connection warning's icon lies under the location"),
         fault(R"((TopBarAttendeeButton|SearchTopBarButton|SettingsButtonList #settingsButton|SettingsTopBarButton|Button #searchIcon|Button #_(back|home)|Button 'Directory' #_directory).*is covered)", "the top bar's controls lie under the location's header"),
         fault(R"(control ButtonAttendee 'Business Card' #businessBtn: the popup opened with nothing in it)", "a visitor's business card opens empty"),

@@ -196,6 +196,13 @@ int main(int argc, char** argv)
             ++calls;
     });
 
+    // A chat line goes to the chat server, not to the platform's server: it
+    // is a call on the wire all the same.
+    peers.chat().onCall = [&](const vx::common::chat::test::ScriptedChatServer::Call& call) {
+        if (!quiet && (call.name == QLatin1String("msgFromClient") || call.name == QLatin1String("systemMsgFromClient")))
+            ++calls;
+    };
+
     vx::app::registerFeatures();
     const bool phone = vx::mobile::MobileAccessLayer::manager().isPhone();
     const QString device = phone ? QStringLiteral("phone") : QStringLiteral("tablet");

@@ -123,6 +123,7 @@ struct SampleServer::Private {
 
     SampleServer* q;
     QHttpServer http;
+    std::unique_ptr<platform::runtime::Timer> queuePing;
     OutsideServices outside;
     // Translation requests the silent translator holds.
     std::vector<std::pair<QUrl, std::unique_ptr<QHttpServerResponder>>> heldTranslations;
@@ -996,6 +997,15 @@ int SampleServer::pushNamed(const QString& name, const QString& destination)
         push(dest, Value(std::move(message)));
     }
     return int(destinations.size());
+}
+
+void SampleServer::setQueuePing(const QString& pushName, int intervalMs)
+{
+    d->queuePing.reset();
+    if (intervalMs <= 0)
+        return;
+    d->queuePing = platform::runtime::scheduler().createTimer([this, pushName] { pushNamed(pushName); });
+    d->queuePing->start(intervalMs, true);
 }
 
 QStringList SampleServer::pushNames() const

@@ -144,6 +144,13 @@ public:
     // POST PUSH_PATH/NAME does the same for a running server.
     int pushNamed(const QString& name, const QString& destination = {});
     QStringList pushNames() const;
+    // As the platform's server does, pings every subscribed queue now and
+    // then (the event's push of this name, every interval on the scheduler),
+    // so that a client watching its queue for silence hears that it lives.
+    // 0 stops it; off unless set.
+    void setQueuePing(const QString& pushName, int intervalMs);
+    static constexpr const char* QUEUE_PING_PUSH = "queuePing";
+    static constexpr int QUEUE_PING_INTERVAL_MS = 60000;
     static constexpr const char* PUSH_PATH = "/sample/push";
     // Drops the subscriptions of the destination and tells their clients so.
     void invalidateSubscriptions(const QString& destination);

@@ -107,6 +107,9 @@ int main(int argc, char** argv)
         }
         std::fflush(stdout);
     });
+    if (server.pushNames().contains(QLatin1String(vx::sampleserver::SampleServer::QUEUE_PING_PUSH)))
+        server.setQueuePing(QString::fromLatin1(vx::sampleserver::SampleServer::QUEUE_PING_PUSH),
+                            vx::sampleserver::SampleServer::QUEUE_PING_INTERVAL_MS);
     std::printf("listening on %s\n", qPrintable(server.baseUrl()));
     std::fflush(stdout);
     return app.exec();

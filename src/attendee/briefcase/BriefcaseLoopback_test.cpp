@@ -38,6 +38,7 @@
 #include "proxy/flashproxy/features/visit/pub/VisitRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "testsupport/GalleryContent.h"
+#include "testsupport/Tap.h"
 #include "testsupport/VenueLoopback.h"
 
 #include <QTest>
@@ -95,6 +96,8 @@ protected:
         }));
         // The bar answers its buttons once it is built.
         settle();
+        // The guide over the frame first, as a person closes it.
+        dismissGuide();
         badge->button()->click();
         ASSERT_TRUE(pump([&] { return briefcase() && !callsTo(QStringLiteral("getBriefcaseCourses")).isEmpty(); }))
             << qPrintable(operations().join(' '));
@@ -395,9 +398,17 @@ TEST_F(BriefcaseLoopback, ConversationsOpenInTheirPopup)
     settle();
     shoot(windowOf(popup)->widget(), QStringLiteral("briefcase_conversation.png"));
 
+    // A note is read, not pressed: a tap on it is the list's, beneath it.
+    auto* first = popup->itemsList()->rowWidget(0);
+    QWidget* under = vx::test::widgetAt(first);
+    EXPECT_TRUE(under != first && !first->isAncestorOf(under)) << qPrintable(under->objectName());
+
     QList<std::shared_ptr<common::profile::ShowMessageWindowNotificationPayload>> replies;
     observe(common::profile::ProfileNotificationNames::SHOW_MESSAGE_WINDOW, replies);
-    popup->dispatchEvent(MessageView::REPLY_EVENT, false);
+    auto* reply = windowOf(popup)->widget()->findChild<platform::ui::Button*>(QStringLiteral("replyBtn"));
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(reply->isEnabled());
+    vx::test::tap(reply);
     ASSERT_EQ(replies.size(), 1);
     EXPECT_EQ(replies[0]->conversationId, 81);
     EXPECT_EQ(replies[0]->userName, QStringLiteral("Ben Baker"));
@@ -446,9 +457,14 @@ TEST_F(BriefcaseLoopback, ForeignNotesShowAsPlainText)
     EXPECT_FALSE(boothNote->isOwn());
     EXPECT_FALSE(boothNote->statusIcon()->isVisibleTo(boothNote));
     EXPECT_TRUE(boothNote->noteFromLeftIndicator()->isVisibleTo(boothNote));
-    // Reply on a booth's conversation writes to nobody.
+    // Reply on a booth's conversation writes to nobody: it is drawn
+    // disabled, and a tap on it opens nothing.
     QList<std::shared_ptr<common::profile::ShowMessageWindowNotificationPayload>> replies;
     observe(common::profile::ProfileNotificationNames::SHOW_MESSAGE_WINDOW, replies);
+    auto* reply = windowOf(booth)->widget()->findChild<platform::ui::Button*>(QStringLiteral("replyBtn"));
+    ASSERT_TRUE(reply);
+    EXPECT_FALSE(reply->isEnabled());
+    vx::test::tap(reply);
     conversation(82)->reply();
     EXPECT_TRUE(replies.isEmpty());
 }

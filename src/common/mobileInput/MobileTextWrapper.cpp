@@ -71,8 +71,11 @@ MobileTextWrapper::~MobileTextWrapper() = default;
 
 void MobileTextWrapper::setText(const QString& text)
 {
+    const bool changed = text != _text || text.isNull() != _text.isNull();
     _text = text;
     _label->setText(text);
+    if (changed)
+        emit textChanged(_text);
 }
 
 void MobileTextWrapper::fakeClickHandler()

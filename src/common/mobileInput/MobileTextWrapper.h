@@ -50,6 +50,10 @@ public:
 
     QSize sizeHint() const override;
 
+signals:
+    // After every write or edit that changed the text.
+    void textChanged(const QString& text);
+
 protected:
     explicit MobileTextWrapper(QWidget* parent, const MobileTextWrapperStyle& style);
 

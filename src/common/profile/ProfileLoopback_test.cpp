@@ -433,6 +433,46 @@ TEST_F(ProfileLoopback, AMessageIsSent)
     EXPECT_TRUE(pump([&] { return !facade()->retrieveMediator(CommonInfraMediatorNames::SEND_MESSAGE_WINDOW_MEDIATOR + QStringLiteral("9101")); }));
 }
 
+// Send of the send-message window is drawn disabled until a message is
+// typed (blanks are none); typed into where it shows and pressed there, it
+// sends the message.
+TEST_F(ProfileLoopback, SendWaitsForTypedTextAndPressedSends)
+{
+    openClient();
+    const auto anna = openProfile(QStringLiteral("USR_ANNA"), 9101);
+    ASSERT_TRUE(anna);
+    anna->profileView()->communicationRows().at(1)->tap();
+    std::shared_ptr<SendMessageWindowMediator> window;
+    ASSERT_TRUE(pump([&] {
+        window = std::dynamic_pointer_cast<SendMessageWindowMediator>(
+            facade()->retrieveMediator(CommonInfraMediatorNames::SEND_MESSAGE_WINDOW_MEDIATOR + QStringLiteral("9101")));
+        return window != nullptr;
+    }));
+    SendMessageWindow* v = window->messageWindow();
+    auto* send = windowOf(v)->findChild<platform::ui::Button*>(QStringLiteral("sendBtn"));
+    ASSERT_TRUE(send);
+    EXPECT_FALSE(send->isEnabled());
+    tap(send);
+    int frames = 0;
+    pump([&] { return ++frames > 5; });
+    EXPECT_TRUE(callsTo(QStringLiteral("sendMessage")).isEmpty());
+
+    tap(v->messageText());
+    ASSERT_TRUE(pump([&] { return v->messageText()->textInput() && v->messageText()->textInput()->hasFocus(); }));
+    QTest::keyClicks(v->messageText()->textInput(), QStringLiteral("  "));
+    EXPECT_FALSE(send->isEnabled());
+    QTest::keyClicks(v->messageText()->textInput(), QStringLiteral("See you"));
+    EXPECT_TRUE(send->isEnabled());
+    tap(send);
+    ASSERT_TRUE(pump([&] { return callsTo(QStringLiteral("sendMessage")).size() == 1; }));
+    EXPECT_EQ(lastArgument(QStringLiteral("sendMessage"), 1).toString(), QStringLiteral("  See you"));
+    // Answered, the window closes.
+    EXPECT_TRUE(pump([&] {
+        return !facade()->retrieveMediator(CommonInfraMediatorNames::SEND_MESSAGE_WINDOW_MEDIATOR + QStringLiteral("9101"))
+               && platform::remoting::test::networkIdle();
+    }));
+}
+
 // The upload form opens once under the global key, titled; a picked file
 // shows by its name alone; its buttons announce Upload and Cancel.
 TEST_F(ProfileLoopback, TheUploadFormShowsThePickedFile)

@@ -26,6 +26,8 @@
 #include "common/infra/view/popup/AttendeeNames.h"
 #include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "common/infra/view/popup/PopupTestSupport.h"
+#include "common/profile/ProfileNotificationNames.h"
+#include "common/profile/control/payloads/ProfilePayloads.h"
 #include "mobile/infra/DeviceFacts.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/ui/Button.h"
@@ -41,6 +43,7 @@
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
 #include "proxy/flashproxy/features/visit/pub/VisitRecords.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
+#include "testsupport/Tap.h"
 
 #include <QLayout>
 #include <QListWidget>
@@ -790,4 +793,67 @@ TEST_F(ChatWindowsTest, InvitationPromptNamesTheUserEscaped)
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(prompt->chatInviteUserView()->inviteDetails()->text(), QStringLiteral("Invite Ada <i>L</i> to a chat"));
     renderToGallery(prompt->titleWindow()->widget(), QStringLiteral("chat-invitation-prompt"));
+}
+
+// Send is drawn disabled while the input holds nothing to send; with text,
+// a press on it sends the text and empties the input, which disables it
+// again. While connecting it stays off whatever is typed.
+TEST_F(ChatWindowsTest, SendIsOffWithoutTextAndAPressSendsTheText)
+{
+    ChatView* view = openChat();
+    ASSERT_NE(view, nullptr);
+    auto fake = model();
+    fake->connected = true;
+    send(ChatProducerNotificationNames::CHAT_CONNECTED + "chat-1");
+    ASSERT_EQ(view->currentState(), ChatView::READY_STATE);
+    EXPECT_FALSE(view->sendBtn()->isEnabled());
+    vx::test::tap(view->sendBtn());
+    EXPECT_TRUE(fake->attempts.isEmpty());
+
+    type(view->chatInput(), QStringLiteral("   "));
+    EXPECT_FALSE(view->sendBtn()->isEnabled());
+    view->chatInput()->clear();
+    type(view->chatInput(), QStringLiteral("hello booth"));
+    EXPECT_TRUE(view->sendBtn()->isEnabled());
+    vx::test::tap(view->sendBtn());
+    EXPECT_EQ(fake->sent, QStringList{QStringLiteral("hello booth")});
+    EXPECT_TRUE(view->chatInput()->toPlainText().isEmpty());
+    EXPECT_FALSE(view->sendBtn()->isEnabled());
+
+    // A lost connection turns it off; the text typed before waits in the input.
+    type(view->chatInput(), QStringLiteral("again"));
+    send(ChatProducerNotificationNames::CHAT_RETRY_CONNECTION + "chat-1");
+    EXPECT_FALSE(view->sendBtn()->isEnabled());
+    send(ChatProducerNotificationNames::CHAT_CONNECTED + "chat-1");
+    EXPECT_TRUE(view->sendBtn()->isEnabled());
+}
+
+// The attendee's own row opens the attendee's profile when pressed; a chat
+// that does not list the attendee shows no own row rather than an empty one.
+TEST_F(ChatWindowsTest, OwnRowOpensTheOwnProfileOrIsNotShown)
+{
+    QList<std::shared_ptr<vx::common::profile::ShowProfileViewNotificationPayload>> shown;
+    facade->registerObserver(vx::common::profile::ProfileNotificationNames::SHOW_PROFILE_WINDOW, this,
+                             [&](const Notification& n) {
+                                 shown << n.bodyAs<std::shared_ptr<vx::common::profile::ShowProfileViewNotificationPayload>>();
+                             });
+    ChatView* view = openChat();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->myProfile()->isVisible());
+    vx::test::tap(view->myProfile());
+    ASSERT_EQ(shown.size(), 1);
+    ASSERT_TRUE(shown.first() && shown.first()->userSession);
+    EXPECT_EQ(shown.first()->userSession->userPk, ME);
+
+    auto unlisted = chat(QStringLiteral("chat-public"));
+    unlisted->participants.removeFirst();
+    model(QStringLiteral("chat-public"));
+    auto payload = std::make_shared<CreateChatPayload>();
+    payload->chatFDTO = unlisted;
+    send(ChatNotificationNames::CREATE_CHAT, payload);
+    frames();
+    ChatView* other = chatMediator(QStringLiteral("chat-public"))->chatView();
+    ASSERT_NE(other, nullptr);
+    EXPECT_FALSE(other->myProfile()->isVisibleTo(other));
+    EXPECT_EQ(other->others().size(), 1);
 }

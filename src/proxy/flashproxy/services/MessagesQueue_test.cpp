@@ -227,6 +227,30 @@ TEST_F(MessagesQueueTest, SilenceWatchdogFiresTwiceOnTheVirtualClock)
     EXPECT_TRUE(notifications.isEmpty());
 }
 
+// The sample server pings its queues as the platform's server does: through
+// ten quiet minutes the queue takes every ping and its silence watchdog,
+// which a walk over the client used to trip, never fires.
+TEST_F(MessagesQueueTest, TheSampleServersPingKeepsTheWatchdogQuiet)
+{
+    QString error;
+    ASSERT_TRUE(server.loadEvent(QStringLiteral(VX_SAMPLES_DIR "/event"), &error)) << qPrintable(error);
+    server.setQueuePing(QString::fromLatin1(sampleserver::SampleServer::QUEUE_PING_PUSH),
+                        sampleserver::SampleServer::QUEUE_PING_INTERVAL_MS);
+    subscribe();
+    for (int minute = 1; minute <= 10; ++minute) {
+        clock.advance(sampleserver::SampleServer::QUEUE_PING_INTERVAL_MS);
+        ASSERT_TRUE(pump([&] { return logs->count(logging::LogLevel::Debug, QStringLiteral("Got ping message")) == minute; }))
+            << minute;
+    }
+    EXPECT_EQ(count(InfraModelNotificationNames::QUEUE_CONNECTION_LOST), 0);
+    EXPECT_EQ(logs->count(logging::LogLevel::Error, QStringLiteral("pingMe() timed out - trying to reconnect")), 0);
+
+    // Without the pings the same quiet trips it.
+    server.setQueuePing({}, 0);
+    clock.advance(MessagesQueueProxy::PINGING_INTERVAL);
+    EXPECT_EQ(count(InfraModelNotificationNames::QUEUE_CONNECTION_LOST), 1);
+}
+
 // After a first firing, a reconnection whose channel connects makes the next firing a first one again.
 TEST_F(MessagesQueueTest, ChannelConnectResetsTheWatchdogsSecondStage)
 {

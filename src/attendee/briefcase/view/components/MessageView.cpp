@@ -52,7 +52,8 @@ QList<infra::TitleWindowButtonObject> MessageView::popupButtons() const
             if (self)
                 self->dispatchEvent(REPLY_EVENT, false);
         },
-        QStringLiteral("replyBtn"), QStringLiteral("small"), infra::TitleWindowButtonObject::WHITE)};
+        QStringLiteral("replyBtn"), QStringLiteral("small"), infra::TitleWindowButtonObject::WHITE, false, false,
+        isReplyEnabled)};
 }
 
 void MessageView::createChildren()
@@ -65,6 +66,10 @@ void MessageView::createChildren()
         row->initialize();
         row->setData(platform::collections::itemObject<flashproxy::office::NoteFDTO>(
             index.data(ListCollectionModel::ItemRole)));
+        // A note is read, not pressed: presses and drags go to the list beneath.
+        row->setAttribute(Qt::WA_TransparentForMouseEvents);
+        for (QWidget* part : row->findChildren<QWidget*>())
+            part->setAttribute(Qt::WA_TransparentForMouseEvents);
         return row;
     });
     setMaximumHeight(_st.maxHeight);

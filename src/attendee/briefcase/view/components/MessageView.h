@@ -38,6 +38,9 @@ public:
 
     // Set when the view is made: the conversation is one of notes.
     bool isDisplayingReplyButton = false;
+    // Set when the view is made: only another attendee can be answered; a
+    // booth's conversation shows Reply drawn disabled.
+    bool isReplyEnabled = true;
 
     platform::ui::WidgetList* itemsList() const { return _list; }
     void setDataProvider(platform::collections::ListCollection* notes);

@@ -3,6 +3,7 @@
 #include "attendee/briefcase/view/renderers/BriefcaseRows.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "common/infra/model/proxies/BaseProxy.h"
+#include "common/infra/view/popup/BaseTitleWindowI.h"
 #include "common/profile/ProfileNotificationNames.h"
 #include "common/profile/control/payloads/ProfilePayloads.h"
 #include "platform/collections/ListCollection.h"
@@ -54,6 +55,8 @@ std::shared_ptr<MessageViewMediator> MessageViewMediator::create(const infra::En
     const Conversation conversation = given ? *given : nullptr;
     auto* view = new MessageView;
     view->isDisplayingReplyButton = conversation && conversation->conversationType == NOTE;
+    view->isReplyEnabled = conversation && conversation->senderInfo && conversation->senderInfo->senderType == USER
+                           && conversation->senderInfo->userInfo;
     if (!isPopup && container) {
         view->setParent(container);
         view->show();
@@ -100,9 +103,16 @@ void MessageViewMediator::init(platform::ui::Event*)
 
 void MessageViewMediator::setupUnprivileged()
 {
-    if (MessageView* view = messageView())
-        view->addEventListener(MessageView::REPLY_EVENT, weak_from_this(),
-                               guarded([this](platform::ui::Event&) { reply(); }));
+    MessageView* view = messageView();
+    if (!view)
+        return;
+    view->addEventListener(MessageView::REPLY_EVENT, weak_from_this(),
+                           guarded([this](platform::ui::Event&) { reply(); }));
+    // The tablet's window leaves its buttons' enabled state to the content.
+    if (infra::BaseTitleWindowI* window = titleWindow())
+        for (QWidget* button : window->buttons())
+            if (button && button->objectName() == QLatin1String("replyBtn"))
+                button->setEnabled(view->isReplyEnabled);
 }
 
 void MessageViewMediator::reply()

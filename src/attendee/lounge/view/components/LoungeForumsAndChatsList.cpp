@@ -62,7 +62,6 @@ LoungeForumsAndChatsList::LoungeForumsAndChatsList(QWidget* parent)
     _list = new ui::List(this);
     _list->setObjectName(QStringLiteral("contentList"));
     _list->setModel(_rows);
-    _list->view()->viewport()->setCursor(Qt::PointingHandCursor);
     ui::Stack::column(this, _st.listBody).add(_title).add(_tabs).fill(_list);
     _tabs->hide();
     _tabs->addEventListener(QString::fromLatin1(ui::ButtonBar::CHANGE), this, [this](ui::Event&) {

@@ -2,6 +2,7 @@
 
 #include "attendee/infra/view/components/CheckBoxAttendee.h"
 #include "common/mobileInput/MobileTextArea.h"
+#include "common/infra/view/popup/BaseTitleWindowI.h"
 #include "common/profile/ProfileNotificationNames.h"
 
 namespace vx::common::profile {
@@ -33,7 +34,23 @@ void SendMessageWindowMediator::setupUnprivileged()
     if (!view)
         return;
     view->addEventListener(SendMessageWindow::SEND_CLICKED, view, guarded([this](platform::ui::Event&) { send(); }));
+    QObject::connect(view->messageText(), &mobileInput::MobileTextWrapper::textChanged, view,
+                     guarded([this] { updateSendButton(); }));
+    updateSendButton();
     view->messageText()->setFocus();
+}
+
+void SendMessageWindowMediator::updateSendButton()
+{
+    SendMessageWindow* view = messageWindow();
+    infra::BaseTitleWindowI* window = titleWindow();
+    if (!view || !window)
+        return;
+    // An empty message has nothing to send: Send is drawn disabled until there is text.
+    const bool hasText = !view->messageText()->text().trimmed().isEmpty();
+    for (QWidget* button : window->buttons())
+        if (button && button->objectName() == QLatin1String("sendBtn"))
+            button->setEnabled(hasText);
 }
 
 void SendMessageWindowMediator::send()

@@ -19,6 +19,7 @@ public:
 
     SendMessageWindow* messageWindow() const { return typedView(); }
     void send();
+    void updateSendButton();
 
 protected:
     void init(platform::ui::Event* event = nullptr) override;

@@ -188,6 +188,7 @@ void ChatViewMediator::setupUnprivileged()
                                    model->startTyping();
                            }));
     view->addEventListener(ChatView::SEND_EVENT, owner, guarded([this](Event&) { send(); }));
+    QObject::connect(view->chatInput(), &QPlainTextEdit::textChanged, view, guarded([this] { updateSendButton(); }));
     // The toggle's change, after it has flipped.
     view->translateBtn()->addEventListener(QString::fromLatin1(platform::ui::ToggleButton::CHANGE), owner,
                                            guarded([this](Event&) { translateClicked(); }));
@@ -289,6 +290,10 @@ void ChatViewMediator::updateParticipants()
     view->setOthers(others);
     if (me)
         view->myProfile()->setData(me);
+    // Without the attendee among the participants the own row would stand
+    // empty, a row to press that opens nothing.
+    if (view->myProfile())
+        view->myProfile()->setVisible(view->myProfile()->data() != nullptr);
     updateBusinessCard();
 }
 
@@ -301,6 +306,18 @@ void ChatViewMediator::enterState(const QString& state)
     // The ready state shows the business-card control; a booth chat keeps it hidden.
     if (view->businessBtn()->property("hiddenForGood").toBool())
         view->businessBtn()->setVisible(false);
+    updateSendButton();
+}
+
+void ChatViewMediator::updateSendButton()
+{
+    ChatView* view = chatView();
+    if (!view)
+        return;
+    // A state that turns the input off turns Send off with it; entering the
+    // next state asks again.
+    if (view->chatInput()->isEnabled())
+        view->sendBtn()->setEnabled(!view->chatInput()->toPlainText().trimmed().isEmpty());
 }
 
 void ChatViewMediator::updateBusinessCard()

@@ -69,6 +69,8 @@ private:
     void updateParticipants();
     void updateBusinessCard();
     void enterState(const QString& state);
+    // Send is drawn disabled while there is nothing to send or the input is off.
+    void updateSendButton();
     void send();
     bool sendText(const QString& plain);
     void translateClicked();
