@@ -269,7 +269,7 @@ int main(int argc, char** argv)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (mode == QLatin1String("--client") && argc > 2) {
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        // As the client starts: nothing asked of OpenGL before a page.
         QApplication app(argc, argv);
         QApplication::setApplicationName(QStringLiteral("vx-attendee"));
         return runClient(QString::fromLocal8Bit(argv[2]));
