@@ -2,10 +2,12 @@
 
 #include "common/helpScreen/HelpScreenConstants.h"
 #include "mobile/infra/skins/PagedListSkin.h"
+#include "platform/logging/Log.h"
 #include "platform/ui/List.h"
 #include "platform/ui/PopupManager.h"
 
 #include <QAbstractListModel>
+#include <QImageReader>
 #include <QListView>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -33,6 +35,13 @@ namespace {
 
 // A press and release this close together is a tap, not a drag of the pages.
 constexpr int TAP_SLOP = 10;
+
+const platform::logging::Logger& logger()
+{
+    static const platform::logging::Logger l =
+        platform::logging::Log::getLogger(QStringLiteral("vx.common.helpScreen.HelpScreenView"));
+    return l;
+}
 
 } // namespace
 
@@ -107,11 +116,41 @@ void HelpScreenView::leaveDisplayed()
     platform::ui::PopupManager::of(_frame)->takePopup(_content);
     _content->setParent(this);
     _content->hide();
+    dropPictures();
+}
+
+void HelpScreenView::readPictures()
+{
+    if (!_helpScreenData || currentState() != HelpScreenConstants::DISPLAYED_STATE)
+        return;
+    // Each page fills the overlay.
+    const QSize drawn = _content->size();
+    if (drawn.isEmpty())
+        return;
+    for (HelpScreenItemData& page : *_helpScreenData) {
+        if (page.imageFile.isEmpty() || page.imageSource.size() == drawn)
+            continue;
+        QImageReader reader(page.imageFile);
+        reader.setScaledSize(drawn);
+        page.imageSource = reader.read();
+        if (page.imageSource.isNull())
+            logger().warn("the help picture {0} cannot be read: {1}", page.imageFile, reader.errorString());
+    }
+}
+
+void HelpScreenView::dropPictures()
+{
+    if (!_helpScreenData)
+        return;
+    for (HelpScreenItemData& page : *_helpScreenData)
+        if (!page.imageFile.isEmpty())
+            page.imageSource = QImage();
 }
 
 void HelpScreenView::setHelpScreenData(HelpScreenPages pages)
 {
     _helpScreenData = std::move(pages);
+    readPictures();
     _model->setRows(int(_helpScreenData->size()));
 }
 
@@ -142,6 +181,7 @@ void HelpScreenView::usePagedLook()
 
 void HelpScreenView::fixSize()
 {
+    readPictures();
     const QSize size = _content->size();
     _pagedList->setGeometry(QRect(QPoint(0, 0), size));
     const int rows = _model->rowCount();

@@ -56,6 +56,10 @@ protected:
 private:
     void enterDisplayed();
     void leaveDisplayed();
+    // The pictures of pages from files, read at the size they are drawn;
+    // or let go.
+    void readPictures();
+    void dropPictures();
     QWidget* frame() const;
 
     const HelpScreenStyle _st;
