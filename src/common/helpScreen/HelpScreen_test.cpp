@@ -174,8 +174,7 @@ TEST_F(HelpScreenTest, SendersPagesReachTheOverlayWithTheirPictures)
         ASSERT_TRUE(shown);
         ASSERT_EQ(shown->size(), 2);
         for (const HelpScreenItemData& page : *shown) {
-            // Drawn as large as the overlay, read from a picture the size of the label layer.
-            EXPECT_EQ(page.imageSource.size(), frame.size());
+            EXPECT_FALSE(page.imageSource.isNull());
             EXPECT_EQ(QSizeF(QImageReader(page.imageFile).size()), labelLayerSize(c.phone));
             ASSERT_TRUE(page.labels);
             EXPECT_FALSE(page.labels->isEmpty());
@@ -186,15 +185,18 @@ TEST_F(HelpScreenTest, SendersPagesReachTheOverlayWithTheirPictures)
 }
 
 // A page's picture from a file is read while the help shows, at the size the
-// page is drawn, again when the window changes size, and let go when the help
-// hides; a picture that cannot be read leaves its page blank, with a warning.
+// page is drawn (never larger than the picture), again when the window
+// changes size, and let go when the help hides; a picture that cannot be
+// read leaves its page blank, with a warning.
 TEST_F(HelpScreenTest, PicturesFromFilesAreReadAtTheSizeDrawnWhileShown)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("page.png"));
-    QImage original(400, 300, QImage::Format_RGB32);
+    QImage original(2048, 1536, QImage::Format_RGB32);
     original.fill(QColor(0x2B4A6F));
     ASSERT_TRUE(original.save(file));
+    const QString small = dir.filePath(QStringLiteral("small.png"));
+    ASSERT_TRUE(original.copy(0, 0, 200, 150).save(small));
     const QString missing = dir.filePath(QStringLiteral("missing.png"));
     struct Logged : vx::platform::logging::LogTarget {
         QStringList lines;
@@ -204,11 +206,13 @@ TEST_F(HelpScreenTest, PicturesFromFilesAreReadAtTheSizeDrawnWhileShown)
     vx::platform::logging::Log::addTarget(logged);
     const auto picture = [&](int i) { return view()->helpScreenData()->at(i).imageSource; };
 
-    show(HelpScreenPages{HelpScreenItemData::fromFile(file), HelpScreenItemData::fromFile(missing)});
+    show(HelpScreenPages{HelpScreenItemData::fromFile(file), HelpScreenItemData::fromFile(missing),
+                         HelpScreenItemData::fromFile(small)});
     ASSERT_TRUE(view()->helpScreenData());
     EXPECT_EQ(picture(0).size(), QSize(1024, 768));
     EXPECT_EQ(picture(0).pixelColor(512, 384), QColor(0x2B4A6F));
     EXPECT_TRUE(picture(1).isNull());
+    EXPECT_EQ(picture(2).size(), QSize(200, 150));
     EXPECT_EQ(logged->lines.filter(QStringLiteral("missing.png")).size(), 1);
 
     helpFrame.resize(800, 600);
@@ -221,7 +225,7 @@ TEST_F(HelpScreenTest, PicturesFromFilesAreReadAtTheSizeDrawnWhileShown)
     EXPECT_EQ(view()->helpScreenData()->at(0).imageFile, file);
 
     show(pages(1)); // the same pages again, their pictures read anew
-    EXPECT_EQ(view()->helpScreenData()->size(), 2);
+    EXPECT_EQ(view()->helpScreenData()->size(), 3);
     EXPECT_EQ(picture(0).size(), QSize(800, 600));
     vx::platform::logging::Log::removeTarget(logged);
 }

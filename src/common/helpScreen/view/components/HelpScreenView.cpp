@@ -128,10 +128,19 @@ void HelpScreenView::readPictures()
     if (drawn.isEmpty())
         return;
     for (HelpScreenItemData& page : *_helpScreenData) {
-        if (page.imageFile.isEmpty() || page.imageSource.size() == drawn)
+        if (page.imageFile.isEmpty())
             continue;
         QImageReader reader(page.imageFile);
-        reader.setScaledSize(drawn);
+        // Smaller when drawn smaller; never larger than the picture is: the
+        // painter stretches it at no cost in memory.
+        const QSize natural = reader.size();
+        const QSize size = natural.isValid() && natural.width() >= drawn.width() && natural.height() >= drawn.height()
+                               ? drawn
+                               : natural;
+        if (!page.imageSource.isNull() && page.imageSource.size() == size)
+            continue;
+        if (size.isValid())
+            reader.setScaledSize(size);
         page.imageSource = reader.read();
         if (page.imageSource.isNull())
             logger().warn("the help picture {0} cannot be read: {1}", page.imageFile, reader.errorString());
