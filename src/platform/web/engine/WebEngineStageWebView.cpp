@@ -6,14 +6,51 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibrary>
+#include <QOpenGLContext>
 
 #include <unistd.h>
 #include <utility>
 
+// The application's shared drawing context, which the engine draws with.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+QT_END_NAMESPACE
+
 namespace vx::platform::web {
 
 namespace {
+
+QOpenGLContext*& sharedContext()
+{
+    static QOpenGLContext* context = nullptr;
+    return context;
+}
+
+void dropSharedContext()
+{
+    if (QOpenGLContext::globalShareContext() == sharedContext())
+        qt_gl_set_global_share_context(nullptr);
+    delete std::exchange(sharedContext(), nullptr);
+}
+
+// What the engine would have the application set up as it starts, done as
+// its module loads instead: a shared drawing context (the system's OpenGL
+// is loaded here, not at start) that the views' widgets share.
+void prepareDrawing()
+{
+    if (QOpenGLContext::globalShareContext() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    sharedContext() = new QOpenGLContext;
+    sharedContext()->setFormat(QSurfaceFormat::defaultFormat());
+    // Without OpenGL the engine draws in software; it is told so by the
+    // context it finds.
+    sharedContext()->create();
+    qt_gl_set_global_share_context(sharedContext());
+    qAddPostRoutine(dropSharedContext);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
 
 const logging::Logger& logger()
 {
@@ -49,6 +86,7 @@ CreateEnginePage engineModule()
             if (tried.contains(path) || !QFileInfo::exists(path))
                 continue;
             tried << path;
+            prepareDrawing();
             QLibrary module(path);
             module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
             if (auto entry = reinterpret_cast<CreateEnginePage>(module.resolve(CREATE_ENGINE_PAGE)))

@@ -7,6 +7,12 @@
 
 #include <utility>
 
+// The engine's own set-up of the drawing it does in the application, which
+// it runs as the application starts when linked to it.
+namespace QtWebEngineCore {
+Q_DECL_IMPORT void initialize();
+}
+
 namespace {
 
 using vx::platform::web::EnginePage;
@@ -65,5 +71,10 @@ private:
 
 extern "C" Q_DECL_EXPORT EnginePage* vx_create_engine_page(const EnginePage::Handlers& handlers)
 {
+    static const bool initialized = [] {
+        QtWebEngineCore::initialize();
+        return true;
+    }();
+    Q_UNUSED(initialized);
     return new ModulePage(handlers);
 }
