@@ -15,6 +15,7 @@
 #include "platform/runtime/RunningDevice.h"
 #include "platform/ui/List.h"
 #include "platform/ui/PopupManager.h"
+#include "platform/ui/StageHost.h"
 
 #include "testsupport/Contrast.h"
 
@@ -228,6 +229,33 @@ TEST_F(HelpScreenTest, PicturesFromFilesAreReadAtTheSizeDrawnWhileShown)
     EXPECT_EQ(view()->helpScreenData()->size(), 3);
     EXPECT_EQ(picture(0).size(), QSize(800, 600));
     vx::platform::logging::Log::removeTarget(logged);
+}
+
+// In a desktop window that draws the stage scaled down, a picture is read at
+// the window's pixels, and again when the window changes size.
+TEST_F(HelpScreenTest, PicturesFollowTheScaleOfTheWindowThatDrawsTheStage)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("page.png"));
+    QImage original(2048, 1536, QImage::Format_RGB32);
+    original.fill(QColor(0x6F4A2B));
+    ASSERT_TRUE(original.save(file));
+    vx::platform::ui::StageHost host(&helpFrame, QSize(1024, 768));
+    host.window()->resize(512, 384);
+    host.window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window()));
+    frames();
+
+    show(HelpScreenPages{HelpScreenItemData::fromFile(file)});
+    ASSERT_TRUE(view()->helpScreenData());
+    EXPECT_EQ(view()->helpScreenData()->at(0).imageSource.size(), QSize(512, 384));
+
+    host.window()->resize(768, 576);
+    QCoreApplication::processEvents();
+    frames();
+    EXPECT_EQ(view()->helpScreenData()->at(0).imageSource.size(), QSize(768, 576));
+    tapPages();
+    EXPECT_TRUE(view()->helpScreenData()->at(0).imageSource.isNull());
 }
 
 // One page keeps the plain look; no pages still shows an empty overlay that a tap hides; pages

@@ -5,6 +5,7 @@
 #include "platform/logging/Log.h"
 #include "platform/ui/List.h"
 #include "platform/ui/PopupManager.h"
+#include "platform/ui/StageHost.h"
 
 #include <QAbstractListModel>
 #include <QImageReader>
@@ -105,6 +106,11 @@ void HelpScreenView::enterDisplayed()
     platform::ui::PopupManager::of(_frame)->addPopup(_content, false);
     _content->setGeometry(_frame->rect());
     _content->show();
+    // The window that draws the stage scaled: its size sets the pictures'.
+    if (const auto* host = platform::ui::StageHost::of(_content)) {
+        _hostWindow = host->window();
+        _hostWindow->installEventFilter(this);
+    }
     fixSize();
 }
 
@@ -113,6 +119,9 @@ void HelpScreenView::leaveDisplayed()
     if (!_frame)
         return;
     _frame->removeEventFilter(this);
+    if (_hostWindow)
+        _hostWindow->removeEventFilter(this);
+    _hostWindow = nullptr;
     platform::ui::PopupManager::of(_frame)->takePopup(_content);
     _content->setParent(this);
     _content->hide();
@@ -123,8 +132,11 @@ void HelpScreenView::readPictures()
 {
     if (!_helpScreenData || currentState() != HelpScreenConstants::DISPLAYED_STATE)
         return;
-    // Each page fills the overlay.
-    const QSize drawn = _content->size();
+    // Each page fills the overlay, drawn in a desktop window at the window's
+    // scale.
+    QSize drawn = _content->size();
+    if (const auto* host = platform::ui::StageHost::of(_content); host && host->scale() < 1)
+        drawn = (QSizeF(drawn) * host->scale()).toSize();
     if (drawn.isEmpty())
         return;
     for (HelpScreenItemData& page : *_helpScreenData) {
@@ -206,6 +218,15 @@ bool HelpScreenView::eventFilter(QObject* watched, QEvent* event)
     if (watched == _frame && event->type() == QEvent::Resize && _content->parentWidget() != this) {
         _content->setGeometry(_frame->rect());
         fixSize();
+    } else if (watched == _hostWindow && event->type() == QEvent::Resize) {
+        // Once the window has rescaled the stage to its new size.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                readPictures();
+                _pagedList->view()->viewport()->update();
+            },
+            Qt::QueuedConnection);
     } else if (watched == _pagedList->view()->viewport()) {
         if (event->type() == QEvent::MouseButtonPress) {
             _pressed = true;

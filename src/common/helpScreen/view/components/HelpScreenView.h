@@ -71,6 +71,7 @@ private:
     platform::ui::List* _navigationList;
     mobile::PagedListSkin* _pagedListSkin = nullptr;
     QPointer<QWidget> _frame;
+    QPointer<QWidget> _hostWindow; // while displayed in a desktop window
     QPoint _pressAt;
     bool _pressed = false;
 };
