@@ -15,8 +15,9 @@ namespace runtime = vx::platform::runtime;
 
 int main(int argc, char** argv)
 {
-    // The embedded web view's engine shares its drawing contexts with the application.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No shared drawing context is asked for here: it would load the system's
+    // OpenGL as the application starts, though nothing in the venue draws
+    // with it. The web engine's module sets one up when the first page loads.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vx-attendee"));
     QApplication::setApplicationVersion(QStringLiteral(VX_APP_VERSION));

@@ -1,6 +1,7 @@
 // The client's own cost: the assembled client started on the sample event as
 // the user walk starts it (sample server, nginx fed by ffmpeg, chat server),
-// its resident memory and CPU in the main hall and with the live webcast
+// its resident memory and CPU in the main hall (with the first-visit help
+// over it, then closed) and with the live webcast
 // playing, under an X server at the default window size and offscreen,
 // beside a bare Qt Widgets window that shows the same stream through the
 // player core alone at the same size: the floor the client is held to. It
@@ -19,6 +20,8 @@
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/view/components/player/JumbotronPlayer.h"
 #include "attendee/promotion/view/PromotionView.h"
+#include "common/helpScreen/HelpScreenConstants.h"
+#include "common/helpScreen/view/components/HelpScreenView.h"
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
@@ -102,6 +105,15 @@ int runClient(const QString& link)
         } else {
             idle(kSettleMs);
             report(QStringLiteral("main-hall"));
+            // A first launch shows the help over the hall; the attendee
+            // closes it.
+            using vx::common::helpScreen::HelpScreenConstants;
+            for (auto* help : application.findChildren<vx::common::helpScreen::HelpScreenView*>())
+                if (help->currentState() == HelpScreenConstants::DISPLAYED_STATE) {
+                    help->setCurrentState(HelpScreenConstants::HIDDEN_STATE);
+                    idle(kSettleMs);
+                    report(QStringLiteral("help-closed"));
+                }
             vx::infra::ApplicationFacade::getInstance()->sendNotification(
                 vx::attendee::AttendeeNotificationNames::CHANGE_LOCATION,
                 std::make_shared<vx::infra::ChangeLocationPayload>(WEBCAST_PK, WEBCAST_TYPE, WEBCAST_NODE));
@@ -191,9 +203,10 @@ void printTable(const QList<Run>& runs)
     for (const Run& r : runs)
         std::printf(" %20s", qPrintable(r.window.isEmpty() ? QStringLiteral("-") : r.window));
     std::printf("\n");
-    for (const QString& phase : {QStringLiteral("main-hall"), QStringLiteral("webcast")}) {
-        const QString label = phase == QLatin1String("webcast") ? QStringLiteral("webcast playing")
-                                                                : QStringLiteral("main hall (bare: window, no stream)");
+    for (const QString& phase : {QStringLiteral("main-hall"), QStringLiteral("help-closed"), QStringLiteral("webcast")}) {
+        const QString label = phase == QLatin1String("webcast")       ? QStringLiteral("webcast playing")
+                              : phase == QLatin1String("help-closed") ? QStringLiteral("main hall, the first-visit help closed")
+                                                                      : QStringLiteral("main hall (bare: window, no stream)");
         std::printf("%s\n", qPrintable(label));
         const auto row = [&](const char* name, const std::function<QString(const Phase&)>& cell) {
             std::printf("  %-42s", name);
@@ -269,7 +282,7 @@ int main(int argc, char** argv)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (mode == QLatin1String("--client") && argc > 2) {
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        // As the client starts: nothing asked of OpenGL before a page.
         QApplication app(argc, argv);
         QApplication::setApplicationName(QStringLiteral("vx-attendee"));
         return runClient(QString::fromLocal8Bit(argv[2]));

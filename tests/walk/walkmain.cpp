@@ -93,8 +93,8 @@ QJsonObject readJson(const QString& path)
 int main(int argc, char** argv)
 {
     vx::walk::installCrashReport();
-    // As main() starts the client: the web engine's sandbox is the client's own affair.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // As main() starts the client: the web engine's sandbox and drawing
+    // context are the client's own affair.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vx-attendee"));
 

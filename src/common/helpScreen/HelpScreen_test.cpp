@@ -11,17 +11,21 @@
 #include "mobile/infra/interfaces/MobileApplicationInterface.h"
 #include "mobile/infra/skins/PagedListSkin.h"
 #include "mobile/phone/attendee/mediators/PhoneSettingsMediator.h"
+#include "platform/logging/Log.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/ui/List.h"
 #include "platform/ui/PopupManager.h"
+#include "platform/ui/StageHost.h"
 
 #include "testsupport/Contrast.h"
 
+#include <QImageReader>
 #include <QListView>
 #include <QStringListModel>
 #include <QPointer>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace vx::common::helpScreen;
@@ -172,13 +176,86 @@ TEST_F(HelpScreenTest, SendersPagesReachTheOverlayWithTheirPictures)
         ASSERT_EQ(shown->size(), 2);
         for (const HelpScreenItemData& page : *shown) {
             EXPECT_FALSE(page.imageSource.isNull());
-            EXPECT_EQ(QSizeF(page.imageSource.size()), labelLayerSize(c.phone));
+            EXPECT_EQ(QSizeF(QImageReader(page.imageFile).size()), labelLayerSize(c.phone));
             ASSERT_TRUE(page.labels);
             EXPECT_FALSE(page.labels->isEmpty());
         }
         EXPECT_EQ(frame.view->currentState(), HelpScreenConstants::DISPLAYED_STATE);
         facade->removeMediator(HelpScreenViewMediator::NAME + QStringLiteral("GLOBAL_PK"));
     }
+}
+
+// A page's picture from a file is read while the help shows, at the size the
+// page is drawn (never larger than the picture), again when the window
+// changes size, and let go when the help hides; a picture that cannot be
+// read leaves its page blank, with a warning.
+TEST_F(HelpScreenTest, PicturesFromFilesAreReadAtTheSizeDrawnWhileShown)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("page.png"));
+    QImage original(2048, 1536, QImage::Format_RGB32);
+    original.fill(QColor(0x2B4A6F));
+    ASSERT_TRUE(original.save(file));
+    const QString small = dir.filePath(QStringLiteral("small.png"));
+    ASSERT_TRUE(original.copy(0, 0, 200, 150).save(small));
+    const QString missing = dir.filePath(QStringLiteral("missing.png"));
+    struct Logged : vx::platform::logging::LogTarget {
+        QStringList lines;
+        void logEvent(const vx::platform::logging::LogEvent& event) override { lines << event.message; }
+    };
+    const auto logged = std::make_shared<Logged>();
+    vx::platform::logging::Log::addTarget(logged);
+    const auto picture = [&](int i) { return view()->helpScreenData()->at(i).imageSource; };
+
+    show(HelpScreenPages{HelpScreenItemData::fromFile(file), HelpScreenItemData::fromFile(missing),
+                         HelpScreenItemData::fromFile(small)});
+    ASSERT_TRUE(view()->helpScreenData());
+    EXPECT_EQ(picture(0).size(), QSize(1024, 768));
+    EXPECT_EQ(picture(0).pixelColor(512, 384), QColor(0x2B4A6F));
+    EXPECT_TRUE(picture(1).isNull());
+    EXPECT_EQ(picture(2).size(), QSize(200, 150));
+    EXPECT_EQ(logged->lines.filter(QStringLiteral("missing.png")).size(), 1);
+
+    helpFrame.resize(800, 600);
+    frames();
+    EXPECT_EQ(picture(0).size(), QSize(800, 600));
+
+    tapPages();
+    ASSERT_EQ(view()->currentState(), HelpScreenConstants::HIDDEN_STATE);
+    EXPECT_TRUE(picture(0).isNull());
+    EXPECT_EQ(view()->helpScreenData()->at(0).imageFile, file);
+
+    show(pages(1)); // the same pages again, their pictures read anew
+    EXPECT_EQ(view()->helpScreenData()->size(), 3);
+    EXPECT_EQ(picture(0).size(), QSize(800, 600));
+    vx::platform::logging::Log::removeTarget(logged);
+}
+
+// In a desktop window that draws the stage scaled down, a picture is read at
+// the window's pixels, and again when the window changes size.
+TEST_F(HelpScreenTest, PicturesFollowTheScaleOfTheWindowThatDrawsTheStage)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("page.png"));
+    QImage original(2048, 1536, QImage::Format_RGB32);
+    original.fill(QColor(0x6F4A2B));
+    ASSERT_TRUE(original.save(file));
+    vx::platform::ui::StageHost host(&helpFrame, QSize(1024, 768));
+    host.window()->resize(512, 384);
+    host.window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window()));
+    frames();
+
+    show(HelpScreenPages{HelpScreenItemData::fromFile(file)});
+    ASSERT_TRUE(view()->helpScreenData());
+    EXPECT_EQ(view()->helpScreenData()->at(0).imageSource.size(), QSize(512, 384));
+
+    host.window()->resize(768, 576);
+    QCoreApplication::processEvents();
+    frames();
+    EXPECT_EQ(view()->helpScreenData()->at(0).imageSource.size(), QSize(768, 576));
+    tapPages();
+    EXPECT_TRUE(view()->helpScreenData()->at(0).imageSource.isNull());
 }
 
 // One page keeps the plain look; no pages still shows an empty overlay that a tap hides; pages
@@ -313,8 +390,10 @@ TEST(HelpScreenLayout, SendersTextsStandOutFromTheirPictures)
         for (const HelpScreenItemData& page : pages) {
             if (!page.labels)
                 continue;
-            HelpScreenPages shown{page};
-            HelpScreenPages bare{HelpScreenItemData(page.imageSource)};
+            const HelpScreenItemData drawn(QImage(page.imageFile), page.labels);
+            ASSERT_FALSE(drawn.imageSource.isNull());
+            HelpScreenPages shown{drawn};
+            HelpScreenPages bare{HelpScreenItemData(drawn.imageSource)};
             const QSize size = (labelLayerSize(phone) / 2).toSize();
             const auto render = [&](const HelpScreenPages& which) {
                 QImage picture(size, QImage::Format_ARGB32_Premultiplied);

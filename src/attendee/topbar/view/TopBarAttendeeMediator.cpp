@@ -501,7 +501,7 @@ common::helpScreen::HelpScreenPages TopBarAttendeeMediator::helpPages()
            << label("attendee.help.Tap.for.speaker.bio", "Tap for speaker bio", "web24 white boldText", 530, no, no, 540, 560, true)
            << label("attendee.help.Change.Language", "Change language", "web24 white boldText helpAdditionRightStyle", no, 200, 240, no, 560, false)
            << label("attendee.help.Tap.twice.to.go.fullscreen.two.lines", "Tap twice\nto go fullscreen", "web24 white boldText", 240, no, 620, no, 560, true);
-    return {HelpScreenItemData(QImage(HelpScreen1), first), HelpScreenItemData(QImage(HelpScreen2), second)};
+    return {HelpScreenItemData::fromFile(HelpScreen1, first), HelpScreenItemData::fromFile(HelpScreen2, second)};
 }
 
 } // namespace vx::attendee::topbar

@@ -38,8 +38,17 @@ struct HelpScreenItemData {
         : imageSource(std::move(imageSource)), labels(std::move(labels))
     {
     }
+    // A page whose picture is a file: the overlay reads it while the page
+    // shows, at the size it is drawn, and lets it go when the help hides.
+    static HelpScreenItemData fromFile(QString imageFile, std::optional<QList<HelpScreenLabelData>> labels = std::nullopt)
+    {
+        HelpScreenItemData page(QImage(), std::move(labels));
+        page.imageFile = std::move(imageFile);
+        return page;
+    }
 
-    QImage imageSource;
+    QImage imageSource; // of a page from a file: null while the help is hidden
+    QString imageFile;
     std::optional<QList<HelpScreenLabelData>> labels; // none: the picture alone
 };
 

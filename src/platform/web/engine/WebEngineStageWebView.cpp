@@ -4,15 +4,53 @@
 #include "platform/ui/StageHost.h"
 
 #include <QCoreApplication>
-#include <QWebEnginePage>
-#include <QWebEngineView>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLibrary>
+#include <QOpenGLContext>
 
 #include <unistd.h>
 #include <utility>
 
+// The application's shared drawing context, which the engine draws with.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+QT_END_NAMESPACE
+
 namespace vx::platform::web {
 
 namespace {
+
+QOpenGLContext*& sharedContext()
+{
+    static QOpenGLContext* context = nullptr;
+    return context;
+}
+
+void dropSharedContext()
+{
+    if (QOpenGLContext::globalShareContext() == sharedContext())
+        qt_gl_set_global_share_context(nullptr);
+    delete std::exchange(sharedContext(), nullptr);
+}
+
+// What the engine would have the application set up as it starts, done as
+// its module loads instead: a shared drawing context (the system's OpenGL
+// is loaded here, not at start) that the views' widgets share.
+void prepareDrawing()
+{
+    if (QOpenGLContext::globalShareContext() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    sharedContext() = new QOpenGLContext;
+    sharedContext()->setFormat(QSurfaceFormat::defaultFormat());
+    // Without OpenGL the engine draws in software; it is told so by the
+    // context it finds.
+    sharedContext()->create();
+    qt_gl_set_global_share_context(sharedContext());
+    qAddPostRoutine(dropSharedContext);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
 
 const logging::Logger& logger()
 {
@@ -35,19 +73,32 @@ void prepareEngine()
     logger().warn("running as root: the web engine starts without its sandbox");
 }
 
-const char* terminationName(QWebEnginePage::RenderProcessTerminationStatus status)
+// The engine's module, loaded once, with the first page, and never let go:
+// the engine cannot be unloaded. It lies beside the client, or where the
+// build put it for the programs that run from the build's own directories.
+CreateEnginePage engineModule()
 {
-    switch (status) {
-    case QWebEnginePage::NormalTerminationStatus:
-        return "ended";
-    case QWebEnginePage::AbnormalTerminationStatus:
-        return "ended abnormally";
-    case QWebEnginePage::CrashedTerminationStatus:
-        return "crashed";
-    case QWebEnginePage::KilledTerminationStatus:
-        return "was killed";
-    }
-    return "ended";
+    static const CreateEnginePage create = [] () -> CreateEnginePage {
+        const QString name = QStringLiteral("libvx_web_engine.so");
+        QStringList tried;
+        for (const QString& dir : {QCoreApplication::applicationDirPath(), QStringLiteral(VX_WEB_ENGINE_MODULE_DIR)}) {
+            const QString path = QDir(dir).filePath(name);
+            if (tried.contains(path) || !QFileInfo::exists(path))
+                continue;
+            tried << path;
+            prepareDrawing();
+            QLibrary module(path);
+            module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+            if (auto entry = reinterpret_cast<CreateEnginePage>(module.resolve(CREATE_ENGINE_PAGE)))
+                return entry;
+            logger().error("the web engine's module {0} cannot be loaded: {1}; web pages stay blank", path,
+                           module.errorString());
+            return nullptr;
+        }
+        logger().error("no web engine module ({0}) beside the client; web pages stay blank", name);
+        return nullptr;
+    }();
+    return create;
 }
 
 } // namespace
@@ -69,33 +120,34 @@ void registerWebEngine()
     StageWebView::setFactory([] { return std::make_unique<WebEngineStageWebView>(); });
 }
 
-QWebEnginePage& WebEngineStageWebView::page()
+EnginePage* WebEngineStageWebView::page()
 {
     if (_page)
-        return *_page;
+        return _page.get();
     prepareEngine();
-    _page = std::make_unique<QWebEnginePage>();
-    connect(_page.get(), &QWebEnginePage::titleChanged, this, &StageWebView::titleChanged);
-    connect(_page.get(), &QWebEnginePage::urlChanged, this, &StageWebView::locationChanged);
-    connect(_page.get(), &QWebEnginePage::loadStarted, this, &StageWebView::loadStarted);
-    connect(_page.get(), &QWebEnginePage::loadFinished, this, [this](bool ok) {
+    const CreateEnginePage create = engineModule();
+    if (!create)
+        return nullptr;
+    EnginePage::Handlers handlers;
+    handlers.titleChanged = [this](const QString& title) { emit titleChanged(title); };
+    handlers.locationChanged = [this](const QUrl& location) { emit locationChanged(location); };
+    handlers.loadStarted = [this] { emit loadStarted(); };
+    handlers.loadFinished = [this](bool ok) {
         // The engine shows its own error page. The log names the host only:
         // a page's query may carry the launch ticket.
         if (!ok && _page)
-            logger().warn("a page of {0} did not load", _page->requestedUrl().host());
+            logger().warn("a page of {0} did not load", _page->requestedLocation().host());
         emit loadFinished(ok);
-    });
-    connect(_page.get(), &QWebEnginePage::renderProcessTerminated, this,
-            [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
-                if (status == QWebEnginePage::NormalTerminationStatus)
-                    return;
-                logger().warn("the render process of a page of {0} {1} (exit code {2}); the web view is blank until the next "
-                              "page",
-                              location().host(), terminationName(status), exitCode);
-                _failed = true;
-                placeOnStage();
-            });
-    return *_page;
+    };
+    handlers.renderProcessFailed = [this](const char* how, int exitCode) {
+        logger().warn("the render process of a page of {0} {1} (exit code {2}); the web view is blank until the next "
+                      "page",
+                      location().host(), how, exitCode);
+        _failed = true;
+        placeOnStage();
+    };
+    _page.reset(create(handlers));
+    return _page.get();
 }
 
 void WebEngineStageWebView::release()
@@ -107,7 +159,7 @@ void WebEngineStageWebView::release()
 
 QUrl WebEngineStageWebView::location() const
 {
-    return _page ? _page->url() : QUrl();
+    return _page ? _page->location() : QUrl();
 }
 
 QString WebEngineStageWebView::title() const
@@ -121,7 +173,8 @@ void WebEngineStageWebView::load(const QUrl& address)
         return;
     // A new render process draws the next page.
     _failed = false;
-    page().load(address);
+    if (auto* shown = page())
+        shown->load(address);
     placeOnStage();
 }
 
@@ -129,7 +182,7 @@ void WebEngineStageWebView::runScript(const QString& script)
 {
     // In the page's own world, where its functions are.
     if (_page && !_released)
-        _page->runJavaScript(script);
+        _page->runScript(script);
 }
 
 void WebEngineStageWebView::placeOnStage()
@@ -146,17 +199,18 @@ void WebEngineStageWebView::placeOnStage()
         return;
     }
     if (!_view) {
-        _view = new QWebEngineView(host);
+        _view = _page->createView(host);
         _view->setObjectName(QStringLiteral("stageWebView"));
-        _view->setPage(_page.get());
         _viewStage = host;
     }
     // A stage drawn scaled in a desktop window cannot hold the browser: the
     // view lies over the window at the viewport's place, zoomed to match.
     if (auto* window = ui::StageHost::of(host)) {
+        // The engine's view takes its zoom as a property: only the module
+        // knows its class.
         window->placeOver(_view, host, viewPort(), [view = _view](qreal scale) {
             if (view)
-                view->setZoomFactor(scale);
+                view->setProperty("zoomFactor", scale);
         });
         return;
     }

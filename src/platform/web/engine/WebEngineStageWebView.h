@@ -1,20 +1,18 @@
 #pragma once
 
+#include "platform/web/EnginePage.h"
 #include "platform/web/StageWebView.h"
 
 #include <memory>
-
-QT_BEGIN_NAMESPACE
-class QWebEnginePage;
-class QWebEngineView;
-QT_END_NAMESPACE
 
 namespace vx::platform::web {
 
 // The embedded web view on the browser engine. The page lives in this
 // object, the widget that draws it in the stage: when the stage goes, the
 // page stays loaded and is drawn again on the next stage.
-// The engine starts with the first page any view loads, not before. A page
+// The engine's library is loaded with the first page any view loads (it lies
+// in a module beside the client), and the engine starts then, not before. A
+// module that cannot be loaded leaves every view blank, with one error. A page
 // that fails (its load, or its render process) fails this view alone: it goes
 // blank until the next load, and the application runs on.
 class WebEngineStageWebView : public StageWebView {
@@ -34,11 +32,12 @@ protected:
     void placeOnStage() override;
 
 private:
-    QWebEnginePage& page();
+    // The page, made on first use; none without the engine's module.
+    EnginePage* page();
     void release();
 
-    std::unique_ptr<QWebEnginePage> _page;
-    QPointer<QWebEngineView> _view;
+    std::unique_ptr<EnginePage> _page;
+    QPointer<QWidget> _view;
     bool _failed = false;
     bool _released = false; // the application is quitting
     // The stage the view was made for; a stage in a desktop window does not

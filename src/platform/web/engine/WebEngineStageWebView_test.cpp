@@ -9,7 +9,6 @@
 #include <QHttpServer>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QWebEngineView>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -60,7 +59,7 @@ protected:
     {
         return *runtime::AddressGate::admit(QStringLiteral("http://127.0.0.1:%1%2").arg(at).arg(path));
     }
-    QWebEngineView* widget() const { return stage.findChild<QWebEngineView*>(QStringLiteral("stageWebView")); }
+    QWidget* widget() const { return stage.findChild<QWidget*>(QStringLiteral("stageWebView")); }
     bool shown() const { return widget() && widget()->isVisible(); }
     QStringList warnings() const { return logged->lines.filter(QRegularExpression("^WARN ")); }
 

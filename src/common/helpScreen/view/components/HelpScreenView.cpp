@@ -2,10 +2,13 @@
 
 #include "common/helpScreen/HelpScreenConstants.h"
 #include "mobile/infra/skins/PagedListSkin.h"
+#include "platform/logging/Log.h"
 #include "platform/ui/List.h"
 #include "platform/ui/PopupManager.h"
+#include "platform/ui/StageHost.h"
 
 #include <QAbstractListModel>
+#include <QImageReader>
 #include <QListView>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -33,6 +36,13 @@ namespace {
 
 // A press and release this close together is a tap, not a drag of the pages.
 constexpr int TAP_SLOP = 10;
+
+const platform::logging::Logger& logger()
+{
+    static const platform::logging::Logger l =
+        platform::logging::Log::getLogger(QStringLiteral("vx.common.helpScreen.HelpScreenView"));
+    return l;
+}
 
 } // namespace
 
@@ -96,6 +106,11 @@ void HelpScreenView::enterDisplayed()
     platform::ui::PopupManager::of(_frame)->addPopup(_content, false);
     _content->setGeometry(_frame->rect());
     _content->show();
+    // The window that draws the stage scaled: its size sets the pictures'.
+    if (const auto* host = platform::ui::StageHost::of(_content)) {
+        _hostWindow = host->window();
+        _hostWindow->installEventFilter(this);
+    }
     fixSize();
 }
 
@@ -104,14 +119,59 @@ void HelpScreenView::leaveDisplayed()
     if (!_frame)
         return;
     _frame->removeEventFilter(this);
+    if (_hostWindow)
+        _hostWindow->removeEventFilter(this);
+    _hostWindow = nullptr;
     platform::ui::PopupManager::of(_frame)->takePopup(_content);
     _content->setParent(this);
     _content->hide();
+    dropPictures();
+}
+
+void HelpScreenView::readPictures()
+{
+    if (!_helpScreenData || currentState() != HelpScreenConstants::DISPLAYED_STATE)
+        return;
+    // Each page fills the overlay, drawn in a desktop window at the window's
+    // scale.
+    QSize drawn = _content->size();
+    if (const auto* host = platform::ui::StageHost::of(_content); host && host->scale() < 1)
+        drawn = (QSizeF(drawn) * host->scale()).toSize();
+    if (drawn.isEmpty())
+        return;
+    for (HelpScreenItemData& page : *_helpScreenData) {
+        if (page.imageFile.isEmpty())
+            continue;
+        QImageReader reader(page.imageFile);
+        // Smaller when drawn smaller; never larger than the picture is: the
+        // painter stretches it at no cost in memory.
+        const QSize natural = reader.size();
+        const QSize size = natural.isValid() && natural.width() >= drawn.width() && natural.height() >= drawn.height()
+                               ? drawn
+                               : natural;
+        if (!page.imageSource.isNull() && page.imageSource.size() == size)
+            continue;
+        if (size.isValid())
+            reader.setScaledSize(size);
+        page.imageSource = reader.read();
+        if (page.imageSource.isNull())
+            logger().warn("the help picture {0} cannot be read: {1}", page.imageFile, reader.errorString());
+    }
+}
+
+void HelpScreenView::dropPictures()
+{
+    if (!_helpScreenData)
+        return;
+    for (HelpScreenItemData& page : *_helpScreenData)
+        if (!page.imageFile.isEmpty())
+            page.imageSource = QImage();
 }
 
 void HelpScreenView::setHelpScreenData(HelpScreenPages pages)
 {
     _helpScreenData = std::move(pages);
+    readPictures();
     _model->setRows(int(_helpScreenData->size()));
 }
 
@@ -142,6 +202,7 @@ void HelpScreenView::usePagedLook()
 
 void HelpScreenView::fixSize()
 {
+    readPictures();
     const QSize size = _content->size();
     _pagedList->setGeometry(QRect(QPoint(0, 0), size));
     const int rows = _model->rowCount();
@@ -157,6 +218,15 @@ bool HelpScreenView::eventFilter(QObject* watched, QEvent* event)
     if (watched == _frame && event->type() == QEvent::Resize && _content->parentWidget() != this) {
         _content->setGeometry(_frame->rect());
         fixSize();
+    } else if (watched == _hostWindow && event->type() == QEvent::Resize) {
+        // Once the window has rescaled the stage to its new size.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                readPictures();
+                _pagedList->view()->viewport()->update();
+            },
+            Qt::QueuedConnection);
     } else if (watched == _pagedList->view()->viewport()) {
         if (event->type() == QEvent::MouseButtonPress) {
             _pressed = true;

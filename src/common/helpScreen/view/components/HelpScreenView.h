@@ -56,6 +56,10 @@ protected:
 private:
     void enterDisplayed();
     void leaveDisplayed();
+    // The pictures of pages from files, read at the size they are drawn;
+    // or let go.
+    void readPictures();
+    void dropPictures();
     QWidget* frame() const;
 
     const HelpScreenStyle _st;
@@ -67,6 +71,7 @@ private:
     platform::ui::List* _navigationList;
     mobile::PagedListSkin* _pagedListSkin = nullptr;
     QPointer<QWidget> _frame;
+    QPointer<QWidget> _hostWindow; // while displayed in a desktop window
     QPoint _pressAt;
     bool _pressed = false;
 };

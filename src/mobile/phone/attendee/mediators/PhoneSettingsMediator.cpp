@@ -169,7 +169,7 @@ common::helpScreen::HelpScreenPages PhoneSettingsMediator::helpPages()
            << label(caption("phone.help.Rotate.device.for.full.screen", "Rotate device for\nfull screen"),
                     "helpText helpAdditionStyle", centred, 350, 480)
            << label(caption("phone.help.Tap.to.close", "Tap to close"), "helpText helpAdditionStyle", centred, 100, 480);
-    return {HelpScreenItemData(QImage(HelpScreen2), first), HelpScreenItemData(QImage(HelpScreen1), second)};
+    return {HelpScreenItemData::fromFile(HelpScreen2, first), HelpScreenItemData::fromFile(HelpScreen1, second)};
 }
 
 } // namespace vx::mobile
