@@ -197,7 +197,9 @@ bool PlayerControls::eventFilter(QObject* watched, QEvent* event)
 void PlayerControls::playPausePressed()
 {
     HSlider* bar = seekBar();
-    const bool play = bar ? (_paused || bar->value() == 0) : _paused;
+    // The bar at 0 stands for media that ended or has not begun; media that
+    // plays its first second pauses like any other.
+    const bool play = bar ? (_paused || (!_playing && bar->value() == 0)) : _paused;
     raiseControl(play ? E::PLAY : E::PAUSE);
 }
 
@@ -255,14 +257,17 @@ void PlayerControls::onState(const QString& state)
     ToggleButton* button = playPauseBtn();
     if (state == QLatin1String("playing")) {
         _paused = false;
+        _playing = true;
         if (button)
             button->setSelected(false);
     } else if (state == QLatin1String("paused")) {
         _paused = true;
+        _playing = false;
         if (button)
             button->setSelected(true);
     } else if (state == QLatin1String("ready") || state == QLatin1String("loading")) {
         _paused = false;
+        _playing = false;
         if (button)
             button->setSelected(true);
         if (HSlider* bar = seekBar())

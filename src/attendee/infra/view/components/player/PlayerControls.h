@@ -63,6 +63,7 @@ private:
     void followStage();
 
     bool _paused = false;
+    bool _playing = false;
     bool _dragging = false;
     QPointer<QWidget> _stage;
 };
