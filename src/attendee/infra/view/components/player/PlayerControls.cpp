@@ -197,9 +197,12 @@ bool PlayerControls::eventFilter(QObject* watched, QEvent* event)
 void PlayerControls::playPausePressed()
 {
     HSlider* bar = seekBar();
-    // The bar at 0 stands for media that ended or has not begun; media that
-    // plays its first second pauses like any other.
-    const bool play = bar ? (_paused || (!_playing && bar->value() == 0)) : _paused;
+    // The bar at 0 stands for media that ended or has not begun, and the
+    // button then shows the play symbol; media that plays its first second
+    // shows the pause symbol and pauses like any other.
+    ToggleButton* button = playPauseBtn();
+    const bool showsPlay = !button || button->isSelected();
+    const bool play = bar ? (_paused || (showsPlay && bar->value() == 0)) : _paused;
     raiseControl(play ? E::PLAY : E::PAUSE);
 }
 
@@ -257,17 +260,14 @@ void PlayerControls::onState(const QString& state)
     ToggleButton* button = playPauseBtn();
     if (state == QLatin1String("playing")) {
         _paused = false;
-        _playing = true;
         if (button)
             button->setSelected(false);
     } else if (state == QLatin1String("paused")) {
         _paused = true;
-        _playing = false;
         if (button)
             button->setSelected(true);
     } else if (state == QLatin1String("ready") || state == QLatin1String("loading")) {
         _paused = false;
-        _playing = false;
         if (button)
             button->setSelected(true);
         if (HSlider* bar = seekBar())

@@ -63,7 +63,6 @@ private:
     void followStage();
 
     bool _paused = false;
-    bool _playing = false;
     bool _dragging = false;
     QPointer<QWidget> _stage;
 };
