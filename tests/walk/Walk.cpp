@@ -21,6 +21,9 @@
 #include "platform/ui/PopupLayer.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <utility>
@@ -502,16 +505,17 @@ bool Walk::fullScreen() const
     return _driver.window()->windowState() & Qt::WindowFullScreen;
 }
 
-void Walk::leaveFullScreen(const QString& screen, const QString& key)
+void Walk::leaveFullScreen(const QString& screen, const QString& key, const QWidget* widget)
 {
     if (!fullScreen())
         return;
     // A user leaves it by the control that took the window there.
     const QString fullScreenName = screen + QStringLiteral(" / full screen");
     _driver.shoot(fullScreenName);
-    // The same control, wherever full screen put it.
+    // The same control, wherever full screen put it: moved to another
+    // parent it has another path, but it is the same widget.
     for (const Control& n : _driver.controls(nullptr)) {
-        if (n.key != key)
+        if (n.key != key && (!widget || n.widget != widget))
             continue;
         setStep(fullScreenName, QStringLiteral("pressing ") + n.name + QStringLiteral(" again"));
         _driver.press(n);
@@ -560,6 +564,9 @@ QString Walk::pressWatched(const QString& screen, const Control& control)
     setStep(screen, QStringLiteral("pressing ") + control.name);
     _driver.press(control);
     ++_presses;
+    // A field of a form without a send button of its own: the text it took
+    // is what the press led to (the form's own button is pressed in its turn).
+    QString fieldEffect;
     if (control.field) {
         // A field gets text, and what it leads to is sent.
         const int callsBefore = _sources.calls ? _sources.calls() : 0;
@@ -593,11 +600,28 @@ QString Walk::pressWatched(const QString& screen, const Control& control)
                 if (!_driver.waitUntil([&] { return _sources.calls() != callsBefore; }, 3000))
                     _report.fail(screen, control.name,
                                  QStringLiteral("typing into it and sending it with %1 made no remote call").arg(button->name));
+            } else {
+                for (const QWidget* w = control.widget; w && fieldEffect.isEmpty(); w = w->parentWidget()) {
+                    QString text;
+                    if (const auto* e = qobject_cast<const QPlainTextEdit*>(w))
+                        text = e->toPlainText();
+                    else if (const auto* e = qobject_cast<const QLineEdit*>(w))
+                        text = e->text();
+                    else if (const auto* e = qobject_cast<const QTextEdit*>(w))
+                        text = e->toPlainText();
+                    else
+                        continue;
+                    if (text.contains(QStringLiteral("Hello from the walk")) && w->isVisible())
+                        fieldEffect = QStringLiteral("the field took the text typed");
+                    break;
+                }
             }
         }
     }
     _driver.settle(screen, control.name);
     QString effect = _watch.after();
+    if (effect.isEmpty() && !fieldEffect.isEmpty())
+        return fieldEffect;
     if (effect.isEmpty()) {
         // Some effects take a moment: a call answered, a slide begun.
         _driver.pause(LATE_EFFECT_MS);
@@ -667,7 +691,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
             effect = QStringLiteral("it was the one chosen already");
         _driver.checkAlerts(screen, now->name);
         checkLog(screen, now->name);
-        leaveFullScreen(screen, now->key);
+        leaveFullScreen(screen, now->key, now->widget);
         if (effect.isEmpty()) {
             _report.fail(screen, now->name, QStringLiteral("the press had no effect: ") + PressWatch::expected());
             _driver.shoot(screen + QStringLiteral("-no-effect"));

@@ -91,7 +91,7 @@ private:
     bool enter(const VenueLocation& location, const QString& screen);
     bool fullScreen() const;
     // After a press that made the window full screen, leaves it as a user would.
-    void leaveFullScreen(const QString& screen, const QString& key);
+    void leaveFullScreen(const QString& screen, const QString& key, const QWidget* widget = nullptr);
     bool enterPK(const QString& pk, const QString& screen);
     // Back to a location: from the directory, or the way the walk came in.
     bool returnTo(const QString& pk, const QString& screen, int depth);

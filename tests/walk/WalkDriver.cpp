@@ -390,6 +390,10 @@ QList<Control> WalkDriver::controls(const QWidget* within, bool all) const
                     continue;
                 const QString name = QStringLiteral("row %1 %2 of %3").arg(row).arg(quoted(text), base);
                 addControl(out, viewport, QRectF(r), name, key);
+                // The row chosen already (a kiosk's category, its content
+                // beside it): pressing it again shows what shows.
+                if (!out.isEmpty() && out.last().key == key && list->selectedIndex() == row)
+                    out.last().chosen = true;
             }
         } else if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()
                    && !qobject_cast<ui::List*>(w->parentWidget())) {

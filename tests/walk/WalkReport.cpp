@@ -26,7 +26,6 @@ const QList<KnownFault>& knownFaults()
         fault(R"(EXHIBITION_HALL.*control row \d+ '[^']*' of WidgetList .*#rows: )", "a stand of the exhibition hall's list does not open its booth (no answer, veil stays, alert)"),
         fault(R"(TitleWindowAttendee 'Exhibitors List' #titleWindow.*the popup opened with nothing in it)", "the exhibitors list opens empty"),
         fault(R"(text 'About us' in Label 'About us' #textMessageHeader: is drawn in nearly its background's colour)", "the kiosk's 'About us' header reads pale on its band in some runs (to look at: its colour, or a fade caught halfway)"),
-        fault(R"(control QPlainTextEdit #messageInput: the press had no effect)", "the kiosk request popup's optional message field shows nothing when pressed (to look at: the walk or the field)"),
         fault(R"(screen 'Exhibition Hall', control TitleWindowAttendee #titleWindow: the popup does not close)", "a booth's welcome window outlives the booth (as its Part keeps it) and the walk cannot put it away from the hall"),
         // The conference hall and its webcasts.
         fault(R"(control the video area: the video is covered: nothing of it shows)", "a webcast's video is covered by the layout laid over it"),
@@ -43,16 +42,12 @@ const QList<KnownFault>& knownFaults()
         // Courses and the learning center.
         fault(R"(control ToggleButton 'Agenda' #allAgendaTab: the press had no effect)", "the agenda's 'Agenda' tab does nothing"),
         // Resource and job centres: folders and the player.
-        fault(R"(control row \d+ '(Videos|Demonstrations)' of TreeList #tree: the press had no effect)", "the centres' video folders do not open"),
         fault(R"(control FileCategoryItemRenderer '[^']*' #FileCategoryItemRenderer: the press had no effect)", "the phone's resource folders do not open"),
         fault(R"(text '\d\d:\d\d / \d\d:\d\d' in PlayerControls .*is drawn in nearly its background's colour)", "the player's time is unreadable"),
-        fault(R"(TitleWindowAttendee '\d\d:\d\d / \d\d:\d\d' #titleWindow|GroupTitleWindow '<span>)", "the resource player's popup: its toggle does nothing, full screen cannot be left, its title shows markup"),
         fault(R"(full screen'.*(does not leave it|does not leave full screen either))", "the player's full screen cannot be left"),
         fault(R"(screen '(the end|log out)')", "follows from the player's full screen that cannot be left: the directory and settings are gone"),
         fault(R"(no directory row on screen enters)", "follows from the player's full screen that cannot be left"),
-        fault(R"(control Button 'Apply' #applyBtn: the client logged: .*please create your CV first)", "applying for a job without a CV is logged as a fault"),
         // The frame: directory, settings, top bar.
-        fault(R"(^(?!.*/ side menu', ).*control row \d+ '[^']*' of TreeList #tree: the press had no effect)", "the directory's row of the location the attendee is in does nothing, nor its parents' rows (the phone's side menu closes on it)"),
         fault(R"(control Button( 'My Personal Map')? #(personalMapButton|backBtn): the press had no effect)", "the directory's back and personal map buttons do nothing"),
         fault(R"(WarningsView #warningsView: is covered)", "the connection warning's icon lies under the location"),
         fault(R"((TopBarAttendeeButton|SearchTopBarButton|SettingsButtonList #settingsButton|SettingsTopBarButton|Button #searchIcon|Button #_(back|home)|Button 'Directory' #_directory).*is covered)", "the top bar's controls lie under the location's header"),

@@ -1216,7 +1216,7 @@ def emit_stub_header(model: Model, s: Service) -> str:
     lines.append("protected:")
     lines.append("    void backToHandler(const ::vx::infra::RemoteHandlerPtr& handler, int operation,")
     lines.append("                       const ::vx::platform::amf::Value& result) override;")
-    lines.append("    void faultToHandler(const ::vx::infra::RemoteHandlerPtr& handler, int operation,")
+    lines.append("    bool faultToHandler(const ::vx::infra::RemoteHandlerPtr& handler, int operation,")
     lines.append("                        const ::vx::platform::amf::RecordPtr& exception) override;")
     lines.append("    void sendQueueMessageNotification(const ::vx::infra::QueueMessageEvent& event) override;")
     lines.append("};")
@@ -1280,13 +1280,13 @@ def emit_stub_source(model: Model, s: Service) -> str:
     lines.append("    unknownOperation(operation);")
     lines.append("}")
     lines.append("")
-    lines.append(f"void {s.stub}::faultToHandler(const ::vx::infra::RemoteHandlerPtr& handler, int operation,")
+    lines.append(f"bool {s.stub}::faultToHandler(const ::vx::infra::RemoteHandlerPtr& handler, int operation,")
     lines.append("                        const ::vx::platform::amf::RecordPtr& exception)")
     lines.append("{")
     lines.append("    operationName(operation); // an index out of the table is an error")
     throwing = [op for op in s.operations if op.throws]
     if not throwing:
-        lines += ["    Q_UNUSED(handler);", "    Q_UNUSED(exception);"]
+        lines += ["    Q_UNUSED(handler);", "    Q_UNUSED(exception);", "    return false;"]
     else:
         lines.append("    switch (Operation(operation)) {")
         for op in throwing:
@@ -1294,11 +1294,11 @@ def emit_stub_source(model: Model, s: Service) -> str:
             lines.append(f"        if (auto* h = handlerAs<{op.handler}>(handler)) {{")
             tests = [f"raise(h, &{op.handler}::{exception_method(op, exc)}, exception)" for exc in op.throws]
             lines.append("            // The declared exceptions in their declared order; the first match takes it.")
-            lines.append(f"            (void)({' || '.join(tests)});")
+            lines.append(f"            return {' || '.join(tests)};")
             lines.append("        }")
-            lines.append("        return;")
+            lines.append("        return false;")
         lines.append("    default: // an operation that declares no exception")
-        lines.append("        return;")
+        lines.append("        return false;")
         lines.append("    }")
     lines.append("}")
     lines.append("")

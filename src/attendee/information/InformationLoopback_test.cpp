@@ -48,6 +48,7 @@
 #include "common/infra/view/popup/BaseTitleWindowI.h"
 #include "common/infra/view/popup/TitleWindowAttendee.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Effect.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/List.h"
 #include "platform/ui/RichTextView.h"
@@ -233,6 +234,21 @@ protected:
         int frames = 0;
         pump([&] { return ++frames > 4; });
     }
+    // A press on a row of the tree where it shows, as the attendee makes it.
+    void pressRow(const QString& label)
+    {
+        const int row = rowIndex(label);
+        ASSERT_GE(row, 0) << label.toStdString();
+        QListView* view = panel()->tree()->view();
+        // Scrolled to first, as the attendee scrolls to a row below the fold.
+        view->scrollTo(view->model()->index(row, 0));
+        const QRect r = view->visualRect(view->model()->index(row, 0));
+        ASSERT_TRUE(view->viewport()->rect().contains(r.center())) << label.toStdString();
+        // Beside the disclosure control, which folds without choosing.
+        ASSERT_NE(tap(view->viewport(), QPoint(r.right() - r.width() / 4, r.center().y())), nullptr);
+        int frames = 0;
+        pump([&] { return ++frames > 4; });
+    }
     int listRows() const { return panel()->itemsList()->rowCount(); }
     template <typename Row>
     Row* listRow(int i) const
@@ -365,6 +381,36 @@ TEST_F(KioskLoopback, TheTreeFollowsTheConfigurationAndTheInitialKind)
     tapRow(QStringLiteral("Jobs"));
     EXPECT_EQ(selected(), QStringLiteral("Engineering"));
     EXPECT_TRUE(listRow<JobItemRenderer>(0));
+}
+
+// Rows pressed as the attendee presses them: an open folder's row folds it
+// and keeps what shows; a folded one opens on its first category; the row
+// already chosen does its work again (a link opens once more).
+TEST_F(KioskLoopback, EveryPressOfATreeRowDoesWhatItSays)
+{
+    enterBooth();
+    attach(Offer::all(), Kind::LITERATURE);
+    ASSERT_EQ(selected(), QStringLiteral("Brochures"));
+    platform::ui::Effect::finishAll();
+    const int shown = listRows();
+
+    pressRow(QStringLiteral("Literature"));
+    EXPECT_EQ(rowIndex(QStringLiteral("Manuals")), -1) << "folded";
+    EXPECT_EQ(selected(), QStringLiteral("Literature"));
+    EXPECT_EQ(listRows(), shown);
+    pressRow(QStringLiteral("Literature"));
+    EXPECT_GE(rowIndex(QStringLiteral("Manuals")), 0) << "open again";
+    EXPECT_EQ(selected(), QStringLiteral("Brochures"));
+
+    pressRow(QStringLiteral("Jobs"));
+    EXPECT_EQ(selected(), QStringLiteral("Engineering"));
+    pressRow(QStringLiteral("Jobs"));
+    EXPECT_EQ(rowIndex(QStringLiteral("Engineering")), -1);
+
+    pressRow(QStringLiteral("On-Demand Webcast"));
+    ASSERT_EQ(opened().size(), 1);
+    pressRow(QStringLiteral("On-Demand Webcast"));
+    EXPECT_EQ(opened().size(), 2) << "the chosen row again";
 }
 
 // One kiosk at a time: an attach replaces the kiosk before it; the earlier

@@ -17,6 +17,7 @@
 #include "platform/ui/Label.h"
 #include "proxy/flashproxy/features/video/pub/VideoRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "mobile/infra/view/phone/GroupTitleWindow.h"
 #include "testsupport/VenueLoopback.h"
 
 #include <QMouseEvent>
@@ -161,6 +162,10 @@ TEST_F(PhoneCentreLoopback, ThePhoneScreenListsOpensAndLeaves)
     // The platform video plays in the popup over the screen.
     const QString popup = AttendeeMediatorNames::VIDEO_ITEM_DISPLAY_MEDIATOR + RESOURCE_CENTRE;
     ASSERT_TRUE(pump([&] { return facade()->hasMediator(popup); })) << qPrintable(operations().join(u' '));
+    // Its title is the video's name as text, not the markup it was given in.
+    const auto windows = application->findChildren<mobile::GroupTitleWindow*>();
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_EQ(windows.first()->shownTitle(), QStringLiteral("Unboxing the FM-2"));
 
     // Coming back shows every category closed; leaving hides the screen.
     go(QStringLiteral("LOC_MAIN_HALL_1"), QStringLiteral("MAIN_HALL"), 1);

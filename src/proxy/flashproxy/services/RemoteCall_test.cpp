@@ -208,8 +208,9 @@ TEST_F(RemoteCallTest, AnswerReachesItsHandler)
     EXPECT_TRUE(notifications.isEmpty());
 }
 
-// Declared exceptions reach the method of their class, tested in declared order; an undeclared
-// ApplicationException reaches no one and raises no notification.
+// Declared exceptions reach the method of their class, tested in declared order, and are answers,
+// not faults, for the log; an undeclared ApplicationException reaches no one, raises no
+// notification and is logged as a fault.
 TEST_F(RemoteCallTest, DeclaredExceptionReachesItsMethodAndAnUndeclaredOneNoOne)
 {
     auto blocked = std::make_shared<UserBlockedException>();
@@ -218,21 +219,24 @@ TEST_F(RemoteCallTest, DeclaredExceptionReachesItsMethodAndAnUndeclaredOneNoOne)
         const char* what;
         amf::RecordPtr exception;
         QStringList expected;
+        int loggedAsFault;
     } cases[] = {
-        {"second declared", blocked, {QStringLiteral("h:UserBlockedException /blocked.html")}},
-        {"first declared", std::make_shared<ReconnectFailureException>(), {QStringLiteral("h:ReconnectFailureException")}},
-        {"undeclared", std::make_shared<AccessNotAllowedException>(), {}},
+        {"second declared", blocked, {QStringLiteral("h:UserBlockedException /blocked.html")}, 0},
+        {"first declared", std::make_shared<ReconnectFailureException>(), {QStringLiteral("h:ReconnectFailureException")}, 0},
+        {"undeclared", std::make_shared<AccessNotAllowedException>(), {}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         journal.clear();
         notifications.clear();
+        logs->events.clear();
         server.setFault(CONNECTION, QStringLiteral("reconnect"),
                         ServerFault::exception(QStringLiteral("E"), QStringLiteral("refused"), amf::Value(c.exception)));
         stub->reconnect(recorder(QStringLiteral("h")), window(QStringLiteral("L1")), 0);
         ASSERT_TRUE(spinUntil([&] { return platform::runtime::BusyIndicator::instance().busyCount() == 0; }));
         EXPECT_EQ(journal, c.expected);
         EXPECT_TRUE(notifications.isEmpty()) << qPrintable(notificationNames().join(u','));
+        EXPECT_EQ(logs->count(logging::LogLevel::Error, QStringLiteral("Fault returned")), c.loggedAsFault);
     }
 }
 

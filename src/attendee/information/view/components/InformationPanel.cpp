@@ -24,6 +24,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <utility>
+
 namespace vx::attendee::information {
 
 using platform::collections::ListCollection;
@@ -693,6 +695,13 @@ bool InformationPanel::eventFilter(QObject* watched, QEvent* event)
                 return true; // opening or closing never selects the row
             }
         }
+        _pressedSelectedRow = index.isValid() && index.row() == _tree->selectedIndex() ? index.row() : -1;
+    }
+    if (_tree && watched == _tree->view()->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const int pressed = std::exchange(_pressedSelectedRow, -1);
+        const QModelIndex index = _tree->view()->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (pressed >= 0 && index.isValid() && index.row() == pressed && pressed == _tree->selectedIndex())
+            dispatchEvent(TREE_CHANGE_EVENT);
     }
     if (_tree && watched == _tree->view() && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -126,7 +126,8 @@ public:
         QStringLiteral("mediaWallBackClicked" VX_INFORMATION_PANEL_CLASS);
     static inline const QString READY_EVENT = QStringLiteral("readyEvent" VX_INFORMATION_PANEL_CLASS);
     static inline const QString REMOVED_EVENT = QStringLiteral("removedEvent" VX_INFORMATION_PANEL_CLASS);
-    // The attendee moved the tree's selection by a tap (moves by the keys come as TREE_KEY_DOWN_EVENT only).
+    // The attendee tapped a row: one that the tap selects, or the selected one
+    // again (moves by the keys come as TREE_KEY_DOWN_EVENT only).
     static inline const QString TREE_CHANGE_EVENT = QStringLiteral("treeChange" VX_INFORMATION_PANEL_CLASS);
     // A key on the tree; data: the key (int). Up and Down have moved the selection already.
     static inline const QString TREE_KEY_DOWN_EVENT = QStringLiteral("treeKeyDown" VX_INFORMATION_PANEL_CLASS);
@@ -255,6 +256,9 @@ private:
     QWidget* _communicationSeparator = nullptr;
     bool _communicationAvailable = true;
     bool _selecting = false;
+    // The row pressed while it was the selected one: its release is a tap
+    // that changes no selection, told to the kiosk all the same.
+    int _pressedSelectedRow = -1;
 
     // Pending content.
     QPointer<platform::collections::ListCollection> _tempItems;

@@ -393,7 +393,17 @@ void InformationPanelMediator::processFromTree(const Node::Ptr& node)
     if (node->isGroup()) {
         if (_keyboard)
             return;
-        if (auto* list = p->flatList(); list && !list->isItemOpen(node->treeNode())) {
+        auto* list = p->flatList();
+        if (list && list->isItemOpen(node->treeNode())) {
+            // A tap on an open folder folds it, as its disclosure does; the
+            // folder keeps the selection, so that no row below takes it,
+            // and the content shown stays.
+            p->setTreeSelection(node);
+            list->closeItem(node->treeNode());
+            p->tree()->view()->viewport()->update();
+            return;
+        }
+        if (list) {
             list->openItem(node->treeNode());
             p->tree()->view()->viewport()->update();
         }

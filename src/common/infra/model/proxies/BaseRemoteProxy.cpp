@@ -333,15 +333,21 @@ void BaseRemoteProxy::applyFaultRules(const Fault& fault, int operation, const Q
 
     if (isKindOf(rc, ApplicationException::ALIAS)) {
         const auto e = std::dynamic_pointer_cast<ApplicationException>(rc);
-        logger().error("Fault returned {0}", e ? e->displayMessage : QString());
+        bool taken = false;
         for (const RemoteHandlerPtr& handler : handlers) {
             try {
-                faultToHandler(handler, operation, rc);
+                taken = faultToHandler(handler, operation, rc) || taken;
             } catch (...) {
                 logHandlerError(errorText(std::current_exception()));
                 break;
             }
         }
+        // A declared exception is one of the operation's answers, which its
+        // handler shows; only one that no handler takes is a fault.
+        if (taken)
+            logger().info("Fault returned {0}", e ? e->displayMessage : QString());
+        else
+            logger().error("Fault returned {0}", e ? e->displayMessage : QString());
         return;
     }
     if (isKindOf(rc, OperationNotAuthorizedException::ALIAS)) {

@@ -212,8 +212,8 @@ protected:
     // Each stub dispatches an answer to the handler's callback, by the
     // operation's index.
     virtual void backToHandler(const RemoteHandlerPtr& handler, int operation, const Value& result) = 0;
-    // Each stub dispatches a declared exception.
-    virtual void faultToHandler(const RemoteHandlerPtr& handler, int operation,
+    // Each stub dispatches a declared exception; true when the handler took it.
+    virtual bool faultToHandler(const RemoteHandlerPtr& handler, int operation,
                                 const platform::amf::RecordPtr& exception) = 0;
     // Each stub turns a pushed message of its destination into a notification.
     virtual void sendQueueMessageNotification(const QueueMessageEvent& event) = 0;

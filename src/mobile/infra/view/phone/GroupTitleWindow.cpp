@@ -8,10 +8,12 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PopupManager.h"
+#include "platform/ui/RichTextSanitizer.h"
 #include "platform/ui/Scale.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QTextDocument>
 
 namespace vx::mobile {
 
@@ -129,6 +131,14 @@ QWidget* GroupTitleWindow::content() const
 
 void GroupTitleWindow::setTitle(const QString& title)
 {
+    // A title given as markup (a name escaped inside a span, as the tablet's
+    // rich title takes it) shows as the text it stands for, never as tags.
+    if (Qt::mightBeRichText(title)) {
+        QTextDocument document;
+        document.setHtml(platform::ui::RichTextSanitizer::sanitize(title));
+        _titleLabel->setText(document.toPlainText().trimmed());
+        return;
+    }
     _titleLabel->setText(title);
 }
 

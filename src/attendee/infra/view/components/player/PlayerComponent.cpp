@@ -14,7 +14,9 @@
 
 #include <QBoxLayout>
 #include <QEvent>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -348,6 +350,9 @@ void PlayerComponent::fullScreen()
         _controlsView->show();
     }
     _fullScreen = true;
+    // Escape leaves full screen wherever the keyboard is: the window that
+    // held the player is hidden meanwhile.
+    qApp->installEventFilter(this);
     layoutChildren();
 }
 
@@ -356,6 +361,7 @@ void PlayerComponent::exitFullScreen()
     if (!_fullScreen)
         return;
     _fullScreen = false;
+    qApp->removeEventFilter(this);
     if (_controlsContainer && _controlsView) {
         _controlsView->resize(_controlsWidth, _controlsView->height());
         if (auto* box = qobject_cast<QBoxLayout*>(_controlsContainer->layout()))
@@ -381,6 +387,10 @@ void PlayerComponent::exitFullScreen()
 
 bool PlayerComponent::eventFilter(QObject* watched, QEvent* event)
 {
+    if (_fullScreen && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        exitFullScreen();
+        return true;
+    }
     if (watched == _stage && event->type() == QEvent::WindowStateChange && _fullScreen
         && !(_stage->windowState() & Qt::WindowFullScreen))
         exitFullScreen();

@@ -6,11 +6,13 @@
 #include "common/infra/view/components/UserImageSmartLoader.h"
 #include "mobile/infra/DeviceFacts.h"
 #include "platform/media/MediaTestSupport.h"
+#include "platform/ui/Button.h"
 #include "player/Events/MediaFrameworkEvents.h"
 #include "player/OSMFPlayer.h"
 #include "testsupport/SpinUntil.h"
 
 #include <QBoxLayout>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace vx::attendee {
@@ -174,6 +176,35 @@ TEST(PlayerComponentTest, FullScreenTogglesAndReturnsTheBarToSecondPlace)
     EXPECT_EQ(l.component->visualElement()->parentWidget(), l.component->visualElementContainer());
     EXPECT_EQ(layout->indexOf(bar), 1);
     EXPECT_TRUE(l.player().streamProtectionOverride) << "the override is never cleared";
+}
+
+// Full screen, entered by the bar's button pressed where it shows, is left
+// by Escape and by the same button pressed where full screen put it.
+TEST(PlayerComponentTest, EscapeAndTheButtonLeaveFullScreen)
+{
+    Location l;
+    auto* bar = new PlayerControls(&l.window);
+    bar->setGeometry(0, 320, 640, 40);
+    bar->initialize();
+    l.component->setControls(bar);
+    l.window.show();
+    const auto pressFullScreen = [&] {
+        QWidget* button = bar->fullscreenBtn();
+        ASSERT_NE(button, nullptr);
+        const QPoint at = button->mapTo(&l.window, button->rect().center());
+        QWidget* target = l.window.childAt(at);
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&l.window, at));
+    };
+    pressFullScreen();
+    ASSERT_TRUE(l.component->isFullScreen());
+    QTest::keyClick(&l.window, Qt::Key_Escape);
+    EXPECT_FALSE(l.component->isFullScreen());
+
+    pressFullScreen();
+    ASSERT_TRUE(l.component->isFullScreen());
+    pressFullScreen();
+    EXPECT_FALSE(l.component->isFullScreen());
 }
 
 // A virtual host shows neither background nor border; a phone no border.

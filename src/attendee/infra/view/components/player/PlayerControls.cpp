@@ -197,7 +197,12 @@ bool PlayerControls::eventFilter(QObject* watched, QEvent* event)
 void PlayerControls::playPausePressed()
 {
     HSlider* bar = seekBar();
-    const bool play = bar ? (_paused || bar->value() == 0) : _paused;
+    // The bar at 0 stands for media that ended or has not begun, and the
+    // button then shows the play symbol; media that plays its first second
+    // shows the pause symbol and pauses like any other.
+    ToggleButton* button = playPauseBtn();
+    const bool showsPlay = !button || button->isSelected();
+    const bool play = bar ? (_paused || (showsPlay && bar->value() == 0)) : _paused;
     raiseControl(play ? E::PLAY : E::PAUSE);
 }
 

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QLayout>
 #include <QEnterEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace vx::attendee {
@@ -169,6 +170,30 @@ TEST(PlayerControlsTest, PlayPauseAfterReadyDependsOnTheSeekBar)
     EXPECT_FALSE(without.bar->isPaused());
     without.bar->playPauseBtn()->click();
     EXPECT_EQ(without.raised, (QStringList{"play", "pause"}));
+}
+
+// Media that has just begun plays at 0 on the bar: a press there pauses it,
+// pressed where the button shows; the same press at 0 after the end plays.
+TEST(PlayerControlsTest, PlayPauseAtTheFirstSecondPauses)
+{
+    Bar b;
+    b.window.show();
+    b.duration(120);
+    b.state("playing");
+    b.time(0);
+    ASSERT_EQ(b.bar->seekBar()->value(), 0);
+    const auto pressPlayPause = [&] {
+        QWidget* button = b.bar->playPauseBtn();
+        const QPoint at = button->mapTo(&b.window, button->rect().center());
+        QWidget* target = b.window.childAt(at);
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&b.window, at));
+    };
+    pressPlayPause();
+    EXPECT_EQ(b.raised, (QStringList{"pause"}));
+    b.state("ready");
+    pressPlayPause();
+    EXPECT_EQ(b.raised, (QStringList{"pause", "play"}));
 }
 
 // A held thumb ignores the media's time; letting go seeks once, to where it was let go.
