@@ -45,7 +45,7 @@ SideBySideMobile::SideBySideMobile(const QString& name, int videoShare, int slid
     _payload.mainVideoPH = video;
     _payload.slidesPH = slides;
     auto* subs = group(QStringLiteral("subsPH"), _media);
-    auto* luckyDraw = group(QStringLiteral("luckyDrawPresentationPH"), _media);
+    auto* luckyDraw = overlayGroup(QStringLiteral("luckyDrawPresentationPH"), _media);
     _payload.subsPH = subs;
     _payload.luckyDrawPresentationPH = luckyDraw;
     makeDesktopSharingAlert(_media);

@@ -39,7 +39,7 @@ TalkingHeadMobile::TalkingHeadMobile(QWidget* parent) : MobileWebcastTemplate(pa
     _userSwitchPH = group(QStringLiteral("userSwitchPH"), _stage);
     _userSwitchPH->resize(_st.userSwitch);
     auto* subs = group(QStringLiteral("subsPH"), _stage);
-    auto* luckyDraw = group(QStringLiteral("luckyDrawPresentationPH"), _stage);
+    auto* luckyDraw = overlayGroup(QStringLiteral("luckyDrawPresentationPH"), _stage);
     makeDesktopSharingAlert(_stage);
     _payload.mainVideoPH = video;
     _payload.slidesPH = slides;

@@ -145,7 +145,14 @@ const platform::mvc::NotificationTable<ControlsBarMediator>& ControlsBarMediator
                                                                   ? WebcastProgresBarInterface::WEBCAST_RESTARTING_STATE
                                                                   : WebcastProgresBarInterface::NORMAL_STATE);
                 })
-            .on(Names::FULLSCREEN, [](Self& self, const Notification& n) { self.fullscreenLook(n.bodyAs<bool>()); })
+            .on(Names::FULLSCREEN,
+                [](Self& self, const Notification& n) {
+                    // Left by Escape or the window, not only by the button: the
+                    // button's next press goes the other way.
+                    if (!self.isPhone())
+                        self._stageFullScreen = n.bodyAs<bool>();
+                    self.fullscreenLook(n.bodyAs<bool>());
+                })
             .on(Names::DISABLE_SUBS, [](Self& self, const Notification&) { self.cancelSubtitles(false); })
             .on(Names::UPDATE_ACTIVITY_DISPLAY,
                 [](Self& self, const Notification&) { self._bar->progressBar()->setIsLimited(false); })

@@ -17,6 +17,7 @@
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
+#include <QChildEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -69,6 +70,68 @@ QWidget* BaseWebcastTemplate::group(const QString& name, QWidget* parent)
     auto* w = new QWidget(parent);
     w->setObjectName(name);
     return w;
+}
+
+namespace {
+
+// Keeps an overlay place shown only while something in it shows: empty, it
+// would take the presses meant for the video and slides under it.
+class OverlayFollowsContent : public QObject {
+public:
+    explicit OverlayFollowsContent(QWidget* place) : QObject(place), _place(place)
+    {
+        place->installEventFilter(this);
+        update();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::ChildAdded:
+        case QEvent::ChildRemoved:
+            if (watched == _place) {
+                if (auto* child = static_cast<QChildEvent*>(event)->child(); child->isWidgetType()) {
+                    if (event->type() == QEvent::ChildAdded)
+                        child->installEventFilter(this);
+                    else
+                        child->removeEventFilter(this);
+                }
+                // A child added is not yet shown or hidden: look once it is.
+                QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
+            }
+            break;
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+            if (watched != _place)
+                update();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void update()
+    {
+        bool content = false;
+        for (QObject* child : _place->children()) {
+            if (auto* w = qobject_cast<QWidget*>(child); w && !w->isHidden())
+                content = true;
+        }
+        _place->setVisible(content);
+    }
+
+    QWidget* _place;
+};
+
+} // namespace
+
+QWidget* BaseWebcastTemplate::overlayGroup(const QString& name, QWidget* parent)
+{
+    QWidget* place = group(name, parent);
+    new OverlayFollowsContent(place);
+    return place;
 }
 
 QVBoxLayout* BaseWebcastTemplate::column(QWidget* host, int spacing)

@@ -134,6 +134,8 @@ protected:
 
     // A named empty group, and a column layout without margins on a host.
     static QWidget* group(const QString& name, QWidget* parent);
+    // A place laid over others, shown only while something in it shows.
+    static QWidget* overlayGroup(const QString& name, QWidget* parent);
     static QVBoxLayout* column(QWidget* host, int spacing = 0);
     // A speaker list: a column whose last item is its stretch.
     static QWidget* speakerColumn(QWidget* parent);

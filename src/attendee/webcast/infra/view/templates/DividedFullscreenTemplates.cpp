@@ -40,7 +40,7 @@ DividedFullscreen::DividedFullscreen(const QString& name, int videoShare, int sl
     rowLayout->addWidget(_contentContainer, 1);
     auto* subs = group(QStringLiteral("subsPH"), _row);
     auto* strip = group(QStringLiteral("statusAlertsStripPH"), this);
-    auto* luckyDraw = group(QStringLiteral("luckyDrawPresentationPH"), _row);
+    auto* luckyDraw = overlayGroup(QStringLiteral("luckyDrawPresentationPH"), _row);
     auto* controls = group(QStringLiteral("controlsPH"), this);
     controls->setFixedHeight(controlBarHeight());
 

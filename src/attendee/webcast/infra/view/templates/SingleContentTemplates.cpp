@@ -22,7 +22,7 @@ void SingleContentBase::buildContent()
     auto* slides = group(QStringLiteral("slidesPH"), _content);
     auto* subs = group(QStringLiteral("subsPH"), _content);
     auto* strip = group(QStringLiteral("statusAlertsStripPH"), _content);
-    auto* luckyDraw = group(QStringLiteral("luckyDrawPresentationPH"), _content);
+    auto* luckyDraw = overlayGroup(QStringLiteral("luckyDrawPresentationPH"), _content);
     _bufferAlert = new TextOverlay(QStringLiteral("bufferAlert"), QStringLiteral("Buffering\u2026"), _content);
     _payload.mainVideoPH = video;
     _payload.slidesPH = slides;

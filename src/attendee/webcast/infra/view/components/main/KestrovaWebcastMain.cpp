@@ -33,6 +33,7 @@
 
 #include <QEvent>
 #include <QHash>
+#include <QKeyEvent>
 #include <QWindowStateChangeEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -443,6 +444,13 @@ bool KestrovaWebcastMain::eventFilter(QObject* watched, QEvent* event)
         const auto* change = static_cast<QWindowStateChangeEvent*>(event);
         if ((change->oldState() & Qt::WindowFullScreen) && !_watchedWindow->isFullScreen())
             dispatchEvent(FULL_SCREEN_CHANGED, false, false);
+    } else if (watched == _watchedWindow && event->type() == QEvent::KeyPress && _watchedWindow->isFullScreen()
+               && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        // Escape is the window's own way out of full screen, as on any
+        // desktop: an Escape that nothing under it took reaches the window.
+        _watchedWindow->setWindowState(_watchedWindow->windowState() & ~Qt::WindowFullScreen);
+        event->accept();
+        return true;
     }
     return Component::eventFilter(watched, event);
 }

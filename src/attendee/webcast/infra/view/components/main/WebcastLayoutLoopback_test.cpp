@@ -9,6 +9,7 @@
 #include "attendee/infra/model/AttendeeMainApplicationProxy.h"
 #include "attendee/webcast/bootstrap/WebcastModule.h"
 #include "attendee/webcast/bootstrap/WebcastViewFactories.h"
+#include "attendee/webcast/controlBar/view/mediators/ControlsBarMediator.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/data/WebcastPayloads.h"
 #include "attendee/webcast/infra/data/WebcastSidePanelNotificationNames.h"
@@ -35,6 +36,7 @@
 #include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QTest>
@@ -207,6 +209,33 @@ TEST_F(WebcastLayoutLoopback, ASlidesOnlyWebcastShowsNoVideoBoxOverItsSlides)
     EXPECT_FALSE(shown(video));
 }
 
+// The places laid over the video for what may come later (the lucky draw)
+// stay out of the way while empty: a press at the video's middle reaches
+// the video, in the talking head and in the side-by-side layout.
+struct WebcastCase {
+    const char* key;
+    const char* type;
+    double node;
+};
+class VideoUnderOverlays : public WebcastLayoutLoopback, public ::testing::WithParamInterface<WebcastCase> {};
+
+TEST_P(VideoUnderOverlays, APressAtTheVideoReachesTheVideo)
+{
+    // The tablet's whole stage, where the side-by-side video lies right of the slides.
+    host.resize(2560, 1600);
+    ASSERT_TRUE(enter(QString::fromLatin1(GetParam().key), QString::fromLatin1(GetParam().type), GetParam().node));
+    QWidget* video = view()->videoContainerView();
+    ASSERT_TRUE(pump([&] { return video->isVisible() && video->width() > 0; }));
+    const QPoint middle = video->mapTo(&host, video->rect().center());
+    ASSERT_TRUE(host.rect().contains(middle));
+    QWidget* hit = host.childAt(middle);
+    EXPECT_TRUE(hit == video || video->isAncestorOf(hit)) << "reaches " << (hit ? qPrintable(hit->objectName()) : "nothing");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, VideoUnderOverlays,
+                         ::testing::Values(WebcastCase{"LIVE_WEBCAST(1,5,345)", "LIVE_WEBCAST", 5},
+                                           WebcastCase{"ON_DEMAND_WEBCAST(1,7,346)", "ON_DEMAND_WEBCAST", 7}));
+
 // Full screen: every layout shows the single-content full-screen template
 // and the window goes full screen; the same request again changes nothing;
 // the attendee leaving the window's full screen brings the layout back, and
@@ -246,6 +275,53 @@ TEST_F(WebcastLayoutLoopback, FullScreenIsTheWindowsAndTogglesTheTemplate)
         EXPECT_EQ(module->layoutState(), WebcastModule::NORMAL);
         EXPECT_TRUE(inTemplate(video));
     }
+}
+
+// The bar's full-screen button takes the window to full screen and, pressed
+// again where full screen put it, back; Escape leaves full screen too.
+TEST_F(WebcastLayoutLoopback, TheFullScreenButtonAndEscapeLeaveFullScreen)
+{
+    host.resize(2560, 1600);
+    registerControlBar();
+    ASSERT_TRUE(enter(QStringLiteral("ON_DEMAND_WEBCAST(1,7,346)"), QStringLiteral("ON_DEMAND_WEBCAST"), 7));
+    const auto press = [&] {
+        // The module fills the window, whatever size full screen gives it.
+        module->resize(host.size());
+        QCoreApplication::processEvents();
+        QWidget* button = nullptr;
+        for (QWidget* b : host.findChildren<QWidget*>(QStringLiteral("fullscreenBtn")))
+            if (b->isVisible())
+                button = b;
+        if (!button)
+            return false;
+        const QPoint at = button->mapTo(&host, button->rect().center());
+        QWidget* hit = host.childAt(at);
+        if (hit != button && !button->isAncestorOf(hit))
+            return false;
+        QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFrom(&host, at));
+        QCoreApplication::processEvents();
+        return true;
+    };
+    ASSERT_TRUE(pump([&] { return view()->videoContainerView()->isVisible(); }));
+    const QString normal = view()->lastTemplate();
+    for (int leaveBy = 0; leaveBy < 2; ++leaveBy) {
+        SCOPED_TRACE(leaveBy == 0 ? "the button again" : "Escape");
+        ASSERT_TRUE(press());
+        ASSERT_TRUE(host.isFullScreen());
+        if (leaveBy == 0) {
+            ASSERT_TRUE(press()) << "the button is found again in full screen";
+        } else {
+            QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &host;
+            QTest::keyClick(focus, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_FALSE(host.isFullScreen());
+        EXPECT_FALSE(model()->isFullscreen());
+        EXPECT_EQ(view()->lastTemplate(), normal);
+    }
+    // Left by Escape, the button's next press goes full screen again.
+    ASSERT_TRUE(press());
+    EXPECT_TRUE(host.isFullScreen());
 }
 
 // A double click on the video is the double tap: full screen with the video
