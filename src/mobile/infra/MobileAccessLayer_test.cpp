@@ -19,7 +19,7 @@
 #include "platform/runtime/DeviceProfile.h"
 #include "platform/runtime/LaunchEvents.h"
 #include "platform/runtime/OutsideBrowser.h"
-#include "platform/runtime/ProtectedStore.h"
+#include "platform/store/ProtectedStore.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/runtime/StorageDirectory.h"
 #include "platform/runtime/VirtualClock.h"

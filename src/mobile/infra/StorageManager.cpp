@@ -3,7 +3,7 @@
 #include "platform/amf/AmfError.h"
 #include "platform/logging/Log.h"
 #include "platform/runtime/ApplicationDescriptor.h"
-#include "platform/runtime/ProtectedStore.h"
+#include "platform/store/ProtectedStore.h"
 #include "platform/runtime/StorageDirectory.h"
 
 #include <QDir>

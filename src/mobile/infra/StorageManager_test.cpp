@@ -1,7 +1,7 @@
 #include "mobile/infra/StorageManager.h"
 
 #include "platform/amf/Amf3Writer.h"
-#include "platform/runtime/ProtectedStore.h"
+#include "platform/store/ProtectedStore.h"
 
 #include <QDir>
 #include <QFile>
