@@ -784,7 +784,9 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                 if (depth < MAX_DEPTH) {
                     auto* phone = qobject_cast<mobile::AttendeePhoneApplicationContainer*>(
                         _driver.client().applicationUI());
-                    pressAll(menuScreen, locationPK, Scope{phone ? phone->sideMenu() : nullptr, {}, {}}, depth + 1);
+                    // A row that closes the menu without moving (the location the
+                    // attendee is in) leaves the next rows to a menu opened again.
+                    pressAll(menuScreen, locationPK, Scope{phone ? phone->sideMenu() : nullptr, {}, reopen}, depth + 1);
                 }
             } else if (depth < MAX_DEPTH && (!scope.within || guard)) {
                 // What the press revealed in place: a menu, an expanded tree, a new page.
