@@ -262,7 +262,7 @@ class GeneratorTest(unittest.TestCase):
                                           "--part", "services"]), 0)
         stub = (root / "out/proxy/flashproxy/features/x/impl/XServiceProxy.cpp").read_text()
         self.assertTrue(all(len(line) <= 120 for line in stub.splitlines()))
-        self.assertIn("        (void)(raise(h, &GetThingHandlerInterface::getThingHandleBException, exception)\n", stub)
+        self.assertIn("            return raise(h, &GetThingHandlerInterface::getThingHandleBException, exception)\n", stub)
 
 
     def generate(self, tables: dict, part: str = "records") -> Path:
