@@ -30,15 +30,8 @@ const QList<KnownFault>& knownFaults()
         fault(R"(screen 'Exhibition Hall', control TitleWindowAttendee #titleWindow: the popup does not close)", "a booth's welcome window outlives the booth (as its Part keeps it) and the walk cannot put it away from the hall"),
         // The conference hall and its webcasts.
         fault(R"(control row \d+ '[^']*' of WidgetList '[^']*' #conferenceList: the press had no effect)", "rows of the conference hall's list after the first do nothing"),
-        fault(R"(control the video area: the video is covered: nothing of it shows)", "a webcast's video is covered by the layout laid over it"),
-        fault(R"(control the video area: the webcast shows no video)", "webcasts (1,9,348) and (1,10,349) show no video"),
-        fault(R"(control the video area: no frame arrived within)", "the live webcast (1,8,347) never shows a frame"),
-        fault(R"(control SwitchStateButton #switchStateButton: the press had no effect)", "the webcast's state switch does nothing"),
-        fault(R"(control Button #playPauseBtn: the press had no effect)", "the on-demand webcast's play/pause does nothing"),
-        fault(R"(control row \d+ '[^']*' of List #chaptersList: the press had no effect)", "the on-demand webcast's chapters do not seek"),
         fault(R"(control (Button #switchBtn|FileItemRenderer( '[^']*')?): the press had no effect)", "on the phone, a webcast's files and its view switch do nothing"),
         fault(R"(control CheckBoxAttendee #visitedInd: the press had no effect)", "the conference hall's visited mark takes presses and does nothing"),
-        fault(R"(EXTERNAL_WEBCAST.*is covered: a press at it reaches (QWidget #header|ButtonSkin))", "the external webcast's page header lies over the frame's top bar and directory controls"),
         fault(R"(ImageView #logoImage: is covered: a press at it reaches ButtonSkin)", "the event logo lies under a button's skin"),
         // Q&A, chat, messages: what is typed is not sent.
         fault(R"(control QPlainTextEdit #(textInput|chatInput): typing into it and sending it)", "a question or chat line typed and sent reaches no server call"),
@@ -61,9 +54,8 @@ const QList<KnownFault>& knownFaults()
         fault(R"(control FileCategoryItemRenderer '[^']*' #FileCategoryItemRenderer: the press had no effect)", "the phone's resource folders do not open"),
         fault(R"(text '\d\d:\d\d / \d\d:\d\d' in PlayerControls .*is drawn in nearly its background's colour)", "the player's time is unreadable"),
         fault(R"(TitleWindowAttendee '\d\d:\d\d / \d\d:\d\d' #titleWindow|GroupTitleWindow '<span>)", "the resource player's popup: its toggle does nothing, full screen cannot be left, its title shows markup"),
-        fault(R"(full screen'.*(does not leave it|does not leave full screen either))", "the player's full screen cannot be left"),
-        fault(R"(screen '(the end|log out)')", "follows from the player's full screen that cannot be left: the directory and settings are gone"),
-        fault(R"(no directory row on screen enters)", "follows from the player's full screen that cannot be left"),
+        fault(R"(screen '(the end|log out)')", "follows from the resource player's full screen that cannot be left (the walk puts the window back): the directory and settings are gone"),
+        fault(R"(no directory row on screen enters)", "follows from the resource player's full screen that cannot be left; from the conference hall, also a veil left over the frame after the agenda's presses in the Opening Keynote (to look at)"),
         fault(R"(control Button 'Apply' #applyBtn: the client logged: .*please create your CV first)", "applying for a job without a CV is logged as a fault"),
         // The frame: directory, settings, top bar.
         fault(R"(control row \d+ '[^']*' of TreeList #tree: the press had no effect)", "the directory's row of the location the attendee is in does nothing, nor its parents' rows"),
