@@ -552,12 +552,12 @@ void Walk::visit(const QString& screen, const QString& locationPK, int depth)
 QList<platform::media::MediaPlayer*> Walk::webcastPlayers() const
 {
     QList<platform::media::MediaPlayer*> out;
-    for (auto* p : _driver.client().findChildren<platform::media::MediaPlayer*>()) {
+    for (auto* v : _driver.client().findChildren<platform::media::VideoView*>()) {
         bool board = false;
-        for (QObject* o = p->parent(); o && !board; o = o->parent())
-            board = qobject_cast<attendee::promotion::PromotionView*>(o) || qobject_cast<attendee::JumbotronPlayer*>(o);
-        if (!board)
-            out << p;
+        for (QWidget* w = v; w && !board; w = w->parentWidget())
+            board = qobject_cast<attendee::promotion::PromotionView*>(w) || qobject_cast<attendee::JumbotronPlayer*>(w);
+        if (!board && v->player() && !out.contains(v->player()))
+            out << v->player();
     }
     return out;
 }
