@@ -30,6 +30,7 @@ const QList<KnownFault>& knownFaults()
         fault(R"(screen 'Exhibition Hall', control TitleWindowAttendee #titleWindow: the popup does not close)", "a booth's welcome window outlives the booth (as its Part keeps it) and the walk cannot put it away from the hall"),
         // The conference hall and its webcasts.
         fault(R"(control row \d+ '[^']*' of WidgetList '[^']*' #conferenceList: the press had no effect)", "rows of the conference hall's list after the first do nothing"),
+        fault(R"(control row \d+ '[^']*' of List #chaptersList: the press had no effect)", "the chapters list marks the chapter playing as chosen when it opens, and a press on the chosen row asks nothing: the walk presses that row (to decide: a press on it going back to the chapter's start)"),
         fault(R"(control (Button #switchBtn|FileItemRenderer( '[^']*')?): the press had no effect)", "on the phone, a webcast's files and its view switch do nothing"),
         fault(R"(control CheckBoxAttendee #visitedInd: the press had no effect)", "the conference hall's visited mark takes presses and does nothing"),
         fault(R"(ImageView #logoImage: is covered: a press at it reaches ButtonSkin)", "the event logo lies under a button's skin"),
