@@ -7,6 +7,8 @@
 #include "attendee/infra/view/components/ButtonAttendee.h"
 #include "attendee/infra/view/components/player/JumbotronPlayer.h"
 #include "attendee/promotion/view/PromotionView.h"
+#include "attendee/webcast/controlBar/model/RotationManager.h"
+#include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
@@ -17,8 +19,10 @@
 #include "mobile/infra/MobileAccessLayer.h"
 #include "mobile/infra/interfaces/StageWebViewEnabledApplicationInterface.h"
 #include "platform/logging/Log.h"
+#include "platform/media/MediaPlayer.h"
 #include "platform/media/VideoView.h"
 #include "platform/ui/PopupLayer.h"
+#include "proxy/flashproxy/features/event/pub/EventRecords.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -90,6 +94,22 @@ bool playsVideo(const QString& key)
     return isWebcast(key) && !key.startsWith(QLatin1String("EXTERNAL_WEBCAST"));
 }
 
+// What the webcast's record says it shows: video while it is live with a
+// picture and once it is archived; before it starts a countdown, after it
+// ends its closing screen, and a slides-only one its slides alone. Without a
+// record yet, video is expected.
+bool recordPlaysVideo()
+{
+    const auto webcast = infra::ApplicationFacade::getInstance()->retrieveProxyAs<attendee::webcast::KestrovaWebcastProxyInterface>(
+        infra::InfraModelProxiesNames::WEBCAST_PROXY);
+    const auto state = webcast ? webcast->webcastRuntimeState() : nullptr;
+    if (!state)
+        return true;
+    if (state->webcastStatus == QLatin1String("STARTED"))
+        return state->liveState && state->liveState->webcastMediaType != QLatin1String("SLIDES_ONLY");
+    return state->webcastStatus == QLatin1String("ARCHIVED");
+}
+
 } // namespace
 
 Walk::Walk(WalkDriver& driver, WalkReport& report, const QList<VenueLocation>& venue, bool phone, WalkSignals sources,
@@ -110,6 +130,28 @@ Walk::Walk(WalkDriver& driver, WalkReport& report, const QList<VenueLocation>& v
     });
     _watch.addSignal(QStringLiteral("the side menu opened"), [this] { return QString::number(menuOpen()); });
     _watch.addSignal(QStringLiteral("the window went full screen"), [this] { return QString::number(fullScreen()); });
+    // A webcast's player paused or played on, or jumped to another time: the
+    // video area and the running time are moving pictures the walk does not
+    // judge, and the play button's own picture is no effect of its own.
+    _watch.addSignal(QStringLiteral("the webcast's player paused or played"), [this] {
+        QStringList states;
+        for (platform::media::MediaPlayer* p : webcastPlayers())
+            states << (p->state() == platform::media::MediaPlayerState::Paused ? QStringLiteral("paused") : QStringLiteral("on"));
+        return states.join(u',');
+    });
+    _watch.addSignal(QStringLiteral("the webcast's player went to another time"), [this] {
+        _seekCounted.removeAll(nullptr);
+        for (platform::media::MediaPlayer* p : webcastPlayers()) {
+            if (_seekCounted.contains(p))
+                continue;
+            _seekCounted << p;
+            QObject::connect(p, &platform::media::MediaPlayer::netStatus, p, [this](const QString& code, const QString&) {
+                if (code == QLatin1String("NetStream.Seek.Notify"))
+                    ++_seeks;
+            });
+        }
+        return QString::number(_seeks);
+    });
     // A phone's directory lists only the locations a phone can show.
     if (_phone) {
         _venue.removeIf([](const VenueLocation& l) {
@@ -227,7 +269,7 @@ void Walk::arrive(const QString& screen, const QString& control, bool atLocation
     // A control of a location that something else covers cannot be
     // pressed: unless a popup, a window, the side menu or a page placed
     // over the frame lies over it on purpose.
-    if (atLocation && _driver.popups().isEmpty() && _driver.windows().isEmpty() && !menuOpen()) {
+    if (atLocation && _driver.popups().isEmpty() && _driver.windows().isEmpty() && !menuOpen() && !webViewShown()) {
         for (const Control& c : all) {
             if (c.reachable || !c.widget)
                 continue;
@@ -380,6 +422,14 @@ bool Walk::enter(const VenueLocation& location, const QString& screen)
     return enterPK(location.pk, screen);
 }
 
+// The in-app web view's page, slid in over the whole frame.
+bool Walk::webViewShown() const
+{
+    auto* frame = dynamic_cast<mobile::StageWebViewEnabledApplicationInterface*>(_driver.client().applicationUI());
+    const auto* panel = frame ? frame->stageWebView() : nullptr;
+    return panel && panel->isVisible() && panel->currentState() == common::mobileStageWebView::MobileStageWebView::ACTIVE;
+}
+
 bool Walk::closeWebView(const QString& screen)
 {
     auto* frame = dynamic_cast<mobile::StageWebViewEnabledApplicationInterface*>(_driver.client().applicationUI());
@@ -500,27 +550,54 @@ void Walk::visit(const QString& screen, const QString& locationPK, int depth)
     pressAll(screen, locationPK, Scope{}, depth);
 }
 
-bool Walk::fullScreen() const
+// The players of the webcast's own video: the promotional board and the
+// halls' jumbotrons play clips of their own.
+QList<platform::media::MediaPlayer*> Walk::webcastPlayers() const
 {
-    return _driver.window()->windowState() & Qt::WindowFullScreen;
+    QList<platform::media::MediaPlayer*> out;
+    for (auto* v : _driver.client().findChildren<platform::media::VideoView*>()) {
+        bool board = false;
+        for (QWidget* w = v; w && !board; w = w->parentWidget())
+            board = qobject_cast<attendee::promotion::PromotionView*>(w) || qobject_cast<attendee::JumbotronPlayer*>(w);
+        if (!board && v->player() && !out.contains(v->player()))
+            out << v->player();
+    }
+    return out;
 }
 
-void Walk::leaveFullScreen(const QString& screen, const QString& key, const QWidget* widget)
+// A phone's webcast goes full screen by turning to landscape.
+bool Walk::fullScreen() const
+{
+    return (_driver.window()->windowState() & Qt::WindowFullScreen)
+           || (_phone && attendee::webcast::RotationManager::instance().isLandscape());
+}
+
+void Walk::leaveFullScreen(const QString& screen, const Control& pressed)
 {
     if (!fullScreen())
         return;
     // A user leaves it by the control that took the window there.
     const QString fullScreenName = screen + QStringLiteral(" / full screen");
     _driver.shoot(fullScreenName);
-    // The same control, wherever full screen put it: moved to another
-    // parent it has another path, but it is the same widget.
-    for (const Control& n : _driver.controls(nullptr)) {
-        if (n.key != key && (!widget || n.widget != widget))
-            continue;
-        setStep(fullScreenName, QStringLiteral("pressing ") + n.name + QStringLiteral(" again"));
-        _driver.press(n);
-        _driver.settle(fullScreenName, n.name);
-        break;
+    // The same control, wherever full screen put it: moved into another
+    // layout, it is the same widget under another path.
+    const auto again = [&] {
+        for (const Control& n : _driver.controls(nullptr)) {
+            if (n.key != pressed.key && (!pressed.widget || n.widget != pressed.widget))
+                continue;
+            setStep(fullScreenName, QStringLiteral("pressing ") + n.name + QStringLiteral(" again"));
+            _driver.press(n);
+            _driver.settle(fullScreenName, n.name);
+            return true;
+        }
+        return false;
+    };
+    // A phone's bar hides in landscape until a tap on the video brings it.
+    if (!again() && _phone) {
+        setStep(fullScreenName, QStringLiteral("tapping the video for its bar"));
+        _driver.press(QRectF(_driver.window()->rect()).center());
+        _driver.settle(fullScreenName, QStringLiteral("a tap on the video"));
+        again();
     }
     if (fullScreen()) {
         _report.fail(fullScreenName, {}, QStringLiteral("the control that went full screen does not leave it"));
@@ -532,6 +609,8 @@ void Walk::leaveFullScreen(const QString& screen, const QString& key, const QWid
             _report.fail(fullScreenName, QStringLiteral("Escape"), QStringLiteral("does not leave full screen either"));
             _driver.window()->setWindowState(_driver.window()->windowState() & ~Qt::WindowFullScreen);
             _driver.client().setWindowState(_driver.client().windowState() & ~Qt::WindowFullScreen);
+            if (_phone)
+                attendee::webcast::RotationManager::instance().setOrientation(attendee::webcast::RotationManager::PORTRAIT, false);
             _driver.settle(fullScreenName, {});
         }
     }
@@ -691,7 +770,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
             effect = QStringLiteral("it was the one chosen already");
         _driver.checkAlerts(screen, now->name);
         checkLog(screen, now->name);
-        leaveFullScreen(screen, now->key, now->widget);
+        leaveFullScreen(screen, *now);
         if (effect.isEmpty()) {
             _report.fail(screen, now->name, QStringLiteral("the press had no effect: ") + PressWatch::expected());
             _driver.shoot(screen + QStringLiteral("-no-effect"));
@@ -881,6 +960,10 @@ void Walk::watchVideo(const QString& screen)
 {
     const QString pk = currentLocation();
     _watched.insert(pk);
+    if (!recordPlaysVideo()) {
+        _report.note(QStringLiteral("%1: its record shows no video now (not started, ended or slides only)").arg(pk));
+        return;
+    }
     setStep(screen, QStringLiteral("watching the webcast"));
     // The promotional board and the halls' jumbotrons play pictures and
     // clips of their own: only a webcast's video area must move.
@@ -920,6 +1003,13 @@ void Walk::watchVideo(const QString& screen)
         else
             _report.fail(screen, QStringLiteral("the video area"),
                          QStringLiteral("no frame arrived within %1 s").arg(FIRST_FRAME_BOUND_MS / 1000));
+        if (qEnvironmentVariableIsSet("VX_WALK_DEBUG")) {
+            for (auto* v : videos) {
+                const QPointF middle = _driver.toWindow(v, QRectF(v->rect())).center();
+                for (const QWidget* w = _driver.widgetAt(middle); w; w = w->parentWidget())
+                    _report.note(QStringLiteral("  over the video's middle: %1 #%2").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName()));
+            }
+        }
         _driver.shoot(screen + QStringLiteral("-no-video"));
         return;
     }

@@ -11,11 +11,16 @@
 #include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+
+namespace vx::platform::media {
+class MediaPlayer;
+}
 
 namespace vx::platform::logging {
 class LogTarget;
@@ -90,8 +95,10 @@ private:
     void ignoreMovingPictures();
     bool enter(const VenueLocation& location, const QString& screen);
     bool fullScreen() const;
+    bool webViewShown() const;
+    QList<platform::media::MediaPlayer*> webcastPlayers() const;
     // After a press that made the window full screen, leaves it as a user would.
-    void leaveFullScreen(const QString& screen, const QString& key, const QWidget* widget = nullptr);
+    void leaveFullScreen(const QString& screen, const Control& pressed);
     bool enterPK(const QString& pk, const QString& screen);
     // Back to a location: from the directory, or the way the walk came in.
     bool returnTo(const QString& pk, const QString& screen, int depth);
@@ -126,6 +133,8 @@ private:
     WalkPart _part;
     PressWatch _watch;
     int _presses = 0;
+    int _seeks = 0;
+    QList<QPointer<platform::media::MediaPlayer>> _seekCounted;
     QString _noiseAt;
     // How a location without a directory row was reached: the control of
     // another location's screen that leads there.

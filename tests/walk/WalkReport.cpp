@@ -28,13 +28,7 @@ const QList<KnownFault>& knownFaults()
         fault(R"(text 'About us' in Label 'About us' #textMessageHeader: is drawn in nearly its background's colour)", "the kiosk's 'About us' header reads pale on its band in some runs (to look at: its colour, or a fade caught halfway)"),
         fault(R"(screen 'Exhibition Hall', control TitleWindowAttendee #titleWindow: the popup does not close)", "a booth's welcome window outlives the booth (as its Part keeps it) and the walk cannot put it away from the hall"),
         // The conference hall and its webcasts.
-        fault(R"(control the video area: the video is covered: nothing of it shows)", "a webcast's video is covered by the layout laid over it"),
-        fault(R"(control the video area: the webcast shows no video)", "webcasts (1,9,348) and (1,10,349) show no video"),
-        fault(R"(control the video area: no frame arrived within)", "the live webcast (1,8,347) never shows a frame"),
-        fault(R"(control SwitchStateButton #switchStateButton: the press had no effect)", "the webcast's state switch does nothing"),
-        fault(R"(control Button #playPauseBtn: the press had no effect)", "the on-demand webcast's play/pause does nothing"),
-        fault(R"(control row \d+ '[^']*' of List #chaptersList: the press had no effect)", "the on-demand webcast's chapters do not seek"),
-        fault(R"(EXTERNAL_WEBCAST.*is covered: a press at it reaches (QWidget #header|ButtonSkin))", "the external webcast's page header lies over the frame's top bar and directory controls"),
+        fault(R"(control row \d+ '[^']*' of List #chaptersList: the press had no effect)", "the chapters list marks the chapter playing as chosen when it opens, and a press on the chosen row asks nothing: the walk presses that row (to decide: a press on it going back to the chapter's start)"),
         fault(R"(ImageView #logoImage: is covered: a press at it reaches ButtonSkin)", "the event logo lies under a button's skin"),
         // The phone's Q&A field, the courses list, cards.
         fault(R"(control QPlainTextEdit #textInput: the press had no effect)", "the phone's Q&A field takes no text"),
@@ -44,9 +38,8 @@ const QList<KnownFault>& knownFaults()
         // Resource and job centres: folders and the player.
         fault(R"(control FileCategoryItemRenderer '[^']*' #FileCategoryItemRenderer: the press had no effect)", "the phone's resource folders do not open"),
         fault(R"(text '\d\d:\d\d / \d\d:\d\d' in PlayerControls .*is drawn in nearly its background's colour)", "the player's time is unreadable"),
-        fault(R"(full screen'.*(does not leave it|does not leave full screen either))", "the player's full screen cannot be left"),
-        fault(R"(screen '(the end|log out)')", "follows from the player's full screen that cannot be left: the directory and settings are gone"),
-        fault(R"(no directory row on screen enters)", "follows from the player's full screen that cannot be left"),
+        fault(R"(screen '(the end|log out)')", "follows from a full screen that could not be left (the walk puts the window back): the directory and settings are gone"),
+        fault(R"(no directory row on screen enters)", "follows from a full screen that could not be left; from the conference hall, also a veil left over the frame after the agenda's presses in the Opening Keynote (to look at)"),
         // The frame: directory, settings, top bar.
         fault(R"(control Button( 'My Personal Map')? #(personalMapButton|backBtn): the press had no effect)", "the directory's back and personal map buttons do nothing"),
         fault(R"(WarningsView #warningsView: is covered)", "the connection warning's icon lies under the location"),

@@ -21,6 +21,11 @@ VideoView::VideoView(QWidget* parent, const VideoViewStyle& style)
 
 VideoView::~VideoView() = default;
 
+MediaPlayer* VideoView::player() const
+{
+    return _player;
+}
+
 void VideoView::setPlayer(MediaPlayer* player)
 {
     disconnect(_connection);

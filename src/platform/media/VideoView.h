@@ -27,6 +27,7 @@ public:
 
     // Shows this player's pictures from now on; nothing stops showing them.
     void setPlayer(MediaPlayer* player);
+    MediaPlayer* player() const;
     void setFrame(const QImage& frame);
     const QImage& frame() const { return _frame; }
     // Smooth scaling, at a price in drawing time.

@@ -42,7 +42,10 @@
 #include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
 
+#include <QKeyEvent>
+
 #include <cmath>
+#include <functional>
 
 namespace vx::attendee::webcast {
 
@@ -461,14 +464,51 @@ void ControlsBarMediator::socialClicked()
     }
 }
 
+namespace {
+
+// On a desktop Escape leaves full screen: an Escape that nothing under the
+// window took reaches the window, and turns the phone's landscape back.
+class EscapeWatch : public QObject {
+public:
+    EscapeWatch(QWidget* window, std::function<bool()> leave) : QObject(window), _leave(std::move(leave))
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent() && event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && _leave())
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<bool()> _leave;
+};
+
+} // namespace
+
 void ControlsBarMediator::fullscreenClicked()
 {
     auto& rotation = RotationManager::instance();
     const bool full = isPhone() ? rotation.isLandscape() : _stageFullScreen;
-    if (isPhone())
+    if (isPhone()) {
         rotation.setOrientation(full ? RotationManager::PORTRAIT : RotationManager::LANDSCAPE, false);
-    else
+        QWidget* window = _bar->component()->window();
+        if (!full && !_escapeWatch && window != _bar->component()) {
+            const std::weak_ptr<platform::mvc::Notifier> weak = weak_from_this();
+            _escapeWatch = new EscapeWatch(window, [this, weak] {
+                const auto keep = weak.lock();
+                if (!keep || !RotationManager::instance().isLandscape())
+                    return false;
+                fullscreenClicked();
+                return true;
+            });
+        }
+    } else {
         _stageFullScreen = !full;
+    }
     sendNotification(KestrovaWebcastNotificationNames::FULLSCREEN, !full);
 }
 

@@ -117,6 +117,7 @@ private:
     bool _subtitlesListened = false;
     bool _isRehearsal = false;
     bool _stageFullScreen = false;
+    QPointer<QObject> _escapeWatch; // on the phone's window once it turned to landscape
     QList<UserMenuItem> _userMenuAC;
 };
 

@@ -31,7 +31,11 @@
 #include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace vx::attendee::webcast {
 namespace {
@@ -263,6 +267,43 @@ TEST_F(ControlsBarLoopback, PhoneOrientation)
     EXPECT_TRUE(model->isControlBarBusy());
     phone.progressBar()->component()->dispatchEvent(ControlBarConstants::SEEK_FREE);
     EXPECT_FALSE(model->isControlBarBusy());
+}
+
+// A phone's webcast on a desktop: the bar's button, pressed where it is,
+// turns it to landscape, and Escape turns it back as it leaves full screen;
+// Escape in portrait leaves the orientation alone.
+TEST_F(ControlsBarLoopback, PhoneEscapeTurnsBackFromLandscape)
+{
+    platform::runtime::RunningDevice::setIsPhone(true);
+    auto& phone = start<PhoneControlsBar>();
+    QWidget window;
+    window.resize(1000, 200);
+    bar.release()->setParent(&window);
+    window.show();
+    phone.show();
+    const auto lastFullScreen = [&] {
+        std::optional<bool> last;
+        for (const auto& n : notifications)
+            if (n.getName() == Names::FULLSCREEN)
+                last = n.bodyAs<bool>();
+        return last;
+    };
+    QWidget* button = phone.fullscreenBtn();
+    const QPoint at = button->mapTo(&window, button->rect().center());
+    QWidget* hit = window.childAt(at);
+    ASSERT_TRUE(hit == button || button->isAncestorOf(hit));
+    QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFrom(&window, at));
+    ASSERT_EQ(RotationManager::instance().orientation(), RotationManager::LANDSCAPE);
+    ASSERT_EQ(lastFullScreen(), std::optional<bool>(true));
+
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(RotationManager::instance().orientation(), RotationManager::PORTRAIT);
+    EXPECT_EQ(lastFullScreen(), std::optional<bool>(false));
+    EXPECT_EQ(phone.fullscreenBtn()->skinClass().name(), "vx::attendee::webcast::FullScreenButtonSkin");
+    const int sent = count(Names::FULLSCREEN);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(RotationManager::instance().orientation(), RotationManager::PORTRAIT);
+    EXPECT_EQ(count(Names::FULLSCREEN), sent);
 }
 
 struct SubtitleCase {

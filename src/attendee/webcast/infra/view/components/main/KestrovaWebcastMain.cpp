@@ -337,6 +337,7 @@ void KestrovaWebcastMain::placeElements()
         t.setTwitter(twitterView());
         t.setYammer(yammerView());
         t.setSwitchButton(switchButton());
+        showVideoBox();
         t.setPlayerBackgroundColor(_backgroundColor);
         t.setPlayerBackgroundImage(_backgroundImage);
         t.setWebcastPromoAd(webcastPromoAd());
@@ -362,8 +363,12 @@ void KestrovaWebcastMain::showVideoBox()
     // A slides-only webcast has no picture: its empty video box would lie
     // over the slides' corner.
     VideoContainer* video = videoContainerView();
+    const bool slidesOnly = _model && _model->slidesOnlyWebcast();
     if (_templateSkin && _templateSkin->isAncestorOf(video))
-        video->setVisible(!(_model && _model->slidesOnlyWebcast()));
+        video->setVisible(!slidesOnly);
+    // Nor is there anything to swap the slides with.
+    if (_switchButton && _templateSkin && _templateSkin->isAncestorOf(_switchButton))
+        _switchButton->setVisible(!slidesOnly);
 }
 
 void KestrovaWebcastMain::dispatchFullScreen(bool on) { dispatchEvent(on ? FULLSCREEN_ON : FULLSCREEN_OFF); }

@@ -200,6 +200,9 @@ TEST_F(WebcastLayoutLoopback, ASlidesOnlyWebcastShowsNoVideoBoxOverItsSlides)
     EXPECT_TRUE(shown(view()->slides()));
     EXPECT_TRUE(inTemplate(video));
     EXPECT_FALSE(shown(video));
+    // Nor a switch offering to swap the slides with a picture there is not.
+    EXPECT_TRUE(inTemplate(view()->switchButton()));
+    EXPECT_FALSE(shown(view()->switchButton()));
     facade->sendNotification(Names::FULLSCREEN, true);
     ASSERT_EQ(view()->lastTemplate(), T::SINGLE_CONTENT_FULLSCREEN);
     EXPECT_FALSE(shown(video));
