@@ -45,7 +45,6 @@ const QList<KnownFault>& knownFaults()
         fault(R"(control QPlainTextEdit #textInput: the press had no effect)", "the phone's Q&A field takes no text"),
         fault(R"(control Button '(Send|Reply)' #(sendBtn|replyBtn): the press had no effect)", "Send and Reply of messages and booth chats do nothing"),
         fault(R"(control row \d+ '[^']*' of WidgetList '[^']*' #itemsList: the press had no effect)", "rows of the briefcase's messages and the courses list do nothing"),
-        fault(R"(control (ContactItemRenderer|row \d+ '[^']*' of WidgetList '[^']*' #itemsList|UserSmallCardView)[^:]*: the popup opened with nothing in it)", "a contact's or visitor's card opens empty"),
         fault(R"(control ChatParticipantItemRenderer #myProfile: the press had no effect)", "the chat's own participant row does nothing"),
         fault(R"(control Component 'Send my business card' #businessBtn: an error alert says 'Your business card has been successful)", "sending the business card reports its success in an error alert"),
         fault(R"(control (ButtonBarAttendeeDualIconButton '[^']*' #TabBarAttendeeSkinInnerClass0|QWidget #qt_scrollarea_viewport): the press had no effect)", "tabs of the lounge's and briefcase's bars, and the lounge's list area, do nothing"),
@@ -71,7 +70,6 @@ const QList<KnownFault>& knownFaults()
         fault(R"(the client logged: .*pingMe\(\) timed out)", "the messages queue's ping times out while the walk presses"),
         fault(R"(WarningsView #warningsView: is covered)", "the connection warning's icon lies under the location"),
         fault(R"((TopBarAttendeeButton|SearchTopBarButton|SettingsButtonList #settingsButton|SettingsTopBarButton|Button #searchIcon|Button #_(back|home)|Button 'Directory' #_directory).*is covered)", "the top bar's controls lie under the location's header"),
-        fault(R"(control ButtonAttendee 'Business Card' #businessBtn: the popup opened with nothing in it)", "a visitor's business card opens empty"),
         fault(R"(control ShareListItemRenderer '[^']*' #shareListItemRenderer: the client logged)", "sharing logs a warning"),
     };
     return known;
