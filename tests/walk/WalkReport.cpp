@@ -46,6 +46,7 @@ const QList<KnownFault>& knownFaults()
         fault(R"(control Button '(Send|Reply)' #(sendBtn|replyBtn): the press had no effect)", "Send and Reply of messages and booth chats do nothing"),
         fault(R"(control row \d+ '[^']*' of WidgetList '[^']*' #itemsList: the press had no effect)", "rows of the briefcase's messages and the courses list do nothing"),
         fault(R"(control ChatParticipantItemRenderer #myProfile: the press had no effect)", "the chat's own participant row does nothing"),
+        fault(R"(control Component 'Send my business card' #businessBtn: the press had no effect)", "in a private chat no one has joined yet, sending the business card does nothing (met since contacts' profiles open)"),
         fault(R"(control Component 'Send my business card' #businessBtn: an error alert says 'Your business card has been successful)", "sending the business card reports its success in an error alert"),
         fault(R"(control (ButtonBarAttendeeDualIconButton '[^']*' #TabBarAttendeeSkinInnerClass0|QWidget #qt_scrollarea_viewport): the press had no effect)", "tabs of the lounge's and briefcase's bars, and the lounge's list area, do nothing"),
         // Courses and the learning center.
