@@ -365,11 +365,14 @@ QList<Control> WalkDriver::controls(const QWidget* within, bool all) const
         if (auto* grid = qobject_cast<attendee::networking::PeopleGrid*>(w->parentWidget());
             grid && qobject_cast<ui::List*>(w)) {
             // The people grid lays its tiles out in pages, one row of its
-            // list each: the tiles are what takes presses, not the pages.
+            // list each: the tiles of people are what takes presses, not the
+            // pages nor the empty tiles that fill the last page.
             QWidget* viewport = grid->view()->viewport();
             const QString base = describe(grid);
             const QString path = ancestry(w);
             for (int i = 0; i < grid->itemCount(); ++i) {
+                if (const QVariant item = grid->itemAt(i); !item.isValid() || item.isNull())
+                    continue;
                 const QRect r = grid->tileRect(i).translated(-grid->horizontalScrollPosition(), 0);
                 if (r.intersects(viewport->rect()))
                     addControl(out, viewport, QRectF(r), QStringLiteral("tile %1 of %2").arg(i).arg(base),

@@ -32,7 +32,7 @@ const QList<KnownFault>& knownFaults()
         fault(R"(ImageView #logoImage: is covered: a press at it reaches ButtonSkin)", "the event logo lies under a button's skin"),
         // The phone's Q&A field, the courses list, cards.
         fault(R"(control QPlainTextEdit #textInput: the press had no effect)", "the phone's Q&A field takes no text"),
-        fault(R"(control (ContactItemRenderer|row \d+ '[^']*' of WidgetList '[^']*' #itemsList|UserSmallCardView)[^:]*: the popup opened with nothing in it)", "a contact's or visitor's card opens empty"),
+        fault(R"(control Component 'Send my business card' #businessBtn: the press had no effect)", "in a private chat no one has joined yet, sending the business card does nothing (met since contacts' profiles open)"),
         // Courses and the learning center.
         fault(R"(control ToggleButton 'Agenda' #allAgendaTab: the press had no effect)", "the agenda's 'Agenda' tab does nothing"),
         // Resource and job centres: folders and the player.
@@ -44,7 +44,6 @@ const QList<KnownFault>& knownFaults()
         fault(R"(control Button( 'My Personal Map')? #(personalMapButton|backBtn): the press had no effect)", "the directory's back and personal map buttons do nothing"),
         fault(R"(WarningsView #warningsView: is covered)", "the connection warning's icon lies under the location"),
         fault(R"((TopBarAttendeeButton|SearchTopBarButton|SettingsButtonList #settingsButton|SettingsTopBarButton|Button #searchIcon|Button #_(back|home)|Button 'Directory' #_directory).*is covered)", "the top bar's controls lie under the location's header"),
-        fault(R"(control ButtonAttendee 'Business Card' #businessBtn: the popup opened with nothing in it)", "a visitor's business card opens empty"),
         fault(R"(control ShareListItemRenderer '[^']*' #shareListItemRenderer: the client logged)", "sharing logs a warning"),
     };
     return known;

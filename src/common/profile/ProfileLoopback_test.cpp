@@ -303,6 +303,52 @@ TEST_F(ProfileLoopback, ContactRowsOpenWhatTheySay)
     }
 }
 
+// People the sample lists in its visitors strip, the briefcase's contacts,
+// the people search and its suggestions: each profile opens filled, and its
+// business-card button, pressed where it shows, opens the card with the
+// person's e-mail.
+TEST_F(ProfileLoopback, EveryListedPersonOpensAFilledProfileAndCard)
+{
+    openClient();
+    onTheStage();
+    ASSERT_FALSE(HasFatalFailure());
+    const struct {
+        const char* userPk;
+        double suffix;
+        const char* name;
+        const char* firstRow;
+        const char* email;
+    } people[] = {
+        {"USR_CLARA", 9103, "Clara Diaz", "Job title: Analyst", "E-mail: clara@contoso.example"},
+        {"USR_BEN_5", 5, "Ben Baker", "Job title: Sales Lead", "E-mail: ben.baker@kestrelsystems.example"},
+        {"USR_P01", 9201, "Ada Novak", "Job title: Buyer", "E-mail: ada.novak@northwind.example"},
+        {"USR_JO_1", 0, "John Carter", "Company: Northwind Security", "E-mail: john.carter@northwindsecurity.example"},
+    };
+    for (const auto& person : people) {
+        const QString pk = QString::fromLatin1(person.userPk);
+        const auto shown = openProfile(pk, person.suffix);
+        ASSERT_TRUE(shown) << person.userPk;
+        ProfileView* v = shown->profileView();
+        EXPECT_EQ(v->nameLabel()->text(), QString::fromLatin1(person.name));
+        ASSERT_FALSE(rowTexts(v).isEmpty()) << person.userPk;
+        EXPECT_EQ(rowTexts(v).first(), QString::fromLatin1(person.firstRow));
+        ASSERT_TRUE(pump([&] { return reachable(v->businessBtn()); })) << person.userPk;
+        ASSERT_TRUE(press(v->businessBtn())) << person.userPk;
+        std::shared_ptr<BusinessCardViewMediator> card;
+        ASSERT_TRUE(pump([&] {
+            card = std::dynamic_pointer_cast<BusinessCardViewMediator>(
+                facade()->retrieveMediator(CommonInfraMediatorNames::BUSINESS_CARD_MEDIATOR + pk));
+            return card && card->userProfile();
+        })) << person.userPk;
+        EXPECT_EQ(rowTexts(card->profileView()).value(0), QString::fromLatin1(person.email));
+        ASSERT_TRUE(press(card->profileView()->closeButton())) << person.userPk;
+        ASSERT_TRUE(pump([&] { return !facade()->hasMediator(CommonInfraMediatorNames::BUSINESS_CARD_MEDIATOR + pk); }));
+        ASSERT_TRUE(press(v->closeButton())) << person.userPk;
+        ASSERT_TRUE(pump([&] { return !profile(pk); })) << person.userPk;
+    }
+    EXPECT_TRUE(alerts.isEmpty()) << qPrintable(alerts.join(QLatin1Char('\n')));
+}
+
 // A profile that never arrives leaves a window whose close button still closes it.
 TEST_F(ProfileLoopback, AnUnansweredProfileCanStillBeClosed)
 {

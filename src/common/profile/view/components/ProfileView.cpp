@@ -100,7 +100,9 @@ const ProfileViewStyle& ProfileViewStyle::standard()
 
 ProfileView::ProfileView(QWidget* parent, const ProfileViewStyle& style) : Component(parent), _st(style)
 {
-    setObjectName(QStringLiteral("alternativeTitlePopup wideListPopup"));
+    setObjectName(QStringLiteral("profileView"));
+    // Style names of the popup that holds it, not a name of the view.
+    setProperty("styleName", QStringLiteral("alternativeTitlePopup wideListPopup"));
     setAutoFillBackground(true);
     QPalette ground = palette();
     ground.setColor(QPalette::Window, infra::attendeePalette().profileCard);
