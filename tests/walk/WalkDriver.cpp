@@ -2,6 +2,7 @@
 
 #include "WalkReport.h"
 
+#include "attendee/information/view/components/InformationPanel.h"
 #include "attendee/networking/view/components/search/PeopleGrid.h"
 #include "common/infra/view/components/FlatTreeArrayList.h"
 #include "common/infra/view/components/TreeList.h"
@@ -111,6 +112,14 @@ bool isField(const QWidget* w)
         return !e->isReadOnly();
     if (const auto* e = qobject_cast<const QPlainTextEdit*>(w))
         return !e->isReadOnly();
+    return false;
+}
+
+bool inKiosk(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (qobject_cast<const attendee::information::InformationPanel*>(w))
+            return true;
     return false;
 }
 
@@ -393,9 +402,10 @@ QList<Control> WalkDriver::controls(const QWidget* within, bool all) const
                     continue;
                 const QString name = QStringLiteral("row %1 %2 of %3").arg(row).arg(quoted(text), base);
                 addControl(out, viewport, QRectF(r), name, key);
-                // The row chosen already (a kiosk's category, its content
-                // beside it): pressing it again shows what shows.
-                if (!out.isEmpty() && out.last().key == key && list->selectedIndex() == row)
+                // The kiosk's row chosen already, its content beside it:
+                // pressing it again shows what shows. (A directory's row of
+                // where the attendee is stays a press to judge.)
+                if (!out.isEmpty() && out.last().key == key && list->selectedIndex() == row && inKiosk(list))
                     out.last().chosen = true;
             }
         } else if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()

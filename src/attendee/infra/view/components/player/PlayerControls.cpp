@@ -66,11 +66,13 @@ const QList<platform::ui::SkinPartRoute<PlayerControls>>& PlayerControls::partTa
     static const QList<platform::ui::SkinPartRoute<PlayerControls>> parts{
         {part::PLAY_PAUSE, true,
          [](Self& self, QObject* part) {
-             static_cast<ToggleButton*>(part)->addEventListener(QString::fromLatin1(Button::CLICK), &self,
-                                                                [&self](Event& e) {
-                                                                    e.stopPropagation();
-                                                                    self.playPausePressed();
-                                                                });
+             auto* button = static_cast<ToggleButton*>(part);
+             button->addEventListener(QString::fromLatin1(Button::CLICK), &self,
+                                      [](Event& e) { e.stopPropagation(); });
+             // Heard once the press has flipped the button: the player's
+             // answer (playing, paused) then sets its look last.
+             button->addEventListener(QString::fromLatin1(ToggleButton::CHANGE), &self,
+                                      [&self](Event&) { self.playPausePressed(); });
          }},
         {part::STOP, false,
          [](Self& self, QObject* part) {
@@ -200,8 +202,10 @@ void PlayerControls::playPausePressed()
     // The bar at 0 stands for media that ended or has not begun, and the
     // button then shows the play symbol; media that plays its first second
     // shows the pause symbol and pauses like any other.
+    // The press has flipped the button: it showed the play symbol when it
+    // is unselected now.
     ToggleButton* button = playPauseBtn();
-    const bool showsPlay = !button || button->isSelected();
+    const bool showsPlay = !button || !button->isSelected();
     const bool play = bar ? (_paused || (showsPlay && bar->value() == 0)) : _paused;
     raiseControl(play ? E::PLAY : E::PAUSE);
 }

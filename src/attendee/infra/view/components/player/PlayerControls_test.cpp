@@ -174,9 +174,13 @@ TEST(PlayerControlsTest, PlayPauseAfterReadyDependsOnTheSeekBar)
 
 // Media that has just begun plays at 0 on the bar: a press there pauses it,
 // pressed where the button shows; the same press at 0 after the end plays.
+// The player answers at once, as the real one does, and the button shows
+// what the media does.
 TEST(PlayerControlsTest, PlayPauseAtTheFirstSecondPauses)
 {
     Bar b;
+    b.bar->addEventListener(QString::fromLatin1(E::PAUSE), nullptr, [&b](platform::ui::Event&) { b.state("paused"); });
+    b.bar->addEventListener(QString::fromLatin1(E::PLAY), nullptr, [&b](platform::ui::Event&) { b.state("playing"); });
     b.window.show();
     b.duration(120);
     b.state("playing");
@@ -191,9 +195,11 @@ TEST(PlayerControlsTest, PlayPauseAtTheFirstSecondPauses)
     };
     pressPlayPause();
     EXPECT_EQ(b.raised, (QStringList{"pause"}));
+    EXPECT_TRUE(b.bar->playPauseBtn()->isSelected()) << "paused: the play symbol";
     b.state("ready");
     pressPlayPause();
     EXPECT_EQ(b.raised, (QStringList{"pause", "play"}));
+    EXPECT_FALSE(b.bar->playPauseBtn()->isSelected()) << "playing: the pause symbol";
 }
 
 // A held thumb ignores the media's time; letting go seeks once, to where it was let go.
