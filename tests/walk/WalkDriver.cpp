@@ -530,7 +530,7 @@ bool WalkDriver::settle(const QString& screen, const QString& control)
 
 // An information opens in a window that leaves the screen usable (not
 // modal); an error alert holds it until it is put away. The information is
-// the press's answer, a popup like any other.
+// the press's answer: no fault, put away as the alerts are.
 bool WalkDriver::isInformation(const QWidget* alert)
 {
     const QWidget* popup = alert;
@@ -546,12 +546,13 @@ void WalkDriver::checkAlerts(const QString& screen, const QString& control)
     for (int round = 0; round < 4; ++round) {
         infra::AlertWindow* shown = nullptr;
         for (auto* alert : _client.findChildren<infra::AlertWindow*>()) {
-            if (alert->isVisible() && !isInformation(alert))
+            if (alert->isVisible())
                 shown = alert;
         }
         if (!shown)
             return;
-        _report.fail(screen, control, QStringLiteral("an error alert says %1").arg(quoted(shown->message())));
+        if (!isInformation(shown))
+            _report.fail(screen, control, QStringLiteral("an error alert says %1").arg(quoted(shown->message())));
         QWidget* popup = shown;
         for (QWidget* p : popups()) {
             if (p == shown || p->isAncestorOf(shown))

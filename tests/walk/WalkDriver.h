@@ -107,7 +107,7 @@ public:
     QString veil() const;
     // Waits for the veil to go; a failure after the bound.
     bool settle(const QString& screen, const QString& control);
-    // Fails on every error alert shown and closes it.
+    // Fails on every error alert shown, and closes it as every information.
     void checkAlerts(const QString& screen, const QString& control);
     // An alert in a window that is not modal: an information (a success
     // told, a note), no error.
