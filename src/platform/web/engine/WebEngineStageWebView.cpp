@@ -49,7 +49,16 @@ void prepareDrawing()
     sharedContext()->create();
     qt_gl_set_global_share_context(sharedContext());
     qAddPostRoutine(dropSharedContext);
+    // The views' widgets share the context by this attribute. Qt warns that
+    // it belongs before the application, where it would make the context
+    // at start; it is made here, so that one line is let go.
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (previous && !message.contains(QLatin1String("AA_ShareOpenGLContexts")))
+            previous(type, context, message);
+    });
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qInstallMessageHandler(previous);
 }
 
 const logging::Logger& logger()
