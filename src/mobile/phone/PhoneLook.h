@@ -105,6 +105,11 @@ struct PhoneLook {
     int barButtonHeight = platform::ui::unscaled(90);
     int barGap = 0;                  // the bar's buttons touch
     qreal barDisabledOpacity = 0.5;  // of a disabled bar, and of a disabled button
+    // The information lists' rows
+    int speakerRow = platform::ui::unscaled(140);
+    int moreRow = platform::ui::unscaled(80); // "more" under a short speakers list
+    QSize sponsorTile = platform::ui::unscaled(QSize(260, 120));
+    int socialRow = platform::ui::unscaled(80);
 };
 
 const PhoneLook& phoneLook();

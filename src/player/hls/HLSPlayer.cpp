@@ -36,7 +36,7 @@ HLSPlayer::HLSPlayer(Key, QWidget* application, bool retina, bool noPopupCorrect
     , _logger(platform::logging::Log::getLogger(QString::fromLatin1(LOGGER_NAME)))
     , _isRetina(retina)
 {
-    resize(DEFAULT_WIDTH, DEFAULT_HEIGHT);
+    resize(_videoWidth, _videoHeight);
     _mediaPlayer = std::make_unique<HLSMediaPlayer>(*this);
     _cuePointsManager = std::make_unique<IOSCuePointsManager>(*_mediaPlayer, *this);
     if (_context)

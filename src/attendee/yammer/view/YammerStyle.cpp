@@ -11,6 +11,8 @@ const YammerStyle& YammerStyle::standard()
     static const YammerStyle style = [] {
         YammerStyle s;
         s.padding = scaled(QMargins(8, 6, 8, 6));
+        s.popupSide = scaled(10);
+        s.popupEnd = scaled(5);
         s.spacing = scaled(5);
         s.tabletPopup = scaled(QSize(420, 520));
         s.postPopup = scaled(QSize(400, 220));

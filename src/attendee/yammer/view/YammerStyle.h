@@ -9,6 +9,8 @@ namespace vx::attendee::yammer {
 // The sizes of the Yammer panels, their rows and the post popup.
 struct YammerStyle {
     QMargins padding;       // inside a panel
+    int popupSide = 0;      // the panel shown in a popup: left, right and bottom
+    int popupEnd = 0;
     int spacing = 0;        // between a panel's parts
     QSize tabletPopup;      // the tablet panel in its popup
     QSize postPopup;        // the tablet's "Post a Message" popup

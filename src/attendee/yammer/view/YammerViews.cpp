@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/WidgetList.h"
+#include "platform/ui/Divider.h"
 
 #include <QAbstractItemModel>
 #include <QLocale>
@@ -118,12 +119,8 @@ YammerItemRenderer::~YammerItemRenderer() = default;
 void YammerItemRenderer::createChildren()
 {
     const auto& p = infra::attendeePalette();
-    _separatorLine = group(this, "separatorLine");
-    _separatorLine->setFixedHeight(1);
-    _separatorLine->setAutoFillBackground(true);
-    QPalette linePalette = _separatorLine->palette();
-    linePalette.setColor(QPalette::Window, p.separator);
-    _separatorLine->setPalette(linePalette);
+    _separatorLine = new ui::Divider(p.separator, this);
+    _separatorLine->setObjectName(QStringLiteral("separatorLine"));
     _spacer = group(this, "spacer");
     _avatar = new ui::ImageView(this);
     _avatar->setObjectName(QStringLiteral("image"));

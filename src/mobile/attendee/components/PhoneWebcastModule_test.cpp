@@ -26,6 +26,7 @@
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "common/infra/view/popup/CommonInfraMediatorNames.h"
+#include "mobile/phone/PhoneLook.h"
 #include "mobile/phone/components/InformationSections.h"
 #include "mobile/phone/infra/view/components/InformationComponent.h"
 #include "mobile/phone/infra/view/components/KestrovaWebcastPhone.h"
@@ -235,7 +236,7 @@ TEST_F(PhoneWebcastLoopback, InformationAreaStatesAndTabs)
     EXPECT_EQ(information->webcastNameLabel()->text(), "Phone sample webcast");
     SpeakersComponent* speakers = information->speakersComponent();
     ASSERT_EQ(speakers->rowCount(), 4);
-    EXPECT_EQ(speakers->speakerRow(3)->height(), SpeakerItemRenderer::MORE_HEIGHT);
+    EXPECT_EQ(speakers->speakerRow(3)->height(), phoneLook().moreRow);
     QTest::mouseClick(speakers->speakerRow(3), Qt::LeftButton);
     EXPECT_EQ(speakers->rowCount(), 5) << "more shows every speaker";
     EXPECT_EQ(information->currentState(), InformationComponent::PRE_STATE);

@@ -6,6 +6,7 @@
 #include "common/data/FileTypeConstants.h"
 #include "common/data/FileTypeToIcon.h"
 #include "common/infra/model/CaptionDictionary.h"
+#include "mobile/phone/PhoneLook.h"
 #include "mobile/phone/TriangleFacingRight.h"
 #include "mobile/phone/components/InformationLook.h"
 #include "platform/ui/ImageView.h"
@@ -142,12 +143,12 @@ void SpeakerItemRenderer::setData(const std::any& entry, bool first, bool last)
     if (!_speaker) {
         _hgroup->hide();
         _showMore->show();
-        setFixedHeight(MORE_HEIGHT);
+        setFixedHeight(phoneLook().moreRow);
         return;
     }
     _hgroup->show();
     _showMore->hide();
-    setFixedHeight(SPEAKER_HEIGHT);
+    setFixedHeight(phoneLook().speakerRow);
     _image->setSource(logoSource(baseURL, _speaker->imageLogo));
     includeInLayout(_spname, _speaker->name != nullptr);
     _spname->setText(displayName(_speaker->name));
@@ -175,7 +176,7 @@ void SpeakerItemRenderer::tapped()
 SponsorsItemRenderer::SponsorsItemRenderer(QWidget* parent) : PhoneListRow(parent)
 {
     const InformationLook& look = InformationLook::standard();
-    setFixedSize(TILE_WIDTH, TILE_HEIGHT);
+    setFixedSize(phoneLook().sponsorTile);
     _image = new ui::ImageView(this);
     _image->setObjectName(QStringLiteral("image"));
     _image->setFillMode(ui::ImageView::FillMode::Fit);
@@ -202,7 +203,7 @@ void SponsorsItemRenderer::tapped()
 SocialItemRenderer::SocialItemRenderer(QWidget* parent) : PhoneListRow(parent)
 {
     const InformationLook& look = InformationLook::standard();
-    setFixedHeight(ROW_HEIGHT);
+    setFixedHeight(phoneLook().socialRow);
     _image = new PictureBox(this);
     _image->setObjectName(QStringLiteral("image"));
     _image->setFixedSize(look.rowPicture);
@@ -232,7 +233,7 @@ void SocialItemRenderer::tapped()
 FileItemRenderer::FileItemRenderer(QWidget* parent) : PhoneListRow(parent)
 {
     const InformationLook& look = InformationLook::standard();
-    setFixedHeight(ROW_HEIGHT);
+    setFixedHeight(phoneLook().socialRow);
     _image = new ui::ImageView(this);
     _image->setObjectName(QStringLiteral("image"));
     _image->setFixedSize(look.rowPicture);

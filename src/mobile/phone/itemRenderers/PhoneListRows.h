@@ -51,8 +51,6 @@ class SpeakerItemRenderer : public PhoneListRow {
     Q_OBJECT
 public:
     static inline const QString SHOW_MORE_CLICK_EVENT = QStringLiteral("SHOW_MORE_CLICK_EVENT");
-    static constexpr int SPEAKER_HEIGHT = 140;
-    static constexpr int MORE_HEIGHT = 80;
     // The static content base address; the information area sets it.
     static QString baseURL;
 
@@ -86,8 +84,6 @@ private:
 class SponsorsItemRenderer : public PhoneListRow {
     Q_OBJECT
 public:
-    static constexpr int TILE_WIDTH = 260;
-    static constexpr int TILE_HEIGHT = 120;
     static QString baseURL;
 
     explicit SponsorsItemRenderer(QWidget* parent = nullptr);
@@ -106,8 +102,6 @@ private:
 class SocialItemRenderer : public PhoneListRow {
     Q_OBJECT
 public:
-    static constexpr int ROW_HEIGHT = 80;
-
     explicit SocialItemRenderer(QWidget* parent = nullptr);
     void setData(std::shared_ptr<const LabelIconEventVO> entry, bool first, bool last);
     platform::ui::Label* label() const { return _ladel; }
@@ -126,8 +120,6 @@ private:
 class FileItemRenderer : public PhoneListRow {
     Q_OBJECT
 public:
-    static constexpr int ROW_HEIGHT = 80;
-
     explicit FileItemRenderer(QWidget* parent = nullptr);
     void setData(std::shared_ptr<flashproxy::files::FileFDTO> file, bool first, bool last);
     // The type the icon is chosen by: "mpeg" for a file that carries a video.

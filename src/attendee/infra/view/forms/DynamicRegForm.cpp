@@ -7,6 +7,7 @@
 #include "common/mobileInput/MobileTextArea.h"
 #include "common/mobileInput/MobileTextInput.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/Divider.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
@@ -168,7 +169,7 @@ QuizItemAttendee::QuizItemAttendee(QWidget* parent)
     : BaseFormItemAttendee(parent), _sequence(plainLabel(this, "sequenceLabel")),
       _requiredMark(plainLabel(this, "requiredMark")), _sign(plainLabel(this, "answerSign")),
       _labelDisplay(plainLabel(this, "label")), _descriptionDisplay(plainLabel(this, "description")),
-      _separatorLine(new QWidget(this))
+      _separatorLine(new platform::ui::Divider(infra::attendeePalette().formSeparator, this))
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(FormStyle::standard().quizItemPadding);
@@ -180,9 +181,6 @@ QuizItemAttendee::QuizItemAttendee(QWidget* parent)
     column->addWidget(_labelDisplay);
     column->addWidget(_descriptionDisplay);
     _separatorLine->setObjectName(QStringLiteral("separatorLine"));
-    _separatorLine->setFixedHeight(1);
-    _separatorLine->setStyleSheet(
-        QStringLiteral("background: %1").arg(infra::styleSheetColour(infra::attendeePalette().formSeparator)));
     column->addWidget(_separatorLine);
     _contentLayout = new QVBoxLayout;
     _contentLayout->setContentsMargins(0, 0, 0, 0);
@@ -217,7 +215,7 @@ void QuizItemAttendee::refresh()
     _sequence->setText(sequenceLabel());
     _sequence->setVisible(question);
     _requiredMark->setText(required() && question ? QStringLiteral("*") : QString());
-    _sign->setFixedWidth(isQuiz ? 40 : 10);
+    _sign->setFixedWidth(isQuiz ? FormStyle::standard().quizSignWidth : FormStyle::standard().formSignWidth);
     const QString sign = answerSign();
     _sign->setText(sign.isEmpty() ? QString() : (isCorrect ? QStringLiteral("\u2714") : QStringLiteral("\u2718")));
     _sign->setToolTip(sign);

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/Divider.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
@@ -207,7 +208,7 @@ void BaseFieldOptionRadioButton::showInput(bool show, bool focus)
 
 BaseFieldOptionCheckBoxItemRenderer::BaseFieldOptionCheckBoxItemRenderer(QWidget* parent)
     : Component(parent), _bgRect(new QWidget(this)), _checkBoxComponent(new BaseFieldOptionCheckBox(this)),
-      _separator(new QWidget(this))
+      _separator(new platform::ui::Divider(infra::attendeePalette().formOptionRule, this))
 {
     _bgRect->setObjectName(QStringLiteral("bgRect"));
     _bgRect->setAutoFillBackground(true);
@@ -217,10 +218,6 @@ BaseFieldOptionCheckBoxItemRenderer::BaseFieldOptionCheckBoxItemRenderer(QWidget
     _bgRect->hide();
     _bgRect->lower();
     _separator->setObjectName(QStringLiteral("separator"));
-    _separator->setFixedHeight(1);
-    _separator->setAutoFillBackground(true);
-    palette.setColor(QPalette::Window, infra::attendeePalette().formOptionRule);
-    _separator->setPalette(palette);
     auto* layout = column(this);
     layout->setContentsMargins(FormStyle::standard().optionRowPadding);
     layout->addWidget(_checkBoxComponent);

@@ -14,6 +14,8 @@ const FormStyle& FormStyle::standard()
         .itemPadding = QMargins(0, scaled(3), 0, scaled(3)),
         .labelColumn = scaled(110),
         .quizItemPadding = QMargins(0, scaled(4), 0, scaled(4)),
+        .quizSignWidth = scaled(40),
+        .formSignWidth = scaled(10),
         .textAreaHeight = scaled(75),
         .loadingPadding = QMargins(0, scaled(50), 0, 0),
         .otherTextHeight = scaled(28),

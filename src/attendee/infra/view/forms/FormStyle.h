@@ -13,6 +13,8 @@ struct FormStyle {
     QMargins itemPadding;
     int labelColumn = 0;
     QMargins quizItemPadding;
+    int quizSignWidth = 0; // the answer's mark beside a quiz item
+    int formSignWidth = 0; // the same column on a registration form
     int textAreaHeight = 0;
     QMargins loadingPadding; // the loading notice before the form is built
     // The option controls.

@@ -20,6 +20,7 @@ const ModeratedChatStyle& ModeratedChatStyle::standard()
         .minimumImageHeight = unscaled(140),
         .rightColumn = {.spacing = scaled(8)},
         .rightColumnMinWidth = unscaled(242),
+        .sponsorsWidth = unscaled(242),
         .buttons = {.spacing = scaled(4)},
         .speakers = {.spacing = scaled(4)},
     };

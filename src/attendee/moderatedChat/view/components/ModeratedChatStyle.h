@@ -18,6 +18,7 @@ struct ModeratedChatStyle {
     int minimumImageHeight = 0;
     platform::ui::Box rightColumn;
     int rightColumnMinWidth = 0;
+    int sponsorsWidth = 0; // the sponsor strip, the right column's width
     platform::ui::Box buttons; // files and summary
     platform::ui::Box speakers;
 

@@ -8,6 +8,7 @@
 #include "attendee/infra/view/components/RatingEvent.h"
 #include "attendee/infra/view/components/SpeakerItem.h"
 #include "attendee/infra/view/components/SponsorClickedEvent.h"
+#include "attendee/moderatedChat/view/components/ModeratedChatStyle.h"
 #include "attendee/speakerView/SpeakerNotificationNames.h"
 #include "attendee/moderatedChat/ModeratedChatAttendeeNotificationNames.h"
 #include "attendee/moderatedChat/view/components/ModeratedChatModule.h"
@@ -355,7 +356,7 @@ void ModeratedChatModuleMediator::addPromotionOrSponsors()
     }
     const auto vars = infra::sessionVariables(*facade());
     auto* strip = new webcast::WebcastSponsorCrossFadeHorizontal(room->sponsorsPH());
-    strip->setLogos(design->sponsors, platform::ui::unscaled(SPONSORS_WIDTH), vars ? vars->kestrovaStaticURL() : QString(),
+    strip->setLogos(design->sponsors, ModeratedChatStyle::standard().sponsorsWidth, vars ? vars->kestrovaStaticURL() : QString(),
                     vars ? vars->kestrovaDynamicURL() : QString());
     room->sponsorsPH()->layout()->addWidget(strip);
     room->sponsorsPH()->show();

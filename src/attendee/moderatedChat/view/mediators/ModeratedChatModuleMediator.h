@@ -48,8 +48,6 @@ public:
     static constexpr int ATTENDEE_PAGE_SIZE = 50;
     // Shown for a location picture given as a movie, which the room cannot play.
     static inline const QString BUILT_IN_BACKGROUND = QStringLiteral("design_10/libraryBackground/webcast/Eco_webcast_3.jpg");
-    // The width of the sponsor strip, in stage pixels.
-    static constexpr int SPONSORS_WIDTH = 242;
 
     ModeratedChatModuleMediator(infra::EntityPK pk, ModeratedChatModule* module);
     ~ModeratedChatModuleMediator() override;

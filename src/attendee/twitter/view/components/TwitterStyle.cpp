@@ -49,6 +49,7 @@ const TwitterStyle& TwitterStyle::standard()
         .row = {.padding = scaled(QMargins(6, 6, 6, 6)), .spacing = scaled(8)},
         .rowTexts = {.spacing = scaled(2)},
         .box = {.padding = scaled(QMargins(8, 8, 8, 8)), .spacing = scaled(6)},
+        .popupPadding = scaled(QMargins(10, 0, 5, 5)),
         .picture = scaled(QSize(48, 48)),
         .phonePicture = scaled(QSize(73, 73)),
         .icon = scaled(QSize(20, 20)),

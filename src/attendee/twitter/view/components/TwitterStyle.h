@@ -24,6 +24,7 @@ struct TwitterStyle {
     platform::ui::Box row;               // a row: picture beside the texts
     platform::ui::Box rowTexts;
     platform::ui::Box box;               // the tweet box
+    QMargins popupPadding;               // the roll shown in a popup
     QSize picture;                       // a row's picture, tablet
     QSize phonePicture;                  // and phone
     QSize icon;                          // the Twitter mark

@@ -7,6 +7,7 @@
 #include "attendee/twitter/view/TwitterViewI.h"
 #include "attendee/twitter/view/components/TwitterPostComponent.h"
 #include "attendee/twitter/view/components/TwitterRollViews.h"
+#include "attendee/twitter/view/components/TwitterStyle.h"
 #include "attendee/twitter/view/renderers/TwitterItemRenderer.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
@@ -118,7 +119,7 @@ void TwitterViewMediator::init(platform::ui::Event*)
 {
     if (isPopup())
         if (QWidget* wrapper = _roll->wrapperGroup(); wrapper && wrapper->layout())
-            wrapper->layout()->setContentsMargins(10, 0, 5, 5);
+            wrapper->layout()->setContentsMargins(TwitterStyle::standard().popupPadding);
     if (const auto p = proxy(); p && p->tweetsArray() && !_model) {
         _model = new platform::collections::ListCollectionModel(p->tweetsArray());
         const bool phone = isPhone();

@@ -2,6 +2,7 @@
 
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/yammer/model/interfaces/YammerProxyI.h"
+#include "attendee/yammer/view/YammerStyle.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/proxies/RemoteHandler.h"
@@ -131,9 +132,11 @@ void YammerViewMediator::execute(const platform::mvc::Notification& notification
 void YammerViewMediator::init(platform::ui::Event*)
 {
     const auto p = proxy();
-    if (isPopup())
-        if (QWidget* wrapper = _view->wrapperGroup(); wrapper && wrapper->layout())
-            wrapper->layout()->setContentsMargins(10, wrapper->layout()->contentsMargins().top(), 5, 5);
+    if (QWidget* wrapper = isPopup() ? _view->wrapperGroup() : nullptr; wrapper && wrapper->layout()) {
+        const auto& st = YammerStyle::standard();
+        wrapper->layout()->setContentsMargins(st.popupSide, wrapper->layout()->contentsMargins().top(), st.popupEnd,
+                                              st.popupEnd);
+    }
     if (p) {
         _view->setDataProvider(p->yammersArray());
         p->setNetwork(_network);

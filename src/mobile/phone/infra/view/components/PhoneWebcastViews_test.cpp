@@ -10,6 +10,7 @@
 #include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
 #include "attendee/webcast/infra/view/components/SubtitleView.h"
 #include "attendee/webcast/slides/view/components/SlidesView.h"
+#include "mobile/phone/PhoneLook.h"
 #include "mobile/phone/infra/view/components/PhoneScreenTestSupport.h"
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "mobile/phone/components/InformationSections.h"
@@ -437,7 +438,7 @@ TEST_F(PhoneViews, ShortAndFullSpeakerLists)
     area.setData(webcast.make(), nullptr);
     SpeakersComponent* list = area.speakersComponent();
     ASSERT_EQ(list->rowCount(), 4);
-    EXPECT_EQ(list->speakerRow(3)->height(), SpeakerItemRenderer::MORE_HEIGHT);
+    EXPECT_EQ(list->speakerRow(3)->height(), phoneLook().moreRow);
     EXPECT_TRUE(list->speakerRow(3)->isLast());
     QTest::mouseClick(list->speakerRow(3), Qt::LeftButton);
     EXPECT_EQ(list->rowCount(), 5);
@@ -450,7 +451,7 @@ TEST_F(PhoneViews, ShortAndFullSpeakerLists)
     InformationComponent other;
     other.setData(three.make(), nullptr);
     ASSERT_EQ(other.speakersComponent()->rowCount(), 3);
-    EXPECT_EQ(other.speakersComponent()->speakerRow(2)->height(), SpeakerItemRenderer::SPEAKER_HEIGHT);
+    EXPECT_EQ(other.speakersComponent()->speakerRow(2)->height(), phoneLook().speakerRow);
     other.setCurrentState(InformationComponent::ABOUT_STATE);
     other.selectTab(1);
     EXPECT_EQ(other.currentState(), InformationComponent::SPEAKER_STATE);
