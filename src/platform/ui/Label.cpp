@@ -20,6 +20,17 @@ const LabelStyle& LabelStyle::standard()
     return style;
 }
 
+LabelStyle LabelStyle::text(int designSize, QFont::Weight weight, const QColor& colour, bool wrap,
+                            Qt::Alignment alignment)
+{
+    LabelStyle st = standard();
+    st.font = scaledFont(designSize, weight);
+    st.color = colour;
+    st.wordWrap = wrap;
+    st.alignment = alignment;
+    return st;
+}
+
 Label::Label(QWidget* parent) : SkinnableComponent(parent) {}
 
 Label::Label(const QString& text, QWidget* parent) : SkinnableComponent(parent), _text(text) {}

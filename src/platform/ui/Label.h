@@ -17,6 +17,10 @@ struct LabelStyle {
     QMargins padding;
 
     static const LabelStyle& standard();
+    // The standard style in a font of that design size and weight, in that
+    // colour: the one way a style writes a text's look.
+    static LabelStyle text(int designSize, QFont::Weight weight, const QColor& colour, bool wrap = false,
+                           Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 };
 
 // A line (or, wrapping, a paragraph) of plain text. Its skin needs a

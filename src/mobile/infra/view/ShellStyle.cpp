@@ -16,12 +16,7 @@ const infra::AttendeePalette& palette()
 
 LabelStyle centredLine(int designSize, QFont::Weight weight, QColor colour)
 {
-    LabelStyle st = LabelStyle::standard();
-    st.font = scaledFont(designSize, weight);
-    st.color = colour;
-    st.alignment = Qt::AlignCenter;
-    st.wordWrap = true;
-    return st;
+    return LabelStyle::text(designSize, weight, colour, true, Qt::AlignCenter);
 }
 
 EditionBadgeStyle editionBadges()

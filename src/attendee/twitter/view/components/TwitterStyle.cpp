@@ -9,17 +9,6 @@ using platform::ui::LabelStyle;
 
 namespace {
 
-LabelStyle labelStyle(int size, QFont::Weight weight, const QColor& colour, bool wrap = false,
-                Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    LabelStyle s = LabelStyle::standard();
-    s.font = platform::ui::scaledFont(size, weight);
-    s.color = colour;
-    s.wordWrap = wrap;
-    s.alignment = alignment;
-    return s;
-}
-
 platform::ui::RichTextStyle rich(int size, QFont::Weight weight)
 {
     const auto& p = infra::attendeePalette();
@@ -37,11 +26,11 @@ const TwitterStyle& TwitterStyle::standard()
     using platform::ui::scaled;
     const auto& p = infra::attendeePalette();
     static const TwitterStyle style{
-        .hashTag = labelStyle(14, QFont::Bold, p.text),
-        .account = labelStyle(11, QFont::Normal, p.grip),
-        .link = labelStyle(11, QFont::Bold, p.link),
-        .notice = labelStyle(13, QFont::Bold, p.text, true, Qt::AlignCenter),
-        .age = labelStyle(10, QFont::Normal, p.grip),
+        .hashTag = LabelStyle::text(14, QFont::Bold, p.text),
+        .account = LabelStyle::text(11, QFont::Normal, p.grip),
+        .link = LabelStyle::text(11, QFont::Bold, p.link),
+        .notice = LabelStyle::text(13, QFont::Bold, p.text, true, Qt::AlignCenter),
+        .age = LabelStyle::text(10, QFont::Normal, p.grip),
         .author = rich(12, QFont::Bold),
         .text = rich(12, QFont::Normal),
         .panel = {.padding = scaled(QMargins(8, 8, 8, 8)), .spacing = scaled(6)},

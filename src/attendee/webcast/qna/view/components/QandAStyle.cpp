@@ -7,33 +7,18 @@ namespace vx::attendee::webcast {
 
 using platform::ui::LabelStyle;
 
-namespace {
-
-LabelStyle text(int size, QFont::Weight weight, const QColor& colour, bool wrap = false,
-                Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    LabelStyle s = LabelStyle::standard();
-    s.font = platform::ui::scaledFont(size, weight);
-    s.color = colour;
-    s.wordWrap = wrap;
-    s.alignment = alignment;
-    return s;
-}
-
-} // namespace
-
 const QandAStyle& QandAStyle::standard()
 {
     const auto& p = infra::attendeePalette();
     static const QandAStyle style{
-        .title = text(13, QFont::Bold, p.text),
-        .phoneTitle = text(18, QFont::Normal, infra::attendeePalette().webcastTextOnLight),
-        .notice = text(14, QFont::Bold, p.text, true, Qt::AlignCenter),
-        .question = text(11, QFont::Bold, p.text, true),
-        .muted = text(10, QFont::Normal, p.grip, true),
-        .link = text(10, QFont::Bold, p.link, false, Qt::AlignCenter),
-        .heading = text(12, QFont::Bold, p.text),
-        .body = text(12, QFont::Normal, p.text, true),
+        .title = LabelStyle::text(13, QFont::Bold, p.text),
+        .phoneTitle = LabelStyle::text(18, QFont::Normal, infra::attendeePalette().webcastTextOnLight),
+        .notice = LabelStyle::text(14, QFont::Bold, p.text, true, Qt::AlignCenter),
+        .question = LabelStyle::text(11, QFont::Bold, p.text, true),
+        .muted = LabelStyle::text(10, QFont::Normal, p.grip, true),
+        .link = LabelStyle::text(10, QFont::Bold, p.link, false, Qt::AlignCenter),
+        .heading = LabelStyle::text(12, QFont::Bold, p.text),
+        .body = LabelStyle::text(12, QFont::Normal, p.text, true),
     };
     return style;
 }
