@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QSet>
 #include <QComboBox>
 #include <QGraphicsProxyWidget>
@@ -358,8 +359,13 @@ QList<Control> WalkDriver::controls(const QWidget* within, bool all) const
         const int rank = seen[text]++;
         return path + u'#' + text + (rank ? QStringLiteral("[%1]").arg(rank) : QString());
     };
-    for (QWidget* w : within->findChildren<QWidget*>()) {
-        if (!w->isVisible() || w->isWindow())
+    // Reading a screen can run its pending layouts, and a layout may make
+    // its rows anew (a chat's participant tiles): a widget gone meanwhile is skipped.
+    const QList<QWidget*> children = within->findChildren<QWidget*>();
+    const QList<QPointer<QWidget>> alive(children.cbegin(), children.cend());
+    for (const QPointer<QWidget>& guard : alive) {
+        QWidget* w = guard.data();
+        if (!w || !w->isVisible() || w->isWindow())
             continue;
         if (auto* list = qobject_cast<ui::List*>(w)) {
             if (!list->model())
