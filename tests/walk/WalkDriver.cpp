@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QSet>
 #include <QComboBox>
 #include <QGraphicsProxyWidget>
@@ -368,8 +369,13 @@ QList<Control> WalkDriver::controls(const QWidget* within, bool all) const
         const int rank = seen[text]++;
         return path + u'#' + text + (rank ? QStringLiteral("[%1]").arg(rank) : QString());
     };
-    for (QWidget* w : within->findChildren<QWidget*>()) {
-        if (!w->isVisible() || w->isWindow())
+    // Reading a screen can run its pending layouts, and a layout may make
+    // its rows anew (a chat's participant tiles): a widget gone meanwhile is skipped.
+    const QList<QWidget*> children = within->findChildren<QWidget*>();
+    const QList<QPointer<QWidget>> alive(children.cbegin(), children.cend());
+    for (const QPointer<QWidget>& guard : alive) {
+        QWidget* w = guard.data();
+        if (!w || !w->isVisible() || w->isWindow())
             continue;
         if (auto* grid = qobject_cast<attendee::networking::PeopleGrid*>(w->parentWidget());
             grid && qobject_cast<ui::List*>(w)) {
