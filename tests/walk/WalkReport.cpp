@@ -34,6 +34,7 @@ const QList<KnownFault>& knownFaults()
         // The phone's Q&A field, the courses list, cards.
         fault(R"(control QPlainTextEdit #textInput: the press had no effect)", "the phone's Q&A field takes no text"),
         fault(R"(control Component 'Send my business card' #businessBtn: the press had no effect)", "in a private chat no one has joined yet, sending the business card does nothing (met since contacts' profiles open)"),
+        fault(R"(TitleWindowAttendee 'Sam Sample' #titleWindow', control QPlainTextEdit #chatInput: typing into it and sending it)", "in the same private chat no one has joined, a line typed and sent reaches the chat server with no call the walk counts"),
         // Courses and the learning center.
         fault(R"(control ToggleButton 'Agenda' #allAgendaTab: the press had no effect)", "the agenda's 'Agenda' tab does nothing"),
         // Resource and job centres: folders and the player.
@@ -42,6 +43,7 @@ const QList<KnownFault>& knownFaults()
         fault(R"(screen '(the end|log out)')", "follows from a full screen that could not be left (the walk puts the window back): the directory and settings are gone"),
         fault(R"(no directory row on screen enters)", "follows from a full screen that could not be left; from the conference hall, also a veil left over the frame after the agenda's presses in the Opening Keynote (to look at)"),
         // The frame: directory, settings, top bar.
+        fault(R"(\[tablet\] screen '[^']*after Button 'Directory' #_directory', control row \d+ '[^']*' of TreeList #tree: the press had no effect)", "the tablet directory's row of the location the attendee is in does nothing (the phone's side menu closes on it)"),
         fault(R"(control Button( 'My Personal Map')? #(personalMapButton|backBtn): the press had no effect)", "the directory's back and personal map buttons do nothing"),
         fault(R"(WarningsView #warningsView: is covered)", "the connection warning's icon lies under the location"),
         fault(R"((TopBarAttendeeButton|SearchTopBarButton|SettingsButtonList #settingsButton|SettingsTopBarButton|Button #searchIcon|Button #_(back|home)|Button 'Directory' #_directory).*is covered)", "the top bar's controls lie under the location's header"),
