@@ -7,6 +7,16 @@ import unittest
 import check_colours
 
 
+def run_on(files):
+    """The check run on a made-up tree of these files."""
+    with tempfile.TemporaryDirectory() as root:
+        for rel, text in files.items():
+            path = pathlib.Path(root, rel)
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(text)
+        return subprocess.run([sys.executable, check_colours.__file__, root], capture_output=True, text=True)
+
+
 class LiteralsTest(unittest.TestCase):
     def test_colour_values_are_found(self):
         cases = [
@@ -64,12 +74,7 @@ class LiteralsTest(unittest.TestCase):
 
 class TreeTest(unittest.TestCase):
     def run_on(self, files):
-        with tempfile.TemporaryDirectory() as root:
-            for rel, text in files.items():
-                path = pathlib.Path(root, rel)
-                path.parent.mkdir(parents=True, exist_ok=True)
-                path.write_text(text)
-            return subprocess.run([sys.executable, check_colours.__file__, root], capture_output=True, text=True)
+        return run_on(files)
 
     def test_literal_outside_the_palette_fails_with_its_place(self):
         result = self.run_on({
@@ -101,12 +106,7 @@ class SvgTest(unittest.TestCase):
     LOGO = '<svg><rect fill="#0A66C2"/><path style="fill:#FFFFFF"/></svg>'
 
     def run_on(self, files):
-        with tempfile.TemporaryDirectory() as root:
-            for rel, text in files.items():
-                path = pathlib.Path(root, rel)
-                path.parent.mkdir(parents=True, exist_ok=True)
-                path.write_text(text)
-            return subprocess.run([sys.executable, check_colours.__file__, root], capture_output=True, text=True)
+        return run_on(files)
 
     def test_colours_besides_the_tint_are_found(self):
         cases = [
