@@ -2,7 +2,11 @@
 """Fails when a view writes a size in design pixels instead of taking it from its style.
 
 Looks for `scaled(<number>)`, `scaledFont(<number>)` and their unscaled
-forms, or a size, point or margins of numbers given to them, in the C++ sources below the given folder (default: src) outside
+forms, or a size, point or margins of numbers given to them; plain non-zero
+numbers given to a geometry call (`setMinimumHeight(22)`,
+`setContentsMargins(10, 0, 5, 5)`); and numbers a view names itself
+(`static constexpr int WINDOW_TOP = 100;`) where they are scaled or given to
+a geometry call; in the C++ sources below the given folder (default: src) outside
 styles: files whose name holds "Style" or "Look", files in a folder named
 `style`, and in other files a style's own definition: the body of a struct
 named ...Style or ...Look, or of a function that returns one, or a
@@ -11,6 +15,10 @@ makeStyle(bool phone)`, `const InputSkin& InputSkin::standard()`).
 Tests are left out: they compute what a style gives to compare with it. Files named in the pending list (one path a
 line, `#` comments) may still hold such sizes; a pending file that no longer
 does fails too, so that the list only shrinks.
+
+The geometry rules (plain numbers and a view's named numbers) run with
+--geometry; scripts/test passes it once the views that still write such
+sizes are mended.
 
 Prints each finding as path:line: text and exits with 1; prints nothing and
 exits with 0 when there is none.
@@ -23,6 +31,33 @@ import sys
 
 # scaled(12), scaled(1.5), scaled(QMargins(8, 6, 8, 6)), scaled(QSize{40, 40}), scaledFont(11), unscaled(70).
 _LITERAL = re.compile(r"(?<![\w.>])(?:scaled|scaledFont|unscaled|unscaledFont)\(\s*(?:Q(?:Size|Point|Margins|Rect)F?\s*[({]\s*)?[-+]?(?:\d|\.\d)")
+# A size written as a plain number into a widget's or layout's geometry:
+# setMinimumHeight(22), setContentsMargins(10, 0, 5, 5). Zero is no size; a
+# number that multiplies or divides a size is a factor, not a size.
+_GEOMETRY_CALL = re.compile(
+    r"(?<!\w)(?:setContentsMargins|setFixed(?:Size|Width|Height)|setMinimum(?:Size|Width|Height)"
+    r"|setMaximum(?:Size|Width|Height)|set(?:Horizontal|Vertical)?Spacing|addSpacing|setIconSize|setIndent|setMargin)"
+    r"\s*\(((?:[^()]|\((?:[^()]|\([^()]*\))*\))*)\)")
+_NUMBER = re.compile(r"(?<![\w.])[1-9]\d*(?:\.\d+)?(?![\w.])")
+
+
+def holds_size_number(arguments):
+    for number in _NUMBER.finditer(arguments):
+        before = arguments[:number.start()].rstrip()[-1:]
+        after = arguments[number.end():].lstrip()[:1]
+        if before not in ("*", "/") and after not in ("*", "/"):
+            return True
+    return False
+# A number named in a view's own file: static constexpr int WINDOW_TOP = 100;
+_NAMED_NUMBER = re.compile(
+    r"\b(?:constexpr|const)\s+(?:static\s+)?(?:int|qreal|double|float|auto|qsizetype|uint)\s+([A-Za-z_]\w*)"
+    r"\s*(?:=|\{)\s*[-+]?\d+(?:\.\d+)?\s*[;}]")
+# (QImage's own scaled and an effect's move are not the toolkit's.)
+_SIZE_USE = (r"(?:(?<![\w.>])(?:scaled|scaledFont|unscaled|unscaledFont)"
+             r"|(?<!\w)(?:setContentsMargins|setFixed(?:Size|Width|Height)|setMinimum(?:Size|Width|Height)"
+             r"|setMaximum(?:Size|Width|Height)|set(?:Horizontal|Vertical)?Spacing|addSpacing|setIconSize)"
+             r"|(?<![\w:])(?:move|resize|setGeometry))"
+             r"\s*\((?:[^()]|\([^()]*\))*?(?<![\w.:>])(?:{names})(?!\w)")
 # A line that opens a style's definition, written from the line's start.
 _STYLE_DEFINITION = re.compile(
     r"^(?:struct\s+\w*(?:Style|Look)\b"
@@ -42,8 +77,28 @@ def is_test(path):
     return os.path.basename(path).rsplit(".", 1)[0].endswith("_test")
 
 
-def findings(text):
-    """(line number, line) of each design-pixel literal in a source text."""
+def named_numbers(text):
+    """The names a source gives to plain numbers."""
+    return set(_NAMED_NUMBER.findall(text))
+
+
+def is_size_literal(code, uses, geometry=True):
+    if _LITERAL.search(code):
+        return True
+    if not geometry:
+        return False
+    for call in _GEOMETRY_CALL.finditer(code):
+        if holds_size_number(call.group(1)):
+            return True
+    return bool(uses and uses.search(code))
+
+
+def findings(text, names=(), geometry=True):
+    """(line number, line) of each design-pixel literal in a source text;
+    names are numbers the view names itself, which count as literals where
+    they are scaled or given to a geometry call. Without geometry, only the
+    scaled forms count (what the tree is held to until its views are mended)."""
+    uses = re.compile(_SIZE_USE.format(names="|".join(map(re.escape, sorted(names))))) if names else None
     found = []
     in_block = False
     depth = None  # braces open in the style definition being read; None outside one
@@ -69,7 +124,7 @@ def findings(text):
             if depth <= 0 and "}" in code:
                 depth = None
             continue
-        if _LITERAL.search(code):
+        if is_size_literal(code, uses, geometry):
             found.append((number, line.strip()))
     return found
 
@@ -90,7 +145,7 @@ def read_pending(path):
         return {line for line in lines if line}
 
 
-def check(root, pending):
+def check(root, pending, geometry=False):
     """The error lines for the tree below root, paths relative to root's parent."""
     base = os.path.dirname(os.path.abspath(root))
     errors = []
@@ -100,7 +155,14 @@ def check(root, pending):
         if is_style_file(rel) or is_test(rel):
             continue
         with open(path, encoding="utf-8", errors="replace") as f:
-            found = findings(f.read())
+            text = f.read()
+        # A number named in the view's header counts in its source too.
+        names = named_numbers(text)
+        header = os.path.splitext(path)[0] + ".h"
+        if path.endswith(".cpp") and os.path.exists(header):
+            with open(header, encoding="utf-8", errors="replace") as f:
+                names |= named_numbers(f.read())
+        found = findings(text, names if geometry else (), geometry)
         if rel in pending:
             seen.add(rel)
             if not found:
@@ -117,8 +179,10 @@ def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("root", nargs="?", default=os.path.join(here, "..", "..", "src"))
     parser.add_argument("--pending", default=os.path.join(here, "pending.txt"))
+    parser.add_argument("--geometry", action="store_true",
+                        help="also plain numbers in geometry calls and numbers a view names itself")
     args = parser.parse_args(argv)
-    errors = check(os.path.normpath(args.root), read_pending(args.pending))
+    errors = check(os.path.normpath(args.root), read_pending(args.pending), args.geometry)
     for error in errors:
         print(error, file=sys.stderr)
     if errors:

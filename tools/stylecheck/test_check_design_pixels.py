@@ -26,10 +26,36 @@ class FindingsTest(unittest.TestCase):
             ("i = image->scaled(40, 40);", False),
             ("w = 40; // was scaled(20)", False),
             ('name = "scaled(3)";', False),
+            ("setMinimumHeight(22);", True),
+            ("layout->setContentsMargins(10, 0, 5, 5);", True),
+            ("row->setFixedSize(1, height);", True),
+            ("box->setSpacing(scaled(4) + 2);", True),
+            ("layout->setContentsMargins(0, 0, 0, 0);", False),
+            ("layout->setSpacing(0);", False),
+            ("setFixedSize(2 * _st.extent, 2 * _st.extent);", False),  # a factor
+            ("setMinimumHeight(_st.height / 3);", False),
+            ("setFixedHeight(_st.rule);", False),
+            ("setMaximumHeight(QWIDGETSIZE_MAX);", False),
+            ("setFixedWidth(width2);", False),
         ]
         for line, expected in cases:
             with self.subTest(line=line):
                 self.assertEqual(bool(check_design_pixels.findings(line)), expected)
+
+    def test_numbers_a_view_names_count_where_they_size(self):
+        names = check_design_pixels.named_numbers("static constexpr int WINDOW_TOP = 100;\nconst qreal GAP{2.5};\n")
+        self.assertEqual(names, {"WINDOW_TOP", "GAP"})
+        cases = [
+            ("const int top = ui::scaled(WINDOW_TOP);", True),
+            ("window->move(x, WINDOW_TOP);", True),
+            ("layout->setSpacing(GAP);", True),
+            ("const int top = ui::scaled(_st.windowTop);", False),
+            ("if (count > WINDOW_TOP) return;", False),  # not a size where it stands
+            ("x = scaled(LoungeStyle::WINDOW_TOP);", False),  # the style's own
+        ]
+        for line, expected in cases:
+            with self.subTest(line=line):
+                self.assertEqual(bool(check_design_pixels.findings(line, names)), expected)
 
     def test_block_comments_are_skipped_and_lines_counted(self):
         text = "/* scaled(1)\n   scaled(2) */ a = scaled(3);\nb = 0;\nc = scaled(4); /* scaled(5) */\n"
@@ -93,8 +119,10 @@ class TreeTest(unittest.TestCase):
         with open(path, "w") as f:
             f.write(text)
 
-    def run_on(self, pending=None):
+    def run_on(self, pending=None, geometry=False):
         args = [sys.executable, check_design_pixels.__file__, self.root, "--pending", os.path.join(self._dir.name, "p")]
+        if geometry:
+            args.append("--geometry")
         with open(os.path.join(self._dir.name, "p"), "w") as f:
             f.write("\n".join(pending or []))
         return subprocess.run(args, capture_output=True, text=True)
@@ -105,6 +133,14 @@ class TreeTest(unittest.TestCase):
         self.assertIn("src/view/Row.cpp:1: int h = scaled(28);", result.stderr)
         self.assertNotIn("RowStyle.cpp", result.stderr)
         self.assertNotIn("Row_test.cpp", result.stderr)
+
+    def test_a_number_named_in_the_header_counts_in_the_source(self):
+        self.write("view/Lounge.h", "class Lounge { static constexpr int WINDOW_TOP = 100; };\n")
+        self.write("view/Lounge.cpp", "void Lounge::place() { _window->move(0, WINDOW_TOP); }\n")
+        self.assertEqual(self.run_on(["src/view/Row.cpp"]).returncode, 0)
+        result = self.run_on(["src/view/Row.cpp"], geometry=True)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("src/view/Lounge.cpp:1:", result.stderr)
 
     def test_pending_file_passes_and_must_stay_pending_only_while_needed(self):
         result = self.run_on(["src/view/Row.cpp  # converted later"])
