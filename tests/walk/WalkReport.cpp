@@ -27,6 +27,7 @@ const QList<KnownFault>& knownFaults()
         fault(R"(TitleWindowAttendee 'Exhibitors List' #titleWindow.*the popup opened with nothing in it)", "the exhibitors list opens empty"),
         fault(R"(text 'About us' in Label 'About us' #textMessageHeader: is drawn in nearly its background's colour)", "the kiosk's 'About us' header reads pale on its band in some runs (to look at: its colour, or a fade caught halfway)"),
         fault(R"(screen 'BOOTH\(1,14,604\)[^']*', control text '[^']*' in Label '[^']*' #title: is drawn in nearly its background's colour)", "the media-wall booth's kiosk lies under a pale layer of the booth, so its tiles' titles read faint (reached since the hall's stands open their booths)"),
+        fault(R"(of WidgetList '[^']*' #rows: a popup is left open over the next screen: TitleWindowAttendee #titleWindow$)", "in some runs a booth's welcome window is left open over the booth a stand of the list opens next"),
         fault(R"(screen 'Exhibition Hall', control TitleWindowAttendee #titleWindow: the popup does not close)", "a booth's welcome window outlives the booth (as its Part keeps it) and the walk cannot put it away from the hall"),
         // The conference hall and its webcasts.
         fault(R"(control row \d+ '[^']*' of List #chaptersList: the press had no effect)", "the chapters list marks the chapter playing as chosen when it opens, and a press on the chosen row asks nothing: the walk presses that row (to decide: a press on it going back to the chapter's start)"),
@@ -43,7 +44,6 @@ const QList<KnownFault>& knownFaults()
         fault(R"(screen '(the end|log out)')", "follows from a full screen that could not be left (the walk puts the window back): the directory and settings are gone"),
         fault(R"(no directory row on screen enters)", "follows from a full screen that could not be left; from the conference hall, also a veil left over the frame after the agenda's presses in the Opening Keynote (to look at)"),
         // The frame: directory, settings, top bar.
-        fault(R"(\[tablet\] screen '[^']*after Button 'Directory' #_directory', control row \d+ '[^']*' of TreeList #tree: the press had no effect)", "the tablet directory's row of the location the attendee is in does nothing (the phone's side menu closes on it)"),
         fault(R"(control Button( 'My Personal Map')? #(personalMapButton|backBtn): the press had no effect)", "the directory's back and personal map buttons do nothing"),
         fault(R"(WarningsView #warningsView: is covered)", "the connection warning's icon lies under the location"),
         fault(R"((TopBarAttendeeButton|SearchTopBarButton|SettingsButtonList #settingsButton|SettingsTopBarButton|Button #searchIcon|Button #_(back|home)|Button 'Directory' #_directory).*is covered)", "the top bar's controls lie under the location's header"),

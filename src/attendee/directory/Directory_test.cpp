@@ -318,6 +318,32 @@ TEST_F(DirectoryTest, APressWhileThePanelSlidesMovesNobody)
     EXPECT_FALSE(view->isVisible());
 }
 
+// A tap on the row of the location the attendee is in moves nobody and
+// closes the tablet panel, as a move would; a tap on another row still moves.
+TEST_F(DirectoryTest, ATapOnTheCurrentLocationsRowClosesTheTabletPanel)
+{
+    start(false, QStringLiteral("MAIN"), 1, {});
+    mainReady();
+    answer();
+    frame.resize(400, 700);
+    frame.show();
+    send(AttendeeNotificationNames::OPEN_CLOSE_DIRECTORY);
+    clock.advance(DirectoryView::SLIDE_MS + 20);
+    ASSERT_EQ(view->currentState(), DirectoryViewInterface::TABLET_NORMAL);
+    QWidget* viewport = view->tree()->view()->viewport();
+    const QRect main = rowRect(QStringLiteral("MAIN"));
+    // Clear of the row's toggle, which opens or folds the root instead.
+    vx::test::tap(&frame, viewport->mapTo(&frame, QPoint(main.right() - main.height(), main.center().y())));
+    EXPECT_TRUE(moves.isEmpty()) << qPrintable(moves.join(u','));
+    clock.advance(DirectoryView::SLIDE_MS + 20);
+    EXPECT_EQ(view->currentState(), DirectoryViewInterface::TABLET_MINIMIZED);
+
+    send(AttendeeNotificationNames::OPEN_CLOSE_DIRECTORY);
+    clock.advance(DirectoryView::SLIDE_MS + 20);
+    vx::test::tap(&frame, viewport->mapTo(&frame, rowRect(QStringLiteral("RC")).center()));
+    EXPECT_EQ(moves.size(), 1);
+}
+
 // Home goes to the venue's default location, Back to the last one (nothing without one), the
 // personal-map button opens the map and closes the panel.
 TEST_F(DirectoryTest, PanelButtons)

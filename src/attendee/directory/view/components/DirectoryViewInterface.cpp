@@ -5,6 +5,8 @@
 #include <QListView>
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace vx::attendee::directory {
 
 using personalMap::HierarchyEntryNode;
@@ -46,6 +48,13 @@ bool DirectoryViewInterface::eventFilter(QObject* watched, QEvent* event)
                 return true; // consumed: no selection, no move
             }
         }
+        _pressedSelectedRow = index.isValid() && index.row() == _tree->selectedIndex() ? index.row() : -1;
+    }
+    if (watched == _tree->view()->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const int pressed = std::exchange(_pressedSelectedRow, -1);
+        const QModelIndex index = _tree->view()->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (pressed >= 0 && index.isValid() && index.row() == pressed && pressed == _tree->selectedIndex())
+            emit selectedRowTapped();
     }
     return Component::eventFilter(watched, event);
 }

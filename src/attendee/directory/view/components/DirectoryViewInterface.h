@@ -65,6 +65,9 @@ signals:
     // offset is -1 leftwards, 1 rightwards, 0 with no horizontal part.
     void relatedEventTapped();
     void relatedEventSwiped(int offsetX);
+    // A tap on the row already chosen (the location the attendee is in),
+    // which changes no selection.
+    void selectedRowTapped();
 
 protected:
     virtual std::shared_ptr<DirectoryMobileItemRenderer> makeRenderer(infra::FlatTreeArrayList* list) const = 0;
@@ -72,6 +75,9 @@ protected:
 
     infra::TreeList* _tree;
     std::shared_ptr<DirectoryMobileItemRenderer> _renderer;
+
+private:
+    int _pressedSelectedRow = -1;
 };
 
 } // namespace vx::attendee::directory

@@ -194,6 +194,13 @@ void DirectoryViewMediator::setupUnprivileged()
     const std::weak_ptr<void> owner = weak_from_this();
     view->tree()->addEventListener(QString::fromLatin1(platform::ui::List::CHANGE), owner,
                                    guarded([this](platform::ui::Event&) { rowSelected(); }));
+    // The row of the location the attendee is in asks for no move: on a
+    // tablet the panel closes on it, as after a move (the phone's side menu
+    // closes on it in the frame).
+    QObject::connect(view, &DirectoryViewInterface::selectedRowTapped, view, guarded([this] {
+                         if (!isPhone())
+                             setPanelState(DirectoryViewInterface::TABLET_MINIMIZED);
+                     }));
     const QString click = QString::fromLatin1(platform::ui::Button::CLICK);
     if (platform::ui::Button* back = view->backBtn())
         back->addEventListener(click, owner, guarded([this](platform::ui::Event&) { goBack(); }));
