@@ -7,7 +7,7 @@
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/mobileNotificationNames/MobileSponsorsNotificationNames.h"
-#include "attendee/infra/view/aspects/ContentListAspects.h"
+#include "attendee/infra/view/contentLists/ContentListFacets.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "attendee/infra/view/aspects/ContentListAspects.h"
+#include "attendee/infra/view/contentLists/ContentListFacets.h"
 #include "attendee/infra/view/renderers/ContentListRow.h"
 
 namespace vx::infra {

@@ -1,8 +1,8 @@
 #include "attendee/files/view/mediators/FilesViewMediator.h"
 
-#include "attendee/information/view/aspects/VideosAspect.h"
+#include "attendee/information/view/contentLists/VideosFacet.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
-#include "attendee/infra/view/aspects/FilesAspect.h"
+#include "attendee/infra/view/contentLists/FilesFacet.h"
 #include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "attendee/files/view/components/FilesViews.h"
-#include "attendee/infra/view/aspects/ListItemBaseAspect.h"
+#include "attendee/infra/view/contentLists/ListItemBaseFacet.h"
 #include "common/infra/view/popup/PopupMediator.h"
 
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "attendee/information/control/payloads/ShowInformationPanelNotificationPayload.h"
 #include "attendee/information/model/InformationPanelTreeDataObject.h"
-#include "attendee/infra/view/aspects/ListItemBaseAspect.h"
+#include "attendee/infra/view/contentLists/ListItemBaseFacet.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "proxy/flashproxy/features/booth/pub/handlers/BoothServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/boothadvancedfeatures/pub/handlers/BoothAdvancedFeaturesServiceInterfaceHandlers.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "attendee/infra/view/aspects/ListItemBaseAspect.h"
+#include "attendee/infra/view/contentLists/ListItemBaseFacet.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "attendee/searchContent/view/components/SearchContentModule.h"
 #include "common/infra/view/popup/PopupMediator.h"

@@ -1,4 +1,4 @@
-#include "attendee/infra/view/aspects/FilesAspect.h"
+#include "attendee/infra/view/contentLists/FilesFacet.h"
 
 #include "attendee/files/FilesNotificationNames.h"
 #include "attendee/files/view/components/events/FilesEvent.h"

@@ -1,4 +1,4 @@
-#include "attendee/infra/view/aspects/ContentListAspects.h"
+#include "attendee/infra/view/contentLists/ContentListFacets.h"
 
 #include "attendee/briefcase/BriefcaseNotificationNames.h"
 #include "attendee/files/view/components/events/JobsEvent.h"

@@ -1,4 +1,4 @@
-#include "attendee/information/view/aspects/InformationPanelItemsAspects.h"
+#include "attendee/information/view/contentLists/InformationPanelItemsFacets.h"
 
 #include "attendee/information/InformationPanelNotificationNames.h"
 #include "attendee/information/view/renderers/VideoItemRenderer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "attendee/information/model/InformationPanelListRecords.h"
-#include "attendee/infra/view/aspects/ListItemBaseAspect.h"
+#include "attendee/infra/view/contentLists/ListItemBaseFacet.h"
 #include "proxy/flashproxy/features/files/pub/handlers/FileServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/video/pub/handlers/VideoServiceInterfaceHandlers.h"
 

@@ -1,11 +1,11 @@
 // The content lists: the records' defaults, the aspects' contract with their
 // host, their wrapping, their answers to the rows (registered and guest) and
 // to pushes and answers, and what the rows show of their records.
-#include "attendee/information/view/aspects/InformationPanelItemsAspects.h"
-#include "attendee/information/view/aspects/VideosAspect.h"
+#include "attendee/information/view/contentLists/InformationPanelItemsFacets.h"
+#include "attendee/information/view/contentLists/VideosFacet.h"
 #include "attendee/infra/model/VideoSiteSettings.h"
-#include "attendee/infra/view/aspects/ContentListAspects.h"
-#include "attendee/infra/view/aspects/FilesAspect.h"
+#include "attendee/infra/view/contentLists/ContentListFacets.h"
+#include "attendee/infra/view/contentLists/FilesFacet.h"
 
 #include "attendee/briefcase/BriefcaseNotificationNames.h"
 #include "attendee/files/FilesNotificationNames.h"

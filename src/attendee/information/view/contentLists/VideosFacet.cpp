@@ -1,6 +1,6 @@
-#include "attendee/information/view/aspects/VideosAspect.h"
+#include "attendee/information/view/contentLists/VideosFacet.h"
 
-#include "attendee/infra/view/aspects/FilesAspect.h"
+#include "attendee/infra/view/contentLists/FilesFacet.h"
 
 #include "attendee/information/view/renderers/VideoItemRenderer.h"
 #include "attendee/infra/AttendeeNotificationNames.h"

@@ -1,4 +1,4 @@
-#include "attendee/infra/view/aspects/ListItemBaseAspect.h"
+#include "attendee/infra/view/contentLists/ListItemBaseFacet.h"
 
 #include "attendee/infra/view/renderers/ContentListRow.h"
 #include "common/infra/model/InfraModelNotificationNames.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "attendee/infra/view/aspects/ListItemBaseAspect.h"
+#include "attendee/infra/view/contentLists/ListItemBaseFacet.h"
 #include "proxy/flashproxy/features/files/pub/handlers/FileServiceInterfaceHandlers.h"
 
 namespace vx::attendee {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "attendee/infra/view/aspects/ListItemBaseAspect.h"
+#include "attendee/infra/view/contentLists/ListItemBaseFacet.h"
 #include "proxy/flashproxy/features/job/pub/handlers/JobServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/webcastsummary/pub/handlers/WebcastSummaryServiceInterfaceHandlers.h"
 
@@ -8,7 +8,7 @@ namespace vx::attendee {
 
 // The aspects of the other kinds; the files aspect has a file of its own,
 // the kiosk's kinds (videos, products, partners, presentations) are the
-// kiosk's (attendee/information/view/aspects).
+// kiosk's (attendee/information/view/contentLists).
 
 // Jobs: a row's view opens the job popup (guests: the registration offer),
 // its briefcase button calls the job service; briefcase pushes and the
