@@ -137,6 +137,17 @@ protected:
         }
         return {};
     }
+    // The tablet panel open over the main hall, in place: a sliding panel takes no presses.
+    void openTabletPanel()
+    {
+        start(false, QStringLiteral("MAIN"), 1, {});
+        mainReady();
+        answer();
+        frame.resize(400, 700);
+        frame.show();
+        send(AttendeeNotificationNames::OPEN_CLOSE_DIRECTORY);
+        clock.advance(DirectoryView::SLIDE_MS + 20);
+    }
     // The attendee's selection of the row.
     void tapRow(const QString& key)
     {
@@ -213,13 +224,7 @@ TEST_F(DirectoryTest, SelectsNothingForALocationOutsideTheTree)
 // Taps before the venue has come do nothing.
 TEST_F(DirectoryTest, RowTapsMoveAndToggleTapsOpen)
 {
-    start(false, QStringLiteral("MAIN"), 1, {});
-    mainReady();
-    answer();
-    frame.resize(400, 700);
-    frame.show();
-    send(AttendeeNotificationNames::OPEN_CLOSE_DIRECTORY);
-    clock.advance(DirectoryView::SLIDE_MS + 20); // in place: a sliding panel takes no presses
+    openTabletPanel();
     pressToggle(QStringLiteral("EXPO"));
     EXPECT_TRUE(moves.isEmpty());
     EXPECT_EQ(rows(), (QStringList{"12 MAIN -h*", "24 CONF +", "24 EXPO -", "36 B1 ib", "36 X1 ib", "24 RC i"}));
@@ -322,13 +327,7 @@ TEST_F(DirectoryTest, APressWhileThePanelSlidesMovesNobody)
 // closes the tablet panel, as a move would; a tap on another row still moves.
 TEST_F(DirectoryTest, ATapOnTheCurrentLocationsRowClosesTheTabletPanel)
 {
-    start(false, QStringLiteral("MAIN"), 1, {});
-    mainReady();
-    answer();
-    frame.resize(400, 700);
-    frame.show();
-    send(AttendeeNotificationNames::OPEN_CLOSE_DIRECTORY);
-    clock.advance(DirectoryView::SLIDE_MS + 20);
+    openTabletPanel();
     ASSERT_EQ(view->currentState(), DirectoryViewInterface::TABLET_NORMAL);
     QWidget* viewport = view->tree()->view()->viewport();
     const QRect main = rowRect(QStringLiteral("MAIN"));
