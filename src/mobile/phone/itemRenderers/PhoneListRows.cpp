@@ -9,6 +9,7 @@
 #include "mobile/phone/PhoneLook.h"
 #include "mobile/phone/TriangleFacingRight.h"
 #include "mobile/phone/components/InformationLook.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Shapes.h"
@@ -256,7 +257,10 @@ void FileItemRenderer::setData(std::shared_ptr<flashproxy::files::FileFDTO> file
     // The file record is shared with the rest of the client (the model's
     // file list, the files popup): the row only reads it.
     _iconSource = _file ? common::data::FileTypeToIcon::getIconForType(displayType(*_file)) : QString();
-    _image->setSource(_iconSource);
+    // The type's address names the system's picture; ours is its SVG.
+    _image->setPlaceholder(_file ? ui::Icon(ui::Icon::assetPath(_iconSource), InformationLook::standard().title)
+                                       .pixmap(InformationLook::standard().rowPicture)
+                                 : QPixmap());
     _ladel->setText(_file ? displayName(_file->title) : QString());
 }
 

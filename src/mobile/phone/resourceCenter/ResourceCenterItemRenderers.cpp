@@ -188,7 +188,8 @@ bool FileItemRenderer::apply(const QVariant& data)
     if (file->videoDTO)
         file->type = common::data::FileTypeConstants::MPEG;
     _iconSource = common::data::FileTypeToIcon::getIconForType(file->type);
-    _icon->setSource(_iconSource);
+    // The type's address names the system's picture; ours is its SVG.
+    _icon->setPlaceholder(ui::Icon(ui::Icon::assetPath(_iconSource), _st.text).pixmap(_st.rowIcon));
     _label->setText(displayName(file->title));
     return true;
 }

@@ -5,6 +5,7 @@
 #include "attendee/infra/view/components/RatingEvent.h"
 #include "common/data/FileTypeToIcon.h"
 #include "common/infra/model/CaptionDictionary.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
 #include "proxy/flashproxy/features/files/pub/FileRecords.h"
@@ -130,7 +131,9 @@ void FileViewItemRenderer::apply()
     _isRatingVisible = record->isRatingVisible;
     _isBriefcaseEnabled = record->isBriefcaseEnabled;
     _title->setText(_file->title ? _file->title->displayName : QString());
-    _icon->setSource(common::data::FileTypeToIcon::getIconForType(_file->type));
+    // The type's address names the system's picture; ours is its SVG.
+    _icon->setPlaceholder(Icon(Icon::assetPath(common::data::FileTypeToIcon::getIconForType(_file->type)), _st.action)
+                              .pixmap(QSize(_st.icon, _st.icon)));
     // The server's size text; two characters or fewer are no size ("0", "KB").
     const bool hasSize = _file->size.size() > 2;
     _size->setText(hasSize ? _file->size : QString());

@@ -178,7 +178,9 @@ InformationComponent::InformationComponent(QWidget* parent) : Component(parent)
         .add(_files)
         .add(_sponsors)
         .rest();
-    _webCastNameLable->setContentsMargins(InformationLook::standard().webcastName);
+    // The label's skin paints over its whole box: the name's margins are the
+    // style's padding.
+    alignTitle(_titleCentred);
     _scroller = new QScrollArea(this);
     _scroller->setObjectName(QStringLiteral("scroller"));
     _scroller->setFrameShape(QFrame::NoFrame);
@@ -369,6 +371,7 @@ void InformationComponent::alignTitle(bool centred)
     style.color = InformationLook::standard().title;
     style.wordWrap = true;
     style.alignment = (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+    style.padding = InformationLook::standard().webcastName;
     _webCastNameLable->setSkinClass(ui::SkinClass::of<ui::LabelSkin>(style));
 }
 

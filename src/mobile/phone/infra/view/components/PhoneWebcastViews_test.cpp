@@ -480,6 +480,37 @@ TEST_F(PhoneViews, ARefreshOnTheSpeakersTabKeepsTheAboutSections)
     EXPECT_EQ(area.summaryComponent()->summaryLabel()->text(), "First");
 }
 
+// The webcast's name stands within its margins, not at the panel's edge,
+// left-aligned over the sections as when centred.
+TEST_F(PhoneViews, TheNameKeepsItsMargins)
+{
+    Webcast webcast;
+    webcast.lecture->locationDetails->name = text(QStringLiteral("Opening Keynote"));
+    webcast.lecture->webcastSummary->webcastSummary = text(QStringLiteral("<p>First</p>"));
+    QWidget window;
+    auto* area = new InformationComponent(&window);
+    area->setData(webcast.make(), nullptr);
+    area->setCurrentState(InformationComponent::ABOUT_STATE);
+    window.resize(UPRIGHT);
+    area->setGeometry(window.rect());
+    window.show();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(area->isTitleCentred());
+    const QImage picture = area->webcastNameLabel()->grab().toImage();
+    const QRgb ground = picture.pixel(picture.width() - 1, picture.height() - 1);
+    int left = picture.width(), top = picture.height();
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != ground) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+            }
+    const QMargins margins = InformationLook::standard().webcastName;
+    ASSERT_LT(left, picture.width()) << "the name is drawn";
+    EXPECT_GE(left, margins.left() - 1);
+    EXPECT_GE(top, margins.top() - 1);
+}
+
 // The pre-webcast text and the audience paragraph; a text that turns
 // non-empty later shows again.
 TEST_F(PhoneViews, PreWebcastTextAndAudience)
