@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
@@ -348,6 +349,18 @@ double contrast(QRgb a, QRgb b)
     const double la = luminance(a);
     const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+bool fadingPart(const QWidget* root)
+{
+    if (!root)
+        return false;
+    const auto halfway = [](const QWidget* w) {
+        const auto* opacity = qobject_cast<const QGraphicsOpacityEffect*>(w->graphicsEffect());
+        return w->isVisible() && opacity && opacity->isEnabled() && opacity->opacity() < 1.0;
+    };
+    const auto parts = root->findChildren<const QWidget*>();
+    return halfway(root) || std::any_of(parts.cbegin(), parts.cend(), halfway);
 }
 
 QList<TextFault> unreadableTexts(const Surface& surface, const QImage& picture, const QWidget* within)

@@ -133,6 +133,11 @@ struct TextFault {
 // colour of what lies behind them, or cut by their box.
 QList<TextFault> unreadableTexts(const Surface& surface, const QImage& picture, const QWidget* within = nullptr);
 
+// Whether a shown widget under the root is drawn partly or wholly
+// transparent by an opacity effect: a fade not yet ended (or one about to
+// begin), whose texts read pale or not at all until it has.
+bool fadingPart(const QWidget* root);
+
 // Where a rectangle lies with respect to the window: empty when inside.
 QString outsideWindow(const Surface& surface, const QRectF& shown);
 

@@ -4,11 +4,13 @@
 // colour, text cut by its box, and a video that is covered, black or still.
 #include "ScreenChecks.h"
 
+#include "platform/ui/Effect.h"
 #include "platform/ui/Label.h"
 
 #include "platform/media/VideoView.h"
 
 #include <QApplication>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -269,6 +271,31 @@ TEST_F(ScreenChecksTest, textInNearlyItsBackgroundsColourIsUnreadable)
     const QStringList faults = textFaults();
     ASSERT_EQ(faults.size(), 1) << faults.join(u'\n').toStdString();
     EXPECT_TRUE(faults.first().contains(QStringLiteral("background's colour"))) << faults.first().toStdString();
+}
+
+// A fade the client plays (a window sliding in, then fading in) is read only
+// once it has ended: while it plays, its texts read pale or not at all.
+TEST_F(ScreenChecksTest, aFadeNotYetEndedIsSeenUntilItEnds)
+{
+    show(Fault::None);
+    EXPECT_FALSE(fadingPart(screen.get()));
+    auto* fade = platform::ui::Effect::fade(screen->title, 0.0, 1.0, 300, screen.get());
+    fade->play();
+    EXPECT_TRUE(fadingPart(screen.get()));
+    // Halfway, the title is drawn in nearly the paper's colour.
+    fade->stop();
+    qobject_cast<QGraphicsOpacityEffect*>(screen->title->graphicsEffect())->setOpacity(0.15);
+    EXPECT_TRUE(fadingPart(screen.get()));
+    EXPECT_FALSE(textFaults().isEmpty());
+    fade->play();
+    fade->end();
+    EXPECT_FALSE(fadingPart(screen.get()));
+    EXPECT_TRUE(textFaults().isEmpty()) << textFaults().join(u'\n').toStdString();
+    // A faded part that is not shown is not waited for.
+    platform::ui::Effect::fade(screen->title, 0.0, 0.0, 0, screen.get())->play();
+    EXPECT_TRUE(fadingPart(screen.get()));
+    screen->title->hide();
+    EXPECT_FALSE(fadingPart(screen.get()));
 }
 
 TEST_F(ScreenChecksTest, textWiderThanItsBoxIsCut)

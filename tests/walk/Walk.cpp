@@ -260,6 +260,16 @@ void Walk::arrive(const QString& screen, const QString& control, bool atLocation
     _driver.checkProgress(screen, control);
     checkLog(screen, control);
     checkPlaceholder(screen, control);
+    // A fade a press began (a kiosk sliding in, then fading in) draws its
+    // texts pale until it ends: the screen is read once it has.
+    const auto fading = [&] {
+        if (fadingPart(&_driver.client()))
+            return true;
+        const QList<QWidget*> windows = _driver.windows();
+        return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget* w) { return fadingPart(w); });
+    };
+    if (!_driver.waitUntil([&] { return !fading(); }, FADE_BOUND_MS) && qEnvironmentVariableIsSet("VX_WALK_DEBUG"))
+        _report.note(QStringLiteral("%1: a part stays transparent past %2 ms").arg(screen).arg(FADE_BOUND_MS));
     const QImage picture = _driver.look(screen);
     const QList<Control> all = _driver.controls(nullptr, true);
     _driver.checkBounds(screen, all);

@@ -21,14 +21,6 @@ const QList<KnownFault>& knownFaults()
     // Faults the walk meets today and that are not mended yet, each with
     // why; a line goes when its fault is mended.
     static const QList<KnownFault> known = {
-        // Exhibition halls and booths.
-        fault(R"(no directory row on screen enters BOOTH\()", "the exhibition hall shows no stands and the directory lists no booth under it"),
-        fault(R"(EXHIBITION_HALL.*control row \d+ '[^']*' of WidgetList .*#rows: )", "a stand of the exhibition hall's list does not open its booth (no answer, veil stays, alert)"),
-        fault(R"(TitleWindowAttendee 'Exhibitors List' #titleWindow.*the popup opened with nothing in it)", "the exhibitors list opens empty"),
-        fault(R"(text 'About us' in Label 'About us' #textMessageHeader: is drawn in nearly its background's colour)", "the kiosk's 'About us' header reads pale on its band in some runs (to look at: its colour, or a fade caught halfway)"),
-        fault(R"(screen 'BOOTH\(1,14,604\)[^']*', control text '[^']*' in Label '[^']*' #title: is drawn in nearly its background's colour)", "the media-wall booth's kiosk lies under a pale layer of the booth, so its tiles' titles read faint (reached since the hall's stands open their booths)"),
-        fault(R"(of WidgetList '[^']*' #rows: a popup is left open over the next screen: TitleWindowAttendee #titleWindow$)", "in some runs a booth's welcome window is left open over the booth a stand of the list opens next"),
-        fault(R"(screen 'Exhibition Hall', control TitleWindowAttendee #titleWindow: the popup does not close)", "a booth's welcome window outlives the booth (as its Part keeps it) and the walk cannot put it away from the hall"),
         // The conference hall and its webcasts.
         fault(R"(control row \d+ '[^']*' of List #chaptersList: the press had no effect)", "the chapters list marks the chapter playing as chosen when it opens, and a press on the chosen row asks nothing: the walk presses that row (to decide: a press on it going back to the chapter's start)"),
         fault(R"(ImageView #logoImage: is covered: a press at it reaches ButtonSkin)", "the event logo lies under a button's skin"),

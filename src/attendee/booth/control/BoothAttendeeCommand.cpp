@@ -54,6 +54,11 @@ void BoothAttendeeCommand::unregister()
     const QString kiosk = AttendeeMediatorNames::INFORMATION_PANEL_MEDIATOR + globalPK();
     if (facade()->hasMediator(kiosk))
         facade()->removeMediator(kiosk);
+    // The welcome window goes with its booth: left open, it would stand over
+    // the next screen, and over the next booth in place of that one's own.
+    const QString welcome = AttendeeMediatorNames::BOOTH_WELCOME_MESSAGE_WINDOW_MEDIATOR + globalPK();
+    if (facade()->hasMediator(welcome))
+        facade()->removeMediator(welcome);
 }
 
 void BoothAttendeeCommand::openWelcomeMessage(const platform::mvc::Notification& notification)

@@ -40,6 +40,7 @@
 
 #include <QAbstractItemModel>
 #include <QListView>
+#include <QPointer>
 
 namespace vx::attendee::booth {
 namespace {
@@ -363,9 +364,10 @@ TEST_F(BoothLoopback, TheStandsActionsOnTheWire)
 }
 
 // The welcome window's buttons act on its own booth: "Join a booth chat"
-// asks for that booth's chat and closes the window; once the attendee has
-// left, a button only closes the window.
-TEST_F(BoothLoopback, TheWelcomeWindowsButtonsActOnItsOwnBooth)
+// asks for that booth's chat and closes the window. The window goes with its
+// booth: walking on with it open leaves nothing of it over the next screen,
+// and coming back opens the booth's own window again.
+TEST_F(BoothLoopback, TheWelcomeWindowsButtonsActOnItsOwnBoothAndItGoesWithIt)
 {
     enter(TEMPLATE_BOOTH, 6);
     auto window = welcome();
@@ -380,13 +382,21 @@ TEST_F(BoothLoopback, TheWelcomeWindowsButtonsActOnItsOwnBooth)
     enter(TEMPLATE_BOOTH, 6);
     window = welcome();
     ASSERT_TRUE(window);
-    go(QStringLiteral("LOC_MAIN_HALL_1"), QStringLiteral("MAIN_HALL"), 1);
-    ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("LOC_MAIN_HALL_1") && !mediator(); }));
+    QPointer<QWidget> frame = windowOf(window->welcomeView());
+    ASSERT_TRUE(frame && frame->isVisible());
+    QWidget* top = frame->window();
+    const QPoint centre = frame->mapTo(top, frame->rect().center());
+    window.reset();
+    enter(LIST_MENU_BOOTH, 13);
+    ASSERT_TRUE(pump([&] { return !welcome() && (!frame || !frame->isVisible()); }));
+    // Nothing of it takes a press at its place over the next booth.
+    for (QWidget* w = top->childAt(centre); w; w = w->parentWidget())
+        EXPECT_FALSE(qobject_cast<infra::TitleWindowAttendee*>(w)) << qPrintable(w->objectName());
+    enter(TEMPLATE_BOOTH, 6);
     ASSERT_TRUE(welcome());
-    const int prompts = int(heard[ChatNotificationNames::SHOW_CHAT_INVITE_REP_WINDOW].size());
-    tap(welcomeButton(QStringLiteral("Chat with rep")));
-    ASSERT_TRUE(pump([&] { return !welcome(); }));
-    EXPECT_EQ(heard[ChatNotificationNames::SHOW_CHAT_INVITE_REP_WINDOW].size(), prompts);
+    EXPECT_TRUE(welcome()->welcomeView()->message()->text().contains(QStringLiteral("our site")));
+    go(QStringLiteral("LOC_MAIN_HALL_1"), QStringLiteral("MAIN_HALL"), 1);
+    ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("LOC_MAIN_HALL_1") && !mediator() && !welcome(); }));
 }
 
 // Leaving a booth leaves the facade clean: no booth mediator, no welcome
@@ -404,6 +414,8 @@ TEST_F(BoothLoopback, LeavingTheBoothLeavesTheFacadeClean)
     EXPECT_FALSE(facade()->hasMediator(AttendeeMediatorNames::BOOTH_MODULE_MEDIATOR + QStringLiteral("GLOBAL_PK")));
     EXPECT_FALSE(
         facade()->hasMediator(AttendeeMediatorNames::INFORMATION_PANEL_MEDIATOR + QStringLiteral("GLOBAL_PK")));
+    EXPECT_FALSE(facade()->hasMediator(AttendeeMediatorNames::BOOTH_WELCOME_MESSAGE_WINDOW_MEDIATOR
+                                       + QStringLiteral("GLOBAL_PK")));
     ASSERT_FALSE(heard[ChatNotificationNames::FORCE_CLOSE_CHAT].isEmpty());
     EXPECT_EQ(std::any_cast<QString>(heard[ChatNotificationNames::FORCE_CLOSE_CHAT].last()),
               QStringLiteral("CHAT_BOOTH_PUBLIC_1"));

@@ -51,7 +51,8 @@ void FullyCustomizedBoothAttendeeCommand::openWelcomeMessage(const std::shared_p
 {
     if (!message)
         return;
-    // Keyed by the session, not the booth: the window outlives the booth.
+    // Keyed by the session, not the booth: one welcome window at a time; it
+    // closes as the booth is left.
     auto payload = std::make_shared<infra::PopupNotificationPayload>();
     payload->mediatorClass = infra::MediatorClass::of<BoothWelcomeMessageWindowMediator>();
     payload->mediatorClassName = AttendeeMediatorNames::BOOTH_WELCOME_MESSAGE_WINDOW_MEDIATOR;
@@ -77,6 +78,11 @@ void FullyCustomizedBoothAttendeeCommand::unregister()
     const QString kiosk = AttendeeMediatorNames::INFORMATION_PANEL_MEDIATOR + globalPK();
     if (facade()->hasMediator(kiosk))
         facade()->removeMediator(kiosk);
+    // The welcome window goes with its booth: left open, it would stand over
+    // the next screen, and over the next booth in place of that one's own.
+    const QString welcome = AttendeeMediatorNames::BOOTH_WELCOME_MESSAGE_WINDOW_MEDIATOR + globalPK();
+    if (facade()->hasMediator(welcome))
+        facade()->removeMediator(welcome);
 }
 
 } // namespace vx::attendee::booth

@@ -42,7 +42,7 @@ void BoothWelcomeMessageWindowMediator::setupUnprivileged()
 void BoothWelcomeMessageWindowMediator::chosen(const QString& notification)
 {
     // The booth's key goes with the choice: only that booth's mediator acts on
-    // it, so a window outliving its booth only closes.
+    // it, so a press that comes after the booth has gone only closes.
     sendNotification(notification, payload() ? payload()->boothPK : QString());
     closePopupHandler();
 }
