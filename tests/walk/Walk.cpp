@@ -656,7 +656,9 @@ QString Walk::pressWatched(const QString& screen, const Control& control)
     // A field of a form without a send button of its own: the text it took
     // is what the press led to (the form's own button is pressed in its turn).
     QString fieldEffect;
-    if (control.field) {
+    // A field drawn disabled takes no text (a chat's input while its
+    // invitation waits): being drawn so is what the press shows.
+    if (control.field && control.widget && control.widget->isEnabled()) {
         // A field gets text, and what it leads to is sent.
         const int callsBefore = _sources.calls ? _sources.calls() : 0;
         setStep(screen, QStringLiteral("typing into ") + control.name);

@@ -22,12 +22,9 @@ const QList<KnownFault>& knownFaults()
     // why; a line goes when its fault is mended.
     static const QList<KnownFault> known = {
         // The conference hall and its webcasts.
-        fault(R"(control row \d+ '[^']*' of List #chaptersList: the press had no effect)", "the chapters list marks the chapter playing as chosen when it opens, and a press on the chosen row asks nothing: the walk presses that row (to decide: a press on it going back to the chapter's start)"),
         fault(R"(ImageView #logoImage: is covered: a press at it reaches ButtonSkin)", "the event logo lies under a button's skin"),
-        // The phone's Q&A field, the courses list, cards.
+        // The phone's Q&A field, the courses list.
         fault(R"(control QPlainTextEdit #textInput: the press had no effect)", "the phone's Q&A field takes no text"),
-        fault(R"(control Component 'Send my business card' #businessBtn: the press had no effect)", "in a private chat no one has joined yet, sending the business card does nothing (met since contacts' profiles open)"),
-        fault(R"(TitleWindowAttendee 'Sam Sample' #titleWindow', control QPlainTextEdit #chatInput: typing into it and sending it)", "in the same private chat no one has joined, a line typed and sent reaches the chat server with no call the walk counts"),
         // Courses and the learning center.
         fault(R"(control ToggleButton 'Agenda' #allAgendaTab: the press had no effect)", "the agenda's 'Agenda' tab does nothing"),
         // Resource and job centres: folders and the player.

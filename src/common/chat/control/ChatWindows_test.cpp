@@ -379,6 +379,52 @@ TEST_F(ChatWindowsTest, InvitationBecomesTheChatInTheWaitingWindow)
               view->conversationHtml().indexOf(QStringLiteral("Hello")));
 }
 
+// While the invitation waits no one else is in the chat: the window offers
+// no business card to send to no one, and takes no text. Once the invitee's
+// chat starts in the same window, a press on the card sends it to the
+// invitee; a ready chat that everyone else has left offers it no longer.
+TEST_F(ChatWindowsTest, TheCardGoesOnlyToSomeoneInTheChat)
+{
+    auto command = std::make_shared<ChatCommand>();
+    command->initializeNotifier(facade);
+    auto invitee = participant(11, QStringLiteral("Ada"), {})->session;
+    command->execute(Notification(ChatProducerNotificationNames::INVITE_USER_TO_CHAT,
+                                  std::make_shared<InviteUserToChatPayload>(invitee, QStringLiteral("Ada"))));
+    command->inviteToChatHandleReturn(QStringLiteral("req-8"));
+    frames();
+    const auto waiting =
+        mediator<WaitingChatViewMediator>(vx::infra::CommonInfraMediatorNames::WAITING_CHAT_MEDIATOR + "req-8");
+    ASSERT_NE(waiting, nullptr);
+    ChatView* view = waiting->waitingChatView();
+    ASSERT_TRUE(view->isVisible());
+    EXPECT_FALSE(view->businessBtn()->isVisible()) << "a card for no one is offered";
+    EXPECT_FALSE(view->chatInput()->isEnabled());
+    EXPECT_FALSE(view->sendBtn()->isEnabled());
+
+    auto fake = model(QStringLiteral("chat-8"));
+    auto started = chat(QStringLiteral("chat-8"));
+    started->relatedChatRequest = QStringLiteral("req-8");
+    send(fp::chat::ChatServiceInterfaceConstants::AddNewChatNotification, pushOf(started));
+    fake->connected = true;
+    send(ChatProducerNotificationNames::CHAT_CONNECTED + "chat-8");
+    frames();
+    ASSERT_EQ(view->currentState(), ChatView::READY_STATE);
+    ASSERT_TRUE(view->businessBtn()->isVisible());
+    vx::test::tap(view->businessBtn());
+    const auto cards = bodies(ChatNotificationNames::SEND_BUSINESS_CARD);
+    ASSERT_EQ(cards.size(), 1);
+    const auto sessions = std::any_cast<QList<std::shared_ptr<fp::visit::UserSessionFDTO>>>(cards.first());
+    ASSERT_EQ(sessions.size(), 1);
+    EXPECT_EQ(sessions.first()->userPk, QStringLiteral("user-11"));
+
+    send(fp::chat::ChatServiceInterfaceConstants::UserLeftChatNotification,
+         pushOf(participant(11, QStringLiteral("Ada"), {}, QStringLiteral("chat-8"))));
+    EXPECT_FALSE(view->businessBtn()->isVisible());
+    send(ChatProducerNotificationNames::CHAT_RETRY_CONNECTION + "chat-8");
+    send(ChatProducerNotificationNames::CHAT_CONNECTED + "chat-8");
+    EXPECT_FALSE(view->businessBtn()->isVisible()) << "the ready state brought a card for no one back";
+}
+
 // Before the chat connects nothing is sent and the typed text stays; a
 // refusal shows the failed panel with its reconnect button, which asks the
 // model again; once connected, Enter sends the escaped text and empties the

@@ -148,6 +148,9 @@ void ChatView::createChildren()
         .add(cardLabel, Qt::AlignVCenter)
         .rest();
     _businessBtn = card;
+    // Shown once the chat has others to send the card to: a waiting
+    // invitation has no one yet.
+    _businessBtn->hide();
     _inviteOthersBtn = new ui::Button(_paticipantsGroup);
     _inviteOthersBtn->setObjectName(QStringLiteral("inviteOthersBtn"));
     _inviteOthersBtn->setLabel(caption("common.chat.invite.others.button", "Invite Others"));

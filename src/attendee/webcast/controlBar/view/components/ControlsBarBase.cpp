@@ -295,7 +295,9 @@ void ControlsBarBase::setSelectedChapterIndex(int index)
 
 void ControlsBarBase::tapChapter(int row)
 {
-    if (row < 0 || row >= _chapters.size() || row == _chapterIndex) return;
+    // The chapter already chosen is chosen again: a press on it goes back to
+    // its start, as a press on any other goes to that one's.
+    if (row < 0 || row >= _chapters.size()) return;
     setSelectedChapterIndex(row);
     dispatchEvent(ControlBarConstants::CHAPTER_SELECTED);
     _chaptersBtn->closeDropDown();

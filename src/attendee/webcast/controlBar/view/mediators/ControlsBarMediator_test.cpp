@@ -31,6 +31,10 @@
 #include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
 
+#include "testsupport/Tap.h"
+
+#include <QListView>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -405,6 +409,39 @@ TEST_F(ControlsBarLoopback, ChaptersFollowPlayback)
     tablet.chaptersCallout()->closeDropDown();
     for (const auto& c : chapters) EXPECT_FALSE(c->isSelected);
     EXPECT_FALSE(model->isControlBarBusy());
+}
+
+// A press on the chapter playing, the one the list marks as chosen when it
+// opens, goes back to its start and closes the list, as a press on any
+// other chapter goes to that one's.
+TEST_F(ControlsBarLoopback, PressOnTheChosenChapterGoesBackToItsStart)
+{
+    onDemand();
+    auto& tablet = start();
+    playerCreated();
+    // The bar low in a screen, as a webcast holds it: its list opens above it.
+    QWidget screen;
+    screen.resize(1000, 600);
+    tablet.setParent(&screen);
+    tablet.move(0, 520);
+    screen.show();
+    const auto release = qScopeGuard([&] { tablet.setParent(nullptr); });
+    const QList<TimeLineMarkDataObjectPtr> chapters = {slideAt(0), slideAt(10000), slideAt(20000)};
+    tablet.setChapters(chapters);
+    tablet.chaptersCallout()->openDropDown();
+    emit player.currentTimeChanged(14);
+    ASSERT_TRUE(chapters[1]->isSelected);
+    platform::ui::List* list = tablet.chaptersList();
+    QListView* rows = list->findChild<QListView*>();
+    ASSERT_TRUE(rows);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rows->window()));
+    const QRect chosen = rows->visualRect(rows->model()->index(1, 0));
+    ASSERT_FALSE(chosen.isEmpty());
+    ASSERT_EQ(vx::test::widgetAt(rows->viewport(), chosen.center()), rows->viewport());
+    vx::test::tap(rows->viewport(), chosen.center());
+    ASSERT_EQ(count(Names::WEBCAST_SEEK_NOTIFICATION), 1) << "the press on the chosen row asked nothing";
+    EXPECT_EQ(notifications.last().bodyAs<double>(), 10);
+    EXPECT_FALSE(tablet.chaptersCallout()->isOpen());
 }
 
 struct BadgeCase {

@@ -303,9 +303,12 @@ void ChatViewMediator::enterState(const QString& state)
     if (!view)
         return;
     view->setCurrentState(state);
-    // The ready state shows the business-card control; a booth chat keeps it hidden.
+    // The ready state shows the business-card control; a booth chat keeps it
+    // hidden, and a chat no one else is in yet has no one to send it to.
     if (view->businessBtn()->property("hiddenForGood").toBool())
         view->businessBtn()->setVisible(false);
+    else
+        updateBusinessCard();
     updateSendButton();
 }
 
