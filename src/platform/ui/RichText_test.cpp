@@ -296,4 +296,21 @@ TEST(RichTextView, HeightForWidth)
     view.resizeToWidth(2000);
     EXPECT_GT(narrow, view.height());
     EXPECT_GT(view.height(), 0);
+
+    // Heights already answered follow a change of the text, by either setter,
+    // at the width shown and at another.
+    const QString longer = QStringLiteral("one two three four five six seven eight nine ten ").repeated(20);
+    for (const int width : {2000, 100}) {
+        RichTextView changing;
+        changing.resizeToWidth(2000);
+        changing.setHtml(QStringLiteral("<p>one</p>"));
+        const int one = changing.heightForWidth(width);
+        changing.setHtml(QStringLiteral("<p>") + longer + QStringLiteral("</p>"));
+        const int many = changing.heightForWidth(width);
+        EXPECT_GT(many, one) << width;
+        changing.setPlainText(QStringLiteral("one"));
+        EXPECT_EQ(changing.heightForWidth(width), one) << width;
+        changing.setPlainText(longer);
+        EXPECT_EQ(changing.heightForWidth(width), many) << width;
+    }
 }
