@@ -1,6 +1,9 @@
 #include "platform/runtime/OutsideBrowser.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QRegularExpression>
 #include <QtGlobal>
@@ -184,8 +187,31 @@ bool DesktopOutsideBrowser::open(const GatedAddress& url, const QString& window)
     // A desktop has no named windows of ours; the handler decides.
     Q_UNUSED(window);
     const QUrl address(url.toString(), QUrl::TolerantMode);
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+    // A free desktop's opener shares our standard error and names there, whole,
+    // an address it cannot open (a ticket in its query with it): it is started
+    // here with its output discarded. Without a display of its own (headless)
+    // the platform opens nothing, as before.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"))) {
+        const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+        if (!opener.isEmpty())
+            return startOpener(opener, address);
+    }
+#endif
     const HostOnlyWarnings hostOnly(address);
     return QDesktopServices::openUrl(address);
+}
+
+bool DesktopOutsideBrowser::startOpener(const QString& program, const QUrl& address)
+{
+    QProcess opener;
+    opener.setProgram(program);
+    opener.setArguments({QString::fromLatin1(address.toEncoded())});
+    opener.setStandardInputFile(QProcess::nullDevice());
+    opener.setStandardOutputFile(QProcess::nullDevice());
+    opener.setStandardErrorFile(QProcess::nullDevice());
+    return opener.startDetached();
 }
 
 OutsideBrowser& outsideBrowser()

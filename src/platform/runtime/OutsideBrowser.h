@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QUrl>
 #include <functional>
 #include <optional>
 
@@ -62,6 +63,10 @@ public:
 class DesktopOutsideBrowser : public OutsideBrowser {
 public:
     bool open(const GatedAddress& url, const QString& window) override;
+
+    // Starts the desktop's opener on the address with nothing of its output
+    // reaching ours; false when it could not be started.
+    static bool startOpener(const QString& program, const QUrl& address);
 };
 
 // Keeps what it was asked to open (tests); while `fails` is set it takes

@@ -1,6 +1,12 @@
 #include "platform/runtime/OutsideBrowser.h"
 
+#include "testsupport/SpinUntil.h"
+
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <type_traits>
 
@@ -188,4 +194,57 @@ TEST(DesktopOutsideBrowser, WarnsOfAnAddressItCannotOpenByItsHostOnly)
     EXPECT_TRUE(said.contains(QStringLiteral("tickets.invalid"))) << qPrintable(said);
     EXPECT_FALSE(said.contains(QStringLiteral("SECRET42"))) << qPrintable(said);
     EXPECT_FALSE(said.contains(QStringLiteral("/enter"))) << qPrintable(said);
+}
+
+// The desktop's opener, when it cannot open an address, names it whole on
+// the standard error it would share with the client: started by the
+// desktop browser, it gets the address and none of its output reaches ours.
+TEST(DesktopOutsideBrowser, TheOpenersOutputReachesNoneOfOurs)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString record = dir.filePath(QStringLiteral("opened"));
+    const QString opener = dir.filePath(QStringLiteral("opener"));
+    {
+        QFile script(opener);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\n"
+                                    "echo \"opener: no method available for opening '$1'\" >&2\n"
+                                    "echo \"opening $1\"\n"
+                                    "printf '%s' \"$1\" > \"%1.part\" && mv \"%1.part\" \"%1\"\n"
+                                    "exit 1\n").arg(record).toUtf8());
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    const auto address = AddressGate::admit(QStringLiteral("https://tickets.invalid/enter?KestrovaTicket=SECRET42"));
+    ASSERT_TRUE(address);
+
+    // Our standard output and error go to a file while the opener starts:
+    // it would inherit them there.
+    const QString captured = dir.filePath(QStringLiteral("ours"));
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const int savedOut = ::dup(1);
+    const int savedErr = ::dup(2);
+    FILE* ours = std::fopen(qPrintable(captured), "w");
+    ASSERT_NE(ours, nullptr);
+    ::dup2(::fileno(ours), 1);
+    ::dup2(::fileno(ours), 2);
+    const bool started = DesktopOutsideBrowser::startOpener(opener, QUrl(address->toString()));
+    ASSERT_TRUE(vx::test::spinUntil([&] { return QFile::exists(record); }));
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::dup2(savedOut, 1);
+    ::dup2(savedErr, 2);
+    ::close(savedOut);
+    ::close(savedErr);
+    std::fclose(ours);
+
+    EXPECT_TRUE(started);
+    QFile got(record);
+    ASSERT_TRUE(got.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(got.readAll()), QStringLiteral("https://tickets.invalid/enter?KestrovaTicket=SECRET42"));
+    QFile said(captured);
+    ASSERT_TRUE(said.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(said.readAll().contains("SECRET42"));
 }

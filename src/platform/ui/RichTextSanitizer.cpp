@@ -79,7 +79,15 @@ QString decodeEntities(const QString& text)
     return TextLinkifier::decodeEntities(text);
 }
 
-QString escapeText(const QString& text)
+// Qt lays a word out in time growing with the square of its length once it
+// has to be broken across lines: a long run without a space gets an
+// invisible break opportunity (a zero-width space) after this many
+// characters.
+constexpr int kMaxUnbroken = 64;
+
+// `run` counts the characters since the last space, across calls, so that a
+// word written out in pieces is still one word.
+QString escapeText(const QString& text, int* run)
 {
     // A valid entity stays as it is; every other ampersand and bracket is text.
     static const QRegularExpression entity(QStringLiteral("^&(#[0-9]{1,7}|#[xX][0-9a-fA-F]{1,6}|[a-zA-Z]{2,8});"));
@@ -87,10 +95,22 @@ QString escapeText(const QString& text)
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
+        if (c.isSpace()) {
+            *run = 0;
+        } else if (*run >= kMaxUnbroken && !c.isLowSurrogate() && !c.isMark()) {
+            out += QChar(0x200B);
+            *run = 0;
+        }
         if (c == QLatin1Char('&')) {
-            // An entity is at most ten characters long ("&#x10FFFF;").
+            // An entity is at most ten characters long ("&#x10FFFF;"); it is
+            // copied whole, one character of the text.
             const auto match = entity.match(QStringView(text).mid(i, 10));
-            out += match.hasMatch() ? QStringLiteral("&") : QStringLiteral("&amp;");
+            if (match.hasMatch()) {
+                out += match.captured();
+                i += match.capturedLength() - 1;
+            } else {
+                out += QStringLiteral("&amp;");
+            }
         } else if (c == QLatin1Char('<')) {
             out += QStringLiteral("&lt;");
         } else if (c == QLatin1Char('>')) {
@@ -98,6 +118,8 @@ QString escapeText(const QString& text)
         } else {
             out += c;
         }
+        if (!c.isSpace())
+            ++*run;
     }
     return out;
 }
@@ -246,7 +268,7 @@ private:
     {
         const qsizetype next = _in.indexOf(QLatin1Char('<'), _pos);
         const qsizetype end = next < 0 ? _in.size() : next;
-        _out += escapeText(_in.mid(_pos, end - _pos));
+        _out += escapeText(_in.mid(_pos, end - _pos), &_run);
         _pos = end;
     }
 
@@ -269,7 +291,7 @@ private:
             // Not a tag: all that was read for it is text, at once, so that
             // no character is read again for the next bracket.
             if (!(_cut && stop == _in.size()))
-                _out += escapeText(_in.mid(_pos, stop - _pos));
+                _out += escapeText(_in.mid(_pos, stop - _pos), &_run);
             _pos = stop;
             return;
         }
@@ -350,6 +372,7 @@ private:
     void open(const Tag& tag)
     {
         const QString& name = tag.name;
+        breakRun(name);
         if (droppedWithContent().contains(name)) {
             if (!tag.selfClosing)
                 skipContent(name);
@@ -453,6 +476,7 @@ private:
 
     void close(const QString& name)
     {
+        breakRun(name);
         // Tags left out for depth are the innermost ones.
         if (const auto deep = _tooDeep.find(name); deep != _tooDeep.end() && *deep > 0) {
             --*deep;
@@ -469,6 +493,15 @@ private:
             }
         }
         // A closing tag with no opening one is dropped.
+    }
+
+    // A tag that starts a line ends the word before it.
+    void breakRun(const QString& name)
+    {
+        static const QSet<QString> lineTags = {QStringLiteral("br"), QStringLiteral("p"), QStringLiteral("li"),
+                                               QStringLiteral("ul"), QStringLiteral("ol"), QStringLiteral("div")};
+        if (lineTags.contains(name))
+            _run = 0;
     }
 
     void pop()
@@ -506,6 +539,7 @@ private:
     QHash<QString, int> _opened;  // open tags on the stack, by name
     QHash<QString, int> _tooDeep; // tags left out for depth and not yet closed, by name
     int _listItems = 0;
+    int _run = 0; // characters of text since the last space
     bool _cut = false;
 };
 

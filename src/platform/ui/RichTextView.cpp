@@ -71,6 +71,7 @@ QString RichTextView::toPlainText() const
 
 void RichTextView::contentChanged()
 {
+    _heights.clear();
     _document->setTextWidth(width() > 0 ? width() : -1);
     updateGeometry();
     update();
@@ -100,10 +101,24 @@ bool RichTextView::hasHeightForWidth() const
 
 int RichTextView::heightForWidth(int width) const
 {
-    // Measured on a copy, so that asking does not relayout what is shown.
-    std::unique_ptr<QTextDocument> copy(_document->clone());
-    copy->setTextWidth(width);
-    return int(std::ceil(copy->size().height()));
+    // Layouts ask the same widths again and again, and each answer lays the
+    // whole text out: kept until the text changes (a long server text took
+    // seconds of layouts for one push).
+    if (const auto known = _heights.constFind(width); known != _heights.constEnd())
+        return *known;
+    int height = 0;
+    if (qFuzzyCompare(_document->textWidth(), qreal(width))) {
+        height = int(std::ceil(_document->size().height()));
+    } else {
+        // Measured on a copy, so that asking does not relayout what is shown.
+        std::unique_ptr<QTextDocument> copy(_document->clone());
+        copy->setTextWidth(width);
+        height = int(std::ceil(copy->size().height()));
+    }
+    if (_heights.size() >= 64)
+        _heights.clear();
+    _heights.insert(width, height);
+    return height;
 }
 
 int RichTextView::resizeGetHeight(int newWidth)

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QUrl>
 
 QT_BEGIN_NAMESPACE
@@ -59,6 +60,7 @@ private:
 
     RichTextStyle _st;
     QTextDocument* _document;
+    mutable QHash<int, int> _heights; // by width, for the text shown
     QUrl _pressedLink;
 };
 

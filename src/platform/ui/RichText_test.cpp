@@ -105,6 +105,12 @@ int depthOf(const QString& html)
     return deepest;
 }
 
+// The text without the break opportunities the sanitizer gives long words.
+QString withoutBreaks(QString text)
+{
+    return text.remove(QChar(0x200B));
+}
+
 } // namespace
 
 // Hostile server text: what is kept of very long, unclosed, unmatched and
@@ -112,7 +118,8 @@ int depthOf(const QString& html)
 TEST(RichTextSanitizer, HostileInputsStayBounded)
 {
     // 40 KB of tags that never close are text.
-    EXPECT_EQ(RichTextSanitizer::sanitize(QStringLiteral("<a").repeated(20'000)), QStringLiteral("&lt;a").repeated(20'000));
+    EXPECT_EQ(withoutBreaks(RichTextSanitizer::sanitize(QStringLiteral("<a").repeated(20'000))),
+              QStringLiteral("&lt;a").repeated(20'000));
 
     // Nesting and list items are kept to a bound, the text all there.
     struct Case {
@@ -136,7 +143,7 @@ TEST(RichTextSanitizer, HostileInputsStayBounded)
         EXPECT_LE(out.count(QStringLiteral("<li>")), 500) << c.name;
         QTextDocument document;
         document.setHtml(out);
-        const QString shown = document.toPlainText().remove(QRegularExpression(QStringLiteral("\\s")));
+        const QString shown = withoutBreaks(document.toPlainText()).remove(QRegularExpression(QStringLiteral("\\s")));
         EXPECT_EQ(shown.size(), c.text.size()) << c.name;
         EXPECT_EQ(shown, c.text) << c.name;
     }
@@ -149,9 +156,58 @@ TEST(RichTextSanitizer, HostileInputsStayBounded)
                                                      + QStringLiteral("</i></b>").repeated(16) + QStringLiteral("after"));
 
     // Very long text is cut; a tag left unfinished by the cut is dropped.
-    EXPECT_EQ(RichTextSanitizer::sanitize(QString(200'000, QLatin1Char('x'))).size(), 100'000);
-    EXPECT_EQ(RichTextSanitizer::sanitize(QString(99'995, QLatin1Char('x')) + QStringLiteral("<span style=\"color:red\">t")),
+    EXPECT_EQ(withoutBreaks(RichTextSanitizer::sanitize(QString(200'000, QLatin1Char('x')))).size(), 100'000);
+    EXPECT_EQ(withoutBreaks(RichTextSanitizer::sanitize(QString(99'995, QLatin1Char('x'))
+                                                        + QStringLiteral("<span style=\"color:red\">t"))),
               QString(99'995, QLatin1Char('x')));
+}
+
+// Qt lays out a word that must be broken across lines in time growing with
+// the square of its length (40 KB of "<a" held the announcement window for
+// seconds): a long word gets an invisible break opportunity at least every 64
+// characters of its text, never inside an entity or a character, and the
+// text reads as it was.
+TEST(RichTextSanitizer, LongWordsGetBreakOpportunities)
+{
+    const QString astral = QString::fromUtf8("\xF0\x9F\x98\x80");
+    struct Case {
+        const char* name;
+        QString in;
+        QString text;
+    };
+    const Case cases[] = {
+        {"unclosed tags", QStringLiteral("<a").repeated(20'000), QStringLiteral("<a").repeated(20'000)},
+        {"one long word", QString(10'000, QLatin1Char('x')), QString(10'000, QLatin1Char('x'))},
+        {"entities", QStringLiteral("&amp;&#x41;").repeated(3'000), QStringLiteral("&A").repeated(3'000)},
+        {"a word across inline tags", QStringLiteral("<b>abcdefgh</b>").repeated(1'000), QStringLiteral("abcdefgh").repeated(1'000)},
+        {"characters beyond the basic plane", astral.repeated(5'000), astral.repeated(5'000)},
+        {"a word and a combining mark", QStringLiteral("e\u0301").repeated(5'000), QStringLiteral("e\u0301").repeated(5'000)},
+    };
+    for (const Case& c : cases) {
+        const QString out = RichTextSanitizer::sanitize(c.in);
+        QTextDocument document;
+        document.setHtml(out);
+        const QString shown = document.toPlainText();
+        EXPECT_EQ(withoutBreaks(shown), c.text) << c.name;
+        qsizetype run = 0;
+        qsizetype longest = 0;
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            const QChar ch = shown[i];
+            run = ch == QChar(0x200B) || ch.isSpace() ? 0 : run + (ch.isLowSurrogate() ? 0 : 1);
+            longest = std::max(longest, run);
+            EXPECT_FALSE(ch == QChar(0x200B) && i > 0 && shown[i - 1].isHighSurrogate()) << c.name << " at " << i;
+            EXPECT_FALSE(ch == QChar(0x200B) && i + 1 < shown.size() && shown[i + 1].isMark()) << c.name << " at " << i;
+        }
+        EXPECT_LE(longest, 64) << c.name;
+        EXPECT_GT(longest, 16) << c.name;
+    }
+
+    // Words of ordinary length, and lines and list items that each start a
+    // word, are left as they were.
+    const QString words = QStringLiteral("abc defgh ").repeated(1'000);
+    EXPECT_EQ(RichTextSanitizer::sanitize(words), words);
+    const QString items = QStringLiteral("<ul>") + QStringLiteral("<li>") + QString(60, QLatin1Char('x'));
+    EXPECT_FALSE(RichTextSanitizer::sanitize(items.repeated(100)).contains(QChar(0x200B)));
 }
 
 // Which link addresses may be opened.
@@ -240,4 +296,21 @@ TEST(RichTextView, HeightForWidth)
     view.resizeToWidth(2000);
     EXPECT_GT(narrow, view.height());
     EXPECT_GT(view.height(), 0);
+
+    // Heights already answered follow a change of the text, by either setter,
+    // at the width shown and at another.
+    const QString longer = QStringLiteral("one two three four five six seven eight nine ten ").repeated(20);
+    for (const int width : {2000, 100}) {
+        RichTextView changing;
+        changing.resizeToWidth(2000);
+        changing.setHtml(QStringLiteral("<p>one</p>"));
+        const int one = changing.heightForWidth(width);
+        changing.setHtml(QStringLiteral("<p>") + longer + QStringLiteral("</p>"));
+        const int many = changing.heightForWidth(width);
+        EXPECT_GT(many, one) << width;
+        changing.setPlainText(QStringLiteral("one"));
+        EXPECT_EQ(changing.heightForWidth(width), one) << width;
+        changing.setPlainText(longer);
+        EXPECT_EQ(changing.heightForWidth(width), many) << width;
+    }
 }
