@@ -8,6 +8,7 @@
 #include "platform/rtmp/testsupport/ScriptedServer.h"
 #include "player/Events/MediaFrameworkEvents.h"
 #include "player/Events/VideoEvents.h"
+#include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
 #include <QDir>
@@ -23,8 +24,7 @@ using platform::media::MediaPlayer;
 using platform::media::RecordingSink;
 
 struct Watched {
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     std::unique_ptr<OSMFPlayer> player = std::make_unique<OSMFPlayer>();
     RecordingSink* sink = new RecordingSink(*player->mediaPlayer(), {mt::kProbeX, mt::kProbeY});
     QStringList events;

@@ -1,12 +1,12 @@
 #include "player/OSMFPlayer.h"
 
 #include "platform/media/MediaPlayer.h"
-#include "platform/runtime/VirtualClock.h"
 #include "player/Events/MediaFrameworkEvents.h"
 #include "player/Events/VideoEvents.h"
 #include "player/Utils/BWCalculator.h"
 #include "platform/logging/Log.h"
 #include "testsupport/ClosedPort.h"
+#include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +16,7 @@ namespace {
 
 // A player on the virtual clock that records the names of its own events.
 struct Recorder {
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     std::unique_ptr<OSMFPlayer> player = std::make_unique<OSMFPlayer>();
     QStringList events;
 

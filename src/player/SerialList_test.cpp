@@ -4,6 +4,7 @@
 
 #include "platform/media/MediaTestSupport.h"
 #include "platform/media/SerialElements.h"
+#include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,7 @@ using platform::media::ImageElement;
 using platform::media::SerialElement;
 
 struct SerialFixture : ::testing::Test {
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     std::unique_ptr<OSMFPlayer> player = std::make_unique<OSMFPlayer>();
     platform::media::RecordingSink* sink = new platform::media::RecordingSink(*player->mediaPlayer(), {2, 2});
     QList<platform::media::MediaElement*> shown;

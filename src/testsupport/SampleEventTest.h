@@ -8,6 +8,7 @@
 
 #include "common/infra/view/popup/PopupTestSupport.h"
 #include "platform/runtime/RunningDevice.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 namespace vx::test {
 
@@ -49,8 +50,7 @@ protected:
         frames();
     }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     QWidget frame;
 };
 

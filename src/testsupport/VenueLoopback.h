@@ -25,13 +25,13 @@
 #include "platform/runtime/LaunchEvents.h"
 #include "platform/runtime/OutsideBrowser.h"
 #include "platform/runtime/StorageDirectory.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/PopupManager.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
 #include "SampleServer.h"
 #include "testsupport/Gallery.h"
+#include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 #include "testsupport/Tap.h"
 
@@ -286,8 +286,7 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     platform::runtime::RecordingOutsideBrowser browser;
     platform::runtime::ScopedOutsideBrowser scopedBrowser{browser};
     platform::runtime::LaunchEvents events{QStringLiteral("vx-attendee-test-unused")};

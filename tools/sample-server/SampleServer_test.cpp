@@ -2,7 +2,7 @@
 
 #include "platform/amf/FlexMessages.h"
 #include "platform/amf/Packet.h"
-#include "platform/runtime/VirtualClock.h"
+#include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
 #include <QtCore/QDir>
@@ -429,8 +429,7 @@ TEST_F(SampleServerTest, SearchAnswersKeepWhatHoldsTheTextSent)
 // offset, wherever it sits; pushes and texts are no place for it.
 TEST_F(SampleServerTest, NowIsTheServerTimeAtAnswerTime)
 {
-    platform::runtime::VirtualClock clock(1'800'000'000'000);
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock(1'800'000'000'000);
     EventDirectory event;
     ASSERT_TRUE(event.isValid());
     const auto write = [&](const QString& name, const QByteArray& bytes) { ASSERT_TRUE(event.write(name, bytes)); };

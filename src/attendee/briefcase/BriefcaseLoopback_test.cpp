@@ -20,6 +20,7 @@
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "common/infra/view/popup/BaseTitleWindowI.h"
+#include "common/infra/view/popup/TitleWindowTestSupport.h"
 #include "common/profile/ProfileNotificationNames.h"
 #include "common/profile/control/payloads/ProfilePayloads.h"
 #include "platform/collections/ListCollection.h"
@@ -46,6 +47,7 @@
 namespace vx::attendee::briefcase {
 namespace {
 
+using vx::infra::test::titleWindowOf;
 using platform::collections::itemObject;
 using Kind = BriefcaseView::RowKind;
 
@@ -76,13 +78,6 @@ protected:
             facade()->retrieveMediator(AttendeeMediatorNames::MESSAGE_MEDIATOR + QString::number(id)));
     }
     BriefcaseView* view() const { return briefcase() ? briefcase()->briefcaseView() : nullptr; }
-    static infra::BaseTitleWindowI* windowOf(QWidget* widget)
-    {
-        for (QWidget* up = widget; up; up = up->parentWidget())
-            if (auto* window = dynamic_cast<infra::BaseTitleWindowI*>(up))
-                return window;
-        return nullptr;
-    }
 
     // Opens the client and the briefcase from the top bar's badge, and waits
     // for its set-up: the courses answer after the conversations.
@@ -164,7 +159,7 @@ protected:
     }
     void gallery(const char* name)
     {
-        infra::BaseTitleWindowI* window = windowOf(view());
+        infra::BaseTitleWindowI* window = titleWindowOf(view());
         ASSERT_TRUE(window);
         shoot(window->widget(), QString::fromLatin1(name));
     }
@@ -394,9 +389,9 @@ TEST_F(BriefcaseLoopback, ConversationsOpenInTheirPopup)
     }
     EXPECT_EQ(ids, (QList<double>{811, 812, 813}));
     EXPECT_EQ(own, (QList<bool>{false, true, false}));
-    EXPECT_EQ(windowOf(popup)->title(), QStringLiteral("Conversation"));
+    EXPECT_EQ(titleWindowOf(popup)->title(), QStringLiteral("Conversation"));
     settle();
-    shoot(windowOf(popup)->widget(), QStringLiteral("briefcase_conversation.png"));
+    shoot(titleWindowOf(popup)->widget(), QStringLiteral("briefcase_conversation.png"));
 
     // A note is read, not pressed: a tap on it is the list's, beneath it.
     auto* first = popup->itemsList()->rowWidget(0);
@@ -405,7 +400,7 @@ TEST_F(BriefcaseLoopback, ConversationsOpenInTheirPopup)
 
     QList<std::shared_ptr<common::profile::ShowMessageWindowNotificationPayload>> replies;
     observe(common::profile::ProfileNotificationNames::SHOW_MESSAGE_WINDOW, replies);
-    auto* reply = windowOf(popup)->widget()->findChild<platform::ui::Button*>(QStringLiteral("replyBtn"));
+    auto* reply = titleWindowOf(popup)->widget()->findChild<platform::ui::Button*>(QStringLiteral("replyBtn"));
     ASSERT_TRUE(reply);
     EXPECT_TRUE(reply->isEnabled());
     vx::test::tap(reply);
@@ -461,7 +456,7 @@ TEST_F(BriefcaseLoopback, ForeignNotesShowAsPlainText)
     // disabled, and a tap on it opens nothing.
     QList<std::shared_ptr<common::profile::ShowMessageWindowNotificationPayload>> replies;
     observe(common::profile::ProfileNotificationNames::SHOW_MESSAGE_WINDOW, replies);
-    auto* reply = windowOf(booth)->widget()->findChild<platform::ui::Button*>(QStringLiteral("replyBtn"));
+    auto* reply = titleWindowOf(booth)->widget()->findChild<platform::ui::Button*>(QStringLiteral("replyBtn"));
     ASSERT_TRUE(reply);
     EXPECT_FALSE(reply->isEnabled());
     vx::test::tap(reply);

@@ -12,6 +12,7 @@
 #include "attendee/infra/view/renderers/JobItemRenderer.h"
 #include "common/infra/view/popup/BaseTitleWindowI.h"
 #include "common/infra/view/popup/CommonInfraMediatorNames.h"
+#include "common/infra/view/popup/TitleWindowTestSupport.h"
 #include "common/infra/view/windows/BaseConfirmationWindowMediator.h"
 #include "platform/ui/Button.h"
 #include "proxy/flashproxy/features/job/pub/JobRecords.h"
@@ -21,6 +22,8 @@
 
 namespace vx::attendee::briefcase {
 namespace {
+
+using vx::infra::test::titleWindowOf;
 
 const QString HERE = QStringLiteral("LOC_MAIN_HALL_1");
 const QString BOOTH = QStringLiteral("BOOTH(1,6,601)");
@@ -73,16 +76,9 @@ protected:
         return std::dynamic_pointer_cast<infra::BaseConfirmationWindowMediator>(
             facade()->retrieveMediator(infra::CommonInfraMediatorNames::CONFIRMATION_WINDOW + HERE));
     }
-    static infra::BaseTitleWindowI* windowOf(QWidget* view)
-    {
-        for (QWidget* up = view; up; up = up->parentWidget())
-            if (auto* window = dynamic_cast<infra::BaseTitleWindowI*>(up))
-                return window;
-        return nullptr;
-    }
     static platform::ui::Button* button(QWidget* view, const QString& id)
     {
-        infra::BaseTitleWindowI* window = windowOf(view);
+        infra::BaseTitleWindowI* window = titleWindowOf(view);
         if (!window)
             return nullptr;
         for (QWidget* b : window->buttons())
@@ -110,7 +106,7 @@ TEST_F(JobPopupLoopback, AnApplicationIsSent)
     open();
     const auto analyst = job(801, QStringLiteral("Security Analyst"), 3);
     show(analyst);
-    EXPECT_TRUE(windowOf(popup()->jobDisplay())->title().contains(QStringLiteral("Security Analyst")));
+    EXPECT_TRUE(titleWindowOf(popup()->jobDisplay())->title().contains(QStringLiteral("Security Analyst")));
     const auto rows = popup()->jobDisplay()->qualificationRows();
     ASSERT_EQ(rows.size(), 3);
     rows[1]->flagCheckBox()->click();
@@ -138,7 +134,7 @@ TEST_F(JobPopupLoopback, AMissingCvAsksToCreateOne)
     show(job(802, QStringLiteral("Network Engineer")));
     apply();
     ASSERT_TRUE(question()) << qPrintable(operations().join(' '));
-    QWidget* window = windowOf(question()->baseConfirmationWindow())->widget();
+    QWidget* window = titleWindowOf(question()->baseConfirmationWindow())->widget();
     EXPECT_TRUE(vx::test::showsText(window, QStringLiteral("To apply for this job, please create your CV first.")));
     shoot(window, QStringLiteral("job_missing_cv_sample.png"));
     button(question()->baseConfirmationWindow(), QStringLiteral("confirmBtn"))->click();

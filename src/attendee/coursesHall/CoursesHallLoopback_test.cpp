@@ -15,6 +15,7 @@
 #include "common/infra/view/components/UserImageSmartLoader.h"
 #include "common/infra/view/popup/BaseTitleWindowI.h"
 #include "common/infra/view/popup/TitleWindowAttendee.h"
+#include "common/infra/view/popup/TitleWindowTestSupport.h"
 #include "common/infra/view/windows/AlertWindow.h"
 #include "platform/ui/PopupLayer.h"
 #include "platform/ui/ImageView.h"
@@ -29,6 +30,8 @@
 namespace vx::attendee::coursesHall {
 namespace {
 
+using vx::infra::test::windowOf;
+using vx::infra::test::windowTitleOf;
 using Row = CoursesListItemRenderer;
 const QString HALL = QStringLiteral("COURSES_HALL(1,7,0)");
 const QString CLOSED_HALL = QStringLiteral("COURSES_HALL(1,7,1)");
@@ -105,20 +108,6 @@ protected:
     {
         return std::dynamic_pointer_cast<CourseMultiCreditsPopupViewMediator>(
             facade()->retrieveMediator(AttendeeMediatorNames::COURSE_MULTI_CREDITS_POPUP_MEDIATOR + HALL));
-    }
-    static QWidget* windowOf(QWidget* view)
-    {
-        for (QWidget* up = view; up; up = up->parentWidget())
-            if (dynamic_cast<infra::BaseTitleWindowI*>(up))
-                return up;
-        return view;
-    }
-    static QString windowTitle(QWidget* view)
-    {
-        for (QWidget* up = view; up; up = up->parentWidget())
-            if (auto* window = dynamic_cast<infra::BaseTitleWindowI*>(up))
-                return window->title();
-        return {};
     }
 
     CoursesHallModule* hall = nullptr;
@@ -229,13 +218,13 @@ TEST_F(CoursesHallLoopback, TheDetailsPopupShowsTheDescriptionAndEntersTheCourse
     CourseMoreDetailsView* view = popup->courseMoreDetailsView();
     EXPECT_TRUE(view->content()->text().contains(QStringLiteral("essentials of working safely")));
     EXPECT_FALSE(view->content()->text().contains(QStringLiteral("<b>")));
-    EXPECT_TRUE(windowTitle(view).contains(QStringLiteral(">Safety Essentials<")));
+    EXPECT_TRUE(windowTitleOf(view).contains(QStringLiteral(">Safety Essentials<")));
     // A name is text, never markup: the title escapes it.
     const auto basics = std::dynamic_pointer_cast<CourseHallLinkWrapperData>(row(2)->listData());
     ASSERT_TRUE(basics);
     facade()->sendNotification(Names::COURSE_SHOW_MORE_DETAILS, basics->course);
     ASSERT_TRUE(pump([&] { return details(QStringLiteral("COURSE(1,8,903)")) != nullptr; }));
-    EXPECT_TRUE(windowTitle(details(QStringLiteral("COURSE(1,8,903)"))->courseMoreDetailsView())
+    EXPECT_TRUE(windowTitleOf(details(QStringLiteral("COURSE(1,8,903)"))->courseMoreDetailsView())
                     .contains(QStringLiteral("Product Basics &lt;Intro&gt; &amp; More")));
     shoot(windowOf(view), QStringLiteral("courses-details-popup.png"));
 
@@ -260,7 +249,7 @@ TEST_F(CoursesHallLoopback, TheCreditsPopupShowsTheCourseItWasAskedFor)
     ASSERT_TRUE(pump([&] { return credits() && credits()->courseMultiCreditsPopupView()->row(1); }));
     CourseMultiCreditsPopupView* view = credits()->courseMultiCreditsPopupView();
     EXPECT_TRUE(moves.isEmpty()) << "the credits link does not open the course";
-    EXPECT_TRUE(windowTitle(view).contains(QStringLiteral(">Available Credits<")));
+    EXPECT_TRUE(windowTitleOf(view).contains(QStringLiteral(">Available Credits<")));
     EXPECT_EQ(view->row(0)->creditName()->text(), QStringLiteral("CME"));
     EXPECT_EQ(view->row(0)->creditPoints()->text(), QStringLiteral("Credits: 1, 2.5"));
     EXPECT_TRUE(view->row(0)->separator()->isHidden());

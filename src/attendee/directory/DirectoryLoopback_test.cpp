@@ -1,6 +1,7 @@
 // The directory against the sample server and its event: its own venue tree and the now-live
 // model over loopback, the path to the live webcast open, and a row tap moving the attendee.
 #include "proxy/flashproxy/services/StubTestSupport.h"
+#include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
 #include "attendee/directory/control/DirectoryAttendeeCommand.h"
@@ -20,7 +21,6 @@
 #include "attendee/directory/view/skins/DirectorySkins.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/ImageView.h"
@@ -192,8 +192,7 @@ protected:
         QCoreApplication::sendEvent(target, &release);
     }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     DirectoryView* view = nullptr;
     std::shared_ptr<DirectoryViewMediator> mediator;
 };

@@ -23,6 +23,7 @@
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "common/infra/view/popup/BaseTitleWindowI.h"
+#include "common/infra/view/popup/TitleWindowTestSupport.h"
 #include "platform/ui/WidgetList.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "platform/media/MediaTestSupport.h"
@@ -35,6 +36,9 @@
 
 namespace vx::attendee::files {
 namespace {
+
+using vx::infra::test::windowOf;
+using vx::infra::test::windowTitleOf;
 
 const QString RUNNING = QStringLiteral("MODERATED_CHAT(1,15,351)");
 
@@ -80,21 +84,6 @@ protected:
     int rowCount() const { return popup() ? popup()->filesView()->filesList()->rowCount() : 0; }
     QWidget* row(int i) const { return popup()->filesView()->filesList()->rowWidget(i); }
     FileViewItemRenderer* fileRow(int i) const { return qobject_cast<FileViewItemRenderer*>(row(i)); }
-    // The popup window around a view.
-    static QWidget* windowOf(QWidget* view)
-    {
-        for (QWidget* up = view; up; up = up->parentWidget())
-            if (dynamic_cast<infra::BaseTitleWindowI*>(up))
-                return up;
-        return view;
-    }
-    static QString windowTitle(QWidget* view)
-    {
-        for (QWidget* up = view; up; up = up->parentWidget())
-            if (auto* window = dynamic_cast<infra::BaseTitleWindowI*>(up))
-                return window->title();
-        return {};
-    }
     // What the client was asked to open or move to.
     void listen()
     {
@@ -129,7 +118,7 @@ TEST_F(FilesLoopback, TheChatRoomsFilesButtonOpensTheFilesPopup)
 {
     openFiles();
     ASSERT_TRUE(popup());
-    EXPECT_EQ(windowTitle(popup()->filesView()), QStringLiteral("Files"));
+    EXPECT_EQ(windowTitleOf(popup()->filesView()), QStringLiteral("Files"));
     FileViewItemRenderer* handout = fileRow(0);
     auto* film = qobject_cast<VideoItemRenderer*>(row(1));
     FileViewItemRenderer* slides = fileRow(2);
@@ -179,7 +168,7 @@ TEST_F(FilesLoopback, TheAbstractOpensTheDescriptionPopup)
     fileRow(0)->abstractBtn()->tap();
     ASSERT_TRUE(pump([&] { return description() != nullptr; }));
     FileDescriptionView* view = description()->descriptionView();
-    EXPECT_EQ(windowTitle(view), QStringLiteral("Security checklist"));
+    EXPECT_EQ(windowTitleOf(view), QStringLiteral("Security checklist"));
     EXPECT_TRUE(view->fileDescription()->text().contains(QStringLiteral("Ten steps to keep your accounts safe")));
     shoot(windowOf(view), QStringLiteral("files-description.png"));
     go(QStringLiteral("LOC_MAIN_HALL_1"), QStringLiteral("MAIN_HALL"), 1);
@@ -239,7 +228,7 @@ TEST_F(FilesLoopback, TheFilmPlaysInTheVideoPopup)
     EXPECT_EQ(calls[0].arguments.value(0).toDouble(), 81);
     EXPECT_EQ(calls[0].arguments.value(1).toString(), RUNNING);
     VideoItemDisplay* display = video()->videoItemDisplay();
-    EXPECT_TRUE(windowTitle(display).contains(QStringLiteral("Phishing in ninety seconds")));
+    EXPECT_TRUE(windowTitleOf(display).contains(QStringLiteral("Phishing in ninety seconds")));
     EXPECT_TRUE(display->activityFooter()->isHidden());
     EXPECT_EQ(display->player()->videoSource(), server.baseUrl() + QStringLiteral("/static/webcasts/ondemand.mp4"));
     EXPECT_EQ(heard, (QStringList{QStringLiteral("shadow"), QStringLiteral("mute")}));

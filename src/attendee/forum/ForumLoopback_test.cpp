@@ -19,6 +19,7 @@
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "common/infra/view/components/search/SearchTextInput.h"
 #include "common/infra/view/popup/BaseTitleWindowI.h"
+#include "common/infra/view/popup/TitleWindowTestSupport.h"
 #include "common/infra/view/windows/AlertWindow.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Component.h"
@@ -36,6 +37,7 @@
 namespace vx::attendee::forum {
 namespace {
 
+using vx::infra::test::windowOf;
 using common::forum::Forum;
 using common::forum::ForumMediator;
 using common::forum::ForumNotificationNames;
@@ -112,13 +114,6 @@ protected:
         for (auto* c : containers)
             out << c->subject()->text();
         return out;
-    }
-    static QWidget* windowOf(QWidget* v)
-    {
-        for (QWidget* up = v; up; up = up->parentWidget())
-            if (dynamic_cast<infra::BaseTitleWindowI*>(up))
-                return up;
-        return v;
     }
     QList<amf::Value> lastArguments(const QString& operation) const
     {

@@ -40,6 +40,7 @@
 #include "attendee/infra/view/mediators/VideoItemDisplayMediator.h"
 #include "common/chat/ChatNotificationNames.h"
 #include "common/infra/view/components/BackgroundSwfLoader.h"
+#include "common/infra/view/popup/TitleWindowTestSupport.h"
 #include "platform/media/MediaTestSupport.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"
@@ -68,6 +69,7 @@
 namespace vx::attendee::information {
 namespace {
 
+using vx::infra::test::windowOf;
 using flashproxy::BoothLabelTypeConstants;
 using flashproxy::booth::BoothLabelFDTO;
 using flashproxy::booth::BoothResourcesConfigurationFDTO;
@@ -264,13 +266,6 @@ protected:
     {
         return std::dynamic_pointer_cast<RequestForProposalMediator>(
             facade()->retrieveMediator(AttendeeMediatorNames::REQUEST_FOR_PROPOSAL_MEDIATOR + BOOTH));
-    }
-    static QWidget* windowOf(QWidget* view)
-    {
-        for (QWidget* up = view; up; up = up->parentWidget())
-            if (dynamic_cast<infra::BaseTitleWindowI*>(up))
-                return up;
-        return view;
     }
     QStringList opened() const
     {

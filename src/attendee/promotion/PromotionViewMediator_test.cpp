@@ -14,10 +14,10 @@
 #include "platform/media/SerialElements.h"
 #include "platform/runtime/OutsideBrowser.h"
 #include "platform/runtime/StorageDirectory.h"
-#include "platform/runtime/VirtualClock.h"
 #include "player/OSMFPlayer.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
 #include <QCoreApplication>
@@ -165,8 +165,7 @@ protected:
     }
 
     QTemporaryDir tmp;
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     mt::FileServer server{mt::clipDirectory()};
     platform::runtime::RecordingOutsideBrowser browser;
     platform::runtime::ScopedOutsideBrowser scopedBrowser{browser};

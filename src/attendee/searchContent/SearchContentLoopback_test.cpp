@@ -17,6 +17,7 @@
 #include "common/infra/view/components/search/SearchInput.h"
 #include "common/infra/view/components/search/SearchTitle.h"
 #include "common/infra/view/popup/BaseTitleWindowI.h"
+#include "common/infra/view/popup/TitleWindowTestSupport.h"
 #include "platform/ui/WidgetList.h"
 #include "testsupport/VenueLoopback.h"
 
@@ -26,6 +27,7 @@
 namespace vx::attendee::searchContent {
 namespace {
 
+using vx::infra::test::windowOf;
 using SearchNames = SearchContentAttendeeNotificationNames;
 const QString OPERATION = QStringLiteral("searchContent");
 
@@ -121,13 +123,6 @@ protected:
         infra::SearchInput* input = module()->searchTitle()->searchComponent()->attendeeSearchInput();
         input->searchInput()->setText(text);
         input->triggerSearch();
-    }
-    static QWidget* windowOf(QWidget* view)
-    {
-        for (QWidget* up = view; up; up = up->parentWidget())
-            if (dynamic_cast<infra::BaseTitleWindowI*>(up))
-                return up;
-        return view;
     }
 
     QStringList alerts;

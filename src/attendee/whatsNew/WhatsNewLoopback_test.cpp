@@ -24,6 +24,7 @@
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/view/popup/BaseTitleWindowI.h"
+#include "common/infra/view/popup/TitleWindowTestSupport.h"
 #include "platform/collections/ListCollection.h"
 #include "platform/collections/ObjectRef.h"
 #include "platform/ui/Button.h"
@@ -39,6 +40,8 @@
 namespace vx::attendee::whatsNew {
 namespace {
 
+using vx::infra::test::titleWindowOf;
+using vx::infra::test::windowOf;
 using flashproxy::user::ContentSearchResultFDTO;
 using WhatsNew = WhatsNewNotificationNames;
 
@@ -109,18 +112,10 @@ protected:
             AttendeeMediatorNames::SUBSCRIBE_UNSUBSCRIBE_WHATS_NEW_ATTENDEE_VIEW_MEDIATOR);
     }
     WhatsNewAttendeeView* view() const { return window() ? window()->whatsNewView() : nullptr; }
-    static QWidget* windowOf(QWidget* view)
-    {
-        for (QWidget* up = view; up; up = up->parentWidget())
-            if (dynamic_cast<infra::BaseTitleWindowI*>(up))
-                return up;
-        return view;
-    }
-    static infra::BaseTitleWindowI* titleOf(QWidget* view) { return dynamic_cast<infra::BaseTitleWindowI*>(windowOf(view)); }
     static QStringList buttonLabels(QWidget* view)
     {
         QStringList labels;
-        if (auto* w = titleOf(view))
+        if (auto* w = titleWindowOf(view))
             for (QWidget* b : w->buttons())
                 if (auto* button = qobject_cast<platform::ui::Button*>(b))
                     labels << button->label();
@@ -128,7 +123,7 @@ protected:
     }
     static void press(QWidget* view, const QString& label)
     {
-        if (auto* w = titleOf(view))
+        if (auto* w = titleWindowOf(view))
             for (QWidget* b : w->buttons())
                 if (auto* button = qobject_cast<platform::ui::Button*>(b); button && button->label() == label) {
                     button->click();
@@ -187,7 +182,7 @@ TEST_F(WhatsNewLoopback, SectionsInTheirOrderWithTheirRows)
                                      "Locations", "booth", "Products", "item", "Partners", "item", "Forums", "forum",
                                      "Jobs", "job", "job", "Presentations", "item"}));
     EXPECT_TRUE(window()->isDominant());
-    const QString title = titleOf(view())->title();
+    const QString title = titleWindowOf(view())->title();
     EXPECT_TRUE(title.contains(QStringLiteral("Hi Ann &amp; Bo<br/>Below is a list"))) << qPrintable(title);
     EXPECT_TRUE(title.contains(QStringLiteral("What's new for you")));
 
@@ -222,7 +217,7 @@ TEST_F(WhatsNewLoopback, NameLookedUpWhenNoneCame)
     facade()->sendNotification(WhatsNew::SHOW_WHATS_NEW_WINDOW, QString());
     ASSERT_TRUE(pump([&] { return window() != nullptr; }));
     EXPECT_EQ(callsTo(QStringLiteral("getMyUserInfo")).size(), 1);
-    EXPECT_FALSE(titleOf(view())->title().contains(QStringLiteral("{0}")));
+    EXPECT_FALSE(titleWindowOf(view())->title().contains(QStringLiteral("{0}")));
     window()->closePopupHandler();
     ASSERT_TRUE(pump([&] { return !window(); }));
 
@@ -252,10 +247,10 @@ TEST_F(WhatsNewLoopback, SubscriptionBothWays)
     view()->subscribeBtn()->tap();
     ASSERT_TRUE(pump([&] { return subscription() != nullptr; }));
     auto* popup = subscription()->subscribeView();
-    ASSERT_TRUE(pump([&] { return titleOf(popup) != nullptr; }));
+    ASSERT_TRUE(pump([&] { return titleWindowOf(popup) != nullptr; }));
     EXPECT_TRUE(subscription()->isSubscribe());
     EXPECT_EQ(buttonLabels(popup), (QStringList{"Subscribe", "Cancel"}));
-    EXPECT_TRUE(titleOf(popup)->title().contains(QStringLiteral("Subscribe")));
+    EXPECT_TRUE(titleWindowOf(popup)->title().contains(QStringLiteral("Subscribe")));
     EXPECT_TRUE(popup->subscribeLabel()->text().startsWith(QStringLiteral("Subscribe to receive the weekly What\u2019s New")));
     shoot(windowOf(popup), QStringLiteral("whatsnew-subscribe.png"));
     server.clearLog();
@@ -267,11 +262,11 @@ TEST_F(WhatsNewLoopback, SubscriptionBothWays)
     EXPECT_TRUE(callsTo(QStringLiteral("getNewItemsTracking")).isEmpty());
 
     view()->subscribeBtn()->tap();
-    ASSERT_TRUE(pump([&] { return subscription() && titleOf(subscription()->subscribeView()); }));
+    ASSERT_TRUE(pump([&] { return subscription() && titleWindowOf(subscription()->subscribeView()); }));
     popup = subscription()->subscribeView();
     EXPECT_FALSE(subscription()->isSubscribe());
     EXPECT_EQ(buttonLabels(popup), (QStringList{"Unsubscribe", "Cancel"}));
-    EXPECT_TRUE(titleOf(popup)->iconSource().isEmpty());
+    EXPECT_TRUE(titleWindowOf(popup)->iconSource().isEmpty());
     shoot(windowOf(popup), QStringLiteral("whatsnew-unsubscribe.png"));
     server.clearLog();
     press(popup, QStringLiteral("Unsubscribe"));
@@ -294,7 +289,7 @@ TEST_F(WhatsNewLoopback, CancelAndFailureChangeNothing)
     showWindow();
     ASSERT_FALSE(HasFatalFailure());
     view()->subscribeBtn()->tap();
-    ASSERT_TRUE(pump([&] { return subscription() && titleOf(subscription()->subscribeView()); }));
+    ASSERT_TRUE(pump([&] { return subscription() && titleWindowOf(subscription()->subscribeView()); }));
     server.clearLog();
     press(subscription()->subscribeView(), QStringLiteral("Cancel"));
     ASSERT_TRUE(pump([&] { return !subscription(); }));
@@ -304,7 +299,7 @@ TEST_F(WhatsNewLoopback, CancelAndFailureChangeNothing)
                     sampleserver::ServerFault::exception(QStringLiteral("FailureException"), QStringLiteral("down"),
                                                          platform::amf::Value()));
     view()->subscribeBtn()->tap();
-    ASSERT_TRUE(pump([&] { return subscription() && titleOf(subscription()->subscribeView()); }));
+    ASSERT_TRUE(pump([&] { return subscription() && titleWindowOf(subscription()->subscribeView()); }));
     auto* popup = subscription()->subscribeView();
     press(popup, QStringLiteral("Subscribe"));
     ASSERT_TRUE(pump([&] { return callsTo(QStringLiteral("subscribeToWhatsNew")).size() == 1; }));
@@ -393,7 +388,7 @@ TEST_F(WhatsNewLoopback, OpensByItselfFromTheLaunchLink)
         if (link) {
             ASSERT_TRUE(pump([&] { return window() && view()->currentState() == WhatsNewAttendeeView::RESULTS; }));
             EXPECT_EQ(callsTo(QStringLiteral("getNewItemsTracking")).size(), 1);
-            EXPECT_TRUE(titleOf(view())->title().contains(QStringLiteral("Hi ")));
+            EXPECT_TRUE(titleWindowOf(view())->title().contains(QStringLiteral("Hi ")));
         } else {
             settle();
             EXPECT_FALSE(window());

@@ -13,14 +13,13 @@
 #include "common/whiteBoard/WhiteBoardNotificationNames.h"
 #include "common/whiteBoard/view/WhiteBoardShapes.h"
 #include "common/whiteBoard/view/WhiteBoardView.h"
-#include "platform/runtime/Scheduler.h"
-#include "platform/runtime/VirtualClock.h"
 #include "proxy/flashproxy/features/broadcast/pub/BroadcastRecords.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/features/lecture/impl/LectureServiceProxy.h"
 #include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
 #include "proxy/flashproxy/features/media/pub/MediaRecords.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QPointer>
 
@@ -114,8 +113,7 @@ protected:
             cue(mark->whiteBoardDTO);
     }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     BoardModule module;
 };
 

@@ -1,8 +1,7 @@
 #include "common/mobileInput/MobileTextArea.h"
 #include "common/mobileInput/MobileTextInput.h"
-#include "platform/runtime/Scheduler.h"
-#include "platform/runtime/VirtualClock.h"
 #include "testsupport/Gallery.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,8 +61,7 @@ protected:
     }
     QString fieldText() { return GetParam().fieldText(wrapper->textInput()); }
 
-    runtime::VirtualClock clock;
-    runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     QWidget host;
     MobileTextWrapper* wrapper;
 };
@@ -148,8 +146,7 @@ INSTANTIATE_TEST_SUITE_P(BothWrappers, MobileInputTest, ::testing::ValuesIn(kind
 // The input wrappers before and after a tap.
 TEST(MobileInputGallery, Wrappers)
 {
-    runtime::VirtualClock clock;
-    runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     QWidget page;
     page.resize(340, 330);
     QPalette palette = page.palette();

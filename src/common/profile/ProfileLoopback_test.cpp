@@ -16,6 +16,7 @@
 #include "common/infra/view/components/UserImageSmartLoader.h"
 #include "common/infra/view/popup/BaseTitleWindowI.h"
 #include "common/infra/view/popup/CommonInfraMediatorNames.h"
+#include "common/infra/view/popup/TitleWindowTestSupport.h"
 #include "common/infra/view/windows/AlertWindow.h"
 #include "common/mobileInput/MobileTextArea.h"
 #include "common/mobileInput/MobileTextWrapper.h"
@@ -58,6 +59,7 @@
 namespace vx::common::profile {
 namespace {
 
+using vx::infra::test::windowOf;
 using infra::CommonInfraMediatorNames;
 using infra::InfraControlNotificationNames;
 using PN = ProfileNotificationNames;
@@ -155,13 +157,6 @@ protected:
         int frames = 0;
         pump([&] { return ++frames > 5; });
         return settings();
-    }
-    static QWidget* windowOf(QWidget* view)
-    {
-        for (QWidget* up = view; up; up = up->parentWidget())
-            if (dynamic_cast<infra::BaseTitleWindowI*>(up))
-                return up;
-        return view;
     }
     static QStringList rowTexts(ProfileView* v)
     {

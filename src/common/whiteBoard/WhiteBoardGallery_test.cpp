@@ -52,9 +52,7 @@ QImage shoot(QWidget& view, const QString& name, vx::platform::runtime::VirtualC
 
 class WhiteBoardGallery : public ::testing::Test {
 protected:
-    WhiteBoardGallery() : scoped(clock) {}
-    vx::platform::runtime::VirtualClock clock;
-    vx::platform::runtime::ScopedScheduler scoped;
+    vx::test::ScopedVirtualClock clock;
 };
 
 // Every shape, drawn from records on a 800 by 450 board shown at 1.5 times.

@@ -7,9 +7,8 @@
 #include "common/whiteBoard/view/WhiteBoardShapes.h"
 #include "common/whiteBoard/view/WhiteBoardView.h"
 #include "platform/logging/Log.h"
-#include "platform/runtime/Scheduler.h"
-#include "platform/runtime/VirtualClock.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -59,7 +58,7 @@ struct WarningCapture : platform::logging::LogTarget {
 // A board of the default size in a pane, on the virtual clock.
 class BoardFixture : public ::testing::Test {
 protected:
-    BoardFixture() : scoped(clock)
+    BoardFixture()
     {
         warnings->setLevel(platform::logging::LogLevel::Debug);
         platform::logging::Log::addTarget(warnings);
@@ -86,8 +85,7 @@ protected:
     VectorShape* shape(const QString& id) const { return qobject_cast<VectorShape*>(board->getShape(id)); }
     TextLabel* label(const QString& id) const { return qobject_cast<TextLabel*>(board->getShape(id)); }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped;
+    vx::test::ScopedVirtualClock clock;
     std::shared_ptr<WarningCapture> warnings = std::make_shared<WarningCapture>();
     QWidget pane;
     WhiteBoardView* board = nullptr;

@@ -22,8 +22,8 @@
 #include "platform/store/ProtectedStore.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/runtime/StorageDirectory.h"
-#include "platform/runtime/VirtualClock.h"
 #include "proxy/common/CommonRecords.h"
+#include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
 #include <QCoreApplication>
@@ -49,9 +49,7 @@ using vx::platform::runtime::ProtectedStore;
 using vx::platform::runtime::SessionProtectedStore;
 using vx::platform::runtime::RecordingOutsideBrowser;
 using vx::platform::runtime::ScopedOutsideBrowser;
-using vx::platform::runtime::ScopedScheduler;
 using vx::platform::runtime::StorageDirectory;
-using vx::platform::runtime::VirtualClock;
 
 namespace {
 
@@ -127,8 +125,7 @@ QString launchLink(const QString& eventPK, const QString& rpcUrl = QStringLitera
 }
 
 struct AccessLayerFixture : ::testing::Test {
-    VirtualClock clock;
-    ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     RecordingOutsideBrowser browser;
     ScopedOutsideBrowser scopedBrowser{browser};
     QTemporaryDir tmp;

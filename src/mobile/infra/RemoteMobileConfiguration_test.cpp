@@ -1,6 +1,6 @@
 #include "mobile/infra/RemoteMobileConfiguration.h"
 
-#include "platform/runtime/VirtualClock.h"
+#include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
 #include <QEventLoop>
@@ -12,8 +12,6 @@
 
 using vx::mobile::RemoteMobileConfiguration;
 using vx::mobile::VersionAnswer;
-using vx::platform::runtime::ScopedScheduler;
-using vx::platform::runtime::VirtualClock;
 
 namespace {
 
@@ -106,8 +104,7 @@ TEST(RemoteMobileConfigurationTest, ParsesTheEditionsMember)
 // Fetched over HTTP, reused for ten minutes without a request, fetched again after.
 TEST(RemoteMobileConfigurationTest, FetchesAndReusesForTenMinutes)
 {
-    VirtualClock clock;
-    ScopedScheduler scoped(clock);
+    vx::test::ScopedVirtualClock clock;
     ConfigServer server;
     server.document = R"({"halvoria": {"android_min_version": "3.95", "playStore_link": "https://store/h"}})";
     RemoteMobileConfiguration config;
@@ -137,8 +134,7 @@ TEST(RemoteMobileConfigurationTest, FetchesAndReusesForTenMinutes)
 // A failed request, and one that never answers, each answer once with no minimum.
 TEST(RemoteMobileConfigurationTest, FailuresAnswerOnceWithNothing)
 {
-    VirtualClock clock;
-    ScopedScheduler scoped(clock);
+    vx::test::ScopedVirtualClock clock;
     ConfigServer server;
     server.status = QHttpServerResponder::StatusCode::NotFound;
     RemoteMobileConfiguration config;

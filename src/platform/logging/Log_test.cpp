@@ -1,5 +1,5 @@
 #include "platform/logging/Log.h"
-#include "platform/runtime/VirtualClock.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -71,8 +71,7 @@ TEST_F(LogFixture, AddingTwiceDeliversOnce)
 // A formatted line holds time, level, category and message in that order.
 TEST_F(LogFixture, FormatsTimeLevelCategoryMessage)
 {
-    vx::platform::runtime::VirtualClock clock(0);
-    vx::platform::runtime::ScopedScheduler scope(clock);
+    vx::test::ScopedVirtualClock clock(0);
     target->includeTime = target->includeLevel = target->includeCategory = true;
     Log::addTarget(target);
     clock.advance(3723004);

@@ -221,7 +221,7 @@ TEST_F(HdsTest, SwitchesBetweenTheManifestsBitrates)
     // The switch is asked for while the first fragment is on its way.
     server.holdName = "hds-hi/stream0Seg1-Frag1";
     source->start(server.url("both.f4m"));
-    ASSERT_TRUE(test::waitFor([&] { return server.heldCount() == 1; }));
+    ASSERT_TRUE(vx::test::spinUntil([&] { return server.heldCount() == 1; }));
     EXPECT_EQ(source->currentMedia(), 0);
     source->switchTo(1);
     server.release();
@@ -246,7 +246,7 @@ TEST_F(HdsTest, FailsOnOversizedManifestsAndMissingFragments)
     server.overrideBody = QByteArray(hds::kMaxManifestBytes + 10, ' ');
     auto* source = new HdsSource(*player, network);
     source->start(server.url("big.f4m"));
-    ASSERT_TRUE(test::waitFor([&] { return player->state() == MediaPlayerState::PlaybackError; }));
+    ASSERT_TRUE(vx::test::spinUntil([&] { return player->state() == MediaPlayerState::PlaybackError; }));
     EXPECT_EQ(player->error(), QString("download of %1 bytes exceeds the bound").arg(hds::kMaxManifestBytes + 10));
     EXPECT_EQ(codes.last(), "NetStream.Play.Failed");
 
@@ -256,7 +256,7 @@ TEST_F(HdsTest, FailsOnOversizedManifestsAndMissingFragments)
     server.overrideBody = R"(<manifest><bootstrapInfo id="b" url="hds-hi/stream0.abst"/>
         <media url="nowhere/stream0" bootstrapInfoId="b"/></manifest>)";
     again->start(server.url("gone.f4m"));
-    ASSERT_TRUE(test::waitFor([&] { return player->state() == MediaPlayerState::PlaybackError; }));
+    ASSERT_TRUE(vx::test::spinUntil([&] { return player->state() == MediaPlayerState::PlaybackError; }));
     EXPECT_TRUE(sink->frames.isEmpty());
 }
 
@@ -277,7 +277,7 @@ TEST_F(HdsTest, FollowsALiveBootstrap)
     server.overrideBody = liveBootstrap(1);
     auto* source = new HdsSource(*player, network);
     source->start(server.url("hds-hi/live.f4m"));
-    ASSERT_TRUE(test::waitFor([&] { return source->currentMedia() == 0; }));
+    ASSERT_TRUE(vx::test::spinUntil([&] { return source->currentMedia() == 0; }));
     EXPECT_TRUE(player->isLive());
     EXPECT_FALSE(player->canSeek());
     // The second fragment appears.

@@ -96,7 +96,7 @@ TEST_F(PlayerTest, DeliversCuePointsOnTheMediaClock)
     player->openTags(false);
     push(tags);
     player->endTags();
-    ASSERT_TRUE(test::waitFor([&] { return !sink->messages.isEmpty(); }));
+    ASSERT_TRUE(vx::test::spinUntil([&] { return !sink->messages.isEmpty(); }));
     EXPECT_EQ(sink->messages.size(), 1);
     EXPECT_EQ(sink->messages[0].name, "onMetaData");
 
@@ -188,7 +188,7 @@ TEST(DecodeThread, StopsAtOnceWhenBlockedOnAFullOutput)
             p->ptsMs += round * 2000;
             p->dtsMs += round * 2000;
             pushedPictures += p->track == Track::Video && !p->config;
-            ASSERT_TRUE(test::waitFor([&] { return thread->push(*p); }));
+            ASSERT_TRUE(vx::test::spinUntil([&] { return thread->push(*p); }));
         }
     }
     const qint64 bound =
@@ -196,7 +196,7 @@ TEST(DecodeThread, StopsAtOnceWhenBlockedOnAFullOutput)
     ASSERT_GT(pushedPictures, bound);
     // Wait until the thread holds a full output and is blocked on it.
     qsizetype pictures = 0;
-    ASSERT_TRUE(test::waitFor([&] {
+    ASSERT_TRUE(vx::test::spinUntil([&] {
         pictures += thread->take().video.size();
         return pictures >= bound;
     }));
@@ -230,7 +230,7 @@ TEST(DecodeThread, StaysBusyUntilTheEndOfInputIsTaken)
         return n;
     };
     qsizetype pictures = 0;
-    ASSERT_TRUE(test::waitFor([&] {
+    ASSERT_TRUE(vx::test::spinUntil([&] {
         pictures += take().video.size();
         return !thread.busy();
     }));
@@ -240,7 +240,7 @@ TEST(DecodeThread, StaysBusyUntilTheEndOfInputIsTaken)
     thread.endOfInput();
     EXPECT_TRUE(thread.busy());
     bool ended = false;
-    ASSERT_TRUE(test::waitFor([&] {
+    ASSERT_TRUE(vx::test::spinUntil([&] {
         if (!thread.busy())
             return true;
         DecodeThread::News n = take();
@@ -255,7 +255,7 @@ TEST(DecodeThread, StaysBusyUntilTheEndOfInputIsTaken)
     thread.seek(0);
     thread.endOfInput();
     EXPECT_TRUE(thread.busy());
-    ASSERT_TRUE(test::waitFor([&] { return take().ended && !thread.busy(); }));
+    ASSERT_TRUE(vx::test::spinUntil([&] { return take().ended && !thread.busy(); }));
 }
 
 // A source that pushes faster than the decoder meets the input's bound

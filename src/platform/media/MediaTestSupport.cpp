@@ -95,11 +95,6 @@ QList<FlvTag> readFlvTags(const QString& path)
     return tags;
 }
 
-bool waitFor(const std::function<bool()>& condition)
-{
-    return vx::test::spinUntil(condition);
-}
-
 bool playUntil(runtime::VirtualClock& clock, MediaPlayer& player, const std::function<bool()>& until, qint64 maxMs,
                const std::function<bool()>& timeBound)
 {
@@ -113,12 +108,12 @@ bool playUntil(runtime::VirtualClock& clock, MediaPlayer& player, const std::fun
             return s == MediaPlayerState::Loading || s == MediaPlayerState::Buffering;
         };
         const auto onlyTime = [&] { return timeBound && timeBound() && !player.isDecoding(); };
-        if (waiting() && !waitFor([&] { return !waiting() || until() || onlyTime(); }))
+        if (waiting() && !vx::test::spinUntil([&] { return !waiting() || until() || onlyTime(); }))
             return false;
         // Real decoding is far slower than this clock: wait until the next
         // step is decoded, so that the clock never outruns the decoder.
         if (player.state() == MediaPlayerState::Playing
-            && !waitFor([&] { return player.decodedAhead() * 1000 >= kStepMs || until() || onlyTime(); }))
+            && !vx::test::spinUntil([&] { return player.decodedAhead() * 1000 >= kStepMs || until() || onlyTime(); }))
             return false;
         clock.advance(kStepMs);
     }

@@ -15,6 +15,8 @@
 #include "platform/media/MediaPlayer.h"
 #include "platform/media/RecordingSink.h"
 #include "platform/runtime/VirtualClock.h"
+#include "testsupport/ScopedVirtualClock.h"
+#include "testsupport/SpinUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -40,9 +42,6 @@ QString clipDirectory();
 
 QList<FlvTag> readFlvTags(const QString& path);
 
-// Runs real events until the condition holds; the bound is only reached by a hang.
-bool waitFor(const std::function<bool()>& condition);
-
 // Moves the virtual clock in small steps until `until` holds or `maxMs` of
 // virtual time have passed; whenever the player waits for the decode thread
 // (loading or buffering), real events run until it can go on.
@@ -57,8 +56,7 @@ bool near(QRgb a, QRgb b, int tolerance = 32);
 // A player on the virtual clock, fed by the test as a tag source would.
 class PlayerTest : public ::testing::Test {
 protected:
-    runtime::VirtualClock clock;
-    runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     std::unique_ptr<MediaPlayer> player = std::make_unique<MediaPlayer>();
     RecordingSink* sink = new RecordingSink(*player, {kProbeX, kProbeY});
     QStringList events;
@@ -75,7 +73,7 @@ protected:
     void push(const QList<FlvTag>& tags)
     {
         for (const FlvTag& t : tags)
-            ASSERT_TRUE(waitFor([&] { return player->pushTag(t); }));
+            ASSERT_TRUE(vx::test::spinUntil([&] { return player->pushTag(t); }));
     }
 
     bool completed() const { return events.contains("complete"); }

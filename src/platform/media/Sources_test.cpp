@@ -101,7 +101,7 @@ TEST_F(SourceTest, FailsOnMissingAndHostileFlvFiles)
         server.overrideBody = c.body;
         auto* source = new HttpFlvSource(*player, network);
         source->start(server.url("served.flv"));
-        ASSERT_TRUE(test::waitFor([&] { return player->state() == MediaPlayerState::PlaybackError; }));
+        ASSERT_TRUE(vx::test::spinUntil([&] { return player->state() == MediaPlayerState::PlaybackError; }));
         EXPECT_EQ(codes.last(), c.code);
         EXPECT_TRUE(sink->frames.isEmpty());
     }
@@ -224,7 +224,7 @@ TEST_F(SourceTest, ReportsAMissingFileReadByLibavformat)
 {
     test::FileServer server(test::clipDirectory());
     player->openAddress(server.url("absent.mp4"));
-    ASSERT_TRUE(test::waitFor([&] { return player->state() == MediaPlayerState::PlaybackError; }));
+    ASSERT_TRUE(vx::test::spinUntil([&] { return player->state() == MediaPlayerState::PlaybackError; }));
     EXPECT_EQ(codes.last(), "NetStream.Play.StreamNotFound");
 }
 
@@ -235,7 +235,7 @@ TEST_F(SourceTest, KillingAPlayerEndsAReaderBlockedOnTheNetwork)
     QTcpServer silent;
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
     player->openAddress(QUrl(QStringLiteral("http://127.0.0.1:%1/never.mp4").arg(silent.serverPort())));
-    ASSERT_TRUE(test::waitFor([&] { return silent.hasPendingConnections(); }));
+    ASSERT_TRUE(vx::test::spinUntil([&] { return silent.hasPendingConnections(); }));
     QElapsedTimer timer;
     timer.start();
     player.reset();
@@ -252,7 +252,7 @@ TEST_F(SourceTest, ASourceStopsWhenThePlayerOpensAnother)
     server.holdName = "http.flv";
     auto* source = new HttpFlvSource(*player, network);
     source->start(server.url("http.flv"));
-    ASSERT_TRUE(test::waitFor([&] { return server.heldCount() == 1; }));
+    ASSERT_TRUE(vx::test::spinUntil([&] { return server.heldCount() == 1; }));
     EXPECT_TRUE(source->active());
     player->openAddress(server.url("clip.mp3"));
     EXPECT_FALSE(source->active());

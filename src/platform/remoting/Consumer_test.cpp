@@ -5,7 +5,8 @@
 #include "platform/remoting/AmfChannel.h"
 #include "platform/remoting/ChannelSet.h"
 #include "platform/remoting/RemotingTestSupport.h"
-#include "platform/runtime/VirtualClock.h"
+#include "testsupport/ScopedVirtualClock.h"
+#include "testsupport/SpinUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ using amf::Value;
 using sampleserver::LoggedMessage;
 using sampleserver::SampleServer;
 using sampleserver::ServerFault;
+using vx::test::spinUntil;
 
 const QString QUEUE = QStringLiteral("queue-7");
 
@@ -37,7 +39,6 @@ protected:
         QObject::connect(channel.get(), &AmfChannel::requestSending, [this] { ++sent; });
     }
 
-    bool waitUntil(const std::function<bool()>& done) { return vx::test::spinUntil(done, &clock); }
 
     int polls() const { return count(2); }
     int count(int command) const
@@ -52,12 +53,12 @@ protected:
     void subscribeAndPoll()
     {
         consumer->subscribe();
-        ASSERT_TRUE(waitUntil([&] { return consumer->subscribed() && polls() == 1; }));
+        ASSERT_TRUE(spinUntil([&] { return consumer->subscribed() && polls() == 1; }, &clock));
         settle();
     }
 
     // Waits until every answer the channel awaits has been handled.
-    void settle() { ASSERT_TRUE(waitUntil([&] { return channel->pendingRequests() == 0; })); }
+    void settle() { ASSERT_TRUE(spinUntil([&] { return channel->pendingRequests() == 0; }, &clock)); }
 
     // Advances the clock by ms and tells whether the channel sent a request meanwhile.
     bool sendsWithin(qint64 ms)
@@ -68,8 +69,7 @@ protected:
         return sent != before;
     }
 
-    runtime::VirtualClock clock;
-    runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     SampleServer server;
     std::shared_ptr<AmfChannel> channel;
     std::shared_ptr<ChannelSet> channelSet;
@@ -102,7 +102,7 @@ TEST_F(ConsumerTest, ReceivesPushedMessagesInOrder)
         server.push(QUEUE, Value(QStringLiteral("m%1").arg(i)));
     server.push(QStringLiteral("other-queue"), Value("not for us"));
     clock.advance(3000);
-    ASSERT_TRUE(waitUntil([&] { return bodies.size() == 3; }));
+    ASSERT_TRUE(spinUntil([&] { return bodies.size() == 3; }, &clock));
     EXPECT_EQ(bodies[0].toString(), QStringLiteral("m1"));
     EXPECT_EQ(bodies[1].toString(), QStringLiteral("m2"));
     EXPECT_EQ(bodies[2].toString(), QStringLiteral("m3"));
@@ -115,13 +115,13 @@ TEST_F(ConsumerTest, PollsAtTheIntervalAndTakesANewIntervalWhileRunning)
     subscribeAndPoll();
     EXPECT_FALSE(sendsWithin(2999));
     EXPECT_TRUE(sendsWithin(1));
-    ASSERT_TRUE(waitUntil([&] { return polls() == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return polls() == 2; }, &clock));
     settle();
 
     channel->setPollingInterval(500);
     EXPECT_FALSE(sendsWithin(499));
     EXPECT_TRUE(sendsWithin(1));
-    ASSERT_TRUE(waitUntil([&] { return polls() == 3; }));
+    ASSERT_TRUE(spinUntil([&] { return polls() == 3; }, &clock));
 }
 
 // "DSPollWait" from the server sets the delay to the next poll.
@@ -131,7 +131,7 @@ TEST_F(ConsumerTest, ObeysThePollWaitOfTheServer)
     subscribeAndPoll();
     EXPECT_FALSE(sendsWithin(9999));
     EXPECT_TRUE(sendsWithin(1));
-    ASSERT_TRUE(waitUntil([&] { return polls() == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return polls() == 2; }, &clock));
 }
 
 // A "DSNoOpPoll" answer (another poll of this client is parked) schedules nothing on that channel.
@@ -139,7 +139,7 @@ TEST_F(ConsumerTest, NoOpPollSchedulesNothing)
 {
     server.setPollParking(60'000);
     consumer->subscribe();
-    ASSERT_TRUE(waitUntil([&] { return polls() == 1; })); // parked on the server
+    ASSERT_TRUE(spinUntil([&] { return polls() == 1; }, &clock)); // parked on the server
     auto otherChannel = std::make_shared<AmfChannel>(QStringLiteral("my-amf"), server.amfUrl());
     otherChannel->setPollingInterval(1000);
     auto otherSet = std::make_shared<ChannelSet>(otherChannel);
@@ -147,7 +147,7 @@ TEST_F(ConsumerTest, NoOpPollSchedulesNothing)
     int otherSent = 0;
     QObject::connect(otherChannel.get(), &AmfChannel::requestSending, [&] { ++otherSent; });
     other.subscribe();
-    ASSERT_TRUE(waitUntil([&] { return polls() == 2 && otherChannel->pendingRequests() == 0; }));
+    ASSERT_TRUE(spinUntil([&] { return polls() == 2 && otherChannel->pendingRequests() == 0; }, &clock));
     const int otherBefore = otherSent;
     EXPECT_FALSE(sendsWithin(10'000));
     EXPECT_EQ(otherSent, otherBefore);
@@ -155,9 +155,9 @@ TEST_F(ConsumerTest, NoOpPollSchedulesNothing)
 
     // The parked poll still delivers, and its channel polls on.
     server.push(QUEUE, Value("late"));
-    ASSERT_TRUE(waitUntil([&] { return bodies.size() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return bodies.size() == 1; }, &clock));
     clock.advance(3000);
-    ASSERT_TRUE(waitUntil([&] { return polls() == 3; }));
+    ASSERT_TRUE(spinUntil([&] { return polls() == 3; }, &clock));
     EXPECT_EQ(server.messages().last().header(QStringLiteral("DSEndpoint")).isNull(), true);
 }
 
@@ -176,7 +176,7 @@ TEST_F(ConsumerTest, ResubscribesAfterALostSubscription)
     server.setPollFault(duplicate);
 
     clock.advance(3000);
-    ASSERT_TRUE(waitUntil([&] { return !faults.isEmpty(); }));
+    ASSERT_TRUE(spinUntil([&] { return !faults.isEmpty(); }, &clock));
     EXPECT_EQ(faults[0].faultCode, QStringLiteral("Server.Processing.DuplicateSessionDetected"));
     EXPECT_EQ(channelFaults, QStringList{QString::fromLatin1(FaultCodes::CHANNEL_POLLING_ERROR)});
     EXPECT_EQ(disconnects, 1);
@@ -185,14 +185,14 @@ TEST_F(ConsumerTest, ResubscribesAfterALostSubscription)
     server.setPollFault(std::nullopt);
     const int subscribes = count(0);
     clock.advance(1);
-    ASSERT_TRUE(waitUntil([&] { return consumer->subscribed(); }));
+    ASSERT_TRUE(spinUntil([&] { return consumer->subscribed(); }, &clock));
     EXPECT_EQ(count(0), subscribes + 1);
     // The same subscription is asked for again, and polling resumes.
     EXPECT_EQ(server.messages().last().command, 0);
     EXPECT_EQ(server.messages().last().message->clientId, subscription);
     EXPECT_EQ(consumer->clientId(), subscription);
     const int before = polls();
-    ASSERT_TRUE(waitUntil([&] { return polls() == before + 1; }));
+    ASSERT_TRUE(spinUntil([&] { return polls() == before + 1; }, &clock));
     EXPECT_EQ(faults.size(), 1);
 }
 
@@ -209,7 +209,7 @@ TEST_F(ConsumerTest, FaultsClientErrorSubscribeAfterTheAttempts)
     server.setSubscribeFault(QUEUE, refused);
 
     clock.advance(3000);
-    ASSERT_TRUE(waitUntil([&] { return faults.size() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return faults.size() == 1; }, &clock));
     EXPECT_EQ(faults[0].faultCode, QStringLiteral("Server.Processing"));
 
     auto clientErrors = [&] {
@@ -224,7 +224,7 @@ TEST_F(ConsumerTest, FaultsClientErrorSubscribeAfterTheAttempts)
         EXPECT_FALSE(sendsWithin(attemptTimes[attempt - 1] - 1));
         EXPECT_EQ(count(0), subscribesAtStart + attempt - 1);
         EXPECT_TRUE(sendsWithin(1));
-        ASSERT_TRUE(waitUntil([&] { return count(0) == subscribesAtStart + attempt && faults.size() == 1 + attempt; }));
+        ASSERT_TRUE(spinUntil([&] { return count(0) == subscribesAtStart + attempt && faults.size() == 1 + attempt; }, &clock));
         settle();
         EXPECT_EQ(faults.last().faultCode, QStringLiteral("Server.Processing"));
         EXPECT_EQ(clientErrors(), 0);
@@ -247,20 +247,20 @@ TEST_F(ConsumerTest, ResubscribesAfterTheChannelFails)
     subscribeAndPoll();
     server.setHttpFailure(500);
     clock.advance(3000);
-    ASSERT_TRUE(waitUntil([&] { return !faults.isEmpty(); }));
+    ASSERT_TRUE(spinUntil([&] { return !faults.isEmpty(); }, &clock));
     EXPECT_EQ(faults[0].faultCode, QString::fromLatin1(FaultCodes::CHANNEL_CALL_FAILED));
     EXPECT_FALSE(channel->isConnected());
     clock.advance(1); // the first attempt: the ping fails as well
-    ASSERT_TRUE(waitUntil([&] { return faults.size() == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return faults.size() == 2; }, &clock));
     EXPECT_EQ(faults[1].faultCode, QString::fromLatin1(FaultCodes::CHANNEL_CONNECT_FAILED));
 
     server.setHttpFailure(0);
     clock.advance(5000);
-    ASSERT_TRUE(waitUntil([&] { return consumer->subscribed(); }));
+    ASSERT_TRUE(spinUntil([&] { return consumer->subscribed(); }, &clock));
     server.push(QUEUE, Value("after"));
-    ASSERT_TRUE(waitUntil([&] { return polls() >= 2; }));
+    ASSERT_TRUE(spinUntil([&] { return polls() >= 2; }, &clock));
     clock.advance(3000);
-    ASSERT_TRUE(waitUntil([&] { return bodies.size() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return bodies.size() == 1; }, &clock));
 }
 
 // An invalidation from the server ends the subscription without resubscribing.
@@ -269,7 +269,7 @@ TEST_F(ConsumerTest, InvalidationEndsTheSubscriptionWithoutResubscribing)
     subscribeAndPoll();
     server.invalidateSubscriptions(QUEUE);
     clock.advance(3000);
-    ASSERT_TRUE(waitUntil([&] { return !consumer->subscribed(); }));
+    ASSERT_TRUE(spinUntil([&] { return !consumer->subscribed(); }, &clock));
     settle();
     EXPECT_FALSE(sendsWithin(60'000));
     EXPECT_TRUE(faults.isEmpty());
@@ -284,7 +284,7 @@ TEST_F(ConsumerTest, UnsubscribeEndsTheSubscriptionAndPolling)
     QObject::connect(consumer.get(), &Consumer::propertyChange,
                      [&](const QString& name, const QVariant&) { changes.append(name); });
     consumer->unsubscribe();
-    ASSERT_TRUE(waitUntil([&] { return !consumer->subscribed(); }));
+    ASSERT_TRUE(spinUntil([&] { return !consumer->subscribed(); }, &clock));
     const LoggedMessage last = server.messages().last();
     EXPECT_EQ(last.command, 1);
     EXPECT_EQ(last.message->clientId, subscription);
@@ -303,7 +303,7 @@ TEST_F(ConsumerTest, DisconnectAllNeverResubscribes)
     const int subscribes = count(0);
     channelSet->disconnectAll();
     EXPECT_FALSE(consumer->subscribed());
-    ASSERT_TRUE(waitUntil([&] { return server.messages().last().command == 12; }));
+    ASSERT_TRUE(spinUntil([&] { return server.messages().last().command == 12; }, &clock));
     EXPECT_FALSE(sendsWithin(60'000));
     EXPECT_EQ(count(0), subscribes);
     EXPECT_TRUE(faults.isEmpty());

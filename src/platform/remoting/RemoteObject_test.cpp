@@ -5,8 +5,8 @@
 #include "platform/remoting/AmfChannel.h"
 #include "platform/remoting/ChannelSet.h"
 #include "platform/remoting/RemotingTestSupport.h"
-#include "platform/runtime/VirtualClock.h"
 #include "testsupport/ClosedPort.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QtCore/QRegularExpression>
 #include <gtest/gtest.h>
@@ -359,8 +359,7 @@ TEST_F(RemoteObjectTest, UnreadableReplyFailsOnlyItsCall)
 // A reply that does not come within the request timeout is a timeout fault, and the late reply is ignored.
 TEST_F(RemoteObjectTest, RequestTimeoutFaultsAndIgnoresTheLateReply)
 {
-    runtime::VirtualClock clock;
-    runtime::ScopedScheduler scoped(clock);
+    vx::test::ScopedVirtualClock clock;
     channel->setRequestTimeout(20'000);
     RemoteObject ro(DEST, channelSet);
     Outcomes outcomes(ro);
@@ -459,8 +458,7 @@ TEST_F(RemoteObjectTest, AnUnwritableCallDoesNotSinkTheOthersOfItsRequest)
 // A delayed answer is held on the scheduler for its delay.
 TEST_F(RemoteObjectTest, DelayedAnswerComesAfterItsDelay)
 {
-    runtime::VirtualClock clock;
-    runtime::ScopedScheduler scoped(clock);
+    vx::test::ScopedVirtualClock clock;
     RemoteObject ro(DEST, channelSet);
     Outcomes outcomes(ro);
     const CallToken warm = ro.send(QStringLiteral("add"), {Value(1)});

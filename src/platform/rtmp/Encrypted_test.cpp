@@ -6,7 +6,7 @@
 #include "platform/rtmp/testsupport/ScriptedServer.h"
 #include "platform/rtmp/testsupport/StatusLog.h"
 #include "platform/rtmp/testsupport/TunnelRelay.h"
-#include "platform/rtmp/testsupport/Wait.h"
+#include "testsupport/SpinUntil.h"
 
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
@@ -18,7 +18,7 @@ namespace {
 
 using test::ScriptedServer;
 using test::StatusLog;
-using test::waitFor;
+using vx::test::spinUntil;
 
 QString withScheme(QString url, const char* scheme)
 {
@@ -42,13 +42,13 @@ TEST(EncryptedConnectionTest, ConnectsCallsAndPlays)
         NetConnection nc;
         StatusLog log(&nc);
         nc.connect(url);
-        ASSERT_TRUE(waitFor([&] { return !log.events.empty(); }));
+        ASSERT_TRUE(spinUntil([&] { return !log.events.empty(); }));
         ASSERT_EQ(log.codes(), QStringList{QStringLiteral("NetConnection.Connect.Success")});
         EXPECT_TRUE(server.peer()->encrypted());
         QString echoed;
         nc.call(QStringLiteral("echo"), std::make_shared<Responder>([&](const amf::Value& v) { echoed = v.toString(); }),
                 {QStringLiteral("sealed")});
-        ASSERT_TRUE(waitFor([&] { return !echoed.isEmpty(); }));
+        ASSERT_TRUE(spinUntil([&] { return !echoed.isEmpty(); }));
         EXPECT_EQ(echoed, QStringLiteral("sealed"));
 
         NetStream ns(&nc);
@@ -56,9 +56,9 @@ TEST(EncryptedConnectionTest, ConnectsCallsAndPlays)
         std::vector<FlvTag> tags;
         QObject::connect(&ns, &NetStream::flvTag, &ns, [&](const FlvTag& t) { tags.push_back(t); });
         ns.play(QStringLiteral("clip"));
-        ASSERT_TRUE(waitFor([&] { return streamLog.has(QStringLiteral("NetStream.Play.Start")); }));
+        ASSERT_TRUE(spinUntil([&] { return streamLog.has(QStringLiteral("NetStream.Play.Start")); }));
         server.peer()->sendMedia(1, MessageType::Video, 0, QByteArray(20000, 'v'));
-        ASSERT_TRUE(waitFor([&] { return !tags.empty(); }));
+        ASSERT_TRUE(spinUntil([&] { return !tags.empty(); }));
         EXPECT_EQ(tags[0].data, QByteArray(20000, 'v'));
     }
 }
@@ -85,11 +85,11 @@ TEST(EncryptedConnectionTest, AnIndependentClientGetsThrough)
         client.setProcessChannelMode(QProcess::MergedChannels);
         client.start(rtmpdump, {QStringLiteral("-r"), withScheme(server.url(QStringLiteral("app")), "rtmpe") + QStringLiteral("/clip"),
                                 QStringLiteral("-o"), QStringLiteral("/dev/null")});
-        ASSERT_TRUE(client.waitForStarted(test::HANG_BOUND_MS));
-        played = waitFor([&] { return (server.peer() && server.peer()->find(QStringLiteral("play"))) || client.state() == QProcess::NotRunning; });
+        ASSERT_TRUE(client.waitForStarted(vx::test::HANG_MS));
+        played = spinUntil([&] { return (server.peer() && server.peer()->find(QStringLiteral("play"))) || client.state() == QProcess::NotRunning; });
         output = QString::fromUtf8(client.readAll());
         client.kill(); // by its pid
-        client.waitForFinished(test::HANG_BOUND_MS);
+        client.waitForFinished(vx::test::HANG_MS);
         if (!output.contains(QStringLiteral("Couldn't write public key")))
             break;
     }

@@ -2,7 +2,7 @@
 
 #include "platform/rtmp/testsupport/ScriptedServer.h"
 #include "platform/rtmp/testsupport/StatusLog.h"
-#include "platform/rtmp/testsupport/Wait.h"
+#include "testsupport/SpinUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 
 using test::ScriptedServer;
 using test::StatusLog;
-using test::waitFor;
+using vx::test::spinUntil;
 
 QString memberText(const amf::Value& v, const char* name)
 {
@@ -29,7 +29,7 @@ struct Connected {
         if (server.listen() == 0)
             return false;
         nc.connect(server.url(QStringLiteral("app/instance")), args);
-        return waitFor([&] { return !log.events.empty(); }) && nc.connected();
+        return spinUntil([&] { return !log.events.empty(); }) && nc.connected();
     }
 };
 
@@ -85,13 +85,13 @@ TEST(NetConnectionTest, ReportsFailedAndRejectedConnects)
         NetConnection nc;
         StatusLog log(&nc);
         nc.connect(k.address(server));
-        ASSERT_TRUE(waitFor([&] { return log.events.size() >= std::size_t(k.codes.size()); }));
+        ASSERT_TRUE(spinUntil([&] { return log.events.size() >= std::size_t(k.codes.size()); }));
         EXPECT_EQ(log.codes(), k.codes);
         EXPECT_EQ(log.events[0].level(), QStringLiteral("error"));
         EXPECT_FALSE(nc.connected());
         if (k.reject) {
             EXPECT_EQ(log.events[0].description(), QStringLiteral("not on the list"));
-            EXPECT_TRUE(waitFor([&] { return server.peer()->closedByClient; })) << "the client hangs up";
+            EXPECT_TRUE(spinUntil([&] { return server.peer()->closedByClient; })) << "the client hangs up";
         }
     }
 }
@@ -123,7 +123,7 @@ TEST(NetConnectionTest, CallsTheServer)
     c.nc.call(QStringLiteral("add"), std::make_shared<Responder>([&](const amf::Value& v) { results.push_back(-v.toDouble()); }),
               {10.0, 20.0});
     c.nc.call(QStringLiteral("notify"), nullptr, {QStringLiteral("hello")});
-    ASSERT_TRUE(waitFor([&] { return results.size() == 2 && errors.size() == 1 && c.server.peer()->find(QStringLiteral("notify")); }));
+    ASSERT_TRUE(spinUntil([&] { return results.size() == 2 && errors.size() == 1 && c.server.peer()->find(QStringLiteral("notify")); }));
     EXPECT_EQ(results, (std::vector<double>{5.0, -30.0}));
     EXPECT_EQ(errors, QStringList{QStringLiteral("NetConnection.Call.Failed")});
     const auto* notify = c.server.peer()->find(QStringLiteral("notify"));
@@ -160,7 +160,7 @@ TEST(NetConnectionTest, ServerCallsTheClientObject)
     peer->call(QStringLiteral("nosuch"), 6, {});
     peer->call(QStringLiteral("explode"), 7, {});
     peer->call(QStringLiteral("nosuchEither"), 0, {});
-    ASSERT_TRUE(waitFor([&] { return peer->heard.size() >= 1 + 3; }));
+    ASSERT_TRUE(spinUntil([&] { return peer->heard.size() >= 1 + 3; }));
     ASSERT_EQ(heard.size(), 2);
     EXPECT_EQ(heard[0].toString(), QStringLiteral("chat-7"));
     EXPECT_EQ(memberText(heard[1], "text"), QStringLiteral("hi"));
@@ -189,9 +189,9 @@ TEST(NetConnectionTest, ReportsAClosedConnection)
     bool answered = false;
     c.nc.call(QStringLiteral("never"), std::make_shared<Responder>([&](const amf::Value&) { answered = true; },
                                                                    [&](const amf::Value&) { answered = true; }));
-    ASSERT_TRUE(waitFor([&] { return c.server.peer()->find(QStringLiteral("never")); }));
+    ASSERT_TRUE(spinUntil([&] { return c.server.peer()->find(QStringLiteral("never")); }));
     c.server.peer()->drop();
-    ASSERT_TRUE(waitFor([&] { return c.log.events.size() == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return c.log.events.size() == 2; }));
     EXPECT_EQ(c.log.codes().last(), QStringLiteral("NetConnection.Connect.Closed"));
     EXPECT_EQ(c.log.events.back().level(), QStringLiteral("status"));
     EXPECT_FALSE(c.nc.connected());
@@ -201,7 +201,7 @@ TEST(NetConnectionTest, ReportsAClosedConnection)
     ASSERT_TRUE(d.open());
     d.nc.close();
     EXPECT_EQ(d.log.codes(), (QStringList{QStringLiteral("NetConnection.Connect.Success"), QStringLiteral("NetConnection.Connect.Closed")}));
-    EXPECT_TRUE(waitFor([&] { return d.server.peer()->closedByClient; }));
+    EXPECT_TRUE(spinUntil([&] { return d.server.peer()->closedByClient; }));
     d.nc.close();
     EXPECT_EQ(d.log.events.size(), 2u) << "closing twice reports once";
 }
@@ -212,7 +212,7 @@ TEST(NetConnectionTest, PassesOnServerStatus)
     Connected c;
     ASSERT_TRUE(c.open());
     c.server.peer()->sendStatus(0, QStringLiteral("status"), QStringLiteral("NetConnection.Connect.AppShutdown"), QStringLiteral("bye"));
-    ASSERT_TRUE(waitFor([&] { return c.log.events.size() == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return c.log.events.size() == 2; }));
     EXPECT_EQ(c.log.events[1].code(), QStringLiteral("NetConnection.Connect.AppShutdown"));
     EXPECT_EQ(c.log.events[1].description(), QStringLiteral("bye"));
 }

@@ -3,7 +3,7 @@
 #include "platform/rtmp/Control.h"
 #include "platform/rtmp/testsupport/ScriptedServer.h"
 #include "platform/rtmp/testsupport/StatusLog.h"
-#include "platform/rtmp/testsupport/Wait.h"
+#include "testsupport/SpinUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 
 using test::ScriptedServer;
 using test::StatusLog;
-using test::waitFor;
+using vx::test::spinUntil;
 
 struct Playing {
     ScriptedServer server;
@@ -27,7 +27,7 @@ struct Playing {
             return false;
         StatusLog ncLog(&nc);
         nc.connect(server.url(QStringLiteral("vod")));
-        if (!waitFor([&] { return !ncLog.events.empty(); }) || !nc.connected())
+        if (!spinUntil([&] { return !ncLog.events.empty(); }) || !nc.connected())
             return false;
         ns = std::make_unique<NetStream>(&nc);
         log = std::make_unique<StatusLog>(ns.get());
@@ -47,7 +47,7 @@ TEST(NetStreamTest, PlaysAndReportsStatus)
     ASSERT_TRUE(p.open());
     p.ns->setBufferTime(2);
     p.ns->play(QStringLiteral("clip"), 5, -1); // before the server has answered createStream
-    ASSERT_TRUE(waitFor([&] { return p.log->has(QStringLiteral("NetStream.Play.Start")); }));
+    ASSERT_TRUE(spinUntil([&] { return p.log->has(QStringLiteral("NetStream.Play.Start")); }));
     EXPECT_EQ(p.log->codes(), (QStringList{QStringLiteral("NetStream.Play.Reset"), QStringLiteral("NetStream.Play.Start")}));
     EXPECT_EQ(p.log->events[1].level(), QStringLiteral("status"));
     const auto* play = p.heard("play");
@@ -65,7 +65,7 @@ TEST(NetStreamTest, PlaysAndReportsStatus)
 
     p.server.missingStreams << QStringLiteral("gone");
     p.ns->play(QStringLiteral("gone"));
-    ASSERT_TRUE(waitFor([&] { return p.log->has(QStringLiteral("NetStream.Play.StreamNotFound")); }));
+    ASSERT_TRUE(spinUntil([&] { return p.log->has(QStringLiteral("NetStream.Play.StreamNotFound")); }));
     EXPECT_EQ(p.log->find(QStringLiteral("NetStream.Play.StreamNotFound"))->level(), QStringLiteral("error"));
 }
 
@@ -86,7 +86,7 @@ TEST(NetStreamTest, DeliversDataAndMedia)
     p.ns->setClient(client);
     p.ns->setBufferTime(0.1);
     p.ns->play(QStringLiteral("clip"));
-    ASSERT_TRUE(waitFor([&] { return p.log->has(QStringLiteral("NetStream.Play.Start")); }));
+    ASSERT_TRUE(spinUntil([&] { return p.log->has(QStringLiteral("NetStream.Play.Start")); }));
 
     auto meta = std::make_shared<amf::Array>();
     meta->assoc = {{QStringLiteral("duration"), 12.5}, {QStringLiteral("width"), 640.0}, {QStringLiteral("height"), 360.0}};
@@ -106,7 +106,7 @@ TEST(NetStreamTest, DeliversDataAndMedia)
     auto tag = [](quint8 type, quint32 ts, const QByteArray& body) { return FlvTag{type, ts, body}.toBytes(); };
     peer.sendMedia(1, MessageType::Aggregate, 80, tag(9, 1000, "agg-v") + tag(8, 1030, "agg-a"));
     peer.sendMedia(1, MessageType::Video, 120, "late");
-    ASSERT_TRUE(waitFor([&] { return p.tags.size() == 6; }));
+    ASSERT_TRUE(spinUntil([&] { return p.tags.size() == 6; }));
 
     ASSERT_EQ(data.size(), 2);
     EXPECT_EQ(data[0].first, QStringLiteral("onMetaData"));
@@ -136,7 +136,7 @@ TEST(NetStreamTest, DeliversDataAndMedia)
 
     // The stream ran dry: the buffer empties.
     peer.sendUserControl(UserControlEvent::StreamDry, 1);
-    ASSERT_TRUE(waitFor([&] { return p.log->has(QStringLiteral("NetStream.Buffer.Empty")); }));
+    ASSERT_TRUE(spinUntil([&] { return p.log->has(QStringLiteral("NetStream.Buffer.Empty")); }));
 }
 
 // pause, resume, seek, receiveVideo and play2 send what a media server reads.
@@ -145,20 +145,20 @@ TEST(NetStreamTest, SendsStreamControls)
     Playing p;
     ASSERT_TRUE(p.open());
     p.ns->play(QStringLiteral("low"));
-    ASSERT_TRUE(waitFor([&] { return p.log->has(QStringLiteral("NetStream.Play.Start")); }));
+    ASSERT_TRUE(spinUntil([&] { return p.log->has(QStringLiteral("NetStream.Play.Start")); }));
     p.peer().sendMedia(1, MessageType::Video, 1500, "v");
-    ASSERT_TRUE(waitFor([&] { return p.tags.size() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return p.tags.size() == 1; }));
 
     p.ns->pause();
-    ASSERT_TRUE(waitFor([&] { return p.log->has(QStringLiteral("NetStream.Pause.Notify")); }));
+    ASSERT_TRUE(spinUntil([&] { return p.log->has(QStringLiteral("NetStream.Pause.Notify")); }));
     EXPECT_TRUE(p.ns->paused());
     p.ns->togglePause();
-    ASSERT_TRUE(waitFor([&] { return p.log->has(QStringLiteral("NetStream.Unpause.Notify")); }));
+    ASSERT_TRUE(spinUntil([&] { return p.log->has(QStringLiteral("NetStream.Unpause.Notify")); }));
     p.ns->seek(30);
-    ASSERT_TRUE(waitFor([&] { return p.log->has(QStringLiteral("NetStream.Seek.Notify")); }));
+    ASSERT_TRUE(spinUntil([&] { return p.log->has(QStringLiteral("NetStream.Seek.Notify")); }));
     p.ns->receiveVideo(false);
     p.ns->play2({QStringLiteral("high"), QStringLiteral("low"), -2, -1, QStringLiteral("switch")});
-    ASSERT_TRUE(waitFor([&] { return p.heard("play2"); }));
+    ASSERT_TRUE(spinUntil([&] { return p.heard("play2"); }));
 
     std::vector<Command> sent;
     for (const auto& h : p.peer().heard)
@@ -184,12 +184,12 @@ TEST(NetStreamTest, SendsStreamControls)
     // Video that still arrives after receiveVideo(false) is not handed on; audio is.
     p.peer().sendMedia(1, MessageType::Video, 1600, "v2");
     p.peer().sendMedia(1, MessageType::Audio, 1600, "a2");
-    ASSERT_TRUE(waitFor([&] { return p.tags.size() == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return p.tags.size() == 2; }));
     EXPECT_EQ(p.tags[1].type, FlvTagType::Audio);
 
     // close gives the stream back.
     p.ns->close();
-    ASSERT_TRUE(waitFor([&] { return p.heard("deleteStream"); }));
+    ASSERT_TRUE(spinUntil([&] { return p.heard("deleteStream"); }));
     EXPECT_TRUE(p.heard("closeStream"));
     EXPECT_EQ(p.heard("deleteStream")->command.args.value(0).toDouble(), 1);
 }
@@ -209,9 +209,9 @@ TEST(NetStreamTest, AStreamWithoutAConnectionFails)
     p.server.script = [](test::ServerPeer&, quint32, const Command& c) { return c.name == QLatin1String("createStream"); };
     ASSERT_TRUE(p.open());
     p.ns->play(QStringLiteral("queued"));
-    ASSERT_TRUE(waitFor([&] { return p.heard("createStream"); }));
+    ASSERT_TRUE(spinUntil([&] { return p.heard("createStream"); }));
     p.peer().drop();
-    ASSERT_TRUE(waitFor([&] { return !p.nc.connected(); }));
+    ASSERT_TRUE(spinUntil([&] { return !p.nc.connected(); }));
     p.ns->play(QStringLiteral("again"));
     EXPECT_EQ(p.log->codes(), QStringList{QStringLiteral("NetStream.Failed")});
     EXPECT_FALSE(p.heard("play"));

@@ -4,7 +4,7 @@
 
 #include "platform/rtmp/testsupport/NginxPeer.h"
 #include "platform/rtmp/testsupport/StatusLog.h"
-#include "platform/rtmp/testsupport/Wait.h"
+#include "testsupport/SpinUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 
 using test::NginxPeer;
 using test::StatusLog;
-using test::waitFor;
+using vx::test::spinUntil;
 
 class NginxTest : public ::testing::Test {
 protected:
@@ -35,7 +35,7 @@ protected:
     {
         ncLog = std::make_unique<StatusLog>(&nc);
         nc.connect(peer->url(app));
-        ASSERT_TRUE(waitFor([&] { return !ncLog->events.empty(); }));
+        ASSERT_TRUE(spinUntil([&] { return !ncLog->events.empty(); }));
         ASSERT_EQ(ncLog->codes().value(0), QStringLiteral("NetConnection.Connect.Success")) << qPrintable(peer->log());
         ns = std::make_unique<NetStream>(&nc);
         log = std::make_unique<StatusLog>(ns.get());
@@ -82,8 +82,8 @@ TEST_F(NginxTest, PlaysTheLiveStream)
 {
     open(QStringLiteral("live"));
     ns->play(QStringLiteral("test"), -1);
-    ASSERT_TRUE(waitFor([&] { return log->has(QStringLiteral("NetStream.Play.Start")); })) << qPrintable(log->codes().join(','));
-    ASSERT_TRUE(waitFor([&] { return hasKeyframe() && log->has(QStringLiteral("NetStream.Buffer.Full")); }))
+    ASSERT_TRUE(spinUntil([&] { return log->has(QStringLiteral("NetStream.Play.Start")); })) << qPrintable(log->codes().join(','));
+    ASSERT_TRUE(spinUntil([&] { return hasKeyframe() && log->has(QStringLiteral("NetStream.Buffer.Full")); }))
         << tags.size() << " tags, " << qPrintable(log->codes().join(','));
     bool avcHeader = false, aacHeader = false;
     for (const auto& t : tags) {
@@ -91,7 +91,7 @@ TEST_F(NginxTest, PlaysTheLiveStream)
         aacHeader |= t.type == FlvTagType::Audio && t.data.startsWith(QByteArray::fromHex("af00"));
     }
     EXPECT_TRUE(avcHeader);
-    EXPECT_TRUE(waitFor([&] {
+    EXPECT_TRUE(spinUntil([&] {
         for (const auto& t : tags)
             aacHeader |= t.type == FlvTagType::Audio && t.data.startsWith(QByteArray::fromHex("af00"));
         return aacHeader;
@@ -106,20 +106,20 @@ TEST_F(NginxTest, PlaysOnDemandAndSeeks)
 {
     open(QStringLiteral("vod"));
     ns->play(QString::fromLatin1(NginxPeer::VOD_CLIP));
-    ASSERT_TRUE(waitFor([&] { return log->has(QStringLiteral("NetStream.Play.Start")) && !metaData.isNull() && hasKeyframe(); }))
+    ASSERT_TRUE(spinUntil([&] { return log->has(QStringLiteral("NetStream.Play.Start")) && !metaData.isNull() && hasKeyframe(); }))
         << qPrintable(log->codes().join(','));
     EXPECT_NEAR(metaNumber(metaData, "duration"), NginxPeer::VOD_SECONDS, 0.2);
 
     ns->seek(2);
-    ASSERT_TRUE(waitFor([&] { return log->has(QStringLiteral("NetStream.Seek.Notify")); })) << qPrintable(log->codes().join(','));
+    ASSERT_TRUE(spinUntil([&] { return log->has(QStringLiteral("NetStream.Seek.Notify")); })) << qPrintable(log->codes().join(','));
     tags.clear();
-    ASSERT_TRUE(waitFor([&] { return hasKeyframe(); }));
+    ASSERT_TRUE(spinUntil([&] { return hasKeyframe(); }));
     EXPECT_GE(tags.back().timestamp, 1900u) << "media after the seek point";
 
     ns->pause();
-    ASSERT_TRUE(waitFor([&] { return log->has(QStringLiteral("NetStream.Pause.Notify")); })) << qPrintable(log->codes().join(','));
+    ASSERT_TRUE(spinUntil([&] { return log->has(QStringLiteral("NetStream.Pause.Notify")); })) << qPrintable(log->codes().join(','));
     ns->resume();
-    ASSERT_TRUE(waitFor([&] { return log->has(QStringLiteral("NetStream.Unpause.Notify")); })) << qPrintable(log->codes().join(','));
+    ASSERT_TRUE(spinUntil([&] { return log->has(QStringLiteral("NetStream.Unpause.Notify")); })) << qPrintable(log->codes().join(','));
 
 }
 
@@ -128,13 +128,13 @@ TEST_F(NginxTest, ReportsPublishAndUnpublish)
 {
     open(QStringLiteral("live"));
     ns->play(QStringLiteral("later"), -1);
-    ASSERT_TRUE(waitFor([&] { return log->has(QStringLiteral("NetStream.Play.Start")); })) << qPrintable(log->codes().join(','));
+    ASSERT_TRUE(spinUntil([&] { return log->has(QStringLiteral("NetStream.Play.Start")); })) << qPrintable(log->codes().join(','));
     EXPECT_FALSE(log->has(QStringLiteral("NetStream.Play.PublishNotify")));
     ASSERT_TRUE(peer->startPublisher(QStringLiteral("later"))) << qPrintable(peer->error());
-    ASSERT_TRUE(waitFor([&] { return log->has(QStringLiteral("NetStream.Play.PublishNotify")) && hasKeyframe(); }))
+    ASSERT_TRUE(spinUntil([&] { return log->has(QStringLiteral("NetStream.Play.PublishNotify")) && hasKeyframe(); }))
         << qPrintable(log->codes().join(','));
     peer->stopPublisher(QStringLiteral("later"));
-    ASSERT_TRUE(waitFor([&] { return log->has(QStringLiteral("NetStream.Play.UnpublishNotify")); }))
+    ASSERT_TRUE(spinUntil([&] { return log->has(QStringLiteral("NetStream.Play.UnpublishNotify")); }))
         << qPrintable(log->codes().join(','));
     EXPECT_EQ(log->find(QStringLiteral("NetStream.Play.UnpublishNotify"))->level(), QStringLiteral("status"));
 }
@@ -144,9 +144,9 @@ TEST_F(NginxTest, ADroppedSubscriberSeesTheConnectionClose)
 {
     open(QStringLiteral("live"));
     ns->play(QStringLiteral("test"), -1);
-    ASSERT_TRUE(waitFor([&] { return log->has(QStringLiteral("NetStream.Play.Start")) && !tags.empty(); }));
+    ASSERT_TRUE(spinUntil([&] { return log->has(QStringLiteral("NetStream.Play.Start")) && !tags.empty(); }));
     ASSERT_TRUE(peer->dropSubscribers(QStringLiteral("test"))) << qPrintable(peer->error());
-    ASSERT_TRUE(waitFor([&] { return ncLog->has(QStringLiteral("NetConnection.Connect.Closed")); }))
+    ASSERT_TRUE(spinUntil([&] { return ncLog->has(QStringLiteral("NetConnection.Connect.Closed")); }))
         << qPrintable(ncLog->codes().join(','));
     EXPECT_FALSE(nc.connected());
 }
@@ -156,7 +156,7 @@ TEST_F(NginxTest, ReportsAMissingClip)
 {
     open(QStringLiteral("vod"));
     ns->play(QStringLiteral("missing.flv"));
-    ASSERT_TRUE(waitFor([&] { return log->has(QStringLiteral("NetStream.Play.StreamNotFound")); }))
+    ASSERT_TRUE(spinUntil([&] { return log->has(QStringLiteral("NetStream.Play.StreamNotFound")); }))
         << qPrintable(log->codes().join(','));
     EXPECT_EQ(log->find(QStringLiteral("NetStream.Play.StreamNotFound"))->level(), QStringLiteral("error"));
 }

@@ -3,7 +3,7 @@
 
 #include "platform/rtmp/testsupport/ScriptedServer.h"
 #include "platform/rtmp/testsupport/StatusLog.h"
-#include "platform/rtmp/testsupport/Wait.h"
+#include "testsupport/SpinUntil.h"
 
 #include <QtCore/QFile>
 #include <QtNetwork/QSslSocket>
@@ -14,7 +14,7 @@ namespace {
 
 using test::ScriptedServer;
 using test::StatusLog;
-using test::waitFor;
+using vx::test::spinUntil;
 
 QByteArray testFile(const char* name)
 {
@@ -60,7 +60,7 @@ TEST(SecureConnectionTest, VerifiesTheServer)
         StatusLog log(&nc);
         nc.connect(server.url());
         EXPECT_TRUE(server.url().startsWith(QStringLiteral("rtmps://")));
-        ASSERT_TRUE(waitFor([&] { return !log.events.empty(); }));
+        ASSERT_TRUE(spinUntil([&] { return !log.events.empty(); }));
         if (!c.connects) {
             EXPECT_EQ(log.codes(), QStringList{QStringLiteral("NetConnection.Connect.Failed")});
             EXPECT_TRUE(server.peers().empty()) << "no RTMP peer behind a failed TLS handshake";
@@ -76,7 +76,7 @@ TEST(SecureConnectionTest, VerifiesTheServer)
         };
         QString answer;
         nc.call(QStringLiteral("ping"), std::make_shared<Responder>([&](const amf::Value& v) { answer = v.toString(); }));
-        ASSERT_TRUE(waitFor([&] { return !answer.isEmpty(); }));
+        ASSERT_TRUE(spinUntil([&] { return !answer.isEmpty(); }));
         EXPECT_EQ(answer, QStringLiteral("pong"));
     }
 }

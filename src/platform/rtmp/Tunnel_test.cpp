@@ -4,7 +4,7 @@
 #include "platform/rtmp/testsupport/ScriptedServer.h"
 #include "platform/rtmp/testsupport/StatusLog.h"
 #include "platform/rtmp/testsupport/TunnelRelay.h"
-#include "platform/rtmp/testsupport/Wait.h"
+#include "testsupport/SpinUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace {
 using test::ScriptedServer;
 using test::StatusLog;
 using test::TunnelRelay;
-using test::waitFor;
+using vx::test::spinUntil;
 
 // Connect, a call both ways and a played stream with its data and media all
 // cross the tunnel; the requests open a session, then follow in order.
@@ -34,7 +34,7 @@ TEST(TunnelTest, CarriesTheConnectionAndItsStreams)
     NetConnection nc;
     StatusLog log(&nc);
     nc.connect(relay.url(), {QStringLiteral("through http")});
-    ASSERT_TRUE(waitFor([&] { return !log.events.empty(); }));
+    ASSERT_TRUE(spinUntil([&] { return !log.events.empty(); }));
     ASSERT_EQ(log.codes(), QStringList{QStringLiteral("NetConnection.Connect.Success")});
     EXPECT_EQ(nc.protocol(), QStringLiteral("rtmpt"));
     EXPECT_EQ(server.peer()->connectArgs.value(0).toString(), QStringLiteral("through http"));
@@ -42,7 +42,7 @@ TEST(TunnelTest, CarriesTheConnectionAndItsStreams)
     QString echoed;
     nc.call(QStringLiteral("echo"), std::make_shared<Responder>([&](const amf::Value& v) { echoed = v.toString(); }),
             {QStringLiteral("ping")});
-    ASSERT_TRUE(waitFor([&] { return !echoed.isEmpty(); }));
+    ASSERT_TRUE(spinUntil([&] { return !echoed.isEmpty(); }));
     EXPECT_EQ(echoed, QStringLiteral("ping"));
 
     // The server's call reaches the client while the client only polls.
@@ -55,7 +55,7 @@ TEST(TunnelTest, CarriesTheConnectionAndItsStreams)
     nc.setClient(client);
     relay.interval = 0x21; // slow polling
     server.peer()->call(QStringLiteral("msgFromSrvr"), 0, {QStringLiteral("hello")});
-    ASSERT_TRUE(waitFor([&] { return !pushed.isEmpty(); }));
+    ASSERT_TRUE(spinUntil([&] { return !pushed.isEmpty(); }));
     EXPECT_EQ(pushed, QStringLiteral("hello"));
     relay.interval = 1;
 
@@ -64,9 +64,9 @@ TEST(TunnelTest, CarriesTheConnectionAndItsStreams)
     std::vector<FlvTag> tags;
     QObject::connect(&ns, &NetStream::flvTag, &ns, [&](const FlvTag& t) { tags.push_back(t); });
     ns.play(QStringLiteral("clip"));
-    ASSERT_TRUE(waitFor([&] { return streamLog.has(QStringLiteral("NetStream.Play.Start")); }));
+    ASSERT_TRUE(spinUntil([&] { return streamLog.has(QStringLiteral("NetStream.Play.Start")); }));
     server.peer()->sendMedia(1, MessageType::Video, 0, QByteArray(10000, 'v'));
-    ASSERT_TRUE(waitFor([&] { return !tags.empty(); }));
+    ASSERT_TRUE(spinUntil([&] { return !tags.empty(); }));
     EXPECT_EQ(tags[0].data, QByteArray(10000, 'v'));
 
     ASSERT_GE(relay.requests.size(), 3);
@@ -83,7 +83,7 @@ TEST(TunnelTest, CarriesTheConnectionAndItsStreams)
 
     nc.close();
     EXPECT_EQ(log.codes().last(), QStringLiteral("NetConnection.Connect.Closed"));
-    EXPECT_TRUE(waitFor([&] { return relay.requests.last().path.startsWith(QStringLiteral("/close/tunnel1/")); }));
+    EXPECT_TRUE(spinUntil([&] { return relay.requests.last().path.startsWith(QStringLiteral("/close/tunnel1/")); }));
 }
 
 // A server that breaks the tunnel fails the connect.
@@ -94,7 +94,7 @@ TEST(TunnelTest, FailsWithoutATunnel)
     NetConnection nc;
     StatusLog log(&nc);
     nc.connect(server.url().replace(QStringLiteral("rtmp://"), QStringLiteral("rtmpt://")));
-    ASSERT_TRUE(waitFor([&] { return !log.events.empty(); }));
+    ASSERT_TRUE(spinUntil([&] { return !log.events.empty(); }));
     EXPECT_EQ(log.codes(), QStringList{QStringLiteral("NetConnection.Connect.Failed")});
 }
 

@@ -1,7 +1,7 @@
 #include "platform/store/ProtectedStore.h"
 
 #include "platform/logging/Log.h"
-#include "platform/runtime/VirtualClock.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,7 @@ namespace {
 // frame, and a removed record reads as none.
 TEST(ProtectedStore, MemoryFormAnswersOnTheNextFrameWhenDeferred)
 {
-    VirtualClock clock;
-    ScopedScheduler installed(clock);
+    vx::test::ScopedVirtualClock clock;
     MemoryProtectedStore store(true);
     store.write(QStringLiteral("a"), QStringLiteral("secret"));
     std::optional<QString> answer;
@@ -65,8 +64,7 @@ struct Warnings : logging::LogTarget {
 // ends it. With a keychain that keeps it nothing is said.
 TEST(ProtectedStore, SessionFormKeepsWhatNoKeychainKeeps)
 {
-    VirtualClock clock;
-    ScopedScheduler installed(clock);
+    vx::test::ScopedVirtualClock clock;
     auto warnings = std::make_shared<Warnings>();
     logging::Log::addTarget(warnings);
     struct Case {

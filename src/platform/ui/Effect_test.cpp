@@ -1,5 +1,5 @@
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Effect.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QEasingCurve>
 #include <QGraphicsOpacityEffect>
@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 using namespace vx::platform::ui;
-using vx::platform::runtime::ScopedScheduler;
-using vx::platform::runtime::VirtualClock;
 
 namespace {
 
@@ -21,8 +19,7 @@ protected:
         Effect::setZeroDuration(false);
     }
 
-    VirtualClock clock;
-    ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     QWidget target;
 };
 

@@ -1,13 +1,11 @@
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/CallLater.h"
 #include "platform/ui/Component.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
 
 using namespace vx::platform::ui;
-using vx::platform::runtime::ScopedScheduler;
-using vx::platform::runtime::VirtualClock;
 
 namespace {
 
@@ -149,8 +147,7 @@ TEST(Event, BodyIsTypeExact)
 // A deferred call runs on the next frame, and not at all once its context is gone.
 TEST(CallLater, RunsNextFrameUnlessContextDied)
 {
-    VirtualClock clock;
-    ScopedScheduler scoped(clock);
+    vx::test::ScopedVirtualClock clock;
     int runs = 0;
     Component alive;
     auto* doomed = new Component;

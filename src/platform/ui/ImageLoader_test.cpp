@@ -1,6 +1,6 @@
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/ImageLoader.h"
 #include "platform/ui/ImageView.h"
+#include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
 #include <QBuffer>
@@ -14,8 +14,6 @@
 #include <gtest/gtest.h>
 
 using namespace vx::platform::ui;
-using vx::platform::runtime::ScopedScheduler;
-using vx::platform::runtime::VirtualClock;
 
 namespace {
 
@@ -310,8 +308,7 @@ TEST(LocalPictures, FilesAnswerAtOnceOtherSchemesFail)
 // An animated picture plays its frames on the scheduler's clock.
 TEST(LocalPictures, AnimatedPicturePlaysOnTheClock)
 {
-    VirtualClock clock;
-    ScopedScheduler scoped(clock);
+    vx::test::ScopedVirtualClock clock;
     QTemporaryDir dir;
     const QString path = dir.filePath("blink.gif");
     QFile file(path);
@@ -341,8 +338,7 @@ TEST(LocalPictures, AnimatedPicturePlaysOnTheClock)
 // giving the frames back; either way the room is all returned at the end.
 TEST(LocalPictures, AnimationFramesCountAgainstTheOneBound)
 {
-    VirtualClock clock;
-    ScopedScheduler scoped(clock);
+    vx::test::ScopedVirtualClock clock;
     QTemporaryDir dir;
     const QString path = dir.filePath("many.gif");
     QFile file(path);

@@ -1,7 +1,7 @@
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/PopupLayer.h"
 #include "platform/ui/PopupManager.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -9,8 +9,6 @@
 #include <gtest/gtest.h>
 
 using namespace vx::platform::ui;
-using vx::platform::runtime::ScopedScheduler;
-using vx::platform::runtime::VirtualClock;
 
 namespace {
 
@@ -45,8 +43,7 @@ protected:
         return out;
     }
 
-    VirtualClock clock;
-    ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     QWidget frame;
 };
 

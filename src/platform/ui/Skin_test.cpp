@@ -1,8 +1,8 @@
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonSkin.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/Label.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QCoreApplication>
 #include <QEnterEvent>
@@ -11,8 +11,6 @@
 #include <gtest/gtest.h>
 
 using namespace vx::platform::ui;
-using vx::platform::runtime::ScopedScheduler;
-using vx::platform::runtime::VirtualClock;
 
 namespace {
 
@@ -167,8 +165,7 @@ TEST(HostControl, SelectedLookFallsBackToPlainState)
 // finishAnimating jumps to the end.
 TEST(HostControl, StateTransitionRunsOnTheClockAndFinishes)
 {
-    VirtualClock clock;
-    ScopedScheduler scoped(clock);
+    vx::test::ScopedVirtualClock clock;
     Button button;
     button.resize(100, 40);
     auto* skin = static_cast<ButtonSkin*>(button.skin());

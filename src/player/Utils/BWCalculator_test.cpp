@@ -1,6 +1,6 @@
 #include "player/Utils/BWCalculator.h"
 
-#include "platform/runtime/VirtualClock.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,7 @@ namespace vx::player {
 namespace {
 
 struct Watch {
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     BWCalculator bw;
     QList<std::pair<QString, double>> results;
 

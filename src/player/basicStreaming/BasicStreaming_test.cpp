@@ -6,6 +6,7 @@
 #include "player/Events/VideoEvents.h"
 #include "player/OSMFPlayer.h"
 #include "testsupport/ClosedPort.h"
+#include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
 #include <QNetworkAccessManager>
@@ -40,8 +41,7 @@ TEST(BasicStreamingTest, LiveAddressesAndParameters)
 }
 
 struct Edge {
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     ScriptedServer server;
     std::unique_ptr<OSMFPlayer> player = std::make_unique<OSMFPlayer>();
     QStringList errors;

@@ -12,6 +12,7 @@
 #include "player/hls/HLSEvents.h"
 #include "player/hls/HLSMediaPlayer.h"
 #include "player/hls/HLSPlayerExtension.h"
+#include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
 #include <gtest/gtest.h>
@@ -40,8 +41,7 @@ private:
 
 // A stage with the one player over a recording context, on the virtual clock.
 struct Stage {
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     std::unique_ptr<platform::ui::Component> app = std::make_unique<platform::ui::Component>();
     QList<Call> calls;
     RecordingContext* native = nullptr;
@@ -377,8 +377,7 @@ TEST(HLSPlayerTest, PlaysAnHlsClipThroughOurOwnPlayback)
                                                           "-hls_time", "1", "-hls_playlist_type", "vod"});
     ASSERT_FALSE(clip.isEmpty());
     mt::FileServer server(mt::clipDirectory());
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     auto app = std::make_unique<platform::ui::Component>();
     app->resize(800, 600);
     const NativeUnits units = NativeUnits::ofScreen(160, 1);

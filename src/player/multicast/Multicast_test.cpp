@@ -12,7 +12,7 @@
 #include "platform/rtmp/Command.h"
 #include "platform/rtmp/NetConnection.h"
 #include "platform/rtmp/testsupport/ScriptedServer.h"
-#include "platform/runtime/VirtualClock.h"
+#include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +24,7 @@ namespace vx::player {
 namespace {
 
 using platform::rtmp::test::ScriptedServer;
+using vx::test::spinUntil;
 
 class ScriptedGroup : public PeerGroup {
 public:
@@ -54,8 +55,7 @@ public:
 };
 
 struct MulticastFixture : ::testing::Test {
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     ScriptedGroups groups;
     ScriptedServer server;
     std::unique_ptr<OSMFPlayer> player;
@@ -76,7 +76,6 @@ struct MulticastFixture : ::testing::Test {
     }
     void TearDown() override { player.reset(); }
 
-    bool waitFor(const std::function<bool()>& done) { return vx::test::spinUntil(done, &clock); }
     // The addresses the player connected to, in order (tcUrl of each connect).
     QStringList connections() const
     {
@@ -97,7 +96,7 @@ struct MulticastFixture : ::testing::Test {
     // Waits for the n-th group to be joined (after its connection succeeded).
     ScriptedGroup* joined(qsizetype n)
     {
-        return waitFor([&] { return groups.joined.size() >= n; }) ? groups.joined[n - 1].data() : nullptr;
+        return spinUntil([&] { return groups.joined.size() >= n; }, &clock) ? groups.joined[n - 1].data() : nullptr;
     }
 };
 
@@ -113,7 +112,7 @@ TEST_F(MulticastFixture, ClosedConnectionsRotateThroughTheServers)
     group->report(PeerGroup::CONNECT_SUCCESS);
     EXPECT_TRUE(player->isNetworkOK());
     EXPECT_EQ(player->mediaElement()->loadState(), platform::media::LoadState::Ready);
-    ASSERT_TRUE(waitFor([&] { return server.peer()->find(QStringLiteral("play")); }));
+    ASSERT_TRUE(spinUntil([&] { return server.peer()->find(QStringLiteral("play")); }, &clock));
     EXPECT_EQ(server.peer()->find(QStringLiteral("play"))->command.args.value(0).toString(), "stream1");
 
     for (int closed = 1; closed <= 2; ++closed) {
@@ -125,7 +124,7 @@ TEST_F(MulticastFixture, ClosedConnectionsRotateThroughTheServers)
     }
     const qsizetype before = server.peers().size();
     server.peer()->drop();
-    ASSERT_TRUE(waitFor([&] { return player->multicastInfo()->currentServerIndex == 0; }));
+    ASSERT_TRUE(spinUntil([&] { return player->multicastInfo()->currentServerIndex == 0; }, &clock));
     clock.advance(1000);
     EXPECT_EQ(server.peers().size(), before) << "no new connection at the loop's end";
     EXPECT_EQ(connections(), QStringList({server.url("a") + "?auth=tok", server.url("b") + "?auth=tok", server.url("c") + "?auth=tok"}));
@@ -229,8 +228,7 @@ TEST_F(MulticastFixture, AnEmptyServerListPlaysNothing)
 // Without a provider of our own no group can be joined: the default one fails.
 TEST(MulticastDefault, NoPeerGroupsCanBeJoinedHere)
 {
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     QStringList codes;
     platform::rtmp::NetConnection connection;
     auto group = PeerGroupProvider::current().join(connection, QStringLiteral("G"));

@@ -2,8 +2,8 @@
 // the footer is complete, and the picture's doubled size.
 #include "standaloneWebcast/view/WebcastFooter.h"
 
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/ImageView.h"
+#include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
 #include <QImage>
@@ -13,12 +13,9 @@
 namespace vx::standaloneWebcast {
 namespace {
 
-using platform::runtime::ScopedScheduler;
-using platform::runtime::VirtualClock;
 
 struct WebcastFooterTest : ::testing::Test {
-    VirtualClock clock;
-    ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
 };
 
 struct BrandingCase {

@@ -19,9 +19,7 @@
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/logging/Log.h"
 #include "platform/runtime/BusyIndicator.h"
-#include "platform/runtime/Scheduler.h"
 #include "platform/runtime/StorageDirectory.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/ImageView.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
@@ -31,6 +29,7 @@
 #include "proxy/flashproxy/features/venuestructure/pub/VenueStructureRecords.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -241,8 +240,7 @@ protected:
     }
     int count(const QString& name) const { return int(sent.count(name)); }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     QTemporaryDir tmp;
     std::shared_ptr<infra::ApplicationFacade> facade;
     std::shared_ptr<AttendeeMainApplicationProxy> main;

@@ -22,8 +22,6 @@
 #include "mobile/infra/StorageManager.h"
 #include "platform/runtime/OutsideBrowser.h"
 #include "platform/runtime/StorageDirectory.h"
-#include "platform/runtime/Scheduler.h"
-#include "platform/runtime/VirtualClock.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionServiceInterfaceConstants.h"
 #include "proxy/flashproxy/features/office/impl/OfficeServiceProxy.h"
@@ -33,6 +31,7 @@
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -248,8 +247,7 @@ protected:
     }
 
     QTemporaryDir tmp;
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scheduled{clock};
+    vx::test::ScopedVirtualClock clock;
     std::shared_ptr<infra::ApplicationFacade> facade;
     std::shared_ptr<RecordingUsers> users;
     std::shared_ptr<RecordingOffice> office;

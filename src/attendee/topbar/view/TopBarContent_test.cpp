@@ -1,11 +1,10 @@
 #include "attendee/topbar/model/BriefcaseCount.h"
 #include "attendee/topbar/model/TopBarReadiness.h"
-#include "platform/runtime/Scheduler.h"
-#include "platform/runtime/VirtualClock.h"
 #include "attendee/topbar/view/TopBarContent.h"
 
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -144,8 +143,7 @@ public:
 // absent, failed or silent model lets it start without Now Live.
 TEST(TopBarReadiness, StartsOnceEverythingIsReadyAndNeverWaitsForever)
 {
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     struct Case {
         const char* name;
         bool hasModel;

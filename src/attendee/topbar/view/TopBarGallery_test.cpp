@@ -5,14 +5,13 @@
 #include "attendee/topbar/view/components/TopBarButtons.h"
 #include "attendee/infra/view/components/DropDownListAttendee.h"
 #include "attendee/infra/view/components/UnreadMessagesCounter.h"
-#include "platform/runtime/Scheduler.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/List.h"
 #include "platform/ui/Scale.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "testsupport/Gallery.h"
 #include "testsupport/GalleryContent.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QApplication>
 #include <QDir>
@@ -78,8 +77,7 @@ protected:
         QApplication::sendEvent(target, &event);
     }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     QWidget window;
     TopBarAttendeeView* bar = nullptr;
 };
@@ -273,8 +271,7 @@ TEST_F(TopBarGallery, NowLiveFadesWithTheSearch)
 // shows no open arrow. Folding the box closes a list left open.
 TEST(SearchKindList, OffersTheKindsTheVenueAllows)
 {
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     for (const bool visitors : {false, true}) {
         SCOPED_TRACE(visitors ? "content and visitors" : "content only");
         QWidget window;

@@ -10,6 +10,7 @@
 #include "proxy/flashproxy/services/StubTestSupport.h"
 
 #include "TwitterPages.h"
+#include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
 #include <QDateTime>
@@ -128,8 +129,7 @@ protected:
         return out;
     }
 
-    vx::platform::runtime::VirtualClock clock;
-    vx::platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     std::shared_ptr<vx::platform::runtime::MemoryProtectedStore> store =
         std::make_shared<vx::platform::runtime::MemoryProtectedStore>();
     TwitterPages pages;

@@ -8,11 +8,11 @@
 #include "attendee/twitter/view/renderers/TwitterItemRenderer.h"
 #include "attendee/webcast/infra/data/WebcastInterfaces.h"
 #include "platform/runtime/OutsideBrowser.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/RichTextView.h"
 #include "testsupport/Gallery.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QCoreApplication>
 #include <QEnterEvent>
@@ -50,8 +50,7 @@ protected:
         view->grab().save(QDir(vx::test::galleryDirectory()).filePath(name));
     }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     QWidget application;
     webcast::AlternateTextHost host{&application};
     QStringList events;

@@ -10,6 +10,7 @@
 #include "proxy/flashproxy/services/StubTestSupport.h"
 
 #include "UrlTunnelPage.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -112,8 +113,7 @@ protected:
     }
     UrlTunnelPage& page() { return server.urlTunnelPage(); }
 
-    runtime::VirtualClock clock{1'767'000'000'000};
-    runtime::ScopedScheduler scheduler{clock};
+    vx::test::ScopedVirtualClock clock{1'767'000'000'000};
     std::shared_ptr<runtime::MemoryProtectedStore> store = std::make_shared<runtime::MemoryProtectedStore>();
     runtime::RecordingOutsideBrowser browser;
     runtime::ScopedOutsideBrowser installedBrowser{browser};

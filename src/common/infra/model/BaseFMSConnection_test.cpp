@@ -5,7 +5,7 @@
 #include "platform/rtmp/NetConnection.h"
 #include "platform/rtmp/testsupport/ScriptedServer.h"
 #include "platform/store/LocalStore.h"
-#include "platform/runtime/VirtualClock.h"
+#include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
 #include <QFile>
@@ -19,7 +19,6 @@ namespace vx::infra::test {
 namespace {
 
 using platform::runtime::LocalStore;
-using platform::runtime::VirtualClock;
 
 // A host that never resolves: candidates report nothing useful, so only the
 // hunt's own timer moves it on.
@@ -80,8 +79,7 @@ protected:
 
     QTemporaryDir storage;
     std::shared_ptr<ApplicationFacade> facade;
-    VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     QList<Heard> heard;
 };
 

@@ -26,9 +26,10 @@
 #include "platform/store/LocalStore.h"
 #include "platform/runtime/OutsideBrowser.h"
 #include "platform/runtime/StorageDirectory.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Component.h"
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
+#include "testsupport/ScopedVirtualClock.h"
+#include "testsupport/SpinUntil.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -41,6 +42,7 @@ namespace amf = platform::amf;
 namespace runtime = platform::runtime;
 using platform::mvc::CommandClass;
 using platform::mvc::Notification;
+using vx::test::spinUntil;
 using Control = InfraControlNotificationNames;
 using Model = InfraModelNotificationNames;
 using Warnings = common::warnings::WarningsNotificationNames;
@@ -117,8 +119,7 @@ private:
 
 class MobileStartupCommandTest : public flashproxy::test::StubTest {
 protected:
-    runtime::VirtualClock clock;
-    runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     runtime::RecordingOutsideBrowser browser;
     runtime::ScopedOutsideBrowser scopedBrowser{browser};
     QTemporaryDir storage;
@@ -200,9 +201,8 @@ protected:
         ASSERT_TRUE(server.loadEvent(eventDir.path(), &error)) << qPrintable(error);
     }
 
-    bool pump(const std::function<bool()>& done) { return vx::test::spinUntil(done, &clock); }
     // Waits until every request sent has been answered and handled.
-    void settle() { ASSERT_TRUE(pump([] { return platform::remoting::test::networkIdle(); })); }
+    void settle() { ASSERT_TRUE(spinUntil([] { return platform::remoting::test::networkIdle(); }, &clock)); }
 
     mobile::LaunchKeys launchKeys(const QString& ticketKey = QStringLiteral("ticket")) const
     {
@@ -231,9 +231,9 @@ protected:
         server.invalidateSubscriptions(QUEUE);
         Passes::log.clear();
         sendStartUp(launchKeys());
-        ASSERT_TRUE(pump([&] {
+        ASSERT_TRUE(spinUntil([&] {
             return Passes::log.contains(QStringLiteral("mediators")) && server.subscriptionCount(QUEUE) == 1;
-        }));
+        }, &clock));
     }
 
     QList<sampleserver::LoggedMessage> callsTo(const QString& operation) const
@@ -403,7 +403,7 @@ TEST_F(MobileStartupCommandTest, ReconnectSendsElapsedTimeAndLocationAndSetsWarn
         notifications.clear();
         server.clearLog();
         facade->sendNotification(Model::QUEUE_CONNECTION_LOST);
-        ASSERT_TRUE(pump([&] { return count(Control::RECOVER_FROM_DISCONNECTION) == 1; }));
+        ASSERT_TRUE(spinUntil([&] { return count(Control::RECOVER_FROM_DISCONNECTION) == 1; }, &clock));
 
         const auto calls = callsTo(QStringLiteral("reconnect"));
         ASSERT_EQ(calls.size(), 1);
@@ -423,7 +423,7 @@ TEST_F(MobileStartupCommandTest, ReconnectSendsElapsedTimeAndLocationAndSetsWarn
         EXPECT_FALSE(facade->retrieveProxyAs<ApplicationUnloadedProxyI>(InfraModelProxiesNames::APPLICATION_UNLOADED_PROXY)
                          ->alreadyDisconnected());
         EXPECT_EQ(BaseStartupCommand::nextReconnectDelay(), 0) << "a success starts the delays over";
-        ASSERT_TRUE(pump([&] { return server.subscriptionCount(QUEUE) == 1; }));
+        ASSERT_TRUE(spinUntil([&] { return server.subscriptionCount(QUEUE) == 1; }, &clock));
     }
 }
 
@@ -456,7 +456,7 @@ TEST_F(MobileStartupCommandTest, FailedReconnectsBackOff)
     server.clearLog();
     notifications.clear();
     facade->sendNotification(Model::QUEUE_CONNECTION_LOST);
-    ASSERT_TRUE(pump([&] { return count(Warnings::SHOW_HIGH_WARNING) == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return count(Warnings::SHOW_HIGH_WARNING) == 1; }, &clock));
     EXPECT_EQ(callsTo(QStringLiteral("reconnect")).size(), 1) << "the first attempt goes at once";
 
     const int expectedDelays[] = {1000, 2000, 4000, 8000, 16000, 30000, 30000};
@@ -471,7 +471,7 @@ TEST_F(MobileStartupCommandTest, FailedReconnectsBackOff)
         EXPECT_EQ(callsTo(QStringLiteral("reconnect")).size(), attempts) << "not before its delay";
         clock.advance(1);
         ++attempts;
-        ASSERT_TRUE(pump([&] { return count(Warnings::SHOW_HIGH_WARNING) == attempts; }));
+        ASSERT_TRUE(spinUntil([&] { return count(Warnings::SHOW_HIGH_WARNING) == attempts; }, &clock));
         EXPECT_EQ(callsTo(QStringLiteral("reconnect")).size(), attempts);
     }
 
@@ -479,7 +479,7 @@ TEST_F(MobileStartupCommandTest, FailedReconnectsBackOff)
     server.setHttpFailure(503);
     clock.advance(30000);
     ++attempts;
-    ASSERT_TRUE(pump([&] { return count(Warnings::SHOW_HIGH_WARNING) == attempts; }));
+    ASSERT_TRUE(spinUntil([&] { return count(Warnings::SHOW_HIGH_WARNING) == attempts; }, &clock));
     EXPECT_TRUE(BaseStartupCommand::reconnectPending());
     EXPECT_EQ(BaseStartupCommand::nextReconnectDelay(), 30000);
 }
@@ -532,7 +532,7 @@ TEST_F(MobileStartupCommandTest, LogoffClearsAndOpensTheAnsweredPage)
             facade->sendNotification(name, 1800000);
         else
             facade->sendNotification(name);
-        ASSERT_TRUE(pump([&] { return !browser.opened.isEmpty(); }));
+        ASSERT_TRUE(spinUntil([&] { return !browser.opened.isEmpty(); }, &clock));
         const auto calls = callsTo(QStringLiteral("logoff"));
         ASSERT_EQ(calls.size(), 1);
         ASSERT_EQ(calls.first().arguments.size(), 2);
@@ -545,7 +545,7 @@ TEST_F(MobileStartupCommandTest, LogoffClearsAndOpensTheAnsweredPage)
         facade = ApplicationFacade::getInstance();
         EXPECT_FALSE(facade->hasProxy(InfraModelProxiesNames::FLASH_VARS_PROXY)) << "the application is cleared";
         EXPECT_FALSE(mobile::MobileAccessLayer::manager().invokationParams());
-        ASSERT_TRUE(pump([&] { return server.subscriptionCount(QUEUE) == 0; }));
+        ASSERT_TRUE(spinUntil([&] { return server.subscriptionCount(QUEUE) == 0; }, &clock));
     }
 }
 
@@ -630,7 +630,7 @@ TEST_F(MobileStartupCommandTest, ErrorsDuringStartUpOpenTheLogInPage)
         // The sign-in waits, so the start-up is still under way.
         server.setHold(CONNECTION, QStringLiteral("initMobileClientWithDetection"), true);
         sendStartUp(keys);
-        ASSERT_TRUE(pump([&] { return server.heldCount() == 1; }));
+        ASSERT_TRUE(spinUntil([&] { return server.heldCount() == 1; }, &clock));
         if (name == Model::GENERAL_ERROR)
             facade->sendNotification(name, QStringLiteral("INVALID_TICKET"));
         else
@@ -696,7 +696,7 @@ TEST_F(MobileStartupCommandTest, UnreadableStartUpAnswerOpensTheRestartDialog)
         server.setReplyRewrite(c.destination, c.operation, c.rewrite);
         Passes::log.clear();
         sendStartUp(launchKeys());
-        EXPECT_TRUE(pump([&] { return count(Control::OPEN_DIALOG_WINDOW) > 0; }));
+        EXPECT_TRUE(spinUntil([&] { return count(Control::OPEN_DIALOG_WINDOW) > 0; }, &clock));
         server.setReplyRewrite(c.destination, c.operation, nullptr);
         settle();
         const auto dialog = lastBody<DialogWindowNotificationPayload>(Control::OPEN_DIALOG_WINDOW);

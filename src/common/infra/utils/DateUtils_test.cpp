@@ -1,6 +1,6 @@
 #include "common/infra/utils/DateUtils.h"
 
-#include "platform/runtime/VirtualClock.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QTimeZone>
 #include <cmath>
@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 using vx::infra::DateUtils;
-using vx::platform::runtime::ScopedScheduler;
-using vx::platform::runtime::VirtualClock;
 
 namespace {
 
@@ -80,8 +78,7 @@ TEST_F(DeviceTimeZone, FormatTimeLocalUsesTheDeviceZone)
 TEST_F(DeviceTimeZone, LocalToUtcUsesTheOffsetInForceNow)
 {
     useZone("Europe/Berlin");
-    VirtualClock summer(utcMs(2014, 7, 1, 12, 0));
-    ScopedScheduler install(summer);
+    vx::test::ScopedVirtualClock summer(utcMs(2014, 7, 1, 12, 0));
     const QDateTime winter = QDateTime::fromMSecsSinceEpoch(utcMs(2014, 1, 10, 10, 0), QTimeZone::utc());
     EXPECT_EQ(DateUtils::localToUTC(winter).toMSecsSinceEpoch(), utcMs(2014, 1, 10, 8, 0));
     EXPECT_EQ(DateUtils::utcToLocal(winter).toMSecsSinceEpoch(), utcMs(2014, 1, 10, 12, 0));

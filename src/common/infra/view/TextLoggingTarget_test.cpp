@@ -1,19 +1,16 @@
 #include "common/infra/view/TextLoggingTarget.h"
 
-#include "platform/runtime/VirtualClock.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 using namespace vx::infra;
 using vx::platform::logging::Log;
-using vx::platform::runtime::ScopedScheduler;
-using vx::platform::runtime::VirtualClock;
 
 namespace {
 struct TextLoggingTargetTest : ::testing::Test {
-    VirtualClock clock;
-    ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     QPlainTextEdit area;
     std::shared_ptr<TextLoggingTarget> target = std::make_shared<TextLoggingTarget>(&area);
 

@@ -1,8 +1,8 @@
 #include "common/slides/localConnection/SlideLoaderBridge.h"
 
 #include "common/slides/localConnection/SlideLoaderBridgeEvents.h"
-#include "platform/runtime/VirtualClock.h"
 #include "testsupport/DeckServer.h"
+#include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
 #include <QRegularExpression>
@@ -70,8 +70,7 @@ protected:
         return bridge;
     }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     test::DeckServer decks;
     QList<Told> told;
     qsizetype read = 0;

@@ -28,6 +28,7 @@
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "SampleServer.h"
 #include "testsupport/IconFiles.h"
+#include "testsupport/SpinUntil.h"
 
 #include <QAbstractItemModel>
 #include <QDirIterator>
@@ -36,6 +37,7 @@
 using namespace vx::mobile;
 using vx::infra::test::PopupFixture;
 using vx::platform::runtime::ApplicationLifecycle;
+using vx::test::spinUntil;
 
 namespace {
 
@@ -363,7 +365,6 @@ protected:
         vx::platform::remoting::test::resetClientState();
         listening = server.listen();
     }
-    bool waitFor(const std::function<bool()>& done) { return vx::test::spinUntil(done, &clock); }
 
     vx::sampleserver::SampleServer server;
     bool listening = false;
@@ -426,9 +427,9 @@ TEST_F(SelfTestFixture, StreamRowFollowsTheTestStream)
         QPointer<SelfTest> test = view->currentTest();
         EXPECT_EQ(test->currentStage(), SelfTest::TESTING_BLAZEDS);
         EXPECT_EQ(test->channelId(), SelfTest::CHANNEL_ID);
-        ASSERT_TRUE(waitFor([&] { return view->blazeLook() == SelfTestView::Look::Tick; }));
+        ASSERT_TRUE(spinUntil([&] { return view->blazeLook() == SelfTestView::Look::Tick; }, &clock));
         EXPECT_EQ(view->streamLook(), SelfTestView::Look::Busy);
-        ASSERT_TRUE(waitFor([&] { return view->streamLook() == c.streamLook; }));
+        ASSERT_TRUE(spinUntil([&] { return view->streamLook() == c.streamLook; }, &clock));
         EXPECT_EQ(played, QStringLiteral("flash_video_test_new?auth=token.of-the-stream&aifp=1234567890123"));
         EXPECT_EQ(view->blazeLook(), SelfTestView::Look::Tick);
         if (c.streamThere)
@@ -450,7 +451,7 @@ TEST_F(SelfTestFixture, FailingServerCrossesServerRow)
     SelfTestView view;
     view.setRpcUrl(server.amfUrl());
     view.runTest();
-    ASSERT_TRUE(waitFor([&] { return view.blazeLook() == SelfTestView::Look::Cross; }));
+    ASSERT_TRUE(spinUntil([&] { return view.blazeLook() == SelfTestView::Look::Cross; }, &clock));
     EXPECT_EQ(view.streamLook(), SelfTestView::Look::Busy);
     ASSERT_NE(view.currentTest(), nullptr) << "kept until a button is pressed";
     EXPECT_EQ(view.currentTest()->currentStage(), SelfTest::TEST_BLAZEDS_FAILED);
@@ -465,17 +466,17 @@ TEST_F(SelfTestFixture, TryAgainDetachesTheRunningTest)
     SelfTestView view;
     view.setRpcUrl(server.amfUrl());
     view.runTest();
-    ASSERT_TRUE(waitFor([&] { return server.openExchanges() == 1; })); // the check waits on the server
+    ASSERT_TRUE(spinUntil([&] { return server.openExchanges() == 1; }, &clock)); // the check waits on the server
     QPointer<SelfTest> old = view.currentTest();
     EXPECT_EQ(view.blazeLook(), SelfTestView::Look::Busy);
     server.setHttpFailure(503);
     view.tryAgainButton()->click();
     EXPECT_NE(view.currentTest(), old.data());
     EXPECT_EQ(view.blazeLook(), SelfTestView::Look::Busy);
-    ASSERT_TRUE(waitFor([&] { return view.blazeLook() == SelfTestView::Look::Cross; }));
+    ASSERT_TRUE(spinUntil([&] { return view.blazeLook() == SelfTestView::Look::Cross; }, &clock));
     clock.advance(1000);
     // The old check's answer has gone out and whatever it reached has handled it.
-    ASSERT_TRUE(waitFor([&] { return server.openExchanges() == 0 && vx::platform::remoting::test::networkIdle(); }));
+    ASSERT_TRUE(spinUntil([&] { return server.openExchanges() == 0 && vx::platform::remoting::test::networkIdle(); }, &clock));
     EXPECT_EQ(view.blazeLook(), SelfTestView::Look::Cross) << "the old test's answer is ignored";
 }
 

@@ -5,7 +5,6 @@
 #include "mobile/webcast/mobileTemplates/SideBySideMobile.h"
 #include "mobile/webcast/mobileTemplates/TalkingHeadMobile.h"
 #include "platform/runtime/RunningDevice.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Effect.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
@@ -13,6 +12,7 @@
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "testsupport/Gallery.h"
 #include "testsupport/GalleryContent.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,8 +29,7 @@ using T = attendee::webcast::WebcastTemplateConstants;
 // The three tablet templates as the main webcast view shows them, with
 // speakers, a promotion picture and the enhanced questions panel.
 struct MobileTemplatesGallery : ::testing::Test {
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     std::shared_ptr<infra::ApplicationFacade> facade = infra::ApplicationFacade::getInstance();
     std::shared_ptr<attendee::webcast::KestrovaWebcastProxy> model =
         std::make_shared<attendee::webcast::KestrovaWebcastProxy>();

@@ -7,11 +7,11 @@
 #include "common/infra/ApplicationFacade.h"
 #include "mobile/webcast/mobileTemplates/SideBySideMobile.h"
 #include "mobile/webcast/mobileTemplates/TalkingHeadMobile.h"
-#include "platform/runtime/VirtualClock.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -95,8 +95,7 @@ protected:
     }
     static bool shown(const QWidget* w) { return w && !w->isHidden(); }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     std::shared_ptr<infra::ApplicationFacade> facade = infra::ApplicationFacade::getInstance();
     std::shared_ptr<KestrovaWebcastProxy> model = std::make_shared<KestrovaWebcastProxy>();
     std::shared_ptr<flashproxy::lecture::LectureInitFDTO> lecture = std::make_shared<flashproxy::lecture::LectureInitFDTO>();

@@ -1,6 +1,6 @@
 #include "platform/rtmp/testsupport/NginxPeer.h"
 
-#include "platform/rtmp/testsupport/Wait.h"
+#include "testsupport/SpinUntil.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -39,7 +39,7 @@ bool accepts(quint16 port)
     QObject::connect(&s, &QTcpSocket::connected, [&] { done = true; });
     QObject::connect(&s, &QTcpSocket::errorOccurred, [&] { done = true; });
     s.connectToHost(QHostAddress::LocalHost, port);
-    waitFor([&] { return done; });
+    vx::test::spinUntil([&] { return done; });
     return s.state() == QAbstractSocket::ConnectedState;
 }
 
@@ -56,7 +56,7 @@ void NginxPeer::stop(QProcess* process)
 {
     if (process && process->state() != QProcess::NotRunning) {
         process->kill(); // by its pid
-        process->waitForFinished(HANG_BOUND_MS);
+        process->waitForFinished(vx::test::HANG_MS);
     }
 }
 
@@ -71,7 +71,7 @@ bool NginxPeer::dropSubscribers(const QString& name)
     QNetworkAccessManager http;
     QNetworkReply* reply = http.get(QNetworkRequest(
         QUrl(QStringLiteral("http://127.0.0.1:%1/control/drop/subscriber?app=live&name=%2").arg(_controlPort).arg(name))));
-    waitFor([&] { return reply->isFinished(); });
+    vx::test::spinUntil([&] { return reply->isFinished(); });
     const bool ok = reply->isFinished() && reply->error() == QNetworkReply::NoError;
     if (!ok)
         _error = QStringLiteral("control page: ") + reply->errorString();
@@ -120,7 +120,7 @@ bool NginxPeer::start()
                         QStringLiteral("-t"), QString::number(VOD_SECONDS), QStringLiteral("-c:v"), QStringLiteral("libx264"),
                         QStringLiteral("-g"), QStringLiteral("25"), QStringLiteral("-c:a"), QStringLiteral("aac"),
                         QStringLiteral("-f"), QStringLiteral("flv"), _dir.filePath(QStringLiteral("vod/") + QLatin1String(VOD_CLIP))});
-    if (!make.waitForFinished(HANG_BOUND_MS) || make.exitCode() != 0)
+    if (!make.waitForFinished(vx::test::HANG_MS) || make.exitCode() != 0)
         return fail(QStringLiteral("ffmpeg could not make the clip: ") + QString::fromUtf8(make.readAll()));
 
     // A free port can be taken by another process before nginx binds it
@@ -178,12 +178,12 @@ bool NginxPeer::startNginx(const QString& nginx)
     _nginx->setProcessChannelMode(QProcess::MergedChannels);
     _nginx->start(nginx, {QStringLiteral("-p"), _dir.path(), QStringLiteral("-e"), _dir.filePath(QStringLiteral("error.log")),
                           QStringLiteral("-c"), _dir.filePath(QStringLiteral("nginx.conf"))});
-    if (!_nginx->waitForStarted(HANG_BOUND_MS))
+    if (!_nginx->waitForStarted(vx::test::HANG_MS))
         return fail(QStringLiteral("nginx did not start"));
     // Ready once both ports accept and it is still ours that runs (a port
     // that accepts may belong to another process), or failed once it has
     // exited.
-    waitFor([&] { return _nginx->state() == QProcess::NotRunning || (accepts(_port) && accepts(_controlPort)); });
+    vx::test::spinUntil([&] { return _nginx->state() == QProcess::NotRunning || (accepts(_port) && accepts(_controlPort)); });
     if (_nginx->state() != QProcess::NotRunning)
         _nginx->waitForFinished(SETTLE_MS);
     if (_nginx->state() == QProcess::NotRunning)
@@ -206,7 +206,7 @@ bool NginxPeer::startPublisher(const QString& name)
                             QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-g"), QStringLiteral("25"),
                             QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-f"), QStringLiteral("flv"),
                             url(QStringLiteral("live")) + QLatin1Char('/') + name});
-    if (!process->waitForStarted(HANG_BOUND_MS))
+    if (!process->waitForStarted(vx::test::HANG_MS))
         return fail(QStringLiteral("ffmpeg did not start"));
     return true;
 }

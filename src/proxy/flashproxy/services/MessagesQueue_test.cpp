@@ -6,7 +6,6 @@
 #include "common/infra/model/QueueMessageEvent.h"
 #include "common/infra/model/proxies/FlashVarsProxy.h"
 #include "common/infra/model/proxies/MessagesQueueProxy.h"
-#include "platform/runtime/VirtualClock.h"
 #include "proxy/flashproxy/features/questions/impl/QuestionsServiceProxy.h"
 #include "proxy/flashproxy/features/questions/pub/QuestionsRecords.h"
 #include "proxy/flashproxy/features/questions/pub/QuestionsServiceInterfaceConstants.h"
@@ -14,6 +13,7 @@
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
 #include "proxy/flashproxy/features/user/pub/UserServiceInterfaceConstants.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QtCore/QEventLoop>
 
@@ -84,8 +84,7 @@ protected:
         ASSERT_TRUE(pump([&] { return server.subscriptionCount(QUEUE) == 0; }));
     }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     std::shared_ptr<MessagesQueueProxy> queue;
 };
 

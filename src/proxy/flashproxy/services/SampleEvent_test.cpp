@@ -26,6 +26,7 @@
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
 #include "proxy/flashproxy/features/visit/pub/VisitRecords.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
@@ -349,8 +350,7 @@ TEST_F(SampleEventTest, OfficeListsHoldTypedRecords)
 // numbered in its queue's sequence; the server's command pushes one by name too.
 TEST_F(SampleEventTest, NamedPushesReachTheirNotifications)
 {
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     registerQueueSession(*facade, server);
     auto queue = std::make_shared<infra::MessagesQueueProxy>(QUEUE);
     facade->registerProxy(queue);

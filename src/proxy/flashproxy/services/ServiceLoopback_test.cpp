@@ -45,6 +45,7 @@
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "proxy/flashproxy/features/twitter/pub/TwitterRecords.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 namespace vx::flashproxy::test {
 namespace {
@@ -236,8 +237,7 @@ protected:
         EXPECT_EQ(notificationNames(), expected);
     }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     std::shared_ptr<infra::MessagesQueueProxy> queue;
     int nextEventId = 0;
 };

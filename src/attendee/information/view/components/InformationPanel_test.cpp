@@ -9,13 +9,12 @@
 #include "attendee/infra/view/components/ButtonAttendee.h"
 #include "common/infra/view/components/TreeList.h"
 #include "platform/collections/ListCollection.h"
-#include "platform/runtime/Scheduler.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/WidgetList.h"
 #include "testsupport/IconFiles.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QListView>
 #include <QMouseEvent>
@@ -50,8 +49,7 @@ protected:
         for (int i = 0; i < 3; ++i)
             clock.runPending();
     }
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
 };
 
 // Every colour text reads the same; none, or one that is no hex, is black.

@@ -4,14 +4,13 @@
 #include "attendee/infra/view/components/SpeakerItem.h"
 #include "attendee/infra/view/components/WebcastMoreDetails.h"
 #include "attendee/mainhall/view/events/LocationButtonData.h"
-#include "platform/runtime/Scheduler.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Effect.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "testsupport/Gallery.h"
 #include "testsupport/GalleryContent.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,15 +18,12 @@
 #include <gtest/gtest.h>
 
 using namespace vx::attendee;
-using vx::platform::runtime::ScopedScheduler;
-using vx::platform::runtime::VirtualClock;
 using vx::test::shownTexts;
 
 namespace {
 
 struct Shot {
-    VirtualClock clock;
-    ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
 
     void settle(QWidget& view)
     {

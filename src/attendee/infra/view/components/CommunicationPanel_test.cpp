@@ -1,12 +1,11 @@
 #include "attendee/infra/view/components/CommunicationPanel.h"
 
-#include "platform/runtime/Scheduler.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/List.h"
 #include "platform/ui/Scale.h"
 #include "testsupport/Gallery.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,8 +16,6 @@
 namespace vx::attendee {
 namespace {
 
-using platform::runtime::ScopedScheduler;
-using platform::runtime::VirtualClock;
 
 std::shared_ptr<const BoothMenuButtonData> action(const QString& label,
                                                   std::optional<BoothMenuButtonData::Children> children = std::nullopt)
@@ -50,8 +47,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    VirtualClock clock;
-    ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     QWidget window;
     CommunicationPanel* panel = nullptr;
     QList<std::shared_ptr<const BoothMenuButtonData>> chosen;

@@ -3,9 +3,9 @@
 // and a second tap on the face of the open list.
 #include "attendee/infra/view/components/DropDownListAttendee.h"
 
-#include "platform/runtime/VirtualClock.h"
 #include "testsupport/Gallery.h"
 #include "platform/ui/List.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QDir>
 #include <QMouseEvent>
@@ -54,8 +54,7 @@ protected:
         QCoreApplication::sendEvent(target, &e);
     }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     QWidget window;
     const QList<Look> looks = {{"standard", DropDownStyle::standard()}, {"mobile", DropDownStyle::mobile()}};
 };

@@ -2,9 +2,8 @@
 
 #include "attendee/mainhall/view/events/LocationClickedEvent.h"
 #include "attendee/mainhall/view/renderers/MainHallMediaWallItemRenderer.h"
-#include "platform/runtime/Scheduler.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Button.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -13,8 +12,6 @@
 using namespace vx::attendee;
 using vx::attendee::mainhall::LocationButtonData;
 using vx::attendee::mainhall::LocationClickedEvent;
-using vx::platform::runtime::ScopedScheduler;
-using vx::platform::runtime::VirtualClock;
 
 namespace {
 
@@ -59,8 +56,7 @@ TEST(MediaWallComponent, FillsAndOrdersPageByPage)
         {0, 2, false, "", 0, 0},
     };
     for (const Case& c : cases) {
-        VirtualClock clock;
-        ScopedScheduler scoped{clock};
+        vx::test::ScopedVirtualClock clock;
         MediaWallComponent wall;
         wall.setIsThreeColumns(c.threeColumns);
         wall.setRowsAmount(c.rows);
@@ -79,8 +75,7 @@ TEST(MediaWallComponent, FillsAndOrdersPageByPage)
 // Arrows turn one page at a time; a second press during a turn does nothing.
 TEST(MediaWallComponent, TurnsPagesWithTheArrows)
 {
-    VirtualClock clock;
-    ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     MediaWallComponent wall;
     wall.setRowsAmount(1);
     wall.setDataProvider(links(10)); // three pages of four
@@ -191,8 +186,7 @@ TEST(MediaWallComponent, TilePressesAndGreeting)
 // the grid at once, the width of one page of four tiles.
 TEST(MediaWallComponent, LinksArrivingAfterLayoutAreCentred)
 {
-    VirtualClock clock;
-    ScopedScheduler scoped(clock);
+    vx::test::ScopedVirtualClock clock;
     MediaWallComponent wall;
     wall.resize(2000, 900);
     wall.show();

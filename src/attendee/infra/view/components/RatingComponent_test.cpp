@@ -2,10 +2,9 @@
 
 #include "attendee/infra/view/components/RatingEvent.h"
 #include "attendee/infra/view/components/RatingStar.h"
-#include "platform/runtime/Scheduler.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Label.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QCoreApplication>
 #include <QEnterEvent>
@@ -14,8 +13,6 @@
 
 using namespace vx::attendee;
 using vx::flashproxy::RatingInfoFDTO;
-using vx::platform::runtime::ScopedScheduler;
-using vx::platform::runtime::VirtualClock;
 using vx::platform::ui::Component;
 using vx::platform::ui::Event;
 
@@ -58,8 +55,7 @@ void mouse(QWidget* w, QEvent::Type type, QPoint at = {1, 1})
 
 // A rating in a row of a window, on the virtual clock.
 struct Rated {
-    VirtualClock clock;
-    ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     Component host;
     RatingComponent* rating = new RatingComponent(&host);
     QList<int> votes;
@@ -270,8 +266,7 @@ TEST(RatingComponent, ClicksDoNotReachTheRow)
         int presses = 0;
         void mousePressEvent(QMouseEvent*) override { ++presses; }
     } row;
-    VirtualClock clock;
-    ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     auto* rating = new RatingComponent(&row);
     rating->initialize();
     rating->setRatingValue(info(3, 1));

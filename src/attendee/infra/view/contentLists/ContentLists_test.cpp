@@ -23,7 +23,6 @@
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/proxies/FlashVarsProxy.h"
 #include "platform/collections/ListCollectionModel.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/WidgetList.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/features/files/impl/FileServiceProxy.h"
@@ -39,6 +38,7 @@
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
 #include "proxy/flashproxy/services/StubTestSupport.h"
+#include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
 #include <QHostAddress>
@@ -241,8 +241,7 @@ protected:
     }
     QStringList names() const { return notificationNames(); }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     platform::ui::WidgetList list;
     std::unique_ptr<platform::collections::ListCollection> shown;
     std::unique_ptr<platform::collections::ListCollectionModel> model;

@@ -4,11 +4,11 @@
 #include "attendee/infra/view/forms/DynamicRegForm.h"
 
 #include "common/mobileInput/MobileTextWrapper.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Effect.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "testsupport/Gallery.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,8 +50,7 @@ std::shared_ptr<FormFieldFDTO> field(const QString& kind, const QString& label, 
 }
 
 struct Shot {
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     QWidget window;
     DynamicRegForm* form = new DynamicRegForm(&window);
 

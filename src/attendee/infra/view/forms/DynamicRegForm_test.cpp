@@ -5,9 +5,9 @@
 #include "attendee/infra/view/forms/FormOptionControls.h"
 #include "common/mobileInput/MobileTextInput.h"
 #include "common/mobileInput/MobileTextWrapper.h"
-#include "platform/runtime/VirtualClock.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -23,8 +23,6 @@ using flashproxy::exhibition::FieldOptionFDTO;
 using flashproxy::exhibition::FormFieldFDTO;
 using flashproxy::exhibition::FormQuestionAnswerFDTO;
 using flashproxy::exhibition::RegFormFDTO;
-using platform::runtime::ScopedScheduler;
-using platform::runtime::VirtualClock;
 
 std::shared_ptr<flashproxy::MultilingualTextFDTO> text(const QString& shown)
 {
@@ -75,8 +73,7 @@ std::shared_ptr<FormQuestionAnswerFDTO> answer(bool correct, QList<double> corre
 
 // A form on the virtual clock: builds run on the next frame.
 struct FormFixture : ::testing::Test {
-    VirtualClock clock;
-    ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     QWidget window;
     DynamicRegForm* form = new DynamicRegForm(&window);
     int mandatoryEvents = 0;

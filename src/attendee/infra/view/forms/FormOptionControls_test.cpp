@@ -1,10 +1,10 @@
 #include "attendee/infra/view/forms/FormOptionControls.h"
 
 #include "attendee/infra/view/components/CheckBoxAttendee.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Effect.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -14,8 +14,6 @@ namespace vx::attendee {
 namespace {
 
 using flashproxy::exhibition::FieldOptionFDTO;
-using platform::runtime::ScopedScheduler;
-using platform::runtime::VirtualClock;
 
 std::shared_ptr<FieldOptionFDTO> option(const QString& label, bool chosen = false, bool other = false,
                                         const QString& typed = {})
@@ -44,8 +42,7 @@ void key(QWidget* target, int code, const QString& text = {})
 }
 
 struct Controls : ::testing::Test {
-    VirtualClock clock;
-    ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     QWidget window;
     void SetUp() override
     {

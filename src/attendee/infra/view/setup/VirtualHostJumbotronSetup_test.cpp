@@ -12,10 +12,10 @@
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
 #include "platform/store/LocalStore.h"
-#include "platform/runtime/VirtualClock.h"
 #include "player/OSMFPlayer.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -38,8 +38,7 @@ TEST(VirtualHostJumbotronSetupTest, StoreNameReplacesBlanksColonsBracketsAndComm
 // itself on the first only, and the device remembers it under a name that a
 // new version of the greeting changes.
 struct Visits : ::testing::Test {
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     QTemporaryDir storage;
     std::shared_ptr<platform::mvc::Facade> facade = platform::mvc::Facade::create<platform::mvc::Facade>();
     std::shared_ptr<flashproxy::location::LocationDesignFDTO> design = std::make_shared<flashproxy::location::LocationDesignFDTO>();
@@ -111,8 +110,7 @@ TEST_F(Visits, MuteBackgroundVideoUnmutesOnlyWhatItMuted)
 // and the host hides at the ready that follows a run. Arriving anywhere
 // hides the button and stops it.
 struct Hosted : ::testing::Test {
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     QTemporaryDir storage;
     std::shared_ptr<infra::ApplicationFacade> facade = infra::ApplicationFacade::getInstance();
     std::shared_ptr<flashproxy::location::LocationDesignFDTO> design = std::make_shared<flashproxy::location::LocationDesignFDTO>();

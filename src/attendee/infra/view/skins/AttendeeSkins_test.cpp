@@ -3,10 +3,10 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "attendee/infra/view/skins/ColorableButtonSkins.h"
 #include "attendee/infra/view/skins/WindowControlSkins.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Effect.h"
 #include "testsupport/Gallery.h"
 #include "testsupport/GalleryContent.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,8 +21,6 @@
 namespace vx::attendee {
 namespace {
 
-using platform::runtime::ScopedScheduler;
-using platform::runtime::VirtualClock;
 using platform::ui::ButtonLook;
 using platform::ui::ButtonSkin;
 using platform::ui::SkinClass;
@@ -483,8 +481,7 @@ TEST(ButtonAttendee, TruncatedLabelOffersItsFullTextOnlyWhenCut)
 // A sheet of the attendee buttons in their states, for a look.
 TEST(AttendeeSkinsGallery, ButtonSheet)
 {
-    VirtualClock clock;
-    ScopedScheduler scheduler(clock);
+    vx::test::ScopedVirtualClock clock;
     QWidget sheet;
     sheet.resize(760, 420);
     struct Row {

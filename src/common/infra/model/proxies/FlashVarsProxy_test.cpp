@@ -10,10 +10,10 @@
 #include "platform/amf/Amf3Reader.h"
 #include "platform/amf/Amf3Writer.h"
 #include "platform/amf/Convert.h"
-#include "platform/runtime/VirtualClock.h"
 #include "proxy/flashproxy/features/helper/pub/ConnectionRecords.h"
 #include "proxy/flashproxy/infra/RecordRegistration.h"
 #include "proxy/flashproxy/infra/data/ConnectResult.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,6 @@ using vx::flashproxy::ConnectResultFDTO;
 using vx::flashproxy::InitInfo;
 using vx::flashproxy::helper::UserWindowFDTO;
 using vx::mobile::MobileAccessLayer;
-using vx::platform::runtime::ScopedScheduler;
-using vx::platform::runtime::VirtualClock;
 namespace amf = vx::platform::amf;
 
 namespace {
@@ -82,8 +80,7 @@ protected:
         return std::dynamic_pointer_cast<ConnectResultFDTO>(amf::decodeAmf3(bytes).record());
     }
 
-    VirtualClock clock{DEVICE_START_MS};
-    ScopedScheduler installClock{clock};
+    vx::test::ScopedVirtualClock clock{DEVICE_START_MS};
 };
 
 // A decoded connect answer becomes the session record, keys in their fixed

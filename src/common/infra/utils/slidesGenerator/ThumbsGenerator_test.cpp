@@ -1,9 +1,9 @@
 #include "common/infra/utils/slidesGenerator/ThumbsGenerator.h"
 
 #include "common/infra/utils/slidesGenerator/LegacySlidesMediator.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/MovieLoader.h"
 #include "testsupport/DeckServer.h"
+#include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
 #include <QTemporaryDir>
@@ -60,8 +60,7 @@ protected:
         ASSERT_TRUE(test::spinUntil([&] { return loadsStarted > before; }, &clock));
     }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     test::DeckServer decks;
     Receiver receiver;
     QObject context;

@@ -8,12 +8,12 @@
 #include "common/infra/view/components/VisualTimer.h"
 #include "common/infra/view/components/search/SearchComponent.h"
 #include "common/infra/view/components/search/SearchTitle.h"
-#include "platform/runtime/Scheduler.h"
 #include "platform/runtime/VirtualClock.h"
 #include "testsupport/Gallery.h"
 #include "testsupport/GalleryContent.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/Scale.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,7 +26,6 @@
 #include <gtest/gtest.h>
 
 using namespace vx::infra;
-using vx::platform::runtime::ScopedScheduler;
 using vx::platform::runtime::VirtualClock;
 using vx::test::shownTexts;
 
@@ -84,8 +83,7 @@ protected:
     void SetUp() override { vx::platform::ui::Effect::setZeroDuration(true); }
     void TearDown() override { vx::platform::ui::Effect::setZeroDuration(false); }
 
-    VirtualClock clock;
-    ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
 };
 
 } // namespace

@@ -4,9 +4,9 @@
 #include "common/infra/view/components/MobileLoggingView.h"
 #include "common/infra/view/popup/PopupCommand.h"
 #include "platform/runtime/OutsideBrowser.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PopupManager.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -37,8 +37,7 @@ protected:
 
     bool shows(const QString& text) const { return view->loggerText->toPlainText().contains(text); }
 
-    vx::platform::runtime::VirtualClock clock;
-    vx::platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     QWidget frame;
     MobileLoggingView* view;
 };

@@ -1,21 +1,17 @@
 #include "common/infra/view/components/ProgressBar.h"
 #include "common/infra/view/components/ProgressBarSkin.h"
 
-#include "platform/runtime/Scheduler.h"
-#include "platform/runtime/VirtualClock.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 
 using namespace vx::infra;
-using vx::platform::runtime::ScopedScheduler;
-using vx::platform::runtime::VirtualClock;
 
 namespace {
 
 struct Bar {
-    VirtualClock clock;
-    ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     ProgressBar bar;
 
     explicit Bar(bool alternative = false)

@@ -1,14 +1,11 @@
 #include "common/infra/view/components/TreeList.h"
 
-#include "platform/runtime/Scheduler.h"
-#include "platform/runtime/VirtualClock.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 
 using namespace vx::infra;
-using vx::platform::runtime::ScopedScheduler;
-using vx::platform::runtime::VirtualClock;
 
 namespace {
 
@@ -221,8 +218,7 @@ TEST(TreeList, DfsTable)
 // reopening selects its row again one frame later.
 TEST(TreeList, KeepsTheSelectionAcrossCloseAndReopen)
 {
-    VirtualClock clock;
-    ScopedScheduler scoped(clock);
+    vx::test::ScopedVirtualClock clock;
     Tree t;
     FlatTreeArrayList list(t.venue);
     TreeList view;

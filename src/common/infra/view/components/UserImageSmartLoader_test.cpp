@@ -1,8 +1,7 @@
 #include "common/infra/view/components/UserImageSmartLoader.h"
 
-#include "platform/runtime/Scheduler.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/ImageView.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -11,8 +10,6 @@
 #include <gtest/gtest.h>
 
 using namespace vx::infra;
-using vx::platform::runtime::ScopedScheduler;
-using vx::platform::runtime::VirtualClock;
 
 namespace {
 
@@ -27,8 +24,7 @@ QString picture(const QTemporaryDir& dir, QSize size, const char* format = "PNG"
 }
 
 struct Box {
-    VirtualClock clock;
-    ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     UserImageSmartLoader box;
     int completes = 0;
     Box()
@@ -74,8 +70,7 @@ TEST(UserImageSmartLoader, FittingTable)
 TEST(UserImageSmartLoader, EarlySourceAndEmptySource)
 {
     QTemporaryDir dir;
-    VirtualClock clock;
-    ScopedScheduler scoped(clock);
+    vx::test::ScopedVirtualClock clock;
     UserImageSmartLoader box;
     box.resize(200, 200);
     box.setSource(picture(dir, {20, 20}));

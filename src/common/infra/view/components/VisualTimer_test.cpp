@@ -1,20 +1,17 @@
 #include "common/infra/view/components/VisualTimer.h"
 
 #include "platform/runtime/Scheduler.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Label.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <gtest/gtest.h>
 
 using namespace vx::infra;
-using vx::platform::runtime::ScopedScheduler;
-using vx::platform::runtime::VirtualClock;
 
 namespace {
 
 struct Timer {
-    VirtualClock clock;
-    ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     VisualTimer view;
     int completes = 0;
     qint64 completedAt = -1;

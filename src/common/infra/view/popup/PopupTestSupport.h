@@ -12,11 +12,11 @@
 #include "common/infra/view/popup/TitleWindowAttendee.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/runtime/OutsideBrowser.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/PopupLayer.h"
 #include "platform/ui/PopupManager.h"
 #include "testsupport/Gallery.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -216,8 +216,7 @@ protected:
         facade->registerProxy(std::make_shared<FlashVarsProxy>(record));
     }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     platform::runtime::RecordingOutsideBrowser browser;
     platform::runtime::ScopedOutsideBrowser scopedBrowser{browser};
     QWidget frame;

@@ -1,11 +1,11 @@
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "common/moderatedChat/view/components/ModeratedChatAttendeeStreamComponent.h"
 #include "common/moderatedChat/view/components/QuestionToTextFlow.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichTextView.h"
 #include "proxy/flashproxy/features/questions/pub/QuestionsRecords.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -56,8 +56,7 @@ protected:
     }
     QString shownText() const { return stream.streamView()->text(); }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     Stream stream;
 };
 

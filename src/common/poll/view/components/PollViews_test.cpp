@@ -3,7 +3,6 @@
 #include "common/poll/view/components/PollViews.h"
 
 #include "attendee/infra/view/components/ButtonAttendee.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Effect.h"
 #include "proxy/flashproxy/features/poll/pub/PollRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
@@ -11,6 +10,7 @@
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "testsupport/Gallery.h"
 #include "testsupport/IconFiles.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QDir>
 #include <QMouseEvent>
@@ -45,8 +45,7 @@ protected:
     // Taps the row's mark, 1-based.
     void tap(int row) { view.answersDOC().at(row - 1)->markTapped(); }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     PollView view;
 };
 
@@ -151,8 +150,7 @@ TEST(AnswerResult, SharesRoundToATenth)
 class ResultsViewTest : public ::testing::Test {
 protected:
     ~ResultsViewTest() override { platform::ui::Effect::finishAll(); }
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     PollResultsView view;
 };
 
@@ -206,8 +204,7 @@ TEST(PollResultsPhoneView, ClosesThroughItsOwnButton)
 // Gallery: a single- and a multiple-choice poll with marks, and results.
 TEST(PollGallery, PollsOfBothKindsAndResults)
 {
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     const auto save = [](QWidget& w, const char* name) {
         w.resize(w.sizeHint().expandedTo(QSize(640, 420)));
         w.show();

@@ -11,7 +11,7 @@ namespace {
 
 class ControlsTest : public ::testing::Test {
 protected:
-    ControlsTest() : scoped(clock)
+    ControlsTest()
     {
         window.resize(1400, 400);
         holder = new QWidget(&window);
@@ -39,8 +39,7 @@ protected:
         clock.runPending();
     }
 
-    vx::platform::runtime::VirtualClock clock;
-    vx::platform::runtime::ScopedScheduler scoped;
+    vx::test::ScopedVirtualClock clock;
     QWidget window;
     QWidget* holder = nullptr;
     WhiteBoardControlsView* bar = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/runtime/VirtualClock.h"
 #include "platform/ui/ImageLoader.h"
 #include "testsupport/ClosedPort.h"
+#include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
 #include <QHttpServer>
@@ -20,7 +21,6 @@
 using vx::mobile::BandwidthTest;
 using vx::mobile::SelfTest;
 using vx::mobile::ShellSettings;
-using vx::platform::runtime::ScopedScheduler;
 using vx::platform::runtime::VirtualClock;
 using vx::platform::ui::Event;
 using vx::test::spinUntil;
@@ -150,8 +150,7 @@ TEST(BandwidthTestTest, MeasuresThreeDownloadsAndAveragesThem)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        VirtualClock clock;
-        ScopedScheduler scoped(clock);
+        vx::test::ScopedVirtualClock clock;
         ImageServer server;
         server.sizes = c.sizes;
         BandwidthTest test(server.address());
@@ -186,8 +185,7 @@ TEST(BandwidthTestTest, IoErrorEndsTheRun)
 {
     for (const qsizetype failAt : {0, 1, 2}) {
         SCOPED_TRACE(failAt);
-        VirtualClock clock;
-        ScopedScheduler scoped(clock);
+        vx::test::ScopedVirtualClock clock;
         ImageServer server;
         server.failAt = failAt;
         BandwidthTest test(server.address());
@@ -224,8 +222,7 @@ TEST(BandwidthTestTest, UnreachableHostFails)
 // the new run's three downloads count, and it completes once.
 TEST(BandwidthTestTest, RestartDuringARunBeginsAFreshRun)
 {
-    VirtualClock clock;
-    ScopedScheduler scoped(clock);
+    vx::test::ScopedVirtualClock clock;
     ImageServer server;
     server.sizes = {125'000, 1, 250'000, 250'000, 250'000};
     BandwidthTest test(server.address());
@@ -256,8 +253,7 @@ TEST(BandwidthTestTest, RestartDuringARunBeginsAFreshRun)
 // with a finite average instead of a division by zero.
 TEST(BandwidthTestTest, NumOfTestsLoweredToZeroDuringARun)
 {
-    VirtualClock clock;
-    ScopedScheduler scoped(clock);
+    vx::test::ScopedVirtualClock clock;
     ImageServer server;
     server.sizes = {250'000, 500'000};
     BandwidthTest test(server.address());

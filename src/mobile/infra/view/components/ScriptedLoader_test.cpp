@@ -1,7 +1,6 @@
 #include "mobile/infra/view/components/ScriptedLoader.h"
-#include "platform/runtime/Scheduler.h"
-#include "platform/runtime/VirtualClock.h"
 #include "testsupport/Gallery.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QDir>
 #include <QImage>
@@ -40,8 +39,7 @@ protected:
         return image.pixelColor(QPoint(52 + int(std::lround(4 * x)), 52 + int(std::lround(4 * y))));
     }
 
-    runtime::VirtualClock clock;
-    runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
 };
 
 // Right after construction the opaque spoke points up, the tail fades counter-clockwise to the

@@ -5,9 +5,9 @@
 #include "attendee/infra/view/components/player/PlayerComponentEventNames.h"
 #include "attendee/infra/view/components/player/PlayerControls.h"
 #include "attendee/infra/view/components/player/VirtualHostButton.h"
-#include "platform/runtime/VirtualClock.h"
 #include "player/Events/MediaFrameworkEvents.h"
 #include "player/OSMFPlayer.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,7 @@ namespace {
 namespace E = PlayerComponentEventNames;
 
 struct Panel {
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     QWidget location;
     Greeting* greeting = new Greeting(&location);
     FullyCustomizedPlayerControls controls;
@@ -82,8 +81,7 @@ TEST(GreetingTest, CloseForIosAndBarRow)
 // buffering leaves it.
 TEST(VirtualHostButtonTest, ClicksAndHostStates)
 {
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     VirtualHostButton button;
     platform::ui::Component host;
     button.setPlayer(&host);
@@ -110,8 +108,7 @@ TEST(VirtualHostButtonTest, ClicksAndHostStates)
 // The bar shows on pointer entry over a video jumbotron, never over a picture.
 TEST(JumbotronPlayerTest, BarOnlyOverAVideo)
 {
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     JumbotronPlayer view;
     view.resize(400, 240);
     view.jumbotron()->setImageSource(QStringLiteral("http://127.0.0.1:1/board.png"));

@@ -13,6 +13,7 @@
 #include "platform/ui/Effect.h"
 #include "player/OSMFPlayer.h"
 #include "testsupport/Gallery.h"
+#include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
 #include <QDir>
@@ -24,8 +25,7 @@ namespace {
 namespace mt = platform::media::test;
 
 struct Shot {
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     void settle(QWidget& view)
     {
         view.show();

@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "player/Events/MediaFrameworkEvents.h"
 #include "player/OSMFPlayer.h"
+#include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
 #include <QBoxLayout>
@@ -25,8 +26,7 @@ namespace mt = platform::media::test;
 // A component on the virtual clock that records the state words and
 // maxima it raises.
 struct Location {
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     QWidget window;
     PlayerComponent* component = new PlayerComponent(&window);
     QStringList states;

@@ -5,12 +5,12 @@
 #include "attendee/infra/view/components/player/VolumeSlider.h"
 #include "attendee/infra/view/skins/player/PlayerControlSkins.h"
 #include "mobile/infra/DeviceFacts.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "player/Events/MediaFrameworkEvents.h"
 
 #include "testsupport/Contrast.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QCoreApplication>
 #include <QLayout>
@@ -28,8 +28,7 @@ using platform::ui::SkinClass;
 // A bar bound to a stand-in player that the test makes speak; what the bar
 // raises is recorded by short name (seeks with their target).
 struct Bar {
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     QWidget window;
     platform::ui::Component player;
     PlayerControls* bar = new PlayerControls(&window);

@@ -2,8 +2,8 @@
 
 #include "common/infra/Version.h"
 #include "platform/logging/Log.h"
-#include "platform/runtime/VirtualClock.h"
 #include "testsupport/ClosedPort.h"
+#include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
 #include <QCoreApplication>
@@ -22,8 +22,6 @@
 using namespace vx::infra;
 using vx::platform::logging::Log;
 using vx::platform::logging::Logger;
-using vx::platform::runtime::ScopedScheduler;
-using vx::platform::runtime::VirtualClock;
 
 namespace {
 
@@ -128,8 +126,7 @@ private:
 using vx::test::spinUntil;
 
 struct ServerLoggingTargetTest : ::testing::Test {
-    VirtualClock clock;
-    ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     TestLogServer server;
     Logger log = Log::getLogger(QStringLiteral("com.kestrova.test.Sample"));
     std::shared_ptr<ServerLoggingTarget> target;

@@ -6,11 +6,10 @@
 #include "common/infra/view/components/search/SearchTextInput.h"
 #include "common/infra/view/components/search/SearchTitle.h"
 #include "common/infra/view/components/search/UserInfoSearcher.h"
-#include "platform/runtime/Scheduler.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -18,8 +17,6 @@
 #include <gtest/gtest.h>
 
 using namespace vx::infra;
-using vx::platform::runtime::ScopedScheduler;
-using vx::platform::runtime::VirtualClock;
 using vx::platform::ui::Component;
 using vx::platform::ui::Event;
 
@@ -184,8 +181,7 @@ TEST(SearchComponent, SwitchingStatesRaisesNothing)
 // 25 design pixels down, and the close button closes.
 TEST(SearchTitle, EarlyTextsCloseAndPlacement)
 {
-    VirtualClock clock;
-    ScopedScheduler scoped(clock);
+    vx::test::ScopedVirtualClock clock;
     SearchTitle title;
     title.setLabel("People");
     title.setSearchText("ann");

@@ -5,8 +5,8 @@
 #include "attendee/webcast/controlBar/model/RotationManager.h"
 #include "platform/runtime/DeviceKeys.h"
 #include "platform/runtime/RunningDevice.h"
-#include "platform/runtime/VirtualClock.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +35,7 @@ protected:
         platform::runtime::RunningDevice::reset();
     }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
 };
 
 } // namespace vx::mobile::test
