@@ -6,6 +6,7 @@
 
 #include "attendee/directory/control/DirectoryAttendeeCommand.h"
 #include "attendee/directory/view/components/DirectoryView.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "attendee/directory/view/mediators/DirectoryViewMediator.h"
 #include "attendee/directory/view/renderers/DirectoryMobileItemRenderer.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
@@ -245,6 +246,32 @@ TEST_F(DirectoryCarouselLoopbackTest, TurnsThroughTheRelatedEvents)
         << "the event's picture loads";
     vx::platform::ui::Effect::finishAll();
     view->grab().save(QDir(vx::test::galleryDirectory()).filePath(QStringLiteral("directory-related-events.png")));
+}
+
+// Open over a dark location, the panel keeps its own ground under the
+// related events, so that their dark title and name stay readable.
+TEST_F(DirectoryCarouselLoopbackTest, RelatedEventsLieOnThePanelsGroundOverADarkLocation)
+{
+    ASSERT_TRUE(settlesOn(QStringLiteral("Spring Security Summit")));
+    QWidget location;
+    location.setAutoFillBackground(true);
+    QPalette dark = location.palette();
+    dark.setColor(QPalette::Window, QColor(0x1D, 0x35, 0x51));
+    location.setPalette(dark);
+    location.resize(view->size());
+    view->setParent(&location);
+    view->move(0, 0);
+    view->show();
+    view->setCurrentState(DirectoryViewInterface::TABLET_NORMAL);
+    vx::platform::ui::Effect::finishAll();
+    const QImage shot = location.grab().toImage();
+    QWidget* events = view->relatedEventsGroup();
+    const QRect area(events->mapTo(&location, QPoint()), events->size());
+    ASSERT_FALSE(area.isEmpty());
+    ASSERT_TRUE(shot.rect().contains(area)) << area.x() << "," << area.y() << " " << area.width() << "x" << area.height() << " in " << shot.width() << "x" << shot.height();
+    for (const QPoint at : {area.topLeft() + QPoint(2, 2), area.topRight() + QPoint(-2, 2), area.bottomRight() - QPoint(2, 2)})
+        EXPECT_EQ(shot.pixelColor(at), infra::attendeePalette().directoryPanel) << at.x() << "," << at.y();
+    view->setParent(nullptr);
 }
 
 TEST_F(DirectoryCarouselLoopbackTest, ATapOnTheShownEventAsksBeforeLeaving)

@@ -71,8 +71,7 @@ protected:
 
 // The template hall: the template's record, one link panel listing the
 // hall's links in order, beside the record's link area, and the hall is
-// announced with the record; no jumbotron without one in the design. The
-// panel stays whole inside the hall.
+// announced with the record. The panel stays whole inside the hall.
 TEST_F(MainHallLoopback, TemplateHallShowsItsLinkPanelOverTheTemplate)
 {
     openHall();
@@ -95,13 +94,81 @@ TEST_F(MainHallLoopback, TemplateHallShowsItsLinkPanelOverTheTemplate)
     // The sample's link area sits near the top: the panel keeps its first row whole.
     EXPECT_TRUE(QRect(QPoint(), module->mobileMenuPH()->size()).contains(panel->geometry()))
         << panel->geometry().y();
-    EXPECT_FALSE(module->jumbotronPlayer()->isVisibleTo(module));
     EXPECT_FALSE(module->sponsorsWrapper()->isVisibleTo(module));
     ASSERT_FALSE(changed.isEmpty());
     ASSERT_TRUE(changed.last());
     EXPECT_TRUE(std::any_cast<std::shared_ptr<BaseRefData>>(changed.last()->refData));
     EXPECT_FALSE(changed.last()->hasGreeting);
     shoot(module, QStringLiteral("mainhall-template.png"));
+}
+
+// The template hall as a person sees it on the stage: the jumbotron shows
+// the design's picture over the template's dark screen, and a tap on it
+// follows its link; below the hall's design height the stage shows the
+// hall's floor drawn on down, not a white band.
+TEST_F(MainHallLoopback, TemplateHallShowsItsJumbotronAndReachesTheStagesBottom)
+{
+    returningAttendee();
+    openHall();
+    onTheStage();
+    const auto vars = infra::sessionVariables(*facade());
+    const auto shownJumbotron = [&]() -> JumbotronPlayer* {
+        const auto m = mediator();
+        MainHallModule* module = m ? m->mainHallModule() : nullptr;
+        JumbotronPlayer* jumbotron = module ? module->jumbotronPlayer() : nullptr;
+        return jumbotron && jumbotron->isVisible()
+                       && jumbotron->jumbotron()->imageSource()
+                              == vars->kestrovaStaticURL() + QStringLiteral("/halls/jumbotron.png")
+                   ? jumbotron
+                   : nullptr;
+    };
+    ASSERT_TRUE(pump([&] { return shownJumbotron(); })) << qPrintable(operations().join(QLatin1Char(' ')));
+    ASSERT_TRUE(press(shownJumbotron()));
+    ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("LOC_CONF_HALL_1"); }))
+        << qPrintable(operations().join(QLatin1Char(' ')));
+
+    // Entered again on the stage, the hall keeps its design size.
+    go(QStringLiteral("LOC_MAIN_HALL_1"), QStringLiteral("MAIN_HALL"), 1);
+    ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("LOC_MAIN_HALL_1") && shownJumbotron(); }))
+        << qPrintable(operations().join(QLatin1Char(' ')));
+    const auto m = mediator();
+    MainHallModule* module = m->mainHallModule();
+    JumbotronPlayer* jumbotron = shownJumbotron();
+    const auto record = m->adapter()->refData();
+    ASSERT_TRUE(record && record->jumbotronPH);
+    EXPECT_EQ(jumbotron->geometry(), record->jumbotronPH->geometry());
+
+    QWidget* stage = module->window();
+    const QRect screen(jumbotron->mapTo(stage, QPoint()), jumbotron->size());
+    // The template draws its screen in one dark colour; the picture is a
+    // lighter blue with white text.
+    const QColor templateScreen(0x10, 0x22, 0x38);
+    const auto darkShare = [&](const QImage& shot) {
+        int dark = 0, all = 0;
+        for (int y = screen.top(); y <= screen.bottom(); y += 8)
+            for (int x = screen.left(); x <= screen.right(); x += 8, ++all) {
+                const QColor c = shot.pixelColor(x, y);
+                dark += std::abs(c.red() - templateScreen.red()) < 16 && std::abs(c.green() - templateScreen.green()) < 16
+                        && std::abs(c.blue() - templateScreen.blue()) < 16;
+            }
+        return all ? double(dark) / all : 1.0;
+    };
+    QImage shot;
+    ASSERT_TRUE(pump([&] {
+        shot = stage->grab().toImage();
+        return darkShare(shot) < 0.1;
+    })) << "the jumbotron shows the template's empty screen: " << darkShare(shot);
+
+    QWidget* loader = module->parentWidget();
+    const int hallBottom = module->mapTo(stage, QPoint(0, module->height() - 1)).y();
+    const int areaBottom = loader->mapTo(stage, QPoint(0, loader->height() - 1)).y();
+    ASSERT_GT(areaBottom, hallBottom + 100) << "the stage's location area is taller than the hall";
+    const int x = stage->width() * 3 / 4;
+    const QColor floor = shot.pixelColor(x, hallBottom);
+    EXPECT_NE(floor, QColor(Qt::white));
+    for (const int y : {hallBottom + 1, (hallBottom + areaBottom) / 2, areaBottom})
+        EXPECT_EQ(shot.pixelColor(x, y), floor) << "at " << y << " below the hall, whose bottom is at " << hallBottom;
+    shoot(stage, QStringLiteral("mainhall-on-stage.png"));
 }
 
 // Each link kind does what it says: an outside link opens outside through

@@ -1,5 +1,8 @@
 #include "attendee/mainhall/view/MainHallModule.h"
 
+#include <QChildEvent>
+#include <QRegion>
+
 #include "attendee/infra/view/components/MediaWallComponent.h"
 #include "attendee/infra/view/components/player/JumbotronPlayer.h"
 #include "attendee/infra/view/components/player/PlayerComponent.h"
@@ -39,6 +42,8 @@ void MainHallModule::createChildren()
     _mediaWall->setObjectName(QStringLiteral("mediaWall"));
     _mobileMenuPH = new QWidget(this);
     _mobileMenuPH->setObjectName(QStringLiteral("mobileMenuPH"));
+    _mobileMenuPH->installEventFilter(this);
+    fitMenuToItsPanels();
     // Never filled: the location's sponsors show in the frame's strip.
     _sponsorsWrapper = new QWidget(this);
     _sponsorsWrapper->setObjectName(QStringLiteral("sponsorsWrapper"));
@@ -58,6 +63,45 @@ void MainHallModule::resizeEvent(QResizeEvent* event)
 {
     place();
     BaseModule::resizeEvent(event);
+}
+
+bool MainHallModule::eventFilter(QObject* watched, QEvent* event)
+{
+    if (_mobileMenuPH && watched == _mobileMenuPH) {
+        if (event->type() == QEvent::ChildAdded) {
+            if (QObject* child = static_cast<QChildEvent*>(event)->child(); child->isWidgetType())
+                child->installEventFilter(this);
+            fitMenuToItsPanels();
+        } else if (event->type() == QEvent::ChildRemoved) {
+            fitMenuToItsPanels();
+        }
+    } else if (_mobileMenuPH && watched->parent() == _mobileMenuPH) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+            fitMenuToItsPanels();
+            break;
+        default:
+            break;
+        }
+    }
+    return BaseModule::eventFilter(watched, event);
+}
+
+void MainHallModule::fitMenuToItsPanels()
+{
+    QRegion panels;
+    for (const QWidget* panel : _mobileMenuPH->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!panel->isHidden())
+            panels += panel->geometry();
+    }
+    _mobileMenuPH->setAttribute(Qt::WA_TransparentForMouseEvents, panels.isEmpty());
+    if (panels.isEmpty())
+        _mobileMenuPH->clearMask();
+    else
+        _mobileMenuPH->setMask(panels);
 }
 
 void MainHallModule::place()

@@ -38,9 +38,14 @@ public:
 protected:
     void createChildren() override;
     void resizeEvent(QResizeEvent* event) override;
+    // Follows the link panels in the menu's place.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void place();
+    // The menu's place spans the hall, above the jumbotron: it takes presses
+    // only where a panel of it shows, so that the jumbotron's link answers.
+    void fitMenuToItsPanels();
 
     infra::BackgroundSwfLoader* _backgroundLoader = nullptr;
     infra::SmartMovieClipLoader* _hallLoader = nullptr;

@@ -5,6 +5,7 @@
 #include "attendee/directory/view/components/RelatedEventRadioButton.h"
 #include "attendee/directory/view/skins/DirectorySkins.h"
 #include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Effect.h"
@@ -129,6 +130,15 @@ void DirectoryView::resizeEvent(QResizeEvent* event)
     layoutParts();
 }
 
+void DirectoryView::paintEvent(QPaintEvent*)
+{
+    // Under the parts only: while the panel slides they lie above their
+    // places, and the location shows below them.
+    const int shown = height() - qRound((1.0 - _openness) * height());
+    QPainter p(this);
+    p.fillRect(QRect(0, 0, width(), qMax(0, shown)), infra::attendeePalette().directoryPanel);
+}
+
 bool DirectoryView::eventFilter(QObject* watched, QEvent* event)
 {
     // The groups take layout space only while shown.
@@ -235,6 +245,7 @@ void DirectoryView::layoutParts()
         _homeBtn->setGeometry(width() / 2, bottom + shift, width() - width() / 2, row);
     }
     _tree->setGeometry(0, shift, width(), qMax(0, bottom));
+    update();
 }
 
 PhoneDirectoryView::PhoneDirectoryView(QWidget* parent) : DirectoryViewInterface(parent)

@@ -47,6 +47,9 @@ protected:
     void createChildren() override;
     std::shared_ptr<DirectoryMobileItemRenderer> makeRenderer(infra::FlatTreeArrayList* list) const override;
     void resizeEvent(QResizeEvent* event) override;
+    // A ground of its own: the panel lies over the location, whose picture
+    // would show through under its related events.
+    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void stateChanged(const QString& oldState, const QString& newState) override;
 

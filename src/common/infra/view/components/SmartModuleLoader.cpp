@@ -2,6 +2,10 @@
 
 #include "platform/logging/Log.h"
 
+#include <QChildEvent>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QResizeEvent>
 
 namespace vx::infra {
@@ -48,6 +52,7 @@ void SmartModuleLoader::removeModule()
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         delete child;
     _module.clear();
+    update();
 }
 
 void SmartModuleLoader::show(QWidget* module)
@@ -58,6 +63,10 @@ void SmartModuleLoader::show(QWidget* module)
     module->setGeometry(rect());
     module->show();
     _module = module;
+    // Its paints (its own and those beneath its parts) tell when its bottom
+    // edge may have changed; its moves and resizes, when the room below did.
+    watchEdge(module);
+    update();
 }
 
 void SmartModuleLoader::setSource(const ModuleType& type)
@@ -124,6 +133,64 @@ void SmartModuleLoader::resizeEvent(QResizeEvent* event)
     if (_module)
         _module->setGeometry(QRect(QPoint(), event->size()));
     Component::resizeEvent(event);
+}
+
+void SmartModuleLoader::paintEvent(QPaintEvent* event)
+{
+    Component::paintEvent(event);
+    if (!_module || _module->isHidden())
+        return;
+    const QRect module = _module->geometry();
+    const QRect below(module.left(), module.bottom() + 1, module.width(), height() - module.bottom() - 1);
+    if (below.isEmpty() || module.isEmpty() || !event->rect().intersects(below))
+        return;
+    QImage edge(module.width(), 1, QImage::Format_ARGB32_Premultiplied);
+    edge.fill(Qt::transparent);
+    _drawingEdge = true;
+    _module->render(&edge, QPoint(), QRegion(0, module.height() - 1, module.width(), 1));
+    _drawingEdge = false;
+    QPainter painter(this);
+    painter.drawImage(below, edge);
+}
+
+void SmartModuleLoader::watchEdge(QWidget* widget)
+{
+    widget->installEventFilter(this);
+    for (QWidget* part : widget->findChildren<QWidget*>())
+        part->installEventFilter(this);
+}
+
+bool SmartModuleLoader::eventFilter(QObject* watched, QEvent* event)
+{
+    if (_module && !_drawingEdge && watched->isWidgetType()) {
+        const QRect module = _module->geometry();
+        const QRect below(module.left(), module.bottom() + 1, module.width(), height() - module.bottom() - 1);
+        auto* widget = static_cast<QWidget*>(watched);
+        switch (event->type()) {
+        case QEvent::ChildAdded:
+            if (QObject* child = static_cast<QChildEvent*>(event)->child(); child->isWidgetType())
+                watchEdge(static_cast<QWidget*>(child));
+            break;
+        case QEvent::Paint:
+            // A part painting the module's bottom row changes what the room shows.
+            if (!below.isEmpty() && (widget == _module || _module->isAncestorOf(widget))) {
+                const QRect painted = static_cast<QPaintEvent*>(event)->rect().translated(widget->mapTo(_module, QPoint()));
+                if (painted.bottom() >= module.height() - 1 && painted.top() <= module.height() - 1)
+                    update(below);
+            }
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            if (widget == _module)
+                update();
+            break;
+        default:
+            break;
+        }
+    }
+    return Component::eventFilter(watched, event);
 }
 
 } // namespace vx::infra

@@ -47,6 +47,9 @@ public:
 // Hosts one module, filling its parent: a module type is made in place; an
 // address is looked up among the registered modules. The previous module
 // leaves before the next one exists, which unbinds its notifications.
+// A module that keeps a design height below the loader's (a tablet's
+// location on a taller stage) has its bottom edge drawn on down to the
+// loader's, so that its picture's floor or its ground reaches the bottom.
 class SmartModuleLoader : public platform::ui::Component {
     Q_OBJECT
 public:
@@ -71,16 +74,23 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void removeModule();
     void show(QWidget* module);
     void loadAddress(const QString& address);
+    // Hears the paints of the widget and its parts, and of parts added later.
+    void watchEdge(QWidget* widget);
 
     std::variant<std::monostate, ModuleType, QString> _source;
     QString _storedUrl;
     QString _address;
     QPointer<QWidget> _module;
+    // While the module's bottom edge is drawn for the room below it: the
+    // module's paint that this causes asks for no new drawing.
+    bool _drawingEdge = false;
 };
 
 } // namespace vx::infra

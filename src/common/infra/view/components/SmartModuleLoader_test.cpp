@@ -5,7 +5,9 @@
 #include "platform/logging/Log.h"
 #include "platform/ui/ImageView.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -95,6 +97,73 @@ TEST(SmartModuleLoader, EachModuleTypeSourceMakesANewModuleAfterTheOldGoes)
     loader.clearSource();
     EXPECT_EQ(CountingModule::alive, 0);
     EXPECT_EQ(loader.module(), nullptr);
+}
+
+// A module of a fixed design height, its lower part a ground of its own,
+// as a tablet location keeps its height on a taller stage.
+class DesignHeightModule : public QWidget {
+public:
+    static constexpr int HEIGHT = 100;
+    DesignHeightModule()
+    {
+        ground = new QWidget(this);
+        ground->setAutoFillBackground(true);
+        paint(Qt::red);
+    }
+    void paint(QColor colour)
+    {
+        QPalette p = ground->palette();
+        p.setColor(QPalette::Window, colour);
+        ground->setPalette(p);
+        ground->update();
+    }
+    QWidget* ground;
+
+protected:
+    void showEvent(QShowEvent*) override
+    {
+        resize(width(), HEIGHT);
+        ground->setGeometry(0, HEIGHT / 2, width(), HEIGHT - HEIGHT / 2);
+    }
+};
+
+// What the screen shows of the window, from the window's own surface.
+QImage onScreen(QWidget& window)
+{
+    QCoreApplication::processEvents();
+    return window.screen()->grabWindow(window.winId()).toImage();
+}
+
+// The room below a module that keeps its design height shows the module's
+// bottom edge drawn on to the loader's bottom, not the stage's white, and
+// follows that edge when the module paints it anew; a module that fills the
+// loader and an empty loader draw nothing of their own.
+TEST(SmartModuleLoader, RoomBelowAShorterModuleContinuesItsBottomEdge)
+{
+    QWidget window;
+    window.setAutoFillBackground(true);
+    QPalette white = window.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    window.setPalette(white);
+    window.resize(200, 160);
+    auto* loader = new SmartModuleLoader(&window);
+    loader->setGeometry(window.rect());
+    loader->setSource(ModuleType::of<DesignHeightModule>("DesignHeightModule"));
+    window.show();
+    auto* module = static_cast<DesignHeightModule*>(loader->module());
+    ASSERT_EQ(module->height(), DesignHeightModule::HEIGHT);
+
+    const QPoint inRoom(100, 140);
+    EXPECT_EQ(onScreen(window).pixelColor(inRoom), QColor(Qt::red));
+    module->paint(Qt::blue);
+    EXPECT_EQ(onScreen(window).pixelColor(inRoom), QColor(Qt::blue)) << "the room follows the module's edge";
+
+    module->resize(200, 160);
+    module->ground->setGeometry(module->rect());
+    module->paint(Qt::green);
+    EXPECT_EQ(onScreen(window).pixelColor(inRoom), QColor(Qt::green));
+    loader->clearSource();
+    EXPECT_EQ(onScreen(window).pixelColor(inRoom), QColor(Qt::white)) << "an empty loader shows what lies under it";
 }
 
 // With a module type the url is only stored; otherwise it is the address to load.

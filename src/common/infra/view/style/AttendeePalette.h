@@ -147,6 +147,7 @@ struct AttendeePalette {
     // Directory, personal map, monitoring
     QColor directoryRowIcon{0x5A6B7B}; // the pictures of directory and personal-map rows
     QColor directoryRowSelected{0xC9D3DD}; // the selected phone directory row
+    QColor directoryPanel{0xFFFFFF};   // the tablet directory panel's ground, under its list, buttons and related events
     QColor personalMapCheck{0x2E9E3F}; // the visited tick of personal-map rows
     QColor monitoringLink{0x0068A7};   // the monitoring view's links
 
