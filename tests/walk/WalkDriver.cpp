@@ -10,6 +10,7 @@
 #include "mobile/attendee/AttendeePhoneApplicationContainer.h"
 #include "mobile/attendee/MobileAttendee.h"
 #include "mobile/infra/ShellScreens.h"
+#include "mobile/phone/infra/view/components/InformationComponent.h"
 #include "platform/runtime/BusyIndicator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -461,6 +462,19 @@ QList<Control> WalkDriver::controls(const QWidget* within, bool all) const
                                QStringLiteral("link %1 in %2").arg(quoted(url.toString()), base),
                                ancestry(w) + u'#' + url.toString());
                 }
+            }
+        } else if (auto* strip = qobject_cast<mobile::InformationTabBar*>(w); strip && strip->count() > 0) {
+            // The phone webcast's tabs, drawn by their bar: one control each,
+            // where the bar takes its taps.
+            const QString base = describe(w);
+            const int n = strip->count();
+            for (int i = 0; i < n; ++i) {
+                const int left = i * w->width() / n;
+                const QRectF cell(left, 0, (i + 1) * w->width() / n - left, w->height());
+                const qsizetype before = out.size();
+                addControl(out, w, cell, QStringLiteral("tab %1 of %2").arg(i).arg(base), ancestry(w) + QStringLiteral("#%1").arg(i));
+                if (out.size() > before && i == strip->selectedIndex())
+                    out.last().chosen = true;
             }
         } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
             const QString base = describe(w);

@@ -23,16 +23,8 @@ const QList<KnownFault>& knownFaults()
     static const QList<KnownFault> known = {
         // The conference hall and its webcasts.
         fault(R"(ImageView #logoImage: is covered: a press at it reaches ButtonSkin)", "the event logo lies under a button's skin"),
-        // The phone's Q&A field, the courses list.
-        fault(R"(control QPlainTextEdit #textInput: the press had no effect)", "the phone's Q&A field takes no text"),
-        // Courses and the learning center.
-        fault(R"(control ToggleButton 'Agenda' #allAgendaTab: the press had no effect)", "the agenda's 'Agenda' tab does nothing"),
-        // Resource and job centres: folders and the player.
-        fault(R"(control FileCategoryItemRenderer '[^']*' #FileCategoryItemRenderer: the press had no effect)", "the phone's resource folders do not open"),
-        fault(R"(text '\d\d:\d\d / \d\d:\d\d' in PlayerControls .*is drawn in nearly its background's colour)", "the player's time is unreadable"),
-        fault(R"(screen '(the end|log out)')", "follows from a full screen that could not be left (the walk puts the window back): the directory and settings are gone"),
-        fault(R"(no directory row on screen enters)", "follows from a full screen that could not be left; from the conference hall, also a veil left over the frame after the agenda's presses in the Opening Keynote (to look at)"),
         // The frame: directory, settings, top bar.
+        fault(R"(no directory row on screen enters)", "the phone's side menu keeps the branch of the hall the attendee is in folded, so a webcast under it has no row until that branch is opened (met walking one webcast alone)"),
         fault(R"(control Button( 'My Personal Map')? #(personalMapButton|backBtn): the press had no effect)", "the directory's back and personal map buttons do nothing"),
         fault(R"(WarningsView #warningsView: is covered)", "the connection warning's icon lies under the location"),
         fault(R"((TopBarAttendeeButton|SearchTopBarButton|SettingsButtonList #settingsButton|SettingsTopBarButton|Button #searchIcon|Button #_(back|home)|Button 'Directory' #_directory).*is covered)", "the top bar's controls lie under the location's header"),
