@@ -21,14 +21,8 @@ const QList<KnownFault>& knownFaults()
     // Faults the walk meets today and that are not mended yet, each with
     // why; a line goes when its fault is mended.
     static const QList<KnownFault> known = {
-        // The conference hall and its webcasts.
-        fault(R"(ImageView #logoImage: is covered: a press at it reaches ButtonSkin)", "the event logo lies under a button's skin"),
-        // The frame: directory, settings, top bar.
+        // The phone's side menu.
         fault(R"(no directory row on screen enters)", "the phone's side menu keeps the branch of the hall the attendee is in folded, so a webcast under it has no row until that branch is opened (met walking one webcast alone)"),
-        fault(R"(control Button( 'My Personal Map')? #(personalMapButton|backBtn): the press had no effect)", "the directory's back and personal map buttons do nothing"),
-        fault(R"(WarningsView #warningsView: is covered)", "the connection warning's icon lies under the location"),
-        fault(R"((TopBarAttendeeButton|SearchTopBarButton|SettingsButtonList #settingsButton|SettingsTopBarButton|Button #searchIcon|Button #_(back|home)|Button 'Directory' #_directory).*is covered)", "the top bar's controls lie under the location's header"),
-        fault(R"(control ShareListItemRenderer '[^']*' #shareListItemRenderer: the client logged)", "sharing logs a warning"),
     };
     return known;
 }
