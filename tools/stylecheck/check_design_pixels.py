@@ -17,8 +17,11 @@ line, `#` comments) may still hold such sizes; a pending file that no longer
 does fails too, so that the list only shrinks.
 
 The geometry rules (plain numbers and a view's named numbers) run with
---geometry; scripts/test passes it once the views that still write such
-sizes are mended.
+--geometry, as scripts/test runs it. They leave alone a number that
+multiplies or divides a size, or stands in a call whose result does (a
+count: `qMax(0, depth - 1) * _st.indent`), one pixel as the floor of a
+computed size (`std::max(1, width / 2)`) and a least width or height of one
+pixel, which lets a wrapping label shrink to its holder.
 
 Prints each finding as path:line: text and exits with 1; prints nothing and
 exits with 0 when there is none.
@@ -35,18 +38,64 @@ _LITERAL = re.compile(r"(?<![\w.>])(?:scaled|scaledFont|unscaled|unscaledFont)\(
 # setMinimumHeight(22), setContentsMargins(10, 0, 5, 5). Zero is no size; a
 # number that multiplies or divides a size is a factor, not a size.
 _GEOMETRY_CALL = re.compile(
-    r"(?<!\w)(?:setContentsMargins|setFixed(?:Size|Width|Height)|setMinimum(?:Size|Width|Height)"
+    r"(?<!\w)(setContentsMargins|setFixed(?:Size|Width|Height)|setMinimum(?:Size|Width|Height)"
     r"|setMaximum(?:Size|Width|Height)|set(?:Horizontal|Vertical)?Spacing|addSpacing|setIconSize|setIndent|setMargin)"
     r"\s*\(((?:[^()]|\((?:[^()]|\([^()]*\))*\))*)\)")
 _NUMBER = re.compile(r"(?<![\w.])[1-9]\d*(?:\.\d+)?(?![\w.])")
 
 
-def holds_size_number(arguments):
+_CALL_NAME = re.compile(r"([A-Za-z_][\w:]*)\s*$")
+_FLOOR = {"max", "qMax", "std::max"}
+# A least width or height of one pixel: a wrapping label asks for no width of its own.
+_SHRINK = {"setMinimumWidth", "setMinimumHeight"}
+
+
+def _groups(arguments, position):
+    """The calls and brackets around position, innermost first: (name before
+    the bracket or "", the text before the bracket, the text after its close)."""
+    groups = []
+    depth = 0
+    for i in range(position - 1, -1, -1):
+        c = arguments[i]
+        if c == ")":
+            depth += 1
+        elif c == "(":
+            if depth:
+                depth -= 1
+                continue
+            close, inner = i + 1, 0
+            while close < len(arguments):
+                if arguments[close] == "(":
+                    inner += 1
+                elif arguments[close] == ")":
+                    if not inner:
+                        break
+                    inner -= 1
+                close += 1
+            name = _CALL_NAME.search(arguments[:i])
+            head = arguments[:name.start()] if name else arguments[:i]
+            groups.append((name.group(1) if name else "", head, arguments[close + 1:]))
+    return groups
+
+
+def _is_factor(before, after):
+    return before.rstrip()[-1:] in ("*", "/") or after.lstrip()[:1] in ("*", "/")
+
+
+def holds_size_number(arguments, call=""):
+    if call in _SHRINK and arguments.strip() == "1":
+        return False
     for number in _NUMBER.finditer(arguments):
-        before = arguments[:number.start()].rstrip()[-1:]
-        after = arguments[number.end():].lstrip()[:1]
-        if before not in ("*", "/") and after not in ("*", "/"):
-            return True
+        if _is_factor(arguments[:number.start()], arguments[number.end():]):
+            continue
+        groups = _groups(arguments, number.start())
+        # One pixel as the floor of a computed size guards against an empty box.
+        if number.group() == "1" and groups and groups[0][0] in _FLOOR:
+            continue
+        # A count inside a call whose result multiplies a size (qMax(0, depth - 1) * step).
+        if any(name and _is_factor(head, tail) for name, head, tail in groups):
+            continue
+        return True
     return False
 # A number named in a view's own file: static constexpr int WINDOW_TOP = 100;
 _NAMED_NUMBER = re.compile(
@@ -88,7 +137,7 @@ def is_size_literal(code, uses, geometry=True):
     if not geometry:
         return False
     for call in _GEOMETRY_CALL.finditer(code):
-        if holds_size_number(call.group(1)):
+        if holds_size_number(call.group(2), call.group(1)):
             return True
     return bool(uses and uses.search(code))
 

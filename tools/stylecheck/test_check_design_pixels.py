@@ -37,6 +37,25 @@ class FindingsTest(unittest.TestCase):
             ("setFixedHeight(_st.rule);", False),
             ("setMaximumHeight(QWIDGETSIZE_MAX);", False),
             ("setFixedWidth(width2);", False),
+            # A count inside a call that multiplies a size is no size: the
+            # indent of the depth below the first level.
+            ("spacer->setFixedWidth(qMax(0, _depth - 1) * _st.indentStep);", False),
+            ("spacer->setFixedWidth(_st.indentStep * std::max(0, depth - 1));", False),
+            ("spacer->setFixedWidth(qMax(0, _depth - 1) + 4);", True),
+            ("spacer->setFixedWidth((width() - 4) * 2);", True),
+            # One pixel as the floor of a computed size guards a division or
+            # an empty box; a larger floor is a size.
+            ("alert->setMaximumWidth(std::max(1, all.width() * 7 / 8));", False),
+            ("alert->setMaximumWidth(qMax(all.width() / 2, 1));", False),
+            ("alert->setMaximumWidth(std::max(40, all.width() / 2));", True),
+            # A least width of one pixel lets a wrapping label shrink to its
+            # holder; a line of one pixel is a divider's, a wider least size a style's.
+            ("text->setMinimumWidth(1);", False),
+            ("text->setMinimumHeight(1);", False),
+            ("rule->setFixedHeight(1);", True),
+            ("rule->setMaximumWidth(1);", True),
+            ("text->setMinimumWidth(2);", True),
+            ("text->setMinimumSize(1, 1);", True),
         ]
         for line, expected in cases:
             with self.subTest(line=line):

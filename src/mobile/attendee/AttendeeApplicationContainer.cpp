@@ -9,9 +9,9 @@
 #include "attendee/topbar/view/TopBarAttendeeView.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "common/infra/view/style/AttendeePalette.h"
+#include "mobile/attendee/FrameStyle.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/Scale.h"
 #include "platform/ui/ViewState.h"
 
 #include <QEasingCurve>
@@ -20,13 +20,6 @@
 #include <QRegion>
 
 namespace vx::mobile {
-
-namespace {
-
-// Unscaled gap between the virtual-host button and the location area's corner.
-constexpr int HOST_BUTTON_INSET = 8;
-
-} // namespace
 
 AttendeeApplicationContainer::AttendeeApplicationContainer(QWidget* parent) : AttendeeFrame(parent)
 {
@@ -179,7 +172,7 @@ void AttendeeApplicationContainer::placeOverlays(const QRect& room) const
         // centred along the bottom, as wide as its bar while closed and as
         // the room beside the button while it shows people.
         const QSize button = _virtualHostBtn->isHidden() ? QSize() : _virtualHostBtn->sizeHint();
-        const int inset = platform::ui::scaled(HOST_BUTTON_INSET);
+        const int inset = FrameStyle::standard().hostButtonInset;
         const bool networking = _networkingView && !_networkingView->isHidden();
         const QSize area = networking ? _networkingView->sizeHint() : QSize();
         const int full = std::max(0, room.width() - 2 * (button.width() + inset));

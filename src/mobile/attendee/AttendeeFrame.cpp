@@ -10,7 +10,6 @@
 #include "mobile/infra/ShellLaunchKeys.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Scale.h"
 
 #include <QChildEvent>
 #include <QPalette>
@@ -18,13 +17,6 @@
 namespace vx::mobile {
 
 namespace ui = platform::ui;
-
-namespace {
-
-// Unscaled gap between the warning icon and the location area's corner.
-constexpr int WARNING_INSET = 6;
-
-} // namespace
 
 AttendeeFrame::AttendeeFrame(QWidget* parent) : Component(parent) {}
 
@@ -184,11 +176,11 @@ void AttendeeFrame::layoutParts()
     if (host != this)
         host->resize(size());
     const int width = host->width(), height = host->height();
-    const int barHeight = _topBar->isVisibleTo(host) ? ui::scaled(TOP_BAR_HEIGHT) : 0;
+    const FrameStyle& st = FrameStyle::standard();
+    const int barHeight = _topBar->isVisibleTo(host) ? st.topBarHeight : 0;
     _topBar->setGeometry(0, 0, width, barHeight);
     if (_topBarTitle)
-        _topBarTitle->setGeometry(FrameStyle::standard().titleInset, 0,
-                                  qMax(0, width - 2 * FrameStyle::standard().titleInset), barHeight);
+        _topBarTitle->setGeometry(st.titleInset, 0, qMax(0, width - 2 * st.titleInset), barHeight);
     int top = barHeight;
     if (_header && _header->isVisibleTo(host)) {
         const int headerHeight = _header->sizeHint().height();
@@ -203,7 +195,7 @@ void AttendeeFrame::layoutParts()
     if (_locationGhost)
         _locationGhost->setGeometry(area);
     const QSize icon = _warningsView->sizeHint();
-    const int inset = ui::scaled(WARNING_INSET);
+    const int inset = st.warningInset;
     _warningsView->setGeometry(area.right() + 1 - inset - icon.width(), area.top() + inset, icon.width(), icon.height());
     _warningsView->raise();
     _backgroundShadow->setGeometry(rect());

@@ -38,8 +38,6 @@ class AttendeeFrame : public platform::ui::Component,
                       public StageWebViewEnabledApplicationInterface {
     Q_OBJECT
 public:
-    // Unscaled design height of the top bar.
-    static constexpr int TOP_BAR_HEIGHT = 30;
     // A frame that fades between locations: its ghost fades out over this
     // time when a new location is shown.
     static constexpr int SWITCH_FADE_MS = 500;

@@ -11,6 +11,9 @@ const FrameStyle& FrameStyle::standard()
     static const FrameStyle style{
         .titleInset = scaled(8),
         .closedHandleWidth = scaled(12),
+        .topBarHeight = scaled(30),
+        .warningInset = scaled(6),
+        .hostButtonInset = scaled(8),
     };
     return style;
 }

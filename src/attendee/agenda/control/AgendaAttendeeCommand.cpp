@@ -7,22 +7,31 @@
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/agenda/impl/AgendaServiceProxy.h"
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
 
 namespace vx::attendee::agenda {
 
+const platform::mvc::NotificationTable<AgendaAttendeeCommand>& AgendaAttendeeCommand::notifications()
+{
+    using Self = AgendaAttendeeCommand;
+    using Notification = platform::mvc::Notification;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(AgendaNotificationNames::SHOW_AGENDA_WINDOW, &Self::showAgendaWindow)
+            .on(AgendaNotificationNames::GET_AGENDA_FAILED,
+                [](Self& self, const Notification& n) {
+                    const auto failure = n.bodyAs<std::shared_ptr<flashproxy::FailureException>>();
+                    self.createAlertWindow(failure ? failure->message : QString());
+                })
+            .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
+    return table;
+}
+
 void AgendaAttendeeCommand::execute(const platform::mvc::Notification& notification)
 {
-    const QString& name = notification.getName();
-    if (name == AgendaNotificationNames::SHOW_AGENDA_WINDOW) {
-        showAgendaWindow();
-    } else if (name == AgendaNotificationNames::GET_AGENDA_FAILED) {
-        const auto failure = notification.bodyAs<std::shared_ptr<flashproxy::FailureException>>();
-        createAlertWindow(failure ? failure->message : QString());
-    } else {
-        BaseSimpleCommand::execute(notification);
-    }
+    notifications().dispatch(*this, notification);
 }
 
 void AgendaAttendeeCommand::registerProxies()
@@ -34,8 +43,8 @@ void AgendaAttendeeCommand::registerProxies()
 void AgendaAttendeeCommand::registerCommands()
 {
     const auto self = platform::mvc::CommandClass::of<AgendaAttendeeCommand>();
-    facade()->registerCommand(AgendaNotificationNames::SHOW_AGENDA_WINDOW, self);
-    facade()->registerCommand(AgendaNotificationNames::GET_AGENDA_FAILED, self);
+    for (const QString& name : notifications().names(*this))
+        facade()->registerCommand(name, self);
 }
 
 void AgendaAttendeeCommand::showAgendaWindow()

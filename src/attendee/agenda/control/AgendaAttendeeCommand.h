@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/control/BaseSimpleCommand.h"
+#include "platform/mvc/NotificationTable.h"
 
 namespace vx::attendee::agenda {
 
@@ -19,6 +20,8 @@ public:
     void registerMediators(QWidget*) override {}
 
 private:
+    // The names this command is bound to, each with its answer.
+    static const platform::mvc::NotificationTable<AgendaAttendeeCommand>& notifications();
     void showAgendaWindow();
 };
 

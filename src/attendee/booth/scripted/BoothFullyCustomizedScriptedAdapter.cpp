@@ -1,5 +1,6 @@
 #include "attendee/booth/scripted/BoothFullyCustomizedScriptedAdapter.h"
 
+#include "attendee/booth/scripted/BoothScriptedStyle.h"
 #include "attendee/booth/scripted/ScriptedMovie.h"
 #include "attendee/booth/view/components/BoothMenu.h"
 #include "attendee/booth/view/components/BoothTicker.h"
@@ -50,8 +51,9 @@ void BoothFullyCustomizedScriptedAdapter::setLogo(const QString& address, infra:
     // The loader keeps its place; only its box follows the placeholder.
     const qreal width = placeholder->width();
     const qreal height = placeholder->height();
-    logo->resize(std::isfinite(width) && width != 0 ? qRound(width) : LOGO_DEFAULT_WIDTH,
-                 std::isfinite(height) && height != 0 ? qRound(height) : LOGO_DEFAULT_HEIGHT);
+    const QSize fallback = BoothScriptedStyle::standard().logo;
+    logo->resize(std::isfinite(width) && width != 0 ? qRound(width) : fallback.width(),
+                 std::isfinite(height) && height != 0 ? qRound(height) : fallback.height());
     logo->setSource(address);
 }
 
@@ -112,9 +114,10 @@ void BoothFullyCustomizedScriptedAdapter::setJumbotronMeasurements(QWidget* play
         return;
     const qreal width = placeholder->width();
     const qreal height = placeholder->height();
+    const QSize fallback = BoothScriptedStyle::standard().jumbotron;
     player->setGeometry(qRound(placeholder->x()), qRound(placeholder->y()),
-                        width > 0 ? qRound(width) : JUMBOTRON_DEFAULT_WIDTH,
-                        height > 0 ? qRound(height) : JUMBOTRON_DEFAULT_HEIGHT);
+                        width > 0 ? qRound(width) : fallback.width(),
+                        height > 0 ? qRound(height) : fallback.height());
     player->show();
 }
 

@@ -27,10 +27,6 @@ class BoothFullyCustomizedScriptedAdapter : public BaseAdapter, public BoothAdap
 public:
     static constexpr const char* QUALIFIED_NAME =
         "com.kestrova.attendee.booth.view.adapters.BoothFullyCustomizedScriptedAdapter";
-    static constexpr int LOGO_DEFAULT_WIDTH = 120;
-    static constexpr int LOGO_DEFAULT_HEIGHT = 60;
-    static constexpr int JUMBOTRON_DEFAULT_WIDTH = 288;
-    static constexpr int JUMBOTRON_DEFAULT_HEIGHT = 162;
 
     explicit BoothFullyCustomizedScriptedAdapter(ScriptedMovie* movie, QObject* parent = nullptr);
     ~BoothFullyCustomizedScriptedAdapter() override;

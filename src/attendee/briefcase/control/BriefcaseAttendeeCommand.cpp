@@ -14,6 +14,7 @@
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/features/files/impl/FileServiceProxy.h"
 #include "proxy/flashproxy/features/job/impl/JobServiceProxy.h"
@@ -47,27 +48,30 @@ void BriefcaseAttendeeCommand::registerProxies()
         facade()->registerProxy(std::make_shared<flashproxy::job::JobServiceProxy>());
 }
 
+const platform::mvc::NotificationTable<BriefcaseAttendeeCommand>& BriefcaseAttendeeCommand::notifications()
+{
+    using Self = BriefcaseAttendeeCommand;
+    static const auto table = platform::mvc::NotificationTable<Self>()
+                                  .on(Names::SHOW_BRIEFCASE_WINDOW, &Self::showBriefcaseWindow)
+                                  .on(Names::VIEW_MESSAGE, &Self::viewMessage)
+                                  .on(Names::SHOW_JOB_VIEW, &Self::showJobView)
+                                  .on(Names::ADD_JOB_TO_BRIEFCASE, &Self::addJobToBriefcase)
+                                  .otherwise([](Self& self, const platform::mvc::Notification& n) {
+                                      self.BaseSimpleCommand::execute(n);
+                                  });
+    return table;
+}
+
 void BriefcaseAttendeeCommand::registerCommands()
 {
     const auto self = platform::mvc::CommandClass::of<BriefcaseAttendeeCommand>();
-    for (const QString& name :
-         {Names::SHOW_BRIEFCASE_WINDOW, Names::VIEW_MESSAGE, Names::SHOW_JOB_VIEW, Names::ADD_JOB_TO_BRIEFCASE})
+    for (const QString& name : notifications().names(*this))
         facade()->registerCommand(name, self);
 }
 
 void BriefcaseAttendeeCommand::execute(const platform::mvc::Notification& notification)
 {
-    const QString& name = notification.getName();
-    if (name == Names::SHOW_BRIEFCASE_WINDOW)
-        showBriefcaseWindow();
-    else if (name == Names::VIEW_MESSAGE)
-        viewMessage(notification);
-    else if (name == Names::SHOW_JOB_VIEW)
-        showJobView(notification);
-    else if (name == Names::ADD_JOB_TO_BRIEFCASE)
-        addJobToBriefcase(notification);
-    else
-        BaseSimpleCommand::execute(notification);
+    notifications().dispatch(*this, notification);
 }
 
 void BriefcaseAttendeeCommand::showBriefcaseWindow()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/control/BaseSimpleCommand.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/job/pub/handlers/JobServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/office/pub/handlers/OfficeServiceInterfaceHandlers.h"
 
@@ -25,6 +26,9 @@ public:
     void viewMessageHandleReturn(double) override {}
 
 private:
+    // The names this command is bound to, each with its answer.
+    static const platform::mvc::NotificationTable<BriefcaseAttendeeCommand>& notifications();
+
     void showBriefcaseWindow();
     void viewMessage(const platform::mvc::Notification& notification);
     void showJobView(const platform::mvc::Notification& notification);

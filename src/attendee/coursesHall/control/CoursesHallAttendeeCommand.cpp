@@ -5,6 +5,7 @@
 #include "attendee/coursesHall/view/modules/CoursesHallModule.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 
 namespace vx::attendee::coursesHall {
 
@@ -12,21 +13,31 @@ using Names = CoursesHallNotificationNames;
 
 CoursesHallAttendeeCommand::CoursesHallAttendeeCommand() : ModuleCommand(Names::START_UP, Names::UNREGISTER) {}
 
+const platform::mvc::NotificationTable<CoursesHallAttendeeCommand>& CoursesHallAttendeeCommand::notifications()
+{
+    using Self = CoursesHallAttendeeCommand;
+    using Notification = platform::mvc::Notification;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(Names::SHOW_EXCEPTION_ALERT,
+                [](Self& self, const Notification& n) {
+                    // The server's message, with the alert icon and no title.
+                    self.createAlertWindow(n.bodyIs<QString>() ? n.bodyAs<QString>() : QString());
+                })
+            .otherwise([](Self& self, const Notification& n) { self.ModuleCommand::execute(n); });
+    return table;
+}
+
 void CoursesHallAttendeeCommand::execute(const platform::mvc::Notification& notification)
 {
-    if (notification.getName() == Names::SHOW_EXCEPTION_ALERT) {
-        // The server's message, with the alert icon and no title.
-        createAlertWindow(notification.bodyIs<QString>() ? notification.bodyAs<QString>() : QString());
-        return;
-    }
-    ModuleCommand::execute(notification);
+    notifications().dispatch(*this, notification);
 }
 
 void CoursesHallAttendeeCommand::registerCommands()
 {
-    if (!facade()->hasCommand(Names::SHOW_EXCEPTION_ALERT))
-        facade()->registerCommand(Names::SHOW_EXCEPTION_ALERT,
-                                  platform::mvc::CommandClass::of<CoursesHallAttendeeCommand>());
+    for (const QString& name : notifications().names(*this))
+        if (!facade()->hasCommand(name))
+            facade()->registerCommand(name, platform::mvc::CommandClass::of<CoursesHallAttendeeCommand>());
 }
 
 void CoursesHallAttendeeCommand::registerMediators(QWidget* view)
@@ -37,7 +48,8 @@ void CoursesHallAttendeeCommand::registerMediators(QWidget* view)
 
 void CoursesHallAttendeeCommand::unregister()
 {
-    facade()->removeCommand(Names::SHOW_EXCEPTION_ALERT);
+    for (const QString& name : notifications().names(*this))
+        facade()->removeCommand(name);
     facade()->removeMediator(AttendeeMediatorNames::COURSES_HALL_MEDIATOR + globalPK());
 }
 

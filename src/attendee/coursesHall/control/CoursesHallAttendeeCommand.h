@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/control/ModuleCommand.h"
+#include "platform/mvc/NotificationTable.h"
 
 namespace vx::attendee::coursesHall {
 
@@ -15,6 +16,10 @@ public:
     void registerCommands() override;
     void registerMediators(QWidget* view) override;
     void unregister() override;
+
+private:
+    // The names the command binds itself to, each with its answer.
+    static const platform::mvc::NotificationTable<CoursesHallAttendeeCommand>& notifications();
 };
 
 } // namespace vx::attendee::coursesHall

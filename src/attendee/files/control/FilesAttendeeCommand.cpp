@@ -15,6 +15,7 @@
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/files/impl/FileServiceProxy.h"
 #include "proxy/flashproxy/features/files/pub/FileRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
@@ -45,26 +46,34 @@ void FilesAttendeeCommand::registerProxies()
         facade()->registerProxy(std::make_shared<flashproxy::files::FileServiceProxy>());
 }
 
+const platform::mvc::NotificationTable<FilesAttendeeCommand>& FilesAttendeeCommand::notifications()
+{
+    using Self = FilesAttendeeCommand;
+    using Notification = platform::mvc::Notification;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(Names::SHOW_FILES, &Self::showFiles)
+            .on(Names::SHOW_FILE_DESCRIPTION,
+                [](Self& self, const Notification& n) { self.showFileDescription(n.bodyAs<std::shared_ptr<FileFDTO>>()); })
+            .on(Names::RATE_FILE, &Self::rateFile)
+            .on(Names::VIEW_FILE,
+                [](Self& self, const Notification& n) {
+                    self.viewFile(n.bodyAs<std::shared_ptr<flashproxy::LinkFDTO>>());
+                })
+            .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
+    return table;
+}
+
 void FilesAttendeeCommand::registerCommands()
 {
     const auto self = platform::mvc::CommandClass::of<FilesAttendeeCommand>();
-    for (const QString& name : {Names::SHOW_FILES, Names::SHOW_FILE_DESCRIPTION, Names::RATE_FILE, Names::VIEW_FILE})
+    for (const QString& name : notifications().names(*this))
         facade()->registerCommand(name, self);
 }
 
 void FilesAttendeeCommand::execute(const platform::mvc::Notification& notification)
 {
-    const QString& name = notification.getName();
-    if (name == Names::SHOW_FILES)
-        showFiles(notification);
-    else if (name == Names::SHOW_FILE_DESCRIPTION)
-        showFileDescription(notification.bodyAs<std::shared_ptr<FileFDTO>>());
-    else if (name == Names::RATE_FILE)
-        rateFile(notification);
-    else if (name == Names::VIEW_FILE)
-        viewFile(notification.bodyAs<std::shared_ptr<flashproxy::LinkFDTO>>());
-    else
-        BaseSimpleCommand::execute(notification);
+    notifications().dispatch(*this, notification);
 }
 
 void FilesAttendeeCommand::showFiles(const platform::mvc::Notification& notification)

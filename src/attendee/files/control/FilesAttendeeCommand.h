@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/control/BaseSimpleCommand.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/files/pub/handlers/FileServiceInterfaceHandlers.h"
 
 #include <QString>
@@ -29,6 +30,8 @@ public:
     void rateFileHandleReturn(const std::shared_ptr<flashproxy::files::FileFDTO>& result) override;
 
 private:
+    // The names this command is bound to, each with its answer.
+    static const platform::mvc::NotificationTable<FilesAttendeeCommand>& notifications();
     void showFiles(const platform::mvc::Notification& notification);
     void showFileDescription(const std::shared_ptr<flashproxy::files::FileFDTO>& file);
     void rateFile(const platform::mvc::Notification& notification);

@@ -10,6 +10,7 @@
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/forum/impl/ForumServiceProxy.h"
 #include "proxy/flashproxy/features/helper/impl/FlashClientConnectionProxy.h"
 #include "proxy/flashproxy/features/location/impl/LocationServiceProxy.h"
@@ -39,21 +40,32 @@ void ForumAttendeeCommand::registerProxies()
         facade()->registerProxy(std::make_shared<flashproxy::helper::FlashClientConnectionProxy>());
 }
 
+const platform::mvc::NotificationTable<ForumAttendeeCommand>& ForumAttendeeCommand::notifications()
+{
+    using Self = ForumAttendeeCommand;
+    using Notification = platform::mvc::Notification;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(ForumNotificationNames::SHOW_FORUM,
+                [](Self& self, const Notification& n) {
+                    self.showForum(n.bodyAs<std::shared_ptr<ForumPreloadingPayload>>());
+                })
+            .on(ForumNotificationNames::UNREGISTER_FORUM,
+                [](Self& self, const Notification& n) { self.unregisterVisibleFeature(n.bodyAs<QString>()); });
+    return table;
+}
+
 void ForumAttendeeCommand::registerCommands()
 {
     const auto self = platform::mvc::CommandClass::of<ForumAttendeeCommand>();
-    facade()->registerCommand(ForumNotificationNames::SHOW_FORUM, self);
-    facade()->registerCommand(ForumNotificationNames::UNREGISTER_FORUM, self);
+    for (const QString& name : notifications().names(*this))
+        facade()->registerCommand(name, self);
 }
 
 void ForumAttendeeCommand::execute(const platform::mvc::Notification& notification)
 {
     BaseSimpleCommand::execute(notification);
-    const QString& name = notification.getName();
-    if (name == ForumNotificationNames::SHOW_FORUM)
-        showForum(notification.bodyAs<std::shared_ptr<ForumPreloadingPayload>>());
-    else if (name == ForumNotificationNames::UNREGISTER_FORUM)
-        unregisterVisibleFeature(notification.bodyAs<QString>());
+    notifications().dispatch(*this, notification);
 }
 
 void ForumAttendeeCommand::showForum(const std::shared_ptr<ForumPreloadingPayload>& payload)

@@ -2,6 +2,7 @@
 
 #include "common/forum/ForumNotificationNames.h"
 #include "common/infra/control/BaseSimpleCommand.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/helper/pub/handlers/FlashClientConnectionInterfaceHandlers.h"
 
 #include <memory>
@@ -31,6 +32,8 @@ public:
     static QString titleFor(const QString& forumName);
 
 private:
+    // The names this command is bound to, each with its answer.
+    static const platform::mvc::NotificationTable<ForumAttendeeCommand>& notifications();
     void showForum(const std::shared_ptr<common::forum::ForumPreloadingPayload>& payload);
 
     QString _currentRegisteredForumPkStr;

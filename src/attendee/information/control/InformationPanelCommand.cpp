@@ -15,6 +15,7 @@
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/booth/impl/BoothServiceProxy.h"
 #include "proxy/flashproxy/features/boothadvancedfeatures/impl/BoothAdvancedFeaturesServiceProxy.h"
 #include "proxy/flashproxy/features/files/impl/FileServiceProxy.h"
@@ -57,21 +58,27 @@ const QStringList& InformationPanelCommand::startUpNotifications()
     return names;
 }
 
+// This command answers its own cases only: the registration passes and the
+// locations' other notifications do nothing.
+const platform::mvc::NotificationTable<InformationPanelCommand>& InformationPanelCommand::notifications()
+{
+    using Self = InformationPanelCommand;
+    static const auto table = [] {
+        platform::mvc::NotificationTable<Self> t;
+        for (const QString& name : startUpNotifications())
+            t.on(name, &Self::startUp);
+        t.on(Names::ATTACH_INFORMATION_PANEL, &Self::attach)
+            .on(Names::SHOW_INFORMATION_PANEL_ITEM, &Self::showItem)
+            .on(Names::SHOW_REQUEST_FOR_PROPOSAL, &Self::showRequest)
+            .on(Names::SHOW_REQUEST_FOR_PROPOSAL_DONE, &Self::requestDone);
+        return t;
+    }();
+    return table;
+}
+
 void InformationPanelCommand::execute(const platform::mvc::Notification& notification)
 {
-    // This command answers its own cases only: the registration passes and
-    // the locations' other notifications do nothing.
-    const QString& name = notification.getName();
-    if (startUpNotifications().contains(name))
-        startUp();
-    else if (name == Names::ATTACH_INFORMATION_PANEL)
-        attach(notification);
-    else if (name == Names::SHOW_INFORMATION_PANEL_ITEM)
-        showItem(notification);
-    else if (name == Names::SHOW_REQUEST_FOR_PROPOSAL)
-        showRequest(notification);
-    else if (name == Names::SHOW_REQUEST_FOR_PROPOSAL_DONE)
-        requestDone();
+    notifications().dispatch(*this, notification);
 }
 
 void InformationPanelCommand::startUp()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/control/BaseSimpleCommand.h"
+#include "platform/mvc/NotificationTable.h"
 
 #include <QStringList>
 
@@ -25,6 +26,8 @@ public:
     void execute(const platform::mvc::Notification& notification) override;
 
 private:
+    // The locations' start-ups and the kiosk's own names, each with its answer.
+    static const platform::mvc::NotificationTable<InformationPanelCommand>& notifications();
     void startUp();
     void attach(const platform::mvc::Notification& notification);
     void showItem(const platform::mvc::Notification& notification);

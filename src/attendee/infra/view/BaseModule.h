@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/view/BaseModuleStyle.h"
 #include "platform/mvc/Command.h"
 #include "platform/ui/Component.h"
 
@@ -14,8 +15,8 @@ namespace vx::attendee {
 class BaseModule : public platform::ui::Component {
 public:
     // The fixed size of every module on a tablet.
-    static constexpr int MODULE_WIDTH = 2560;
-    static constexpr int MODULE_HEIGHT = 1100;
+    static constexpr int MODULE_WIDTH = BaseModuleStyle::tabletModule.width();
+    static constexpr int MODULE_HEIGHT = BaseModuleStyle::tabletModule.height();
 
     explicit BaseModule(QWidget* parent = nullptr);
     ~BaseModule() override;

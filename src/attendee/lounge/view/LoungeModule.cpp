@@ -28,11 +28,6 @@ using platform::ui::State;
 
 namespace {
 
-constexpr int WINDOW_TOP = 100;
-constexpr int WINDOW_HEIGHT = 800;
-constexpr int LARGE_WINDOW_HEIGHT = 960;
-constexpr int GAP = 20;
-
 // The tab type a chat window tab stands for.
 QString tabTypeOf(const platform::ui::ButtonBarItem& item)
 {
@@ -199,8 +194,10 @@ void LoungeModule::calculateWindowsPositions()
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double screenWidth = screen ? screen->size().width() : 0;
     const double flex = mobile::DeviceFacts::currentFlexScalingFactor();
-    _chatWindowLargePosition = int(std::floor((loaderWidth - LARGE_CHAT_WINDOW_WIDTH) / 2.0)) + 10;
-    _chatAndForumsWindowPosition = int(std::floor((loaderWidth - (flex > 0 ? screenWidth / flex : screenWidth)) / 2.0)) + 10;
+    const int inset = LoungeStyle::standard().windowInset;
+    _chatWindowLargePosition = int(std::floor((loaderWidth - LARGE_CHAT_WINDOW_WIDTH) / 2.0)) + inset;
+    _chatAndForumsWindowPosition =
+        int(std::floor((loaderWidth - (flex > 0 ? screenWidth / flex : screenWidth)) / 2.0)) + inset;
 }
 
 void LoungeModule::stateChanged(const QString& oldState, const QString& newState)
@@ -224,15 +221,16 @@ void LoungeModule::place()
     const QRect all(QPoint(), size());
     _backgroundLoader->setGeometry(all);
     _loungeLoader->setGeometry(all);
+    const LoungeStyle& st = LoungeStyle::standard();
     const bool large = currentState() == STATE_FORUMS_AND_LARGE_CHATS;
     if (large) {
-        _chatWindow->setGeometry(_chatWindowLargePosition, (height() - LARGE_WINDOW_HEIGHT) / 2,
-                                 LARGE_CHAT_WINDOW_WIDTH, LARGE_WINDOW_HEIGHT);
+        _chatWindow->setGeometry(_chatWindowLargePosition, (height() - st.largeWindowHeight) / 2,
+                                 LARGE_CHAT_WINDOW_WIDTH, st.largeWindowHeight);
     } else {
-        _chatWindow->setGeometry(_chatAndForumsWindowPosition, WINDOW_TOP, CHAT_WINDOW_WIDTH, WINDOW_HEIGHT);
+        _chatWindow->setGeometry(_chatAndForumsWindowPosition, st.windowTop, CHAT_WINDOW_WIDTH, st.windowHeight);
     }
-    _list->setGeometry(_chatAndForumsWindowPosition + CHAT_WINDOW_WIDTH + GAP, WINDOW_TOP,
-                       FORUMS_AND_CHATS_LIST_WIDTH, WINDOW_HEIGHT);
+    _list->setGeometry(_chatAndForumsWindowPosition + CHAT_WINDOW_WIDTH + st.windowGap, st.windowTop,
+                       FORUMS_AND_CHATS_LIST_WIDTH, st.windowHeight);
     _list->raise();
     _chatWindow->raise();
     const auto icon = large ? QStyle::SP_TitleBarNormalButton : QStyle::SP_TitleBarMaxButton;

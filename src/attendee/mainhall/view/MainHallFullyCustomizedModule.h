@@ -2,6 +2,7 @@
 
 #include "attendee/infra/view/BaseModule.h"
 #include "attendee/mainhall/view/MainHallModuleI.h"
+#include "attendee/mainhall/view/MainHallStyle.h"
 
 #include <QList>
 #include <memory>
@@ -27,10 +28,10 @@ class MainHallFullyCustomizedModule : public BaseModule, public MainHallModuleI 
     Q_OBJECT
 public:
     // The jumbotron's place, in plain pixels.
-    static constexpr int JUMBO_X = 517;
-    static constexpr int JUMBO_Y = 131;
-    static constexpr int JUMBO_WIDTH = 235;
-    static constexpr int JUMBO_HEIGHT = 132;
+    static constexpr int JUMBO_X = MainHallStyle::jumbotron.x();
+    static constexpr int JUMBO_Y = MainHallStyle::jumbotron.y();
+    static constexpr int JUMBO_WIDTH = MainHallStyle::jumbotron.width();
+    static constexpr int JUMBO_HEIGHT = MainHallStyle::jumbotron.height();
 
     struct ButtonEntry {
         QString id;

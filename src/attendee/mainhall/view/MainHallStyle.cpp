@@ -14,6 +14,8 @@ const MainHallStyle& MainHallStyle::standard()
         .greetingInset = scaled(10),
         .menuAbove = unscaled(30),
         .menuRight = unscaled(310),
+        .templateMenuAbove = scaled(30),
+        .templateMenuAside = scaled(310),
     };
     return style;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QSize>
 
 namespace vx::attendee::mainhall {
@@ -11,6 +12,12 @@ struct MainHallStyle {
     // The menu panel's centre against the menu placeholder's centre, in plain pixels.
     int menuAbove = 0;
     int menuRight = 0;
+    // The template hall's link panel against its link area's centre.
+    int templateMenuAbove = 0;
+    int templateMenuAside = 0; // to the left or the right, as the area asks
+
+    // The jumbotron's place in the fully customised hall, in plain pixels.
+    static constexpr QRect jumbotron{517, 131, 235, 132};
 
     static const MainHallStyle& standard();
 };

@@ -8,6 +8,7 @@
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/runtime/Scheduler.h"
 
 namespace vx::attendee::quizSurvey {
@@ -17,8 +18,8 @@ using Names = QuizSurveyNotificationNames;
 void QuizSurveyCommand::registerCommands()
 {
     const auto self = platform::mvc::CommandClass::of<QuizSurveyCommand>();
-    facade()->registerCommand(Names::SHOW_QUIZ_SURVEY_POPUP, self);
-    facade()->registerCommand(Names::SHOW_EXCEPTION_ALERT, self);
+    for (const QString& name : notifications().names(*this))
+        facade()->registerCommand(name, self);
 }
 
 std::shared_ptr<infra::PopupNotificationPayload> QuizSurveyCommand::popupPayload(const QString& globalPK,
@@ -34,24 +35,35 @@ std::shared_ptr<infra::PopupNotificationPayload> QuizSurveyCommand::popupPayload
     return payload;
 }
 
+const platform::mvc::NotificationTable<QuizSurveyCommand>& QuizSurveyCommand::notifications()
+{
+    using Self = QuizSurveyCommand;
+    using Notification = platform::mvc::Notification;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(Names::SHOW_QUIZ_SURVEY_POPUP,
+                [](Self& self, const Notification& n) {
+                    const ShowQuizSurveyPayload request =
+                        n.hasBody() ? n.bodyAs<ShowQuizSurveyPayload>() : ShowQuizSurveyPayload();
+                    const auto payload = popupPayload(self.globalPK(), request);
+                    // A frame later: the popup that asked for the next activity closes first.
+                    const std::weak_ptr<platform::mvc::Facade> weak = self.facade();
+                    platform::runtime::scheduler().callLater([weak, payload] {
+                        if (const auto f = weak.lock())
+                            f->sendNotification(infra::InfraControlNotificationNames::OPEN_POPUP, payload);
+                    });
+                })
+            .on(Names::SHOW_EXCEPTION_ALERT,
+                [](Self& self, const Notification& n) {
+                    self.createAlertWindow(n.hasBody() ? n.bodyAs<QString>() : QString());
+                })
+            .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
+    return table;
+}
+
 void QuizSurveyCommand::execute(const platform::mvc::Notification& notification)
 {
-    const QString& name = notification.getName();
-    if (name == Names::SHOW_QUIZ_SURVEY_POPUP) {
-        const ShowQuizSurveyPayload request =
-            notification.hasBody() ? notification.bodyAs<ShowQuizSurveyPayload>() : ShowQuizSurveyPayload();
-        const auto payload = popupPayload(globalPK(), request);
-        // A frame later: the popup that asked for the next activity closes first.
-        const std::weak_ptr<platform::mvc::Facade> weak = facade();
-        platform::runtime::scheduler().callLater([weak, payload] {
-            if (const auto f = weak.lock())
-                f->sendNotification(infra::InfraControlNotificationNames::OPEN_POPUP, payload);
-        });
-    } else if (name == Names::SHOW_EXCEPTION_ALERT) {
-        createAlertWindow(notification.hasBody() ? notification.bodyAs<QString>() : QString());
-    } else {
-        BaseSimpleCommand::execute(notification);
-    }
+    notifications().dispatch(*this, notification);
 }
 
 void registerQuizSurvey() { FeatureCommands::declare(platform::mvc::CommandClass::of<QuizSurveyCommand>()); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/control/BaseSimpleCommand.h"
+#include "platform/mvc/NotificationTable.h"
 
 namespace vx::attendee::quizSurvey {
 
@@ -21,6 +22,10 @@ public:
     // global key, so that a second request while one is open opens nothing.
     static std::shared_ptr<infra::PopupNotificationPayload> popupPayload(const QString& globalPK,
                                                                         const ShowQuizSurveyPayload& request);
+
+private:
+    // The names this command is bound to, each with its answer.
+    static const platform::mvc::NotificationTable<QuizSurveyCommand>& notifications();
 };
 
 // Puts the quiz and survey popup into the client.

@@ -16,6 +16,7 @@
 #include "mobile/phone/resourceCenter/PhoneResourceCenterMediator.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/runtime/RunningDevice.h"
 #include "proxy/flashproxy/features/booth/impl/BoothServiceProxy.h"
 #include "proxy/flashproxy/features/files/impl/FileServiceProxy.h"
@@ -30,18 +31,27 @@ ResourceJobCenterAttendeeCommand::ResourceJobCenterAttendeeCommand() : ModuleCom
 {
 }
 
+const platform::mvc::NotificationTable<ResourceJobCenterAttendeeCommand>&
+ResourceJobCenterAttendeeCommand::notifications()
+{
+    using Self = ResourceJobCenterAttendeeCommand;
+    using Notification = platform::mvc::Notification;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(Names::ATTACH_INFORMATION_PANEL, &Self::attachInformationPanel)
+            .otherwise([](Self& self, const Notification& n) { self.ModuleCommand::execute(n); });
+    return table;
+}
+
 void ResourceJobCenterAttendeeCommand::execute(const platform::mvc::Notification& notification)
 {
-    if (notification.getName() == Names::ATTACH_INFORMATION_PANEL)
-        attachInformationPanel(notification);
-    else
-        ModuleCommand::execute(notification);
+    notifications().dispatch(*this, notification);
 }
 
 void ResourceJobCenterAttendeeCommand::registerCommands()
 {
-    facade()->registerCommand(Names::ATTACH_INFORMATION_PANEL,
-                              platform::mvc::CommandClass::of<ResourceJobCenterAttendeeCommand>());
+    for (const QString& name : notifications().names(*this))
+        facade()->registerCommand(name, platform::mvc::CommandClass::of<ResourceJobCenterAttendeeCommand>());
 }
 
 void ResourceJobCenterAttendeeCommand::registerProxies()
@@ -72,7 +82,8 @@ void ResourceJobCenterAttendeeCommand::registerMediators(QWidget* view)
 void ResourceJobCenterAttendeeCommand::unregister()
 {
     const auto f = facade();
-    f->removeCommand(Names::ATTACH_INFORMATION_PANEL);
+    for (const QString& name : notifications().names(*this))
+        f->removeCommand(name);
     for (const QString& name : {AttendeeMediatorNames::INFORMATION_PANEL_MEDIATOR,
                                 AttendeeMediatorNames::RESOURCE_JOB_CENTER_MEDIATOR}) {
         if (f->hasMediator(name + globalPK()))

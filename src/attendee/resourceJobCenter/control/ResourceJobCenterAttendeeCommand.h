@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/control/ModuleCommand.h"
+#include "platform/mvc/NotificationTable.h"
 
 namespace vx::attendee::resourceJobCenter {
 
@@ -24,6 +25,8 @@ protected:
     void unregister() override;
 
 private:
+    // The names the command binds itself to, each with its answer.
+    static const platform::mvc::NotificationTable<ResourceJobCenterAttendeeCommand>& notifications();
     void attachInformationPanel(const platform::mvc::Notification& notification);
 };
 

@@ -18,6 +18,7 @@
 #include "common/infra/view/popup/TitleWindowAttendee.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Scale.h"
 #include "proxy/flashproxy/features/booth/pub/BoothRecords.h"
@@ -66,22 +67,28 @@ ResourceJobCenterModule* ResourceJobCenterModuleMediator::resourceJobCenterModul
     return qobject_cast<ResourceJobCenterModule*>(view());
 }
 
+const platform::mvc::NotificationTable<ResourceJobCenterModuleMediator>& ResourceJobCenterModuleMediator::notifications()
+{
+    using Self = ResourceJobCenterModuleMediator;
+    static const auto table = platform::mvc::NotificationTable<Self>()
+                                  .on(Names::CHANGE_LOCATION_EFFECT_ENDED,
+                                      [](Self& self) {
+                                          self.placeWindow();
+                                          if (ResourceJobCenterModule* module = self.resourceJobCenterModule())
+                                              module->playOpenEffect();
+                                      })
+                                  .on(Names::NETWORKING_POSITION_CHANGED, &Self::placeWindow);
+    return table;
+}
+
 QStringList ResourceJobCenterModuleMediator::listNotificationInterests() const
 {
-    return MainApplicationProxyUsingMediator::listNotificationInterests()
-           << Names::CHANGE_LOCATION_EFFECT_ENDED << Names::NETWORKING_POSITION_CHANGED;
+    return MainApplicationProxyUsingMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 void ResourceJobCenterModuleMediator::execute(const platform::mvc::Notification& notification)
 {
-    const QString& name = notification.getName();
-    if (name == Names::CHANGE_LOCATION_EFFECT_ENDED) {
-        placeWindow();
-        if (ResourceJobCenterModule* module = resourceJobCenterModule())
-            module->playOpenEffect();
-    } else if (name == Names::NETWORKING_POSITION_CHANGED) {
-        placeWindow();
-    }
+    notifications().dispatch(*this, notification);
 }
 
 void ResourceJobCenterModuleMediator::init(Event*)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
 
 #include <any>
@@ -58,6 +59,8 @@ protected:
     void setupUnprivileged() override {}
 
 private:
+    // Each name the centre answers, with its answer; the names are its interests.
+    static const platform::mvc::NotificationTable<ResourceJobCenterModuleMediator>& notifications();
     void complete(const std::shared_ptr<flashproxy::booth::BoothInitDataFDTO>& result);
     void placeWindow();
 

@@ -10,6 +10,7 @@
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/exhibition/impl/ExhibitionServiceProxy.h"
 #include "proxy/flashproxy/features/files/impl/FileServiceProxy.h"
 #include "proxy/flashproxy/features/job/impl/JobServiceProxy.h"
@@ -35,21 +36,32 @@ QString caption(const char* key, const char* text)
 
 SearchContentAttendeeCommand::SearchContentAttendeeCommand() : ModuleCommand(Names::START_UP, Names::UNREGISTER) {}
 
+const platform::mvc::NotificationTable<SearchContentAttendeeCommand>& SearchContentAttendeeCommand::notifications()
+{
+    using Self = SearchContentAttendeeCommand;
+    using Notification = platform::mvc::Notification;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(Names::SEARCH_CONTENT_ERROR,
+                [](Self& self, const Notification& n) {
+                    // Shown as plain text: the message is the server's.
+                    self.createAlertWindow(n.bodyIs<QString>() ? n.bodyAs<QString>() : QString(),
+                                           caption("attendee.search.content.error.ok", "OK"), true,
+                                           caption("attendee.search.content.error.title", "Error"), false);
+                })
+            .otherwise([](Self& self, const Notification& n) { self.ModuleCommand::execute(n); });
+    return table;
+}
+
 void SearchContentAttendeeCommand::execute(const platform::mvc::Notification& notification)
 {
-    if (notification.getName() != Names::SEARCH_CONTENT_ERROR) {
-        ModuleCommand::execute(notification);
-        return;
-    }
-    // Shown as plain text: the message is the server's.
-    createAlertWindow(notification.bodyIs<QString>() ? notification.bodyAs<QString>() : QString(),
-                      caption("attendee.search.content.error.ok", "OK"), true,
-                      caption("attendee.search.content.error.title", "Error"), false);
+    notifications().dispatch(*this, notification);
 }
 
 void SearchContentAttendeeCommand::registerCommands()
 {
-    facade()->registerCommand(Names::SEARCH_CONTENT_ERROR, platform::mvc::CommandClass::of<SearchContentAttendeeCommand>());
+    for (const QString& name : notifications().names(*this))
+        facade()->registerCommand(name, platform::mvc::CommandClass::of<SearchContentAttendeeCommand>());
 }
 
 void SearchContentAttendeeCommand::registerProxies()
@@ -74,7 +86,8 @@ void SearchContentAttendeeCommand::registerMediators(QWidget* view)
 void SearchContentAttendeeCommand::unregister()
 {
     facade()->removeMediator(AttendeeMediatorNames::SEARCH_CONTENT_MEDIATOR + globalPK());
-    facade()->removeCommand(Names::SEARCH_CONTENT_ERROR);
+    for (const QString& name : notifications().names(*this))
+        facade()->removeCommand(name);
 }
 
 void SearchContentInitAllCommand::initializeMacroCommand()
@@ -82,17 +95,30 @@ void SearchContentInitAllCommand::initializeMacroCommand()
     addSubCommand(platform::mvc::CommandClass::of<SearchContentAttendeeCommand>());
 }
 
+const platform::mvc::NotificationTable<SearchContentWindowCommand>& SearchContentWindowCommand::notifications()
+{
+    using Self = SearchContentWindowCommand;
+    using Notification = platform::mvc::Notification;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(Names::SHOW_SEARCH_CONTENT_WINDOW, &Self::showWindow)
+            .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
+    return table;
+}
+
 void SearchContentWindowCommand::registerCommands()
 {
-    facade()->registerCommand(Names::SHOW_SEARCH_CONTENT_WINDOW, platform::mvc::CommandClass::of<SearchContentWindowCommand>());
+    for (const QString& name : notifications().names(*this))
+        facade()->registerCommand(name, platform::mvc::CommandClass::of<SearchContentWindowCommand>());
 }
 
 void SearchContentWindowCommand::execute(const platform::mvc::Notification& notification)
 {
-    if (notification.getName() != Names::SHOW_SEARCH_CONTENT_WINDOW) {
-        BaseSimpleCommand::execute(notification);
-        return;
-    }
+    notifications().dispatch(*this, notification);
+}
+
+void SearchContentWindowCommand::showWindow(const platform::mvc::Notification& notification)
+{
     auto payload = std::make_shared<infra::PopupNotificationPayload>();
     payload->mediatorClass = infra::MediatorClass::of<SearchContentModuleLoaderMediator>();
     payload->mediatorClassName = AttendeeMediatorNames::SEARCH_CONTENT_MODULE_LOADER_MEDIATOR;

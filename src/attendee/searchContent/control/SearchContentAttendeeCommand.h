@@ -2,6 +2,7 @@
 
 #include "common/infra/control/ModuleCommand.h"
 #include "platform/mvc/Command.h"
+#include "platform/mvc/NotificationTable.h"
 
 namespace vx::attendee::searchContent {
 
@@ -17,6 +18,10 @@ public:
     void registerCommands() override;
     void registerMediators(QWidget* view) override;
     void unregister() override;
+
+private:
+    // The names the command binds itself to, each with its answer.
+    static const platform::mvc::NotificationTable<SearchContentAttendeeCommand>& notifications();
 };
 
 // The module's start-up and unregister notifications run this.
@@ -35,6 +40,11 @@ public:
     void registerProxies() override {}
     void registerCommands() override;
     void registerMediators(QWidget*) override {}
+
+private:
+    // The names this command is bound to, each with its answer.
+    static const platform::mvc::NotificationTable<SearchContentWindowCommand>& notifications();
+    void showWindow(const platform::mvc::Notification& notification);
 };
 
 // Puts the content search into the client.

@@ -8,6 +8,7 @@
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/user/impl/UserServiceProxy.h"
 
 namespace vx::attendee::searchUserSuggestions {
@@ -28,18 +29,30 @@ void registerSearchUserSuggestionsProxy(platform::mvc::Facade& facade)
 
 void SearchUserSuggestionsCommand::registerProxies() { registerSearchUserSuggestionsProxy(*facade()); }
 
+const platform::mvc::NotificationTable<SearchUserSuggestionsCommand>& SearchUserSuggestionsCommand::notifications()
+{
+    using Self = SearchUserSuggestionsCommand;
+    using Notification = platform::mvc::Notification;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(Names::SHOW_USER_SEARCH_SUGGESTIONS, &Self::showSuggestions)
+            .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
+    return table;
+}
+
 void SearchUserSuggestionsCommand::registerCommands()
 {
-    facade()->registerCommand(Names::SHOW_USER_SEARCH_SUGGESTIONS,
-                              platform::mvc::CommandClass::of<SearchUserSuggestionsCommand>());
+    for (const QString& name : notifications().names(*this))
+        facade()->registerCommand(name, platform::mvc::CommandClass::of<SearchUserSuggestionsCommand>());
 }
 
 void SearchUserSuggestionsCommand::execute(const platform::mvc::Notification& notification)
 {
-    if (notification.getName() != Names::SHOW_USER_SEARCH_SUGGESTIONS) {
-        BaseSimpleCommand::execute(notification);
-        return;
-    }
+    notifications().dispatch(*this, notification);
+}
+
+void SearchUserSuggestionsCommand::showSuggestions(const platform::mvc::Notification& notification)
+{
     if (!notification.bodyIs<std::shared_ptr<SearchUserSuggestionsPayload>>())
         return;
     const auto body = notification.bodyAs<std::shared_ptr<SearchUserSuggestionsPayload>>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/control/BaseSimpleCommand.h"
+#include "platform/mvc/NotificationTable.h"
 
 namespace vx::attendee::searchUserSuggestions {
 
@@ -14,6 +15,11 @@ public:
     void registerProxies() override;
     void registerCommands() override;
     void registerMediators(QWidget*) override {}
+
+private:
+    // The names this command is bound to, each with its answer.
+    static const platform::mvc::NotificationTable<SearchUserSuggestionsCommand>& notifications();
+    void showSuggestions(const platform::mvc::Notification& notification);
 };
 
 // Registers the type-ahead once, with its user service, when none is.

@@ -7,6 +7,7 @@
 #include "common/infra/view/components/search/SearchConstants.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/ui/WidgetList.h"
 #include "common/profile/ProfileNotificationNames.h"
 #include "common/profile/control/payloads/ProfilePayloads.h"
@@ -27,27 +28,43 @@ std::shared_ptr<SearchUserSuggestionsProxy> SearchUserSuggestionsViewMediator::t
              : nullptr;
 }
 
+const platform::mvc::NotificationTable<SearchUserSuggestionsViewMediator>&
+SearchUserSuggestionsViewMediator::notifications()
+{
+    using Self = SearchUserSuggestionsViewMediator;
+    using Notification = platform::mvc::Notification;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(Names::CLOSE_USER_SEARCH_SUGGESTIONS,
+                [](Self& self) {
+                    if (const auto proxy = self.typeAhead())
+                        proxy->clearResults();
+                    self.closePopupHandler();
+                })
+            .on(AttendeeNotificationNames::STAGE_CLICK,
+                [](Self& self, const Notification& n) {
+                    if (!n.bodyIs<StageClickEvent>()) {
+                        self.PopupMediator::execute(n);
+                        return;
+                    }
+                    // A click beside the popup closes it.
+                    SearchUserSuggestionsView* view = self.suggestionsView();
+                    const auto click = n.bodyAs<StageClickEvent>();
+                    if (view && !QRect(view->mapToGlobal(QPoint(0, 0)), view->size()).contains(click.globalPosition))
+                        self.closePopupHandler();
+                })
+            .otherwise([](Self& self, const Notification& n) { self.PopupMediator::execute(n); });
+    return table;
+}
+
 QStringList SearchUserSuggestionsViewMediator::listNotificationInterests() const
 {
-    return PopupMediator::listNotificationInterests()
-           << Names::CLOSE_USER_SEARCH_SUGGESTIONS << AttendeeNotificationNames::STAGE_CLICK;
+    return PopupMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 void SearchUserSuggestionsViewMediator::execute(const platform::mvc::Notification& notification)
 {
-    const QString& name = notification.getName();
-    if (name == Names::CLOSE_USER_SEARCH_SUGGESTIONS) {
-        if (const auto proxy = typeAhead())
-            proxy->clearResults();
-        closePopupHandler();
-    } else if (name == AttendeeNotificationNames::STAGE_CLICK && notification.bodyIs<StageClickEvent>()) {
-        SearchUserSuggestionsView* view = suggestionsView();
-        const auto click = notification.bodyAs<StageClickEvent>();
-        if (view && !QRect(view->mapToGlobal(QPoint(0, 0)), view->size()).contains(click.globalPosition))
-            closePopupHandler();
-    } else {
-        PopupMediator::execute(notification);
-    }
+    notifications().dispatch(*this, notification);
 }
 
 void SearchUserSuggestionsViewMediator::init(platform::ui::Event*)

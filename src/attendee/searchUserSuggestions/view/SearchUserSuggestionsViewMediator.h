@@ -3,6 +3,7 @@
 #include "attendee/searchUserSuggestions/SearchUserSuggestionsNotificationNames.h"
 #include "attendee/searchUserSuggestions/view/SearchUserSuggestionsView.h"
 #include "common/infra/view/popup/PopupMediator.h"
+#include "platform/mvc/NotificationTable.h"
 
 namespace vx::attendee::searchUserSuggestions {
 
@@ -32,6 +33,8 @@ protected:
     void setupUnprivileged() override {}
 
 private:
+    // Each name the popup answers, with its answer; the names are its interests.
+    static const platform::mvc::NotificationTable<SearchUserSuggestionsViewMediator>& notifications();
     std::shared_ptr<SearchUserSuggestionsProxy> typeAhead() const;
 };
 

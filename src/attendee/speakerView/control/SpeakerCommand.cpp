@@ -7,23 +7,33 @@
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/popup/TitleWindowAttendeeSkin.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/runtime/RunningDevice.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
 namespace vx::attendee::speakerView {
 
+const platform::mvc::NotificationTable<SpeakerCommand>& SpeakerCommand::notifications()
+{
+    using Self = SpeakerCommand;
+    using Notification = platform::mvc::Notification;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(SpeakerNotificationNames::SHOW_SPEAKER, &Self::showSpeaker)
+            .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
+    return table;
+}
+
 void SpeakerCommand::execute(const platform::mvc::Notification& notification)
 {
-    if (notification.getName() == SpeakerNotificationNames::SHOW_SPEAKER)
-        showSpeaker(notification);
-    else
-        BaseSimpleCommand::execute(notification);
+    notifications().dispatch(*this, notification);
 }
 
 void SpeakerCommand::registerCommands()
 {
-    facade()->registerCommand(SpeakerNotificationNames::SHOW_SPEAKER, platform::mvc::CommandClass::of<SpeakerCommand>());
+    for (const QString& name : notifications().names(*this))
+        facade()->registerCommand(name, platform::mvc::CommandClass::of<SpeakerCommand>());
 }
 
 QString SpeakerCommand::tabletTitle(const QString& name, const QString& jobTitle)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/control/BaseSimpleCommand.h"
+#include "platform/mvc/NotificationTable.h"
 
 namespace vx::attendee::speakerView {
 
@@ -20,6 +21,8 @@ public:
     static QString tabletTitle(const QString& name, const QString& jobTitle);
 
 private:
+    // The names this command is bound to, each with its answer.
+    static const platform::mvc::NotificationTable<SpeakerCommand>& notifications();
     void showSpeaker(const platform::mvc::Notification& notification);
 };
 

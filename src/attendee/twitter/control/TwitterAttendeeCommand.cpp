@@ -18,6 +18,7 @@
 #include "common/twitter/TwitterNotificationNames.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/twitter/impl/TwitterServiceProxy.h"
 #include "proxy/flashproxy/features/twitter/pub/TwitterRecords.h"
 #include "proxy/flashproxy/features/twitter/pub/TwitterServiceInterfaceConstants.h"
@@ -69,42 +70,54 @@ void TwitterAttendeeCommand::registerProxies()
         facade()->registerProxy(std::make_shared<flashproxy::twitter::TwitterServiceProxy>());
 }
 
+const platform::mvc::NotificationTable<TwitterAttendeeCommand>& TwitterAttendeeCommand::notifications()
+{
+    using Self = TwitterAttendeeCommand;
+    using Notification = platform::mvc::Notification;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(TwitterNotificationNames::SHOW_TWITTER_POPUP,
+                [](Self& self, const Notification& n) {
+                    self.showPopup(n.bodyIs<QString>() ? n.bodyAs<QString>() : QString());
+                })
+            .on(TwitterNotificationNames::CREATE_TWITTER,
+                [](Self& self, const Notification& n) {
+                    using Payload = std::shared_ptr<common::twitter::CreateTwitterPayload>;
+                    if (n.bodyIs<Payload>())
+                        if (const auto& payload = n.bodyAs<Payload>())
+                            self.createInLounge(payload->twitterView, payload->hashTag);
+                })
+            .on(TwitterServiceInterfaceConstants::TwitterConnectionStatusChangedNotification,
+                [](Self& self, const Notification& n) {
+                    if (!n.bodyIs<std::shared_ptr<flashproxy::ServerMessage>>())
+                        return;
+                    const auto& message = n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
+                    self.handleTwitterConnectionStatusChangedMessage(
+                        message, message ? std::dynamic_pointer_cast<flashproxy::twitter::TwitterConnectionStatusFDTO>(
+                                               message->flashDTO.record())
+                                         : nullptr);
+                })
+            .on(TwitterNotificationNames::OPEN_TWEET_POPUP_FOR_MOBILE,
+                [](Self& self, const Notification& n) {
+                    using Payload = std::shared_ptr<common::twitter::MobileTweetPayload>;
+                    if (n.bodyIs<Payload>())
+                        if (const auto& payload = n.bodyAs<Payload>())
+                            self.openComposer(payload->pk, payload->data);
+                })
+            .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
+    return table;
+}
+
 void TwitterAttendeeCommand::registerCommands()
 {
     const auto self = platform::mvc::CommandClass::of<TwitterAttendeeCommand>();
-    for (const QString& name :
-         {TwitterNotificationNames::SHOW_TWITTER_POPUP, TwitterNotificationNames::CREATE_TWITTER,
-          TwitterServiceInterfaceConstants::TwitterConnectionStatusChangedNotification,
-          TwitterNotificationNames::OPEN_TWEET_POPUP_FOR_MOBILE})
+    for (const QString& name : notifications().names(*this))
         facade()->registerCommand(name, self);
 }
 
 void TwitterAttendeeCommand::execute(const platform::mvc::Notification& notification)
 {
-    const QString& name = notification.getName();
-    if (name == TwitterNotificationNames::SHOW_TWITTER_POPUP) {
-        showPopup(notification.bodyIs<QString>() ? notification.bodyAs<QString>() : QString());
-    } else if (name == TwitterNotificationNames::CREATE_TWITTER) {
-        using Payload = std::shared_ptr<common::twitter::CreateTwitterPayload>;
-        if (notification.bodyIs<Payload>())
-            if (const auto& payload = notification.bodyAs<Payload>())
-                createInLounge(payload->twitterView, payload->hashTag);
-    } else if (name == TwitterServiceInterfaceConstants::TwitterConnectionStatusChangedNotification) {
-        if (notification.bodyIs<std::shared_ptr<flashproxy::ServerMessage>>()) {
-            const auto& message = notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
-            handleTwitterConnectionStatusChangedMessage(
-                message, message ? std::dynamic_pointer_cast<flashproxy::twitter::TwitterConnectionStatusFDTO>(
-                                       message->flashDTO.record())
-                                 : nullptr);
-        }
-    } else if (name == TwitterNotificationNames::OPEN_TWEET_POPUP_FOR_MOBILE) {
-        using Payload = std::shared_ptr<common::twitter::MobileTweetPayload>;
-        if (notification.bodyIs<Payload>())
-            if (const auto& payload = notification.bodyAs<Payload>())
-                openComposer(payload->pk, payload->data);
-    } else {
-        BaseSimpleCommand::execute(notification);
-    }
+    notifications().dispatch(*this, notification);
 }
 
 void TwitterAttendeeCommand::handleTwitterConnectionStatusChangedMessage(

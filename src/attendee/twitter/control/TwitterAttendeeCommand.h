@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/control/BaseSimpleCommand.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/twitter/pub/handlers/TwitterServiceInterfaceListeners.h"
 
 namespace vx::attendee::twitter {
@@ -25,6 +26,8 @@ public:
         const std::shared_ptr<flashproxy::twitter::TwitterConnectionStatusFDTO>& status) override;
 
 private:
+    // The names this command is bound to, each with its answer.
+    static const platform::mvc::NotificationTable<TwitterAttendeeCommand>& notifications();
     QString locationPK() const;
     void showPopup(const QString& hashTag);
     void createInLounge(QWidget* placed, const QString& hashTag);

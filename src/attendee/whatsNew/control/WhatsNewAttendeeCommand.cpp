@@ -10,6 +10,7 @@
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/ui/Scale.h"
 #include "proxy/flashproxy/features/exhibition/impl/ExhibitionServiceProxy.h"
 #include "proxy/flashproxy/features/files/impl/FileServiceProxy.h"
@@ -61,12 +62,39 @@ void WhatsNewAttendeeCommand::registerProxies()
     registerMissing<flashproxy::job::JobServiceProxy>(f, InfraModelProxiesNames::JOBS_PROXY);
 }
 
+const platform::mvc::NotificationTable<WhatsNewAttendeeCommand>& WhatsNewAttendeeCommand::notifications()
+{
+    using Self = WhatsNewAttendeeCommand;
+    using Notification = platform::mvc::Notification;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(Names::SHOW_WHATS_NEW_WINDOW,
+                [](Self& self, const Notification& n) {
+                    const QString body = n.bodyIs<QString>() ? n.bodyAs<QString>() : QString();
+                    if (!body.isEmpty()) {
+                        self.showWindow(body);
+                        return;
+                    }
+                    const auto users = self.facade()->retrieveProxyAs<flashproxy::user::UserServiceInterface>(
+                        InfraModelProxiesNames::USER_PROXY);
+                    if (users)
+                        users->getMyUserInfo(infra::handlerOf<flashproxy::user::GetMyUserInfoHandlerInterface>(&self));
+                })
+            .on(Names::SHOW_SUBSCRIBE_WINDOW, [](Self& self) { self.showSubscription(true); })
+            .on(Names::SHOW_UNSUBSCRIBE_WINDOW, [](Self& self) { self.showSubscription(false); })
+            .on(Names::CONTENT_ERROR,
+                [](Self& self, const Notification& n) {
+                    self.contentError(n.bodyIs<QString>() ? n.bodyAs<QString>() : QString());
+                })
+            .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
+    return table;
+}
+
 void WhatsNewAttendeeCommand::registerCommands()
 {
     auto& f = *facade();
     const auto self = platform::mvc::CommandClass::of<WhatsNewAttendeeCommand>();
-    for (const QString& name :
-         {Names::SHOW_WHATS_NEW_WINDOW, Names::SHOW_SUBSCRIBE_WINDOW, Names::SHOW_UNSUBSCRIBE_WINDOW, Names::CONTENT_ERROR})
+    for (const QString& name : notifications().names(*this))
         f.registerCommand(name, self);
     // The kiosk binds its popups only when a booth starts: the window's rows
     // need them from the start.
@@ -75,26 +103,7 @@ void WhatsNewAttendeeCommand::registerCommands()
 
 void WhatsNewAttendeeCommand::execute(const platform::mvc::Notification& notification)
 {
-    const QString& name = notification.getName();
-    if (name == Names::SHOW_WHATS_NEW_WINDOW) {
-        const QString body = notification.bodyIs<QString>() ? notification.bodyAs<QString>() : QString();
-        if (!body.isEmpty()) {
-            showWindow(body);
-            return;
-        }
-        const auto users =
-            facade()->retrieveProxyAs<flashproxy::user::UserServiceInterface>(InfraModelProxiesNames::USER_PROXY);
-        if (users)
-            users->getMyUserInfo(infra::handlerOf<flashproxy::user::GetMyUserInfoHandlerInterface>(this));
-    } else if (name == Names::CONTENT_ERROR) {
-        contentError(notification.bodyIs<QString>() ? notification.bodyAs<QString>() : QString());
-    } else if (name == Names::SHOW_SUBSCRIBE_WINDOW) {
-        showSubscription(true);
-    } else if (name == Names::SHOW_UNSUBSCRIBE_WINDOW) {
-        showSubscription(false);
-    } else {
-        BaseSimpleCommand::execute(notification);
-    }
+    notifications().dispatch(*this, notification);
 }
 
 void WhatsNewAttendeeCommand::getMyUserInfoHandleReturn(const std::shared_ptr<flashproxy::user::UserInfoFDTO>& result)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/control/BaseSimpleCommand.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/user/pub/handlers/UserServiceInterfaceHandlers.h"
 
 namespace vx::attendee::whatsNew {
@@ -29,6 +30,8 @@ public:
     static QString windowTitle(const QString& name);
 
 private:
+    // The names this command is bound to, each with its answer.
+    static const platform::mvc::NotificationTable<WhatsNewAttendeeCommand>& notifications();
     void showWindow(const QString& name);
     void showSubscription(bool subscribe);
     void contentError(const QString& message);

@@ -5,6 +5,7 @@
 #include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "common/whiteBoard/view/WhiteBoardView.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 
 #include <QPointer>
 
@@ -26,22 +27,34 @@ QWidget* moduleOf(const platform::mvc::Notification& notification)
 
 } // namespace
 
+const platform::mvc::NotificationTable<WhiteBoardAttendeeCommand>& WhiteBoardAttendeeCommand::notifications()
+{
+    using Self = WhiteBoardAttendeeCommand;
+    using Notification = platform::mvc::Notification;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(KestrovaWebcastNotificationNames::START_UP,
+                [](Self& self, const Notification& n) {
+                    auto* module = dynamic_cast<common::whiteBoard::WhiteBoardEnabledApplicationI*>(moduleOf(n));
+                    common::whiteBoard::WhiteBoardView* board = module ? module->whiteBoardView() : nullptr;
+                    if (!board) {
+                        self.logger().warn(QStringLiteral("the starting webcast module has no whiteboard"));
+                        return;
+                    }
+                    WhiteBoardAttendeeViewMediator::createUsingComponent(infra::EntityPK(self.globalPK()), board);
+                })
+            .on(KestrovaWebcastNotificationNames::UNREGISTER, [](Self& self) {
+                const QString mediatorName = infra::CommonInfraMediatorNames::WHITE_BOARD_MEDIATOR + self.globalPK();
+                if (self.facade()->hasMediator(mediatorName))
+                    self.facade()->removeMediator(mediatorName);
+            });
+    return table;
+}
+
 void WhiteBoardAttendeeCommand::execute(const platform::mvc::Notification& notification)
 {
     BaseSimpleCommand::execute(notification);
-    const QString mediatorName = infra::CommonInfraMediatorNames::WHITE_BOARD_MEDIATOR + globalPK();
-    if (notification.getName() == KestrovaWebcastNotificationNames::START_UP) {
-        auto* module = dynamic_cast<common::whiteBoard::WhiteBoardEnabledApplicationI*>(moduleOf(notification));
-        common::whiteBoard::WhiteBoardView* board = module ? module->whiteBoardView() : nullptr;
-        if (!board) {
-            logger().warn(QStringLiteral("the starting webcast module has no whiteboard"));
-            return;
-        }
-        WhiteBoardAttendeeViewMediator::createUsingComponent(infra::EntityPK(globalPK()), board);
-    } else if (notification.getName() == KestrovaWebcastNotificationNames::UNREGISTER) {
-        if (facade()->hasMediator(mediatorName))
-            facade()->removeMediator(mediatorName);
-    }
+    notifications().dispatch(*this, notification);
 }
 
 } // namespace vx::attendee::whiteboard

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/control/BaseSimpleCommand.h"
+#include "platform/mvc/NotificationTable.h"
 
 namespace vx::attendee::whiteboard {
 
@@ -15,6 +16,10 @@ public:
     void registerProxies() override {}
     void registerCommands() override {}
     void registerMediators(QWidget*) override {}
+
+private:
+    // The webcast's start-up and unregistering, each with its answer.
+    static const platform::mvc::NotificationTable<WhiteBoardAttendeeCommand>& notifications();
 };
 
 } // namespace vx::attendee::whiteboard

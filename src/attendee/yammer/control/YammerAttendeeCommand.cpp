@@ -14,6 +14,7 @@
 #include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/ui/Layout.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/features/yammer/impl/YammerServiceProxy.h"
@@ -72,9 +73,7 @@ void YammerAttendeeCommand::registerProxies()
 void YammerAttendeeCommand::registerCommands()
 {
     const auto self = platform::mvc::CommandClass::of<YammerAttendeeCommand>();
-    for (const QString& name : {Names::SHOW_YAMMER_POPUP, Names::CREATE_YAMMER,
-                                YammerServiceInterfaceConstants::YammerConnectionStatusChangedNotification,
-                                Names::YAMMER_TOKEN, Names::OPEN_YAMMER_POPUP_FOR_MOBILE})
+    for (const QString& name : notifications().names(*this))
         facade()->registerCommand(name, self);
 }
 
@@ -85,50 +84,74 @@ QString YammerAttendeeCommand::locationKey() const
     return main ? main->locationPK() : QString();
 }
 
+const platform::mvc::NotificationTable<YammerAttendeeCommand>& YammerAttendeeCommand::notifications()
+{
+    using Self = YammerAttendeeCommand;
+    using Notification = platform::mvc::Notification;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(Names::SHOW_YAMMER_POPUP, &Self::showPopup)
+            .on(Names::CREATE_YAMMER,
+                [](Self& self, const Notification& n) {
+                    const auto payload = n.bodyAs<std::shared_ptr<CreateYammerPayload>>();
+                    const QString key = self.locationKey();
+                    if (!payload || self.facade()->hasMediator(AttendeeMediatorNames::YAMMER_MEDIATOR + key))
+                        return;
+                    YammerPanel* panel = panelIn<YammerAlternativeView>(payload->yammerView);
+                    if (panel)
+                        YammerViewMediator::createUsingComponent(infra::EntityPK(key), panel, nullptr, false, payload);
+                })
+            .on(YammerServiceInterfaceConstants::YammerConnectionStatusChangedNotification,
+                [](Self& self, const Notification& n) {
+                    const auto message = n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
+                    self.handleYammerConnectionStatusChangedMessage(
+                        message,
+                        message ? std::dynamic_pointer_cast<YammerConnectionStatusFDTO>(message->flashDTO.record()) : nullptr);
+                })
+            .on(Names::YAMMER_TOKEN,
+                [](Self& self, const Notification& n) {
+                    self.handleYammerConnectionStatusChangedMessage(
+                        nullptr, n.bodyAs<std::shared_ptr<YammerConnectionStatusFDTO>>());
+                })
+            .on(Names::OPEN_YAMMER_POPUP_FOR_MOBILE, &Self::openMobilePopup);
+    return table;
+}
+
 void YammerAttendeeCommand::execute(const platform::mvc::Notification& notification)
 {
     BaseSimpleCommand::execute(notification);
-    const QString& name = notification.getName();
-    if (name == Names::SHOW_YAMMER_POPUP) {
-        auto payload = std::make_shared<infra::PopupNotificationPayload>();
-        payload->mediatorClass = infra::MediatorClass::of<YammerViewMediator>();
-        payload->mediatorClassName = AttendeeMediatorNames::YAMMER_MEDIATOR;
-        payload->pk = infra::EntityPK(locationKey());
-        payload->data = notification.bodyAs<std::shared_ptr<CreateYammerPayload>>();
-        payload->isDominant = true;
-        payload->title = caption("attendee.yammer.title", "Yammer");
-        payload->hasTitleSeparatorLine = false;
-        payload->iconSource = ICON;
-        createPopup(payload);
-    } else if (name == Names::CREATE_YAMMER) {
-        const auto payload = notification.bodyAs<std::shared_ptr<CreateYammerPayload>>();
-        const QString key = locationKey();
-        if (!payload || facade()->hasMediator(AttendeeMediatorNames::YAMMER_MEDIATOR + key))
-            return;
-        YammerPanel* panel = panelIn<YammerAlternativeView>(payload->yammerView);
-        if (panel)
-            YammerViewMediator::createUsingComponent(infra::EntityPK(key), panel, nullptr, false, payload);
-    } else if (name == YammerServiceInterfaceConstants::YammerConnectionStatusChangedNotification) {
-        const auto message = notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
-        handleYammerConnectionStatusChangedMessage(
-            message, message ? std::dynamic_pointer_cast<YammerConnectionStatusFDTO>(message->flashDTO.record()) : nullptr);
-    } else if (name == Names::YAMMER_TOKEN) {
-        handleYammerConnectionStatusChangedMessage(nullptr, notification.bodyAs<std::shared_ptr<YammerConnectionStatusFDTO>>());
-    } else if (name == Names::OPEN_YAMMER_POPUP_FOR_MOBILE) {
-        const auto mobile = notification.bodyAs<std::shared_ptr<MobileYammerPayload>>();
-        if (!mobile)
-            return;
-        auto payload = std::make_shared<infra::PopupNotificationPayload>();
-        payload->mediatorClass = infra::MediatorClass::of<YammerTextAreaForMobileMediator>();
-        payload->mediatorClassName = infra::CommonInfraMediatorNames::YAMMER_TEXT_AREA_FOR_MOBILE_MEDIATOR;
-        payload->pk = infra::EntityPK(mobile->pk);
-        payload->title = caption("common.yammer.post.a.message", "Post a Message");
-        payload->windowEffectId = NONE_EFFECT;
-        payload->closeWindowEffectId = NONE_EFFECT;
-        if (!mobile->text.isEmpty())
-            payload->data = mobile->text;
-        createPopup(payload);
-    }
+    notifications().dispatch(*this, notification);
+}
+
+void YammerAttendeeCommand::showPopup(const platform::mvc::Notification& notification)
+{
+    auto payload = std::make_shared<infra::PopupNotificationPayload>();
+    payload->mediatorClass = infra::MediatorClass::of<YammerViewMediator>();
+    payload->mediatorClassName = AttendeeMediatorNames::YAMMER_MEDIATOR;
+    payload->pk = infra::EntityPK(locationKey());
+    payload->data = notification.bodyAs<std::shared_ptr<CreateYammerPayload>>();
+    payload->isDominant = true;
+    payload->title = caption("attendee.yammer.title", "Yammer");
+    payload->hasTitleSeparatorLine = false;
+    payload->iconSource = ICON;
+    createPopup(payload);
+}
+
+void YammerAttendeeCommand::openMobilePopup(const platform::mvc::Notification& notification)
+{
+    const auto mobile = notification.bodyAs<std::shared_ptr<MobileYammerPayload>>();
+    if (!mobile)
+        return;
+    auto payload = std::make_shared<infra::PopupNotificationPayload>();
+    payload->mediatorClass = infra::MediatorClass::of<YammerTextAreaForMobileMediator>();
+    payload->mediatorClassName = infra::CommonInfraMediatorNames::YAMMER_TEXT_AREA_FOR_MOBILE_MEDIATOR;
+    payload->pk = infra::EntityPK(mobile->pk);
+    payload->title = caption("common.yammer.post.a.message", "Post a Message");
+    payload->windowEffectId = NONE_EFFECT;
+    payload->closeWindowEffectId = NONE_EFFECT;
+    if (!mobile->text.isEmpty())
+        payload->data = mobile->text;
+    createPopup(payload);
 }
 
 void YammerAttendeeCommand::handleYammerConnectionStatusChangedMessage(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/control/BaseSimpleCommand.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/yammer/pub/handlers/YammerServiceInterfaceListeners.h"
 
 namespace vx::platform::mvc {
@@ -29,6 +30,10 @@ public:
         const std::shared_ptr<flashproxy::yammer::YammerConnectionStatusFDTO>& status) override;
 
 private:
+    // The names this command is bound to, each with its answer.
+    static const platform::mvc::NotificationTable<YammerAttendeeCommand>& notifications();
+    void showPopup(const platform::mvc::Notification& notification);
+    void openMobilePopup(const platform::mvc::Notification& notification);
     QString locationKey() const;
 };
 

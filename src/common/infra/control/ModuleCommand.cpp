@@ -1,6 +1,7 @@
 #include "common/infra/control/ModuleCommand.h"
 
 #include "platform/mvc/Notification.h"
+#include "platform/mvc/NotificationTable.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -26,17 +27,26 @@ ModuleCommand::ModuleCommand(QString startUp, QString unregister)
 {
 }
 
+const platform::mvc::NotificationTable<ModuleCommand>& ModuleCommand::notifications()
+{
+    using Notification = platform::mvc::Notification;
+    static const auto table =
+        platform::mvc::NotificationTable<ModuleCommand>()
+            .onNameOf([](const ModuleCommand& self) { return self._startUp; },
+                      [](ModuleCommand& self, const Notification& n) {
+                          self.registerCommands();
+                          self.registerProxies();
+                          self.registerMediators(moduleOf(n));
+                      })
+            .onNameOf([](const ModuleCommand& self) { return self._unregister; },
+                      [](ModuleCommand& self) { self.unregister(); })
+            .otherwise([](ModuleCommand& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
+    return table;
+}
+
 void ModuleCommand::execute(const platform::mvc::Notification& notification)
 {
-    if (notification.getName() == _startUp) {
-        registerCommands();
-        registerProxies();
-        registerMediators(moduleOf(notification));
-    } else if (notification.getName() == _unregister) {
-        unregister();
-    } else {
-        BaseSimpleCommand::execute(notification);
-    }
+    notifications().dispatch(*this, notification);
 }
 
 } // namespace vx::infra

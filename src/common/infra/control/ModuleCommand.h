@@ -2,6 +2,7 @@
 
 #include "common/infra/control/BaseSimpleCommand.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 
 #include <memory>
 
@@ -29,6 +30,9 @@ protected:
     }
 
 private:
+    // The module's own two names, each with its answer.
+    static const platform::mvc::NotificationTable<ModuleCommand>& notifications();
+
     QString _startUp;
     QString _unregister;
 };

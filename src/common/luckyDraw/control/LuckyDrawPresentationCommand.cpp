@@ -8,6 +8,7 @@
 #include "common/luckyDraw/view/components/LuckyDrawPresentationView.h"
 #include "common/luckyDraw/view/mediators/LuckyDrawPresentationViewMediator.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/luckydraw/impl/LuckyDrawServiceProxy.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 
@@ -18,17 +19,21 @@ using infra::InfraModelProxiesNames;
 using Names = LuckyDrawPresentationNotificationNames;
 using platform::mvc::Notification;
 
+const platform::mvc::NotificationTable<LuckyDrawPresentationCommand>& LuckyDrawPresentationCommand::notifications()
+{
+    using Self = LuckyDrawPresentationCommand;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(KestrovaWebcastNotificationNames::START_UP, &Self::startUp)
+            .on(KestrovaWebcastNotificationNames::UNREGISTER, &Self::unregisterAll)
+            .on(Names::UPDATE_LUCKY_DRAW_PRESENTATION, &Self::update)
+            .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
+    return table;
+}
+
 void LuckyDrawPresentationCommand::execute(const Notification& notification)
 {
-    const QString& name = notification.getName();
-    if (name == KestrovaWebcastNotificationNames::START_UP)
-        startUp(notification);
-    else if (name == KestrovaWebcastNotificationNames::UNREGISTER)
-        unregisterAll();
-    else if (name == Names::UPDATE_LUCKY_DRAW_PRESENTATION)
-        update(notification);
-    else
-        BaseSimpleCommand::execute(notification);
+    notifications().dispatch(*this, notification);
 }
 
 void LuckyDrawPresentationCommand::startUp(const Notification& notification)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/control/BaseSimpleCommand.h"
+#include "platform/mvc/NotificationTable.h"
 
 namespace vx::common::luckyDraw {
 
@@ -14,6 +15,8 @@ public:
     void execute(const platform::mvc::Notification& notification) override;
 
 private:
+    // The webcast's start-up and unregistering, and the draw's update, each with its answer.
+    static const platform::mvc::NotificationTable<LuckyDrawPresentationCommand>& notifications();
     void startUp(const platform::mvc::Notification& notification);
     void unregisterAll();
     void update(const platform::mvc::Notification& notification);

@@ -9,6 +9,7 @@
 #include "common/poll/view/mediators/PollMediator.h"
 #include "common/poll/view/mediators/PollResultsMediator.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/runtime/Scheduler.h"
 #include "proxy/flashproxy/features/poll/impl/PollServiceProxy.h"
@@ -24,19 +25,22 @@ QString PollsCommand::popupKey(const QString& prefix, double questionId, qint64 
     return prefix + QString::number(questionId, 'g', 17) + QLatin1Char('+') + QString::number(nowMs);
 }
 
+const platform::mvc::NotificationTable<PollsCommand>& PollsCommand::notifications()
+{
+    using Self = PollsCommand;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(KestrovaWebcastNotificationNames::START_UP, &Self::startUp)
+            .on(KestrovaWebcastNotificationNames::UNREGISTER, &Self::unregisterBindings)
+            .on(PollsNotificationNames::SHOW_POLL, [](Self& self, const Notification& n) { self.open(n, false); })
+            .on(PollsNotificationNames::SHOW_RESULTS, [](Self& self, const Notification& n) { self.open(n, true); })
+            .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
+    return table;
+}
+
 void PollsCommand::execute(const Notification& notification)
 {
-    const QString& name = notification.getName();
-    if (name == KestrovaWebcastNotificationNames::START_UP)
-        startUp();
-    else if (name == KestrovaWebcastNotificationNames::UNREGISTER)
-        unregisterBindings();
-    else if (name == PollsNotificationNames::SHOW_POLL)
-        open(notification, false);
-    else if (name == PollsNotificationNames::SHOW_RESULTS)
-        open(notification, true);
-    else
-        BaseSimpleCommand::execute(notification);
+    notifications().dispatch(*this, notification);
 }
 
 void PollsCommand::startUp()

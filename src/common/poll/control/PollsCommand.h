@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/control/BaseSimpleCommand.h"
+#include "platform/mvc/NotificationTable.h"
 
 namespace vx::common::poll {
 
@@ -20,6 +21,8 @@ public:
     static QString popupKey(const QString& prefix, double questionId, qint64 nowMs);
 
 private:
+    // The webcast's start-up and unregistering, and the poll's own names, each with its answer.
+    static const platform::mvc::NotificationTable<PollsCommand>& notifications();
     void startUp();
     void unregisterBindings();
     void open(const platform::mvc::Notification& notification, bool results);

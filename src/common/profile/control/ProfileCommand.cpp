@@ -14,6 +14,7 @@
 #include "common/profile/view/mediators/FileUploadViewMediator.h"
 #include "common/profile/view/mediators/SendMessageWindowMediator.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/features/files/impl/FileServiceProxy.h"
 #include "proxy/flashproxy/features/user/impl/UserServiceProxy.h"
@@ -54,36 +55,34 @@ void ProfileCommand::registerProxies()
         f->registerProxy(std::make_shared<flashproxy::visit::VisitServiceProxy>());
 }
 
+const platform::mvc::NotificationTable<ProfileCommand>& ProfileCommand::notifications()
+{
+    using Self = ProfileCommand;
+    static const auto table = platform::mvc::NotificationTable<Self>()
+                                  .on(Names::SHOW_SETTINGS_PROFILE_WINDOW, &Self::showSettings)
+                                  .on(Names::SHOW_UPDATE_ERROR_MESSAGE, &Self::showUpdateError)
+                                  .on(Names::SHOW_BUSINESS_CARD, &Self::showBusinessCard)
+                                  .on(Names::SHOW_PROFILE_WINDOW, &Self::showProfile)
+                                  .on(Names::SEND_MESSAGE, &Self::sendMessage)
+                                  .on(Names::SHOW_MESSAGE_WINDOW, &Self::showMessageWindow)
+                                  .on(Names::SHOW_UPLOAD_FILE_WINDOW, &Self::showUploadFile)
+                                  .on(Names::BLOCK_USER, &Self::blockUser)
+                                  .otherwise([](Self& self, const platform::mvc::Notification& n) {
+                                      self.BaseSimpleCommand::execute(n);
+                                  });
+    return table;
+}
+
 void ProfileCommand::registerCommands()
 {
     const auto self = platform::mvc::CommandClass::of<ProfileCommand>();
-    for (const QString& name : {Names::SHOW_SETTINGS_PROFILE_WINDOW, Names::SHOW_UPDATE_ERROR_MESSAGE, Names::SHOW_BUSINESS_CARD,
-                                Names::SHOW_PROFILE_WINDOW, Names::SEND_MESSAGE, Names::SHOW_MESSAGE_WINDOW, Names::SHOW_UPLOAD_FILE_WINDOW,
-                                Names::BLOCK_USER})
+    for (const QString& name : notifications().names(*this))
         facade()->registerCommand(name, self);
 }
 
 void ProfileCommand::execute(const platform::mvc::Notification& notification)
 {
-    const QString& name = notification.getName();
-    if (name == Names::SHOW_SETTINGS_PROFILE_WINDOW)
-        showSettings();
-    else if (name == Names::SHOW_UPDATE_ERROR_MESSAGE)
-        showUpdateError(notification);
-    else if (name == Names::SHOW_PROFILE_WINDOW)
-        showProfile(notification);
-    else if (name == Names::SHOW_BUSINESS_CARD)
-        showBusinessCard(notification);
-    else if (name == Names::SHOW_MESSAGE_WINDOW)
-        showMessageWindow(notification);
-    else if (name == Names::SHOW_UPLOAD_FILE_WINDOW)
-        showUploadFile();
-    else if (name == Names::SEND_MESSAGE)
-        sendMessage(notification);
-    else if (name == Names::BLOCK_USER)
-        blockUser(notification);
-    else
-        BaseSimpleCommand::execute(notification);
+    notifications().dispatch(*this, notification);
 }
 
 void ProfileCommand::showSettings()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/control/BaseSimpleCommand.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/user/pub/handlers/UserServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/visit/pub/handlers/VisitServiceInterfaceHandlers.h"
 
@@ -37,6 +38,8 @@ public:
     static QString updateErrorText(const std::shared_ptr<flashproxy::UserSettingsUpdateException>& exception, bool hasException);
 
 private:
+    // The names this command is bound to, each with its answer.
+    static const platform::mvc::NotificationTable<ProfileCommand>& notifications();
     void showSettings();
     void showUpdateError(const platform::mvc::Notification& notification);
     void showProfile(const platform::mvc::Notification& notification);

@@ -44,9 +44,13 @@ struct InformationLook {
     QSize rowPicture{40, 40};
     int rowSpacing = 16;             // between a row's picture and its text
     QMargins tile{10, 10, 10, 10};   // around a sponsor's logo
+    int pictureMinimumHeight = 200;  // a before or after picture of a section
     // The area's tabs and head.
     QMargins selectedTabInset{4, 8, 4, 8};
     QMargins eventImage{16, 0, 16, 0};
+    int eventImageMinimumHeight = 160;
+    int tabsHeight = 90;             // the head's strip under the tabs
+    int noTabsHeight = 20;           // and the strip that stands for them when there are none
     QMargins content{0, 0, 0, 16};
     QMargins webcastName{16, 16, 16, 0};
 

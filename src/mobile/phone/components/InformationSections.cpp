@@ -47,7 +47,7 @@ QWidget* pictureGroup(QWidget* parent, const char* groupName, const char* imageN
     *image = new ui::ImageView(group);
     (*image)->setObjectName(QString::fromLatin1(imageName));
     (*image)->setFillMode(ui::ImageView::FillMode::Fit);
-    (*image)->setMinimumHeight(200);
+    (*image)->setMinimumHeight(InformationLook::standard().pictureMinimumHeight);
     ui::Stack::column(group).fill(*image);
     return group;
 }

@@ -13,6 +13,7 @@
 #include "platform/collections/ObjectRef.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/agenda/pub/AgendaRecords.h"
 #include "proxy/flashproxy/features/agenda/pub/AgendaServiceInterface.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
@@ -132,30 +133,39 @@ void AgendaViewMediator::setupUnprivileged()
                            }));
 }
 
-QStringList AgendaViewMediator::listNotificationInterests() const
-{
-    return PopupMediator::listNotificationInterests() << AttendeeNotificationNames::LOCATION_CHANGED
-                                                      << AttendeeNotificationNames::CHANGE_LOCATION_CANCELLED;
-}
-
 // The popup stays while a row's location loads, and closes once the attendee
 // is there: the window covers the stage, and the location is what they asked
 // to see. A location that cannot be entered leaves the popup as it was.
+const platform::mvc::NotificationTable<AgendaViewMediator>& AgendaViewMediator::notifications()
+{
+    using Self = AgendaViewMediator;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(AttendeeNotificationNames::LOCATION_CHANGED,
+                [](Self& self) {
+                    if (!self._entering)
+                        return;
+                    self._entering = false;
+                    // Not within the announcement: the location's own listeners hear it first.
+                    if (AgendaView* view = self.agendaView())
+                        view->callLater(self.guarded([&self] {
+                            if (!self.isClosed())
+                                self.closePopupHandler();
+                        }));
+                })
+            .on(AttendeeNotificationNames::CHANGE_LOCATION_CANCELLED, [](Self& self) { self._entering = false; });
+    return table;
+}
+
+QStringList AgendaViewMediator::listNotificationInterests() const
+{
+    return PopupMediator::listNotificationInterests() << notifications().names(*this);
+}
+
 void AgendaViewMediator::execute(const platform::mvc::Notification& notification)
 {
     PopupMediator::execute(notification);
-    const QString& name = notification.getName();
-    if (name == AttendeeNotificationNames::CHANGE_LOCATION_CANCELLED) {
-        _entering = false;
-    } else if (name == AttendeeNotificationNames::LOCATION_CHANGED && _entering) {
-        _entering = false;
-        // Not within the announcement: the location's own listeners hear it first.
-        if (AgendaView* view = agendaView())
-            view->callLater(guarded([this] {
-                if (!isClosed())
-                    closePopupHandler();
-            }));
-    }
+    notifications().dispatch(*this, notification);
 }
 
 std::shared_ptr<AgendaEventData> AgendaViewMediator::rowOf(Event& event) const

@@ -2,6 +2,7 @@
 
 #include "attendee/agenda/view/components/AgendaView.h"
 #include "common/infra/view/popup/PopupMediator.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/agenda/pub/handlers/AgendaServiceInterfaceHandlers.h"
 
 #include "platform/collections/ListCollection.h"
@@ -53,6 +54,8 @@ protected:
     void setupUnprivileged() override;
 
 private:
+    // Each name the popup answers, with its answer; the names are its interests.
+    static const platform::mvc::NotificationTable<AgendaViewMediator>& notifications();
     void tabChanged(int index);
     void updateItemsGrouping(bool highlight);
     void updateAgendaEventData(const std::shared_ptr<flashproxy::agenda::AgendaItemFDTO>& item);

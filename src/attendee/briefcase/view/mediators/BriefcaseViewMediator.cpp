@@ -28,6 +28,7 @@
 #include "platform/collections/ObjectRef.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/ui/ButtonBar.h"
 #include "platform/ui/CallLater.h"
 #include "platform/ui/WidgetList.h"
@@ -494,97 +495,128 @@ void BriefcaseViewMediator::removeJobFromBriefcaseHandleReturn(double result)
 
 // Pushes
 
+const platform::mvc::NotificationTable<BriefcaseViewMediator>& BriefcaseViewMediator::notifications()
+{
+    using Self = BriefcaseViewMediator;
+    static const auto table = platform::mvc::NotificationTable<Self>()
+                                  .on(Office::ContactAddedNotification, &Self::contactAdded)
+                                  .on(Office::BriefcaseFileAddedNotification, &Self::fileAdded)
+                                  .on(Office::MessageAddedNotification,
+                                      [](Self& self, const platform::mvc::Notification& n) {
+                                          self.conversationPushed(n, true);
+                                      })
+                                  .on(Office::MessageViewedNotification,
+                                      [](Self& self, const platform::mvc::Notification& n) {
+                                          self.conversationPushed(n, false);
+                                      })
+                                  .on(Office::BriefcaseJobAddedNotification, &Self::jobAdded)
+                                  .on(Jobs::ApplicationLeftNotification, &Self::applicationLeft)
+                                  .on(Student::BriefcaseCourseAddedNotification, &Self::courseAdded)
+                                  .on(files::FilesNotificationNames::FILE_RATING_UPDATED, &Self::fileRatingUpdated);
+    return table;
+}
+
 QStringList BriefcaseViewMediator::listNotificationInterests() const
 {
-    return MainApplicationProxyUsingMediator::listNotificationInterests()
-           << Office::ContactAddedNotification << Office::BriefcaseFileAddedNotification
-           << Office::MessageAddedNotification << Office::MessageViewedNotification
-           << Office::BriefcaseJobAddedNotification << Jobs::ApplicationLeftNotification
-           << Student::BriefcaseCourseAddedNotification << files::FilesNotificationNames::FILE_RATING_UPDATED;
+    return MainApplicationProxyUsingMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 void BriefcaseViewMediator::execute(const platform::mvc::Notification& notification)
 {
     if (!briefcaseView())
         return;
-    handlePush(notification);
+    notifications().dispatch(*this, notification);
 }
 
-void BriefcaseViewMediator::handlePush(const platform::mvc::Notification& notification)
+void BriefcaseViewMediator::contactAdded(const platform::mvc::Notification& notification)
 {
-    const QString& name = notification.getName();
-    BriefcaseView* view = briefcaseView();
-    if (name == Office::ContactAddedNotification) {
-        const auto contact = pushed<ContactFDTO>(notification);
-        if (!contact || !_contacts)
-            return;
-        const QVariant item = wrapContact(contact);
-        // One entry per person: a contact added again replaces its entry.
-        const QString key = contactKey(item);
-        const int index = key.isEmpty() ? -1 : getObjectArrayIndex<QString>(_contacts.get(), key, contactKey);
-        if (index >= 0)
-            _contacts->setItemAt(item, index);
-        else
-            _contacts->addItemAt(item, 0);
-        if (selectedTabType() == BUSINESS_CARDS)
-            view->changeButtonAreaVisibility(true);
-    } else if (name == Office::BriefcaseFileAddedNotification) {
-        const auto file = pushed<FileFDTO>(notification);
-        if (!file || !_files || getObjectArrayIndex<double>(_files.get(), file->id, fileKey) >= 0)
-            return;
-        _files->addItemAt(wrapFile(file), 0);
-        if (selectedTabType() == FILES)
-            view->changeButtonAreaVisibility(true);
-    } else if (name == Office::BriefcaseJobAddedNotification) {
-        const auto job = pushed<JobFDTO>(notification);
-        if (!job || !_jobs || getObjectArrayIndex<double>(_jobs.get(), job->id, jobKey) >= 0)
-            return;
-        _jobs->addItemAt(objectItem(std::shared_ptr<ContentListRecord>(std::make_shared<JobWrapperData>(job))), 0);
-    } else if (name == Jobs::ApplicationLeftNotification) {
-        const auto job = pushed<JobFDTO>(notification);
-        const int index = job ? getObjectArrayIndex<double>(_jobs.get(), job->id, jobKey) : -1;
-        if (index < 0)
-            return;
-        const QVariant item = _jobs->getItemAt(index);
-        std::dynamic_pointer_cast<JobWrapperData>(itemObject<ContentListRecord>(item))->job->applicationDate =
-            job->applicationDate;
-        _jobs->itemUpdated(item);
-    } else if (name == Office::MessageAddedNotification || name == Office::MessageViewedNotification) {
-        const auto conversation = pushed<ConversationFDTO>(notification);
-        if (!conversation || !_messages)
-            return;
-        const int index = getObjectArrayIndex<double>(_messages.get(), conversation->conversationId, conversationKey);
-        if (index >= 0) {
-            const QVariant item = _messages->getItemAt(index);
-            const auto listed = itemObject<ConversationFDTO>(item);
-            listed->read = conversation->read;
-            listed->messages = conversation->messages;
-            _messages->itemUpdated(item);
-        } else if (name == Office::MessageAddedNotification) {
-            completeSenderPicture(conversation);
-            _messages->addItemAt(objectItem(conversation), 0);
-        }
-        updateUnreadMessagesCounter();
-    } else if (name == Student::BriefcaseCourseAddedNotification) {
-        const auto course = pushed<BriefcaseCourseFDTO>(notification);
-        if (!course)
-            return;
-        if (_courses && _courses->length() > 0) {
-            course->courseImageUrl = addStaticUrl(course->courseImageUrl);
-            _courses->addItemAt(objectItem(course), 0);
-        } else {
-            addCourses({course}, false);
-        }
-    } else if (name == files::FilesNotificationNames::FILE_RATING_UPDATED) {
-        const auto rated = notification.bodyAs<std::shared_ptr<FileFDTO>>();
-        const int index = rated ? getObjectArrayIndex<double>(_files.get(), rated->id, fileKey) : -1;
-        if (index < 0)
-            return;
-        const QVariant item = _files->getItemAt(index);
-        std::dynamic_pointer_cast<FileWrapperData>(itemObject<ContentListRecord>(item))->file->ratingInfo =
-            rated->ratingInfo;
-        _files->itemUpdated(item);
+    const auto contact = pushed<ContactFDTO>(notification);
+    if (!contact || !_contacts)
+        return;
+    const QVariant item = wrapContact(contact);
+    // One entry per person: a contact added again replaces its entry.
+    const QString key = contactKey(item);
+    const int index = key.isEmpty() ? -1 : getObjectArrayIndex<QString>(_contacts.get(), key, contactKey);
+    if (index >= 0)
+        _contacts->setItemAt(item, index);
+    else
+        _contacts->addItemAt(item, 0);
+    if (selectedTabType() == BUSINESS_CARDS)
+        briefcaseView()->changeButtonAreaVisibility(true);
+}
+
+void BriefcaseViewMediator::fileAdded(const platform::mvc::Notification& notification)
+{
+    const auto file = pushed<FileFDTO>(notification);
+    if (!file || !_files || getObjectArrayIndex<double>(_files.get(), file->id, fileKey) >= 0)
+        return;
+    _files->addItemAt(wrapFile(file), 0);
+    if (selectedTabType() == FILES)
+        briefcaseView()->changeButtonAreaVisibility(true);
+}
+
+void BriefcaseViewMediator::jobAdded(const platform::mvc::Notification& notification)
+{
+    const auto job = pushed<JobFDTO>(notification);
+    if (!job || !_jobs || getObjectArrayIndex<double>(_jobs.get(), job->id, jobKey) >= 0)
+        return;
+    _jobs->addItemAt(objectItem(std::shared_ptr<ContentListRecord>(std::make_shared<JobWrapperData>(job))), 0);
+}
+
+void BriefcaseViewMediator::applicationLeft(const platform::mvc::Notification& notification)
+{
+    const auto job = pushed<JobFDTO>(notification);
+    const int index = job ? getObjectArrayIndex<double>(_jobs.get(), job->id, jobKey) : -1;
+    if (index < 0)
+        return;
+    const QVariant item = _jobs->getItemAt(index);
+    std::dynamic_pointer_cast<JobWrapperData>(itemObject<ContentListRecord>(item))->job->applicationDate =
+        job->applicationDate;
+    _jobs->itemUpdated(item);
+}
+
+void BriefcaseViewMediator::conversationPushed(const platform::mvc::Notification& notification, bool added)
+{
+    const auto conversation = pushed<ConversationFDTO>(notification);
+    if (!conversation || !_messages)
+        return;
+    const int index = getObjectArrayIndex<double>(_messages.get(), conversation->conversationId, conversationKey);
+    if (index >= 0) {
+        const QVariant item = _messages->getItemAt(index);
+        const auto listed = itemObject<ConversationFDTO>(item);
+        listed->read = conversation->read;
+        listed->messages = conversation->messages;
+        _messages->itemUpdated(item);
+    } else if (added) {
+        completeSenderPicture(conversation);
+        _messages->addItemAt(objectItem(conversation), 0);
     }
+    updateUnreadMessagesCounter();
+}
+
+void BriefcaseViewMediator::courseAdded(const platform::mvc::Notification& notification)
+{
+    const auto course = pushed<BriefcaseCourseFDTO>(notification);
+    if (!course)
+        return;
+    if (_courses && _courses->length() > 0) {
+        course->courseImageUrl = addStaticUrl(course->courseImageUrl);
+        _courses->addItemAt(objectItem(course), 0);
+    } else {
+        addCourses({course}, false);
+    }
+}
+
+void BriefcaseViewMediator::fileRatingUpdated(const platform::mvc::Notification& notification)
+{
+    const auto rated = notification.bodyAs<std::shared_ptr<FileFDTO>>();
+    const int index = rated ? getObjectArrayIndex<double>(_files.get(), rated->id, fileKey) : -1;
+    if (index < 0)
+        return;
+    const QVariant item = _files->getItemAt(index);
+    std::dynamic_pointer_cast<FileWrapperData>(itemObject<ContentListRecord>(item))->file->ratingInfo =
+        rated->ratingInfo;
+    _files->itemUpdated(item);
 }
 
 // Set-up and row actions

@@ -2,6 +2,7 @@
 
 #include "attendee/briefcase/view/components/BriefcaseView.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/files/pub/handlers/FileServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/office/pub/handlers/OfficeServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/student/pub/handlers/StudentServiceInterfaceHandlers.h"
@@ -96,7 +97,16 @@ private:
     void completeSenderPicture(const std::shared_ptr<flashproxy::office::ConversationFDTO>& conversation) const;
     QVariant wrapFile(const std::shared_ptr<flashproxy::files::FileFDTO>& file) const;
     QVariant wrapContact(const std::shared_ptr<flashproxy::office::ContactFDTO>& contact) const;
-    void handlePush(const platform::mvc::Notification& notification);
+    // The server's pushes, each with its answer; their names are the mediator's interests.
+    static const platform::mvc::NotificationTable<BriefcaseViewMediator>& notifications();
+    void contactAdded(const platform::mvc::Notification& notification);
+    void fileAdded(const platform::mvc::Notification& notification);
+    void jobAdded(const platform::mvc::Notification& notification);
+    void applicationLeft(const platform::mvc::Notification& notification);
+    // A conversation pushed when a message came or was read; only a new message adds one.
+    void conversationPushed(const platform::mvc::Notification& notification, bool added);
+    void courseAdded(const platform::mvc::Notification& notification);
+    void fileRatingUpdated(const platform::mvc::Notification& notification);
 
     std::unique_ptr<List> _files;
     std::unique_ptr<List> _contacts;

@@ -10,6 +10,7 @@
 #include "platform/collections/ObjectRef.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/office/pub/OfficeRecords.h"
 #include "proxy/flashproxy/features/office/pub/OfficeServiceInterfaceConstants.h"
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
@@ -128,25 +129,40 @@ void MessageViewMediator::reply()
                          other->userInfo->session, name, _messageData->conversationId));
 }
 
+const platform::mvc::NotificationTable<MessageViewMediator>& MessageViewMediator::notifications()
+{
+    using Self = MessageViewMediator;
+    static const auto table = platform::mvc::NotificationTable<Self>()
+                                  .on(Office::MessageAddedNotification, &Self::messageAdded)
+                                  .on(Office::MessageRemovedNotification, &Self::messageRemoved);
+    return table;
+}
+
 QStringList MessageViewMediator::listNotificationInterests() const
 {
-    return BaseMediator::listNotificationInterests() << Office::MessageAddedNotification
-                                                      << Office::MessageRemovedNotification;
+    return BaseMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 void MessageViewMediator::execute(const platform::mvc::Notification& notification)
 {
-    const QString& name = notification.getName();
-    if (name != Office::MessageAddedNotification && name != Office::MessageRemovedNotification)
-        return;
-    const auto conversation = pushedConversation(notification);
-    if (!conversation || !_messageData || conversation->conversationId != _messageData->conversationId)
-        return;
-    if (name == Office::MessageRemovedNotification) {
+    notifications().dispatch(*this, notification);
+}
+
+bool MessageViewMediator::isShownConversation(const Conversation& conversation) const
+{
+    return conversation && _messageData && conversation->conversationId == _messageData->conversationId;
+}
+
+void MessageViewMediator::messageRemoved(const platform::mvc::Notification& notification)
+{
+    if (isShownConversation(pushedConversation(notification)))
         closePopupHandler();
-        return;
-    }
-    if (!_messagesArray)
+}
+
+void MessageViewMediator::messageAdded(const platform::mvc::Notification& notification)
+{
+    const auto conversation = pushedConversation(notification);
+    if (!isShownConversation(conversation) || !_messagesArray)
         return;
     // Oldest first; only the notes beyond those shown are new.
     const auto& notes = conversation->messages;

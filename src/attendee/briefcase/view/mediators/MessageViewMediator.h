@@ -2,6 +2,7 @@
 
 #include "attendee/briefcase/view/components/MessageView.h"
 #include "common/infra/view/popup/BaseMediator.h"
+#include "platform/mvc/NotificationTable.h"
 
 #include <any>
 #include <memory>
@@ -47,6 +48,11 @@ protected:
     void setupUnprivileged() override;
 
 private:
+    // The conversation's pushes, each with its answer; their names are the mediator's interests.
+    static const platform::mvc::NotificationTable<MessageViewMediator>& notifications();
+    void messageAdded(const platform::mvc::Notification& notification);
+    void messageRemoved(const platform::mvc::Notification& notification);
+    bool isShownConversation(const Conversation& conversation) const;
     std::shared_ptr<flashproxy::office::NoteFDTO> copyOf(const std::shared_ptr<flashproxy::office::NoteFDTO>& note) const;
 
     Conversation _messageData;

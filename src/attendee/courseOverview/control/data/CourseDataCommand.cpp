@@ -4,6 +4,7 @@
 #include "attendee/courseOverview/model/CourseDataProxy.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/course/impl/CourseServiceProxy.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "proxy/flashproxy/features/course/pub/CourseServiceInterfaceConstants.h"
@@ -49,32 +50,45 @@ const QStringList& CourseDataCommand::boundNames()
     return names;
 }
 
+const platform::mvc::NotificationTable<CourseDataCommand>& CourseDataCommand::notifications()
+{
+    using Self = CourseDataCommand;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(Names::START_UP,
+                [](Self& self) {
+                    // A later start-up finds the bindings of the first one still in place.
+                    if (!self.facade()->hasProxy(InfraModelProxiesNames::COURSE_DATA_PROXY)) {
+                        self.registerCommands();
+                        self.registerProxies();
+                    }
+                })
+            // The course data outlives the course page.
+            .on(Names::UNREGISTER, [](Self&) {})
+            .on(Names::UNREGISTER_COURSE_DATA, &Self::unregister)
+            .on(Names::COURSE_STATE_CHANGED,
+                [](Self& self, const Notification& n) {
+                    if (const auto data = courseData(*self.facade()))
+                        data->updateCourseState(bodyOf<StudentCourseStateFDTO>(n));
+                })
+            .on(flashproxy::student::StudentServiceInterfaceConstants::CourseStateChangedNotification,
+                [](Self& self, const Notification& n) {
+                    const auto message = bodyOf<ServerMessage>(n);
+                    self.handleCourseStateChangedMessage(message, pushedOf<StudentCourseStateFDTO>(message));
+                })
+            .on(flashproxy::course::CourseServiceInterfaceConstants::WebcastActivityIndicationChangedNotification,
+                [](Self& self, const Notification& n) {
+                    const auto message = bodyOf<ServerMessage>(n);
+                    self.handleWebcastActivityIndicationChangedMessage(message,
+                                                                      pushedOf<WebcastActivityIndicationFDTO>(message));
+                })
+            .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
+    return table;
+}
+
 void CourseDataCommand::execute(const Notification& notification)
 {
-    const QString& name = notification.getName();
-    if (name == Names::START_UP) {
-        // A later start-up finds the bindings of the first one still in place.
-        if (!facade()->hasProxy(InfraModelProxiesNames::COURSE_DATA_PROXY)) {
-            registerCommands();
-            registerProxies();
-        }
-    } else if (name == Names::UNREGISTER) {
-        // The course data outlives the course page.
-    } else if (name == Names::UNREGISTER_COURSE_DATA) {
-        unregister();
-    } else if (name == Names::COURSE_STATE_CHANGED) {
-        if (const auto data = courseData(*facade()))
-            data->updateCourseState(bodyOf<StudentCourseStateFDTO>(notification));
-    } else if (name == flashproxy::student::StudentServiceInterfaceConstants::CourseStateChangedNotification) {
-        const auto message = bodyOf<ServerMessage>(notification);
-        handleCourseStateChangedMessage(message, pushedOf<StudentCourseStateFDTO>(message));
-    } else if (name ==
-               flashproxy::course::CourseServiceInterfaceConstants::WebcastActivityIndicationChangedNotification) {
-        const auto message = bodyOf<ServerMessage>(notification);
-        handleWebcastActivityIndicationChangedMessage(message, pushedOf<WebcastActivityIndicationFDTO>(message));
-    } else {
-        BaseSimpleCommand::execute(notification);
-    }
+    notifications().dispatch(*this, notification);
 }
 
 void CourseDataCommand::registerCommands()

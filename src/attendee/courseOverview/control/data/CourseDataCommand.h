@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/control/BaseSimpleCommand.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/course/pub/handlers/CourseServiceInterfaceListeners.h"
 #include "proxy/flashproxy/features/student/pub/handlers/StudentServiceInterfaceListeners.h"
 
@@ -32,6 +33,11 @@ public:
 
     // The names bound to the command while the course data lives, in order.
     static const QStringList& boundNames();
+
+private:
+    // The module's start-up and unregistering (run by its macro command) and
+    // the bound names, each with its answer.
+    static const platform::mvc::NotificationTable<CourseDataCommand>& notifications();
 };
 
 } // namespace vx::attendee::courseOverview

@@ -17,6 +17,7 @@
 #include "platform/collections/ListCollectionModel.h"
 #include "platform/collections/ObjectRef.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/ui/WidgetList.h"
 
 #include <QAbstractItemModel>
@@ -56,19 +57,26 @@ CoursesHallModule* CoursesHallModuleMediator::coursesHallModule() const
     return qobject_cast<CoursesHallModule*>(view());
 }
 
+const platform::mvc::NotificationTable<CoursesHallModuleMediator>& CoursesHallModuleMediator::notifications()
+{
+    using Self = CoursesHallModuleMediator;
+    // The list's room changes once the location has settled and when the networking bar moves.
+    static const auto table = platform::mvc::NotificationTable<Self>().on(
+        {Names::CHANGE_LOCATION_EFFECT_ENDED, Names::NETWORKING_POSITION_CHANGED}, [](Self& self) {
+            if (CoursesHallModule* hall = self.coursesHallModule())
+                hall->validateNow();
+        });
+    return table;
+}
+
 QStringList CoursesHallModuleMediator::listNotificationInterests() const
 {
-    return MainApplicationProxyUsingMediator::listNotificationInterests()
-           << Names::CHANGE_LOCATION_EFFECT_ENDED << Names::NETWORKING_POSITION_CHANGED;
+    return MainApplicationProxyUsingMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 void CoursesHallModuleMediator::execute(const platform::mvc::Notification& notification)
 {
-    const QString& name = notification.getName();
-    if (name == Names::CHANGE_LOCATION_EFFECT_ENDED || name == Names::NETWORKING_POSITION_CHANGED) {
-        if (CoursesHallModule* hall = coursesHallModule())
-            hall->validateNow();
-    }
+    notifications().dispatch(*this, notification);
 }
 
 void CoursesHallModuleMediator::init(platform::ui::Event*)

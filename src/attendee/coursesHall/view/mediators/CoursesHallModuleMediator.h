@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
 
 #include <memory>
@@ -50,6 +51,8 @@ protected:
     void setupUnprivileged() override;
 
 private:
+    // Each name the hall answers, with its answer; the names are its interests.
+    static const platform::mvc::NotificationTable<CoursesHallModuleMediator>& notifications();
     std::shared_ptr<CoursesAspect> _aspect;
     std::unique_ptr<platform::collections::ListCollectionModel> _model;
     bool _asked = false;

@@ -2,6 +2,7 @@
 
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/Divider.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/WidgetList.h"
@@ -10,7 +11,6 @@
 
 #include <QAbstractListModel>
 #include <QLocale>
-#include <QPainter>
 #include <QPointer>
 
 namespace vx::attendee::coursesHall {
@@ -19,18 +19,6 @@ using infra::caption;
 using namespace platform::ui;
 
 namespace {
-
-class Rule : public QWidget {
-public:
-    explicit Rule(QWidget* parent) : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("separator"));
-        setFixedHeight(1);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), infra::attendeePalette().separator); }
-};
 
 LabelStyle nameStyle()
 {
@@ -74,7 +62,8 @@ QString CourseMultiCreditsPopupItemRenderer::pointsText(const flashproxy::course
 
 void CourseMultiCreditsPopupItemRenderer::createChildren()
 {
-    _separator = new Rule(this);
+    _separator = new Divider(infra::attendeePalette().separator, this);
+    _separator->setObjectName(QStringLiteral("separator"));
     _creditName = new Label(this);
     _creditName->setObjectName(QStringLiteral("creditName"));
     _creditName->setStyle(nameStyle());

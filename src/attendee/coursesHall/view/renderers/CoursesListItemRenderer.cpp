@@ -3,6 +3,7 @@
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/components/UserImageSmartLoader.h"
 #include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/Divider.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
@@ -90,22 +91,6 @@ private:
 
 namespace {
 
-// The short upright line between two facts.
-class FactSeparator : public QWidget {
-public:
-    FactSeparator(const QColor& colour, int height, QWidget* parent) : QWidget(parent), _colour(colour)
-    {
-        setFixedSize(1, height);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), _colour); }
-
-private:
-    QColor _colour;
-};
-
 class Chevron : public QWidget {
 public:
     Chevron(const QColor& tint, int size, QWidget* parent)
@@ -155,7 +140,10 @@ QWidget* CoursesListItemRenderer::fact(const QString& name, Label* title, QWidge
     group->setObjectName(name);
     Stack row = Stack::row(group, {.padding = {}, .spacing = _st.spacing / 2, .align = {}});
     if (separator) {
-        *separator = new FactSeparator(_st.rule, _st.separator, group);
+        // The short upright line between two facts.
+        auto* line = new Divider(_st.rule, group, Qt::Vertical);
+        line->setFixedHeight(_st.separator);
+        *separator = line;
         row.add(*separator, Qt::AlignVCenter);
     }
     title->setParent(group);

@@ -13,6 +13,7 @@
 #include "platform/collections/ObjectRef.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/features/files/pub/FileRecords.h"
 #include "proxy/flashproxy/features/video/pub/VideoRecords.h"
@@ -35,10 +36,19 @@ FilesViewMediator::FilesViewMediator(infra::EntityPK pk, FilesView* view, QWidge
 
 FilesViewMediator::~FilesViewMediator() { delete _collection.data(); }
 
+const platform::mvc::NotificationTable<FilesViewMediator>& FilesViewMediator::notifications()
+{
+    using Self = FilesViewMediator;
+    static const auto table = platform::mvc::NotificationTable<Self>().on(
+        AttendeeNotificationNames::CLOSE_FILES_POPUP_ON_VIDEO, [](Self& self) { self.closePopupHandler(); });
+    return table;
+}
+
 QStringList FilesViewMediator::listNotificationInterests() const
 {
     QStringList names = PopupMediator::listNotificationInterests();
-    for (const QString& name : ListItemBaseAspect::deduplicateAspectsNotificationInterests(_aspectsArray))
+    for (const QString& name : ListItemBaseAspect::deduplicateAspectsNotificationInterests(_aspectsArray) +
+                                   notifications().names(*this))
         if (!names.contains(name))
             names << name;
     return names;
@@ -47,8 +57,7 @@ QStringList FilesViewMediator::listNotificationInterests() const
 void FilesViewMediator::execute(const platform::mvc::Notification& notification)
 {
     ListItemBaseAspect::forward(_aspectsArray, notification);
-    if (notification.getName() == AttendeeNotificationNames::CLOSE_FILES_POPUP_ON_VIDEO)
-        closePopupHandler();
+    notifications().dispatch(*this, notification);
 }
 
 void FilesViewMediator::init(platform::ui::Event*)

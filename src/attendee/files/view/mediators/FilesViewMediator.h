@@ -3,6 +3,7 @@
 #include "attendee/files/view/components/FilesViews.h"
 #include "attendee/infra/view/contentLists/ListItemBaseFacet.h"
 #include "common/infra/view/popup/PopupMediator.h"
+#include "platform/mvc/NotificationTable.h"
 
 #include <QPointer>
 
@@ -50,6 +51,8 @@ protected:
     void setupUnprivileged() override;
 
 private:
+    // The popup's own names, each with its answer; the rows' names come from their facets.
+    static const platform::mvc::NotificationTable<FilesViewMediator>& notifications();
     QList<std::shared_ptr<flashproxy::files::FileFDTO>> filesSource;
     std::shared_ptr<FilesAspect> _filesAspect;
     std::shared_ptr<VideosAspect> _videosAspect;

@@ -10,6 +10,7 @@
 #include "common/infra/view/popup/BaseTitleWindowI.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/remoting/FlexClient.h"
 #include "proxy/flashproxy/features/files/pub/FileRecords.h"
 #include "proxy/flashproxy/features/files/pub/FileServiceInterface.h"
@@ -185,20 +186,27 @@ void VideosAspect::setupUnprivileged()
     listenToTaps();
 }
 
+const platform::mvc::NotificationTable<VideosAspect>& VideosAspect::notifications()
+{
+    using Self = VideosAspect;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(Names::SHOW_BACKGROUND_SHADOW, [](Self& self) { self.stepAside(true); })
+            .on(Names::HIDE_BACKGROUND_SHADOW, [](Self& self) { self.stepAside(false); })
+            // Heard for the files popup that holds the list, which closes on it.
+            .on(Names::CLOSE_FILES_POPUP_ON_VIDEO, [](Self&) {});
+    return table;
+}
+
 QStringList VideosAspect::listNotificationInterests() const
 {
-    return ListItemBaseAspect::listNotificationInterests() << Names::SHOW_BACKGROUND_SHADOW
-                                                           << Names::HIDE_BACKGROUND_SHADOW
-                                                           << Names::CLOSE_FILES_POPUP_ON_VIDEO;
+    return ListItemBaseAspect::listNotificationInterests() << notifications().names(*this);
 }
 
 void VideosAspect::execute(const platform::mvc::Notification& notification)
 {
     ListItemBaseAspect::execute(notification);
-    if (notification.getName() == Names::SHOW_BACKGROUND_SHADOW)
-        stepAside(true);
-    else if (notification.getName() == Names::HIDE_BACKGROUND_SHADOW)
-        stepAside(false);
+    notifications().dispatch(*this, notification);
 }
 
 void VideosAspect::stepAside(bool hide)

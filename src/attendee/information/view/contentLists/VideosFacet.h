@@ -2,6 +2,7 @@
 
 #include "attendee/information/model/InformationPanelListRecords.h"
 #include "attendee/infra/view/contentLists/ListItemBaseFacet.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/files/pub/handlers/FileServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/video/pub/handlers/VideoServiceInterfaceHandlers.h"
 
@@ -37,6 +38,8 @@ protected:
     void wrap(const QList<std::any>& items) override;
 
 private:
+    // Each name the facet answers, with its answer; the names are its interests.
+    static const platform::mvc::NotificationTable<VideosAspect>& notifications();
     void listenToTaps();
     void askDuration(const std::shared_ptr<flashproxy::video::VideoFDTO>& video);
     void applyRating(double id, const std::shared_ptr<flashproxy::RatingInfoFDTO>& rating);

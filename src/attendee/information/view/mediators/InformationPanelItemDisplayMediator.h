@@ -2,6 +2,7 @@
 
 #include "attendee/information/model/InformationPanelListRecords.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/partner/pub/handlers/PartnerServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/product/pub/handlers/ProductServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/weblinks/pub/handlers/WebLinksServiceInterfaceHandlers.h"
@@ -53,6 +54,8 @@ protected:
     void setupUnprivileged() override;
 
 private:
+    // Each name the popup answers, with its answer; the names are its interests.
+    static const platform::mvc::NotificationTable<InformationPanelItemDisplayMediator>& notifications();
     void openLink();
 
     Payload _payload;

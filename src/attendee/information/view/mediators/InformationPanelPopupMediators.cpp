@@ -13,6 +13,7 @@
 #include "common/infra/view/popup/BaseTitleWindowI.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scale.h"
 #include "proxy/flashproxy/features/partner/pub/PartnerServiceInterface.h"
@@ -103,16 +104,23 @@ QString InformationPanelItemDisplayMediator::textOf(const InformationPanelDispla
            + item.description;
 }
 
+const platform::mvc::NotificationTable<InformationPanelItemDisplayMediator>& InformationPanelItemDisplayMediator::notifications()
+{
+    using Self = InformationPanelItemDisplayMediator;
+    static const auto table = platform::mvc::NotificationTable<Self>().on(
+        AttendeeNotificationNames::NETWORKING_POSITION_CHANGED,
+        [](Self& self) { followNetworkingBar(self, self.mainApplicationProxy(), 5); });
+    return table;
+}
+
 QStringList InformationPanelItemDisplayMediator::listNotificationInterests() const
 {
-    return MainApplicationProxyUsingMediator::listNotificationInterests()
-           << AttendeeNotificationNames::NETWORKING_POSITION_CHANGED;
+    return MainApplicationProxyUsingMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 void InformationPanelItemDisplayMediator::execute(const platform::mvc::Notification& notification)
 {
-    if (notification.getName() == AttendeeNotificationNames::NETWORKING_POSITION_CHANGED)
-        followNetworkingBar(*this, mainApplicationProxy(), 5);
+    notifications().dispatch(*this, notification);
 }
 
 void InformationPanelItemDisplayMediator::init(Event*)
@@ -213,16 +221,23 @@ RequestForProposal* RequestForProposalMediator::requestView() const
     return qobject_cast<RequestForProposal*>(view());
 }
 
+const platform::mvc::NotificationTable<RequestForProposalMediator>& RequestForProposalMediator::notifications()
+{
+    using Self = RequestForProposalMediator;
+    static const auto table = platform::mvc::NotificationTable<Self>().on(
+        AttendeeNotificationNames::NETWORKING_POSITION_CHANGED,
+        [](Self& self) { followNetworkingBar(self, self.mainApplicationProxy(), 155); });
+    return table;
+}
+
 QStringList RequestForProposalMediator::listNotificationInterests() const
 {
-    return MainApplicationProxyUsingMediator::listNotificationInterests()
-           << AttendeeNotificationNames::NETWORKING_POSITION_CHANGED;
+    return MainApplicationProxyUsingMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 void RequestForProposalMediator::execute(const platform::mvc::Notification& notification)
 {
-    if (notification.getName() == AttendeeNotificationNames::NETWORKING_POSITION_CHANGED)
-        followNetworkingBar(*this, mainApplicationProxy(), 155);
+    notifications().dispatch(*this, notification);
 }
 
 void RequestForProposalMediator::init(Event*)

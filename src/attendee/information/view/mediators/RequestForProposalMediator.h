@@ -2,6 +2,7 @@
 
 #include "attendee/information/model/InformationPanelListRecords.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/product/pub/handlers/ProductServiceInterfaceHandlers.h"
 
 #include <any>
@@ -44,6 +45,8 @@ protected:
     void setupUnprivileged() override;
 
 private:
+    // Each name the popup answers, with its answer; the names are its interests.
+    static const platform::mvc::NotificationTable<RequestForProposalMediator>& notifications();
     void submit();
 
     Item _item;

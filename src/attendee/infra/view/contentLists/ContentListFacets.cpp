@@ -10,6 +10,7 @@
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "proxy/flashproxy/features/forum/pub/ForumRecords.h"
 #include "proxy/flashproxy/features/job/pub/JobRecords.h"
@@ -92,28 +93,40 @@ void JobsAspect::setupUnprivileged()
     listen(JobsEvent::SEND_TO_BRIEFCASE_EVENT, [this](Event& e) { notAuthorizedHandler(&e); });
 }
 
+const platform::mvc::NotificationTable<JobsAspect>& JobsAspect::notifications()
+{
+    using Self = JobsAspect;
+    using Notification = platform::mvc::Notification;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(Office::BriefcaseJobRemovedNotification,
+                [](Self& self, const Notification& n) {
+                    if (const auto removed = pushed<flashproxy::LongFDTO>(n))
+                        self.updateObject(&JobWrapperData::job, removed->longValue, false);
+                })
+            .on(Office::BriefcaseJobAddedNotification,
+                [](Self& self, const Notification& n) {
+                    // The record keeps its own job and only marks it.
+                    if (const auto added = pushed<JobFDTO>(n))
+                        self.updateObject(&JobWrapperData::job, added->id, true);
+                })
+            .on(flashproxy::job::JobServiceInterfaceConstants::ApplicationLeftNotification,
+                [](Self& self, const Notification& n) {
+                    if (const auto applied = pushed<JobFDTO>(n))
+                        self.updateObject(&JobWrapperData::job, applied->id, applied->inBriefcase, applied);
+                });
+    return table;
+}
+
 QStringList JobsAspect::listNotificationInterests() const
 {
-    return ListItemBaseAspect::listNotificationInterests()
-           << Office::BriefcaseJobRemovedNotification << Office::BriefcaseJobAddedNotification
-           << flashproxy::job::JobServiceInterfaceConstants::ApplicationLeftNotification;
+    return ListItemBaseAspect::listNotificationInterests() << notifications().names(*this);
 }
 
 void JobsAspect::execute(const platform::mvc::Notification& notification)
 {
     ListItemBaseAspect::execute(notification);
-    const QString& name = notification.getName();
-    if (name == Office::BriefcaseJobRemovedNotification) {
-        if (const auto removed = pushed<flashproxy::LongFDTO>(notification))
-            updateObject(&JobWrapperData::job, removed->longValue, false);
-    } else if (name == Office::BriefcaseJobAddedNotification) {
-        // The record keeps its own job and only marks it.
-        if (const auto added = pushed<JobFDTO>(notification))
-            updateObject(&JobWrapperData::job, added->id, true);
-    } else if (name == flashproxy::job::JobServiceInterfaceConstants::ApplicationLeftNotification) {
-        if (const auto applied = pushed<JobFDTO>(notification))
-            updateObject(&JobWrapperData::job, applied->id, applied->inBriefcase, applied);
-    }
+    notifications().dispatch(*this, notification);
 }
 
 void JobsAspect::sendJobToBriefcaseHandleReturn(const std::shared_ptr<JobFDTO>& result)

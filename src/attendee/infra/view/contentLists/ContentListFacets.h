@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/infra/view/contentLists/ListItemBaseFacet.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/job/pub/handlers/JobServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/webcastsummary/pub/handlers/WebcastSummaryServiceInterfaceHandlers.h"
 
@@ -23,6 +24,10 @@ public:
 
 protected:
     void wrap(const QList<std::any>& items) override;
+
+private:
+    // The pushes that patch the rows, each with its answer; the names are the facet's interests.
+    static const platform::mvc::NotificationTable<JobsAspect>& notifications();
 };
 
 // Forums: a row's view opens the forum; guests get the registration offer.

@@ -8,6 +8,7 @@
 #include "platform/collections/ObjectRef.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/files/pub/FileRecords.h"
 #include "proxy/flashproxy/features/files/pub/FileServiceInterface.h"
 #include "proxy/flashproxy/features/office/pub/OfficeServiceInterfaceConstants.h"
@@ -110,39 +111,51 @@ void FilesAspect::viewFileById(double id, const QString& holderPK)
         call();
 }
 
+const platform::mvc::NotificationTable<FilesAspect>& FilesAspect::notifications()
+{
+    using Self = FilesAspect;
+    using Notification = platform::mvc::Notification;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(Office::BriefcaseFileRemovedNotification,
+                [](Self& self, const Notification& n) {
+                    const auto message = n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
+                    const auto removed =
+                        message ? std::dynamic_pointer_cast<flashproxy::LongFDTO>(message->flashDTO.record()) : nullptr;
+                    if (removed)
+                        self.updateObject(&FileWrapperData::file, removed->longValue, false);
+                })
+            .on(Office::BriefcaseFileAddedNotification,
+                [](Self& self, const Notification& n) {
+                    const auto message = n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
+                    const auto added = message ? std::dynamic_pointer_cast<FileFDTO>(message->flashDTO.record()) : nullptr;
+                    if (added)
+                        self.updateObject(&FileWrapperData::file, added->id, true, added);
+                })
+            .on(FilesNotificationNames::FILE_RATING_UPDATED, [](Self& self, const Notification& n) {
+                const auto rated = n.bodyAs<std::shared_ptr<FileFDTO>>();
+                if (!rated)
+                    return;
+                const auto record = self.firstRecord<FileWrapperData>(
+                    [&](const FileWrapperData& r) { return r.file && r.file->id == rated->id; });
+                if (!record)
+                    return;
+                record->file->ratingInfo = rated->ratingInfo;
+                record->searchRatingSort = rated->ratingInfo ? rated->ratingInfo->rating : 0;
+                self.notifyViewOfUpdatedObject(record);
+            });
+    return table;
+}
+
 QStringList FilesAspect::listNotificationInterests() const
 {
-    return ListItemBaseAspect::listNotificationInterests()
-           << Office::BriefcaseFileRemovedNotification << Office::BriefcaseFileAddedNotification
-           << FilesNotificationNames::FILE_RATING_UPDATED;
+    return ListItemBaseAspect::listNotificationInterests() << notifications().names(*this);
 }
 
 void FilesAspect::execute(const platform::mvc::Notification& notification)
 {
     ListItemBaseAspect::execute(notification);
-    const QString& name = notification.getName();
-    if (name == Office::BriefcaseFileRemovedNotification) {
-        const auto message = notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
-        const auto removed = message ? std::dynamic_pointer_cast<flashproxy::LongFDTO>(message->flashDTO.record()) : nullptr;
-        if (removed)
-            updateObject(&FileWrapperData::file, removed->longValue, false);
-    } else if (name == Office::BriefcaseFileAddedNotification) {
-        const auto message = notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
-        const auto added = message ? std::dynamic_pointer_cast<FileFDTO>(message->flashDTO.record()) : nullptr;
-        if (added)
-            updateObject(&FileWrapperData::file, added->id, true, added);
-    } else if (name == FilesNotificationNames::FILE_RATING_UPDATED) {
-        const auto rated = notification.bodyAs<std::shared_ptr<FileFDTO>>();
-        if (!rated)
-            return;
-        const auto record = firstRecord<FileWrapperData>(
-            [&](const FileWrapperData& r) { return r.file && r.file->id == rated->id; });
-        if (!record)
-            return;
-        record->file->ratingInfo = rated->ratingInfo;
-        record->searchRatingSort = rated->ratingInfo ? rated->ratingInfo->rating : 0;
-        notifyViewOfUpdatedObject(record);
-    }
+    notifications().dispatch(*this, notification);
 }
 
 void FilesAspect::viewFileHandleReturn(const std::shared_ptr<flashproxy::LinkFDTO>& result)

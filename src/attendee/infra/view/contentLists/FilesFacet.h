@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/infra/view/contentLists/ListItemBaseFacet.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/files/pub/handlers/FileServiceInterfaceHandlers.h"
 
 namespace vx::attendee {
@@ -29,6 +30,8 @@ protected:
     void wrap(const QList<std::any>& items) override;
 
 private:
+    // The pushes that patch the rows, each with its answer; the names are the facet's interests.
+    static const platform::mvc::NotificationTable<FilesAspect>& notifications();
     void listenToDescriptions();
 };
 

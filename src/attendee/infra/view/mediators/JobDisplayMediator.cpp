@@ -11,6 +11,7 @@
 #include "common/infra/view/popup/BaseTitleWindowI.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/job/pub/JobRecords.h"
 #include "proxy/flashproxy/features/job/pub/JobServiceInterface.h"
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
@@ -126,17 +127,30 @@ void JobDisplayMediator::addToBriefcase()
     closePopupHandler();
 }
 
+const platform::mvc::NotificationTable<JobDisplayMediator>& JobDisplayMediator::notifications()
+{
+    using Self = JobDisplayMediator;
+    using Notification = platform::mvc::Notification;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(AttendeeNotificationNames::NETWORKING_POSITION_CHANGED, &Self::followNetworkingBar)
+            .otherwise([](Self& self, const Notification& n) { self.MainApplicationProxyUsingMediator::execute(n); });
+    return table;
+}
+
 QStringList JobDisplayMediator::listNotificationInterests() const
 {
-    return MainApplicationProxyUsingMediator::listNotificationInterests()
-           << AttendeeNotificationNames::NETWORKING_POSITION_CHANGED;
+    return MainApplicationProxyUsingMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 void JobDisplayMediator::execute(const platform::mvc::Notification& notification)
 {
-    if (notification.getName() != AttendeeNotificationNames::NETWORKING_POSITION_CHANGED)
-        return MainApplicationProxyUsingMediator::execute(notification);
-    // The window keeps beside the networking bar.
+    notifications().dispatch(*this, notification);
+}
+
+// The window keeps beside the networking bar.
+void JobDisplayMediator::followNetworkingBar()
+{
     const auto main = mainApplicationProxy();
     if (!main || !_isPopup)
         return;

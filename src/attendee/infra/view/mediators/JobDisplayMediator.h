@@ -2,6 +2,7 @@
 
 #include "attendee/infra/model/ContentListRecords.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/job/pub/handlers/JobServiceInterfaceHandlers.h"
 
 #include <any>
@@ -46,6 +47,9 @@ protected:
     void setupUnprivileged() override;
 
 private:
+    // Each name the popup answers, with its answer; the names are its interests.
+    static const platform::mvc::NotificationTable<JobDisplayMediator>& notifications();
+    void followNetworkingBar();
     void apply();
     void addToBriefcase();
 

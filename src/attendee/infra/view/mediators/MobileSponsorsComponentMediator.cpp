@@ -8,6 +8,7 @@
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
@@ -47,20 +48,37 @@ void MobileSponsorsComponentMediator::init(platform::ui::Event*)
     initDone();
 }
 
+const platform::mvc::NotificationTable<MobileSponsorsComponentMediator>& MobileSponsorsComponentMediator::notifications()
+{
+    using Self = MobileSponsorsComponentMediator;
+    // Every name clears the strip; only a list of sponsors fills it again.
+    static const auto table = platform::mvc::NotificationTable<Self>()
+                                  .on(AttendeeNotificationNames::CHANGE_LOCATION, &Self::clearStrip)
+                                  .on(MobileSponsorsNotificationNames::SHOW_SPONSORS, &Self::showSponsors)
+                                  .otherwise(&Self::clearStrip);
+    return table;
+}
+
 QStringList MobileSponsorsComponentMediator::listNotificationInterests() const
 {
-    return BaseMediator::listNotificationInterests() << AttendeeNotificationNames::CHANGE_LOCATION
-                                                     << MobileSponsorsNotificationNames::SHOW_SPONSORS;
+    return BaseMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 void MobileSponsorsComponentMediator::execute(const platform::mvc::Notification& notification)
 {
+    if (sponsorsComponent())
+        notifications().dispatch(*this, notification);
+}
+
+void MobileSponsorsComponentMediator::clearStrip()
+{
+    sponsorsComponent()->clearSponsors();
+}
+
+void MobileSponsorsComponentMediator::showSponsors(const platform::mvc::Notification& notification)
+{
     SponsorsComponent* strip = sponsorsComponent();
-    if (!strip)
-        return;
     strip->clearSponsors();
-    if (notification.getName() != MobileSponsorsNotificationNames::SHOW_SPONSORS)
-        return;
     // A body that holds no list leaves the strip hidden.
     const std::any& body = notification.getBody();
     const auto* sponsors = std::any_cast<QList<SponsorPtr>>(&body);

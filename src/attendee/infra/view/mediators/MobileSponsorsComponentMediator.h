@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/view/popup/BaseMediator.h"
+#include "platform/mvc/NotificationTable.h"
 
 namespace vx::attendee {
 
@@ -33,6 +34,10 @@ protected:
     void setupUnprivileged() override {}
 
 private:
+    // Each name the strip answers, with its answer; the names are its interests.
+    static const platform::mvc::NotificationTable<MobileSponsorsComponentMediator>& notifications();
+    void clearStrip();
+    void showSponsors(const platform::mvc::Notification& notification);
     void sponsorClicked(platform::ui::Event& event);
 };
 

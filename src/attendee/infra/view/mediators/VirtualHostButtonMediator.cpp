@@ -3,6 +3,7 @@
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/view/components/player/VirtualHostButton.h"
 #include "platform/mvc/Notification.h"
+#include "platform/mvc/NotificationTable.h"
 
 namespace vx::attendee {
 
@@ -26,17 +27,27 @@ std::shared_ptr<VirtualHostButtonMediator> VirtualHostButtonMediator::createUsin
     return registered(construct<VirtualHostButtonMediator>(pk, button, container, isPopup));
 }
 
+const platform::mvc::NotificationTable<VirtualHostButtonMediator>& VirtualHostButtonMediator::notifications()
+{
+    using Self = VirtualHostButtonMediator;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>().on(AttendeeNotificationNames::LOCATION_CHANGED, [](Self& self) {
+            if (!self._button)
+                return;
+            self._button->hide();
+            self._button->setCurrentState(VirtualHostButton::STOPPED);
+        });
+    return table;
+}
+
 QStringList VirtualHostButtonMediator::listNotificationInterests() const
 {
-    return BaseMediator::listNotificationInterests() << AttendeeNotificationNames::LOCATION_CHANGED;
+    return BaseMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 void VirtualHostButtonMediator::execute(const platform::mvc::Notification& notification)
 {
-    if (notification.getName() == AttendeeNotificationNames::LOCATION_CHANGED && _button) {
-        _button->hide();
-        _button->setCurrentState(VirtualHostButton::STOPPED);
-    }
+    notifications().dispatch(*this, notification);
 }
 
 void VirtualHostButtonMediator::init(platform::ui::Event*) { initDone(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/view/popup/BaseMediator.h"
+#include "platform/mvc/NotificationTable.h"
 
 #include <QPointer>
 
@@ -39,6 +40,8 @@ protected:
     void setupUnprivileged() override {}
 
 private:
+    // Each name the button answers, with its answer; the names are its interests.
+    static const platform::mvc::NotificationTable<VirtualHostButtonMediator>& notifications();
     QPointer<VirtualHostButton> _button;
 };
 

@@ -5,6 +5,7 @@
 #include "attendee/infra/view/components/RatingEvent.h"
 #include "common/data/FileTypeToIcon.h"
 #include "common/infra/model/CaptionDictionary.h"
+#include "platform/ui/Divider.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
@@ -74,13 +75,9 @@ void FileViewItemRenderer::createChildren()
     _size = new Label(this);
     _size->setObjectName(QStringLiteral("size"));
     _size->setStyle(_st.detail);
-    _sizeSeparator = new QWidget(this);
+    _sizeSeparator = new Divider(_st.rule, this, Qt::Vertical);
     _sizeSeparator->setObjectName(QStringLiteral("sizeSeparator"));
-    _sizeSeparator->setFixedSize(1, _st.separator);
-    _sizeSeparator->setAutoFillBackground(true);
-    QPalette rule = _sizeSeparator->palette();
-    rule.setColor(QPalette::Window, _st.rule);
-    _sizeSeparator->setPalette(rule);
+    _sizeSeparator->setFixedHeight(_st.separator);
     _ratingHolder = new QWidget(this);
     _ratingHolder->setObjectName(QStringLiteral("ratingHolder"));
     auto* ratingLayout = new QHBoxLayout(_ratingHolder);

@@ -16,6 +16,7 @@
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/store/LocalStore.h"
 #include "platform/runtime/Scheduler.h"
 #include "player/Events/MediaFrameworkEvents.h"
@@ -79,13 +80,23 @@ QStringList VirtualHostJumbotronSetup::listNotificationInterests()
             common::helpScreen::HelpScreenNotificationNames::SHOW_HELP_SCREEN};
 }
 
+const platform::mvc::NotificationTable<VirtualHostJumbotronSetup>& VirtualHostJumbotronSetup::notifications()
+{
+    using Self = VirtualHostJumbotronSetup;
+    using HelpScreen = common::helpScreen::HelpScreenNotificationNames;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(AttendeeNotificationNames::MUTE_BACKGROUND_VIDEO,
+                [](Self& self, const platform::mvc::Notification& n) {
+                    self.mutePlayers(std::any_cast<bool>(n.getBody()));
+                })
+            .on({HelpScreen::HELP_SCREEN_HIDDEN, HelpScreen::SHOW_HELP_SCREEN}, &Self::calculateVideoVisibility);
+    return table;
+}
+
 void VirtualHostJumbotronSetup::execute(const platform::mvc::Notification& notification)
 {
-    const QString& name = notification.getName();
-    if (name == AttendeeNotificationNames::MUTE_BACKGROUND_VIDEO)
-        mutePlayers(std::any_cast<bool>(notification.getBody()));
-    else if (name == common::helpScreen::HelpScreenNotificationNames::HELP_SCREEN_HIDDEN || name == common::helpScreen::HelpScreenNotificationNames::SHOW_HELP_SCREEN)
-        calculateVideoVisibility();
+    notifications().dispatch(*this, notification);
 }
 
 QString VirtualHostJumbotronSetup::storeName(const QString& userPK, const QString& locationKey,

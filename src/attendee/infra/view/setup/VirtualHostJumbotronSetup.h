@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/logging/Log.h"
+#include "platform/mvc/NotificationTable.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -67,6 +68,8 @@ public:
     bool isVirtualHostMutedAutomatically = false;
 
 private:
+    // The names the setup answers, each with its answer.
+    static const platform::mvc::NotificationTable<VirtualHostJumbotronSetup>& notifications();
     platform::runtime::LocalStore& store();
     bool playedBefore();
     void setPlayedBefore();

@@ -7,6 +7,7 @@ namespace vx::attendee::lounge {
 
 using platform::ui::scaled;
 using platform::ui::scaledFont;
+using platform::ui::unscaled;
 
 const LoungeStyle& LoungeStyle::standard()
 {
@@ -21,6 +22,11 @@ const LoungeStyle& LoungeStyle::standard()
         s.listTitle.padding = scaled(QMargins(4, 4, 4, 4));
         s.row = platform::ui::RowStyle::standard();
         s.listBack = p.loungeListBack;
+        s.windowTop = unscaled(100);
+        s.windowHeight = unscaled(800);
+        s.largeWindowHeight = unscaled(960);
+        s.windowGap = unscaled(20);
+        s.windowInset = unscaled(10);
         return s;
     }();
     return style;

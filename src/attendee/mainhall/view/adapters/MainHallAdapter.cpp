@@ -3,18 +3,14 @@
 #include "attendee/infra/view/components/MobileLocationDataPanel.h"
 #include "attendee/infra/view/templates/MovieClipBase.h"
 #include "attendee/infra/view/templates/TemplateRecords.h"
+#include "attendee/mainhall/view/MainHallStyle.h"
 #include "attendee/mainhall/view/events/LocationClickedEvent.h"
-#include "platform/ui/Scale.h"
 
 #include <cmath>
 
 namespace vx::attendee::mainhall {
 
 namespace {
-
-// The panel's centre against the link area's centre, in design pixels.
-constexpr int MENU_ABOVE = 30;
-constexpr int MENU_ASIDE = 310;
 
 // A link area near the template's edge would put a long panel partly out
 // of the hall, its first or last rows cut; it moves in as far as it must.
@@ -89,13 +85,14 @@ void MainHallAdapter::setButtons(const Buttons& buttons)
             centre = _menuPH->mapFromGlobal(owner->mapToGlobal(centre));
         qreal x = panel->x() + panel->width() / 2.0;
         const QString& where = record->menuLocation;
+        const MainHallStyle& st = MainHallStyle::standard();
         if (where == QLatin1String("center"))
             x = centre.x();
         else if (where == QLatin1String("left"))
-            x = centre.x() - platform::ui::scaled(MENU_ASIDE);
+            x = centre.x() - st.templateMenuAside;
         else if (where == QLatin1String("right"))
-            x = centre.x() + platform::ui::scaled(MENU_ASIDE);
-        const qreal y = centre.y() - platform::ui::scaled(MENU_ABOVE);
+            x = centre.x() + st.templateMenuAside;
+        const qreal y = centre.y() - st.templateMenuAbove;
         panel->move(qRound(x - panel->width() / 2.0), qRound(y - panel->height() / 2.0));
         keepInside(panel, _menuPH->size());
     }

@@ -10,6 +10,7 @@
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/features/files/pub/FileRecords.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
@@ -28,19 +29,25 @@ MainHallMediatorA::MainHallMediatorA(infra::EntityPK pk, const QString& name, QW
 
 MainHallMediatorA::~MainHallMediatorA() = default;
 
+const platform::mvc::NotificationTable<MainHallMediatorA>& MainHallMediatorA::notifications()
+{
+    using Self = MainHallMediatorA;
+    static const auto table = platform::mvc::NotificationTable<Self>()
+                                  .on(Names::CHANGE_LOCATION_EFFECT_ENDED, &Self::effectEnded)
+                                  .on(Names::PLAY_INTROE, &Self::playIntro);
+    return table;
+}
+
 QStringList MainHallMediatorA::listNotificationInterests() const
 {
-    return MainHallLinksMediator::listNotificationInterests()
-           << Names::CHANGE_LOCATION_EFFECT_ENDED << Names::PLAY_INTROE
-           << VirtualHostJumbotronSetup::listNotificationInterests();
+    return MainHallLinksMediator::listNotificationInterests() << notifications().names(*this)
+                                                              << VirtualHostJumbotronSetup::listNotificationInterests();
 }
 
 void MainHallMediatorA::execute(const platform::mvc::Notification& notification)
 {
-    if (notification.getName() == Names::CHANGE_LOCATION_EFFECT_ENDED)
-        effectEnded();
-    else if (notification.getName() == Names::PLAY_INTROE)
-        playIntro();
+    notifications().dispatch(*this, notification);
+    // The hall's media hear every name too, the hall's own among them.
     if (_media)
         _media->execute(notification);
 }

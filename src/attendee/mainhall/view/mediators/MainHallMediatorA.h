@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/infra/view/mediators/MainHallLinksMediator.h"
+#include "platform/mvc/NotificationTable.h"
 
 #include <QList>
 #include <memory>
@@ -62,6 +63,8 @@ protected:
     std::shared_ptr<flashproxy::location::MainHallInitDataFDTO> _initData;
 
 private:
+    // Each name the hall answers, with its answer; the names are its interests with its media's.
+    static const platform::mvc::NotificationTable<MainHallMediatorA>& notifications();
     std::unique_ptr<VirtualHostJumbotronSetup> _media;
     bool _asked = false;
 };

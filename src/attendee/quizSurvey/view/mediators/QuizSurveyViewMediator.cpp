@@ -11,6 +11,7 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Event.h"
 #include "platform/ui/Icon.h"
@@ -330,23 +331,28 @@ void QuizSurveyViewMediator::submitButtonClickHandler()
     }
 }
 
+const platform::mvc::NotificationTable<QuizSurveyViewMediator>& QuizSurveyViewMediator::notifications()
+{
+    using Self = QuizSurveyViewMediator;
+    using Notification = platform::mvc::Notification;
+    // A call that failed outside its declared exceptions answers nothing
+    // here: the attendee may submit again after the error's message.
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on({infra::InfraModelNotificationNames::SOFT_ERROR, infra::InfraModelNotificationNames::GENERAL_ERROR},
+                [](Self& self) { self._submitPending = false; })
+            .otherwise([](Self& self, const Notification& n) { self.PopupMediator::execute(n); });
+    return table;
+}
+
 QStringList QuizSurveyViewMediator::listNotificationInterests() const
 {
-    return PopupMediator::listNotificationInterests() << infra::InfraModelNotificationNames::SOFT_ERROR
-                                                      << infra::InfraModelNotificationNames::GENERAL_ERROR;
+    return PopupMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 void QuizSurveyViewMediator::execute(const platform::mvc::Notification& notification)
 {
-    // A call that failed outside its declared exceptions answers nothing
-    // here: the attendee may submit again after the error's message.
-    const QString& name = notification.getName();
-    if (name == infra::InfraModelNotificationNames::SOFT_ERROR
-        || name == infra::InfraModelNotificationNames::GENERAL_ERROR) {
-        _submitPending = false;
-        return;
-    }
-    PopupMediator::execute(notification);
+    notifications().dispatch(*this, notification);
 }
 
 void QuizSurveyViewMediator::submitQuizActivityHandleReturn(const Quiz& result)

@@ -3,6 +3,7 @@
 #include "attendee/quizSurvey/control/payloads/ShowQuizSurveyPayload.h"
 #include "attendee/quizSurvey/view/components/QuizSurveyView.h"
 #include "common/infra/view/popup/PopupMediator.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/student/pub/handlers/StudentServiceInterfaceHandlers.h"
 
 #include <QtNumeric>
@@ -86,6 +87,8 @@ protected:
     void setupUnprivileged() override {}
 
 private:
+    // Each name the popup answers, with its answer; the names are its interests.
+    static const platform::mvc::NotificationTable<QuizSurveyViewMediator>& notifications();
     // An answer that arrives after the popup closed finds nothing to fill.
     bool isOpen() const { return typedView() && !isClosed(); }
     void firstAnswer();

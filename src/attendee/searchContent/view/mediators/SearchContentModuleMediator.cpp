@@ -159,35 +159,49 @@ QList<std::any> anyList(const QList<std::shared_ptr<T>>& items)
 
 // ---- the loader ------------------------------------------------------------
 
+const platform::mvc::NotificationTable<SearchContentModuleLoaderMediator>&
+SearchContentModuleLoaderMediator::notifications()
+{
+    using Self = SearchContentModuleLoaderMediator;
+    using Notification = platform::mvc::Notification;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(Names::CLOSE_SEARCH_CONTENT_WINDOW,
+                [](Self& self) {
+                    if (QWidget* active = QApplication::activeWindow())
+                        active->setFocus();
+                    self.closePopupHandler();
+                })
+            .on(AttendeeNotificationNames::SHOW_BACKGROUND_SHADOW,
+                [](Self& self) {
+                    if (QWidget* w = self.titleWindow())
+                        w->hide();
+                })
+            .on(AttendeeNotificationNames::HIDE_BACKGROUND_SHADOW,
+                [](Self& self) {
+                    if (QWidget* w = self.titleWindow())
+                        w->show();
+                })
+            .otherwise([](Self& self, const Notification& n) { self.PopupMediator::execute(n); });
+    return table;
+}
+
 QStringList SearchContentModuleLoaderMediator::listNotificationInterests() const
 {
-    return PopupMediator::listNotificationInterests() << Names::CLOSE_SEARCH_CONTENT_WINDOW
-                                                      << AttendeeNotificationNames::SHOW_BACKGROUND_SHADOW
-                                                      << AttendeeNotificationNames::HIDE_BACKGROUND_SHADOW;
+    return PopupMediator::listNotificationInterests() << notifications().names(*this);
+}
+
+QWidget* SearchContentModuleLoaderMediator::titleWindow() const
+{
+    for (QWidget* up = loader(); up; up = up->parentWidget())
+        if (dynamic_cast<infra::BaseTitleWindowI*>(up))
+            return up;
+    return nullptr;
 }
 
 void SearchContentModuleLoaderMediator::execute(const platform::mvc::Notification& notification)
 {
-    const QString& name = notification.getName();
-    const auto window = [this]() -> QWidget* {
-        for (QWidget* up = loader(); up; up = up->parentWidget())
-            if (dynamic_cast<infra::BaseTitleWindowI*>(up))
-                return up;
-        return nullptr;
-    };
-    if (name == Names::CLOSE_SEARCH_CONTENT_WINDOW) {
-        if (QWidget* active = QApplication::activeWindow())
-            active->setFocus();
-        closePopupHandler();
-    } else if (name == AttendeeNotificationNames::SHOW_BACKGROUND_SHADOW) {
-        if (QWidget* w = window())
-            w->hide();
-    } else if (name == AttendeeNotificationNames::HIDE_BACKGROUND_SHADOW) {
-        if (QWidget* w = window())
-            w->show();
-    } else {
-        PopupMediator::execute(notification);
-    }
+    notifications().dispatch(*this, notification);
 }
 
 void SearchContentModuleLoaderMediator::init(platform::ui::Event*)

@@ -50,6 +50,12 @@ public:
 protected:
     void init(platform::ui::Event* event = nullptr) override;
     void setupUnprivileged() override {}
+
+private:
+    // Each name the loader answers, with its answer; the names are its interests.
+    static const platform::mvc::NotificationTable<SearchContentModuleLoaderMediator>& notifications();
+    // The title window the loader stands in, if any.
+    QWidget* titleWindow() const;
 };
 
 // The search results: sends the text to the server, spreads the answer over

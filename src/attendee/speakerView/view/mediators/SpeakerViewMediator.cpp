@@ -4,6 +4,7 @@
 #include "common/infra/utils/NavigateToURL.h"
 #include "common/infra/utils/URLTokenCleaner.h"
 #include "common/infra/view/components/BaseHTMLText.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/runtime/RunningDevice.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
@@ -24,15 +25,22 @@ std::shared_ptr<SpeakerViewMediator> SpeakerViewMediator::create(const infra::En
     return createUsingComponent(pk, view, container, isPopup, data);
 }
 
+const platform::mvc::NotificationTable<SpeakerViewMediator>& SpeakerViewMediator::notifications()
+{
+    using Self = SpeakerViewMediator;
+    static const auto table = platform::mvc::NotificationTable<Self>().on(
+        SpeakerNotificationNames::CLOSE_SPEAKER, [](Self& self) { self.closePopupHandler(); });
+    return table;
+}
+
 QStringList SpeakerViewMediator::listNotificationInterests() const
 {
-    return BaseMediator::listNotificationInterests() << SpeakerNotificationNames::CLOSE_SPEAKER;
+    return BaseMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 void SpeakerViewMediator::execute(const platform::mvc::Notification& notification)
 {
-    if (notification.getName() == SpeakerNotificationNames::CLOSE_SPEAKER)
-        closePopupHandler();
+    notifications().dispatch(*this, notification);
 }
 
 void SpeakerViewMediator::init(platform::ui::Event*)

@@ -2,6 +2,7 @@
 
 #include "attendee/speakerView/view/components/SpeakerViews.h"
 #include "common/infra/view/popup/PopupMediator.h"
+#include "platform/mvc/NotificationTable.h"
 
 namespace vx::flashproxy::event {
 struct SpeakerFDTO;
@@ -32,6 +33,10 @@ public:
 protected:
     void init(platform::ui::Event* event = nullptr) override;
     void setupUnprivileged() override;
+
+private:
+    // Each name the popup answers, with its answer; the names are its interests.
+    static const platform::mvc::NotificationTable<SpeakerViewMediator>& notifications();
 };
 
 } // namespace vx::attendee::speakerView

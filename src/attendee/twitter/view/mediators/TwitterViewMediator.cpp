@@ -22,6 +22,7 @@
 #include "platform/collections/ObjectRef.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/ui/Button.h"
@@ -106,13 +107,7 @@ bool TwitterViewMediator::isPhone() const { return platform::runtime::RunningDev
 
 QStringList TwitterViewMediator::listNotificationInterests() const
 {
-    QStringList names = BaseMediator::listNotificationInterests();
-    names << TwitterServiceInterfaceConstants::TwitterConnectionStatusChangedNotification
-          << TwitterServiceInterfaceConstants::TwitterAuthorizationUrlReceivedNotification
-          << TwitterNotificationNames::TWITTER_HIDDEN << webcast::KestrovaWebcastNotificationNames::FULLSCREEN
-          << TwitterNotificationNames::TWITS_UPDATED << TwitterNotificationNames::TWITTER_CONNECTION_PROBLEM
-          << TwitterNotificationNames::TWEET_FROM_POPUP_MOBILE + pk().toString();
-    return names;
+    return BaseMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 void TwitterViewMediator::init(platform::ui::Event*)
@@ -188,47 +183,74 @@ void TwitterViewMediator::setupUnprivileged()
     }
 }
 
+namespace {
+
+std::shared_ptr<flashproxy::ServerMessage> serverMessage(const platform::mvc::Notification& notification)
+{
+    return notification.bodyIs<std::shared_ptr<flashproxy::ServerMessage>>()
+        ? notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>()
+        : nullptr;
+}
+
+} // namespace
+
+const platform::mvc::NotificationTable<TwitterViewMediator>& TwitterViewMediator::notifications()
+{
+    using Self = TwitterViewMediator;
+    using Notification = platform::mvc::Notification;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(TwitterServiceInterfaceConstants::TwitterConnectionStatusChangedNotification,
+                [](Self& self, const Notification& n) {
+                    const auto m = serverMessage(n);
+                    self.handleTwitterConnectionStatusChangedMessage(
+                        m, m ? std::dynamic_pointer_cast<TwitterConnectionStatusFDTO>(m->flashDTO.record()) : nullptr);
+                })
+            .on(TwitterServiceInterfaceConstants::TwitterAuthorizationUrlReceivedNotification,
+                [](Self& self, const Notification& n) {
+                    const auto m = serverMessage(n);
+                    self.handleTwitterAuthorizationUrlReceivedMessage(
+                        m, m ? std::dynamic_pointer_cast<flashproxy::twitter::TwitterAuthorizationUrlDataFDTO>(
+                                   m->flashDTO.record())
+                             : nullptr);
+                })
+            .on({TwitterNotificationNames::TWITTER_HIDDEN, webcast::KestrovaWebcastNotificationNames::FULLSCREEN},
+                [](Self& self) {
+                    const QString state = self._roll->currentState();
+                    if (state == C::LOGGED_IN_AND_OPEN_STATE || state == C::THANK_YOU_STATE)
+                        self._roll->setCurrentState(C::LOGGED_IN_STATE);
+                })
+            .on(TwitterNotificationNames::TWITS_UPDATED,
+                [](Self& self) {
+                    self._roll->loadingFlower()->hide();
+                    self._roll->errorIndicator()->hide();
+                    const auto p = self.proxy();
+                    self._roll->noTweets()->setVisible(p && p->tweetsArray()->length() == 0);
+                    if (self.isPhone() && !self.isGettingTweetsFirstTime) {
+                        self.isGettingTweetsFirstTime = true;
+                        self.setTitleButtons(self._roll->openTweetViewButtons());
+                    }
+                })
+            .on(TwitterNotificationNames::TWITTER_CONNECTION_PROBLEM,
+                [](Self& self) {
+                    self._roll->loadingFlower()->hide();
+                    self._roll->noTweets()->hide();
+                    self._roll->errorIndicator()->show();
+                    if (self.isPhone())
+                        self.setTitleButtons({});
+                })
+            // The mobile tweet popup answers the one roll it was opened from.
+            .onNameOf([](const Self& self) { return TwitterNotificationNames::TWEET_FROM_POPUP_MOBILE + self.pk().toString(); },
+                      [](Self& self, const Notification& n) {
+                          if (n.bodyIs<QString>())
+                              self.post(n.bodyAs<QString>());
+                      });
+    return table;
+}
+
 void TwitterViewMediator::execute(const platform::mvc::Notification& notification)
 {
-    const QString& name = notification.getName();
-    const auto message = [&] {
-        return notification.bodyIs<std::shared_ptr<flashproxy::ServerMessage>>()
-            ? notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>()
-            : nullptr;
-    };
-    if (name == TwitterServiceInterfaceConstants::TwitterConnectionStatusChangedNotification) {
-        const auto m = message();
-        handleTwitterConnectionStatusChangedMessage(
-            m, m ? std::dynamic_pointer_cast<TwitterConnectionStatusFDTO>(m->flashDTO.record()) : nullptr);
-    } else if (name == TwitterServiceInterfaceConstants::TwitterAuthorizationUrlReceivedNotification) {
-        const auto m = message();
-        handleTwitterAuthorizationUrlReceivedMessage(
-            m, m ? std::dynamic_pointer_cast<flashproxy::twitter::TwitterAuthorizationUrlDataFDTO>(m->flashDTO.record())
-                 : nullptr);
-    } else if (name == TwitterNotificationNames::TWITTER_HIDDEN
-               || name == webcast::KestrovaWebcastNotificationNames::FULLSCREEN) {
-        const QString state = _roll->currentState();
-        if (state == C::LOGGED_IN_AND_OPEN_STATE || state == C::THANK_YOU_STATE)
-            _roll->setCurrentState(C::LOGGED_IN_STATE);
-    } else if (name == TwitterNotificationNames::TWITS_UPDATED) {
-        _roll->loadingFlower()->hide();
-        _roll->errorIndicator()->hide();
-        const auto p = proxy();
-        _roll->noTweets()->setVisible(p && p->tweetsArray()->length() == 0);
-        if (isPhone() && !isGettingTweetsFirstTime) {
-            isGettingTweetsFirstTime = true;
-            setTitleButtons(_roll->openTweetViewButtons());
-        }
-    } else if (name == TwitterNotificationNames::TWITTER_CONNECTION_PROBLEM) {
-        _roll->loadingFlower()->hide();
-        _roll->noTweets()->hide();
-        _roll->errorIndicator()->show();
-        if (isPhone())
-            setTitleButtons({});
-    } else if (name == TwitterNotificationNames::TWEET_FROM_POPUP_MOBILE + pk().toString()) {
-        if (notification.bodyIs<QString>())
-            post(notification.bodyAs<QString>());
-    }
+    notifications().dispatch(*this, notification);
 }
 
 void TwitterViewMediator::handleTwitterConnectionStatusChangedMessage(

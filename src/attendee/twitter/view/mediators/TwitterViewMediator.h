@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/view/popup/BaseMediator.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/twitter/pub/handlers/TwitterServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/twitter/pub/handlers/TwitterServiceInterfaceListeners.h"
 
@@ -76,6 +77,8 @@ protected:
     void setupUnprivileged() override;
 
 private:
+    // Each name the roll answers, with its answer; the names are its interests.
+    static const platform::mvc::NotificationTable<TwitterViewMediator>& notifications();
     std::shared_ptr<TwitterProxyI> proxy() const;
     bool isPhone() const;
     void onLoginClick();

@@ -15,6 +15,7 @@
 #include "platform/collections/ListCollection.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/ui/WidgetList.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionServiceInterface.h"
@@ -84,15 +85,42 @@ WhatsNewAttendeeView* WhatsNewAttendeeViewMediator::whatsNewView() const
     return qobject_cast<WhatsNewAttendeeView*>(view());
 }
 
+// The window covers the stage: once the location a row asked for is entered,
+// it closes instead of hiding it. A location that cannot be entered leaves
+// the window as it was.
+const platform::mvc::NotificationTable<WhatsNewAttendeeViewMediator>& WhatsNewAttendeeViewMediator::notifications()
+{
+    using Self = WhatsNewAttendeeViewMediator;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(Names::CHANGE_SUBSCRIBE_STATUS,
+                [](Self& self) {
+                    self._subscribe = !self._subscribe;
+                    if (WhatsNewAttendeeView* v = self.whatsNewView())
+                        v->setSubscribeLook(self._subscribe);
+                })
+            .on(AttendeeNotificationNames::CHANGE_LOCATION, [](Self& self) { self._entering = true; })
+            .on(AttendeeNotificationNames::LOCATION_CHANGED,
+                [](Self& self) {
+                    if (!self._entering)
+                        return;
+                    self._entering = false;
+                    // Not within the announcement: the location's own listeners hear it first.
+                    if (WhatsNewAttendeeView* v = self.whatsNewView())
+                        v->callLater(self.guarded([&self] {
+                            if (!self.isClosed())
+                                self.closePopupHandler();
+                        }));
+                })
+            .on(AttendeeNotificationNames::CHANGE_LOCATION_CANCELLED, [](Self& self) { self._entering = false; });
+    return table;
+}
+
 QStringList WhatsNewAttendeeViewMediator::listNotificationInterests() const
 {
     QStringList names = MainApplicationProxyUsingMediator::listNotificationInterests();
-    for (const QString& name : ListItemBaseAspect::deduplicateAspectsNotificationInterests(_aspects))
-        if (!names.contains(name))
-            names << name;
-    for (const QString& name : {Names::CHANGE_SUBSCRIBE_STATUS, AttendeeNotificationNames::CHANGE_LOCATION,
-                                AttendeeNotificationNames::LOCATION_CHANGED,
-                                AttendeeNotificationNames::CHANGE_LOCATION_CANCELLED})
+    for (const QString& name :
+         ListItemBaseAspect::deduplicateAspectsNotificationInterests(_aspects) + notifications().names(*this))
         if (!names.contains(name))
             names << name;
     return names;
@@ -101,35 +129,7 @@ QStringList WhatsNewAttendeeViewMediator::listNotificationInterests() const
 void WhatsNewAttendeeViewMediator::execute(const platform::mvc::Notification& notification)
 {
     ListItemBaseAspect::forward(_aspects, notification);
-    const QString& name = notification.getName();
-    // The window covers the stage: once the location a row asked for is
-    // entered, it closes instead of hiding it. A location that cannot be
-    // entered leaves the window as it was.
-    if (name == AttendeeNotificationNames::CHANGE_LOCATION) {
-        _entering = true;
-        return;
-    }
-    if (name == AttendeeNotificationNames::CHANGE_LOCATION_CANCELLED) {
-        _entering = false;
-        return;
-    }
-    if (name == AttendeeNotificationNames::LOCATION_CHANGED) {
-        if (!_entering)
-            return;
-        _entering = false;
-        // Not within the announcement: the location's own listeners hear it first.
-        if (WhatsNewAttendeeView* v = whatsNewView())
-            v->callLater(guarded([this] {
-                if (!isClosed())
-                    closePopupHandler();
-            }));
-        return;
-    }
-    if (name != Names::CHANGE_SUBSCRIBE_STATUS)
-        return;
-    _subscribe = !_subscribe;
-    if (WhatsNewAttendeeView* v = whatsNewView())
-        v->setSubscribeLook(_subscribe);
+    notifications().dispatch(*this, notification);
 }
 
 void WhatsNewAttendeeViewMediator::init(platform::ui::Event*)

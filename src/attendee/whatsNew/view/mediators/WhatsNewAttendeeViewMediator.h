@@ -2,6 +2,7 @@
 
 #include "attendee/infra/view/contentLists/ListItemBaseFacet.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/exhibition/pub/handlers/ExhibitionServiceInterfaceHandlers.h"
 
 #include <QPointer>
@@ -68,6 +69,8 @@ protected:
     void setupUnprivileged() override;
 
 private:
+    // The window's own names, each with its answer; the rows' names come from their facets.
+    static const platform::mvc::NotificationTable<WhatsNewAttendeeViewMediator>& notifications();
     std::shared_ptr<FilesAspect> _files;
     std::shared_ptr<VideosAspect> _videos;
     std::shared_ptr<BoothsAspect> _booths;

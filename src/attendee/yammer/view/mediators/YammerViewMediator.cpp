@@ -9,6 +9,7 @@
 #include "common/infra/utils/NavigateToURL.h"
 #include "platform/collections/ObjectRef.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/ui/Button.h"
@@ -84,49 +85,66 @@ std::shared_ptr<YammerProxyI> YammerViewMediator::proxy() const
     return facade()->retrieveProxyAs<YammerProxyI>(infra::InfraModelProxiesNames::YAMMER_PROXY);
 }
 
+const platform::mvc::NotificationTable<YammerViewMediator>& YammerViewMediator::notifications()
+{
+    using Self = YammerViewMediator;
+    using Notification = platform::mvc::Notification;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(YammerServiceInterfaceConstants::YammerConnectionStatusChangedNotification,
+                [](Self& self, const Notification& n) {
+                    const auto message = n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
+                    self.handleYammerConnectionStatusChangedMessage(
+                        message,
+                        message ? std::dynamic_pointer_cast<YammerConnectionStatusFDTO>(message->flashDTO.record()) : nullptr);
+                })
+            .on(Names::YAMMER_TOKEN,
+                [](Self& self, const Notification& n) {
+                    self.handleYammerConnectionStatusChangedMessage(
+                        nullptr, n.bodyAs<std::shared_ptr<YammerConnectionStatusFDTO>>());
+                    self.hidden();
+                })
+            .on({Names::YAMMER_HIDDEN, KestrovaWebcastNotificationNames::FULLSCREEN}, &Self::hidden)
+            .on({Names::POSTS_UPDATED, Names::NO_POSTS_FOR_USER},
+                [](Self& self) {
+                    self._view->loadingFlower()->hide();
+                    self._view->errorIndicator()->hide();
+                    const auto p = self.proxy();
+                    self._view->noYammers()->setVisible(p && p->yammersArray()->length() == 0);
+                })
+            .on(Names::YAMMER_CONNECTION_PROBLEM,
+                [](Self& self) {
+                    self._view->setYammerState(C::LOGIN_ERROR_STATE);
+                    self._view->loadingFlower()->hide();
+                    self._view->noYammers()->hide();
+                    self._view->errorIndicator()->show();
+                })
+            .on(Names::YAMMER_WRONG_NETWORK,
+                [](Self& self, const Notification& n) {
+                    self._view->setYammerState(C::WRONG_NETWORK_ERROR_STATE);
+                    self._view->loadingFlower()->hide();
+                    self._view->noYammers()->hide();
+                    self.setScreenName(n.bodyIs<QString>() ? n.bodyAs<QString>() : QString());
+                    self._view->errorIndicator()->show();
+                })
+            // The mobile composer answers the one panel it was opened from.
+            .onNameOf([](const Self& self) { return Names::YAMMER_MESSAGE_FROM_POPUP_MOBILE + self.pk().toString(); },
+                      [](Self& self, const Notification& n) {
+                          // No body: the popup closed without sending.
+                          self.postYammerFromMobilePopup(n.bodyIs<QString>() ? std::optional<QString>(n.bodyAs<QString>())
+                                                                             : std::nullopt);
+                      });
+    return table;
+}
+
 QStringList YammerViewMediator::listNotificationInterests() const
 {
-    QStringList names = BaseMediator::listNotificationInterests();
-    names << YammerServiceInterfaceConstants::YammerConnectionStatusChangedNotification << Names::YAMMER_TOKEN
-          << Names::YAMMER_HIDDEN << KestrovaWebcastNotificationNames::FULLSCREEN << Names::POSTS_UPDATED
-          << Names::NO_POSTS_FOR_USER << Names::YAMMER_CONNECTION_PROBLEM << Names::YAMMER_WRONG_NETWORK
-          << Names::YAMMER_MESSAGE_FROM_POPUP_MOBILE + pk().toString();
-    return names;
+    return BaseMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 void YammerViewMediator::execute(const platform::mvc::Notification& notification)
 {
-    const QString& name = notification.getName();
-    if (name == YammerServiceInterfaceConstants::YammerConnectionStatusChangedNotification) {
-        const auto message = notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
-        handleYammerConnectionStatusChangedMessage(
-            message, message ? std::dynamic_pointer_cast<YammerConnectionStatusFDTO>(message->flashDTO.record()) : nullptr);
-    } else if (name == Names::YAMMER_TOKEN) {
-        handleYammerConnectionStatusChangedMessage(nullptr, notification.bodyAs<std::shared_ptr<YammerConnectionStatusFDTO>>());
-        hidden();
-    } else if (name == Names::YAMMER_HIDDEN || name == KestrovaWebcastNotificationNames::FULLSCREEN) {
-        hidden();
-    } else if (name == Names::POSTS_UPDATED || name == Names::NO_POSTS_FOR_USER) {
-        _view->loadingFlower()->hide();
-        _view->errorIndicator()->hide();
-        const auto p = proxy();
-        _view->noYammers()->setVisible(p && p->yammersArray()->length() == 0);
-    } else if (name == Names::YAMMER_CONNECTION_PROBLEM) {
-        _view->setYammerState(C::LOGIN_ERROR_STATE);
-        _view->loadingFlower()->hide();
-        _view->noYammers()->hide();
-        _view->errorIndicator()->show();
-    } else if (name == Names::YAMMER_WRONG_NETWORK) {
-        _view->setYammerState(C::WRONG_NETWORK_ERROR_STATE);
-        _view->loadingFlower()->hide();
-        _view->noYammers()->hide();
-        setScreenName(notification.bodyIs<QString>() ? notification.bodyAs<QString>() : QString());
-        _view->errorIndicator()->show();
-    } else if (name == Names::YAMMER_MESSAGE_FROM_POPUP_MOBILE + pk().toString()) {
-        // No body: the popup closed without sending.
-        postYammerFromMobilePopup(notification.bodyIs<QString>() ? std::optional<QString>(notification.bodyAs<QString>())
-                                                                 : std::nullopt);
-    }
+    notifications().dispatch(*this, notification);
 }
 
 void YammerViewMediator::init(platform::ui::Event*)

@@ -3,6 +3,7 @@
 #include "attendee/yammer/YammerNotificationNames.h"
 #include "attendee/yammer/view/YammerViews.h"
 #include "common/infra/view/popup/BaseMediator.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/yammer/pub/handlers/YammerServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/yammer/pub/handlers/YammerServiceInterfaceListeners.h"
 
@@ -59,6 +60,8 @@ protected:
     void setupUnprivileged() override { setupCommon(); }
 
 private:
+    // Each name the panel answers, with its answer; the names are its interests.
+    static const platform::mvc::NotificationTable<YammerViewMediator>& notifications();
     std::shared_ptr<YammerProxyI> proxy() const;
     void setupCommon();
     void onLoginClick();

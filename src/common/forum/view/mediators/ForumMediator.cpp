@@ -7,6 +7,7 @@
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/view/components/search/SearchTextInput.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/mvc/Notification.h"
 #include "proxy/flashproxy/features/forum/pub/ForumServiceInterface.h"
 #include "proxy/flashproxy/features/forum/pub/ForumServiceInterfaceConstants.h"
@@ -118,30 +119,37 @@ ForumMediator::ForumMediator(infra::EntityPK pk, Forum* view, QWidget* container
 
 ForumMediator::~ForumMediator() = default;
 
+const platform::mvc::NotificationTable<ForumMediator>& ForumMediator::notifications()
+{
+    using Self = ForumMediator;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(ForumServiceInterfaceConstants::NewForumMessageAddedNotification,
+                [](Self& self, const Notification& n) {
+                    const auto message = n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
+                    if (message)
+                        self.handleNewForumMessageAddedMessage(
+                            *message, std::dynamic_pointer_cast<ForumMessageFDTO>(message->flashDTO.record()));
+                })
+            .on(ForumNotificationNames::LOAD_FORUM,
+                [](Self& self, const Notification& n) { self.loadForum(n.bodyAs<QString>()); })
+            .on(ForumNotificationNames::DELETE_POST,
+                [](Self& self, const Notification& n) { self.deleteConfirmed(n.bodyAs<double>()); })
+            .on(ForumNotificationNames::CLOSE_POPPED_UP_FORUM, [](Self& self) {
+                if (self.isPopup())
+                    self.closePopupHandler();
+            });
+    return table;
+}
+
 QStringList ForumMediator::listNotificationInterests() const
 {
-    QStringList names = PopupMediator::listNotificationInterests();
-    names << ForumServiceInterfaceConstants::NewForumMessageAddedNotification << ForumNotificationNames::LOAD_FORUM
-          << ForumNotificationNames::DELETE_POST << ForumNotificationNames::CLOSE_POPPED_UP_FORUM;
-    return names;
+    return PopupMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 void ForumMediator::execute(const Notification& notification)
 {
-    const QString& name = notification.getName();
-    if (name == ForumServiceInterfaceConstants::NewForumMessageAddedNotification) {
-        const auto message = notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
-        if (message)
-            handleNewForumMessageAddedMessage(*message,
-                                              std::dynamic_pointer_cast<ForumMessageFDTO>(message->flashDTO.record()));
-    } else if (name == ForumNotificationNames::LOAD_FORUM) {
-        loadForum(notification.bodyAs<QString>());
-    } else if (name == ForumNotificationNames::DELETE_POST) {
-        deleteConfirmed(notification.bodyAs<double>());
-    } else if (name == ForumNotificationNames::CLOSE_POPPED_UP_FORUM) {
-        if (isPopup())
-            closePopupHandler();
-    }
+    notifications().dispatch(*this, notification);
 }
 
 void ForumMediator::closePopupHandler(Event* event)

@@ -4,6 +4,7 @@
 #include "common/forum/model/ForumMessage.h"
 #include "common/forum/view/components/Forum.h"
 #include "common/infra/view/popup/PopupMediator.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/forum/pub/handlers/ForumServiceInterfaceHandlers.h"
 
 #include <QList>
@@ -65,6 +66,8 @@ protected:
     void setupUnprivileged() override;
 
 private:
+    // Each name the forum answers, with its answer; the names are its interests.
+    static const platform::mvc::NotificationTable<ForumMediator>& notifications();
     friend class PostAnswer;
     friend class PurgeAnswer;
 

@@ -6,6 +6,7 @@
 #include "common/luckyDraw/view/components/LuckyDrawPresentationView.h"
 #include "common/infra/model/proxies/RemoteHandler.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/luckydraw/pub/LuckyDrawRecords.h"
 #include "proxy/flashproxy/features/luckydraw/pub/LuckyDrawServiceInterface.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
@@ -35,20 +36,28 @@ LuckyDrawPresentationView* LuckyDrawPresentationViewMediator::presentationView()
     return qobject_cast<LuckyDrawPresentationView*>(view());
 }
 
+const platform::mvc::NotificationTable<LuckyDrawPresentationViewMediator>& LuckyDrawPresentationViewMediator::notifications()
+{
+    using Self = LuckyDrawPresentationViewMediator;
+    using Notification = platform::mvc::Notification;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(Names::SHOW_DRAW,
+                [](Self& self, const Notification& n) { self.request(n.bodyAs<double>(), RequestKind::Draw); })
+            .on(Names::SHOW_PUBLISH,
+                [](Self& self, const Notification& n) { self.request(n.bodyAs<double>(), RequestKind::Winner); })
+            .on(Names::CLOSE_DRAW, &Self::hide);
+    return table;
+}
+
 QStringList LuckyDrawPresentationViewMediator::listNotificationInterests() const
 {
-    return {Names::SHOW_DRAW, Names::SHOW_PUBLISH, Names::CLOSE_DRAW};
+    return notifications().names(*this);
 }
 
 void LuckyDrawPresentationViewMediator::execute(const platform::mvc::Notification& notification)
 {
-    const QString& name = notification.getName();
-    if (name == Names::CLOSE_DRAW)
-        hide();
-    else if (name == Names::SHOW_DRAW)
-        request(notification.bodyAs<double>(), RequestKind::Draw);
-    else if (name == Names::SHOW_PUBLISH)
-        request(notification.bodyAs<double>(), RequestKind::Winner);
+    notifications().dispatch(*this, notification);
 }
 
 void LuckyDrawPresentationViewMediator::init(platform::ui::Event*)

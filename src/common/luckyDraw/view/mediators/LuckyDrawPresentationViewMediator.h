@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/view/popup/BaseMediator.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/luckydraw/pub/handlers/LuckyDrawServiceInterfaceHandlers.h"
 
 namespace vx::common::luckyDraw {
@@ -39,6 +40,8 @@ protected:
     void setupUnprivileged() override;
 
 private:
+    // Each name the overlay answers, with its answer; the names are its interests.
+    static const platform::mvc::NotificationTable<LuckyDrawPresentationViewMediator>& notifications();
     void request(double drawId, RequestKind kind);
     void hide();
 

@@ -10,6 +10,7 @@
 #include "common/infra/view/components/VisualTimer.h"
 #include "common/poll/PollsNotificationNames.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/runtime/RunningDevice.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "proxy/flashproxy/features/poll/pub/PollRecords.h"
@@ -67,21 +68,27 @@ std::shared_ptr<PollMediator> PollMediator::create(const infra::EntityPK& pk, QW
     return createUsingComponent(pk, view, container, isPopup, data);
 }
 
+const platform::mvc::NotificationTable<PollMediator>& PollMediator::notifications()
+{
+    using Self = PollMediator;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(attendee::AttendeeNotificationNames::CHANGE_LOCATION, [](Self& self) { self.closePopupHandler(); })
+            .on(PollsNotificationNames::CLOSE_POLL, [](Self& self, const Notification& n) {
+                if (self.payload() && asNumber(n.getBody()) == self.payload()->questionId)
+                    self.closePopupHandler();
+            });
+    return table;
+}
+
 QStringList PollMediator::listNotificationInterests() const
 {
-    return BaseMediator::listNotificationInterests()
-           << attendee::AttendeeNotificationNames::CHANGE_LOCATION << PollsNotificationNames::CLOSE_POLL;
+    return BaseMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 void PollMediator::execute(const Notification& notification)
 {
-    const QString& name = notification.getName();
-    if (name == attendee::AttendeeNotificationNames::CHANGE_LOCATION) {
-        closePopupHandler();
-    } else if (name == PollsNotificationNames::CLOSE_POLL) {
-        if (payload() && asNumber(notification.getBody()) == payload()->questionId)
-            closePopupHandler();
-    }
+    notifications().dispatch(*this, notification);
 }
 
 void PollMediator::init(platform::ui::Event*)

@@ -2,6 +2,7 @@
 
 #include "common/infra/view/popup/PopupMediator.h"
 #include "common/poll/view/components/PollViews.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/poll/pub/handlers/PollServiceInterfaceHandlers.h"
 
 namespace vx::flashproxy::poll {
@@ -40,6 +41,8 @@ protected:
     void setupUnprivileged() override;
 
 private:
+    // Each name the popup answers, with its answer; the names are its interests.
+    static const platform::mvc::NotificationTable<PollMediator>& notifications();
     void vote();
     void stopCountdown();
     void countdownCompleted();

@@ -2,6 +2,7 @@
 
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "common/infra/view/components/BaseHTMLText.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/runtime/RunningDevice.h"
 #include "proxy/flashproxy/features/poll/pub/PollRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
@@ -31,15 +32,22 @@ int PollResultsMediator::totalVotes(const flashproxy::poll::PollQuestionFDTO& po
     return total;
 }
 
+const platform::mvc::NotificationTable<PollResultsMediator>& PollResultsMediator::notifications()
+{
+    using Self = PollResultsMediator;
+    static const auto table = platform::mvc::NotificationTable<Self>().on(
+        attendee::AttendeeNotificationNames::CHANGE_LOCATION, [](Self& self) { self.closePopupHandler(); });
+    return table;
+}
+
 QStringList PollResultsMediator::listNotificationInterests() const
 {
-    return BaseMediator::listNotificationInterests() << attendee::AttendeeNotificationNames::CHANGE_LOCATION;
+    return BaseMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 void PollResultsMediator::execute(const platform::mvc::Notification& notification)
 {
-    if (notification.getName() == attendee::AttendeeNotificationNames::CHANGE_LOCATION)
-        closePopupHandler();
+    notifications().dispatch(*this, notification);
 }
 
 void PollResultsMediator::init(platform::ui::Event*)

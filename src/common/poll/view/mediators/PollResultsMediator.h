@@ -2,6 +2,7 @@
 
 #include "common/infra/view/popup/PopupMediator.h"
 #include "common/poll/view/components/PollResultsViews.h"
+#include "platform/mvc/NotificationTable.h"
 
 namespace vx::flashproxy::poll {
 struct PollQuestionFDTO;
@@ -33,6 +34,10 @@ public:
 protected:
     void init(platform::ui::Event* event = nullptr) override;
     void setupUnprivileged() override;
+
+private:
+    // Each name the popup answers, with its answer; the names are its interests.
+    static const platform::mvc::NotificationTable<PollResultsMediator>& notifications();
 };
 
 } // namespace vx::common::poll

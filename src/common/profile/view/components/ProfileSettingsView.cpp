@@ -9,6 +9,7 @@
 #include "common/infra/view/components/UserImageSmartLoader.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "common/profile/view/components/ProfileTaps.h"
+#include "platform/ui/Divider.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
@@ -47,15 +48,10 @@ LabelStyle label(int pixels, bool bold, const QColor& colour, bool wrap = false,
     return s;
 }
 
-QWidget* line(QWidget* parent, const QString& name)
+QWidget* line(QWidget* parent, const QString& name, Qt::Orientation orientation = Qt::Horizontal)
 {
-    auto* w = new QWidget(parent);
+    auto* w = new Divider(infra::attendeePalette().profileRowSeparator, parent, orientation);
     w->setObjectName(name);
-    w->setFixedHeight(1);
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, infra::attendeePalette().profileRowSeparator);
-    w->setPalette(p);
     return w;
 }
 
@@ -277,11 +273,7 @@ void ProfileSettingsView::createChildren()
     updateCvData(nullptr);
 
     Stack::column(right, {}).fill(_personalDetailsGroup).fill(_generalScroller).fill(_personalSpaceGroup).fill(_cvGroup);
-    auto* sectionsSeparator = new QWidget(this);
-    sectionsSeparator->setObjectName(QStringLiteral("sectionsSeparator"));
-    sectionsSeparator->setFixedWidth(1);
-    sectionsSeparator->setAutoFillBackground(true);
-    sectionsSeparator->setPalette(_noteByEmailSeparator->palette());
+    QWidget* sectionsSeparator = line(this, QStringLiteral("sectionsSeparator"), Qt::Vertical);
     Stack::row(this, {.padding = _st.padding, .spacing = _st.spacing * 2, .align = {}})
         .add(_sectionsList)
         .add(sectionsSeparator)

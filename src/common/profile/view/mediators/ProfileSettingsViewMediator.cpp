@@ -29,6 +29,7 @@
 #include "platform/collections/ObjectRef.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/WidgetList.h"
 #include "proxy/common/CommonRecords.h"
@@ -176,45 +177,62 @@ bool ProfileSettingsViewMediator::isEditable() const
     return c->profileEnabled && c->editProfileType == QLatin1String("INTERNAL");
 }
 
+const platform::mvc::NotificationTable<ProfileSettingsViewMediator>& ProfileSettingsViewMediator::notifications()
+{
+    using Self = ProfileSettingsViewMediator;
+    using Notification = platform::mvc::Notification;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(ProfileNotificationNames::DELETE_FILE,
+                [](Self& self, const Notification& n) {
+                    const auto row = n.bodyAs<std::shared_ptr<FileWrapperData>>();
+                    const auto files = self.facade()->retrieveProxyAs<flashproxy::files::FileServiceInterface>(
+                        InfraModelProxiesNames::FILES_PROXY);
+                    if (row && row->file && files && self._userSettings)
+                        files->removeFile(infra::handlerOf<flashproxy::files::RemoveFileHandlerInterface>(&self),
+                                          row->file->id, self._userSettings->userPK);
+                })
+            .on(ProfileNotificationNames::DELETE_CV,
+                [](Self& self) {
+                    const auto users = self.facade()->retrieveProxyAs<flashproxy::user::UserServiceInterface>(
+                        InfraModelProxiesNames::USER_PROXY);
+                    if (users)
+                        users->deleteMyCv(infra::handlerOf<flashproxy::user::DeleteMyCvHandlerInterface>(&self));
+                })
+            .on(flashproxy::files::FileServiceInterfaceConstants::PersonalPageFileAddedNotification,
+                [](Self& self, const Notification& n) {
+                    const auto message = messageOf(n);
+                    const auto file = message ? std::dynamic_pointer_cast<FileFDTO>(message->flashDTO.record()) : nullptr;
+                    // Before the settings there is no list to add to, and none while the personal space is off.
+                    if (!file || !self._userSettings || !self.configuration()->personalSpaceEnabled || !self.settingsView())
+                        return;
+                    self._userSettings->files.prepend(file);
+                    self._filesArray.prepend(self.fileRow(file));
+                    self.showFiles();
+                })
+            .on(flashproxy::user::UserServiceInterfaceConstants::UserCvInfoChangedNotification,
+                [](Self& self, const Notification& n) {
+                    const auto message = messageOf(n);
+                    const auto cv =
+                        message ? std::dynamic_pointer_cast<flashproxy::user::UserCvInfoFDTO>(message->flashDTO.record())
+                                : nullptr;
+                    View* v = self.settingsView();
+                    if (!cv || !self._userSettings || !self.configuration()->cvUploadEnabled || !v)
+                        return;
+                    self._userSettings->cvInfo = cv;
+                    v->updateCvData(cv);
+                });
+    return table;
+}
+
 QStringList ProfileSettingsViewMediator::listNotificationInterests() const
 {
-    return MainApplicationProxyUsingMediator::listNotificationInterests()
-           << ProfileNotificationNames::DELETE_FILE << ProfileNotificationNames::DELETE_CV
-           << flashproxy::files::FileServiceInterfaceConstants::PersonalPageFileAddedNotification
-           << flashproxy::user::UserServiceInterfaceConstants::UserCvInfoChangedNotification;
+    return MainApplicationProxyUsingMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 void ProfileSettingsViewMediator::execute(const platform::mvc::Notification& notification)
 {
-    const QString& name = notification.getName();
-    View* v = settingsView();
-    if (name == ProfileNotificationNames::DELETE_FILE) {
-        const auto row = notification.bodyAs<std::shared_ptr<FileWrapperData>>();
-        const auto files = facade()->retrieveProxyAs<flashproxy::files::FileServiceInterface>(InfraModelProxiesNames::FILES_PROXY);
-        if (row && row->file && files && _userSettings)
-            files->removeFile(infra::handlerOf<flashproxy::files::RemoveFileHandlerInterface>(this), row->file->id,
-                              _userSettings->userPK);
-    } else if (name == ProfileNotificationNames::DELETE_CV) {
-        const auto users = facade()->retrieveProxyAs<flashproxy::user::UserServiceInterface>(InfraModelProxiesNames::USER_PROXY);
-        if (users)
-            users->deleteMyCv(infra::handlerOf<flashproxy::user::DeleteMyCvHandlerInterface>(this));
-    } else if (name == flashproxy::files::FileServiceInterfaceConstants::PersonalPageFileAddedNotification) {
-        const auto message = messageOf(notification);
-        const auto file = message ? std::dynamic_pointer_cast<FileFDTO>(message->flashDTO.record()) : nullptr;
-        // Before the settings there is no list to add to, and none while the personal space is off.
-        if (!file || !_userSettings || !configuration()->personalSpaceEnabled || !v)
-            return;
-        _userSettings->files.prepend(file);
-        _filesArray.prepend(fileRow(file));
-        showFiles();
-    } else if (name == flashproxy::user::UserServiceInterfaceConstants::UserCvInfoChangedNotification) {
-        const auto message = messageOf(notification);
-        const auto cv = message ? std::dynamic_pointer_cast<flashproxy::user::UserCvInfoFDTO>(message->flashDTO.record()) : nullptr;
-        if (!cv || !_userSettings || !configuration()->cvUploadEnabled || !v)
-            return;
-        _userSettings->cvInfo = cv;
-        v->updateCvData(cv);
-    }
+    notifications().dispatch(*this, notification);
 }
 
 void ProfileSettingsViewMediator::init(Event*)

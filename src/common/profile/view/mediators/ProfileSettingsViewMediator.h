@@ -2,6 +2,7 @@
 
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "common/profile/view/components/ProfileSettingsView.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/exhibition/pub/handlers/ExhibitionServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/files/pub/handlers/FileServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/user/pub/handlers/UserServiceInterfaceHandlers.h"
@@ -105,6 +106,8 @@ protected:
     void setupUnprivileged() override;
 
 private:
+    // Each name the settings answer, with its answer; the names are their interests.
+    static const platform::mvc::NotificationTable<ProfileSettingsViewMediator>& notifications();
     std::shared_ptr<flashproxy::exhibition::ProfileConfigurationFDTO> configuration() const;
     bool isEditable() const;
     std::shared_ptr<attendee::FileWrapperData> fileRow(const std::shared_ptr<flashproxy::files::FileFDTO>& file) const;

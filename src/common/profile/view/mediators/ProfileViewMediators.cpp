@@ -23,6 +23,7 @@
 #include "common/profile/view/renderers/ProfileViewCommunicationItemRenderer.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/ImageView.h"
@@ -266,11 +267,23 @@ std::shared_ptr<ProfileViewMediator> ProfileViewMediator::createUsingComponent(c
                                                      payloadOf<ShowProfileViewNotificationPayload>(data)));
 }
 
+const platform::mvc::NotificationTable<ProfileViewMediator>& ProfileViewMediator::notifications()
+{
+    using Self = ProfileViewMediator;
+    using Notification = platform::mvc::Notification;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(ProfileNotificationNames::BLOCK_USER_SUCCESSFUL,
+                [](Self& self, const Notification& n) { self.blockAnswered(n, true); })
+            .on(ProfileNotificationNames::BLOCK_USER_UNSUCCESSFUL,
+                [](Self& self, const Notification& n) { self.blockAnswered(n, false); })
+            .on(attendee::briefcase::BriefcaseNotificationNames::CONTACT_REMOVED, &Self::contactRemoved);
+    return table;
+}
+
 QStringList ProfileViewMediator::listNotificationInterests() const
 {
-    return BaseMediator::listNotificationInterests()
-           << ProfileNotificationNames::BLOCK_USER_SUCCESSFUL << ProfileNotificationNames::BLOCK_USER_UNSUCCESSFUL
-           << attendee::briefcase::BriefcaseNotificationNames::CONTACT_REMOVED;
+    return BaseMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 QString ProfileViewMediator::shownUserPk() const
@@ -282,20 +295,22 @@ QString ProfileViewMediator::shownUserPk() const
 
 void ProfileViewMediator::execute(const platform::mvc::Notification& notification)
 {
-    const QString& name = notification.getName();
-    ProfileView* v = profileView();
-    if (!v)
-        return;
-    const bool success = name == ProfileNotificationNames::BLOCK_USER_SUCCESSFUL;
-    if (success || name == ProfileNotificationNames::BLOCK_USER_UNSUCCESSFUL) {
-        // Only the window of the user the answer is about follows it.
-        if (notification.bodyIs<QString>() && notification.bodyAs<QString>() == shownUserPk() && !shownUserPk().isEmpty())
-            v->setIsBlocked(success);
-    } else if (name == attendee::briefcase::BriefcaseNotificationNames::CONTACT_REMOVED) {
-        if (notification.bodyIs<QString>() && _userProfile && _userProfile->userInfo &&
-            notification.bodyAs<QString>() == _userProfile->userInfo->userPk)
-            v->businessBtn()->hide();
-    }
+    if (profileView())
+        notifications().dispatch(*this, notification);
+}
+
+void ProfileViewMediator::blockAnswered(const platform::mvc::Notification& notification, bool blocked)
+{
+    // Only the window of the user the answer is about follows it.
+    if (notification.bodyIs<QString>() && notification.bodyAs<QString>() == shownUserPk() && !shownUserPk().isEmpty())
+        profileView()->setIsBlocked(blocked);
+}
+
+void ProfileViewMediator::contactRemoved(const platform::mvc::Notification& notification)
+{
+    if (notification.bodyIs<QString>() && _userProfile && _userProfile->userInfo &&
+        notification.bodyAs<QString>() == _userProfile->userInfo->userPk)
+        profileView()->businessBtn()->hide();
 }
 
 void ProfileViewMediator::init(Event*)

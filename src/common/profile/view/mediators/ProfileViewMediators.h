@@ -4,6 +4,7 @@
 #include "common/infra/view/popup/BaseMediator.h"
 #include "common/profile/control/payloads/ProfilePayloads.h"
 #include "common/profile/view/components/ProfileView.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/files/pub/handlers/FileServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/user/pub/handlers/UserServiceInterfaceHandlers.h"
 
@@ -130,6 +131,10 @@ private:
     void blockClicked();
     void openFile(const std::shared_ptr<flashproxy::files::FileFDTO>& file);
     QString shownUserPk() const;
+    // Each name the window answers, with its answer; the names are its interests.
+    static const platform::mvc::NotificationTable<ProfileViewMediator>& notifications();
+    void blockAnswered(const platform::mvc::Notification& notification, bool blocked);
+    void contactRemoved(const platform::mvc::Notification& notification);
 
     EventInfoPtr _eventInfo;
     bool _isNameWidthChanged = false;

@@ -2,6 +2,7 @@
 
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/Divider.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -55,13 +56,8 @@ void ProfileViewCommunicationItemRenderer::createChildren()
     Stack::row(_itemGroup, {.padding = _st.padding, .spacing = _st.spacing, .align = Qt::AlignVCenter})
         .add(_itemImage)
         .fill(_itemLabel);
-    _separator = new QWidget(this);
+    _separator = new Divider(infra::attendeePalette().profileRowSeparator, this);
     _separator->setObjectName(QStringLiteral("separator"));
-    _separator->setFixedHeight(1);
-    _separator->setAutoFillBackground(true);
-    QPalette line = _separator->palette();
-    line.setColor(QPalette::Window, infra::attendeePalette().profileRowSeparator);
-    _separator->setPalette(line);
     Stack::column(this, {}).add(_itemGroup).add(_separator);
 }
 

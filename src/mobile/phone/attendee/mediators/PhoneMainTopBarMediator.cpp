@@ -11,6 +11,7 @@
 #include "mobile/phone/attendee/PhoneMainTopBarView.h"
 #include "platform/collections/ListCollection.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/runtime/ApplicationLifecycle.h"
 #include "platform/runtime/DeviceKeys.h"
 #include "platform/ui/Button.h"
@@ -43,23 +44,32 @@ PhoneMainTopBarView* PhoneMainTopBarMediator::mainTopbar() const
     return qobject_cast<PhoneMainTopBarView*>(view());
 }
 
+const platform::mvc::NotificationTable<PhoneMainTopBarMediator>& PhoneMainTopBarMediator::notifications()
+{
+    using Self = PhoneMainTopBarMediator;
+    static const auto table = platform::mvc::NotificationTable<Self>()
+                                  .on(Names::LOCATION_CHANGED,
+                                      [](Self& self) {
+                                          self.updateBackButton();
+                                          self.updateNowLive();
+                                      })
+                                  .on({attendee::nowLive::NowLiveNotificationNames::NOW_LIVE_PROXY_INITIALIZED,
+                                       Exhibition::AddLiveLocationNotification, Exhibition::RemoveLiveLocationNotification},
+                                      &Self::updateNowLive)
+                                  .on(LEAVE_APPLICATION, [](Self&) { platform::runtime::ApplicationLifecycle::instance().exit(); })
+                                  // Whatever else the bar hears may have changed what is live.
+                                  .otherwise(&Self::updateNowLive);
+    return table;
+}
+
 QStringList PhoneMainTopBarMediator::listNotificationInterests() const
 {
-    return MainApplicationProxyUsingMediator::listNotificationInterests()
-        << Names::LOCATION_CHANGED << attendee::nowLive::NowLiveNotificationNames::NOW_LIVE_PROXY_INITIALIZED
-        << Exhibition::AddLiveLocationNotification << Exhibition::RemoveLiveLocationNotification << LEAVE_APPLICATION;
+    return MainApplicationProxyUsingMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 void PhoneMainTopBarMediator::execute(const platform::mvc::Notification& notification)
 {
-    const QString& name = notification.getName();
-    if (name == LEAVE_APPLICATION) {
-        platform::runtime::ApplicationLifecycle::instance().exit();
-        return;
-    }
-    if (name == Names::LOCATION_CHANGED)
-        updateBackButton();
-    updateNowLive();
+    notifications().dispatch(*this, notification);
 }
 
 bool PhoneMainTopBarMediator::isStandalone() const

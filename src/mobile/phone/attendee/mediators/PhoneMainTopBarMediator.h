@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+#include "platform/mvc/NotificationTable.h"
 
 namespace vx::mobile {
 
@@ -34,6 +35,8 @@ protected:
     void setupUnprivileged() override { setup(); }
 
 private:
+    // Each name the mediator answers, with its answer; the names are its interests.
+    static const platform::mvc::NotificationTable<PhoneMainTopBarMediator>& notifications();
     void setup();
     bool isStandalone() const;
     void updateBackButton();

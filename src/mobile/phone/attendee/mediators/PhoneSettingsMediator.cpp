@@ -15,6 +15,7 @@
 #include "mobile/phone/attendee/PhoneSettingsView.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/ui/Label.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 
@@ -59,17 +60,23 @@ PhoneSettingsView* PhoneSettingsMediator::settingsView() const
     return qobject_cast<PhoneSettingsView*>(view());
 }
 
+const platform::mvc::NotificationTable<PhoneSettingsMediator>& PhoneSettingsMediator::notifications()
+{
+    using Self = PhoneSettingsMediator;
+    static const auto table = platform::mvc::NotificationTable<Self>()
+                                  .on(Requests::USER_REFRESH, [](Self&) { MobileAccessLayer::manager().reboot(); })
+                                  .on(Requests::USER_LOGOUT, &Self::logout);
+    return table;
+}
+
 QStringList PhoneSettingsMediator::listNotificationInterests() const
 {
-    return BaseMediator::listNotificationInterests() << Requests::USER_REFRESH << Requests::USER_LOGOUT;
+    return BaseMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 void PhoneSettingsMediator::execute(const platform::mvc::Notification& notification)
 {
-    if (notification.getName() == Requests::USER_REFRESH)
-        MobileAccessLayer::manager().reboot();
-    else if (notification.getName() == Requests::USER_LOGOUT)
-        logout();
+    notifications().dispatch(*this, notification);
 }
 
 void PhoneSettingsMediator::init(platform::ui::Event*)

@@ -2,6 +2,7 @@
 
 #include "common/helpScreen/model/HelpScreenItemData.h"
 #include "common/infra/view/popup/BaseMediator.h"
+#include "platform/mvc/NotificationTable.h"
 
 namespace vx::mobile {
 
@@ -38,6 +39,8 @@ protected:
     void setupUnprivileged() override { setup(); }
 
 private:
+    // Each name the mediator answers, with its answer; the names are its interests.
+    static const platform::mvc::NotificationTable<PhoneSettingsMediator>& notifications();
     void setup();
     void on(const QString& event, std::function<void()> reaction);
     void confirm(const QString& forward, const char* titleKey, const char* title, const char* questionKey,

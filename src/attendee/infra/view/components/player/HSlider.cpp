@@ -1,5 +1,6 @@
 #include "attendee/infra/view/components/player/HSlider.h"
 
+#include "attendee/infra/view/components/player/PlayerPartsStyle.h"
 #include "attendee/infra/view/skins/player/HSliderProgressAttendeeSkin.h"
 
 #include <QMouseEvent>
@@ -12,7 +13,7 @@ namespace vx::attendee {
 
 HSlider::HSlider(QWidget* parent) : SkinnableComponent(parent)
 {
-    setMinimumHeight(22);
+    setMinimumHeight(PlayerPartsStyle::standard().sliderHeight);
 }
 
 platform::ui::SkinClass HSlider::defaultSkinClass() const

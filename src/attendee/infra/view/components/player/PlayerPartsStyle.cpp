@@ -5,6 +5,7 @@
 namespace vx::attendee {
 
 using platform::ui::scaled;
+using platform::ui::unscaled;
 
 const PlayerPartsStyle& PlayerPartsStyle::standard()
 {
@@ -15,6 +16,11 @@ const PlayerPartsStyle& PlayerPartsStyle::standard()
         .greetingRadius = scaled(4),
         .greetingStroke = scaled(1),
         .virtualHostButton = scaled(QSize(24, 24)),
+        .sliderHeight = unscaled(22),
+        .volumeSpeaker = unscaled(QSize(24, 20)),
+        .volumeGap = unscaled(4),
+        .volumeTrack = unscaled(QSize(90, 24)),
+        .volumeRadius = unscaled(4),
     };
     return style;
 }

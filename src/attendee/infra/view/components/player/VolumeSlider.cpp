@@ -1,6 +1,7 @@
 #include "attendee/infra/view/components/player/VolumeSlider.h"
 
 #include "attendee/infra/view/components/player/HSlider.h"
+#include "attendee/infra/view/components/player/PlayerPartsStyle.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Icon.h"
 #include "platform/runtime/Scheduler.h"
@@ -9,10 +10,6 @@
 #include <QPainter>
 
 namespace vx::attendee {
-
-namespace {
-constexpr int kIconWidth = 24;
-}
 
 VolumeSlider::VolumeSlider(QWidget* parent) : Component(parent), _slider(new HSlider(this))
 {
@@ -32,7 +29,11 @@ VolumeSlider::VolumeSlider(QWidget* parent) : Component(parent), _slider(new HSl
 
 VolumeSlider::~VolumeSlider() = default;
 
-QSize VolumeSlider::sizeHint() const { return {kIconWidth + 90, 24}; }
+QSize VolumeSlider::sizeHint() const
+{
+    const PlayerPartsStyle& st = PlayerPartsStyle::standard();
+    return {st.volumeSpeaker.width() + st.volumeTrack.width(), st.volumeTrack.height()};
+}
 
 void VolumeSlider::setLevel(double level)
 {
@@ -80,7 +81,7 @@ void VolumeSlider::leaveEvent(QEvent* event)
 
 void VolumeSlider::mousePressEvent(QMouseEvent* event)
 {
-    if (event->position().x() < kIconWidth)
+    if (event->position().x() < PlayerPartsStyle::standard().volumeSpeaker.width())
         pressIcon();
     event->accept();
 }
@@ -88,18 +89,21 @@ void VolumeSlider::mousePressEvent(QMouseEvent* event)
 void VolumeSlider::resizeEvent(QResizeEvent* event)
 {
     Component::resizeEvent(event);
-    _slider->setGeometry(kIconWidth + 4, 0, width() - kIconWidth - 8, height());
+    const PlayerPartsStyle& st = PlayerPartsStyle::standard();
+    const int speaker = st.volumeSpeaker.width();
+    _slider->setGeometry(speaker + st.volumeGap, 0, width() - speaker - 2 * st.volumeGap, height());
 }
 
 void VolumeSlider::paintEvent(QPaintEvent*)
 {
+    const PlayerPartsStyle& st = PlayerPartsStyle::standard();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(infra::attendeePalette().volumePanel);
     p.setPen(Qt::NoPen);
-    p.drawRoundedRect(rect(), 4, 4);
+    p.drawRoundedRect(rect(), st.volumeRadius, st.volumeRadius);
     // The speaker, struck through while silent.
-    const QRectF speaker(0, height() / 2.0 - 10, 24, 20);
+    const QRectF speaker(QPointF(0, (height() - st.volumeSpeaker.height()) / 2.0), QSizeF(st.volumeSpeaker));
     platform::ui::Icon(QStringLiteral(":/assets/attendee/infra/player/volume_speaker.svg"), infra::attendeePalette().volumeKnob)
         .paint(p, speaker);
     if (currentState() == MUTE_STATE)

@@ -33,6 +33,7 @@ const InviteFriendViewStyle& InviteFriendViewStyle::standard()
             .padding = scaled(QMargins(12, 10, 12, 12)),
             .spacing = scaled(8),
             .text = text,
+            .titlePixelSize = scaled(20),
         };
     }();
     return style;

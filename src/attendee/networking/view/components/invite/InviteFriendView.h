@@ -17,6 +17,7 @@ struct InviteFriendViewStyle {
     QMargins padding;
     int spacing = 0;
     platform::ui::LabelStyle text;
+    int titlePixelSize = 0; // the popup's title, set as rich text
 
     static const InviteFriendViewStyle& standard();
 };

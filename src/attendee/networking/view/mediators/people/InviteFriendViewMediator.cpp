@@ -8,7 +8,6 @@
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "common/infra/utils/NavigateToURL.h"
-#include "platform/ui/Scale.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 
 namespace vx::attendee::networking {
@@ -19,9 +18,6 @@ QString caption(const QString& key, const QString& text)
 {
     return infra::CaptionDictionary::instance().translate(key, text);
 }
-
-// The title's font size in design pixels.
-constexpr int TITLE_FONT_SIZE = 20;
 
 } // namespace
 
@@ -54,7 +50,7 @@ std::shared_ptr<infra::PopupNotificationPayload> InviteFriendViewMediator::popup
     payload->mediatorClass = infra::MediatorClass::of<InviteFriendViewMediator>();
     payload->mediatorClassName = AttendeeMediatorNames::INVITE_FRIEND_MEDIATOR;
     payload->title = QStringLiteral("<span style=\"font-size:%1px\">%2</span>")
-                         .arg(platform::ui::scaled(TITLE_FONT_SIZE))
+                         .arg(InviteFriendViewStyle::standard().titlePixelSize)
                          .arg(caption(QStringLiteral("attendee.networking.invite.friend.title"),
                                       QStringLiteral("Invite a Friend by Email"))
                                   .toHtmlEscaped());

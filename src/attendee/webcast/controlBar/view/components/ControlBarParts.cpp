@@ -205,7 +205,8 @@ void CalloutButtonAttendeeMobile::openDropDown()
         auto* factory = findPart<CalloutFactoryPart>(QStringLiteral("dropDown"));
         _callout = factory && factory->make ? factory->make() : new Component;
         auto* box = new QVBoxLayout(_callout);
-        box->setContentsMargins(1, 1, 1, 1);
+        const int rim = ControlBarStyle::standard().calloutRim;
+        box->setContentsMargins(rim, rim, rim, rim);
         if (_content) {
             box->addWidget(_content);
             _content->show();

@@ -9,6 +9,7 @@
 #include "attendee/webcast/controlBar/view/components/ControlBarParts.h"
 #include "attendee/webcast/controlBar/view/components/MobileProgressBar.h"
 #include "attendee/webcast/controlBar/view/skins/ControlBarSkins.h"
+#include "attendee/webcast/controlBar/view/skins/ControlBarStyle.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/data/WebcastPayloads.h"
 #include "attendee/webcast/infra/data/WebcastSidePanelNotificationNames.h"
@@ -28,7 +29,6 @@
 #include "platform/runtime/RunningDevice.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Scale.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/features/event/pub/EventServiceInterface.h"
@@ -793,7 +793,7 @@ void ControlsBarMediator::updateActivityProgressHandleLateEntryException(
     dialog->content = exception ? exception->displayMessage : QString();
     dialog->popupButtons << infra::DialogWindowButtonObject{
         QIcon(), tr(QStringLiteral("lecture.activity.late.message.button"), QStringLiteral("OK")), QString(), {}};
-    dialog->width = platform::ui::scaled(LATE_ENTRY_DIALOG_WIDTH);
+    dialog->width = ControlBarStyle::standard().lateEntryDialogWidth;
     dialog->showMinimizeIcon = false;
     sendNotification(infra::InfraControlNotificationNames::OPEN_DIALOG_WINDOW, dialog);
 }

@@ -38,7 +38,6 @@ class ControlsBarMediator : public infra::BaseMediator,
     VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.control.view.mediators.ControlsBarMediator")
 public:
     static constexpr double NO_SUBTITLES_ID = 999999999;
-    static constexpr int LATE_ENTRY_DIALOG_WIDTH = 340;
 
     ControlsBarMediator(infra::EntityPK pk, ControlsBarInterface* bar);
     ~ControlsBarMediator() override;

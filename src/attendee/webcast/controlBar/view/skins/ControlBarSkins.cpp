@@ -220,6 +220,7 @@ MinimizeScreenButtonSkin::MinimizeScreenButtonSkin(QWidget* parent)
 const ControlBarStyle& ControlBarStyle::standard()
 {
     using platform::ui::scaled;
+    using platform::ui::unscaled;
     static const ControlBarStyle st = [] {
         ControlBarStyle s;
         s.background = infra::attendeePalette().controlBarBackground;
@@ -254,6 +255,8 @@ const ControlBarStyle& ControlBarStyle::standard()
         s.calloutWidth = scaled(180);
         s.calloutMaxRows = 6;
         s.calloutArrow = scaled(6);
+        s.calloutRim = unscaled(1);
+        s.lateEntryDialogWidth = scaled(340);
         s.dividerWidth = scaled(2);
         s.badgeRadius = scaled(3);
         s.trackHeight = scaled(6);

@@ -44,11 +44,13 @@ struct ControlBarStyle {
     int calloutWidth = 0;
     int calloutMaxRows = 0;
     int calloutArrow = 0;
+    int calloutRim = 0;       // around a drop-down's content, inside its stroke
     int dividerWidth = 0;
     int badgeRadius = 0;
     int trackHeight = 0;
     int durationWidth = 0;
     int volumeWidth = 0;
+    int lateEntryDialogWidth = 0; // the notice that a late entry was refused
     platform::ui::LabelStyle badgeText;
     platform::ui::LabelStyle rowText;
     platform::ui::LabelStyle durationText;

@@ -5,6 +5,7 @@
 namespace vx::attendee::webcast {
 
 using platform::ui::scaled;
+using platform::ui::unscaled;
 
 const WebcastPopupsStyle& WebcastPopupsStyle::standard()
 {
@@ -15,6 +16,8 @@ const WebcastPopupsStyle& WebcastPopupsStyle::standard()
         .multicastTextMinimumWidth = scaled(200),
         .multicastData = scaled(QSize(220, 190)),
         .summary = scaled(QSize(280, 180)),
+        .summaryPadding = unscaled(QMargins(12, 12, 12, 12)),
+        .summaryPaddingPhone = unscaled(QMargins(30, 30, 0, 30)),
     };
     return style;
 }

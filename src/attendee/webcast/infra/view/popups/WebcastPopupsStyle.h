@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QSize>
 
 namespace vx::attendee::webcast {
@@ -12,6 +13,8 @@ struct WebcastPopupsStyle {
     int multicastTextMinimumWidth = 0;
     QSize multicastData;
     QSize summary;
+    QMargins summaryPadding;      // around the summary's text on a tablet
+    QMargins summaryPaddingPhone; // and on a phone
 
     static const WebcastPopupsStyle& standard();
 };

@@ -2,7 +2,6 @@
 
 #include "attendee/webcast/infra/view/popups/WebcastPopupsStyle.h"
 #include "common/infra/view/components/BaseHTMLText.h"
-#include "platform/ui/Scale.h"
 #include "platform/runtime/RunningDevice.h"
 #include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
@@ -16,7 +15,8 @@ WebcastSummaryView::WebcastSummaryView(QWidget* parent) : Component(parent)
     setObjectName(QStringLiteral("webcastSummaryView"));
     auto* layout = new QVBoxLayout(this);
     const bool phone = platform::runtime::RunningDevice::isPhone();
-    layout->setContentsMargins(phone ? QMargins(30, 30, 0, 30) : QMargins(12, 12, 12, 12));
+    const WebcastPopupsStyle& st = WebcastPopupsStyle::standard();
+    layout->setContentsMargins(phone ? st.summaryPaddingPhone : st.summaryPadding);
     _summaryText = new infra::BaseHTMLText(this);
     _summaryText->setObjectName(QStringLiteral("summaryText"));
     layout->addWidget(_summaryText);

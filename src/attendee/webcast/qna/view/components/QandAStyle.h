@@ -2,6 +2,7 @@
 
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Scale.h"
 
 namespace vx::attendee::webcast {
 
@@ -44,6 +45,10 @@ struct QandASizes {
     platform::ui::Box noteContent;
     int noteAnswerGap = 0; // between the question and the answer
     QSize phoneFallback; // the phone panel's size without a parent to fill
+
+    // The tablet panel's least height, in stage pixels: the layouts size a
+    // classic panel's holder to it.
+    static constexpr int panelMinimumHeight = platform::ui::unscaled(150);
 
     static const QandASizes& standard();
 };

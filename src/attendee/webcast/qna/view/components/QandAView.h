@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/webcast/qna/view/components/QandAStyle.h"
 #include "attendee/webcast/qna/view/components/QandAViewBase.h"
 
 namespace vx::platform::ui {
@@ -15,7 +16,7 @@ class QandAView : public QandAViewBase {
     Q_OBJECT
 public:
     static inline const QString ENHANCED_ASKING = QStringLiteral("ENHANCED_ASKING") + POSTFIX;
-    static constexpr int MIN_HEIGHT = 150;
+    static constexpr int MIN_HEIGHT = QandASizes::panelMinimumHeight;
 
     explicit QandAView(QWidget* parent = nullptr);
     ~QandAView() override;

@@ -155,7 +155,7 @@ InformationComponent::InformationComponent(QWidget* parent) : Component(parent)
     _eventImage = new ui::ImageView(_eventImageGroup);
     _eventImage->setObjectName(QStringLiteral("eventImage"));
     _eventImage->setFillMode(ui::ImageView::FillMode::Fit);
-    _eventImage->setMinimumHeight(160);
+    _eventImage->setMinimumHeight(look.eventImageMinimumHeight);
     ui::Stack::column(_eventImageGroup, {.padding = InformationLook::standard().eventImage}).fill(_eventImage);
 
     auto* content = new QWidget;
@@ -309,13 +309,13 @@ void InformationComponent::setTabStrip()
         _tabsGiven = true;
         strip->setPicture(PhoneAssets::divide_line());
         strip->hide();
-        strip->setFixedHeight(TABS_HEIGHT);
-        _tabbarGroup->setFixedHeight(TABS_HEIGHT);
+        strip->setFixedHeight(InformationLook::standard().tabsHeight);
+        _tabbarGroup->setFixedHeight(InformationLook::standard().tabsHeight);
     } else {
         strip->setPicture(PhoneAssets::no_tabs_strip_20px());
         strip->show();
-        strip->setFixedHeight(NO_TABS_HEIGHT);
-        _tabbarGroup->setFixedHeight(NO_TABS_HEIGHT);
+        strip->setFixedHeight(InformationLook::standard().noTabsHeight);
+        _tabbarGroup->setFixedHeight(InformationLook::standard().noTabsHeight);
     }
     _buttonBar->refresh();
 }

@@ -55,9 +55,6 @@ public:
     static inline const QString PRE_POST_GROUP = QStringLiteral("PrePostGroup");
     static inline const QString ON_AIR_GROUP = QStringLiteral("OnAirGroup");
     static inline const QString SPEAKERS_SOCIAL_GROUP = QStringLiteral("SpeakersSocialGroup");
-    // Strip heights, plain units.
-    static constexpr int TABS_HEIGHT = 90;
-    static constexpr int NO_TABS_HEIGHT = 20;
 
     explicit InformationComponent(QWidget* parent = nullptr);
     ~InformationComponent() override;
