@@ -16,6 +16,7 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace vx::platform::ui {
@@ -85,6 +86,44 @@ private:
     std::vector<Off> _off;
 };
 
+// The widget marked as drawn in place that shows at the centre of the
+// changed rectangle with nothing of the stage over it there, or none. The
+// descent goes through the topmost widget at each level; a sibling drawn
+// after it that reaches into the rectangle, a child of its own that shows
+// there or an effect on the way rule it out, and so does a sibling drawn
+// before it that lies wholly inside the rectangle: it may have changed with
+// it (one reaching out of the rectangle would have widened it).
+const DrawnInPlace* drawnInPlaceAt(QWidget* stage, const QRect& changed, QRect* own)
+{
+    const QPoint centre = changed.center();
+    QWidget* at = stage;
+    QPoint origin; // of `at` in the stage
+    for (;;) {
+        if (at->graphicsEffect() && at->graphicsEffect()->isEnabled())
+            return nullptr;
+        const QObjectList& children = at->children();
+        QWidget* below = nullptr;
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            auto* child = qobject_cast<QWidget*>(*it);
+            if (!child || child->isWindow() || !child->isVisible())
+                continue;
+            const QRect inStage = child->geometry().translated(origin);
+            if (!below && inStage.contains(centre))
+                below = child;
+            else if (below ? changed.contains(inStage) : inStage.intersects(changed))
+                return nullptr;
+        }
+        if (!below)
+            break;
+        origin += below->pos();
+        at = below;
+    }
+    const auto* inPlace = at == stage ? nullptr : dynamic_cast<const DrawnInPlace*>(at);
+    if (inPlace)
+        *own = QRect(origin, at->size());
+    return inPlace;
+}
+
 } // namespace
 
 // The stage's proxy takes every press it is given, as a top-level window
@@ -121,24 +160,34 @@ public:
         const QRect exposed = option->exposedRect.toAlignedRect() & stage->rect();
         if (exposed.isEmpty())
             return;
-        const qreal density = std::max<qreal>(1.0, painter->worldTransform().m11());
-        if (_picture.size() != stage->size() * density || !qFuzzyCompare(_picture.devicePixelRatio(), density)) {
-            _picture = QImage(stage->size() * density, QImage::Format_ARGB32_Premultiplied);
-            _picture.setDevicePixelRatio(density);
+        const qreal scale = painter->worldTransform().m11();
+        // A picture that changed alone (a video's next frame) is drawn
+        // straight through the window's painter, scaled once; the margin the
+        // window adds around it shows only the widgets it lies in, unchanged,
+        // so it is shown from the stage's picture as last drawn.
+        QRegion rest(exposed);
+        QRect whole; // the widget drawn in place, in the stage
+        const DrawnInPlace* inPlace = scale > 0 ? drawnInPlaceAt(stage, exposed, &whole) : nullptr;
+        QRect own;
+        if (inPlace) {
+            own = whole & exposed;
+            // The window widens what it redraws by a few of its pixels.
+            const int margin = int(std::ceil(4 / scale)) + 1;
+            if (own.adjusted(-margin, -margin, margin, margin).contains(exposed))
+                rest -= own;
+            else
+                inPlace = nullptr;
         }
-        {
-            QPainter picture(&_picture);
-            picture.setCompositionMode(QPainter::CompositionMode_Source);
-            picture.fillRect(exposed, Qt::transparent);
+        if (!rest.isEmpty())
+            drawThroughPicture(painter, stage, rest, scale, !inPlace);
+        if (inPlace) {
+            painter->save();
+            painter->translate(whole.topLeft());
+            const QRect part = own.translated(-whole.topLeft());
+            painter->setClipRect(part, Qt::IntersectClip);
+            inPlace->drawInPlace(*painter, part);
+            painter->restore();
         }
-        {
-            const RestingEffectsOff resting(stage);
-            stage->render(&_picture, exposed.topLeft(), QRegion(exposed),
-                          QWidget::DrawWindowBackground | QWidget::DrawChildren);
-        }
-        painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        painter->drawImage(QRectF(exposed), _picture,
-                           QRectF(QPointF(exposed.topLeft()) * density, QSizeF(exposed.size()) * density));
     }
 
 protected:
@@ -154,6 +203,33 @@ protected:
     }
 
 private:
+    // Draws the part of the stage unscaled into the picture (unless it is
+    // drawn there as it is now and `changed` is false) and shows that part of
+    // the picture scaled.
+    void drawThroughPicture(QPainter* painter, QWidget* stage, const QRegion& part, qreal scale, bool changed)
+    {
+        const qreal density = std::max<qreal>(1.0, scale);
+        if (_picture.size() != stage->size() * density || !qFuzzyCompare(_picture.devicePixelRatio(), density)) {
+            _picture = QImage(stage->size() * density, QImage::Format_ARGB32_Premultiplied);
+            _picture.setDevicePixelRatio(density);
+            changed = true;
+        }
+        if (changed) {
+            {
+                QPainter picture(&_picture);
+                picture.setCompositionMode(QPainter::CompositionMode_Source);
+                for (const QRect& r : part)
+                    picture.fillRect(r, Qt::transparent);
+            }
+            const RestingEffectsOff resting(stage);
+            stage->render(&_picture, part.boundingRect().topLeft(), part,
+                          QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        }
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        for (const QRect& r : part)
+            painter->drawImage(QRectF(r), _picture, QRectF(QPointF(r.topLeft()) * density, QSizeF(r.size()) * density));
+    }
+
     QImage _picture;
 };
 
