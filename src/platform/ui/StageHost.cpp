@@ -15,6 +15,10 @@
 #include <QStyleOptionGraphicsItem>
 #include <QResizeEvent>
 
+#ifdef Q_OS_UNIX
+#include <sys/mman.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -48,13 +52,10 @@ bool drawsItsWidgetAsItIs(const QGraphicsEffect* effect)
 // next one.
 class RestingEffectsOff {
 public:
-    explicit RestingEffectsOff(QWidget* stage)
+    // Those of the widgets shown in `part` (the stage's coordinates).
+    RestingEffectsOff(QWidget* stage, const QRect& part)
     {
-        for (QWidget* w : stage->findChildren<QWidget*>()) {
-            QGraphicsEffect* effect = w->graphicsEffect();
-            if (effect && effect->isEnabled() && drawsItsWidgetAsItIs(effect))
-                _off.push_back({w, effect});
-        }
+        collect(stage, part);
         switchTo(false);
     }
     ~RestingEffectsOff() { switchTo(true); }
@@ -66,6 +67,20 @@ private:
         QWidget* widget;
         QGraphicsEffect* effect;
     };
+    // Only widgets that show in the part are drawn: the walk leaves out the
+    // hidden ones and those outside it, with everything in them.
+    void collect(QWidget* parent, const QRect& part)
+    {
+        for (QObject* o : parent->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w || w->isWindow() || w->isHidden() || !w->geometry().intersects(part))
+                continue;
+            QGraphicsEffect* effect = w->graphicsEffect();
+            if (effect && effect->isEnabled() && drawsItsWidgetAsItIs(effect))
+                _off.push_back({w, effect});
+            collect(w, part.translated(-w->pos()));
+        }
+    }
     void switchTo(bool enabled)
     {
         for (const Off& off : _off) {
@@ -124,6 +139,38 @@ const DrawnInPlace* drawnInPlaceAt(QWidget* stage, const QRect& changed, QRect* 
     return inPlace;
 }
 
+// A picture whose pixels are mapped from the system for as long as it lives
+// and given back when it goes: a picture of a stage's size taken from the
+// heap and freed would stay with the process. Fresh pages are transparent.
+QImage transientPicture(QSize size)
+{
+#ifdef Q_OS_UNIX
+    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+    const size_t bytes = size_t(bytesPerLine) * size_t(size.height());
+    // Small ones come and go through the heap as they are.
+    if (bytes >= size_t(1) << 20) {
+        void* data = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (data != MAP_FAILED) {
+            struct Mapping {
+                void* data;
+                size_t bytes;
+            };
+            return QImage(
+                static_cast<uchar*>(data), size.width(), size.height(), bytesPerLine, QImage::Format_ARGB32_Premultiplied,
+                [](void* info) {
+                    auto* mapping = static_cast<Mapping*>(info);
+                    munmap(mapping->data, mapping->bytes);
+                    delete mapping;
+                },
+                new Mapping{data, bytes});
+        }
+    }
+#endif
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    return picture;
+}
+
 } // namespace
 
 // The stage's proxy takes every press it is given, as a top-level window
@@ -162,9 +209,8 @@ public:
             return;
         const qreal scale = painter->worldTransform().m11();
         // A picture that changed alone (a video's next frame) is drawn
-        // straight through the window's painter, scaled once; the margin the
-        // window adds around it shows only the widgets it lies in, unchanged,
-        // so it is shown from the stage's picture as last drawn.
+        // straight through the window's painter, scaled once; only the margin
+        // the window adds around it is drawn the general way.
         QRegion rest(exposed);
         QRect whole; // the widget drawn in place, in the stage
         const DrawnInPlace* inPlace = scale > 0 ? drawnInPlaceAt(stage, exposed, &whole) : nullptr;
@@ -178,8 +224,14 @@ public:
             else
                 inPlace = nullptr;
         }
-        if (!rest.isEmpty())
-            drawThroughPicture(painter, stage, rest, scale, !inPlace);
+        if (inPlace)
+            drawMargin(painter, stage, rest, scale);
+        else {
+            // What was drawn around a picture drawn in place may change now.
+            if (_margin.part.intersects(exposed))
+                _margin = {};
+            drawThroughPicture(painter, stage, rest, scale);
+        }
         if (inPlace) {
             painter->save();
             painter->translate(whole.topLeft());
@@ -203,34 +255,62 @@ protected:
     }
 
 private:
-    // Draws the part of the stage unscaled into the picture (unless it is
-    // drawn there as it is now and `changed` is false) and shows that part of
-    // the picture scaled.
-    void drawThroughPicture(QPainter* painter, QWidget* stage, const QRegion& part, qreal scale, bool changed)
+    // The margin the window adds around a picture drawn in place shows the
+    // widgets it lies in, which did not change with it: drawn once, it is
+    // kept until something else is drawn there.
+    void drawMargin(QPainter* painter, QWidget* stage, const QRegion& part, qreal scale)
+    {
+        if (part.isEmpty())
+            return;
+        const qreal density = std::max<qreal>(1.0, scale);
+        if (_margin.part != part || !qFuzzyCompare(_margin.density, density)) {
+            _margin = {part, density, {}};
+            const QRect bounds = part.boundingRect();
+            QImage picture(bounds.size() * density, QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::transparent);
+            picture.setDevicePixelRatio(density);
+            {
+                const RestingEffectsOff resting(stage, bounds);
+                stage->render(&picture, QPoint(0, 0), part, QWidget::DrawWindowBackground | QWidget::DrawChildren);
+            }
+            for (const QRect& r : part) {
+                QImage piece = picture.copy(QRect((r.topLeft() - bounds.topLeft()) * density, r.size() * density));
+                piece.setDevicePixelRatio(density);
+                _margin.pieces.push_back(std::move(piece));
+            }
+        }
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        int i = 0;
+        for (const QRect& r : part)
+            painter->drawImage(QRectF(r), _margin.pieces[i++]);
+    }
+
+    // Draws the part of the stage unscaled into a picture of the part's
+    // size and shows it scaled. The picture goes once shown: kept for the
+    // whole stage it would hold the stage at its full size (16 MB for a
+    // tablet's) in a window that shows it smaller.
+    static void drawThroughPicture(QPainter* painter, QWidget* stage, const QRegion& part, qreal scale)
     {
         const qreal density = std::max<qreal>(1.0, scale);
-        if (_picture.size() != stage->size() * density || !qFuzzyCompare(_picture.devicePixelRatio(), density)) {
-            _picture = QImage(stage->size() * density, QImage::Format_ARGB32_Premultiplied);
-            _picture.setDevicePixelRatio(density);
-            changed = true;
-        }
-        if (changed) {
-            {
-                QPainter picture(&_picture);
-                picture.setCompositionMode(QPainter::CompositionMode_Source);
-                for (const QRect& r : part)
-                    picture.fillRect(r, Qt::transparent);
-            }
-            const RestingEffectsOff resting(stage);
-            stage->render(&_picture, part.boundingRect().topLeft(), part,
-                          QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        const QRect bounds = part.boundingRect();
+        QImage picture = transientPicture(bounds.size() * density);
+        picture.setDevicePixelRatio(density);
+        {
+            const RestingEffectsOff resting(stage, bounds);
+            stage->render(&picture, QPoint(0, 0), part, QWidget::DrawWindowBackground | QWidget::DrawChildren);
         }
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
         for (const QRect& r : part)
-            painter->drawImage(QRectF(r), _picture, QRectF(QPointF(r.topLeft()) * density, QSizeF(r.size()) * density));
+            painter->drawImage(QRectF(r), picture,
+                               QRectF(QPointF(r.topLeft() - bounds.topLeft()) * density, QSizeF(r.size()) * density));
     }
 
-    QImage _picture;
+    struct Margin {
+        QRegion part;
+        qreal density = 0;
+        std::vector<QImage> pieces;
+    };
+    Margin _margin;
 };
 
 // The window: it shows the scene and rescales it to its size.

@@ -435,8 +435,8 @@ protected:
 };
 
 // A picture that changes (a video's next frame) is drawn straight into the
-// window when nothing lies over it: what lies under and around it is not
-// drawn again. With a widget over part of it, it goes the general way and
+// window when nothing lies over it: past the first change, what lies under
+// and around it is not drawn again. With a widget over part of it, it goes the general way and
 // the widget stays over it. The window shows the new picture either way.
 TEST(StageHostInPlace, ChangedPictureRedrawsOnlyItself)
 {
@@ -470,13 +470,18 @@ TEST(StageHostInPlace, ChangedPictureRedrawsOnlyItself)
         host.window()->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window()));
         QCoreApplication::processEvents();
+        // The scene, then the window, take a change in turn.
+        const auto change = [&](QColor colour) {
+            picture->colour = colour;
+            picture->update();
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+        };
+        // The first change draws the window's margin around it once.
+        change(Qt::yellow);
         const int backdropPaints = backdrop->paints;
         const int inPlace = picture->drawnInPlace;
-        picture->colour = Qt::green;
-        picture->update();
-        // The scene, then the window, take the change in turn.
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
+        change(Qt::green);
         const QImage shot = host.window()->screen()->grabWindow(host.window()->winId()).toImage();
         const auto seen = [&](const QWidget* w, QPoint local) {
             return QColor(shot.pixel(host.toWindow(w, QPointF(local)).toPoint()));
