@@ -2,6 +2,7 @@
 
 #include "platform/media/MediaPlayer.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace vx::platform::media {
@@ -38,8 +39,14 @@ void VideoView::setPlayer(MediaPlayer* player)
 
 void VideoView::setFrame(const QImage& frame)
 {
+    // A picture of the same size lands where the last one did: the bars
+    // around it stay as drawn.
+    const bool sameSize = !_frame.isNull() && frame.size() == _frame.size();
     _frame = frame;
-    update();
+    if (sameSize)
+        update(frameRect());
+    else
+        update();
 }
 
 void VideoView::setSmoothing(bool on)
@@ -63,12 +70,19 @@ QRect VideoView::frameRect() const
     return fit(_frame.size(), rect());
 }
 
-void VideoView::paintEvent(QPaintEvent*)
+void VideoView::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
+    drawInPlace(p, event->rect());
+}
+
+void VideoView::drawInPlace(QPainter& p, const QRect& part) const
+{
     const QRect target = frameRect();
-    if (target != rect())
-        p.fillRect(rect(), _st.background);
+    // The bars around a picture of another aspect, where the part reaches them.
+    if (!target.contains(part))
+        for (const QRect& bar : QRegion(part).subtracted(target))
+            p.fillRect(bar, _st.background);
     if (!target.isEmpty()) {
         p.setRenderHint(QPainter::SmoothPixmapTransform, _smoothing);
         p.drawImage(target, _frame);

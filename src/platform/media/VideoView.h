@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ui/Component.h"
+#include "platform/ui/StageHost.h"
 #include "platform/ui/style/Palette.h"
 
 #include <QColor>
@@ -19,7 +20,7 @@ struct VideoViewStyle {
     static const VideoViewStyle& standard();
 };
 
-class VideoView : public ui::Component {
+class VideoView : public ui::Component, public ui::DrawnInPlace {
     Q_OBJECT
 public:
     explicit VideoView(QWidget* parent = nullptr, const VideoViewStyle& style = VideoViewStyle::standard());
@@ -37,6 +38,8 @@ public:
     QRect frameRect() const;
     // The picture's size fitted into the area, aspect kept, centred.
     static QRect fit(QSize picture, QRect area);
+
+    void drawInPlace(QPainter& painter, const QRect& part) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -15,7 +15,12 @@
 #include <QStyleOptionGraphicsItem>
 #include <QResizeEvent>
 
+#ifdef Q_OS_UNIX
+#include <sys/mman.h>
+#endif
+
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace vx::platform::ui {
@@ -47,13 +52,10 @@ bool drawsItsWidgetAsItIs(const QGraphicsEffect* effect)
 // next one.
 class RestingEffectsOff {
 public:
-    explicit RestingEffectsOff(QWidget* stage)
+    // Those of the widgets shown in `part` (the stage's coordinates).
+    RestingEffectsOff(QWidget* stage, const QRect& part)
     {
-        for (QWidget* w : stage->findChildren<QWidget*>()) {
-            QGraphicsEffect* effect = w->graphicsEffect();
-            if (effect && effect->isEnabled() && drawsItsWidgetAsItIs(effect))
-                _off.push_back({w, effect});
-        }
+        collect(stage, part);
         switchTo(false);
     }
     ~RestingEffectsOff() { switchTo(true); }
@@ -65,6 +67,20 @@ private:
         QWidget* widget;
         QGraphicsEffect* effect;
     };
+    // Only widgets that show in the part are drawn: the walk leaves out the
+    // hidden ones and those outside it, with everything in them.
+    void collect(QWidget* parent, const QRect& part)
+    {
+        for (QObject* o : parent->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w || w->isWindow() || w->isHidden() || !w->geometry().intersects(part))
+                continue;
+            QGraphicsEffect* effect = w->graphicsEffect();
+            if (effect && effect->isEnabled() && drawsItsWidgetAsItIs(effect))
+                _off.push_back({w, effect});
+            collect(w, part.translated(-w->pos()));
+        }
+    }
     void switchTo(bool enabled)
     {
         for (const Off& off : _off) {
@@ -84,6 +100,76 @@ private:
 
     std::vector<Off> _off;
 };
+
+// The widget marked as drawn in place that shows at the centre of the
+// changed rectangle with nothing of the stage over it there, or none. The
+// descent goes through the topmost widget at each level; a sibling drawn
+// after it that reaches into the rectangle, a child of its own that shows
+// there or an effect on the way rule it out, and so does a sibling drawn
+// before it that lies wholly inside the rectangle: it may have changed with
+// it (one reaching out of the rectangle would have widened it).
+const DrawnInPlace* drawnInPlaceAt(QWidget* stage, const QRect& changed, QRect* own)
+{
+    const QPoint centre = changed.center();
+    QWidget* at = stage;
+    QPoint origin; // of `at` in the stage
+    for (;;) {
+        if (at->graphicsEffect() && at->graphicsEffect()->isEnabled())
+            return nullptr;
+        const QObjectList& children = at->children();
+        QWidget* below = nullptr;
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            auto* child = qobject_cast<QWidget*>(*it);
+            if (!child || child->isWindow() || !child->isVisible())
+                continue;
+            const QRect inStage = child->geometry().translated(origin);
+            if (!below && inStage.contains(centre))
+                below = child;
+            else if (below ? changed.contains(inStage) : inStage.intersects(changed))
+                return nullptr;
+        }
+        if (!below)
+            break;
+        origin += below->pos();
+        at = below;
+    }
+    const auto* inPlace = at == stage ? nullptr : dynamic_cast<const DrawnInPlace*>(at);
+    if (inPlace)
+        *own = QRect(origin, at->size());
+    return inPlace;
+}
+
+// A picture whose pixels are mapped from the system for as long as it lives
+// and given back when it goes: a picture of a stage's size taken from the
+// heap and freed would stay with the process. Fresh pages are transparent.
+QImage transientPicture(QSize size)
+{
+#ifdef Q_OS_UNIX
+    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+    const size_t bytes = size_t(bytesPerLine) * size_t(size.height());
+    // Small ones come and go through the heap as they are.
+    if (bytes >= size_t(1) << 20) {
+        void* data = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (data != MAP_FAILED) {
+            struct Mapping {
+                void* data;
+                size_t bytes;
+            };
+            return QImage(
+                static_cast<uchar*>(data), size.width(), size.height(), bytesPerLine, QImage::Format_ARGB32_Premultiplied,
+                [](void* info) {
+                    auto* mapping = static_cast<Mapping*>(info);
+                    munmap(mapping->data, mapping->bytes);
+                    delete mapping;
+                },
+                new Mapping{data, bytes});
+        }
+    }
+#endif
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    return picture;
+}
 
 } // namespace
 
@@ -121,24 +207,39 @@ public:
         const QRect exposed = option->exposedRect.toAlignedRect() & stage->rect();
         if (exposed.isEmpty())
             return;
-        const qreal density = std::max<qreal>(1.0, painter->worldTransform().m11());
-        if (_picture.size() != stage->size() * density || !qFuzzyCompare(_picture.devicePixelRatio(), density)) {
-            _picture = QImage(stage->size() * density, QImage::Format_ARGB32_Premultiplied);
-            _picture.setDevicePixelRatio(density);
+        const qreal scale = painter->worldTransform().m11();
+        // A picture that changed alone (a video's next frame) is drawn
+        // straight through the window's painter, scaled once; only the margin
+        // the window adds around it is drawn the general way.
+        QRegion rest(exposed);
+        QRect whole; // the widget drawn in place, in the stage
+        const DrawnInPlace* inPlace = scale > 0 ? drawnInPlaceAt(stage, exposed, &whole) : nullptr;
+        QRect own;
+        if (inPlace) {
+            own = whole & exposed;
+            // The window widens what it redraws by a few of its pixels.
+            const int margin = int(std::ceil(4 / scale)) + 1;
+            if (own.adjusted(-margin, -margin, margin, margin).contains(exposed))
+                rest -= own;
+            else
+                inPlace = nullptr;
         }
-        {
-            QPainter picture(&_picture);
-            picture.setCompositionMode(QPainter::CompositionMode_Source);
-            picture.fillRect(exposed, Qt::transparent);
+        if (inPlace)
+            drawMargin(painter, stage, rest, scale);
+        else {
+            // What was drawn around a picture drawn in place may change now.
+            if (_margin.part.intersects(exposed))
+                _margin = {};
+            drawThroughPicture(painter, stage, rest, scale);
         }
-        {
-            const RestingEffectsOff resting(stage);
-            stage->render(&_picture, exposed.topLeft(), QRegion(exposed),
-                          QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        if (inPlace) {
+            painter->save();
+            painter->translate(whole.topLeft());
+            const QRect part = own.translated(-whole.topLeft());
+            painter->setClipRect(part, Qt::IntersectClip);
+            inPlace->drawInPlace(*painter, part);
+            painter->restore();
         }
-        painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        painter->drawImage(QRectF(exposed), _picture,
-                           QRectF(QPointF(exposed.topLeft()) * density, QSizeF(exposed.size()) * density));
     }
 
 protected:
@@ -154,7 +255,62 @@ protected:
     }
 
 private:
-    QImage _picture;
+    // The margin the window adds around a picture drawn in place shows the
+    // widgets it lies in, which did not change with it: drawn once, it is
+    // kept until something else is drawn there.
+    void drawMargin(QPainter* painter, QWidget* stage, const QRegion& part, qreal scale)
+    {
+        if (part.isEmpty())
+            return;
+        const qreal density = std::max<qreal>(1.0, scale);
+        if (_margin.part != part || !qFuzzyCompare(_margin.density, density)) {
+            _margin = {part, density, {}};
+            const QRect bounds = part.boundingRect();
+            QImage picture(bounds.size() * density, QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::transparent);
+            picture.setDevicePixelRatio(density);
+            {
+                const RestingEffectsOff resting(stage, bounds);
+                stage->render(&picture, QPoint(0, 0), part, QWidget::DrawWindowBackground | QWidget::DrawChildren);
+            }
+            for (const QRect& r : part) {
+                QImage piece = picture.copy(QRect((r.topLeft() - bounds.topLeft()) * density, r.size() * density));
+                piece.setDevicePixelRatio(density);
+                _margin.pieces.push_back(std::move(piece));
+            }
+        }
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        int i = 0;
+        for (const QRect& r : part)
+            painter->drawImage(QRectF(r), _margin.pieces[i++]);
+    }
+
+    // Draws the part of the stage unscaled into a picture of the part's
+    // size and shows it scaled. The picture goes once shown: kept for the
+    // whole stage it would hold the stage at its full size (16 MB for a
+    // tablet's) in a window that shows it smaller.
+    static void drawThroughPicture(QPainter* painter, QWidget* stage, const QRegion& part, qreal scale)
+    {
+        const qreal density = std::max<qreal>(1.0, scale);
+        const QRect bounds = part.boundingRect();
+        QImage picture = transientPicture(bounds.size() * density);
+        picture.setDevicePixelRatio(density);
+        {
+            const RestingEffectsOff resting(stage, bounds);
+            stage->render(&picture, QPoint(0, 0), part, QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        }
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        for (const QRect& r : part)
+            painter->drawImage(QRectF(r), picture,
+                               QRectF(QPointF(r.topLeft() - bounds.topLeft()) * density, QSizeF(r.size()) * density));
+    }
+
+    struct Margin {
+        QRegion part;
+        qreal density = 0;
+        std::vector<QImage> pieces;
+    };
+    Margin _margin;
 };
 
 // The window: it shows the scene and rescales it to its size.

@@ -13,6 +13,7 @@
 
 QT_BEGIN_NAMESPACE
 class QGraphicsScene;
+class QPainter;
 class QWidget;
 QT_END_NAMESPACE
 
@@ -20,6 +21,24 @@ namespace vx::platform::ui {
 
 class StageProxy;
 class StageView;
+
+// A widget that paints every pixel of its rectangle and changes often (a
+// video's pictures) and is one of these: when only it changed and nothing of
+// the stage lies over it, the host draws it straight into the window at the
+// window's scale instead of through the stage's picture, so that its picture
+// is scaled once and nothing around it is drawn again.
+class DrawnInPlace {
+public:
+    virtual ~DrawnInPlace() = default;
+    // Paints `part` (the widget's coordinates) through the painter given,
+    // whose origin is the widget's and whose clip is the part.
+    virtual void drawInPlace(QPainter& painter, const QRect& part) const = 0;
+
+protected:
+    DrawnInPlace() = default;
+    DrawnInPlace(const DrawnInPlace&) = default;
+    DrawnInPlace& operator=(const DrawnInPlace&) = default;
+};
 
 // The desktop window that shows a device's stage. The stage widget is laid
 // out at the device's stage size and drawn as a whole, scaled to fit the

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -406,6 +408,95 @@ TEST(StageHostEffects, FadedWidgetIsDrawnInItsRectangle)
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
         EXPECT_EQ(picture->paints, paints);
+    }
+}
+
+// A picture that paints its whole rectangle in one colour, drawn in place.
+class InPlacePicture : public QWidget, public vx::platform::ui::DrawnInPlace {
+public:
+    using QWidget::QWidget;
+    QColor colour = Qt::red;
+    mutable int drawnInPlace = 0;
+    int paints = 0;
+
+    void drawInPlace(QPainter& painter, const QRect& part) const override
+    {
+        ++drawnInPlace;
+        painter.fillRect(part, colour);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        ++paints;
+        QPainter p(this);
+        drawInPlace(p, e->rect());
+    }
+};
+
+// A picture that changes (a video's next frame) is drawn straight into the
+// window when nothing lies over it: past the first change, what lies under
+// and around it is not drawn again. With a widget over part of it, it goes the general way and
+// the widget stays over it. The window shows the new picture either way.
+TEST(StageHostInPlace, ChangedPictureRedrawsOnlyItself)
+{
+    struct Case {
+        const char* name;
+        bool covered;
+    };
+    for (const Case& c : {Case{"nothing over it", false}, Case{"a label over part of it", true}}) {
+        SCOPED_TRACE(c.name);
+        QWidget stage;
+        stage.resize(STAGE);
+        auto* backdrop = new Counted(&stage);
+        backdrop->setAutoFillBackground(true);
+        QPalette white = backdrop->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        backdrop->setPalette(white);
+        backdrop->setGeometry(stage.rect());
+        auto* picture = new InPlacePicture(backdrop);
+        picture->setGeometry(200, 150, 320, 180);
+        Counted* cover = nullptr;
+        if (c.covered) {
+            cover = new Counted(backdrop);
+            cover->setAutoFillBackground(true);
+            QPalette blue = cover->palette();
+            blue.setColor(QPalette::Window, Qt::blue);
+            cover->setPalette(blue);
+            cover->setGeometry(220, 290, 100, 30);
+        }
+        StageHost host(&stage, STAGE);
+        host.window()->resize(1000, 500);
+        host.window()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window()));
+        QCoreApplication::processEvents();
+        // The scene, then the window, take a change in turn.
+        const auto change = [&](QColor colour) {
+            picture->colour = colour;
+            picture->update();
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+        };
+        // The first change draws the window's margin around it once.
+        change(Qt::yellow);
+        const int backdropPaints = backdrop->paints;
+        const int inPlace = picture->drawnInPlace;
+        change(Qt::green);
+        const QImage shot = host.window()->screen()->grabWindow(host.window()->winId()).toImage();
+        const auto seen = [&](const QWidget* w, QPoint local) {
+            return QColor(shot.pixel(host.toWindow(w, QPointF(local)).toPoint()));
+        };
+        EXPECT_EQ(seen(picture, QPoint(160, 40)), QColor(Qt::green));
+        EXPECT_EQ(seen(picture, QPoint(300, 170)), QColor(Qt::green));
+        EXPECT_EQ(seen(backdrop, QPoint(100, 100)), QColor(Qt::white));
+        if (c.covered) {
+            EXPECT_GT(backdrop->paints, backdropPaints);
+            EXPECT_EQ(seen(cover, QPoint(50, 15)), QColor(Qt::blue));
+        } else {
+            EXPECT_EQ(backdrop->paints, backdropPaints);
+            EXPECT_EQ(picture->paints, 1); // only the first, whole drawing
+            EXPECT_GT(picture->drawnInPlace, inPlace);
+        }
     }
 }
 

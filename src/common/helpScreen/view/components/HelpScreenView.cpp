@@ -84,6 +84,9 @@ void HelpScreenView::createChildren()
 {
     platform::ui::State hidden(HelpScreenConstants::HIDDEN_STATE);
     hidden.set(_pagedList, "visible", false);
+    // Hidden, the overlay draws nothing; shown over the frame it would still
+    // count as lying over what changes under it (a video's pictures).
+    hidden.set(this, "visible", false);
     addState(std::move(hidden));
     platform::ui::State displayed(HelpScreenConstants::DISPLAYED_STATE);
     displayed.apply([this] { enterDisplayed(); }, [this] { leaveDisplayed(); });
