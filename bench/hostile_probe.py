@@ -18,7 +18,8 @@ window. Qt answers the ping from its GUI thread's event loop, so the time an
 answer takes is the time the GUI thread was held. Nothing is set in the
 client for this: it runs as a user runs it.
 
-Usage: bench/hostile_probe.py [--build DIR] [--keep] [--shots DIR]
+Usage: bench/hostile_probe.py [--chat] [--build DIR] [--keep] [--shots DIR]
+(the tablet window; --chat takes the moderated chat's hostile answers in its room)
 """
 import argparse
 import ctypes

@@ -549,7 +549,11 @@ QString RichTextSanitizer::sanitize(const QString& html)
 {
     if (html.size() <= kMaxInput)
         return Sanitizer(html).run();
-    const QString cut = html.left(kMaxInput);
+    QString cut = html.left(kMaxInput);
+    // An entity the cut split ("&l" of "&lt;") would show as text: it goes.
+    const qsizetype amp = cut.lastIndexOf(QLatin1Char('&'));
+    if (amp >= 0 && amp >= cut.size() - 10 && cut.indexOf(QLatin1Char(';'), amp) < 0)
+        cut.truncate(amp);
     Sanitizer sanitizer(cut);
     sanitizer.setCut(true);
     return sanitizer.run();

@@ -160,6 +160,13 @@ TEST(RichTextSanitizer, HostileInputsStayBounded)
     EXPECT_EQ(withoutBreaks(RichTextSanitizer::sanitize(QString(99'995, QLatin1Char('x'))
                                                         + QStringLiteral("<span style=\"color:red\">t"))),
               QString(99'995, QLatin1Char('x')));
+    // An entity the cut splits is left out whole.
+    for (const char* tail : {"&", "&l", "&lt", "&#x10FF"}) {
+        EXPECT_EQ(withoutBreaks(RichTextSanitizer::sanitize(QString(100'000 - qstrlen(tail), QLatin1Char('x'))
+                                                            + QLatin1String(tail) + QStringLiteral("; more"))),
+                  QString(100'000 - qstrlen(tail), QLatin1Char('x')))
+            << tail;
+    }
 }
 
 // Qt lays out a word that must be broken across lines in time growing with
