@@ -10,6 +10,7 @@
 #include "proxy/flashproxy/services/StubTestSupport.h"
 
 #include "OutsideServices.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 using namespace vx::attendee::networking;
 using vx::flashproxy::test::StubTest;
@@ -106,8 +107,7 @@ protected:
         return false;
     }
 
-    vx::platform::runtime::VirtualClock clock;
-    vx::platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     OutsideServices peer;
     LinkedInSettings settings;
     std::shared_ptr<vx::flashproxy::InitInfo> initInfo;

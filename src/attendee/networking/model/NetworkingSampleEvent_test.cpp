@@ -14,6 +14,7 @@
 #include "proxy/flashproxy/services/StubTestSupport.h"
 
 #include "OutsideServices.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 using namespace vx::attendee::networking;
 
@@ -47,8 +48,7 @@ protected:
     }
     bool pump(const std::function<bool()>& done) { return vx::flashproxy::test::pumpOn(clock, done); }
 
-    vx::platform::runtime::VirtualClock clock;
-    vx::platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
 };
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
 #include "common/infra/model/QueueMessageEvent.h"
 #include "proxy/flashproxy/services/StubTestSupport.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 using namespace vx::attendee::networking;
 using vx::flashproxy::test::StubTest;
@@ -168,8 +169,7 @@ protected:
         ASSERT_TRUE(pump([&] { return !repository->isResetting(); }));
     }
 
-    vx::platform::runtime::VirtualClock clock;
-    vx::platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     std::shared_ptr<vx::infra::MessagesQueueProxy> queue;
     std::shared_ptr<NetworkingVisitorRepositoryProxy> repository;
     QObject user;

@@ -6,6 +6,7 @@
 
 #include "common/infra/model/proxies/MessagesQueueProxy.h"
 #include "platform/runtime/RunningDevice.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 namespace vx::attendee::webcast::test {
 
@@ -38,8 +39,7 @@ protected:
         ASSERT_TRUE(pump([&] { return server.subscriptionCount(_queueName) == 1; }));
     }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     std::shared_ptr<infra::MessagesQueueProxy> queue;
 
 private:

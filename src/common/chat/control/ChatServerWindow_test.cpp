@@ -27,6 +27,7 @@
 #include "proxy/flashproxy/features/visit/pub/VisitRecords.h"
 #include "proxy/flashproxy/infra/RecordRegistration.h"
 #include "SampleServer.h"
+#include "testsupport/SpinUntil.h"
 
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -39,6 +40,7 @@ namespace amf = platform::amf;
 namespace fp = flashproxy;
 using brenmoor::chat::ChatProducerNotificationNames;
 using infra::InfraModelProxiesNames;
+using vx::test::spinUntil;
 
 const QString KEY = QStringLiteral("CHAT_LOUNGE_1");
 const QString ME = QStringLiteral("USR_SAMPLE_1");
@@ -120,8 +122,6 @@ protected:
         mobile::DeviceFacts::setIsPhone(false);
     }
 
-    bool pump(const std::function<bool()>& done) { return vx::test::spinUntil(done, &clock); }
-
     // The lounge's chat list opens the chat as a public popup.
     ChatView* openChat()
     {
@@ -157,7 +157,7 @@ TEST_F(ChatServerWindowTest, MessagesAndTypingShowUnderTheirSenders)
 {
     ChatView* view = openChat();
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(pump([&] { return view->currentState() == ChatView::READY_STATE; }));
+    ASSERT_TRUE(spinUntil([&] { return view->currentState() == ChatView::READY_STATE; }, &clock));
     const auto init = chatServer.callsNamed(QStringLiteral("initChat"));
     ASSERT_EQ(init.size(), 1);
     EXPECT_EQ(init[0].args.value(1).toString(), ME);
@@ -168,15 +168,21 @@ TEST_F(ChatServerWindowTest, MessagesAndTypingShowUnderTheirSenders)
 
     QTest::keyClicks(view->chatInput(), QStringLiteral("Hello <Leo>"));
     QTest::keyClick(view->chatInput(), Qt::Key_Return);
-    ASSERT_TRUE(pump([&] { return view->conversationHtml().contains(QStringLiteral("Hello &lt;Leo&gt;")); }));
+    ASSERT_TRUE(spinUntil([&] {
+        return view->conversationHtml().contains(QStringLiteral("Hello &lt;Leo&gt;"));
+    }, &clock));
     EXPECT_TRUE(view->chatInput()->toPlainText().isEmpty());
     EXPECT_EQ(senderOf(view->conversationHtml(), QStringLiteral("Hello &lt;Leo&gt;")), MY_NAME);
 
     chatServer.typing(KEY, LEO.userPk, true);
-    ASSERT_TRUE(pump([&] { return view->lastMessage()->text() == QStringLiteral("Leo is typing a message."); }));
+    ASSERT_TRUE(spinUntil([&] {
+        return view->lastMessage()->text() == QStringLiteral("Leo is typing a message.");
+    }, &clock));
     chatServer.typing(KEY, LEO.userPk, false);
     chatServer.say(KEY, LEO.userPk, QStringLiteral("Hi Sam, nice to meet you"));
-    ASSERT_TRUE(pump([&] { return view->conversationHtml().contains(QStringLiteral("nice to meet you")); }));
+    ASSERT_TRUE(spinUntil([&] {
+        return view->conversationHtml().contains(QStringLiteral("nice to meet you"));
+    }, &clock));
     const QString html = view->conversationHtml();
     EXPECT_EQ(senderOf(html, QStringLiteral("nice to meet you")), LEO.displayName);
     EXPECT_EQ(occurrences(html, MY_NAME + QLatin1Char(':')), 1);
@@ -192,16 +198,16 @@ TEST_F(ChatServerWindowTest, ReconnectButtonJoinsAgainAfterADrop)
 {
     ChatView* view = openChat();
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(pump([&] { return view->currentState() == ChatView::READY_STATE; }));
+    ASSERT_TRUE(spinUntil([&] { return view->currentState() == ChatView::READY_STATE; }, &clock));
 
     chatServer.dropAll();
-    ASSERT_TRUE(pump([&] { return chatServer.callsNamed(QStringLiteral("initChat")).size() == 2; }));
-    ASSERT_TRUE(pump([&] { return view->currentState() == ChatView::READY_STATE; }));
+    ASSERT_TRUE(spinUntil([&] { return chatServer.callsNamed(QStringLiteral("initChat")).size() == 2; }, &clock));
+    ASSERT_TRUE(spinUntil([&] { return view->currentState() == ChatView::READY_STATE; }, &clock));
 
     chatServer.dropAll();
-    ASSERT_TRUE(pump([&] {
+    ASSERT_TRUE(spinUntil([&] {
         return view->connectionLoader()->currentState() == ChatConnectionLoader::FAILED_STATE;
-    }));
+    }, &clock));
     EXPECT_EQ(view->currentState(), ChatView::CONNECTING_STATE);
     EXPECT_FALSE(view->chatInput()->isEnabled());
     ASSERT_TRUE(view->connectionLoader()->reconnectButton()->isVisibleTo(view->connectionLoader()));
@@ -209,12 +215,12 @@ TEST_F(ChatServerWindowTest, ReconnectButtonJoinsAgainAfterADrop)
 
     view->connectionLoader()->reconnectButton()->click();
     EXPECT_EQ(view->connectionLoader()->currentState(), ChatConnectionLoader::RECONNECTING_STATE);
-    ASSERT_TRUE(pump([&] { return view->currentState() == ChatView::READY_STATE; }));
+    ASSERT_TRUE(spinUntil([&] { return view->currentState() == ChatView::READY_STATE; }, &clock));
     EXPECT_EQ(chatServer.callsNamed(QStringLiteral("initChat")).size(), 3);
 
     view->chatInput()->setPlainText(QStringLiteral("back again"));
     QTest::keyClick(view->chatInput(), Qt::Key_Return);
-    ASSERT_TRUE(pump([&] { return view->conversationHtml().contains(QStringLiteral("back again")); }));
+    ASSERT_TRUE(spinUntil([&] { return view->conversationHtml().contains(QStringLiteral("back again")); }, &clock));
     EXPECT_EQ(chatServer.callsNamed(QStringLiteral("msgFromClient")).size(), 1);
 }
 

@@ -15,6 +15,8 @@
 #include "proxy/flashproxy/features/user/impl/UserServiceProxy.h"
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
 #include "proxy/flashproxy/services/StubTestSupport.h"
+#include "testsupport/ScopedVirtualClock.h"
+#include "testsupport/SpinUntil.h"
 
 #include <QTemporaryDir>
 
@@ -26,6 +28,7 @@ using brenmoor::chat::ChatProducerNotificationNames;
 using brenmoor::chat::NewMessagesAddedPayload;
 using infra::InfraModelProxiesNames;
 using platform::mvc::Notification;
+using vx::test::spinUntil;
 using Names = ChatProducerNotificationNames;
 
 const QString CHAT_SERVICE = QStringLiteral("ChatServiceInterface");
@@ -103,12 +106,10 @@ protected:
         return chat;
     }
 
-    bool pump(const std::function<bool()>& done) { return vx::test::spinUntil(done, &clock); }
-
     bool connectAndWait(const std::shared_ptr<ChatProxy>& chat)
     {
         chat->connect();
-        return pump([&] { return chat->isConnected(); });
+        return spinUntil([&] { return chat->isConnected(); }, &clock);
     }
 
     int count(const QString& name) const
@@ -146,8 +147,7 @@ protected:
     }
 
     QTemporaryDir storage;
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     ScriptedChatServer chatServer;
     QHash<QString, QString> addresses;
     std::shared_ptr<ChatProxy> model;
@@ -194,17 +194,17 @@ TEST_F(ChatModelTest, TheJoinsAnswersMayComeInEitherOrder)
     server.setHold(CHAT_SERVICE, QStringLiteral("joinChat"), true);
     server.setHold(USER_SERVICE, QStringLiteral("getMyUserInfo"), true);
     model->connect();
-    ASSERT_TRUE(pump([&] { return server.heldCount() == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return server.heldCount() == 2; }, &clock));
     auto me = std::make_shared<flashproxy::user::UserInfoFDTO>();
     me->displayName = std::make_shared<flashproxy::user::DisplayNameFDTO>();
     me->displayName->name = QStringLiteral("Mia Sample");
     model->getMyUserInfoHandleReturn(me);
-    ASSERT_TRUE(pump([&] { return true; }));
+    ASSERT_TRUE(spinUntil([&] { return true; }, &clock));
     EXPECT_TRUE(chatServer.callsNamed(QStringLiteral("initChat")).isEmpty());
     auto chat = std::make_shared<flashproxy::chat::ChatFDTO>();
     chat->chatEncryption = QStringLiteral("md5-of-the-chat");
     model->joinChatHandleReturn(chat);
-    ASSERT_TRUE(pump([&] { return model->isConnected(); }));
+    ASSERT_TRUE(spinUntil([&] { return model->isConnected(); }, &clock));
     const auto inits = chatServer.callsNamed(QStringLiteral("initChat"));
     ASSERT_EQ(inits.size(), 1);
     EXPECT_EQ(inits[0].args.value(3).toString(), QStringLiteral("Mia Sample"));
@@ -217,9 +217,9 @@ TEST_F(ChatModelTest, MessagesGoToTheRoomAndComeBackFromIt)
                                        QStringLiteral("Ana")});
     ASSERT_TRUE(connectAndWait(model));
     EXPECT_TRUE(model->sendMessage(QStringLiteral("<p>Hello &amp; welcome</p>")));
-    ASSERT_TRUE(pump([&] { return received().size() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return received().size() == 1; }, &clock));
     chatServer.say(KEY, QStringLiteral("USER_ANA"), QStringLiteral("Hi Mia"));
-    ASSERT_TRUE(pump([&] { return received().size() == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return received().size() == 2; }, &clock));
     const auto messages = received();
     EXPECT_EQ(messages[0].userPK, ME);
     EXPECT_EQ(messages[0].userDisplayName, QStringLiteral("Mia Sample"));
@@ -249,7 +249,7 @@ TEST_F(ChatModelTest, AReceivedTextIsCutAtItsBound)
                                        QStringLiteral("Ana")});
     ASSERT_TRUE(connectAndWait(model));
     chatServer.say(KEY, QStringLiteral("USER_ANA"), QString(50'000, QLatin1Char('z')));
-    ASSERT_TRUE(pump([&] { return received().size() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return received().size() == 1; }, &clock));
     EXPECT_EQ(received()[0].text, QString(ChatMessage::MAX_TEXT_CHARS, QLatin1Char('z')));
     EXPECT_EQ(model->history().value(0).text.size(), ChatMessage::MAX_TEXT_CHARS);
 }
@@ -259,7 +259,7 @@ TEST_F(ChatModelTest, TextIsNotSentWhileTheChatIsNotConnected)
     EXPECT_FALSE(model->sendMessage(QStringLiteral("too early")));
     chatServer.silent = true;
     model->connect();
-    ASSERT_TRUE(pump([&] { return chatServer.connectionCount() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return chatServer.connectionCount() == 1; }, &clock));
     EXPECT_FALSE(model->isConnected());
     EXPECT_FALSE(model->sendMessage(QStringLiteral("still too early")));
     EXPECT_TRUE(chatServer.callsNamed(QStringLiteral("msgFromClient")).isEmpty());
@@ -274,10 +274,10 @@ TEST_F(ChatModelTest, TypingIsToldOncePerSpellAndOthersTypingIsListed)
     clock.advance(4'000);
     model->startTyping();
     clock.advance(9'999);
-    ASSERT_TRUE(pump([&] { return chatServer.callsNamed(QStringLiteral("startTyping")).size() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return chatServer.callsNamed(QStringLiteral("startTyping")).size() == 1; }, &clock));
     EXPECT_TRUE(chatServer.callsNamed(QStringLiteral("stopTyping")).isEmpty());
     clock.advance(1);
-    ASSERT_TRUE(pump([&] { return chatServer.callsNamed(QStringLiteral("stopTyping")).size() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return chatServer.callsNamed(QStringLiteral("stopTyping")).size() == 1; }, &clock));
     EXPECT_EQ(chatServer.callsNamed(QStringLiteral("startTyping")).size(), 1);
 
     // Others: the key read from "userPk", or from "userPK" where the server spells it so.
@@ -286,14 +286,14 @@ TEST_F(ChatModelTest, TypingIsToldOncePerSpellAndOthersTypingIsListed)
         notifications.clear();
         chatServer.typerKeyName = spelling;
         chatServer.typing(KEY, QStringLiteral("USER_ANA"), true);
-        ASSERT_TRUE(pump([&] { return count(Names::CHAT_TYPING_STATUS_RECEIVED + KEY) == 1; }));
+        ASSERT_TRUE(spinUntil([&] { return count(Names::CHAT_TYPING_STATUS_RECEIVED + KEY) == 1; }, &clock));
         auto statuses = std::any_cast<QList<ChatTypingStatus>>(notifications.last().getBody());
         ASSERT_EQ(statuses.size(), 1);
         EXPECT_EQ(statuses[0].userPK, QStringLiteral("USER_ANA"));
         EXPECT_EQ(statuses[0].displayName, QStringLiteral("Ana Other"));
         EXPECT_EQ(statuses[0].firstName, QStringLiteral("Ana"));
         chatServer.typing(KEY, QStringLiteral("USER_ANA"), false);
-        ASSERT_TRUE(pump([&] { return count(Names::CHAT_TYPING_STATUS_RECEIVED + KEY) == 2; }));
+        ASSERT_TRUE(spinUntil([&] { return count(Names::CHAT_TYPING_STATUS_RECEIVED + KEY) == 2; }, &clock));
         statuses = std::any_cast<QList<ChatTypingStatus>>(notifications.last().getBody());
         EXPECT_TRUE(statuses.isEmpty());
     }
@@ -313,7 +313,7 @@ TEST_F(ChatModelTest, OwnTypingReportsStayOutOfTheList)
     // Another session of the same user matches no entry.
     peer.call(QStringLiteral("removeTypingStatus"), 0, {KEY, entry(QStringLiteral("USER_ANA"), QStringLiteral("4"))});
     peer.call(QStringLiteral("removeTypingStatus"), 0, {KEY, entry(QStringLiteral("USER_ANA"), QStringLiteral("3"))});
-    ASSERT_TRUE(pump([&] { return count(Names::CHAT_TYPING_STATUS_RECEIVED + KEY) == 5; }));
+    ASSERT_TRUE(spinUntil([&] { return count(Names::CHAT_TYPING_STATUS_RECEIVED + KEY) == 5; }, &clock));
     QList<int> sizes;
     for (const auto& note : notifications)
         if (note.getName() == Names::CHAT_TYPING_STATUS_RECEIVED + KEY)
@@ -325,15 +325,15 @@ TEST_F(ChatModelTest, ADropIsRetriedOnceThenTheChatCannotConnectUntilAskedAgain)
 {
     ASSERT_TRUE(connectAndWait(model));
     chatServer.dropAll();
-    ASSERT_TRUE(pump([&] { return count(Names::CHAT_RETRY_CONNECTION + KEY) == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return count(Names::CHAT_RETRY_CONNECTION + KEY) == 1; }, &clock));
     EXPECT_FALSE(model->isConnected());
     EXPECT_FALSE(model->sendMessage(QStringLiteral("lost in the gap")));
-    ASSERT_TRUE(pump([&] { return count(Names::CHAT_CONNECTED + KEY) == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return count(Names::CHAT_CONNECTED + KEY) == 2; }, &clock));
     EXPECT_TRUE(model->isConnected());
     EXPECT_EQ(chatServer.callsNamed(QStringLiteral("initChat")).size(), 2);
 
     chatServer.dropAll();
-    ASSERT_TRUE(pump([&] { return count(Names::CANNOT_CONNECT + KEY) == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return count(Names::CANNOT_CONNECT + KEY) == 1; }, &clock));
     EXPECT_EQ(model->chatStatus(), ChatStatusConstants::CANNOT_CONNECT);
     EXPECT_EQ(count(Names::CHAT_RETRY_CONNECTION + KEY), 1);
     EXPECT_FALSE(model->isConnected());
@@ -341,7 +341,7 @@ TEST_F(ChatModelTest, ADropIsRetriedOnceThenTheChatCannotConnectUntilAskedAgain)
     // The reconnect button.
     model->connect();
     EXPECT_EQ(model->chatStatus(), ChatStatusConstants::CONNECTING);
-    ASSERT_TRUE(pump([&] { return count(Names::CHAT_CONNECTED + KEY) == 3; }));
+    ASSERT_TRUE(spinUntil([&] { return count(Names::CHAT_CONNECTED + KEY) == 3; }, &clock));
     EXPECT_EQ(chatServer.callsNamed(QStringLiteral("initChat")).size(), 3);
     EXPECT_TRUE(chatServer.callsNamed(QStringLiteral("msgFromClient")).isEmpty());
 }
@@ -350,16 +350,16 @@ TEST_F(ChatModelTest, ClearingIsDoneWhenTheChatServerApprovesIt)
 {
     ASSERT_TRUE(connectAndWait(model));
     model->sendMessage(QStringLiteral("one"));
-    ASSERT_TRUE(pump([&] { return model->history().size() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return model->history().size() == 1; }, &clock));
     chatServer.approveClearing = false;
     model->clearChat();
-    ASSERT_TRUE(pump([&] { return chatServer.callsNamed(QStringLiteral("clearChat")).size() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return chatServer.callsNamed(QStringLiteral("clearChat")).size() == 1; }, &clock));
     EXPECT_EQ(model->history().size(), 1);
     EXPECT_EQ(count(Names::CHAT_CLEARED + KEY), 0);
 
     chatServer.approveClearing = true;
     model->clearChat();
-    ASSERT_TRUE(pump([&] { return count(Names::CHAT_CLEARED + KEY) == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return count(Names::CHAT_CLEARED + KEY) == 1; }, &clock));
     EXPECT_TRUE(model->history().isEmpty());
     EXPECT_EQ(chatServer.callsNamed(QStringLiteral("clearChat")).value(1).args.value(0).toString(), KEY);
 }
@@ -379,7 +379,7 @@ TEST_F(ChatModelTest, ChatsOfOneAddressShareAConnectionAndHearOnlyThemselves)
     EXPECT_EQ(chatServer.callsNamed(QStringLiteral("initChat")).size(), 2);
 
     second->sendMessage(QStringLiteral("coffee?"));
-    ASSERT_TRUE(pump([&] { return count(Names::CHAT_MESSAGES_RECEIVED + other) == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return count(Names::CHAT_MESSAGES_RECEIVED + other) == 1; }, &clock));
     EXPECT_TRUE(model->history().isEmpty());
     EXPECT_EQ(second->history().size(), 1);
 
@@ -393,7 +393,7 @@ TEST_F(ChatModelTest, ChatsOfOneAddressShareAConnectionAndHearOnlyThemselves)
     model->closeChat();
     EXPECT_EQ(count(Names::CHAT_CLOSED + KEY), 1);
     EXPECT_EQ(model->chatStatus(), ChatStatusConstants::NEVER_CONNECTED);
-    ASSERT_TRUE(pump([&] { return chatServer.callsNamed(QStringLiteral("closeChat")).size() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return chatServer.callsNamed(QStringLiteral("closeChat")).size() == 1; }, &clock));
     EXPECT_TRUE(second->isConnected());
 }
 
@@ -405,7 +405,7 @@ TEST_F(ChatModelTest, TranslationSignalsAndClosingAllConnections)
     // While the attendee types, no startTranslate goes out.
     model->startTyping();
     model->startTranslate();
-    ASSERT_TRUE(pump([&] { return chatServer.callsNamed(QStringLiteral("startTyping")).size() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return chatServer.callsNamed(QStringLiteral("startTyping")).size() == 1; }, &clock));
     const auto starts = chatServer.callsNamed(QStringLiteral("startTranslate"));
     ASSERT_EQ(starts.size(), 1);
     ASSERT_EQ(starts[0].args.size(), 3);
@@ -458,8 +458,8 @@ TEST_F(ChatModelTest, MovingToAnotherChatServerLeavesTheOldOne)
     ASSERT_TRUE(connectAndWait(model));
     const auto old = model->chatConnection();
     model->reconnectToUrl(moved.address(QStringLiteral("lounge")));
-    ASSERT_TRUE(pump([&] { return model->isConnected(); }));
-    ASSERT_TRUE(pump([&] { return chatServer.callsNamed(QStringLiteral("closeChat")).size() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return model->isConnected(); }, &clock));
+    ASSERT_TRUE(spinUntil([&] { return chatServer.callsNamed(QStringLiteral("closeChat")).size() == 1; }, &clock));
     EXPECT_EQ(moved.callsNamed(QStringLiteral("initChat")).size(), 1);
     EXPECT_NE(model->chatConnection(), old);
     // What the old server still sends this chat no longer reaches it.
@@ -467,7 +467,7 @@ TEST_F(ChatModelTest, MovingToAnotherChatServerLeavesTheOldOne)
     chatServer.rtmp().peer()->call(QStringLiteral("clearChatApproved"), 0, {KEY, true});
     moved.joinAsParticipant(KEY, {-1, QStringLiteral("USER_ANA"), QStringLiteral("3"), QStringLiteral("Ana"), {}});
     moved.say(KEY, QStringLiteral("USER_ANA"), QStringLiteral("over here"));
-    ASSERT_TRUE(pump([&] { return model->history().size() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return model->history().size() == 1; }, &clock));
     EXPECT_EQ(count(Names::CHAT_CLEARED + KEY), 0);
 }
 
@@ -506,7 +506,7 @@ TEST_F(ChatTranslationTest, MessagesAreTranslatedOneAtATimeInOrder)
     batch({{QStringLiteral("USER_ANA"), QStringLiteral("Guten Morgen & #1 + ü")},
            {ME, QStringLiteral("my own")},
            {QStringLiteral("USER_ANA"), QStringLiteral("third")}});
-    ASSERT_TRUE(pump([&] { return received().size() == 3; }));
+    ASSERT_TRUE(spinUntil([&] { return received().size() == 3; }, &clock));
     const auto messages = received();
     EXPECT_EQ(count(Names::CHAT_MESSAGES_RECEIVED + KEY), 3);
     EXPECT_EQ(texts(messages), (QStringList{"Guten Morgen & #1 + ü", "my own", "third"}));
@@ -529,7 +529,7 @@ TEST_F(ChatTranslationTest, WhatCannotBeTranslatedSaysSoWithoutALanguage)
     // 2000 characters are translated; 2001 are not even asked for.
     batch({{QStringLiteral("USER_ANA"), QString(2000, QLatin1Char('a'))},
            {QStringLiteral("USER_ANA"), QString(2001, QLatin1Char('b'))}});
-    ASSERT_TRUE(pump([&] { return received().size() == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return received().size() == 2; }, &clock));
     EXPECT_EQ(asked(), 1);
     auto messages = received();
     EXPECT_EQ(messages[0].translationLanguage, GERMAN);
@@ -541,7 +541,7 @@ TEST_F(ChatTranslationTest, WhatCannotBeTranslatedSaysSoWithoutALanguage)
     notifications.clear();
     server.outsideServices().setTranslatorMode(sampleserver::OutsideServices::TranslatorMode::Error);
     batch({{QStringLiteral("USER_ANA"), QStringLiteral("refused")}});
-    ASSERT_TRUE(pump([&] { return received().size() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return received().size() == 1; }, &clock));
     EXPECT_EQ(received()[0].text, QStringLiteral("refused"));
     EXPECT_EQ(received()[0].translatedText, ChatProxy::COULD_NOT_TRANSLATE);
     EXPECT_FALSE(received()[0].translationLanguage);
@@ -554,7 +554,7 @@ TEST_F(ChatTranslationTest, MoreThanFortyWaitingPassOnUntranslated)
     for (int i = 0; i < 45; ++i)
         many.append({QStringLiteral("USER_ANA"), QStringLiteral("m%1").arg(i)});
     batch(many);
-    ASSERT_TRUE(pump([&] { return received().size() == 45; }));
+    ASSERT_TRUE(spinUntil([&] { return received().size() == 45; }, &clock));
     const auto messages = received();
     for (int i = 0; i < 45; ++i) {
         SCOPED_TRACE(i);
@@ -573,7 +573,7 @@ TEST_F(ChatTranslationTest, ATimedOutAnswerDoesNotReachTheNextMessage)
 {
     server.outsideServices().setTranslatorMode(sampleserver::OutsideServices::TranslatorMode::Silent);
     batch({{QStringLiteral("USER_ANA"), QStringLiteral("first")}, {QStringLiteral("USER_ANA"), QStringLiteral("second")}});
-    ASSERT_TRUE(pump([&] { return asked() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return asked() == 1; }, &clock));
     clock.advance(BingTranslateProxy::TRANSLATION_TIMEOUT - 1);
     EXPECT_TRUE(received().isEmpty());
     clock.advance(1);
@@ -581,13 +581,13 @@ TEST_F(ChatTranslationTest, ATimedOutAnswerDoesNotReachTheNextMessage)
     EXPECT_EQ(received()[0].translatedText, ChatProxy::COULD_NOT_TRANSLATE);
     EXPECT_FALSE(received()[0].translationLanguage);
     // The second is asked for; the first's late answer must not become its translation.
-    ASSERT_TRUE(pump([&] { return asked() == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return asked() == 2; }, &clock));
     server.outsideServices().setTranslatorMode(sampleserver::OutsideServices::TranslatorMode::Answer);
     EXPECT_EQ(server.releaseTranslations(), 2);
-    ASSERT_TRUE(pump([&] { return received().size() == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return received().size() == 2; }, &clock));
     EXPECT_EQ(received()[1].translatedText, QStringLiteral("[de] second"));
     // Nothing else arrives for it.
-    ASSERT_TRUE(pump([&] { return platform::remoting::test::networkIdle(); }));
+    ASSERT_TRUE(spinUntil([&] { return platform::remoting::test::networkIdle(); }, &clock));
     clock.advance(BingTranslateProxy::TRANSLATION_TIMEOUT);
     EXPECT_EQ(received().size(), 2);
 }
@@ -596,12 +596,12 @@ TEST_F(ChatTranslationTest, HistoryIsTranslatedAgainAndPendingOnesSurviveAClear)
 {
     model->setToLanguage(std::nullopt);
     batch({{QStringLiteral("USER_ANA"), QStringLiteral("before")}});
-    ASSERT_TRUE(pump([&] { return received().size() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return received().size() == 1; }, &clock));
     EXPECT_FALSE(received()[0].translationLanguage);
     model->setToLanguage(GERMAN);
     notifications.clear();
     model->translateHistory();
-    ASSERT_TRUE(pump([&] { return received().size() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return received().size() == 1; }, &clock));
     EXPECT_EQ(received()[0].translatedText, QStringLiteral("[de] before"));
     EXPECT_EQ(model->history().size(), 1);
 }
@@ -610,7 +610,7 @@ TEST_F(ChatTranslationTest, WithoutAnEndpointNothingIsAskedAndNothingWaits)
 {
     TranslatorSettings::current().endpoint.clear();
     batch({{QStringLiteral("USER_ANA"), QStringLiteral("one")}, {QStringLiteral("USER_ANA"), QStringLiteral("two")}});
-    ASSERT_TRUE(pump([&] { return received().size() == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return received().size() == 2; }, &clock));
     EXPECT_EQ(asked(), 0);
     EXPECT_EQ(received()[1].translatedText, ChatProxy::COULD_NOT_TRANSLATE);
 }
@@ -648,16 +648,16 @@ TEST_P(ChatJoinFailureTest, EndsInCannotConnectNotConnectingForEver)
     const auto& c = GetParam();
     c.arrange(chatServer, server);
     model->connect();
-    ASSERT_TRUE(pump([&] {
+    ASSERT_TRUE(spinUntil([&] {
         return (c.onChatServer ? int(chatServer.callsNamed(c.lastCall).size()) : callsOf(c.lastCall)) == 1 &&
                platform::remoting::test::networkIdle();
-    }));
+    }, &clock));
     if (c.wait > 0) {
-        ASSERT_TRUE(pump([&] { return true; }));
+        ASSERT_TRUE(spinUntil([&] { return true; }, &clock));
         EXPECT_EQ(count(Names::CANNOT_CONNECT + KEY), 0);
         clock.advance(c.wait);
     } else {
-        ASSERT_TRUE(pump([&] { return count(Names::CANNOT_CONNECT + KEY) == 1; }));
+        ASSERT_TRUE(spinUntil([&] { return count(Names::CANNOT_CONNECT + KEY) == 1; }, &clock));
     }
     EXPECT_EQ(count(Names::CANNOT_CONNECT + KEY), 1);
     EXPECT_EQ(model->chatStatus(), ChatStatusConstants::CANNOT_CONNECT);

@@ -9,11 +9,15 @@
 #include "proxy/flashproxy/features/chat/impl/ChatServiceProxy.h"
 #include "proxy/flashproxy/features/user/impl/UserServiceProxy.h"
 #include "proxy/flashproxy/services/StubTestSupport.h"
+#include "testsupport/ScopedVirtualClock.h"
+#include "testsupport/SpinUntil.h"
 
 #include <QTemporaryDir>
 
 namespace vx::common::chat::test {
 namespace {
+
+using vx::test::spinUntil;
 
 const QString LOUNGE_CHAT = QStringLiteral("CHAT_LOUNGE_SOCIAL");
 
@@ -53,11 +57,9 @@ protected:
         StubTest::TearDown();
         platform::runtime::LocalStore::setStorageDirectory({});
     }
-    bool pump(const std::function<bool()>& done) { return vx::test::spinUntil(done, &clock); }
 
     QTemporaryDir storage;
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     ScriptedChatServer chatServer;
 };
 
@@ -69,7 +71,7 @@ TEST_F(ChatSampleEventTest, TheLoungeChatJoinsAndTalksOnTheSavedRow)
     facade->registerProxy(chat);
     facade->registerProxy(std::make_shared<BingTranslateProxy>(LOUNGE_CHAT));
     chat->connect();
-    ASSERT_TRUE(pump([&] { return chat->isConnected(); }));
+    ASSERT_TRUE(spinUntil([&] { return chat->isConnected(); }, &clock));
     // The sample's address has the port placeholder; the saved row fills it.
     EXPECT_EQ(chat->chatConnection()->chatUrl(), QStringLiteral("127.0.0.1:port/lounge"));
     EXPECT_EQ(chat->chatConnection()->activeConnection()->uri(),
@@ -80,9 +82,9 @@ TEST_F(ChatSampleEventTest, TheLoungeChatJoinsAndTalksOnTheSavedRow)
     EXPECT_FALSE(myName.isEmpty());
 
     ASSERT_TRUE(chat->sendMessage(QStringLiteral("Hello lounge")));
-    ASSERT_TRUE(pump([&] { return chat->history().size() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return chat->history().size() == 1; }, &clock));
     chatServer.say(LOUNGE_CHAT, QStringLiteral("USR_CHAT_LEO"), QStringLiteral("Hello back"));
-    ASSERT_TRUE(pump([&] { return chat->history().size() == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return chat->history().size() == 2; }, &clock));
     // Each message carries its own sender: the user's own and the participant's answer.
     EXPECT_EQ(chat->history()[0].text, QStringLiteral("Hello lounge"));
     EXPECT_EQ(chat->history()[0].userDisplayName, myName);

@@ -1,8 +1,8 @@
 #include "attendee/infra/view/components/DropDownListAttendee.h"
 #include "attendee/networking/view/skins/LinkedInLogOutDropDown.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/List.h"
 #include "testsupport/Gallery.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QItemSelectionModel>
 #include <QListView>
@@ -36,8 +36,7 @@ void tap(QWidget* target, QPoint at)
 // and a tap on the face of the open list closes it for good.
 TEST(LinkedInLogOutDropDown, OpensAndClosesLikeOneButton)
 {
-    vx::platform::runtime::VirtualClock clock;
-    vx::platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     for (const bool mobile : {false, true}) {
         SCOPED_TRACE(mobile ? "mobile" : "tablet");
         QWidget frame;

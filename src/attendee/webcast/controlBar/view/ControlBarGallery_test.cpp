@@ -5,10 +5,10 @@
 #include "attendee/webcast/controlBar/view/components/ControlsBarBase.h"
 #include "attendee/webcast/controlBar/view/components/MobileProgressBar.h"
 #include "platform/runtime/RunningDevice.h"
-#include "platform/runtime/VirtualClock.h"
 #include "proxy/flashproxy/features/media/pub/MediaRecords.h"
 #include "testsupport/Gallery.h"
 #include "testsupport/GalleryContent.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QDir>
 #include <QPalette>
@@ -61,8 +61,7 @@ void dress(ControlsBarBase& bar)
 
 TEST(ControlBarGallery, TabletStatesAndMenu)
 {
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped(clock);
+    vx::test::ScopedVirtualClock clock;
     auto* bar = new MobileControlsBar;
     bar->setFixedHeight(72);
     Stage stage(bar, QSize(1024, 300));
@@ -96,8 +95,7 @@ TEST(ControlBarGallery, TabletStatesAndMenu)
 
 TEST(ControlBarGallery, Phone)
 {
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped(clock);
+    vx::test::ScopedVirtualClock clock;
     platform::runtime::RunningDevice::setIsPhone(true);
     auto* bar = new PhoneControlsBar;
     Stage stage(bar, QSize(640, 240));

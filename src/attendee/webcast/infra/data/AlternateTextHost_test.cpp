@@ -1,7 +1,7 @@
 #include "attendee/webcast/infra/data/WebcastInterfaces.h"
 
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Scale.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -34,8 +34,7 @@ protected:
         application.show();
     }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     QWidget application;
     AlternateTextHost host{&application};
 };

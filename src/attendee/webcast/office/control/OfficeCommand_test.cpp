@@ -14,6 +14,7 @@
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
 #include "proxy/flashproxy/services/StubTestSupport.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 namespace vx::attendee::webcast {
 namespace {
@@ -172,8 +173,7 @@ protected:
         platform::runtime::RunningDevice::reset();
     }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     QWidget frame;
 };
 

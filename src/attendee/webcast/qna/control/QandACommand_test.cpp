@@ -9,11 +9,11 @@
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "platform/runtime/RunningDevice.h"
-#include "platform/runtime/VirtualClock.h"
 #include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
 #include "proxy/flashproxy/features/questions/pub/QuestionsRecords.h"
 #include "proxy/flashproxy/features/questions/pub/QuestionsServiceInterfaceConstants.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +59,7 @@ protected:
         facade->sendNotification(QuestionsServiceInterfaceConstants::QnaStateChangedNotification, message);
     }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     std::shared_ptr<infra::ApplicationFacade> facade;
     std::shared_ptr<AttendeeMainApplicationProxy> application;
     std::shared_ptr<KestrovaWebcastProxy> model;

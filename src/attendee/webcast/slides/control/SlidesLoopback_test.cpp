@@ -16,6 +16,7 @@
 #include "proxy/flashproxy/features/slideshow/pub/SlideshowRecords.h"
 #include "proxy/flashproxy/features/slideshow/pub/SlideshowServiceInterfaceConstants.h"
 #include "proxy/flashproxy/services/StubTestSupport.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 namespace vx::attendee::webcast {
 namespace {
@@ -98,8 +99,7 @@ protected:
     bool pump(const std::function<bool()>& done) { return flashproxy::test::pumpOn(clock, done); }
     int count(const QString& name) const { return int(notificationNames().count(name)); }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     std::shared_ptr<KestrovaWebcastProxy> model;
     std::shared_ptr<infra::MessagesQueueProxy> queue;
 };

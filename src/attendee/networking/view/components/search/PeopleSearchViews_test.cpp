@@ -9,10 +9,10 @@
 #include "common/infra/view/components/search/SearchTitle.h"
 #include "platform/collections/ObjectRef.h"
 #include "platform/runtime/Scheduler.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Effect.h"
 #include "testsupport/Gallery.h"
 #include "testsupport/GalleryContent.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QApplication>
 #include <QDir>
@@ -84,8 +84,7 @@ protected:
         EXPECT_TRUE(picture.save(QDir(vx::test::galleryDirectory()).filePath(name + QStringLiteral(".png"))));
     }
 
-    vx::platform::runtime::VirtualClock clock;
-    vx::platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     std::shared_ptr<FakeVisitorRepository> repo;
     QWidget window;
 };

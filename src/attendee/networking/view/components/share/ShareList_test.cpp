@@ -1,10 +1,10 @@
 #include "attendee/infra/view/components/events/ShareEventConstants.h"
 #include "attendee/networking/view/components/share/ShareList.h"
 #include "platform/runtime/Scheduler.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Effect.h"
 #include "testsupport/Gallery.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,8 +60,7 @@ protected:
         anchor->shareButtonClicked();
     }
 
-    vx::platform::runtime::VirtualClock clock;
-    vx::platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     QWidget window;
     Component* owner;
     ToggleButton* button;
@@ -101,8 +100,7 @@ TEST(ShareRows, FollowTheSettingsInTheirOrder)
 // two and last the bottom two.
 TEST(ShareList, RoundsTheListsOuterCorners)
 {
-    vx::platform::runtime::VirtualClock clock;
-    vx::platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     ShareList list;
     ShareSettings mail;
     mail.isShareMailButtonEnabled = true;

@@ -20,6 +20,7 @@
 #include "proxy/flashproxy/services/StubTestSupport.h"
 #include "testsupport/Gallery.h"
 #include "testsupport/GalleryContent.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -78,8 +79,7 @@ protected:
         EXPECT_TRUE(w->grab().save(QDir(vx::test::galleryDirectory()).filePath(name + QStringLiteral(".png"))));
     }
 
-    vx::platform::runtime::VirtualClock clock;
-    vx::platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
 };
 
 } // namespace

@@ -6,9 +6,9 @@
 #include "common/infra/view/components/ProgressBar.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/runtime/RunningDevice.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/List.h"
 #include "proxy/flashproxy/features/media/pub/MediaRecords.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -55,8 +55,7 @@ SubtitlesItemPtr subtitle(const QString& name)
 class ControlBarViews : public ::testing::Test {
 protected:
     void TearDown() override { platform::runtime::RunningDevice::reset(); }
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
 };
 
 // Both bars follow the progress bar: "playing" never moves a live bar,

@@ -7,9 +7,9 @@
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/model/proxies/FlashVarsProxy.h"
-#include "platform/runtime/VirtualClock.h"
 #include "player/OSMFPlayer.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
+#include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
 #include <QJsonArray>
@@ -18,8 +18,6 @@
 #include <gtest/gtest.h>
 
 using namespace vx::attendee::webcast;
-using vx::platform::runtime::ScopedScheduler;
-using vx::platform::runtime::VirtualClock;
 using vx::test::spinUntil;
 
 namespace {
@@ -28,8 +26,7 @@ const QString PLAYER = WebcastReportConstants::LOGGING_EVENT_TYPE_PLAYER;
 const QString NET = WebcastReportConstants::LOGGING_EVENT_TYPE_NET;
 
 struct WebcastReportTest : ::testing::Test {
-    VirtualClock clock{1'000'000};
-    ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock{1'000'000};
     vx::sampleserver::SampleServer server;
     std::shared_ptr<vx::infra::ApplicationFacade> facade = vx::infra::ApplicationFacade::getInstance();
     std::shared_ptr<vx::attendee::AttendeeMainApplicationProxy> application;

@@ -1,21 +1,18 @@
 #include "attendee/webcast/infra/view/components/CountDown.h"
 
 #include "platform/runtime/RunningDevice.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Label.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <gtest/gtest.h>
 
 using namespace vx::attendee::webcast;
 using vx::platform::runtime::RunningDevice;
-using vx::platform::runtime::ScopedScheduler;
-using vx::platform::runtime::VirtualClock;
 
 namespace {
 
 struct CountDownTest : ::testing::Test {
-    VirtualClock clock;
-    ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     CountDown view;
     int raised = 0;
 
@@ -151,8 +148,7 @@ TEST_F(CountDownTest, ModeratedChatStateRewordsTheTexts)
 // The ticker goes with the view.
 TEST(CountDownLifetime, DestroyedViewStopsTicking)
 {
-    VirtualClock clock;
-    ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     {
         CountDown view;
         view.setCountDown(QStringLiteral("a"), 600000);

@@ -1,23 +1,20 @@
 #include "attendee/webcast/infra/view/components/HorizontalTileSlider.h"
 
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Effect.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QCoreApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
 using namespace vx::attendee::webcast;
-using vx::platform::runtime::ScopedScheduler;
-using vx::platform::runtime::VirtualClock;
 
 namespace {
 
 const int TILE = WebcastSideStyle::standard().columnWidth;
 
 struct TileSliderTest : ::testing::Test {
-    VirtualClock clock;
-    ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     const TileSliderStyle& st = TileSliderStyle::standard();
     const int step = TILE + st.tileGap;
     // Room for exactly three cards between the arrows.
@@ -100,8 +97,7 @@ TEST_F(TileSliderTest, EmptyListHidesAndLaterCardsAdd)
 // Called before the slider exists, the list takes effect on a later frame.
 TEST(TileSliderCreation, SetSpeakersBeforeCreationWaitsForIt)
 {
-    VirtualClock clock;
-    ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     HorizontalTileSlider slider;
     slider.resize(2000, 300);
     auto* card = new QWidget;

@@ -4,10 +4,10 @@
 #include "attendee/webcast/infra/model/OSMFCuePointEvent.h"
 #include "attendee/webcast/infra/view/components/P2PEvent.h"
 #include "platform/rtmp/NetConnection.h"
-#include "platform/runtime/VirtualClock.h"
 #include "player/Events/MediaFrameworkEvents.h"
 #include "player/Events/VideoEvents.h"
 #include "player/PlayerI.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -26,8 +26,7 @@ QString latin(const char* text) { return QString::fromLatin1(text); }
 // A container with its own player on the virtual clock, recording the
 // container's events by type (with the P2P flag for IS_P2P_EVENT).
 struct Fixture {
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     QWidget parent;
     VideoContainer* container = new VideoContainer(&parent);
     QStringList seen;
@@ -166,8 +165,7 @@ TEST(VideoContainerTest, AudioImageFillsBothPanelsOrRestoresTheDefaults)
 // A double click bubbles DOUBLE_TAP_VIDEO up to the screen.
 TEST(VideoContainerTest, DoubleClickBubblesDoubleTap)
 {
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     platform::ui::Component screen;
     auto* container = new VideoContainer(&screen);
     int taps = 0;

@@ -19,6 +19,7 @@
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "testsupport/Gallery.h"
 #include "testsupport/GalleryContent.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,7 +30,6 @@
 
 using namespace vx::attendee::webcast;
 using vx::platform::runtime::RunningDevice;
-using vx::platform::runtime::ScopedScheduler;
 using vx::platform::runtime::VirtualClock;
 using vx::platform::ui::scaled;
 
@@ -69,8 +69,7 @@ void render(QWidget& view, const QString& name, VirtualClock& clock)
 }
 
 struct WebcastScreenGallery : ::testing::Test {
-    VirtualClock clock;
-    ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     QTemporaryDir dir;
 
     void SetUp() override { RunningDevice::setIsPhone(false); }

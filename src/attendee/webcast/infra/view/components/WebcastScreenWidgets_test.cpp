@@ -6,9 +6,9 @@
 #include "attendee/webcast/infra/view/components/WebcastInformationContainer.h"
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "platform/runtime/RunningDevice.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Button.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QCoreApplication>
 #include <QLayout>
@@ -17,8 +17,6 @@
 
 using namespace vx::attendee::webcast;
 using vx::platform::runtime::RunningDevice;
-using vx::platform::runtime::ScopedScheduler;
-using vx::platform::runtime::VirtualClock;
 using vx::platform::ui::Event;
 
 namespace {
@@ -42,8 +40,7 @@ TEST(SubtitleViewTest, ShowsTheFirstTwoTrimmedLinesCutTo80Characters)
         {QStringLiteral("  padded  "), QStringLiteral("padded"), {}},
         {hundred + QStringLiteral("\n") + hundred, QString(80, u'x'), QString(80, u'x')},
     };
-    VirtualClock clock;
-    ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     RunningDevice::setIsPhone(false);
     SubtitleView view;
     view.initialize();
@@ -59,8 +56,7 @@ TEST(SubtitleViewTest, ShowsTheFirstTwoTrimmedLinesCutTo80Characters)
 // Hiding leaves a single space on each line, not the empty text.
 TEST(SubtitleViewTest, HideLeavesASpaceOnEachLine)
 {
-    VirtualClock clock;
-    ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     SubtitleView view;
     view.showSubs(QStringLiteral("a\nb"));
     view.hideSubs();
@@ -71,8 +67,7 @@ TEST(SubtitleViewTest, HideLeavesASpaceOnEachLine)
 }
 
 struct InformationBarTest : ::testing::Test {
-    VirtualClock clock;
-    ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     WebcastInformationContainer bar;
 
     void SetUp() override
@@ -157,8 +152,7 @@ TEST_F(InformationBarTest, ControlClickOnTheDeliveryPictureAsksForDetails)
 // Each click raises USER_SWITCH on the button only; the separator can go.
 TEST(SwitchStateButtonTest, EveryClickRaisesUserSwitchWithoutBubbling)
 {
-    VirtualClock clock;
-    ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     vx::platform::ui::Component holder;
     auto* button = new SwitchStateButton(&holder);
     holder.resize(200, 100);

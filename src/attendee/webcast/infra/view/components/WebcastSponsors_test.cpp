@@ -4,11 +4,11 @@
 #include "attendee/webcast/infra/view/components/WebcastSponsorCrossFadeHorizontal.h"
 #include "attendee/webcast/infra/view/components/WebcastSponsorTile.h"
 #include "common/infra/view/components/UserImageSmartLoader.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/Label.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
 #include <QCoreApplication>
@@ -21,8 +21,6 @@
 using namespace vx::attendee::webcast;
 using vx::attendee::SponsorClickedEvent;
 using vx::flashproxy::location::SponsorFDTO;
-using vx::platform::runtime::ScopedScheduler;
-using vx::platform::runtime::VirtualClock;
 using vx::platform::ui::Event;
 using vx::platform::ui::scaled;
 
@@ -67,8 +65,7 @@ QList<int> idsOnPage(const WebcastSponsorCrossFadeHorizontal& strip, int page)
 }
 
 struct SponsorStripTest : ::testing::Test {
-    VirtualClock clock;
-    ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     vx::platform::ui::Component screen;
     WebcastSponsorCrossFadeHorizontal* strip = new WebcastSponsorCrossFadeHorizontal(&screen);
 
@@ -184,8 +181,7 @@ TEST_F(SponsorStripTest, TapsOnTilesRaiseSponsorClickedOnlyWithALink)
 // A tile shows its level's band with the level's colours; a sponsor without a level has none.
 TEST(SponsorTileTest, LevelBandAndLogoAddress)
 {
-    VirtualClock clock;
-    ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     WebcastSponsorTile withLevel;
     withLevel.initData(sponsor(3, false, QStringLiteral("Gold")), QStringLiteral("http://static.example"), {});
     EXPECT_TRUE(withLevel.isBandVisible());
@@ -201,8 +197,7 @@ TEST(SponsorTileTest, LevelBandAndLogoAddress)
 }
 
 struct PromoAdTest : ::testing::Test {
-    VirtualClock clock;
-    ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     QTemporaryDir dir;
     vx::platform::ui::Component screen;
     WebcastPromoAd* box = new WebcastPromoAd(&screen);

@@ -13,7 +13,6 @@
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/mobileStageWebView/MobileStageWebviewNotificationNames.h"
 #include "mobile/infra/MobileAccessLayer.h"
-#include "platform/runtime/VirtualClock.h"
 #include "proxy/flashproxy/features/broadcast/pub/BroadcastRecords.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
@@ -21,6 +20,7 @@
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/features/media/pub/MediaRecords.h"
 #include "proxy/flashproxy/features/slideshow/pub/SlideshowRecords.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -102,8 +102,7 @@ protected:
         bodies.clear();
     }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     std::shared_ptr<infra::ApplicationFacade> facade;
     std::shared_ptr<KestrovaWebcastProxy> model;
     PlaceholderWebcastMain view;

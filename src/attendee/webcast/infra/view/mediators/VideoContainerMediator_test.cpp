@@ -36,6 +36,7 @@
 #include "proxy/flashproxy/features/slideshow/pub/SlideshowRecords.h"
 #include "proxy/flashproxy/features/webcastimageholder/impl/WebcastImageServiceProxy.h"
 #include "proxy/flashproxy/services/StubTestSupport.h"
+#include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
 #include <QApplication>
@@ -142,8 +143,7 @@ protected:
     }
     bool pump(const std::function<bool()>& done) { return flashproxy::test::pumpOn(clock, done); }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     std::shared_ptr<AttendeeMainApplicationProxy> application;
     std::shared_ptr<KestrovaWebcastProxy> model;
     QWidget host;

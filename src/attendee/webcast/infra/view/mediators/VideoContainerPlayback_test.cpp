@@ -19,6 +19,7 @@
 #include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
 #include "proxy/flashproxy/features/media/pub/MediaRecords.h"
 #include "proxy/flashproxy/services/StubTestSupport.h"
+#include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
 #include <QDir>
@@ -65,8 +66,7 @@ TEST_F(VideoContainerPlaybackTest, OnDemandWebcastPlaysItsClipAndItsCuePointsFir
     ASSERT_TRUE(QDir().mkpath(QFileInfo(target).path()));
     ASSERT_TRUE(QFile::copy(clip, target));
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     platform::runtime::RunningDevice::setIsPhone(false);
     QString error;
     ASSERT_TRUE(server.loadEvent(event.path(), &error)) << qPrintable(error);

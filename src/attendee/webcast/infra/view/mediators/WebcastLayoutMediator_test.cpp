@@ -14,7 +14,6 @@
 #include "common/infra/view/components/StatusAlertsStrip.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/runtime/RunningDevice.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Label.h"
 #include "proxy/flashproxy/features/broadcast/pub/BroadcastRecords.h"
@@ -24,6 +23,7 @@
 #include "proxy/flashproxy/features/media/pub/MediaRecords.h"
 #include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -97,8 +97,7 @@ public:
 };
 
 struct WebcastLayoutMediatorTest : ::testing::Test {
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     std::shared_ptr<infra::ApplicationFacade> facade = infra::ApplicationFacade::getInstance();
     std::shared_ptr<KestrovaWebcastProxy> model = std::make_shared<KestrovaWebcastProxy>();
     FakeLayout view;

@@ -5,11 +5,11 @@
 #include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
 #include "attendee/webcast/infra/model/WebcastPeers.h"
 #include "common/infra/ApplicationFacade.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Component.h"
 #include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -18,8 +18,7 @@ namespace vx::attendee::webcast {
 namespace {
 
 struct SocialPlacementTest : ::testing::Test {
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     std::shared_ptr<infra::ApplicationFacade> facade = infra::ApplicationFacade::getInstance();
     std::shared_ptr<KestrovaWebcastProxy> model = std::make_shared<KestrovaWebcastProxy>();
     QWidget parking;

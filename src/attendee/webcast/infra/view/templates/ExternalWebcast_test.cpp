@@ -4,7 +4,6 @@
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "platform/runtime/OutsideBrowser.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichTextView.h"
 #include "proxy/flashproxy/features/eventsummary/pub/EventSummaryRecords.h"
@@ -13,6 +12,7 @@
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "testsupport/Gallery.h"
 #include "testsupport/GalleryContent.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,14 +23,11 @@
 using namespace vx::attendee::webcast;
 using vx::platform::runtime::RecordingOutsideBrowser;
 using vx::platform::runtime::ScopedOutsideBrowser;
-using vx::platform::runtime::ScopedScheduler;
-using vx::platform::runtime::VirtualClock;
 
 namespace {
 
 struct ExternalWebcastTest : ::testing::Test {
-    VirtualClock clock;
-    ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     RecordingOutsideBrowser browser;
     ScopedOutsideBrowser scopedBrowser{browser};
     std::shared_ptr<vx::infra::ApplicationFacade> facade = vx::infra::ApplicationFacade::getInstance();

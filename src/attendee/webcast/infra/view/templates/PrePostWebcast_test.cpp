@@ -9,7 +9,6 @@
 #include "common/infra/model/proxies/FlashVarsProxy.h"
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "platform/runtime/RunningDevice.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -20,6 +19,7 @@
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "testsupport/Gallery.h"
 #include "testsupport/GalleryContent.h"
+#include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
 #include <QCoreApplication>
@@ -32,8 +32,6 @@
 
 using namespace vx::attendee::webcast;
 using vx::flashproxy::MultilingualTextFDTO;
-using vx::platform::runtime::ScopedScheduler;
-using vx::platform::runtime::VirtualClock;
 
 namespace {
 
@@ -45,8 +43,7 @@ std::shared_ptr<MultilingualTextFDTO> words(const QString& text)
 }
 
 struct PrePostScreenTest : ::testing::Test {
-    VirtualClock clock;
-    ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     QTemporaryDir dir;
     std::shared_ptr<vx::infra::ApplicationFacade> facade = vx::infra::ApplicationFacade::getInstance();
     std::shared_ptr<KestrovaWebcastProxy> model = std::make_shared<KestrovaWebcastProxy>();

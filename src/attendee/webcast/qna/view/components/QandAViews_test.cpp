@@ -5,11 +5,11 @@
 #include "attendee/webcast/qna/view/components/QandAViewPhone.h"
 #include "platform/ui/Label.h"
 #include "platform/runtime/RunningDevice.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Scale.h"
 #include "proxy/flashproxy/features/questions/pub/QuestionsRecords.h"
 
 #include "testsupport/Gallery.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QDir>
 #include <QPixmap>
@@ -49,8 +49,7 @@ protected:
         return n;
     }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     QHash<QString, int> counts;
 };
 

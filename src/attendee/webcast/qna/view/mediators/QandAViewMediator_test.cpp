@@ -19,6 +19,7 @@
 #include "proxy/flashproxy/features/questions/pub/QuestionsRecords.h"
 #include "proxy/flashproxy/features/questions/pub/QuestionsServiceInterfaceConstants.h"
 #include "proxy/flashproxy/services/StubTestSupport.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 namespace vx::attendee::webcast {
 namespace {
@@ -105,8 +106,7 @@ protected:
         return ids;
     }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     QWidget frame;
     std::shared_ptr<KestrovaWebcastProxy> model;
     std::shared_ptr<infra::MessagesQueueProxy> queue;

@@ -4,10 +4,10 @@
 #include "common/infra/model/proxies/FlashVarsProxy.h"
 #include "common/infra/utils/slidesGenerator/LegacySlidesMediator.h"
 #include "common/infra/utils/slidesGenerator/ThumbsGenerator.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/MovieLoader.h"
 #include "proxy/flashproxy/features/slideshow/pub/SlideshowRecords.h"
 #include "testsupport/DeckServer.h"
+#include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
 #include <gtest/gtest.h>
@@ -184,8 +184,7 @@ protected:
         return proxy->getV1SlideThumb(request);
     }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     test::DeckServer decks;
     std::shared_ptr<infra::ApplicationFacade> facade;
     infra::ThumbsGenerator* generator = nullptr;

@@ -1,9 +1,9 @@
 #include "attendee/webcast/slides/view/components/SlidesView.h"
 #include "attendee/webcast/slides/view/components/SmartSlideImage.h"
 #include "platform/runtime/RunningDevice.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/ImageLoader.h"
 #include "testsupport/Gallery.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QDir>
 #include <QMouseEvent>
@@ -30,8 +30,7 @@ protected:
         platform::ui::ImageLoader::shared().clearCache();
     }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     QTemporaryDir dir;
     QString good;
 };

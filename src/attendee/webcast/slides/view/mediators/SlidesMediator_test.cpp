@@ -7,10 +7,10 @@
 #include "attendee/webcast/slides/view/mediators/SlidesMediator.h"
 #include "common/infra/ApplicationFacade.h"
 #include "platform/runtime/RunningDevice.h"
-#include "platform/runtime/VirtualClock.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
 #include "proxy/flashproxy/features/slideshow/pub/SlideshowRecords.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -69,8 +69,7 @@ protected:
     }
     int count(const QString& name) const { return int(sent.count(name)); }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     std::shared_ptr<infra::ApplicationFacade> facade;
     std::shared_ptr<KestrovaWebcastProxy> model;
     std::shared_ptr<WebcastSlidesProxy> decks;

@@ -6,8 +6,8 @@
 #include "attendee/webcast/infra/view/templates/PrePostWebcast.h"
 #include "attendee/webcast/infra/view/templates/SingleContentTemplates.h"
 #include "mobile/webcast/mobileTemplates/SideBySideMobile.h"
-#include "platform/runtime/VirtualClock.h"
 #include "testsupport/Gallery.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,8 +20,7 @@ namespace {
 using T = WebcastTemplateConstants;
 
 struct Screen {
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     KestrovaWebcastMain view;
     QStringList events;
 
