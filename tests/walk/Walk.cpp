@@ -270,8 +270,11 @@ void Walk::arrive(const QString& screen, const QString& control, bool atLocation
     };
     if (!_driver.waitUntil([&] { return !fading(); }, FADE_BOUND_MS) && qEnvironmentVariableIsSet("VX_WALK_DEBUG"))
         _report.note(QStringLiteral("%1: a part stays transparent past %2 ms").arg(screen).arg(FADE_BOUND_MS));
-    const QImage picture = _driver.look(screen);
+    // The controls are read before the picture, so that the texts are judged
+    // where they stood when it was taken: a ticker's text that wrapped round
+    // meanwhile would be looked for where the picture shows none.
     const QList<Control> all = _driver.controls(nullptr, true);
+    const QImage picture = _driver.look(screen);
     _driver.checkBounds(screen, all);
     _driver.checkTexts(screen, picture);
     for (QWidget* w : _driver.windows())
