@@ -270,11 +270,8 @@ void Walk::arrive(const QString& screen, const QString& control, bool atLocation
     };
     if (!_driver.waitUntil([&] { return !fading(); }, FADE_BOUND_MS) && qEnvironmentVariableIsSet("VX_WALK_DEBUG"))
         _report.note(QStringLiteral("%1: a part stays transparent past %2 ms").arg(screen).arg(FADE_BOUND_MS));
-    // The controls are read before the picture, so that the texts are judged
-    // where they stood when it was taken: a ticker's text that wrapped round
-    // meanwhile would be looked for where the picture shows none.
-    const QList<Control> all = _driver.controls(nullptr, true);
     const QImage picture = _driver.look(screen);
+    const QList<Control> all = _driver.controls(nullptr, true);
     _driver.checkBounds(screen, all);
     _driver.checkTexts(screen, picture);
     for (QWidget* w : _driver.windows())
@@ -771,7 +768,11 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
             continue;
         }
         _pressed.insert(key);
-        const QList<QWidget*> popupsBefore = _driver.popups();
+        // Held by guarded pointers: a popup that closed meanwhile must not be
+        // taken for a new one that the allocator placed where it was.
+        QList<QPointer<QWidget>> popupsBefore;
+        for (QWidget* p : _driver.popups())
+            popupsBefore << p;
         const QList<QWidget*> windowsBefore = _driver.windows();
         const bool menuBefore = menuOpen();
         const QSet<QString> keysBefore = shownKeys();
@@ -910,7 +911,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
     }
 }
 
-void Walk::restore(const QString& screen, const QString& locationPK, const QList<QWidget*>& popupsBefore,
+void Walk::restore(const QString& screen, const QString& locationPK, const QList<QPointer<QWidget>>& popupsBefore,
                    bool menuBefore)
 {
     for (int round = 0; round < 5; ++round) {
