@@ -770,7 +770,11 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
             continue;
         }
         _pressed.insert(key);
-        const QList<QWidget*> popupsBefore = _driver.popups();
+        // Held by guarded pointers: a popup that closed meanwhile must not be
+        // taken for a new one that the allocator placed where it was.
+        QList<QPointer<QWidget>> popupsBefore;
+        for (QWidget* p : _driver.popups())
+            popupsBefore << p;
         const QList<QWidget*> windowsBefore = _driver.windows();
         const bool menuBefore = menuOpen();
         const QSet<QString> keysBefore = shownKeys();
@@ -909,7 +913,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
     }
 }
 
-void Walk::restore(const QString& screen, const QString& locationPK, const QList<QWidget*>& popupsBefore,
+void Walk::restore(const QString& screen, const QString& locationPK, const QList<QPointer<QWidget>>& popupsBefore,
                    bool menuBefore)
 {
     for (int round = 0; round < 5; ++round) {

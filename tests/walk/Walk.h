@@ -106,7 +106,7 @@ private:
     bool returnTo(const QString& pk, const QString& screen, int depth);
     // Closes the in-app web view when it lies over the frame; true when it did.
     bool closeWebView(const QString& screen);
-    void restore(const QString& screen, const QString& locationPK, const QList<QWidget*>& popupsBefore,
+    void restore(const QString& screen, const QString& locationPK, const QList<QPointer<QWidget>>& popupsBefore,
                  bool menuBefore);
     void watchVideo(const QString& screen);
     void logOut();

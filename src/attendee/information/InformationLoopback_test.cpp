@@ -1016,10 +1016,8 @@ TEST_F(KioskInBoothLoopback, TheKiosksVideoPlaysAndLeavingTheBoothLeavesNoKiosk)
     go(QStringLiteral("LOC_MAIN_HALL_1"), QStringLiteral("MAIN_HALL"), 1);
     ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("LOC_MAIN_HALL_1") && !boothMediator(); }));
     EXPECT_EQ(kioskMediators(), 0);
-    // The welcome window stays until it is closed (its buttons only close it now).
+    // Nothing of the booth stays, its welcome window included.
     for (const QString& name : facade()->mediatorList()) {
-        if (name.startsWith(AttendeeMediatorNames::BOOTH_WELCOME_MESSAGE_WINDOW_MEDIATOR))
-            continue;
         EXPECT_FALSE(name.contains(QLatin1String("booth"), Qt::CaseInsensitive)
                      || name.contains(QLatin1String("information"), Qt::CaseInsensitive))
             << name.toStdString();

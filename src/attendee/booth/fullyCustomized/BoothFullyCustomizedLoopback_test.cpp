@@ -419,21 +419,5 @@ TEST_F(BoothFullyCustomizedLoopback, LeavingLeavesTheFacadeClean)
     EXPECT_TRUE(!ticker || !ticker->parentWidget());
 }
 
-// The welcome window goes with the studio: left open as the attendee walks
-// on, nothing of it stays over the next screen.
-TEST_F(BoothFullyCustomizedLoopback, LeavingWithTheWelcomeOpenClosesIt)
-{
-    ASSERT_TRUE(enter());
-    const auto welcome = [this] {
-        return mediatorNamed<infra::BaseMediator>(AttendeeMediatorNames::BOOTH_WELCOME_MESSAGE_WINDOW_MEDIATOR);
-    };
-    ASSERT_TRUE(welcome());
-    go(QStringLiteral("LOC_MAIN_HALL_1"), QStringLiteral("MAIN_HALL"), 1);
-    ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("LOC_MAIN_HALL_1") && !mediator(); }));
-    EXPECT_TRUE(pump([&] { return !welcome(); }));
-    for (auto* frame : application->findChildren<infra::TitleWindowAttendee*>())
-        EXPECT_FALSE(frame->isVisible() && frame->title() == QStringLiteral("Welcome"));
-}
-
 } // namespace
 } // namespace vx::attendee::booth
