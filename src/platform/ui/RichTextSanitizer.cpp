@@ -15,7 +15,7 @@ namespace {
 
 // Server text longer than this is cut: nothing a view shows needs more, and
 // Qt's reader must not be handed megabytes.
-constexpr qsizetype kMaxInput = 100'000;
+constexpr qsizetype kMaxInput = RichTextSanitizer::INPUT_BOUND;
 // Tags nested deeper than this are dropped (their text kept): Qt's reader
 // slows down more than linearly with the depth of lists and inline tags.
 constexpr qsizetype kMaxDepth = 32;

@@ -20,6 +20,9 @@ namespace vx::platform::ui {
 // known names (not "transparent") and font sizes are kept in a readable range.
 class RichTextSanitizer {
 public:
+    // Input past this many characters is cut off before reading.
+    static constexpr qsizetype INPUT_BOUND = 100'000;
+
     static QString sanitize(const QString& html);
     // Whether a link may be opened: an absolute http or https address with a
     // host and no user name or password, or a mailto address.

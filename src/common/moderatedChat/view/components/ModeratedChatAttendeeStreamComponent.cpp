@@ -8,6 +8,7 @@
 #include "platform/runtime/Scheduler.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/RichTextSanitizer.h"
 #include "platform/ui/Scale.h"
 #include "proxy/flashproxy/features/questions/pub/QuestionsRecords.h"
 
@@ -17,6 +18,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <cmath>
+#include <iterator>
 
 namespace vx::common::moderatedChat {
 
@@ -32,6 +34,26 @@ QString join(const auto& entries)
     QString out;
     for (const auto& entry : entries)
         out += entry.markup;
+    return out;
+}
+
+// The newest entries whose markup fits the reader's input bound: past it
+// the reader cuts the end off, which is where the newest posts are.
+QString joinNewest(const auto& entries)
+{
+    qsizetype size = 0;
+    auto first = entries.end();
+    while (first != entries.begin()) {
+        const qsizetype next = size + std::prev(first)->markup.size();
+        if (next > platform::ui::RichTextSanitizer::INPUT_BOUND)
+            break;
+        size = next;
+        --first;
+    }
+    QString out;
+    out.reserve(size);
+    for (auto it = first; it != entries.end(); ++it)
+        out += it->markup;
     return out;
 }
 
@@ -205,7 +227,7 @@ void ModeratedChatAttendeeStreamComponent::setLoadPreviousMessagesVisibility(boo
 
 QString ModeratedChatAttendeeStreamComponent::postStream() const
 {
-    return _cleared && _shown.isEmpty() ? QStringLiteral(" ") : join(_shown);
+    return _cleared && _shown.isEmpty() ? QStringLiteral(" ") : joinNewest(_shown);
 }
 
 QString ModeratedChatAttendeeStreamComponent::groupedAdditions() const

@@ -2,6 +2,7 @@
 #include "common/moderatedChat/view/components/ModeratedChatAttendeeStreamComponent.h"
 #include "common/moderatedChat/view/components/QuestionToTextFlow.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RichTextSanitizer.h"
 #include "platform/ui/RichTextView.h"
 #include "proxy/flashproxy/features/questions/pub/QuestionsRecords.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
@@ -12,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+
 #include <gtest/gtest.h>
 
 namespace vx::common::moderatedChat {
@@ -136,6 +138,23 @@ TEST_F(StreamTest, TheDocumentIsBoundedAndDropsTheOldest)
     EXPECT_FALSE(stream.postStream().contains("item20."));
     EXPECT_TRUE(stream.postStream().contains("item21."));
     EXPECT_TRUE(stream.postStream().contains(QStringLiteral("item%1.").arg(Stream::MAX_ITEMS + 20)));
+}
+
+// Long posts past the reader's input bound: the newest show whole, the
+// oldest give way (the reader would cut the end, the newest, off).
+TEST_F(StreamTest, LongPostsKeepTheNewestWithinTheReadersBound)
+{
+    const QString filler = QStringLiteral("word ").repeated(600);
+    QList<Item> posts;
+    for (int i = 1; i <= 60; ++i)
+        posts << post(i, QStringLiteral("first%1. ").arg(i) + filler + QStringLiteral(" last%1.").arg(i));
+    stream.insertPostsToFlow(posts);
+    ASSERT_GT(60 * filler.size(), platform::ui::RichTextSanitizer::INPUT_BOUND);
+    const QString text = shownText();
+    EXPECT_TRUE(text.contains("first60.")) << "the newest post";
+    EXPECT_TRUE(text.contains("last60.")) << "the newest post's end";
+    EXPECT_FALSE(text.contains("first1.")) << "the oldest post gave way";
+    EXPECT_LE(stream.postStream().size(), platform::ui::RichTextSanitizer::INPUT_BOUND);
 }
 
 // The load-previous label raises its event on a tap.
