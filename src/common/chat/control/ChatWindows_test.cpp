@@ -521,6 +521,11 @@ TEST_F(ChatWindowsTest, MessagesRenderSafelyWithTypingAndTranslation)
     EXPECT_TRUE(html.contains(QStringLiteral("Translated into English")));
     EXPECT_FALSE(html.contains(QStringLiteral("System*** notice:")));
     EXPECT_TRUE(view->lastMessage()->text().startsWith(QStringLiteral("Last message received at ")));
+    // Narrower than its text, the status takes another line instead of being cut.
+    const vx::platform::ui::Label* status = view->lastMessage();
+    const int whole = status->sizeHint().width();
+    ASSERT_TRUE(status->hasHeightForWidth());
+    EXPECT_GT(status->heightForWidth(whole * 2 / 3), status->heightForWidth(whole));
 
     ChatTypingStatus mine{ME, QStringLiteral("Me"), QStringLiteral("Me"), 1};
     ChatTypingStatus ada{QStringLiteral("user-11"), QStringLiteral("Ada L"), QStringLiteral("Ada"), 1};

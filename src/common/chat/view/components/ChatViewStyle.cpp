@@ -65,6 +65,9 @@ const ChatViewStyle& ChatViewStyle::standard()
         s.embeddedInputHint = label(11, p.chatInputHint);
         s.embeddedInputHint.padding = scaled(QMargins(6, 0, 6, 0));
         s.status = label(11, p.text);
+        // The status shares its row with the clear and translate links: a
+        // long one ("Last message received at …") takes a second line.
+        s.status.wordWrap = true;
         s.small = label(11, p.text);
         s.link = label(11, p.chatEntryName);
         s.panelTitle = label(13, p.text, QFont::Bold);
