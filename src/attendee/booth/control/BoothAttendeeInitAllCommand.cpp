@@ -7,12 +7,10 @@ namespace vx::attendee::booth {
 
 void BoothAttendeeInitAllCommand::initializeMacroCommand()
 {
-    // First, so that the content stubs (the booth's among them) exist before
-    // the booth mediator.
-    const platform::mvc::CommandClass kiosk = FeatureCommands::find(INFORMATION_PANEL_COMMAND);
-    if (!kiosk.isNull())
-        addSubCommand(kiosk);
-    addSubCommand(platform::mvc::CommandClass::of<BoothAttendeeCommand>());
+    // The kiosk's first, so that the content stubs (the booth's among them)
+    // exist before the booth mediator.
+    addSubCommands({FeatureCommands::find(INFORMATION_PANEL_COMMAND),
+                    platform::mvc::CommandClass::of<BoothAttendeeCommand>()});
 }
 
 } // namespace vx::attendee::booth

@@ -8,9 +8,7 @@
 #include "attendee/infra/mobileNotificationNames/MobileSponsorsNotificationNames.h"
 #include "attendee/resourceJobCenter/view/ResourceJobCenterModule.h"
 #include "common/infra/model/ChangeLocationPayload.h"
-#include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
-#include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "common/infra/model/proxies/BaseProxy.h"
 #include "common/infra/model/proxies/RemoteHandler.h"
 #include "common/infra/view/components/BackgroundSwfLoader.h"
@@ -36,35 +34,11 @@ using platform::ui::Event;
 using platform::ui::ImageView;
 using Names = AttendeeNotificationNames;
 
-ResourceJobCenterModuleMediator::ResourceJobCenterModuleMediator(infra::EntityPK pk, ResourceJobCenterModule* module,
-                                                                 QWidget* container, bool isPopup)
-    : MainApplicationProxyUsingMediator(std::move(pk), NAME, module, container, isPopup)
-{
-}
-
 ResourceJobCenterModuleMediator::~ResourceJobCenterModuleMediator() = default;
-
-std::shared_ptr<ResourceJobCenterModuleMediator>
-ResourceJobCenterModuleMediator::create(const infra::EntityPK& pk, QWidget* container, bool isPopup, const std::any& data)
-{
-    auto* module = new ResourceJobCenterModule;
-    if (!isPopup && container) {
-        module->setParent(container);
-        module->show();
-    }
-    return createUsingComponent(pk, module, container, isPopup, data);
-}
-
-std::shared_ptr<ResourceJobCenterModuleMediator>
-ResourceJobCenterModuleMediator::createUsingComponent(const infra::EntityPK& pk, ResourceJobCenterModule* module,
-                                                      QWidget* container, bool isPopup, const std::any&)
-{
-    return registered(construct<ResourceJobCenterModuleMediator>(pk, module, container, isPopup));
-}
 
 ResourceJobCenterModule* ResourceJobCenterModuleMediator::resourceJobCenterModule() const
 {
-    return qobject_cast<ResourceJobCenterModule*>(view());
+    return module();
 }
 
 const platform::mvc::NotificationTable<ResourceJobCenterModuleMediator>& ResourceJobCenterModuleMediator::notifications()
@@ -91,24 +65,15 @@ void ResourceJobCenterModuleMediator::execute(const platform::mvc::Notification&
     notifications().dispatch(*this, notification);
 }
 
-void ResourceJobCenterModuleMediator::init(Event*)
+void ResourceJobCenterModuleMediator::enterLocation(flashproxy::location::LocationServiceInterface& service,
+                                                    const infra::ChangeLocationPayload& pending)
 {
-    if (_asked)
-        return;
-    const auto main = mainApplicationProxy();
-    const auto pending = main ? main->pendingChangeLocation() : nullptr;
-    const auto service = facade()->retrieveProxyAs<flashproxy::location::LocationServiceInterface>(
-        infra::InfraModelProxiesNames::LOCATION_PROXY);
-    if (!service || !pending)
-        return;
-    _asked = true;
-    // The one point where the two centres differ.
-    if (pending->locationType == LocationTypeConstants::RESOURCE_CENTER)
-        service->goToResourceCenter(infra::handlerOf<flashproxy::location::GoToResourceCenterHandlerInterface>(this),
-                                    pending->locationPK, pending->nodeId);
-    else if (pending->locationType == LocationTypeConstants::JOB_CENTER)
-        service->goToJobCenter(infra::handlerOf<flashproxy::location::GoToJobCenterHandlerInterface>(this),
-                               pending->locationPK, pending->nodeId);
+    if (pending.locationType == LocationTypeConstants::RESOURCE_CENTER)
+        service.goToResourceCenter(infra::handlerOf<flashproxy::location::GoToResourceCenterHandlerInterface>(this),
+                                   pending.locationPK, pending.nodeId);
+    else if (pending.locationType == LocationTypeConstants::JOB_CENTER)
+        service.goToJobCenter(infra::handlerOf<flashproxy::location::GoToJobCenterHandlerInterface>(this),
+                              pending.locationPK, pending.nodeId);
 }
 
 void ResourceJobCenterModuleMediator::goToResourceCenterHandleReturn(
@@ -192,3 +157,7 @@ void ResourceJobCenterModuleMediator::placeWindow()
 }
 
 } // namespace vx::attendee::resourceJobCenter
+
+namespace vx::attendee {
+template class LocationModuleMediator<resourceJobCenter::ResourceJobCenterModuleMediator, resourceJobCenter::ResourceJobCenterModule>;
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+#include "attendee/infra/view/mediators/LocationModuleMediator.h"
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
 
@@ -16,27 +16,18 @@ class ResourceJobCenterModule;
 // background and template, hands the sponsors to the frame's strip, attaches
 // the kiosk to the module's panel and announces the location; places the
 // kiosk window and opens it once the location switch has ended.
-class ResourceJobCenterModuleMediator : public MainApplicationProxyUsingMediator,
-                                        public flashproxy::location::GoToResourceCenterHandlerInterface,
-                                        public flashproxy::location::GoToJobCenterHandlerInterface {
+class ResourceJobCenterModuleMediator
+    : public LocationModuleMediator<ResourceJobCenterModuleMediator, ResourceJobCenterModule>,
+      public flashproxy::location::GoToResourceCenterHandlerInterface,
+      public flashproxy::location::GoToJobCenterHandlerInterface {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.resourceJobCenter.view.mediators.ResourceJobCenterModuleMediator")
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     // A background of this kind is a scripted movie, which is not loaded.
     static inline const QString SCRIPTED_EXTENSION = QStringLiteral(".swf");
 
-    ResourceJobCenterModuleMediator(infra::EntityPK pk, ResourceJobCenterModule* module, QWidget* container = nullptr,
-                                    bool isPopup = false);
+    using LocationModuleMediator::LocationModuleMediator;
     ~ResourceJobCenterModuleMediator() override;
-
-    static std::shared_ptr<ResourceJobCenterModuleMediator> create(const infra::EntityPK& pk,
-                                                                   QWidget* container = nullptr, bool isPopup = false,
-                                                                   const std::any& data = {});
-    static std::shared_ptr<ResourceJobCenterModuleMediator> createUsingComponent(const infra::EntityPK& pk,
-                                                                                 ResourceJobCenterModule* module,
-                                                                                 QWidget* container = nullptr,
-                                                                                 bool isPopup = false,
-                                                                                 const std::any& data = {});
 
     ResourceJobCenterModule* resourceJobCenterModule() const;
     const std::shared_ptr<flashproxy::booth::BoothInitDataFDTO>& initData() const { return _initData; }
@@ -54,7 +45,9 @@ public:
         const std::shared_ptr<flashproxy::AccessNotAllowedException>& exception) override;
 
 protected:
-    void init(platform::ui::Event* event = nullptr) override;
+    // The one point where the two centres differ.
+    void enterLocation(flashproxy::location::LocationServiceInterface& service,
+                       const infra::ChangeLocationPayload& pending) override;
     void setupPrivileged() override {}
     void setupUnprivileged() override {}
 
@@ -65,7 +58,10 @@ private:
     void placeWindow();
 
     std::shared_ptr<flashproxy::booth::BoothInitDataFDTO> _initData;
-    bool _asked = false;
 };
 
 } // namespace vx::attendee::resourceJobCenter
+
+namespace vx::attendee {
+extern template class LocationModuleMediator<resourceJobCenter::ResourceJobCenterModuleMediator, resourceJobCenter::ResourceJobCenterModule>;
+}

@@ -7,12 +7,10 @@ namespace vx::attendee::booth {
 
 void BoothFullyCustomizedInitAllCommand::initializeMacroCommand()
 {
-    addSubCommand(platform::mvc::CommandClass::of<FullyCustomizedBoothAttendeeCommand>());
-    // The kiosk's command, when the kiosk is built in: it binds the kiosk's
+    // The kiosk's command, when the kiosk is built in, binds the kiosk's
     // notifications and makes the booth's content stubs.
-    const platform::mvc::CommandClass kiosk = FeatureCommands::find(INFORMATION_PANEL_COMMAND);
-    if (!kiosk.isNull())
-        addSubCommand(kiosk);
+    addSubCommands({platform::mvc::CommandClass::of<FullyCustomizedBoothAttendeeCommand>(),
+                    FeatureCommands::find(INFORMATION_PANEL_COMMAND)});
 }
 
 } // namespace vx::attendee::booth

@@ -21,7 +21,6 @@
 #include "attendee/infra/view/templates/XMLTemplateLoader.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/ChangeLocationPayload.h"
-#include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "common/infra/model/proxies/BaseProxy.h"
@@ -48,45 +47,18 @@ using platform::ui::Event;
 using platform::ui::ImageView;
 using Names = AttendeeNotificationNames;
 
-BoothModuleMediator::BoothModuleMediator(infra::EntityPK pk, BoothModule* module, QWidget* container, bool isPopup)
-    : BoothMediatorA(std::move(pk), NAME, module, container, isPopup)
-{
-}
-
 BoothModuleMediator::~BoothModuleMediator() = default;
-
-std::shared_ptr<BoothModuleMediator> BoothModuleMediator::create(const infra::EntityPK& pk, QWidget* container,
-                                                                 bool isPopup, const std::any& data)
-{
-    auto* module = new BoothModule(isPopup ? nullptr : container);
-    return createUsingComponent(pk, module, container, isPopup, data);
-}
-
-std::shared_ptr<BoothModuleMediator> BoothModuleMediator::createUsingComponent(const infra::EntityPK& pk,
-                                                                               BoothModule* module, QWidget* container,
-                                                                               bool isPopup, const std::any&)
-{
-    return registered(construct<BoothModuleMediator>(pk, module, container, isPopup));
-}
 
 BoothModule* BoothModuleMediator::boothModule() const
 {
-    return qobject_cast<BoothModule*>(view());
+    return module();
 }
 
-void BoothModuleMediator::init(Event*)
+void BoothModuleMediator::enterLocation(flashproxy::location::LocationServiceInterface& service,
+                                         const infra::ChangeLocationPayload& pending)
 {
-    if (_asked)
-        return;
-    const auto main = mainApplicationProxy();
-    const auto pending = main ? main->pendingChangeLocation() : nullptr;
-    const auto service = facade()->retrieveProxyAs<flashproxy::location::LocationServiceInterface>(
-        infra::InfraModelProxiesNames::LOCATION_PROXY);
-    if (!service || !pending)
-        return;
-    _asked = true;
-    service->goToBooth(infra::handlerOf<flashproxy::location::GoToBoothHandlerInterface>(this), pending->locationPK,
-                       pending->nodeId);
+    service.goToBooth(infra::handlerOf<flashproxy::location::GoToBoothHandlerInterface>(this), pending.locationPK,
+                      pending.nodeId);
 }
 
 void BoothModuleMediator::goToBoothHandleAccessNotAllowedException(
@@ -357,3 +329,7 @@ void BoothModuleMediator::locationError()
 }
 
 } // namespace vx::attendee::booth
+
+namespace vx::attendee {
+template class LocationModuleMediator<booth::BoothModuleMediator, booth::BoothModule, booth::BoothMediatorA>;
+}

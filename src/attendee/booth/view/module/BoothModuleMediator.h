@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/booth/view/mediators/BoothMediatorA.h"
+#include "attendee/infra/view/mediators/LocationModuleMediator.h"
 #include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
 
 #include <memory>
@@ -14,7 +15,9 @@ class BoothModule;
 // fully customised template id, its background), fills it through the
 // adapter, opens the welcome window, announces the booth and wires the taps
 // to the stand and kiosk handlers of its base.
-class BoothModuleMediator : public BoothMediatorA, public flashproxy::location::GoToBoothHandlerInterface {
+class BoothModuleMediator
+    : public LocationModuleMediator<BoothModuleMediator, BoothModule, BoothMediatorA>,
+      public flashproxy::location::GoToBoothHandlerInterface {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.booth.view.mediators.BoothModuleMediator")
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
@@ -23,14 +26,8 @@ public:
     // The extension of a scripted movie; such a background is its picture's name otherwise.
     static inline const QString SCRIPTED_EXTENSION = QStringLiteral(".swf");
 
-    BoothModuleMediator(infra::EntityPK pk, BoothModule* module, QWidget* container = nullptr, bool isPopup = false);
+    using LocationModuleMediator::LocationModuleMediator;
     ~BoothModuleMediator() override;
-
-    static std::shared_ptr<BoothModuleMediator> create(const infra::EntityPK& pk, QWidget* container, bool isPopup,
-                                                       const std::any& data = {});
-    static std::shared_ptr<BoothModuleMediator> createUsingComponent(const infra::EntityPK& pk, BoothModule* module,
-                                                                     QWidget* container = nullptr,
-                                                                     bool isPopup = false, const std::any& data = {});
 
     BoothModule* boothModule() const;
     BoothAdapterI* adapter() const { return _adapter.get(); }
@@ -43,7 +40,8 @@ public:
         const std::shared_ptr<flashproxy::AccessNotAllowedException>& exception) override;
 
 protected:
-    void init(platform::ui::Event* event = nullptr) override;
+    void enterLocation(flashproxy::location::LocationServiceInterface& service,
+                       const infra::ChangeLocationPayload& pending) override;
     void setupPrivileged() override { setupUnprivileged(); }
     void setupUnprivileged() override;
     void setGreetingJumbotronAndVirtualHost() override;
@@ -62,10 +60,13 @@ private:
     bool hasGreeting() const;
 
     std::unique_ptr<BoothAdapterI> _adapter;
-    bool _asked = false;
     bool _isComplete = false;
     bool _isFullyCustomized = false;
     bool _scriptedLoading = false;
 };
 
 } // namespace vx::attendee::booth
+
+namespace vx::attendee {
+extern template class LocationModuleMediator<booth::BoothModuleMediator, booth::BoothModule, booth::BoothMediatorA>;
+}

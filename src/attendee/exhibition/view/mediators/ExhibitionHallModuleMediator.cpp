@@ -16,9 +16,7 @@
 #include "attendee/mainhall/view/events/LocationButtonData.h"
 #include "attendee/mainhall/view/events/LocationClickedEvent.h"
 #include "common/infra/model/ChangeLocationPayload.h"
-#include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
-#include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "common/infra/model/proxies/BaseProxy.h"
 #include "common/infra/model/proxies/RemoteHandler.h"
 #include "common/infra/view/components/BackgroundSwfLoader.h"
@@ -44,32 +42,7 @@ using platform::ui::Event;
 using platform::ui::ImageView;
 using Names = AttendeeNotificationNames;
 
-ExhibitionHallModuleMediator::ExhibitionHallModuleMediator(infra::EntityPK pk, ExhibitionHallModule* module,
-                                                           QWidget* container, bool isPopup)
-    : MainApplicationProxyUsingMediator(std::move(pk), NAME, module, container, isPopup)
-{
-}
-
 ExhibitionHallModuleMediator::~ExhibitionHallModuleMediator() = default;
-
-std::shared_ptr<ExhibitionHallModuleMediator> ExhibitionHallModuleMediator::create(const infra::EntityPK& pk,
-                                                                                   QWidget* container, bool isPopup,
-                                                                                   const std::any& data)
-{
-    return createUsingComponent(pk, new ExhibitionHallModule, container, isPopup, data);
-}
-
-std::shared_ptr<ExhibitionHallModuleMediator>
-ExhibitionHallModuleMediator::createUsingComponent(const infra::EntityPK& pk, ExhibitionHallModule* module,
-                                                   QWidget* container, bool isPopup, const std::any&)
-{
-    return registered(construct<ExhibitionHallModuleMediator>(pk, module, container, isPopup));
-}
-
-ExhibitionHallModule* ExhibitionHallModuleMediator::module() const
-{
-    return qobject_cast<ExhibitionHallModule*>(view());
-}
 
 QStringList ExhibitionHallModuleMediator::listNotificationInterests() const
 {
@@ -82,17 +55,9 @@ void ExhibitionHallModuleMediator::execute(const platform::mvc::Notification& no
         networkingMoved();
 }
 
-void ExhibitionHallModuleMediator::init(Event*)
+void ExhibitionHallModuleMediator::enterLocation(flashproxy::location::LocationServiceInterface& service,
+                                                 const infra::ChangeLocationPayload& pending)
 {
-    if (_asked)
-        return;
-    const auto main = mainApplicationProxy();
-    const auto pending = main ? main->pendingChangeLocation() : nullptr;
-    const auto service = facade()->retrieveProxyAs<flashproxy::location::LocationServiceInterface>(
-        infra::InfraModelProxiesNames::LOCATION_PROXY);
-    if (!service || !pending)
-        return;
-    _asked = true;
     ExhibitionHallModule* hall = module();
     const std::weak_ptr<void> owner = weak_from_this();
     infra::SmartMovieClipLoader* holder = hall->templateLoader();
@@ -100,8 +65,8 @@ void ExhibitionHallModuleMediator::init(Event*)
                              guarded([this](Event&) { templateComplete(); }));
     holder->addEventListener(QString::fromLatin1(ImageView::IO_ERROR), owner,
                              guarded([this](Event&) { templateFailed(); }));
-    service->goToExhibitionHall(infra::handlerOf<flashproxy::location::GoToExhibitionHallHandlerInterface>(this),
-                                pending->locationPK, pending->nodeId);
+    service.goToExhibitionHall(infra::handlerOf<flashproxy::location::GoToExhibitionHallHandlerInterface>(this),
+                               pending.locationPK, pending.nodeId);
 }
 
 QString ExhibitionHallModuleMediator::staticAddress(const QString& path) const
@@ -317,3 +282,7 @@ void ExhibitionHallModuleMediator::networkingMoved()
 }
 
 } // namespace vx::attendee::exhibition
+
+namespace vx::attendee {
+template class LocationModuleMediator<exhibition::ExhibitionHallModuleMediator, exhibition::ExhibitionHallModule>;
+}

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "attendee/exhibition/model/ExhibitorRows.h"
-#include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+#include "attendee/infra/view/mediators/LocationModuleMediator.h"
 #include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
 
 #include <memory>
@@ -22,8 +22,9 @@ class ExhibitionHallModule;
 // (template ids 2010 and 2011) or as the hall picture with its booth strip
 // and exhibitors window, announces it, and turns a tap on a wall tile, an
 // exhibitor row or a thumbnail into the visit of that booth.
-class ExhibitionHallModuleMediator : public MainApplicationProxyUsingMediator,
-                                     public flashproxy::location::GoToExhibitionHallHandlerInterface {
+class ExhibitionHallModuleMediator
+    : public LocationModuleMediator<ExhibitionHallModuleMediator, ExhibitionHallModule>,
+      public flashproxy::location::GoToExhibitionHallHandlerInterface {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.exhibition.view.mediators.ExhibitionHallModuleMediator")
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
@@ -31,19 +32,9 @@ public:
     static constexpr double MEDIA_WALL_TEMPLATE = 2010;
     static constexpr double MEDIA_WALL_THREE_COLUMNS_TEMPLATE = 2011;
 
-    ExhibitionHallModuleMediator(infra::EntityPK pk, ExhibitionHallModule* module, QWidget* container = nullptr,
-                                 bool isPopup = false);
+    using LocationModuleMediator::LocationModuleMediator;
     ~ExhibitionHallModuleMediator() override;
 
-    static std::shared_ptr<ExhibitionHallModuleMediator> create(const infra::EntityPK& pk, QWidget* container = nullptr,
-                                                                bool isPopup = false, const std::any& data = {});
-    static std::shared_ptr<ExhibitionHallModuleMediator> createUsingComponent(const infra::EntityPK& pk,
-                                                                              ExhibitionHallModule* module,
-                                                                              QWidget* container = nullptr,
-                                                                              bool isPopup = false,
-                                                                              const std::any& data = {});
-
-    ExhibitionHallModule* module() const;
     const std::shared_ptr<flashproxy::location::ExhibitionHallInitDataFDTO>& initData() const { return _initData; }
     bool isMediaWall() const { return _isMediaWall; }
     // The hall has been announced (or has failed).
@@ -62,7 +53,8 @@ public:
         const std::shared_ptr<flashproxy::AccessNotAllowedException>& exception) override;
 
 protected:
-    void init(platform::ui::Event* event = nullptr) override;
+    void enterLocation(flashproxy::location::LocationServiceInterface& service,
+                       const infra::ChangeLocationPayload& pending) override;
     void setupPrivileged() override { listen(); }
     void setupUnprivileged() override { listen(); }
 
@@ -83,10 +75,13 @@ private:
     std::shared_ptr<flashproxy::location::ExhibitionHallInitDataFDTO> _initData;
     std::unique_ptr<ExhibitionAdapter> _adapter;
     QList<std::shared_ptr<const mainhall::LocationButtonData>> _wallItems;
-    bool _asked = false;
     bool _isMediaWall = false;
     bool _isComplete = false;
     bool _listening = false;
 };
 
 } // namespace vx::attendee::exhibition
+
+namespace vx::attendee {
+extern template class LocationModuleMediator<exhibition::ExhibitionHallModuleMediator, exhibition::ExhibitionHallModule>;
+}

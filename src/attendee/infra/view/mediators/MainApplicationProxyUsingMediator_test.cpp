@@ -1,11 +1,13 @@
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/model/AttendeeMainApplicationProxy.h"
+#include "attendee/infra/view/mediators/LocationModuleMediator.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/ui/Component.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
+#include "proxy/flashproxy/features/location/impl/LocationServiceProxy.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 
 #include <gtest/gtest.h>
@@ -131,5 +133,130 @@ TEST_F(VenueDataMediator, LocationTypeTests)
     EXPECT_TRUE(Probe::isSupportedOnPhone(LocationTypeConstants::EXTERNAL_WEBCAST));
 }
 
+class ProbeModule : public platform::ui::Component {
+    Q_OBJECT
+public:
+    using Component::Component;
+};
+
+// A location module's mediator that records where it went in.
+class ProbeModuleMediator : public LocationModuleMediator<ProbeModuleMediator, ProbeModule> {
+    VX_QUALIFIED_CLASS("com.kestrova.test.ProbeModuleMediator")
+public:
+    static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
+    using LocationModuleMediator::LocationModuleMediator;
+
+    QStringList entered;
+    const flashproxy::location::LocationServiceInterface* service = nullptr;
+
+protected:
+    void enterLocation(flashproxy::location::LocationServiceInterface& s,
+                       const infra::ChangeLocationPayload& pending) override
+    {
+        entered << pending.locationPK;
+        service = &s;
+    }
+    void setupPrivileged() override {}
+    void setupUnprivileged() override {}
+};
+
+// The venue data's fixture, with a navigation that switches to a location and
+// the location service to enter it.
+class LocationModuleEntry : public VenueDataMediator {
+protected:
+    void navigationSwitchesTo(const QString& locationPK)
+    {
+        proxy->setPendingChangeLocation(
+            std::make_shared<infra::ChangeLocationPayload>(locationPK, LocationTypeConstants::LOUNGE, 4));
+    }
+    std::shared_ptr<flashproxy::location::LocationServiceProxy> serviceRegistered()
+    {
+        auto stub = std::make_shared<flashproxy::location::LocationServiceProxy>();
+        facade->registerProxy(stub);
+        return stub;
+    }
+    std::shared_ptr<ProbeModuleMediator> startedOverAModule()
+    {
+        auto* module = new ProbeModule(&stage);
+        module->initialize();
+        return ProbeModuleMediator::createUsingComponent(infra::EntityPK(QStringLiteral("GLOBAL_PK")), module);
+    }
+
+    QWidget stage;
+};
+
+// With the pending location and the service both there, the mediator goes in
+// once, with that location, whatever starts it again later.
+TEST_F(LocationModuleEntry, EntersOnceWithThePendingLocation)
+{
+    const auto stub = serviceRegistered();
+    navigationSwitchesTo(QStringLiteral("LOUNGE_1"));
+    auto mediator = startedOverAModule();
+    venueDataArrives();
+    EXPECT_EQ(mediator->entered, QStringList{QStringLiteral("LOUNGE_1")});
+    EXPECT_EQ(mediator->service, stub.get());
+
+    navigationSwitchesTo(QStringLiteral("LOUNGE_2"));
+    venueDataArrives();
+    EXPECT_EQ(mediator->entered, QStringList{QStringLiteral("LOUNGE_1")});
+}
+
+struct MissingPiece {
+    const char* name;
+    bool pending;
+    bool service;
+};
+
+class LocationModuleMissing : public LocationModuleEntry, public ::testing::WithParamInterface<MissingPiece> {};
+
+// Without the pending location or the service nothing is asked, and the start
+// after the missing piece has come goes in: a start that found nothing does
+// not count as the one entry.
+TEST_P(LocationModuleMissing, WaitsForTheMissingPiece)
+{
+    if (GetParam().pending)
+        navigationSwitchesTo(QStringLiteral("LOUNGE_1"));
+    if (GetParam().service)
+        serviceRegistered();
+    auto mediator = startedOverAModule();
+    venueDataArrives();
+    EXPECT_TRUE(mediator->entered.isEmpty());
+
+    if (!GetParam().pending)
+        navigationSwitchesTo(QStringLiteral("LOUNGE_1"));
+    if (!GetParam().service)
+        serviceRegistered();
+    venueDataArrives();
+    EXPECT_EQ(mediator->entered, QStringList{QStringLiteral("LOUNGE_1")});
+}
+
+INSTANTIATE_TEST_SUITE_P(, LocationModuleMissing,
+                         ::testing::Values(MissingPiece{"NoPendingLocation", false, true},
+                                           MissingPiece{"NoService", true, false},
+                                           MissingPiece{"Neither", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// create makes the module, puts it on the container unless it is a popup, and
+// registers the mediator over it under its name and key.
+TEST_F(LocationModuleEntry, CreateMakesTheModuleAndRegisters)
+{
+    stage.show();
+    const infra::EntityPK key(QStringLiteral("GLOBAL_PK"));
+    const QString registeredName = ProbeModuleMediator::NAME + QStringLiteral("GLOBAL_PK");
+    for (const bool isPopup : {false, true}) {
+        SCOPED_TRACE(isPopup ? "popup" : "on the container");
+        auto mediator = ProbeModuleMediator::create(key, &stage, isPopup);
+        ProbeModule* module = mediator->module();
+        ASSERT_NE(module, nullptr);
+        EXPECT_EQ(module->parentWidget(), isPopup ? nullptr : &stage);
+        EXPECT_EQ(module->isVisible(), !isPopup);
+        EXPECT_EQ(facade->retrieveMediator(registeredName), mediator);
+        facade->removeMediator(registeredName);
+        delete module;
+    }
+}
+
 } // namespace
 } // namespace vx::attendee
+
+#include "MainApplicationProxyUsingMediator_test.moc"

@@ -1,6 +1,5 @@
 #include "attendee/lounge/view/mediators/LoungeModuleMediator.h"
 
-#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/mobileNotificationNames/MobileSponsorsNotificationNames.h"
 #include "attendee/infra/view/components/player/JumbotronPlayer.h"
@@ -15,7 +14,6 @@
 #include "common/forum/ForumNotificationNames.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelNotificationNames.h"
-#include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "common/infra/model/proxies/BaseProxy.h"
@@ -41,32 +39,11 @@ using platform::ui::Event;
 using platform::ui::ImageView;
 using Names = AttendeeNotificationNames;
 
-LoungeModuleMediator::LoungeModuleMediator(infra::EntityPK pk, LoungeModule* module, QWidget* container, bool isPopup)
-    : MainApplicationProxyUsingMediator(std::move(pk), AttendeeMediatorNames::LOUNGE_MODULE_MEDIATOR, module, container,
-                                        isPopup)
-{
-}
-
 LoungeModuleMediator::~LoungeModuleMediator() = default;
-
-std::shared_ptr<LoungeModuleMediator> LoungeModuleMediator::create(const infra::EntityPK& pk, QWidget* container,
-                                                                   bool isPopup, const std::any& data)
-{
-    auto* module = new LoungeModule(isPopup ? nullptr : container);
-    return createUsingComponent(pk, module, container, isPopup, data);
-}
-
-std::shared_ptr<LoungeModuleMediator> LoungeModuleMediator::createUsingComponent(const infra::EntityPK& pk,
-                                                                                 LoungeModule* module,
-                                                                                 QWidget* container, bool isPopup,
-                                                                                 const std::any&)
-{
-    return registered(construct<LoungeModuleMediator>(pk, module, container, isPopup));
-}
 
 LoungeModule* LoungeModuleMediator::loungeModule() const
 {
-    return qobject_cast<LoungeModule*>(view());
+    return module();
 }
 
 QWidget* LoungeModuleMediator::chatView() const
@@ -97,20 +74,12 @@ void LoungeModuleMediator::execute(const Notification& notification)
         _media->execute(notification);
 }
 
-void LoungeModuleMediator::init(Event*)
+void LoungeModuleMediator::enterLocation(flashproxy::location::LocationServiceInterface& service,
+                                         const infra::ChangeLocationPayload& pending)
 {
-    if (_asked)
-        return;
-    const auto main = mainApplicationProxy();
-    const auto pending = main ? main->pendingChangeLocation() : nullptr;
-    const auto service = facade()->retrieveProxyAs<flashproxy::location::LocationServiceInterface>(
-        infra::InfraModelProxiesNames::LOCATION_PROXY);
-    if (!pending || !service)
-        return;
-    _asked = true;
     listenToTabs();
-    service->goToLounge(infra::handlerOf<flashproxy::location::GoToLoungeHandlerInterface>(this), pending->locationPK,
-                        pending->nodeId);
+    service.goToLounge(infra::handlerOf<flashproxy::location::GoToLoungeHandlerInterface>(this), pending.locationPK,
+                       pending.nodeId);
 }
 
 void LoungeModuleMediator::goToLoungeHandleAccessNotAllowedException(
@@ -302,3 +271,7 @@ void LoungeModuleMediator::setGreetingJumbotronAndVirtualHost()
 }
 
 } // namespace vx::attendee::lounge
+
+namespace vx::attendee {
+template class LocationModuleMediator<lounge::LoungeModuleMediator, lounge::LoungeModule>;
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+#include "attendee/infra/view/mediators/LocationModuleMediator.h"
 #include "proxy/flashproxy/features/chat/pub/ChatRecords.h"
 #include "proxy/flashproxy/features/forum/pub/ForumRecords.h"
 #include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
@@ -20,18 +20,14 @@ class LoungeModule;
 // and the tabs, announces the arrival and, once the switch has ended, starts
 // the lounge chat. Row presses and feed tabs become the chat, forum and feed
 // notifications.
-class LoungeModuleMediator : public MainApplicationProxyUsingMediator,
+class LoungeModuleMediator : public LocationModuleMediator<LoungeModuleMediator, LoungeModule>,
                              public flashproxy::location::GoToLoungeHandlerInterface {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.lounge.view.mediators.LoungeModuleMediator")
 public:
-    LoungeModuleMediator(infra::EntityPK pk, LoungeModule* module, QWidget* container = nullptr, bool isPopup = false);
-    ~LoungeModuleMediator() override;
+    static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 
-    static std::shared_ptr<LoungeModuleMediator> create(const infra::EntityPK& pk, QWidget* container, bool isPopup,
-                                                        const std::any& data = {});
-    static std::shared_ptr<LoungeModuleMediator> createUsingComponent(const infra::EntityPK& pk, LoungeModule* module,
-                                                                      QWidget* container = nullptr,
-                                                                      bool isPopup = false, const std::any& data = {});
+    using LocationModuleMediator::LocationModuleMediator;
+    ~LoungeModuleMediator() override;
 
     LoungeModule* loungeModule() const;
     QWidget* chatView() const;
@@ -55,7 +51,8 @@ public:
     VirtualHostJumbotronSetup* locationMedia() const { return _media.get(); }
 
 protected:
-    void init(platform::ui::Event* event = nullptr) override;
+    void enterLocation(flashproxy::location::LocationServiceInterface& service,
+                       const infra::ChangeLocationPayload& pending) override;
     void setupPrivileged() override;
     void setupUnprivileged() override;
 
@@ -70,10 +67,13 @@ private:
 
     std::shared_ptr<flashproxy::location::LoungeInitDataFDTO> _loungeInitData;
     std::unique_ptr<LoungeAdapter> _adapter;
-    bool _asked = false;
     bool _complete = false;
     bool _effectEnded = false;
     std::unique_ptr<VirtualHostJumbotronSetup> _media;
 };
 
 } // namespace vx::attendee::lounge
+
+namespace vx::attendee {
+extern template class LocationModuleMediator<lounge::LoungeModuleMediator, lounge::LoungeModule>;
+}

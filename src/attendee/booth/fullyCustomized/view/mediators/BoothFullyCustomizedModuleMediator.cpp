@@ -15,7 +15,6 @@
 #include "attendee/infra/view/setup/VirtualHostJumbotronSetup.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/ChangeLocationPayload.h"
-#include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "common/infra/model/proxies/BaseProxy.h"
@@ -48,48 +47,18 @@ bool hasText(const std::shared_ptr<flashproxy::MultilingualTextFDTO>& text)
 
 } // namespace
 
-BoothFullyCustomizedModuleMediator::BoothFullyCustomizedModuleMediator(infra::EntityPK pk,
-                                                                       BoothFullyCustomizedModule* module,
-                                                                       QWidget* container, bool isPopup)
-    : BoothMediatorA(std::move(pk), NAME, module, container, isPopup)
-{
-}
-
 BoothFullyCustomizedModuleMediator::~BoothFullyCustomizedModuleMediator() = default;
-
-std::shared_ptr<BoothFullyCustomizedModuleMediator>
-BoothFullyCustomizedModuleMediator::create(const infra::EntityPK& pk, QWidget* container, bool isPopup,
-                                           const std::any& data)
-{
-    auto* module = new BoothFullyCustomizedModule(isPopup ? nullptr : container);
-    return createUsingComponent(pk, module, container, isPopup, data);
-}
-
-std::shared_ptr<BoothFullyCustomizedModuleMediator>
-BoothFullyCustomizedModuleMediator::createUsingComponent(const infra::EntityPK& pk, BoothFullyCustomizedModule* module,
-                                                         QWidget* container, bool isPopup, const std::any&)
-{
-    return registered(construct<BoothFullyCustomizedModuleMediator>(pk, module, container, isPopup));
-}
 
 BoothFullyCustomizedModule* BoothFullyCustomizedModuleMediator::boothModule() const
 {
-    return qobject_cast<BoothFullyCustomizedModule*>(view());
+    return module();
 }
 
-void BoothFullyCustomizedModuleMediator::init(platform::ui::Event*)
+void BoothFullyCustomizedModuleMediator::enterLocation(flashproxy::location::LocationServiceInterface& service,
+                                                        const infra::ChangeLocationPayload& pending)
 {
-    if (_asked)
-        return;
-    const auto main = mainApplicationProxy();
-    const auto pending = main ? main->pendingChangeLocation() : nullptr;
-    const auto service = facade()->retrieveProxyAs<flashproxy::location::LocationServiceInterface>(
-        infra::InfraModelProxiesNames::LOCATION_PROXY);
-    if (!service || !pending)
-        return;
-    _asked = true;
-    service->goToBooth(infra::handlerOf<flashproxy::location::GoToBoothHandlerInterface>(this), pending->locationPK,
-                       pending->nodeId);
+    service.goToBooth(infra::handlerOf<flashproxy::location::GoToBoothHandlerInterface>(this), pending.locationPK,
+                      pending.nodeId);
 }
 
 void BoothFullyCustomizedModuleMediator::goToBoothHandleReturn(
@@ -210,3 +179,7 @@ void BoothFullyCustomizedModuleMediator::setRepStatus()
 }
 
 } // namespace vx::attendee::booth
+
+namespace vx::attendee {
+template class LocationModuleMediator<booth::BoothFullyCustomizedModuleMediator, booth::BoothFullyCustomizedModule, booth::BoothMediatorA>;
+}

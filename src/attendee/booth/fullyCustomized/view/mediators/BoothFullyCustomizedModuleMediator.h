@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/booth/view/mediators/BoothMediatorA.h"
+#include "attendee/infra/view/mediators/LocationModuleMediator.h"
 #include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
 
 namespace vx::attendee::booth {
@@ -11,22 +12,16 @@ class BoothFullyCustomizedModule;
 // places from the answer at once (the theme loads meanwhile and nothing
 // waits for it), announces the booth and hands stand and kiosk clicks to
 // the shared booth handling.
-class BoothFullyCustomizedModuleMediator : public BoothMediatorA,
-                                           public flashproxy::location::GoToBoothHandlerInterface {
+class BoothFullyCustomizedModuleMediator
+    : public LocationModuleMediator<BoothFullyCustomizedModuleMediator, BoothFullyCustomizedModule, BoothMediatorA>,
+      public flashproxy::location::GoToBoothHandlerInterface {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.booth.view.mediators.BoothFullyCustomizedModuleMediator")
 public:
     static inline const QString NAME =
         QStringLiteral("com.kestrova.attendee.booth.view.mediators.BoothFullyCustomizedModuleMediator");
 
-    BoothFullyCustomizedModuleMediator(infra::EntityPK pk, BoothFullyCustomizedModule* module,
-                                       QWidget* container = nullptr, bool isPopup = false);
+    using LocationModuleMediator::LocationModuleMediator;
     ~BoothFullyCustomizedModuleMediator() override;
-
-    static std::shared_ptr<BoothFullyCustomizedModuleMediator> create(const infra::EntityPK& pk, QWidget* container,
-                                                                      bool isPopup, const std::any& data = {});
-    static std::shared_ptr<BoothFullyCustomizedModuleMediator>
-    createUsingComponent(const infra::EntityPK& pk, BoothFullyCustomizedModule* module, QWidget* container = nullptr,
-                         bool isPopup = false, const std::any& data = {});
 
     BoothFullyCustomizedModule* boothModule() const;
 
@@ -37,7 +32,8 @@ public:
     void execute(const platform::mvc::Notification& notification) override;
 
 protected:
-    void init(platform::ui::Event* event = nullptr) override;
+    void enterLocation(flashproxy::location::LocationServiceInterface& service,
+                       const infra::ChangeLocationPayload& pending) override;
     void setupPrivileged() override { wire(); }
     void setupUnprivileged() override { wire(); }
     void setGreetingJumbotronAndVirtualHost() override;
@@ -45,7 +41,10 @@ protected:
 
 private:
     void wire();
-    bool _asked = false;
 };
 
 } // namespace vx::attendee::booth
+
+namespace vx::attendee {
+extern template class LocationModuleMediator<booth::BoothFullyCustomizedModuleMediator, booth::BoothFullyCustomizedModule, booth::BoothMediatorA>;
+}

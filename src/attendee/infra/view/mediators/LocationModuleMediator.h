@@ -1,0 +1,112 @@
+#pragma once
+
+#include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+
+#include <QWidget>
+#include <any>
+#include <memory>
+
+namespace vx::infra {
+struct ChangeLocationPayload;
+}
+namespace vx::flashproxy::location {
+class LocationServiceInterface;
+}
+
+namespace vx::attendee {
+
+// What a location module needs to go in: the location the navigation is
+// switching to and the service that enters it.
+struct LocationEntry {
+    std::shared_ptr<infra::ChangeLocationPayload> pending;
+    std::shared_ptr<flashproxy::location::LocationServiceInterface> service;
+
+    // Both or neither: false while either is missing.
+    explicit operator bool() const { return pending && service; }
+};
+
+// The pending location of the main application proxy (which may be absent)
+// and the registered location service.
+LocationEntry findLocationEntry(const platform::mvc::Facade& facade, const infra::MainApplicationProxyInterface* main);
+
+// The base of the location modules' mediators: made over their module and
+// registered under Self::NAME followed by the key, they go into their
+// location once. init looks for the pending location and the location
+// service; while either is missing it waits for the next init, and once both
+// are there it hands them to enterLocation, never again.
+//
+// Self names its class with VX_QUALIFIED_CLASS and NAME, takes the
+// constructor (using LocationModuleMediator::LocationModuleMediator) and
+// implements enterLocation; Base is the mediator base it stands on. Self's
+// header declares the instantiation extern and its source defines it, so
+// that the members are made where the module and Self's members (adapters
+// held by unique_ptr) are complete.
+template <typename Self, typename Module, typename Base = MainApplicationProxyUsingMediator>
+class LocationModuleMediator : public Base {
+public:
+    LocationModuleMediator(infra::EntityPK pk, Module* module, QWidget* container = nullptr, bool isPopup = false)
+        : Base(std::move(pk), Self::NAME, module, container, isPopup)
+    {
+    }
+
+    // A new module, added to the container unless it is a popup; data is not used.
+    static std::shared_ptr<Self> create(const infra::EntityPK& pk, QWidget* container = nullptr, bool isPopup = false,
+                                        const std::any& data = {});
+    // Constructs the mediator over the module and registers it; data is not used.
+    static std::shared_ptr<Self> createUsingComponent(const infra::EntityPK& pk, Module* module,
+                                                      QWidget* container = nullptr, bool isPopup = false,
+                                                      const std::any& data = {});
+
+    Module* module() const;
+
+protected:
+    // Asks the service for the pending location; called once.
+    virtual void enterLocation(flashproxy::location::LocationServiceInterface& service,
+                               const infra::ChangeLocationPayload& pending) = 0;
+
+    void init(platform::ui::Event* event = nullptr) final;
+
+private:
+    bool _entered = false;
+};
+
+template <typename Self, typename Module, typename Base>
+std::shared_ptr<Self> LocationModuleMediator<Self, Module, Base>::create(const infra::EntityPK& pk, QWidget* container,
+                                                                         bool isPopup, const std::any& data)
+{
+    auto* module = new Module;
+    if (!isPopup && container) {
+        module->setParent(container);
+        module->show();
+    }
+    return Self::createUsingComponent(pk, module, container, isPopup, data);
+}
+
+template <typename Self, typename Module, typename Base>
+std::shared_ptr<Self> LocationModuleMediator<Self, Module, Base>::createUsingComponent(const infra::EntityPK& pk,
+                                                                                       Module* module,
+                                                                                       QWidget* container,
+                                                                                       bool isPopup, const std::any&)
+{
+    return Base::registered(Base::template construct<Self>(pk, module, container, isPopup));
+}
+
+template <typename Self, typename Module, typename Base>
+Module* LocationModuleMediator<Self, Module, Base>::module() const
+{
+    return qobject_cast<Module*>(this->view());
+}
+
+template <typename Self, typename Module, typename Base>
+void LocationModuleMediator<Self, Module, Base>::init(platform::ui::Event*)
+{
+    if (_entered)
+        return;
+    const LocationEntry entry = findLocationEntry(*this->facade(), this->mainApplicationProxy().get());
+    if (!entry)
+        return;
+    _entered = true;
+    enterLocation(*entry.service, *entry.pending);
+}
+
+} // namespace vx::attendee
