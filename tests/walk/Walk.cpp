@@ -36,6 +36,18 @@ namespace vx::walk {
 
 namespace {
 
+// The venue maps (the personal map, the monitoring view) are for moving
+// through the venue: they stay open over the location one of their rows
+// enters, so they are put away without a fault.
+bool staysOverMoves(const QWidget* popup)
+{
+    const QList<QObject*> parts = popup->findChildren<QObject*>();
+    return std::any_of(parts.cbegin(), parts.cend(), [](const QObject* o) {
+        return o->inherits("vx::attendee::personalMap::PersonalMapView")
+               || o->inherits("vx::attendee::monitoring::MonitoringView");
+    });
+}
+
 using Option = QRegularExpression::PatternOption;
 
 // Kept for the end: a press on them ends the session or leaves the event.
@@ -818,7 +830,8 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
             for (QWidget* p : _driver.popups()) {
                 if (!popupsBefore.contains(p))
                     continue;
-                _report.fail(there, now->name, QStringLiteral("a popup is left open over the next screen: ") + WalkDriver::describe(p));
+                if (!staysOverMoves(p))
+                    _report.fail(there, now->name, QStringLiteral("a popup is left open over the next screen: ") + WalkDriver::describe(p));
                 _driver.closePopup(p, there);
             }
             for (QWidget* w : _driver.windows()) {
