@@ -14,10 +14,10 @@
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/runtime/Scheduler.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/ImageView.h"
 #include "testsupport/Gallery.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -59,8 +59,7 @@ protected:
         EXPECT_TRUE(frame.grab().toImage().save(QDir(test::galleryDirectory()).filePath(name + QStringLiteral(".png"))));
     }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     AttendeeApplicationContainer frame;
     QWidget* _page = nullptr;
 };

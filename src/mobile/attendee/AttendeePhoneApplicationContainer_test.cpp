@@ -5,11 +5,11 @@
 #include "mobile/phone/attendee/PhoneLeftTopBarAttendeeView.h"
 #include "mobile/phone/attendee/views/ResidentScreen.h"
 #include "platform/runtime/Scheduler.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/Label.h"
 #include "testsupport/Gallery.h"
 #include "testsupport/GalleryContent.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -56,8 +56,7 @@ protected:
         platform::ui::Effect::finishAll();
     }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     AttendeePhoneApplicationContainer frame;
     QList<bool> statuses;
     int lastDragX = 0;

@@ -72,6 +72,7 @@
 #include "platform/ui/Effect.h"
 #include "SampleServer.h"
 #include "testsupport/Gallery.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -196,8 +197,7 @@ protected:
             &clock, false);
     }
 
-    runtime::VirtualClock clock;
-    runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     runtime::LaunchEvents launchEvents{QStringLiteral("vx-attendee-test-unused")};
     QTemporaryDir storage;
     // One server for the suite: the remote-call channels outlive a test and

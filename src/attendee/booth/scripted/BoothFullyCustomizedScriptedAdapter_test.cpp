@@ -7,9 +7,9 @@
 #include "attendee/infra/view/components/player/PlayerComponentEventNames.h"
 #include "attendee/infra/view/templates/MovieClipBase.h"
 #include "common/infra/view/components/UserImageSmartLoader.h"
-#include "platform/runtime/VirtualClock.h"
 #include "proxy/flashproxy/features/messageboard/pub/MessageBoardRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>
@@ -50,8 +50,7 @@ struct Booth {
         adapter->setJumbotronMeasurements(jumbotron);
     }
 
-    platform::runtime::VirtualClock clock;
-    platform::runtime::ScopedScheduler scoped{clock};
+    vx::test::ScopedVirtualClock clock;
     QWidget module;
     ScriptedMovie* movie;
     infra::UserImageSmartLoader* logo;

@@ -9,16 +9,14 @@
 #include "attendee/booth/view/components/BoothTicker.h"
 #include "common/infra/view/components/UserImageSmartLoader.h"
 #include "platform/runtime/Scheduler.h"
-#include "platform/runtime/VirtualClock.h"
 #include "proxy/flashproxy/features/booth/pub/BoothRecords.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <gtest/gtest.h>
 
 using namespace vx::attendee;
 using namespace vx::attendee::booth;
 using vx::flashproxy::booth::BoothLabelFDTO;
-using vx::platform::runtime::ScopedScheduler;
-using vx::platform::runtime::VirtualClock;
 
 namespace {
 
@@ -193,8 +191,7 @@ TEST(BoothAdapter, InformationTapsBecomeEvents)
 // representatives disabled an online state still shows the notice.
 TEST(BoothAdapter, PanelTapsAndRepresentatives)
 {
-    VirtualClock clock;
-    ScopedScheduler scheduler(clock);
+    vx::test::ScopedVirtualClock clock;
     Template t;
     t.record->comStand = t.clip(0, 0);
     t.record->commStandAlignTop = true;
@@ -223,8 +220,7 @@ TEST(BoothAdapter, PanelTapsAndRepresentatives)
 // The logo box lands 12 above its placeholder, at its size; the ticker on its strip.
 TEST(BoothAdapter, LogoAndTickerOnTheirPlaceholders)
 {
-    VirtualClock clock;
-    ScopedScheduler scheduler(clock);
+    vx::test::ScopedVirtualClock clock;
     Template t;
     t.record->logoPH = t.clip(80, 60, 240, 120);
     t.record->tickerPH = t.clip(360, 114, 1092, 64);
@@ -243,8 +239,7 @@ TEST(BoothAdapter, LogoAndTickerOnTheirPlaceholders)
 // unless it left first; hidden 250 ms after it left, unless it came back.
 TEST(BoothAdapter, ForumSubmenuHoverDelay)
 {
-    VirtualClock clock;
-    ScopedScheduler scheduler(clock);
+    vx::test::ScopedVirtualClock clock;
     Template t;
     BoothAdapter adapter(&t.layer);
     QWidget anchor;

@@ -4,8 +4,8 @@
 #include "attendee/booth/view/components/BoothComstandTypeConstants.h"
 #include "attendee/booth/view/components/BoothInformationMenu.h"
 #include "platform/runtime/Scheduler.h"
-#include "platform/runtime/VirtualClock.h"
 #include "proxy/flashproxy/features/booth/pub/BoothRecords.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QEnterEvent>
 #include <QCoreApplication>
@@ -13,8 +13,6 @@
 
 using namespace vx::attendee::booth;
 using Codes = BoothComstandTypeConstants;
-using vx::platform::runtime::ScopedScheduler;
-using vx::platform::runtime::VirtualClock;
 
 namespace {
 
@@ -48,8 +46,7 @@ struct Heard {
 // outer menu with its key; the parent's own tap sends its code.
 TEST(BoothMenu, StandWithForumsSubMenu)
 {
-    VirtualClock clock;
-    ScopedScheduler scheduler(clock);
+    vx::test::ScopedVirtualClock clock;
     QWidget window;
     BoothMenu menu(&window);
     menu.setBoothButtonMenuData(stand());

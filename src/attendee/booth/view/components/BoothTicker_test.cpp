@@ -1,18 +1,16 @@
 #include "attendee/booth/view/components/BoothTicker.h"
 
 #include "platform/runtime/Scheduler.h"
-#include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Label.h"
 #include "proxy/flashproxy/features/messageboard/pub/MessageBoardRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <gtest/gtest.h>
 
 using namespace vx::attendee::booth;
 using vx::flashproxy::MultilingualTextFDTO;
 using vx::flashproxy::messageboard::MessageFDTO;
-using vx::platform::runtime::ScopedScheduler;
-using vx::platform::runtime::VirtualClock;
 
 namespace {
 
@@ -31,8 +29,7 @@ std::shared_ptr<MessageFDTO> phrase(const char* text)
 // The phrases become one text, a phrase without a text object counting as empty.
 TEST(BoothTicker, JoinsPhrasesWithSixTabs)
 {
-    VirtualClock clock;
-    ScopedScheduler scheduler(clock);
+    vx::test::ScopedVirtualClock clock;
     struct Case {
         QList<const char*> phrases;
         QString text;
@@ -63,8 +60,7 @@ TEST(BoothTicker, JoinsPhrasesWithSixTabs)
 // a speed of 0 or less, or none, runs at the default instead of dividing by it.
 TEST(BoothTicker, PassDurationFollowsWidthsAndSpeed)
 {
-    VirtualClock clock;
-    ScopedScheduler scheduler(clock);
+    vx::test::ScopedVirtualClock clock;
     struct Case {
         double speed;
         int duration;
@@ -88,8 +84,7 @@ TEST(BoothTicker, PassDurationFollowsWidthsAndSpeed)
 // A start asked for before any text waits until the movement is computed, then plays.
 TEST(BoothTicker, StartBeforeTextWaitsUntilPrepared)
 {
-    VirtualClock clock;
-    ScopedScheduler scheduler(clock);
+    vx::test::ScopedVirtualClock clock;
     BoothTicker ticker;
     ticker.resize(400, 40);
     ticker.setSpeed(2);
@@ -111,8 +106,7 @@ TEST(BoothTicker, StartBeforeTextWaitsUntilPrepared)
 // An empty text still travels across the ticker's width; a bad colour keeps the default.
 TEST(BoothTicker, EmptyTextAndBadColourStaySound)
 {
-    VirtualClock clock;
-    ScopedScheduler scheduler(clock);
+    vx::test::ScopedVirtualClock clock;
     BoothTicker ticker;
     ticker.resize(300, 40);
     ticker.initialize();
