@@ -264,6 +264,17 @@ void Walk::ignoreMovingPictures()
     }
 }
 
+bool Walk::waitForFades()
+{
+    const auto fading = [&] {
+        if (fadingPart(&_driver.client()))
+            return true;
+        const QList<QWidget*> windows = _driver.windows();
+        return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget* w) { return fadingPart(w); });
+    };
+    return _driver.waitUntil([&] { return !fading(); }, FADE_BOUND_MS);
+}
+
 void Walk::arrive(const QString& screen, const QString& control, bool atLocation)
 {
     setStep(screen, control);
@@ -274,13 +285,7 @@ void Walk::arrive(const QString& screen, const QString& control, bool atLocation
     checkPlaceholder(screen, control);
     // A fade a press began (a kiosk sliding in, then fading in) draws its
     // texts pale until it ends: the screen is read once it has.
-    const auto fading = [&] {
-        if (fadingPart(&_driver.client()))
-            return true;
-        const QList<QWidget*> windows = _driver.windows();
-        return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget* w) { return fadingPart(w); });
-    };
-    if (!_driver.waitUntil([&] { return !fading(); }, FADE_BOUND_MS) && qEnvironmentVariableIsSet("VX_WALK_DEBUG"))
+    if (!waitForFades() && qEnvironmentVariableIsSet("VX_WALK_DEBUG"))
         _report.note(QStringLiteral("%1: a part stays transparent past %2 ms").arg(screen).arg(FADE_BOUND_MS));
     const QImage picture = _driver.look(screen);
     const QList<Control> all = _driver.controls(nullptr, true);
@@ -791,6 +796,9 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         const bool menuBefore = menuOpen();
         const QSet<QString> keysBefore = shownKeys();
 
+        // Some controls wait out a fade of their own (a carousel's arrows
+        // ignore presses while it turns): a person presses once it stands.
+        waitForFades();
         QString effect = pressWatched(screen, *now);
         if (effect.isEmpty() && shownKeys() != keysBefore)
             effect = QStringLiteral("controls came or went");

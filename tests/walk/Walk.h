@@ -117,6 +117,8 @@ private:
     // Whether the location open now is the one of the key.
     bool isAt(const QString& pk) const;
     bool menuOpen() const;
+    // Until no shown part is drawn through a fade, within FADE_BOUND_MS.
+    bool waitForFades();
     QString nameOf(const QString& pk) const;
     bool skipped(const Control& control) const;
     // Whether this part walks the location.
