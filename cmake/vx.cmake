@@ -195,3 +195,18 @@ function(vx_icons target name)
   endforeach()
   qt_add_resources(${target} ${name} PREFIX / BASE ${PROJECT_SOURCE_DIR} FILES ${files})
 endfunction()
+
+# vx_python_tests(check ...): each check's own unittest (test_<check>.py
+# beside it) as the test <check>_test, run where the file lies.
+function(vx_python_tests)
+  if(NOT VX_BUILD_TESTS)
+    return()
+  endif()
+  find_package(Python3 3.11 REQUIRED COMPONENTS Interpreter)
+  foreach(check ${ARGN})
+    add_test(NAME ${check}_test
+      COMMAND ${Python3_EXECUTABLE} -m unittest -q test_${check}
+      WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+    set_tests_properties(${check}_test PROPERTIES ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")
+  endforeach()
+endfunction()

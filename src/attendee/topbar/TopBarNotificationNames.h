@@ -4,6 +4,8 @@
 #include "attendee/briefcase/BriefcaseNotificationNames.h"
 #include "attendee/monitoring/MonitoringNotificationNames.h"
 #include "attendee/networking/NetworkingNotificationNames.h"
+#include "attendee/searchUserSuggestions/SearchUserSuggestionsNotificationNames.h"
+#include "attendee/whatsNew/WhatsNewNotificationNames.h"
 #include "common/helpScreen/HelpScreenNotificationNames.h"
 #include "common/profile/ProfileNotificationNames.h"
 
@@ -33,16 +35,15 @@ struct TopBarFeatureRequests {
     static inline const QString& SHOW_MONITORING_POPUP = monitoring::MonitoringNotificationNames::SHOW_MONITORING_POPUP;
     // Body: QList<HelpScreenItemData>.
     static inline const QString& SHOW_HELP_SCREEN = common::helpScreen::HelpScreenNotificationNames::SHOW_HELP_SCREEN;
-    // The people type-ahead's names are their own names, without a class postfix.
-    static inline const QString CLOSE_USER_SEARCH_SUGGESTIONS = QStringLiteral("CLOSE_USER_SEARCH_SUGGESTIONS");
+    static inline const QString& CLOSE_USER_SEARCH_SUGGESTIONS =
+        searchUserSuggestions::SearchUserSuggestionsNotificationNames::CLOSE_USER_SEARCH_SUGGESTIONS;
     // Body: the search text (QString).
     static inline const QString& SEARCH_VISITORS = networking::NetworkingNotificationNames::SEARCH_VISITORS;
     // Body: the search text (QString).
     static inline const QString SHOW_SEARCH_CONTENT_WINDOW = QStringLiteral(
         "show_search_content_window_com.kestrova.attendee.searchContent.SearchContentAttendeeNotificationNames");
     // Body: a display name, or "" to look it up.
-    static inline const QString SHOW_WHATS_NEW_WINDOW =
-        QStringLiteral("show_whats_new_window_com.kestrova.attendee.whatsNew.WhatsNewNotificationNames");
+    static inline const QString& SHOW_WHATS_NEW_WINDOW = whatsNew::WhatsNewNotificationNames::SHOW_WHATS_NEW_WINDOW;
     // Body: true; sent by the confirmation of a logout.
     static inline const QString USER_LOGOUT =
         QStringLiteral("user_logout_com.kestrova.webcast.KestrovaWebcastNotificationNames");

@@ -213,12 +213,3 @@ TEST_F(WhiteBoardAttendeeTest, CommandMakesAndRemovesTheMediator)
 
 } // namespace
 } // namespace vx::attendee::whiteboard::test
-
-// The webcast core sends the board's cue points and seeks under the board's own names.
-TEST(WhiteBoardNames, TheWebcastCoreUsesTheBoardsNames)
-{
-    using vx::attendee::webcast::WebcastPeerNames;
-    using vx::common::whiteBoard::WhiteBoardNotificationNames;
-    EXPECT_EQ(WebcastPeerNames::WHITE_BOARD_CUE_POINT, WhiteBoardNotificationNames::CUE_POINT);
-    EXPECT_EQ(WebcastPeerNames::CLEAR_DUE_TO_SEEK, WhiteBoardNotificationNames::CLEAR_DUE_TO_SEEK);
-}

@@ -46,7 +46,7 @@ public:
         QStringLiteral("chat_messages_received" VX_CHAT_PRODUCER_POSTFIX);
     // The same value as CHAT_MESSAGES_RECEIVED, sent without the key. Body:
     // NewMessagesAddedPayload.
-    static inline const QString NEW_MESSAGES_ADDED = QStringLiteral("chat_messages_received" VX_CHAT_PRODUCER_POSTFIX);
+    static inline const QString& NEW_MESSAGES_ADDED = CHAT_MESSAGES_RECEIVED;
     // Body: QList<common::chat::ChatTypingStatus>, everybody else who types.
     static inline const QString CHAT_TYPING_STATUS_RECEIVED =
         QStringLiteral("chat_typing_status_received" VX_CHAT_PRODUCER_POSTFIX);

@@ -1,3 +1,4 @@
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
 #include "attendee/briefcase/control/BriefcaseAttendeeCommand.h"
 
 #include "attendee/briefcase/BriefcaseNotificationNames.h"
@@ -31,7 +32,7 @@ using infra::InfraModelProxiesNames;
 
 namespace {
 
-const QString REHEARSAL_VISITOR = QStringLiteral("REHEARSAL_VISITOR");
+const QString& REHEARSAL_VISITOR = flashproxy::SessionRoleConstants::REHEARSAL_VISITOR;
 
 } // namespace
 

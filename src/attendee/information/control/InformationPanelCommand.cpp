@@ -1,5 +1,6 @@
 #include "attendee/information/control/InformationPanelCommand.h"
 
+#include "attendee/booth/BoothNotificationNames.h"
 #include "attendee/information/InformationPanelNotificationNames.h"
 #include "attendee/information/control/payloads/ShowInformationPanelNotificationPayload.h"
 #include "attendee/information/model/InformationPanelListRecords.h"
@@ -10,6 +11,7 @@
 #include "attendee/information/view/wrappers/BoothInformationPanelWrapper.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/features/FeatureCommands.h"
+#include "attendee/resourceJobCenter/ResourceJobCenterNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
@@ -48,11 +50,9 @@ void registerMissing(platform::mvc::Facade& facade, const QString& name)
 
 const QStringList& InformationPanelCommand::startUpNotifications()
 {
-    // The booth's names join their package without the "_" (the booth's own
-    // names header gives the same values).
     static const QStringList names{
-        QStringLiteral("start_up_boothcom.kestrova.attendee.booth.BoothNotificationNames"),
-        QStringLiteral("start_up_com.kestrova.attendee.resourceJobCenter.ResourceJobCenterNotificationNames"),
+        booth::BoothNotificationNames::START_UP_BOOTH,
+        resourceJobCenter::ResourceJobCenterNotificationNames::START_UP,
         QStringLiteral("start_up_com.kestrova.attendee.searchContent.SearchContentAttendeeNotificationNames"),
     };
     return names;

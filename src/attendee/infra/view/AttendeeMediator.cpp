@@ -1,3 +1,4 @@
+#include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/infra/view/AttendeeMediator.h"
 
 #include "attendee/infra/AttendeeNotificationNames.h"
@@ -27,9 +28,7 @@ using Names = AttendeeNotificationNames;
 
 namespace {
 
-// The webcast's own name (KestrovaWebcastNotificationNames), written out:
-// this library does not link the webcast's data.
-const QString FULLSCREEN = QStringLiteral("fullscreen_com.kestrova.webcast.bootstrap.KestrovaWebcastNotificationNames");
+const QString& FULLSCREEN = webcast::KestrovaWebcastNotificationNames::FULLSCREEN;
 
 } // namespace
 

@@ -47,6 +47,9 @@ public:
     static inline const QString CLOSE_CLICKED = QStringLiteral("closeButtonClicked");
     static inline const QString NEXT_ACTIVITY_CLICKED = QStringLiteral("nextActivityButtonClicked");
     static inline const QString FULL_WINDOW = QStringLiteral("FULL_WINDOW");
+    static inline const QString FULLSCREEN_ON = QStringLiteral("FULLSCREEN_ON");
+    static inline const QString FULLSCREEN_OFF = QStringLiteral("FULLSCREEN_OFF");
+    static inline const QString PROMOTION_ENABLED = QStringLiteral("PROMOTION_ENABLED");
 
     virtual ~KestrovaWebcastMainI() = default;
 

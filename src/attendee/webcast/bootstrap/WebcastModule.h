@@ -24,9 +24,9 @@ public:
     static inline const QString NAME = QStringLiteral("WebcastModule");
     static inline const QString NORMAL = QStringLiteral("Normal");
     static inline const QString FULLSCREEN = QStringLiteral("Fullscreen");
-    static inline const QString FULLSCREEN_ON = QStringLiteral("FULLSCREEN_ON");
-    static inline const QString FULLSCREEN_OFF = QStringLiteral("FULLSCREEN_OFF");
-    static inline const QString PROMOTION_ENABLED = QStringLiteral("PROMOTION_ENABLED");
+    static inline const QString& FULLSCREEN_ON = KestrovaWebcastMainI::FULLSCREEN_ON;
+    static inline const QString& FULLSCREEN_OFF = KestrovaWebcastMainI::FULLSCREEN_OFF;
+    static inline const QString& PROMOTION_ENABLED = KestrovaWebcastMainI::PROMOTION_ENABLED;
 
     explicit WebcastModule(QWidget* parent = nullptr);
     ~WebcastModule() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/infra/model/InfraModelProxiesNames.h"
 #include "attendee/yammer/model/interfaces/YammerProxyI.h"
 #include "common/infra/model/proxies/BaseProxy.h"
 #include "common/infra/utils/UrlTunnelRequest.h"
@@ -23,7 +24,7 @@ namespace vx::attendee::yammer {
 class YammerProxy : public infra::BaseProxy, public YammerProxyI {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.yammer.model.YammerProxy")
 public:
-    static inline const QString NAME = QStringLiteral("com.kestrova.attendee.yammer.model.interfaces.YammerProxyI");
+    static inline const QString& NAME = infra::InfraModelProxiesNames::YAMMER_PROXY;
     static constexpr int POLL_INTERVAL_MS = 60'000;
     static constexpr int FAILURES_TO_STOP = 3;
     static inline const QString CONNECTED = QStringLiteral("CONNECTED");

@@ -122,7 +122,6 @@ TEST_F(StageWebViewTest, NamesAreThePanelsOwn)
     EXPECT_EQ(Names::SHOW_WEB_VIEW, QStringLiteral("SHOW_WEB_VIEWcom.kestrova.common.mobileStageWebView"));
     EXPECT_EQ(Names::HIDE_WEB_VIEW, QStringLiteral("HIDE_WEB_VIEWcom.kestrova.common.mobileStageWebView"));
     EXPECT_EQ(Names::SHOW_SURVEY, QStringLiteral("SHOW_SURVEYcom.kestrova.common.mobileStageWebView"));
-    EXPECT_EQ(attendee::webcast::WebcastPeerNames::SHOW_WEB_VIEW, Names::SHOW_WEB_VIEW);
     EXPECT_EQ(mediator->getMediatorName(), MobileStageWebViewMediator::NAME + QStringLiteral("GLOBAL_PK"));
     EXPECT_TRUE(facade->hasProxy(infra::InfraModelProxiesNames::CACHED_GET_FILE_PROXY));
 }

@@ -265,13 +265,3 @@ TEST_F(PollsTest, PhoneViewsAndTitles)
 
 } // namespace
 } // namespace vx::common::poll::test
-
-// The webcast core opens, shows and closes polls under the polls' own names.
-TEST(PollsNames, TheWebcastCoreUsesThePollsNames)
-{
-    using vx::attendee::webcast::WebcastPeerNames;
-    using vx::common::poll::PollsNotificationNames;
-    EXPECT_EQ(WebcastPeerNames::SHOW_POLL, PollsNotificationNames::SHOW_POLL);
-    EXPECT_EQ(WebcastPeerNames::SHOW_RESULTS, PollsNotificationNames::SHOW_RESULTS);
-    EXPECT_EQ(WebcastPeerNames::CLOSE_POLL, PollsNotificationNames::CLOSE_POLL);
-}

@@ -161,12 +161,10 @@ TEST_F(StageWebViewTest, InstallConnectsTheWebcast)
     WebcastViewFactories::instance().desktopSharingPopup = {};
 }
 
-// The names the webcast core sends are the viewer's own.
-TEST(DesktopSharingNames, WebcastSendsTheViewersNames)
+// The viewer registers under the name the webcast core looks it up by.
+TEST(DesktopSharingNames, TheViewerIsFoundByTheWebcastsName)
 {
     using namespace attendee::webcast;
-    EXPECT_EQ(WebcastPeerNames::SHOW_OLV_POPUP, MobileOLVDesktopSharingNotificationNames::SHOW_OLV_POPUP);
-    EXPECT_EQ(WebcastPeerNames::HIDE_OLV_POPUP, MobileOLVDesktopSharingNotificationNames::HIDE_OLV_POPUP);
     EXPECT_EQ(KestrovaWebcastMediatorNames::MOBILE_OLV_DESKTOP_SHARING_MEDIATOR, MobileOLVDesktopSharingMediator::NAME);
 }
 

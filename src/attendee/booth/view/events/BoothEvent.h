@@ -5,17 +5,14 @@
 
 #include <memory>
 
-// The suffix names a class path that is not this event's own; it is kept as it travels.
-#define VX_BOOTH_EVENT_POSTFIX "_com.kestrova.attendee.booth.view.events.BoothMouseEvent"
-
 namespace vx::attendee::booth {
 
 // A tap on (or the pointer over) one stand entry, carrying the entry.
 class BoothEvent : public platform::ui::Event {
 public:
-    static inline const QString ROLL_OVER = QStringLiteral("roll_over" VX_BOOTH_EVENT_POSTFIX);
-    static inline const QString ROLL_OUT = QStringLiteral("roll_out" VX_BOOTH_EVENT_POSTFIX);
-    static inline const QString CLICK = QStringLiteral("click" VX_BOOTH_EVENT_POSTFIX);
+    static inline const QString& ROLL_OVER = BoothMouseEventNames::ROLL_OVER;
+    static inline const QString& ROLL_OUT = BoothMouseEventNames::ROLL_OUT;
+    static inline const QString& CLICK = BoothMouseEventNames::CLICK;
 
     BoothEvent(const QString& type, std::shared_ptr<const BoothMenuButtonData> entry, bool bubbles = false,
                bool cancelable = false)

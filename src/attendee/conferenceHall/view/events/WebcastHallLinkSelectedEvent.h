@@ -10,6 +10,12 @@ struct WebcastHallLinkFDTO;
 
 namespace vx::attendee::conferenceHall {
 
+// What a webcast row raises besides its selection, on both devices' rows.
+struct WebcastRowEvents {
+    // A tap on the row's viewed indicator; bubbles.
+    static inline const QString VISITED_CHECKBOX_CLICKED = QStringLiteral("VISITED_CHECKBOX_CLICKED");
+};
+
 // A row asks to open its webcast.
 class WebcastHallLinkSelectedEvent : public platform::ui::Event {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/conferenceHall/view/events/WebcastHallLinkSelectedEvent.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Label.h"
@@ -49,7 +50,7 @@ public:
     static inline const QString SHOW_REMIND_ME = QStringLiteral("SHOW_REMIND_ME");
     static inline const QString SHOW_SIGNUP = QStringLiteral("SHOW_SIGNUP");
     static inline const QString SHOW_MORE_DETAILS = QStringLiteral("SHOW_MORE_DETAILS");
-    static inline const QString VISITED_CHECKBOX_CLICKED = QStringLiteral("VISITED_CHECKBOX_CLICKED");
+    static inline const QString& VISITED_CHECKBOX_CLICKED = WebcastRowEvents::VISITED_CHECKBOX_CLICKED;
     static inline const QString SHOW_PODCAST = QStringLiteral("show_podcast");
     static inline const quint32 COLOR_ON_DEMAND = infra::attendeePalette().webcastOnDemand.rgb() & RGB_MASK;
     static inline const quint32 COLOR_LIVE = infra::attendeePalette().liveStatus.rgb() & RGB_MASK;

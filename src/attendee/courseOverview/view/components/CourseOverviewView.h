@@ -1,5 +1,6 @@
 #pragma once
 
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Label.h"
 
@@ -116,7 +117,7 @@ private:
     void recomputeEnabled();
 
     const CourseOverviewViewStyle& _st;
-    QString _courseState = QStringLiteral("NOT_STARTED");
+    QString _courseState = flashproxy::StudentCourseStateConstants::NOT_STARTED;
     QString _pageState;
     bool _isCourseAvailable = true;
     int _selected = 0;

@@ -457,7 +457,8 @@ void CourseOverviewModuleMediator::applyCourseState(const State& state)
     page->updateCertificateTabName(state->completionState == QLatin1String("NO_CREDIT_TYPES"));
     const QString previous = page->courseState();
     page->detailsView()->isEnrolled = state->enrolledToCourse;
-    const QString now = state->studentCourseState.isEmpty() ? QStringLiteral("NOT_STARTED") : state->studentCourseState;
+    const QString now = state->studentCourseState.isEmpty() ? flashproxy::StudentCourseStateConstants::NOT_STARTED
+                                                          : state->studentCourseState;
     page->setCourseState(now);
     CourseOverviewActivitiesView* activities = page->activitiesView();
     const Node root = activities->root();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/view/components/BoothMenuButtonData.h"
 #include "attendee/information/model/InformationPanelTreeDataObject.h"
 #include "attendee/infra/model/ContentListRecords.h"
 #include "attendee/information/view/components/InformationPanelStyle.h"
@@ -134,8 +135,7 @@ public:
 #undef VX_INFORMATION_PANEL_CLASS
     // The booth's stand event for a chosen communication entry (bubbling;
     // data: std::shared_ptr<const BoothMenuButtonData>).
-    static inline const QString BOOTH_EVENT_CLICK =
-        QStringLiteral("click_com.kestrova.attendee.booth.view.events.BoothMouseEvent");
+    static inline const QString& BOOTH_EVENT_CLICK = BoothMouseEventNames::CLICK;
     // The communication menu's width in design pixels.
     static constexpr int COMMUNICATION_PAANEL_WIDTH = 175;
 

@@ -20,4 +20,13 @@ struct BoothMenuButtonData {
     std::optional<Children> childrenData; // present (even empty): the action opens a sub-menu
 };
 
+// The stand's mouse events on an entry, which the booth and the information
+// panel's communication menu both raise. The suffix names a class path that
+// is not the event's own; it is kept as it travels.
+struct BoothMouseEventNames {
+    static inline const QString ROLL_OVER = QStringLiteral("roll_over_com.kestrova.attendee.booth.view.events.BoothMouseEvent");
+    static inline const QString ROLL_OUT = QStringLiteral("roll_out_com.kestrova.attendee.booth.view.events.BoothMouseEvent");
+    static inline const QString CLICK = QStringLiteral("click_com.kestrova.attendee.booth.view.events.BoothMouseEvent");
+};
+
 } // namespace vx::attendee

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/speakerView/view/events/SpeakerClickEvent.h"
 #include "attendee/infra/view/components/AttendeeWidgetsStyle.h"
 #include "common/infra/view/popup/PopableInterfaces.h"
 #include "common/infra/view/style/AttendeePalette.h"
@@ -32,7 +33,7 @@ public:
     static inline const QString PLAY_WEBCAST = QStringLiteral("PLAY_WEBCAST");
     static inline const QString COLOR_LIVE = QStringLiteral("0x") + infra::attendeePalette().liveStatus.name().mid(1);
     // A tap on a speaker card; bubbles, the body is the card's speaker.
-    static inline const QString SPEAKER_CLICKED = QStringLiteral("SPEAKER_CLICKED");
+    static inline const QString& SPEAKER_CLICKED = speakerView::SpeakerClickEvent::SPEAKER_CLICKED;
 
     explicit WebcastMoreDetails(QWidget* parent = nullptr,
                                 const WebcastMoreDetailsStyle& style = WebcastMoreDetailsStyle::standard());

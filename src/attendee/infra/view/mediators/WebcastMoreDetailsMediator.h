@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/speakerView/SpeakerNotificationNames.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "proxy/flashproxy/features/event/pub/handlers/EventServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/webcastsummary/pub/handlers/WebcastSummaryServiceInterfaceHandlers.h"
@@ -20,8 +21,8 @@ class WebcastMoreDetailsMediator : public MainApplicationProxyUsingMediator,
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     // The speaker popup's notifications.
-    static inline const QString SHOW_SPEAKER = QStringLiteral("SHOW_SPEAKER");
-    static inline const QString CLOSE_SPEAKER = QStringLiteral("CLOSE_SPEAKER");
+    static inline const QString& SHOW_SPEAKER = speakerView::SpeakerNotificationNames::SHOW_SPEAKER;
+    static inline const QString& CLOSE_SPEAKER = speakerView::SpeakerNotificationNames::CLOSE_SPEAKER;
 
     using Webcast = std::shared_ptr<flashproxy::webcastsummary::WebcastHallLinkFDTO>;
 

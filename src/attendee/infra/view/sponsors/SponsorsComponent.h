@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/view/components/SponsorClickedEvent.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Event.h"
 
@@ -33,16 +34,6 @@ struct SponsorsComponentConstants {
 
 using SponsorPtr = std::shared_ptr<flashproxy::location::SponsorFDTO>;
 
-// A pressed sponsor tile; bubbles.
-class SponsorClickedEvent : public platform::ui::Event {
-public:
-    static inline const QString SPONSOR_CLICKED = QStringLiteral("SPONSOR_CLICKED");
-    explicit SponsorClickedEvent(SponsorPtr sponsor, bool bubbles = true)
-        : Event(SPONSOR_CLICKED, bubbles), sponsor(std::move(sponsor))
-    {
-    }
-    SponsorPtr sponsor;
-};
 
 // One sponsor's logo, with the package caption row when the strip shows it.
 class SponsorTile : public platform::ui::Component {

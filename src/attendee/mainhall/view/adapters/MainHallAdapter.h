@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/view/components/MediaWallComponent.h"
 #include "attendee/infra/view/templates/BaseAdapter.h"
 
 #include <QPointF>
@@ -46,7 +47,7 @@ class MainHallAdapter : public BaseAdapter, public MainHallAdapterI {
     Q_OBJECT
 public:
     // The greeting's play request, as the player controls name it.
-    static inline const QString PLAY = QStringLiteral("play_com.kestrova.attendee.infra.view.components.player.events");
+    static inline const QString& PLAY = MediaWallComponent::PLAY;
 
     explicit MainHallAdapter(TemplateLayer* templateLayer, QObject* parent = nullptr);
     ~MainHallAdapter() override;

@@ -1,3 +1,4 @@
+#include "attendee/searchUserSuggestions/SearchUserSuggestionsNotificationNames.h"
 #include "attendee/networking/view/mediators/NetworkingViewMediator.h"
 
 #include "attendee/infra/AttendeeNotificationNames.h"
@@ -52,7 +53,8 @@ using Share = ShareEventConstants;
 namespace {
 
 // The people type-ahead's own name.
-const QString CLOSE_USER_SEARCH_SUGGESTIONS = QStringLiteral("CLOSE_USER_SEARCH_SUGGESTIONS");
+const QString& CLOSE_USER_SEARCH_SUGGESTIONS =
+    searchUserSuggestions::SearchUserSuggestionsNotificationNames::CLOSE_USER_SEARCH_SUGGESTIONS;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/whatsNew/WhatsNewNotificationNames.h"
 #include "attendee/nowLive/model/interfaces/NowLiveAttendeeProxyI.h"
 #include "common/infra/view/popup/BaseMediator.h"
 
@@ -27,8 +28,7 @@ class NowLiveAttendeeViewMediator : public infra::BaseMediator {
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     // The what's-new feature's request; body: a display name, or empty to look it up.
-    static inline const QString SHOW_WHATS_NEW_WINDOW =
-        QStringLiteral("show_whats_new_window_com.kestrova.attendee.whatsNew.WhatsNewNotificationNames");
+    static inline const QString& SHOW_WHATS_NEW_WINDOW = whatsNew::WhatsNewNotificationNames::SHOW_WHATS_NEW_WINDOW;
 
     NowLiveAttendeeViewMediator(infra::EntityPK pk, QWidget* view, QWidget* container, bool isPopup,
                                 bool isWhatsNewEnabled);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "attendee/files/FilesNotificationNames.h"
+#include "attendee/courseOverview/CourseOverviewNotificationNames.h"
 #include "platform/ui/Event.h"
 
 #include <QString>
@@ -79,13 +81,11 @@ public:
     double _volume; // 0 silent to 1 full
 };
 
-// Names of neighbours the control bar sends to, written as those features
-// spell them.
+// Names of neighbours the control bar sends to, their owners' own.
 class ControlBarPeerNames {
 public:
-    static inline const QString SHOW_FILES = QStringLiteral("showFilescom.kestrova.webcast.files.FilesNotificationNames");
-    static inline const QString COURSE_STATE_CHANGED =
-        QStringLiteral("course_state_changed_com.kestrova.attendee.courseOverview.CourseOverviewNotificationNames");
+    static inline const QString& SHOW_FILES = files::FilesNotificationNames::SHOW_FILES;
+    static inline const QString& COURSE_STATE_CHANGED = courseOverview::CourseOverviewNotificationNames::COURSE_STATE_CHANGED;
 };
 
 } // namespace vx::attendee::webcast

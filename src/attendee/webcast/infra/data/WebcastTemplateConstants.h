@@ -52,10 +52,6 @@ public:
       QStringLiteral("assets/attendee/webcast/infra/kontiki.png");
   static inline const QString OCTOSHAPE =
       QStringLiteral("assets/attendee/webcast/infra/Octoshape.png");
-
-  // The type of the event by which the main view asks its module for full
-  // window.
-  static inline const QString FULL_WINDOW = QStringLiteral("FULL_WINDOW");
 };
 
 } // namespace vx::attendee::webcast

@@ -2,8 +2,14 @@
 
 #include "attendee/webcast/infra/data/SlidePayloads.h"
 #include "attendee/webcast/infra/data/WebcastSidePanelNotificationNames.h"
+#include "attendee/files/FilesNotificationNames.h"
 #include "attendee/yammer/YammerNotificationNames.h"
+#include "common/luckyDraw/LuckyDrawPresentationNotificationNames.h"
+#include "common/mobileStageWebView/MobileStageWebviewNotificationNames.h"
+#include "common/poll/PollsNotificationNames.h"
 #include "common/twitter/TwitterNotificationNames.h"
+#include "common/whiteBoard/WhiteBoardNotificationNames.h"
+#include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopSharingNotificationNames.h"
 
 #include <QString>
 
@@ -13,8 +19,7 @@ namespace vx::attendee::webcast {
 
 // What the webcast core sends to the neighbours that are built beside it (the
 // slides pane, control bar, whiteboard, polls, social panels and lucky-draw
-// presentation). Names whose owners sit below the model are theirs; the others
-// repeat their owners' values, which the owners' tests hold equal.
+// presentation). Each name is its owner's.
 class WebcastPeerNames {
 public:
     // Control bar.
@@ -31,25 +36,23 @@ public:
     static inline const QString& LOAD_SLIDE = WebcastSlidesNotificationNames::LOAD_SLIDE;
     static inline const QString& FIRST_SLIDE_LOADED = WebcastSlidesNotificationNames::FIRST_SLIDE_LOADED;
     // Whiteboard: CUE_POINT carries a WhiteBoardFDTO.
-    static inline const QString WHITE_BOARD_CUE_POINT =
-        QStringLiteral("cue_point_com.kestrova.common.whiteBoard.WhiteBoardNotificationNames");
-    static inline const QString CLEAR_DUE_TO_SEEK =
-        QStringLiteral("clear_due_to_seek_com.kestrova.common.whiteBoard.WhiteBoardNotificationNames");
+    static inline const QString& WHITE_BOARD_CUE_POINT = common::whiteBoard::WhiteBoardNotificationNames::CUE_POINT;
+    static inline const QString& CLEAR_DUE_TO_SEEK = common::whiteBoard::WhiteBoardNotificationNames::CLEAR_DUE_TO_SEEK;
     // Polls (bare names).
-    static inline const QString SHOW_POLL = QStringLiteral("SHOW_POLL");
-    static inline const QString SHOW_RESULTS = QStringLiteral("SHOW_RESULTS");
-    static inline const QString CLOSE_POLL = QStringLiteral("CLOSE_POLL");
-    // Documents: a rated FileFDTO (no "_" before the class, as the feature writes it).
-    static inline const QString FILE_RATING_UPDATED = QStringLiteral("fileRatingUpdatedcom.kestrova.webcast.files.FilesNotificationNames");
+    static inline const QString& SHOW_POLL = common::poll::PollsNotificationNames::SHOW_POLL;
+    static inline const QString& SHOW_RESULTS = common::poll::PollsNotificationNames::SHOW_RESULTS;
+    static inline const QString& CLOSE_POLL = common::poll::PollsNotificationNames::CLOSE_POLL;
+    // Documents: a rated FileFDTO.
+    static inline const QString& FILE_RATING_UPDATED = files::FilesNotificationNames::FILE_RATING_UPDATED;
     // Desktop-sharing viewer popup; carries the viewer address.
-    static inline const QString SHOW_OLV_POPUP = QStringLiteral("SHOW_OLV_POPUP_com.kestrova.mobile.infra.MobileOLVDesktopSharingNotificationNames");
+    static inline const QString& SHOW_OLV_POPUP = mobile::MobileOLVDesktopSharingNotificationNames::SHOW_OLV_POPUP;
     // Closes it; no body.
-    static inline const QString HIDE_OLV_POPUP = QStringLiteral("HIDE_OLV_POPUP_com.kestrova.mobile.infra.MobileOLVDesktopSharingNotificationNames");
+    static inline const QString& HIDE_OLV_POPUP = mobile::MobileOLVDesktopSharingNotificationNames::HIDE_OLV_POPUP;
     // In-app web view; carries the address.
-    static inline const QString SHOW_WEB_VIEW = QStringLiteral("SHOW_WEB_VIEWcom.kestrova.common.mobileStageWebView");
+    static inline const QString& SHOW_WEB_VIEW = common::mobileStageWebView::MobileStageWebviewNotificationNames::SHOW_WEB_VIEW;
     // Lucky-draw presentation; carries a LuckyDrawPresentationPayload.
-    static inline const QString UPDATE_LUCKY_DRAW_PRESENTATION =
-        QStringLiteral("update_lucky_draw_presentation_com.kestrova.common.luckyDraw.LuckyDrawNotificationNames");
+    static inline const QString& UPDATE_LUCKY_DRAW_PRESENTATION =
+        common::luckyDraw::LuckyDrawPresentationNotificationNames::UPDATE_LUCKY_DRAW_PRESENTATION;
 };
 
 // Body of UPDATE_LUCKY_DRAW_PRESENTATION.

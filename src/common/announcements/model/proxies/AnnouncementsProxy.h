@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/announcements/AnnouncementNotificationNames.h"
 #include "common/infra/model/proxies/BaseProxy.h"
 
@@ -24,8 +25,7 @@ public:
 class AnnouncementsProxy : public infra::BaseProxy, public AnnouncementsProxyI {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.announcements.model.proxies.AnnouncementsProxy")
 public:
-    static inline const QString NAME =
-        QStringLiteral("com.kestrova.attendee.announcements.model.proxies.AnnouncementsProxyI");
+    static inline const QString& NAME = infra::InfraModelProxiesNames::ANNOUNCEMENTS_PROXY;
 
     AnnouncementsProxy();
     ~AnnouncementsProxy() override;

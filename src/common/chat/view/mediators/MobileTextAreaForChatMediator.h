@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/AttendeeNotificationNames.h"
 #include "common/chat/view/components/MobileTextAreaForChat.h"
 #include "common/infra/view/popup/PopupMediator.h"
 
@@ -16,8 +17,7 @@ class MobileTextAreaForChatMediator
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     // The attendee's location change, as the navigation names it.
-    static inline const QString CHANGE_LOCATION =
-        QStringLiteral("change_location_com.kestrova.attendee.infra.AttendeeNotificationNames");
+    static inline const QString& CHANGE_LOCATION = attendee::AttendeeNotificationNames::CHANGE_LOCATION;
     using PopupMediator::PopupMediator;
 
     MobileTextAreaForChat* mobileTextAreaForChat() const { return typedView(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "common/infra/view/popup/PopupMediator.h"
 #include "common/poll/view/components/PollResultsViews.h"
 #include "platform/mvc/NotificationTable.h"
@@ -16,8 +17,7 @@ class PollResultsMediator
     : public infra::PopupMediator<PollResultsMediator, BasePollResultsView, flashproxy::poll::PollQuestionFDTO> {
     VX_QUALIFIED_CLASS("com.kestrova.common.poll.view.mediators.PollResultsMediator")
 public:
-    static inline const QString NAME =
-        QStringLiteral("com.kestrova.common.poll.view.mediators.WebcastPollResultsMediator");
+    static inline const QString& NAME = infra::CommonInfraMediatorNames::WEBCAST_POLL_RESULTS_MEDIATOR;
 
     using PopupMediator::PopupMediator;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/conferenceHall/view/events/WebcastHallLinkSelectedEvent.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "mobile/phone/attendee/views/PhoneMainhallView.h"
 
@@ -22,7 +23,8 @@ namespace vx::mobile {
 class PhoneConferenceHallWebcastItemRenderer : public platform::ui::Component {
     Q_OBJECT
 public:
-    static inline const QString VISITED_CHECKBOX_CLICKED = QStringLiteral("VISITED_CHECKBOX_CLICKED");
+    static inline const QString& VISITED_CHECKBOX_CLICKED =
+        attendee::conferenceHall::WebcastRowEvents::VISITED_CHECKBOX_CLICKED;
     static inline const quint32 COLOR_ON_DEMAND = infra::attendeePalette().phoneWebcastOnDemand.rgb() & RGB_MASK;
     static inline const quint32 COLOR_LIVE = infra::attendeePalette().liveStatus.rgb() & RGB_MASK;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/booth/view/mediators/BoothMediatorA.h"
 #include "attendee/infra/view/mediators/LocationModuleMediator.h"
 #include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
@@ -17,8 +18,7 @@ class BoothFullyCustomizedModuleMediator
       public flashproxy::location::GoToBoothHandlerInterface {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.booth.view.mediators.BoothFullyCustomizedModuleMediator")
 public:
-    static inline const QString NAME =
-        QStringLiteral("com.kestrova.attendee.booth.view.mediators.BoothFullyCustomizedModuleMediator");
+    static inline const QString& NAME = AttendeeMediatorNames::BOOTH_FULLY_CUSTOMIZED_MODULE_MEDIATOR;
 
     using LocationModuleMediator::LocationModuleMediator;
     ~BoothFullyCustomizedModuleMediator() override;

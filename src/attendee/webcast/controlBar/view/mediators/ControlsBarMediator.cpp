@@ -1,3 +1,4 @@
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
 #include "attendee/webcast/controlBar/view/mediators/ControlsBarMediator.h"
 
 #include "attendee/infra/AttendeeNotificationNames.h"
@@ -60,7 +61,7 @@ const QString DISABLED_QNA = QStringLiteral("DISABLED");
 const QString PASS = QStringLiteral("PASS");
 const QString STARTED = QStringLiteral("STARTED");
 const QString RECORDING = QStringLiteral("RECORDING");
-const QString REHEARSAL_VISITOR = QStringLiteral("REHEARSAL_VISITOR");
+const QString& REHEARSAL_VISITOR = flashproxy::SessionRoleConstants::REHEARSAL_VISITOR;
 const QString NONE_SUBTITLES = QStringLiteral("NONE");
 
 QString tr(const QString& key, const QString& text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/view/components/WebcastScreenStyle.h"
 #include "platform/ui/Component.h"
 
@@ -11,7 +12,7 @@ namespace vx::attendee::webcast {
 class SwitchStateButton : public platform::ui::Component {
     Q_OBJECT
 public:
-    static inline const QString USER_SWITCH = QStringLiteral("USER_SWITCH");
+    static inline const QString& USER_SWITCH = UserEvent::USER_SWITCH;
     static inline const QString VISIBLE_STATE = QStringLiteral("visibleState");
     static inline const QString HIDDEN_STATE = QStringLiteral("hiddenState");
 

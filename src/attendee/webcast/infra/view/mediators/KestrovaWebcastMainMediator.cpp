@@ -1,3 +1,4 @@
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
 #include "attendee/webcast/infra/view/mediators/KestrovaWebcastMainMediator.h"
 
 #include "attendee/courseOverview/model/interfaces/CourseDataProxyI.h"
@@ -47,7 +48,7 @@ const QString STARTED = QStringLiteral("STARTED");
 const QString ARCHIVED = QStringLiteral("ARCHIVED");
 const QString FINISHED = QStringLiteral("FINISHED");
 const QString RECORDING = QStringLiteral("RECORDING");
-const QString REHEARSAL_VISITOR = QStringLiteral("REHEARSAL_VISITOR");
+const QString& REHEARSAL_VISITOR = flashproxy::SessionRoleConstants::REHEARSAL_VISITOR;
 const double ACTIVITIES = 0;
 const double NEXT_ACTIVITY_OR_CERTIFICATE = 0.5;
 

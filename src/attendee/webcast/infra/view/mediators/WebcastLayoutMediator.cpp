@@ -365,7 +365,7 @@ void WebcastLayoutMediator::setInitialTemplate()
         view->setTemplate(_currentTemplate);
         if (!_externalLinkListened) {
             _externalLinkListened = true;
-            view->layoutComponent()->addEventListener(QStringLiteral("OPEN_EXTARNAL_LINK"), weak_from_this(),
+            view->layoutComponent()->addEventListener(ExternalWebcast::OPEN_EXTARNAL_LINK, weak_from_this(),
                                                       guarded([this](Event&) { openExternalLink(); }));
         }
         openExternalLink();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/infra/model/InfraModelProxiesNames.h"
 #include "attendee/webcast/slides/model/interfaces/SlidesGeneratorServiceInterface.h"
 #include "attendee/webcast/infra/model/interfaces/WebcastSlidesServiceInterface.h"
 #include "common/infra/model/proxies/BaseProxy.h"
@@ -19,8 +20,7 @@ class WebcastSlidesProxy : public infra::BaseProxy,
                            public SlidesGeneratorServiceInterface {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.slides.model.proxies.WebcastSlidesProxy")
 public:
-    static inline const QString NAME =
-        QStringLiteral("com.kestrova.attendee.webcast.slides.model.interfaces.WebcastSlidesServiceInterface");
+    static inline const QString& NAME = infra::InfraModelProxiesNames::WEBCAST_SLIDES_GENERATOR_PROXY;
 
     explicit WebcastSlidesProxy(std::unique_ptr<ThumbsGeneratorI> generator = nullptr);
     ~WebcastSlidesProxy() override;

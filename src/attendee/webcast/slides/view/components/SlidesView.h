@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/webcast/bootstrap/KestrovaWebcastInterface.h"
 #include "platform/ui/Component.h"
 
 #include <QPointer>
@@ -19,7 +20,7 @@ class SlidesView : public platform::ui::Component {
 public:
     static inline const QString SUFFIX = QStringLiteral("_com.kestrova.attendee.webcast.slides.view.components.SlidesView");
     static inline const QString SLIDE_LOADED = QStringLiteral("SLIDE_LOADED") + SUFFIX;
-    static inline const QString DOUBLE_TAP_SLIDES = QStringLiteral("DOUBLE_TAP_SLIDES");
+    static inline const QString& DOUBLE_TAP_SLIDES = KestrovaWebcastMainI::DOUBLE_TAP_SLIDES;
 
     explicit SlidesView(QWidget* parent = nullptr);
     ~SlidesView() override;

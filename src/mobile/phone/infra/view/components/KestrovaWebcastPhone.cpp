@@ -1,3 +1,4 @@
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
 #include "mobile/phone/infra/view/components/KestrovaWebcastPhone.h"
 
 #include "attendee/webcast/controlBar/model/RotationManager.h"
@@ -46,12 +47,12 @@ using attendee::webcast::WebcastTemplateConstants;
 
 namespace {
 
-const QString NOT_STARTED = QStringLiteral("NOT_STARTED");
-const QString STARTING_ALLOWED = QStringLiteral("STARTING_ALLOWED");
-const QString READY = QStringLiteral("READY");
-const QString STARTED = QStringLiteral("STARTED");
-const QString ARCHIVED = QStringLiteral("ARCHIVED");
-const QString FINISHED = QStringLiteral("FINISHED");
+const QString& NOT_STARTED = flashproxy::EventStatusConstants::NOT_STARTED;
+const QString& STARTING_ALLOWED = flashproxy::EventStatusConstants::STARTING_ALLOWED;
+const QString& READY = flashproxy::EventStatusConstants::READY;
+const QString& STARTED = flashproxy::EventStatusConstants::STARTED;
+const QString& ARCHIVED = flashproxy::EventStatusConstants::ARCHIVED;
+const QString& FINISHED = flashproxy::EventStatusConstants::FINISHED;
 
 // The switch button's two looks: a film frame (it offers the video) and a
 // slide (it offers the slides), on the control glow.

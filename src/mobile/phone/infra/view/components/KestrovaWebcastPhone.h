@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/bootstrap/KestrovaWebcastInterface.h"
 #include "attendee/webcast/infra/data/PhoneWebcastLayoutI.h"
 #include "platform/ui/Component.h"
@@ -53,7 +54,7 @@ class KestrovaWebcastPhone : public platform::ui::Component,
 public:
     static inline const QString PORTRAIT = QStringLiteral("portrait");
     static inline const QString LANDSCAPE = QStringLiteral("landscape");
-    static inline const QString USER_SWITCH = QStringLiteral("USER_SWITCH");
+    static inline const QString& USER_SWITCH = attendee::webcast::UserEvent::USER_SWITCH;
     // The controls hide this long after they showed.
     static constexpr int CONTROLS_DELAY_MS = 5000;
     // A press that travels this far before its release is a swipe, not a tap.

@@ -1,3 +1,4 @@
+#include "attendee/speakerView/view/events/SpeakerClickEvent.h"
 #include "attendee/webcast/infra/view/components/main/KestrovaWebcastMain.h"
 
 #include "attendee/infra/view/components/ButtonAttendee.h"
@@ -417,7 +418,7 @@ void KestrovaWebcastMain::setSpeakers(const QList<std::shared_ptr<flashproxy::ev
         QPointer<SpeakerItem> weak(card);
         card->addEventListener(QStringLiteral("click"), this, [this, weak](platform::ui::Event&) {
             if (weak)
-                dispatchEvent(QStringLiteral("SPEAKER_CLICKED"), true, weak->getRawData());
+                dispatchEvent(speakerView::SpeakerClickEvent::SPEAKER_CLICKED, true, weak->getRawData());
         });
         cards << card;
     }

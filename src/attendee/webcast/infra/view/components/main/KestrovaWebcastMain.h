@@ -41,9 +41,6 @@ class WebcastSponsorCrossFadeHorizontal;
 class KestrovaWebcastMain : public platform::ui::Component, public KestrovaWebcastMainI, public WebcastLayoutI {
     Q_OBJECT
 public:
-    static inline const QString FULLSCREEN_ON = QStringLiteral("FULLSCREEN_ON");
-    static inline const QString FULLSCREEN_OFF = QStringLiteral("FULLSCREEN_OFF");
-    static inline const QString PROMOTION_ENABLED = QStringLiteral("PROMOTION_ENABLED");
     static inline const QString LAYOUT_READY = QStringLiteral("LAYOUT_READY");
     // Raised on the view when its window has left full screen.
     static inline const QString& FULL_SCREEN_CHANGED = WebcastLayoutI::STAGE_FULL_SCREEN;
