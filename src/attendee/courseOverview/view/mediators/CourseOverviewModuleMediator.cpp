@@ -661,14 +661,7 @@ void CourseOverviewModuleMediator::launch(const QString& type, double activityId
     const auto service = f->retrieveProxyAs<Student>(flashproxy::ServiceProxiesNames::STUDENT_SERVICE_PROXY);
     if (!service)
         return;
-    const auto cached = [&](std::function<void()> call) {
-        // Remembered, so that the web view's open-in-browser can ask again.
-        if (const auto cache =
-                f->retrieveProxyAs<infra::CachedGetFileMethodProxyI>(infra::InfraModelProxiesNames::CACHED_GET_FILE_PROXY))
-            cache->cacheMethod(std::move(call));
-        else
-            call();
-    };
+    const auto cached = [&](std::function<void()> call) { infra::callCachingGetFile(*f, std::move(call)); };
     if (type == QLatin1String("DOCUMENT")) {
         const auto handler = infra::handlerOf<flashproxy::student::GotoDocumentActivityHandlerInterface>(this);
         cached([service, handler, activityId] { service->gotoDocumentActivity(handler, activityId); });
