@@ -25,21 +25,10 @@
 namespace vx::attendee::whatsNew {
 
 using infra::InfraModelProxiesNames;
+using infra::caption;
 using Names = WhatsNewNotificationNames;
 
 namespace {
-
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
-
-template <typename Proxy>
-void registerMissing(platform::mvc::Facade& facade, const QString& name)
-{
-    if (!facade.hasProxy(name))
-        facade.registerProxy(std::make_shared<Proxy>());
-}
 
 QString run(int size, const QString& html)
 {
@@ -50,16 +39,15 @@ QString run(int size, const QString& html)
 
 void WhatsNewAttendeeCommand::registerProxies()
 {
-    auto& f = *facade();
-    registerMissing<flashproxy::office::OfficeServiceProxy>(f, InfraModelProxiesNames::OFFICE_PROXY);
-    registerMissing<flashproxy::exhibition::ExhibitionServiceProxy>(f, InfraModelProxiesNames::EXHIBITION_PROXY);
-    registerMissing<flashproxy::user::UserServiceProxy>(f, InfraModelProxiesNames::USER_PROXY);
-    registerMissing<flashproxy::webcastsummary::WebcastSummaryServiceProxy>(
-        f, InfraModelProxiesNames::WEBCAST_SUMMARY_SERVICE_PROXY);
-    registerMissing<flashproxy::files::FileServiceProxy>(f, InfraModelProxiesNames::FILES_PROXY);
-    registerMissing<flashproxy::video::VideoServiceProxy>(f, InfraModelProxiesNames::VIDEO_PROXY);
-    registerMissing<flashproxy::product::ProductServiceProxy>(f, InfraModelProxiesNames::PRODUCTS_PROXY);
-    registerMissing<flashproxy::job::JobServiceProxy>(f, InfraModelProxiesNames::JOBS_PROXY);
+    registerMissingProxy<flashproxy::office::OfficeServiceProxy>(InfraModelProxiesNames::OFFICE_PROXY);
+    registerMissingProxy<flashproxy::exhibition::ExhibitionServiceProxy>(InfraModelProxiesNames::EXHIBITION_PROXY);
+    registerMissingProxy<flashproxy::user::UserServiceProxy>(InfraModelProxiesNames::USER_PROXY);
+    registerMissingProxy<flashproxy::webcastsummary::WebcastSummaryServiceProxy>(
+        InfraModelProxiesNames::WEBCAST_SUMMARY_SERVICE_PROXY);
+    registerMissingProxy<flashproxy::files::FileServiceProxy>(InfraModelProxiesNames::FILES_PROXY);
+    registerMissingProxy<flashproxy::video::VideoServiceProxy>(InfraModelProxiesNames::VIDEO_PROXY);
+    registerMissingProxy<flashproxy::product::ProductServiceProxy>(InfraModelProxiesNames::PRODUCTS_PROXY);
+    registerMissingProxy<flashproxy::job::JobServiceProxy>(InfraModelProxiesNames::JOBS_PROXY);
 }
 
 const platform::mvc::NotificationTable<WhatsNewAttendeeCommand>& WhatsNewAttendeeCommand::notifications()

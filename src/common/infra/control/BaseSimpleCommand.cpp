@@ -73,6 +73,13 @@ QString BaseSimpleCommand::globalPK() const
     return FlashVarsProxyI::GLOBAL_PK;
 }
 
+void BaseSimpleCommand::registerMissingProxy(const QString& proxyName,
+                                             const std::function<std::shared_ptr<platform::mvc::Proxy>()>& make)
+{
+    if (!facade()->hasProxy(proxyName))
+        facade()->registerProxy(make());
+}
+
 void BaseSimpleCommand::createPopup(const std::shared_ptr<PopupNotificationPayload>& payload)
 {
     facade()->sendNotification(InfraControlNotificationNames::OPEN_POPUP, payload);

@@ -4,9 +4,14 @@
 #include "platform/logging/Log.h"
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+
+namespace vx::platform::mvc {
+class Proxy;
+}
 
 namespace vx::infra {
 
@@ -31,6 +36,16 @@ public:
 protected:
     std::shared_ptr<FlashVarsProxyI> flashVarsProxy() const;
     QString globalPK() const;
+
+    // Registers a new P unless a proxy is registered under `proxyName`
+    // already: one that an earlier start-up or another feature made stays.
+    template <typename P>
+    void registerMissingProxy(const QString& proxyName)
+    {
+        registerMissingProxy(proxyName, [] { return std::make_shared<P>(); });
+    }
+    void registerMissingProxy(const QString& proxyName,
+                              const std::function<std::shared_ptr<platform::mvc::Proxy>()>& make);
 
     void createPopup(const std::shared_ptr<PopupNotificationPayload>& payload);
     void createAlertWindow(const QString& message, const QString& label = {}, bool icon = true,
