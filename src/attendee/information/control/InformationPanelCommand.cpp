@@ -102,15 +102,15 @@ void InformationPanelCommand::startUp()
     if (!f.hasCommand(Names::ATTACH_INFORMATION_PANEL))
         f.registerCommand(Names::ATTACH_INFORMATION_PANEL, platform::mvc::CommandClass::of<InformationPanelCommand>());
     bindItemAndRequest(f);
-    registerMissingProxy<flashproxy::files::FileServiceProxy>(InfraModelProxiesNames::FILES_PROXY);
-    registerMissingProxy<flashproxy::video::VideoServiceProxy>(InfraModelProxiesNames::VIDEO_PROXY);
-    registerMissingProxy<flashproxy::product::ProductServiceProxy>(InfraModelProxiesNames::PRODUCTS_PROXY);
-    registerMissingProxy<flashproxy::boothadvancedfeatures::BoothAdvancedFeaturesServiceProxy>(
+    registerProxyWhenAbsent<flashproxy::files::FileServiceProxy>(InfraModelProxiesNames::FILES_PROXY);
+    registerProxyWhenAbsent<flashproxy::video::VideoServiceProxy>(InfraModelProxiesNames::VIDEO_PROXY);
+    registerProxyWhenAbsent<flashproxy::product::ProductServiceProxy>(InfraModelProxiesNames::PRODUCTS_PROXY);
+    registerProxyWhenAbsent<flashproxy::boothadvancedfeatures::BoothAdvancedFeaturesServiceProxy>(
         InfraModelProxiesNames::BOOTH_ADVANCED_FEATURES_PROXY);
-    registerMissingProxy<flashproxy::job::JobServiceProxy>(InfraModelProxiesNames::JOBS_PROXY);
-    registerMissingProxy<flashproxy::booth::BoothServiceProxy>(InfraModelProxiesNames::BOOTH_PROXY);
-    registerMissingProxy<flashproxy::partner::PartnerServiceProxy>(InfraModelProxiesNames::PARTNERS_PROXY);
-    registerMissingProxy<flashproxy::weblinks::WebLinksServiceProxy>(InfraModelProxiesNames::WEBLINKS_PROXY);
+    registerProxyWhenAbsent<flashproxy::job::JobServiceProxy>(InfraModelProxiesNames::JOBS_PROXY);
+    registerProxyWhenAbsent<flashproxy::booth::BoothServiceProxy>(InfraModelProxiesNames::BOOTH_PROXY);
+    registerProxyWhenAbsent<flashproxy::partner::PartnerServiceProxy>(InfraModelProxiesNames::PARTNERS_PROXY);
+    registerProxyWhenAbsent<flashproxy::weblinks::WebLinksServiceProxy>(InfraModelProxiesNames::WEBLINKS_PROXY);
 }
 
 void InformationPanelCommand::bindItemAndRequest(platform::mvc::Facade& facade)

@@ -1,6 +1,7 @@
 #include "attendee/whatsNew/control/WhatsNewAttendeeCommand.h"
 
 #include "attendee/information/control/InformationPanelCommand.h"
+#include "attendee/information/view/contentLists/ContentListAspects.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/features/FeatureCommands.h"
 #include "attendee/whatsNew/WhatsNewNotificationNames.h"
@@ -12,15 +13,8 @@
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
 #include "platform/ui/Scale.h"
-#include "proxy/flashproxy/features/exhibition/impl/ExhibitionServiceProxy.h"
-#include "proxy/flashproxy/features/files/impl/FileServiceProxy.h"
-#include "proxy/flashproxy/features/job/impl/JobServiceProxy.h"
-#include "proxy/flashproxy/features/office/impl/OfficeServiceProxy.h"
-#include "proxy/flashproxy/features/product/impl/ProductServiceProxy.h"
-#include "proxy/flashproxy/features/user/impl/UserServiceProxy.h"
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
-#include "proxy/flashproxy/features/video/impl/VideoServiceProxy.h"
-#include "proxy/flashproxy/features/webcastsummary/impl/WebcastSummaryServiceProxy.h"
+#include "proxy/flashproxy/features/user/pub/UserServiceInterface.h"
 
 namespace vx::attendee::whatsNew {
 
@@ -39,15 +33,7 @@ QString run(int size, const QString& html)
 
 void WhatsNewAttendeeCommand::registerProxies()
 {
-    registerMissingProxy<flashproxy::office::OfficeServiceProxy>(InfraModelProxiesNames::OFFICE_PROXY);
-    registerMissingProxy<flashproxy::exhibition::ExhibitionServiceProxy>(InfraModelProxiesNames::EXHIBITION_PROXY);
-    registerMissingProxy<flashproxy::user::UserServiceProxy>(InfraModelProxiesNames::USER_PROXY);
-    registerMissingProxy<flashproxy::webcastsummary::WebcastSummaryServiceProxy>(
-        InfraModelProxiesNames::WEBCAST_SUMMARY_SERVICE_PROXY);
-    registerMissingProxy<flashproxy::files::FileServiceProxy>(InfraModelProxiesNames::FILES_PROXY);
-    registerMissingProxy<flashproxy::video::VideoServiceProxy>(InfraModelProxiesNames::VIDEO_PROXY);
-    registerMissingProxy<flashproxy::product::ProductServiceProxy>(InfraModelProxiesNames::PRODUCTS_PROXY);
-    registerMissingProxy<flashproxy::job::JobServiceProxy>(InfraModelProxiesNames::JOBS_PROXY);
+    ContentListAspects::registerServices(*facade());
 }
 
 const platform::mvc::NotificationTable<WhatsNewAttendeeCommand>& WhatsNewAttendeeCommand::notifications()

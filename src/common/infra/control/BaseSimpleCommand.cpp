@@ -73,11 +73,17 @@ QString BaseSimpleCommand::globalPK() const
     return FlashVarsProxyI::GLOBAL_PK;
 }
 
-void BaseSimpleCommand::registerMissingProxy(const QString& proxyName,
-                                             const std::function<std::shared_ptr<platform::mvc::Proxy>()>& make)
+void BaseSimpleCommand::registerProxyWhenAbsent(const QString& name,
+                                                const std::function<std::shared_ptr<platform::mvc::Proxy>()>& make)
 {
-    if (!facade()->hasProxy(proxyName))
-        facade()->registerProxy(make());
+    infra::registerProxyWhenAbsent(*facade(), name, make);
+}
+
+void registerProxyWhenAbsent(platform::mvc::Facade& facade, const QString& name,
+                             const std::function<std::shared_ptr<platform::mvc::Proxy>()>& make)
+{
+    if (!facade.hasProxy(name))
+        facade.registerProxy(make());
 }
 
 void BaseSimpleCommand::createPopup(const std::shared_ptr<PopupNotificationPayload>& payload)

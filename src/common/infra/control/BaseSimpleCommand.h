@@ -10,8 +10,9 @@
 #include <stdexcept>
 
 namespace vx::platform::mvc {
+class Facade;
 class Proxy;
-}
+} // namespace vx::platform::mvc
 
 namespace vx::infra {
 
@@ -37,15 +38,15 @@ protected:
     std::shared_ptr<FlashVarsProxyI> flashVarsProxy() const;
     QString globalPK() const;
 
-    // Registers a new P unless a proxy is registered under `proxyName`
-    // already: one that an earlier start-up or another feature made stays.
-    template <typename P>
-    void registerMissingProxy(const QString& proxyName)
+    // A stub of the kind, unless one is registered under the name already:
+    // a stub that an earlier start-up or another feature made stays, and a
+    // module's stubs serve its next stay.
+    template <typename Stub>
+    void registerProxyWhenAbsent(const QString& name)
     {
-        registerMissingProxy(proxyName, [] { return std::make_shared<P>(); });
+        registerProxyWhenAbsent(name, [] { return std::make_shared<Stub>(); });
     }
-    void registerMissingProxy(const QString& proxyName,
-                              const std::function<std::shared_ptr<platform::mvc::Proxy>()>& make);
+    void registerProxyWhenAbsent(const QString& name, const std::function<std::shared_ptr<platform::mvc::Proxy>()>& make);
 
     void createPopup(const std::shared_ptr<PopupNotificationPayload>& payload);
     void createAlertWindow(const QString& message, const QString& label = {}, bool icon = true,
@@ -61,5 +62,9 @@ protected:
 private:
     mutable std::optional<platform::logging::Logger> _logger;
 };
+
+// Registers make()'s proxy unless one is registered under `name` already.
+void registerProxyWhenAbsent(platform::mvc::Facade& facade, const QString& name,
+                             const std::function<std::shared_ptr<platform::mvc::Proxy>()>& make);
 
 } // namespace vx::infra
