@@ -186,6 +186,28 @@ Value Amf3Reader::readDate()
     return v;
 }
 
+template <class Take>
+void Amf3Reader::readDynamicMembers(Take take)
+{
+    for (;;) {
+        QString name = readString();
+        if (name.isEmpty())
+            return;
+        Value v = readValue();
+        take(std::move(name), std::move(v));
+    }
+}
+
+void Amf3Reader::readValues(QList<Value>& into, quint32 count, const char* tooLong)
+{
+    // Every item takes at least one byte.
+    if (static_cast<quint64>(count) > static_cast<quint64>(_c->remaining()))
+        fail(tooLong);
+    into.reserve(std::min<qsizetype>(count, MAX_RESERVE));
+    for (quint32 i = 0; i < count; ++i)
+        into.append(readValue());
+}
+
 Value Amf3Reader::readArray()
 {
     const quint32 u = readU29();
@@ -195,19 +217,8 @@ Value Amf3Reader::readArray()
     auto a = std::make_shared<Array>();
     const std::size_t index = addObject(Value(a));
     NestingGuard guard(*_c, "AMF3");
-    for (;;) {
-        QString key = readString();
-        if (key.isEmpty())
-            break;
-        Value v = readValue();
-        a->assoc.append({std::move(key), std::move(v)});
-    }
-    // Every item takes at least one byte.
-    if (static_cast<quint64>(denseCount) > static_cast<quint64>(_c->remaining()))
-        fail("array longer than the input");
-    a->dense.reserve(std::min<qsizetype>(denseCount, MAX_RESERVE));
-    for (quint32 i = 0; i < denseCount; ++i)
-        a->dense.append(readValue());
+    readDynamicMembers([&a](QString key, Value v) { a->assoc.append({std::move(key), std::move(v)}); });
+    readValues(a->dense, denseCount, "array longer than the input");
     _open[index] = 0;
     return Value(std::move(a));
 }
@@ -267,15 +278,8 @@ Value Amf3Reader::readObject()
         Value v = readValue();
         o->members.append({name, std::move(v)});
     }
-    if (traits->dynamic) {
-        for (;;) {
-            QString name = readString();
-            if (name.isEmpty())
-                break;
-            Value v = readValue();
-            o->members.append({std::move(name), std::move(v)});
-        }
-    }
+    if (traits->dynamic)
+        readDynamicMembers([&o](QString name, Value v) { o->members.append({std::move(name), std::move(v)}); });
     _open[index] = 0;
     return Value(std::move(o));
 }
@@ -297,17 +301,11 @@ Value Amf3Reader::readTypedRecord(const std::shared_ptr<Traits>& traits, RecordP
         if (field >= 0)
             r.amfSet(field, v); // unknown member names are read and ignored
     }
-    if (traits->dynamic) {
-        for (;;) {
-            QString name = readString();
-            if (name.isEmpty())
-                break;
-            Value v = readValue();
-            const int field = r.amfFieldIndex(name);
-            if (field >= 0)
+    if (traits->dynamic)
+        readDynamicMembers([&r](const QString& name, const Value& v) {
+            if (const int field = r.amfFieldIndex(name); field >= 0)
                 r.amfSet(field, v);
-        }
-    }
+        });
     _open[index] = 0;
     return Value(std::move(record));
 }
@@ -426,11 +424,7 @@ Value Amf3Reader::readObjectVector()
     vec->typeName = readString();
     const std::size_t index = addObject(Value(vec));
     NestingGuard guard(*_c, "AMF3");
-    if (static_cast<quint64>(count) > static_cast<quint64>(_c->remaining()))
-        fail("vector longer than the input");
-    vec->items.reserve(std::min<qsizetype>(count, MAX_RESERVE));
-    for (quint32 i = 0; i < count; ++i)
-        vec->items.append(readValue());
+    readValues(vec->items, count, "vector longer than the input");
     _open[index] = 0;
     return Value(std::move(vec));
 }

@@ -39,6 +39,10 @@ private:
     std::size_t addObject(const Value& v);
     Value readXml(bool document);
     Value readDate();
+    // Name and value pairs up to the empty name, each handed to take(name, value).
+    template <class Take> void readDynamicMembers(Take take);
+    // `count` values appended to `into`; fails with `tooLong` when the input cannot hold them.
+    void readValues(QList<Value>& into, quint32 count, const char* tooLong);
     Value readArray();
     Value readObject();
     Value readTypedRecord(const std::shared_ptr<Traits>& traits, RecordPtr record);

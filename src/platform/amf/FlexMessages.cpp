@@ -63,7 +63,46 @@ constexpr SmallMessageField ABSTRACT_SMALL[] = {
 constexpr std::span<const SmallMessageField> ASYNC_SMALL(ABSTRACT_SMALL, 11);
 constexpr std::span<const SmallMessageField> COMMAND_SMALL(ABSTRACT_SMALL, 12);
 
+template <typename Self>
+std::span<const Field> fieldsOf();
+template <>
+std::span<const Field> fieldsOf<RemotingMessage>() { return REMOTING_FIELDS; }
+template <>
+std::span<const Field> fieldsOf<AsyncMessage>() { return ASYNC_FIELDS; }
+template <>
+std::span<const Field> fieldsOf<CommandMessage>() { return COMMAND_FIELDS; }
+template <>
+std::span<const Field> fieldsOf<AcknowledgeMessage>() { return ASYNC_FIELDS; }
+template <>
+std::span<const Field> fieldsOf<ErrorMessage>() { return ERROR_FIELDS; }
+
 } // namespace
+
+template <typename Self, typename Base>
+QString MessageClass<Self, Base>::amfAlias() const
+{
+    static const QString alias = QString::fromLatin1(Self::ALIAS); // one string: the writer finds its traits by address
+    return alias;
+}
+
+template <typename Self, typename Base>
+const QStringList& MessageClass<Self, Base>::amfFieldNames() const
+{
+    static const QStringList names = namesOf(fieldsOf<Self>());
+    return names;
+}
+
+template <typename Self, typename Base>
+std::span<const Field> MessageClass<Self, Base>::fields() const
+{
+    return fieldsOf<Self>();
+}
+
+template class MessageClass<RemotingMessage, AbstractMessage>;
+template class MessageClass<AsyncMessage, AbstractMessage>;
+template class MessageClass<CommandMessage, AsyncMessage>;
+template class MessageClass<AcknowledgeMessage, AsyncMessage>;
+template class MessageClass<ErrorMessage, AcknowledgeMessage>;
 
 AbstractMessage::AbstractMessage()
     : body(emptyObject()), destination(QStringLiteral("")), headers(emptyObject())
@@ -127,17 +166,6 @@ void AbstractMessage::setHeader(const QString& name, const Value& v)
     o->setMember(name, v);
 }
 
-QString RemotingMessage::amfAlias() const
-{
-    static const QString alias = QString::fromLatin1(ALIAS); // one string: the writer finds its traits by address
-    return alias;
-}
-const QStringList& RemotingMessage::amfFieldNames() const
-{
-    static const QStringList names = namesOf(REMOTING_FIELDS);
-    return names;
-}
-std::span<const Field> RemotingMessage::fields() const { return REMOTING_FIELDS; }
 Value RemotingMessage::get(Field f) const
 {
     if (f == Field::Operation)
@@ -156,17 +184,6 @@ void RemotingMessage::set(Field f, const Value& v)
         AbstractMessage::set(f, v);
 }
 
-QString AsyncMessage::amfAlias() const
-{
-    static const QString alias = QString::fromLatin1(ALIAS); // one string: the writer finds its traits by address
-    return alias;
-}
-const QStringList& AsyncMessage::amfFieldNames() const
-{
-    static const QStringList names = namesOf(ASYNC_FIELDS);
-    return names;
-}
-std::span<const Field> AsyncMessage::fields() const { return ASYNC_FIELDS; }
 Value AsyncMessage::get(Field f) const
 {
     return f == Field::CorrelationId ? nullableString(correlationId) : AbstractMessage::get(f);
@@ -179,17 +196,6 @@ void AsyncMessage::set(Field f, const Value& v)
         AbstractMessage::set(f, v);
 }
 
-QString CommandMessage::amfAlias() const
-{
-    static const QString alias = QString::fromLatin1(ALIAS); // one string: the writer finds its traits by address
-    return alias;
-}
-const QStringList& CommandMessage::amfFieldNames() const
-{
-    static const QStringList names = namesOf(COMMAND_FIELDS);
-    return names;
-}
-std::span<const Field> CommandMessage::fields() const { return COMMAND_FIELDS; }
 Value CommandMessage::get(Field f) const
 {
     return f == Field::Operation ? Value(operation) : AsyncMessage::get(f);
@@ -202,29 +208,7 @@ void CommandMessage::set(Field f, const Value& v)
         AsyncMessage::set(f, v);
 }
 
-QString AcknowledgeMessage::amfAlias() const
-{
-    static const QString alias = QString::fromLatin1(ALIAS); // one string: the writer finds its traits by address
-    return alias;
-}
-const QStringList& AcknowledgeMessage::amfFieldNames() const
-{
-    static const QStringList names = namesOf(ASYNC_FIELDS);
-    return names;
-}
-std::span<const Field> AcknowledgeMessage::fields() const { return ASYNC_FIELDS; }
 
-QString ErrorMessage::amfAlias() const
-{
-    static const QString alias = QString::fromLatin1(ALIAS); // one string: the writer finds its traits by address
-    return alias;
-}
-const QStringList& ErrorMessage::amfFieldNames() const
-{
-    static const QStringList names = namesOf(ERROR_FIELDS);
-    return names;
-}
-std::span<const Field> ErrorMessage::fields() const { return ERROR_FIELDS; }
 Value ErrorMessage::get(Field f) const
 {
     switch (f) {

@@ -37,64 +37,59 @@ protected:
     virtual void set(Field f, const Value& v);
 };
 
-class RemotingMessage : public AbstractMessage {
+// What a message class states of itself: its alias (Self::ALIAS, one string,
+// so that the writer finds its traits by address) and the fields it carries,
+// in its traits order. Made for the five classes below only.
+template <typename Self, typename Base>
+class MessageClass : public Base {
+public:
+    QString amfAlias() const override;
+    const QStringList& amfFieldNames() const override;
+
+protected:
+    std::span<const AbstractMessage::Field> fields() const override;
+};
+
+class RemotingMessage : public MessageClass<RemotingMessage, AbstractMessage> {
 public:
     static constexpr const char* ALIAS = "flex.messaging.messages.RemotingMessage";
     QString operation;
     QString source;
 
-    QString amfAlias() const override;
-    const QStringList& amfFieldNames() const override;
-
 protected:
-    std::span<const Field> fields() const override;
     Value get(Field f) const override;
     void set(Field f, const Value& v) override;
 };
 
-class AsyncMessage : public AbstractMessage {
+class AsyncMessage : public MessageClass<AsyncMessage, AbstractMessage> {
 public:
     static constexpr const char* ALIAS = "flex.messaging.messages.AsyncMessage";
     static constexpr const char* SMALL_ALIAS = "DSA";
     QString correlationId = QStringLiteral("");
 
-    QString amfAlias() const override;
-    const QStringList& amfFieldNames() const override;
-
 protected:
-    std::span<const Field> fields() const override;
     Value get(Field f) const override;
     void set(Field f, const Value& v) override;
 };
 
-class CommandMessage : public AsyncMessage {
+class CommandMessage : public MessageClass<CommandMessage, AsyncMessage> {
 public:
     static constexpr const char* ALIAS = "flex.messaging.messages.CommandMessage";
     static constexpr const char* SMALL_ALIAS = "DSC";
     qint32 operation = 10000; // "unknown"
 
-    QString amfAlias() const override;
-    const QStringList& amfFieldNames() const override;
-
 protected:
-    std::span<const Field> fields() const override;
     Value get(Field f) const override;
     void set(Field f, const Value& v) override;
 };
 
-class AcknowledgeMessage : public AsyncMessage {
+class AcknowledgeMessage : public MessageClass<AcknowledgeMessage, AsyncMessage> {
 public:
     static constexpr const char* ALIAS = "flex.messaging.messages.AcknowledgeMessage";
     static constexpr const char* SMALL_ALIAS = "DSK";
-
-    QString amfAlias() const override;
-    const QStringList& amfFieldNames() const override;
-
-protected:
-    std::span<const Field> fields() const override;
 };
 
-class ErrorMessage : public AcknowledgeMessage {
+class ErrorMessage : public MessageClass<ErrorMessage, AcknowledgeMessage> {
 public:
     static constexpr const char* ALIAS = "flex.messaging.messages.ErrorMessage";
     Value extendedData;
@@ -103,11 +98,7 @@ public:
     QString faultString;
     Value rootCause;
 
-    QString amfAlias() const override;
-    const QStringList& amfFieldNames() const override;
-
 protected:
-    std::span<const Field> fields() const override;
     Value get(Field f) const override;
     void set(Field f, const Value& v) override;
 };

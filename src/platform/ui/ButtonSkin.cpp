@@ -2,6 +2,7 @@
 
 #include "platform/ui/Effect.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/StateLook.h"
 #include "platform/ui/style/Palette.h"
 
 #include <QFontMetrics>
@@ -40,13 +41,7 @@ const ButtonLook& ButtonStyle::look(const QString& state) const
                                                                                         : &upAndSelected;
         return selected->has_value() ? **selected : look(base);
     }
-    if (state == QLatin1String("over"))
-        return over;
-    if (state == QLatin1String("down"))
-        return down;
-    if (state == QLatin1String("disabled"))
-        return disabled;
-    return up;
+    return lookOfState(state, up, over, down, disabled);
 }
 
 const ButtonStyle& ButtonStyle::standard()

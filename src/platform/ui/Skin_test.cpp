@@ -1,3 +1,4 @@
+#include "platform/ui/AlphaPart.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonSkin.h"
 #include "platform/ui/Effect.h"
@@ -7,6 +8,7 @@
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -88,6 +90,24 @@ TEST(SkinParts, NewSkinIsFilledFromTheHost)
 
 // The host drives its skin through up, over, down and disabled, and their
 // selected forms for a toggle; a release over the button clicks it.
+// A layer's opacity starts where its owner puts it and asks for a repaint
+// only when it moves: a tween that ends where it began paints nothing more.
+TEST(SkinParts, AlphaPartTellsOnlyMoves)
+{
+    AlphaPart fill(1.0);
+    QSignalSpy changed(&fill, &AlphaPart::changed);
+    EXPECT_EQ(fill.alpha(), 1.0);
+    fill.setAlpha(1.0);
+    EXPECT_EQ(changed.count(), 0);
+    fill.setAlpha(0.25);
+    fill.setAlpha(0.25);
+    EXPECT_EQ(fill.alpha(), 0.25);
+    EXPECT_EQ(changed.count(), 1);
+    fill.setAlpha(0);
+    EXPECT_EQ(fill.alpha(), 0);
+    EXPECT_EQ(changed.count(), 2);
+}
+
 TEST(HostControl, ButtonStateTransitions)
 {
     struct Step {

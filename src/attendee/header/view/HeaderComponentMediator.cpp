@@ -28,7 +28,7 @@ using vx::infra::caption;
 
 HeaderComponentMediator::HeaderComponentMediator(infra::EntityPK pk, HeaderComponent* header, QWidget* container,
                                                  bool isPopup)
-    : MainApplicationProxyUsingMediator(std::move(pk), NAME, header, container, isPopup), _header(header)
+    : NotificationTableMediator(std::move(pk), NAME, header, container, isPopup), _header(header)
 {
 }
 
@@ -65,16 +65,6 @@ const platform::mvc::NotificationTable<HeaderComponentMediator>& HeaderComponent
                                       self.greetingEffectEnd(closed);
                                   });
     return table;
-}
-
-QStringList HeaderComponentMediator::listNotificationInterests() const
-{
-    return MainApplicationProxyUsingMediator::listNotificationInterests() << notifications().names(*this);
-}
-
-void HeaderComponentMediator::execute(const Notification& notification)
-{
-    notifications().dispatch(*this, notification);
 }
 
 void HeaderComponentMediator::init(Event*)

@@ -2,6 +2,7 @@
 
 #include "attendee/header/view/HeaderComponent.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+#include "common/infra/view/popup/NotificationTableMediator.h"
 
 #include <QPointer>
 
@@ -15,7 +16,7 @@ namespace vx::attendee::header {
 // Directory opens or closes the directory, the intro buttons toggle the
 // location's greeting. It follows the location changes and the greeting's
 // slide, and calls no remote operation.
-class HeaderComponentMediator : public MainApplicationProxyUsingMediator {
+class HeaderComponentMediator : public infra::NotificationTableMediator<HeaderComponentMediator, MainApplicationProxyUsingMediator> {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.header.view.HeaderComponentMediator")
 public:
     static inline const QString NAME = QStringLiteral("com.kestrova.attendee.header.view.HeaderComponentMediator");
@@ -36,15 +37,13 @@ public:
     // The last location change's payload, or none.
     const std::shared_ptr<MobileLocationChangedPayload>& payload() const { return _payload; }
 
-    QStringList listNotificationInterests() const override;
-    void execute(const platform::mvc::Notification& notification) override;
-
 protected:
     void init(platform::ui::Event* event = nullptr) override;
     void setupPrivileged() override {}
     void setupUnprivileged() override {}
 
 private:
+    friend NotificationTableMediator;
     static const platform::mvc::NotificationTable<HeaderComponentMediator>& notifications();
 
     void locationChanged(const platform::mvc::Notification& notification);

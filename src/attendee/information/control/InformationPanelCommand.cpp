@@ -31,19 +31,31 @@ namespace vx::attendee::information {
 
 using Names = InformationPanelNotificationNames;
 using infra::InfraModelProxiesNames;
+using infra::caption;
 
 namespace {
 
-QString caption(const char* key, const char* text)
+using ItemPayload = std::shared_ptr<ShowInformationPanelItemNotificationPayload>;
+
+// The item the notification shows; none when it carries no item.
+ItemPayload itemOf(const platform::mvc::Notification& notification)
 {
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
+    if (!notification.bodyIs<ItemPayload>())
+        return nullptr;
+    auto item = notification.bodyAs<ItemPayload>();
+    return item && item->item ? item : nullptr;
 }
 
-template <typename Proxy>
-void registerMissing(platform::mvc::Facade& facade, const QString& name)
+// A popup in the item's container, keyed by the location the attendee is in.
+std::shared_ptr<infra::PopupNotificationPayload> popupFor(const platform::mvc::Facade& facade,
+                                                          const ShowInformationPanelItemNotificationPayload& item)
 {
-    if (!facade.hasProxy(name))
-        facade.registerProxy(std::make_shared<Proxy>());
+    const auto main =
+        facade.retrieveProxyAs<infra::MainApplicationProxyInterface>(InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+    auto payload = std::make_shared<infra::PopupNotificationPayload>();
+    payload->container = item.parentContainer;
+    payload->pk = infra::EntityPK(main ? main->locationPK() : QString());
+    return payload;
 }
 
 } // namespace
@@ -90,15 +102,15 @@ void InformationPanelCommand::startUp()
     if (!f.hasCommand(Names::ATTACH_INFORMATION_PANEL))
         f.registerCommand(Names::ATTACH_INFORMATION_PANEL, platform::mvc::CommandClass::of<InformationPanelCommand>());
     bindItemAndRequest(f);
-    registerMissing<flashproxy::files::FileServiceProxy>(f, InfraModelProxiesNames::FILES_PROXY);
-    registerMissing<flashproxy::video::VideoServiceProxy>(f, InfraModelProxiesNames::VIDEO_PROXY);
-    registerMissing<flashproxy::product::ProductServiceProxy>(f, InfraModelProxiesNames::PRODUCTS_PROXY);
-    registerMissing<flashproxy::boothadvancedfeatures::BoothAdvancedFeaturesServiceProxy>(
-        f, InfraModelProxiesNames::BOOTH_ADVANCED_FEATURES_PROXY);
-    registerMissing<flashproxy::job::JobServiceProxy>(f, InfraModelProxiesNames::JOBS_PROXY);
-    registerMissing<flashproxy::booth::BoothServiceProxy>(f, InfraModelProxiesNames::BOOTH_PROXY);
-    registerMissing<flashproxy::partner::PartnerServiceProxy>(f, InfraModelProxiesNames::PARTNERS_PROXY);
-    registerMissing<flashproxy::weblinks::WebLinksServiceProxy>(f, InfraModelProxiesNames::WEBLINKS_PROXY);
+    registerProxyWhenAbsent<flashproxy::files::FileServiceProxy>(InfraModelProxiesNames::FILES_PROXY);
+    registerProxyWhenAbsent<flashproxy::video::VideoServiceProxy>(InfraModelProxiesNames::VIDEO_PROXY);
+    registerProxyWhenAbsent<flashproxy::product::ProductServiceProxy>(InfraModelProxiesNames::PRODUCTS_PROXY);
+    registerProxyWhenAbsent<flashproxy::boothadvancedfeatures::BoothAdvancedFeaturesServiceProxy>(
+        InfraModelProxiesNames::BOOTH_ADVANCED_FEATURES_PROXY);
+    registerProxyWhenAbsent<flashproxy::job::JobServiceProxy>(InfraModelProxiesNames::JOBS_PROXY);
+    registerProxyWhenAbsent<flashproxy::booth::BoothServiceProxy>(InfraModelProxiesNames::BOOTH_PROXY);
+    registerProxyWhenAbsent<flashproxy::partner::PartnerServiceProxy>(InfraModelProxiesNames::PARTNERS_PROXY);
+    registerProxyWhenAbsent<flashproxy::weblinks::WebLinksServiceProxy>(InfraModelProxiesNames::WEBLINKS_PROXY);
 }
 
 void InformationPanelCommand::bindItemAndRequest(platform::mvc::Facade& facade)
@@ -123,19 +135,12 @@ void InformationPanelCommand::attach(const platform::mvc::Notification& notifica
 
 void InformationPanelCommand::showItem(const platform::mvc::Notification& notification)
 {
-    using Payload = std::shared_ptr<ShowInformationPanelItemNotificationPayload>;
-    if (!notification.bodyIs<Payload>())
+    const auto item = itemOf(notification);
+    if (!item)
         return;
-    const auto item = notification.bodyAs<Payload>();
-    if (!item || !item->item)
-        return;
-    const auto main = facade()->retrieveProxyAs<infra::MainApplicationProxyInterface>(
-        InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
-    auto payload = std::make_shared<infra::PopupNotificationPayload>();
-    payload->container = item->parentContainer;
+    const auto payload = popupFor(*facade(), *item);
     payload->mediatorClass = infra::MediatorClass::of<InformationPanelItemDisplayMediator>();
     payload->mediatorClassName = AttendeeMediatorNames::INFORMATION_PANEL_ITEM_DISPLAY_MEDIATOR;
-    payload->pk = infra::EntityPK(main ? main->locationPK() : QString());
     // The exhibitor's title is plain text: escaped inside markup, so that the
     // window neither renders nor mangles what it holds.
     payload->title = QStringLiteral("<span>%1</span>").arg(item->item->title.toHtmlEscaped());
@@ -145,20 +150,13 @@ void InformationPanelCommand::showItem(const platform::mvc::Notification& notifi
 
 void InformationPanelCommand::showRequest(const platform::mvc::Notification& notification)
 {
-    using Payload = std::shared_ptr<ShowInformationPanelItemNotificationPayload>;
-    if (!notification.bodyIs<Payload>())
+    const auto item = itemOf(notification);
+    if (!item)
         return;
-    const auto item = notification.bodyAs<Payload>();
-    if (!item || !item->item)
-        return;
-    const auto main = facade()->retrieveProxyAs<infra::MainApplicationProxyInterface>(
-        InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
-    auto payload = std::make_shared<infra::PopupNotificationPayload>();
-    // The item popup's view: the request closes with the item popup.
-    payload->container = item->parentContainer;
+    const auto payload = popupFor(*facade(), *item);
+    // In the item popup's view: the request closes with the item popup.
     payload->mediatorClass = infra::MediatorClass::of<RequestForProposalMediator>();
     payload->mediatorClassName = AttendeeMediatorNames::REQUEST_FOR_PROPOSAL_MEDIATOR;
-    payload->pk = infra::EntityPK(main ? main->locationPK() : QString());
     payload->title = caption("booth.rfp.window.title", "Request Information");
     payload->data = item->item;
     createPopup(payload);

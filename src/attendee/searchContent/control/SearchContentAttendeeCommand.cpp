@@ -1,5 +1,6 @@
 #include "attendee/searchContent/control/SearchContentAttendeeCommand.h"
 
+#include "attendee/information/view/contentLists/ContentListAspects.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/features/FeatureCommands.h"
 #include "attendee/searchContent/SearchContentAttendeeNotificationNames.h"
@@ -7,23 +8,13 @@
 #include "attendee/searchContent/view/mediators/SearchContentModuleMediator.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/CaptionDictionary.h"
-#include "common/infra/model/InfraModelProxiesNames.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
 #include "platform/mvc/NotificationTable.h"
-#include "proxy/flashproxy/features/exhibition/impl/ExhibitionServiceProxy.h"
-#include "proxy/flashproxy/features/files/impl/FileServiceProxy.h"
-#include "proxy/flashproxy/features/job/impl/JobServiceProxy.h"
-#include "proxy/flashproxy/features/office/impl/OfficeServiceProxy.h"
-#include "proxy/flashproxy/features/product/impl/ProductServiceProxy.h"
-#include "proxy/flashproxy/features/user/impl/UserServiceProxy.h"
-#include "proxy/flashproxy/features/video/impl/VideoServiceProxy.h"
-#include "proxy/flashproxy/features/webcastsummary/impl/WebcastSummaryServiceProxy.h"
 
 namespace vx::attendee::searchContent {
 
 using Names = SearchContentAttendeeNotificationNames;
-using infra::InfraModelProxiesNames;
 
 namespace {
 
@@ -66,15 +57,7 @@ void SearchContentAttendeeCommand::registerCommands()
 
 void SearchContentAttendeeCommand::registerProxies()
 {
-    registerProxyWhenAbsent<flashproxy::office::OfficeServiceProxy>(InfraModelProxiesNames::OFFICE_PROXY);
-    registerProxyWhenAbsent<flashproxy::exhibition::ExhibitionServiceProxy>(InfraModelProxiesNames::EXHIBITION_PROXY);
-    registerProxyWhenAbsent<flashproxy::user::UserServiceProxy>(InfraModelProxiesNames::USER_PROXY);
-    registerProxyWhenAbsent<flashproxy::webcastsummary::WebcastSummaryServiceProxy>(
-        InfraModelProxiesNames::WEBCAST_SUMMARY_SERVICE_PROXY);
-    registerProxyWhenAbsent<flashproxy::files::FileServiceProxy>(InfraModelProxiesNames::FILES_PROXY);
-    registerProxyWhenAbsent<flashproxy::video::VideoServiceProxy>(InfraModelProxiesNames::VIDEO_PROXY);
-    registerProxyWhenAbsent<flashproxy::product::ProductServiceProxy>(InfraModelProxiesNames::PRODUCTS_PROXY);
-    registerProxyWhenAbsent<flashproxy::job::JobServiceProxy>(InfraModelProxiesNames::JOBS_PROXY);
+    ContentListAspects::registerServices(*facade());
 }
 
 void SearchContentAttendeeCommand::registerMediators(QWidget* view)

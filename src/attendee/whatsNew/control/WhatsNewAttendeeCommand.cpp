@@ -1,6 +1,7 @@
 #include "attendee/whatsNew/control/WhatsNewAttendeeCommand.h"
 
 #include "attendee/information/control/InformationPanelCommand.h"
+#include "attendee/information/view/contentLists/ContentListAspects.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/features/FeatureCommands.h"
 #include "attendee/whatsNew/WhatsNewNotificationNames.h"
@@ -12,34 +13,16 @@
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
 #include "platform/ui/Scale.h"
-#include "proxy/flashproxy/features/exhibition/impl/ExhibitionServiceProxy.h"
-#include "proxy/flashproxy/features/files/impl/FileServiceProxy.h"
-#include "proxy/flashproxy/features/job/impl/JobServiceProxy.h"
-#include "proxy/flashproxy/features/office/impl/OfficeServiceProxy.h"
-#include "proxy/flashproxy/features/product/impl/ProductServiceProxy.h"
-#include "proxy/flashproxy/features/user/impl/UserServiceProxy.h"
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
-#include "proxy/flashproxy/features/video/impl/VideoServiceProxy.h"
-#include "proxy/flashproxy/features/webcastsummary/impl/WebcastSummaryServiceProxy.h"
+#include "proxy/flashproxy/features/user/pub/UserServiceInterface.h"
 
 namespace vx::attendee::whatsNew {
 
 using infra::InfraModelProxiesNames;
+using infra::caption;
 using Names = WhatsNewNotificationNames;
 
 namespace {
-
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
-
-template <typename Proxy>
-void registerMissing(platform::mvc::Facade& facade, const QString& name)
-{
-    if (!facade.hasProxy(name))
-        facade.registerProxy(std::make_shared<Proxy>());
-}
 
 QString run(int size, const QString& html)
 {
@@ -50,16 +33,7 @@ QString run(int size, const QString& html)
 
 void WhatsNewAttendeeCommand::registerProxies()
 {
-    auto& f = *facade();
-    registerMissing<flashproxy::office::OfficeServiceProxy>(f, InfraModelProxiesNames::OFFICE_PROXY);
-    registerMissing<flashproxy::exhibition::ExhibitionServiceProxy>(f, InfraModelProxiesNames::EXHIBITION_PROXY);
-    registerMissing<flashproxy::user::UserServiceProxy>(f, InfraModelProxiesNames::USER_PROXY);
-    registerMissing<flashproxy::webcastsummary::WebcastSummaryServiceProxy>(
-        f, InfraModelProxiesNames::WEBCAST_SUMMARY_SERVICE_PROXY);
-    registerMissing<flashproxy::files::FileServiceProxy>(f, InfraModelProxiesNames::FILES_PROXY);
-    registerMissing<flashproxy::video::VideoServiceProxy>(f, InfraModelProxiesNames::VIDEO_PROXY);
-    registerMissing<flashproxy::product::ProductServiceProxy>(f, InfraModelProxiesNames::PRODUCTS_PROXY);
-    registerMissing<flashproxy::job::JobServiceProxy>(f, InfraModelProxiesNames::JOBS_PROXY);
+    ContentListAspects::registerServices(*facade());
 }
 
 const platform::mvc::NotificationTable<WhatsNewAttendeeCommand>& WhatsNewAttendeeCommand::notifications()

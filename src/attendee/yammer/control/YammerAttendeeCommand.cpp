@@ -5,6 +5,7 @@
 #include "attendee/webcast/bootstrap/WebcastViewFactories.h"
 #include "attendee/webcast/infra/model/WebcastPeers.h"
 #include "attendee/yammer/YammerNotificationNames.h"
+#include "attendee/yammer/model/YammerConnectionStatus.h"
 #include "attendee/yammer/model/YammerProxy.h"
 #include "attendee/yammer/view/mediators/YammerViewMediator.h"
 #include "common/infra/control/PopupPayloads.h"
@@ -101,18 +102,8 @@ const platform::mvc::NotificationTable<YammerAttendeeCommand>& YammerAttendeeCom
                     if (panel)
                         YammerViewMediator::createUsingComponent(infra::EntityPK(key), panel, nullptr, false, payload);
                 })
-            .on(YammerServiceInterfaceConstants::YammerConnectionStatusChangedNotification,
-                [](Self& self, const Notification& n) {
-                    const auto message = n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
-                    self.handleYammerConnectionStatusChangedMessage(
-                        message,
-                        message ? std::dynamic_pointer_cast<YammerConnectionStatusFDTO>(message->flashDTO.record()) : nullptr);
-                })
-            .on(Names::YAMMER_TOKEN,
-                [](Self& self, const Notification& n) {
-                    self.handleYammerConnectionStatusChangedMessage(
-                        nullptr, n.bodyAs<std::shared_ptr<YammerConnectionStatusFDTO>>());
-                })
+            .on({YammerServiceInterfaceConstants::YammerConnectionStatusChangedNotification, Names::YAMMER_TOKEN},
+                [](Self& self, const Notification& n) { tellConnectionStatus(self, n); })
             .on(Names::OPEN_YAMMER_POPUP_FOR_MOBILE, &Self::openMobilePopup);
     return table;
 }

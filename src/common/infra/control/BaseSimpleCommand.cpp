@@ -73,6 +73,19 @@ QString BaseSimpleCommand::globalPK() const
     return FlashVarsProxyI::GLOBAL_PK;
 }
 
+void BaseSimpleCommand::registerProxyWhenAbsent(const QString& name,
+                                                const std::function<std::shared_ptr<platform::mvc::Proxy>()>& make)
+{
+    infra::registerProxyWhenAbsent(*facade(), name, make);
+}
+
+void registerProxyWhenAbsent(platform::mvc::Facade& facade, const QString& name,
+                             const std::function<std::shared_ptr<platform::mvc::Proxy>()>& make)
+{
+    if (!facade.hasProxy(name))
+        facade.registerProxy(make());
+}
+
 void BaseSimpleCommand::createPopup(const std::shared_ptr<PopupNotificationPayload>& payload)
 {
     facade()->sendNotification(InfraControlNotificationNames::OPEN_POPUP, payload);

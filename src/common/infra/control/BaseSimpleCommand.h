@@ -4,9 +4,15 @@
 #include "platform/logging/Log.h"
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+
+namespace vx::platform::mvc {
+class Facade;
+class Proxy;
+} // namespace vx::platform::mvc
 
 namespace vx::infra {
 
@@ -32,6 +38,16 @@ protected:
     std::shared_ptr<FlashVarsProxyI> flashVarsProxy() const;
     QString globalPK() const;
 
+    // A stub of the kind, unless one is registered under the name already:
+    // a stub that an earlier start-up or another feature made stays, and a
+    // module's stubs serve its next stay.
+    template <typename Stub>
+    void registerProxyWhenAbsent(const QString& name)
+    {
+        registerProxyWhenAbsent(name, [] { return std::make_shared<Stub>(); });
+    }
+    void registerProxyWhenAbsent(const QString& name, const std::function<std::shared_ptr<platform::mvc::Proxy>()>& make);
+
     void createPopup(const std::shared_ptr<PopupNotificationPayload>& payload);
     void createAlertWindow(const QString& message, const QString& label = {}, bool icon = true,
                            const QString& title = {}, bool html = false, std::any alternativeImage = {});
@@ -46,5 +62,9 @@ protected:
 private:
     mutable std::optional<platform::logging::Logger> _logger;
 };
+
+// Registers make()'s proxy unless one is registered under `name` already.
+void registerProxyWhenAbsent(platform::mvc::Facade& facade, const QString& name,
+                             const std::function<std::shared_ptr<platform::mvc::Proxy>()>& make);
 
 } // namespace vx::infra

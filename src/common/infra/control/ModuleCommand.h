@@ -20,15 +20,6 @@ protected:
     // The module's start-up and unregister names.
     ModuleCommand(QString startUp, QString unregister);
 
-    // A stub of the kind, unless one is registered under the name already:
-    // stubs stay when the module is left and serve its next stay.
-    template <typename Stub>
-    void registerProxyWhenAbsent(const QString& name)
-    {
-        if (!facade()->hasProxy(name))
-            facade()->registerProxy(std::make_shared<Stub>());
-    }
-
 private:
     // The module's own two names, each with its answer.
     static const platform::mvc::NotificationTable<ModuleCommand>& notifications();

@@ -13,12 +13,6 @@
 
 namespace vx::common::whiteBoard {
 
-void WhiteScreen::setAlpha(qreal alpha)
-{
-    _alpha = alpha;
-    emit changed();
-}
-
 void ShapeContainer::report(const char* type, QPointF widgetPosition, bool buttonDown)
 {
     _last = widgetPosition * _units;

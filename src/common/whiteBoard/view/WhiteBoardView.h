@@ -4,6 +4,7 @@
 #include "common/whiteBoard/view/WhiteBoardShapes.h"
 #include "platform/logging/Log.h"
 #include "platform/ui/Component.h"
+#include "platform/ui/AlphaPart.h"
 
 #include <QList>
 #include <QPointer>
@@ -31,17 +32,10 @@ public:
 };
 
 // The white rectangle that hides the slide beneath the drawings.
-class WhiteScreen : public QObject {
+class WhiteScreen : public platform::ui::AlphaPart {
     Q_OBJECT
 public:
-    using QObject::QObject;
-    qreal alpha() const { return _alpha; }
-    void setAlpha(qreal alpha);
-signals:
-    void changed();
-
-private:
-    qreal _alpha = 0;
+    explicit WhiteScreen(QObject* parent = nullptr) : AlphaPart(0, parent) {}
 };
 
 // The layer that takes pointer input on the board and reports it in board

@@ -9,7 +9,7 @@
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelNotificationNames.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
-#include "common/infra/model/interfaces/CachedGetFileMethodProxyI.h"
+#include "attendee/infra/model/FileViewing.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "common/infra/model/proxies/BaseProxy.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
@@ -306,21 +306,8 @@ void PhoneResourceCenterMediator::fileTapped(platform::ui::Event& event)
         sendNotification(Names::SHOW_VIDEO_ITEM, payload);
         return;
     }
-    const auto f = facade();
-    const auto service =
-        f->retrieveProxyAs<flashproxy::files::FileServiceInterface>(InfraModelProxiesNames::FILES_PROXY);
-    if (!service)
-        return;
-    const auto handler = infra::handlerOf<flashproxy::files::ViewFileHandlerInterface>(this);
-    const double id = file->id;
-    const QString holder = file->holderPK;
-    const auto call = [service, handler, id, holder] { service->viewFile(handler, id, holder); };
-    // Remembered, so that the call can be made again later.
-    if (const auto cache =
-            f->retrieveProxyAs<infra::CachedGetFileMethodProxyI>(InfraModelProxiesNames::CACHED_GET_FILE_PROXY))
-        cache->cacheMethod(call);
-    else
-        call();
+    attendee::viewFile(*facade(), infra::handlerOf<flashproxy::files::ViewFileHandlerInterface>(this), file->id,
+                       file->holderPK);
 }
 
 } // namespace vx::mobile

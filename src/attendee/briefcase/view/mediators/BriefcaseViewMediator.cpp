@@ -18,7 +18,7 @@
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
-#include "common/infra/model/interfaces/CachedGetFileMethodProxyI.h"
+#include "attendee/infra/model/FileViewing.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "common/infra/model/proxies/BaseProxy.h"
@@ -646,21 +646,9 @@ void BriefcaseViewMediator::setupUnprivileged()
     listen(files::FilesEvent::VIEW_FILE_EVENT, [this](Event& e) {
         e.stopPropagation();
         const auto* event = dynamic_cast<const files::FilesEvent*>(&e);
-        const auto file = event ? event->file : nullptr;
-        const auto service = facade()->retrieveProxyAs<flashproxy::files::FileServiceInterface>(
-            InfraModelProxiesNames::FILES_PROXY);
-        if (!file || !service)
-            return;
-        const auto handler = infra::handlerOf<flashproxy::files::ViewFileHandlerInterface>(this);
-        const auto call = [service, handler, id = file->id, holder = file->holderPK] {
-            service->viewFile(handler, id, holder);
-        };
-        // Remembered, so that the web view's open-in-browser can ask again.
-        if (const auto cache = facade()->retrieveProxyAs<infra::CachedGetFileMethodProxyI>(
-                InfraModelProxiesNames::CACHED_GET_FILE_PROXY))
-            cache->cacheMethod(call);
-        else
-            call();
+        if (event && event->file)
+            attendee::viewFile(*facade(), infra::handlerOf<flashproxy::files::ViewFileHandlerInterface>(this),
+                               event->file->id, event->file->holderPK);
     });
     listen(files::FilesEvent::VIEW_DESCRIPTION_EVENT, [this](Event& e) {
         e.stopPropagation();

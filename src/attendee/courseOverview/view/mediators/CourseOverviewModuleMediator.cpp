@@ -120,7 +120,7 @@ public:
     {
         _done = true;
         if (const auto m = _mediator.lock()) {
-            m->exceptionAlert(exception ? exception->displayMessage : QString());
+            m->exceptionAlert(exception);
             m->futureDateAnswered(_node, nullptr, false);
         }
     }
@@ -281,7 +281,7 @@ void CourseOverviewModuleMediator::setupUnprivileged()
 void CourseOverviewModuleMediator::goToCourseHandleAccessNotAllowedException(
     const std::shared_ptr<flashproxy::AccessNotAllowedException>& exception)
 {
-    exceptionAlert(exception ? exception->displayMessage : QString());
+    exceptionAlert(exception);
 }
 
 void CourseOverviewModuleMediator::goToCourseHandleReturn(const std::shared_ptr<CourseInitDataFDTO>& result)
@@ -555,17 +555,25 @@ void CourseOverviewModuleMediator::updateLiveMark()
     page->updateSections();
 }
 
-void CourseOverviewModuleMediator::begin()
+std::shared_ptr<flashproxy::course::CourseMetaDataFDTO> CourseOverviewModuleMediator::metaDataOnceReady()
 {
     const auto data = initData();
     const auto& meta = data ? data->courseMetaData : nullptr;
     if (!meta)
-        return;
+        return nullptr;
     for (const auto& prerequisite : meta->prerequisites)
         if (prerequisite && !isPassed(prerequisite->state)) {
             sendNotification(Names::SHOW_PREREQUISITES, meta->prerequisites);
-            return;
+            return nullptr;
         }
+    return meta;
+}
+
+void CourseOverviewModuleMediator::begin()
+{
+    const auto meta = metaDataOnceReady();
+    if (!meta)
+        return;
     if (meta->preliminaries)
         sendNotification(Names::SHOW_PRELIMINARIES, meta->preliminaries->displayName);
     else
@@ -574,15 +582,8 @@ void CourseOverviewModuleMediator::begin()
 
 void CourseOverviewModuleMediator::enroll()
 {
-    const auto data = initData();
-    const auto& meta = data ? data->courseMetaData : nullptr;
-    if (!meta)
+    if (!metaDataOnceReady())
         return;
-    for (const auto& prerequisite : meta->prerequisites)
-        if (prerequisite && !isPassed(prerequisite->state)) {
-            sendNotification(Names::SHOW_PREREQUISITES, meta->prerequisites);
-            return;
-        }
     sendNotification(Names::SHOW_ENROLLED);
 }
 
@@ -662,14 +663,7 @@ void CourseOverviewModuleMediator::launch(const QString& type, double activityId
     const auto service = f->retrieveProxyAs<Student>(flashproxy::ServiceProxiesNames::STUDENT_SERVICE_PROXY);
     if (!service)
         return;
-    const auto cached = [&](std::function<void()> call) {
-        // Remembered, so that the web view's open-in-browser can ask again.
-        if (const auto cache =
-                f->retrieveProxyAs<infra::CachedGetFileMethodProxyI>(infra::InfraModelProxiesNames::CACHED_GET_FILE_PROXY))
-            cache->cacheMethod(std::move(call));
-        else
-            call();
-    };
+    const auto cached = [&](std::function<void()> call) { infra::callCachingGetFile(*f, std::move(call)); };
     if (type == QLatin1String("DOCUMENT")) {
         const auto handler = infra::handlerOf<flashproxy::student::GotoDocumentActivityHandlerInterface>(this);
         cached([service, handler, activityId] { service->gotoDocumentActivity(handler, activityId); });
@@ -755,19 +749,19 @@ void CourseOverviewModuleMediator::gotoVideoActivityHandleReturn(
 void CourseOverviewModuleMediator::gotoDocumentActivityHandleOperationNotAllowedException(
     const std::shared_ptr<flashproxy::OperationNotAllowedException>& exception)
 {
-    exceptionAlert(exception ? exception->displayMessage : QString());
+    exceptionAlert(exception);
 }
 
 void CourseOverviewModuleMediator::gotoPageActivityHandleOperationNotAllowedException(
     const std::shared_ptr<flashproxy::OperationNotAllowedException>& exception)
 {
-    exceptionAlert(exception ? exception->displayMessage : QString());
+    exceptionAlert(exception);
 }
 
 void CourseOverviewModuleMediator::gotoVideoActivityHandleOperationNotAllowedException(
     const std::shared_ptr<flashproxy::OperationNotAllowedException>& exception)
 {
-    exceptionAlert(exception ? exception->displayMessage : QString());
+    exceptionAlert(exception);
 }
 
 void CourseOverviewModuleMediator::updateActivityProgressHandleReturn(const State& result)
@@ -779,13 +773,13 @@ void CourseOverviewModuleMediator::updateActivityProgressHandleReturn(const Stat
 void CourseOverviewModuleMediator::updateActivityProgressHandleOperationNotAllowedException(
     const std::shared_ptr<flashproxy::OperationNotAllowedException>& exception)
 {
-    exceptionAlert(exception ? exception->displayMessage : QString());
+    exceptionAlert(exception);
 }
 
 void CourseOverviewModuleMediator::updateActivityProgressHandleLateEntryException(
     const std::shared_ptr<flashproxy::LateEntryException>& exception)
 {
-    exceptionAlert(exception ? exception->displayMessage : QString());
+    exceptionAlert(exception);
 }
 
 void CourseOverviewModuleMediator::handleNextActivity()
@@ -850,7 +844,7 @@ void CourseOverviewModuleMediator::getCertificateUrlHandleReturn(const QString& 
 void CourseOverviewModuleMediator::getCertificateUrlHandleOperationNotAllowedException(
     const std::shared_ptr<flashproxy::OperationNotAllowedException>& exception)
 {
-    exceptionAlert(exception ? exception->displayMessage : QString());
+    exceptionAlert(exception);
 }
 
 void CourseOverviewModuleMediator::generateCertificationHandleReturn(const QString& result)
@@ -861,7 +855,7 @@ void CourseOverviewModuleMediator::generateCertificationHandleReturn(const QStri
 void CourseOverviewModuleMediator::generateCertificationHandleOperationNotAllowedException(
     const std::shared_ptr<flashproxy::OperationNotAllowedException>& exception)
 {
-    exceptionAlert(exception ? exception->displayMessage : QString());
+    exceptionAlert(exception);
     // No certificate comes after a refusal: the button is offered again.
     if (CourseOverviewView* page = courseOverview())
         page->certificateView()->showCertificateGeneration(false);
@@ -876,9 +870,9 @@ void CourseOverviewModuleMediator::certificateGenerated(const QString& address)
     sendNotification(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, addStaticUrl(address));
 }
 
-void CourseOverviewModuleMediator::exceptionAlert(const QString& message)
+void CourseOverviewModuleMediator::exceptionAlert(const std::shared_ptr<flashproxy::ApplicationException>& exception)
 {
-    sendNotification(Names::SHOW_EXCEPTION_ALERT, message);
+    sendNotification(Names::SHOW_EXCEPTION_ALERT, exception ? exception->displayMessage : QString());
 }
 
 } // namespace vx::attendee::courseOverview

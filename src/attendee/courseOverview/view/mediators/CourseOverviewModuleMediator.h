@@ -8,6 +8,7 @@
 
 namespace vx::flashproxy::course {
 struct CourseActivitySummaryFDTO;
+struct CourseMetaDataFDTO;
 struct CourseInitDataFDTO;
 struct CoursePrerequisiteLinkFDTO;
 struct StudentCourseStateFDTO;
@@ -97,6 +98,9 @@ private:
     void switchTo(const QString& state);
     void currentActivityRule(const Node& node, const Node& parent);
     void updateLiveMark();
+    // The course's data once every prerequisite is passed; none otherwise,
+    // and then the prerequisites are shown.
+    std::shared_ptr<flashproxy::course::CourseMetaDataFDTO> metaDataOnceReady();
     void begin();
     void enroll();
     void prerequisiteLink();
@@ -110,7 +114,7 @@ private:
     void certificate();
     void certificateGenerated(const QString& address);
     void recordProgress(double activityId);
-    void exceptionAlert(const QString& message);
+    void exceptionAlert(const std::shared_ptr<flashproxy::ApplicationException>& exception);
 
     bool _isFirst = true;
     bool _isYammer = false;

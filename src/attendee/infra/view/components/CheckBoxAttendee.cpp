@@ -6,22 +6,22 @@ namespace vx::attendee {
 
 using namespace platform::ui;
 
-CheckBoxAttendee::CheckBoxAttendee(QWidget* parent) : ToggleButton(parent) {}
+MarkButtonAttendee::MarkButtonAttendee(QWidget* parent) : ToggleButton(parent) {}
 
-void CheckBoxAttendee::setSize(qreal size)
+void MarkButtonAttendee::setSize(qreal size)
 {
-    _size.size = size;
+    _size = size;
     updateGeometry();
     update();
 }
 
-void CheckBoxAttendee::setLabelColor(const std::optional<QColor>& color)
+void MarkButtonAttendee::setLabelColor(const std::optional<QColor>& color)
 {
     _labelColor = color;
     update();
 }
 
-void CheckBoxAttendee::setLabelBold(bool bold)
+void MarkButtonAttendee::setLabelBold(bool bold)
 {
     _labelBold = bold;
     updateGeometry();
@@ -33,28 +33,6 @@ void CheckBoxAttendee::createChildren()
     if (skinClass().metaObject() != &MobileCheckBoxAttendeeGreenSkin::staticMetaObject)
         setSkinClass(SkinClass::of<MobileCheckBoxAttendeeSkin>());
     ToggleButton::createChildren();
-}
-
-RadioButtonAttendee::RadioButtonAttendee(QWidget* parent) : ToggleButton(parent) {}
-
-void RadioButtonAttendee::setSize(qreal size)
-{
-    _size.size = size;
-    updateGeometry();
-    update();
-}
-
-void RadioButtonAttendee::setLabelColor(const std::optional<QColor>& color)
-{
-    _labelColor = color;
-    update();
-}
-
-void RadioButtonAttendee::setLabelBold(bool bold)
-{
-    _labelBold = bold;
-    updateGeometry();
-    update();
 }
 
 void RadioButtonAttendee::createChildren()

@@ -8,31 +8,21 @@
 
 namespace vx::attendee {
 
-// The sizes a check box or radio button can be drawn at, and the size set.
-struct MarkButtonSize {
+// What a check box and a radio button share: the size they are drawn at
+// and their label's colour and weight over the skin's.
+class MarkButtonAttendee : public platform::ui::ToggleButton {
+    Q_OBJECT
+public:
     static constexpr qreal SMALL_SIZE = 0.5;
     static constexpr qreal MEDIUM_SIZE = 0.75;
     static constexpr qreal LARGE_SIZE = 1;
 
-    std::optional<qreal> size; // none until set
-    qreal scale() const { return size.value_or(LARGE_SIZE); }
-};
+    explicit MarkButtonAttendee(QWidget* parent = nullptr);
 
-// The client's check box. When it has initialised it wears the attendee
-// check-box skin unless the green one was chosen; a skin set later stays.
-class CheckBoxAttendee : public platform::ui::ToggleButton {
-    Q_OBJECT
-public:
-    static constexpr qreal SMALL_SIZE = MarkButtonSize::SMALL_SIZE;
-    static constexpr qreal MEDIUM_SIZE = MarkButtonSize::MEDIUM_SIZE;
-    static constexpr qreal LARGE_SIZE = MarkButtonSize::LARGE_SIZE;
-
-    explicit CheckBoxAttendee(QWidget* parent = nullptr);
-
-    // Scales the control by the factor in both directions.
-    std::optional<qreal> size() const { return _size.size; }
+    // Scales the control by the factor in both directions; none until set.
+    std::optional<qreal> size() const { return _size; }
     void setSize(qreal size);
-    qreal scale() const { return _size.scale(); }
+    qreal scale() const { return _size.value_or(LARGE_SIZE); }
 
     // The label's colour and weight over the skin's; none is the skin's own.
     const std::optional<QColor>& labelColor() const { return _labelColor; }
@@ -40,41 +30,34 @@ public:
     bool labelBold() const { return _labelBold; }
     void setLabelBold(bool bold);
 
-protected:
-    void createChildren() override;
-
 private:
-    MarkButtonSize _size;
+    std::optional<qreal> _size;
     std::optional<QColor> _labelColor;
     bool _labelBold = false;
+};
+
+// The client's check box. When it has initialised it wears the attendee
+// check-box skin unless the green one was chosen; a skin set later stays.
+class CheckBoxAttendee : public MarkButtonAttendee {
+    Q_OBJECT
+public:
+    using MarkButtonAttendee::MarkButtonAttendee;
+
+protected:
+    void createChildren() override;
 };
 
 // The client's radio button: selecting it clears the other radio buttons of
 // its group among its siblings; a click on a selected one changes nothing.
 // When it has initialised it wears the attendee radio skin, whatever was
 // set before.
-class RadioButtonAttendee : public platform::ui::ToggleButton {
+class RadioButtonAttendee : public MarkButtonAttendee {
     Q_OBJECT
 public:
-    static constexpr qreal SMALL_SIZE = MarkButtonSize::SMALL_SIZE;
-    static constexpr qreal MEDIUM_SIZE = MarkButtonSize::MEDIUM_SIZE;
-    static constexpr qreal LARGE_SIZE = MarkButtonSize::LARGE_SIZE;
-
-    explicit RadioButtonAttendee(QWidget* parent = nullptr);
-
-    // Scales the control by the factor in both directions.
-    std::optional<qreal> size() const { return _size.size; }
-    void setSize(qreal size);
-    qreal scale() const { return _size.scale(); }
+    using MarkButtonAttendee::MarkButtonAttendee;
 
     const QString& groupName() const { return _groupName; }
     void setGroupName(const QString& name) { _groupName = name; }
-
-    // The label's colour and weight over the skin's; none is the skin's own.
-    const std::optional<QColor>& labelColor() const { return _labelColor; }
-    void setLabelColor(const std::optional<QColor>& color);
-    bool labelBold() const { return _labelBold; }
-    void setLabelBold(bool bold);
 
 protected:
     void createChildren() override;
@@ -82,9 +65,6 @@ protected:
 
 private:
     QString _groupName;
-    MarkButtonSize _size;
-    std::optional<QColor> _labelColor;
-    bool _labelBold = false;
 };
 
 } // namespace vx::attendee

@@ -4,7 +4,7 @@
 #include "attendee/files/view/components/events/FilesEvent.h"
 #include "attendee/infra/view/components/RatingEvent.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
-#include "common/infra/model/interfaces/CachedGetFileMethodProxyI.h"
+#include "attendee/infra/model/FileViewing.h"
 #include "platform/collections/ObjectRef.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
@@ -97,18 +97,7 @@ void FilesAspect::setupUnprivileged()
 
 void FilesAspect::viewFileById(double id, const QString& holderPK)
 {
-    const auto f = facade();
-    const auto service = fileService(f);
-    if (!service)
-        return;
-    const auto handler = infra::handlerOf<flashproxy::files::ViewFileHandlerInterface>(this);
-    const auto call = [service, handler, id, holderPK] { service->viewFile(handler, id, holderPK); };
-    // Remembered, so that the web view's open-in-browser can ask again.
-    if (const auto cache = f->retrieveProxyAs<infra::CachedGetFileMethodProxyI>(
-            infra::InfraModelProxiesNames::CACHED_GET_FILE_PROXY))
-        cache->cacheMethod(call);
-    else
-        call();
+    attendee::viewFile(*facade(), infra::handlerOf<flashproxy::files::ViewFileHandlerInterface>(this), id, holderPK);
 }
 
 const platform::mvc::NotificationTable<FilesAspect>& FilesAspect::notifications()

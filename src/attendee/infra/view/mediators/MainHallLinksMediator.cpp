@@ -6,7 +6,7 @@
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
-#include "common/infra/model/interfaces/CachedGetFileMethodProxyI.h"
+#include "attendee/infra/model/FileViewing.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "common/infra/model/proxies/RemoteHandler.h"
 #include "platform/mvc/Facade.h"
@@ -59,19 +59,8 @@ bool MainHallLinksMediator::followLink(const flashproxy::LinkFDTO& link,
         payload->video = link.videoDTO;
         sendNotification(Names::SHOW_VIDEO_ITEM, payload);
     } else if (link.linkType == LinkTypeConstants::RESOURCE && link.fileDTO) {
-        const auto service = facade()->retrieveProxyAs<flashproxy::files::FileServiceInterface>(
-            infra::InfraModelProxiesNames::FILES_PROXY);
-        if (!service)
-            return false;
-        const auto handler = infra::handlerOf<flashproxy::files::ViewFileHandlerInterface>(this);
-        const double id = link.fileDTO->id;
-        const QString holder = link.fileDTO->holderPK;
-        const auto call = [service, handler, id, holder] { service->viewFile(handler, id, holder); };
-        if (const auto cache = facade()->retrieveProxyAs<infra::CachedGetFileMethodProxyI>(
-                infra::InfraModelProxiesNames::CACHED_GET_FILE_PROXY))
-            cache->cacheMethod(call);
-        else
-            call();
+        attendee::viewFile(*facade(), infra::handlerOf<flashproxy::files::ViewFileHandlerInterface>(this),
+                           link.fileDTO->id, link.fileDTO->holderPK);
     }
     return false;
 }

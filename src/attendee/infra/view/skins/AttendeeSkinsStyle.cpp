@@ -2,6 +2,7 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/StateLook.h"
 
 namespace vx::attendee {
 
@@ -48,13 +49,7 @@ const ButtonStyle& backButtonAttendeeStyle()
 
 const StackedButtonLook& StackedButtonStyle::look(const QString& state) const
 {
-    if (state == QLatin1String("over"))
-        return over;
-    if (state == QLatin1String("down"))
-        return down;
-    if (state == QLatin1String("disabled"))
-        return disabled;
-    return up;
+    return lookOfState(state, up, over, down, disabled);
 }
 
 namespace {

@@ -23,11 +23,8 @@ qreal MarkButtonSkin::currentOpacity() const
 
 qreal MarkButtonSkin::hostScale() const
 {
-    if (const auto* box = qobject_cast<const CheckBoxAttendee*>(hostComponent()))
-        return box->scale();
-    if (const auto* radio = qobject_cast<const RadioButtonAttendee*>(hostComponent()))
-        return radio->scale();
-    return 1.0;
+    const auto* mark = qobject_cast<const MarkButtonAttendee*>(hostComponent());
+    return mark ? mark->scale() : 1.0;
 }
 
 QSize MarkButtonSkin::sizeHint() const
@@ -71,12 +68,9 @@ void MarkButtonSkin::paintMark(QPainter& p) const
         return;
     QFont font = _st.font;
     QColor color = _st.label;
-    if (const auto* box = qobject_cast<const CheckBoxAttendee*>(hostComponent())) {
-        font.setBold(box->labelBold());
-        color = box->labelColor().value_or(_st.label);
-    } else if (const auto* radio = qobject_cast<const RadioButtonAttendee*>(hostComponent())) {
-        font.setBold(radio->labelBold());
-        color = radio->labelColor().value_or(_st.label);
+    if (const auto* mark = qobject_cast<const MarkButtonAttendee*>(hostComponent())) {
+        font.setBold(mark->labelBold());
+        color = mark->labelColor().value_or(_st.label);
     }
     p.setFont(font);
     p.setPen(color);

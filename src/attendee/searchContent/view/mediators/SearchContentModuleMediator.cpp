@@ -233,15 +233,8 @@ void SearchContentModuleLoaderMediator::onRemove()
 // ---- the results -----------------------------------------------------------
 
 SearchContentModuleMediator::SearchContentModuleMediator(infra::EntityPK pk, SearchContentModule* module)
-    : MainApplicationProxyUsingMediator(std::move(pk), AttendeeMediatorNames::SEARCH_CONTENT_MEDIATOR, module),
-      _filesAspect(std::make_shared<FilesAspect>()), _videosAspect(std::make_shared<VideosAspect>()),
-      _boothsAspect(std::make_shared<BoothsAspect>()), _webcastsAspect(std::make_shared<WebcastsAspect>()),
-      _jobsAspect(std::make_shared<JobsAspect>()), _presentationsAspect(std::make_shared<PresentationsAspect>()),
-      _productsAspect(std::make_shared<ProductsAspect>()), _partnersAspect(std::make_shared<PartnersAspect>()),
-      _forumsAspect(std::make_shared<ForumsAspect>()), _coursesAspect(std::make_shared<CoursesAspect>())
+    : MainApplicationProxyUsingMediator(std::move(pk), AttendeeMediatorNames::SEARCH_CONTENT_MEDIATOR, module)
 {
-    _aspectsArray = {_filesAspect,   _videosAspect,        _boothsAspect,   _webcastsAspect, _jobsAspect,
-                     _presentationsAspect, _productsAspect, _partnersAspect, _forumsAspect,   _coursesAspect};
 }
 
 SearchContentModuleMediator::~SearchContentModuleMediator() = default;
@@ -266,7 +259,7 @@ const platform::mvc::NotificationTable<SearchContentModuleMediator>& SearchConte
 QStringList SearchContentModuleMediator::listNotificationInterests() const
 {
     QStringList names = MainApplicationProxyUsingMediator::listNotificationInterests();
-    for (const QString& name : ownNotifications().names(*this) + ListItemBaseAspect::deduplicateAspectsNotificationInterests(_aspectsArray))
+    for (const QString& name : ownNotifications().names(*this) + ListItemBaseAspect::deduplicateAspectsNotificationInterests(_lists.all))
         if (!names.contains(name))
             names << name;
     return names;
@@ -275,7 +268,7 @@ QStringList SearchContentModuleMediator::listNotificationInterests() const
 void SearchContentModuleMediator::execute(const platform::mvc::Notification& notification)
 {
     ownNotifications().dispatch(*this, notification);
-    ListItemBaseAspect::forward(_aspectsArray, notification);
+    ListItemBaseAspect::forward(_lists.all, notification);
 }
 
 // The window is not bound to a location, but a location that one of its
@@ -327,7 +320,7 @@ void SearchContentModuleMediator::init(platform::ui::Event*)
     view->initialize();
     view->searchTitle()->initialize();
     const auto f = facade();
-    for (const auto& aspect : _aspectsArray)
+    for (const auto& aspect : _lists.all)
         aspect->setFacade(f);
     view->setLabel(caption("attendee.search.content.title", "Search"));
     infra::SearchComponent* search = view->searchTitle()->searchComponent();
@@ -406,20 +399,20 @@ void SearchContentModuleMediator::searchContentAnswered(int search, const std::s
     };
     const bool rate = _isRatingEnabled, content = _isContentRatingVisible, brief = _isBriefcaseEnabled;
     const QList<Kind> kinds{
-        {_filesAspect, anyList(result->files), Types::FILES, "attendee.search.content.files", "Files ({0})", rate, true, content, brief},
-        {_videosAspect, anyList(result->videos), Types::VIDEOS, "attendee.search.content.videos", "Videos ({0})", rate, false, content, false},
-        {_boothsAspect, anyList(result->booths), Types::BOOTHS, "attendee.search.content.booths", "Booths ({0})", false, false, false, false},
-        {_webcastsAspect, anyList(result->webcasts), Types::WEBCASTS, "attendee.search.content.webcasts", "Webcasts ({0})", rate, true,
+        {_lists.files, anyList(result->files), Types::FILES, "attendee.search.content.files", "Files ({0})", rate, true, content, brief},
+        {_lists.videos, anyList(result->videos), Types::VIDEOS, "attendee.search.content.videos", "Videos ({0})", rate, false, content, false},
+        {_lists.booths, anyList(result->booths), Types::BOOTHS, "attendee.search.content.booths", "Booths ({0})", false, false, false, false},
+        {_lists.webcasts, anyList(result->webcasts), Types::WEBCASTS, "attendee.search.content.webcasts", "Webcasts ({0})", rate, true,
          _isWebcastsRatingVisible, false},
-        {_jobsAspect, anyList(result->jobs), Types::JOBS, "attendee.search.content.jobs", "Jobs ({0})", false, false, false, brief},
-        {_presentationsAspect, anyList(result->presentations), Types::PRESENTATIONS, "attendee.search.content.presentations",
+        {_lists.jobs, anyList(result->jobs), Types::JOBS, "attendee.search.content.jobs", "Jobs ({0})", false, false, false, brief},
+        {_lists.presentations, anyList(result->presentations), Types::PRESENTATIONS, "attendee.search.content.presentations",
          "Presentations ({0})", false, false, false, brief},
-        {_productsAspect, anyList(result->products), Types::PRODUCTS, "attendee.search.content.products", "Products ({0})", rate, false,
+        {_lists.products, anyList(result->products), Types::PRODUCTS, "attendee.search.content.products", "Products ({0})", rate, false,
          content, brief},
-        {_partnersAspect, anyList(result->partners), Types::PARTNERS, "attendee.search.content.partners", "Partners ({0})", false, false,
+        {_lists.partners, anyList(result->partners), Types::PARTNERS, "attendee.search.content.partners", "Partners ({0})", false, false,
          false, brief},
-        {_forumsAspect, anyList(result->forums), Types::FORUMS, "attendee.search.content.forums", "Forums ({0})", false, false, false, brief},
-        {_coursesAspect, anyList(result->courses), Types::COURSES, "attendee.search.content.courses", "Courses ({0})", false, false, false,
+        {_lists.forums, anyList(result->forums), Types::FORUMS, "attendee.search.content.forums", "Forums ({0})", false, false, false, brief},
+        {_lists.courses, anyList(result->courses), Types::COURSES, "attendee.search.content.courses", "Courses ({0})", false, false, false,
          brief},
     };
     QVariantList rows;
@@ -450,7 +443,7 @@ void SearchContentModuleMediator::searchContentAnswered(int search, const std::s
     } else {
         _lastSelectedItemType.clear();
         view->setViewState(SearchContentModule::RESULTS);
-        for (const auto& aspect : _aspectsArray) {
+        for (const auto& aspect : _lists.all) {
             aspect->setContainer(view);
             aspect->setList(view->itemsList());
         }
@@ -461,7 +454,7 @@ void SearchContentModuleMediator::searchContentAnswered(int search, const std::s
         view->sectionsList()->setFocus();
         if (!_aspectsSetUp) {
             _aspectsSetUp = true;
-            for (const auto& aspect : _aspectsArray) {
+            for (const auto& aspect : _lists.all) {
                 if (_isRatingEnabled)
                     aspect->setupPrivileged();
                 else

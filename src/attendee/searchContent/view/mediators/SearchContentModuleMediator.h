@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/information/view/contentLists/ContentListAspects.h"
 #include "attendee/infra/view/contentLists/ListItemBaseFacet.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "attendee/searchContent/view/components/SearchContentModule.h"
@@ -7,19 +8,6 @@
 #include "proxy/flashproxy/features/user/pub/handlers/UserServiceInterfaceHandlers.h"
 
 #include <memory>
-
-namespace vx::attendee {
-class FilesAspect;
-class VideosAspect;
-class BoothsAspect;
-class WebcastsAspect;
-class JobsAspect;
-class PresentationsAspect;
-class ProductsAspect;
-class PartnersAspect;
-class ForumsAspect;
-class CoursesAspect;
-} // namespace vx::attendee
 
 namespace vx::attendee::searchContent {
 
@@ -80,7 +68,7 @@ public:
     const QString& searchString() const { return _searchString; }
     const QList<infra::SearchContentOptionData>& sections() const { return _sectionsArray; }
     platform::collections::ListCollection* allItems() const { return _allItemsArray.get(); }
-    const ListItemBaseAspect::Aspects& aspects() const { return _aspectsArray; }
+    const ListItemBaseAspect::Aspects& aspects() const { return _lists.all; }
     // The sort options a section offers now.
     QList<infra::SearchContentOptionData> getSortOptions(const QString& sectionType) const;
 
@@ -120,17 +108,7 @@ private:
     QList<infra::SearchContentOptionData> _sectionsArray;
     std::unique_ptr<platform::collections::ListCollection> _allItemsArray;
     std::unique_ptr<platform::collections::ListCollection> _previousItems; // may still be on screen while fading
-    std::shared_ptr<FilesAspect> _filesAspect;
-    std::shared_ptr<VideosAspect> _videosAspect;
-    std::shared_ptr<BoothsAspect> _boothsAspect;
-    std::shared_ptr<WebcastsAspect> _webcastsAspect;
-    std::shared_ptr<JobsAspect> _jobsAspect;
-    std::shared_ptr<PresentationsAspect> _presentationsAspect;
-    std::shared_ptr<ProductsAspect> _productsAspect;
-    std::shared_ptr<PartnersAspect> _partnersAspect;
-    std::shared_ptr<ForumsAspect> _forumsAspect;
-    std::shared_ptr<CoursesAspect> _coursesAspect;
-    ListItemBaseAspect::Aspects _aspectsArray;
+    ContentListAspects _lists;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 

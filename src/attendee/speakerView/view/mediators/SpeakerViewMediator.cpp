@@ -33,16 +33,6 @@ const platform::mvc::NotificationTable<SpeakerViewMediator>& SpeakerViewMediator
     return table;
 }
 
-QStringList SpeakerViewMediator::listNotificationInterests() const
-{
-    return BaseMediator::listNotificationInterests() << notifications().names(*this);
-}
-
-void SpeakerViewMediator::execute(const platform::mvc::Notification& notification)
-{
-    notifications().dispatch(*this, notification);
-}
-
 void SpeakerViewMediator::init(platform::ui::Event*)
 {
     BaseSpeakerView* view = speakerView();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "attendee/speakerView/view/components/SpeakerViews.h"
+#include "common/infra/view/popup/NotificationTableMediator.h"
 #include "common/infra/view/popup/PopupMediator.h"
-#include "platform/mvc/NotificationTable.h"
 
 namespace vx::flashproxy::event {
 struct SpeakerFDTO;
@@ -13,12 +13,13 @@ namespace vx::attendee::speakerView {
 // Fills the speaker popup once: the phone's speaker row, the biography and
 // the link, which opens in the outside browser; closes on CLOSE_SPEAKER.
 class SpeakerViewMediator
-    : public infra::PopupMediator<SpeakerViewMediator, BaseSpeakerView, flashproxy::event::SpeakerFDTO> {
+    : public infra::NotificationTableMediator<SpeakerViewMediator,
+                                             infra::PopupMediator<SpeakerViewMediator, BaseSpeakerView, flashproxy::event::SpeakerFDTO>> {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.speakerView.view.mediators.SpeakerViewMediator")
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 
-    using PopupMediator::PopupMediator;
+    using NotificationTableMediator::NotificationTableMediator;
 
     // SpeakerViewPhone on phones, SpeakerView otherwise.
     static std::shared_ptr<SpeakerViewMediator> create(const infra::EntityPK& pk, QWidget* container = nullptr,
@@ -27,14 +28,12 @@ public:
     BaseSpeakerView* speakerView() const { return typedView(); }
     const std::shared_ptr<flashproxy::event::SpeakerFDTO>& speaker() const { return payload(); }
 
-    QStringList listNotificationInterests() const override;
-    void execute(const platform::mvc::Notification& notification) override;
-
 protected:
     void init(platform::ui::Event* event = nullptr) override;
     void setupUnprivileged() override;
 
 private:
+    friend NotificationTableMediator;
     // Each name the popup answers, with its answer; the names are its interests.
     static const platform::mvc::NotificationTable<SpeakerViewMediator>& notifications();
 };

@@ -43,21 +43,13 @@ QList<std::any> anyList(const QList<std::shared_ptr<T>>& items)
 
 WhatsNewAttendeeViewMediator::WhatsNewAttendeeViewMediator(infra::EntityPK pk, WhatsNewAttendeeView* view,
                                                            QWidget* container, bool isPopup)
-    : MainApplicationProxyUsingMediator(std::move(pk), NAME, view, container, isPopup),
-      // The aspects exist before the base sets the mediator up, in the fixed
-      // order of set-up and forwarding.
-      _files(std::make_shared<FilesAspect>()), _videos(std::make_shared<VideosAspect>()),
-      _booths(std::make_shared<BoothsAspect>()), _webcasts(std::make_shared<WebcastsAspect>()),
-      _jobs(std::make_shared<JobsAspect>()), _presentations(std::make_shared<PresentationsAspect>()),
-      _products(std::make_shared<ProductsAspect>()), _partners(std::make_shared<PartnersAspect>()),
-      _forums(std::make_shared<ForumsAspect>()), _courses(std::make_shared<CoursesAspect>())
+    : MainApplicationProxyUsingMediator(std::move(pk), NAME, view, container, isPopup)
 {
-    _aspects = {_files, _videos, _booths, _webcasts, _jobs, _presentations, _products, _partners, _forums, _courses};
 }
 
 WhatsNewAttendeeViewMediator::~WhatsNewAttendeeViewMediator()
 {
-    for (const auto& aspect : _aspects)
+    for (const auto& aspect : _lists.all)
         aspect->detach();
     delete _collection.data();
 }
@@ -120,7 +112,7 @@ QStringList WhatsNewAttendeeViewMediator::listNotificationInterests() const
 {
     QStringList names = MainApplicationProxyUsingMediator::listNotificationInterests();
     for (const QString& name :
-         ListItemBaseAspect::deduplicateAspectsNotificationInterests(_aspects) + notifications().names(*this))
+         ListItemBaseAspect::deduplicateAspectsNotificationInterests(_lists.all) + notifications().names(*this))
         if (!names.contains(name))
             names << name;
     return names;
@@ -128,7 +120,7 @@ QStringList WhatsNewAttendeeViewMediator::listNotificationInterests() const
 
 void WhatsNewAttendeeViewMediator::execute(const platform::mvc::Notification& notification)
 {
-    ListItemBaseAspect::forward(_aspects, notification);
+    ListItemBaseAspect::forward(_lists.all, notification);
     notifications().dispatch(*this, notification);
 }
 
@@ -141,7 +133,7 @@ void WhatsNewAttendeeViewMediator::init(platform::ui::Event*)
     _asked = true;
     v->initialize();
     const auto f = facade();
-    for (const auto& aspect : _aspects)
+    for (const auto& aspect : _lists.all)
         aspect->setFacade(f);
     const auto main = mainApplicationProxy();
     const auto data = main ? main->trovInitData() : nullptr;
@@ -187,20 +179,20 @@ void WhatsNewAttendeeViewMediator::getNewItemsTrackingHandleReturn(const std::sh
             if (aspect.itemsArray())
                 items << aspect.itemsArray()->source();
         };
-        section("attendee.whats.new.list.title.courses", "Courses", *_courses, anyList(result->courses), no, no, no, B);
-        section("attendee.whats.new.list.title.webcasts", "Webcasts", *_webcasts, anyList(result->webcasts), R, yes, W,
+        section("attendee.whats.new.list.title.courses", "Courses", *_lists.courses, anyList(result->courses), no, no, no, B);
+        section("attendee.whats.new.list.title.webcasts", "Webcasts", *_lists.webcasts, anyList(result->webcasts), R, yes, W,
                 no);
-        section("attendee.whats.new.list.title.media", "Media", *_videos, anyList(result->videos), R, no, C, no);
-        section("attendee.whats.new.list.title.literature", "Literature", *_files, anyList(result->files), R, yes, C, B);
-        section("attendee.whats.new.list.title.locations", "Locations", *_booths, anyList(result->booths), no, no, no,
+        section("attendee.whats.new.list.title.media", "Media", *_lists.videos, anyList(result->videos), R, no, C, no);
+        section("attendee.whats.new.list.title.literature", "Literature", *_lists.files, anyList(result->files), R, yes, C, B);
+        section("attendee.whats.new.list.title.locations", "Locations", *_lists.booths, anyList(result->booths), no, no, no,
                 no);
-        section("attendee.whats.new.list.title.products", "Products", *_products, anyList(result->products), R, no, C,
+        section("attendee.whats.new.list.title.products", "Products", *_lists.products, anyList(result->products), R, no, C,
                 B);
-        section("attendee.whats.new.list.title.partners", "Partners", *_partners, anyList(result->partners), no, no, no,
+        section("attendee.whats.new.list.title.partners", "Partners", *_lists.partners, anyList(result->partners), no, no, no,
                 B);
-        section("attendee.whats.new.list.title.forums", "Forums", *_forums, anyList(result->forums), no, no, no, B);
-        section("attendee.whats.new.list.title.jobs", "Jobs", *_jobs, anyList(result->jobs), no, no, no, B);
-        section("attendee.whats.new.list.title.presentations", "Presentations", *_presentations,
+        section("attendee.whats.new.list.title.forums", "Forums", *_lists.forums, anyList(result->forums), no, no, no, B);
+        section("attendee.whats.new.list.title.jobs", "Jobs", *_lists.jobs, anyList(result->jobs), no, no, no, B);
+        section("attendee.whats.new.list.title.presentations", "Presentations", *_lists.presentations,
                 anyList(result->presentations), no, no, no, B);
     }
     if (result && !result->errorMessage.isEmpty()) {
@@ -210,7 +202,7 @@ void WhatsNewAttendeeViewMediator::getNewItemsTrackingHandleReturn(const std::sh
         v->setCurrentState(WhatsNewAttendeeView::NO_RESULTS);
     } else {
         v->setCurrentState(WhatsNewAttendeeView::RESULTS);
-        for (const auto& aspect : _aspects) {
+        for (const auto& aspect : _lists.all) {
             if (aspect->itemsAmount() <= 0)
                 continue;
             aspect->setContainer(v);

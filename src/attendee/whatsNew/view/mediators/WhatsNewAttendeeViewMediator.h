@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/information/view/contentLists/ContentListAspects.h"
 #include "attendee/infra/view/contentLists/ListItemBaseFacet.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "platform/mvc/NotificationTable.h"
@@ -10,19 +11,6 @@
 namespace vx::platform::collections {
 class ListCollection;
 }
-
-namespace vx::attendee {
-class FilesAspect;
-class VideosAspect;
-class BoothsAspect;
-class WebcastsAspect;
-class JobsAspect;
-class PresentationsAspect;
-class ProductsAspect;
-class PartnersAspect;
-class ForumsAspect;
-class CoursesAspect;
-} // namespace vx::attendee
 
 namespace vx::attendee::whatsNew {
 
@@ -51,7 +39,7 @@ public:
                                                                               bool isPopup = false);
 
     WhatsNewAttendeeView* whatsNewView() const;
-    const ListItemBaseAspect::Aspects& aspects() const { return _aspects; }
+    const ListItemBaseAspect::Aspects& aspects() const { return _lists.all; }
     // None until the answer filled the list.
     platform::collections::ListCollection* collection() const { return _collection; }
     // What the link does once set up: subscribe (true) or unsubscribe.
@@ -71,17 +59,7 @@ protected:
 private:
     // The window's own names, each with its answer; the rows' names come from their facets.
     static const platform::mvc::NotificationTable<WhatsNewAttendeeViewMediator>& notifications();
-    std::shared_ptr<FilesAspect> _files;
-    std::shared_ptr<VideosAspect> _videos;
-    std::shared_ptr<BoothsAspect> _booths;
-    std::shared_ptr<WebcastsAspect> _webcasts;
-    std::shared_ptr<JobsAspect> _jobs;
-    std::shared_ptr<PresentationsAspect> _presentations;
-    std::shared_ptr<ProductsAspect> _products;
-    std::shared_ptr<PartnersAspect> _partners;
-    std::shared_ptr<ForumsAspect> _forums;
-    std::shared_ptr<CoursesAspect> _courses;
-    ListItemBaseAspect::Aspects _aspects;
+    ContentListAspects _lists;
     // The aspects attached to the list: those set up.
     ListItemBaseAspect::Aspects _attached;
     QPointer<platform::collections::ListCollection> _collection;

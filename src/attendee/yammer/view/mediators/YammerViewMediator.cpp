@@ -1,6 +1,7 @@
 #include "attendee/yammer/view/mediators/YammerViewMediator.h"
 
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
+#include "attendee/yammer/model/YammerConnectionStatus.h"
 #include "attendee/yammer/model/interfaces/YammerProxyI.h"
 #include "attendee/yammer/view/YammerStyle.h"
 #include "common/infra/model/CaptionDictionary.h"
@@ -92,16 +93,10 @@ const platform::mvc::NotificationTable<YammerViewMediator>& YammerViewMediator::
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(YammerServiceInterfaceConstants::YammerConnectionStatusChangedNotification,
-                [](Self& self, const Notification& n) {
-                    const auto message = n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
-                    self.handleYammerConnectionStatusChangedMessage(
-                        message,
-                        message ? std::dynamic_pointer_cast<YammerConnectionStatusFDTO>(message->flashDTO.record()) : nullptr);
-                })
+                [](Self& self, const Notification& n) { tellConnectionStatus(self, n); })
             .on(Names::YAMMER_TOKEN,
                 [](Self& self, const Notification& n) {
-                    self.handleYammerConnectionStatusChangedMessage(
-                        nullptr, n.bodyAs<std::shared_ptr<YammerConnectionStatusFDTO>>());
+                    tellConnectionStatus(self, n);
                     self.hidden();
                 })
             .on({Names::YAMMER_HIDDEN, KestrovaWebcastNotificationNames::FULLSCREEN}, &Self::hidden)

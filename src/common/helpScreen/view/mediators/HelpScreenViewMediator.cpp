@@ -13,7 +13,7 @@ namespace vx::common::helpScreen {
 using Names = HelpScreenNotificationNames;
 
 HelpScreenViewMediator::HelpScreenViewMediator(infra::EntityPK pk, HelpScreenView* view)
-    : BaseMediator(std::move(pk), NAME, view)
+    : NotificationTableMediator(std::move(pk), NAME, view)
 {
 }
 
@@ -35,16 +35,6 @@ const platform::mvc::NotificationTable<HelpScreenViewMediator>& HelpScreenViewMe
                                   .on(Names::POPULATE_HELP_SCREEN_DATA, &Self::populate)
                                   .on(Names::SHOW_HELP_SCREEN, &Self::show);
     return table;
-}
-
-QStringList HelpScreenViewMediator::listNotificationInterests() const
-{
-    return BaseMediator::listNotificationInterests() << notifications().names(*this);
-}
-
-void HelpScreenViewMediator::execute(const platform::mvc::Notification& notification)
-{
-    notifications().dispatch(*this, notification);
 }
 
 void HelpScreenViewMediator::init(platform::ui::Event*)

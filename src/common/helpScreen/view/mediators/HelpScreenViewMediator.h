@@ -1,11 +1,6 @@
 #pragma once
 
-#include "common/infra/view/popup/BaseMediator.h"
-
-namespace vx::platform::mvc {
-template <typename Owner>
-class NotificationTable;
-}
+#include "common/infra/view/popup/NotificationTableMediator.h"
 
 namespace vx::common::helpScreen {
 
@@ -14,7 +9,7 @@ class HelpScreenView;
 // Gives the overlay its pages once and shows it on SHOW_HELP_SCREEN; a tap
 // hides it, and each return to "hidden" clears the main application's help
 // flag and announces HELP_SCREEN_HIDDEN.
-class HelpScreenViewMediator : public infra::BaseMediator {
+class HelpScreenViewMediator : public infra::NotificationTableMediator<HelpScreenViewMediator> {
     VX_QUALIFIED_CLASS("com.kestrova.common.helpScreen.view.mediators.HelpScreenViewMediator")
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
@@ -26,15 +21,13 @@ public:
 
     HelpScreenView* helpScreenView() const;
 
-    QStringList listNotificationInterests() const override;
-    void execute(const platform::mvc::Notification& notification) override;
-
 protected:
     void init(platform::ui::Event* event = nullptr) override;
     void setupPrivileged() override {}
     void setupUnprivileged() override {}
 
 private:
+    friend NotificationTableMediator;
     static const platform::mvc::NotificationTable<HelpScreenViewMediator>& notifications();
 
     void populate(const platform::mvc::Notification& notification);

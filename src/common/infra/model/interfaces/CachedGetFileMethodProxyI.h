@@ -4,6 +4,10 @@
 
 #include <functional>
 
+namespace vx::platform::mvc {
+class Facade;
+}
+
 namespace vx::infra {
 
 // Remembers the last file-fetching call so that the in-app web view can replay it.
@@ -27,5 +31,10 @@ public:
     virtual void setLastMethodPage(const QString& address) = 0;
     virtual QString lastMethodPage() const = 0;
 };
+
+// Makes a file-fetching call through the facade's cached get-file proxy, so
+// that the web view's open-in-browser can ask again; at once, and remembered
+// nowhere, when no such proxy is registered.
+void callCachingGetFile(const platform::mvc::Facade& facade, CachedGetFileMethodProxyI::Operation operation);
 
 } // namespace vx::infra

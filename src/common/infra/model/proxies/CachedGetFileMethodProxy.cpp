@@ -1,5 +1,8 @@
 #include "common/infra/model/proxies/CachedGetFileMethodProxy.h"
 
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "platform/mvc/Facade.h"
+
 namespace vx::infra {
 
 CachedGetFileMethodProxy::CachedGetFileMethodProxy(QString proxyName, std::any data)
@@ -38,6 +41,15 @@ void CachedGetFileMethodProxy::setLastMethodPage(const QString& address)
 QString CachedGetFileMethodProxy::lastMethodPage() const
 {
     return _page;
+}
+
+void callCachingGetFile(const platform::mvc::Facade& facade, CachedGetFileMethodProxyI::Operation operation)
+{
+    if (const auto cache =
+            facade.retrieveProxyAs<CachedGetFileMethodProxyI>(InfraModelProxiesNames::CACHED_GET_FILE_PROXY))
+        cache->cacheMethod(std::move(operation));
+    else if (operation)
+        operation();
 }
 
 } // namespace vx::infra

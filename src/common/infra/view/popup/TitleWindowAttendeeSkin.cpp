@@ -73,14 +73,6 @@ private:
 
 } // namespace
 
-void FillPart::setAlpha(qreal alpha)
-{
-    if (qFuzzyCompare(alpha, _alpha))
-        return;
-    _alpha = alpha;
-    emit changed();
-}
-
 TitleWindowAttendeeSkin::TitleWindowAttendeeSkin(const TitleWindowStyle& style, QWidget* parent)
     : Skin(parent), _st(style)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/AlphaPart.h"
 #include "platform/ui/ButtonSkin.h"
 #include "platform/ui/Skin.h"
 
@@ -59,17 +60,10 @@ struct TitleWindowStyle {
 
 // The solid fill behind the window's content; its alpha is the window's
 // transparency.
-class FillPart : public QObject {
+class FillPart : public platform::ui::AlphaPart {
     Q_OBJECT
 public:
-    using QObject::QObject;
-    qreal alpha() const { return _alpha; }
-    void setAlpha(qreal alpha);
-signals:
-    void changed();
-
-private:
-    qreal _alpha = 1.0;
+    explicit FillPart(QObject* parent = nullptr) : AlphaPart(1.0, parent) {}
 };
 
 // The tablet title window's look: a bordered panel with a title bar (icon,

@@ -1,4 +1,5 @@
 #include "common/infra/view/windows/AlertWindow.h"
+#include "common/infra/view/windows/PhoneMessageColumn.h"
 
 #include "common/infra/model/CaptionDictionary.h"
 #include "platform/runtime/RunningDevice.h"
@@ -49,22 +50,11 @@ void AlertWindow::createChildren()
     _image->setImage(warning);
     _image->setFixedSize(warning.size());
     _alertText = new RichTextView(this, phone ? _st.phone.text : _st.tabletText);
-    _phoneUI = new QWidget(this);
-    _phoneUI->setObjectName(QStringLiteral("phoneUI"));
-    _contentGroup = new QWidget(_phoneUI);
-    _contentGroup->setObjectName(QStringLiteral("contentGroup"));
-    Stack::column(_phoneUI).add(_contentGroup);
-    if (phone) {
-        // The picture above the message, in one column that fills the window.
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        Stack::row(this).add(_phoneUI);
-        Stack::column(_contentGroup, {.align = Qt::AlignHCenter | Qt::AlignTop})
-            .gap(_st.phone.top)
-            .centred(_image)
-            .centred(_alertText)
-            .gap(_st.phone.bottom);
-        _alertText->setAttribute(Qt::WA_TransparentForMouseEvents); // not selectable
-    } else {
+    // On phones the picture above the message, in one column that fills the window.
+    const PhoneMessageColumn column = layOutPhoneMessage(this, _image, _alertText, _st.phone, phone);
+    _phoneUI = column.phoneUI;
+    _contentGroup = column.contentGroup;
+    if (!phone) {
         Stack::row(this, _st.tablet)
             .add(_image, Qt::AlignVCenter)
             .add(fixedWidth(_alertText, _st.tabletTextWidth), Qt::AlignVCenter)
@@ -79,8 +69,7 @@ void AlertWindow::resizeEvent(QResizeEvent* event)
     Component::resizeEvent(event);
     if (_alertText && _phoneUI && !_phoneUI->isHidden()) {
         // The column fills the view; its layout may not have followed yet.
-        const int width = qMin(_st.phone.maxWidth, int(this->width() * _st.phone.widthShare));
-        fixedWidth(_alertText, qMax(1, width));
+        fixedWidth(_alertText, phoneMessageWidth(_st.phone, width()));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "common/infra/view/windows/DialogWindow.h"
+#include "common/infra/view/windows/PhoneMessageColumn.h"
 
 #include "platform/runtime/RunningDevice.h"
 #include "platform/ui/ImageView.h"
@@ -60,23 +61,13 @@ void DialogWindow::createChildren()
     _imageDisplay->hide();
     _content = new RichTextView(this, phone ? _st.phone.text : _st.tabletText);
     _content->setObjectName(QStringLiteral("content"));
-    _phoneUI = new QWidget(this);
-    _phoneUI->setObjectName(QStringLiteral("phoneUI"));
-    _contentGroup = new QWidget(_phoneUI);
-    _contentGroup->setObjectName(QStringLiteral("contentGroup"));
-    Stack::column(_phoneUI).add(_contentGroup);
+    // On phones it fills the window: the picture above the text in one column.
+    const PhoneMessageColumn column = layOutPhoneMessage(this, _imageDisplay, _content, _st.phone, phone);
+    _phoneUI = column.phoneUI;
+    _contentGroup = column.contentGroup;
     if (phone) {
-        // Fills the window: the picture above the text in one column.
         _preferredWidth = -1;
         _preferredHeight = -1;
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        Stack::row(this).add(_phoneUI);
-        Stack::column(_contentGroup, {.align = Qt::AlignHCenter | Qt::AlignTop})
-            .gap(_st.phone.top)
-            .centred(_imageDisplay)
-            .centred(_content)
-            .gap(_st.phone.bottom);
-        _content->setAttribute(Qt::WA_TransparentForMouseEvents); // not selectable
     } else {
         _preferredWidth = _st.tabletWidth;
         Stack::row(this, _st.tablet).add(_imageDisplay, Qt::AlignTop).fill(_content, Qt::AlignTop).add(_phoneUI);
@@ -92,7 +83,7 @@ void DialogWindow::resizeEvent(QResizeEvent* event)
     Component::resizeEvent(event);
     if (_content && _phoneUI && !_phoneUI->isHidden())
         // The column fills the view; its layout may not have followed yet.
-        fixedWidth(_content, qMax(1, qMin(_st.phone.maxWidth, int(width() * _st.phone.widthShare))));
+        fixedWidth(_content, phoneMessageWidth(_st.phone, width()));
 }
 
 void DialogWindow::setContent(const QString& html)

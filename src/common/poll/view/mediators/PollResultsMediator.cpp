@@ -40,16 +40,6 @@ const platform::mvc::NotificationTable<PollResultsMediator>& PollResultsMediator
     return table;
 }
 
-QStringList PollResultsMediator::listNotificationInterests() const
-{
-    return BaseMediator::listNotificationInterests() << notifications().names(*this);
-}
-
-void PollResultsMediator::execute(const platform::mvc::Notification& notification)
-{
-    notifications().dispatch(*this, notification);
-}
-
 void PollResultsMediator::init(platform::ui::Event*)
 {
     BasePollResultsView* view = resultsView();

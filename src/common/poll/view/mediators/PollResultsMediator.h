@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/infra/view/popup/CommonInfraMediatorNames.h"
+#include "common/infra/view/popup/NotificationTableMediator.h"
 #include "common/infra/view/popup/PopupMediator.h"
 #include "common/poll/view/components/PollResultsViews.h"
-#include "platform/mvc/NotificationTable.h"
 
 namespace vx::flashproxy::poll {
 struct PollQuestionFDTO;
@@ -14,12 +14,13 @@ namespace vx::common::poll {
 // Runs one results popup: each answer's share of the votes; it closes on
 // the view's close control and on CHANGE_LOCATION.
 class PollResultsMediator
-    : public infra::PopupMediator<PollResultsMediator, BasePollResultsView, flashproxy::poll::PollQuestionFDTO> {
+    : public infra::NotificationTableMediator<PollResultsMediator,
+                                             infra::PopupMediator<PollResultsMediator, BasePollResultsView, flashproxy::poll::PollQuestionFDTO>> {
     VX_QUALIFIED_CLASS("com.kestrova.common.poll.view.mediators.PollResultsMediator")
 public:
     static inline const QString& NAME = infra::CommonInfraMediatorNames::WEBCAST_POLL_RESULTS_MEDIATOR;
 
-    using PopupMediator::PopupMediator;
+    using NotificationTableMediator::NotificationTableMediator;
 
     static std::shared_ptr<PollResultsMediator> create(const infra::EntityPK& pk, QWidget* container = nullptr,
                                                        bool isPopup = false, const std::any& data = {});
@@ -28,14 +29,12 @@ public:
     // The sum of the counts above 0.
     static int totalVotes(const flashproxy::poll::PollQuestionFDTO& poll);
 
-    QStringList listNotificationInterests() const override;
-    void execute(const platform::mvc::Notification& notification) override;
-
 protected:
     void init(platform::ui::Event* event = nullptr) override;
     void setupUnprivileged() override;
 
 private:
+    friend NotificationTableMediator;
     // Each name the popup answers, with its answer; the names are its interests.
     static const platform::mvc::NotificationTable<PollResultsMediator>& notifications();
 };

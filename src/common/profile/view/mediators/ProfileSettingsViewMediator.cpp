@@ -14,7 +14,7 @@
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
-#include "common/infra/model/interfaces/CachedGetFileMethodProxyI.h"
+#include "attendee/infra/model/FileViewing.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "common/infra/model/proxies/BaseProxy.h"
@@ -420,18 +420,8 @@ void ProfileSettingsViewMediator::fileEvent(Event& event)
         sendNotification(attendee::files::FilesNotificationNames::SHOW_FILE_DESCRIPTION, filesEvent->file);
         return;
     }
-    const auto files = facade()->retrieveProxyAs<flashproxy::files::FileServiceInterface>(InfraModelProxiesNames::FILES_PROXY);
-    const auto cached = facade()->retrieveProxyAs<infra::CachedGetFileMethodProxyI>(InfraModelProxiesNames::CACHED_GET_FILE_PROXY);
-    if (!files)
-        return;
-    const auto handler = infra::handlerOf<flashproxy::files::ViewFileHandlerInterface>(this);
-    const double id = filesEvent->file->id;
-    const QString holder = filesEvent->file->holderPK;
-    auto call = [files, handler, id, holder] { files->viewFile(handler, id, holder); };
-    if (cached)
-        cached->cacheMethod(call);
-    else
-        call();
+    attendee::viewFile(*facade(), infra::handlerOf<flashproxy::files::ViewFileHandlerInterface>(this), filesEvent->file->id,
+                       filesEvent->file->holderPK);
 }
 
 void ProfileSettingsViewMediator::openAddress(const QString& address)

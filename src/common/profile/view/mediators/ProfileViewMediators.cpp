@@ -13,7 +13,7 @@
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/InfraModelNotificationNames.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
-#include "common/infra/model/interfaces/CachedGetFileMethodProxyI.h"
+#include "attendee/infra/model/FileViewing.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "common/infra/model/proxies/BaseProxy.h"
 #include "common/infra/view/components/UserImageSmartLoader.h"
@@ -556,18 +556,9 @@ void ProfileViewMediator::blockClicked()
 
 void ProfileViewMediator::openFile(const std::shared_ptr<flashproxy::files::FileFDTO>& file)
 {
-    const auto files = facade()->retrieveProxyAs<flashproxy::files::FileServiceInterface>(InfraModelProxiesNames::FILES_PROXY);
-    const auto cached = facade()->retrieveProxyAs<infra::CachedGetFileMethodProxyI>(InfraModelProxiesNames::CACHED_GET_FILE_PROXY);
-    if (!files || !file)
-        return;
-    const auto handler = infra::handlerOf<flashproxy::files::ViewFileHandlerInterface>(this);
-    const double id = file->id;
-    const QString holder = file->holderPK;
-    auto call = [files, handler, id, holder] { files->viewFile(handler, id, holder); };
-    if (cached)
-        cached->cacheMethod(call);
-    else
-        call();
+    if (file)
+        attendee::viewFile(*facade(), infra::handlerOf<flashproxy::files::ViewFileHandlerInterface>(this), file->id,
+                           file->holderPK);
 }
 
 void ProfileViewMediator::viewFileHandleReturn(const std::shared_ptr<flashproxy::LinkFDTO>& link)

@@ -12,7 +12,7 @@ namespace vx::common::warnings {
 using Names = WarningsNotificationNames;
 
 WarningsViewMediator::WarningsViewMediator(infra::EntityPK pk, WarningsView* view)
-    : BaseMediator(std::move(pk), NAME, view)
+    : NotificationTableMediator(std::move(pk), NAME, view)
 {
 }
 
@@ -35,16 +35,6 @@ const platform::mvc::NotificationTable<WarningsViewMediator>& WarningsViewMediat
                                   .on(Names::SHOW_HIGH_WARNING, &Self::showHigh)
                                   .on(Names::REVERT_TO_MEDIUM_WARNING, &Self::revertToMedium);
     return table;
-}
-
-QStringList WarningsViewMediator::listNotificationInterests() const
-{
-    return BaseMediator::listNotificationInterests() << notifications().names(*this);
-}
-
-void WarningsViewMediator::execute(const platform::mvc::Notification& notification)
-{
-    notifications().dispatch(*this, notification);
 }
 
 void WarningsViewMediator::init(platform::ui::Event*)

@@ -1,11 +1,6 @@
 #pragma once
 
-#include "common/infra/view/popup/BaseMediator.h"
-
-namespace vx::platform::mvc {
-template <typename Owner>
-class NotificationTable;
-}
+#include "common/infra/view/popup/NotificationTableMediator.h"
 
 namespace vx::common::warnings {
 
@@ -14,7 +9,7 @@ class WarningsView;
 // Moves the icon between its levels on the warning notifications and answers
 // taps: the yellow icon asks for its details, the red one for the restart
 // dialog, which one tap at a time keeps to a single window.
-class WarningsViewMediator : public infra::BaseMediator {
+class WarningsViewMediator : public infra::NotificationTableMediator<WarningsViewMediator> {
     VX_QUALIFIED_CLASS("com.kestrova.common.warnings.view.mediators.WarningsViewMediator")
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
@@ -25,15 +20,13 @@ public:
 
     WarningsView* warningsView() const;
 
-    QStringList listNotificationInterests() const override;
-    void execute(const platform::mvc::Notification& notification) override;
-
 protected:
     void init(platform::ui::Event* event = nullptr) override;
     void setupPrivileged() override {}
     void setupUnprivileged() override {}
 
 private:
+    friend NotificationTableMediator;
     static const platform::mvc::NotificationTable<WarningsViewMediator>& notifications();
 
     QString level() const;

@@ -7,6 +7,7 @@
 #include "attendee/files/view/components/events/FilesEvent.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/model/ContentListRecords.h"
+#include "attendee/infra/model/FileViewing.h"
 #include "attendee/infra/view/components/SponsorClickedEvent.h"
 #include "attendee/webcast/bootstrap/KestrovaWebcastInterface.h"
 #include "attendee/webcast/infra/data/InformationEventNames.h"
@@ -15,7 +16,6 @@
 #include "attendee/yammer/YammerNotificationNames.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
-#include "common/infra/model/interfaces/CachedGetFileMethodProxyI.h"
 #include "platform/mvc/Facade.h"
 #include "proxy/flashproxy/features/files/pub/FileRecords.h"
 #include "proxy/flashproxy/features/files/pub/FileServiceInterface.h"
@@ -112,23 +112,12 @@ void KestrovaWebcastMainMediator::listenToPhoneView(KestrovaWebcastMainI& view)
                                         sendNotification(AttendeeNotificationNames::SHOW_VIDEO_ITEM, payload);
                                         return;
                                     }
-                                    const auto f = facade();
-                                    const auto service = f->retrieveProxyAs<flashproxy::files::FileServiceInterface>(
-                                        infra::InfraModelProxiesNames::FILES_PROXY);
-                                    if (!service) return;
                                     const auto handler = std::make_shared<FileLinkHandler>(
                                         [this, alive = weak_from_this()](const std::shared_ptr<flashproxy::LinkFDTO>& link) {
                                             if (!alive.expired())
                                                 sendNotification(files::FilesNotificationNames::VIEW_FILE, link);
                                         });
-                                    const double id = file->id;
-                                    const QString holder = file->holderPK;
-                                    const auto call = [service, handler, id, holder] { service->viewFile(handler, id, holder); };
-                                    if (const auto cache = f->retrieveProxyAs<infra::CachedGetFileMethodProxyI>(
-                                            infra::InfraModelProxiesNames::CACHED_GET_FILE_PROXY))
-                                        cache->cacheMethod(call);
-                                    else
-                                        call();
+                                    attendee::viewFile(*facade(), handler, file->id, file->holderPK);
                                 }));
     component->addEventListener(SponsorClickedEvent::SPONSOR_CLICKED, owner, guarded([this](Event& event) {
                                     event.stopPropagation();

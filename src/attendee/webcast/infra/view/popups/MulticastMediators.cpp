@@ -56,14 +56,18 @@ QList<std::pair<QString, platform::amf::Value>> membersOf(const platform::amf::V
 
 } // namespace
 
-MulticastApprovalRequest::MulticastApprovalRequest(QWidget* parent) : Component(parent)
+MulticastNotice::MulticastNotice(QWidget* parent) : Component(parent)
 {
-    auto* column = new QVBoxLayout(this);
-    column->setAlignment(Qt::AlignHCenter);
     _messageText = new platform::ui::RichTextView(this);
     _messageText->setObjectName(QStringLiteral("messageText"));
     _messageText->setMinimumWidth(WebcastPopupsStyle::standard().multicastTextMinimumWidth);
-    column->addWidget(_messageText);
+}
+
+MulticastApprovalRequest::MulticastApprovalRequest(QWidget* parent) : MulticastNotice(parent)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setAlignment(Qt::AlignHCenter);
+    column->addWidget(messageText());
 }
 
 QList<TitleWindowButtonObject> MulticastApprovalRequest::popupButtons() const
@@ -72,13 +76,10 @@ QList<TitleWindowButtonObject> MulticastApprovalRequest::popupButtons() const
                               CONTINUE_CLICKED)};
 }
 
-MulticastApprovalRetry::MulticastApprovalRetry(QWidget* parent) : Component(parent)
+MulticastApprovalRetry::MulticastApprovalRetry(QWidget* parent) : MulticastNotice(parent)
 {
     auto* row = new QHBoxLayout(this);
-    _messageText = new platform::ui::RichTextView(this);
-    _messageText->setObjectName(QStringLiteral("messageText"));
-    _messageText->setMinimumWidth(WebcastPopupsStyle::standard().multicastTextMinimumWidth);
-    row->addWidget(_messageText, 1);
+    row->addWidget(messageText(), 1);
 }
 
 QList<TitleWindowButtonObject> MulticastApprovalRetry::popupButtons() const

@@ -13,30 +13,34 @@ class RichTextView;
 
 namespace vx::attendee::webcast {
 
-// Asks the attendee to allow the peer-assisted connection.
-class MulticastApprovalRequest : public platform::ui::Component, public infra::PopableComponentI {
+// A multicast notice's content: its message, laid out by the notice, over
+// the window's one button.
+class MulticastNotice : public platform::ui::Component, public infra::PopableComponentI {
     Q_OBJECT
 public:
-    static inline const QString CONTINUE_CLICKED = QStringLiteral("continueClicked");
-    explicit MulticastApprovalRequest(QWidget* parent = nullptr);
-    QList<infra::TitleWindowButtonObject> popupButtons() const override;
+    explicit MulticastNotice(QWidget* parent = nullptr);
     platform::ui::RichTextView* messageText() const { return _messageText; }
 
 private:
     platform::ui::RichTextView* _messageText = nullptr;
 };
 
+// Asks the attendee to allow the peer-assisted connection.
+class MulticastApprovalRequest : public MulticastNotice {
+    Q_OBJECT
+public:
+    static inline const QString CONTINUE_CLICKED = QStringLiteral("continueClicked");
+    explicit MulticastApprovalRequest(QWidget* parent = nullptr);
+    QList<infra::TitleWindowButtonObject> popupButtons() const override;
+};
+
 // Tells the attendee the group refused the client and offers to try again.
-class MulticastApprovalRetry : public platform::ui::Component, public infra::PopableComponentI {
+class MulticastApprovalRetry : public MulticastNotice {
     Q_OBJECT
 public:
     static inline const QString RETRY_CLICKED = QStringLiteral("retryClicked");
     explicit MulticastApprovalRetry(QWidget* parent = nullptr);
     QList<infra::TitleWindowButtonObject> popupButtons() const override;
-    platform::ui::RichTextView* messageText() const { return _messageText; }
-
-private:
-    platform::ui::RichTextView* _messageText = nullptr;
 };
 
 // One row of the statistics table.
@@ -68,10 +72,13 @@ private:
     platform::ui::Label* _noDataLabel = nullptr;
 };
 
-// A multicast notice: a message and one button whose press acts.
+// A multicast notice: a message and one button whose press acts. Its
+// registry name is Self's qualified class name.
 template <typename Self, typename View>
 class MulticastNoticeMediator : public infra::BaseMediator {
 public:
+    static inline const QString NAME = QString::fromLatin1(Self::QUALIFIED_NAME);
+
     using BaseMediator::BaseMediator;
     static std::shared_ptr<Self> create(const infra::EntityPK& pk, QWidget* container = nullptr, bool isPopup = false,
                                         const std::any& = {})
@@ -90,7 +97,6 @@ class MulticastApprovalRequestMediator
     : public MulticastNoticeMediator<MulticastApprovalRequestMediator, MulticastApprovalRequest> {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.infra.view.mediators.MulticastApprovalRequestMediator")
 public:
-    static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     using MulticastNoticeMediator::MulticastNoticeMediator;
 
 protected:
@@ -102,7 +108,6 @@ protected:
 class MulticastApprovalRetryMediator : public MulticastNoticeMediator<MulticastApprovalRetryMediator, MulticastApprovalRetry> {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.infra.view.mediators.MulticastApprovalRetryMediator")
 public:
-    static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     using MulticastNoticeMediator::MulticastNoticeMediator;
 
 protected:
