@@ -2,6 +2,7 @@
 
 #include "common/chat/view/components/MobileTextAreaForChat.h"
 #include "common/infra/view/popup/PopupMediator.h"
+#include "platform/mvc/NotificationTable.h"
 
 namespace vx::common::chat {
 
@@ -30,6 +31,8 @@ protected:
     void setupUnprivileged() override;
 
 private:
+    // The names this input hears, each with its answer.
+    static const platform::mvc::NotificationTable<MobileTextAreaForChatMediator>& notifications();
     void updateSendButton();
     void send();
 };
