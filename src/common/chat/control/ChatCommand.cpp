@@ -25,6 +25,7 @@
 #include "common/profile/ProfileNotificationNames.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/chat/impl/ChatServiceProxy.h"
 #include "proxy/flashproxy/features/chat/pub/ChatRecords.h"
 #include "proxy/flashproxy/features/chat/pub/ChatServiceInterfaceConstants.h"
@@ -71,31 +72,19 @@ QString textOf(const Notification& n)
     return n.hasBody() ? n.bodyAs<QString>() : QString();
 }
 
-} // namespace
-
-const QStringList& ChatCommand::boundNames()
+std::shared_ptr<flashproxy::user::UserServiceInterface> userService(const ChatCommand& command)
 {
-    static const QStringList names{Producer::CLOSE_ALL_FMS_CHATS,
-                                   ChatConstants::ChangeChatURLNotification,
-                                   Producer::INVITE_USER_TO_CHAT,
-                                   RequestConstants::ChatRequestPendingNotification,
-                                   Names::ACCEPT_CHAT_REQUEST,
-                                   Names::DECLINE_CHAT_REQUEST,
-                                   ChatConstants::AddNewChatNotification,
-                                   Producer::CLOSE_CHAT,
-                                   Producer::ADD_ANOTHER_USER_TO_CHAT,
-                                   Names::INVITE_OTHERS,
-                                   Names::SHOW_CHAT_INVITE_USER_WINDOW,
-                                   Names::SEND_BUSINESS_CARD,
-                                   OfficeConstants::ContactAddedNotification,
-                                   Names::SHOW_CHAT_INVITE_REP_WINDOW,
-                                   Names::INVITE_REP_TO_CHAT,
-                                   Names::SHOW_USER_IS_OFFLINE_ERROR,
-                                   Names::CREATE_CHAT,
-                                   Names::SHOW_TEXT_AREA_FOR_MOBILE,
-                                   Producer::CLEAR_CHAT};
-    return names;
+    return command.facade()->retrieveProxyAs<flashproxy::user::UserServiceInterface>(
+        InfraModelProxiesNames::USER_PROXY);
 }
+
+std::shared_ptr<flashproxy::chatrequest::ChatRequestServiceInterface> requestService(const ChatCommand& command)
+{
+    return command.facade()->retrieveProxyAs<flashproxy::chatrequest::ChatRequestServiceInterface>(
+        InfraModelProxiesNames::CHAT_REQUEST_PROXY);
+}
+
+} // namespace
 
 void ChatCommand::registerProxies()
 {
@@ -114,7 +103,7 @@ void ChatCommand::registerProxies()
 void ChatCommand::registerCommands()
 {
     const auto self = platform::mvc::CommandClass::of<ChatCommand>();
-    for (const QString& name : boundNames())
+    for (const QString& name : notifications().names(*this))
         facade()->registerCommand(name, self);
 }
 
@@ -131,75 +120,90 @@ QString ChatCommand::ownUserPK() const
     return vars ? vars->userPK() : QString();
 }
 
+const platform::mvc::NotificationTable<ChatCommand>& ChatCommand::notifications()
+{
+    using Self = ChatCommand;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(Producer::CLOSE_ALL_FMS_CHATS,
+                [](Self& self) {
+                    if (const auto connections = self.facade()->retrieveProxyAs<ChatsConnectionProxy>(
+                            InfraModelProxiesNames::CHATS_CONNECTION_PROXY))
+                        connections->closeAllconnections();
+                })
+            .on(ChatConstants::ChangeChatURLNotification,
+                [](Self& self, const Notification& n) {
+                    self.changeChatURL(pushed<flashproxy::chat::ChangeURLObjectFDTO>(n));
+                })
+            .on(Producer::INVITE_USER_TO_CHAT,
+                [](Self& self, const Notification& n) {
+                    self._invitation = n.bodyAs<std::shared_ptr<InviteUserToChatPayload>>();
+                    if (const auto users = userService(self); self._invitation && users)
+                        users->inviteToChat(infra::handlerOf<flashproxy::user::InviteToChatHandlerInterface>(&self),
+                                            self._invitation->userSession, QString(), self._invitation->message);
+                })
+            .on(RequestConstants::ChatRequestPendingNotification,
+                [](Self& self, const Notification& n) {
+                    if (!mobile::MobileAccessLayer::manager().isPhone())
+                        self.showChatRequest(pushed<flashproxy::chatrequest::ChatRequestFDTO>(n));
+                })
+            .on(Names::ACCEPT_CHAT_REQUEST,
+                [](Self& self, const Notification& n) {
+                    if (const auto requests = requestService(self))
+                        requests->acceptChatRequest(
+                            infra::handlerOf<flashproxy::chatrequest::AcceptChatRequestHandlerInterface>(&self),
+                            textOf(n));
+                })
+            .on(Names::DECLINE_CHAT_REQUEST,
+                [](Self& self, const std::shared_ptr<flashproxy::chatrequest::ChatRequestFDTO>& request) {
+                    if (const auto requests = requestService(self); request && requests)
+                        requests->declineChatRequest(
+                            infra::handlerOf<flashproxy::chatrequest::DeclineChatRequestHandlerInterface>(&self),
+                            request->chatReqPk);
+                })
+            .on(ChatConstants::AddNewChatNotification,
+                [](Self& self, const Notification& n) { self.addNewChat(pushed<flashproxy::chat::ChatFDTO>(n)); })
+            .on(Producer::CLOSE_CHAT, [](Self& self, const Notification& n) { self.closeChat(textOf(n)); })
+            .on(Producer::ADD_ANOTHER_USER_TO_CHAT,
+                [](Self& self, const std::shared_ptr<AddAnotherUserToChatPayload>& add) {
+                    if (const auto users = userService(self); add && users)
+                        users->addUserToChat(infra::handlerOf<flashproxy::user::AddUserToChatHandlerInterface>(&self),
+                                             add->userSession, add->chatPK);
+                })
+            .on(Names::INVITE_OTHERS, [](Self& self, const Notification& n) { self.openInviteOthers(textOf(n)); })
+            .on(Names::SHOW_CHAT_INVITE_USER_WINDOW, &Self::openInviteUser)
+            .on(Names::SEND_BUSINESS_CARD,
+                [](Self& self, const Notification& n) {
+                    if (const auto users = userService(self))
+                        users->sendBusinessCard(
+                            infra::handlerOf<flashproxy::user::SendBusinessCardHandlerInterface>(&self),
+                            n.bodyAs<QList<std::shared_ptr<flashproxy::visit::UserSessionFDTO>>>());
+                })
+            .on(OfficeConstants::ContactAddedNotification,
+                [](Self& self, const Notification& n) {
+                    self.contactAdded(pushed<flashproxy::office::ContactFDTO>(n));
+                })
+            .on(Names::SHOW_CHAT_INVITE_REP_WINDOW, &Self::openInviteRep)
+            .on(Names::INVITE_REP_TO_CHAT,
+                [](Self& self, const std::shared_ptr<InviteRepToChatPayload>& invite) {
+                    if (const auto users = userService(self); invite && users)
+                        users->inviteRepToChat(
+                            infra::handlerOf<flashproxy::user::InviteRepToChatHandlerInterface>(&self),
+                            invite->boothPK, invite->invitationText);
+                })
+            .on(Names::SHOW_USER_IS_OFFLINE_ERROR,
+                [](Self& self) { self.alert(caption("common.chat.user.is.offline", "User is offline")); })
+            .on(Names::CREATE_CHAT, &Self::createChat)
+            .on(Names::SHOW_TEXT_AREA_FOR_MOBILE,
+                [](Self& self, const Notification& n) { self.openMobileInput(textOf(n)); })
+            .on(Producer::CLEAR_CHAT, [](Self& self, const Notification& n) { self.clearChat(textOf(n)); })
+            .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
+    return table;
+}
+
 void ChatCommand::execute(const Notification& n)
 {
-    const QString& name = n.getName();
-    if (!boundNames().contains(name)) {
-        BaseSimpleCommand::execute(n);
-        return;
-    }
-    const auto users =
-        facade()->retrieveProxyAs<flashproxy::user::UserServiceInterface>(InfraModelProxiesNames::USER_PROXY);
-    const auto requests = facade()->retrieveProxyAs<flashproxy::chatrequest::ChatRequestServiceInterface>(
-        InfraModelProxiesNames::CHAT_REQUEST_PROXY);
-    if (name == Producer::CLOSE_ALL_FMS_CHATS) {
-        if (const auto connections =
-                facade()->retrieveProxyAs<ChatsConnectionProxy>(InfraModelProxiesNames::CHATS_CONNECTION_PROXY))
-            connections->closeAllconnections();
-    } else if (name == ChatConstants::ChangeChatURLNotification) {
-        changeChatURL(pushed<flashproxy::chat::ChangeURLObjectFDTO>(n));
-    } else if (name == Producer::INVITE_USER_TO_CHAT) {
-        _invitation = n.bodyAs<std::shared_ptr<InviteUserToChatPayload>>();
-        if (_invitation && users)
-            users->inviteToChat(infra::handlerOf<flashproxy::user::InviteToChatHandlerInterface>(this),
-                                _invitation->userSession, QString(), _invitation->message);
-    } else if (name == RequestConstants::ChatRequestPendingNotification) {
-        if (!mobile::MobileAccessLayer::manager().isPhone())
-            showChatRequest(pushed<flashproxy::chatrequest::ChatRequestFDTO>(n));
-    } else if (name == Names::ACCEPT_CHAT_REQUEST) {
-        if (requests)
-            requests->acceptChatRequest(infra::handlerOf<flashproxy::chatrequest::AcceptChatRequestHandlerInterface>(this),
-                                        textOf(n));
-    } else if (name == Names::DECLINE_CHAT_REQUEST) {
-        const auto request = n.bodyAs<std::shared_ptr<flashproxy::chatrequest::ChatRequestFDTO>>();
-        if (request && requests)
-            requests->declineChatRequest(
-                infra::handlerOf<flashproxy::chatrequest::DeclineChatRequestHandlerInterface>(this), request->chatReqPk);
-    } else if (name == ChatConstants::AddNewChatNotification) {
-        addNewChat(pushed<flashproxy::chat::ChatFDTO>(n));
-    } else if (name == Producer::CLOSE_CHAT) {
-        closeChat(textOf(n));
-    } else if (name == Producer::ADD_ANOTHER_USER_TO_CHAT) {
-        const auto add = n.bodyAs<std::shared_ptr<AddAnotherUserToChatPayload>>();
-        if (add && users)
-            users->addUserToChat(infra::handlerOf<flashproxy::user::AddUserToChatHandlerInterface>(this),
-                                 add->userSession, add->chatPK);
-    } else if (name == Names::INVITE_OTHERS) {
-        openInviteOthers(textOf(n));
-    } else if (name == Names::SHOW_CHAT_INVITE_USER_WINDOW) {
-        openInviteUser(n.bodyAs<std::shared_ptr<ShowChatInviteUserWindowPayload>>());
-    } else if (name == Names::SEND_BUSINESS_CARD) {
-        if (users)
-            users->sendBusinessCard(infra::handlerOf<flashproxy::user::SendBusinessCardHandlerInterface>(this),
-                                    n.bodyAs<QList<std::shared_ptr<flashproxy::visit::UserSessionFDTO>>>());
-    } else if (name == OfficeConstants::ContactAddedNotification) {
-        contactAdded(pushed<flashproxy::office::ContactFDTO>(n));
-    } else if (name == Names::SHOW_CHAT_INVITE_REP_WINDOW) {
-        openInviteRep(n.bodyAs<std::shared_ptr<ShowChatInviteRepWindowPayload>>());
-    } else if (name == Names::INVITE_REP_TO_CHAT) {
-        const auto invite = n.bodyAs<std::shared_ptr<InviteRepToChatPayload>>();
-        if (invite && users)
-            users->inviteRepToChat(infra::handlerOf<flashproxy::user::InviteRepToChatHandlerInterface>(this),
-                                   invite->boothPK, invite->invitationText);
-    } else if (name == Names::SHOW_USER_IS_OFFLINE_ERROR) {
-        alert(caption("common.chat.user.is.offline", "User is offline"));
-    } else if (name == Names::CREATE_CHAT) {
-        createChat(n.bodyAs<std::shared_ptr<CreateChatPayload>>());
-    } else if (name == Names::SHOW_TEXT_AREA_FOR_MOBILE) {
-        openMobileInput(textOf(n));
-    } else if (name == Producer::CLEAR_CHAT) {
-        clearChat(textOf(n));
-    }
+    notifications().dispatch(*this, n);
 }
 
 void ChatCommand::createChat(const std::shared_ptr<CreateChatPayload>& payload)

@@ -2,6 +2,7 @@
 
 #include "common/chat/ChatNotificationNames.h"
 #include "common/infra/control/BaseSimpleCommand.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/chat/pub/handlers/ChatServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/chatrequest/pub/handlers/ChatRequestServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/helper/pub/handlers/FlashClientConnectionInterfaceHandlers.h"
@@ -36,9 +37,6 @@ class ChatCommand : public infra::BaseSimpleCommand,
 public:
     static inline const QString CHAT_ICON = QStringLiteral("assets/attendee/chat/icon_chat.png");
     static inline const QString BUSINESS_CARD_ICON = QStringLiteral("assets/attendee/infra/icon_bc_big.png");
-
-    // The nineteen names in the order they are bound.
-    static const QStringList& boundNames();
 
     void execute(const platform::mvc::Notification& notification) override;
     void registerProxies() override;
@@ -75,6 +73,8 @@ public:
     static QString chatRequestContent(const flashproxy::chatrequest::ChatRequestFDTO& request);
 
 private:
+    // The nineteen names this command is bound to, each with its answer.
+    static const platform::mvc::NotificationTable<ChatCommand>& notifications();
     QString ownUserPK() const;
     void createChat(const std::shared_ptr<CreateChatPayload>& payload);
     void closeChat(const QString& chatKey);

@@ -111,21 +111,6 @@ ModeratedChatModule* ModeratedChatModuleMediator::module() const
     return qobject_cast<ModeratedChatModule*>(view());
 }
 
-QStringList ModeratedChatModuleMediator::listNotificationInterests() const
-{
-    return MainApplicationProxyUsingMediator::listNotificationInterests()
-           << QuestionsServiceInterfaceConstants::AnswerQuestionNotification
-           << QuestionsServiceInterfaceConstants::PostNotification
-           << QuestionsServiceInterfaceConstants::ClearAttendeeViewNotification
-           << EventServiceInterfaceConstants::WebcastRuntimeStateChangedNotification
-           << EventServiceInterfaceConstants::WebcastScheduleChangedNotification
-           << WebcastSummaryServiceInterfaceConstants::PrePostTextUpdatedNotification
-           << flashproxy::office::OfficeServiceInterfaceConstants::BriefcaseFileAddedNotification
-           << flashproxy::office::OfficeServiceInterfaceConstants::BriefcaseFileRemovedNotification
-           << files::FilesNotificationNames::FILE_RATING_UPDATED
-           << common::chat::ChatNotificationNames::SEND_CHAT_FROM_POPUP_TEXT_AREA_FOR_MOBILE + pk().pk;
-}
-
 std::shared_ptr<flashproxy::files::FileFDTO> ModeratedChatModuleMediator::fileWithId(double id) const
 {
     if (!_lectureInit)
@@ -134,24 +119,6 @@ std::shared_ptr<flashproxy::files::FileFDTO> ModeratedChatModuleMediator::fileWi
         if (file && file->id == id)
             return file;
     return nullptr;
-}
-
-void ModeratedChatModuleMediator::execute(const Notification& notification)
-{
-    if (notification.getName() == common::chat::ChatNotificationNames::SEND_CHAT_FROM_POPUP_TEXT_AREA_FOR_MOBILE + pk().pk) {
-        const auto flow = notification.hasBody() ? notification.bodyAs<std::shared_ptr<QTextDocument>>() : nullptr;
-        if (flow)
-            addQuestion(flow->toPlainText());
-        return;
-    }
-    if (notification.getName() == files::FilesNotificationNames::FILE_RATING_UPDATED) {
-        const auto rated = notification.hasBody() ? notification.bodyAs<std::shared_ptr<flashproxy::files::FileFDTO>>()
-                                                  : nullptr;
-        if (const auto file = rated ? fileWithId(rated->id) : nullptr)
-            file->ratingInfo = rated->ratingInfo;
-        return;
-    }
-    pushed(notification);
 }
 
 QString ModeratedChatModuleMediator::webcastPK() const
@@ -165,55 +132,113 @@ bool ModeratedChatModuleMediator::isAboutThisChat(const flashproxy::ServerMessag
     return !message.entityPK.isEmpty() && (message.entityPK == pk().pk || message.entityPK == webcastPK());
 }
 
-void ModeratedChatModuleMediator::pushed(const Notification& notification)
+std::shared_ptr<flashproxy::ServerMessage>
+ModeratedChatModuleMediator::pushedMessage(const Notification& notification) const
 {
     if (!notification.hasBody() || !_lectureInit)
-        return;
-    const auto message = notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
-    if (!message)
-        return;
+        return nullptr;
+    return notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
+}
+
+std::shared_ptr<flashproxy::ServerMessage>
+ModeratedChatModuleMediator::chatMessage(const Notification& notification) const
+{
+    auto message = pushedMessage(notification);
+    return message && isAboutThisChat(*message) ? message : nullptr;
+}
+
+const platform::mvc::NotificationTable<ModeratedChatModuleMediator>& ModeratedChatModuleMediator::notifications()
+{
+    using Self = ModeratedChatModuleMediator;
     using Office = flashproxy::office::OfficeServiceInterfaceConstants;
-    // The attendee's own briefcase: about the attendee, not the chat. A file not in the chat's list changes nothing.
-    if (notification.getName() == Office::BriefcaseFileAddedNotification) {
-        if (const auto added = recordOf<flashproxy::files::FileFDTO>(*message))
-            if (const auto file = fileWithId(added->id))
-                file->inBriefcase = true;
-        return;
-    }
-    if (notification.getName() == Office::BriefcaseFileRemovedNotification) {
-        if (const auto removed = recordOf<flashproxy::LongFDTO>(*message))
-            if (const auto file = fileWithId(removed->longValue))
-                file->inBriefcase = false;
-        return;
-    }
-    if (!isAboutThisChat(*message))
-        return;
-    ModeratedChatModule* room = module();
-    const QString& name = notification.getName();
-    if (name == QuestionsServiceInterfaceConstants::AnswerQuestionNotification
-        || name == QuestionsServiceInterfaceConstants::PostNotification) {
-        addNewestAnswer(recordOf<flashproxy::questions::QuestionUpdateFDTO>(*message));
-    } else if (name == QuestionsServiceInterfaceConstants::ClearAttendeeViewNotification) {
-        room->streamScroller()->clearText();
-    } else if (name == EventServiceInterfaceConstants::WebcastRuntimeStateChangedNotification) {
-        if (const auto state = recordOf<flashproxy::event::WebcastRuntimeStateFDTO>(*message)) {
-            _lectureInit->runtimeState = state;
-            applyStatus(state->webcastStatus);
-        }
-    } else if (name == EventServiceInterfaceConstants::WebcastScheduleChangedNotification) {
-        if (const auto update = recordOf<flashproxy::event::WebcastScheduleUpdateFDTO>(*message)) {
-            _lectureInit->schedule = update->schedule;
-            // A new schedule means the chat has not begun: back to the count-down.
-            applyStatus(EventStatusConstants::READY);
-        }
-    } else if (name == WebcastSummaryServiceInterfaceConstants::PrePostTextUpdatedNotification) {
-        const auto update = recordOf<flashproxy::webcastsummary::WebcastPrePostTextUpdateFDTO>(*message);
-        if (update && _lectureInit->webcastSummary) {
-            _lectureInit->webcastSummary->preText = update->preText;
-            _lectureInit->webcastSummary->postText = update->postText;
-            applyStatus(_shownStatus);
-        }
-    }
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on({QuestionsServiceInterfaceConstants::AnswerQuestionNotification,
+                 QuestionsServiceInterfaceConstants::PostNotification},
+                [](Self& self, const Notification& n) {
+                    if (const auto message = self.chatMessage(n))
+                        self.addNewestAnswer(recordOf<flashproxy::questions::QuestionUpdateFDTO>(*message));
+                })
+            .on(QuestionsServiceInterfaceConstants::ClearAttendeeViewNotification,
+                [](Self& self, const Notification& n) {
+                    if (self.chatMessage(n))
+                        self.module()->streamScroller()->clearText();
+                })
+            .on(EventServiceInterfaceConstants::WebcastRuntimeStateChangedNotification,
+                [](Self& self, const Notification& n) {
+                    const auto message = self.chatMessage(n);
+                    if (const auto state = message ? recordOf<flashproxy::event::WebcastRuntimeStateFDTO>(*message)
+                                                   : nullptr) {
+                        self._lectureInit->runtimeState = state;
+                        self.applyStatus(state->webcastStatus);
+                    }
+                })
+            .on(EventServiceInterfaceConstants::WebcastScheduleChangedNotification,
+                [](Self& self, const Notification& n) {
+                    const auto message = self.chatMessage(n);
+                    if (const auto update = message ? recordOf<flashproxy::event::WebcastScheduleUpdateFDTO>(*message)
+                                                    : nullptr) {
+                        self._lectureInit->schedule = update->schedule;
+                        // A new schedule means the chat has not begun: back to the count-down.
+                        self.applyStatus(EventStatusConstants::READY);
+                    }
+                })
+            .on(WebcastSummaryServiceInterfaceConstants::PrePostTextUpdatedNotification,
+                [](Self& self, const Notification& n) {
+                    const auto message = self.chatMessage(n);
+                    using PrePostText = flashproxy::webcastsummary::WebcastPrePostTextUpdateFDTO;
+                    const auto update = message ? recordOf<PrePostText>(*message) : nullptr;
+                    if (update && self._lectureInit->webcastSummary) {
+                        self._lectureInit->webcastSummary->preText = update->preText;
+                        self._lectureInit->webcastSummary->postText = update->postText;
+                        self.applyStatus(self._shownStatus);
+                    }
+                })
+            // The attendee's own briefcase: about the attendee, not the chat. A file not in the chat's list changes
+            // nothing.
+            .on(Office::BriefcaseFileAddedNotification,
+                [](Self& self, const Notification& n) {
+                    if (const auto message = self.pushedMessage(n))
+                        if (const auto added = recordOf<flashproxy::files::FileFDTO>(*message))
+                            if (const auto file = self.fileWithId(added->id))
+                                file->inBriefcase = true;
+                })
+            .on(Office::BriefcaseFileRemovedNotification,
+                [](Self& self, const Notification& n) {
+                    if (const auto message = self.pushedMessage(n))
+                        if (const auto removed = recordOf<flashproxy::LongFDTO>(*message))
+                            if (const auto file = self.fileWithId(removed->longValue))
+                                file->inBriefcase = false;
+                })
+            .on(files::FilesNotificationNames::FILE_RATING_UPDATED,
+                [](Self& self, const Notification& n) {
+                    const auto rated =
+                        n.hasBody() ? n.bodyAs<std::shared_ptr<flashproxy::files::FileFDTO>>() : nullptr;
+                    if (const auto file = rated ? self.fileWithId(rated->id) : nullptr)
+                        file->ratingInfo = rated->ratingInfo;
+                })
+            .onNameOf(
+                [](const Self& self) {
+                    using common::chat::ChatNotificationNames;
+                    return ChatNotificationNames::SEND_CHAT_FROM_POPUP_TEXT_AREA_FOR_MOBILE + self.pk().pk;
+                },
+                [](Self& self, const Notification& n) {
+                    const auto flow = n.hasBody() ? n.bodyAs<std::shared_ptr<QTextDocument>>() : nullptr;
+                    if (flow)
+                        self.addQuestion(flow->toPlainText());
+                })
+            .otherwise([](Self& self, const Notification& n) { self.MainApplicationProxyUsingMediator::execute(n); });
+    return table;
+}
+
+QStringList ModeratedChatModuleMediator::listNotificationInterests() const
+{
+    return MainApplicationProxyUsingMediator::listNotificationInterests() << notifications().names(*this);
+}
+
+void ModeratedChatModuleMediator::execute(const Notification& notification)
+{
+    notifications().dispatch(*this, notification);
 }
 
 void ModeratedChatModuleMediator::addNewestAnswer(const std::shared_ptr<flashproxy::questions::QuestionUpdateFDTO>& update)

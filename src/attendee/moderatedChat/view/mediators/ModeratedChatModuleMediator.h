@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/questions/pub/handlers/QuestionsServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/webcastsummary/pub/handlers/WebcastSummaryServiceInterfaceHandlers.h"
@@ -99,7 +100,12 @@ private:
     void addQuestion(const QString& text);
     // The chat's file of this id, or none.
     std::shared_ptr<flashproxy::files::FileFDTO> fileWithId(double id) const;
-    void pushed(const platform::mvc::Notification& notification);
+    // The pushed message of a notification once the room is filled; none otherwise.
+    std::shared_ptr<flashproxy::ServerMessage> pushedMessage(const platform::mvc::Notification& notification) const;
+    // The same, only when it is about this chat.
+    std::shared_ptr<flashproxy::ServerMessage> chatMessage(const platform::mvc::Notification& notification) const;
+    // The names the room hears, each with its answer.
+    static const platform::mvc::NotificationTable<ModeratedChatModuleMediator>& notifications();
 
     std::shared_ptr<flashproxy::lecture::LectureInitFDTO> _lectureInit;
     int _lastRecievedAttendeeIndex = 0;

@@ -1,6 +1,7 @@
 #include "common/chat/view/mediators/MobileTextAreaForChatMediator.h"
 
 #include "common/chat/ChatNotificationNames.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/ui/Button.h"
 
 #include <QPlainTextEdit>
@@ -8,16 +9,23 @@
 
 namespace vx::common::chat {
 
+const platform::mvc::NotificationTable<MobileTextAreaForChatMediator>& MobileTextAreaForChatMediator::notifications()
+{
+    using Self = MobileTextAreaForChatMediator;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>().on(CHANGE_LOCATION, [](Self& self) { self.closePopupHandler(); });
+    return table;
+}
+
 QStringList MobileTextAreaForChatMediator::listNotificationInterests() const
 {
-    return PopupMediator::listNotificationInterests() << CHANGE_LOCATION;
+    return PopupMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 void MobileTextAreaForChatMediator::execute(const platform::mvc::Notification& notification)
 {
     PopupMediator::execute(notification);
-    if (notification.getName() == CHANGE_LOCATION)
-        closePopupHandler();
+    notifications().dispatch(*this, notification);
 }
 
 void MobileTextAreaForChatMediator::init(platform::ui::Event*)

@@ -3,6 +3,7 @@
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "common/chat/view/components/MobileTextAreaForChat.h"
 #include "common/infra/view/popup/PopupMediator.h"
+#include "platform/mvc/NotificationTable.h"
 
 namespace vx::common::chat {
 
@@ -30,6 +31,8 @@ protected:
     void setupUnprivileged() override;
 
 private:
+    // The names this input hears, each with its answer.
+    static const platform::mvc::NotificationTable<MobileTextAreaForChatMediator>& notifications();
     void updateSendButton();
     void send();
 };

@@ -19,6 +19,7 @@
 #include "common/profile/ProfileNotificationNames.h"
 #include "common/profile/control/payloads/ProfilePayloads.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichTextSanitizer.h"
@@ -99,16 +100,65 @@ QString ChatViewMediator::ownUserPK() const
     return vars ? vars->userPK() : QString();
 }
 
+const platform::mvc::NotificationTable<ChatViewMediator>& ChatViewMediator::notifications()
+{
+    using Self = ChatViewMediator;
+    // The chat's own names carry its key.
+    const auto keyed = [](const QString& name) { return [name](const Self& self) { return self.specify(name); }; };
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .onNameOf(keyed(Producer::CHAT_CONNECTED), &Self::handleChatConnectedMessage)
+            .onNameOf(keyed(Producer::CHAT_MESSAGES_RECEIVED),
+                      [](Self& self, const Notification& n) {
+                          self.handleChatMessagesReceivedMessage(n.hasBody() ? n.bodyAs<QList<ChatMessage>>()
+                                                                             : QList<ChatMessage>());
+                      })
+            .onNameOf(keyed(Producer::CHAT_TYPING_STATUS_RECEIVED),
+                      [](Self& self, const Notification& n) {
+                          self.handleChatTypingStatusReceivedMessage(
+                              n.hasBody() ? n.bodyAs<QList<ChatTypingStatus>>() : QList<ChatTypingStatus>());
+                      })
+            .onNameOf(keyed(Producer::CHAT_RETRY_CONNECTION), &Self::handleChatRetryConnectionMessage)
+            .onNameOf(keyed(Producer::CANNOT_CONNECT), &Self::handleCannotConnectMessage)
+            .onNameOf(keyed(Producer::CHAT_FDTO_UPDATED),
+                      [](Self& self, const Notification& n) {
+                          self.handleChatFDTOUpdated(
+                              n.hasBody() ? n.bodyAs<std::shared_ptr<flashproxy::chat::ChatFDTO>>() : nullptr);
+                      })
+            .onNameOf(keyed(Producer::CHAT_CLEARED), &Self::handleChatClearedMessage)
+            .on(ChatConstants::UserJoinedChatNotification,
+                [](Self& self, const Notification& n) {
+                    self.handleUserJoinedChatMessage(nullptr, pushedParticipant(n));
+                })
+            .on(ChatConstants::UserLeftChatNotification,
+                [](Self& self, const Notification& n) {
+                    self.handleUserLeftChatMessage(nullptr, pushedParticipant(n));
+                })
+            .on(ChatNotificationNames::FORCE_CLOSE_CHAT,
+                [](Self& self, const Notification& n) {
+                    if (n.hasBody() && self._chatFDTO && n.bodyAs<QString>() == self._chatFDTO->chatPk)
+                        self.closePopupHandler();
+                })
+            .onNameOf(keyed(ChatNotificationNames::SEND_CHAT_FROM_POPUP_TEXT_AREA_FOR_MOBILE),
+                      [](Self& self, const Notification& n) {
+                          const auto flow = n.hasBody() ? n.bodyAs<std::shared_ptr<QTextDocument>>() : nullptr;
+                          // The mobile input keeps a text that could not go out.
+                          if (flow && !flow->toPlainText().isEmpty() && !self.sendText(flow->toPlainText()))
+                              flow->setProperty("undelivered", true);
+                      })
+            .on(infra::InfraControlNotificationNames::REMOVE_DOMINANT_POPUPS,
+                [](Self& self) {
+                    if (self.isPopup())
+                        if (infra::BaseTitleWindowI* window = self.titleWindow())
+                            window->setMinimized(true);
+                })
+            .otherwise([](Self& self, const Notification& n) { self.PopupMediator::execute(n); });
+    return table;
+}
+
 QStringList ChatViewMediator::listNotificationInterests() const
 {
-    QStringList names = PopupMediator::listNotificationInterests()
-           << specify(Producer::CHAT_CONNECTED) << specify(Producer::CHAT_MESSAGES_RECEIVED)
-           << specify(Producer::CHAT_TYPING_STATUS_RECEIVED) << specify(Producer::CHAT_RETRY_CONNECTION)
-           << specify(Producer::CANNOT_CONNECT) << specify(Producer::CHAT_FDTO_UPDATED)
-           << specify(Producer::CHAT_CLEARED) << ChatConstants::UserJoinedChatNotification
-           << ChatConstants::UserLeftChatNotification << ChatNotificationNames::FORCE_CLOSE_CHAT
-           << specify(ChatNotificationNames::SEND_CHAT_FROM_POPUP_TEXT_AREA_FOR_MOBILE)
-           << infra::InfraControlNotificationNames::REMOVE_DOMINANT_POPUPS;
+    QStringList names = PopupMediator::listNotificationInterests() << notifications().names(*this);
     // A popup hears the dominant popups through its base already.
     names.removeDuplicates();
     return names;
@@ -116,39 +166,7 @@ QStringList ChatViewMediator::listNotificationInterests() const
 
 void ChatViewMediator::execute(const Notification& n)
 {
-    const QString& name = n.getName();
-    if (name == specify(Producer::CHAT_CONNECTED))
-        handleChatConnectedMessage();
-    else if (name == specify(Producer::CHAT_MESSAGES_RECEIVED))
-        handleChatMessagesReceivedMessage(n.hasBody() ? n.bodyAs<QList<ChatMessage>>() : QList<ChatMessage>());
-    else if (name == specify(Producer::CHAT_TYPING_STATUS_RECEIVED))
-        handleChatTypingStatusReceivedMessage(n.hasBody() ? n.bodyAs<QList<ChatTypingStatus>>()
-                                                          : QList<ChatTypingStatus>());
-    else if (name == specify(Producer::CHAT_RETRY_CONNECTION))
-        handleChatRetryConnectionMessage();
-    else if (name == specify(Producer::CANNOT_CONNECT))
-        handleCannotConnectMessage();
-    else if (name == specify(Producer::CHAT_FDTO_UPDATED))
-        handleChatFDTOUpdated(n.hasBody() ? n.bodyAs<std::shared_ptr<flashproxy::chat::ChatFDTO>>() : nullptr);
-    else if (name == specify(Producer::CHAT_CLEARED))
-        handleChatClearedMessage();
-    else if (name == ChatConstants::UserJoinedChatNotification)
-        handleUserJoinedChatMessage(nullptr, pushedParticipant(n));
-    else if (name == ChatConstants::UserLeftChatNotification)
-        handleUserLeftChatMessage(nullptr, pushedParticipant(n));
-    else if (name == ChatNotificationNames::FORCE_CLOSE_CHAT) {
-        if (n.hasBody() && _chatFDTO && n.bodyAs<QString>() == _chatFDTO->chatPk)
-            closePopupHandler();
-    } else if (name == specify(ChatNotificationNames::SEND_CHAT_FROM_POPUP_TEXT_AREA_FOR_MOBILE)) {
-        const auto flow = n.hasBody() ? n.bodyAs<std::shared_ptr<QTextDocument>>() : nullptr;
-        // The mobile input keeps a text that could not go out.
-        if (flow && !flow->toPlainText().isEmpty() && !sendText(flow->toPlainText()))
-            flow->setProperty("undelivered", true);
-    } else if (name == infra::InfraControlNotificationNames::REMOVE_DOMINANT_POPUPS) {
-        if (isPopup())
-            if (infra::BaseTitleWindowI* window = titleWindow())
-                window->setMinimized(true);
-    }
+    notifications().dispatch(*this, n);
 }
 
 void ChatViewMediator::init(Event*)

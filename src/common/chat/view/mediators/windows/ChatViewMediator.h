@@ -4,6 +4,7 @@
 #include "common/chat/model/ChatMessage.h"
 #include "common/chat/view/components/ChatView.h"
 #include "common/infra/view/popup/PopupMediator.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/chat/pub/handlers/ChatServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/chat/pub/handlers/ChatServiceInterfaceListeners.h"
 
@@ -63,6 +64,8 @@ protected:
     void setupUnprivileged() override;
 
 private:
+    // The names this window hears, each with its answer.
+    static const platform::mvc::NotificationTable<ChatViewMediator>& notifications();
     std::shared_ptr<ChatProxyI> chatModel() const;
     QString ownSessionKey() const;
     QString ownUserPK() const;

@@ -15,6 +15,7 @@
 #include "common/networking/model/interfaces/NetworkingVisitorRepositoryI.h"
 #include "platform/collections/ObjectRef.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
 #include "proxy/flashproxy/features/user/pub/UserServiceInterface.h"
 #include "proxy/flashproxy/features/visit/pub/VisitRecords.h"
@@ -36,22 +37,32 @@ std::shared_ptr<networking::NetworkingVisitorRepositoryI> InviteOthersAttendeeVi
         infra::InfraModelProxiesNames::NETWORKING_VISITOR_REPOSITORY_PROXY);
 }
 
+const platform::mvc::NotificationTable<InviteOthersAttendeeViewMediator>&
+InviteOthersAttendeeViewMediator::notifications()
+{
+    using Self = InviteOthersAttendeeViewMediator;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(NetworkingNames::NETWORKING_VISITOR_REPOSITORY_READY, [](Self& self) { self.init(); })
+            .on(attendee::AttendeeNotificationNames::LOCATION_CHANGED, [](Self& self) { self.closePopupHandler(); })
+            .on(NetworkingNames::NETWORKING_VISITOR_REPOSITORY_RESET,
+                [](Self& self) {
+                    // A reset before the list is built leaves it to the start.
+                    if (self._started)
+                        self.buildList();
+                })
+            .otherwise([](Self& self, const Notification& n) { self.PopupMediator::execute(n); });
+    return table;
+}
+
 QStringList InviteOthersAttendeeViewMediator::listNotificationInterests() const
 {
-    return PopupMediator::listNotificationInterests() << NetworkingNames::NETWORKING_VISITOR_REPOSITORY_READY
-                                                      << attendee::AttendeeNotificationNames::LOCATION_CHANGED
-                                                      << NetworkingNames::NETWORKING_VISITOR_REPOSITORY_RESET;
+    return PopupMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 void InviteOthersAttendeeViewMediator::execute(const Notification& n)
 {
-    const QString& name = n.getName();
-    if (name == NetworkingNames::NETWORKING_VISITOR_REPOSITORY_READY)
-        init();
-    else if (name == attendee::AttendeeNotificationNames::LOCATION_CHANGED)
-        closePopupHandler();
-    else if (name == NetworkingNames::NETWORKING_VISITOR_REPOSITORY_RESET && _started)
-        buildList();
+    notifications().dispatch(*this, n);
 }
 
 void InviteOthersAttendeeViewMediator::init(Event*)

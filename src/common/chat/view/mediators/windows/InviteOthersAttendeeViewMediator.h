@@ -4,6 +4,7 @@
 #include "common/infra/model/CheckArrayCollection.h"
 #include "common/infra/model/DuplicateCheckArrayCollection.h"
 #include "common/infra/view/popup/PopupMediator.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/user/pub/handlers/UserServiceInterfaceHandlers.h"
 
 #include <memory>
@@ -40,6 +41,8 @@ protected:
     void setupUnprivileged() override;
 
 private:
+    // The names this window hears, each with its answer.
+    static const platform::mvc::NotificationTable<InviteOthersAttendeeViewMediator>& notifications();
     std::shared_ptr<networking::NetworkingVisitorRepositoryI> repository() const;
     void start();
     void buildList();

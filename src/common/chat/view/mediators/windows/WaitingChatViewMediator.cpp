@@ -13,6 +13,7 @@
 #include "common/profile/ProfileNotificationNames.h"
 #include "common/profile/control/payloads/ProfilePayloads.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/chat/pub/ChatRecords.h"
 #include "proxy/flashproxy/features/chat/pub/ChatServiceInterfaceConstants.h"
 #include "proxy/flashproxy/features/chatrequest/pub/ChatRequestRecords.h"
@@ -43,11 +44,32 @@ std::shared_ptr<T> pushed(const Notification& n)
 
 } // namespace
 
+const platform::mvc::NotificationTable<WaitingChatViewMediator>& WaitingChatViewMediator::notifications()
+{
+    using Self = WaitingChatViewMediator;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(ChatConstants::AddNewChatNotification,
+                [](Self& self, const Notification& n) {
+                    self.handleAddNewChatMessage(nullptr, pushed<flashproxy::chat::ChatFDTO>(n));
+                })
+            .on(RequestConstants::ChatRequestDeclinedNotification,
+                [](Self& self, const Notification& n) {
+                    self.handleChatRequestDeclinedMessage(nullptr, pushed<flashproxy::chatrequest::ChatRequestFDTO>(n));
+                })
+            .on(infra::InfraControlNotificationNames::REMOVE_DOMINANT_POPUPS,
+                [](Self& self) {
+                    if (self.isPopup())
+                        if (infra::BaseTitleWindowI* window = self.titleWindow())
+                            window->setMinimized(true);
+                })
+            .otherwise([](Self& self, const Notification& n) { self.PopupMediator::execute(n); });
+    return table;
+}
+
 QStringList WaitingChatViewMediator::listNotificationInterests() const
 {
-    QStringList names = PopupMediator::listNotificationInterests() << ChatConstants::AddNewChatNotification
-                                                      << RequestConstants::ChatRequestDeclinedNotification
-                                                      << infra::InfraControlNotificationNames::REMOVE_DOMINANT_POPUPS;
+    QStringList names = PopupMediator::listNotificationInterests() << notifications().names(*this);
     // A popup hears the dominant popups through its base already.
     names.removeDuplicates();
     return names;
@@ -55,16 +77,7 @@ QStringList WaitingChatViewMediator::listNotificationInterests() const
 
 void WaitingChatViewMediator::execute(const Notification& notification)
 {
-    const QString& name = notification.getName();
-    if (name == ChatConstants::AddNewChatNotification)
-        handleAddNewChatMessage(nullptr, pushed<flashproxy::chat::ChatFDTO>(notification));
-    else if (name == RequestConstants::ChatRequestDeclinedNotification)
-        handleChatRequestDeclinedMessage(nullptr, pushed<flashproxy::chatrequest::ChatRequestFDTO>(notification));
-    else if (name == infra::InfraControlNotificationNames::REMOVE_DOMINANT_POPUPS) {
-        if (isPopup())
-            if (infra::BaseTitleWindowI* window = titleWindow())
-                window->setMinimized(true);
-    }
+    notifications().dispatch(*this, notification);
 }
 
 void WaitingChatViewMediator::init(platform::ui::Event*)

@@ -2,6 +2,7 @@
 
 #include "common/chat/view/components/ChatView.h"
 #include "common/infra/view/popup/PopupMediator.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/chat/pub/handlers/ChatServiceInterfaceListeners.h"
 #include "proxy/flashproxy/features/chatrequest/pub/handlers/ChatRequestServiceInterfaceListeners.h"
 #include "proxy/flashproxy/features/user/pub/handlers/UserServiceInterfaceHandlers.h"
@@ -39,6 +40,8 @@ protected:
     void setupUnprivileged() override;
 
 private:
+    // The names this window hears, each with its answer.
+    static const platform::mvc::NotificationTable<WaitingChatViewMediator>& notifications();
     QString inviteeName() const { return payload() ? *payload() : QString(); }
 };
 
