@@ -2,6 +2,7 @@
 
 #include "common/infra/view/popup/BaseMediator.h"
 #include "platform/amf/Value.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/ui/Component.h"
 
 class QTableWidget;
@@ -130,6 +131,7 @@ protected:
     void setupUnprivileged() override {}
 
 private:
+    static const platform::mvc::NotificationTable<MulticastDataViewMediator>& notifications();
     void refresh();
 };
 
