@@ -80,7 +80,8 @@ const platform::mvc::NotificationTable<NetworkingAttendeeCommand>& NetworkingAtt
                         if (AdvancedSearchView* view = n.bodyAs<AdvancedSearchView*>())
                             AdvancedSearchViewMediator::createUsingComponent(infra::EntityPK(self.globalPK()), view);
                 })
-            .on(Names::SHOW_INVITE_FRIEND, [](Self& self) { self.createPopup(InviteFriendViewMediator::popupPayload()); })
+            .on(Names::SHOW_INVITE_FRIEND,
+                [](Self& self) { self.createPopup(InviteFriendViewMediator::popupPayload()); })
             .on(Names::SHOW_USER_SMALL_CARD,
                 [](Self& self, const Notification& n) {
                     if (n.bodyIs<std::shared_ptr<ShowUserSmallCardPayload>>())
@@ -93,11 +94,10 @@ const platform::mvc::NotificationTable<NetworkingAttendeeCommand>& NetworkingAtt
                 [](Self& self, const Notification& n) {
                     if (!n.bodyIs<std::shared_ptr<flashproxy::ServerMessage>>())
                         return;
+                    using Status = flashproxy::linkedin::LinkedInConnectionStatusFDTO;
                     const auto& message = n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
                     self.handleLinkedInConnectionStatusChangedMessage(
-                        message, message ? std::dynamic_pointer_cast<flashproxy::linkedin::LinkedInConnectionStatusFDTO>(
-                                               message->flashDTO.record())
-                                         : nullptr);
+                        message, message ? std::dynamic_pointer_cast<Status>(message->flashDTO.record()) : nullptr);
                 })
             .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
     return table;

@@ -119,7 +119,8 @@ const platform::mvc::NotificationTable<TopBarAttendeeMediator>& TopBarAttendeeMe
     // whatever the record.
     const auto conversation = [](void (Self::*handle)(const Message&, const std::shared_ptr<Conversation>&)) {
         return [handle](Self& self, const Message& message) {
-            if (const auto data = message ? std::dynamic_pointer_cast<Conversation>(message->flashDTO.record()) : nullptr)
+            const auto data = message ? std::dynamic_pointer_cast<Conversation>(message->flashDTO.record()) : nullptr;
+            if (data)
                 (self.*handle)(message, data);
         };
     };

@@ -63,7 +63,8 @@ MobileOLVDesktopSharing* MobileOLVDesktopSharingMediator::desktopSharingView() c
     return qobject_cast<MobileOLVDesktopSharing*>(view());
 }
 
-const platform::mvc::NotificationTable<MobileOLVDesktopSharingMediator>& MobileOLVDesktopSharingMediator::notifications()
+const platform::mvc::NotificationTable<MobileOLVDesktopSharingMediator>&
+MobileOLVDesktopSharingMediator::notifications()
 {
     using Self = MobileOLVDesktopSharingMediator;
     static const auto table =

@@ -165,8 +165,8 @@ QStringList BoothMediatorA::listNotificationInterests() const
 {
     // The base's interest stays: a module complete before the venue data
     // starts once the data is there.
-    return MainApplicationProxyUsingMediator::listNotificationInterests() << notifications().names(*this)
-                                                                          << VirtualHostJumbotronSetup::listNotificationInterests();
+    return MainApplicationProxyUsingMediator::listNotificationInterests()
+           << notifications().names(*this) << VirtualHostJumbotronSetup::listNotificationInterests();
 }
 
 void BoothMediatorA::execute(const platform::mvc::Notification& notification)

@@ -110,9 +110,11 @@ const platform::mvc::NotificationTable<AttentionTrackingViewMediator>& Attention
     static const auto table = platform::mvc::NotificationTable<Self>().on(
         AttentionTrackingServiceInterfaceConstants::AttentionTrackingPushedNotification,
         [](Self& self, const std::shared_ptr<flashproxy::ServerMessage>& message) {
-            const auto newer = message ? std::dynamic_pointer_cast<AttentionTrackingFDTO>(message->flashDTO.record()) : nullptr;
+            const auto newer =
+                message ? std::dynamic_pointer_cast<AttentionTrackingFDTO>(message->flashDTO.record()) : nullptr;
             // Only a failed check gives way to a newer one; a running or answered one stays.
-            if (self._failed && newer && self.payload() && newer->batchId != self.payload()->batchId) self.closePopupHandler();
+            if (self._failed && newer && self.payload() && newer->batchId != self.payload()->batchId)
+                self.closePopupHandler();
         });
     return table;
 }

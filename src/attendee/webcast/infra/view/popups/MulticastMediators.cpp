@@ -200,8 +200,8 @@ std::shared_ptr<MulticastDataViewMediator> MulticastDataViewMediator::create(con
 const platform::mvc::NotificationTable<MulticastDataViewMediator>& MulticastDataViewMediator::notifications()
 {
     using Self = MulticastDataViewMediator;
-    static const auto table =
-        platform::mvc::NotificationTable<Self>().on(KestrovaWebcastNotificationNames::UPDATE_MULTICAST_DATA, &Self::refresh);
+    static const auto table = platform::mvc::NotificationTable<Self>().on(
+        KestrovaWebcastNotificationNames::UPDATE_MULTICAST_DATA, &Self::refresh);
     return table;
 }
 
