@@ -6,9 +6,9 @@ Mediators and commands answer notifications through one table
 are also their interests. A class that lists interests
 (`listNotificationInterests`) or executes notifications (`execute`,
 `handleNotification` taking a notification) and compares a notification's
-name by hand (`if (name == X)`, `notification.getName() != Y`) goes
-around it: each such comparison is
-printed as path:line: text, and the check exits with 1. Parsers and other
+name by hand (`if (name == X)`, `notification.getName() != Y`, or in a
+helper it hands the name to, `route(n.getName())`) goes around it: each
+such comparison is printed as path:line: text, and the check exits with 1. Parsers and other
 code that compare strings are left alone: only files that define one of
 those members are read, and only names taken from a notification count.
 
@@ -29,12 +29,25 @@ _ANSWERS = re.compile(
 # A notification's name read in place: n.getName(), note->getName()
 _GET_NAME = r"\b\w+\s*(?:\.|->)\s*getName\s*\(\s*\)"
 # A variable given a notification's name: const QString name = n.getName();
-_NAME_VARIABLE = re.compile(r"\b(?:const\s+)?(?:QString|auto)\s*&?\s*(\w+)\s*=\s*" + _GET_NAME)
+# (or name(n.getName()), name{n.getName()})
+_NAME_VARIABLE = re.compile(r"\b(?:const\s+)?(?:QString|auto)\s*&?\s*(\w+)\s*(?:=|\(|\{)\s*" + _GET_NAME)
+# A helper handed a notification's name first: route(n.getName())
+_NAME_HANDED_TO = re.compile(r"\b(\w+)\s*\(\s*" + _GET_NAME + r"\s*[,)]")
+
+
+def _name_variables(text):
+    """The names a text gives a notification's name: its variables, and the
+    first parameter of each helper it hands the name to."""
+    variables = set(_NAME_VARIABLE.findall(text))
+    for helper in set(_NAME_HANDED_TO.findall(text)):
+        parameter = re.compile(r"\b" + re.escape(helper) + r"\s*\(\s*(?:const\s+)?(?:QString|auto)\s*&?\s*(\w+)\s*[,)]")
+        variables.update(parameter.findall(text))
+    return variables
 
 
 def comparisons(text):
     """(line number, line) of each name comparison in a source text."""
-    variables = set(_NAME_VARIABLE.findall(text))
+    variables = _name_variables(text)
     operands = [_GET_NAME] + [r"(?<![\w.>])" + re.escape(v) + r"\b(?!\s*(?:\.|->|\())" for v in sorted(variables)]
     operand = "(?:" + "|".join(operands) + ")"
     compare = re.compile(operand + r"\s*[!=]=|[!=]=\s*" + operand)

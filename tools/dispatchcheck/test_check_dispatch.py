@@ -16,6 +16,13 @@ class ComparisonsTest(unittest.TestCase):
             "const QString name = n.getName();\nif (name != Names::OPEN) return;\n",
             "if (notification.getName() == BoothNames::OPEN_WELCOME)\n",
             "return n->getName() != Names::PLAY ? 1 : 0;\n",
+            # Written as a constructor call, not an assignment.
+            "const QString name(n.getName());\nif (name == Names::OPEN)\n",
+            "const QString name{n.getName()};\nif (name == Names::OPEN)\n",
+            # The name handed to a helper that looks it up in a list of its own.
+            ("const Route* route(const QString& key)\n{\n    for (const Route& r : routes())\n"
+             "        if (r.name == key) return &r;\n}\n"
+             "void C::execute(const Notification& n)\n{\n    if (const Route* r = route(n.getName())) r->run();\n}\n"),
         ]
         for text in cases:
             with self.subTest(text=text):
@@ -30,6 +37,9 @@ class ComparisonsTest(unittest.TestCase):
             "/* n.getName() == X */\n",
             'log("name == x");\n',
             "table().dispatch(*this, notification);\n",
+            # A helper given the name only to log it.
+            ('void note(const QString& key) { log(key); }\nvoid C::execute(const Notification& n) { note(n.getName()); }\n'
+             "if (keys == other) return;\n"),
         ]
         for text in cases:
             with self.subTest(text=text):

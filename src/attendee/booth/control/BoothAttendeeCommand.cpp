@@ -1,5 +1,6 @@
 #include "attendee/booth/control/BoothAttendeeCommand.h"
 
+#include "attendee/booth/BoothLeaving.h"
 #include "attendee/booth/BoothNotificationNames.h"
 #include "attendee/booth/view/components/BoothWelcomeMessageWindowView.h"
 #include "attendee/booth/view/mediators/BoothWelcomeMessageWindowMediator.h"
@@ -11,6 +12,7 @@
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/booth/impl/BoothServiceProxy.h"
 
 namespace vx::attendee::booth {
@@ -20,18 +22,26 @@ BoothAttendeeCommand::BoothAttendeeCommand()
 {
 }
 
+// The booth's own start-up and unregister go to the module's base.
+const platform::mvc::NotificationTable<BoothAttendeeCommand>& BoothAttendeeCommand::notifications()
+{
+    using Self = BoothAttendeeCommand;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(BoothNotificationNames::OPEN_BOOTH_WELCOME_MESSAGE, &Self::openWelcomeMessage)
+            .otherwise([](Self& self, const platform::mvc::Notification& n) { self.ModuleCommand::execute(n); });
+    return table;
+}
+
 void BoothAttendeeCommand::execute(const platform::mvc::Notification& notification)
 {
-    if (notification.getName() == BoothNotificationNames::OPEN_BOOTH_WELCOME_MESSAGE)
-        openWelcomeMessage(notification);
-    else
-        ModuleCommand::execute(notification);
+    notifications().dispatch(*this, notification);
 }
 
 void BoothAttendeeCommand::registerCommands()
 {
-    facade()->registerCommand(BoothNotificationNames::OPEN_BOOTH_WELCOME_MESSAGE,
-                              platform::mvc::CommandClass::of<BoothAttendeeCommand>());
+    for (const QString& name : notifications().names(*this))
+        facade()->registerCommand(name, platform::mvc::CommandClass::of<BoothAttendeeCommand>());
 }
 
 void BoothAttendeeCommand::registerProxies()
@@ -49,16 +59,7 @@ void BoothAttendeeCommand::registerMediators(QWidget* view)
 
 void BoothAttendeeCommand::unregister()
 {
-    facade()->removeCommand(BoothNotificationNames::OPEN_BOOTH_WELCOME_MESSAGE);
-    facade()->removeMediator(AttendeeMediatorNames::BOOTH_MODULE_MEDIATOR + globalPK());
-    const QString kiosk = AttendeeMediatorNames::INFORMATION_PANEL_MEDIATOR + globalPK();
-    if (facade()->hasMediator(kiosk))
-        facade()->removeMediator(kiosk);
-    // The welcome window goes with its booth: left open, it would stand over
-    // the next screen, and over the next booth in place of that one's own.
-    const QString welcome = AttendeeMediatorNames::BOOTH_WELCOME_MESSAGE_WINDOW_MEDIATOR + globalPK();
-    if (facade()->hasMediator(welcome))
-        facade()->removeMediator(welcome);
+    leaveBooth(*facade(), AttendeeMediatorNames::BOOTH_MODULE_MEDIATOR, globalPK());
 }
 
 void BoothAttendeeCommand::openWelcomeMessage(const platform::mvc::Notification& notification)

@@ -17,6 +17,7 @@ public:
     void unregister() override;
 
 private:
+    static const platform::mvc::NotificationTable<BoothAttendeeCommand>& notifications();
     void openWelcomeMessage(const platform::mvc::Notification& notification);
 };
 

@@ -11,6 +11,7 @@
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/mvc/NotificationTable.h"
 
 namespace vx::attendee::exhibition {
 
@@ -18,18 +19,25 @@ using Names = ExhibitionHallNotificationNames;
 
 ExhibitionHallAttendeeCommand::ExhibitionHallAttendeeCommand() : ModuleCommand(Names::START_UP, Names::UNREGISTER) {}
 
+const platform::mvc::NotificationTable<ExhibitionHallAttendeeCommand>& ExhibitionHallAttendeeCommand::notifications()
+{
+    using Self = ExhibitionHallAttendeeCommand;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(Names::SHOW_EXHIBITORS_LIST, &Self::showExhibitorsList)
+            .otherwise([](Self& self, const platform::mvc::Notification& n) { self.ModuleCommand::execute(n); });
+    return table;
+}
+
 void ExhibitionHallAttendeeCommand::execute(const platform::mvc::Notification& notification)
 {
-    if (notification.getName() == Names::SHOW_EXHIBITORS_LIST)
-        showExhibitorsList(notification);
-    else
-        ModuleCommand::execute(notification);
+    notifications().dispatch(*this, notification);
 }
 
 void ExhibitionHallAttendeeCommand::registerCommands()
 {
-    facade()->registerCommand(Names::SHOW_EXHIBITORS_LIST,
-                              platform::mvc::CommandClass::of<ExhibitionHallAttendeeCommand>());
+    for (const QString& name : notifications().names(*this))
+        facade()->registerCommand(name, platform::mvc::CommandClass::of<ExhibitionHallAttendeeCommand>());
 }
 
 void ExhibitionHallAttendeeCommand::registerMediators(QWidget* view)

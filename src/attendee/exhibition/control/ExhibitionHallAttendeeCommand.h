@@ -17,6 +17,7 @@ public:
     void unregister() override;
 
 private:
+    static const platform::mvc::NotificationTable<ExhibitionHallAttendeeCommand>& notifications();
     void showExhibitorsList(const platform::mvc::Notification& notification);
 };
 

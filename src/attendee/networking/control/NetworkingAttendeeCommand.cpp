@@ -15,6 +15,7 @@
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/linkedin/impl/LinkedInServiceProxy.h"
 #include "proxy/flashproxy/features/linkedin/pub/LinkedInRecords.h"
 #include "proxy/flashproxy/features/linkedin/pub/LinkedInServiceInterfaceConstants.h"
@@ -50,9 +51,7 @@ void NetworkingAttendeeCommand::registerProxies()
 void NetworkingAttendeeCommand::registerCommands()
 {
     const auto self = platform::mvc::CommandClass::of<NetworkingAttendeeCommand>();
-    for (const QString& name : {Names::SHOW_ADVANCED_SEARCH, Names::SHOW_INVITE_FRIEND, Names::SHOW_USER_SMALL_CARD,
-                                Names::LINKED_IN_PROXY_REQUESTING_PIN,
-                                LinkedInConstants::LinkedInConnectionStatusChangedNotification})
+    for (const QString& name : notifications().names(*this))
         facade()->registerCommand(name, self);
 }
 
@@ -66,33 +65,47 @@ void NetworkingAttendeeCommand::registerMediators(QWidget* applicationFrame)
         NetworkingViewMediator::createUsingComponent(infra::EntityPK(globalPK()), view);
 }
 
+// The names it is bound to, and what each does; other names go to the
+// registration passes of the base.
+const platform::mvc::NotificationTable<NetworkingAttendeeCommand>& NetworkingAttendeeCommand::notifications()
+{
+    using Self = NetworkingAttendeeCommand;
+    using Notification = platform::mvc::Notification;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(Names::SHOW_ADVANCED_SEARCH,
+                [](Self& self, const Notification& n) {
+                    // Over the area's own form, not as a popup.
+                    if (n.bodyIs<AdvancedSearchView*>())
+                        if (AdvancedSearchView* view = n.bodyAs<AdvancedSearchView*>())
+                            AdvancedSearchViewMediator::createUsingComponent(infra::EntityPK(self.globalPK()), view);
+                })
+            .on(Names::SHOW_INVITE_FRIEND,
+                [](Self& self) { self.createPopup(InviteFriendViewMediator::popupPayload()); })
+            .on(Names::SHOW_USER_SMALL_CARD,
+                [](Self& self, const Notification& n) {
+                    if (n.bodyIs<std::shared_ptr<ShowUserSmallCardPayload>>())
+                        if (const auto& card = n.bodyAs<std::shared_ptr<ShowUserSmallCardPayload>>())
+                            self.createPopup(UserSmallCardViewMediator::popupPayload(card));
+                })
+            .on(Names::LINKED_IN_PROXY_REQUESTING_PIN,
+                [](Self& self) { self.createPopup(LinkedInPinCodeViewMediator::popupPayload()); })
+            .on(LinkedInConstants::LinkedInConnectionStatusChangedNotification,
+                [](Self& self, const Notification& n) {
+                    if (!n.bodyIs<std::shared_ptr<flashproxy::ServerMessage>>())
+                        return;
+                    using Status = flashproxy::linkedin::LinkedInConnectionStatusFDTO;
+                    const auto& message = n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
+                    self.handleLinkedInConnectionStatusChangedMessage(
+                        message, message ? std::dynamic_pointer_cast<Status>(message->flashDTO.record()) : nullptr);
+                })
+            .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
+    return table;
+}
+
 void NetworkingAttendeeCommand::execute(const platform::mvc::Notification& notification)
 {
-    const QString& name = notification.getName();
-    if (name == Names::SHOW_ADVANCED_SEARCH) {
-        // Over the area's own form, not as a popup.
-        if (notification.bodyIs<AdvancedSearchView*>())
-            if (AdvancedSearchView* view = notification.bodyAs<AdvancedSearchView*>())
-                AdvancedSearchViewMediator::createUsingComponent(infra::EntityPK(globalPK()), view);
-    } else if (name == Names::SHOW_INVITE_FRIEND) {
-        createPopup(InviteFriendViewMediator::popupPayload());
-    } else if (name == Names::SHOW_USER_SMALL_CARD) {
-        if (notification.bodyIs<std::shared_ptr<ShowUserSmallCardPayload>>())
-            if (const auto& card = notification.bodyAs<std::shared_ptr<ShowUserSmallCardPayload>>())
-                createPopup(UserSmallCardViewMediator::popupPayload(card));
-    } else if (name == Names::LINKED_IN_PROXY_REQUESTING_PIN) {
-        createPopup(LinkedInPinCodeViewMediator::popupPayload());
-    } else if (name == LinkedInConstants::LinkedInConnectionStatusChangedNotification) {
-        if (notification.bodyIs<std::shared_ptr<flashproxy::ServerMessage>>()) {
-            const auto& message = notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
-            handleLinkedInConnectionStatusChangedMessage(
-                message, message ? std::dynamic_pointer_cast<flashproxy::linkedin::LinkedInConnectionStatusFDTO>(
-                                       message->flashDTO.record())
-                                 : nullptr);
-        }
-    } else {
-        BaseSimpleCommand::execute(notification);
-    }
+    notifications().dispatch(*this, notification);
 }
 
 void NetworkingAttendeeCommand::handleLinkedInConnectionStatusChangedMessage(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/control/BaseSimpleCommand.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/linkedin/pub/handlers/LinkedInServiceInterfaceListeners.h"
 
 namespace vx::attendee::networking {
@@ -24,6 +25,9 @@ public:
     void handleLinkedInConnectionStatusChangedMessage(
         const std::shared_ptr<flashproxy::ServerMessage>& message,
         const std::shared_ptr<flashproxy::linkedin::LinkedInConnectionStatusFDTO>& data) override;
+
+private:
+    static const platform::mvc::NotificationTable<NetworkingAttendeeCommand>& notifications();
 };
 
 // Puts the networking feature into the client.

@@ -111,12 +111,33 @@ TopBarAttendeeInterface* TopBarAttendeeMediator::topBarView() const
 const platform::mvc::NotificationTable<TopBarAttendeeMediator>& TopBarAttendeeMediator::notifications()
 {
     using Self = TopBarAttendeeMediator;
+    using Message = std::shared_ptr<flashproxy::ServerMessage>;
+    using Conversation = flashproxy::office::ConversationFDTO;
+    using LiveLocation = flashproxy::exhibition::LiveLocationFDTO;
+    // A pushed message's record as its handler takes it: a conversation's
+    // handler hears only a conversation, a live location's hears its message
+    // whatever the record.
+    const auto conversation = [](void (Self::*handle)(const Message&, const std::shared_ptr<Conversation>&)) {
+        return [handle](Self& self, const Message& message) {
+            const auto data = message ? std::dynamic_pointer_cast<Conversation>(message->flashDTO.record()) : nullptr;
+            if (data)
+                (self.*handle)(message, data);
+        };
+    };
+    const auto live = [](void (Self::*handle)(const Message&, const std::shared_ptr<LiveLocation>&)) {
+        return [handle](Self& self, const Message& message) {
+            if (message)
+                (self.*handle)(message, std::dynamic_pointer_cast<LiveLocation>(message->flashDTO.record()));
+        };
+    };
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(nowLive::NowLiveNotificationNames::NOW_LIVE_PROXY_INITIALIZED, [](Self& self) { self._readiness.check(); })
-            .on({Office::MessageAddedNotification, Office::MessageRemovedNotification, Office::MessageViewedNotification,
-                 Exhibition::AddLiveLocationNotification, Exhibition::RemoveLiveLocationNotification},
-                &Self::pushed)
+            .on(Office::MessageAddedNotification, conversation(&Self::handleMessageAddedMessage))
+            .on(Office::MessageRemovedNotification, conversation(&Self::handleMessageRemovedMessage))
+            .on(Office::MessageViewedNotification, conversation(&Self::handleMessageViewedMessage))
+            .on(Exhibition::AddLiveLocationNotification, live(&Self::handleAddLiveLocationMessage))
+            .on(Exhibition::RemoveLiveLocationNotification, live(&Self::handleRemoveLiveLocationMessage))
             .on(TopbarAttendeeNotificationNames::UPDATE_AVATAR,
                 [](Self& self, const QString& address) {
                     if (TopBarAttendeeInterface* bar = self.topBarView(); bar && bar->settingsButton())
@@ -381,28 +402,6 @@ void TopBarAttendeeMediator::logout()
 }
 
 // ---- pushed messages --------------------------------------------------------
-
-void TopBarAttendeeMediator::pushed(const Notification& notification)
-{
-    const auto message = notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
-    if (!message)
-        return;
-    const auto record = message->flashDTO.record();
-    const QString& name = notification.getName();
-    if (name == Exhibition::AddLiveLocationNotification)
-        handleAddLiveLocationMessage(message, std::dynamic_pointer_cast<flashproxy::exhibition::LiveLocationFDTO>(record));
-    else if (name == Exhibition::RemoveLiveLocationNotification)
-        handleRemoveLiveLocationMessage(message,
-                                        std::dynamic_pointer_cast<flashproxy::exhibition::LiveLocationFDTO>(record));
-    else if (const auto conversation = std::dynamic_pointer_cast<flashproxy::office::ConversationFDTO>(record)) {
-        if (name == Office::MessageAddedNotification)
-            handleMessageAddedMessage(message, conversation);
-        else if (name == Office::MessageRemovedNotification)
-            handleMessageRemovedMessage(message, conversation);
-        else
-            handleMessageViewedMessage(message, conversation);
-    }
-}
 
 void TopBarAttendeeMediator::handleMessageAddedMessage(const std::shared_ptr<flashproxy::ServerMessage>&,
                                                        const std::shared_ptr<flashproxy::office::ConversationFDTO>& data)

@@ -101,7 +101,6 @@ private:
     void checkTask(const QString& task);
     void listen(const QString& event, std::function<void()> reaction);
     void wire(bool registered);
-    void pushed(const platform::mvc::Notification& notification);
     void liveChanged();
     int liveLocations() const;
     void showHelp();

@@ -26,6 +26,7 @@
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Mediator.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/attentionTracking/impl/AttentionTrackingServiceProxy.h"
 #include "proxy/flashproxy/features/attentionTracking/pub/AttentionTrackingRecords.h"
 #include "proxy/flashproxy/features/attentionTracking/pub/AttentionTrackingServiceInterfaceConstants.h"
@@ -322,11 +323,23 @@ QStringList KestrovaWebcastCommand::runtimeNotifications()
     return names;
 }
 
-const KestrovaWebcastCommand::RuntimeRoute* KestrovaWebcastCommand::runtimeRoute(const QString& name)
+const platform::mvc::NotificationTable<KestrovaWebcastCommand>& KestrovaWebcastCommand::notifications()
 {
-    for (const RuntimeRoute& route : runtimeRoutes())
-        if (route.name == name) return &route;
-    return nullptr;
+    using Self = KestrovaWebcastCommand;
+    static const auto table = [] {
+        platform::mvc::NotificationTable<Self> made;
+        made.on(Names::START_UP,
+                [](Self& self, const Notification& n) {
+                    self.registerCommands();
+                    self.registerProxies();
+                    self.startUp(n.hasBody() ? n.bodyAs<QWidget*>() : nullptr);
+                })
+            .on(Names::UNREGISTER, [](Self& self) { self.unregister(); });
+        for (const RuntimeRoute& route : runtimeRoutes()) made.on(route.name, route.handle);
+        made.otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
+        return made;
+    }();
+    return table;
 }
 
 std::shared_ptr<KestrovaWebcastProxyInterface> KestrovaWebcastCommand::model() const
@@ -336,19 +349,7 @@ std::shared_ptr<KestrovaWebcastProxyInterface> KestrovaWebcastCommand::model() c
 
 void KestrovaWebcastCommand::execute(const Notification& notification)
 {
-    const QString& name = notification.getName();
-    if (name == Names::START_UP) {
-        registerCommands();
-        registerProxies();
-        QWidget* module = notification.hasBody() ? notification.bodyAs<QWidget*>() : nullptr;
-        startUp(module);
-    } else if (name == Names::UNREGISTER) {
-        unregister();
-    } else if (const RuntimeRoute* route = runtimeRoute(name)) {
-        route->handle(*this, notification);
-    } else {
-        BaseSimpleCommand::execute(notification);
-    }
+    notifications().dispatch(*this, notification);
 }
 
 void KestrovaWebcastCommand::registerCommands()

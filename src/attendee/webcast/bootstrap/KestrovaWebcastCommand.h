@@ -2,6 +2,7 @@
 
 #include "attendee/webcast/bootstrap/WebcastSlidesLoader.h"
 #include "common/infra/control/BaseSimpleCommand.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/runtime/Scheduler.h"
 #include "proxy/flashproxy/features/files/pub/handlers/FileServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
@@ -97,7 +98,8 @@ private:
         std::function<void(KestrovaWebcastCommand&, const platform::mvc::Notification&)> handle;
     };
     static const QList<RuntimeRoute>& runtimeRoutes();
-    static const RuntimeRoute* runtimeRoute(const QString& name);
+    // START_UP and UNREGISTER, then the runtime requests.
+    static const platform::mvc::NotificationTable<KestrovaWebcastCommand>& notifications();
 
     // The START_UP instance.
     int _visit = 0;

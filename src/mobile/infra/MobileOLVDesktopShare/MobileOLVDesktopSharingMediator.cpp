@@ -13,6 +13,7 @@
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopShareStageWebView.h"
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopSharingNotificationNames.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/ui/Label.h"
 #include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
@@ -62,17 +63,26 @@ MobileOLVDesktopSharing* MobileOLVDesktopSharingMediator::desktopSharingView() c
     return qobject_cast<MobileOLVDesktopSharing*>(view());
 }
 
+const platform::mvc::NotificationTable<MobileOLVDesktopSharingMediator>&
+MobileOLVDesktopSharingMediator::notifications()
+{
+    using Self = MobileOLVDesktopSharingMediator;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(MobileOLVDesktopSharingNotificationNames::HIDE_OLV_POPUP, [](Self& self) { self.closePopupHandler(); })
+            // The viewer's sync call is heard and left alone: the cue points sync the page.
+            .on(DesktopSharingOLVViewerConstants::OLV_VIEWER_SET_SYNC_TIME, [](Self&) {});
+    return table;
+}
+
 QStringList MobileOLVDesktopSharingMediator::listNotificationInterests() const
 {
-    return BaseMediator::listNotificationInterests() << MobileOLVDesktopSharingNotificationNames::HIDE_OLV_POPUP
-                                                     << DesktopSharingOLVViewerConstants::OLV_VIEWER_SET_SYNC_TIME;
+    return BaseMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 void MobileOLVDesktopSharingMediator::execute(const platform::mvc::Notification& notification)
 {
-    // The viewer's sync call is heard and left alone: the cue points sync the page.
-    if (notification.getName() == MobileOLVDesktopSharingNotificationNames::HIDE_OLV_POPUP)
-        closePopupHandler();
+    notifications().dispatch(*this, notification);
 }
 
 void MobileOLVDesktopSharingMediator::init(platform::ui::Event*)

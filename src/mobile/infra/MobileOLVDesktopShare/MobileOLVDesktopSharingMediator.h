@@ -2,6 +2,7 @@
 
 #include "common/infra/view/popup/BaseMediator.h"
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopSharing.h"
+#include "platform/mvc/NotificationTable.h"
 
 namespace vx::mobile {
 
@@ -35,6 +36,7 @@ protected:
     void setupUnprivileged() override;
 
 private:
+    static const platform::mvc::NotificationTable<MobileOLVDesktopSharingMediator>& notifications();
     void coverApplication();
 
     platform::ui::ListenerId _backListener = 0;

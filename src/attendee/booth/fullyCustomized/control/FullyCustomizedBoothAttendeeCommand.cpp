@@ -1,5 +1,6 @@
 #include "attendee/booth/fullyCustomized/control/FullyCustomizedBoothAttendeeCommand.h"
 
+#include "attendee/booth/BoothLeaving.h"
 #include "attendee/booth/BoothNotificationNames.h"
 #include "attendee/booth/fullyCustomized/view/BoothFullyCustomizedModule.h"
 #include "attendee/booth/fullyCustomized/view/mediators/BoothFullyCustomizedModuleMediator.h"
@@ -73,16 +74,7 @@ void FullyCustomizedBoothAttendeeCommand::registerCommands()
 
 void FullyCustomizedBoothAttendeeCommand::unregister()
 {
-    facade()->removeCommand(BoothNotificationNames::OPEN_BOOTH_WELCOME_MESSAGE);
-    facade()->removeMediator(AttendeeMediatorNames::BOOTH_FULLY_CUSTOMIZED_MODULE_MEDIATOR + globalPK());
-    const QString kiosk = AttendeeMediatorNames::INFORMATION_PANEL_MEDIATOR + globalPK();
-    if (facade()->hasMediator(kiosk))
-        facade()->removeMediator(kiosk);
-    // The welcome window goes with its booth: left open, it would stand over
-    // the next screen, and over the next booth in place of that one's own.
-    const QString welcome = AttendeeMediatorNames::BOOTH_WELCOME_MESSAGE_WINDOW_MEDIATOR + globalPK();
-    if (facade()->hasMediator(welcome))
-        facade()->removeMediator(welcome);
+    leaveBooth(*facade(), AttendeeMediatorNames::BOOTH_FULLY_CUSTOMIZED_MODULE_MEDIATOR, globalPK());
 }
 
 } // namespace vx::attendee::booth

@@ -25,6 +25,7 @@
 #include "attendee/yammer/YammerNotificationNames.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/ui/Scale.h"
 #include "proxy/flashproxy/features/booth/pub/BoothRecords.h"
 #include "proxy/flashproxy/features/booth/pub/BoothServiceInterface.h"
@@ -100,63 +101,78 @@ QString BoothMediatorA::locationDisplayType() const
 
 // --- Notifications --------------------------------------------------------
 
+const platform::mvc::NotificationTable<BoothMediatorA>& BoothMediatorA::notifications()
+{
+    using Self = BoothMediatorA;
+    using Notification = platform::mvc::Notification;
+    // A pushed live location reaches its handler only with a message and its record.
+    const auto live = [](void (Self::*handle)(const std::shared_ptr<flashproxy::ServerMessage>&,
+                                              const flashproxy::exhibition::LiveLocationFDTO&)) {
+        return [handle](Self& self, const Notification& n) {
+            std::shared_ptr<flashproxy::ServerMessage> message;
+            if (const auto* location = liveLocationOf(n, message))
+                (self.*handle)(message, *location);
+        };
+    };
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(Names::CHANGE_LOCATION_EFFECT_ENDED,
+                [](Self& self) {
+                    // Only a filled booth starts its media and its kiosk.
+                    if (!self._boothInitDataFDTO)
+                        return;
+                    self.calculateNetworkingXPos();
+                    self.setGreetingJumbotronAndVirtualHost();
+                    self.openInformationKioskOrMediaWall();
+                })
+            .on(Exhibition::AddLiveLocationNotification, live(&Self::handleAddLiveLocationMessage))
+            .on(Exhibition::RemoveLiveLocationNotification, live(&Self::handleRemoveLiveLocationMessage))
+            .on(InformationPanelNotificationNames::INFORMATION_PANEL_READY,
+                [](Self& self) {
+                    if (BoothModuleI* module = self.boothModuleI(); module && module->informationPanel())
+                        module->informationPanel()->showInformationPanelWindow();
+                })
+            .on(BoothNotificationNames::WELCOME_MESSAGE_BOOTH_CHAT,
+                [](Self& self, const Notification& n) { self.welcomeChoice(n, false); })
+            .on(BoothNotificationNames::WELCOME_MESSAGE_CHAT_WITH_REP,
+                [](Self& self, const Notification& n) { self.welcomeChoice(n, true); })
+            .on(InformationPanelNotificationNames::INVITE_REP_TO_CHAT,
+                [](Self& self) {
+                    if (!self._boothInitDataFDTO)
+                        return;
+                    if (self.isPrivileged())
+                        self.repChatButtonClicked();
+                    else
+                        self.notAuthorizedHandler();
+                })
+            .on(Names::NETWORKING_POSITION_CHANGED,
+                [](Self& self) {
+                    self.calculateNetworkingXPos();
+                    BoothModuleI* module = self.boothModuleI();
+                    InformationPanelWrapperI* wrapper = module ? module->informationPanel() : nullptr;
+                    if (!wrapper || !wrapper->informationPanelWindow() || qIsNaN(self._networkingXPos))
+                        return;
+                    int x = static_cast<int>(self._networkingXPos) - 240;
+                    if (self.locationDisplayType() == LocationDisplayTypeConstants::MEDIA_WALL)
+                        x = static_cast<int>(self._networkingXPos) + (self._isInformationOnLeft ? 5 : 185);
+                    wrapper->setWindowX(x);
+                })
+            .on(Names::PLAY_INTROE, &Self::playIntro);
+    return table;
+}
+
 QStringList BoothMediatorA::listNotificationInterests() const
 {
     // The base's interest stays: a module complete before the venue data
     // starts once the data is there.
     return MainApplicationProxyUsingMediator::listNotificationInterests()
-           << Names::CHANGE_LOCATION_EFFECT_ENDED << Names::NETWORKING_POSITION_CHANGED
-           << Exhibition::AddLiveLocationNotification << Exhibition::RemoveLiveLocationNotification
-           << InformationPanelNotificationNames::INFORMATION_PANEL_READY
-           << InformationPanelNotificationNames::INVITE_REP_TO_CHAT
-           << BoothNotificationNames::WELCOME_MESSAGE_BOOTH_CHAT
-           << BoothNotificationNames::WELCOME_MESSAGE_CHAT_WITH_REP << Names::PLAY_INTROE
-           << VirtualHostJumbotronSetup::listNotificationInterests();
+           << notifications().names(*this) << VirtualHostJumbotronSetup::listNotificationInterests();
 }
 
 void BoothMediatorA::execute(const platform::mvc::Notification& notification)
 {
-    const QString& name = notification.getName();
-    if (name == Names::CHANGE_LOCATION_EFFECT_ENDED) {
-        // Only a filled booth starts its media and its kiosk.
-        if (_boothInitDataFDTO) {
-            calculateNetworkingXPos();
-            setGreetingJumbotronAndVirtualHost();
-            openInformationKioskOrMediaWall();
-        }
-    } else if (name == Exhibition::AddLiveLocationNotification || name == Exhibition::RemoveLiveLocationNotification) {
-        std::shared_ptr<flashproxy::ServerMessage> message;
-        if (const auto* live = liveLocationOf(notification, message)) {
-            if (name == Exhibition::AddLiveLocationNotification)
-                handleAddLiveLocationMessage(message, *live);
-            else
-                handleRemoveLiveLocationMessage(message, *live);
-        }
-    } else if (name == InformationPanelNotificationNames::INFORMATION_PANEL_READY) {
-        if (BoothModuleI* module = boothModuleI(); module && module->informationPanel())
-            module->informationPanel()->showInformationPanelWindow();
-    } else if (name == BoothNotificationNames::WELCOME_MESSAGE_BOOTH_CHAT) {
-        welcomeChoice(notification, false);
-    } else if (name == BoothNotificationNames::WELCOME_MESSAGE_CHAT_WITH_REP) {
-        welcomeChoice(notification, true);
-    } else if (name == InformationPanelNotificationNames::INVITE_REP_TO_CHAT) {
-        if (!_boothInitDataFDTO)
-            return;
-        if (isPrivileged())
-            repChatButtonClicked();
-        else
-            notAuthorizedHandler();
-    } else if (name == Names::NETWORKING_POSITION_CHANGED) {
-        calculateNetworkingXPos();
-        BoothModuleI* module = boothModuleI();
-        InformationPanelWrapperI* wrapper = module ? module->informationPanel() : nullptr;
-        if (wrapper && wrapper->informationPanelWindow() && !qIsNaN(_networkingXPos)) {
-            int x = static_cast<int>(_networkingXPos) - 240;
-            if (locationDisplayType() == LocationDisplayTypeConstants::MEDIA_WALL)
-                x = static_cast<int>(_networkingXPos) + (_isInformationOnLeft ? 5 : 185);
-            wrapper->setWindowX(x);
-        }
-    }
+    notifications().dispatch(*this, notification);
+    // The booth's media hear every name too.
     if (_virtualHostJumbotronAspect)
         _virtualHostJumbotronAspect->execute(notification);
 }

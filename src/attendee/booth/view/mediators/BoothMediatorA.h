@@ -2,6 +2,7 @@
 
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "attendee/infra/view/components/BoothMenuButtonData.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/booth/pub/handlers/BoothServiceInterfaceHandlers.h"
 
 #include <QList>
@@ -95,6 +96,8 @@ public:
 protected:
     virtual void setGreetingJumbotronAndVirtualHost() {}
     virtual void setRepStatus() {}
+    // The header's play-intro button: each booth form plays its own greeting.
+    virtual void playIntro() = 0;
 
     void setRepAvailabilityAndStatus(const QString& status);
     void calculateNetworkingXPos();
@@ -126,6 +129,8 @@ protected:
     bool _isWideMediaWall = false;
 
 private:
+    static const platform::mvc::NotificationTable<BoothMediatorA>& notifications();
+
     void liveLocationChanged(const flashproxy::exhibition::LiveLocationFDTO& live, bool online);
     bool isThisBooth(const platform::mvc::Notification& notification) const;
     void welcomeChoice(const platform::mvc::Notification& notification, bool repChat);

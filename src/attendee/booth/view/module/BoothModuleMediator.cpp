@@ -296,10 +296,9 @@ void BoothModuleMediator::setRepStatus()
     setComstandButtons();
 }
 
-void BoothModuleMediator::execute(const platform::mvc::Notification& notification)
+void BoothModuleMediator::playIntro()
 {
-    BoothMediatorA::execute(notification);
-    if (notification.getName() == Names::PLAY_INTROE && _adapter)
+    if (_adapter)
         _adapter->greetingPlayClickHandler();
 }
 

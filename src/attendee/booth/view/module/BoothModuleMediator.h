@@ -33,8 +33,6 @@ public:
     BoothAdapterI* adapter() const { return _adapter.get(); }
     bool isComplete() const { return _isComplete; }
 
-    void execute(const platform::mvc::Notification& notification) override;
-
     void goToBoothHandleReturn(const std::shared_ptr<flashproxy::booth::BoothInitDataFDTO>& result) override;
     void goToBoothHandleAccessNotAllowedException(
         const std::shared_ptr<flashproxy::AccessNotAllowedException>& exception) override;
@@ -46,6 +44,7 @@ protected:
     void setupUnprivileged() override;
     void setGreetingJumbotronAndVirtualHost() override;
     void setRepStatus() override;
+    void playIntro() override;
 
 private:
     void loadTemplate();

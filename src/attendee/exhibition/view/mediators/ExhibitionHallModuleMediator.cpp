@@ -24,6 +24,7 @@
 #include "common/infra/view/popup/AttendeeNames.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
@@ -44,15 +45,22 @@ using Names = AttendeeNotificationNames;
 
 ExhibitionHallModuleMediator::~ExhibitionHallModuleMediator() = default;
 
+const platform::mvc::NotificationTable<ExhibitionHallModuleMediator>& ExhibitionHallModuleMediator::notifications()
+{
+    using Self = ExhibitionHallModuleMediator;
+    static const auto table =
+        platform::mvc::NotificationTable<Self>().on(Names::NETWORKING_POSITION_CHANGED, &Self::networkingMoved);
+    return table;
+}
+
 QStringList ExhibitionHallModuleMediator::listNotificationInterests() const
 {
-    return MainApplicationProxyUsingMediator::listNotificationInterests() << Names::NETWORKING_POSITION_CHANGED;
+    return MainApplicationProxyUsingMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 void ExhibitionHallModuleMediator::execute(const platform::mvc::Notification& notification)
 {
-    if (notification.getName() == Names::NETWORKING_POSITION_CHANGED)
-        networkingMoved();
+    notifications().dispatch(*this, notification);
 }
 
 void ExhibitionHallModuleMediator::enterLocation(flashproxy::location::LocationServiceInterface& service,

@@ -2,6 +2,7 @@
 
 #include "attendee/exhibition/model/ExhibitorRows.h"
 #include "attendee/infra/view/mediators/LocationModuleMediator.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
 
 #include <memory>
@@ -59,6 +60,7 @@ protected:
     void setupUnprivileged() override { listen(); }
 
 private:
+    static const platform::mvc::NotificationTable<ExhibitionHallModuleMediator>& notifications();
     void showMediaWall();
     void showHallForm();
     void loadTemplate();

@@ -143,12 +143,10 @@ void BoothFullyCustomizedModuleMediator::wire()
                              }));
 }
 
-void BoothFullyCustomizedModuleMediator::execute(const platform::mvc::Notification& notification)
+void BoothFullyCustomizedModuleMediator::playIntro()
 {
-    BoothMediatorA::execute(notification);
-    if (notification.getName() == Names::PLAY_INTROE)
-        if (BoothFullyCustomizedModule* module = boothModule())
-            module->playGreetingClicked();
+    if (BoothFullyCustomizedModule* module = boothModule())
+        module->playGreetingClicked();
 }
 
 void BoothFullyCustomizedModuleMediator::setGreetingJumbotronAndVirtualHost()

@@ -29,8 +29,6 @@ public:
     void goToBoothHandleAccessNotAllowedException(
         const std::shared_ptr<flashproxy::AccessNotAllowedException>& exception) override;
 
-    void execute(const platform::mvc::Notification& notification) override;
-
 protected:
     void enterLocation(flashproxy::location::LocationServiceInterface& service,
                        const infra::ChangeLocationPayload& pending) override;
@@ -38,6 +36,7 @@ protected:
     void setupUnprivileged() override { wire(); }
     void setGreetingJumbotronAndVirtualHost() override;
     void setRepStatus() override;
+    void playIntro() override;
 
 private:
     void wire();

@@ -5,6 +5,7 @@
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/ui/Label.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/features/user/pub/UserServiceInterface.h"
@@ -47,15 +48,22 @@ AdvancedSearchViewMediator::createUsingComponent(const infra::EntityPK& pk, Adva
     return registered(construct<AdvancedSearchViewMediator>(pk, view, container, isPopup));
 }
 
+const platform::mvc::NotificationTable<AdvancedSearchViewMediator>& AdvancedSearchViewMediator::notifications()
+{
+    using Self = AdvancedSearchViewMediator;
+    static const auto table = platform::mvc::NotificationTable<Self>().on(
+        NetworkingNotificationNames::REMOVE_ADVANCED_SEARCH, [](Self& self) { self.close(); });
+    return table;
+}
+
 QStringList AdvancedSearchViewMediator::listNotificationInterests() const
 {
-    return BaseMediator::listNotificationInterests() << NetworkingNotificationNames::REMOVE_ADVANCED_SEARCH;
+    return BaseMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 void AdvancedSearchViewMediator::execute(const platform::mvc::Notification& notification)
 {
-    if (notification.getName() == NetworkingNotificationNames::REMOVE_ADVANCED_SEARCH)
-        close();
+    notifications().dispatch(*this, notification);
 }
 
 void AdvancedSearchViewMediator::init(platform::ui::Event*)

@@ -2,6 +2,7 @@
 
 #include "attendee/networking/view/components/search/AdvancedSearchView.h"
 #include "common/infra/view/popup/BaseMediator.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/user/pub/handlers/UserServiceInterfaceHandlers.h"
 
 namespace vx::attendee::networking {
@@ -47,6 +48,8 @@ protected:
     void setupUnprivileged() override;
 
 private:
+    static const platform::mvc::NotificationTable<AdvancedSearchViewMediator>& notifications();
+
     bool _closed = false;
 };
 

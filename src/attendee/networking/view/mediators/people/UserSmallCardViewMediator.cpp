@@ -15,6 +15,7 @@
 #include "common/profile/control/payloads/ProfilePayloads.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -94,26 +95,35 @@ UserSmallCardViewMediator::popupPayload(const std::shared_ptr<ShowUserSmallCardP
     return payload;
 }
 
+// Cards are told apart by their session suffix; a card without a payload has none.
+const platform::mvc::NotificationTable<UserSmallCardViewMediator>& UserSmallCardViewMediator::notifications()
+{
+    using Self = UserSmallCardViewMediator;
+    const auto suffixOf = [](const Self& self) { return self.payload() ? self.payload()->sessionSuffix : qQNaN(); };
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(NetworkingNotificationNames::SHOW_USER_SMALL_CARD,
+                [suffixOf](Self& self, const std::shared_ptr<ShowUserSmallCardPayload>& other) {
+                    if (other && other->sessionSuffix != suffixOf(self))
+                        self.closePopupHandler();
+                })
+            .on(NetworkingNotificationNames::REMOVE_USER_SMALL_CARD,
+                [suffixOf](Self& self, double suffix) {
+                    if (suffix == suffixOf(self))
+                        self.startRollOutTimer();
+                })
+            .on(AttendeeNotificationNames::LOCATION_CHANGED, [](Self& self) { self.closePopupHandler(); });
+    return table;
+}
+
 QStringList UserSmallCardViewMediator::listNotificationInterests() const
 {
-    return PopupMediator::listNotificationInterests() << NetworkingNotificationNames::SHOW_USER_SMALL_CARD
-                                                      << NetworkingNotificationNames::REMOVE_USER_SMALL_CARD
-                                                      << AttendeeNotificationNames::LOCATION_CHANGED;
+    return PopupMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 void UserSmallCardViewMediator::execute(const Notification& n)
 {
-    const double suffix = payload() ? payload()->sessionSuffix : qQNaN();
-    if (n.getName() == NetworkingNotificationNames::SHOW_USER_SMALL_CARD) {
-        const auto other = n.bodyAs<std::shared_ptr<ShowUserSmallCardPayload>>();
-        if (other && other->sessionSuffix != suffix)
-            closePopupHandler();
-    } else if (n.getName() == NetworkingNotificationNames::REMOVE_USER_SMALL_CARD) {
-        if (n.bodyAs<double>() == suffix)
-            startRollOutTimer();
-    } else if (n.getName() == AttendeeNotificationNames::LOCATION_CHANGED) {
-        closePopupHandler();
-    }
+    notifications().dispatch(*this, n);
 }
 
 void UserSmallCardViewMediator::startRollOutTimer()

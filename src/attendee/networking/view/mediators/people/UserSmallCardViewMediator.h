@@ -3,6 +3,7 @@
 #include "attendee/networking/NetworkingNotificationNames.h"
 #include "attendee/networking/view/components/card/UserSmallCardView.h"
 #include "common/infra/view/popup/PopupMediator.h"
+#include "platform/mvc/NotificationTable.h"
 
 #include <memory>
 
@@ -62,6 +63,8 @@ protected:
     void setupUnprivileged() override;
 
 private:
+    static const platform::mvc::NotificationTable<UserSmallCardViewMediator>& notifications();
+
     std::shared_ptr<flashproxy::user::UserInfoFDTO> userInfo() const;
     std::shared_ptr<flashproxy::visit::UserSessionFDTO> userSession() const;
     std::shared_ptr<flashproxy::visit::EventInfoFDTO> eventInfo() const;

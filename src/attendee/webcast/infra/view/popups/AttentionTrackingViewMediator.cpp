@@ -8,6 +8,7 @@
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "common/infra/view/components/VisualTimer.h"
 #include "common/infra/view/windows/AlertWindow.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/ui/ImageView.h"
 #include "platform/mvc/Facade.h"
 #include "platform/runtime/RunningDevice.h"
@@ -103,19 +104,29 @@ void AttentionTrackingView::showFailed()
     adjustSize();
 }
 
+const platform::mvc::NotificationTable<AttentionTrackingViewMediator>& AttentionTrackingViewMediator::notifications()
+{
+    using Self = AttentionTrackingViewMediator;
+    static const auto table = platform::mvc::NotificationTable<Self>().on(
+        AttentionTrackingServiceInterfaceConstants::AttentionTrackingPushedNotification,
+        [](Self& self, const std::shared_ptr<flashproxy::ServerMessage>& message) {
+            const auto newer =
+                message ? std::dynamic_pointer_cast<AttentionTrackingFDTO>(message->flashDTO.record()) : nullptr;
+            // Only a failed check gives way to a newer one; a running or answered one stays.
+            if (self._failed && newer && self.payload() && newer->batchId != self.payload()->batchId)
+                self.closePopupHandler();
+        });
+    return table;
+}
+
 QStringList AttentionTrackingViewMediator::listNotificationInterests() const
 {
-    return BaseMediator::listNotificationInterests()
-           << AttentionTrackingServiceInterfaceConstants::AttentionTrackingPushedNotification;
+    return BaseMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 void AttentionTrackingViewMediator::execute(const platform::mvc::Notification& notification)
 {
-    if (notification.getName() != AttentionTrackingServiceInterfaceConstants::AttentionTrackingPushedNotification) return;
-    const auto message = notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
-    const auto newer = message ? std::dynamic_pointer_cast<AttentionTrackingFDTO>(message->flashDTO.record()) : nullptr;
-    // Only a failed check gives way to a newer one; a running or answered one stays.
-    if (_failed && newer && payload() && newer->batchId != payload()->batchId) closePopupHandler();
+    notifications().dispatch(*this, notification);
 }
 
 void AttentionTrackingViewMediator::init(platform::ui::Event*)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/view/popup/PopupMediator.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/ui/Component.h"
 #include "proxy/flashproxy/features/attentionTracking/pub/handlers/AttentionTrackingServiceInterfaceHandlers.h"
 
@@ -77,6 +78,7 @@ protected:
     void setupUnprivileged() override;
 
 private:
+    static const platform::mvc::NotificationTable<AttentionTrackingViewMediator>& notifications();
     void timedOut();
     void reply();
 

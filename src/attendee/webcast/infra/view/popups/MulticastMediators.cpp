@@ -8,6 +8,7 @@
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/utils/StringUtils.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/Scale.h"
@@ -197,14 +198,22 @@ std::shared_ptr<MulticastDataViewMediator> MulticastDataViewMediator::create(con
     return registered(construct<MulticastDataViewMediator>(pk, NAME, new MulticastDataView, container, isPopup));
 }
 
+const platform::mvc::NotificationTable<MulticastDataViewMediator>& MulticastDataViewMediator::notifications()
+{
+    using Self = MulticastDataViewMediator;
+    static const auto table = platform::mvc::NotificationTable<Self>().on(
+        KestrovaWebcastNotificationNames::UPDATE_MULTICAST_DATA, &Self::refresh);
+    return table;
+}
+
 QStringList MulticastDataViewMediator::listNotificationInterests() const
 {
-    return BaseMediator::listNotificationInterests() << KestrovaWebcastNotificationNames::UPDATE_MULTICAST_DATA;
+    return BaseMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 void MulticastDataViewMediator::execute(const platform::mvc::Notification& notification)
 {
-    if (notification.getName() == KestrovaWebcastNotificationNames::UPDATE_MULTICAST_DATA) refresh();
+    notifications().dispatch(*this, notification);
 }
 
 void MulticastDataViewMediator::init(platform::ui::Event*)

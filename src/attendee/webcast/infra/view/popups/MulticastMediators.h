@@ -2,6 +2,7 @@
 
 #include "common/infra/view/popup/BaseMediator.h"
 #include "platform/amf/Value.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/ui/Component.h"
 
 class QTableWidget;
@@ -135,6 +136,7 @@ protected:
     void setupUnprivileged() override {}
 
 private:
+    static const platform::mvc::NotificationTable<MulticastDataViewMediator>& notifications();
     void refresh();
 };
 
