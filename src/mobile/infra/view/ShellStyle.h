@@ -18,7 +18,7 @@ namespace vx::mobile {
 struct ShellTextStyle {
     platform::ui::LabelStyle label;
 
-    static ShellTextStyle of(int designSize, QFont::Weight weight, bool wrap, QColor colour);
+    static ShellTextStyle of(const QFont& font, bool wrap, QColor colour);
 };
 
 // The edition badges the client draws itself, as logo and as self-test logo.

@@ -15,6 +15,8 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/WidgetList.h"
+#include "platform/ui/style/Derive.h"
+#include "platform/ui/style/TextRamp.h"
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
 
 #include <QAbstractItemModel>
@@ -35,17 +37,6 @@ namespace {
 QString caption(const char* key, const char* text)
 {
     return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
-
-LabelStyle label(int pixels, bool bold, const QColor& colour, bool wrap = false, bool underline = false)
-{
-    LabelStyle s = LabelStyle::standard();
-    s.font.setPixelSize(pixels);
-    s.font.setBold(bold);
-    s.font.setUnderline(underline);
-    s.color = colour;
-    s.wordWrap = wrap;
-    return s;
 }
 
 QWidget* line(QWidget* parent, const QString& name, Qt::Orientation orientation = Qt::Horizontal)
@@ -72,6 +63,7 @@ const ProfileSettingsViewStyle& ProfileSettingsViewStyle::standard()
 {
     static const ProfileSettingsViewStyle style = [] {
         const infra::AttendeePalette& p = infra::attendeePalette();
+        const TextRamp& ramp = textRamp();
         ProfileSettingsViewStyle s;
         s.size = scaled(QSize(760, 480));
         s.leftSideWidth = scaled(150);
@@ -81,14 +73,13 @@ const ProfileSettingsViewStyle& ProfileSettingsViewStyle::standard()
         s.noticeLow = scaled(35);
         s.padding = scaled(QMargins(12, 10, 12, 10));
         s.spacing = scaled(8);
-        s.heading = label(scaled(15), true, p.text);
-        s.text = label(scaled(13), false, p.text, true);
-        s.note = label(scaled(12), false, p.profileRowLabel, true);
-        s.link = label(scaled(13), false, p.link, false, true);
-        s.section = label(scaled(14), false, p.text);
-        s.section.padding = scaled(QMargins(8, 6, 8, 6));
-        s.sectionSelected = s.section;
-        s.sectionSelected.font.setBold(true);
+        s.heading = LabelStyle::text(ramp.heading(QFont::Bold), p.text);
+        s.text = LabelStyle::text(ramp.subtitle(), p.text, true);
+        s.note = LabelStyle::text(ramp.body(), p.profileRowLabel, true);
+        s.link = LabelStyle::text(TextRamp::underlined(ramp.subtitle()), p.link);
+        s.section = derive(LabelStyle::text(ramp.title(), p.text),
+                           [](LabelStyle& st) { st.padding = scaled(QMargins(8, 6, 8, 6)); });
+        s.sectionSelected = derive(s.section, [&](LabelStyle& st) { st.font = ramp.title(QFont::Bold); });
         return s;
     }();
     return style;

@@ -21,6 +21,7 @@
 #include "platform/ui/Scale.h"
 #include "platform/ui/Turn.h"
 #include "platform/ui/WidgetList.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QAbstractItemModel>
 #include <QBoxLayout>
@@ -39,16 +40,6 @@ namespace {
 QString caption(const char* key, const char* text)
 {
     return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
-
-LabelStyle label(int pixels, bool bold, const QColor& colour, bool underline = false)
-{
-    LabelStyle s = LabelStyle::standard();
-    s.font.setPixelSize(pixels);
-    s.font.setBold(bold);
-    s.font.setUnderline(underline);
-    s.color = colour;
-    return s;
 }
 
 QImage iconImage(const QString& resource, int height)
@@ -73,6 +64,7 @@ const ProfileViewStyle& ProfileViewStyle::standard()
 {
     static const ProfileViewStyle style = [] {
         const infra::AttendeePalette& p = infra::attendeePalette();
+        const TextRamp& ramp = textRamp();
         ProfileViewStyle s;
         s.width = scaled(520);
         s.cardWidth = scaled(460);
@@ -87,12 +79,12 @@ const ProfileViewStyle& ProfileViewStyle::standard()
         s.filesHeight = scaled(200);
         s.padding = scaled(QMargins(14, 10, 14, 12));
         s.spacing = scaled(8);
-        s.name = label(scaled(18), true, p.text);
-        s.title = label(scaled(13), false, p.text);
-        s.company = label(scaled(13), false, p.profileRowLabel);
-        s.note = label(scaled(12), false, p.profileRowLabel);
-        s.blockLink = label(scaled(12), false, p.profileBlock, true);
-        s.blockedLink = label(scaled(12), false, p.profileBlocked);
+        s.name = LabelStyle::text(ramp.display(QFont::Bold), p.text);
+        s.title = LabelStyle::text(ramp.subtitle(), p.text);
+        s.company = LabelStyle::text(ramp.subtitle(), p.profileRowLabel);
+        s.note = LabelStyle::text(ramp.body(), p.profileRowLabel);
+        s.blockLink = LabelStyle::text(TextRamp::underlined(ramp.body()), p.profileBlock);
+        s.blockedLink = LabelStyle::text(ramp.body(), p.profileBlocked);
         return s;
     }();
     return style;
