@@ -101,19 +101,67 @@ ProfileSettingsView::~ProfileSettingsView() = default;
 
 void ProfileSettingsView::createChildren()
 {
-    const infra::AttendeePalette& p = infra::attendeePalette();
     _sectionsList = new QWidget(this);
     _sectionsList->setObjectName(QStringLiteral("sectionsList"));
     _sectionsList->setFixedWidth(_st.leftSideWidth);
     Stack::column(_sectionsList, {.padding = {}, .spacing = _st.spacing / 2, .align = Qt::AlignTop});
     auto* right = new QWidget(this);
+    createPersonalDetails(right);
+    createGeneralSettings(right);
+    createPersonalSpace(right);
+    createCv(right);
 
-    // Personal details.
-    _personalDetailsGroup = new QWidget(right);
+    Stack::column(right, {}).fill(_personalDetailsGroup).fill(_generalScroller).fill(_personalSpaceGroup).fill(_cvGroup);
+    QWidget* sectionsSeparator = line(this, QStringLiteral("sectionsSeparator"), Qt::Vertical);
+    Stack::row(this, {.padding = _st.padding, .spacing = _st.spacing * 2, .align = {}})
+        .add(_sectionsList)
+        .add(sectionsSeparator)
+        .fill(right);
+
+    // The sections scroll inside one size; the window does not follow their contents.
+    setFixedSize(_st.size);
+    addState(State(PERSONAL_DETAILS_STATE));
+    addState(State(GENERAL_SETTINGS_STATE));
+    addState(State(PASSWORD_UPDATE_STATE, {GENERAL_SETTINGS_STATE}));
+    addState(State(PERSONAL_SPACE_STATE));
+    addState(State(CV_STATE));
+    rebuildSections();
+    setCurrentState(PERSONAL_DETAILS_STATE);
+    // The first entry is selected when the view is made; no change is announced.
+    if (!_sections.isEmpty()) {
+        _selected = 0;
+        markSelected();
+    }
+}
+
+void ProfileSettingsView::createPersonalDetails(QWidget* parent)
+{
+    _personalDetailsGroup = new QWidget(parent);
     _personalDetailsGroup->setObjectName(QStringLiteral("personalDetailsGroup"));
     _loadingIndicator = new Label(caption("common.profile.settings.loading", "Loading..."), _personalDetailsGroup);
     _loadingIndicator->setObjectName(QStringLiteral("loadingIndicator"));
     _loadingIndicator->setStyle(_st.note);
+    QWidget* avatarRow = createAvatarRow();
+    _userImageLineSeperator = line(_personalDetailsGroup, QStringLiteral("userImageLineSeperator"));
+    _userImageLineSeperator->hide();
+    createDetailsFormTitle();
+    createDisabledNotice();
+
+    _detailsForm = new attendee::DynamicRegForm;
+    _detailsForm->setObjectName(QStringLiteral("detailsForm"));
+    _formScroller = scroller(_personalDetailsGroup, _detailsForm, QStringLiteral("formScroller"));
+    Stack::column(_personalDetailsGroup, {.padding = {}, .spacing = _st.spacing, .align = {}})
+        .add(_loadingIndicator)
+        .add(avatarRow)
+        .add(_userImageLineSeperator)
+        .add(_disabledBackground)
+        .add(_detailsFormTitle)
+        .fill(_formScroller);
+}
+
+// The picture with its change and preview links beside it.
+QWidget* ProfileSettingsView::createAvatarRow()
+{
     _imageSwfLoader = new infra::UserImageSmartLoader(_personalDetailsGroup);
     _imageSwfLoader->setObjectName(QStringLiteral("imageSwfLoader"));
     _imageSwfLoader->setFixedSize(_st.imageSize, _st.imageSize);
@@ -139,9 +187,12 @@ void ProfileSettingsView::createChildren()
         .add(_previewProfileGroup)
         .rest();
     Stack::row(avatarRow, {.padding = {}, .spacing = _st.spacing, .align = Qt::AlignTop}).add(_imageSwfLoader).fill(avatarTexts);
-    _userImageLineSeperator = line(_personalDetailsGroup, QStringLiteral("userImageLineSeperator"));
-    _userImageLineSeperator->hide();
+    return avatarRow;
+}
 
+void ProfileSettingsView::createDetailsFormTitle()
+{
+    const infra::AttendeePalette& p = infra::attendeePalette();
     _detailsFormTitle = new QWidget(_personalDetailsGroup);
     _detailsFormTitle->setObjectName(QStringLiteral("detailsFormTitle"));
     auto* heading = new Label(caption("common.profile.settings.details.title", "My details"), _detailsFormTitle);
@@ -158,12 +209,16 @@ void ProfileSettingsView::createChildren()
         .add(publicIcon)
         .add(publicNote);
     _detailsFormTitle->hide();
+}
 
+// The band that says why the details cannot be edited.
+void ProfileSettingsView::createDisabledNotice()
+{
     _disabledBackground = new QWidget(_personalDetailsGroup);
     _disabledBackground->setObjectName(QStringLiteral("disabledDetailsFormInformationBackground"));
     _disabledBackground->setAutoFillBackground(true);
     QPalette notice = _disabledBackground->palette();
-    notice.setColor(QPalette::Window, p.profileNotice);
+    notice.setColor(QPalette::Window, infra::attendeePalette().profileNotice);
     _disabledBackground->setPalette(notice);
     _disabledInformation = new infra::BaseHTMLText(_disabledBackground);
     _disabledInformation->setObjectName(QStringLiteral("disabledDetailsFormInformation"));
@@ -172,19 +227,10 @@ void ProfileSettingsView::createChildren()
         .fill(_disabledInformation);
     _disabledBackground->hide();
     setNoticeHeight(false);
+}
 
-    _detailsForm = new attendee::DynamicRegForm;
-    _detailsForm->setObjectName(QStringLiteral("detailsForm"));
-    _formScroller = scroller(_personalDetailsGroup, _detailsForm, QStringLiteral("formScroller"));
-    Stack::column(_personalDetailsGroup, {.padding = {}, .spacing = _st.spacing, .align = {}})
-        .add(_loadingIndicator)
-        .add(avatarRow)
-        .add(_userImageLineSeperator)
-        .add(_disabledBackground)
-        .add(_detailsFormTitle)
-        .fill(_formScroller);
-
-    // General settings.
+void ProfileSettingsView::createGeneralSettings(QWidget* parent)
+{
     auto* general = new QWidget;
     general->setObjectName(QStringLiteral("generalSettingsGroup"));
     auto* languageLabel = new Label(caption("common.profile.settings.language", "Language"), general);
@@ -218,10 +264,12 @@ void ProfileSettingsView::createChildren()
         .add(_noteByEmailSeparator)
         .add(_passwordChangeGroup)
         .rest();
-    _generalScroller = scroller(right, general, QStringLiteral("generalSettingsGroupScroller"));
+    _generalScroller = scroller(parent, general, QStringLiteral("generalSettingsGroupScroller"));
+}
 
-    // Personal space.
-    _personalSpaceGroup = new QWidget(right);
+void ProfileSettingsView::createPersonalSpace(QWidget* parent)
+{
+    _personalSpaceGroup = new QWidget(parent);
     _personalSpaceGroup->setObjectName(QStringLiteral("personalSpaceGroup"));
     _uploadFileBtn = new ButtonAttendee(_personalSpaceGroup);
     _uploadFileBtn->setObjectName(QStringLiteral("uploadFileBtn"));
@@ -235,9 +283,11 @@ void ProfileSettingsView::createChildren()
         .add(_uploadFileBtn, Qt::AlignLeft)
         .add(_filesLimitationLabel)
         .fill(_filesList);
+}
 
-    // CV.
-    _cvGroup = new QWidget(right);
+void ProfileSettingsView::createCv(QWidget* parent)
+{
+    _cvGroup = new QWidget(parent);
     _cvGroup->setObjectName(QStringLiteral("cvGroup"));
     _cvFileName = new Label(_cvGroup);
     _cvFileName->setObjectName(QStringLiteral("cvFileName"));
@@ -262,28 +312,6 @@ void ProfileSettingsView::createChildren()
         .add(_cvUpload, Qt::AlignLeft)
         .rest();
     updateCvData(nullptr);
-
-    Stack::column(right, {}).fill(_personalDetailsGroup).fill(_generalScroller).fill(_personalSpaceGroup).fill(_cvGroup);
-    QWidget* sectionsSeparator = line(this, QStringLiteral("sectionsSeparator"), Qt::Vertical);
-    Stack::row(this, {.padding = _st.padding, .spacing = _st.spacing * 2, .align = {}})
-        .add(_sectionsList)
-        .add(sectionsSeparator)
-        .fill(right);
-
-    // The sections scroll inside one size; the window does not follow their contents.
-    setFixedSize(_st.size);
-    addState(State(PERSONAL_DETAILS_STATE));
-    addState(State(GENERAL_SETTINGS_STATE));
-    addState(State(PASSWORD_UPDATE_STATE, {GENERAL_SETTINGS_STATE}));
-    addState(State(PERSONAL_SPACE_STATE));
-    addState(State(CV_STATE));
-    rebuildSections();
-    setCurrentState(PERSONAL_DETAILS_STATE);
-    // The first entry is selected when the view is made; no change is announced.
-    if (!_sections.isEmpty()) {
-        _selected = 0;
-        markSelected();
-    }
 }
 
 void ProfileSettingsView::rebuildSections()
