@@ -14,7 +14,7 @@ namespace vx::mobile {
 // ShellStyle.cpp from the client's palette; sizes follow the one scaling
 // rule.
 
-// A text of the launcher: design size, weight, wrapping, colour.
+// A text of the launcher: a role of the text ramp, wrapping, colour.
 struct ShellTextStyle {
     platform::ui::LabelStyle label;
 
