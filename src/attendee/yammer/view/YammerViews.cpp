@@ -37,20 +37,11 @@ QString caption(const char* key, const char* text)
     return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromUtf8(text));
 }
 
-ui::LabelStyle labelStyle(const QFont& font, const QColor& colour, bool wrap = false)
-{
-    ui::LabelStyle s = ui::LabelStyle::standard();
-    s.font = font;
-    s.color = colour;
-    s.wordWrap = wrap;
-    return s;
-}
-
 ui::Label* label(QWidget* parent, const char* name, const QFont& font, const QColor& colour, bool wrap = false)
 {
     auto* l = new ui::Label(parent);
     l->setObjectName(QString::fromLatin1(name));
-    l->setStyle(labelStyle(font, colour, wrap));
+    l->setStyle(ui::LabelStyle::text(font, colour, wrap));
     return l;
 }
 
