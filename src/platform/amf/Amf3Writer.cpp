@@ -338,82 +338,93 @@ void Amf3Writer::write(const Value& v)
             writeUtf8Bytes(x->text);
         return;
     }
-    case Value::Kind::ByteArray: {
+    case Value::Kind::ByteArray:
         writeByte(0x0c);
-        if (writeReference(v))
-            return;
-        const QByteArray& b = v.bytes()->bytes;
-        if (static_cast<quint64>(b.size()) > MAX_LENGTH)
-            throw EncodeError("AMF3: ByteArray too long");
-        writeU29((static_cast<quint32>(b.size()) << 1) | 1);
-        put(b.constData(), b.size());
+        if (!writeReference(v))
+            writeByteArray(v.bytes()->bytes);
         return;
-    }
     case Value::Kind::VectorInt:
     case Value::Kind::VectorUInt:
     case Value::Kind::VectorDouble: {
         const quint8 marker = v.kind() == Value::Kind::VectorInt ? 0x0d : v.kind() == Value::Kind::VectorUInt ? 0x0e : 0x0f;
         writeByte(marker);
-        if (writeReference(v))
-            return;
-        auto writeHeader = [this](qsizetype count, bool fixed) {
-            if (static_cast<quint64>(count) > MAX_LENGTH)
-                throw EncodeError("AMF3: vector too long");
-            writeU29((static_cast<quint32>(count) << 1) | 1);
-            writeByte(fixed ? 1 : 0);
-        };
-        char b[8];
-        if (auto vi = v.vectorInt()) {
-            writeHeader(vi->items.size(), vi->fixed);
-            for (qint32 i : vi->items) {
-                qToBigEndian<qint32>(i, b);
-                put(b, 4);
-            }
-        } else if (auto vu = v.vectorUInt()) {
-            writeHeader(vu->items.size(), vu->fixed);
-            for (quint32 i : vu->items) {
-                qToBigEndian<quint32>(i, b);
-                put(b, 4);
-            }
-        } else if (auto vd = v.vectorDouble()) {
-            writeHeader(vd->items.size(), vd->fixed);
-            for (double d : vd->items)
-                writeDouble(d);
-        }
+        if (!writeReference(v))
+            writeNumberVector(v);
         return;
     }
-    case Value::Kind::VectorObject: {
+    case Value::Kind::VectorObject:
         writeByte(0x10);
-        if (writeReference(v))
-            return;
-        auto vo = v.vectorObject();
-        WriteNesting nesting(_depth);
-        if (static_cast<quint64>(vo->items.size()) > MAX_LENGTH)
-            throw EncodeError("AMF3: vector too long");
-        writeU29((static_cast<quint32>(vo->items.size()) << 1) | 1);
-        writeByte(vo->fixed ? 1 : 0);
-        writeString(vo->typeName);
-        for (const Value& item : vo->items)
-            write(item);
+        if (!writeReference(v))
+            writeObjectVector(*v.vectorObject());
         return;
-    }
-    case Value::Kind::Dictionary: {
+    case Value::Kind::Dictionary:
         writeByte(0x11);
-        if (writeReference(v))
-            return;
-        auto d = v.dictionary();
-        WriteNesting nesting(_depth);
-        if (static_cast<quint64>(d->entries.size()) > MAX_LENGTH)
-            throw EncodeError("AMF3: dictionary too long");
-        writeU29((static_cast<quint32>(d->entries.size()) << 1) | 1);
-        writeByte(d->weakKeys ? 1 : 0);
-        for (const auto& [key, value] : d->entries) {
-            write(key);
-            write(value);
-        }
+        if (!writeReference(v))
+            writeDictionary(*v.dictionary());
         return;
-    }
     default: return;
+    }
+}
+
+void Amf3Writer::writeByteArray(const QByteArray& b)
+{
+    if (static_cast<quint64>(b.size()) > MAX_LENGTH)
+        throw EncodeError("AMF3: ByteArray too long");
+    writeU29((static_cast<quint32>(b.size()) << 1) | 1);
+    put(b.constData(), b.size());
+}
+
+// A vector of int, uint or double: its count, whether it is fixed, then its items.
+void Amf3Writer::writeNumberVector(const Value& v)
+{
+    auto writeHeader = [this](qsizetype count, bool fixed) {
+        if (static_cast<quint64>(count) > MAX_LENGTH)
+            throw EncodeError("AMF3: vector too long");
+        writeU29((static_cast<quint32>(count) << 1) | 1);
+        writeByte(fixed ? 1 : 0);
+    };
+    char b[8];
+    if (auto vi = v.vectorInt()) {
+        writeHeader(vi->items.size(), vi->fixed);
+        for (qint32 i : vi->items) {
+            qToBigEndian<qint32>(i, b);
+            put(b, 4);
+        }
+    } else if (auto vu = v.vectorUInt()) {
+        writeHeader(vu->items.size(), vu->fixed);
+        for (quint32 i : vu->items) {
+            qToBigEndian<quint32>(i, b);
+            put(b, 4);
+        }
+    } else if (auto vd = v.vectorDouble()) {
+        writeHeader(vd->items.size(), vd->fixed);
+        for (double d : vd->items)
+            writeDouble(d);
+    }
+}
+
+void Amf3Writer::writeObjectVector(const VectorObject& vo)
+{
+    WriteNesting nesting(_depth);
+    if (static_cast<quint64>(vo.items.size()) > MAX_LENGTH)
+        throw EncodeError("AMF3: vector too long");
+    writeU29((static_cast<quint32>(vo.items.size()) << 1) | 1);
+    writeByte(vo.fixed ? 1 : 0);
+    writeString(vo.typeName);
+    for (const Value& item : vo.items)
+        write(item);
+}
+
+void Amf3Writer::writeDictionary(const Dictionary& d)
+{
+    WriteNesting nesting(_depth);
+    if (static_cast<quint64>(d.entries.size()) > MAX_LENGTH)
+        throw EncodeError("AMF3: dictionary too long");
+    writeU29((static_cast<quint32>(d.entries.size()) << 1) | 1);
+    writeByte(d.weakKeys ? 1 : 0);
+    for (const auto& [key, value] : d.entries) {
+        write(key);
+        write(value);
     }
 }
 

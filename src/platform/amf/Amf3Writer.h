@@ -58,6 +58,10 @@ private:
     bool writeReference(const Value& v); // true when v was written before and a reference went out
     void writeTraits(const QString& alias, bool dynamic, bool externalizable, const QStringList& sealed);
     void writeArray(const Array& a);
+    void writeByteArray(const QByteArray& b);
+    void writeNumberVector(const Value& v);
+    void writeObjectVector(const VectorObject& vo);
+    void writeDictionary(const Dictionary& d);
     void writeObject(const Object& o);
     void writeRecord(const Record& r);
     void writeExternalizable(const Externalizable& e);

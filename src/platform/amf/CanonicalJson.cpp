@@ -168,37 +168,9 @@ private:
         switch (v.kind()) {
         case Value::Kind::Date:
             return j.add(QStringLiteral("t"), str("date")).add(QStringLiteral("v"), dateJson(v.dateMs()));
-        case Value::Kind::Array: {
-            auto a = v.array();
-            Json dense = Json::array();
-            for (qsizetype i = 0; i < a->dense.size(); ++i)
-                dense.add(render(a->dense[i], path + indexStep(i)));
-            j.add(QStringLiteral("t"), str("array")).add(QStringLiteral("dense"), std::move(dense));
-            return j.add(QStringLiteral("assoc"), members(a->assoc, path));
-        }
-        case Value::Kind::Object: {
-            auto o = v.object();
-            Json sealed = Json::array();
-            for (const QString& s : o->sealed)
-                sealed.add(Json::fromString(s));
-            j.add(QStringLiteral("t"), str("object")).add(QStringLiteral("alias"), Json::fromString(o->alias));
-            j.add(QStringLiteral("dynamic"), Json::fromBool(o->dynamic)).add(QStringLiteral("sealed"), std::move(sealed));
-            return j.add(QStringLiteral("members"), members(o->members, path));
-        }
-        case Value::Kind::Record: {
-            const RecordPtr r = v.record();
-            const QList<Value> fields = recordFields(r); // a copy: nested records grow the cache
-            Json sealed = Json::array();
-            Json m = Json::object();
-            for (qsizetype i = 0; i < fields.size(); ++i) {
-                const QString& name = r->amfFieldNames()[i];
-                sealed.add(Json::fromString(name));
-                m.add(name, render(fields[i], path + nameStep(name)));
-            }
-            j.add(QStringLiteral("t"), str("object")).add(QStringLiteral("alias"), Json::fromString(r->amfAlias()));
-            j.add(QStringLiteral("dynamic"), Json::fromBool(false)).add(QStringLiteral("sealed"), std::move(sealed));
-            return j.add(QStringLiteral("members"), std::move(m));
-        }
+        case Value::Kind::Array: return array(*v.array(), path, std::move(j));
+        case Value::Kind::Object: return object(*v.object(), path, std::move(j));
+        case Value::Kind::Record: return record(v.record(), path, std::move(j));
         case Value::Kind::ByteArray:
             return j.add(QStringLiteral("t"), str("bytearray"))
                 .add(QStringLiteral("hex"), Json::fromString(QString::fromLatin1(v.bytes()->bytes.toHex())));
@@ -206,63 +178,107 @@ private:
             auto x = v.xmlValue();
             return j.add(QStringLiteral("t"), str("xml")).add(QStringLiteral("v"), Json::fromString(x->text)).add(QStringLiteral("doc"), Json::fromBool(x->document));
         }
-        case Value::Kind::Dictionary: {
-            auto d = v.dictionary();
-            Json entries = Json::array();
-            for (qsizetype i = 0; i < d->entries.size(); ++i) {
-                Json pair = Json::array();
-                pair.add(render(d->entries[i].first, path + QStringLiteral("{key:%1}").arg(i)));
-                pair.add(render(d->entries[i].second, path + QStringLiteral("{value:%1}").arg(i)));
-                entries.add(std::move(pair));
-            }
-            j.add(QStringLiteral("t"), str("dictionary")).add(QStringLiteral("weak"), Json::fromBool(d->weakKeys));
-            return j.add(QStringLiteral("entries"), std::move(entries));
+        case Value::Kind::Dictionary: return dictionary(*v.dictionary(), path, std::move(j));
+        case Value::Kind::VectorInt:
+        case Value::Kind::VectorUInt:
+        case Value::Kind::VectorDouble: return numberVector(v, std::move(j));
+        case Value::Kind::VectorObject: return objectVector(*v.vectorObject(), path, std::move(j));
+        case Value::Kind::Externalizable: return externalizable(*v.externalizable(), path, std::move(j));
+        default: return j.add(QStringLiteral("t"), str("null"));
         }
-        case Value::Kind::VectorInt: {
-            auto vi = v.vectorInt();
+    }
+
+    // The complex kinds, each first met at path; j is the value's object so far.
+    Json array(const Array& a, const QString& path, Json j)
+    {
+        Json dense = Json::array();
+        for (qsizetype i = 0; i < a.dense.size(); ++i)
+            dense.add(render(a.dense[i], path + indexStep(i)));
+        j.add(QStringLiteral("t"), str("array")).add(QStringLiteral("dense"), std::move(dense));
+        return j.add(QStringLiteral("assoc"), members(a.assoc, path));
+    }
+
+    Json object(const Object& o, const QString& path, Json j)
+    {
+        Json sealed = Json::array();
+        for (const QString& s : o.sealed)
+            sealed.add(Json::fromString(s));
+        j.add(QStringLiteral("t"), str("object")).add(QStringLiteral("alias"), Json::fromString(o.alias));
+        j.add(QStringLiteral("dynamic"), Json::fromBool(o.dynamic)).add(QStringLiteral("sealed"), std::move(sealed));
+        return j.add(QStringLiteral("members"), members(o.members, path));
+    }
+
+    Json record(const RecordPtr& r, const QString& path, Json j)
+    {
+        const QList<Value> fields = recordFields(r); // a copy: nested records grow the cache
+        Json sealed = Json::array();
+        Json m = Json::object();
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            const QString& name = r->amfFieldNames()[i];
+            sealed.add(Json::fromString(name));
+            m.add(name, render(fields[i], path + nameStep(name)));
+        }
+        j.add(QStringLiteral("t"), str("object")).add(QStringLiteral("alias"), Json::fromString(r->amfAlias()));
+        j.add(QStringLiteral("dynamic"), Json::fromBool(false)).add(QStringLiteral("sealed"), std::move(sealed));
+        return j.add(QStringLiteral("members"), std::move(m));
+    }
+
+    Json dictionary(const Dictionary& d, const QString& path, Json j)
+    {
+        Json entries = Json::array();
+        for (qsizetype i = 0; i < d.entries.size(); ++i) {
+            Json pair = Json::array();
+            pair.add(render(d.entries[i].first, path + QStringLiteral("{key:%1}").arg(i)));
+            pair.add(render(d.entries[i].second, path + QStringLiteral("{value:%1}").arg(i)));
+            entries.add(std::move(pair));
+        }
+        j.add(QStringLiteral("t"), str("dictionary")).add(QStringLiteral("weak"), Json::fromBool(d.weakKeys));
+        return j.add(QStringLiteral("entries"), std::move(entries));
+    }
+
+    static Json numberVector(const Value& v, Json j)
+    {
+        if (auto vi = v.vectorInt()) {
             Json items = Json::array();
             for (qint32 i : vi->items)
                 items.add(Json::fromInteger(i));
             return j.add(QStringLiteral("t"), str("vector-int")).add(QStringLiteral("fixed"), Json::fromBool(vi->fixed)).add(QStringLiteral("items"), std::move(items));
         }
-        case Value::Kind::VectorUInt: {
-            auto vu = v.vectorUInt();
+        if (auto vu = v.vectorUInt()) {
             Json items = Json::array();
             for (quint32 i : vu->items)
                 items.add(Json::fromInteger(i));
             return j.add(QStringLiteral("t"), str("vector-uint")).add(QStringLiteral("fixed"), Json::fromBool(vu->fixed)).add(QStringLiteral("items"), std::move(items));
         }
-        case Value::Kind::VectorDouble: {
-            auto vd = v.vectorDouble();
-            Json items = Json::array();
-            for (double d : vd->items)
-                items.add(doubleJson(d));
-            return j.add(QStringLiteral("t"), str("vector-double")).add(QStringLiteral("fixed"), Json::fromBool(vd->fixed)).add(QStringLiteral("items"), std::move(items));
+        auto vd = v.vectorDouble();
+        Json items = Json::array();
+        for (double d : vd->items)
+            items.add(doubleJson(d));
+        return j.add(QStringLiteral("t"), str("vector-double")).add(QStringLiteral("fixed"), Json::fromBool(vd->fixed)).add(QStringLiteral("items"), std::move(items));
+    }
+
+    Json objectVector(const VectorObject& vo, const QString& path, Json j)
+    {
+        Json items = Json::array();
+        for (qsizetype i = 0; i < vo.items.size(); ++i)
+            items.add(render(vo.items[i], path + indexStep(i)));
+        j.add(QStringLiteral("t"), str("vector-object")).add(QStringLiteral("fixed"), Json::fromBool(vo.fixed));
+        return j.add(QStringLiteral("type"), Json::fromString(vo.typeName)).add(QStringLiteral("items"), std::move(items));
+    }
+
+    Json externalizable(const Externalizable& e, const QString& path, Json j)
+    {
+        j.add(QStringLiteral("t"), str("externalizable")).add(QStringLiteral("alias"), Json::fromString(e.alias));
+        if (const char* note = externalNote(e.alias))
+            j.add(QStringLiteral("note"), str(note));
+        if (smallMessageLevels(e.alias) > 0) {
+            Json flags = Json::array();
+            for (const QByteArray& f : e.flags.isEmpty() ? smallMessageFlags(e.alias, e.members) : e.flags)
+                flags.add(Json::fromString(QString::fromLatin1(f.toHex())));
+            j.add(QStringLiteral("flags"), std::move(flags));
+            return j.add(QStringLiteral("members"), members(e.members, path));
         }
-        case Value::Kind::VectorObject: {
-            auto vo = v.vectorObject();
-            Json items = Json::array();
-            for (qsizetype i = 0; i < vo->items.size(); ++i)
-                items.add(render(vo->items[i], path + indexStep(i)));
-            j.add(QStringLiteral("t"), str("vector-object")).add(QStringLiteral("fixed"), Json::fromBool(vo->fixed));
-            return j.add(QStringLiteral("type"), Json::fromString(vo->typeName)).add(QStringLiteral("items"), std::move(items));
-        }
-        case Value::Kind::Externalizable: {
-            auto e = v.externalizable();
-            j.add(QStringLiteral("t"), str("externalizable")).add(QStringLiteral("alias"), Json::fromString(e->alias));
-            if (const char* note = externalNote(e->alias))
-                j.add(QStringLiteral("note"), str(note));
-            if (smallMessageLevels(e->alias) > 0) {
-                Json flags = Json::array();
-                for (const QByteArray& f : e->flags.isEmpty() ? smallMessageFlags(e->alias, e->members) : e->flags)
-                    flags.add(Json::fromString(QString::fromLatin1(f.toHex())));
-                j.add(QStringLiteral("flags"), std::move(flags));
-                return j.add(QStringLiteral("members"), members(e->members, path));
-            }
-            return j.add(QStringLiteral("inner"), render(e->inner, path + QStringLiteral("{inner}")));
-        }
-        default: return j.add(QStringLiteral("t"), str("null"));
-        }
+        return j.add(QStringLiteral("inner"), render(e.inner, path + QStringLiteral("{inner}")));
     }
 
     QHash<const void*, QString> _first;

@@ -68,6 +68,80 @@ void renderList(const QList<Value>& items, QString& out, Context& ctx, int depth
     out += u']';
 }
 
+void renderArray(const Array& a, QString& out, Context& ctx, int depth)
+{
+    renderList(a.dense, out, ctx, depth);
+    if (!a.assoc.isEmpty()) {
+        out += u'{';
+        renderMembers(QString(), a.assoc, out, ctx, depth);
+        out += u'}';
+    }
+}
+
+void renderDictionary(const Dictionary& d, QString& out, Context& ctx, int depth)
+{
+    out += QStringLiteral("dict{");
+    bool first = true;
+    for (const auto& [key, value] : d.entries) {
+        if (!first)
+            out += u',';
+        first = false;
+        render(key, out, ctx, depth + 1);
+        out += u'=';
+        render(value, out, ctx, depth + 1);
+    }
+    out += u'}';
+}
+
+// A vector of int, uint or double.
+void renderNumbers(const Value& v, QString& out)
+{
+    if (const auto vi = v.vectorInt()) {
+        out += QStringLiteral("ints[");
+        for (qint32 i : vi->items)
+            out += QString::number(i) + u',';
+    } else if (const auto vu = v.vectorUInt()) {
+        out += QStringLiteral("uints[");
+        for (quint32 i : vu->items)
+            out += QString::number(i) + u',';
+    } else {
+        out += QStringLiteral("doubles[");
+        for (double d : v.vectorDouble()->items)
+            out += number(d) + u',';
+    }
+    out += u']';
+}
+
+void renderExternalizable(const Externalizable& e, QString& out, Context& ctx, int depth)
+{
+    out += quoted(e.alias) + u'(';
+    render(e.inner, out, ctx, depth + 1);
+    if (!e.members.isEmpty()) {
+        out += u';';
+        renderMembers(e.alias, e.members, out, ctx, depth);
+    }
+    out += u')';
+}
+
+// A record's fields by name, its secret ones redacted when asked.
+void renderRecord(const Record& r, QString& out, Context& ctx, int depth)
+{
+    const QString alias = r.amfAlias();
+    out += quoted(alias) + u'{';
+    const QStringList& names = r.amfFieldNames();
+    for (int i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            out += u',';
+        out += quoted(names[i]);
+        out += u'=';
+        if (ctx.redact && Registry::global().isSecretField(alias, names[i]))
+            out += QStringLiteral("<redacted>");
+        else
+            render(r.amfGet(i), out, ctx, depth + 1);
+    }
+    out += u'}';
+}
+
 void render(const Value& v, QString& out, Context& ctx, int depth)
 {
     QSet<const void*>& path = ctx.path;
@@ -91,16 +165,7 @@ void render(const Value& v, QString& out, Context& ctx, int depth)
     case Kind::Double: out += number(v.toDouble()); break;
     case Kind::String: out += quoted(v.stringRef()); break;
     case Kind::Date: out += QStringLiteral("date(") + number(v.dateMs()) + u')'; break;
-    case Kind::Array: {
-        const auto a = v.array();
-        renderList(a->dense, out, ctx, depth);
-        if (!a->assoc.isEmpty()) {
-            out += u'{';
-            renderMembers(QString(), a->assoc, out, ctx, depth);
-            out += u'}';
-        }
-        break;
-    }
+    case Kind::Array: renderArray(*v.array(), out, ctx, depth); break;
     case Kind::Object: {
         const auto o = v.object();
         out += quoted(o->alias) + u'{';
@@ -110,71 +175,13 @@ void render(const Value& v, QString& out, Context& ctx, int depth)
     }
     case Kind::ByteArray: out += QStringLiteral("bytes(") + QString::fromLatin1(v.bytes()->bytes.toHex()) + u')'; break;
     case Kind::Xml: out += QStringLiteral("xml(") + quoted(v.xmlValue()->text) + u')'; break;
-    case Kind::Dictionary: {
-        out += QStringLiteral("dict{");
-        bool first = true;
-        for (const auto& [key, value] : v.dictionary()->entries) {
-            if (!first)
-                out += u',';
-            first = false;
-            render(key, out, ctx, depth + 1);
-            out += u'=';
-            render(value, out, ctx, depth + 1);
-        }
-        out += u'}';
-        break;
-    }
-    case Kind::VectorInt: {
-        out += QStringLiteral("ints[");
-        for (qint32 i : v.vectorInt()->items)
-            out += QString::number(i) + u',';
-        out += u']';
-        break;
-    }
-    case Kind::VectorUInt: {
-        out += QStringLiteral("uints[");
-        for (quint32 i : v.vectorUInt()->items)
-            out += QString::number(i) + u',';
-        out += u']';
-        break;
-    }
-    case Kind::VectorDouble: {
-        out += QStringLiteral("doubles[");
-        for (double d : v.vectorDouble()->items)
-            out += number(d) + u',';
-        out += u']';
-        break;
-    }
+    case Kind::Dictionary: renderDictionary(*v.dictionary(), out, ctx, depth); break;
+    case Kind::VectorInt:
+    case Kind::VectorUInt:
+    case Kind::VectorDouble: renderNumbers(v, out); break;
     case Kind::VectorObject: renderList(v.vectorObject()->items, out, ctx, depth); break;
-    case Kind::Externalizable: {
-        const auto e = v.externalizable();
-        out += quoted(e->alias) + u'(';
-        render(e->inner, out, ctx, depth + 1);
-        if (!e->members.isEmpty()) {
-            out += u';';
-            renderMembers(e->alias, e->members, out, ctx, depth);
-        }
-        out += u')';
-        break;
-    }
-    case Kind::Record: {
-        const auto r = v.record();
-        const QString alias = r->amfAlias();
-        out += quoted(alias) + u'{';
-        const QStringList& names = r->amfFieldNames();
-        for (int i = 0; i < names.size(); ++i) {
-            if (i > 0)
-                out += u',';
-            out += quoted(names[i]);
-            out += u'=';
-            if (ctx.redact && Registry::global().isSecretField(alias, names[i]))
-                out += QStringLiteral("<redacted>");
-            else
-                render(r->amfGet(i), out, ctx, depth + 1);
-        }
-        out += u'}';
-        break;
-    }
+    case Kind::Externalizable: renderExternalizable(*v.externalizable(), out, ctx, depth); break;
+    case Kind::Record: renderRecord(*v.record(), out, ctx, depth); break;
     }
     if (id)
         path.remove(id);

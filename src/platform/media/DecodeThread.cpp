@@ -172,6 +172,57 @@ int closeNested(AVFormatContext* s, AVIOContext* pb)
     return io->defaultClose ? io->defaultClose(s, pb) : avio_close(pb);
 }
 
+// The container on the feed's bytes, with nested requests (HLS segments)
+// through the feed too; null when it does not open, and then the bytes are
+// closed here.
+AVFormatContext* openFormat(AVIOContext* pb, ReaderIo& io, const QString& url, std::atomic<bool>* stopping)
+{
+    AVFormatContext* format = avformat_alloc_context();
+    format->interrupt_callback.callback = interrupted;
+    format->interrupt_callback.opaque = stopping;
+    format->pb = pb;
+    format->opaque = &io;
+    io.defaultOpen = format->io_open;
+    io.defaultClose = format->io_close2;
+    format->io_open = openNested;
+    format->io_close2 = closeNested;
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "http,https,tcp,tls,crypto", 0);
+    av_dict_set(&options, "rw_timeout", "30000000", 0);
+    // Segments come through the feed, one request each, so that a broken one is asked again.
+    av_dict_set(&options, "http_persistent", "0", 0);
+    const QByteArray address = url.toUtf8();
+    const int rc = avformat_open_input(&format, address.constData(), nullptr, &options);
+    av_dict_free(&options);
+    if (rc < 0) {
+        // A format that fails to open leaves the caller's bytes to the caller.
+        closeFeed(pb);
+        return nullptr;
+    }
+    return format;
+}
+
+struct Tracks {
+    int video = -1;
+    int audio = -1;
+};
+
+// The best video and audio streams, each configured on the decoder.
+Tracks configureTracks(AVFormatContext* format, Decoder& decoder)
+{
+    const Tracks tracks{av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0),
+                        av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0)};
+    if (tracks.video >= 0) {
+        const AVStream* st = format->streams[tracks.video];
+        decoder.configure(Track::Video, st->codecpar, st->time_base.num, st->time_base.den);
+    }
+    if (tracks.audio >= 0) {
+        const AVStream* st = format->streams[tracks.audio];
+        decoder.configure(Track::Audio, st->codecpar, st->time_base.num, st->time_base.den);
+    }
+    return tracks;
+}
+
 } // namespace
 
 namespace {
@@ -384,26 +435,8 @@ void DecodeThread::runReader(const QString& url)
             fail(QStringLiteral("cannot open the address"));
         return;
     }
-    AVFormatContext* format = avformat_alloc_context();
-    format->interrupt_callback.callback = interrupted;
-    format->interrupt_callback.opaque = &s.stopping;
-    format->pb = pb;
-    format->opaque = &io;
-    io.defaultOpen = format->io_open;
-    io.defaultClose = format->io_close2;
-    format->io_open = openNested;
-    format->io_close2 = closeNested;
-    AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "http,https,tcp,tls,crypto", 0);
-    av_dict_set(&options, "rw_timeout", "30000000", 0);
-    // Segments come through the feed, one request each, so that a broken one is asked again.
-    av_dict_set(&options, "http_persistent", "0", 0);
-    const QByteArray address = url.toUtf8();
-    int rc = avformat_open_input(&format, address.constData(), nullptr, &options);
-    av_dict_free(&options);
-    if (rc < 0) {
-        // A format that fails to open leaves the caller's bytes to the caller.
-        closeFeed(pb);
+    AVFormatContext* format = openFormat(pb, io, url, &s.stopping);
+    if (!format) {
         if (!s.stopping)
             fail(QStringLiteral("cannot open the address"));
         return;
@@ -423,16 +456,7 @@ void DecodeThread::runReader(const QString& url)
         return;
     }
     Decoder decoder;
-    const int videoIndex = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-    const int audioIndex = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
-    if (videoIndex >= 0) {
-        const AVStream* st = format->streams[videoIndex];
-        decoder.configure(Track::Video, st->codecpar, st->time_base.num, st->time_base.den);
-    }
-    if (audioIndex >= 0) {
-        const AVStream* st = format->streams[audioIndex];
-        decoder.configure(Track::Audio, st->codecpar, st->time_base.num, st->time_base.den);
-    }
+    const Tracks tracks = configureTracks(format, decoder);
     if (decoder.codecName(Track::Video).isEmpty() && decoder.codecName(Track::Audio).isEmpty()) {
         fail(QStringLiteral("nothing to decode: %1").arg(decoder.lastError()));
         return;
@@ -455,7 +479,15 @@ void DecodeThread::runReader(const QString& url)
         s.news.seekable = format->duration > 0 && format->pb && (format->pb->seekable & AVIO_SEEKABLE_NORMAL);
     }
     s.tell();
+    readPackets(format, decoder, tracks.video, tracks.audio, gen, startMs);
+}
 
+// Reads the container to its end, and on until a seek or the stop: each
+// packet of the two tracks to the decoder, a seek from the position asked.
+void DecodeThread::readPackets(AVFormatContext* format, Decoder& decoder, int videoIndex, int audioIndex, quint64& gen,
+                               qint64 startMs)
+{
+    Shared& s = *_shared;
     AVPacket* packet = av_packet_alloc();
     struct PacketFree {
         AVPacket** p;
@@ -480,7 +512,7 @@ void DecodeThread::runReader(const QString& url)
             decoder.flush();
             atEnd = false;
         }
-        rc = av_read_frame(format, packet);
+        const int rc = av_read_frame(format, packet);
         if (rc < 0) {
             if (s.stopping)
                 break;

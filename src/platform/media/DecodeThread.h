@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 
+struct AVFormatContext;
+
 namespace vx::platform::media {
 
 class DecodeThread {
@@ -82,6 +84,8 @@ private:
     struct Shared;
     void runPushed();
     void runReader(const QString& url);
+    void readPackets(AVFormatContext* format, Decoder& decoder, int videoIndex, int audioIndex, quint64& gen,
+                     qint64 startMs);
 
     std::shared_ptr<Shared> _shared;
     std::shared_ptr<HttpFeed::Core> _feed;

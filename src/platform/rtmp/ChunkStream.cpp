@@ -39,6 +39,30 @@ void putBasicHeader(QByteArray& out, int fmt, quint32 csid)
 
 [[noreturn]] void fail(const std::string& what) { throw ProtocolError("chunk stream: " + what); }
 
+// The basic header: fmt and chunk stream id in one, two or three bytes.
+struct BasicHeader {
+    int fmt = 0;
+    quint32 csid = 0;
+    qsizetype size = 0; // 0 while its bytes are not all here
+};
+
+BasicHeader basicHeader(const uchar* p, qsizetype available)
+{
+    BasicHeader basic{p[0] >> 6, quint32(p[0] & 0x3F), 1};
+    if (basic.csid == 0) {
+        if (available < 2)
+            return {};
+        basic.csid = 64 + p[1];
+        basic.size = 2;
+    } else if (basic.csid == 1) {
+        if (available < 3)
+            return {};
+        basic.csid = 64 + p[1] + 256 * quint32(p[2]);
+        basic.size = 3;
+    }
+    return basic;
+}
+
 } // namespace
 
 void ChunkReader::append(QByteArrayView bytes)
@@ -76,21 +100,12 @@ std::optional<Message> ChunkReader::next()
         if (available < 1)
             return std::nullopt;
 
-        // Basic header: fmt and chunk stream id in one, two or three bytes.
-        const int fmt = p[0] >> 6;
-        quint32 csid = p[0] & 0x3F;
-        qsizetype pos = 1;
-        if (csid == 0) {
-            if (available < 2)
-                return std::nullopt;
-            csid = 64 + p[1];
-            pos = 2;
-        } else if (csid == 1) {
-            if (available < 3)
-                return std::nullopt;
-            csid = 64 + p[1] + 256 * quint32(p[2]);
-            pos = 3;
-        }
+        const BasicHeader basic = basicHeader(p, available);
+        if (basic.size == 0)
+            return std::nullopt;
+        const int fmt = basic.fmt;
+        const quint32 csid = basic.csid;
+        qsizetype pos = basic.size;
 
         static constexpr int headerSizes[4] = {11, 7, 3, 0};
         if (available < pos + headerSizes[fmt])
@@ -143,28 +158,8 @@ std::optional<Message> ChunkReader::next()
         if (!known)
             it = _streams.insert(csid, StreamState());
         StreamState& s = *it;
-        if (!inMessage) {
-            switch (fmt) {
-            case 0:
-                s.timestamp = tsField;
-                s.delta = tsField; // a type 3 message after this one advances by it
-                break;
-            case 1:
-            case 2:
-                s.delta = tsField;
-                s.timestamp += tsField;
-                break;
-            default:
-                s.timestamp += s.delta;
-                break;
-            }
-            s.length = length;
-            s.type = type;
-            s.streamId = streamId;
-            s.extended = extended;
-            s.inMessage = true;
-            s.known = true;
-        }
+        if (!inMessage)
+            beginMessage(s, fmt, {.tsField = tsField, .length = length, .type = type, .streamId = streamId, .extended = extended});
         s.payload.append(reinterpret_cast<const char*>(p + pos), take);
         _pending += take;
         _offset += pos + take;
@@ -177,6 +172,30 @@ std::optional<Message> ChunkReader::next()
             return done;
         }
     }
+}
+
+void ChunkReader::beginMessage(StreamState& s, int fmt, const MessageHeader& header)
+{
+    switch (fmt) {
+    case 0:
+        s.timestamp = header.tsField;
+        s.delta = header.tsField; // a type 3 message after this one advances by it
+        break;
+    case 1:
+    case 2:
+        s.delta = header.tsField;
+        s.timestamp += header.tsField;
+        break;
+    default:
+        s.timestamp += s.delta;
+        break;
+    }
+    s.length = header.length;
+    s.type = header.type;
+    s.streamId = header.streamId;
+    s.extended = header.extended;
+    s.inMessage = true;
+    s.known = true;
 }
 
 void ChunkWriter::setChunkSize(quint32 size)

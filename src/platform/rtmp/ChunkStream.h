@@ -56,6 +56,15 @@ private:
         bool inMessage = false;
         QByteArray payload;
     };
+    // What a message's first chunk tells its chunk stream.
+    struct MessageHeader {
+        quint32 tsField = 0;
+        quint32 length = 0;
+        quint8 type = 0;
+        quint32 streamId = 0;
+        bool extended = false;
+    };
+    static void beginMessage(StreamState& s, int fmt, const MessageHeader& header);
 
     Limits _limits;
     quint32 _chunkSize = DEFAULT_CHUNK_SIZE;

@@ -1,7 +1,7 @@
 #include "platform/ui/Label.h"
 
-#include "platform/ui/Scale.h"
 #include "platform/ui/style/Palette.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -12,7 +12,7 @@ const LabelStyle& LabelStyle::standard()
 {
     static const LabelStyle style = [] {
         LabelStyle st;
-        st.font = scaledFont(14);
+        st.font = textRamp().title();
         st.color = toolkitPalette().text;
         st.disabledOpacity = 0.5;
         return st;
@@ -20,11 +20,10 @@ const LabelStyle& LabelStyle::standard()
     return style;
 }
 
-LabelStyle LabelStyle::text(int designSize, QFont::Weight weight, const QColor& colour, bool wrap,
-                            Qt::Alignment alignment)
+LabelStyle LabelStyle::text(const QFont& font, const QColor& colour, bool wrap, Qt::Alignment alignment)
 {
     LabelStyle st = standard();
-    st.font = scaledFont(designSize, weight);
+    st.font = font;
     st.color = colour;
     st.wordWrap = wrap;
     st.alignment = alignment;

@@ -17,9 +17,9 @@ struct LabelStyle {
     QMargins padding;
 
     static const LabelStyle& standard();
-    // The standard style in a font of that design size and weight, in that
-    // colour: the one way a style writes a text's look.
-    static LabelStyle text(int designSize, QFont::Weight weight, const QColor& colour, bool wrap = false,
+    // The standard style in that font (a role of the text ramp) and colour:
+    // the one way a style writes a text's look.
+    static LabelStyle text(const QFont& font, const QColor& colour, bool wrap = false,
                            Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 };
 

@@ -1,7 +1,9 @@
 #include "platform/runtime/DeviceProfile.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/style/Derive.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QBoxLayout>
 #include <QWidget>
@@ -155,4 +157,67 @@ TEST(DerivedStyle, KeepsTheBaseButForItsOverrides)
     EXPECT_EQ(checked.margins, QMargins(1, 2, 3, 4));
     EXPECT_EQ(checked.checkWidth, 7);
     EXPECT_EQ(checked.other, 16);
+}
+
+// Each role of the ramp is the base a fixed number of design pixels larger or
+// smaller, in the weight asked for; the standard ramp's base is body text of
+// 12 design pixels, so the roles are the sizes the looks were drawn in.
+TEST(TextRamp, RolesAreStepsFromOneBase)
+{
+    const TextRamp& ramp = textRamp();
+    struct Case {
+        const char* role;
+        QFont font;
+        int designSize;
+        QFont::Weight weight;
+    };
+    const Case cases[] = {
+        {"footnote", ramp.footnote(), 10, QFont::Normal},
+        {"caption", ramp.caption(QFont::Bold), 11, QFont::Bold},
+        {"body", ramp.body(), 12, QFont::Normal},
+        {"bold", ramp.bold(), 12, QFont::Bold},
+        {"subtitle", ramp.subtitle(QFont::DemiBold), 13, QFont::DemiBold},
+        {"title", ramp.title(), 14, QFont::Normal},
+        {"heading", ramp.heading(QFont::Bold), 15, QFont::Bold},
+        {"callout", ramp.callout(), 16, QFont::Normal},
+        {"headline", ramp.headline(QFont::Bold), 17, QFont::Bold},
+        {"display", ramp.display(), 18, QFont::Normal},
+        {"banner", ramp.banner(QFont::Bold), 24, QFont::Bold},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.role);
+        EXPECT_EQ(c.font, scaledFont(c.designSize, c.weight));
+    }
+
+    // Another base moves every role with it and lends them its family.
+    QFont larger = scaledFont(14);
+    larger.setFamily(QStringLiteral("Serif"));
+    const TextRamp moved(larger);
+    EXPECT_EQ(moved.caption().pixelSize(), scaled(13));
+    EXPECT_EQ(moved.display(QFont::Bold).pixelSize(), scaled(20));
+    EXPECT_EQ(moved.title().family(), QStringLiteral("Serif"));
+    EXPECT_FALSE(moved.body().underline());
+    EXPECT_TRUE(TextRamp::underlined(moved.body()).underline());
+    EXPECT_EQ(TextRamp::underlined(moved.body()).pixelSize(), scaled(14));
+}
+
+// A label style is the standard one in a role of the ramp, a colour, and the
+// wrapping and alignment asked for; what it does not name stays standard.
+TEST(TextRamp, LabelStyleTakesARoleAndKeepsTheStandardRest)
+{
+    const LabelStyle& standard = LabelStyle::standard();
+    EXPECT_EQ(standard.font, textRamp().title());
+
+    const LabelStyle plain = LabelStyle::text(textRamp().caption(), QColor(0x112233));
+    EXPECT_EQ(plain.font, scaledFont(11));
+    EXPECT_EQ(plain.color, QColor(0x112233));
+    EXPECT_FALSE(plain.wordWrap);
+    EXPECT_EQ(plain.alignment, Qt::AlignLeft | Qt::AlignVCenter);
+    EXPECT_EQ(plain.disabledOpacity, standard.disabledOpacity);
+    EXPECT_EQ(plain.padding, standard.padding);
+
+    const LabelStyle centred = LabelStyle::text(textRamp().bold(), QColor(0x445566), true, Qt::AlignCenter);
+    EXPECT_EQ(centred.font, scaledFont(12, QFont::Bold));
+    EXPECT_TRUE(centred.wordWrap);
+    EXPECT_EQ(centred.alignment, Qt::AlignCenter);
 }

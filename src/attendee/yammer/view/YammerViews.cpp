@@ -37,20 +37,11 @@ QString caption(const char* key, const char* text)
     return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromUtf8(text));
 }
 
-ui::LabelStyle labelStyle(const QFont& font, const QColor& colour, bool wrap = false)
-{
-    ui::LabelStyle s = ui::LabelStyle::standard();
-    s.font = font;
-    s.color = colour;
-    s.wordWrap = wrap;
-    return s;
-}
-
 ui::Label* label(QWidget* parent, const char* name, const QFont& font, const QColor& colour, bool wrap = false)
 {
     auto* l = new ui::Label(parent);
     l->setObjectName(QString::fromLatin1(name));
-    l->setStyle(labelStyle(font, colour, wrap));
+    l->setStyle(ui::LabelStyle::text(font, colour, wrap));
     return l;
 }
 
@@ -337,9 +328,44 @@ QWidget* YammerPanel::thankYouArea() const { return _thankYou; }
 
 void YammerPanel::createChildren()
 {
-    const auto& p = infra::attendeePalette();
     _wrapperGroup = group(this, "wrapperGroup");
-    _title = label(_wrapperGroup, "webcastYammerTitle", _st.title, p.text);
+    QWidget* titleRow = createTitleRow();
+    createAccountParts();
+    createFeed();
+    createErrorIndicator();
+    _editor = group(_wrapperGroup, "loggedInContainerPH");
+    if (_kind == Kind::Tablet)
+        createTabletEditor();
+    else
+        createPostBox();
+
+    // Takes the room the list leaves when the list is hidden.
+    _filler = group(_wrapperGroup, "filler");
+    _thankYou = label(_wrapperGroup, "thankYouContainer", _st.title, infra::attendeePalette().text, true);
+    _thankYou->setText(caption("lecture.yammer.thank.you", "Thank you, your message was posted."));
+
+    ui::Stack::column(_wrapperGroup, {.padding = _st.padding, .spacing = _st.spacing, .align = {}})
+        .add(titleRow)
+        .add(_header)
+        .add(_yammerBtn, Qt::AlignLeft)
+        .add(_signIn)
+        .add(_errorIndicator)
+        .add(_loadingFlower)
+        .add(_noYammers)
+        .add(_editor)
+        .fill(_list)
+        .add(_thankYou)
+        .fill(_filler);
+    ui::Stack::column(this).fill(_wrapperGroup);
+    listenToAccountButtons();
+    addStates();
+    setCurrentState(C::PRE_LOGIN_STATE);
+}
+
+// The title, with a Close button in a template's panel.
+QWidget* YammerPanel::createTitleRow()
+{
+    _title = label(_wrapperGroup, "webcastYammerTitle", _st.title, infra::attendeePalette().text);
     QWidget* titleRow = group(_wrapperGroup, "titleRow");
     auto titles = ui::Stack::row(titleRow, {.padding = {}, .spacing = _st.spacing, .align = {}});
     titles.fill(_title);
@@ -351,9 +377,14 @@ void YammerPanel::createChildren()
             dispatchEvent(C::CLOSE_VIEW);
         });
     }
+    return titleRow;
+}
 
+// Who is signed in with the log-out link, the main button, and the sign-in prompt.
+void YammerPanel::createAccountParts()
+{
     _header = group(_wrapperGroup, "header");
-    _screenName = label(_header, "screenName", _st.body, p.text, true);
+    _screenName = label(_header, "screenName", _st.body, infra::attendeePalette().text, true);
     _screenName->hide();
     _logout = button(_header, "logoutLink", caption("lecture.yammer.logout", "Log out"));
     ui::Stack::row(_header, {.padding = {}, .spacing = _st.spacing, .align = {}}).fill(_screenName).add(_logout);
@@ -367,7 +398,12 @@ void YammerPanel::createChildren()
     _signInLabel->setObjectName(QStringLiteral("signInLabel"));
     _loginBtn = button(_signIn, "loginBtn", caption("lecture.yammer.sign.in", "Sign in to Yammer"));
     ui::Stack::column(_signIn, {.padding = {}, .spacing = _st.spacing, .align = {}}).add(_signInLabel).add(_loginBtn, Qt::AlignLeft);
+}
 
+// The posts, with what shows while they load or when there are none.
+void YammerPanel::createFeed()
+{
+    const auto& p = infra::attendeePalette();
     _loadingFlower = label(_wrapperGroup, "loadingFlower", _st.body, p.grip);
     _loadingFlower->setText(caption("lecture.yammer.loading", "Loading\u2026"));
     _loadingFlower->hide();
@@ -394,65 +430,56 @@ void YammerPanel::createChildren()
     _noYammers = label(_wrapperGroup, "noYammers", _st.body, p.grip);
     _noYammers->setText(caption("lecture.yammer.no.posts", "There are no posts in this feed yet."));
     _noYammers->hide();
+}
 
+void YammerPanel::createErrorIndicator()
+{
     _errorIndicator = group(_wrapperGroup, "errorIndicator");
-    _errorLabel = label(_errorIndicator, "errorLabel", _st.body, p.error, true);
+    _errorLabel = label(_errorIndicator, "errorLabel", _st.body, infra::attendeePalette().error, true);
     _relogin = button(_errorIndicator, "reloginButton", caption("lecture.yammer.relogin", "Sign in again"));
     ui::Stack::column(_errorIndicator, {.padding = {}, .spacing = _st.spacing, .align = {}}).add(_errorLabel).add(_relogin, Qt::AlignLeft);
     _errorIndicator->hide();
+}
 
-    _editor = group(_wrapperGroup, "loggedInContainerPH");
-    if (_kind == Kind::Tablet) {
-        _inputText = textArea(_editor, "inputText", _st.body);
-        _inputText->setFixedHeight(_st.tabletEditorHeight);
-        auto* post = button(_editor, "postButton", caption("lecture.yammer.post", "Post"));
-        auto* cancel = button(_editor, "cancelButton", caption("lecture.qna.Cancel", "Cancel"));
-        QWidget* buttons = group(_editor, "editorButtons");
-        ui::Stack::row(buttons, {.padding = {}, .spacing = _st.spacing, .align = Qt::AlignRight}).add(cancel).add(post);
-        ui::Stack::column(_editor, {.padding = {}, .spacing = _st.spacing, .align = {}}).add(_inputText).add(buttons);
-        post->addEventListener(QString::fromLatin1(ui::Button::CLICK), this, [this](ui::Event& e) {
-            e.stopPropagation();
-            dispatchEvent(C::POST);
-        });
-        cancel->addEventListener(QString::fromLatin1(ui::Button::CLICK), this, [this](ui::Event& e) {
-            e.stopPropagation();
-            dispatchEvent(C::CANCEL);
-        });
-    } else {
-        _postComponent = new YammerPostComponent(_kind == Kind::Phone, _editor, _st);
-        ui::Stack::column(_editor).fill(_postComponent);
-        // The box's own Post and Cancel bubble here; the panel raises them
-        // as its own events, and a cancel also closes the editor.
-        _postComponent->addEventListener(C::POST, this, [this](ui::Event& e) {
-            e.stopPropagation();
-            dispatchEvent(C::POST);
-        });
-        _postComponent->addEventListener(C::CANCEL, this, [this](ui::Event& e) {
-            e.stopPropagation();
-            setYammerState(C::LOGGED_IN_STATE);
-            dispatchEvent(C::CANCEL);
-        });
-    }
+// The tablet writes in a text area of its own, with Post and Cancel under it.
+void YammerPanel::createTabletEditor()
+{
+    _inputText = textArea(_editor, "inputText", _st.body);
+    _inputText->setFixedHeight(_st.tabletEditorHeight);
+    auto* post = button(_editor, "postButton", caption("lecture.yammer.post", "Post"));
+    auto* cancel = button(_editor, "cancelButton", caption("lecture.qna.Cancel", "Cancel"));
+    QWidget* buttons = group(_editor, "editorButtons");
+    ui::Stack::row(buttons, {.padding = {}, .spacing = _st.spacing, .align = Qt::AlignRight}).add(cancel).add(post);
+    ui::Stack::column(_editor, {.padding = {}, .spacing = _st.spacing, .align = {}}).add(_inputText).add(buttons);
+    post->addEventListener(QString::fromLatin1(ui::Button::CLICK), this, [this](ui::Event& e) {
+        e.stopPropagation();
+        dispatchEvent(C::POST);
+    });
+    cancel->addEventListener(QString::fromLatin1(ui::Button::CLICK), this, [this](ui::Event& e) {
+        e.stopPropagation();
+        dispatchEvent(C::CANCEL);
+    });
+}
 
-    // Takes the room the list leaves when the list is hidden.
-    _filler = group(_wrapperGroup, "filler");
-    _thankYou = label(_wrapperGroup, "thankYouContainer", _st.title, p.text, true);
-    _thankYou->setText(caption("lecture.yammer.thank.you", "Thank you, your message was posted."));
+void YammerPanel::createPostBox()
+{
+    _postComponent = new YammerPostComponent(_kind == Kind::Phone, _editor, _st);
+    ui::Stack::column(_editor).fill(_postComponent);
+    // The box's own Post and Cancel bubble here; the panel raises them
+    // as its own events, and a cancel also closes the editor.
+    _postComponent->addEventListener(C::POST, this, [this](ui::Event& e) {
+        e.stopPropagation();
+        dispatchEvent(C::POST);
+    });
+    _postComponent->addEventListener(C::CANCEL, this, [this](ui::Event& e) {
+        e.stopPropagation();
+        setYammerState(C::LOGGED_IN_STATE);
+        dispatchEvent(C::CANCEL);
+    });
+}
 
-    ui::Stack::column(_wrapperGroup, {.padding = _st.padding, .spacing = _st.spacing, .align = {}})
-        .add(titleRow)
-        .add(_header)
-        .add(_yammerBtn, Qt::AlignLeft)
-        .add(_signIn)
-        .add(_errorIndicator)
-        .add(_loadingFlower)
-        .add(_noYammers)
-        .add(_editor)
-        .fill(_list)
-        .add(_thankYou)
-        .fill(_filler);
-    ui::Stack::column(this).fill(_wrapperGroup);
-
+void YammerPanel::listenToAccountButtons()
+{
     _loginBtn->addEventListener(QString::fromLatin1(ui::Button::CLICK), this, [this](ui::Event& e) {
         e.stopPropagation();
         dispatchEvent(C::LOGIN);
@@ -469,8 +496,6 @@ void YammerPanel::createChildren()
         e.stopPropagation();
         mainButtonClicked();
     });
-    addStates();
-    setCurrentState(C::PRE_LOGIN_STATE);
 }
 
 void YammerPanel::addStates()

@@ -220,6 +220,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The panel's parts, in the order they are made.
+    QWidget* createTitleRow();
+    void createAccountParts();
+    void createFeed();
+    void createErrorIndicator();
+    void createTabletEditor();
+    void createPostBox();
+    void listenToAccountButtons();
     void addStates();
     void mainButtonClicked();
     void updateErrorText();

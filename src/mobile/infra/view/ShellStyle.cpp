@@ -2,6 +2,7 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::mobile {
 
@@ -12,11 +13,6 @@ namespace {
 const infra::AttendeePalette& palette()
 {
     return infra::attendeePalette();
-}
-
-LabelStyle centredLine(int designSize, QFont::Weight weight, QColor colour)
-{
-    return LabelStyle::text(designSize, weight, colour, true, Qt::AlignCenter);
 }
 
 EditionBadgeStyle editionBadges()
@@ -37,15 +33,14 @@ EditionBadgeStyle editionBadges()
 
 } // namespace
 
-ShellTextStyle ShellTextStyle::of(int designSize, QFont::Weight weight, bool wrap, QColor colour)
+ShellTextStyle ShellTextStyle::of(const QFont& font, bool wrap, QColor colour)
 {
-    ShellTextStyle st{centredLine(designSize, weight, colour)};
-    st.label.wordWrap = wrap;
-    return st;
+    return ShellTextStyle{LabelStyle::text(font, colour, wrap, Qt::AlignCenter)};
 }
 
 const LauncherStyle& LauncherStyle::standard()
 {
+    const TextRamp& ramp = textRamp();
     static const LauncherStyle style{
         .page = {.padding = scaled(QMargins(20, 30, 20, 20)), .spacing = scaled(14), .align = Qt::AlignHCenter},
         .columnWidth = scaled(380),
@@ -63,11 +58,11 @@ const LauncherStyle& LauncherStyle::standard()
         .panelFill = palette().panelFill,
         .backdropTop = palette().shellTop,
         .backdropBottom = palette().shellBottom,
-        .welcome = ShellTextStyle::of(15, QFont::Normal, true, palette().shellText),
-        .heading = ShellTextStyle::of(17, QFont::Bold, false, palette().shellText),
-        .hint = ShellTextStyle::of(14, QFont::Normal, true, palette().shellTextMuted),
-        .prompt = ShellTextStyle::of(15, QFont::Normal, true, palette().shellText),
-        .message = ShellTextStyle::of(14, QFont::Normal, true, palette().shellText),
+        .welcome = ShellTextStyle::of(ramp.heading(), true, palette().shellText),
+        .heading = ShellTextStyle::of(ramp.headline(QFont::Bold), false, palette().shellText),
+        .hint = ShellTextStyle::of(ramp.title(), true, palette().shellTextMuted),
+        .prompt = ShellTextStyle::of(ramp.heading(), true, palette().shellText),
+        .message = ShellTextStyle::of(ramp.title(), true, palette().shellText),
         .badges = editionBadges(),
     };
     return style;
@@ -76,9 +71,6 @@ const LauncherStyle& LauncherStyle::standard()
 const RecentRowStyle& RecentRowStyle::standard()
 {
     static const RecentRowStyle style = [] {
-        LabelStyle name = LabelStyle::standard();
-        name.font = scaledFont(16, QFont::DemiBold);
-        name.color = palette().eventName;
         return RecentRowStyle{
             .size = scaled(QSize(300, 56)),
             .row = {.padding = scaled(QMargins(8, 6, 8, 6)), .spacing = scaled(10)},
@@ -88,7 +80,7 @@ const RecentRowStyle& RecentRowStyle::standard()
             .fill = palette().panelFill,
             .pictureBack = palette().pictureBack,
             .pictureMark = palette().pictureMark,
-            .name = name,
+            .name = LabelStyle::text(textRamp().callout(QFont::DemiBold), palette().eventName),
         };
     }();
     return style;
@@ -97,9 +89,6 @@ const RecentRowStyle& RecentRowStyle::standard()
 const SelfTestStyle& SelfTestStyle::standard()
 {
     static const SelfTestStyle style = [] {
-        LabelStyle label = LabelStyle::standard();
-        label.font = scaledFont(15);
-        label.color = palette().text;
         return SelfTestStyle{
             .width = scaled(360),
             .row = scaled(36),
@@ -112,7 +101,7 @@ const SelfTestStyle& SelfTestStyle::standard()
             .busy = palette().busy,
             .passed = palette().passed,
             .failed = palette().failed,
-            .label = label,
+            .label = LabelStyle::text(textRamp().heading(), palette().text),
         };
     }();
     return style;
@@ -120,12 +109,13 @@ const SelfTestStyle& SelfTestStyle::standard()
 
 const AboutStyle& AboutStyle::standard()
 {
+    const TextRamp& ramp = textRamp();
     static const AboutStyle style{
         .logo = scaled(64),
         .wholesaleHeight = scaled(40),
-        .name = centredLine(24, QFont::Bold, palette().text),
-        .line = centredLine(16, QFont::Normal, palette().text),
-        .smallLine = centredLine(14, QFont::Normal, palette().text),
+        .name = LabelStyle::text(ramp.banner(QFont::Bold), palette().text, true, Qt::AlignCenter),
+        .line = LabelStyle::text(ramp.callout(), palette().text, true, Qt::AlignCenter),
+        .smallLine = LabelStyle::text(ramp.title(), palette().text, true, Qt::AlignCenter),
         .phoneColumn = {.padding = scaled(QMargins(20, 20, 20, 20)), .spacing = scaled(10)},
         .phoneTop = palette().aboutTop,
         .phoneBottom = palette().aboutBottom,

@@ -14,11 +14,11 @@ namespace vx::mobile {
 // ShellStyle.cpp from the client's palette; sizes follow the one scaling
 // rule.
 
-// A text of the launcher: design size, weight, wrapping, colour.
+// A text of the launcher: a role of the text ramp, wrapping, colour.
 struct ShellTextStyle {
     platform::ui::LabelStyle label;
 
-    static ShellTextStyle of(int designSize, QFont::Weight weight, bool wrap, QColor colour);
+    static ShellTextStyle of(const QFont& font, bool wrap, QColor colour);
 };
 
 // The edition badges the client draws itself, as logo and as self-test logo.

@@ -667,6 +667,19 @@ void BriefcaseViewMediator::setupUnprivileged()
         if (const auto* vote = dynamic_cast<const RatingEvent*>(&e))
             sendNotification(files::FilesNotificationNames::RATE_FILE, std::shared_ptr<RatingEvent>(vote->clone()));
     });
+    listenToJobRows();
+    listenToMessageRows();
+    listenToContactRows();
+    listenToCourseRows();
+}
+
+std::shared_ptr<flashproxy::office::OfficeServiceInterface> BriefcaseViewMediator::officeService()
+{
+    return facade()->retrieveProxyAs<flashproxy::office::OfficeServiceInterface>(InfraModelProxiesNames::OFFICE_PROXY);
+}
+
+void BriefcaseViewMediator::listenToJobRows()
+{
     listen(files::JobsEvent::VIEW_EVENT, [this](Event& e) {
         e.stopPropagation();
         const auto* event = dynamic_cast<const files::JobsEvent*>(&e);
@@ -675,13 +688,17 @@ void BriefcaseViewMediator::setupUnprivileged()
                              std::make_shared<ShowJobViewNotificationPayload>(
                                  ShowJobViewNotificationPayload{event->job, true, briefcaseView()}));
     });
-    listen(JobItemRenderer::DELETE_EVENT, [this, office](Event& e) {
+    listen(JobItemRenderer::DELETE_EVENT, [this](Event& e) {
         e.stopPropagation();
         const auto* row = qobject_cast<JobItemRenderer*>(e.target());
-        if (const auto service = office(); service && row && row->job())
+        if (const auto service = officeService(); service && row && row->job())
             service->removeJobFromBriefcase(
                 infra::handlerOf<flashproxy::office::RemoveJobFromBriefcaseHandlerInterface>(this), row->job()->id);
     });
+}
+
+void BriefcaseViewMediator::listenToMessageRows()
+{
     listen(ConversationItemRenderer::VIEW_EVENT, [this](Event& e) {
         e.stopPropagation();
         const auto* row = qobject_cast<ConversationItemRenderer*>(e.target());
@@ -690,13 +707,17 @@ void BriefcaseViewMediator::setupUnprivileged()
                              std::make_shared<ViewMessageNotificationPayload>(
                                  ViewMessageNotificationPayload{row->data(), briefcaseView()}));
     });
-    listen(ConversationItemRenderer::DELETE_EVENT, [this, office](Event& e) {
+    listen(ConversationItemRenderer::DELETE_EVENT, [this](Event& e) {
         e.stopPropagation();
         const auto* row = qobject_cast<ConversationItemRenderer*>(e.target());
-        if (const auto service = office(); service && row && row->data())
+        if (const auto service = officeService(); service && row && row->data())
             service->removeMessage(infra::handlerOf<flashproxy::office::RemoveMessageHandlerInterface>(this),
                                    row->data()->conversationId);
     });
+}
+
+void BriefcaseViewMediator::listenToContactRows()
+{
     listen(ContactItemRenderer::VIEW_EVENT, [this](Event& e) {
         e.stopPropagation();
         const auto* row = qobject_cast<ContactItemRenderer*>(e.target());
@@ -717,14 +738,18 @@ void BriefcaseViewMediator::setupUnprivileged()
             body->userName = contact->userInfo->firstName + QLatin1Char(' ') + contact->userInfo->lastName;
         sendNotification(common::chat::ChatNotificationNames::SHOW_CHAT_INVITE_USER_WINDOW, body);
     });
-    listen(ContactItemRenderer::DELETE_EVENT, [this, office](Event& e) {
+    listen(ContactItemRenderer::DELETE_EVENT, [this](Event& e) {
         e.stopPropagation();
         const auto* row = qobject_cast<ContactItemRenderer*>(e.target());
         const auto contact = row && row->data() ? row->data()->contact : nullptr;
-        if (const auto service = office(); service && contact && contact->userInfo)
+        if (const auto service = officeService(); service && contact && contact->userInfo)
             service->removeContact(infra::handlerOf<flashproxy::office::RemoveContactHandlerInterface>(this),
                                    contact->userInfo->userPk);
     });
+}
+
+void BriefcaseViewMediator::listenToCourseRows()
+{
     // The course row's continue goes on up the parent chain.
     listen(CourseBriefcaseItemRenderer::CONTINUE_EVENT, [this](Event& e) {
         const auto* row = qobject_cast<CourseBriefcaseItemRenderer*>(e.target());

@@ -14,6 +14,10 @@ namespace vx::attendee {
 struct TabBarAttendeeDualIconData;
 }
 
+namespace vx::flashproxy::office {
+class OfficeServiceInterface;
+}
+
 namespace vx::attendee::briefcase {
 
 // The briefcase window: its tabs from the venue's configuration (Files
@@ -94,6 +98,12 @@ private:
     void placeCounter();
     void getAllClicked();
     void listen(const QString& type, std::function<void(platform::ui::Event&)> handler);
+    // The rows' actions, by kind of row.
+    void listenToJobRows();
+    void listenToMessageRows();
+    void listenToContactRows();
+    void listenToCourseRows();
+    std::shared_ptr<flashproxy::office::OfficeServiceInterface> officeService();
     void completeSenderPicture(const std::shared_ptr<flashproxy::office::ConversationFDTO>& conversation) const;
     QVariant wrapFile(const std::shared_ptr<flashproxy::files::FileFDTO>& file) const;
     QVariant wrapContact(const std::shared_ptr<flashproxy::office::ContactFDTO>& contact) const;

@@ -300,7 +300,31 @@ void CourseOverviewModuleMediator::goToCourseHandleReturn(const std::shared_ptr<
     if (main && meta)
         main->setIsLeavingCourseWarningNeeded(meta->enableShowNavigateAwayFromCourseMessage);
     page->isVisitorView = init->visitorView;
+    showDetails(module, page, *init);
+    showActivities(page, *init, data->activitiesTreeRoot());
+    showLinksAndPictures(module, page, *init);
+    applyCourseState(init->studentCourseState);
 
+    const double requested = pending ? pending->activityId : qQNaN();
+    if (requested == RequestedCourseStateConstants::ACTIVITIES || init->visitorView)
+        switchTo(C::ACTIVITIES_STATE);
+    else if (requested > RequestedCourseStateConstants::ACTIVITIES)
+        handleNextActivity();
+    page->detailsView()->updateViewAfterDataSet();
+    showSocialFeed(page, *init);
+    sendNotification(AttendeeNotificationNames::LOCATION_CHANGED);
+    listen();
+    _isStartDone = true;
+    const auto state = courseStateRecord();
+    if (state && state->studentCourseState == QLatin1String("STARTED") && !sameCourse && state->shouldSelectRole)
+        sendNotification(Names::SHOW_ROLE_SELECTION);
+}
+
+// The summary, the title, the dates, the credits and the prerequisite.
+void CourseOverviewModuleMediator::showDetails(CourseOverviewModule* module, CourseOverviewView* page,
+                                               const CourseInitDataFDTO& init)
+{
+    const auto& meta = init.courseMetaData;
     CourseOverviewDetailsView* details = page->detailsView();
     // Server texts, shown through the sanitising rich-text view.
     QString summary;
@@ -347,20 +371,29 @@ void CourseOverviewModuleMediator::goToCourseHandleReturn(const std::shared_ptr<
     details->prerequisiteGroup()->setVisible(bool(_prerequisite));
     details->prerequisiteCourseName()->setText(_prerequisite && _prerequisite->name ? _prerequisite->name->displayName
                                                                                     : QString());
+}
 
+void CourseOverviewModuleMediator::showActivities(CourseOverviewView* page, const CourseInitDataFDTO& init,
+                                                  const Node& root)
+{
     CourseOverviewActivitiesView* activities = page->activitiesView();
-    const Node root = data->activitiesTreeRoot();
     activities->setTree(root);
     // The expired look belongs to this course's state, not to the course
     // shown before: a course that follows an expired one finds its current
     // activity.
-    const auto& first = init->studentCourseState;
+    const auto& first = init.studentCourseState;
     CourseActivityItemRenderer::isCourseExpired = first && first->studentCourseState == QLatin1String("EXPIRED");
     if (root)
         for (const Node& top : root->children)
             if (!activities->currentActivity)
                 currentActivityRule(top, root);
+}
 
+// The social links, the course's picture and the location's background.
+void CourseOverviewModuleMediator::showLinksAndPictures(CourseOverviewModule* module, CourseOverviewView* page,
+                                                        const CourseInitDataFDTO& init)
+{
+    const auto& meta = init.courseMetaData;
     page->facebookBtn()->setVisible(meta && !meta->socialLinkFacebookUrl.isNull());
     page->googleBtn()->setVisible(meta && !meta->socialLinkGoogleUrl.isNull());
     page->linkedInBtn()->setVisible(meta && !meta->socialLinkLinkedinUrl.isNull());
@@ -368,20 +401,16 @@ void CourseOverviewModuleMediator::goToCourseHandleReturn(const std::shared_ptr<
                                      || !page->linkedInBtn()->isHidden());
     if (meta && !meta->courseImageUrl.isEmpty())
         page->image()->setSource(addStaticUrl(meta->courseImageUrl));
-    const auto& location = init->locationDetails;
+    const auto& location = init.locationDetails;
     if (location && location->locationDesign && location->locationDesign->background
         && !location->locationDesign->background->backgroundUrl.isEmpty())
         module->backgroundLoader()->setSource(updateDesignURL(location->locationDesign->background->backgroundUrl));
+}
 
-    applyCourseState(init->studentCourseState);
-
-    const double requested = pending ? pending->activityId : qQNaN();
-    if (requested == RequestedCourseStateConstants::ACTIVITIES || init->visitorView)
-        switchTo(C::ACTIVITIES_STATE);
-    else if (requested > RequestedCourseStateConstants::ACTIVITIES)
-        handleNextActivity();
-    details->updateViewAfterDataSet();
-
+// The Twitter or Yammer button, when the location has a feed.
+void CourseOverviewModuleMediator::showSocialFeed(CourseOverviewView* page, const CourseInitDataFDTO& init)
+{
+    const auto& location = init.locationDetails;
     ButtonAttendee* feed = page->yammerTwitterButton();
     feed->hide();
     if (location && location->socialFeedEnabled) {
@@ -395,12 +424,6 @@ void CourseOverviewModuleMediator::goToCourseHandleReturn(const std::shared_ptr<
             _isYammer = true;
         }
     }
-    sendNotification(AttendeeNotificationNames::LOCATION_CHANGED);
-    listen();
-    _isStartDone = true;
-    const auto state = courseStateRecord();
-    if (state && state->studentCourseState == QLatin1String("STARTED") && !sameCourse && state->shouldSelectRole)
-        sendNotification(Names::SHOW_ROLE_SELECTION);
 }
 
 void CourseOverviewModuleMediator::listen()

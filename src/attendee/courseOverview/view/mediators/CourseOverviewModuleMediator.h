@@ -91,6 +91,14 @@ private:
     class FutureDateCall;
 
     std::shared_ptr<CourseDataProxyI> courseData() const;
+    // The course's answer, shown part by part.
+    void showDetails(CourseOverviewModule* module, CourseOverviewView* page,
+                     const flashproxy::course::CourseInitDataFDTO& init);
+    void showActivities(CourseOverviewView* page, const flashproxy::course::CourseInitDataFDTO& init,
+                        const Node& root);
+    void showLinksAndPictures(CourseOverviewModule* module, CourseOverviewView* page,
+                              const flashproxy::course::CourseInitDataFDTO& init);
+    void showSocialFeed(CourseOverviewView* page, const flashproxy::course::CourseInitDataFDTO& init);
     std::shared_ptr<flashproxy::course::CourseInitDataFDTO> initData() const;
     State courseStateRecord() const;
     void listen();

@@ -6,6 +6,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/WidgetList.h"
+#include "platform/ui/style/TextRamp.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
@@ -22,20 +23,12 @@ namespace {
 
 LabelStyle nameStyle()
 {
-    LabelStyle st = LabelStyle::standard();
-    st.font = scaledFont(12, QFont::Bold);
-    st.color = infra::attendeePalette().text;
-    st.wordWrap = true;
-    return st;
+    return LabelStyle::text(platform::ui::textRamp().bold(), infra::attendeePalette().text, true);
 }
 
 LabelStyle pointsStyle()
 {
-    LabelStyle st = LabelStyle::standard();
-    st.font = scaledFont(11);
-    st.color = infra::attendeePalette().listDetail;
-    st.wordWrap = true;
-    return st;
+    return LabelStyle::text(platform::ui::textRamp().caption(), infra::attendeePalette().listDetail, true);
 }
 
 } // namespace

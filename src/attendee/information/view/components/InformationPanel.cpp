@@ -243,7 +243,19 @@ void InformationPanel::createChildren()
 {
     _body = new QWidget(this);
     _body->setObjectName(QStringLiteral("body"));
+    createLeftSide();
+    _separator = new Rule(_st.ruleColour, _body);
+    _separator->setObjectName(QStringLiteral("separator"));
+    createItemsList();
+    createTextMessage();
+    createMediaWall();
+    createCommunication();
+    stateChanged({}, currentState());
+}
 
+// The tree of the booth's contents, and the chat with its representative.
+void InformationPanel::createLeftSide()
+{
     _leftSide = new QWidget(_body);
     _leftSide->setObjectName(QStringLiteral("leftSideControlsGroup"));
     _tree = new infra::TreeList(_leftSide);
@@ -266,10 +278,10 @@ void InformationPanel::createChildren()
         dispatchEvent(REP_CHAT_CLICK_EVENT);
     });
     _chatWithRepGroup->hide();
+}
 
-    _separator = new Rule(_st.ruleColour, _body);
-    _separator->setObjectName(QStringLiteral("separator"));
-
+void InformationPanel::createItemsList()
+{
     _itemsList = new platform::ui::WidgetList(_body);
     _itemsList->setObjectName(QStringLiteral("itemsList"));
     // The rows draw no ground of their own: the panel's shows through.
@@ -283,7 +295,11 @@ void InformationPanel::createChildren()
         QWidget* row = _rows ? _rows(item) : nullptr;
         return row ? row : new QWidget;
     });
+}
 
+// A text in place of the list, with a button under it when the text has one.
+void InformationPanel::createTextMessage()
+{
     _textMessageGroup = new QWidget(_body);
     _textMessageGroup->setObjectName(QStringLiteral("textMessageGroup"));
     _textMessageHeader = new platform::ui::Label(_textMessageGroup);
@@ -300,7 +316,11 @@ void InformationPanel::createChildren()
         dispatchEvent(TEXT_MESSAGE_BUTTON_CLICK_EVENT);
     });
     _textMessageButtonArea->hide();
+}
 
+// The media wall's levels, its back link and its tiles.
+void InformationPanel::createMediaWall()
+{
     _crumbs = new MediaWallBreadcrumbsList(_body, _st);
     _crumbs->setObjectName(QStringLiteral("mediaWallBreadcrumbsList"));
     _crumbs->addEventListener(MediaWallBreadcrumbsItemRenderer::ITEM_CLICK_EVENT, this, [this](Event& event) {
@@ -324,7 +344,11 @@ void InformationPanel::createChildren()
         event.stopPropagation();
         dispatchEvent(MEDIA_WALL_ITEM_CLICK_EVENT);
     });
+}
 
+// The "Contact Us" button and the menu it opens.
+void InformationPanel::createCommunication()
+{
     _communicationSeparator = new Rule(_st.ruleColour, _body);
     _communicationSeparator->setObjectName(QStringLiteral("communicationPanelSeparator"));
     _communicationButton = new ToggleButtonAttendee(_body);
@@ -348,8 +372,6 @@ void InformationPanel::createChildren()
         });
     _communicationPanel->externalBorder()->show();
     _communicationAnchor->hide();
-
-    stateChanged({}, currentState());
 }
 
 void InformationPanel::stateChanged(const QString& oldState, const QString& newState)

@@ -216,6 +216,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The panel's parts, in the order they are made.
+    void createLeftSide();
+    void createItemsList();
+    void createTextMessage();
+    void createMediaWall();
+    void createCommunication();
     void addStates();
     void enter(const QString& state);
     void updateList(bool fadeIn);

@@ -375,98 +375,24 @@ void DynamicRegForm::build()
 
 void DynamicRegForm::makeControl(Built& built, const Arguments& args)
 {
-    const auto& field = built.field;
-    const QString& kind = field->fieldType;
-    BaseFormItemAttendee* item = built.item;
-    const auto addValidator = [this](std::shared_ptr<FormValidator> validator, QObject* source, QWidget* listener,
-                                     bool required) {
-        validator->source = source;
-        validator->listener = listener;
-        validator->required = required;
-        validatorsArray << std::move(validator);
-    };
+    const QString& kind = built.field->fieldType;
     const bool oneLine = kind == FormFieldTypeConstants::TEXT || kind == FormFieldTypeConstants::NUMBER
                          || kind == FormFieldTypeConstants::FLOAT || kind == FormFieldTypeConstants::DATE_TYPE
                          || kind == FormFieldTypeConstants::EMAIL;
     if (oneLine || kind == FormFieldTypeConstants::TEXTAREA) {
-        common::mobileInput::MobileTextWrapper* input = nullptr;
-        if (oneLine) {
-            input = new common::mobileInput::MobileTextInput(item);
-        } else {
-            input = new common::mobileInput::MobileTextArea(item);
-            input->setFixedHeight(FormStyle::standard().textAreaHeight);
-        }
-        input->setObjectName(QStringLiteral("textInput"));
-        const QString start = !field->userData.isEmpty() ? field->userData : textOf(field->defaultValue);
-        if (!start.isEmpty())
-            input->setText(start);
-        built.text = input;
-        item->addContent(input);
-        if (!args.validate)
-            return;
-        if (kind == FormFieldTypeConstants::EMAIL)
-            addValidator(std::make_shared<AttendeeEmailValidator>(), input, input, field->mandatory);
-        else if (kind == FormFieldTypeConstants::NUMBER)
-            addValidator(std::make_shared<AttendeeNumberValidator>(), input, input, field->mandatory);
-        else if (field->mandatory)
-            addValidator(std::make_shared<AttendeeStringValidator>(), input, input, true);
+        makeTextInput(built, args, oneLine);
         return;
     }
     if (kind == FormFieldTypeConstants::CHECKBOX && args.stacked) {
-        auto* list = new QuizCheckBoxListAttendee(item);
-        list->setObjectName(QStringLiteral("checkBoxList"));
-        list->selectFirst = false;
-        FieldOptionWrappers wrappers;
-        for (const auto& option : field->fieldOptions)
-            wrappers << std::make_shared<FieldOptionWrapperData>(option);
-        list->setValuesArray(wrappers);
-        built.checkList = list;
-        item->addContent(list);
-        if (args.validate && field->mandatory) {
-            list->required = true;
-            addValidator(list->validator(), list, list, true);
-        }
+        makeCheckBoxList(built, args);
         return;
     }
     if (kind == FormFieldTypeConstants::CHECKBOX || kind == FormFieldTypeConstants::COMBOBOX) {
-        auto* display = new CheckBoxListTextDisplay(item);
-        display->setObjectName(QStringLiteral("checkBoxListTextDisplay"));
-        display->setRequireSelection(field->mandatory);
-        if (args.stacked)
-            display->setPrompt(caption("attendee.infra.prompt", "Please Select..."));
-        display->setSelectFirst(!args.stacked);
-        display->setIsQuiz(args.stacked);
-        FieldOptionWrappers wrappers;
-        for (const auto& option : field->fieldOptions)
-            wrappers << std::make_shared<FieldOptionWrapperData>(option);
-        display->setValuesArray(wrappers);
-        built.textDisplay = display;
-        item->addContent(display);
-        if (args.validate && field->mandatory && args.stacked) {
-            auto validator = display->validator();
-            validatorsArray << validator;
-        }
+        makeChoiceDisplay(built, args);
         return;
     }
     if (kind == FormFieldTypeConstants::RADIO && args.stacked) {
-        auto* group = new platform::ui::Component(item);
-        group->setObjectName(QStringLiteral("radioGroup"));
-        auto* column = new QVBoxLayout(group);
-        column->setContentsMargins(0, 0, 0, 0);
-        built.radioGroup = new RadioButtonGroupAttendee(group);
-        for (const auto& option : field->fieldOptions) {
-            auto* row = new BaseFieldOptionRadioButton(group);
-            row->setRadioButtonData(option);
-            row->setGroup(built.radioGroup);
-            column->addWidget(row);
-            built.radios << row;
-        }
-        item->addContent(group);
-        if (args.validate && field->mandatory) {
-            auto validator = std::make_shared<AttendeeStringValidator>();
-            validator->property = QStringLiteral("selectedValue");
-            addValidator(std::move(validator), built.radioGroup, group, true);
-        }
+        makeRadioGroup(built, args);
         return;
     }
     if (kind == FormFieldTypeConstants::RADIO || kind == FormFieldTypeConstants::DROPDOWN) {
@@ -476,15 +402,120 @@ void DynamicRegForm::makeControl(Built& built, const Arguments& args)
     if (kind == FormFieldTypeConstants::USER_AVATAR)
         return;
     if (kind == FormFieldTypeConstants::SEPARATOR || kind == FormFieldTypeConstants::LABEL_TYPE) {
-        auto* text = new QLabel(kind == FormFieldTypeConstants::LABEL_TYPE ? textOf(field->label) : QString(), item);
+        auto* text = new QLabel(kind == FormFieldTypeConstants::LABEL_TYPE ? textOf(built.field->label) : QString(),
+                                built.item);
         text->setObjectName(QStringLiteral("plainText"));
         text->setWordWrap(true);
-        item->addContent(text);
-        item->setLabel(kind);
+        built.item->addContent(text);
+        built.item->setLabel(kind);
         return;
     }
     // EXTERNAL_TYPE, SINGLE_CHECKBOX_TYPE, LOCALE_TYPE, PASSWORD, INVITE_FRIENDS
     // and unknown kinds: no control, so the item stays hidden.
+}
+
+void DynamicRegForm::addValidator(std::shared_ptr<FormValidator> validator, QObject* source, QWidget* listener,
+                                  bool required)
+{
+    validator->source = source;
+    validator->listener = listener;
+    validator->required = required;
+    validatorsArray << std::move(validator);
+}
+
+// A line or an area of text, checked by its kind when the form validates.
+void DynamicRegForm::makeTextInput(Built& built, const Arguments& args, bool oneLine)
+{
+    const auto& field = built.field;
+    const QString& kind = field->fieldType;
+    BaseFormItemAttendee* item = built.item;
+    common::mobileInput::MobileTextWrapper* input = nullptr;
+    if (oneLine) {
+        input = new common::mobileInput::MobileTextInput(item);
+    } else {
+        input = new common::mobileInput::MobileTextArea(item);
+        input->setFixedHeight(FormStyle::standard().textAreaHeight);
+    }
+    input->setObjectName(QStringLiteral("textInput"));
+    const QString start = !field->userData.isEmpty() ? field->userData : textOf(field->defaultValue);
+    if (!start.isEmpty())
+        input->setText(start);
+    built.text = input;
+    item->addContent(input);
+    if (!args.validate)
+        return;
+    if (kind == FormFieldTypeConstants::EMAIL)
+        addValidator(std::make_shared<AttendeeEmailValidator>(), input, input, field->mandatory);
+    else if (kind == FormFieldTypeConstants::NUMBER)
+        addValidator(std::make_shared<AttendeeNumberValidator>(), input, input, field->mandatory);
+    else if (field->mandatory)
+        addValidator(std::make_shared<AttendeeStringValidator>(), input, input, true);
+}
+
+// A quiz's check boxes, one per option, stacked.
+void DynamicRegForm::makeCheckBoxList(Built& built, const Arguments& args)
+{
+    const auto& field = built.field;
+    auto* list = new QuizCheckBoxListAttendee(built.item);
+    list->setObjectName(QStringLiteral("checkBoxList"));
+    list->selectFirst = false;
+    FieldOptionWrappers wrappers;
+    for (const auto& option : field->fieldOptions)
+        wrappers << std::make_shared<FieldOptionWrapperData>(option);
+    list->setValuesArray(wrappers);
+    built.checkList = list;
+    built.item->addContent(list);
+    if (args.validate && field->mandatory) {
+        list->required = true;
+        addValidator(list->validator(), list, list, true);
+    }
+}
+
+// Check boxes or a combo box shown as the text of what is chosen.
+void DynamicRegForm::makeChoiceDisplay(Built& built, const Arguments& args)
+{
+    const auto& field = built.field;
+    auto* display = new CheckBoxListTextDisplay(built.item);
+    display->setObjectName(QStringLiteral("checkBoxListTextDisplay"));
+    display->setRequireSelection(field->mandatory);
+    if (args.stacked)
+        display->setPrompt(caption("attendee.infra.prompt", "Please Select..."));
+    display->setSelectFirst(!args.stacked);
+    display->setIsQuiz(args.stacked);
+    FieldOptionWrappers wrappers;
+    for (const auto& option : field->fieldOptions)
+        wrappers << std::make_shared<FieldOptionWrapperData>(option);
+    display->setValuesArray(wrappers);
+    built.textDisplay = display;
+    built.item->addContent(display);
+    if (args.validate && field->mandatory && args.stacked) {
+        auto validator = display->validator();
+        validatorsArray << validator;
+    }
+}
+
+// A quiz's radio buttons, one per option, stacked in one group.
+void DynamicRegForm::makeRadioGroup(Built& built, const Arguments& args)
+{
+    const auto& field = built.field;
+    auto* group = new platform::ui::Component(built.item);
+    group->setObjectName(QStringLiteral("radioGroup"));
+    auto* column = new QVBoxLayout(group);
+    column->setContentsMargins(0, 0, 0, 0);
+    built.radioGroup = new RadioButtonGroupAttendee(group);
+    for (const auto& option : field->fieldOptions) {
+        auto* row = new BaseFieldOptionRadioButton(group);
+        row->setRadioButtonData(option);
+        row->setGroup(built.radioGroup);
+        column->addWidget(row);
+        built.radios << row;
+    }
+    built.item->addContent(group);
+    if (args.validate && field->mandatory) {
+        auto validator = std::make_shared<AttendeeStringValidator>();
+        validator->property = QStringLiteral("selectedValue");
+        addValidator(std::move(validator), built.radioGroup, group, true);
+    }
 }
 
 void DynamicRegForm::makeDropDown(Built& built, const Arguments& args)

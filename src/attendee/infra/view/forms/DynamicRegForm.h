@@ -164,6 +164,12 @@ private:
     void build();
     void makeControl(Built& built, const Arguments& args);
     void makeDropDown(Built& built, const Arguments& args);
+    void makeTextInput(Built& built, const Arguments& args, bool oneLine);
+    void makeCheckBoxList(Built& built, const Arguments& args);
+    void makeChoiceDisplay(Built& built, const Arguments& args);
+    void makeRadioGroup(Built& built, const Arguments& args);
+    // Checks the source's value for the listener when the form validates.
+    void addValidator(std::shared_ptr<FormValidator> validator, QObject* source, QWidget* listener, bool required);
     void dropDownChanged(Built& built, int oldIndex, int newIndex);
     void markCorrect(const Built& built, bool showCorrect) const;
     void markCorrectRadios(const Built& built, bool showCorrect) const;

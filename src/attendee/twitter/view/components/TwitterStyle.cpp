@@ -2,6 +2,7 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::attendee::twitter {
 
@@ -9,11 +10,11 @@ using platform::ui::LabelStyle;
 
 namespace {
 
-platform::ui::RichTextStyle rich(int size, QFont::Weight weight)
+platform::ui::RichTextStyle rich(const QFont& font)
 {
     const auto& p = infra::attendeePalette();
     platform::ui::RichTextStyle s;
-    s.font = platform::ui::scaledFont(size, weight);
+    s.font = font;
     s.color = p.text;
     s.linkColor = p.link;
     return s;
@@ -25,14 +26,15 @@ const TwitterStyle& TwitterStyle::standard()
 {
     using platform::ui::scaled;
     const auto& p = infra::attendeePalette();
+    const auto& ramp = platform::ui::textRamp();
     static const TwitterStyle style{
-        .hashTag = LabelStyle::text(14, QFont::Bold, p.text),
-        .account = LabelStyle::text(11, QFont::Normal, p.grip),
-        .link = LabelStyle::text(11, QFont::Bold, p.link),
-        .notice = LabelStyle::text(13, QFont::Bold, p.text, true, Qt::AlignCenter),
-        .age = LabelStyle::text(10, QFont::Normal, p.grip),
-        .author = rich(12, QFont::Bold),
-        .text = rich(12, QFont::Normal),
+        .hashTag = LabelStyle::text(ramp.title(QFont::Bold), p.text),
+        .account = LabelStyle::text(ramp.caption(), p.grip),
+        .link = LabelStyle::text(ramp.caption(QFont::Bold), p.link),
+        .notice = LabelStyle::text(ramp.subtitle(QFont::Bold), p.text, true, Qt::AlignCenter),
+        .age = LabelStyle::text(ramp.footnote(), p.grip),
+        .author = rich(ramp.bold()),
+        .text = rich(ramp.body()),
         .panel = {.padding = scaled(QMargins(8, 8, 8, 8)), .spacing = scaled(6)},
         .header = {.spacing = scaled(6)},
         .row = {.padding = scaled(QMargins(6, 6, 6, 6)), .spacing = scaled(8)},
@@ -42,7 +44,7 @@ const TwitterStyle& TwitterStyle::standard()
         .picture = scaled(QSize(48, 48)),
         .phonePicture = scaled(QSize(73, 73)),
         .icon = scaled(QSize(20, 20)),
-        .input = platform::ui::scaledFont(12),
+        .input = ramp.body(),
         .boxHeight = scaled(200),
         .composerHeight = scaled(160),
         .tileHover = p.tweetTileHover,

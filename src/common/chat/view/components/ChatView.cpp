@@ -118,7 +118,29 @@ QWidget* ChatView::getFirstTextInputArea() const
 
 void ChatView::createChildren()
 {
-    // The participants column.
+    createParticipants();
+    QWidget* conversation = createConversation();
+    ui::Stack::row(this, _st.body).add(_paticipantsGroup).fill(conversation);
+    // Over the conversation: the connection panel and the language list.
+    _connectionLoader = new ChatConnectionLoader(this);
+    createLanguagePanel();
+
+    _chatInput->installEventFilter(this);
+    // The overlays follow the conversation wherever the layout puts it.
+    _chatContentScorller->installEventFilter(this);
+    connect(_chatInput, &QPlainTextEdit::textChanged, this, [this] {
+        if (!_quiet)
+            dispatchEvent(TYPING_EVENT);
+    });
+    _sendBtn->addEventListener(QString::fromLatin1(ui::Button::CLICK), this,
+                               [this](ui::Event&) { dispatchEvent(SEND_EVENT); });
+    addStates();
+    setCurrentState(CONNECTING_STATE);
+}
+
+// The participants column: me, the others' tiles, the business card and the invitation.
+void ChatView::createParticipants()
+{
     _paticipantsGroup = new QWidget(this);
     _paticipantsGroup->setObjectName(QStringLiteral("paticipantsGroup"));
     _paticipantsGroup->setFixedWidth(_st.participantsWidth);
@@ -159,8 +181,11 @@ void ChatView::createChildren()
         .fill(_othersList)
         .add(_businessBtn)
         .add(_inviteOthersBtn, Qt::AlignHCenter);
+}
 
-    // The conversation column.
+// The conversation column: the messages, the status row and the input.
+QWidget* ChatView::createConversation()
+{
     auto* conversation = new QWidget(this);
     conversation->setObjectName(QStringLiteral("conversationGroup"));
     _chatContentScorller = new QScrollArea(conversation);
@@ -173,7 +198,15 @@ void ChatView::createChildren()
     _chatContent->setObjectName(QStringLiteral("chatContent"));
     _chatContentScorller->setWidget(_chatContent);
     QScroller::grabGesture(_chatContentScorller->viewport(), QScroller::LeftMouseButtonGesture);
+    QWidget* statusRow = createStatusRow(conversation);
+    createInput(conversation);
+    ui::Stack::column(conversation, _st.conversation).fill(_chatContentScorller).add(statusRow).add(_chatInputGroup);
+    return conversation;
+}
 
+// The last message's time, with the clear and translate links.
+QWidget* ChatView::createStatusRow(QWidget* conversation)
+{
     _lastMessage = new ui::Label(conversation);
     _lastMessage->setObjectName(QStringLiteral("lastMessage"));
     _lastMessage->setStyle(_st.status);
@@ -202,7 +235,11 @@ void ChatView::createChildren()
         .add(_translateBtn, Qt::AlignVCenter)
         .add(_intoLabel, Qt::AlignVCenter)
         .add(_selectedLanguage, Qt::AlignVCenter);
+    return statusRow;
+}
 
+void ChatView::createInput(QWidget* conversation)
+{
     _chatInputGroup = new InputArea(conversation);
     _chatInputGroup->setObjectName(QStringLiteral("chatInputGroup"));
     _chatInputGroup->setFixedHeight(_st.inputHeight);
@@ -214,12 +251,11 @@ void ChatView::createChildren()
     _sendBtn->setObjectName(QStringLiteral("sendBtn"));
     _sendBtn->setLabel(caption("common.chat.send", "Send"));
     ui::Stack::row(_chatInputGroup, {.spacing = _st.row.spacing}).fill(_chatInput).add(_sendBtn, Qt::AlignVCenter);
+}
 
-    ui::Stack::column(conversation, _st.conversation).fill(_chatContentScorller).add(statusRow).add(_chatInputGroup);
-    ui::Stack::row(this, _st.body).add(_paticipantsGroup).fill(conversation);
-
-    // Over the conversation: the connection panel and the language list.
-    _connectionLoader = new ChatConnectionLoader(this);
+// The list of languages to translate into, shown over the conversation.
+void ChatView::createLanguagePanel()
+{
     _languageSelectionPopup = new QWidget(this);
     _languageSelectionPopup->setObjectName(QStringLiteral("languageSelectionPopup"));
     _languageSelectionPopup->setAutoFillBackground(true);
@@ -240,18 +276,6 @@ void ChatView::createChildren()
         .fill(_languageSelectionList)
         .add(_closeButton, Qt::AlignRight);
     _languageSelectionPopup->hide();
-
-    _chatInput->installEventFilter(this);
-    // The overlays follow the conversation wherever the layout puts it.
-    _chatContentScorller->installEventFilter(this);
-    connect(_chatInput, &QPlainTextEdit::textChanged, this, [this] {
-        if (!_quiet)
-            dispatchEvent(TYPING_EVENT);
-    });
-    _sendBtn->addEventListener(QString::fromLatin1(ui::Button::CLICK), this,
-                               [this](ui::Event&) { dispatchEvent(SEND_EVENT); });
-    addStates();
-    setCurrentState(CONNECTING_STATE);
 }
 
 void ChatView::addStates()

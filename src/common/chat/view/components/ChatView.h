@@ -113,6 +113,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window's parts, in the order they are made.
+    void createParticipants();
+    QWidget* createConversation();
+    QWidget* createStatusRow(QWidget* conversation);
+    void createInput(QWidget* conversation);
+    void createLanguagePanel();
     void addStates();
     void placeOverlays();
     void placeOthers();

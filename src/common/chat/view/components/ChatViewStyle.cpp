@@ -2,27 +2,28 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Derive.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::common::chat {
 
+using platform::ui::derive;
+using platform::ui::LabelStyle;
 using platform::ui::scaled;
-using platform::ui::scaledFont;
+using platform::ui::textRamp;
 
 namespace {
 
-platform::ui::LabelStyle label(int size, const QColor& colour, QFont::Weight weight = QFont::Normal)
+LabelStyle padded(const LabelStyle& base, QMargins padding)
 {
-    platform::ui::LabelStyle style = platform::ui::LabelStyle::standard();
-    style.font = scaledFont(size, weight);
-    style.color = colour;
-    return style;
+    return derive(base, [&](LabelStyle& st) { st.padding = padding; });
 }
 
 platform::ui::ButtonStyle translateButtonStyle()
 {
     const auto& p = infra::attendeePalette();
     platform::ui::ButtonStyle style = platform::ui::ButtonStyle::standard();
-    style.font = scaledFont(12);
+    style.font = textRamp().body();
     style.padding = scaled(QMargins(8, 3, 8, 3));
     style.radius = scaled(4);
     style.strokeWidth = 1;
@@ -46,6 +47,7 @@ const ChatViewStyle& ChatViewStyle::standard()
 {
     static const ChatViewStyle style = [] {
         const auto& p = infra::attendeePalette();
+        const auto& ramp = textRamp();
         ChatViewStyle s;
         s.withParticipants = scaled(QSize(760, 370));
         s.withoutParticipants = scaled(QSize(400, 300));
@@ -62,16 +64,13 @@ const ChatViewStyle& ChatViewStyle::standard()
         s.embeddedInputBack = p.chatInputBack;
         s.embeddedInputFrame = p.chatFrame;
         s.embeddedInputRadius = scaled(3);
-        s.embeddedInputHint = label(11, p.chatInputHint);
-        s.embeddedInputHint.padding = scaled(QMargins(6, 0, 6, 0));
-        s.status = label(11, p.text);
+        s.embeddedInputHint = padded(LabelStyle::text(ramp.caption(), p.chatInputHint), scaled(QMargins(6, 0, 6, 0)));
         // The status shares its row with the clear and translate links: a
         // long one ("Last message received at …") takes a second line.
-        s.status.wordWrap = true;
-        s.small = label(11, p.text);
-        s.link = label(11, p.chatEntryName);
-        s.panelTitle = label(13, p.text, QFont::Bold);
-        s.panelTitle.padding = QMargins(0, 0, 0, scaled(10));
+        s.status = LabelStyle::text(ramp.caption(), p.text, true);
+        s.small = LabelStyle::text(ramp.caption(), p.text);
+        s.link = LabelStyle::text(ramp.caption(), p.chatEntryName);
+        s.panelTitle = padded(LabelStyle::text(ramp.subtitle(QFont::Bold), p.text), QMargins(0, 0, 0, scaled(10)));
         s.languagePanelWidth = scaled(220);
         s.languagePanelHeight = scaled(260);
         s.entryFontSize = scaled(14);
@@ -86,8 +85,8 @@ const ChatViewStyle& ChatViewStyle::standard()
         s.avatar = scaled(QSize(32, 32));
         s.rowHeight = scaled(40);
         s.row = {.padding = scaled(QMargins(4, 4, 4, 4)), .spacing = scaled(6)};
-        s.participantName = label(12, p.text, QFont::Bold);
-        s.participantCompany = label(11, p.text);
+        s.participantName = LabelStyle::text(ramp.bold(), p.text);
+        s.participantCompany = LabelStyle::text(ramp.caption(), p.text);
         s.tileMinimumWidth = scaled(150);
         s.tileSpacing = scaled(2);
         s.loaderRadius = 10;
@@ -96,19 +95,16 @@ const ChatViewStyle& ChatViewStyle::standard()
         s.loaderSize = scaled(QSize(260, 110));
         s.loaderAnimation = scaled(QSize(28, 28));
         s.loaderBody = {.padding = scaled(QMargins(12, 12, 12, 12)), .spacing = scaled(8)};
-        s.loaderText = label(13, p.text);
-        s.loaderText.alignment = Qt::AlignCenter;
-        s.loaderText.wordWrap = true;
+        s.loaderText = LabelStyle::text(ramp.subtitle(), p.text, true, Qt::AlignCenter);
         s.loaderTurnMs = 1000;
         s.languageRowHeight = scaled(30);
-        s.languageRow = label(13, p.text);
-        s.languageRow.padding = scaled(QMargins(8, 0, 8, 0));
+        s.languageRow = padded(LabelStyle::text(ramp.subtitle(), p.text), scaled(QMargins(8, 0, 8, 0)));
         s.languageRowHover = p.languageRowHover;
         s.translateButton = translateButtonStyle();
         s.inviteForm = scaled(QSize(340, 200));
         s.inviteBody = {.padding = scaled(QMargins(10, 10, 10, 10)), .spacing = scaled(6)};
         s.inviteMessageHeight = scaled(90);
-        s.inviteCaption = label(12, p.text);
+        s.inviteCaption = LabelStyle::text(ramp.body(), p.text);
         return s;
     }();
     return style;

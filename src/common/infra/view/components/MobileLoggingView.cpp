@@ -80,7 +80,38 @@ void MobileLoggingView::createChildren()
     tabs->addWidget(objectsTab);
     tabs->addStretch(1);
     column->addLayout(tabs);
+    column->addWidget(createLogPage(panel), 1);
+    column->addWidget(createObjectsPage(panel), 1);
+    panel->resize(_lookSt.panelSize);
 
+    addState(State(NORMAL_STATE)
+                 .set(_logPage, "visible", true)
+                 .set(_objectsPage, "visible", false)
+                 .set(normalTab, "enabled", true));
+    addState(State(OBJECTS_STATE).set(_logPage, "visible", false).set(_objectsPage, "visible", true));
+    addElement(panel);
+    showLogPage();
+    listenToControls();
+
+    _textTarget = std::make_shared<TextLoggingTarget>(loggerText);
+    platform::logging::Log::addTarget(_textTarget);
+    setTitle(title() + QStringLiteral("     Build Number: ") + Version::BUILD_NUMBER);
+
+    // Sized once it is on the stage, after showing has settled its size.
+    callLater([this] {
+        QWidget* stage = PopupCommand::popupHost();
+        if (!stage || !isVisibleTo(stage))
+            return;
+        if (platform::runtime::RunningDevice::isPhone())
+            setGeometry(QRect(QPoint(0, 0), stage->size()));
+        else
+            setGeometry(0, 0, stage->width() / 2, stage->height());
+    });
+}
+
+// The log with its level, category filter and buttons.
+QWidget* MobileLoggingView::createLogPage(QWidget* panel)
+{
     _logPage = new QWidget(panel);
     QBoxLayout* log = Stack::column(_logPage, _lookSt.page).layout();
     auto* logControls = new QHBoxLayout;
@@ -109,8 +140,12 @@ void MobileLoggingView::createChildren()
     loggerText->setObjectName(QStringLiteral("loggerText"));
     loggerText->setReadOnly(true);
     log->addWidget(loggerText, 1);
-    column->addWidget(_logPage, 1);
+    return _logPage;
+}
 
+// The captured remote answers and pushed objects.
+QWidget* MobileLoggingView::createObjectsPage(QWidget* panel)
+{
     _objectsPage = new QWidget(panel);
     QBoxLayout* objects = Stack::column(_objectsPage, _lookSt.page).layout();
     auto* objectControls = new QHBoxLayout;
@@ -132,17 +167,11 @@ void MobileLoggingView::createChildren()
     objectsText->setObjectName(QStringLiteral("objectsText"));
     objectsText->setReadOnly(true);
     objects->addWidget(objectsText, 1);
-    column->addWidget(_objectsPage, 1);
-    panel->resize(_lookSt.panelSize);
+    return _objectsPage;
+}
 
-    addState(State(NORMAL_STATE)
-                 .set(_logPage, "visible", true)
-                 .set(_objectsPage, "visible", false)
-                 .set(normalTab, "enabled", true));
-    addState(State(OBJECTS_STATE).set(_logPage, "visible", false).set(_objectsPage, "visible", true));
-    addElement(panel);
-    showLogPage();
-
+void MobileLoggingView::listenToControls()
+{
     const QString change = QString::fromLatin1(ToggleButton::CHANGE);
     const QString click = QString::fromLatin1(Button::CLICK);
     normalTab->addEventListener(change, this, [this](Event&) { showLogPage(); });
@@ -160,21 +189,6 @@ void MobileLoggingView::createChildren()
     clearObjectsBtn->addEventListener(click, this, [this](Event&) { objectsText->clear(); });
     copyObjectsBtn->addEventListener(click, this, [this](Event&) {
         QApplication::clipboard()->setText(objectsClipboardText());
-    });
-
-    _textTarget = std::make_shared<TextLoggingTarget>(loggerText);
-    platform::logging::Log::addTarget(_textTarget);
-    setTitle(title() + QStringLiteral("     Build Number: ") + Version::BUILD_NUMBER);
-
-    // Sized once it is on the stage, after showing has settled its size.
-    callLater([this] {
-        QWidget* stage = PopupCommand::popupHost();
-        if (!stage || !isVisibleTo(stage))
-            return;
-        if (platform::runtime::RunningDevice::isPhone())
-            setGeometry(QRect(QPoint(0, 0), stage->size()));
-        else
-            setGeometry(0, 0, stage->width() / 2, stage->height());
     });
 }
 

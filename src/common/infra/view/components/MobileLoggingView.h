@@ -70,6 +70,9 @@ protected:
     void closeButtonClicked() override;
 
 private:
+    QWidget* createLogPage(QWidget* panel);
+    QWidget* createObjectsPage(QWidget* panel);
+    void listenToControls();
     const LogViewerStyle _lookSt;
     void appendObject(const ObjectsLoggerEvent& event);
 

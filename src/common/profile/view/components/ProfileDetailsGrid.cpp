@@ -2,6 +2,7 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -22,9 +23,8 @@ const ProfileDetailsGridStyle& ProfileDetailsGridStyle::standard()
         s.rowHeight = scaled(26);
         s.columnGap = scaled(10);
         s.sidePadding = scaled(8);
-        s.nameFont.setPixelSize(scaled(13));
-        s.valueFont.setPixelSize(scaled(13));
-        s.valueFont.setBold(true);
+        s.nameFont = platform::ui::textRamp().subtitle();
+        s.valueFont = platform::ui::textRamp().subtitle(QFont::Bold);
         s.nameColor = p.profileRowLabel;
         s.valueColor = p.text;
         return s;

@@ -15,6 +15,8 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/WidgetList.h"
+#include "platform/ui/style/Derive.h"
+#include "platform/ui/style/TextRamp.h"
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
 
 #include <QAbstractItemModel>
@@ -35,17 +37,6 @@ namespace {
 QString caption(const char* key, const char* text)
 {
     return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
-
-LabelStyle label(int pixels, bool bold, const QColor& colour, bool wrap = false, bool underline = false)
-{
-    LabelStyle s = LabelStyle::standard();
-    s.font.setPixelSize(pixels);
-    s.font.setBold(bold);
-    s.font.setUnderline(underline);
-    s.color = colour;
-    s.wordWrap = wrap;
-    return s;
 }
 
 QWidget* line(QWidget* parent, const QString& name, Qt::Orientation orientation = Qt::Horizontal)
@@ -72,6 +63,7 @@ const ProfileSettingsViewStyle& ProfileSettingsViewStyle::standard()
 {
     static const ProfileSettingsViewStyle style = [] {
         const infra::AttendeePalette& p = infra::attendeePalette();
+        const TextRamp& ramp = textRamp();
         ProfileSettingsViewStyle s;
         s.size = scaled(QSize(760, 480));
         s.leftSideWidth = scaled(150);
@@ -81,14 +73,13 @@ const ProfileSettingsViewStyle& ProfileSettingsViewStyle::standard()
         s.noticeLow = scaled(35);
         s.padding = scaled(QMargins(12, 10, 12, 10));
         s.spacing = scaled(8);
-        s.heading = label(scaled(15), true, p.text);
-        s.text = label(scaled(13), false, p.text, true);
-        s.note = label(scaled(12), false, p.profileRowLabel, true);
-        s.link = label(scaled(13), false, p.link, false, true);
-        s.section = label(scaled(14), false, p.text);
-        s.section.padding = scaled(QMargins(8, 6, 8, 6));
-        s.sectionSelected = s.section;
-        s.sectionSelected.font.setBold(true);
+        s.heading = LabelStyle::text(ramp.heading(QFont::Bold), p.text);
+        s.text = LabelStyle::text(ramp.subtitle(), p.text, true);
+        s.note = LabelStyle::text(ramp.body(), p.profileRowLabel, true);
+        s.link = LabelStyle::text(TextRamp::underlined(ramp.subtitle()), p.link);
+        s.section = derive(LabelStyle::text(ramp.title(), p.text),
+                           [](LabelStyle& st) { st.padding = scaled(QMargins(8, 6, 8, 6)); });
+        s.sectionSelected = derive(s.section, [&](LabelStyle& st) { st.font = ramp.title(QFont::Bold); });
         return s;
     }();
     return style;
@@ -110,19 +101,67 @@ ProfileSettingsView::~ProfileSettingsView() = default;
 
 void ProfileSettingsView::createChildren()
 {
-    const infra::AttendeePalette& p = infra::attendeePalette();
     _sectionsList = new QWidget(this);
     _sectionsList->setObjectName(QStringLiteral("sectionsList"));
     _sectionsList->setFixedWidth(_st.leftSideWidth);
     Stack::column(_sectionsList, {.padding = {}, .spacing = _st.spacing / 2, .align = Qt::AlignTop});
     auto* right = new QWidget(this);
+    createPersonalDetails(right);
+    createGeneralSettings(right);
+    createPersonalSpace(right);
+    createCv(right);
 
-    // Personal details.
-    _personalDetailsGroup = new QWidget(right);
+    Stack::column(right, {}).fill(_personalDetailsGroup).fill(_generalScroller).fill(_personalSpaceGroup).fill(_cvGroup);
+    QWidget* sectionsSeparator = line(this, QStringLiteral("sectionsSeparator"), Qt::Vertical);
+    Stack::row(this, {.padding = _st.padding, .spacing = _st.spacing * 2, .align = {}})
+        .add(_sectionsList)
+        .add(sectionsSeparator)
+        .fill(right);
+
+    // The sections scroll inside one size; the window does not follow their contents.
+    setFixedSize(_st.size);
+    addState(State(PERSONAL_DETAILS_STATE));
+    addState(State(GENERAL_SETTINGS_STATE));
+    addState(State(PASSWORD_UPDATE_STATE, {GENERAL_SETTINGS_STATE}));
+    addState(State(PERSONAL_SPACE_STATE));
+    addState(State(CV_STATE));
+    rebuildSections();
+    setCurrentState(PERSONAL_DETAILS_STATE);
+    // The first entry is selected when the view is made; no change is announced.
+    if (!_sections.isEmpty()) {
+        _selected = 0;
+        markSelected();
+    }
+}
+
+void ProfileSettingsView::createPersonalDetails(QWidget* parent)
+{
+    _personalDetailsGroup = new QWidget(parent);
     _personalDetailsGroup->setObjectName(QStringLiteral("personalDetailsGroup"));
     _loadingIndicator = new Label(caption("common.profile.settings.loading", "Loading..."), _personalDetailsGroup);
     _loadingIndicator->setObjectName(QStringLiteral("loadingIndicator"));
     _loadingIndicator->setStyle(_st.note);
+    QWidget* avatarRow = createAvatarRow();
+    _userImageLineSeperator = line(_personalDetailsGroup, QStringLiteral("userImageLineSeperator"));
+    _userImageLineSeperator->hide();
+    createDetailsFormTitle();
+    createDisabledNotice();
+
+    _detailsForm = new attendee::DynamicRegForm;
+    _detailsForm->setObjectName(QStringLiteral("detailsForm"));
+    _formScroller = scroller(_personalDetailsGroup, _detailsForm, QStringLiteral("formScroller"));
+    Stack::column(_personalDetailsGroup, {.padding = {}, .spacing = _st.spacing, .align = {}})
+        .add(_loadingIndicator)
+        .add(avatarRow)
+        .add(_userImageLineSeperator)
+        .add(_disabledBackground)
+        .add(_detailsFormTitle)
+        .fill(_formScroller);
+}
+
+// The picture with its change and preview links beside it.
+QWidget* ProfileSettingsView::createAvatarRow()
+{
     _imageSwfLoader = new infra::UserImageSmartLoader(_personalDetailsGroup);
     _imageSwfLoader->setObjectName(QStringLiteral("imageSwfLoader"));
     _imageSwfLoader->setFixedSize(_st.imageSize, _st.imageSize);
@@ -148,9 +187,12 @@ void ProfileSettingsView::createChildren()
         .add(_previewProfileGroup)
         .rest();
     Stack::row(avatarRow, {.padding = {}, .spacing = _st.spacing, .align = Qt::AlignTop}).add(_imageSwfLoader).fill(avatarTexts);
-    _userImageLineSeperator = line(_personalDetailsGroup, QStringLiteral("userImageLineSeperator"));
-    _userImageLineSeperator->hide();
+    return avatarRow;
+}
 
+void ProfileSettingsView::createDetailsFormTitle()
+{
+    const infra::AttendeePalette& p = infra::attendeePalette();
     _detailsFormTitle = new QWidget(_personalDetailsGroup);
     _detailsFormTitle->setObjectName(QStringLiteral("detailsFormTitle"));
     auto* heading = new Label(caption("common.profile.settings.details.title", "My details"), _detailsFormTitle);
@@ -167,12 +209,16 @@ void ProfileSettingsView::createChildren()
         .add(publicIcon)
         .add(publicNote);
     _detailsFormTitle->hide();
+}
 
+// The band that says why the details cannot be edited.
+void ProfileSettingsView::createDisabledNotice()
+{
     _disabledBackground = new QWidget(_personalDetailsGroup);
     _disabledBackground->setObjectName(QStringLiteral("disabledDetailsFormInformationBackground"));
     _disabledBackground->setAutoFillBackground(true);
     QPalette notice = _disabledBackground->palette();
-    notice.setColor(QPalette::Window, p.profileNotice);
+    notice.setColor(QPalette::Window, infra::attendeePalette().profileNotice);
     _disabledBackground->setPalette(notice);
     _disabledInformation = new infra::BaseHTMLText(_disabledBackground);
     _disabledInformation->setObjectName(QStringLiteral("disabledDetailsFormInformation"));
@@ -181,19 +227,10 @@ void ProfileSettingsView::createChildren()
         .fill(_disabledInformation);
     _disabledBackground->hide();
     setNoticeHeight(false);
+}
 
-    _detailsForm = new attendee::DynamicRegForm;
-    _detailsForm->setObjectName(QStringLiteral("detailsForm"));
-    _formScroller = scroller(_personalDetailsGroup, _detailsForm, QStringLiteral("formScroller"));
-    Stack::column(_personalDetailsGroup, {.padding = {}, .spacing = _st.spacing, .align = {}})
-        .add(_loadingIndicator)
-        .add(avatarRow)
-        .add(_userImageLineSeperator)
-        .add(_disabledBackground)
-        .add(_detailsFormTitle)
-        .fill(_formScroller);
-
-    // General settings.
+void ProfileSettingsView::createGeneralSettings(QWidget* parent)
+{
     auto* general = new QWidget;
     general->setObjectName(QStringLiteral("generalSettingsGroup"));
     auto* languageLabel = new Label(caption("common.profile.settings.language", "Language"), general);
@@ -227,10 +264,12 @@ void ProfileSettingsView::createChildren()
         .add(_noteByEmailSeparator)
         .add(_passwordChangeGroup)
         .rest();
-    _generalScroller = scroller(right, general, QStringLiteral("generalSettingsGroupScroller"));
+    _generalScroller = scroller(parent, general, QStringLiteral("generalSettingsGroupScroller"));
+}
 
-    // Personal space.
-    _personalSpaceGroup = new QWidget(right);
+void ProfileSettingsView::createPersonalSpace(QWidget* parent)
+{
+    _personalSpaceGroup = new QWidget(parent);
     _personalSpaceGroup->setObjectName(QStringLiteral("personalSpaceGroup"));
     _uploadFileBtn = new ButtonAttendee(_personalSpaceGroup);
     _uploadFileBtn->setObjectName(QStringLiteral("uploadFileBtn"));
@@ -244,9 +283,11 @@ void ProfileSettingsView::createChildren()
         .add(_uploadFileBtn, Qt::AlignLeft)
         .add(_filesLimitationLabel)
         .fill(_filesList);
+}
 
-    // CV.
-    _cvGroup = new QWidget(right);
+void ProfileSettingsView::createCv(QWidget* parent)
+{
+    _cvGroup = new QWidget(parent);
     _cvGroup->setObjectName(QStringLiteral("cvGroup"));
     _cvFileName = new Label(_cvGroup);
     _cvFileName->setObjectName(QStringLiteral("cvFileName"));
@@ -271,28 +312,6 @@ void ProfileSettingsView::createChildren()
         .add(_cvUpload, Qt::AlignLeft)
         .rest();
     updateCvData(nullptr);
-
-    Stack::column(right, {}).fill(_personalDetailsGroup).fill(_generalScroller).fill(_personalSpaceGroup).fill(_cvGroup);
-    QWidget* sectionsSeparator = line(this, QStringLiteral("sectionsSeparator"), Qt::Vertical);
-    Stack::row(this, {.padding = _st.padding, .spacing = _st.spacing * 2, .align = {}})
-        .add(_sectionsList)
-        .add(sectionsSeparator)
-        .fill(right);
-
-    // The sections scroll inside one size; the window does not follow their contents.
-    setFixedSize(_st.size);
-    addState(State(PERSONAL_DETAILS_STATE));
-    addState(State(GENERAL_SETTINGS_STATE));
-    addState(State(PASSWORD_UPDATE_STATE, {GENERAL_SETTINGS_STATE}));
-    addState(State(PERSONAL_SPACE_STATE));
-    addState(State(CV_STATE));
-    rebuildSections();
-    setCurrentState(PERSONAL_DETAILS_STATE);
-    // The first entry is selected when the view is made; no change is announced.
-    if (!_sections.isEmpty()) {
-        _selected = 0;
-        markSelected();
-    }
 }
 
 void ProfileSettingsView::rebuildSections()

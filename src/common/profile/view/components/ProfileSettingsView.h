@@ -138,6 +138,14 @@ protected:
     void stateChanged(const QString& oldState, const QString& newState) override;
 
 private:
+    // The parts of the window, one per section, each with its own members.
+    void createPersonalDetails(QWidget* parent);
+    QWidget* createAvatarRow();
+    void createDetailsFormTitle();
+    void createDisabledNotice();
+    void createGeneralSettings(QWidget* parent);
+    void createPersonalSpace(QWidget* parent);
+    void createCv(QWidget* parent);
     void rebuildSections();
     void updateNoticeBackground();
     void createPasswordFields();

@@ -21,6 +21,7 @@
 #include "platform/ui/Scale.h"
 #include "platform/ui/Turn.h"
 #include "platform/ui/WidgetList.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QAbstractItemModel>
 #include <QBoxLayout>
@@ -39,16 +40,6 @@ namespace {
 QString caption(const char* key, const char* text)
 {
     return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
-
-LabelStyle label(int pixels, bool bold, const QColor& colour, bool underline = false)
-{
-    LabelStyle s = LabelStyle::standard();
-    s.font.setPixelSize(pixels);
-    s.font.setBold(bold);
-    s.font.setUnderline(underline);
-    s.color = colour;
-    return s;
 }
 
 QImage iconImage(const QString& resource, int height)
@@ -73,6 +64,7 @@ const ProfileViewStyle& ProfileViewStyle::standard()
 {
     static const ProfileViewStyle style = [] {
         const infra::AttendeePalette& p = infra::attendeePalette();
+        const TextRamp& ramp = textRamp();
         ProfileViewStyle s;
         s.width = scaled(520);
         s.cardWidth = scaled(460);
@@ -87,12 +79,12 @@ const ProfileViewStyle& ProfileViewStyle::standard()
         s.filesHeight = scaled(200);
         s.padding = scaled(QMargins(14, 10, 14, 12));
         s.spacing = scaled(8);
-        s.name = label(scaled(18), true, p.text);
-        s.title = label(scaled(13), false, p.text);
-        s.company = label(scaled(13), false, p.profileRowLabel);
-        s.note = label(scaled(12), false, p.profileRowLabel);
-        s.blockLink = label(scaled(12), false, p.profileBlock, true);
-        s.blockedLink = label(scaled(12), false, p.profileBlocked);
+        s.name = LabelStyle::text(ramp.display(QFont::Bold), p.text);
+        s.title = LabelStyle::text(ramp.subtitle(), p.text);
+        s.company = LabelStyle::text(ramp.subtitle(), p.profileRowLabel);
+        s.note = LabelStyle::text(ramp.body(), p.profileRowLabel);
+        s.blockLink = LabelStyle::text(TextRamp::underlined(ramp.body()), p.profileBlock);
+        s.blockedLink = LabelStyle::text(ramp.body(), p.profileBlocked);
         return s;
     }();
     return style;
@@ -116,7 +108,34 @@ ProfileView::~ProfileView() = default;
 
 void ProfileView::createChildren()
 {
-    const infra::AttendeePalette& p = infra::attendeePalette();
+    createIdentity();
+    createLinkedInMarks();
+    createActions();
+    placeIdentity();
+    createDetails();
+    createFunctionality();
+    createFlipButton();
+
+    auto* header = new QWidget(this);
+    auto* buttons = new QWidget(header);
+    Stack::column(buttons, {.padding = {}, .spacing = _st.spacing / 2, .align = Qt::AlignTop | Qt::AlignRight})
+        .add(_closeButton, Qt::AlignRight)
+        .add(_chatBtn)
+        .add(_businessBtn)
+        .rest();
+    Stack::row(header, {.padding = {}, .spacing = _st.spacing, .align = {}}).fill(_moveArea).add(buttons);
+
+    Stack::column(this, {.padding = _st.padding, .spacing = _st.spacing, .align = {}})
+        .add(header)
+        .add(_detailsListGroup)
+        .add(_functionalityGroup)
+        .add(_flipButtonGroup);
+    setCurrentState(NORMAL_STATE);
+}
+
+// The picture, the name, title and company, and the block link.
+void ProfileView::createIdentity()
+{
     _moveArea = new QWidget(this);
     _moveArea->setObjectName(QStringLiteral("moveArea"));
 
@@ -143,7 +162,11 @@ void ProfileView::createChildren()
             dispatchEvent(BLOCK_CLICKED);
     });
     setIsBlocked(false);
+}
 
+void ProfileView::createLinkedInMarks()
+{
+    const infra::AttendeePalette& p = infra::attendeePalette();
     _linkedInLoader = new ImageView(_moveArea);
     _linkedInLoader->setObjectName(QStringLiteral("linkedInLoader"));
     _linkedInLoader->setImage(iconImage(QStringLiteral(":/assets/common/profile/linkedin.svg"), _st.badgeHeight));
@@ -166,10 +189,14 @@ void ProfileView::createChildren()
         .add(connectionsIcon)
         .add(_linkedInConnectionsLabel);
     _linkedInConnectionsBox->hide();
+}
 
+// Close, chat and business card, in the header's right column.
+void ProfileView::createActions()
+{
     _closeButton = new Button(this);
     _closeButton->setObjectName(QStringLiteral("closeButton"));
-    _closeButton->setIcon(Icon(QStringLiteral(":/assets/attendee/infra/close.svg"), p.closeMark)
+    _closeButton->setIcon(Icon(QStringLiteral(":/assets/attendee/infra/close.svg"), infra::attendeePalette().closeMark)
                               .toQIcon(QSize(_st.badgeHeight, _st.badgeHeight)));
     _closeButton->setFixedSize(_st.badgeHeight * 3 / 2, _st.badgeHeight * 3 / 2);
 
@@ -189,8 +216,11 @@ void ProfileView::createChildren()
         e.stopPropagation();
         dispatchEvent(BUSINESS_CLICKED);
     });
+}
 
-    // Header: picture, texts with the marks, the buttons on the right.
+// The picture beside the texts with their marks.
+void ProfileView::placeIdentity()
+{
     auto* texts = new QWidget(_moveArea);
     auto* nameRow = new QWidget(texts);
     Stack::row(nameRow, {.padding = {}, .spacing = _st.spacing / 2, .align = Qt::AlignVCenter})
@@ -212,7 +242,11 @@ void ProfileView::createChildren()
     Stack::row(_moveArea, {.padding = {}, .spacing = _st.spacing, .align = Qt::AlignTop})
         .add(_profileImage)
         .fill(texts);
+}
 
+// The details grid and, on the card's back, the files.
+void ProfileView::createDetails()
+{
     _detailsListGroup = new QWidget(this);
     _detailsListGroup->setObjectName(QStringLiteral("detailsListGroup"));
     _detailsList = new ProfileDetailsGrid(_detailsListGroup);
@@ -233,7 +267,10 @@ void ProfileView::createChildren()
     gridBox->addStretch(0);
     gridBox->addWidget(_detailsList, 1);
     gridBox->addWidget(_filesList, 1);
+}
 
+void ProfileView::createFunctionality()
+{
     _functionalityGroup = new QWidget(this);
     _functionalityGroup->setObjectName(QStringLiteral("functionalityGroup"));
     _communicationList = new QWidget(_functionalityGroup);
@@ -244,34 +281,21 @@ void ProfileView::createChildren()
     _spaceLabel->setStyle(_st.note);
     _spaceLabel->hide();
     Stack::column(_functionalityGroup, {}).add(_communicationList).add(_spaceLabel);
+}
 
+void ProfileView::createFlipButton()
+{
     _flipButtonGroup = new QWidget(this);
     _flipButtonGroup->setObjectName(QStringLiteral("flipButtonGroup"));
     _flipButton = new ButtonAttendee(_flipButtonGroup);
     _flipButton->setObjectName(QStringLiteral("flipButton"));
-    _flipButton->setIcon(Icon(QStringLiteral(":/assets/common/profile/flip.svg"), p.link)
+    _flipButton->setIcon(Icon(QStringLiteral(":/assets/common/profile/flip.svg"), infra::attendeePalette().link)
                              .toQIcon(QSize(_st.badgeHeight, _st.badgeHeight)));
     _flipButton->addEventListener(QString::fromLatin1(Button::CLICK), this, [this](Event& e) {
         e.stopPropagation();
         flip();
     });
     Stack::row(_flipButtonGroup, {}).rest().add(_flipButton);
-
-    auto* header = new QWidget(this);
-    auto* buttons = new QWidget(header);
-    Stack::column(buttons, {.padding = {}, .spacing = _st.spacing / 2, .align = Qt::AlignTop | Qt::AlignRight})
-        .add(_closeButton, Qt::AlignRight)
-        .add(_chatBtn)
-        .add(_businessBtn)
-        .rest();
-    Stack::row(header, {.padding = {}, .spacing = _st.spacing, .align = {}}).fill(_moveArea).add(buttons);
-
-    Stack::column(this, {.padding = _st.padding, .spacing = _st.spacing, .align = {}})
-        .add(header)
-        .add(_detailsListGroup)
-        .add(_functionalityGroup)
-        .add(_flipButtonGroup);
-    setCurrentState(NORMAL_STATE);
 }
 
 QSize ProfileView::sizeHint() const

@@ -130,6 +130,14 @@ protected:
     void stateChanged(const QString& oldState, const QString& newState) override;
 
 private:
+    // The parts of the card, in the order they are made.
+    void createIdentity();
+    void createLinkedInMarks();
+    void createActions();
+    void placeIdentity();
+    void createDetails();
+    void createFunctionality();
+    void createFlipButton();
     void applyFace();
     void showFiles();
 

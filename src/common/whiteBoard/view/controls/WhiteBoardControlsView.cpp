@@ -112,6 +112,16 @@ QList<DropListWhiteBoardItemObject> WhiteBoardControlsView::textSizeItems()
 
 WhiteBoardControlsView::WhiteBoardControlsView(QWidget* parent) : Component(parent), _st(whiteBoardControlsStyle())
 {
+    createControls();
+    listenToControls();
+    setCurrentState(FREE_HAND_STATE);
+    changeControlsVisibility(false);
+    fillParent();
+}
+
+// The tools, pickers and actions in one row.
+void WhiteBoardControlsView::createControls()
+{
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(_st.padding);
     row->setSpacing(_st.spacing);
@@ -170,7 +180,10 @@ WhiteBoardControlsView::WhiteBoardControlsView(QWidget* parent) : Component(pare
     // Outside the shapes state the picker and its caption take no room.
     shapePicker->hide();
     shapesCaption->hide();
+}
 
+void WhiteBoardControlsView::listenToControls()
+{
     using T = WhiteBoardTypeConstants;
     _tools = {{freeHandBtn, FREE_HAND_STATE, T::DRAW_FREE_HAND}, {markerBtn, MARKER_STATE, T::DRAW_MARKER},
               {writeTextBtn, TEXT_STATE, T::WRITE_TEXT},         {lineBtn, LINE_STATE, T::DRAW_LINE},
@@ -211,10 +224,6 @@ WhiteBoardControlsView::WhiteBoardControlsView(QWidget* parent) : Component(pare
         WhiteBoardControlsEvent event(WhiteBoardControlsEvent::CLOSE);
         dispatchEvent(event);
     });
-
-    setCurrentState(FREE_HAND_STATE);
-    changeControlsVisibility(false);
-    fillParent();
 }
 
 void WhiteBoardControlsView::fillParent()

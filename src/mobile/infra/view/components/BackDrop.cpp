@@ -104,6 +104,41 @@ BackDrop::~BackDrop() = default;
 
 void BackDrop::createChildren()
 {
+    chooseLogos();
+    QBoxLayout* page = platform::ui::Stack::column(this, _st.page).layout();
+    _logo = new ImageView(this);
+    _logo->setObjectName(QStringLiteral("logo"));
+    _logo->setFillMode(ImageView::FillMode::Fit);
+    _logo->setImage(editionImage(_st.badges, _logoName, false));
+    _logo->setFixedSize(_st.badges.logoSize);
+    page->addWidget(_logo, 0, Qt::AlignHCenter);
+    page->addWidget(createRecent(), 1, Qt::AlignHCenter);
+    page->addWidget(createSelfTestGroup(), 1, Qt::AlignHCenter);
+    page->addWidget(createSelfTestBar(), 0, Qt::AlignHCenter);
+    page->addWidget(createUpdatePanel(), 0, Qt::AlignHCenter);
+    _supportButton = button(this, QStringLiteral("supportButton"), QStringLiteral("Support"));
+    _supportButton->addEventListener(QString::fromLatin1(Button::CLICK), this, [](Event& event) {
+        event.stopPropagation();
+        // The support page does not end the application.
+        infra::NavigateToURL::call(supportAddress());
+    });
+    page->addWidget(_supportButton, 0, Qt::AlignHCenter);
+    createSystemMessage();
+    addStates();
+    Component::setCurrentState(NO_RECENTS_STATE);
+
+    _selfTestView->addEventListener(SelfTestView::CLOSE_EVENT, this, [this](Event&) { selfTestClosed(); });
+    addEventListener(RecentClickedEvent::RECENT_CLICKED, this, [this](Event& event) {
+        if (auto* clicked = dynamic_cast<RecentClickedEvent*>(&event)) {
+            event.stopPropagation();
+            recentClicked(clicked->invokeParams());
+        }
+    });
+}
+
+// The edition's logos, by the application's path.
+void BackDrop::chooseLogos()
+{
     const QString& appPath = EditionInfo::current().appPath;
     if (appPath == QLatin1String("webcast")) {
         _logoName = QStringLiteral("iqwLogo");
@@ -115,17 +150,11 @@ void BackDrop::createChildren()
         _logoName = QStringLiteral("vxLogo");
         _selfTestLogoName = QStringLiteral("vxSelfTestLogo");
     }
+}
 
-    QBoxLayout* page = platform::ui::Stack::column(this, _st.page).layout();
-
-    _logo = new ImageView(this);
-    _logo->setObjectName(QStringLiteral("logo"));
-    _logo->setFillMode(ImageView::FillMode::Fit);
-    _logo->setImage(editionImage(_st.badges, _logoName, false));
-    _logo->setFixedSize(_st.badges.logoSize);
-    page->addWidget(_logo, 0, Qt::AlignHCenter);
-
-    // The list area: heading, rows, hint.
+// The list area: heading, rows, hint.
+QWidget* BackDrop::createRecent()
+{
     _recent = new QWidget(this);
     _recent->setObjectName(QStringLiteral("_recent"));
     _recent->setFixedWidth(_st.columnWidth);
@@ -161,9 +190,12 @@ void BackDrop::createChildren()
     _recentRest->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     _recentRest->hide();
     recent->addWidget(_recentRest, 1);
-    page->addWidget(_recent, 1, Qt::AlignHCenter);
+    return _recent;
+}
 
-    // The self-test area replaces the list area while it is open.
+// The self-test area replaces the list area while it is open.
+QWidget* BackDrop::createSelfTestGroup()
+{
     _selfTestGroup = new QWidget(this);
     _selfTestGroup->setObjectName(QStringLiteral("_selfTestGroup"));
     _selfTestView = new SelfTestView(_selfTestGroup);
@@ -171,8 +203,11 @@ void BackDrop::createChildren()
     _selfTestView->setFixedSize(_selfTestView->sizeHint());
     platform::ui::Stack::column(_selfTestGroup).centred(_selfTestView).rest();
     _selfTestGroup->hide();
-    page->addWidget(_selfTestGroup, 1, Qt::AlignHCenter);
+    return _selfTestGroup;
+}
 
+QWidget* BackDrop::createSelfTestBar()
+{
     _selfTestBar = new QWidget(this);
     _selfTestBar->setObjectName(QStringLiteral("selfTestBar"));
     _selfTestLogo = new ImageView(_selfTestBar);
@@ -185,9 +220,12 @@ void BackDrop::createChildren()
         runSelfTest();
     });
     platform::ui::Stack::row(_selfTestBar, _st.selfTestBar).add(_selfTestLogo).add(_runSelfText);
-    page->addWidget(_selfTestBar, 0, Qt::AlignHCenter);
+    return _selfTestBar;
+}
 
-    // The forced-update offer, after the self-test bar.
+// The forced-update offer, after the self-test bar.
+QWidget* BackDrop::createUpdatePanel()
+{
     _updatePanel = new Panel(_st, this);
     _updatePanel->setObjectName(QStringLiteral("updatePanel"));
     _updatePanel->setFixedWidth(_st.columnWidth);
@@ -202,17 +240,12 @@ void BackDrop::createChildren()
     });
     update->addWidget(_updateButton, 0, Qt::AlignHCenter);
     _updatePanel->hide();
-    page->addWidget(_updatePanel, 0, Qt::AlignHCenter);
+    return _updatePanel;
+}
 
-    _supportButton = button(this, QStringLiteral("supportButton"), QStringLiteral("Support"));
-    _supportButton->addEventListener(QString::fromLatin1(Button::CLICK), this, [](Event& event) {
-        event.stopPropagation();
-        // The support page does not end the application.
-        infra::NavigateToURL::call(supportAddress());
-    });
-    page->addWidget(_supportButton, 0, Qt::AlignHCenter);
-
-    // The general-error panel, over everything, until it is closed.
+// The general-error panel, over everything, until it is closed.
+void BackDrop::createSystemMessage()
+{
     _systemMessageContainer = new Panel(_st, this);
     _systemMessageContainer->setObjectName(QStringLiteral("systemMessageContainer"));
     _titleDisplay = new platform::ui::RichTextView(_systemMessageContainer);
@@ -231,8 +264,11 @@ void BackDrop::createChildren()
             _systemMessageContainer->hide();
         });
     _systemMessageContainer->hide();
+}
 
-    // The states; only what differs from the base layout is written.
+// The states; only what differs from the base layout is written.
+void BackDrop::addStates()
+{
     State noRecents(NO_RECENTS_STATE);
     noRecents.set(_recentHeading, "visible", false).set(_recentList, "visible", false).set(_orTapLabel, "visible", false);
     addState(noRecents);
@@ -246,15 +282,6 @@ void BackDrop::createChildren()
         .set(_orTapLabel, "visible", false)
         .set(_updatePanel, "visible", true);
     addState(forceUpdate);
-    Component::setCurrentState(NO_RECENTS_STATE);
-
-    _selfTestView->addEventListener(SelfTestView::CLOSE_EVENT, this, [this](Event&) { selfTestClosed(); });
-    addEventListener(RecentClickedEvent::RECENT_CLICKED, this, [this](Event& event) {
-        if (auto* clicked = dynamic_cast<RecentClickedEvent*>(&event)) {
-            event.stopPropagation();
-            recentClicked(clicked->invokeParams());
-        }
-    });
 }
 
 void BackDrop::setCurrentState(const QString& state)

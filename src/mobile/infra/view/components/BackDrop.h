@@ -83,6 +83,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The screen's parts, top to bottom.
+    void chooseLogos();
+    QWidget* createRecent();
+    QWidget* createSelfTestGroup();
+    QWidget* createSelfTestBar();
+    QWidget* createUpdatePanel();
+    void createSystemMessage();
+    void addStates();
     const LauncherStyle _st;
     void recentClicked(const LaunchKeysPtr& record);
     void fitRecentList();

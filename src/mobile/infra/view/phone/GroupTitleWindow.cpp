@@ -10,6 +10,7 @@
 #include "platform/ui/PopupManager.h"
 #include "platform/ui/RichTextSanitizer.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -48,11 +49,8 @@ const PhoneWindowStyle& phoneStyle()
 
 LabelStyle titleStyle()
 {
-    LabelStyle st = LabelStyle::standard();
-    st.font = platform::ui::scaledFont(18, QFont::Bold);
-    st.color = infra::attendeePalette().phoneTopBarText;
-    st.alignment = Qt::AlignCenter;
-    return st;
+    return LabelStyle::text(platform::ui::textRamp().display(QFont::Bold), infra::attendeePalette().phoneTopBarText,
+                            false, Qt::AlignCenter);
 }
 
 } // namespace

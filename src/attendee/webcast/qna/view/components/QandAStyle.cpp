@@ -2,6 +2,7 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::attendee::webcast {
 
@@ -10,15 +11,16 @@ using platform::ui::LabelStyle;
 const QandAStyle& QandAStyle::standard()
 {
     const auto& p = infra::attendeePalette();
+    const auto& ramp = platform::ui::textRamp();
     static const QandAStyle style{
-        .title = LabelStyle::text(13, QFont::Bold, p.text),
-        .phoneTitle = LabelStyle::text(18, QFont::Normal, infra::attendeePalette().webcastTextOnLight),
-        .notice = LabelStyle::text(14, QFont::Bold, p.text, true, Qt::AlignCenter),
-        .question = LabelStyle::text(11, QFont::Bold, p.text, true),
-        .muted = LabelStyle::text(10, QFont::Normal, p.grip, true),
-        .link = LabelStyle::text(10, QFont::Bold, p.link, false, Qt::AlignCenter),
-        .heading = LabelStyle::text(12, QFont::Bold, p.text),
-        .body = LabelStyle::text(12, QFont::Normal, p.text, true),
+        .title = LabelStyle::text(ramp.subtitle(QFont::Bold), p.text),
+        .phoneTitle = LabelStyle::text(ramp.display(), infra::attendeePalette().webcastTextOnLight),
+        .notice = LabelStyle::text(ramp.title(QFont::Bold), p.text, true, Qt::AlignCenter),
+        .question = LabelStyle::text(ramp.caption(QFont::Bold), p.text, true),
+        .muted = LabelStyle::text(ramp.footnote(), p.grip, true),
+        .link = LabelStyle::text(ramp.footnote(QFont::Bold), p.link, false, Qt::AlignCenter),
+        .heading = LabelStyle::text(ramp.bold(), p.text),
+        .body = LabelStyle::text(ramp.body(), p.text, true),
     };
     return style;
 }
