@@ -13,11 +13,13 @@
 //
 // Every case runs a few times, the players taking turns (the order swaps each
 // repetition); the table gives medians and ranges, and the load of the
-// machine before and after. Flags: --reps=N (3), --only=REGEX (on the case).
+// machine before and after. Flags: --reps=N (3), --only=REGEX (on the case),
+// --player=REGEX (ours, libmpv).
 #include "platform/media/AudioOutput.h"
 #include "platform/media/MediaElement.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/media/MediaTestSupport.h"
+#include "platform/rtmp/NetStream.h"
 #include "platform/rtmp/testsupport/NginxPeer.h"
 
 #include <QCoreApplication>
@@ -53,10 +55,10 @@ constexpr qint64 kBoundMs = 60'000;
 // look-ahead and out to nginx: a player that starts then joins a running stream.
 constexpr qint64 kWarmMs = 4000;
 
-double cpuSeconds()
+double cpuSeconds(int who = RUSAGE_SELF)
 {
     rusage u{};
-    getrusage(RUSAGE_SELF, &u);
+    getrusage(who, &u);
     return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
@@ -205,16 +207,23 @@ bool isLive(Stream s)
 struct Run {
     double firstFrameMs = -1;
     double cpuPercent = -1;
+    double mainPercent = -1; // of it, the thread that runs the event loop
+    // Live, ours: when the first video tag came, the part of the first
+    // picture's delay that is the publisher's and the network's.
+    double firstTagMs = -1;
 };
 
-// CPU over the measured window, events running.
-double measureCpu(const std::function<void(qint64)>& runEvents)
+// CPU over the measured window, events running: the process's and the event loop's.
+void measureCpu(Run& run, const std::function<void(qint64)>& runEvents)
 {
     const double cpu0 = cpuSeconds();
+    const double main0 = cpuSeconds(RUSAGE_THREAD);
     QElapsedTimer wall;
     wall.start();
     runEvents(kMeasureMs);
-    return 100.0 * (cpuSeconds() - cpu0) / (double(wall.nsecsElapsed()) / 1e9);
+    const double seconds = double(wall.nsecsElapsed()) / 1e9;
+    run.cpuPercent = 100.0 * (cpuSeconds() - cpu0) / seconds;
+    run.mainPercent = 100.0 * (cpuSeconds(RUSAGE_THREAD) - main0) / seconds;
 }
 
 Run playOurs(Stream s)
@@ -236,10 +245,23 @@ Run playOurs(Stream s)
     } else {
         player.openAddress(QUrl(address));
     }
-    if (spin([&] { return frames > 0; })) {
+    bool watching = false;
+    const auto watchTags = [&] {
+        if (watching || !element || !element->netStream())
+            return;
+        watching = true;
+        QObject::connect(element->netStream(), &rtmp::NetStream::flvTag, [&](const rtmp::FlvTag& tag) {
+            if (run.firstTagMs < 0 && tag.type == rtmp::FlvTagType::Video)
+                run.firstTagMs = double(t.nsecsElapsed()) / 1e6;
+        });
+    };
+    if (spin([&] {
+            watchTags();
+            return frames > 0;
+        })) {
         run.firstFrameMs = double(t.nsecsElapsed()) / 1e6;
         const int before = frames;
-        run.cpuPercent = measureCpu(runFor);
+        measureCpu(run, runFor);
         if (frames - before < kMeasureMs / 1000 * 20)
             std::fprintf(stderr, "ours: only %d pictures in %d ms\n", frames - before, kMeasureMs);
     }
@@ -329,7 +351,7 @@ Run playMpv(Stream s)
         })) {
         run.firstFrameMs = double(t.nsecsElapsed()) / 1e6;
         const int before = frames;
-        run.cpuPercent = measureCpu([&](qint64 ms) {
+        measureCpu(run, [&](qint64 ms) {
             bool over = false;
             QTimer::singleShot(int(ms), [&] { over = true; });
             spin([&] {
@@ -394,14 +416,17 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     int reps = 3;
     QRegularExpression only(".");
+    QRegularExpression player(".");
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a.startsWith("--reps="))
             reps = std::max(1, a.mid(7).toInt());
         else if (a.startsWith("--only="))
             only = QRegularExpression(a.mid(7), QRegularExpression::CaseInsensitiveOption);
+        else if (a.startsWith("--player="))
+            player = QRegularExpression(a.mid(9), QRegularExpression::CaseInsensitiveOption);
         else {
-            std::fprintf(stderr, "usage: %s [--reps=N] [--only=REGEX]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--reps=N] [--only=REGEX] [--player=REGEX]\n", argv[0]);
             return 2;
         }
     }
@@ -423,9 +448,14 @@ int main(int argc, char** argv)
                 continue;
             for (int k = 0; k < int(ps.size()); ++k) {
                 const int p = rep % 2 ? int(ps.size()) - 1 - k : k;
+                if (!player.match(QString::fromLatin1(ps[size_t(p)].name)).hasMatch())
+                    continue;
                 const Run r = ps[size_t(p)].play(kCases[c].stream);
-                std::printf("  rep %d %-9s %-6s first picture %7.1f ms  cpu %5.2f %%\n", rep + 1, kCases[c].name,
-                            ps[size_t(p)].name, r.firstFrameMs, r.cpuPercent);
+                std::printf("  rep %d %-9s %-6s first picture %7.1f ms  cpu %5.2f %% (event loop %4.2f %%)", rep + 1,
+                            kCases[c].name, ps[size_t(p)].name, r.firstFrameMs, r.cpuPercent, r.mainPercent);
+                if (r.firstTagMs >= 0)
+                    std::printf("  (first video tag at %.1f ms)", r.firstTagMs);
+                std::printf("\n");
                 std::fflush(stdout);
                 if (r.firstFrameMs >= 0)
                     runs[c][p].push_back(r);
@@ -439,14 +469,19 @@ int main(int argc, char** argv)
     for (auto& [c, byPlayer] : runs) {
         std::map<int, std::pair<double, double>> medians;
         for (auto& [p, rs] : byPlayer) {
-            std::vector<double> first, cpu;
+            std::vector<double> first, cpu, tag;
             for (const Run& r : rs) {
                 first.push_back(r.firstFrameMs);
                 cpu.push_back(r.cpuPercent);
+                if (r.firstTagMs >= 0)
+                    tag.push_back(r.firstTagMs);
             }
             medians[p] = {median(first), median(cpu)};
-            std::printf("%-9s  %-6s  %-32s  %-24s\n", kCases[c].name, ps[size_t(p)].name, qPrintable(spread(first, 0)),
+            std::printf("%-9s  %-6s  %-32s  %-24s", kCases[c].name, ps[size_t(p)].name, qPrintable(spread(first, 0)),
                         qPrintable(spread(cpu, 2)));
+            if (!tag.empty())
+                std::printf("  first video tag %s ms", qPrintable(spread(tag, 0)));
+            std::printf("\n");
         }
         if (medians.count(0) && medians.count(1) && medians[1].first > 0 && medians[1].second > 0)
             std::printf("%-9s  ratio   first picture %.2f, cpu %.2f (ours / libmpv, of medians)\n", kCases[c].name,
