@@ -22,6 +22,7 @@ struct DecodeThread::Shared {
     std::condition_variable wake; // the worker waits here
     std::atomic<bool> stopping{false};
     std::atomic<bool> notified{false};
+    std::atomic<bool> quiet{false};
 
     // Under the mutex:
     std::deque<ElementaryPacket> input;
@@ -57,7 +58,8 @@ struct DecodeThread::Shared {
         outputBytes += cost(item);
         (news.*queue).push_back(std::move(item));
         lock.unlock();
-        tell();
+        if (!quiet.load(std::memory_order_relaxed))
+            tell();
     }
 };
 
@@ -317,6 +319,20 @@ void DecodeThread::seek(qint64 ms)
         s.news.latestMs = -1;
     }
     s.wake.notify_all();
+}
+
+void DecodeThread::setQuiet(bool on)
+{
+    Shared& s = *_shared;
+    if (!s.quiet.exchange(on) || on)
+        return;
+    bool waiting = false;
+    {
+        std::lock_guard lock(s.mutex);
+        waiting = !s.news.video.empty() || !s.news.audio.empty();
+    }
+    if (waiting)
+        s.tell();
 }
 
 DecodeThread::News DecodeThread::take()

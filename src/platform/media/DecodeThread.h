@@ -53,6 +53,11 @@ public:
     void seek(qint64 ms);
     // Ends the thread now; nothing is reported after it returns.
     void stop();
+    // While quiet, decoded pictures and sound wait for take() without a
+    // notification: a player that takes them on its own ticks is not woken
+    // for each. Other news (opening, the end, room, errors) still notifies;
+    // leaving quiet notifies when output waits.
+    void setQuiet(bool quiet);
 
     struct News {
         std::deque<VideoFrame> video;

@@ -88,8 +88,12 @@ TEST(PictureConversion, GivesTheColoursOfEveryLevel)
         AVPixelFormat format;
         int width, height;
     };
+    // Rows are converted sixteen pixels at a time: widths around that step
+    // check the ends of rows.
     const Case cases[] = {{AV_PIX_FMT_YUV444P, 640, 360}, {AV_PIX_FMT_YUV420P, 640, 360},
-                          {AV_PIX_FMT_YUV444P, 33, 17}, {AV_PIX_FMT_YUV420P, 33, 17}};
+                          {AV_PIX_FMT_YUV444P, 33, 17},   {AV_PIX_FMT_YUV420P, 33, 17},
+                          {AV_PIX_FMT_YUV444P, 16, 3},    {AV_PIX_FMT_YUV420P, 16, 3},
+                          {AV_PIX_FMT_YUV444P, 15, 2},    {AV_PIX_FMT_YUV420P, 47, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << av_get_pix_fmt_name(c.format) << " " << c.width << "x" << c.height);
         AVFrame* frame = av_frame_alloc();

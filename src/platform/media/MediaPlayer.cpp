@@ -134,6 +134,7 @@ void MediaPlayer::setMuted(bool muted)
 void MediaPlayer::close()
 {
     _thread.reset();
+    _quiet = false;
     _feed.reset();
     _timer->stop();
     if (_audio)
@@ -336,12 +337,18 @@ void MediaPlayer::becomeReady()
 
 void MediaPlayer::onNews()
 {
+    if (takeNews())
+        tickTaken();
+}
+
+bool MediaPlayer::takeNews()
+{
     if (!_thread || _state == MediaPlayerState::PlaybackError)
-        return;
+        return false;
     DecodeThread::News n = _thread->take();
     if (!n.error.isEmpty()) {
         fail(n.error, QStringLiteral("NetStream.Play.StreamNotFound"));
-        return;
+        return false;
     }
     if (!_tags) {
         _latestMs = n.latestMs;
@@ -379,7 +386,7 @@ void MediaPlayer::onNews()
         setCanSeek(n.seekable);
         becomeReady();
     }
-    tick();
+    return _thread && _state != MediaPlayerState::PlaybackError;
 }
 
 void MediaPlayer::releaseOutput(qint64 bytes)
@@ -655,6 +662,7 @@ bool MediaPlayer::drained()
 
 void MediaPlayer::planTick()
 {
+    planQuiet();
     // Presentation runs only while there is something to wait for or show.
     if (_state == MediaPlayerState::Loading || _state == MediaPlayerState::Buffering) {
         if (_tickMs != 0 || !_timer->isActive()) {
@@ -688,11 +696,30 @@ void MediaPlayer::planTick()
 
 void MediaPlayer::tick()
 {
+    if (_quiet && !takeNews())
+        return;
+    tickTaken();
+}
+
+void MediaPlayer::tickTaken()
+{
     // The single-shot wake-up has run; the repeating tick keeps running.
     if (_tickMs > 0 && !_timer->isActive())
         _tickMs = 0;
     step();
     planTick();
+}
+
+void MediaPlayer::planQuiet()
+{
+    // Each notification wakes this thread between ticks that come anyway;
+    // with enough ahead, taking the output on those ticks loses nothing.
+    const bool quiet = _thread && _state == MediaPlayerState::Playing && aheadMs() >= kQuietAheadMs;
+    if (quiet != _quiet) {
+        _quiet = quiet;
+        if (_thread)
+            _thread->setQuiet(quiet);
+    }
 }
 
 void MediaPlayer::step()

@@ -44,6 +44,9 @@ public:
     static constexpr int kMinPlayTickMs = 4;
     // The least sound or picture held ahead before play starts or resumes.
     static constexpr qint64 kMinBufferMs = 100;
+    // While playing with this much decoded ahead, output is taken on the
+    // ticks rather than on a notification for each picture and sound.
+    static constexpr qint64 kQuietAheadMs = 3 * kMaxPlayTickMs;
 
     explicit MediaPlayer(QObject* parent = nullptr);
     // The decode thread has ended before this returns.
@@ -170,7 +173,13 @@ private:
     void setDurationMs(qint64 ms);
     void fail(const QString& message, const QString& code);
     void onNews();
+    // Takes the thread's news; false when playback failed on it.
+    bool takeNews();
     void tick();
+    // tick() once the news is in.
+    void tickTaken();
+    // Whether the thread notifies of each picture and sound, or the ticks take them.
+    void planQuiet();
     // Presentation and the state's moves at this moment; tick() then plans the next.
     void step();
     void planTick();
@@ -239,6 +248,7 @@ private:
     qint64 _positionMs = 0;
     qint64 _lastShownPts = -1;
     int _tickMs = 0; // the running timer's delay; 0 when it is the repeating tick
+    bool _quiet = false; // the thread's output is taken on ticks, not notified
 };
 
 } // namespace vx::platform::media
