@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 using namespace vx::common::helpScreen;
 using namespace vx::infra;
@@ -86,6 +87,13 @@ protected:
     void show(const HelpScreenPages& body)
     {
         send(HelpScreenNotificationNames::SHOW_HELP_SCREEN, body);
+        frames();
+    }
+    // The pictures being read on worker threads come in.
+    void picturesRead()
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
         frames();
     }
     bool inPopupLayer()
@@ -170,7 +178,7 @@ TEST_F(HelpScreenTest, SendersPagesReachTheOverlayWithTheirPictures)
         std::make_shared<HelpScreenCommand>()->registerMediators(&frame);
         frames();
         send(HelpScreenNotificationNames::SHOW_HELP_SCREEN, c.pages());
-        frames();
+        picturesRead();
         const auto& shown = frame.view->helpScreenData();
         ASSERT_TRUE(shown);
         ASSERT_EQ(shown->size(), 2);
@@ -209,6 +217,7 @@ TEST_F(HelpScreenTest, PicturesFromFilesAreReadAtTheSizeDrawnWhileShown)
 
     show(HelpScreenPages{HelpScreenItemData::fromFile(file), HelpScreenItemData::fromFile(missing),
                          HelpScreenItemData::fromFile(small)});
+    picturesRead();
     ASSERT_TRUE(view()->helpScreenData());
     EXPECT_EQ(picture(0).size(), QSize(1024, 768));
     EXPECT_EQ(picture(0).pixelColor(512, 384), QColor(0x2B4A6F));
@@ -217,7 +226,7 @@ TEST_F(HelpScreenTest, PicturesFromFilesAreReadAtTheSizeDrawnWhileShown)
     EXPECT_EQ(logged->lines.filter(QStringLiteral("missing.png")).size(), 1);
 
     helpFrame.resize(800, 600);
-    frames();
+    picturesRead();
     EXPECT_EQ(picture(0).size(), QSize(800, 600));
 
     tapPages();
@@ -226,9 +235,57 @@ TEST_F(HelpScreenTest, PicturesFromFilesAreReadAtTheSizeDrawnWhileShown)
     EXPECT_EQ(view()->helpScreenData()->at(0).imageFile, file);
 
     show(pages(1)); // the same pages again, their pictures read anew
+    picturesRead();
     EXPECT_EQ(view()->helpScreenData()->size(), 3);
     EXPECT_EQ(picture(0).size(), QSize(800, 600));
     vx::platform::logging::Log::removeTarget(logged);
+}
+
+// Showing the help does not read its pictures on the GUI thread: on a first
+// launch that is where the first location's answer is read meanwhile. The
+// overlay opens at once; a page whose picture is on its way draws nothing, so
+// what lies under it shows (and a tap there still hides the help); the
+// picture comes in at the size drawn. Hidden before it comes, the picture is
+// not kept.
+TEST_F(HelpScreenTest, PicturesAreReadAsideWhileTheOverlayOpens)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("page.png"));
+    QImage original(2048, 1536, QImage::Format_RGB32);
+    original.fill(QColor(0x2B4A6F));
+    ASSERT_TRUE(original.save(file));
+    const QColor under(0x3C8D2F);
+    helpFrame.setAutoFillBackground(true);
+    QPalette palette = helpFrame.palette();
+    palette.setColor(QPalette::Window, under);
+    helpFrame.setPalette(palette);
+    const auto drawnAtCentre = [&] { return helpFrame.grab().toImage().pixelColor(512, 384); };
+    const auto picture = [&] { return view()->helpScreenData()->at(0).imageSource; };
+
+    show(HelpScreenPages{HelpScreenItemData::fromFile(file)});
+    EXPECT_EQ(view()->currentState(), HelpScreenConstants::DISPLAYED_STATE);
+    EXPECT_TRUE(inPopupLayer());
+    EXPECT_TRUE(main->isHelpVisible());
+    EXPECT_TRUE(view()->isReading(0));
+    EXPECT_TRUE(picture().isNull());
+    EXPECT_EQ(drawnAtCentre(), under);
+
+    picturesRead();
+    EXPECT_FALSE(view()->isReading(0));
+    EXPECT_EQ(picture().size(), QSize(1024, 768));
+    EXPECT_EQ(drawnAtCentre(), QColor(0x2B4A6F));
+
+    tapPages();
+    ASSERT_EQ(view()->currentState(), HelpScreenConstants::HIDDEN_STATE);
+    show(pages(1));
+    EXPECT_TRUE(view()->isReading(0));
+    tapPages(); // hidden while its picture is read
+    ASSERT_EQ(view()->currentState(), HelpScreenConstants::HIDDEN_STATE);
+    EXPECT_FALSE(view()->isReading(0));
+    picturesRead();
+    EXPECT_TRUE(picture().isNull());
+    EXPECT_FALSE(inPopupLayer());
+    EXPECT_EQ(sent.size(), 2);
 }
 
 // In a desktop window that draws the stage scaled down, a picture is read at
@@ -247,12 +304,14 @@ TEST_F(HelpScreenTest, PicturesFollowTheScaleOfTheWindowThatDrawsTheStage)
     frames();
 
     show(HelpScreenPages{HelpScreenItemData::fromFile(file)});
+    picturesRead();
     ASSERT_TRUE(view()->helpScreenData());
     EXPECT_EQ(view()->helpScreenData()->at(0).imageSource.size(), QSize(512, 384));
 
     host.window()->resize(768, 576);
     QCoreApplication::processEvents();
     frames();
+    picturesRead();
     EXPECT_EQ(view()->helpScreenData()->at(0).imageSource.size(), QSize(768, 576));
     tapPages();
     EXPECT_TRUE(view()->helpScreenData()->at(0).imageSource.isNull());

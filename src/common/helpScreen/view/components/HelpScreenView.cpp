@@ -8,10 +8,16 @@
 #include "platform/ui/StageHost.h"
 
 #include <QAbstractListModel>
+#include <QFutureWatcher>
 #include <QImageReader>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPromise>
 #include <QScrollBar>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <memory>
 
 namespace vx::common::helpScreen {
 
@@ -56,7 +62,10 @@ HelpScreenView::HelpScreenView(QWidget* parent, const HelpScreenStyle& style)
     _pagedList->setModel(_model);
     _pagedList->setItemRenderer(std::make_shared<HelpScreenItemRenderer>(
         [this]() -> const HelpScreenPages* { return _helpScreenData ? &*_helpScreenData : nullptr; },
-        [this] { return _pagedList->view()->viewport()->height(); }, _st));
+        [this] { return _pagedList->view()->viewport()->height(); }, _st,
+        [this](int page) { return isReading(page); }));
+    // Where a page is not drawn yet, what lies under the overlay shows.
+    _pagedList->view()->viewport()->setAutoFillBackground(false);
     _pagedList->view()->viewport()->installEventFilter(this);
     _navigationList->setModel(_model);
     _navigationList->setItemRenderer(std::make_shared<HelpScreenNavigationItemRenderer>(_st));
@@ -119,6 +128,9 @@ void HelpScreenView::enterDisplayed()
 
 void HelpScreenView::leaveDisplayed()
 {
+    // What is still being read is no longer wanted.
+    ++_readings;
+    _reading.clear();
     if (!_frame)
         return;
     _frame->removeEventFilter(this);
@@ -131,6 +143,27 @@ void HelpScreenView::leaveDisplayed()
     dropPictures();
 }
 
+namespace {
+
+// Runs on a worker thread: touches nothing but its own reader.
+QImage readPicture(const QString& file, QSize drawn, QString* error)
+{
+    QImageReader reader(file);
+    // Smaller when drawn smaller; never larger than the picture is: the
+    // painter stretches it at no cost in memory.
+    const QSize natural = reader.size();
+    const QSize size =
+        natural.isValid() && natural.width() >= drawn.width() && natural.height() >= drawn.height() ? drawn : natural;
+    if (size.isValid())
+        reader.setScaledSize(size);
+    QImage picture = reader.read();
+    if (picture.isNull())
+        *error = reader.errorString();
+    return picture;
+}
+
+} // namespace
+
 void HelpScreenView::readPictures()
 {
     if (!_helpScreenData || currentState() != HelpScreenConstants::DISPLAYED_STATE)
@@ -142,28 +175,63 @@ void HelpScreenView::readPictures()
         drawn = (QSizeF(drawn) * host->scale()).toSize();
     if (drawn.isEmpty())
         return;
-    for (HelpScreenItemData& page : *_helpScreenData) {
-        if (page.imageFile.isEmpty())
+    // A large picture takes a good part of a second to decode and scale: on
+    // a first launch that is while the first location's answer comes. The
+    // pictures are read on worker threads, the shown page's first.
+    const int count = int(_helpScreenData->size());
+    const int first = std::clamp(_pagedList->selectedIndex(), 0, std::max(0, count - 1));
+    for (int k = 0; k < count; ++k) {
+        const int page = (first + k) % count;
+        const HelpScreenItemData& data = _helpScreenData->at(page);
+        if (data.imageFile.isEmpty() || _readFor.value(page) == drawn)
             continue;
-        QImageReader reader(page.imageFile);
-        // Smaller when drawn smaller; never larger than the picture is: the
-        // painter stretches it at no cost in memory.
-        const QSize natural = reader.size();
-        const QSize size = natural.isValid() && natural.width() >= drawn.width() && natural.height() >= drawn.height()
-                               ? drawn
-                               : natural;
-        if (!page.imageSource.isNull() && page.imageSource.size() == size)
-            continue;
-        if (size.isValid())
-            reader.setScaledSize(size);
-        page.imageSource = reader.read();
-        if (page.imageSource.isNull())
-            logger().warn("the help picture {0} cannot be read: {1}", page.imageFile, reader.errorString());
+        _readFor[page] = drawn;
+        _reading.insert(page);
+        struct Read {
+            QImage picture;
+            QString error;
+        };
+        auto read = std::make_shared<Read>();
+        auto done = std::make_shared<QPromise<void>>();
+        auto* watcher = new QFutureWatcher<void>(this);
+        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, read, page, drawn, readings = _readings] {
+            watcher->deleteLater();
+            pictureRead(readings, page, drawn, std::move(read->picture), read->error);
+        });
+        watcher->setFuture(done->future());
+        done->start();
+        QThreadPool::globalInstance()->start([file = data.imageFile, drawn, read, done] {
+            read->picture = readPicture(file, drawn, &read->error);
+            done->finish();
+        });
     }
+}
+
+void HelpScreenView::pictureRead(quint64 readings, int page, QSize drawn, QImage picture, const QString& error)
+{
+    if (readings != _readings || !_helpScreenData || page >= _helpScreenData->size())
+        return;
+    HelpScreenItemData& data = (*_helpScreenData)[page];
+    // A picture read for a size since left still stands in until the one for
+    // the new size comes.
+    const bool wanted = _readFor.value(page) == drawn;
+    if (wanted)
+        _reading.remove(page);
+    if (picture.isNull())
+        logger().warn("the help picture {0} cannot be read: {1}", data.imageFile, error);
+    else if (wanted || data.imageSource.isNull())
+        data.imageSource = std::move(picture);
+    _pagedList->view()->viewport()->update();
+}
+
+bool HelpScreenView::isReading(int page) const
+{
+    return _reading.contains(page);
 }
 
 void HelpScreenView::dropPictures()
 {
+    _readFor.clear();
     if (!_helpScreenData)
         return;
     for (HelpScreenItemData& page : *_helpScreenData)
@@ -173,6 +241,9 @@ void HelpScreenView::dropPictures()
 
 void HelpScreenView::setHelpScreenData(HelpScreenPages pages)
 {
+    ++_readings;
+    _reading.clear();
+    _readFor.clear();
     _helpScreenData = std::move(pages);
     readPictures();
     _model->setRows(int(_helpScreenData->size()));

@@ -4,7 +4,9 @@
 #include "common/helpScreen/view/renderers/HelpScreenItemRenderer.h"
 #include "platform/ui/Component.h"
 
+#include <QHash>
 #include <QPointer>
+#include <QSet>
 
 #include <optional>
 
@@ -49,6 +51,9 @@ public:
     // Scales every page to the overlay's size again and keeps the selected page in view.
     void fixSize();
 
+    // Whether the page's picture is being read: the page is drawn once it is in.
+    bool isReading(int page) const;
+
 protected:
     void createChildren() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,9 +61,10 @@ protected:
 private:
     void enterDisplayed();
     void leaveDisplayed();
-    // The pictures of pages from files, read at the size they are drawn;
-    // or let go.
+    // The pictures of pages from files, read aside at the size they are
+    // drawn and taken in as they come; or let go.
     void readPictures();
+    void pictureRead(quint64 readings, int page, QSize drawn, QImage picture, const QString& error);
     void dropPictures();
     QWidget* frame() const;
 
@@ -72,6 +78,12 @@ private:
     mobile::PagedListSkin* _pagedListSkin = nullptr;
     QPointer<QWidget> _frame;
     QPointer<QWidget> _hostWindow; // while displayed in a desktop window
+    // Bumped when what is being read is no longer wanted (the help hid).
+    quint64 _readings = 0;
+    // Per page of a file, the size its picture was last asked for.
+    QHash<int, QSize> _readFor;
+    // The pages whose picture for that size is still on its way.
+    QSet<int> _reading;
     QPoint _pressAt;
     bool _pressed = false;
 };
