@@ -89,11 +89,14 @@ protected:
         send(HelpScreenNotificationNames::SHOW_HELP_SCREEN, body);
         frames();
     }
-    // The pictures being read on worker threads come in.
+    // The pictures being read on worker threads come in, each taken in
+    // before the next is begun.
     void picturesRead()
     {
-        QThreadPool::globalInstance()->waitForDone();
-        QCoreApplication::sendPostedEvents();
+        do {
+            QThreadPool::globalInstance()->waitForDone();
+            QCoreApplication::sendPostedEvents();
+        } while (QThreadPool::globalInstance()->activeThreadCount() > 0);
         frames();
     }
     bool inPopupLayer()
@@ -260,30 +263,41 @@ TEST_F(HelpScreenTest, PicturesAreReadAsideWhileTheOverlayOpens)
     palette.setColor(QPalette::Window, under);
     helpFrame.setPalette(palette);
     const auto drawnAtCentre = [&] { return helpFrame.grab().toImage().pixelColor(512, 384); };
-    const auto picture = [&] { return view()->helpScreenData()->at(0).imageSource; };
+    const auto picture = [&](int i) { return view()->helpScreenData()->at(i).imageSource; };
+    // One picture read aside and taken in on the GUI thread.
+    const auto oneRead = [] {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+    };
 
-    show(HelpScreenPages{HelpScreenItemData::fromFile(file)});
+    show(HelpScreenPages{HelpScreenItemData::fromFile(file), HelpScreenItemData::fromFile(file)});
     EXPECT_EQ(view()->currentState(), HelpScreenConstants::DISPLAYED_STATE);
     EXPECT_TRUE(inPopupLayer());
     EXPECT_TRUE(main->isHelpVisible());
     EXPECT_TRUE(view()->isReading(0));
-    EXPECT_TRUE(picture().isNull());
+    EXPECT_TRUE(picture(0).isNull());
     EXPECT_EQ(drawnAtCentre(), under);
 
-    picturesRead();
+    // The shown page's picture first, one at a time.
+    oneRead();
     EXPECT_FALSE(view()->isReading(0));
-    EXPECT_EQ(picture().size(), QSize(1024, 768));
+    EXPECT_TRUE(view()->isReading(1));
+    EXPECT_EQ(picture(0).size(), QSize(1024, 768));
     EXPECT_EQ(drawnAtCentre(), QColor(0x2B4A6F));
+    picturesRead();
+    EXPECT_FALSE(view()->isReading(1));
+    EXPECT_EQ(picture(1).size(), QSize(1024, 768));
 
     tapPages();
     ASSERT_EQ(view()->currentState(), HelpScreenConstants::HIDDEN_STATE);
     show(pages(1));
     EXPECT_TRUE(view()->isReading(0));
-    tapPages(); // hidden while its picture is read
+    tapPages(); // hidden while its pictures are read
     ASSERT_EQ(view()->currentState(), HelpScreenConstants::HIDDEN_STATE);
     EXPECT_FALSE(view()->isReading(0));
     picturesRead();
-    EXPECT_TRUE(picture().isNull());
+    EXPECT_TRUE(picture(0).isNull());
+    EXPECT_TRUE(picture(1).isNull());
     EXPECT_FALSE(inPopupLayer());
     EXPECT_EQ(sent.size(), 2);
 }

@@ -131,6 +131,8 @@ void HelpScreenView::leaveDisplayed()
     // What is still being read is no longer wanted.
     ++_readings;
     _reading.clear();
+    _toRead.clear();
+    _readingOne = false;
     if (!_frame)
         return;
     _frame->removeEventFilter(this);
@@ -177,40 +179,53 @@ void HelpScreenView::readPictures()
         return;
     // A large picture takes a good part of a second to decode and scale: on
     // a first launch that is while the first location's answer comes. The
-    // pictures are read on worker threads, the shown page's first.
+    // pictures are read on a worker thread, one at a time (the GUI thread
+    // keeps a core), the shown page's first.
     const int count = int(_helpScreenData->size());
     const int first = std::clamp(_pagedList->selectedIndex(), 0, std::max(0, count - 1));
     for (int k = 0; k < count; ++k) {
         const int page = (first + k) % count;
-        const HelpScreenItemData& data = _helpScreenData->at(page);
-        if (data.imageFile.isEmpty() || _readFor.value(page) == drawn)
+        if (_helpScreenData->at(page).imageFile.isEmpty() || _readFor.value(page) == drawn)
             continue;
         _readFor[page] = drawn;
         _reading.insert(page);
-        struct Read {
-            QImage picture;
-            QString error;
-        };
-        auto read = std::make_shared<Read>();
-        auto done = std::make_shared<QPromise<void>>();
-        auto* watcher = new QFutureWatcher<void>(this);
-        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, read, page, drawn, readings = _readings] {
-            watcher->deleteLater();
-            pictureRead(readings, page, drawn, std::move(read->picture), read->error);
-        });
-        watcher->setFuture(done->future());
-        done->start();
-        QThreadPool::globalInstance()->start([file = data.imageFile, drawn, read, done] {
-            read->picture = readPicture(file, drawn, &read->error);
-            done->finish();
-        });
+        _toRead.removeAll(page);
+        _toRead.append(page);
     }
+    readNext();
+}
+
+void HelpScreenView::readNext()
+{
+    if (_readingOne || _toRead.isEmpty() || !_helpScreenData)
+        return;
+    const int page = _toRead.takeFirst();
+    const QSize drawn = _readFor.value(page);
+    _readingOne = true;
+    struct Read {
+        QImage picture;
+        QString error;
+    };
+    auto read = std::make_shared<Read>();
+    auto done = std::make_shared<QPromise<void>>();
+    auto* watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, read, page, drawn, readings = _readings] {
+        watcher->deleteLater();
+        pictureRead(readings, page, drawn, std::move(read->picture), read->error);
+    });
+    watcher->setFuture(done->future());
+    done->start();
+    QThreadPool::globalInstance()->start([file = _helpScreenData->at(page).imageFile, drawn, read, done] {
+        read->picture = readPicture(file, drawn, &read->error);
+        done->finish();
+    });
 }
 
 void HelpScreenView::pictureRead(quint64 readings, int page, QSize drawn, QImage picture, const QString& error)
 {
     if (readings != _readings || !_helpScreenData || page >= _helpScreenData->size())
         return;
+    _readingOne = false;
     HelpScreenItemData& data = (*_helpScreenData)[page];
     // A picture read for a size since left still stands in until the one for
     // the new size comes.
@@ -222,6 +237,7 @@ void HelpScreenView::pictureRead(quint64 readings, int page, QSize drawn, QImage
     else if (wanted || data.imageSource.isNull())
         data.imageSource = std::move(picture);
     _pagedList->view()->viewport()->update();
+    readNext();
 }
 
 bool HelpScreenView::isReading(int page) const
@@ -243,6 +259,8 @@ void HelpScreenView::setHelpScreenData(HelpScreenPages pages)
 {
     ++_readings;
     _reading.clear();
+    _toRead.clear();
+    _readingOne = false;
     _readFor.clear();
     _helpScreenData = std::move(pages);
     readPictures();

@@ -64,6 +64,7 @@ private:
     // The pictures of pages from files, read aside at the size they are
     // drawn and taken in as they come; or let go.
     void readPictures();
+    void readNext();
     void pictureRead(quint64 readings, int page, QSize drawn, QImage picture, const QString& error);
     void dropPictures();
     QWidget* frame() const;
@@ -82,8 +83,11 @@ private:
     quint64 _readings = 0;
     // Per page of a file, the size its picture was last asked for.
     QHash<int, QSize> _readFor;
-    // The pages whose picture for that size is still on its way.
+    // The pages whose picture for that size is still on its way; those not
+    // begun, in order; whether one is being read.
     QSet<int> _reading;
+    QList<int> _toRead;
+    bool _readingOne = false;
     QPoint _pressAt;
     bool _pressed = false;
 };
