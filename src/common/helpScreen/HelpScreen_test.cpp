@@ -94,9 +94,9 @@ protected:
     void picturesRead()
     {
         do {
-            QThreadPool::globalInstance()->waitForDone();
+            HelpScreenView::pictureReaders().waitForDone();
             QCoreApplication::sendPostedEvents();
-        } while (QThreadPool::globalInstance()->activeThreadCount() > 0);
+        } while (HelpScreenView::pictureReaders().activeThreadCount() > 0);
         frames();
     }
     bool inPopupLayer()
@@ -266,7 +266,7 @@ TEST_F(HelpScreenTest, PicturesAreReadAsideWhileTheOverlayOpens)
     const auto picture = [&](int i) { return view()->helpScreenData()->at(i).imageSource; };
     // One picture read aside and taken in on the GUI thread.
     const auto oneRead = [] {
-        QThreadPool::globalInstance()->waitForDone();
+        HelpScreenView::pictureReaders().waitForDone();
         QCoreApplication::sendPostedEvents();
     };
 

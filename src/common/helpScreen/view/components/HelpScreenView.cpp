@@ -19,6 +19,11 @@
 #include <algorithm>
 #include <memory>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace vx::common::helpScreen {
 
 // One row per page; the renderers read the pages themselves.
@@ -42,6 +47,8 @@ namespace {
 
 // A press and release this close together is a tap, not a drag of the pages.
 constexpr int TAP_SLOP = 10;
+// How far below the GUI thread the pictures are read.
+constexpr int READER_NICENESS = 10;
 
 const platform::logging::Logger& logger()
 {
@@ -145,11 +152,28 @@ void HelpScreenView::leaveDisplayed()
     dropPictures();
 }
 
+QThreadPool& HelpScreenView::pictureReaders()
+{
+    static QThreadPool* const readers = [] {
+        auto* pool = new QThreadPool;
+        pool->setMaxThreadCount(1);
+        return pool;
+    }();
+    return *readers;
+}
+
 namespace {
 
-// Runs on a worker thread: touches nothing but its own reader.
+// Runs on the reader thread: touches nothing but its own reader.
 QImage readPicture(const QString& file, QSize drawn, QString* error)
 {
+#ifdef Q_OS_LINUX
+    // Below the GUI thread, which the first location's answer may be waiting
+    // for. A thread's niceness is its own on Linux; it is raised once, as it
+    // cannot be lowered again.
+    static thread_local const bool niced = setpriority(PRIO_PROCESS, gettid(), READER_NICENESS) == 0;
+    Q_UNUSED(niced);
+#endif
     QImageReader reader(file);
     // Smaller when drawn smaller; never larger than the picture is: the
     // painter stretches it at no cost in memory.
@@ -215,7 +239,7 @@ void HelpScreenView::readNext()
     });
     watcher->setFuture(done->future());
     done->start();
-    QThreadPool::globalInstance()->start([file = _helpScreenData->at(page).imageFile, drawn, read, done] {
+    pictureReaders().start([file = _helpScreenData->at(page).imageFile, drawn, read, done] {
         read->picture = readPicture(file, drawn, &read->error);
         done->finish();
     });

@@ -10,6 +10,10 @@
 
 #include <optional>
 
+QT_BEGIN_NAMESPACE
+class QThreadPool;
+QT_END_NAMESPACE
+
 namespace vx::platform::ui {
 class List;
 }
@@ -53,6 +57,8 @@ public:
 
     // Whether the page's picture is being read: the page is drawn once it is in.
     bool isReading(int page) const;
+    // The one thread that reads the pages' pictures, below the GUI thread.
+    static QThreadPool& pictureReaders();
 
 protected:
     void createChildren() override;
