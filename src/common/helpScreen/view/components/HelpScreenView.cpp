@@ -203,8 +203,8 @@ void HelpScreenView::readPictures()
         return;
     // A large picture takes a good part of a second to decode and scale: on
     // a first launch that is while the first location's answer comes. The
-    // pictures are read on a worker thread, one at a time (the GUI thread
-    // keeps a core), the shown page's first.
+    // pictures are read on the reader thread, one at a time, the shown
+    // page's first.
     const int count = int(_helpScreenData->size());
     const int first = std::clamp(_pagedList->selectedIndex(), 0, std::max(0, count - 1));
     for (int k = 0; k < count; ++k) {
