@@ -246,11 +246,11 @@ TEST_F(HelpScreenTest, PicturesFromFilesAreReadAtTheSizeDrawnWhileShown)
 
 // Showing the help does not read its pictures on the GUI thread: on a first
 // launch that is where the first location's answer is read meanwhile. The
-// overlay opens at once; a page whose picture is on its way draws nothing, so
-// what lies under it shows (and a tap there still hides the help); the
-// picture comes in at the size drawn. Hidden before it comes, the picture is
-// not kept.
-TEST_F(HelpScreenTest, PicturesAreReadAsideWhileTheOverlayOpens)
+// help counts as shown at once; its pages open over the frame once the shown
+// page's picture is in (read first, one at a time, at the size drawn), and a
+// page whose picture is still on its way draws nothing, so what lies under
+// it shows. Hidden before its pictures come, the help keeps none of them.
+TEST_F(HelpScreenTest, PicturesAreReadAsideAndThePagesOpenOnceTheShownOneIsIn)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("page.png"));
@@ -262,38 +262,44 @@ TEST_F(HelpScreenTest, PicturesAreReadAsideWhileTheOverlayOpens)
     QPalette palette = helpFrame.palette();
     palette.setColor(QPalette::Window, under);
     helpFrame.setPalette(palette);
-    const auto drawnAtCentre = [&] { return helpFrame.grab().toImage().pixelColor(512, 384); };
+    const auto drawnAt = [&](int x) { return helpFrame.grab().toImage().pixelColor(x, 384); };
     const auto picture = [&](int i) { return view()->helpScreenData()->at(i).imageSource; };
     // One picture read aside and taken in on the GUI thread.
-    const auto oneRead = [] {
+    const auto oneRead = [&] {
         HelpScreenView::pictureReaders().waitForDone();
         QCoreApplication::sendPostedEvents();
+        frames();
     };
 
     show(HelpScreenPages{HelpScreenItemData::fromFile(file), HelpScreenItemData::fromFile(file)});
     EXPECT_EQ(view()->currentState(), HelpScreenConstants::DISPLAYED_STATE);
-    EXPECT_TRUE(inPopupLayer());
     EXPECT_TRUE(main->isHelpVisible());
     EXPECT_TRUE(view()->isReading(0));
     EXPECT_TRUE(picture(0).isNull());
-    EXPECT_EQ(drawnAtCentre(), under);
+    EXPECT_FALSE(inPopupLayer());
+    EXPECT_EQ(drawnAt(512), under);
 
-    // The shown page's picture first, one at a time.
     oneRead();
+    EXPECT_TRUE(inPopupLayer());
     EXPECT_FALSE(view()->isReading(0));
     EXPECT_TRUE(view()->isReading(1));
     EXPECT_EQ(picture(0).size(), QSize(1024, 768));
-    EXPECT_EQ(drawnAtCentre(), QColor(0x2B4A6F));
+    EXPECT_EQ(drawnAt(512), QColor(0x2B4A6F));
+    // The next page, half dragged into view, is not drawn before its picture.
+    view()->pagedList()->view()->horizontalScrollBar()->setValue(512);
+    EXPECT_EQ(drawnAt(256), QColor(0x2B4A6F));
+    EXPECT_EQ(drawnAt(768), under);
     picturesRead();
     EXPECT_FALSE(view()->isReading(1));
     EXPECT_EQ(picture(1).size(), QSize(1024, 768));
+    EXPECT_EQ(drawnAt(768), QColor(0x2B4A6F));
 
     tapPages();
     ASSERT_EQ(view()->currentState(), HelpScreenConstants::HIDDEN_STATE);
     show(pages(1));
     EXPECT_TRUE(view()->isReading(0));
-    tapPages(); // hidden while its pictures are read
-    ASSERT_EQ(view()->currentState(), HelpScreenConstants::HIDDEN_STATE);
+    // Hidden while its pictures are read (the frame takes the help away).
+    view()->setCurrentState(HelpScreenConstants::HIDDEN_STATE);
     EXPECT_FALSE(view()->isReading(0));
     picturesRead();
     EXPECT_TRUE(picture(0).isNull());

@@ -122,14 +122,26 @@ void HelpScreenView::enterDisplayed()
     if (!_frame)
         return;
     _frame->installEventFilter(this);
-    platform::ui::PopupManager::of(_frame)->addPopup(_content, false);
     _content->setGeometry(_frame->rect());
-    _content->show();
     // The window that draws the stage scaled: its size sets the pictures'.
-    if (const auto* host = platform::ui::StageHost::of(_content)) {
+    if (const auto* host = platform::ui::StageHost::of(this)) {
         _hostWindow = host->window();
         _hostWindow->installEventFilter(this);
     }
+    // The pages open over the frame once the shown page's picture is in:
+    // until then the location coming under them (on a first launch) is not
+    // held up by laying them over it.
+    readPictures();
+    if (_reading.isEmpty())
+        present();
+}
+
+void HelpScreenView::present()
+{
+    _presented = true;
+    platform::ui::PopupManager::of(_frame)->addPopup(_content, false);
+    _content->setGeometry(_frame->rect());
+    _content->show();
     fixSize();
 }
 
@@ -146,8 +158,11 @@ void HelpScreenView::leaveDisplayed()
     if (_hostWindow)
         _hostWindow->removeEventFilter(this);
     _hostWindow = nullptr;
-    platform::ui::PopupManager::of(_frame)->takePopup(_content);
-    _content->setParent(this);
+    if (_presented) {
+        platform::ui::PopupManager::of(_frame)->takePopup(_content);
+        _content->setParent(this);
+    }
+    _presented = false;
     _content->hide();
     dropPictures();
 }
@@ -260,7 +275,10 @@ void HelpScreenView::pictureRead(quint64 readings, int page, QSize drawn, QImage
         logger().warn("the help picture {0} cannot be read: {1}", data.imageFile, error);
     else if (wanted || data.imageSource.isNull())
         data.imageSource = std::move(picture);
-    _pagedList->view()->viewport()->update();
+    if (!_presented && _frame && currentState() == HelpScreenConstants::DISPLAYED_STATE)
+        present();
+    else
+        _pagedList->view()->viewport()->update();
     readNext();
 }
 
@@ -331,9 +349,12 @@ void HelpScreenView::fixSize()
 
 bool HelpScreenView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == _frame && event->type() == QEvent::Resize && _content->parentWidget() != this) {
+    if (watched == _frame && event->type() == QEvent::Resize) {
         _content->setGeometry(_frame->rect());
-        fixSize();
+        if (_presented)
+            fixSize();
+        else
+            readPictures();
     } else if (watched == _hostWindow && event->type() == QEvent::Resize) {
         // Once the window has rescaled the stage to its new size.
         QMetaObject::invokeMethod(

@@ -27,7 +27,8 @@ class HelpScreenPagesModel;
 
 // The full-screen overlay of annotated help pages. Placed in the frame and
 // created "hidden"; in "displayed" its content opens in the frame's popup
-// layer, above the windows open at that moment, with the page list shown.
+// layer, above the windows open at that moment, with the page list shown,
+// once the shown page's picture has been read.
 // A tap on the pages dispatches HIDE_REQUEST.
 class HelpScreenView : public platform::ui::Component {
     Q_OBJECT
@@ -66,6 +67,8 @@ protected:
 
 private:
     void enterDisplayed();
+    // Lays the content over the frame, in its popup layer.
+    void present();
     void leaveDisplayed();
     // The pictures of pages from files, read aside at the size they are
     // drawn and taken in as they come; or let go.
@@ -94,6 +97,7 @@ private:
     QSet<int> _reading;
     QList<int> _toRead;
     bool _readingOne = false;
+    bool _presented = false; // the content lies in the popup layer
     QPoint _pressAt;
     bool _pressed = false;
 };
