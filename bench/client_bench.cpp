@@ -13,6 +13,14 @@
 // once per process); this process runs the peers and prints the table. CPU is
 // the process's time over a quiet window after the screen settled, in percent
 // of one core; the web engine's helper processes are counted beside it.
+//
+//   client_bench --launch [runs]
+//
+// times the launch instead: from the sign-in's answer to the first location's
+// answer, as the client reads its replies, for a first launch (the help shows
+// over the hall) and a returning one (the help seen before), several runs of
+// each, under an X server and offscreen; it prints the medians side by side
+// and their ratio.
 #include "ProcessCost.h"
 #include "WalkPeers.h"
 
@@ -21,6 +29,7 @@
 #include "attendee/infra/view/components/player/JumbotronPlayer.h"
 #include "attendee/promotion/view/PromotionView.h"
 #include "common/helpScreen/HelpScreenConstants.h"
+#include "common/helpScreen/HelpScreenNotificationNames.h"
 #include "common/helpScreen/view/components/HelpScreenView.h"
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/model/ChangeLocationPayload.h"
@@ -28,24 +37,32 @@
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "mobile/attendee/MobileAttendee.h"
 #include "mobile/infra/MobileAccessLayer.h"
+#include "mobile/infra/StorageManager.h"
 #include "platform/media/VideoView.h"
+#include "platform/mvc/Notification.h"
+#include "platform/remoting/FlexClient.h"
 #include "platform/runtime/LaunchEvents.h"
 #include "platform/runtime/OutsideBrowser.h"
 #include "platform/runtime/StorageDirectory.h"
 #include "platform/ui/StageHost.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMap>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <unistd.h>
 
@@ -130,6 +147,99 @@ int runClient(const QString& link)
                 report(QStringLiteral("webcast"));
             }
         }
+    }
+    vx::app::shutdown();
+    return result;
+}
+
+// --- the launch -------------------------------------------------------------
+
+double processCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// Whether a finished reply carried a call of the operation: its posted body
+// stays with it until it goes.
+bool carries(const QNetworkReply* reply, const char* operation)
+{
+    for (const auto* body : reply->findChildren<QBuffer*>())
+        if (body->data().contains(operation))
+            return true;
+    return false;
+}
+
+// One launch in a storage of its own: "first" as a new attendee, "returning"
+// with the help seen before. Prints "LAUNCH <ms> <cpu s> <help shown>": from
+// the moment the client read the sign-in's answer to the moment it read the
+// first location's, wall time and the process's CPU time.
+int runLaunch(const QString& link, bool returning)
+{
+    QTemporaryDir storage;
+    runtime::StorageDirectory::setOverride(storage.path());
+    runtime::RecordingOutsideBrowser browser;
+    runtime::ScopedOutsideBrowser scopedBrowser(browser);
+    vx::app::registerFeatures();
+    if (returning) {
+        auto& stored = vx::mobile::StorageManager::getInstance();
+        stored.applicationData().isFirstLaunch = false;
+        stored.saveApplicationData();
+    }
+    QElapsedTimer clock;
+    clock.start();
+    qint64 signInAt = -1, locationAt = -1, helpAt = -1;
+    double signInCpu = 0, locationCpu = 0;
+    QObject::connect(&vx::platform::remoting::FlexClient::networkAccess(), &QNetworkAccessManager::finished,
+                     [&](QNetworkReply* reply) {
+                         if (signInAt < 0 && carries(reply, "initMobileClientWithDetection")) {
+                             signInAt = clock.elapsed();
+                             signInCpu = processCpuSeconds();
+                         } else if (signInAt >= 0 && locationAt < 0 && carries(reply, "getLocationDesign")) {
+                             locationAt = clock.elapsed();
+                             locationCpu = processCpuSeconds();
+                         }
+                     });
+    int result = 0;
+    {
+        runtime::LaunchEvents events(QStringLiteral("vx-client-bench-%1").arg(QCoreApplication::applicationPid()));
+        vx::mobile::MobileAttendee application;
+        application.listenTo(events);
+        auto facade = vx::infra::ApplicationFacade::getInstance();
+        facade->registerObserver(vx::common::helpScreen::HelpScreenNotificationNames::SHOW_HELP_SCREEN, &application,
+                                 [&](const vx::platform::mvc::Notification&) {
+                                     if (helpAt < 0)
+                                         helpAt = clock.elapsed();
+                                 });
+        events.post(runtime::LaunchEvent{{link}});
+        const auto host = vx::app::showClient(application, QGuiApplication::primaryScreen());
+        using vx::common::helpScreen::HelpScreenConstants;
+        const auto helpShown = [&] {
+            for (auto* help : application.findChildren<vx::common::helpScreen::HelpScreenView*>())
+                if (help->currentState() == HelpScreenConstants::DISPLAYED_STATE)
+                    return true;
+            return false;
+        };
+        const bool reached = spin([&] {
+            const auto main = mainProxy();
+            return locationAt >= 0 && main && main->locationPK() == MAIN_HALL && !main->pendingChangeLocation()
+                   && (returning || helpShown());
+        });
+        // Late work of the launch, the help's included, ends before the process does.
+        idle(500);
+        if (!reached || signInAt < 0) {
+            std::fprintf(stderr, "client_bench: the %s launch never reached the main hall (sign-in %lld, location %lld)\n",
+                         returning ? "returning" : "first", static_cast<long long>(signInAt),
+                         static_cast<long long>(locationAt));
+            result = 1;
+        } else {
+            std::printf("LAUNCH %lld %.3f %d %lld\n", static_cast<long long>(locationAt - signInAt),
+                        locationCpu - signInCpu, int(helpShown()),
+                        static_cast<long long>(helpAt < 0 ? -1 : helpAt - signInAt));
+        }
+        facade->removeObserver(vx::common::helpScreen::HelpScreenNotificationNames::SHOW_HELP_SCREEN, &application);
+        (void)host;
     }
     vx::app::shutdown();
     return result;
@@ -273,6 +383,110 @@ int runAll()
     return 0;
 }
 
+// --- the launch's table -------------------------------------------------------
+
+struct LaunchFigures {
+    QList<double> ms;
+    QList<double> cpu;
+    int failed = 0;
+    int helpShown = 0;
+};
+
+double median(QList<double> values)
+{
+    if (values.isEmpty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+QString loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll().trimmed()) : QStringLiteral("?");
+}
+
+void launchOnce(LaunchFigures& into, const QString& platform, const QString& link, bool returning)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    child.setProcessEnvironment(env);
+    if (qEnvironmentVariableIsEmpty("VX_BENCH_LOG"))
+        child.setStandardErrorFile(QProcess::nullDevice());
+    else
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--launch-client"), link,
+                 returning ? QStringLiteral("returning") : QStringLiteral("first")});
+    if (!spin([&] { return child.state() == QProcess::NotRunning; }, kBoundMs)) {
+        child.kill();
+        child.waitForFinished();
+    }
+    bool ok = false;
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        if (f.value(0) == "LAUNCH" && f.size() >= 4) {
+            into.ms << f[1].toDouble();
+            into.cpu << f[2].toDouble();
+            into.helpShown += f[3].toInt();
+            ok = true;
+        }
+    }
+    if (!ok || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        ++into.failed;
+}
+
+int runLaunches(int runs)
+{
+    vx::walk::WalkPeers peers(QStringLiteral(VX_SAMPLES_DIR "/event"));
+    QString error;
+    if (!peers.start(&error)) {
+        std::fprintf(stderr, "client_bench: cannot start the sample's peers: %s\n", qPrintable(error));
+        return 1;
+    }
+    qputenv("VX_WEB_HOST", peers.server().baseUrl().toUtf8());
+    QList<QPair<QString, QString>> platforms;
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        platforms << qMakePair(QStringLiteral("xcb"), QStringLiteral("X"));
+    else
+        std::printf("no DISPLAY: the X server's rows are left out\n");
+    platforms << qMakePair(QStringLiteral("offscreen"), QStringLiteral("offscreen"));
+    std::printf("load average before: %s\n", qPrintable(loadAverage()));
+    std::printf("\nsign-in answered -> first location answered, %d runs of each (first and returning in turn)\n", runs);
+    std::printf("%-10s %-10s %12s %18s %12s %18s %6s\n", "", "launch", "median ms", "range ms", "median CPU s",
+                "range CPU s", "help");
+    for (const auto& [platform, name] : std::as_const(platforms)) {
+        LaunchFigures first, returning;
+        for (int i = 0; i < runs; ++i) {
+            launchOnce(first, platform, peers.launchLink(), false);
+            launchOnce(returning, platform, peers.launchLink(), true);
+        }
+        const auto row = [&](const char* kind, const LaunchFigures& f) {
+            const auto range = [](const QList<double>& v, int digits) {
+                return v.isEmpty() ? QStringLiteral("-")
+                                   : QStringLiteral("%1-%2")
+                                         .arg(*std::min_element(v.begin(), v.end()), 0, 'f', digits)
+                                         .arg(*std::max_element(v.begin(), v.end()), 0, 'f', digits);
+            };
+            std::printf("%-10s %-10s %12.1f %18s %12.3f %18s %3d/%-2lld%s\n", qPrintable(name), kind, median(f.ms),
+                        qPrintable(range(f.ms, 0)), median(f.cpu), qPrintable(range(f.cpu, 3)), f.helpShown,
+                        static_cast<long long>(f.ms.size()),
+                        f.failed ? qPrintable(QStringLiteral("  (%1 runs failed)").arg(f.failed)) : "");
+        };
+        row("first", first);
+        row("returning", returning);
+        const double base = median(returning.ms);
+        std::printf("%-10s first / returning: %.2f (wall), %.2f (CPU)\n", qPrintable(name),
+                    base > 0 ? median(first.ms) / base : -1.0,
+                    median(returning.cpu) > 0 ? median(first.cpu) / median(returning.cpu) : -1.0);
+        std::fflush(stdout);
+    }
+    std::printf("load average after: %s\n", qPrintable(loadAverage()));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -287,6 +501,13 @@ int main(int argc, char** argv)
         QApplication::setApplicationName(QStringLiteral("vx-attendee"));
         return runClient(QString::fromLocal8Bit(argv[2]));
     }
+    if (mode == QLatin1String("--launch-client") && argc > 3) {
+        QApplication app(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("vx-attendee"));
+        return runLaunch(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]) == QLatin1String("returning"));
+    }
     QCoreApplication app(argc, argv);
+    if (mode == QLatin1String("--launch"))
+        return runLaunches(argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 7);
     return runAll();
 }

@@ -32,6 +32,7 @@
 #include "platform/ui/ImageView.h"
 #include "testsupport/VenueLoopback.h"
 
+#include <QAbstractItemView>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -150,6 +151,11 @@ protected:
         pump([&] { return help() != nullptr; });
         if (QWidget* pages = help()) {
             const QPoint corner = onWindow(pages).topLeft() + QPoint(20, 20);
+            // The pages lie over the frame once the shown page's picture is in.
+            pump([&] {
+                const QWidget* at = application->childAt(corner);
+                return at && qobject_cast<const QAbstractItemView*>(at->parentWidget());
+            });
             QWidget* hit = application->childAt(corner);
             ASSERT_TRUE(hit);
             QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(application.get(), corner));

@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 using namespace vx::common::helpScreen;
 using namespace vx::infra;
@@ -86,6 +87,16 @@ protected:
     void show(const HelpScreenPages& body)
     {
         send(HelpScreenNotificationNames::SHOW_HELP_SCREEN, body);
+        frames();
+    }
+    // The pictures being read on worker threads come in, each taken in
+    // before the next is begun.
+    void picturesRead()
+    {
+        do {
+            HelpScreenView::pictureReaders().waitForDone();
+            QCoreApplication::sendPostedEvents();
+        } while (HelpScreenView::pictureReaders().activeThreadCount() > 0);
         frames();
     }
     bool inPopupLayer()
@@ -170,7 +181,7 @@ TEST_F(HelpScreenTest, SendersPagesReachTheOverlayWithTheirPictures)
         std::make_shared<HelpScreenCommand>()->registerMediators(&frame);
         frames();
         send(HelpScreenNotificationNames::SHOW_HELP_SCREEN, c.pages());
-        frames();
+        picturesRead();
         const auto& shown = frame.view->helpScreenData();
         ASSERT_TRUE(shown);
         ASSERT_EQ(shown->size(), 2);
@@ -209,6 +220,7 @@ TEST_F(HelpScreenTest, PicturesFromFilesAreReadAtTheSizeDrawnWhileShown)
 
     show(HelpScreenPages{HelpScreenItemData::fromFile(file), HelpScreenItemData::fromFile(missing),
                          HelpScreenItemData::fromFile(small)});
+    picturesRead();
     ASSERT_TRUE(view()->helpScreenData());
     EXPECT_EQ(picture(0).size(), QSize(1024, 768));
     EXPECT_EQ(picture(0).pixelColor(512, 384), QColor(0x2B4A6F));
@@ -217,7 +229,7 @@ TEST_F(HelpScreenTest, PicturesFromFilesAreReadAtTheSizeDrawnWhileShown)
     EXPECT_EQ(logged->lines.filter(QStringLiteral("missing.png")).size(), 1);
 
     helpFrame.resize(800, 600);
-    frames();
+    picturesRead();
     EXPECT_EQ(picture(0).size(), QSize(800, 600));
 
     tapPages();
@@ -226,9 +238,74 @@ TEST_F(HelpScreenTest, PicturesFromFilesAreReadAtTheSizeDrawnWhileShown)
     EXPECT_EQ(view()->helpScreenData()->at(0).imageFile, file);
 
     show(pages(1)); // the same pages again, their pictures read anew
+    picturesRead();
     EXPECT_EQ(view()->helpScreenData()->size(), 3);
     EXPECT_EQ(picture(0).size(), QSize(800, 600));
     vx::platform::logging::Log::removeTarget(logged);
+}
+
+// Showing the help does not read its pictures on the GUI thread: on a first
+// launch that is where the first location's answer is read meanwhile. The
+// help counts as shown at once; its pages open over the frame once the shown
+// page's picture is in (read first, one at a time, at the size drawn), and a
+// page whose picture is still on its way draws nothing, so what lies under
+// it shows. Hidden before its pictures come, the help keeps none of them.
+TEST_F(HelpScreenTest, PicturesAreReadAsideAndThePagesOpenOnceTheShownOneIsIn)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("page.png"));
+    QImage original(2048, 1536, QImage::Format_RGB32);
+    original.fill(QColor(0x2B4A6F));
+    ASSERT_TRUE(original.save(file));
+    const QColor under(0x3C8D2F);
+    helpFrame.setAutoFillBackground(true);
+    QPalette palette = helpFrame.palette();
+    palette.setColor(QPalette::Window, under);
+    helpFrame.setPalette(palette);
+    const auto drawnAt = [&](int x) { return helpFrame.grab().toImage().pixelColor(x, 384); };
+    const auto picture = [&](int i) { return view()->helpScreenData()->at(i).imageSource; };
+    // One picture read aside and taken in on the GUI thread.
+    const auto oneRead = [&] {
+        HelpScreenView::pictureReaders().waitForDone();
+        QCoreApplication::sendPostedEvents();
+        frames();
+    };
+
+    show(HelpScreenPages{HelpScreenItemData::fromFile(file), HelpScreenItemData::fromFile(file)});
+    EXPECT_EQ(view()->currentState(), HelpScreenConstants::DISPLAYED_STATE);
+    EXPECT_TRUE(main->isHelpVisible());
+    EXPECT_TRUE(view()->isReading(0));
+    EXPECT_TRUE(picture(0).isNull());
+    EXPECT_FALSE(inPopupLayer());
+    EXPECT_EQ(drawnAt(512), under);
+
+    oneRead();
+    EXPECT_TRUE(inPopupLayer());
+    EXPECT_FALSE(view()->isReading(0));
+    EXPECT_TRUE(view()->isReading(1));
+    EXPECT_EQ(picture(0).size(), QSize(1024, 768));
+    EXPECT_EQ(drawnAt(512), QColor(0x2B4A6F));
+    // The next page, half dragged into view, is not drawn before its picture.
+    view()->pagedList()->view()->horizontalScrollBar()->setValue(512);
+    EXPECT_EQ(drawnAt(256), QColor(0x2B4A6F));
+    EXPECT_EQ(drawnAt(768), under);
+    picturesRead();
+    EXPECT_FALSE(view()->isReading(1));
+    EXPECT_EQ(picture(1).size(), QSize(1024, 768));
+    EXPECT_EQ(drawnAt(768), QColor(0x2B4A6F));
+
+    tapPages();
+    ASSERT_EQ(view()->currentState(), HelpScreenConstants::HIDDEN_STATE);
+    show(pages(1));
+    EXPECT_TRUE(view()->isReading(0));
+    // Hidden while its pictures are read (the frame takes the help away).
+    view()->setCurrentState(HelpScreenConstants::HIDDEN_STATE);
+    EXPECT_FALSE(view()->isReading(0));
+    picturesRead();
+    EXPECT_TRUE(picture(0).isNull());
+    EXPECT_TRUE(picture(1).isNull());
+    EXPECT_FALSE(inPopupLayer());
+    EXPECT_EQ(sent.size(), 2);
 }
 
 // In a desktop window that draws the stage scaled down, a picture is read at
@@ -247,12 +324,14 @@ TEST_F(HelpScreenTest, PicturesFollowTheScaleOfTheWindowThatDrawsTheStage)
     frames();
 
     show(HelpScreenPages{HelpScreenItemData::fromFile(file)});
+    picturesRead();
     ASSERT_TRUE(view()->helpScreenData());
     EXPECT_EQ(view()->helpScreenData()->at(0).imageSource.size(), QSize(512, 384));
 
     host.window()->resize(768, 576);
     QCoreApplication::processEvents();
     frames();
+    picturesRead();
     EXPECT_EQ(view()->helpScreenData()->at(0).imageSource.size(), QSize(768, 576));
     tapPages();
     EXPECT_TRUE(view()->helpScreenData()->at(0).imageSource.isNull());

@@ -611,7 +611,9 @@ TEST_P(MobileAttendeeTest, APageTheDesktopCannotOpenIsToldOnScreen)
     auto* help = qobject_cast<common::helpScreen::HelpScreenView*>(frame->helpScreenView());
     ASSERT_TRUE(help);
     const QString& displayed = common::helpScreen::HelpScreenConstants::DISPLAYED_STATE;
-    ASSERT_TRUE(pump([&] { return help->currentState() == displayed; })) << qPrintable(calls());
+    // Its pages lie over the frame once the shown page's picture is in.
+    ASSERT_TRUE(pump([&] { return help->currentState() == displayed && help->content()->isVisible(); }))
+        << qPrintable(calls());
     QCoreApplication::processEvents();
     tapAt(help->pagedList()->view()->viewport());
     ASSERT_TRUE(pump([&] { return !help->content()->isVisible(); })) << qPrintable(calls());
@@ -737,7 +739,9 @@ TEST_P(MobileAttendeeTest, FrameShowsDirectoryWarningsAndHelp)
         facade->sendNotification(common::helpScreen::HelpScreenNotificationNames::SHOW_HELP_SCREEN,
                                  common::helpScreen::HelpScreenPages{common::helpScreen::HelpScreenItemData(QImage())});
     }
-    ASSERT_TRUE(pump([&] { return help->currentState() == displayed; })) << qPrintable(calls());
+    // Its pages lie over the frame once the shown page's picture is in.
+    ASSERT_TRUE(pump([&] { return help->currentState() == displayed && help->content()->isVisible(); }))
+        << qPrintable(calls());
     QCoreApplication::processEvents();
     EXPECT_TRUE(help->content()->isVisible());
     EXPECT_EQ(help->content()->geometry().size(), frame->size());

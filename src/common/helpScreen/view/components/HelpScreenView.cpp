@@ -8,10 +8,21 @@
 #include "platform/ui/StageHost.h"
 
 #include <QAbstractListModel>
+#include <QFutureWatcher>
 #include <QImageReader>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPromise>
 #include <QScrollBar>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <memory>
+
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace vx::common::helpScreen {
 
@@ -36,6 +47,8 @@ namespace {
 
 // A press and release this close together is a tap, not a drag of the pages.
 constexpr int TAP_SLOP = 10;
+// How far below the GUI thread the pictures are read.
+constexpr int READER_NICENESS = 10;
 
 const platform::logging::Logger& logger()
 {
@@ -56,7 +69,10 @@ HelpScreenView::HelpScreenView(QWidget* parent, const HelpScreenStyle& style)
     _pagedList->setModel(_model);
     _pagedList->setItemRenderer(std::make_shared<HelpScreenItemRenderer>(
         [this]() -> const HelpScreenPages* { return _helpScreenData ? &*_helpScreenData : nullptr; },
-        [this] { return _pagedList->view()->viewport()->height(); }, _st));
+        [this] { return _pagedList->view()->viewport()->height(); }, _st,
+        [this](int page) { return isReading(page); }));
+    // Where a page is not drawn yet, what lies under the overlay shows.
+    _pagedList->view()->viewport()->setAutoFillBackground(false);
     _pagedList->view()->viewport()->installEventFilter(this);
     _navigationList->setModel(_model);
     _navigationList->setItemRenderer(std::make_shared<HelpScreenNavigationItemRenderer>(_st));
@@ -106,30 +122,88 @@ void HelpScreenView::enterDisplayed()
     if (!_frame)
         return;
     _frame->installEventFilter(this);
-    platform::ui::PopupManager::of(_frame)->addPopup(_content, false);
     _content->setGeometry(_frame->rect());
-    _content->show();
     // The window that draws the stage scaled: its size sets the pictures'.
-    if (const auto* host = platform::ui::StageHost::of(_content)) {
+    if (const auto* host = platform::ui::StageHost::of(this)) {
         _hostWindow = host->window();
         _hostWindow->installEventFilter(this);
     }
+    // The pages open over the frame once the shown page's picture is in:
+    // until then the location coming under them (on a first launch) is not
+    // held up by laying them over it.
+    readPictures();
+    if (_reading.isEmpty())
+        present();
+}
+
+void HelpScreenView::present()
+{
+    _presented = true;
+    platform::ui::PopupManager::of(_frame)->addPopup(_content, false);
+    _content->setGeometry(_frame->rect());
+    _content->show();
     fixSize();
 }
 
 void HelpScreenView::leaveDisplayed()
 {
+    // What is still being read is no longer wanted.
+    ++_readings;
+    _reading.clear();
+    _toRead.clear();
+    _readingOne = false;
     if (!_frame)
         return;
     _frame->removeEventFilter(this);
     if (_hostWindow)
         _hostWindow->removeEventFilter(this);
     _hostWindow = nullptr;
-    platform::ui::PopupManager::of(_frame)->takePopup(_content);
-    _content->setParent(this);
+    if (_presented) {
+        platform::ui::PopupManager::of(_frame)->takePopup(_content);
+        _content->setParent(this);
+    }
+    _presented = false;
     _content->hide();
     dropPictures();
 }
+
+QThreadPool& HelpScreenView::pictureReaders()
+{
+    static QThreadPool* const readers = [] {
+        auto* pool = new QThreadPool;
+        pool->setMaxThreadCount(1);
+        return pool;
+    }();
+    return *readers;
+}
+
+namespace {
+
+// Runs on the reader thread: touches nothing but its own reader.
+QImage readPicture(const QString& file, QSize drawn, QString* error)
+{
+#ifdef Q_OS_LINUX
+    // Below the GUI thread, which the first location's answer may be waiting
+    // for. A thread's niceness is its own on Linux; it is raised once, as it
+    // cannot be lowered again.
+    static thread_local const bool niced = setpriority(PRIO_PROCESS, gettid(), READER_NICENESS) == 0;
+    Q_UNUSED(niced);
+#endif
+    QImageReader reader(file);
+    // Smaller when drawn smaller; never larger than the picture is: the
+    // painter stretches it at no cost in memory.
+    const QSize natural = reader.size();
+    const QSize size =
+        natural.isValid() && natural.width() >= drawn.width() && natural.height() >= drawn.height() ? drawn : natural;
+    if (size.isValid())
+        reader.setScaledSize(size);
+    QImage picture = reader.read();
+    if (picture.isNull())
+        *error = reader.errorString();
+    return picture;
+}
+
+} // namespace
 
 void HelpScreenView::readPictures()
 {
@@ -142,28 +216,80 @@ void HelpScreenView::readPictures()
         drawn = (QSizeF(drawn) * host->scale()).toSize();
     if (drawn.isEmpty())
         return;
-    for (HelpScreenItemData& page : *_helpScreenData) {
-        if (page.imageFile.isEmpty())
+    // A large picture takes a good part of a second to decode and scale: on
+    // a first launch that is while the first location's answer comes. The
+    // pictures are read on the reader thread, one at a time, the shown
+    // page's first.
+    const int count = int(_helpScreenData->size());
+    const int first = std::clamp(_pagedList->selectedIndex(), 0, std::max(0, count - 1));
+    for (int k = 0; k < count; ++k) {
+        const int page = (first + k) % count;
+        if (_helpScreenData->at(page).imageFile.isEmpty() || _readFor.value(page) == drawn)
             continue;
-        QImageReader reader(page.imageFile);
-        // Smaller when drawn smaller; never larger than the picture is: the
-        // painter stretches it at no cost in memory.
-        const QSize natural = reader.size();
-        const QSize size = natural.isValid() && natural.width() >= drawn.width() && natural.height() >= drawn.height()
-                               ? drawn
-                               : natural;
-        if (!page.imageSource.isNull() && page.imageSource.size() == size)
-            continue;
-        if (size.isValid())
-            reader.setScaledSize(size);
-        page.imageSource = reader.read();
-        if (page.imageSource.isNull())
-            logger().warn("the help picture {0} cannot be read: {1}", page.imageFile, reader.errorString());
+        _readFor[page] = drawn;
+        _reading.insert(page);
+        _toRead.removeAll(page);
+        _toRead.append(page);
     }
+    readNext();
+}
+
+void HelpScreenView::readNext()
+{
+    if (_readingOne || _toRead.isEmpty() || !_helpScreenData)
+        return;
+    const int page = _toRead.takeFirst();
+    const QSize drawn = _readFor.value(page);
+    _readingOne = true;
+    struct Read {
+        QImage picture;
+        QString error;
+    };
+    auto read = std::make_shared<Read>();
+    auto done = std::make_shared<QPromise<void>>();
+    auto* watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, read, page, drawn, readings = _readings] {
+        watcher->deleteLater();
+        pictureRead(readings, page, drawn, std::move(read->picture), read->error);
+    });
+    watcher->setFuture(done->future());
+    done->start();
+    pictureReaders().start([file = _helpScreenData->at(page).imageFile, drawn, read, done] {
+        read->picture = readPicture(file, drawn, &read->error);
+        done->finish();
+    });
+}
+
+void HelpScreenView::pictureRead(quint64 readings, int page, QSize drawn, QImage picture, const QString& error)
+{
+    if (readings != _readings || !_helpScreenData || page >= _helpScreenData->size())
+        return;
+    _readingOne = false;
+    HelpScreenItemData& data = (*_helpScreenData)[page];
+    // A picture read for a size since left still stands in until the one for
+    // the new size comes.
+    const bool wanted = _readFor.value(page) == drawn;
+    if (wanted)
+        _reading.remove(page);
+    if (picture.isNull())
+        logger().warn("the help picture {0} cannot be read: {1}", data.imageFile, error);
+    else if (wanted || data.imageSource.isNull())
+        data.imageSource = std::move(picture);
+    if (!_presented && _frame && currentState() == HelpScreenConstants::DISPLAYED_STATE)
+        present();
+    else
+        _pagedList->view()->viewport()->update();
+    readNext();
+}
+
+bool HelpScreenView::isReading(int page) const
+{
+    return _reading.contains(page);
 }
 
 void HelpScreenView::dropPictures()
 {
+    _readFor.clear();
     if (!_helpScreenData)
         return;
     for (HelpScreenItemData& page : *_helpScreenData)
@@ -173,6 +299,11 @@ void HelpScreenView::dropPictures()
 
 void HelpScreenView::setHelpScreenData(HelpScreenPages pages)
 {
+    ++_readings;
+    _reading.clear();
+    _toRead.clear();
+    _readingOne = false;
+    _readFor.clear();
     _helpScreenData = std::move(pages);
     readPictures();
     _model->setRows(int(_helpScreenData->size()));
@@ -218,9 +349,12 @@ void HelpScreenView::fixSize()
 
 bool HelpScreenView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == _frame && event->type() == QEvent::Resize && _content->parentWidget() != this) {
+    if (watched == _frame && event->type() == QEvent::Resize) {
         _content->setGeometry(_frame->rect());
-        fixSize();
+        if (_presented)
+            fixSize();
+        else
+            readPictures();
     } else if (watched == _hostWindow && event->type() == QEvent::Resize) {
         // Once the window has rescaled the stage to its new size.
         QMetaObject::invokeMethod(

@@ -96,8 +96,9 @@ QSizeF labelLayerSize(bool phone)
 }
 
 HelpScreenItemRenderer::HelpScreenItemRenderer(std::function<const HelpScreenPages*()> pages,
-                                               std::function<int()> pageHeight, const HelpScreenStyle& style)
-    : _pages(std::move(pages)), _pageHeight(std::move(pageHeight)), _st(style)
+                                               std::function<int()> pageHeight, const HelpScreenStyle& style,
+                                               std::function<bool(int page)> reading)
+    : _pages(std::move(pages)), _pageHeight(std::move(pageHeight)), _st(style), _reading(std::move(reading))
 {
 }
 
@@ -111,7 +112,7 @@ void HelpScreenItemRenderer::paint(QPainter& painter, const platform::ui::ItemSt
                                    const QModelIndex& index) const
 {
     const HelpScreenPages* pages = _pages();
-    if (!pages || index.row() < 0 || index.row() >= pages->size())
+    if (!pages || index.row() < 0 || index.row() >= pages->size() || (_reading && _reading(index.row())))
         return;
     const HelpScreenItemData& page = pages->at(index.row());
     painter.save();

@@ -43,11 +43,13 @@ QRectF labelRect(const HelpScreenLabelData& label, QSizeF layer, const QFont& fo
 QSizeF labelLayerSize(bool phone);
 
 // Paints a page: its picture over the page, the label layer scaled from base units to the
-// page's size (the page fills the application), no selection background.
+// page's size (the page fills the application), no selection background. A page whose
+// picture is still being read is not painted yet.
 class HelpScreenItemRenderer : public platform::ui::ItemRenderer {
 public:
     HelpScreenItemRenderer(std::function<const HelpScreenPages*()> pages, std::function<int()> pageHeight,
-                           const HelpScreenStyle& style = HelpScreenStyle::standard());
+                           const HelpScreenStyle& style = HelpScreenStyle::standard(),
+                           std::function<bool(int page)> reading = {});
 
     void paint(QPainter& painter, const platform::ui::ItemState& state, const QModelIndex& index) const override;
     int heightForWidth(const QModelIndex& index, int width) const override;
@@ -59,6 +61,7 @@ private:
     std::function<const HelpScreenPages*()> _pages;
     std::function<int()> _pageHeight;
     HelpScreenStyle _st;
+    std::function<bool(int page)> _reading;
 };
 
 // One square of the navigation row: white while its page is selected, grey under the pointer.
