@@ -1,9 +1,9 @@
 #include "mobile/attendee/AttendeePhoneApplicationContainer.h"
 
+#include "attendee/infra/view/ResidentScreen.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "common/mobileStageWebView/view/MobileStageWebView.h"
 #include "mobile/phone/attendee/PhoneLeftTopBarAttendeeView.h"
-#include "mobile/phone/attendee/views/ResidentScreen.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/Label.h"
@@ -154,7 +154,7 @@ TEST_F(PhoneFrame, ResidentScreenSlidesWithTheMainArea)
     screen->hide();
     frame.showMenu();
     platform::ui::Effect::finishAll();
-    showResidentScreen(screen, &frame, true);
+    attendee::showResidentScreen(screen, &frame, true);
     ASSERT_TRUE(screen->isVisible());
     EXPECT_EQ(screen->parentWidget(), frame.mainApp());
     const QWidget* area = frame.locationLoader();

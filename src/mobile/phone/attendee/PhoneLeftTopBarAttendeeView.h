@@ -1,9 +1,8 @@
 #pragma once
 
 #include "attendee/topbar/view/TopBarAttendeeInterface.h"
-#include "platform/ui/Component.h"
+#include "mobile/phone/PhoneTopBar.h"
 
-#include <QColor>
 #include <QFont>
 
 namespace vx::infra {
@@ -17,18 +16,14 @@ class Label;
 namespace vx::mobile {
 
 struct PhoneUserBarStyle {
-    int height = 0;
+    PhoneTopBarStyle bar;
     int padding = 0;
     int pictureSize = 0;
     int settingsSize = 0;
-    int minimumWidth = 0;
     QFont nameFont;
     QFont companyFont;
     QColor name;
     QColor company;
-    QColor backgroundTop;
-    QColor backgroundBottom;
-    QColor settingsGlyph;
 
     static const PhoneUserBarStyle& standard();
 };
@@ -36,7 +31,7 @@ struct PhoneUserBarStyle {
 // The user bar at the head of the phone's side menu: the attendee's
 // picture, name and company, and the settings button. Of the top bar
 // contract it fills the user half only.
-class PhoneLeftTopBarAttendeeView : public platform::ui::Component, public attendee::topbar::TopBarAttendeeInterface {
+class PhoneLeftTopBarAttendeeView : public PhoneTopBar, public attendee::topbar::TopBarAttendeeInterface {
     Q_OBJECT
 public:
     static inline const QString SETTING_PHONE_CLICK_EVENT = QStringLiteral("SETTING_PHONE_CLICK_EVENT");
@@ -55,11 +50,8 @@ public:
     platform::ui::Label* companyName() const { return _companyName; }
     platform::ui::Button* settingButton() const { return _settingButton; }
 
-    QSize sizeHint() const override;
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     PhoneUserBarStyle _st;

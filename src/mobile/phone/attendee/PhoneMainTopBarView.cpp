@@ -5,57 +5,31 @@
 #include "mobile/phone/PhoneLook.h"
 #include "mobile/phone/TriangleFacingRight.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Icon.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scale.h"
 
 #include <QEvent>
-#include <QLinearGradient>
-#include <QPainter>
 
 namespace vx::mobile {
 
 using namespace platform::ui;
 
-namespace {
-
-// A top bar button's picture in a square at the middle of the button, faded
-// while held down.
-class GlyphSkin : public Skin {
-public:
-    GlyphSkin(const QString& picture, QColor colour) : _icon(picture, colour) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setOpacity(skinState() == QLatin1String("down") ? 0.6 : 1.0);
-        const qreal side = std::min(width(), height());
-        _icon.paint(p, QRectF((width() - side) / 2, (height() - side) / 2, side, side));
-    }
-
-private:
-    Icon _icon;
-};
-
-} // namespace
-
 const PhoneMainTopBarStyle& PhoneMainTopBarStyle::standard()
 {
     static const PhoneMainTopBarStyle style = [] {
         PhoneMainTopBarStyle st;
-        st.height = scaled(44);
+        st.bar = {.height = scaled(44),
+                  .minimumWidth = scaled(320),
+                  .top = phoneLook().hoodTop,
+                  .bottom = phoneLook().hoodBottom,
+                  .glyph = phoneLook().iconWhite};
         st.padding = scaled(4);
         st.buttonSize = scaled(40);
-        st.minimumWidth = scaled(320);
         st.nowLiveWidth = scaled(90);
         st.titleFont = scaledFont(16, QFont::Bold);
         st.nowLiveFont = scaledFont(12, QFont::Bold);
         st.title = infra::attendeePalette().phoneTopBarText;
-        st.glyph = phoneLook().iconWhite;
-        st.top = phoneLook().hoodTop;
-        st.bottom = phoneLook().hoodBottom;
         st.nowLive = infra::attendeePalette().liveStatus;
         return st;
     }();
@@ -63,20 +37,17 @@ const PhoneMainTopBarStyle& PhoneMainTopBarStyle::standard()
 }
 
 PhoneMainTopBarView::PhoneMainTopBarView(const PhoneMainTopBarStyle& style, QWidget* parent)
-    : Component(parent), _st(style), _menuButton(new Button(this)), _backButton(new Button(this)),
-      _settingButton(new Button(this)), _titleDisplay(new Label(this)), _mobileLogoImage(new ImageView(this)),
-      _nowLiveGroup(new QWidget(this))
+    : PhoneTopBar(style.bar, parent), _st(style),
+      _menuButton(glyphButton(QStringLiteral("menuButton"), QStringLiteral(":/assets/mobile/phone/attendee/menu.svg"))),
+      _backButton(glyphButton(QStringLiteral("backButton"), QStringLiteral(":/assets/mobile/phone/attendee/back.svg"))),
+      _settingButton(
+          glyphButton(QStringLiteral("settingButton"), QStringLiteral(":/assets/mobile/phone/attendee/settings.svg"))),
+      _titleDisplay(new Label(this)), _mobileLogoImage(new ImageView(this)), _nowLiveGroup(new QWidget(this))
 {
     setObjectName(QStringLiteral("phoneMainTopBar"));
-    _menuButton->setObjectName(QStringLiteral("menuButton"));
-    _backButton->setObjectName(QStringLiteral("backButton"));
-    _settingButton->setObjectName(QStringLiteral("settingButton"));
     _titleDisplay->setObjectName(QStringLiteral("titleDisplay"));
     _mobileLogoImage->setObjectName(QStringLiteral("mobileLogoImage"));
     _nowLiveGroup->setObjectName(QStringLiteral("nowLiveGroup"));
-    _menuButton->setSkinClass(SkinClass::of<GlyphSkin>(QStringLiteral(":/assets/mobile/phone/attendee/menu.svg"), _st.glyph));
-    _backButton->setSkinClass(SkinClass::of<GlyphSkin>(QStringLiteral(":/assets/mobile/phone/attendee/back.svg"), _st.glyph));
-    _settingButton->setSkinClass(SkinClass::of<GlyphSkin>(QStringLiteral(":/assets/mobile/phone/attendee/settings.svg"), _st.glyph));
     LabelStyle title = LabelStyle::standard();
     title.font = _st.titleFont;
     title.color = _st.title;
@@ -109,11 +80,6 @@ PhoneMainTopBarView::PhoneMainTopBarView(const PhoneMainTopBarStyle& style, QWid
 }
 
 PhoneMainTopBarView::~PhoneMainTopBarView() = default;
-
-QSize PhoneMainTopBarView::sizeHint() const
-{
-    return QSize(_st.minimumWidth, _st.height);
-}
 
 bool PhoneMainTopBarView::eventFilter(QObject* watched, QEvent* event)
 {
@@ -156,15 +122,6 @@ void PhoneMainTopBarView::layoutBar()
     const QRect middle(side, 0, std::max(0, width() - 2 * side), h);
     _titleDisplay->setGeometry(middle);
     _mobileLogoImage->setGeometry(middle.adjusted(0, _st.padding, 0, -_st.padding));
-}
-
-void PhoneMainTopBarView::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    QLinearGradient fill(0, 0, 0, height());
-    fill.setColorAt(0, _st.top);
-    fill.setColorAt(1, _st.bottom);
-    p.fillRect(rect(), fill);
 }
 
 } // namespace vx::mobile

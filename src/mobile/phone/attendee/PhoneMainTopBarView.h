@@ -1,12 +1,10 @@
 #pragma once
 
-#include "platform/ui/Component.h"
+#include "mobile/phone/PhoneTopBar.h"
 
-#include <QColor>
 #include <QFont>
 
 namespace vx::platform::ui {
-class Button;
 class ImageView;
 class Label;
 } // namespace vx::platform::ui
@@ -14,17 +12,13 @@ class Label;
 namespace vx::mobile {
 
 struct PhoneMainTopBarStyle {
-    int height = 0;
+    PhoneTopBarStyle bar;
     int padding = 0;
     int buttonSize = 0;
-    int minimumWidth = 0;
     int nowLiveWidth = 0;
     QFont titleFont;
     QFont nowLiveFont;
     QColor title;
-    QColor glyph;
-    QColor top;
-    QColor bottom;
     QColor nowLive;
 
     static const PhoneMainTopBarStyle& standard();
@@ -33,7 +27,7 @@ struct PhoneMainTopBarStyle {
 // The top bar of the phone's main area: the menu, back and settings buttons,
 // the title or the venue's logo, and the now-live call-out. Its taps become
 // plain events on the view; the settings button only clicks.
-class PhoneMainTopBarView : public platform::ui::Component {
+class PhoneMainTopBarView : public PhoneTopBar {
     Q_OBJECT
 public:
     static inline const QString PHONE_MENU_BUTTON_CLICK = QStringLiteral("PHONE_MENU_BUTTON_CLICK");
@@ -51,11 +45,8 @@ public:
     platform::ui::ImageView* mobileLogoImage() const { return _mobileLogoImage; }
     QWidget* nowLiveGroup() const { return _nowLiveGroup; }
 
-    QSize sizeHint() const override;
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

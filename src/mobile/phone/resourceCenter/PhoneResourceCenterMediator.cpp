@@ -18,7 +18,6 @@
 #include "mobile/phone/resourceCenter/PhoneResourceCenterView.h"
 #include "mobile/phone/resourceCenter/ResourceCenterItemRenderers.h"
 #include "mobile/phone/resourceCenter/CategoryDataWrappers.h"
-#include "mobile/phone/attendee/views/ResidentScreen.h"
 #include "platform/collections/ListCollection.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
@@ -70,8 +69,7 @@ void showPart(QWidget* part, bool shown)
 
 PhoneResourceCenterMediator::PhoneResourceCenterMediator(infra::EntityPK pk, PhoneResourceCenterView* view,
                                                          attendee::AttendeeInterface* frame)
-    : MainApplicationProxyUsingMediator(std::move(pk), NAME, view),
-      _frame(frame),
+    : PhoneLocationScreen(LocationTypeConstants::RESOURCE_CENTER, frame, std::move(pk), NAME, view),
       _files(new ListCollection({}, view)),
       _videos(new ListCollection({}, view))
 {
@@ -102,8 +100,7 @@ void PhoneResourceCenterMediator::setResourceCenter(PhoneResourceCenterView* vie
 
 QStringList PhoneResourceCenterMediator::listNotificationInterests() const
 {
-    return MainApplicationProxyUsingMediator::listNotificationInterests()
-           << Names::LOCATION_CHANGE_PENDING << Names::LOCATION_CHANGED << infra::InfraModelNotificationNames::SOFT_ERROR;
+    return PhoneLocationScreen::listNotificationInterests() << infra::InfraModelNotificationNames::SOFT_ERROR;
 }
 
 void PhoneResourceCenterMediator::execute(const Notification& notification)
@@ -111,13 +108,6 @@ void PhoneResourceCenterMediator::execute(const Notification& notification)
     using Self = PhoneResourceCenterMediator;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
-            .on(Names::LOCATION_CHANGE_PENDING, &Self::loadUnloadLocation)
-            .on(Names::LOCATION_CHANGED,
-                [](Self& self) {
-                    const auto main = self.mainApplicationProxy();
-                    if (!main || main->locationType() != LocationTypeConstants::RESOURCE_CENTER)
-                        self.left();
-                })
             .on(infra::InfraModelNotificationNames::SOFT_ERROR, [](Self& self, const Notification& n) {
                 if (!n.bodyIs<std::shared_ptr<infra::SoftErrorPayload>>())
                     return;
@@ -130,7 +120,8 @@ void PhoneResourceCenterMediator::execute(const Notification& notification)
                 if ((self._awaitingGoTo && isCall(InfraModelProxiesNames::LOCATION_PROXY, GO_TO_RESOURCE_CENTER))
                     || (self._awaitingResources && isCall(InfraModelProxiesNames::BOOTH_PROXY, BOOTH_RESOURCES)))
                     self.entryFailed();
-            });
+            })
+            .otherwise([](Self& self, const Notification& n) { self.PhoneLocationScreen::execute(n); });
     table.dispatch(*this, notification);
 }
 
@@ -140,15 +131,11 @@ void PhoneResourceCenterMediator::onRemove()
     // The view is the frame's; it stays with the frame.
 }
 
-void PhoneResourceCenterMediator::loadUnloadLocation()
+void PhoneResourceCenterMediator::enterLocation(const infra::ChangeLocationPayload& pending)
 {
-    const auto main = mainApplicationProxy();
-    const auto pending = main ? main->pendingChangeLocation() : nullptr;
-    if (!pending || pending->locationType != LocationTypeConstants::RESOURCE_CENTER)
-        return;
-    if (!_enteredPK.isEmpty() && _enteredPK != pending->locationPK)
+    if (!_enteredPK.isEmpty() && _enteredPK != pending.locationPK)
         sendNotification(infra::InfraControlNotificationNames::REMOVE_ALL_LOCATION_POPUPS + _enteredPK);
-    _enteredPK = pending->locationPK;
+    _enteredPK = pending.locationPK;
     // The navigation's busy indicator is ours to lower, once, whichever
     // answer, fault or refusal ends the entry.
     _busyOwed = true;
@@ -157,7 +144,7 @@ void PhoneResourceCenterMediator::loadUnloadLocation()
             InfraModelProxiesNames::LOCATION_PROXY)) {
         _awaitingGoTo = true;
         locations->goToResourceCenter(infra::handlerOf<flashproxy::location::GoToResourceCenterHandlerInterface>(this),
-                                      pending->locationPK, pending->nodeId);
+                                      pending.locationPK, pending.nodeId);
     }
 }
 
@@ -169,7 +156,7 @@ void PhoneResourceCenterMediator::lowerBusy()
     platform::runtime::BusyIndicator::instance().removeBusyCursor(false);
 }
 
-void PhoneResourceCenterMediator::left()
+void PhoneResourceCenterMediator::leaveLocation()
 {
     showScreen(false);
     // The centre's popups (its video) close with it: a phone swaps no module
@@ -177,11 +164,6 @@ void PhoneResourceCenterMediator::left()
     if (!_enteredPK.isEmpty())
         sendNotification(infra::InfraControlNotificationNames::REMOVE_ALL_LOCATION_POPUPS + _enteredPK);
     _enteredPK.clear();
-}
-
-void PhoneResourceCenterMediator::showScreen(bool shown)
-{
-    showResidentScreen(resourceCenter(), _frame, shown);
 }
 
 void PhoneResourceCenterMediator::goToResourceCenterHandleReturn(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+#include "attendee/infra/view/mediators/PhoneLocationScreen.h"
 #include "proxy/flashproxy/features/booth/pub/handlers/BoothServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/files/pub/handlers/FileServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
@@ -23,10 +24,11 @@ class PhoneResourceCenterView;
 // categories, opens files through the file service and videos through the
 // attendee command, and hides itself when a location of another type is
 // entered.
-class PhoneResourceCenterMediator : public attendee::MainApplicationProxyUsingMediator,
-                                    public flashproxy::location::GoToResourceCenterHandlerInterface,
-                                    public flashproxy::booth::GetBoothResourcesHandlerInterface,
-                                    public flashproxy::files::ViewFileHandlerInterface {
+class PhoneResourceCenterMediator
+    : public attendee::PhoneLocationScreen<attendee::MainApplicationProxyUsingMediator>,
+      public flashproxy::location::GoToResourceCenterHandlerInterface,
+      public flashproxy::booth::GetBoothResourcesHandlerInterface,
+      public flashproxy::files::ViewFileHandlerInterface {
     VX_QUALIFIED_CLASS("com.kestrova.mobile.phone.attendee.mediators.PhoneResourceCenterMediator")
 public:
     // Not the class's name: the screen's registry name.
@@ -58,19 +60,18 @@ public:
 protected:
     void init(platform::ui::Event* = nullptr) override {}
     void setupPrivileged() override;
-    void setupUnprivileged() override { setupPrivileged(); }
+    // Asks for the pending centre and its resources.
+    void enterLocation(const infra::ChangeLocationPayload& pending) override;
+    // Hides the centre and closes its popups.
+    void leaveLocation() override;
 
 private:
-    void loadUnloadLocation();
     void entryFailed();
     void lowerBusy();
-    void left();
-    void showScreen(bool shown);
     void categoryTapped(platform::ui::Event& event, platform::collections::ListCollection* list);
     void fileTapped(platform::ui::Event& event);
     void videoTapped(platform::ui::Event& event);
 
-    attendee::AttendeeInterface* _frame = nullptr;
     QPointer<platform::collections::ListCollection> _files;
     QPointer<platform::collections::ListCollection> _videos;
     std::shared_ptr<flashproxy::booth::BoothResourcesFDTO> _resources;

@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Event.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/PopupContent.h"
 #include <QLayout>
 
 #include <cmath>
@@ -25,15 +26,11 @@
 namespace vx::attendee::courseOverview {
 
 namespace ui = platform::ui;
+using infra::caption;
 using platform::ui::Event;
 using Names = CourseOverviewNotificationNames;
 
 namespace {
-
-QString caption(const char* key, const char* fallback)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromUtf8(fallback));
-}
 
 QString pointsText(double points)
 {
@@ -130,10 +127,12 @@ void CourseClaimCreditsView::createChildren()
     _claim->setObjectName(QStringLiteral("claimButton"));
     _claim->setLabel(caption("attendee.course.overview.claim.credits.claim", "Claim"));
     _claim->setEnabled(false);
-    setFixedWidth(_st.width);
-    auto column = ui::Stack::column(this, {.padding = _st.padding, .spacing = _st.spacing});
-    column.add(_message).add(_warning).add(_singleGroup).add(_options);
-    column.row({.spacing = _st.spacing}).rest().add(_cancel).add(_claim);
+    ui::PopupContent(this, _st.body(), _st.width)
+        .add(_message)
+        .add(_warning)
+        .add(_singleGroup)
+        .add(_options)
+        .buttons({_cancel, _claim});
 }
 
 void CourseClaimCreditsView::setOptions(const CreditTypes& types)
@@ -279,32 +278,12 @@ void CourseClaimCreditsViewMediator::claim()
 void CourseClaimCreditsViewMediator::claimCreditsHandleReturn(
     const std::shared_ptr<flashproxy::course::StudentCourseStateFDTO>& result)
 {
-    if (const auto data = facade()->retrieveProxyAs<CourseDataProxyI>(infra::InfraModelProxiesNames::COURSE_DATA_PROXY))
-        data->updateCourseState(result);
-    sendNotification(Names::COURSE_STATE_CHANGED, result);
+    courseStateChanged(*this, result);
     if (result && result->completionState == QLatin1String("NO_CERTIFICATE")
         && _originalCompletionState == QLatin1String("CLAIM_CREDITS_AND_VIEW_CERTIFICATE"))
         sendNotification(Names::SHOW_NO_CERTIFICATE_MESSAGE);
     sendNotification(Names::CREDITS_CLAIMED);
     closePopupHandler();
-}
-
-void CourseClaimCreditsViewMediator::refused(const std::shared_ptr<flashproxy::OperationNotAllowedException>& exception)
-{
-    sendNotification(Names::SHOW_EXCEPTION_ALERT, exception ? exception->displayMessage : QString());
-    closePopupHandler();
-}
-
-void CourseClaimCreditsViewMediator::getClaimCreditsOptionsHandleOperationNotAllowedException(
-    const std::shared_ptr<flashproxy::OperationNotAllowedException>& exception)
-{
-    refused(exception);
-}
-
-void CourseClaimCreditsViewMediator::claimCreditsHandleOperationNotAllowedException(
-    const std::shared_ptr<flashproxy::OperationNotAllowedException>& exception)
-{
-    refused(exception);
 }
 
 } // namespace vx::attendee::courseOverview

@@ -47,7 +47,6 @@ class CourseClaimCreditsView : public platform::ui::Component, public infra::Pop
     Q_OBJECT
 public:
     explicit CourseClaimCreditsView(QWidget* parent = nullptr, const CoursePopupStyle& style = CoursePopupStyle::standard());
-    QList<infra::TitleWindowButtonObject> popupButtons() const override { return {}; }
 
     platform::ui::Label* messageLabel() const { return _message; }
     platform::ui::Label* warningLabel() const { return _warning; }
@@ -86,22 +85,26 @@ class CourseClaimCreditsViewMediator
       public flashproxy::student::ClaimCreditsHandlerInterface {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.courseOverview.view.mediators.CourseClaimCreditsViewMediator")
 public:
-    static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     using PopupMediator::PopupMediator;
 
     void getClaimCreditsOptionsHandleReturn(const CreditTypes& result) override;
     void getClaimCreditsOptionsHandleOperationNotAllowedException(
-        const std::shared_ptr<flashproxy::OperationNotAllowedException>& exception) override;
+        const std::shared_ptr<flashproxy::OperationNotAllowedException>& exception) override
+    {
+        refuseCoursePopup(*this, exception);
+    }
     void claimCreditsHandleReturn(const std::shared_ptr<flashproxy::course::StudentCourseStateFDTO>& result) override;
     void claimCreditsHandleOperationNotAllowedException(
-        const std::shared_ptr<flashproxy::OperationNotAllowedException>& exception) override;
+        const std::shared_ptr<flashproxy::OperationNotAllowedException>& exception) override
+    {
+        refuseCoursePopup(*this, exception);
+    }
 
 protected:
     void init(platform::ui::Event* event = nullptr) override;
     void setupUnprivileged() override;
 
 private:
-    void refused(const std::shared_ptr<flashproxy::OperationNotAllowedException>& exception);
     void claim();
 
     bool _isSingleCreditType = false;

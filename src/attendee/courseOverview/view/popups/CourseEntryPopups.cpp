@@ -1,22 +1,27 @@
 #include "attendee/courseOverview/view/popups/CourseEntryPopups.h"
 
 #include "attendee/courseOverview/CourseOverviewNotificationNames.h"
+#include "attendee/courseOverview/model/interfaces/CourseDataProxyI.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/view/components/ButtonAttendee.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/ChangeLocationPayload.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/view/style/AttendeePalette.h"
+#include "platform/mvc/Facade.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Event.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/PopupContent.h"
 #include <QLayout>
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/Scale.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
 
 #include <QEvent>
 #include <QScrollArea>
@@ -25,14 +30,10 @@
 namespace vx::attendee::courseOverview {
 
 namespace ui = platform::ui;
+using infra::caption;
 using platform::ui::Event;
 
 namespace {
-
-QString caption(const char* key, const char* fallback)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromUtf8(fallback));
-}
 
 ButtonAttendee* button(const QString& label, QWidget* parent)
 {
@@ -131,10 +132,7 @@ void PrerequisitesView::createChildren()
     ui::Stack::column(_list);
     _close = button(caption("attendee.course.overview.prerequisites.close", "Close"), this);
     _close->setObjectName(QStringLiteral("closeButton"));
-    setFixedWidth(_st.width);
-    auto column = ui::Stack::column(this, {.padding = _st.padding, .spacing = _st.spacing});
-    column.add(heading).add(_list);
-    column.row().rest().add(_close);
+    ui::PopupContent(this, _st.body(), _st.width).add(heading).add(_list).buttons({_close});
 }
 
 void PrerequisitesView::setPrerequisites(const Prerequisites& list)
@@ -207,10 +205,7 @@ void PreliminariesView::createChildren()
     _scroller->setFixedHeight(_st.textHeight);
     _agree = button(caption("attendee.course.overview.preliminaries.agree", "Agree"), this);
     _agree->setObjectName(QStringLiteral("agreeButton"));
-    setFixedWidth(_st.width);
-    auto column = ui::Stack::column(this, {.padding = _st.padding, .spacing = _st.spacing});
-    column.add(_scroller);
-    column.row().rest().add(_agree).rest();
+    ui::PopupContent(this, _st.body(), _st.width).add(_scroller).centredButtons({_agree});
 }
 
 void PreliminariesView::setText(const QString& html)
@@ -291,10 +286,9 @@ void EnrolledView::createChildren()
     line->setStyle(_st.heading);
     _close = button(caption("attendee.course.overview.enrolled.close", "Close"), this);
     _close->setObjectName(QStringLiteral("closeButton"));
-    setFixedWidth(_st.width);
-    auto column = ui::Stack::column(this, {.padding = _st.padding, .spacing = _st.spacing});
-    column.row({.spacing = _st.spacing}).add(check, Qt::AlignVCenter).fill(line, Qt::AlignVCenter);
-    column.row().rest().add(_close).rest();
+    ui::PopupContent content(this, _st.body(), _st.width);
+    content.row().add(check, Qt::AlignVCenter).fill(line, Qt::AlignVCenter);
+    content.centredButtons({_close});
 }
 
 void EnrolledViewMediator::init(Event*)
@@ -307,6 +301,22 @@ void EnrolledViewMediator::setupUnprivileged()
     if (EnrolledView* view = typedView())
         view->closeButton()->addEventListener(QString::fromLatin1(ui::Button::CLICK), weak_from_this(),
                                               guarded([this](Event&) { closePopupHandler(); }));
+}
+
+void refuseCoursePopup(infra::BaseMediator& popup,
+                       const std::shared_ptr<flashproxy::OperationNotAllowedException>& exception)
+{
+    popup.sendNotification(CourseOverviewNotificationNames::SHOW_EXCEPTION_ALERT,
+                           exception ? exception->displayMessage : QString());
+    popup.closePopupHandler();
+}
+
+void courseStateChanged(infra::BaseMediator& popup, const std::shared_ptr<flashproxy::course::StudentCourseStateFDTO>& state)
+{
+    if (const auto data =
+            popup.facade()->retrieveProxyAs<CourseDataProxyI>(infra::InfraModelProxiesNames::COURSE_DATA_PROXY))
+        data->updateCourseState(state);
+    popup.sendNotification(CourseOverviewNotificationNames::COURSE_STATE_CHANGED, state);
 }
 
 } // namespace vx::attendee::courseOverview

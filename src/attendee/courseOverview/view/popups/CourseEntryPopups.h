@@ -4,6 +4,7 @@
 #include "common/infra/view/popup/PopupMediator.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 
 #include <memory>
 
@@ -11,9 +12,13 @@ QT_BEGIN_NAMESPACE
 class QScrollArea;
 QT_END_NAMESPACE
 
+namespace vx::flashproxy {
+struct OperationNotAllowedException;
+}
 namespace vx::flashproxy::course {
 struct CoursePrerequisiteLinkFDTO;
-}
+struct StudentCourseStateFDTO;
+} // namespace vx::flashproxy::course
 namespace vx::platform::ui {
 class ImageView;
 class RichTextView;
@@ -40,6 +45,9 @@ struct CoursePopupStyle {
     platform::ui::LabelStyle heading;
     platform::ui::LabelStyle text;
     platform::ui::LabelStyle link;
+
+    // The popup content's column.
+    platform::ui::Box body() const { return {.padding = padding, .spacing = spacing}; }
 
     static const CoursePopupStyle& standard();
 };
@@ -76,7 +84,6 @@ class PrerequisitesView : public platform::ui::Component, public infra::PopableC
     Q_OBJECT
 public:
     explicit PrerequisitesView(QWidget* parent = nullptr, const CoursePopupStyle& style = CoursePopupStyle::standard());
-    QList<infra::TitleWindowButtonObject> popupButtons() const override { return {}; }
     void setPrerequisites(const Prerequisites& list);
     QList<PrerequisitesListItemRenderer*> rows() const { return _rows; }
     ButtonAttendee* closeButton() const { return _close; }
@@ -94,7 +101,6 @@ private:
 class PrerequisitesViewMediator : public infra::PopupMediator<PrerequisitesViewMediator, PrerequisitesView, Prerequisites> {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.courseOverview.view.mediators.PrerequisitesViewMediator")
 public:
-    static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     using PopupMediator::PopupMediator;
 
 protected:
@@ -108,7 +114,6 @@ class PreliminariesView : public platform::ui::Component, public infra::PopableC
     Q_OBJECT
 public:
     explicit PreliminariesView(QWidget* parent = nullptr, const CoursePopupStyle& style = CoursePopupStyle::standard());
-    QList<infra::TitleWindowButtonObject> popupButtons() const override { return {}; }
     void setText(const QString& html);
     void updateViewAfterInitData();
     QScrollArea* scroller() const { return _scroller; }
@@ -131,7 +136,6 @@ private:
 class PreliminariesViewMediator : public infra::PopupMediator<PreliminariesViewMediator, PreliminariesView, QString> {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.courseOverview.view.mediators.PreliminariesViewMediator")
 public:
-    static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     using PopupMediator::PopupMediator;
 
 protected:
@@ -144,7 +148,6 @@ class EnrolledView : public platform::ui::Component, public infra::PopableCompon
     Q_OBJECT
 public:
     explicit EnrolledView(QWidget* parent = nullptr, const CoursePopupStyle& style = CoursePopupStyle::standard());
-    QList<infra::TitleWindowButtonObject> popupButtons() const override { return {}; }
     ButtonAttendee* closeButton() const { return _close; }
 
 protected:
@@ -160,12 +163,18 @@ struct NoPopupData {};
 class EnrolledViewMediator : public infra::PopupMediator<EnrolledViewMediator, EnrolledView, NoPopupData> {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.courseOverview.view.mediators.EnrolledViewMediator")
 public:
-    static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     using PopupMediator::PopupMediator;
 
 protected:
     void init(platform::ui::Event* event = nullptr) override;
     void setupUnprivileged() override;
 };
+
+// What the course popups that call the student service do with its
+// answers. A refusal shows the server's message and closes the popup:
+void refuseCoursePopup(infra::BaseMediator& popup,
+                       const std::shared_ptr<flashproxy::OperationNotAllowedException>& exception);
+// A new course state goes to the course data and out to the course screens.
+void courseStateChanged(infra::BaseMediator& popup, const std::shared_ptr<flashproxy::course::StudentCourseStateFDTO>& state);
 
 } // namespace vx::attendee::courseOverview

@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Event.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/PopupContent.h"
 #include <QLayout>
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "proxy/flashproxy/features/student/pub/StudentServiceInterface.h"
@@ -21,17 +22,9 @@
 namespace vx::attendee::courseOverview {
 
 namespace ui = platform::ui;
+using infra::caption;
 using platform::ui::Event;
 using Names = CourseOverviewNotificationNames;
-
-namespace {
-
-QString caption(const char* key, const char* fallback)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromUtf8(fallback));
-}
-
-} // namespace
 
 CourseRoleSelectionView::CourseRoleSelectionView(QWidget* parent, const CoursePopupStyle& style)
     : Component(parent), _st(style)
@@ -57,10 +50,7 @@ void CourseRoleSelectionView::createChildren()
     _continue->setObjectName(QStringLiteral("continueButton"));
     _continue->setLabel(caption("attendee.course.overview.role.selection.continue", "Continue"));
     _continue->setEnabled(false);
-    setFixedWidth(_st.width);
-    auto column = ui::Stack::column(this, {.padding = _st.padding, .spacing = _st.spacing});
-    column.add(heading).add(line).add(_options);
-    column.row({.spacing = _st.spacing}).rest().add(_cancel).add(_continue);
+    ui::PopupContent(this, _st.body(), _st.width).add(heading).add(line).add(_options).buttons({_cancel, _continue});
 }
 
 void CourseRoleSelectionView::setRoles(const CourseRoles& roles)
@@ -127,29 +117,9 @@ void CourseRoleSelectionViewMediator::setupUnprivileged()
 void CourseRoleSelectionViewMediator::selectCourseRoleHandleReturn(
     const std::shared_ptr<flashproxy::course::StudentCourseStateFDTO>& result)
 {
-    if (const auto data = facade()->retrieveProxyAs<CourseDataProxyI>(infra::InfraModelProxiesNames::COURSE_DATA_PROXY))
-        data->updateCourseState(result);
-    sendNotification(Names::COURSE_STATE_CHANGED, result);
+    courseStateChanged(*this, result);
     sendNotification(Names::ROLE_SELECTED);
     closePopupHandler();
-}
-
-void CourseRoleSelectionViewMediator::refused(const std::shared_ptr<flashproxy::OperationNotAllowedException>& exception)
-{
-    sendNotification(Names::SHOW_EXCEPTION_ALERT, exception ? exception->displayMessage : QString());
-    closePopupHandler();
-}
-
-void CourseRoleSelectionViewMediator::getAvailableRolesHandleOperationNotAllowedException(
-    const std::shared_ptr<flashproxy::OperationNotAllowedException>& exception)
-{
-    refused(exception);
-}
-
-void CourseRoleSelectionViewMediator::selectCourseRoleHandleOperationNotAllowedException(
-    const std::shared_ptr<flashproxy::OperationNotAllowedException>& exception)
-{
-    refused(exception);
 }
 
 } // namespace vx::attendee::courseOverview

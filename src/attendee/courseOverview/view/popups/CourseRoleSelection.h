@@ -19,7 +19,6 @@ class CourseRoleSelectionView : public platform::ui::Component, public infra::Po
     Q_OBJECT
 public:
     explicit CourseRoleSelectionView(QWidget* parent = nullptr, const CoursePopupStyle& style = CoursePopupStyle::standard());
-    QList<infra::TitleWindowButtonObject> popupButtons() const override { return {}; }
     void setRoles(const CourseRoles& roles);
     std::shared_ptr<flashproxy::course::CourseRoleFDTO> selectedRole() const;
     QList<RadioButtonAttendee*> radioButtons() const { return _radios; }
@@ -44,22 +43,24 @@ class CourseRoleSelectionViewMediator
       public flashproxy::student::SelectCourseRoleHandlerInterface {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.courseOverview.view.mediators.CourseRoleSelectionViewMediator")
 public:
-    static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     using PopupMediator::PopupMediator;
 
     void getAvailableRolesHandleReturn(const CourseRoles& result) override;
     void getAvailableRolesHandleOperationNotAllowedException(
-        const std::shared_ptr<flashproxy::OperationNotAllowedException>& exception) override;
+        const std::shared_ptr<flashproxy::OperationNotAllowedException>& exception) override
+    {
+        refuseCoursePopup(*this, exception);
+    }
     void selectCourseRoleHandleReturn(const std::shared_ptr<flashproxy::course::StudentCourseStateFDTO>& result) override;
     void selectCourseRoleHandleOperationNotAllowedException(
-        const std::shared_ptr<flashproxy::OperationNotAllowedException>& exception) override;
+        const std::shared_ptr<flashproxy::OperationNotAllowedException>& exception) override
+    {
+        refuseCoursePopup(*this, exception);
+    }
 
 protected:
     void init(platform::ui::Event* event = nullptr) override;
     void setupUnprivileged() override;
-
-private:
-    void refused(const std::shared_ptr<flashproxy::OperationNotAllowedException>& exception);
 };
 
 } // namespace vx::attendee::courseOverview

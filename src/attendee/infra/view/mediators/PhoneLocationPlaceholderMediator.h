@@ -1,16 +1,12 @@
 #pragma once
 
+#include "attendee/infra/view/mediators/PhoneLocationScreen.h"
 #include "common/infra/view/popup/BaseMediator.h"
 
 #include <QPointer>
 
 namespace vx::platform::ui {
 class Component;
-}
-
-namespace vx::platform::mvc {
-template <typename Owner>
-class NotificationTable;
 }
 
 namespace vx::attendee {
@@ -23,7 +19,7 @@ class LocationPlaceholderModule;
 // that type pending, it shows a placeholder screen naming the location over
 // the frame's location area, which completes the change as the real screen
 // would; another type's location hides it again.
-class PhoneLocationPlaceholderMediator : public infra::BaseMediator {
+class PhoneLocationPlaceholderMediator : public PhoneLocationScreen<infra::BaseMediator> {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.infra.view.mediators.PhoneLocationPlaceholderMediator")
 public:
     PhoneLocationPlaceholderMediator(infra::EntityPK pk, QString locationType, platform::ui::Component* view,
@@ -38,25 +34,16 @@ public:
                                                                                   const QString& locationType,
                                                                                   AttendeeInterface* frame);
 
-    QStringList listNotificationInterests() const override;
-    void execute(const platform::mvc::Notification& notification) override;
     void onRemove() override;
 
 protected:
     // Nothing to set up: the screen is made when a location is pending.
     void init(platform::ui::Event* event = nullptr) override;
     void setupPrivileged() override {}
-    void setupUnprivileged() override {}
+    // Shows the placeholder screen.
+    void enterLocation(const infra::ChangeLocationPayload& pending) override;
 
 private:
-    static const platform::mvc::NotificationTable<PhoneLocationPlaceholderMediator>& notifications();
-
-    void showPending();
-    QString currentLocationType() const;
-    QString pendingLocationType() const;
-
-    QString _locationType;
-    AttendeeInterface* _frame = nullptr;
     QPointer<QWidget> _frameView;
     QPointer<platform::ui::Component> _host;
     QPointer<LocationPlaceholderModule> _screen;

@@ -3,6 +3,7 @@
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "common/mobileInput/MobileTextInput.h"
+#include "platform/ui/PopupContent.h"
 #include "platform/ui/Scale.h"
 
 #include <QLayout>
@@ -11,15 +12,6 @@
 namespace vx::attendee::networking {
 
 using namespace platform::ui;
-
-namespace {
-
-QString caption(const QString& key, const QString& text)
-{
-    return infra::CaptionDictionary::instance().translate(key, text);
-}
-
-} // namespace
 
 const LinkedInPinCodeViewStyle& LinkedInPinCodeViewStyle::standard()
 {
@@ -45,13 +37,12 @@ LinkedInPinCodeView::~LinkedInPinCodeView() = default;
 
 void LinkedInPinCodeView::createChildren()
 {
-    _label = new Label(caption(QStringLiteral("attendee.networking.linked.in.pin.text"),
-                               QStringLiteral("Enter the PIN code that LinkedIn shows you")),
-                       this);
+    _label = new Label(
+        infra::caption("attendee.networking.linked.in.pin.text", "Enter the PIN code that LinkedIn shows you"), this);
     _label->setSkinClass(SkinClass::of<LabelSkin>(_st.text));
     _pinCode = new common::mobileInput::MobileTextInput(this);
     _pinCode->setObjectName(QStringLiteral("pinCode"));
-    Stack::column(this, _st.body).add(_label).add(_pinCode);
+    PopupContent(this, _st.body).add(_label).add(_pinCode);
 }
 
 QSize LinkedInPinCodeView::sizeHint() const
@@ -63,8 +54,7 @@ QSize LinkedInPinCodeView::sizeHint() const
 QList<infra::TitleWindowButtonObject> LinkedInPinCodeView::popupButtons() const
 {
     QPointer<LinkedInPinCodeView> guard(const_cast<LinkedInPinCodeView*>(this));
-    return {infra::TitleWindowButtonObject(caption(QStringLiteral("attendee.networking.linked.in.send"),
-                                                   QStringLiteral("Send")),
+    return {infra::TitleWindowButtonObject(infra::caption("attendee.networking.linked.in.send", "Send"),
                                            QIcon(), [guard](Event&) {
                                                if (guard)
                                                    guard->dispatchEvent(SEND);

@@ -11,8 +11,6 @@ class OpenPopupFailedMediator
     : public PopupMediator<OpenPopupFailedMediator, OpenPopUpFailed, OpenPopupBlockerDialogPayload> {
     VX_QUALIFIED_CLASS("com.kestrova.common.infra.view.popup.OpenPopupFailedMediator")
 public:
-    static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
-
     using PopupMediator::PopupMediator;
 
 protected:

@@ -13,11 +13,11 @@ class Event;
 namespace vx::infra {
 
 // What the popup command needs of a popup's view: the buttons of the
-// window's control bar.
+// window's control bar; none by default, for a view that brings its own.
 class PopableComponentI {
 public:
     virtual ~PopableComponentI();
-    virtual QList<TitleWindowButtonObject> popupButtons() const = 0;
+    virtual QList<TitleWindowButtonObject> popupButtons() const { return {}; }
 };
 
 // What the popup command needs of a popup's mediator. Every BaseMediator

@@ -10,9 +10,10 @@ namespace vx::infra {
 // The common mediator of one view in one popup, fed by one payload record
 // (held as std::shared_ptr<Payload>, the body of the popup's notification).
 // It gives Self the pattern's static create and createUsingComponent, the
-// typed view and payload, and the guest setup that equals the privileged
-// one. Self names its class with VX_QUALIFIED_CLASS and NAME and overrides
-// what it does with the view:
+// typed view and payload, the guest setup that equals the privileged one,
+// and NAME, the registry name: Self's qualified class name unless Self
+// declares a NAME of its own. Self names its class with VX_QUALIFIED_CLASS
+// and overrides what it does with the view:
 //   init()                   fills the view from payload(), then initDone();
 //   setupUnprivileged()      listens to the view;
 //   static prepare(view, p)  sets up a new view before the mediator exists
@@ -23,6 +24,8 @@ template <typename Self, typename View, typename Payload>
 class PopupMediator : public BaseMediator {
 public:
     using PayloadPtr = std::shared_ptr<Payload>;
+
+    static inline const QString NAME = QString::fromLatin1(Self::QUALIFIED_NAME);
 
     PopupMediator(EntityPK pk, View* view, QWidget* container, bool isPopup, PayloadPtr data)
         : BaseMediator(std::move(pk), Self::NAME, view, container, isPopup), _data(std::move(data))

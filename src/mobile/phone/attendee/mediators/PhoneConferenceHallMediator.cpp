@@ -12,7 +12,6 @@
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "common/infra/model/proxies/RemoteHandler.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
-#include "mobile/phone/attendee/views/ResidentScreen.h"
 #include "mobile/phone/attendee/views/PhoneConferenceHallView.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
@@ -63,7 +62,7 @@ private:
 
 PhoneConferenceHallMediator::PhoneConferenceHallMediator(infra::EntityPK pk, PhoneConferenceHallView* view,
                                                          attendee::AttendeeInterface* frame)
-    : MainApplicationProxyUsingMediator(std::move(pk), NAME, view), _frame(frame)
+    : PhoneLocationScreen(LocationTypeConstants::CONFERENCE_HALL, frame, std::move(pk), NAME, view)
 {
 }
 
@@ -85,8 +84,8 @@ PhoneConferenceHallView* PhoneConferenceHallMediator::view() const
 
 QStringList PhoneConferenceHallMediator::listNotificationInterests() const
 {
-    return MainApplicationProxyUsingMediator::listNotificationInterests()
-           << Names::LOCATION_CHANGE_PENDING << Names::UPDATE_WEBCAST_DATA << Names::LOCATION_CHANGED
+    return PhoneLocationScreen::listNotificationInterests()
+           << Names::UPDATE_WEBCAST_DATA
            << flashproxy::event::EventServiceInterfaceConstants::WebcastHallLinkChangedNotification;
 }
 
@@ -95,13 +94,6 @@ void PhoneConferenceHallMediator::execute(const Notification& notification)
     using Self = PhoneConferenceHallMediator;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
-            .on(Names::LOCATION_CHANGE_PENDING, &Self::loadUnloadLocation)
-            .on(Names::LOCATION_CHANGED,
-                [](Self& self) {
-                    const auto main = self.mainApplicationProxy();
-                    if (!main || main->locationType() != LocationTypeConstants::CONFERENCE_HALL)
-                        self.showScreen(false);
-                })
             .on(Names::UPDATE_WEBCAST_DATA,
                 [](Self& self, const Notification& n) {
                     if (n.hasBody())
@@ -114,7 +106,8 @@ void PhoneConferenceHallMediator::execute(const Notification& notification)
                         self.webcastChanged(std::dynamic_pointer_cast<flashproxy::webcastsummary::WebcastHallLinkFDTO>(
                                                 message->flashDTO.record()),
                                             true);
-                });
+                })
+            .otherwise([](Self& self, const Notification& n) { self.PhoneLocationScreen::execute(n); });
     table.dispatch(*this, notification);
 }
 
@@ -124,21 +117,12 @@ void PhoneConferenceHallMediator::onRemove()
     delete view();
 }
 
-void PhoneConferenceHallMediator::loadUnloadLocation()
+void PhoneConferenceHallMediator::enterLocation(const infra::ChangeLocationPayload& pending)
 {
-    const auto main = mainApplicationProxy();
-    const auto pending = main ? main->pendingChangeLocation() : nullptr;
-    if (!pending || pending->locationType != LocationTypeConstants::CONFERENCE_HALL)
-        return;
     if (const auto service = facade()->retrieveProxyAs<flashproxy::location::LocationServiceInterface>(
             infra::InfraModelProxiesNames::LOCATION_PROXY))
         service->goToConferenceHall(infra::handlerOf<flashproxy::location::GoToConferenceHallHandlerInterface>(this),
-                                    pending->locationPK, pending->nodeId);
-}
-
-void PhoneConferenceHallMediator::showScreen(bool shown)
-{
-    showResidentScreen(view(), _frame, shown);
+                                    pending.locationPK, pending.nodeId);
 }
 
 void PhoneConferenceHallMediator::goToConferenceHallHandleReturn(

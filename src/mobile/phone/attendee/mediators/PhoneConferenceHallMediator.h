@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+#include "attendee/infra/view/mediators/PhoneLocationScreen.h"
 #include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
 
 #include <QList>
@@ -27,8 +28,9 @@ class PhoneConferenceHallView;
 // conference hall is pending it asks for the hall, lists its webcasts (no
 // moderated chats) with the category picker, shows itself and reports the
 // change; a visit answer goes to the webcast of its own call.
-class PhoneConferenceHallMediator : public attendee::MainApplicationProxyUsingMediator,
-                                    public flashproxy::location::GoToConferenceHallHandlerInterface {
+class PhoneConferenceHallMediator
+    : public attendee::PhoneLocationScreen<attendee::MainApplicationProxyUsingMediator>,
+      public flashproxy::location::GoToConferenceHallHandlerInterface {
     VX_QUALIFIED_CLASS("com.kestrova.mobile.phone.attendee.mediators.PhoneConferenceHallMediator")
 public:
     using Item = std::shared_ptr<attendee::conferenceHall::WebcastHallLinkWrapper>;
@@ -56,18 +58,16 @@ public:
 protected:
     void init(platform::ui::Event* = nullptr) override {}
     void setupPrivileged() override;
-    void setupUnprivileged() override { setupPrivileged(); }
+    // Asks for the pending hall.
+    void enterLocation(const infra::ChangeLocationPayload& pending) override;
 
 private:
     class VisitCall;
 
-    void loadUnloadLocation();
-    void showScreen(bool shown);
     void applyFilter();
     void webcastChanged(const Webcast& incoming, bool pushed);
     void visitToggled(const Item& item);
 
-    attendee::AttendeeInterface* _frame = nullptr;
     QList<Item> _conferences;
     QList<std::shared_ptr<flashproxy::location::CategoryFDTO>> _categories;
     double _selectedCategory = -1;

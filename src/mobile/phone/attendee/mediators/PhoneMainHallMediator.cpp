@@ -8,10 +8,8 @@
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "mobile/infra/MobileAccessLayer.h"
-#include "mobile/phone/attendee/views/ResidentScreen.h"
 #include "mobile/phone/attendee/views/PhoneMainhallView.h"
 #include "platform/mvc/Facade.h"
-#include "platform/mvc/NotificationTable.h"
 #include "platform/runtime/BusyIndicator.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -29,8 +27,8 @@ using Names = attendee::AttendeeNotificationNames;
 
 PhoneMainHallMediator::PhoneMainHallMediator(infra::EntityPK pk, PhoneMainhallView* view,
                                              attendee::AttendeeInterface* frame)
-    : MainHallLinksMediator(std::move(pk), attendee::AttendeeMediatorNames::PHONE_MAINHALL_MEDIATOR, view),
-      _frame(frame)
+    : PhoneLocationScreen(LocationTypeConstants::MAIN_HALL, frame, std::move(pk),
+                          attendee::AttendeeMediatorNames::PHONE_MAINHALL_MEDIATOR, view)
 {
 }
 
@@ -50,37 +48,15 @@ PhoneMainhallView* PhoneMainHallMediator::view() const
     return qobject_cast<PhoneMainhallView*>(MainHallLinksMediator::view());
 }
 
-QStringList PhoneMainHallMediator::listNotificationInterests() const
-{
-    return MainHallLinksMediator::listNotificationInterests() << Names::LOCATION_CHANGE_PENDING
-                                                                          << Names::LOCATION_CHANGED;
-}
-
-void PhoneMainHallMediator::execute(const Notification& notification)
-{
-    using Self = PhoneMainHallMediator;
-    static const auto table = platform::mvc::NotificationTable<Self>()
-                                  .on(Names::LOCATION_CHANGE_PENDING, &Self::loadUnloadLocation)
-                                  .on(Names::LOCATION_CHANGED, [](Self& self) {
-                                      const auto main = self.mainApplicationProxy();
-                                      if (!main || main->locationType() != LocationTypeConstants::MAIN_HALL)
-                                          self.showScreen(false);
-                                  });
-    table.dispatch(*this, notification);
-}
-
 void PhoneMainHallMediator::onRemove()
 {
     MainHallLinksMediator::onRemove();
     delete view();
 }
 
-void PhoneMainHallMediator::loadUnloadLocation()
+void PhoneMainHallMediator::enterLocation(const infra::ChangeLocationPayload&)
 {
-    const auto main = mainApplicationProxy();
-    const auto pending = main ? main->pendingChangeLocation() : nullptr;
-    if (pending && pending->locationType == LocationTypeConstants::MAIN_HALL)
-        askForPendingHall();
+    askForPendingHall();
 }
 
 bool PhoneMainHallMediator::isRootMainHall() const
@@ -105,11 +81,6 @@ PhoneMainHallMediator::Links PhoneMainHallMediator::filterSupportedLocationsForP
             kept << hallLink;
     }
     return kept;
-}
-
-void PhoneMainHallMediator::showScreen(bool shown)
-{
-    showResidentScreen(view(), _frame, shown);
 }
 
 void PhoneMainHallMediator::goToMainHallHandleReturn(

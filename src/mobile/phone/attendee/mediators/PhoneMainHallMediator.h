@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/infra/view/mediators/MainHallLinksMediator.h"
+#include "attendee/infra/view/mediators/PhoneLocationScreen.h"
 
 #include <QList>
 #include <QPointer>
@@ -19,7 +20,7 @@ class PhoneMainhallView;
 // The phone's main hall screen, resident for the whole run: when a main hall
 // is pending it asks for the hall, lists the links a phone can follow, shows
 // itself and reports the location changed; another location hides it.
-class PhoneMainHallMediator : public attendee::MainHallLinksMediator {
+class PhoneMainHallMediator : public attendee::PhoneLocationScreen<attendee::MainHallLinksMediator> {
     VX_QUALIFIED_CLASS("com.kestrova.mobile.phone.attendee.mediators.PhoneMainHallMediator")
 public:
     using Links = QList<std::shared_ptr<flashproxy::location::HallLinkFDTO>>;
@@ -35,8 +36,6 @@ public:
     static Links filterSupportedLocationsForPhone(const Links& links);
     bool isRootMainHall() const;
 
-    QStringList listNotificationInterests() const override;
-    void execute(const platform::mvc::Notification& notification) override;
     void onRemove() override;
 
     void goToMainHallHandleReturn(const std::shared_ptr<flashproxy::location::MainHallInitDataFDTO>& result) override;
@@ -44,14 +43,12 @@ public:
 protected:
     void init(platform::ui::Event* = nullptr) override {}
     void setupPrivileged() override;
-    void setupUnprivileged() override { setupPrivileged(); }
+    // Asks for the pending hall.
+    void enterLocation(const infra::ChangeLocationPayload& pending) override;
 
 private:
-    void loadUnloadLocation();
-    void showScreen(bool shown);
     void locationClickedHandler(const std::shared_ptr<flashproxy::location::HallLinkFDTO>& link);
 
-    attendee::AttendeeInterface* _frame = nullptr;
 };
 
 } // namespace vx::mobile

@@ -15,10 +15,9 @@
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
+#include <QAbstractItemModel>
 #include <QBoxLayout>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QStringListModel>
 
 namespace vx::mobile {
 
@@ -53,7 +52,7 @@ using vx::infra::caption;
 
 PhoneConferenceHallWebcastItemRenderer::PhoneConferenceHallWebcastItemRenderer(QWidget* parent,
                                                                                const PhoneHallStyle& style)
-    : Component(parent), _st(style)
+    : PhoneLocationRow(parent, style)
 {
     _typeButton = new attendee::conferenceHall::WebcastTypeButton(this);
     _typeButton->setObjectName(QStringLiteral("typeButton"));
@@ -76,13 +75,6 @@ PhoneConferenceHallWebcastItemRenderer::PhoneConferenceHallWebcastItemRenderer(Q
         dispatchEvent(clicked);
     });
     setCursor(Qt::PointingHandCursor);
-}
-
-void PhoneConferenceHallWebcastItemRenderer::setRow(int index, int count)
-{
-    isFirst = index == 0;
-    isLast = index == count - 1;
-    update();
 }
 
 void PhoneConferenceHallWebcastItemRenderer::setData(
@@ -123,27 +115,6 @@ QSize PhoneConferenceHallWebcastItemRenderer::sizeHint() const
     return {_st.rowMinimumWidth, std::max(_st.rowHeight, layout() ? layout()->sizeHint().height() : 0)};
 }
 
-void PhoneConferenceHallWebcastItemRenderer::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(_st.rowBorder);
-    painter.setBrush(_st.rowFill);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, isLast ? -0.5 : 0.5);
-    // Only the group's ends are rounded: square off the inner corners.
-    painter.drawRoundedRect(box, isFirst || isLast ? _st.radius : 0, isFirst || isLast ? _st.radius : 0);
-    if (isFirst != isLast) {
-        const QRectF inner = isFirst ? box.adjusted(0, box.height() / 2, 0, 0) : box.adjusted(0, 0, 0, -box.height() / 2);
-        painter.setPen(Qt::NoPen);
-        painter.drawRect(inner.adjusted(0.5, 0, -0.5, 0));
-        painter.setPen(_st.rowBorder);
-        painter.drawLine(inner.topLeft(), inner.bottomLeft());
-        painter.drawLine(inner.topRight(), inner.bottomRight());
-        if (isFirst)
-            painter.drawLine(inner.bottomLeft(), inner.bottomRight());
-    }
-}
-
 void PhoneConferenceHallWebcastItemRenderer::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()) || !_item)
@@ -154,42 +125,16 @@ void PhoneConferenceHallWebcastItemRenderer::mouseReleaseEvent(QMouseEvent* even
 }
 
 PhoneConferenceHallView::PhoneConferenceHallView(QWidget* parent, const PhoneHallStyle& style)
-    : Component(parent), _st(style), _model(new QStringListModel(this))
+    : PhoneLocationView(parent, style, QStringLiteral("PhoneConferenceHallView"))
 {
-    setObjectName(QStringLiteral("PhoneConferenceHallView"));
-    ui::LabelStyle title;
-    title.font = _st.titleFont;
-    title.color = _st.text;
-    title.alignment = Qt::AlignCenter;
-    title.wordWrap = true;
-    title.padding = QMargins(0, _st.titleTopPadding, 0, 0);
-    _title = new ui::Label(this);
-    _title->setObjectName(QStringLiteral("title"));
-    _title->setSkinClass(ui::SkinClass::of<ui::LabelSkin>(title));
     _showTitle = label(this, _st.rowFont, _st.text, "showTitle");
     _showTitle->setText(caption("mobile.conferenceHall.show", "Show:"));
     _filterDropDown = new attendee::DropDownListAttendee(this);
     _filterDropDown->setObjectName(QStringLiteral("filterDropDown"));
-    _datagroup = new ui::WidgetList(this);
-    _datagroup->setObjectName(QStringLiteral("datagroup"));
-    _datagroup->setRowFactory(
-        [this](const QModelIndex& index) -> QWidget* {
-            auto* row = new PhoneConferenceHallWebcastItemRenderer(nullptr, _st);
-            row->setRow(index.row(), int(_items.size()));
-            row->setData(_items.value(index.row()));
-            return row;
-        },
-        [this](QWidget* widget, const QModelIndex& index) {
-            if (auto* row = qobject_cast<PhoneConferenceHallWebcastItemRenderer*>(widget)) {
-                row->setRow(index.row(), int(_items.size()));
-                row->setData(_items.value(index.row()));
-            }
-        });
-    _datagroup->setModel(_model);
     ui::Stack column = ui::Stack::column(this, {.padding = _st.padding, .spacing = _st.spacing});
-    column.add(_title);
+    column.add(title());
     column.row({.spacing = _st.rowSpacing, .align = Qt::AlignVCenter}).add(_showTitle).fill(_filterDropDown);
-    column.fill(_datagroup);
+    column.fill(datagroup());
 }
 
 PhoneConferenceHallView::~PhoneConferenceHallView() = default;
@@ -200,20 +145,23 @@ void PhoneConferenceHallView::setItems(const Items& items)
     QStringList names;
     for (const auto& item : items)
         names << (item && item->webcast && item->webcast->name ? item->webcast->name->displayName : QString());
-    _model->setStringList(names);
+    setItemNames(names);
 }
 
 void PhoneConferenceHallView::refresh(const std::shared_ptr<attendee::conferenceHall::WebcastHallLinkWrapper>& item)
 {
-    const int row = int(_items.indexOf(item));
-    if (row >= 0)
-        emit _model->dataChanged(_model->index(row), _model->index(row));
+    refreshRow(int(_items.indexOf(item)));
 }
 
-void PhoneConferenceHallView::paintEvent(QPaintEvent*)
+QWidget* PhoneConferenceHallView::itemRow(QWidget* widget, int index, int count)
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), _st.background);
+    auto* row = widget ? qobject_cast<PhoneConferenceHallWebcastItemRenderer*>(widget)
+                       : new PhoneConferenceHallWebcastItemRenderer(nullptr, _st);
+    if (row) {
+        row->setRow(index, count);
+        row->setData(_items.value(index));
+    }
+    return row;
 }
 
 } // namespace vx::mobile

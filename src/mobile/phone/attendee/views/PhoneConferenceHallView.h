@@ -20,7 +20,7 @@ namespace vx::mobile {
 // One webcast of the phone conference hall: badge, title, status and date,
 // and the viewed indicator. A tap on the indicator raises
 // VISITED_CHECKBOX_CLICKED; a tap elsewhere opens the webcast.
-class PhoneConferenceHallWebcastItemRenderer : public platform::ui::Component {
+class PhoneConferenceHallWebcastItemRenderer : public PhoneLocationRow {
     Q_OBJECT
 public:
     static inline const QString& VISITED_CHECKBOX_CLICKED =
@@ -31,11 +31,8 @@ public:
     explicit PhoneConferenceHallWebcastItemRenderer(QWidget* parent = nullptr,
                                                     const PhoneHallStyle& style = PhoneHallStyle::standard());
 
-    void setRow(int index, int count);
     void setData(const std::shared_ptr<attendee::conferenceHall::WebcastHallLinkWrapper>& item);
     const std::shared_ptr<attendee::conferenceHall::WebcastHallLinkWrapper>& webcastLinkData() const { return _item; }
-    bool isFirst = false;
-    bool isLast = false;
 
     platform::ui::Label* title() const { return _title; }
     platform::ui::Label* webcastStatus() const { return _webcastStatus; }
@@ -46,11 +43,9 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    const PhoneHallStyle& _st;
     std::shared_ptr<attendee::conferenceHall::WebcastHallLinkWrapper> _item;
     quint32 _statusColor = COLOR_ON_DEMAND;
     attendee::conferenceHall::WebcastTypeButton* _typeButton;
@@ -62,7 +57,7 @@ private:
 
 // The phone conference hall: the hall's name, the category picker when the
 // hall has categories, and the list of its webcasts.
-class PhoneConferenceHallView : public platform::ui::Component {
+class PhoneConferenceHallView : public PhoneLocationView {
     Q_OBJECT
 public:
     using Items = QList<std::shared_ptr<attendee::conferenceHall::WebcastHallLinkWrapper>>;
@@ -70,26 +65,20 @@ public:
     explicit PhoneConferenceHallView(QWidget* parent = nullptr, const PhoneHallStyle& style = PhoneHallStyle::standard());
     ~PhoneConferenceHallView() override;
 
-    platform::ui::Label* title() const { return _title; }
     platform::ui::Label* showTitle() const { return _showTitle; }
     attendee::DropDownListAttendee* filterDropDown() const { return _filterDropDown; }
-    platform::ui::WidgetList* datagroup() const { return _datagroup; }
     void setItems(const Items& items);
     const Items& items() const { return _items; }
     // Fills the row of the item again.
     void refresh(const std::shared_ptr<attendee::conferenceHall::WebcastHallLinkWrapper>& item);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    QWidget* itemRow(QWidget* row, int index, int count) override;
 
 private:
-    const PhoneHallStyle& _st;
     Items _items;
-    platform::ui::Label* _title;
     platform::ui::Label* _showTitle;
     attendee::DropDownListAttendee* _filterDropDown;
-    platform::ui::WidgetList* _datagroup;
-    QStringListModel* _model;
 };
 
 } // namespace vx::mobile

@@ -3,7 +3,7 @@
 #include "attendee/infra/view/components/DropDownListAttendee.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/style/AttendeePalette.h"
-#include "platform/ui/Layout.h"
+#include "platform/ui/PopupContent.h"
 #include "platform/ui/Scale.h"
 
 #include <QLayout>
@@ -11,15 +11,6 @@
 namespace vx::attendee::networking {
 
 using namespace platform::ui;
-
-namespace {
-
-QString caption(const QString& key, const QString& text)
-{
-    return infra::CaptionDictionary::instance().translate(key, text);
-}
-
-} // namespace
 
 const InviteFriendViewStyle& InviteFriendViewStyle::standard()
 {
@@ -48,22 +39,22 @@ InviteFriendView::~InviteFriendView() = default;
 
 void InviteFriendView::createChildren()
 {
-    _sendLabel = new Label(caption(QStringLiteral("attendee.networking.invite.friend.text"),
-                                   QStringLiteral("Choose what to invite your friend to, then send the invitation "
-                                                  "from your e-mail program.")),
+    _sendLabel = new Label(infra::caption("attendee.networking.invite.friend.text",
+                                          "Choose what to invite your friend to, then send the invitation "
+                                          "from your e-mail program."),
                            this);
     _sendLabel->setObjectName(QStringLiteral("sendLabel"));
     _sendLabel->setStyle(_st.text);
     _locationsDropDown = new DropDownListAttendee(this);
     _locationsDropDown->setObjectName(QStringLiteral("locationsDropDown"));
-    Stack::column(this, Box{_st.padding, _st.spacing, {}}).add(_sendLabel).add(_locationsDropDown);
+    PopupContent(this, Box{_st.padding, _st.spacing, {}}).add(_sendLabel).add(_locationsDropDown);
 }
 
 QList<infra::TitleWindowButtonObject> InviteFriendView::popupButtons() const
 {
     auto* self = const_cast<InviteFriendView*>(this);
     return {infra::TitleWindowButtonObject(
-        caption(QStringLiteral("attendee.networking.invite.friend.send.button"), QStringLiteral("Send")), QIcon(),
+        infra::caption("attendee.networking.invite.friend.send.button", "Send"), QIcon(),
         [self](Event&) { self->dispatchEvent(SEND_CLICKED); }, QStringLiteral("sendBtn"), QStringLiteral("small"),
         infra::TitleWindowButtonObject::WHITE)};
 }

@@ -14,15 +14,6 @@ namespace vx::attendee::networking {
 
 using namespace platform::ui;
 
-namespace {
-
-QString caption(const QString& key, const QString& text)
-{
-    return infra::CaptionDictionary::instance().translate(key, text);
-}
-
-} // namespace
-
 const AdvancedSearchViewStyle& AdvancedSearchViewStyle::standard()
 {
     const infra::AttendeePalette& p = infra::attendeePalette();
@@ -55,9 +46,7 @@ AdvancedSearchView::~AdvancedSearchView() = default;
 
 void AdvancedSearchView::createChildren()
 {
-    _backLink = new Label(caption(QStringLiteral("attendee.networking.advanced.search.back"),
-                                  QStringLiteral("Back to people")),
-                          this);
+    _backLink = new Label(infra::caption("attendee.networking.advanced.search.back", "Back to people"), this);
     _backLink->setObjectName(QStringLiteral("backLink"));
     _backLink->setStyle(_st.backLink);
     _backLink->setCursor(Qt::PointingHandCursor);
@@ -87,7 +76,7 @@ QList<infra::TitleWindowButtonObject> AdvancedSearchView::popupButtons() const
 {
     auto* self = const_cast<AdvancedSearchView*>(this);
     return {infra::TitleWindowButtonObject(
-        caption(QStringLiteral("attendee.networking.advanced.search.search.button"), QStringLiteral("Search")),
+        infra::caption("attendee.networking.advanced.search.search.button", "Search"),
         _st.searchIcon.toQIcon(_st.searchIconSize), [self](Event&) { self->dispatchEvent(SEARCH_CLICKED_EVENT); })};
 }
 

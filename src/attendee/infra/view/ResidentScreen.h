@@ -5,13 +5,11 @@ class QWidget;
 QT_END_NAMESPACE
 
 namespace vx::attendee {
-class AttendeeInterface;
-}
 
-namespace vx::mobile {
+class AttendeeInterface;
 
 // Shows a resident phone screen over the frame's location area, where a
 // location's screen goes, or hides it; a hidden screen takes no room.
-void showResidentScreen(QWidget* screen, attendee::AttendeeInterface* frame, bool shown);
+void showResidentScreen(QWidget* screen, AttendeeInterface* frame, bool shown);
 
-} // namespace vx::mobile
+} // namespace vx::attendee

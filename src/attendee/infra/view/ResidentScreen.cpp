@@ -1,13 +1,13 @@
-#include "mobile/phone/attendee/views/ResidentScreen.h"
+#include "attendee/infra/view/ResidentScreen.h"
 
 #include "attendee/infra/view/AttendeeInterface.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
 
 #include <QWidget>
 
-namespace vx::mobile {
+namespace vx::attendee {
 
-void showResidentScreen(QWidget* screen, attendee::AttendeeInterface* frame, bool shown)
+void showResidentScreen(QWidget* screen, AttendeeInterface* frame, bool shown)
 {
     if (!screen)
         return;
@@ -32,4 +32,4 @@ void showResidentScreen(QWidget* screen, attendee::AttendeeInterface* frame, boo
     screen->setVisible(shown);
 }
 
-} // namespace vx::mobile
+} // namespace vx::attendee

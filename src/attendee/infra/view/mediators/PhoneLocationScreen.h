@@ -1,0 +1,81 @@
+#pragma once
+
+#include "attendee/infra/AttendeeNotificationNames.h"
+#include "attendee/infra/view/ResidentScreen.h"
+#include "common/infra/model/ChangeLocationPayload.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
+#include "platform/mvc/Facade.h"
+#include "platform/mvc/Notification.h"
+
+#include <utility>
+
+namespace vx::attendee {
+
+class AttendeeInterface;
+
+// What every phone location screen shares, over the mediator base the screen
+// stands on: the navigation's pending location of the screen's type is the
+// screen's to enter, and a change to a location of another type leaves it;
+// the mediator's view is shown over the frame's location area and hidden
+// again, and a guest's screen is set up as anyone's. Entering is the one
+// hook; leaving hides the view unless the screen has more to do then.
+// Notifications of other names go on to Base::execute.
+template <typename Base>
+class PhoneLocationScreen : public Base {
+public:
+    // args: those of Base's constructor.
+    template <typename... Args>
+    PhoneLocationScreen(QString locationType, AttendeeInterface* frame, Args&&... args)
+        : Base(std::forward<Args>(args)...), _screenLocationType(std::move(locationType)), _frame(frame)
+    {
+    }
+
+    QStringList listNotificationInterests() const override
+    {
+        return Base::listNotificationInterests() << AttendeeNotificationNames::LOCATION_CHANGE_PENDING
+                                                 << AttendeeNotificationNames::LOCATION_CHANGED;
+    }
+
+    void execute(const platform::mvc::Notification& notification) override
+    {
+        const QString& name = notification.getName();
+        if (name == AttendeeNotificationNames::LOCATION_CHANGE_PENDING) {
+            const auto main = mainApplication();
+            const auto pending = main ? main->pendingChangeLocation() : nullptr;
+            if (pending && pending->locationType == _screenLocationType)
+                enterLocation(*pending);
+        } else if (name == AttendeeNotificationNames::LOCATION_CHANGED) {
+            const auto main = mainApplication();
+            if (!main || main->locationType() != _screenLocationType)
+                leaveLocation();
+        } else {
+            Base::execute(notification);
+        }
+    }
+
+protected:
+    const QString& screenLocationType() const { return _screenLocationType; }
+    AttendeeInterface* frame() const { return _frame; }
+
+    // A location of the screen's type is pending: ask for it and show it.
+    virtual void enterLocation(const infra::ChangeLocationPayload& pending) = 0;
+    // Another type's location is current (or none).
+    virtual void leaveLocation() { showScreen(false); }
+
+    void showScreen(bool shown) { showResidentScreen(this->view(), _frame, shown); }
+
+    void setupUnprivileged() override { this->setupPrivileged(); }
+
+private:
+    std::shared_ptr<infra::MainApplicationProxyInterface> mainApplication() const
+    {
+        return this->facade()->template retrieveProxyAs<infra::MainApplicationProxyInterface>(
+            infra::InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+    }
+
+    QString _screenLocationType;
+    AttendeeInterface* _frame;
+};
+
+} // namespace vx::attendee
