@@ -7,6 +7,7 @@
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/mvc/NotificationTable.h"
 
 #include <utility>
 
@@ -33,25 +34,12 @@ public:
 
     QStringList listNotificationInterests() const override
     {
-        return Base::listNotificationInterests() << AttendeeNotificationNames::LOCATION_CHANGE_PENDING
-                                                 << AttendeeNotificationNames::LOCATION_CHANGED;
+        return Base::listNotificationInterests() << notifications().names(*this);
     }
 
     void execute(const platform::mvc::Notification& notification) override
     {
-        const QString& name = notification.getName();
-        if (name == AttendeeNotificationNames::LOCATION_CHANGE_PENDING) {
-            const auto main = mainApplication();
-            const auto pending = main ? main->pendingChangeLocation() : nullptr;
-            if (pending && pending->locationType == _screenLocationType)
-                enterLocation(*pending);
-        } else if (name == AttendeeNotificationNames::LOCATION_CHANGED) {
-            const auto main = mainApplication();
-            if (!main || main->locationType() != _screenLocationType)
-                leaveLocation();
-        } else {
-            Base::execute(notification);
-        }
+        notifications().dispatch(*this, notification);
     }
 
 protected:
@@ -68,6 +56,31 @@ protected:
     void setupUnprivileged() override { this->setupPrivileged(); }
 
 private:
+    static const platform::mvc::NotificationTable<PhoneLocationScreen>& notifications()
+    {
+        static const auto table =
+            platform::mvc::NotificationTable<PhoneLocationScreen>()
+                .on(AttendeeNotificationNames::LOCATION_CHANGE_PENDING, &PhoneLocationScreen::locationChangePending)
+                .on(AttendeeNotificationNames::LOCATION_CHANGED, &PhoneLocationScreen::locationChanged)
+                .otherwise([](PhoneLocationScreen& self, const platform::mvc::Notification& n) { self.Base::execute(n); });
+        return table;
+    }
+
+    void locationChangePending()
+    {
+        const auto main = mainApplication();
+        const auto pending = main ? main->pendingChangeLocation() : nullptr;
+        if (pending && pending->locationType == _screenLocationType)
+            enterLocation(*pending);
+    }
+
+    void locationChanged()
+    {
+        const auto main = mainApplication();
+        if (!main || main->locationType() != _screenLocationType)
+            leaveLocation();
+    }
+
     std::shared_ptr<infra::MainApplicationProxyInterface> mainApplication() const
     {
         return this->facade()->template retrieveProxyAs<infra::MainApplicationProxyInterface>(
