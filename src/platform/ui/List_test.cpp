@@ -167,6 +167,39 @@ TEST(WidgetListControl, RowsTheModelDoesNotEnableRaiseNoItemClick)
     EXPECT_EQ(clicks, QList<int>({1}));
 }
 
+// A list keeps the model it is handed for itself: the next one replaces it
+// (the old one goes, its changes no longer reach the rows) and none empties
+// the list.
+TEST(WidgetListControl, AnOwnedModelGoesWhenTheNextTakesItsPlace)
+{
+    QWidget window;
+    auto* list = new WidgetList(&window);
+    list->setRowFactory([](const QModelIndex& index) {
+        auto* row = new QWidget;
+        row->setObjectName(index.data().toString());
+        row->setFixedHeight(40);
+        return row;
+    });
+    auto first = std::make_unique<QStringListModel>(QStringList{"a", "b"});
+    QPointer<QStringListModel> firstAlive = first.get();
+    list->setOwnedModel(std::move(first));
+    ASSERT_EQ(list->rowCount(), 2);
+
+    auto second = std::make_unique<QStringListModel>(QStringList{"c"});
+    auto* secondModel = second.get();
+    list->setOwnedModel(std::move(second));
+    EXPECT_TRUE(firstAlive.isNull()) << "the replaced model is gone";
+    EXPECT_EQ(list->model(), secondModel);
+    ASSERT_EQ(list->rowCount(), 1);
+    EXPECT_EQ(list->rowWidget(0)->objectName(), "c");
+    secondModel->insertRows(1, 1);
+    EXPECT_EQ(list->rowCount(), 2);
+
+    list->setOwnedModel(nullptr);
+    EXPECT_EQ(list->model(), nullptr);
+    EXPECT_EQ(list->rowCount(), 0);
+}
+
 // A list filled while its page is hidden (a section not shown yet) gets its
 // width only when the page shows: its rows then take that width.
 TEST(WidgetListControl, RowsTakeTheWidthTheListGetsWhenItsPageShows)
