@@ -181,6 +181,9 @@ void ContentListItemRow::showKindFor(const ContentListRecord& record)
 
 void ContentListItemRow::updateRatingValue(const std::shared_ptr<flashproxy::RatingInfoFDTO>& rating)
 {
+    // Rows that are not rated have no place for it.
+    if (!_ratingPlace)
+        return;
     delete _rating;
     if (!rating || !_isRatingVisible) {
         _ratingPlace->hide();

@@ -121,7 +121,8 @@ public:
 
     // Puts a fresh rating control in place (voting, once off, stays off in a
     // control, and rows are handed other records) showing the rating, or
-    // hides the place when there is none or the record hides it.
+    // hides the place when there is none or the record hides it. Rows that
+    // are not rated ignore it.
     virtual void updateRatingValue(const std::shared_ptr<flashproxy::RatingInfoFDTO>& rating);
 
 protected:
