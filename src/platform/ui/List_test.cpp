@@ -94,6 +94,19 @@ TEST(ListControl, ClicksAndSelectionChanges)
     EXPECT_EQ(shot.pixelColor(f.rowCentre(0)), QColor(Qt::black)); // painted as selected
 }
 
+namespace {
+
+// A widget row 40 high named after its model's text.
+QWidget* namedRow(const QModelIndex& index)
+{
+    auto* row = new QWidget;
+    row->setObjectName(index.data().toString());
+    row->setFixedHeight(40);
+    return row;
+}
+
+} // namespace
+
 // A widget list makes one live widget per row, follows inserts and removals,
 // stacks the rows at its width and reports taps on a row.
 TEST(WidgetListControl, RowsFollowTheModel)
@@ -101,12 +114,7 @@ TEST(WidgetListControl, RowsFollowTheModel)
     QWidget window;
     QStringListModel model({"a", "b", "c"});
     auto* list = new WidgetList(&window);
-    list->setRowFactory([](const QModelIndex& index) {
-        auto* row = new QWidget;
-        row->setObjectName(index.data().toString());
-        row->setFixedHeight(40);
-        return row;
-    });
+    list->setRowFactory(namedRow);
     list->setSpacing(5);
     list->setModel(&model);
     list->resize(300, 400);
@@ -174,12 +182,7 @@ TEST(WidgetListControl, AnOwnedModelGoesWhenTheNextTakesItsPlace)
 {
     QWidget window;
     auto* list = new WidgetList(&window);
-    list->setRowFactory([](const QModelIndex& index) {
-        auto* row = new QWidget;
-        row->setObjectName(index.data().toString());
-        row->setFixedHeight(40);
-        return row;
-    });
+    list->setRowFactory(namedRow);
     auto first = std::make_unique<QStringListModel>(QStringList{"a", "b"});
     QPointer<QStringListModel> firstAlive = first.get();
     list->setOwnedModel(std::move(first));
