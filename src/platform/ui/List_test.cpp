@@ -94,6 +94,19 @@ TEST(ListControl, ClicksAndSelectionChanges)
     EXPECT_EQ(shot.pixelColor(f.rowCentre(0)), QColor(Qt::black)); // painted as selected
 }
 
+namespace {
+
+// A widget row 40 high named after its model's text.
+QWidget* namedRow(const QModelIndex& index)
+{
+    auto* row = new QWidget;
+    row->setObjectName(index.data().toString());
+    row->setFixedHeight(40);
+    return row;
+}
+
+} // namespace
+
 // A widget list makes one live widget per row, follows inserts and removals,
 // stacks the rows at its width and reports taps on a row.
 TEST(WidgetListControl, RowsFollowTheModel)
@@ -101,12 +114,7 @@ TEST(WidgetListControl, RowsFollowTheModel)
     QWidget window;
     QStringListModel model({"a", "b", "c"});
     auto* list = new WidgetList(&window);
-    list->setRowFactory([](const QModelIndex& index) {
-        auto* row = new QWidget;
-        row->setObjectName(index.data().toString());
-        row->setFixedHeight(40);
-        return row;
-    });
+    list->setRowFactory(namedRow);
     list->setSpacing(5);
     list->setModel(&model);
     list->resize(300, 400);
@@ -165,6 +173,34 @@ TEST(WidgetListControl, RowsTheModelDoesNotEnableRaiseNoItemClick)
         QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(&window, centre));
     }
     EXPECT_EQ(clicks, QList<int>({1}));
+}
+
+// A list keeps the model it is handed for itself: the next one replaces it
+// (the old one goes, its changes no longer reach the rows) and none empties
+// the list.
+TEST(WidgetListControl, AnOwnedModelGoesWhenTheNextTakesItsPlace)
+{
+    QWidget window;
+    auto* list = new WidgetList(&window);
+    list->setRowFactory(namedRow);
+    auto first = std::make_unique<QStringListModel>(QStringList{"a", "b"});
+    QPointer<QStringListModel> firstAlive = first.get();
+    list->setOwnedModel(std::move(first));
+    ASSERT_EQ(list->rowCount(), 2);
+
+    auto second = std::make_unique<QStringListModel>(QStringList{"c"});
+    auto* secondModel = second.get();
+    list->setOwnedModel(std::move(second));
+    EXPECT_TRUE(firstAlive.isNull()) << "the replaced model is gone";
+    EXPECT_EQ(list->model(), secondModel);
+    ASSERT_EQ(list->rowCount(), 1);
+    EXPECT_EQ(list->rowWidget(0)->objectName(), "c");
+    secondModel->insertRows(1, 1);
+    EXPECT_EQ(list->rowCount(), 2);
+
+    list->setOwnedModel(nullptr);
+    EXPECT_EQ(list->model(), nullptr);
+    EXPECT_EQ(list->rowCount(), 0);
 }
 
 // A list filled while its page is hidden (a section not shown yet) gets its

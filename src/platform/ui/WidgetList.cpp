@@ -97,6 +97,13 @@ void WidgetList::setModel(QAbstractItemModel* model)
     rebuild();
 }
 
+void WidgetList::setOwnedModel(std::unique_ptr<QAbstractItemModel> model)
+{
+    // The rows leave the old model before it goes.
+    setModel(model.get());
+    _ownedModel = std::move(model);
+}
+
 void WidgetList::setSpacing(int spacing)
 {
     _spacing = spacing;

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <vector>
 
 QT_BEGIN_NAMESPACE
@@ -31,6 +32,10 @@ public:
 
     void setRowFactory(RowFactory factory, RowUpdater updater = {});
     void setModel(QAbstractItemModel* model);
+    // Shows a model the list keeps for itself, such as one made for a
+    // collection handed to a view; the one it kept before goes, and none
+    // shows no rows.
+    void setOwnedModel(std::unique_ptr<QAbstractItemModel> model);
     QAbstractItemModel* model() const { return _model; }
     void setSpacing(int spacing);
 
@@ -53,6 +58,7 @@ private:
     QScrollArea* _scroll;
     Content* _content;
     QPointer<QAbstractItemModel> _model;
+    std::unique_ptr<QAbstractItemModel> _ownedModel;
     RowFactory _factory;
     RowUpdater _updater;
     std::vector<QPointer<QWidget>> _rows;

@@ -140,9 +140,7 @@ void SearchUserSuggestionsView::createChildren()
 void SearchUserSuggestionsView::setDataProvider(platform::collections::ListCollection* collection)
 {
     initialize();
-    delete _model;
-    _model = collection ? new ListCollectionModel(collection, this) : nullptr;
-    _list->setModel(_model);
+    _list->setOwnedModel(collection ? std::make_unique<ListCollectionModel>(collection) : nullptr);
 }
 
 void SearchUserSuggestionsView::setLimits(int maxHeight, int width)
@@ -155,7 +153,7 @@ void SearchUserSuggestionsView::setLimits(int maxHeight, int width)
 QSize SearchUserSuggestionsView::sizeHint() const
 {
     const int width = _width > 0 ? _width : _st.minimumWidth;
-    const int rows = _model ? _model->rowCount(QModelIndex()) : 0;
+    const int rows = _list && _list->model() ? _list->model()->rowCount(QModelIndex()) : 0;
     int height = _st.padding.top() + _st.padding.bottom() + std::max(rows, 1) * _st.rowHeight;
     if (_maxHeight > 0)
         height = std::min(height, _maxHeight);

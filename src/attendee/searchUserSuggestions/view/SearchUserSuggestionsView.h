@@ -18,8 +18,7 @@ class WidgetList;
 }
 namespace vx::platform::collections {
 class ListCollection;
-class ListCollectionModel;
-} // namespace vx::platform::collections
+}
 
 namespace vx::attendee::searchUserSuggestions {
 
@@ -96,7 +95,6 @@ protected:
 private:
     const SearchUserSuggestionsStyle& _st;
     platform::ui::WidgetList* _list = nullptr;
-    platform::collections::ListCollectionModel* _model = nullptr;
     int _maxHeight = 0;
     int _width = 0;
 };

@@ -79,13 +79,10 @@ void MessageView::createChildren()
 void MessageView::setDataProvider(platform::collections::ListCollection* notes)
 {
     initialize();
-    auto* old = _model;
-    _model = notes ? new ListCollectionModel(notes, this) : nullptr;
-    _list->setModel(_model);
-    delete old;
-    if (_model) {
-        connect(_model, &QAbstractItemModel::rowsInserted, this, [this] { scrollToMaxLater(); });
-        connect(_model, &QAbstractItemModel::modelReset, this, [this] { scrollToMaxLater(); });
+    _list->setOwnedModel(notes ? std::make_unique<ListCollectionModel>(notes) : nullptr);
+    if (auto* model = _list->model()) {
+        connect(model, &QAbstractItemModel::rowsInserted, this, [this] { scrollToMaxLater(); });
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { scrollToMaxLater(); });
     }
     scrollToMaxLater();
 }

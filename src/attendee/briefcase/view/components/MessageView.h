@@ -10,8 +10,7 @@ class WidgetList;
 }
 namespace vx::platform::collections {
 class ListCollection;
-class ListCollectionModel;
-} // namespace vx::platform::collections
+}
 
 namespace vx::attendee::briefcase {
 
@@ -59,7 +58,6 @@ private:
 
     const MessageViewStyle& _st;
     platform::ui::WidgetList* _list = nullptr;
-    platform::collections::ListCollectionModel* _model = nullptr;
 };
 
 } // namespace vx::attendee::briefcase

@@ -158,7 +158,8 @@ QString renameNoteFont(const QString& text)
 
 // BriefcaseRow
 
-BriefcaseRow::BriefcaseRow(const BriefcaseRowStyle& style, QWidget* parent) : Component(parent), _st(style)
+BriefcaseRow::BriefcaseRow(const BriefcaseRowStyle& style, QString tapEvent, QWidget* parent)
+    : Component(parent), _st(style), _tapEvent(std::move(tapEvent))
 {
     setCursor(Qt::PointingHandCursor);
     for (const QString& state : {NORMAL, HOVERED, SELECTED})
@@ -198,6 +199,33 @@ void BriefcaseRow::mouseReleaseEvent(QMouseEvent* event)
         tapped();
 }
 
+QWidget* BriefcaseRow::createActionButtons(int spacing)
+{
+    _actionButtons = new QWidget(this);
+    _actionButtons->setObjectName(QStringLiteral("actionButtons"));
+    Stack::row(_actionButtons, {.padding = {}, .spacing = spacing, .align = {}});
+    return _actionButtons;
+}
+
+void BriefcaseRow::showButtonsWhileHovered(const QString& deleteEvent, const std::function<void()>& makeOwn)
+{
+    if (isHovered() && !_deleteBtn) {
+        if (makeOwn)
+            makeOwn();
+        _deleteBtn = new RowIconButton(QStringLiteral("deleteBtn"), _st.actionIcon, _actionButtons);
+        _deleteBtn->setIcon(QStringLiteral("delete"), _st.action);
+        _deleteBtn->setToolTip(caption("attendee.files.delete", "Delete"));
+        _deleteBtn->setAction([this, deleteEvent] { dispatchEvent(deleteEvent, true); });
+        _actionButtons->layout()->addWidget(_deleteBtn);
+        _deleteBtn->show();
+    } else if (!isHovered() && _deleteBtn) {
+        qDeleteAll(_actionButtons->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+        _deleteBtn = nullptr;
+    }
+}
+
+void BriefcaseRow::tapped() { dispatchEvent(_tapEvent, true); }
+
 void BriefcaseRow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -208,15 +236,12 @@ void BriefcaseRow::paintEvent(QPaintEvent*)
 
 // ContactItemRenderer
 
-ContactItemRenderer::ContactItemRenderer(QWidget* parent, const BriefcaseRowStyle& style) : BriefcaseRow(style, parent) {}
-
-void ContactItemRenderer::setData(std::shared_ptr<ContactWrapperData> data)
+ContactItemRenderer::ContactItemRenderer(QWidget* parent, const BriefcaseRowStyle& style)
+    : BriefcaseRecordRow(style, VIEW_EVENT, parent)
 {
-    if (!data)
-        return;
-    _data = std::move(data);
-    refresh();
 }
+
+RowIconButton* ContactItemRenderer::chatBtn() const { return _chatBtn; }
 
 void ContactItemRenderer::createChildren()
 {
@@ -236,9 +261,7 @@ void ContactItemRenderer::createChildren()
     _cardIcon = fixedPicture(this, QStringLiteral("businessCardIcon"), _st.cardIcon);
     _cardIcon->setImage(pictureOf(_st.card, _st.cardIcon));
     _cardIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
-    _actionButtons = new QWidget(this);
-    _actionButtons->setObjectName(QStringLiteral("actionButtons"));
-    Stack::row(_actionButtons, {.padding = {}, .spacing = _st.spacing / 2, .align = {}});
+    createActionButtons(_st.spacing / 2);
 
     auto row = Stack::row(this, {.padding = _st.padding, .spacing = _st.spacing, .align = {}});
     row.add(_userIcon, Qt::AlignVCenter);
@@ -250,7 +273,7 @@ void ContactItemRenderer::createChildren()
     text.add(_title);
     text.add(_company);
     row.add(_cardIcon, Qt::AlignVCenter);
-    row.add(_actionButtons, Qt::AlignVCenter);
+    row.add(actionButtons(), Qt::AlignVCenter);
 }
 
 void ContactItemRenderer::apply()
@@ -286,44 +309,23 @@ void ContactItemRenderer::updateChatButton()
 void ContactItemRenderer::stateApplied()
 {
     _name->setStyle(isHovered() ? _st.nameHovered : _st.name);
-    if (isHovered() && !_deleteBtn) {
-        _chatBtn = new RowIconButton(QStringLiteral("chatBtn"), _st.actionIcon, _actionButtons);
+    showButtonsWhileHovered(DELETE_EVENT, [this] {
+        _chatBtn = new RowIconButton(QStringLiteral("chatBtn"), _st.actionIcon, actionButtons());
         _chatBtn->setToolTip(caption("attendee.briefcase.contacts.chat", "Chat"));
         _chatBtn->setIcon(QStringLiteral("chat"), _st.action);
         _chatBtn->setAction([this] { dispatchEvent(CHAT_EVENT, true); });
-        _deleteBtn = new RowIconButton(QStringLiteral("deleteBtn"), _st.actionIcon, _actionButtons);
-        _deleteBtn->setIcon(QStringLiteral("delete"), _st.action);
-        _deleteBtn->setToolTip(caption("attendee.files.delete", "Delete"));
-        _deleteBtn->setAction([this] { dispatchEvent(DELETE_EVENT, true); });
-        _actionButtons->layout()->addWidget(_chatBtn);
-        _actionButtons->layout()->addWidget(_deleteBtn);
+        actionButtons()->layout()->addWidget(_chatBtn);
         _chatBtn->setVisible(_chatVisible);
-        _deleteBtn->show();
-    } else if (!isHovered() && _deleteBtn) {
-        delete _chatBtn;
-        delete _deleteBtn;
-        _chatBtn = nullptr;
-        _deleteBtn = nullptr;
-    }
+    });
     if (_chatBtn)
         _chatBtn->update();
 }
 
-void ContactItemRenderer::tapped() { dispatchEvent(VIEW_EVENT, true); }
-
 // ConversationItemRenderer
 
 ConversationItemRenderer::ConversationItemRenderer(QWidget* parent, const BriefcaseRowStyle& style)
-    : BriefcaseRow(style, parent)
+    : BriefcaseRecordRow(style, VIEW_EVENT, parent)
 {
-}
-
-void ConversationItemRenderer::setData(std::shared_ptr<ConversationFDTO> data)
-{
-    if (!data)
-        return;
-    _data = std::move(data);
-    refresh();
 }
 
 void ConversationItemRenderer::createChildren()
@@ -341,9 +343,7 @@ void ConversationItemRenderer::createChildren()
     _timestamp = new Label(this);
     _timestamp->setObjectName(QStringLiteral("timestampLabel"));
     _timestamp->setStyle(_st.detail);
-    _actionButtons = new QWidget(this);
-    _actionButtons->setObjectName(QStringLiteral("actionButtons"));
-    Stack::row(_actionButtons, {.padding = {}, .spacing = 0, .align = {}});
+    createActionButtons(0);
     _displayName->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     auto row = Stack::row(this, {.padding = _st.padding, .spacing = _st.spacing, .align = {}});
@@ -354,7 +354,7 @@ void ConversationItemRenderer::createChildren()
         .fill(_displayName);
     text.add(_lastNoteText);
     text.add(_timestamp);
-    row.add(_actionButtons, Qt::AlignVCenter);
+    row.add(actionButtons(), Qt::AlignVCenter);
 }
 
 void ConversationItemRenderer::showSender()
@@ -394,35 +394,15 @@ void ConversationItemRenderer::stateApplied()
 {
     if (_data)
         showSender();
-    if (isHovered() && !_deleteBtn) {
-        _deleteBtn = new RowIconButton(QStringLiteral("deleteBtn"), _st.actionIcon, _actionButtons);
-        _deleteBtn->setIcon(QStringLiteral("delete"), _st.action);
-        _deleteBtn->setToolTip(caption("attendee.files.delete", "Delete"));
-        _deleteBtn->setAction([this] { dispatchEvent(DELETE_EVENT, true); });
-        _actionButtons->layout()->addWidget(_deleteBtn);
-        _deleteBtn->show();
-    } else if (!isHovered() && _deleteBtn) {
-        delete _deleteBtn;
-        _deleteBtn = nullptr;
-    }
+    showButtonsWhileHovered(DELETE_EVENT);
 }
-
-void ConversationItemRenderer::tapped() { dispatchEvent(VIEW_EVENT, true); }
 
 // CourseBriefcaseItemRenderer
 
 CourseBriefcaseItemRenderer::CourseBriefcaseItemRenderer(QWidget* parent, const BriefcaseRowStyle& style)
-    : BriefcaseRow(style, parent)
+    : BriefcaseRecordRow(style, CONTINUE_EVENT, parent)
 {
     setAttribute(Qt::WA_Hover);
-}
-
-void CourseBriefcaseItemRenderer::setData(std::shared_ptr<flashproxy::course::BriefcaseCourseFDTO> data)
-{
-    if (!data)
-        return;
-    _data = std::move(data);
-    refresh();
 }
 
 void CourseBriefcaseItemRenderer::createChildren()
@@ -598,8 +578,6 @@ void CourseBriefcaseItemRenderer::creditsPressed()
     if (_creditsLink)
         dispatchEvent(SHOW_MULTI_CREDITS_CLICKED, true);
 }
-
-void CourseBriefcaseItemRenderer::tapped() { dispatchEvent(CONTINUE_EVENT, true); }
 
 // NoteItemRenderer
 

@@ -4,6 +4,9 @@
 #include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 
+#include <QPointer>
+
+#include <functional>
 #include <memory>
 
 namespace vx::flashproxy::office {
@@ -69,7 +72,8 @@ struct BriefcaseRowStyle {
 // row is created and otherwise once creation is complete, every time it is
 // handed one (a missing record leaves the row as it was). A press puts the
 // row into "hovered" for good, so that its action buttons show on a touch
-// screen; the completed press is a tap on the row. Rows call no service and
+// screen; the completed press is a tap on the row, which raises the row's
+// bubbling tap event. Rows call no service and
 // send no notification: their events bubble to the list's owner, which reads
 // the row's record.
 class BriefcaseRow : public platform::ui::Component {
@@ -79,11 +83,13 @@ public:
     static inline const QString HOVERED = QStringLiteral("hovered");
     static inline const QString SELECTED = QStringLiteral("selected");
 
-    explicit BriefcaseRow(const BriefcaseRowStyle& style, QWidget* parent = nullptr);
+    BriefcaseRow(const BriefcaseRowStyle& style, QString tapEvent, QWidget* parent = nullptr);
 
     bool isHovered() const { return currentState() == HOVERED || currentState() == SELECTED; }
+    // None while the row is not hovered, and in rows that delete nothing.
+    RowIconButton* deleteBtn() const { return _deleteBtn; }
     // What a completed press on the row's own area does, also for tests.
-    virtual void tapped() = 0;
+    void tapped();
 
 protected:
     // Fills the controls from the record; a record handed over before
@@ -95,11 +101,41 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // The holder of the buttons a hovered row shows, spaced by the spacing.
+    QWidget* createActionButtons(int spacing);
+    QWidget* actionButtons() const { return _actionButtons; }
+    // While the row is hovered its holder shows the row's own buttons (the
+    // call makes them and adds them to the holder) and then the delete
+    // button, whose tap raises the bubbling event and stays with it; leaving
+    // the row drops them all.
+    void showButtonsWhileHovered(const QString& deleteEvent, const std::function<void()>& makeOwn = {});
 
     const BriefcaseRowStyle& _st;
 
 private:
+    QString _tapEvent;
     bool _pending = false;
+    QWidget* _actionButtons = nullptr;
+    RowIconButton* _deleteBtn = nullptr;
+};
+
+// A briefcase row of one kind of record, which it holds and applies.
+template <typename Record>
+class BriefcaseRecordRow : public BriefcaseRow {
+public:
+    const std::shared_ptr<Record>& data() const { return _data; }
+    void setData(std::shared_ptr<Record> data)
+    {
+        if (!data)
+            return;
+        _data = std::move(data);
+        refresh();
+    }
+
+protected:
+    using BriefcaseRow::BriefcaseRow;
+
+    std::shared_ptr<Record> _data;
 };
 
 // The name line of a user sender, or of a booth: a bold name at the
@@ -114,7 +150,7 @@ QString renameNoteFont(const QString& text);
 // A contact of the briefcase (a ContactWrapperData): picture, online
 // status, name, title, company, the business-card mark and, while hovered,
 // the chat and delete buttons.
-class ContactItemRenderer : public BriefcaseRow {
+class ContactItemRenderer : public BriefcaseRecordRow<ContactWrapperData> {
     Q_OBJECT
 public:
     static inline const QString SUFFIX = QStringLiteral("_com.kestrova.attendee.briefcase.view.renderers.ContactItemRenderer");
@@ -124,9 +160,6 @@ public:
 
     explicit ContactItemRenderer(QWidget* parent = nullptr, const BriefcaseRowStyle& style = BriefcaseRowStyle::standard());
 
-    const std::shared_ptr<ContactWrapperData>& data() const { return _data; }
-    void setData(std::shared_ptr<ContactWrapperData> data);
-
     platform::ui::Label* nameLabel() const { return _name; }
     platform::ui::Label* titleLabel() const { return _title; }
     platform::ui::Label* companyLabel() const { return _company; }
@@ -135,11 +168,8 @@ public:
     bool isOnlineShown() const { return _onlineShown; }
     platform::ui::ImageView* businessCardIcon() const { return _cardIcon; }
     // None while the row is not hovered.
-    RowIconButton* chatBtn() const { return _chatBtn; }
-    RowIconButton* deleteBtn() const { return _deleteBtn; }
+    RowIconButton* chatBtn() const;
     bool chatVisible() const { return _chatVisible; }
-
-    void tapped() override;
 
 protected:
     void createChildren() override;
@@ -149,7 +179,6 @@ protected:
 private:
     void updateChatButton();
 
-    std::shared_ptr<ContactWrapperData> _data;
     bool _chatVisible = false;
     bool _onlineShown = false;
     infra::UserImageSmartLoader* _userIcon = nullptr;
@@ -158,15 +187,13 @@ private:
     platform::ui::Label* _title = nullptr;
     platform::ui::Label* _company = nullptr;
     platform::ui::ImageView* _cardIcon = nullptr;
-    QWidget* _actionButtons = nullptr;
-    RowIconButton* _chatBtn = nullptr;
-    RowIconButton* _deleteBtn = nullptr;
+    QPointer<RowIconButton> _chatBtn;
 };
 
 // A conversation of the briefcase (a ConversationFDTO): the sender's
 // picture and status, the sender line, the latest note (bold while unread)
 // and its date, and while hovered the delete button.
-class ConversationItemRenderer : public BriefcaseRow {
+class ConversationItemRenderer : public BriefcaseRecordRow<flashproxy::office::ConversationFDTO> {
     Q_OBJECT
 public:
     static inline const QString SUFFIX =
@@ -177,9 +204,6 @@ public:
     explicit ConversationItemRenderer(QWidget* parent = nullptr,
                                       const BriefcaseRowStyle& style = BriefcaseRowStyle::standard());
 
-    const std::shared_ptr<flashproxy::office::ConversationFDTO>& data() const { return _data; }
-    void setData(std::shared_ptr<flashproxy::office::ConversationFDTO> data);
-
     infra::BaseRichText* displayName() const { return _displayName; }
     infra::UserImageSmartLoader* senderIcon() const { return _senderIcon; }
     platform::ui::ImageView* statusIcon() const { return _statusIcon; }
@@ -187,9 +211,6 @@ public:
     infra::BaseHTMLText* lastNoteText() const { return _lastNoteText; }
     bool isNoteBold() const { return _bold; }
     platform::ui::Label* timestampLabel() const { return _timestamp; }
-    RowIconButton* deleteBtn() const { return _deleteBtn; }
-
-    void tapped() override;
 
 protected:
     void createChildren() override;
@@ -199,7 +220,6 @@ protected:
 private:
     void showSender();
 
-    std::shared_ptr<flashproxy::office::ConversationFDTO> _data;
     bool _onlineShown = false;
     bool _bold = false;
     infra::UserImageSmartLoader* _senderIcon = nullptr;
@@ -207,14 +227,12 @@ private:
     infra::BaseRichText* _displayName = nullptr;
     infra::BaseHTMLText* _lastNoteText = nullptr;
     platform::ui::Label* _timestamp = nullptr;
-    QWidget* _actionButtons = nullptr;
-    RowIconButton* _deleteBtn = nullptr;
 };
 
 // A course of the briefcase (a BriefcaseCourseFDTO): picture, name, status
 // and end date, the check mark and score of a completed course, its credits
 // and, under the pointer, Continue for a course not completed.
-class CourseBriefcaseItemRenderer : public BriefcaseRow {
+class CourseBriefcaseItemRenderer : public BriefcaseRecordRow<flashproxy::course::BriefcaseCourseFDTO> {
     Q_OBJECT
 public:
     static inline const QString SUFFIX =
@@ -224,9 +242,6 @@ public:
 
     explicit CourseBriefcaseItemRenderer(QWidget* parent = nullptr,
                                          const BriefcaseRowStyle& style = BriefcaseRowStyle::standard());
-
-    const std::shared_ptr<flashproxy::course::BriefcaseCourseFDTO>& data() const { return _data; }
-    void setData(std::shared_ptr<flashproxy::course::BriefcaseCourseFDTO> data);
 
     bool isCompleted() const { return _completed; }
     platform::ui::Label* nameLabel() const { return _name; }
@@ -245,7 +260,6 @@ public:
     void setCourseStatusTextAndColor();
     // A press on the credits figure: the credit list when it is the link.
     void creditsPressed();
-    void tapped() override;
 
 protected:
     void createChildren() override;
@@ -257,7 +271,6 @@ protected:
 private:
     void updateCredits();
 
-    std::shared_ptr<flashproxy::course::BriefcaseCourseFDTO> _data;
     bool _completed = false;
     bool _creditsLink = false;
     QColor _statusColor;

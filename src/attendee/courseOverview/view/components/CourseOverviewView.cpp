@@ -55,7 +55,7 @@ const CourseOverviewViewStyle& CourseOverviewViewStyle::standard()
 
 CourseOverviewSectionsListItemRenderer::CourseOverviewSectionsListItemRenderer(const CourseOverviewViewStyle& style,
                                                                                QWidget* parent)
-    : QWidget(parent), _st(style)
+    : TapArea(parent), _st(style)
 {
     setFixedHeight(_st.rowHeight);
 }
@@ -78,7 +78,7 @@ void CourseOverviewSectionsListItemRenderer::setData(const CourseSectionListItem
 void CourseOverviewSectionsListItemRenderer::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (_selected || (_hovered && isEnabled()))
+    if (_selected || (isHovered() && isEnabled()))
         painter.fillRect(rect(), _st.highlight);
     if (_last)
         painter.fillRect(QRect(0, height() - 1, width(), 1), _st.separator);
@@ -102,23 +102,7 @@ void CourseOverviewSectionsListItemRenderer::paintEvent(QPaintEvent*)
     }
 }
 
-void CourseOverviewSectionsListItemRenderer::enterEvent(QEnterEvent*)
-{
-    _hovered = true;
-    update();
-}
-
-void CourseOverviewSectionsListItemRenderer::leaveEvent(QEvent*)
-{
-    _hovered = false;
-    update();
-}
-
-void CourseOverviewSectionsListItemRenderer::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit pressed();
-}
+void CourseOverviewSectionsListItemRenderer::tap() { emit pressed(); }
 
 CourseOverviewView::CourseOverviewView(QWidget* parent, const CourseOverviewViewStyle& style)
     : Component(parent), _st(style)

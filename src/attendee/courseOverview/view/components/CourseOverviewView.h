@@ -3,6 +3,7 @@
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TapArea.h"
 
 namespace vx::platform::ui {
 class ImageView;
@@ -43,27 +44,24 @@ struct CourseOverviewViewStyle {
 };
 
 // One tab row: its caption, centred, or after the live mark.
-class CourseOverviewSectionsListItemRenderer : public QWidget {
+class CourseOverviewSectionsListItemRenderer : public platform::ui::TapArea {
     Q_OBJECT
 public:
     CourseOverviewSectionsListItemRenderer(const CourseOverviewViewStyle& style, QWidget* parent = nullptr);
     void setData(const CourseSectionListItemDataObject& item, bool last, bool selected);
+    void tap() override;
 
 signals:
     void pressed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     const CourseOverviewViewStyle& _st;
     CourseSectionListItemDataObject _item;
     bool _last = false;
     bool _selected = false;
-    bool _hovered = false;
 };
 
 // The course page: picture, tab rows, social links and the tab shown.

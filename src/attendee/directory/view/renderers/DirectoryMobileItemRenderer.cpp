@@ -19,22 +19,13 @@ DirectoryMobileItemRenderer::Content contentWith(const std::shared_ptr<Hierarchy
                                                  const DirectoryRowStyle& st, bool phone)
 {
     using Row = DirectoryMobileItemRenderer;
-    Row::Content c;
     const auto& entry = *node->entry();
-    c.indent = qMax(0, list.getItemDepth(node) * st.indentStep - st.indentOffset);
-    if (!node->children().isEmpty())
-        c.toggle = list.isItemOpen(node) ? Row::Toggle::Open : Row::Toggle::Closed;
-    c.name = entry.name ? entry.name->displayName : QString();
-    c.icon = Row::decideIcon(entry, phone);
+    Row::Content c = personalMap::venueTreeContent(node, list,
+                                                   qMax(0, list.getItemDepth(node) * st.indentStep - st.indentOffset),
+                                                   Row::decideIcon(entry, phone), live.get());
     if (phone && !DirectoryMobilePhoneItemRenderer::rootLocationPK.isEmpty()
         && DirectoryMobilePhoneItemRenderer::rootLocationPK == entry.entryPK)
         c.icon = Row::Icon::Home;
-    else if (live && live->isDefaultLocation(entry.entryPK, entry.locationType, entry.nodeId))
-        c.icon = Row::Icon::Home;
-    if (live) {
-        c.badgeSpace = live->isBoothByType(entry.locationType) || live->isWebcastByType(entry.locationType);
-        c.live = c.badgeSpace && live->isLocationLive(entry.nodeId, entry.entryPK, entry.locationType);
-    }
     return c;
 }
 
@@ -43,21 +34,9 @@ DirectoryMobileItemRenderer::Content contentWith(const std::shared_ptr<Hierarchy
 DirectoryMobileItemRenderer::Icon DirectoryMobileItemRenderer::decideIcon(
     const flashproxy::venuestructure::HierarchyEntryFDTO& entry, bool phone)
 {
-    const QString& type = entry.locationType;
-    if (type == QLatin1String("BOOTH"))
-        return Icon::Booth;
-    if (type == QLatin1String("COURSE"))
-        return phone ? Icon::None : Icon::Course;
-    if (type == QLatin1String("LOUNGE"))
-        return Icon::Lounge;
-    for (const char* webcast :
-         {"LIVE_WEBCAST", "EXTERNAL_WEBCAST", "ON_DEMAND_WEBCAST", "K31_EXTERNAL_WEBCAST", "MODERATED_CHAT"}) {
-        if (type == QLatin1String(webcast))
-            return Icon::Webcast;
-    }
-    if (type == QLatin1String("RESOURCE_CENTER"))
-        return Icon::ResourceCenter;
-    return Icon::None;
+    // Phones show no course icon.
+    const Icon icon = personalMap::venueTreeIconForType(entry.locationType);
+    return phone && icon == Icon::Course ? Icon::None : icon;
 }
 
 DirectoryMobileItemRenderer::Content DirectoryMobileItemRenderer::contentFor(
@@ -74,7 +53,7 @@ DirectoryMobileItemRenderer::Content DirectoryMobilePhoneItemRenderer::contentFo
 
 DirectoryMobileItemRenderer::DirectoryMobileItemRenderer(infra::FlatTreeArrayList* list,
                                                          const DirectoryRowStyle& style)
-    : _list(list), _st(style)
+    : VenueTreeRowRenderer(list, style)
 {
 }
 
@@ -90,27 +69,15 @@ DirectoryMobileItemRenderer::Content DirectoryMobilePhoneItemRenderer::content(
     return contentFor(node, *_list);
 }
 
-QRect DirectoryMobileItemRenderer::toggleRect(const QRect& row, const Content& c) const
-{
-    if (c.toggle == Toggle::None)
-        return {};
-    return QRect(row.left() + _st.padding + c.indent, row.top(), _st.toggleWidth, row.height());
-}
-
 void DirectoryMobileItemRenderer::paint(QPainter& painter, const ui::ItemState& state, const QModelIndex& index) const
 {
-    const auto node = std::dynamic_pointer_cast<HierarchyEntryNode>(_list->nodeAt(index.row()));
+    const auto node = nodeAt(index);
     if (!node)
         return;
     const Content c = content(node);
     const int x = personalMap::paintVenueTreeRowStart(painter, state, _st, c.indent, c.toggle, c.icon);
     personalMap::paintVenueTreeRowEnd(painter, state, _st, x, state.rect.right() - _st.padding, c.badgeSpace, c.live,
                                       c.name);
-}
-
-int DirectoryMobileItemRenderer::heightForWidth(const QModelIndex&, int) const
-{
-    return _st.height;
 }
 
 } // namespace vx::attendee::directory

@@ -6,7 +6,7 @@
 namespace vx::attendee::exhibition {
 
 ExhibitionNavigationItemRenderer::ExhibitionNavigationItemRenderer(QWidget* parent, const PageDotStyle& style)
-    : Component(parent), _st(style)
+    : TapArea(parent), _st(style)
 {
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
@@ -35,38 +35,24 @@ void ExhibitionNavigationItemRenderer::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QSize dot = _hovered ? _st.hovered : _st.normal;
+    const QSize dot = isHovered() ? _st.hovered : _st.normal;
     QRectF box{QPointF(), QSizeF(dot)};
     box.moveCenter(QRectF(rect()).center());
     QColor fill = _selected ? _st.selectedFill : _st.fill;
-    if (!_selected && !_hovered)
+    if (!_selected && !isHovered())
         fill.setAlphaF(float(fill.alphaF() * _st.normalAlpha));
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
     p.drawEllipse(box);
-    if (_hovered) {
+    if (isHovered()) {
         p.setFont(_st.number.font);
         p.setPen(_st.number.color);
         p.drawText(box.adjusted(labelPaddingLeft(), 0, 0, 0), Qt::AlignCenter, QString::number(_page));
     }
 }
 
-void ExhibitionNavigationItemRenderer::enterEvent(QEnterEvent*)
+void ExhibitionNavigationItemRenderer::tap()
 {
-    _hovered = true;
-    update();
-}
-
-void ExhibitionNavigationItemRenderer::leaveEvent(QEvent*)
-{
-    _hovered = false;
-    update();
-}
-
-void ExhibitionNavigationItemRenderer::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
-        return;
     dispatchEvent(NAVIGATE_EVENT, true);
     emit tapped();
 }

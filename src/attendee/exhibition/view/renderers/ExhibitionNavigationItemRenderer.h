@@ -2,6 +2,7 @@
 
 #include "attendee/exhibition/view/ExhibitionHallStyle.h"
 #include "platform/ui/Component.h"
+#include "platform/ui/TapArea.h"
 
 #include <QList>
 
@@ -9,7 +10,7 @@ namespace vx::attendee::exhibition {
 
 // A page dot of the booth strip: its data is a page number, shown while the
 // pointer is over it; a selected dot is filled white and shows no hand.
-class ExhibitionNavigationItemRenderer : public platform::ui::Component {
+class ExhibitionNavigationItemRenderer : public platform::ui::TapArea {
     Q_OBJECT
 public:
     static inline const QString NAVIGATE_EVENT =
@@ -22,26 +23,23 @@ public:
     void setData(int page);
     bool isSelected() const { return _selected; }
     void setSelected(bool selected);
-    bool isHovered() const { return _hovered; }
     // The label's left padding: 1 for numbers above 19.
     int labelPaddingLeft() const { return _page > 19 ? _st.wideNumberPadding : 0; }
 
     QSize sizeHint() const override;
+    // Raises NAVIGATE_EVENT and tapped().
+    void tap() override;
 
 signals:
     void tapped();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     const PageDotStyle& _st;
     int _page = 0;
     bool _selected = false;
-    bool _hovered = false;
 };
 
 // The strip's row of page dots (navigationButtonsList). Choosing a dot

@@ -65,9 +65,7 @@ void FilesView::createChildren()
 void FilesView::setDataProvider(platform::collections::ListCollection* collection)
 {
     initialize();
-    delete _model;
-    _model = collection ? new ListCollectionModel(collection, this) : nullptr;
-    _list->setModel(_model);
+    _list->setOwnedModel(collection ? std::make_unique<ListCollectionModel>(collection) : nullptr);
 }
 
 FileDescriptionView::FileDescriptionView(QWidget* parent, const FilesViewStyle& style) : Component(parent), _st(style)

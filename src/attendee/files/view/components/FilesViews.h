@@ -13,8 +13,7 @@ class WidgetList;
 }
 namespace vx::platform::collections {
 class ListCollection;
-class ListCollectionModel;
-} // namespace vx::platform::collections
+}
 
 namespace vx::attendee::files {
 
@@ -50,7 +49,6 @@ protected:
 private:
     const FilesViewStyle& _st;
     platform::ui::WidgetList* _list = nullptr;
-    platform::collections::ListCollectionModel* _model = nullptr;
 };
 
 // The description popup's content: the file's description as rich text

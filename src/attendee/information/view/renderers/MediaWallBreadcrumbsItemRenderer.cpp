@@ -13,30 +13,24 @@ const QString SEPARATOR = QStringLiteral(":/assets/attendee/information/crumb_se
 }
 
 MediaWallBreadcrumbsItemRenderer::MediaWallBreadcrumbsItemRenderer(QWidget* parent, const MediaWallCrumbStyle& style)
-    : Component(parent), _st(style)
+    : MediaWallNodeRenderer(parent), _st(style)
 {
     setAttribute(Qt::WA_Hover);
 }
 
 void MediaWallBreadcrumbsItemRenderer::createChildren()
 {
-    _title = new platform::ui::Label(this);
-    _title->setObjectName(QStringLiteral("title"));
-    _title->setAttribute(Qt::WA_TransparentForMouseEvents);
+    createTitle();
     restyle();
-    if (_node)
-        _title->setText(_node->label);
+    apply();
 }
 
-void MediaWallBreadcrumbsItemRenderer::setData(const InformationPanelTreeDataObject::Ptr& node)
+void MediaWallBreadcrumbsItemRenderer::apply()
 {
-    if (!node)
+    if (!_node || !_title)
         return;
-    _node = node;
-    if (_title) {
-        _title->setText(node->label);
-        updateGeometry();
-    }
+    _title->setText(_node->label);
+    updateGeometry();
 }
 
 void MediaWallBreadcrumbsItemRenderer::setSelected(bool selected)
@@ -50,7 +44,7 @@ void MediaWallBreadcrumbsItemRenderer::restyle()
     if (!_title)
         return;
     platform::ui::LabelStyle look = _selected ? _st.current : _st.title;
-    look.font.setUnderline(_hovered && !_selected);
+    look.font.setUnderline(isHovered() && !_selected);
     _title->setStyle(look);
     setCursor(_selected ? Qt::ArrowCursor : Qt::PointingHandCursor);
     updateGeometry();
@@ -67,7 +61,7 @@ QSize MediaWallBreadcrumbsItemRenderer::sizeHint() const
 
 void MediaWallBreadcrumbsItemRenderer::resizeEvent(QResizeEvent* event)
 {
-    Component::resizeEvent(event);
+    MediaWallNodeRenderer::resizeEvent(event);
     if (_title)
         _title->setGeometry(0, 0, _title->sizeHint().width(), height());
 }
@@ -82,26 +76,7 @@ void MediaWallBreadcrumbsItemRenderer::paintEvent(QPaintEvent*)
     platform::ui::Icon(SEPARATOR, _st.separatorColour).paint(p, mark);
 }
 
-void MediaWallBreadcrumbsItemRenderer::enterEvent(QEnterEvent* event)
-{
-    Component::enterEvent(event);
-    _hovered = true;
-    restyle();
-}
-
-void MediaWallBreadcrumbsItemRenderer::leaveEvent(QEvent* event)
-{
-    Component::leaveEvent(event);
-    _hovered = false;
-    restyle();
-}
-
-void MediaWallBreadcrumbsItemRenderer::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-    if (rect().contains(event->position().toPoint()))
-        tap();
-}
+void MediaWallBreadcrumbsItemRenderer::hoverChanged() { restyle(); }
 
 void MediaWallBreadcrumbsItemRenderer::tap()
 {

@@ -11,7 +11,7 @@
 namespace vx::attendee::information {
 
 MediaWallItemRenderer::MediaWallItemRenderer(QWidget* parent, const MediaWallTileStyle& style)
-    : Component(parent), _st(style)
+    : MediaWallNodeRenderer(parent), _st(style)
 {
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
@@ -25,20 +25,8 @@ void MediaWallItemRenderer::createChildren()
     _picture->setObjectName(QStringLiteral("pictureBox"));
     _picture->setStretch(false);
     _picture->setAttribute(Qt::WA_TransparentForMouseEvents);
-    _title = new platform::ui::Label(this);
-    _title->setObjectName(QStringLiteral("title"));
-    _title->setStyle(_st.title);
-    _title->setAttribute(Qt::WA_TransparentForMouseEvents);
+    createTitle()->setStyle(_st.title);
     apply();
-}
-
-void MediaWallItemRenderer::setData(const InformationPanelTreeDataObject::Ptr& node)
-{
-    if (!node)
-        return;
-    _node = node;
-    if (isCreationComplete())
-        apply();
 }
 
 void MediaWallItemRenderer::apply()
@@ -56,7 +44,7 @@ void MediaWallItemRenderer::apply()
 
 void MediaWallItemRenderer::resizeEvent(QResizeEvent* event)
 {
-    Component::resizeEvent(event);
+    MediaWallNodeRenderer::resizeEvent(event);
     const QRect inner = rect().adjusted(0, 0, -_st.shadow, -_st.shadow);
     _picture->setGeometry(inner.x(), inner.y(), inner.width(), std::min(_st.pictureHeight, inner.height()));
     _title->setGeometry(inner.marginsRemoved(_st.titlePadding));
@@ -64,12 +52,12 @@ void MediaWallItemRenderer::resizeEvent(QResizeEvent* event)
 
 qreal MediaWallItemRenderer::backgroundOpacity() const
 {
-    return _hovered || _selected ? _st.activeOpacity : _st.opacity;
+    return isHovered() || _selected ? _st.activeOpacity : _st.opacity;
 }
 
 qreal MediaWallItemRenderer::shadowOpacity() const
 {
-    return _hovered || _selected ? _st.activeShadowOpacity : _st.shadowOpacity;
+    return isHovered() || _selected ? _st.activeShadowOpacity : _st.shadowOpacity;
 }
 
 void MediaWallItemRenderer::paintEvent(QPaintEvent*)
@@ -111,20 +99,12 @@ void MediaWallItemRenderer::setSelected(bool selected)
     update();
 }
 
-void MediaWallItemRenderer::enterEvent(QEnterEvent* event)
+void MediaWallItemRenderer::hoverChanged()
 {
-    Component::enterEvent(event);
-    _hovered = true;
-    update();
-}
-
-void MediaWallItemRenderer::leaveEvent(QEvent* event)
-{
-    Component::leaveEvent(event);
-    _hovered = false;
-    _pressed = false;
-    // No tile stays highlighted once the pointer has left it.
-    setSelected(false);
+    if (!isHovered()) {
+        _pressed = false;
+        setSelected(false);
+    }
     update();
 }
 

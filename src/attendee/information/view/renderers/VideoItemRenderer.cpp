@@ -5,7 +5,6 @@
 #include "attendee/infra/model/VideoSiteSettings.h"
 #include "attendee/infra/view/components/RatingComponent.h"
 #include "attendee/infra/view/components/RatingEvent.h"
-#include "attendee/infra/view/renderers/FileViewItemRenderer.h"
 #include "common/infra/utils/DateUtils.h"
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "platform/ui/ImageView.h"
@@ -13,7 +12,6 @@
 #include "proxy/flashproxy/features/video/pub/VideoRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
-#include <QBoxLayout>
 #include <cmath>
 
 namespace vx::attendee {
@@ -25,19 +23,10 @@ namespace {
 const QString VIDEOS = QStringLiteral("VIDEOS");
 const QString PRODUCTS = QStringLiteral("PRODUCTS");
 
-QWidget* ratingHolder(QWidget* parent)
-{
-    auto* holder = new QWidget(parent);
-    holder->setObjectName(QStringLiteral("ratingHolder"));
-    auto* layout = new QHBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    return holder;
-}
-
 } // namespace
 
 VideoItemRenderer::VideoItemRenderer(QWidget* parent, const ContentListRowStyle& style)
-    : ContentListRow(parent), _st(style)
+    : ContentListItemRow(parent, style)
 {
 }
 
@@ -57,27 +46,29 @@ void VideoItemRenderer::createChildren()
     _thumbnail->setFixedSize(_st.thumbnail, _st.thumbnail * 3 / 4);
     _thumbnail->setFillMode(ImageView::FillMode::Fit);
     _thumbnail->setPlaceholder(contentListIcon(QStringLiteral("video"), _st.action, _st.icon));
-    _title = new Label(this);
-    _title->setObjectName(QStringLiteral("title"));
-    _title->setStyle(_st.title);
+    auto* title = createTitle();
     _description = new Label(this);
     _description->setObjectName(QStringLiteral("description"));
     _description->setStyle(_st.detail);
     _duration = new Label(this);
     _duration->setObjectName(QStringLiteral("duration"));
     _duration->setStyle(_st.detail);
-    _ratingHolder = ratingHolder(this);
-    _kind = new Label(kindLabelText(QStringLiteral("attendee.search.content.video"), QStringLiteral("Video")), this);
-    _kind->setObjectName(QStringLiteral("searchAllItemTypeLabel"));
-    _kind->setStyle(_st.kind);
+    auto* rating = createRatingPlace([this](int stars) {
+        const auto record = recordAs<VideoWrapperData>();
+        if (!record || !record->video)
+            return;
+        RatingEvent e(RatingEvent::RATING_EVENT, stars, record->video->id, {}, VIDEOS, record->video->holderPK);
+        dispatchEvent(e);
+    });
+    auto* kind = createKind(QStringLiteral("attendee.search.content.video"), QStringLiteral("Video"));
     auto row = Stack::row(this, {.padding = _st.padding, .spacing = _st.spacing, .align = {}});
     row.add(_thumbnail, Qt::AlignVCenter);
     row.column({.padding = {}, .spacing = _st.spacing / 4, .align = {}})
-        .add(_title)
+        .add(title)
         .add(_description)
         .add(_duration)
-        .add(_ratingHolder, Qt::AlignLeft)
-        .add(_kind);
+        .add(rating, Qt::AlignLeft)
+        .add(kind);
 }
 
 void VideoItemRenderer::apply()
@@ -86,9 +77,8 @@ void VideoItemRenderer::apply()
     if (!record || !record->video)
         return;
     const auto& video = *record->video;
-    _isRatingVisible = record->isRatingVisible;
-    _isRatingEnabled = record->isRatingEnabled;
-    _title->setText(video.title ? video.title->displayName : QString());
+    setRatingRules(record->isRatingVisible, record->isRatingEnabled);
+    titleLabel()->setText(video.title ? video.title->displayName : QString());
     // A video-site video without a picture of its own shows the site's
     // preview; an address that begins with no video id shows none.
     if (video.videoType == QLatin1String("YOUTUBE") &&
@@ -99,7 +89,7 @@ void VideoItemRenderer::apply()
     else
         _thumbnailSource = video.thumbnailUrl;
     _thumbnail->setSource(_thumbnailSource);
-    _kind->setVisible(record->isSearchContentAllResults);
+    showKindFor(*record);
     const QString description = video.description ? video.description->displayName : QString();
     _description->setText(description);
     _description->setVisible(video.description != nullptr);
@@ -109,22 +99,11 @@ void VideoItemRenderer::apply()
     updateRatingValue(video.ratingInfo);
 }
 
-void VideoItemRenderer::updateRatingValue(const std::shared_ptr<flashproxy::RatingInfoFDTO>& rating)
-{
-    _rating = replaceRating(_ratingHolder, _rating, rating, _isRatingVisible, _isRatingEnabled, [this](int stars) {
-        const auto record = recordAs<VideoWrapperData>();
-        if (!record || !record->video)
-            return;
-        RatingEvent e(RatingEvent::RATING_EVENT, stars, record->video->id, {}, VIDEOS, record->video->holderPK);
-        dispatchEvent(e);
-    });
-}
-
 void VideoItemRenderer::tapped() { dispatchEvent(SHOW_VIDEO_ITEM, true); }
 
 InformationPanelDisplayDataItemRenderer::InformationPanelDisplayDataItemRenderer(QWidget* parent,
                                                                                  const ContentListRowStyle& style)
-    : ContentListRow(parent), _st(style)
+    : ContentListItemRow(parent, style)
 {
 }
 
@@ -134,22 +113,24 @@ void InformationPanelDisplayDataItemRenderer::createChildren()
     _icon->setObjectName(QStringLiteral("icon"));
     _icon->setFixedSize(_st.icon, _st.icon);
     _icon->setFillMode(ImageView::FillMode::Fit);
-    _title = new Label(this);
-    _title->setObjectName(QStringLiteral("title"));
-    _title->setStyle(_st.title);
+    auto* title = createTitle();
     _description = new infra::BaseHTMLText(this);
     _description->setObjectName(QStringLiteral("description"));
-    _ratingHolder = ratingHolder(this);
-    _kind = new Label(this);
-    _kind->setObjectName(QStringLiteral("searchAllItemTypeLabel"));
-    _kind->setStyle(_st.kind);
+    auto* rating = createRatingPlace([this](int stars) {
+        const auto item = recordAs<InformationPanelDisplayDataObject>();
+        if (!item)
+            return;
+        RatingEvent e(RatingEvent::RATING_EVENT, stars, item->id, {}, PRODUCTS, item->holderPK);
+        dispatchEvent(e);
+    });
+    auto* kind = createKind();
     auto row = Stack::row(this, {.padding = _st.padding, .spacing = _st.spacing, .align = {}});
     row.add(_icon, Qt::AlignVCenter);
     row.column({.padding = {}, .spacing = _st.spacing / 4, .align = {}})
-        .add(_title)
+        .add(title)
         .add(_description)
-        .add(_ratingHolder, Qt::AlignLeft)
-        .add(_kind);
+        .add(rating, Qt::AlignLeft)
+        .add(kind);
 }
 
 void InformationPanelDisplayDataItemRenderer::apply()
@@ -157,29 +138,24 @@ void InformationPanelDisplayDataItemRenderer::apply()
     const auto record = recordAs<InformationPanelDisplayDataObject>();
     if (!record)
         return;
-    _title->setText(record->title);
+    titleLabel()->setText(record->title);
     _description->setText(record->description);
     // Only products are rated.
     const auto shown = record->labelType == PRODUCTS ? record->ratingInfo : nullptr;
-    _rating = replaceRating(_ratingHolder, _rating, shown, record->isRatingVisible, record->isRatingEnabled,
-                            [this](int stars) {
-                                const auto item = recordAs<InformationPanelDisplayDataObject>();
-                                if (!item)
-                                    return;
-                                RatingEvent e(RatingEvent::RATING_EVENT, stars, item->id, {}, PRODUCTS, item->holderPK);
-                                dispatchEvent(e);
-                            });
+    setRatingRules(record->isRatingVisible, record->isRatingEnabled);
+    updateRatingValue(shown);
     if (record->isSearchContentAllResults) {
         const bool presentation = record->labelType == InformationPanelDisplayDataObject::PRESENTATIONS;
         const bool partner = record->labelType == InformationPanelDisplayDataObject::PARTNERS;
-        _kind->setText(presentation ? kindLabelText(QStringLiteral("attendee.search.content.presentation"),
-                                                    QStringLiteral("Presentation"))
-                       : partner    ? kindLabelText(QStringLiteral("attendee.search.content.partner"),
-                                                    QStringLiteral("Partner"))
-                                    : kindLabelText(QStringLiteral("attendee.search.content.product"),
-                                                    QStringLiteral("Product")));
+        const QString kind = presentation ? kindLabelText(QStringLiteral("attendee.search.content.presentation"),
+                                                          QStringLiteral("Presentation"))
+                             : partner    ? kindLabelText(QStringLiteral("attendee.search.content.partner"),
+                                                          QStringLiteral("Partner"))
+                                          : kindLabelText(QStringLiteral("attendee.search.content.product"),
+                                                          QStringLiteral("Product"));
+        searchAllItemTypeLabel()->setText(kind);
     }
-    _kind->setVisible(record->isSearchContentAllResults);
+    showKindFor(*record);
     _icon->setFixedWidth(record->isSearchContentAllResults ? _st.kindIconWidth : _st.icon);
     _icon->setSource(record->imageUrl);
 }

@@ -2,13 +2,6 @@
 
 #include "attendee/infra/view/renderers/ContentListRow.h"
 
-#include "attendee/infra/view/components/RatingComponent.h"
-
-#include <QPointer>
-
-namespace vx::flashproxy {
-struct RatingInfoFDTO;
-}
 namespace vx::platform::ui {
 class ImageView;
 }
@@ -22,7 +15,7 @@ namespace vx::attendee {
 // need of them.
 
 // One video (a VideoWrapperData): picture, title, description, duration and rating.
-class VideoItemRenderer : public ContentListRow {
+class VideoItemRenderer : public ContentListItemRow {
     Q_OBJECT
 public:
     static inline const QString SHOW_VIDEO_ITEM =
@@ -32,13 +25,8 @@ public:
 
     platform::ui::ImageView* fileIcon() const { return _thumbnail; }
     const QString& thumbnailSource() const { return _thumbnailSource; }
-    platform::ui::Label* titleLabel() const { return _title; }
     platform::ui::Label* descriptionLabel() const { return _description; }
     platform::ui::Label* durationLabel() const { return _duration; }
-    RatingComponent* ratingComponent() const { return _rating; }
-    platform::ui::Label* searchAllItemTypeLabel() const { return _kind; }
-
-    void updateRatingValue(const std::shared_ptr<flashproxy::RatingInfoFDTO>& rating);
     // The duration text of a number of seconds; empty for none.
     static QString durationText(double seconds);
 
@@ -49,21 +37,14 @@ protected:
     void apply() override;
 
 private:
-    const ContentListRowStyle& _st;
-    bool _isRatingVisible = false;
-    bool _isRatingEnabled = false;
     QString _thumbnailSource;
     platform::ui::ImageView* _thumbnail = nullptr;
-    platform::ui::Label* _title = nullptr;
     platform::ui::Label* _description = nullptr;
     platform::ui::Label* _duration = nullptr;
-    QWidget* _ratingHolder = nullptr;
-    QPointer<RatingComponent> _rating;
-    platform::ui::Label* _kind = nullptr;
 };
 
 // One product, partner or presentation (an InformationPanelDisplayDataObject).
-class InformationPanelDisplayDataItemRenderer : public ContentListRow {
+class InformationPanelDisplayDataItemRenderer : public ContentListItemRow {
     Q_OBJECT
 public:
     static inline const QString SHOW_INFORMATION_PANEL_ITEM = QStringLiteral(
@@ -72,10 +53,6 @@ public:
     explicit InformationPanelDisplayDataItemRenderer(QWidget* parent = nullptr,
                                                      const ContentListRowStyle& style = ContentListRowStyle::standard());
 
-    platform::ui::Label* titleLabel() const { return _title; }
-    RatingComponent* ratingComponent() const { return _rating; }
-    platform::ui::Label* searchAllItemTypeLabel() const { return _kind; }
-
     void tapped() override;
 
 protected:
@@ -83,13 +60,8 @@ protected:
     void apply() override;
 
 private:
-    const ContentListRowStyle& _st;
     platform::ui::ImageView* _icon = nullptr;
-    platform::ui::Label* _title = nullptr;
     infra::BaseHTMLText* _description = nullptr;
-    QWidget* _ratingHolder = nullptr;
-    QPointer<RatingComponent> _rating;
-    platform::ui::Label* _kind = nullptr;
 };
 
 } // namespace vx::attendee

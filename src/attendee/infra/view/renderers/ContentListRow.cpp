@@ -1,10 +1,13 @@
 #include "attendee/infra/view/renderers/ContentListRow.h"
 
+#include "attendee/infra/view/components/RatingComponent.h"
+#include "attendee/infra/view/components/RatingEvent.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/Scale.h"
 
+#include <QBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -132,6 +135,72 @@ void ContentListRow::mouseReleaseEvent(QMouseEvent* event)
 QString kindLabelText(const QString& key, const QString& text)
 {
     return QLatin1Char('(') + infra::CaptionDictionary::instance().translate(key, text) + QLatin1Char(')');
+}
+
+ContentListItemRow::ContentListItemRow(QWidget* parent, const ContentListRowStyle& style)
+    : ContentListRow(parent), _st(style)
+{
+}
+
+Label* ContentListItemRow::createTitle()
+{
+    _title = new Label(this);
+    _title->setObjectName(QStringLiteral("title"));
+    _title->setStyle(_st.title);
+    return _title;
+}
+
+Label* ContentListItemRow::createKind(const QString& key, const QString& text)
+{
+    _kind = new Label(key.isEmpty() ? QString() : kindLabelText(key, text), this);
+    _kind->setObjectName(QStringLiteral("searchAllItemTypeLabel"));
+    _kind->setStyle(_st.kind);
+    return _kind;
+}
+
+QWidget* ContentListItemRow::createRatingPlace(std::function<void(int stars)> voted)
+{
+    _voted = std::move(voted);
+    _ratingPlace = new QWidget(this);
+    _ratingPlace->setObjectName(QStringLiteral("ratingHolder"));
+    auto* layout = new QHBoxLayout(_ratingPlace);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return _ratingPlace;
+}
+
+void ContentListItemRow::setRatingRules(bool visible, bool enabled)
+{
+    _isRatingVisible = visible;
+    _isRatingEnabled = enabled;
+}
+
+void ContentListItemRow::showKindFor(const ContentListRecord& record)
+{
+    _kind->setVisible(record.isSearchContentAllResults);
+}
+
+void ContentListItemRow::updateRatingValue(const std::shared_ptr<flashproxy::RatingInfoFDTO>& rating)
+{
+    // Rows that are not rated have no place for it.
+    if (!_ratingPlace)
+        return;
+    delete _rating;
+    if (!rating || !_isRatingVisible) {
+        _ratingPlace->hide();
+        return;
+    }
+    _rating = new RatingComponent(_ratingPlace);
+    _rating->setObjectName(QStringLiteral("ratingComponent"));
+    _ratingPlace->layout()->addWidget(_rating);
+    _rating->setRatingValue(rating);
+    if (!_isRatingEnabled)
+        _rating->disableVoting();
+    _rating->addEventListener(RatingEvent::RATING_EVENT, _rating, [this](Event& e) {
+        if (const auto* voted = dynamic_cast<RatingEvent*>(&e))
+            _voted(voted->rating);
+    });
+    _rating->initialize();
+    _ratingPlace->show();
 }
 
 } // namespace vx::attendee

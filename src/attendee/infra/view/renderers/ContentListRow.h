@@ -1,13 +1,19 @@
 #pragma once
 
 #include "attendee/infra/model/ContentListRecords.h"
+#include "attendee/infra/view/components/RatingComponent.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Label.h"
 
 #include <QPixmap>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
+
+namespace vx::flashproxy {
+struct RatingInfoFDTO;
+}
 
 namespace vx::attendee {
 
@@ -99,5 +105,50 @@ private:
 
 // The row kind label in lists that mix kinds: "(" caption ")".
 QString kindLabelText(const QString& key, const QString& text);
+
+// The base of the rows that the search's mixed list shows side by side
+// (files, jobs, videos, products, booths, forums, webcasts): the common look,
+// the title, the kind label that only the mixed list shows, and the rating
+// place of the rows that are rated. Rows make these parts where they stand
+// in their layout.
+class ContentListItemRow : public ContentListRow {
+    Q_OBJECT
+public:
+    platform::ui::Label* titleLabel() const { return _title; }
+    platform::ui::Label* searchAllItemTypeLabel() const { return _kind; }
+    // None while the rating is hidden.
+    RatingComponent* ratingComponent() const { return _rating; }
+
+    // Puts a fresh rating control in place (voting, once off, stays off in a
+    // control, and rows are handed other records) showing the rating, or
+    // hides the place when there is none or the record hides it. Rows that
+    // are not rated ignore it.
+    virtual void updateRatingValue(const std::shared_ptr<flashproxy::RatingInfoFDTO>& rating);
+
+protected:
+    ContentListItemRow(QWidget* parent, const ContentListRowStyle& style);
+
+    platform::ui::Label* createTitle();
+    // The kind label with its "(" caption ")" text; without a key the row
+    // names its kind when it applies its record.
+    platform::ui::Label* createKind(const QString& key = {}, const QString& text = {});
+    // The place of the rating; the control's votes go to the call.
+    QWidget* createRatingPlace(std::function<void(int stars)> voted);
+    // What the record allows of the rating, kept for later ratings.
+    void setRatingRules(bool visible, bool enabled);
+    // The kind label shows only in the mixed list.
+    void showKindFor(const ContentListRecord& record);
+
+    const ContentListRowStyle& _st;
+
+private:
+    platform::ui::Label* _title = nullptr;
+    platform::ui::Label* _kind = nullptr;
+    QWidget* _ratingPlace = nullptr;
+    QPointer<RatingComponent> _rating;
+    std::function<void(int stars)> _voted;
+    bool _isRatingVisible = false;
+    bool _isRatingEnabled = false;
+};
 
 } // namespace vx::attendee

@@ -12,7 +12,6 @@
 #include "proxy/flashproxy/features/files/pub/FileRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
-#include <QBoxLayout>
 #include <QPainter>
 
 namespace vx::attendee {
@@ -32,32 +31,8 @@ const QString LITERATURE = QStringLiteral("LITERATURE");
 
 } // namespace
 
-RatingComponent* replaceRating(QWidget* holder, RatingComponent* old,
-                               const std::shared_ptr<flashproxy::RatingInfoFDTO>& rating, bool isRatingVisible,
-                               bool isRatingEnabled, std::function<void(int)> voted)
-{
-    delete old;
-    if (!rating || !isRatingVisible) {
-        holder->hide();
-        return nullptr;
-    }
-    auto* control = new RatingComponent(holder);
-    control->setObjectName(QStringLiteral("ratingComponent"));
-    holder->layout()->addWidget(control);
-    control->setRatingValue(rating);
-    if (!isRatingEnabled)
-        control->disableVoting();
-    control->addEventListener(RatingEvent::RATING_EVENT, control, [voted = std::move(voted)](Event& e) {
-        if (const auto* vote = dynamic_cast<RatingEvent*>(&e))
-            voted(vote->rating);
-    });
-    control->initialize();
-    holder->show();
-    return control;
-}
-
 FileViewItemRenderer::FileViewItemRenderer(QWidget* parent, const ContentListRowStyle& style)
-    : ContentListRow(parent), _st(style)
+    : ContentListItemRow(parent, style)
 {
 }
 
@@ -69,22 +44,15 @@ void FileViewItemRenderer::createChildren()
     _icon->setFillMode(ImageView::FillMode::Fit);
     // Shown until the type's picture is in place, and for a type without one.
     _icon->setPlaceholder(contentListIcon(QStringLiteral("file"), _st.action, _st.icon));
-    _title = new Label(this);
-    _title->setObjectName(QStringLiteral("title"));
-    _title->setStyle(_st.title);
+    auto* title = createTitle();
     _size = new Label(this);
     _size->setObjectName(QStringLiteral("size"));
     _size->setStyle(_st.detail);
     _sizeSeparator = new Divider(_st.rule, this, Qt::Vertical);
     _sizeSeparator->setObjectName(QStringLiteral("sizeSeparator"));
     _sizeSeparator->setFixedHeight(_st.separator);
-    _ratingHolder = new QWidget(this);
-    _ratingHolder->setObjectName(QStringLiteral("ratingHolder"));
-    auto* ratingLayout = new QHBoxLayout(_ratingHolder);
-    ratingLayout->setContentsMargins(0, 0, 0, 0);
-    _kind = new Label(kindLabelText(QStringLiteral("attendee.search.content.file"), QStringLiteral("File")), this);
-    _kind->setObjectName(QStringLiteral("searchAllItemTypeLabel"));
-    _kind->setStyle(_st.kind);
+    auto* rating = createRatingPlace([this](int stars) { vote(stars); });
+    auto* kind = createKind(QStringLiteral("attendee.search.content.file"), QStringLiteral("File"));
     _actionButtons = new QWidget(this);
     _actionButtons->setObjectName(QStringLiteral("actionButtons"));
     _abstractBtn = new RowIconButton(QStringLiteral("abstractBtn"), _st.actionIcon, _actionButtons);
@@ -107,13 +75,13 @@ void FileViewItemRenderer::createChildren()
     auto row = Stack::row(this, {.padding = _st.padding, .spacing = _st.spacing, .align = {}});
     row.add(_icon, Qt::AlignVCenter);
     auto text = row.column({.padding = {}, .spacing = _st.spacing / 4, .align = {}});
-    text.add(_title);
+    text.add(title);
     text.row({.padding = {}, .spacing = _st.spacing / 2, .align = {}})
         .add(_size, Qt::AlignVCenter)
         .add(_sizeSeparator, Qt::AlignVCenter)
-        .add(_ratingHolder, Qt::AlignVCenter)
+        .add(rating, Qt::AlignVCenter)
         .rest();
-    text.add(_kind);
+    text.add(kind);
     row.add(_actionButtons, Qt::AlignVCenter);
 }
 
@@ -124,10 +92,9 @@ void FileViewItemRenderer::apply()
         return;
     _file = record->file;
     _isDeleteEnabled = record->isDeleteEnabled;
-    _isRatingEnabled = record->isRatingEnabled;
-    _isRatingVisible = record->isRatingVisible;
+    setRatingRules(record->isRatingVisible, record->isRatingEnabled);
     _isBriefcaseEnabled = record->isBriefcaseEnabled;
-    _title->setText(_file->title ? _file->title->displayName : QString());
+    titleLabel()->setText(_file->title ? _file->title->displayName : QString());
     // The type's address names the system's picture; ours is its SVG.
     _icon->setPlaceholder(Icon(Icon::assetPath(common::data::FileTypeToIcon::getIconForType(_file->type)), _st.action)
                               .pixmap(QSize(_st.icon, _st.icon)));
@@ -143,7 +110,7 @@ void FileViewItemRenderer::apply()
     updateDeleteButton();
     updateBriefcaseIcon();
     updateRatingValue(_file->ratingInfo);
-    _kind->setVisible(record->isSearchContentAllResults);
+    showKindFor(*record);
     _icon->setFixedWidth(record->isSearchContentAllResults ? _st.kindIconWidth : _st.icon);
 }
 
@@ -174,18 +141,16 @@ void FileViewItemRenderer::updateBriefcaseIcon()
 
 void FileViewItemRenderer::updateRatingValue(const std::shared_ptr<flashproxy::RatingInfoFDTO>& rating)
 {
-    _rating = replaceRating(_ratingHolder, _rating, rating, _isRatingVisible, _isRatingEnabled,
-                            [this](int stars) { vote(stars); });
-    // The separator stands between a size and a rating only.
-    if (!_rating)
+    ContentListItemRow::updateRatingValue(rating);
+    if (!ratingComponent())
         _sizeSeparator->hide();
 }
 
-void FileViewItemRenderer::vote(int rating)
+void FileViewItemRenderer::vote(int stars)
 {
     if (!_file)
         return;
-    RatingEvent e(RatingEvent::RATING_EVENT, rating, _file->id, {}, LITERATURE, _file->holderPK);
+    RatingEvent e(RatingEvent::RATING_EVENT, stars, _file->id, {}, LITERATURE, _file->holderPK);
     dispatchEvent(e);
 }
 

@@ -2,13 +2,6 @@
 
 #include "attendee/infra/view/renderers/ContentListRow.h"
 
-#include "attendee/infra/view/components/RatingComponent.h"
-
-#include <QPointer>
-
-namespace vx::flashproxy {
-struct RatingInfoFDTO;
-}
 namespace vx::flashproxy::files {
 struct FileFDTO;
 }
@@ -22,7 +15,7 @@ namespace vx::attendee {
 // size, rating, the kind label of mixed lists and the Abstract, briefcase
 // and delete buttons the record allows. A tap on the row views the file;
 // the buttons and the rating never also count as a tap on the row.
-class FileViewItemRenderer : public ContentListRow {
+class FileViewItemRenderer : public ContentListItemRow {
     Q_OBJECT
 public:
     static inline const QString DELETE_EVENT =
@@ -39,12 +32,9 @@ public:
     bool isWithDescription() const { return _isWithDescription; }
     bool isInBriefcase() const { return _isInBriefcase; }
 
-    platform::ui::Label* titleLabel() const { return _title; }
     platform::ui::ImageView* icon() const { return _icon; }
     platform::ui::Label* sizeLabel() const { return _size; }
     QWidget* sizeSeparator() const { return _sizeSeparator; }
-    RatingComponent* ratingComponent() const { return _rating; }
-    platform::ui::Label* searchAllItemTypeLabel() const { return _kind; }
     RowIconButton* abstractBtn() const { return _abstractBtn; }
     RowIconButton* addtobriefcaseBtn() const { return _briefcaseBtn; }
     RowIconButton* deleteBtn() const { return _deleteBtn; }
@@ -52,7 +42,8 @@ public:
     void updateAbstractButton();
     void updateDeleteButton();
     void updateBriefcaseIcon();
-    void updateRatingValue(const std::shared_ptr<flashproxy::RatingInfoFDTO>& rating);
+    // The separator stands between a size and a rating only.
+    void updateRatingValue(const std::shared_ptr<flashproxy::RatingInfoFDTO>& rating) override;
 
     void tapped() override;
 
@@ -62,34 +53,20 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void vote(int rating);
+    void vote(int stars);
 
-    const ContentListRowStyle& _st;
     std::shared_ptr<flashproxy::files::FileFDTO> _file;
     bool _isWithDescription = false;
     bool _isInBriefcase = false;
     bool _isDeleteEnabled = false;
-    bool _isRatingVisible = false;
-    bool _isRatingEnabled = false;
     bool _isBriefcaseEnabled = false;
-    platform::ui::Label* _title = nullptr;
     platform::ui::ImageView* _icon = nullptr;
     platform::ui::Label* _size = nullptr;
     QWidget* _sizeSeparator = nullptr;
-    QWidget* _ratingHolder = nullptr;
-    QPointer<RatingComponent> _rating;
-    platform::ui::Label* _kind = nullptr;
     QWidget* _actionButtons = nullptr;
     RowIconButton* _abstractBtn = nullptr;
     RowIconButton* _briefcaseBtn = nullptr;
     RowIconButton* _deleteBtn = nullptr;
 };
-
-// Puts a fresh rating control into the holder (voting, once off, stays off
-// in a control, and rows are handed other records) and shows the rating, or
-// hides the holder. The control's votes go to the call.
-RatingComponent* replaceRating(QWidget* holder, RatingComponent* old,
-                               const std::shared_ptr<flashproxy::RatingInfoFDTO>& rating, bool isRatingVisible,
-                               bool isRatingEnabled, std::function<void(int)> voted);
 
 } // namespace vx::attendee

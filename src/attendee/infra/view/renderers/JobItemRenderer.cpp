@@ -22,7 +22,8 @@ QString caption(const char* key, const char* text)
 
 } // namespace
 
-JobItemRenderer::JobItemRenderer(QWidget* parent, const ContentListRowStyle& style) : ContentListRow(parent), _st(style)
+JobItemRenderer::JobItemRenderer(QWidget* parent, const ContentListRowStyle& style)
+    : ContentListItemRow(parent, style)
 {
 }
 
@@ -30,9 +31,7 @@ void JobItemRenderer::createChildren()
 {
     _icon = new RowIconButton(QStringLiteral("icon"), _st.icon, this);
     _icon->setIcon(QStringLiteral("job"), _st.action);
-    _title = new Label(this);
-    _title->setObjectName(QStringLiteral("title"));
-    _title->setStyle(_st.title);
+    auto* title = createTitle();
     _description = new infra::BaseRichText(this);
     _description->setObjectName(QStringLiteral("description"));
     _description->setMaxDisplayedLines(2);
@@ -48,9 +47,7 @@ void JobItemRenderer::createChildren()
         .add(appliedIcon, Qt::AlignVCenter)
         .add(_appliedLabel, Qt::AlignVCenter)
         .rest();
-    _kind = new Label(kindLabelText(QStringLiteral("attendee.search.content.job"), QStringLiteral("Job")), this);
-    _kind->setObjectName(QStringLiteral("searchAllItemTypeLabel"));
-    _kind->setStyle(_st.kind);
+    auto* kind = createKind(QStringLiteral("attendee.search.content.job"), QStringLiteral("Job"));
     auto* actions = new QWidget(this);
     actions->setObjectName(QStringLiteral("actionButtons"));
     // The apply picture has no action: its tap views the job as the row does.
@@ -65,10 +62,10 @@ void JobItemRenderer::createChildren()
     auto row = Stack::row(this, {.padding = _st.padding, .spacing = _st.spacing, .align = {}});
     row.add(_icon, Qt::AlignVCenter);
     row.column({.padding = {}, .spacing = _st.spacing / 4, .align = {}})
-        .add(_title)
+        .add(title)
         .add(_description)
         .add(_appliedGroup)
-        .add(_kind);
+        .add(kind);
     row.add(actions, Qt::AlignVCenter);
 }
 
@@ -81,7 +78,7 @@ void JobItemRenderer::apply()
     _isDeleteEnabled = record->isDeleteEnabled;
     _isBriefcaseEnabled = record->isBriefcaseEnabled;
     _isSearchContentAllResults = record->isSearchContentAllResults;
-    _title->setText(_job->title ? _job->title->displayName : QString());
+    titleLabel()->setText(_job->title ? _job->title->displayName : QString());
     _description->setStrippedHtmlText(_job->description ? _job->description->displayName : QString());
     _isApplied = _job->applicationDate != nullptr;
     updateApplyIcon();
@@ -91,7 +88,7 @@ void JobItemRenderer::apply()
                                       : QString());
     updateBriefcaseIcon();
     updateDeleteIcon();
-    _kind->setVisible(_isSearchContentAllResults);
+    showKindFor(*record);
     _icon->setFixedWidth(_isSearchContentAllResults ? _st.kindIconWidth : _st.icon);
 }
 

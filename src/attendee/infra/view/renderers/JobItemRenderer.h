@@ -17,7 +17,7 @@ class CheckBoxAttendee;
 // One job (a JobWrapperData): picture, title, description, the applied date,
 // the kind label of mixed lists and the apply, briefcase and delete buttons.
 // A tap on the row, or on the apply picture, views the job.
-class JobItemRenderer : public ContentListRow {
+class JobItemRenderer : public ContentListItemRow {
     Q_OBJECT
 public:
     static inline const QString DELETE_EVENT =
@@ -33,11 +33,9 @@ public:
     bool isApplied() const { return _isApplied; }
     bool isInBriefcase() const { return _isInBriefcase; }
 
-    platform::ui::Label* titleLabel() const { return _title; }
     infra::BaseRichText* description() const { return _description; }
     QWidget* appliedIndicationGroup() const { return _appliedGroup; }
     platform::ui::Label* appliedLabel() const { return _appliedLabel; }
-    platform::ui::Label* searchAllItemTypeLabel() const { return _kind; }
     RowIconButton* applyBtn() const { return _applyBtn; }
     RowIconButton* addtobriefcaseBtn() const { return _briefcaseBtn; }
     RowIconButton* deleteBtn() const { return _deleteBtn; }
@@ -53,19 +51,16 @@ protected:
     void apply() override;
 
 private:
-    const ContentListRowStyle& _st;
     std::shared_ptr<flashproxy::job::JobFDTO> _job;
     bool _isApplied = false;
     bool _isInBriefcase = false;
     bool _isDeleteEnabled = false;
     bool _isBriefcaseEnabled = false;
     bool _isSearchContentAllResults = false;
-    platform::ui::Label* _title = nullptr;
     infra::BaseRichText* _description = nullptr;
     RowIconButton* _icon = nullptr;
     QWidget* _appliedGroup = nullptr;
     platform::ui::Label* _appliedLabel = nullptr;
-    platform::ui::Label* _kind = nullptr;
     RowIconButton* _applyBtn = nullptr;
     RowIconButton* _briefcaseBtn = nullptr;
     RowIconButton* _deleteBtn = nullptr;

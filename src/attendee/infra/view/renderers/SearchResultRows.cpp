@@ -3,7 +3,6 @@
 #include "attendee/conferenceHall/view/components/WebcastTypeButton.h"
 #include "attendee/infra/view/components/RatingComponent.h"
 #include "attendee/infra/view/components/RatingEvent.h"
-#include "attendee/infra/view/renderers/FileViewItemRenderer.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/components/UserImageSmartLoader.h"
 #include "platform/ui/Layout.h"
@@ -12,7 +11,6 @@
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
-#include <QBoxLayout>
 #include <QMouseEvent>
 
 namespace vx::attendee {
@@ -63,7 +61,7 @@ const QString ARCHIVED = QStringLiteral("ARCHIVED");
 } // namespace
 
 BasicBoothItemRenderer::BasicBoothItemRenderer(QWidget* parent, const ContentListRowStyle& style)
-    : ContentListRow(parent), _st(style)
+    : ContentListItemRow(parent, style)
 {
 }
 
@@ -73,9 +71,8 @@ void BasicBoothItemRenderer::createChildren()
     _logo->setObjectName(QStringLiteral("boothLogoImage"));
     _logo->setFixedSize(_st.icon, _st.icon);
     _logo->setAttribute(Qt::WA_TransparentForMouseEvents);
-    _title = label(QStringLiteral("title"), _st.title, this);
-    _kind = label(QStringLiteral("searchAllItemTypeLabel"), _st.kind, this,
-                  kindLabelText(QStringLiteral("attendee.search.content.booth"), QStringLiteral("Booth")));
+    auto* title = createTitle();
+    auto* kind = createKind(QStringLiteral("attendee.search.content.booth"), QStringLiteral("Booth"));
     // No action of its own: its tap is a tap on the row.
     _visit = new RowIconButton(QStringLiteral("visitBoothBtn"), _st.actionIcon, this);
     _visit->setIcon(QStringLiteral("apply"), _st.action);
@@ -86,7 +83,7 @@ void BasicBoothItemRenderer::createChildren()
     _logo->setSizePolicy(keep);
     auto row = Stack::row(this, {.padding = _st.padding, .spacing = _st.spacing, .align = {}});
     row.add(_logo, Qt::AlignVCenter);
-    row.column({.padding = {}, .spacing = _st.spacing / 4, .align = {}}).add(_title).add(_kind);
+    row.column({.padding = {}, .spacing = _st.spacing / 4, .align = {}}).add(title).add(kind);
     row.add(_visit, Qt::AlignVCenter);
 }
 
@@ -96,18 +93,18 @@ void BasicBoothItemRenderer::apply()
     if (!record || !record->booth)
         return;
     const auto& booth = *record->booth;
-    _kind->setVisible(record->isSearchContentAllResults);
+    showKindFor(*record);
     _logo->setFixedWidth(record->isSearchContentAllResults ? _st.kindIconWidth : _st.icon);
     const bool hasLogo = booth.logo && !booth.logo->url.isEmpty();
     _logo->setSource(hasLogo ? booth.logo->url : QString());
     _logo->setVisible(hasLogo);
-    _title->setText(booth.name ? booth.name->displayName : QString());
+    titleLabel()->setText(booth.name ? booth.name->displayName : QString());
 }
 
 void BasicBoothItemRenderer::tapped() { dispatchEvent(VISIT_EVENT, true); }
 
 SearchContentForumItemRenderer::SearchContentForumItemRenderer(QWidget* parent, const ContentListRowStyle& style)
-    : ContentListRow(parent), _st(style)
+    : ContentListItemRow(parent, style)
 {
 }
 
@@ -119,12 +116,11 @@ void SearchContentForumItemRenderer::createChildren()
     logo->setIcon(QStringLiteral("forum"), _st.action);
     Stack::row(_logoGroup).add(logo, Qt::AlignVCenter).rest();
     _logoGroup->setFixedWidth(_st.icon);
-    _title = label(QStringLiteral("title"), _st.title, this);
-    _kind = label(QStringLiteral("searchAllItemTypeLabel"), _st.kind, this,
-                  kindLabelText(QStringLiteral("attendee.search.content.forum"), QStringLiteral("Forum")));
+    auto* title = createTitle();
+    auto* kind = createKind(QStringLiteral("attendee.search.content.forum"), QStringLiteral("Forum"));
     auto row = Stack::row(this, {.padding = _st.padding, .spacing = _st.spacing, .align = {}});
     row.add(_logoGroup, Qt::AlignVCenter);
-    row.column({.padding = {}, .spacing = _st.spacing / 4, .align = {}}).add(_title).add(_kind);
+    row.column({.padding = {}, .spacing = _st.spacing / 4, .align = {}}).add(title).add(kind);
 }
 
 void SearchContentForumItemRenderer::apply()
@@ -132,15 +128,15 @@ void SearchContentForumItemRenderer::apply()
     const auto record = recordAs<ForumWrapperData>();
     if (!record || !record->forum)
         return;
-    _title->setText(record->forum->forumName ? record->forum->forumName->displayName : QString());
+    titleLabel()->setText(record->forum->forumName ? record->forum->forumName->displayName : QString());
     _logoGroup->setFixedWidth(record->isSearchContentAllResults ? _st.kindGroupWidth : _st.icon);
-    _kind->setVisible(record->isSearchContentAllResults);
+    showKindFor(*record);
 }
 
 void SearchContentForumItemRenderer::tapped() { dispatchEvent(VIEW_EVENT, true); }
 
 SearchContentWebcastItemRenderer::SearchContentWebcastItemRenderer(QWidget* parent, const ContentListRowStyle& style)
-    : ContentListRow(parent), _st(style)
+    : ContentListItemRow(parent, style)
 {
     // The row itself shows the plain pointer; its type button and link the hand.
     setCursor(Qt::ArrowCursor);
@@ -153,17 +149,20 @@ void SearchContentWebcastItemRenderer::createChildren()
     _type->setFixedSize(_st.icon, _st.icon);
     _type->setCursor(Qt::PointingHandCursor);
     _type->setAttribute(Qt::WA_TransparentForMouseEvents);
-    _title = label(QStringLiteral("title"), _st.title, this);
+    auto* title = createTitle();
     _date = label(QStringLiteral("date"), _st.detail, this);
     _live = label(QStringLiteral("liveIndicator"), _st.live, this, caption("attendee.search.content.live", "Live"));
     _onDemand = label(QStringLiteral("onDemandIndicator"), _st.live, this,
                       caption("attendee.search.content.on.demand", "On Demand"));
-    _ratingHolder = new QWidget(this);
-    _ratingHolder->setObjectName(QStringLiteral("ratingHolder"));
-    auto* ratingLayout = new QHBoxLayout(_ratingHolder);
-    ratingLayout->setContentsMargins(0, 0, 0, 0);
-    _kind = label(QStringLiteral("searchAllItemTypeLabel"), _st.kind, this,
-                  kindLabelText(QStringLiteral("attendee.search.content.webcast"), QStringLiteral("Webcast")));
+    auto* rating = createRatingPlace([this](int stars) {
+        const auto record = recordAs<WebcastSearchResultWrapperData>();
+        if (!record || !record->webcast)
+            return;
+        RatingEvent e(RatingEvent::RATING_EVENT, stars, 0, record->webcast->webcastPK,
+                      QStringLiteral("ON_DEMAND_WEBCAST"));
+        dispatchEvent(e);
+    });
+    auto* kind = createKind(QStringLiteral("attendee.search.content.webcast"), QStringLiteral("Webcast"));
     LabelStyle link = _st.detail;
     link.color = _st.title.color;
     _moreDetails = new RowLink(caption("attendee.search.content.more.details", "More Details"), link,
@@ -172,14 +171,14 @@ void SearchContentWebcastItemRenderer::createChildren()
     auto row = Stack::row(this, {.padding = _st.padding, .spacing = _st.spacing, .align = {}});
     row.add(_type, Qt::AlignVCenter);
     auto text = row.column({.padding = {}, .spacing = _st.spacing / 4, .align = {}});
-    text.add(_title);
+    text.add(title);
     text.row({.padding = {}, .spacing = _st.spacing / 2, .align = {}})
         .add(_date, Qt::AlignVCenter)
         .add(_live, Qt::AlignVCenter)
         .add(_onDemand, Qt::AlignVCenter)
-        .add(_ratingHolder, Qt::AlignVCenter)
+        .add(rating, Qt::AlignVCenter)
         .rest();
-    text.add(_kind);
+    text.add(kind);
     row.add(_moreDetails, Qt::AlignVCenter);
 }
 
@@ -189,10 +188,9 @@ void SearchContentWebcastItemRenderer::apply()
     if (!record || !record->webcast)
         return;
     const auto& webcast = *record->webcast;
-    _isRatingVisible = record->isRatingVisible;
-    _isRatingEnabled = record->isRatingEnabled;
+    setRatingRules(record->isRatingVisible, record->isRatingEnabled);
     updateRatingValue(webcast.ratingInfo);
-    _title->setText(webcast.name ? webcast.name->displayName : QString());
+    titleLabel()->setText(webcast.name ? webcast.name->displayName : QString());
     const auto start = webcast.schedule ? webcast.schedule->startTime : nullptr;
     const bool showDate = start && (webcast.webcastStatus != ARCHIVED || webcast.displayWebcastBroadcastDate);
     _date->setText(showDate ? start->dateDisplayName : QString());
@@ -201,19 +199,7 @@ void SearchContentWebcastItemRenderer::apply()
     _live->setVisible(webcast.webcastStatus == STARTED);
     _onDemand->setVisible(webcast.webcastStatus == ARCHIVED && webcast.displayWebcastOnDemandStatus);
     _type->setFixedWidth(record->isSearchContentAllResults ? _st.kindGroupWidth : _st.icon);
-    _kind->setVisible(record->isSearchContentAllResults);
-}
-
-void SearchContentWebcastItemRenderer::updateRatingValue(const std::shared_ptr<flashproxy::RatingInfoFDTO>& rating)
-{
-    _rating = replaceRating(_ratingHolder, _rating, rating, _isRatingVisible, _isRatingEnabled, [this](int stars) {
-        const auto record = recordAs<WebcastSearchResultWrapperData>();
-        if (!record || !record->webcast)
-            return;
-        RatingEvent e(RatingEvent::RATING_EVENT, stars, 0, record->webcast->webcastPK,
-                      QStringLiteral("ON_DEMAND_WEBCAST"));
-        dispatchEvent(e);
-    });
+    showKindFor(*record);
 }
 
 void SearchContentWebcastItemRenderer::tapped() { dispatchEvent(VIEW_EVENT, true); }

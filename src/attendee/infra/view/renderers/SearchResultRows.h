@@ -2,13 +2,6 @@
 
 #include "attendee/infra/view/renderers/ContentListRow.h"
 
-#include "attendee/infra/view/components/RatingComponent.h"
-
-#include <QPointer>
-
-namespace vx::flashproxy {
-struct RatingInfoFDTO;
-}
 namespace vx::infra {
 class UserImageSmartLoader;
 }
@@ -21,7 +14,7 @@ namespace vx::attendee {
 // The rows of the search results, the exhibitors lists and what's new: one
 // booth, one forum, one webcast. Their events bubble and carry no record.
 
-class BasicBoothItemRenderer : public ContentListRow {
+class BasicBoothItemRenderer : public ContentListItemRow {
     Q_OBJECT
 public:
     static inline const QString VISIT_EVENT =
@@ -30,9 +23,7 @@ public:
     explicit BasicBoothItemRenderer(QWidget* parent = nullptr,
                                     const ContentListRowStyle& style = ContentListRowStyle::standard());
 
-    platform::ui::Label* titleLabel() const { return _title; }
     infra::UserImageSmartLoader* boothLogoImage() const { return _logo; }
-    platform::ui::Label* searchAllItemTypeLabel() const { return _kind; }
     RowIconButton* visitBoothBtn() const { return _visit; }
 
     void tapped() override;
@@ -42,14 +33,11 @@ protected:
     void apply() override;
 
 private:
-    const ContentListRowStyle& _st;
-    platform::ui::Label* _title = nullptr;
     infra::UserImageSmartLoader* _logo = nullptr;
-    platform::ui::Label* _kind = nullptr;
     RowIconButton* _visit = nullptr;
 };
 
-class SearchContentForumItemRenderer : public ContentListRow {
+class SearchContentForumItemRenderer : public ContentListItemRow {
     Q_OBJECT
 public:
     static inline const QString VIEW_EVENT =
@@ -58,9 +46,7 @@ public:
     explicit SearchContentForumItemRenderer(QWidget* parent = nullptr,
                                             const ContentListRowStyle& style = ContentListRowStyle::standard());
 
-    platform::ui::Label* titleLabel() const { return _title; }
     QWidget* logoGroup() const { return _logoGroup; }
-    platform::ui::Label* searchAllItemTypeLabel() const { return _kind; }
 
     void tapped() override;
 
@@ -69,13 +55,10 @@ protected:
     void apply() override;
 
 private:
-    const ContentListRowStyle& _st;
-    platform::ui::Label* _title = nullptr;
     QWidget* _logoGroup = nullptr;
-    platform::ui::Label* _kind = nullptr;
 };
 
-class SearchContentWebcastItemRenderer : public ContentListRow {
+class SearchContentWebcastItemRenderer : public ContentListItemRow {
     Q_OBJECT
 public:
     // The suffix names the top bar's package of rows.
@@ -87,16 +70,12 @@ public:
     explicit SearchContentWebcastItemRenderer(QWidget* parent = nullptr,
                                               const ContentListRowStyle& style = ContentListRowStyle::standard());
 
-    platform::ui::Label* titleLabel() const { return _title; }
     platform::ui::Label* dateLabel() const { return _date; }
     conferenceHall::WebcastTypeButton* typeButton() const { return _type; }
     platform::ui::Label* liveIndicator() const { return _live; }
     platform::ui::Label* onDemandIndicator() const { return _onDemand; }
-    RatingComponent* ratingComponent() const { return _rating; }
-    platform::ui::Label* searchAllItemTypeLabel() const { return _kind; }
     platform::ui::Label* moreDetailsLink() const { return _moreDetails; }
 
-    void updateRatingValue(const std::shared_ptr<flashproxy::RatingInfoFDTO>& rating);
     void tapped() override;
     // What a tap on the more-details link does, also for tests.
     void moreDetailsTapped();
@@ -106,17 +85,10 @@ protected:
     void apply() override;
 
 private:
-    const ContentListRowStyle& _st;
-    bool _isRatingVisible = false;
-    bool _isRatingEnabled = false;
-    platform::ui::Label* _title = nullptr;
     platform::ui::Label* _date = nullptr;
     conferenceHall::WebcastTypeButton* _type = nullptr;
     platform::ui::Label* _live = nullptr;
     platform::ui::Label* _onDemand = nullptr;
-    QWidget* _ratingHolder = nullptr;
-    QPointer<RatingComponent> _rating;
-    platform::ui::Label* _kind = nullptr;
     platform::ui::Label* _moreDetails = nullptr;
 };
 

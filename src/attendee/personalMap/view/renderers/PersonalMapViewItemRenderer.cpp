@@ -14,38 +14,17 @@ namespace ui = platform::ui;
 
 PersonalMapViewItemRenderer::Icon PersonalMapViewItemRenderer::iconForType(const QString& type)
 {
-    if (type == QLatin1String("BOOTH"))
-        return Icon::Booth;
-    if (type == QLatin1String("COURSE"))
-        return Icon::Course;
-    if (type == QLatin1String("LOUNGE"))
-        return Icon::Lounge;
-    for (const char* webcast :
-         {"LIVE_WEBCAST", "EXTERNAL_WEBCAST", "ON_DEMAND_WEBCAST", "K31_EXTERNAL_WEBCAST", "MODERATED_CHAT"}) {
-        if (type == QLatin1String(webcast))
-            return Icon::Webcast;
-    }
-    if (type == QLatin1String("RESOURCE_CENTER"))
-        return Icon::ResourceCenter;
-    return Icon::None;
+    return venueTreeIconForType(type);
 }
 
 PersonalMapViewItemRenderer::Content
 PersonalMapViewItemRenderer::contentFor(const std::shared_ptr<HierarchyEntryNode>& node, const infra::FlatTreeArrayList& list)
 {
-    Content c;
     const auto& entry = *node->entry();
-    c.indent = list.getItemDepth(node) * PersonalMapRowStyle::standard().indentStep;
-    if (!node->children().isEmpty())
-        c.toggle = list.isItemOpen(node) ? Toggle::Open : Toggle::Closed;
-    c.name = entry.name ? entry.name->displayName : QString();
-    c.icon = iconForType(entry.locationType);
-    if (const auto live = nowLiveRepository.lock()) {
-        if (live->isDefaultLocation(entry.entryPK, entry.locationType, entry.nodeId))
-            c.icon = Icon::Home;
-        c.badgeSpace = live->isBoothByType(entry.locationType) || live->isWebcastByType(entry.locationType);
-        c.live = c.badgeSpace && live->isLocationLive(entry.nodeId, entry.entryPK, entry.locationType);
-    }
+    Content c;
+    static_cast<VenueTreeContent&>(c) =
+        venueTreeContent(node, list, list.getItemDepth(node) * PersonalMapRowStyle::standard().indentStep,
+                         iconForType(entry.locationType), nowLiveRepository.lock().get());
     if (personalMapRepository) {
         const auto visit = personalMapRepository->getPersonalMapData(entry.entryPK);
         c.visited = visit && visit->visited;
@@ -55,20 +34,13 @@ PersonalMapViewItemRenderer::contentFor(const std::shared_ptr<HierarchyEntryNode
 
 PersonalMapViewItemRenderer::PersonalMapViewItemRenderer(infra::FlatTreeArrayList* list,
                                                          const PersonalMapRowStyle& style)
-    : _list(list), _st(style)
+    : VenueTreeRowRenderer(list, style)
 {
-}
-
-QRect PersonalMapViewItemRenderer::toggleRect(const QRect& row, const Content& c) const
-{
-    if (c.toggle == Toggle::None)
-        return {};
-    return QRect(row.left() + _st.padding + c.indent, row.top(), _st.toggleWidth, row.height());
 }
 
 void PersonalMapViewItemRenderer::paint(QPainter& painter, const ui::ItemState& state, const QModelIndex& index) const
 {
-    const auto node = std::dynamic_pointer_cast<HierarchyEntryNode>(_list->nodeAt(index.row()));
+    const auto node = nodeAt(index);
     if (!node)
         return;
     const Content c = contentFor(node, *_list);
@@ -82,11 +54,6 @@ void PersonalMapViewItemRenderer::paint(QPainter& painter, const ui::ItemState& 
     }
     right -= _st.checkWidth;
     paintVenueTreeRowEnd(painter, state, _st, x, right, c.badgeSpace, c.live, c.name);
-}
-
-int PersonalMapViewItemRenderer::heightForWidth(const QModelIndex&, int) const
-{
-    return _st.height;
 }
 
 } // namespace vx::attendee::personalMap

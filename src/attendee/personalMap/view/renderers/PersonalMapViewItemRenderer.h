@@ -1,14 +1,6 @@
 #pragma once
 
-#include "attendee/personalMap/view/renderers/HierarchyEntryNode.h"
 #include "attendee/personalMap/view/renderers/VenueTreeRow.h"
-#include "platform/ui/List.h"
-
-#include <memory>
-
-namespace vx::attendee::nowLive {
-class NowLiveAttendeeProxyI;
-}
 
 namespace vx::attendee::personalMap {
 
@@ -17,7 +9,7 @@ class PersonalMapRepositoryI;
 // A row of the personal map: indentation by depth, a disclosure toggle for a node with children,
 // the type icon (the home icon for the venue's default location), the name, the live badge's
 // space for booths and webcasts, and the visited check mark, which keeps its space when hidden.
-class PersonalMapViewItemRenderer : public platform::ui::ItemRenderer {
+class PersonalMapViewItemRenderer : public VenueTreeRowRenderer<PersonalMapRowStyle> {
 public:
     // Set by the mediator when it builds the list; read at each drawing.
     static inline std::weak_ptr<nowLive::NowLiveAttendeeProxyI> nowLiveRepository;
@@ -25,13 +17,7 @@ public:
 
     using Icon = VenueTreeIcon;
     using Toggle = VenueTreeToggle;
-    struct Content {
-        int indent = 0;
-        QString name;
-        Toggle toggle = Toggle::None;
-        Icon icon = Icon::None;
-        bool badgeSpace = false;
-        bool live = false;
+    struct Content : VenueTreeContent {
         bool visited = false;
     };
     static Content contentFor(const std::shared_ptr<HierarchyEntryNode>& node, const infra::FlatTreeArrayList& list);
@@ -40,14 +26,6 @@ public:
     PersonalMapViewItemRenderer(infra::FlatTreeArrayList* list,
                                 const PersonalMapRowStyle& style = PersonalMapRowStyle::standard());
     void paint(QPainter& painter, const platform::ui::ItemState& state, const QModelIndex& index) const override;
-    int heightForWidth(const QModelIndex& index, int width) const override;
-
-    // The toggle's area in a row of the given rectangle, for the row's depth; empty without a toggle.
-    QRect toggleRect(const QRect& row, const Content& content) const;
-
-private:
-    infra::FlatTreeArrayList* _list;
-    PersonalMapRowStyle _st;
 };
 
 } // namespace vx::attendee::personalMap

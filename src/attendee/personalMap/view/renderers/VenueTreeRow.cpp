@@ -1,12 +1,52 @@
 #include "attendee/personalMap/view/renderers/VenueTreeRow.h"
 
+#include "attendee/nowLive/model/interfaces/NowLiveAttendeeProxyI.h"
 #include "common/infra/model/CaptionDictionary.h"
+#include "proxy/flashproxy/features/venuestructure/pub/VenueStructureRecords.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "platform/ui/Icon.h"
 
 #include <QHash>
 #include <QPainter>
 
 namespace vx::attendee::personalMap {
+
+VenueTreeIcon venueTreeIconForType(const QString& type)
+{
+    if (type == QLatin1String("BOOTH"))
+        return VenueTreeIcon::Booth;
+    if (type == QLatin1String("COURSE"))
+        return VenueTreeIcon::Course;
+    if (type == QLatin1String("LOUNGE"))
+        return VenueTreeIcon::Lounge;
+    for (const char* webcast :
+         {"LIVE_WEBCAST", "EXTERNAL_WEBCAST", "ON_DEMAND_WEBCAST", "K31_EXTERNAL_WEBCAST", "MODERATED_CHAT"}) {
+        if (type == QLatin1String(webcast))
+            return VenueTreeIcon::Webcast;
+    }
+    if (type == QLatin1String("RESOURCE_CENTER"))
+        return VenueTreeIcon::ResourceCenter;
+    return VenueTreeIcon::None;
+}
+
+VenueTreeContent venueTreeContent(const std::shared_ptr<HierarchyEntryNode>& node, const infra::FlatTreeArrayList& list,
+                                  int indent, VenueTreeIcon icon, const nowLive::NowLiveAttendeeProxyI* live)
+{
+    VenueTreeContent c;
+    const auto& entry = *node->entry();
+    c.indent = indent;
+    if (!node->children().isEmpty())
+        c.toggle = list.isItemOpen(node) ? VenueTreeToggle::Open : VenueTreeToggle::Closed;
+    c.name = entry.name ? entry.name->displayName : QString();
+    c.icon = icon;
+    if (live) {
+        if (live->isDefaultLocation(entry.entryPK, entry.locationType, entry.nodeId))
+            c.icon = VenueTreeIcon::Home;
+        c.badgeSpace = live->isBoothByType(entry.locationType) || live->isWebcastByType(entry.locationType);
+        c.live = c.badgeSpace && live->isLocationLive(entry.nodeId, entry.entryPK, entry.locationType);
+    }
+    return c;
+}
 
 void paintVenueTreeGlyph(QPainter& painter, const QRect& box, int side, const char* picture, const QColor& tint)
 {

@@ -190,9 +190,7 @@ public:
 void WhatsNewAttendeeView::setDataProvider(platform::collections::ListCollection* collection)
 {
     initialize();
-    delete _model;
-    _model = collection ? new Rows(collection, this) : nullptr;
-    _list->setModel(_model);
+    _list->setOwnedModel(collection ? std::make_unique<Rows>(collection) : nullptr);
 }
 
 QWidget* WhatsNewAttendeeView::itemRenderer(const QVariant& item)

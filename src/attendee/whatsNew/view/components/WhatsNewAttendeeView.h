@@ -11,8 +11,7 @@ class WidgetList;
 }
 namespace vx::platform::collections {
 class ListCollection;
-class ListCollectionModel;
-} // namespace vx::platform::collections
+}
 
 namespace vx::attendee::whatsNew {
 
@@ -100,7 +99,6 @@ private:
     QWidget* _busy = nullptr;
     platform::ui::WidgetList* _list = nullptr;
     platform::ui::Label* _noResults = nullptr;
-    platform::collections::ListCollectionModel* _model = nullptr;
 };
 
 // The subscription popup's content: one text, and the window buttons of
