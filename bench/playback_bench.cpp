@@ -1,9 +1,9 @@
 // Playback of the 640x360 test stream in real time, by our player and, when
 // libmpv is there, by libmpv in the same run, side by side: the time to the
 // first picture and the process CPU per second of playback, for live RTMP
-// from nginx fed by ffmpeg (cold: the publisher starts just before the
-// player; warm: it has been running long enough that its first GOP has gone
-// out), and MP4 and HLS from a loopback web server.
+// from nginx fed by ffmpeg encoding without look-ahead (cold: the publisher
+// starts just before the player; warm: it has been running long enough that
+// its first GOP has gone out), and MP4 and HLS from a loopback web server.
 //
 // libmpv plays with its own default pipeline (video output "libmpv" rendering
 // in software into an RGB buffer of the picture's size, as our player
@@ -139,7 +139,9 @@ struct Live {
     }
     bool restartPublisher()
     {
-        if (!ok || !peer->startPublisher()) {
+        // Without the encoder's look-ahead: the first picture is then the
+        // players' own work, not the publisher's wait for frames ahead.
+        if (!ok || !peer->startPublisher(QStringLiteral("test"), rtmp::test::NginxPeer::Delay::Low)) {
             std::fprintf(stderr, "publisher: %s\n", qPrintable(peer->error()));
             return false;
         }

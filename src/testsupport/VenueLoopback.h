@@ -13,6 +13,8 @@
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "common/infra/model/proxies/BaseProxy.h"
 #include "common/infra/model/proxies/BaseRemoteProxy.h"
+#include "common/helpScreen/HelpScreenConstants.h"
+#include "common/helpScreen/view/components/HelpScreenView.h"
 #include "common/infra/view/popup/PopupCommand.h"
 #include "mobile/attendee/MobileAttendee.h"
 #include "mobile/infra/LaunchLink.h"
@@ -229,6 +231,13 @@ protected:
     // until a tap anywhere on it; a person taps it away first.
     void dismissGuide()
     {
+        // The guide counts as shown at once but lies over the frame only once
+        // its shown page's picture is read: a person sees it come, then taps.
+        for (auto* help : application->findChildren<common::helpScreen::HelpScreenView*>()) {
+            if (help->currentState() == common::helpScreen::HelpScreenConstants::DISPLAYED_STATE) {
+                ASSERT_TRUE(pump([&] { return help->content()->isVisible(); })) << "the guide never comes";
+            }
+        }
         platform::ui::PopupManager* popups = platform::ui::PopupManager::of(application.get());
         if (popups->popups().isEmpty())
             return;

@@ -779,7 +779,10 @@ TEST_F(ProfileLoopback, PushesFilesAndTheCv)
     EXPECT_EQ(v->cvFileName()->text(), QStringLiteral("Sam Sample CV 2027"));
 
     v->selectSection(3); // the CV's section, where the attendee finds Clear
-    ASSERT_TRUE(pump([&] { return v->loadingIndicator()->isHidden(); }));
+    // The attendee waits for the section and for the busy veil to go.
+    ASSERT_TRUE(pump([&] {
+        return v->loadingIndicator()->isHidden() && platform::runtime::BusyIndicator::instance().busyCount() == 0;
+    }));
     ASSERT_TRUE(press(v->cvClear()));
     ASSERT_TRUE(confirmation);
     EXPECT_EQ(confirmation->viewData.description, QStringLiteral("Are you sure you want to delete your CV?"));

@@ -191,7 +191,7 @@ bool NginxPeer::startNginx(const QString& nginx)
     return true;
 }
 
-bool NginxPeer::startPublisher(const QString& name)
+bool NginxPeer::startPublisher(const QString& name, Delay delay)
 {
     const QString ffmpeg = findProgram(QStringLiteral("ffmpeg"));
     if (ffmpeg.isEmpty())
@@ -200,12 +200,15 @@ bool NginxPeer::startPublisher(const QString& name)
     auto process = std::make_shared<QProcess>();
     _publishers.insert(name, process);
     process->setProcessChannelMode(QProcess::MergedChannels);
-    process->start(ffmpeg, {QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-                            QStringLiteral("-re"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc=size=640x360:rate=25"),
-                            QStringLiteral("-re"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=frequency=440"),
-                            QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-g"), QStringLiteral("25"),
-                            QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-f"), QStringLiteral("flv"),
-                            url(QStringLiteral("live")) + QLatin1Char('/') + name});
+    QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                     QStringLiteral("-re"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc=size=640x360:rate=25"),
+                     QStringLiteral("-re"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=frequency=440"),
+                     QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-g"), QStringLiteral("25")};
+    if (delay == Delay::Low)
+        args << QStringLiteral("-tune") << QStringLiteral("zerolatency");
+    args << QStringLiteral("-c:a") << QStringLiteral("aac") << QStringLiteral("-f") << QStringLiteral("flv")
+         << url(QStringLiteral("live")) + QLatin1Char('/') + name;
+    process->start(ffmpeg, args);
     if (!process->waitForStarted(vx::test::HANG_MS))
         return fail(QStringLiteral("ffmpeg did not start"));
     return true;

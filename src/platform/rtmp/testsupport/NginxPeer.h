@@ -29,8 +29,11 @@ public:
     // Makes the clip, starts nginx and waits until it accepts connections.
     // On failure `error()` says why (a missing program names its package).
     bool start();
-    // Starts ffmpeg publishing "live/<name>"; stops it again.
-    bool startPublisher(const QString& name = QStringLiteral("test"));
+    // Starts ffmpeg publishing "live/<name>"; stops it again. A low-delay
+    // publisher encodes without look-ahead, so that its first picture goes out
+    // at once rather than after the encoder's look-ahead of frames.
+    enum class Delay { EncoderDefault, Low };
+    bool startPublisher(const QString& name = QStringLiteral("test"), Delay delay = Delay::EncoderDefault);
     void stopPublisher(const QString& name);
     // Drops the players of "live/<name>" through the control page.
     bool dropSubscribers(const QString& name);
