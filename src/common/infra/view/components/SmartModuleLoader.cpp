@@ -144,13 +144,39 @@ void SmartModuleLoader::paintEvent(QPaintEvent* event)
     const QRect below(module.left(), module.bottom() + 1, module.width(), height() - module.bottom() - 1);
     if (below.isEmpty() || module.isEmpty() || !event->rect().intersects(below))
         return;
+    _edge = moduleEdge();
+    QPainter painter(this);
+    painter.drawImage(below, _edge);
+}
+
+QImage SmartModuleLoader::moduleEdge()
+{
+    const QRect module = _module->geometry();
     QImage edge(module.width(), 1, QImage::Format_ARGB32_Premultiplied);
     edge.fill(Qt::transparent);
     _drawingEdge = true;
     _module->render(&edge, QPoint(), QRegion(0, module.height() - 1, module.width(), 1));
     _drawingEdge = false;
-    QPainter painter(this);
-    painter.drawImage(below, edge);
+    return edge;
+}
+
+void SmartModuleLoader::checkEdgeLater()
+{
+    if (_edgeCheckPending)
+        return;
+    _edgeCheckPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            _edgeCheckPending = false;
+            if (!_module || _module->isHidden() || _module->geometry().isEmpty())
+                return;
+            const QRect module = _module->geometry();
+            const QRect below(module.left(), module.bottom() + 1, module.width(), height() - module.bottom() - 1);
+            if (!below.isEmpty() && moduleEdge() != _edge)
+                update(below);
+        },
+        Qt::QueuedConnection);
 }
 
 void SmartModuleLoader::watchEdge(QWidget* widget)
@@ -176,7 +202,7 @@ bool SmartModuleLoader::eventFilter(QObject* watched, QEvent* event)
             if (!below.isEmpty() && (widget == _module || _module->isAncestorOf(widget))) {
                 const QRect painted = static_cast<QPaintEvent*>(event)->rect().translated(widget->mapTo(_module, QPoint()));
                 if (painted.bottom() >= module.height() - 1 && painted.top() <= module.height() - 1)
-                    update(below);
+                    checkEdgeLater();
             }
             break;
         case QEvent::Move:

@@ -3,6 +3,7 @@
 #include "platform/ui/Component.h"
 
 #include <QHash>
+#include <QImage>
 #include <QPointer>
 #include <functional>
 #include <type_traits>
@@ -83,6 +84,11 @@ private:
     void loadAddress(const QString& address);
     // Hears the paints of the widget and its parts, and of parts added later.
     void watchEdge(QWidget* widget);
+    // The module's bottom row of pixels as it draws now.
+    QImage moduleEdge();
+    // Once the paints now under way are over: the room below is drawn again
+    // if the module's bottom row changed.
+    void checkEdgeLater();
 
     std::variant<std::monostate, ModuleType, QString> _source;
     QString _storedUrl;
@@ -91,6 +97,10 @@ private:
     // While the module's bottom edge is drawn for the room below it: the
     // module's paint that this causes asks for no new drawing.
     bool _drawingEdge = false;
+    // The bottom row last drawn below the module. A paint of the module's
+    // parts is not itself a change: every redraw of the stage paints them.
+    QImage _edge;
+    bool _edgeCheckPending = false;
 };
 
 } // namespace vx::infra

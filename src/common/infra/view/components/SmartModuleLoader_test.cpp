@@ -130,9 +130,24 @@ protected:
 // What the screen shows of the window, from the window's own surface.
 QImage onScreen(QWidget& window)
 {
-    QCoreApplication::processEvents();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
     return window.screen()->grabWindow(window.winId()).toImage();
 }
+
+// Counts the paints a widget gets.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
 
 // The room below a module that keeps its design height shows the module's
 // bottom edge drawn on to the loader's bottom, not the stage's white, and
@@ -157,6 +172,20 @@ TEST(SmartModuleLoader, RoomBelowAShorterModuleContinuesItsBottomEdge)
     EXPECT_EQ(onScreen(window).pixelColor(inRoom), QColor(Qt::red));
     module->paint(Qt::blue);
     EXPECT_EQ(onScreen(window).pixelColor(inRoom), QColor(Qt::blue)) << "the room follows the module's edge";
+
+    // A stage that draws itself through a picture paints every part again:
+    // that is no change of the edge, and asks for no new drawing (it had the
+    // stage redrawn without end).
+    PaintCounter counter;
+    loader->installEventFilter(&counter);
+    onScreen(window);
+    counter.paints = 0;
+    QImage stage(window.size(), QImage::Format_ARGB32_Premultiplied);
+    window.render(&stage);
+    const int drawnByTheStage = counter.paints;
+    onScreen(window);
+    EXPECT_EQ(counter.paints, drawnByTheStage) << "a redraw that changed nothing asked for another";
+    loader->removeEventFilter(&counter);
 
     module->resize(200, 160);
     module->ground->setGeometry(module->rect());
