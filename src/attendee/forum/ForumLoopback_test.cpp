@@ -13,6 +13,7 @@
 #include "common/forum/ForumNotificationNames.h"
 #include "common/forum/view/components/Forum.h"
 #include "common/forum/view/components/MessageContainer.h"
+#include "common/helpScreen/view/components/HelpScreenView.h"
 #include "common/forum/view/mediators/ForumMediator.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"
@@ -135,8 +136,11 @@ protected:
                     return c;
             return nullptr;
         };
-        if (!displayed())
+        auto* help = qobject_cast<common::helpScreen::HelpScreenView*>(displayed());
+        if (!help)
             return;
+        // Its pages lie over the frame once the shown page's picture is read.
+        ASSERT_TRUE(pump([&] { return help->content()->isVisible(); }));
         const QPoint centre = application->rect().center();
         QWidget* hit = application->childAt(centre);
         ASSERT_TRUE(hit);
