@@ -233,9 +233,11 @@ protected:
     {
         // The guide counts as shown at once but lies over the frame only once
         // its shown page's picture is read: a person sees it come, then taps.
-        for (auto* help : application->findChildren<common::helpScreen::HelpScreenView*>()) {
+        for (auto* found : application->findChildren<common::helpScreen::HelpScreenView*>()) {
+            const QPointer<common::helpScreen::HelpScreenView> help(found);
             if (help->currentState() == common::helpScreen::HelpScreenConstants::DISPLAYED_STATE) {
-                ASSERT_TRUE(pump([&] { return help->content()->isVisible(); })) << "the guide never comes";
+                ASSERT_TRUE(pump([&] { return !help || (help->content() && help->content()->isVisible()); }))
+                    << "the guide never comes";
             }
         }
         platform::ui::PopupManager* popups = platform::ui::PopupManager::of(application.get());

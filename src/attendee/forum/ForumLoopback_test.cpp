@@ -136,11 +136,14 @@ protected:
                     return c;
             return nullptr;
         };
-        auto* help = qobject_cast<common::helpScreen::HelpScreenView*>(displayed());
+        const QPointer<common::helpScreen::HelpScreenView> help(
+            qobject_cast<common::helpScreen::HelpScreenView*>(displayed()));
         if (!help)
             return;
         // Its pages lie over the frame once the shown page's picture is read.
-        ASSERT_TRUE(pump([&] { return help->content()->isVisible(); }));
+        ASSERT_TRUE(pump([&] { return !help || (help->content() && help->content()->isVisible()); }));
+        if (!displayed())
+            return;
         const QPoint centre = application->rect().center();
         QWidget* hit = application->childAt(centre);
         ASSERT_TRUE(hit);

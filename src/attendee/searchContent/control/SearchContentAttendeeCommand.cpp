@@ -1,6 +1,6 @@
 #include "attendee/searchContent/control/SearchContentAttendeeCommand.h"
 
-#include "attendee/information/view/contentLists/ContentListAspects.h"
+#include "attendee/information/view/contentLists/ContentListFacets.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/features/FeatureCommands.h"
 #include "attendee/searchContent/SearchContentAttendeeNotificationNames.h"
@@ -57,7 +57,7 @@ void SearchContentAttendeeCommand::registerCommands()
 
 void SearchContentAttendeeCommand::registerProxies()
 {
-    ContentListAspects::registerServices(*facade());
+    ContentListFacets::registerServices(*facade());
 }
 
 void SearchContentAttendeeCommand::registerMediators(QWidget* view)

@@ -1,7 +1,7 @@
 #include "attendee/whatsNew/control/WhatsNewAttendeeCommand.h"
 
 #include "attendee/information/control/InformationPanelCommand.h"
-#include "attendee/information/view/contentLists/ContentListAspects.h"
+#include "attendee/information/view/contentLists/ContentListFacets.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/features/FeatureCommands.h"
 #include "attendee/whatsNew/WhatsNewNotificationNames.h"
@@ -33,7 +33,7 @@ QString run(int size, const QString& html)
 
 void WhatsNewAttendeeCommand::registerProxies()
 {
-    ContentListAspects::registerServices(*facade());
+    ContentListFacets::registerServices(*facade());
 }
 
 const platform::mvc::NotificationTable<WhatsNewAttendeeCommand>& WhatsNewAttendeeCommand::notifications()

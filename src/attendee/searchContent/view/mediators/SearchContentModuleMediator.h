@@ -1,6 +1,6 @@
 #pragma once
 
-#include "attendee/information/view/contentLists/ContentListAspects.h"
+#include "attendee/information/view/contentLists/ContentListFacets.h"
 #include "attendee/infra/view/contentLists/ListItemBaseFacet.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "attendee/searchContent/view/components/SearchContentModule.h"
@@ -108,7 +108,7 @@ private:
     QList<infra::SearchContentOptionData> _sectionsArray;
     std::unique_ptr<platform::collections::ListCollection> _allItemsArray;
     std::unique_ptr<platform::collections::ListCollection> _previousItems; // may still be on screen while fading
-    ContentListAspects _lists;
+    ContentListFacets _lists;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "attendee/information/view/contentLists/ContentListAspects.h"
+#include "attendee/information/view/contentLists/ContentListFacets.h"
 #include "attendee/infra/view/contentLists/ListItemBaseFacet.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "platform/mvc/NotificationTable.h"
@@ -59,7 +59,7 @@ protected:
 private:
     // The window's own names, each with its answer; the rows' names come from their facets.
     static const platform::mvc::NotificationTable<WhatsNewAttendeeViewMediator>& notifications();
-    ContentListAspects _lists;
+    ContentListFacets _lists;
     // The aspects attached to the list: those set up.
     ListItemBaseAspect::Aspects _attached;
     QPointer<platform::collections::ListCollection> _collection;

@@ -25,9 +25,9 @@ class CoursesAspect;
 // results, What's New): one per kind, made together with the window's
 // mediator, before its base sets it up, and held in the one order of set-up
 // and forwarding.
-struct ContentListAspects {
-    ContentListAspects();
-    ~ContentListAspects();
+struct ContentListFacets {
+    ContentListFacets();
+    ~ContentListFacets();
 
     // The stubs such a window calls, through its aspects, their rows and its
     // own request; each registered unless one is already.

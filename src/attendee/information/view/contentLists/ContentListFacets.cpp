@@ -1,4 +1,4 @@
-#include "attendee/information/view/contentLists/ContentListAspects.h"
+#include "attendee/information/view/contentLists/ContentListFacets.h"
 
 #include "attendee/information/view/contentLists/InformationPanelItemsFacets.h"
 #include "attendee/information/view/contentLists/VideosFacet.h"
@@ -17,7 +17,7 @@
 
 namespace vx::attendee {
 
-ContentListAspects::ContentListAspects()
+ContentListFacets::ContentListFacets()
     : files(std::make_shared<FilesAspect>()), videos(std::make_shared<VideosAspect>()),
       booths(std::make_shared<BoothsAspect>()), webcasts(std::make_shared<WebcastsAspect>()),
       jobs(std::make_shared<JobsAspect>()), presentations(std::make_shared<PresentationsAspect>()),
@@ -27,9 +27,9 @@ ContentListAspects::ContentListAspects()
 {
 }
 
-ContentListAspects::~ContentListAspects() = default;
+ContentListFacets::~ContentListFacets() = default;
 
-void ContentListAspects::registerServices(platform::mvc::Facade& facade)
+void ContentListFacets::registerServices(platform::mvc::Facade& facade)
 {
     using infra::InfraModelProxiesNames;
     const auto stub = [&facade](const QString& name, auto make) { infra::registerProxyWhenAbsent(facade, name, make); };
