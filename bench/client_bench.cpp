@@ -348,6 +348,19 @@ void printTable(const QList<Run>& runs)
             std::printf("%s did not finish its run (VX_BENCH_LOG=1 shows its log)\n", qPrintable(r.title));
 }
 
+// The platforms to run under, as (plugin, name): the X server when there is
+// a display, then offscreen; `parts` names what an absent X server leaves out.
+QList<QPair<QString, QString>> platformsToRun(const char* parts)
+{
+    QList<QPair<QString, QString>> platforms;
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        platforms << qMakePair(QStringLiteral("xcb"), QStringLiteral("X"));
+    else
+        std::printf("no DISPLAY: the X server's %s are left out\n", parts);
+    platforms << qMakePair(QStringLiteral("offscreen"), QStringLiteral("offscreen"));
+    return platforms;
+}
+
 int runAll()
 {
     vx::walk::WalkPeers peers(QStringLiteral(VX_SAMPLES_DIR "/event"));
@@ -358,12 +371,7 @@ int runAll()
     }
     // As run-sample does: the platform's web host is the sample server.
     qputenv("VX_WEB_HOST", peers.server().baseUrl().toUtf8());
-    QList<QPair<QString, QString>> platforms;
-    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
-        platforms << qMakePair(QStringLiteral("xcb"), QStringLiteral("X"));
-    else
-        std::printf("no DISPLAY: the X server's columns are left out\n");
-    platforms << qMakePair(QStringLiteral("offscreen"), QStringLiteral("offscreen"));
+    const QList<QPair<QString, QString>> platforms = platformsToRun("columns");
     QList<Run> runs;
     for (const auto& [platform, name] : std::as_const(platforms)) {
         std::printf("running the client (%s)...\n", qPrintable(name));
@@ -447,12 +455,7 @@ int runLaunches(int runs)
         return 1;
     }
     qputenv("VX_WEB_HOST", peers.server().baseUrl().toUtf8());
-    QList<QPair<QString, QString>> platforms;
-    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
-        platforms << qMakePair(QStringLiteral("xcb"), QStringLiteral("X"));
-    else
-        std::printf("no DISPLAY: the X server's rows are left out\n");
-    platforms << qMakePair(QStringLiteral("offscreen"), QStringLiteral("offscreen"));
+    const QList<QPair<QString, QString>> platforms = platformsToRun("rows");
     std::printf("load average before: %s\n", qPrintable(loadAverage()));
     std::printf("\nsign-in answered -> first location answered, %d runs of each (first and returning in turn)\n", runs);
     std::printf("%-10s %-10s %12s %18s %12s %18s %6s\n", "", "launch", "median ms", "range ms", "median CPU s",
