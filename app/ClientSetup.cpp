@@ -14,6 +14,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace runtime = vx::platform::runtime;
 
 namespace vx::app {
@@ -96,6 +100,17 @@ void shutdown()
 {
     platform::remoting::FlexClient::shutdown();
     platform::ui::ImageLoader::shutdownShared();
+}
+
+void keepHeapSmall()
+{
+#ifdef __GLIBC__
+    // glibc raises its mmap threshold to the largest block freed and keeps
+    // freed heap up to twice that before giving it back: after a decoded
+    // picture of megabytes the heap would hold as much free for good. A
+    // fixed threshold turns that off.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 
 } // namespace vx::app

@@ -21,6 +21,10 @@ class StageHost;
 
 namespace vx::app {
 
+// Has the C library hand large freed blocks back to the system as they go.
+// Call first thing in main().
+void keepHeapSmall();
+
 // Gives the access layer this device's profile and registers every feature
 // the client is built with (registerBuiltFeatures). Call once, after the
 // application object exists and before the attendee starts.

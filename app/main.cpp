@@ -15,6 +15,7 @@ namespace runtime = vx::platform::runtime;
 
 int main(int argc, char** argv)
 {
+    vx::app::keepHeapSmall();
     // No shared drawing context is asked for here: it would load the system's
     // OpenGL as the application starts, though nothing in the venue draws
     // with it. The web engine's module sets one up when the first page loads.

@@ -500,11 +500,13 @@ int main(int argc, char** argv)
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (mode == QLatin1String("--client") && argc > 2) {
         // As the client starts: nothing asked of OpenGL before a page.
+        vx::app::keepHeapSmall();
         QApplication app(argc, argv);
         QApplication::setApplicationName(QStringLiteral("vx-attendee"));
         return runClient(QString::fromLocal8Bit(argv[2]));
     }
     if (mode == QLatin1String("--launch-client") && argc > 3) {
+        vx::app::keepHeapSmall();
         QApplication app(argc, argv);
         QApplication::setApplicationName(QStringLiteral("vx-attendee"));
         return runLaunch(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]) == QLatin1String("returning"));
