@@ -399,6 +399,32 @@ TEST_F(WebcastCoreLoopback, PartsWithoutAMakerGetNoMediator)
     }
 }
 
+// The questions popup and the desktop-sharing viewer open with the classes
+// their features registered in the facade, and not at all without them.
+TEST_F(WebcastCoreLoopback, PopupsOpenWithTheClassesTheirFeaturesRegistered)
+{
+    QList<std::shared_ptr<infra::PopupNotificationPayload>> popups;
+    facade->registerObserver(InfraControlNotificationNames::OPEN_POPUP, this, [&](const platform::mvc::Notification& n) {
+        popups << n.bodyAs<std::shared_ptr<infra::PopupNotificationPayload>>();
+    });
+    enter(LIVE);
+    ASSERT_TRUE(entered(LIVE));
+    facade->sendNotification(Names::SHOW_QNA_POPUP);
+    facade->sendNotification(WebcastPeerNames::SHOW_OLV_POPUP);
+    EXPECT_TRUE(popups.isEmpty());
+    const auto none = [](const infra::EntityPK&, QWidget*, bool, const std::any&) { return std::shared_ptr<infra::PopableMediatorI>(); };
+    facade->registerProvider(KestrovaWebcastMediatorNames::QNA_VIEW_MEDIATOR, infra::MediatorClass(QStringLiteral("test.Questions"), none));
+    facade->registerProvider(KestrovaWebcastMediatorNames::MOBILE_OLV_DESKTOP_SHARING_MEDIATOR,
+                             infra::MediatorClass(QStringLiteral("test.Viewer"), none));
+    facade->sendNotification(Names::SHOW_QNA_POPUP);
+    facade->sendNotification(WebcastPeerNames::SHOW_OLV_POPUP);
+    ASSERT_EQ(popups.size(), 2);
+    EXPECT_EQ(popups[0]->mediatorClass.name(), QStringLiteral("test.Questions"));
+    EXPECT_EQ(popups[0]->mediatorClassName, KestrovaWebcastMediatorNames::QNA_VIEW_MEDIATOR);
+    EXPECT_EQ(popups[1]->mediatorClass.name(), QStringLiteral("test.Viewer"));
+    EXPECT_EQ(popups[1]->mediatorClassName, KestrovaWebcastMediatorNames::MOBILE_OLV_DESKTOP_SHARING_MEDIATOR);
+}
+
 struct CourseCase {
     const char* name;
     QString current;
