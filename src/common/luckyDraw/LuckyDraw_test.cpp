@@ -130,22 +130,23 @@ TEST_F(LuckyDrawTest, StateBeforeTheOverlayIsReplayed)
     EXPECT_EQ(overlay()->winnerLabel()->text(), QStringLiteral("Ada Lovelace"));
 }
 
-// The webcast core's update and its hook into the holder reach the overlay too.
-TEST_F(LuckyDrawTest, TheWebcastCoresUpdateAndHook)
+// The webcast core's update writes the server's draw state into the holder
+// and reaches the overlay; after the location's unregister it does neither.
+TEST_F(LuckyDrawTest, TheWebcastCoresUpdateFillsTheHolder)
 {
     startUp();
-    auto& hook = attendee::webcast::WebcastPeerHooks::instance().setLuckyDrawPresentation;
-    ASSERT_TRUE(bool(hook));
-    hook(QStringLiteral("PUBLISHED"), 7);
     const auto holder = facade->retrieveProxyAs<LuckyDrawPresentationProxyI>(InfraModelProxiesNames::LUCKY_DRAW_PRESENTATION_PROXY);
-    EXPECT_EQ(holder->luckyDrawState(), QStringLiteral("PUBLISHED"));
-    EXPECT_EQ(holder->luckyDrawId(), 7);
+    ASSERT_TRUE(holder);
     facade->sendNotification(attendee::webcast::WebcastPeerNames::UPDATE_LUCKY_DRAW_PRESENTATION,
                              attendee::webcast::LuckyDrawPresentationPayload{7, QStringLiteral("PUBLISHED"), {}});
+    EXPECT_EQ(holder->luckyDrawState(), QStringLiteral("PUBLISHED"));
+    EXPECT_EQ(holder->luckyDrawId(), 7);
     settle();
     EXPECT_EQ(overlay()->winnerLabel()->text(), QStringLiteral("Ada Lovelace"));
     facade->sendNotification(KestrovaWebcastNotificationNames::UNREGISTER);
-    EXPECT_FALSE(bool(hook));
+    facade->sendNotification(attendee::webcast::WebcastPeerNames::UPDATE_LUCKY_DRAW_PRESENTATION,
+                             attendee::webcast::LuckyDrawPresentationPayload{8, QStringLiteral("STARTED"), {}});
+    EXPECT_EQ(holder->luckyDrawId(), 7);
 }
 
 // The layer covers the application, also after it turns.

@@ -125,6 +125,28 @@ bool Facade::hasMediator(const QString& mediatorName) const
     return _mediators.contains(mediatorName);
 }
 
+void Facade::registerProvider(const QString& providerName, std::any provider)
+{
+    _providers.insert(providerName, std::move(provider));
+}
+
+void Facade::removeProvider(const QString& providerName)
+{
+    _providers.remove(providerName);
+}
+
+bool Facade::hasProvider(const QString& providerName) const
+{
+    return _providers.contains(providerName);
+}
+
+void Facade::throwProviderTypeError(const QString& providerName, const std::type_info& wanted) const
+{
+    throw ProviderTypeError(QStringLiteral("provider %1 is a %2, retrieved as %3")
+                                .arg(providerName, demangled(_providers.value(providerName).type()), demangled(wanted))
+                                .toStdString());
+}
+
 void Facade::sendNotification(const QString& name, std::any body, const QString& type)
 {
     notifyObservers(Notification(name, std::move(body), type));

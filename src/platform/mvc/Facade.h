@@ -8,10 +8,18 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <any>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 namespace vx::platform::mvc {
+
+// Raised when a provider is retrieved as a type it was not registered as.
+class ProviderTypeError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
 
 // One facade over the model (proxies), the view (mediators and observers) and
 // the controller (command bindings). Created in two phases through create(),
@@ -60,6 +68,25 @@ public:
     virtual MediatorPtr removeMediator(const QString& mediatorName);
     bool hasMediator(const QString& mediatorName) const;
 
+    // Providers: what a feature offers the features below it that is neither a
+    // proxy nor a mediator (a maker of its mediator for a view they hold, the
+    // class of a popup), registered by name when it starts and retrieved by
+    // that name. Type-exact, as notification bodies are: a provider read as
+    // another type fails loudly; an unregistered one is null.
+    void registerProvider(const QString& providerName, std::any provider);
+    template <typename T>
+    const T* retrieveProviderAs(const QString& providerName) const
+    {
+        const auto found = _providers.constFind(providerName);
+        if (found == _providers.constEnd())
+            return nullptr;
+        if (const T* provider = std::any_cast<T>(&*found))
+            return provider;
+        throwProviderTypeError(providerName, typeid(T));
+    }
+    void removeProvider(const QString& providerName);
+    bool hasProvider(const QString& providerName) const;
+
     void sendNotification(const QString& name, std::any body = {}, const QString& type = {});
     void notifyObservers(const Notification& notification);
 
@@ -80,10 +107,12 @@ private:
     };
 
     void executeCommand(const Notification& notification);
+    [[noreturn]] void throwProviderTypeError(const QString& providerName, const std::type_info& wanted) const;
 
     QHash<QString, CommandClass> _commands;
     QHash<QString, ProxyPtr> _proxies;
     QHash<QString, MediatorPtr> _mediators;
+    QHash<QString, std::any> _providers;
     QHash<QString, QList<Observer>> _observers;
 };
 

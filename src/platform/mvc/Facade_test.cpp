@@ -159,6 +159,35 @@ TEST_F(FacadeFixture, RegisteredObjectsUseTheirFacade)
     EXPECT_EQ(store->facade(), facade);
 }
 
+// A provider is found by the name it was registered under, on its own facade
+// only; a later registration replaces it, a removed one is gone.
+TEST_F(FacadeFixture, ProvidersByName)
+{
+    using Maker = std::function<int()>;
+    EXPECT_EQ(facade->retrieveProviderAs<Maker>("maker"), nullptr);
+    facade->registerProvider("maker", Maker([] { return 1; }));
+    facade->registerProvider("maker", Maker([] { return 2; }));
+    ASSERT_NE(facade->retrieveProviderAs<Maker>("maker"), nullptr);
+    EXPECT_EQ((*facade->retrieveProviderAs<Maker>("maker"))(), 2);
+    EXPECT_EQ(Facade::create<TestFacade>()->retrieveProviderAs<Maker>("maker"), nullptr);
+    facade->removeProvider("maker");
+    EXPECT_FALSE(facade->hasProvider("maker"));
+    EXPECT_EQ(facade->retrieveProviderAs<Maker>("maker"), nullptr);
+}
+
+// A provider retrieved as another type fails loudly, naming both types.
+TEST_F(FacadeFixture, ProvidersAreTypeExact)
+{
+    facade->registerProvider("maker", std::function<int()>([] { return 1; }));
+    try {
+        facade->retrieveProviderAs<std::function<long()>>("maker");
+        FAIL() << "no error";
+    } catch (const ProviderTypeError& error) {
+        EXPECT_TRUE(QString::fromStdString(error.what()).contains("maker")) << error.what();
+        EXPECT_TRUE(QString::fromStdString(error.what()).contains("std::function<long ()>")) << error.what();
+    }
+}
+
 // Bodies are type-exact: the wrong type fails loudly.
 TEST(Notification, BodiesAreTypeExact)
 {

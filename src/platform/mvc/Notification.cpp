@@ -5,7 +5,6 @@
 
 namespace vx::platform::mvc {
 
-namespace {
 QString demangled(const std::type_info& info)
 {
     int status = 0;
@@ -13,7 +12,6 @@ QString demangled(const std::type_info& info)
         abi::__cxa_demangle(info.name(), nullptr, nullptr, &status), std::free);
     return QString::fromLatin1(status == 0 && name ? name.get() : info.name());
 }
-} // namespace
 
 Notification::Notification(QString name, std::any body, QString type)
     : _name(std::move(name)), _body(std::move(body)), _type(std::move(type))

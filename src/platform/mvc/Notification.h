@@ -7,6 +7,9 @@
 
 namespace vx::platform::mvc {
 
+// A type's name as written in C++, for errors that name what was held.
+QString demangled(const std::type_info& info);
+
 // Raised when a notification body is read as a type it does not hold.
 class BodyTypeError : public std::logic_error {
 public:

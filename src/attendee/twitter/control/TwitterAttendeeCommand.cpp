@@ -113,6 +113,20 @@ void TwitterAttendeeCommand::registerCommands()
     const auto self = platform::mvc::CommandClass::of<TwitterAttendeeCommand>();
     for (const QString& name : notifications().names(*this))
         facade()->registerCommand(name, self);
+    // The webcast's template holds a panel of its own; the roll fills it.
+    facade()->registerProvider(
+        AttendeeMediatorNames::TWITTER_MEDIATOR,
+        webcast::WebcastViewFactories::TwitterFactory(
+            [](const infra::EntityPK& key, QWidget* panel, const QString& hashTag) -> std::shared_ptr<platform::mvc::Mediator> {
+                QWidget* view = rollIn<TwitterView>(panel);
+                auto* roll = qobject_cast<TwitterView*>(view);
+                if (roll && panel != view)
+                    if (auto* holder = qobject_cast<platform::ui::Component*>(panel))
+                        roll->addEventListener(TwitterConstants::CLOSE_VIEW, holder, [holder](platform::ui::Event&) {
+                            holder->dispatchEvent(webcast::WebcastPeerNames::CLOSE_VIEW);
+                        });
+                return view ? TwitterViewMediator::createUsingComponent(key, view, nullptr, false, hashTag) : nullptr;
+            }));
 }
 
 void TwitterAttendeeCommand::execute(const platform::mvc::Notification& notification)
@@ -174,19 +188,6 @@ void TwitterAttendeeCommand::openComposer(const QString& key, const QString& tex
 void registerTwitter()
 {
     FeatureCommands::declare(platform::mvc::CommandClass::of<TwitterAttendeeCommand>());
-    // The webcast's template holds a panel of its own; the roll fills it.
-    webcast::WebcastViewFactories::instance().twitter = [](const infra::EntityPK& key, QWidget* panel,
-                                                           const QString& hashTag)
-        -> std::shared_ptr<platform::mvc::Mediator> {
-        QWidget* view = rollIn<TwitterView>(panel);
-        auto* roll = qobject_cast<TwitterView*>(view);
-        if (roll && panel != view)
-            if (auto* holder = qobject_cast<platform::ui::Component*>(panel))
-                roll->addEventListener(TwitterConstants::CLOSE_VIEW, holder, [holder](platform::ui::Event&) {
-                    holder->dispatchEvent(webcast::WebcastPeerNames::CLOSE_VIEW);
-                });
-        return view ? TwitterViewMediator::createUsingComponent(key, view, nullptr, false, hashTag) : nullptr;
-    };
 }
 
 } // namespace vx::attendee::twitter

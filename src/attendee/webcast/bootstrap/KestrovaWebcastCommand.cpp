@@ -12,10 +12,12 @@
 #include "attendee/webcast/infra/model/report/WebcastReportProxy.h"
 #include "attendee/webcast/infra/view/mediators/KestrovaWebcastMainMediator.h"
 #include "attendee/webcast/infra/view/mediators/VideoContainerMediator.h"
+#include "attendee/webcast/infra/view/mediators/WebcastLayoutMediator.h"
 #include "attendee/webcast/infra/view/popups/AttentionTrackingViewMediator.h"
 #include "attendee/webcast/infra/view/popups/MulticastMediators.h"
 #include "attendee/webcast/infra/view/popups/WebcastSummaryViewMediator.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
@@ -154,11 +156,11 @@ const QList<KestrovaWebcastCommand::RuntimeRoute>& KestrovaWebcastCommand::runti
     static const QList<RuntimeRoute> routes{
         {Names::SHOW_QNA_POPUP,
          [locationKey](Self& self, const Notification&) {
-             const auto& qna = WebcastViewFactories::instance().qnaPopup;
-             if (qna.isNull()) return;
+             const auto* qna = self.facade()->retrieveProviderAs<infra::MediatorClass>(MediatorNames::QNA_VIEW_MEDIATOR);
+             if (!qna) return;
              const auto webcast = self.model();
              const auto lecture = webcast ? webcast->lectureInit() : nullptr;
-             self.createPopup(popup(locationKey(), qna, MediatorNames::QNA_VIEW_MEDIATOR,
+             self.createPopup(popup(locationKey(), *qna, MediatorNames::QNA_VIEW_MEDIATOR,
                                     caption("lecture.qna.title", "Q&A"), lecture && lecture->enhancedQna));
          }},
         {Names::INTEGRATION_CLIENT_INSTALLATION_ERROR,
@@ -266,9 +268,10 @@ const QList<KestrovaWebcastCommand::RuntimeRoute>& KestrovaWebcastCommand::runti
          }},
         {WebcastPeerNames::SHOW_OLV_POPUP,
          [locationKey](Self& self, const Notification&) {
-             const auto& viewer = WebcastViewFactories::instance().desktopSharingPopup;
-             if (!viewer.isNull())
-                 self.createPopup(popup(locationKey(), viewer, MediatorNames::MOBILE_OLV_DESKTOP_SHARING_MEDIATOR,
+             const auto* viewer = self.facade()->retrieveProviderAs<infra::MediatorClass>(
+                 MediatorNames::MOBILE_OLV_DESKTOP_SHARING_MEDIATOR);
+             if (viewer)
+                 self.createPopup(popup(locationKey(), *viewer, MediatorNames::MOBILE_OLV_DESKTOP_SHARING_MEDIATOR,
                                         QStringLiteral("Desktop share")));
          }},
         {Names::WEBCAST_ACTIVITY_NOT_COMPLETED,
@@ -598,14 +601,12 @@ void KestrovaWebcastCommand::createMediators()
     const auto webcast = model();
     if (!main || !webcast) return;
     const infra::EntityPK key(currentVisit().key);
-    auto& factories = WebcastViewFactories::instance();
     const bool phone = mobile::MobileAccessLayer::manager().isPhone();
     const auto facadeNow = facade();
-    const auto make = [&](const WebcastViewFactories::MediatorFactory& factory, const QString& name, QObject* view) {
-        if (factory)
-            factory(key, *main);
-        else
-            WebcastViewFactories::registerPlaceholder(name, key, view);
+    // A part whose feature is not built gets no mediator.
+    const auto make = [&](const QString& name) {
+        if (const auto* factory = facadeNow->retrieveProviderAs<WebcastViewFactories::MediatorFactory>(name))
+            (*factory)(key, *main);
     };
 
     const auto lecture = webcast->lectureInit();
@@ -614,18 +615,16 @@ void KestrovaWebcastCommand::createMediators()
         if (details->twitterRollInfo && details->twitterRollInfo->enabled) {
             if (!phone) checkAndInitTwitter(main->twitterView());
         } else if (details->yammerRollInfo && details->yammerRollInfo->enabled && !phone) {
-            if (factories.yammer)
-                factories.yammer(key, main->yammerView(), std::any(details->yammerRollInfo));
-            else
-                WebcastViewFactories::registerPlaceholder(AttendeeMediatorNames::YAMMER_MEDIATOR, key, main->yammerView());
+            if (const auto* yammer =
+                    facadeNow->retrieveProviderAs<WebcastViewFactories::YammerFactory>(AttendeeMediatorNames::YAMMER_MEDIATOR))
+                (*yammer)(key, main->yammerView(), std::any(details->yammerRollInfo));
         }
     }
     if (!facadeNow->hasMediator(MediatorNames::SLIDES_MEDIATOR + key.toString()))
-        make(factories.slides, MediatorNames::SLIDES_MEDIATOR, main->slides());
-    make(factories.layout, MediatorNames::WEBCAST_LAYOUT_MEDIATOR, main->component());
-    make(factories.videoContainer, MediatorNames::VIDEO_CONTAINER_MEDIATOR, main->videoContainer());
-    make(factories.controlsBar, MediatorNames::CONTROLS_BAR_MEDIATOR, main->controlBar());
-    if (phone) make(factories.whiteBoard, infra::CommonInfraMediatorNames::WHITE_BOARD_MEDIATOR, main->whiteBoardView());
+        make(MediatorNames::SLIDES_MEDIATOR);
+    WebcastLayoutMediator::createForMain(key, *main);
+    VideoContainerMediator::createForMain(key, *main);
+    make(MediatorNames::CONTROLS_BAR_MEDIATOR);
     if (!facadeNow->hasProxy(InfraModelProxiesNames::WEBCAST_CUE_POINTS_PROXY))
         facadeNow->registerProxy(WebcastCuePointsProxy::create(main->videoContainer()));
     KestrovaWebcastMainMediator::createUsingComponent(key, main);
@@ -639,10 +638,9 @@ void KestrovaWebcastCommand::checkAndInitTwitter(QWidget* twitterView)
     if (!details || !details->twitterRollInfo || !details->twitterRollInfo->enabled) return;
     const infra::EntityPK key(currentVisit().key);
     if (facade()->hasMediator(AttendeeMediatorNames::TWITTER_MEDIATOR + key.toString())) return;
-    if (auto& factory = WebcastViewFactories::instance().twitter)
-        factory(key, twitterView, details->twitterRollInfo->hashtag);
-    else
-        WebcastViewFactories::registerPlaceholder(AttendeeMediatorNames::TWITTER_MEDIATOR, key, twitterView);
+    if (const auto* twitter =
+            facade()->retrieveProviderAs<WebcastViewFactories::TwitterFactory>(AttendeeMediatorNames::TWITTER_MEDIATOR))
+        (*twitter)(key, twitterView, details->twitterRollInfo->hashtag);
 }
 
 void KestrovaWebcastCommand::unregister()

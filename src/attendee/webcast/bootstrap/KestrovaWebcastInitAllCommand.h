@@ -10,6 +10,8 @@ namespace vx::attendee::webcast {
 // the sub-commands in a fixed order, the start-up command first. The slots
 // after it belong to the features built beside the core; each sets its own
 // command class when its library starts, and an empty slot is passed over.
+// A feature's command is also where it offers the start-up chain its makers
+// (WebcastViewFactories), in the facade, while the location stays.
 class KestrovaWebcastInitAllCommand : public platform::mvc::MacroCommand {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.bootstrap.KestrovaWebcastInitAllCommand")
 public:
@@ -21,6 +23,8 @@ public:
         QandA,
         Office,
         OperatorAssist,
+        ControlsBar,
+        OLVDesktopShare,
         WhiteBoardAttendee, // tablets only
         SlotCount
     };

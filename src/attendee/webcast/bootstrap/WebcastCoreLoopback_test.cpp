@@ -62,6 +62,13 @@ private:
     bool _answers;
 };
 
+// Stands in for the mediator of a feature built beside the core.
+class StandInMediator : public platform::mvc::Mediator {
+    VX_QUALIFIED_CLASS("test.StandInMediator")
+public:
+    using Mediator::Mediator;
+};
+
 class WebcastCoreLoopback : public test::WebcastLoopbackTest {
 protected:
     WebcastCoreLoopback() : WebcastLoopbackTest(QUEUE) {}
@@ -73,19 +80,14 @@ protected:
         facade->registerProxy(main);
         main->setLocationPK(HALL);
 
-        auto& factories = WebcastViewFactories::instance();
-        factories = WebcastViewFactories{};
-        const auto recording = [this](const QString& name) {
-            return [this, name](const infra::EntityPK& key, KestrovaWebcastMainI& view) {
-                created << name;
-                return WebcastViewFactories::registerPlaceholder(name, key, view.component());
-            };
-        };
-        factories.slides = recording(KestrovaWebcastMediatorNames::SLIDES_MEDIATOR);
-        factories.layout = recording(KestrovaWebcastMediatorNames::WEBCAST_LAYOUT_MEDIATOR);
-        factories.videoContainer = recording(KestrovaWebcastMediatorNames::VIDEO_CONTAINER_MEDIATOR);
-        factories.controlsBar = recording(KestrovaWebcastMediatorNames::CONTROLS_BAR_MEDIATOR);
-        factories.whiteBoard = recording(infra::CommonInfraMediatorNames::WHITE_BOARD_MEDIATOR);
+        // The slides and the control bar stand in for themselves as they do
+        // when they start: their makers registered in the facade.
+        for (const QString& name : {KestrovaWebcastMediatorNames::SLIDES_MEDIATOR, KestrovaWebcastMediatorNames::CONTROLS_BAR_MEDIATOR})
+            facade->registerProvider(name, WebcastViewFactories::MediatorFactory(
+                                               [this, name](const infra::EntityPK& key, KestrovaWebcastMainI& view) {
+                                                   created << name;
+                                                   return standIn(name, key, view.component());
+                                               }));
         facade->registerObserver(AttendeeNotificationNames::LOCATION_CHANGED, this,
                                  [this](const platform::mvc::Notification&) { created << QStringLiteral("lifecycle"); });
         facade->registerObserver(InfraControlNotificationNames::CHANGE_POLLING_INTERVAL, this,
@@ -98,7 +100,6 @@ protected:
     void TearDown() override
     {
         leave();
-        WebcastViewFactories::instance() = WebcastViewFactories{};
         WebcastLoopbackTest::TearDown();
     }
 
@@ -132,6 +133,13 @@ protected:
         return facade->retrieveProxyAs<KestrovaWebcastProxyInterface>(InfraModelProxiesNames::WEBCAST_PROXY);
     }
     int count(const QString& name) const { return int(notificationNames().count(name)); }
+    // A mediator registered under the name and key, hearing nothing.
+    std::shared_ptr<platform::mvc::Mediator> standIn(const QString& name, const infra::EntityPK& key, QObject* view)
+    {
+        auto mediator = std::make_shared<StandInMediator>(name + key.toString(), view);
+        facade->registerMediator(mediator);
+        return mediator;
+    }
 
     std::shared_ptr<AttendeeMainApplicationProxy> main;
     QWidget host;
@@ -148,8 +156,6 @@ TEST_F(WebcastCoreLoopback, EnteringALiveWebcast)
     ASSERT_TRUE(entered(LIVE));
     EXPECT_EQ(operations(), (QStringList{"goToLiveWebcast", "getFiles"}));
     EXPECT_EQ(created, (QStringList{KestrovaWebcastMediatorNames::SLIDES_MEDIATOR,
-                                    KestrovaWebcastMediatorNames::WEBCAST_LAYOUT_MEDIATOR,
-                                    KestrovaWebcastMediatorNames::VIDEO_CONTAINER_MEDIATOR,
                                     KestrovaWebcastMediatorNames::CONTROLS_BAR_MEDIATOR, "lifecycle"}));
     EXPECT_TRUE(facade->hasProxy(InfraModelProxiesNames::WEBCAST_CUE_POINTS_PROXY));
     EXPECT_EQ(model()->currentInternalState(), InternalWebcastStateConstants::LIVE);
@@ -312,7 +318,7 @@ TEST_F(WebcastCoreLoopback, ARefusedEntryRemovesWhatItsKeyHolds)
                                  alerts << n.bodyAs<std::shared_ptr<infra::AlertWindowNotificationPayload>>();
                              });
     enter(LIVE);
-    WebcastViewFactories::registerPlaceholder(KestrovaWebcastMediatorNames::SLIDES_MEDIATOR, infra::EntityPK(LIVE), nullptr);
+    standIn(KestrovaWebcastMediatorNames::SLIDES_MEDIATOR, infra::EntityPK(LIVE), nullptr);
     ASSERT_TRUE(pump([&] { return !alerts.isEmpty(); }));
     EXPECT_TRUE(alerts[0]->html);
     EXPECT_EQ(alerts[0]->message, "This webcast is for invited guests.");
@@ -329,15 +335,16 @@ TEST_F(WebcastCoreLoopback, SocialPanelsPreferTwitterAndAreMadeOnce)
 {
     QStringList hashtags;
     int yammers = 0;
-    auto& factories = WebcastViewFactories::instance();
-    factories.twitter = [&](const infra::EntityPK& key, QWidget* view, const QString& hashtag) {
-        hashtags << hashtag;
-        return WebcastViewFactories::registerPlaceholder(AttendeeMediatorNames::TWITTER_MEDIATOR, key, view);
-    };
-    factories.yammer = [&](const infra::EntityPK&, QWidget*, const std::any&) {
-        ++yammers;
-        return std::shared_ptr<platform::mvc::Mediator>();
-    };
+    facade->registerProvider(AttendeeMediatorNames::TWITTER_MEDIATOR,
+                             WebcastViewFactories::TwitterFactory([&](const infra::EntityPK& key, QWidget* view, const QString& hashtag) {
+                                 hashtags << hashtag;
+                                 return standIn(AttendeeMediatorNames::TWITTER_MEDIATOR, key, view);
+                             }));
+    facade->registerProvider(AttendeeMediatorNames::YAMMER_MEDIATOR,
+                             WebcastViewFactories::YammerFactory([&](const infra::EntityPK&, QWidget*, const std::any&) {
+                                 ++yammers;
+                                 return std::shared_ptr<platform::mvc::Mediator>();
+                             }));
     auto lecture = std::make_shared<flashproxy::lecture::LectureInitFDTO>();
     lecture->locationDetails = std::make_shared<flashproxy::location::LocationDetailsFDTO>();
     lecture->locationDetails->socialFeedEnabled = true;
@@ -359,21 +366,63 @@ TEST_F(WebcastCoreLoopback, SocialPanelsPreferTwitterAndAreMadeOnce)
     EXPECT_EQ(hashtags.size(), 1);
 }
 
-// On a phone the chain makes the whiteboard mediator itself, after the
-// control bar; a slides mediator that the slides command made stays the one.
-TEST_F(WebcastCoreLoopback, PhoneChainMakesTheWhiteboardAndKeepsAnExistingSlidesMediator)
+// On a phone a slides mediator that the slides command made stays the one.
+TEST_F(WebcastCoreLoopback, PhoneChainKeepsAnExistingSlidesMediator)
 {
     platform::runtime::RunningDevice::setIsPhone(true);
     main->setPendingChangeLocation(std::make_shared<infra::ChangeLocationPayload>(LIVE, QStringLiteral("LIVE_WEBCAST"), 5));
-    WebcastViewFactories::registerPlaceholder(KestrovaWebcastMediatorNames::SLIDES_MEDIATOR, infra::EntityPK(LIVE), nullptr);
+    standIn(KestrovaWebcastMediatorNames::SLIDES_MEDIATOR, infra::EntityPK(LIVE), nullptr);
     enter(LIVE);
     ASSERT_TRUE(entered(LIVE));
-    EXPECT_EQ(created, (QStringList{KestrovaWebcastMediatorNames::WEBCAST_LAYOUT_MEDIATOR,
-                                    KestrovaWebcastMediatorNames::VIDEO_CONTAINER_MEDIATOR,
-                                    KestrovaWebcastMediatorNames::CONTROLS_BAR_MEDIATOR,
-                                    infra::CommonInfraMediatorNames::WHITE_BOARD_MEDIATOR, "lifecycle"}));
+    EXPECT_EQ(created, (QStringList{KestrovaWebcastMediatorNames::CONTROLS_BAR_MEDIATOR, "lifecycle"}));
     leave();
-    EXPECT_FALSE(facade->hasMediator(infra::CommonInfraMediatorNames::WHITE_BOARD_MEDIATOR + LIVE));
+    EXPECT_FALSE(facade->hasMediator(KestrovaWebcastMediatorNames::SLIDES_MEDIATOR + LIVE));
+}
+
+// A part whose feature registered no maker gets no mediator: nothing stands
+// in under its name, on either device, and the chain still ends.
+TEST_F(WebcastCoreLoopback, PartsWithoutAMakerGetNoMediator)
+{
+    for (bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "tablet");
+        platform::runtime::RunningDevice::setIsPhone(phone);
+        facade->removeProvider(KestrovaWebcastMediatorNames::CONTROLS_BAR_MEDIATOR);
+        enter(LIVE);
+        ASSERT_TRUE(entered(LIVE));
+        // The parts this main view lacks get none either; its video container,
+        // the core's own part, gets the core's mediator.
+        for (const QString& name : {KestrovaWebcastMediatorNames::CONTROLS_BAR_MEDIATOR, KestrovaWebcastMediatorNames::WEBCAST_LAYOUT_MEDIATOR,
+                                    infra::CommonInfraMediatorNames::WHITE_BOARD_MEDIATOR})
+            EXPECT_FALSE(facade->hasMediator(name + LIVE)) << qPrintable(name);
+        EXPECT_TRUE(facade->hasMediator(KestrovaWebcastMediatorNames::VIDEO_CONTAINER_MEDIATOR + LIVE));
+        leave();
+    }
+}
+
+// The questions popup and the desktop-sharing viewer open with the classes
+// their features registered in the facade, and not at all without them.
+TEST_F(WebcastCoreLoopback, PopupsOpenWithTheClassesTheirFeaturesRegistered)
+{
+    QList<std::shared_ptr<infra::PopupNotificationPayload>> popups;
+    facade->registerObserver(InfraControlNotificationNames::OPEN_POPUP, this, [&](const platform::mvc::Notification& n) {
+        popups << n.bodyAs<std::shared_ptr<infra::PopupNotificationPayload>>();
+    });
+    enter(LIVE);
+    ASSERT_TRUE(entered(LIVE));
+    facade->sendNotification(Names::SHOW_QNA_POPUP);
+    facade->sendNotification(WebcastPeerNames::SHOW_OLV_POPUP);
+    EXPECT_TRUE(popups.isEmpty());
+    const auto none = [](const infra::EntityPK&, QWidget*, bool, const std::any&) { return std::shared_ptr<infra::PopableMediatorI>(); };
+    facade->registerProvider(KestrovaWebcastMediatorNames::QNA_VIEW_MEDIATOR, infra::MediatorClass(QStringLiteral("test.Questions"), none));
+    facade->registerProvider(KestrovaWebcastMediatorNames::MOBILE_OLV_DESKTOP_SHARING_MEDIATOR,
+                             infra::MediatorClass(QStringLiteral("test.Viewer"), none));
+    facade->sendNotification(Names::SHOW_QNA_POPUP);
+    facade->sendNotification(WebcastPeerNames::SHOW_OLV_POPUP);
+    ASSERT_EQ(popups.size(), 2);
+    EXPECT_EQ(popups[0]->mediatorClass.name(), QStringLiteral("test.Questions"));
+    EXPECT_EQ(popups[0]->mediatorClassName, KestrovaWebcastMediatorNames::QNA_VIEW_MEDIATOR);
+    EXPECT_EQ(popups[1]->mediatorClass.name(), QStringLiteral("test.Viewer"));
+    EXPECT_EQ(popups[1]->mediatorClassName, KestrovaWebcastMediatorNames::MOBILE_OLV_DESKTOP_SHARING_MEDIATOR);
 }
 
 struct CourseCase {

@@ -2,9 +2,6 @@
 
 #include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
 #include "attendee/webcast/bootstrap/PlaceholderWebcastMain.h"
-#include "attendee/webcast/bootstrap/WebcastViewFactories.h"
-#include "attendee/webcast/infra/view/mediators/VideoContainerMediator.h"
-#include "attendee/webcast/infra/view/mediators/WebcastLayoutMediator.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/infra/view/templates/BaseAdapter.h"
 #include "attendee/infra/view/templates/TemplateLayer.h"
@@ -23,7 +20,10 @@ public:
     using BaseAdapter::BaseAdapter;
 };
 
-WebcastModule::WebcastModule(QWidget* parent) : BaseModule(parent)
+WebcastModule::WebcastModule(QWidget* parent) : WebcastModule(nullptr, parent) {}
+
+WebcastModule::WebcastModule(WebcastViewFactories::MainViewFactory createMainView, QWidget* parent)
+    : BaseModule(parent), _createMainView(std::move(createMainView))
 {
     setObjectName(QStringLiteral("webcastModule"));
 }
@@ -40,8 +40,6 @@ void WebcastModule::resizeEvent(QResizeEvent* event)
 void registerWebcast()
 {
     infra::ModuleRegistry::registerModule(WebcastModule::NAME, infra::ModuleType::of<WebcastModule>(WebcastModule::NAME));
-    VideoContainerMediator::registerFactory();
-    WebcastLayoutMediator::registerFactory();
 }
 
 QWidget* WebcastModule::whiteBoardView()
@@ -69,8 +67,7 @@ void WebcastModule::createChildren()
     border->setFrameShape(QFrame::Box);
     border->hide();
     _activityBorder = border;
-    auto& factories = WebcastViewFactories::instance();
-    _main = factories.createMainView ? factories.createMainView(this) : new PlaceholderWebcastMain(this);
+    _main = _createMainView ? _createMainView(this) : new PlaceholderWebcastMain(this);
     layout->addWidget(_main->component());
 
     platform::ui::Component* main = _main->component();

@@ -2,6 +2,7 @@
 
 #include "attendee/infra/view/BaseModule.h"
 #include "attendee/webcast/bootstrap/KestrovaWebcastInterface.h"
+#include "attendee/webcast/bootstrap/WebcastViewFactories.h"
 
 #include "common/infra/view/components/SmartMovieClipLoader.h"
 #include "platform/ui/ImageView.h"
@@ -28,7 +29,10 @@ public:
     static inline const QString& FULLSCREEN_OFF = KestrovaWebcastMainI::FULLSCREEN_OFF;
     static inline const QString& PROMOTION_ENABLED = KestrovaWebcastMainI::PROMOTION_ENABLED;
 
+    // Without a maker of the main view (the core alone), the module holds a
+    // main view with no parts.
     explicit WebcastModule(QWidget* parent = nullptr);
+    explicit WebcastModule(WebcastViewFactories::MainViewFactory createMainView, QWidget* parent = nullptr);
     ~WebcastModule() override;
 
     KestrovaWebcastMainI* mainUiComponent() override { return _main; }
@@ -53,6 +57,7 @@ private:
     void loadTemplate(const WebcastDesignObject& design);
     void templateLoaded();
 
+    WebcastViewFactories::MainViewFactory _createMainView;
     KestrovaWebcastMainI* _main = nullptr;
     QPointer<QWidget> _activityBorder;
     QPointer<platform::ui::ImageView> _backgroundImage;

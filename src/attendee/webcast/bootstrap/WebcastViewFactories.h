@@ -1,10 +1,10 @@
 #pragma once
 
-#include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/EntityPK.h"
 
 #include <QString>
 
+#include <any>
 #include <functional>
 #include <memory>
 
@@ -18,36 +18,24 @@ namespace vx::attendee::webcast {
 
 class KestrovaWebcastMainI;
 
-// How the start-up chain makes the main view and the mediators of the screen
-// and panels that are built beside the core. Each slot makes, registers and
-// returns its mediator under its name followed by the key; the owner of a
-// mediator sets its slot when its library starts. An empty slot registers a
-// placeholder under the same name, which hears nothing.
+// What the features built beside the core provide the start-up chain: each
+// registers its maker in the facade as its provider when it starts (for a
+// popup, its infra::MediatorClass), under the name of the mediator it makes,
+// and the chain retrieves it by that name. A feature that is not built
+// registers nothing, and the chain makes nothing in its place.
 struct WebcastViewFactories {
+    // Makes, registers and returns the mediator of the part of the main view
+    // it serves, under its name followed by the key; null when the main view
+    // has no such part.
     using MediatorFactory =
         std::function<std::shared_ptr<platform::mvc::Mediator>(const infra::EntityPK& key, KestrovaWebcastMainI& main)>;
-
-    // The tablet main view, made inside the module.
-    std::function<KestrovaWebcastMainI*(QWidget* parent)> createMainView;
-    MediatorFactory slides;
-    MediatorFactory layout;
-    MediatorFactory videoContainer;
-    MediatorFactory controlsBar;
-    MediatorFactory whiteBoard;
-    // With the roll's hashtag / the Yammer roll record.
-    std::function<std::shared_ptr<platform::mvc::Mediator>(const infra::EntityPK& key, QWidget* view, const QString& hashtag)> twitter;
-    std::function<std::shared_ptr<platform::mvc::Mediator>(const infra::EntityPK& key, QWidget* view, const std::any& roll)> yammer;
-
-    // Popups of the side panels: the questions popup (data: the enhanced-questions
-    // flag) and the desktop-sharing viewer; none opens while its class is unset.
-    infra::MediatorClass qnaPopup;
-    infra::MediatorClass desktopSharingPopup;
-
-    static WebcastViewFactories& instance();
-
-    // The placeholder a missing slot stands for.
-    static std::shared_ptr<platform::mvc::Mediator> registerPlaceholder(const QString& name, const infra::EntityPK& key,
-                                                                        QObject* view);
+    // The social panels: with the roll's hashtag (Twitter) or the roll record (Yammer).
+    using TwitterFactory =
+        std::function<std::shared_ptr<platform::mvc::Mediator>(const infra::EntityPK& key, QWidget* view, const QString& hashtag)>;
+    using YammerFactory =
+        std::function<std::shared_ptr<platform::mvc::Mediator>(const infra::EntityPK& key, QWidget* view, const std::any& roll)>;
+    // The tablet's main view, made inside the module.
+    using MainViewFactory = std::function<KestrovaWebcastMainI*(QWidget* parent)>;
 };
 
 } // namespace vx::attendee::webcast

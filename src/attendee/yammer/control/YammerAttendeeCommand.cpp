@@ -76,6 +76,12 @@ void YammerAttendeeCommand::registerCommands()
     const auto self = platform::mvc::CommandClass::of<YammerAttendeeCommand>();
     for (const QString& name : notifications().names(*this))
         facade()->registerCommand(name, self);
+    // The roll of a webcast's social panel.
+    facade()->registerProvider(AttendeeMediatorNames::YAMMER_MEDIATOR,
+                               webcast::WebcastViewFactories::YammerFactory(
+                                   [](const infra::EntityPK& key, QWidget* view, const std::any& roll) {
+                                       return createWebcastYammer(key.toString(), view, roll);
+                                   }));
 }
 
 QString YammerAttendeeCommand::locationKey() const
@@ -172,9 +178,6 @@ std::shared_ptr<platform::mvc::Mediator> createWebcastYammer(const QString& key,
 void registerYammer()
 {
     FeatureCommands::declare(platform::mvc::CommandClass::of<YammerAttendeeCommand>());
-    webcast::WebcastViewFactories::instance().yammer = [](const infra::EntityPK& key, QWidget* view, const std::any& roll) {
-        return createWebcastYammer(key.toString(), view, roll);
-    };
 }
 
 } // namespace vx::attendee::yammer

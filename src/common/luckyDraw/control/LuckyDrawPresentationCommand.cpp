@@ -44,19 +44,6 @@ void LuckyDrawPresentationCommand::startUp(const Notification& notification)
         facade()->registerProxy(std::make_shared<flashproxy::luckydraw::LuckyDrawServiceProxy>());
     if (!facade()->hasProxy(InfraModelProxiesNames::LUCKY_DRAW_PRESENTATION_PROXY))
         facade()->registerProxy(std::make_shared<LuckyDrawPresentationProxy>());
-    // The webcast model writes the server's draw state into the holder through this hook.
-    const std::weak_ptr<platform::mvc::Facade> weakFacade = facade();
-    attendee::webcast::WebcastPeerHooks::instance().setLuckyDrawPresentation = [weakFacade](const QString& state,
-                                                                                           double drawId) {
-        const auto f = weakFacade.lock();
-        const auto holder = f ? f->retrieveProxyAs<LuckyDrawPresentationProxyI>(
-                                    InfraModelProxiesNames::LUCKY_DRAW_PRESENTATION_PROXY)
-                              : nullptr;
-        if (!holder)
-            return;
-        holder->setLuckyDrawState(state);
-        holder->setLuckyDrawId(drawId);
-    };
     // The module hands out the overlay of its main view.
     LuckyDrawPresentationViewI* module = nullptr;
     if (const auto* view = std::any_cast<LuckyDrawPresentationViewI*>(&notification.getBody()))
@@ -74,7 +61,6 @@ void LuckyDrawPresentationCommand::startUp(const Notification& notification)
 void LuckyDrawPresentationCommand::unregisterAll()
 {
     facade()->removeCommand(Names::UPDATE_LUCKY_DRAW_PRESENTATION);
-    attendee::webcast::WebcastPeerHooks::instance().setLuckyDrawPresentation = {};
     const QString mediator = LuckyDrawPresentationViewMediator::NAME + globalPK();
     if (facade()->hasMediator(mediator))
         facade()->removeMediator(mediator);
@@ -90,6 +76,12 @@ void LuckyDrawPresentationCommand::update(const Notification& notification)
     if (const auto* core = std::any_cast<attendee::webcast::LuckyDrawPresentationPayload>(&notification.getBody())) {
         state = core->luckyDrawState;
         drawId = core->luckyDrawId;
+        // The webcast model's draw state is the server's: the holder keeps it.
+        if (const auto holder = facade()->retrieveProxyAs<LuckyDrawPresentationProxyI>(
+                InfraModelProxiesNames::LUCKY_DRAW_PRESENTATION_PROXY)) {
+            holder->setLuckyDrawState(state);
+            holder->setLuckyDrawId(drawId);
+        }
     } else if (const auto payload = notification.bodyAs<std::shared_ptr<LuckyDrawPresentationPayload>>()) {
         state = payload->luckyDrawState;
         drawId = payload->luckyDrawId;

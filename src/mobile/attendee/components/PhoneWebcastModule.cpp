@@ -3,8 +3,6 @@
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
-#include "attendee/webcast/infra/view/mediators/VideoContainerMediator.h"
-#include "attendee/webcast/infra/view/mediators/WebcastLayoutMediator.h"
 #include "attendee/webcast/slides/view/components/SlidesView.h"
 #include "mobile/phone/infra/view/components/KestrovaWebcastPhone.h"
 
@@ -28,8 +26,6 @@ PhoneWebcastModule::~PhoneWebcastModule() = default;
 void registerPhoneWebcast()
 {
     infra::ModuleRegistry::registerModule(PhoneWebcastModule::NAME, infra::ModuleType::of<PhoneWebcastModule>(PhoneWebcastModule::NAME));
-    attendee::webcast::VideoContainerMediator::registerFactory();
-    attendee::webcast::WebcastLayoutMediator::registerFactory();
 }
 
 attendee::webcast::KestrovaWebcastMainI* PhoneWebcastModule::mainUiComponent()

@@ -10,7 +10,6 @@
 #include "attendee/infra/model/AttendeeMainApplicationProxy.h"
 #include "attendee/twitter/control/TwitterAttendeeCommand.h"
 #include "attendee/webcast/bootstrap/WebcastLoopbackTestSupport.h"
-#include "attendee/webcast/bootstrap/WebcastViewFactories.h"
 #include "attendee/webcast/controlBar/model/RotationManager.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/data/WebcastTemplateConstants.h"
@@ -48,7 +47,6 @@ using attendee::webcast::KestrovaWebcastMediatorNames;
 using attendee::webcast::KestrovaWebcastNotificationNames;
 using attendee::webcast::KestrovaWebcastProxyInterface;
 using attendee::webcast::RotationManager;
-using attendee::webcast::WebcastViewFactories;
 using infra::InfraModelProxiesNames;
 using platform::runtime::OrientationWatch;
 
@@ -71,18 +69,6 @@ protected:
         main = std::make_shared<attendee::AttendeeMainApplicationProxy>();
         facade->registerProxy(main);
         main->setLocationPK(HALL);
-        auto& factories = WebcastViewFactories::instance();
-        factories = WebcastViewFactories{};
-        const auto placeholder = [](const QString& name) {
-            return [name](const infra::EntityPK& key, attendee::webcast::KestrovaWebcastMainI& view) {
-                return WebcastViewFactories::registerPlaceholder(name, key, view.component());
-            };
-        };
-        factories.slides = placeholder(KestrovaWebcastMediatorNames::SLIDES_MEDIATOR);
-        factories.videoContainer = placeholder(KestrovaWebcastMediatorNames::VIDEO_CONTAINER_MEDIATOR);
-        factories.controlsBar = placeholder(KestrovaWebcastMediatorNames::CONTROLS_BAR_MEDIATOR);
-        factories.whiteBoard = placeholder(infra::CommonInfraMediatorNames::WHITE_BOARD_MEDIATOR);
-        attendee::webcast::WebcastLayoutMediator::registerFactory();
         observe({KestrovaWebcastNotificationNames::SHOW_QNA_POPUP, KestrovaWebcastNotificationNames::SET_SWITCH_STATE});
         host.resize(UPRIGHT);
         new QVBoxLayout(&host);
@@ -96,7 +82,6 @@ protected:
             module->setParent(nullptr);
             delete module.data();
         }
-        WebcastViewFactories::instance() = WebcastViewFactories{};
         OrientationWatch::instance().reset();
         RotationManager::instance().reset();
         WebcastLoopbackTest::TearDown();

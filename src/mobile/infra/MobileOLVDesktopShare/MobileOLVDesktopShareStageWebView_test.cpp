@@ -1,6 +1,9 @@
-#include "attendee/webcast/bootstrap/WebcastViewFactories.h"
+#include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/model/WebcastPeers.h"
+#include "common/infra/ApplicationFacade.h"
+#include "common/infra/control/PopupPayloads.h"
+#include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopShareCommand.h"
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopShareStageWebView.h"
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopSharingMediator.h"
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopSharingNotificationNames.h"
@@ -146,19 +149,35 @@ TEST_F(StageWebViewTest, SyncWithoutPageLoadsNothing)
     EXPECT_EQ(loads(), QStringList{"https://share.example/viewer"});
 }
 
-// The webcast model and cue points reach the viewer through the hooks, and
-// the webcast command finds the popup's class, once installed.
-TEST_F(StageWebViewTest, InstallConnectsTheWebcast)
+// The viewer joins the webcast location's start-up; while the location stays,
+// the webcast finds the popup's class and the hooks by which its model and cue
+// points drive the viewer, and after it leaves none of them.
+TEST_F(StageWebViewTest, TheLocationsStartUpConnectsTheWebcast)
 {
     using namespace attendee::webcast;
     registerDesktopShare();
-    ASSERT_FALSE(WebcastViewFactories::instance().desktopSharingPopup.isNull());
-    EXPECT_EQ(WebcastViewFactories::instance().desktopSharingPopup.name(), MobileOLVDesktopSharingMediator::NAME);
-    WebcastPeerHooks::instance().initializeOLVDesktopShare(QStringLiteral("https://share.example/viewer"));
-    WebcastPeerHooks::instance().setDesktopShareSync(QStringLiteral("99"));
+    const auto command = KestrovaWebcastInitAllCommand::subCommand(KestrovaWebcastInitAllCommand::OLVDesktopShare);
+    KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::OLVDesktopShare, {});
+    ASSERT_EQ(command.name(), QString::fromLatin1(MobileOLVDesktopShareCommand::QUALIFIED_NAME));
+    const auto facade = infra::ApplicationFacade::getInstance();
+    for (const QString& name : {KestrovaWebcastNotificationNames::START_UP, KestrovaWebcastNotificationNames::UNREGISTER})
+        facade->registerCommand(name, command);
+    facade->sendNotification(KestrovaWebcastNotificationNames::START_UP);
+    const auto* popup =
+        facade->retrieveProviderAs<infra::MediatorClass>(KestrovaWebcastMediatorNames::MOBILE_OLV_DESKTOP_SHARING_MEDIATOR);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->name(), MobileOLVDesktopSharingMediator::NAME);
+    const auto* initialize = facade->retrieveProviderAs<WebcastPeerHooks::Hook>(WebcastPeerHooks::INITIALIZE_OLV_DESKTOP_SHARE);
+    const auto* sync = facade->retrieveProviderAs<WebcastPeerHooks::Hook>(WebcastPeerHooks::SET_DESKTOP_SHARE_SYNC);
+    ASSERT_TRUE(initialize && sync);
+    (*initialize)(QStringLiteral("https://share.example/viewer"));
+    (*sync)(QStringLiteral("99"));
     EXPECT_EQ(loads(), QStringList({"https://share.example/viewer", "https://share.example/viewer#ssc=99"}));
-    WebcastPeerHooks::instance() = WebcastPeerHooks();
-    WebcastViewFactories::instance().desktopSharingPopup = {};
+    facade->sendNotification(KestrovaWebcastNotificationNames::UNREGISTER);
+    for (const QString& name : {KestrovaWebcastMediatorNames::MOBILE_OLV_DESKTOP_SHARING_MEDIATOR,
+                                WebcastPeerHooks::INITIALIZE_OLV_DESKTOP_SHARE, WebcastPeerHooks::SET_DESKTOP_SHARE_SYNC})
+        EXPECT_FALSE(facade->hasProvider(name)) << qPrintable(name);
+    facade->resetFacade();
 }
 
 // The viewer registers under the name the webcast core looks it up by.

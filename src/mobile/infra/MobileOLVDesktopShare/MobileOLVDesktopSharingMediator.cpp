@@ -1,7 +1,6 @@
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopSharingMediator.h"
 
 #include "attendee/infra/view/components/ButtonAttendee.h"
-#include "attendee/webcast/bootstrap/WebcastViewFactories.h"
 #include "attendee/webcast/controlBar/model/RotationManager.h"
 #include "attendee/webcast/infra/model/WebcastPeers.h"
 #include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
@@ -45,17 +44,6 @@ std::shared_ptr<MobileOLVDesktopSharingMediator> MobileOLVDesktopSharingMediator
     const infra::EntityPK& pk, MobileOLVDesktopSharing* view, QWidget* container, bool isPopup, const std::any&)
 {
     return registered(construct<MobileOLVDesktopSharingMediator>(pk, view, container, isPopup));
-}
-
-void registerDesktopShare()
-{
-    using namespace attendee::webcast;
-    WebcastViewFactories::instance().desktopSharingPopup = infra::MediatorClass::of<MobileOLVDesktopSharingMediator>();
-    auto& hooks = WebcastPeerHooks::instance();
-    hooks.initializeOLVDesktopShare = [](const QString& address) {
-        MobileOLVDesktopShareStageWebView::instance().initializeOLVDesktopShare(address);
-    };
-    hooks.setDesktopShareSync = [](const QString& value) { MobileOLVDesktopShareStageWebView::instance().setSync(value); };
 }
 
 MobileOLVDesktopSharing* MobileOLVDesktopSharingMediator::desktopSharingView() const

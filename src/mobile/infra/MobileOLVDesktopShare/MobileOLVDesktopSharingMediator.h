@@ -42,9 +42,4 @@ private:
     platform::ui::ListenerId _backListener = 0;
 };
 
-// Puts the desktop-sharing viewer into the client: this is the webcast's
-// desktop-sharing popup, and the webcast's model and cue points drive the
-// viewer's web view.
-void registerDesktopShare();
-
 } // namespace vx::mobile

@@ -16,6 +16,7 @@
 #include "proxy/flashproxy/features/media/pub/MediaRecords.h"
 #include "proxy/flashproxy/features/slideshow/pub/SlideshowRecords.h"
 #include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
+#include "platform/mvc/Facade.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 
 namespace vx::attendee::webcast {
@@ -150,7 +151,9 @@ void KestrovaWebcastProxy::setLiveState(std::shared_ptr<flashproxy::event::LiveS
     if (_desktopSharingViewerUrl.isEmpty() && !live->desktopShareUrl.isEmpty()
         && live->desktopShareUrl != QLatin1String("null"))
         _desktopSharingViewerUrl = live->desktopShareUrl;
-    if (auto& hook = WebcastPeerHooks::instance().initializeOLVDesktopShare) hook(_desktopSharingViewerUrl);
+    if (const auto f = facade())
+        if (const auto* hook = f->retrieveProviderAs<WebcastPeerHooks::Hook>(WebcastPeerHooks::INITIALIZE_OLV_DESKTOP_SHARE))
+            (*hook)(_desktopSharingViewerUrl);
 }
 
 void KestrovaWebcastProxy::setArchiveState(std::shared_ptr<flashproxy::event::ArchiveStateFDTO> value)
@@ -173,7 +176,6 @@ void KestrovaWebcastProxy::setArchiveState(std::shared_ptr<flashproxy::event::Ar
 void KestrovaWebcastProxy::takeLuckyDrawState(const std::shared_ptr<flashproxy::lecture::LuckyDrawStateFDTO>& state)
 {
     _luckyDrawState = state;
-    if (auto& hook = WebcastPeerHooks::instance().setLuckyDrawPresentation) hook(state->luckyDrawState, state->currentDrawID);
     sendNotification(WebcastPeerNames::UPDATE_LUCKY_DRAW_PRESENTATION,
                      LuckyDrawPresentationPayload{state->currentDrawID, state->luckyDrawState, {}});
 }

@@ -195,9 +195,11 @@ void WebcastCuePointsProxy::processCuePointObject(const player::CuePoint& cuePoi
                  webcast->setCurrentStreamTime(number(parameter(c.parameters, QStringLiteral("webcastElapsedTime"))));
          }},
         {T::ServerNowTime,
-         [](Self&, const player::CuePoint& c) {
-             if (auto& hook = WebcastPeerHooks::instance().setDesktopShareSync)
-                 hook(text(parameter(c.parameters, QStringLiteral("serverNowTime"))));
+         [](Self& self, const player::CuePoint& c) {
+             const auto f = self.facade();
+             if (const auto* hook =
+                     f ? f->retrieveProviderAs<WebcastPeerHooks::Hook>(WebcastPeerHooks::SET_DESKTOP_SHARE_SYNC) : nullptr)
+                 (*hook)(text(parameter(c.parameters, QStringLiteral("serverNowTime"))));
          }},
         {T::FinishWebcast, [](Self& self, const player::CuePoint&) { self.sendNotification(Names::FINISH_WEBCAST); }},
         {T::WhiteBoardTimelineMark,

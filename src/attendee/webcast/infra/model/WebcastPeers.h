@@ -62,20 +62,14 @@ struct LuckyDrawPresentationPayload {
     QString chapterName;
 };
 
-// Hooks into neighbours that are not notifications: set by the neighbour
-// when it starts, empty (nothing happens) until then.
+// Hooks into neighbours that are not notifications: the neighbour registers
+// each in the facade as a provider under its name here when it starts;
+// until then there is none, and nothing happens.
 struct WebcastPeerHooks {
-    // The lucky-draw presentation proxy's luckyDrawState and luckyDrawId.
-    std::function<void(const QString& state, double drawId)> setLuckyDrawPresentation;
-    // The desktop-sharing viewer.
-    std::function<void(const QString& address)> initializeOLVDesktopShare;
-    std::function<void(const QString& value)> setDesktopShareSync;
-
-    static WebcastPeerHooks& instance()
-    {
-        static WebcastPeerHooks hooks;
-        return hooks;
-    }
+    using Hook = std::function<void(const QString& value)>;
+    // The desktop-sharing viewer: its address, then the server's time of each cue point.
+    static inline const QString INITIALIZE_OLV_DESKTOP_SHARE = QStringLiteral("initializeOLVDesktopShare");
+    static inline const QString SET_DESKTOP_SHARE_SYNC = QStringLiteral("setDesktopShareSync");
 };
 
 } // namespace vx::attendee::webcast

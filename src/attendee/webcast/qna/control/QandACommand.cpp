@@ -1,13 +1,13 @@
 #include "attendee/webcast/qna/control/QandACommand.h"
 
 #include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
-#include "attendee/webcast/bootstrap/WebcastViewFactories.h"
 #include "attendee/webcast/bootstrap/KestrovaWebcastInterface.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/data/WebcastSidePanelNotificationNames.h"
 #include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
 #include "attendee/webcast/qna/view/components/QandAView.h"
 #include "attendee/webcast/qna/view/mediators/QandAViewMediator.h"
+#include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "platform/mvc/Facade.h"
@@ -40,8 +40,6 @@ void registerQandA()
 {
     KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::QandA,
                                                  platform::mvc::CommandClass::of<QandACommand>());
-    // The phone's questions popup.
-    WebcastViewFactories::instance().qnaPopup = infra::MediatorClass::of<QandAViewMediator>();
 }
 
 QandACommand::QandACommand()
@@ -66,6 +64,8 @@ void QandACommand::registerCommands()
     const auto self = platform::mvc::CommandClass::of<QandACommand>();
     facade()->registerCommand(WebcastQnaNotificationNames::SHOW_ANSWER, self);
     facade()->registerCommand(QuestionsServiceInterfaceConstants::QnaStateChangedNotification, self);
+    // The phone's questions popup, which the webcast opens on SHOW_QNA_POPUP.
+    facade()->registerProvider(KestrovaWebcastMediatorNames::QNA_VIEW_MEDIATOR, infra::MediatorClass::of<QandAViewMediator>());
 }
 
 void QandACommand::registerProxies()
@@ -99,6 +99,7 @@ void QandACommand::unregister()
     if (const auto app = application(*facade()))
         facade()->removeMediator(QandAViewMediator::NAME + app->locationPK());
     facade()->removeCommand(QuestionsServiceInterfaceConstants::QnaStateChangedNotification);
+    facade()->removeProvider(KestrovaWebcastMediatorNames::QNA_VIEW_MEDIATOR);
 }
 
 void QandACommand::handleQnaStateChangedMessage(const Notification& notification)

@@ -42,13 +42,6 @@ void registerSlides()
 {
     KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::Slides,
                                                  platform::mvc::CommandClass::of<SlidesCommand>());
-    // Made by the start-up once the webcast's files are in, on every device;
-    // on tablets the start-up of this command has made it already.
-    WebcastViewFactories::instance().slides = [](const infra::EntityPK& key, KestrovaWebcastMainI& main) {
-        if (auto* pane = qobject_cast<SlidesView*>(main.slides()))
-            return std::shared_ptr<platform::mvc::Mediator>(SlidesMediator::createUsingComponent(key, pane));
-        return WebcastViewFactories::registerPlaceholder(KestrovaWebcastMediatorNames::SLIDES_MEDIATOR, key, main.slides());
-    };
 }
 
 SlidesCommand::SlidesCommand()
@@ -80,6 +73,15 @@ void SlidesCommand::registerCommands()
     const auto self = platform::mvc::CommandClass::of<SlidesCommand>();
     facade()->registerCommand(WebcastSlidesNotificationNames::WEBCAST_SLIDE_FORBIDDEN, self);
     facade()->registerCommand(SlideshowServiceInterfaceConstants::AddSlideshowNotification, self);
+    // The pane's mediator, made by the webcast's start-up once its files are
+    // in, on every device; on tablets registerMediators has made it already.
+    facade()->registerProvider(KestrovaWebcastMediatorNames::SLIDES_MEDIATOR,
+                               WebcastViewFactories::MediatorFactory([](const infra::EntityPK& key, KestrovaWebcastMainI& main) {
+                                   auto* pane = qobject_cast<SlidesView*>(main.slides());
+                                   return pane ? std::shared_ptr<platform::mvc::Mediator>(
+                                                     SlidesMediator::createUsingComponent(key, pane))
+                                               : nullptr;
+                               }));
 }
 
 void SlidesCommand::registerProxies()
@@ -112,6 +114,7 @@ void SlidesCommand::unregister()
 {
     facade()->removeCommand(WebcastSlidesNotificationNames::WEBCAST_SLIDE_FORBIDDEN);
     facade()->removeCommand(SlideshowServiceInterfaceConstants::AddSlideshowNotification);
+    facade()->removeProvider(KestrovaWebcastMediatorNames::SLIDES_MEDIATOR);
     const auto app = facade()->retrieveProxyAs<standaloneWebcast::KestrovaWebcastApplicationProxyInterface>(
         InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
     facade()->removeMediator(KestrovaWebcastMediatorNames::SLIDES_MEDIATOR + (app ? app->locationPK() : QString()));

@@ -1,5 +1,6 @@
 #include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
 #include "attendee/webcast/bootstrap/WebcastViewFactories.h"
+#include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/data/SlidePayloads.h"
 #include "attendee/webcast/infra/data/WebcastSidePanelNotificationNames.h"
 #include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
@@ -167,7 +168,7 @@ TEST_F(SlidesCommandTest, DeckLookUps)
 }
 
 // The start-up registers the deck service once, and takes its slot.
-TEST(SlidesCommandStartUp, RegistersOneDeckServiceAndTakesItsSlot)
+TEST(SlidesCommandStartUp, RegistersOneDeckServiceAndOffersThePanesMaker)
 {
     const auto facade = infra::ApplicationFacade::getInstance();
     std::make_shared<SlidesCommand>()->registerProxies();
@@ -178,9 +179,13 @@ TEST(SlidesCommandStartUp, RegistersOneDeckServiceAndTakesItsSlot)
     registerSlides();
     EXPECT_EQ(KestrovaWebcastInitAllCommand::subCommand(KestrovaWebcastInitAllCommand::Slides).name(),
               QString::fromLatin1(SlidesCommand::QUALIFIED_NAME));
-    EXPECT_TRUE(bool(WebcastViewFactories::instance().slides));
     KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::Slides, {});
-    WebcastViewFactories::instance().slides = nullptr;
+    // The pane's maker is the facade's while the location stays.
+    std::make_shared<SlidesCommand>()->registerCommands();
+    EXPECT_NE(facade->retrieveProviderAs<WebcastViewFactories::MediatorFactory>(KestrovaWebcastMediatorNames::SLIDES_MEDIATOR),
+              nullptr);
+    std::make_shared<SlidesCommand>()->unregister();
+    EXPECT_FALSE(facade->hasProvider(KestrovaWebcastMediatorNames::SLIDES_MEDIATOR));
     facade->resetFacade();
 }
 

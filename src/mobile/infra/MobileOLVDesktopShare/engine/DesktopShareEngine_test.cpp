@@ -1,11 +1,14 @@
 // The desktop-sharing viewer on the real browser engine, against the sample
 // server's viewer page.
 #include "SampleServer.h"
+#include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
+#include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
 #include "attendee/webcast/infra/model/WebcastCuePointsProxy.h"
 #include "attendee/webcast/infra/model/WebcastPeers.h"
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/view/popup/PopupCommand.h"
+#include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopShareCommand.h"
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopShareStageWebView.h"
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopSharingMediator.h"
 #include "platform/runtime/RunningDevice.h"
@@ -20,6 +23,8 @@
 namespace vx::mobile {
 namespace {
 
+using attendee::webcast::KestrovaWebcastInitAllCommand;
+using attendee::webcast::KestrovaWebcastNotificationNames;
 using attendee::webcast::WebcastPeerHooks;
 using platform::web::StageWebView;
 
@@ -41,7 +46,13 @@ protected:
         ASSERT_TRUE(server.listen());
         previous = StageWebView::setFactory([] { return std::make_unique<platform::web::WebEngineStageWebView>(); });
         MobileOLVDesktopShareStageWebView::reset();
+        // The viewer's part of the webcast location's start-up, as the
+        // location starts it.
         registerDesktopShare();
+        const auto command = KestrovaWebcastInitAllCommand::subCommand(KestrovaWebcastInitAllCommand::OLVDesktopShare);
+        KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::OLVDesktopShare, {});
+        facade->registerCommand(KestrovaWebcastNotificationNames::START_UP, command);
+        facade->sendNotification(KestrovaWebcastNotificationNames::START_UP);
         stage.resize(1200, 800);
         stage.show();
         infra::PopupCommand::setPopupHost(&stage);
@@ -50,10 +61,16 @@ protected:
     {
         facade->resetFacade();
         MobileOLVDesktopShareStageWebView::reset();
-        WebcastPeerHooks::instance() = WebcastPeerHooks();
         StageWebView::setFactory(std::move(previous));
         infra::PopupCommand::setPopupHost(nullptr);
         platform::runtime::RunningDevice::reset();
+    }
+    // The hook the webcast finds under the name.
+    void hook(const QString& name, const QString& value)
+    {
+        const auto* found = facade->retrieveProviderAs<WebcastPeerHooks::Hook>(name);
+        ASSERT_NE(found, nullptr) << qPrintable(name);
+        (*found)(value);
     }
     StageWebView& web() { return MobileOLVDesktopShareStageWebView::instance().stageWebView(); }
     bool titled(const QString& title)
@@ -96,16 +113,15 @@ TEST_F(DesktopShareEngineTest, LoadsOnceAndFollowsServerTime)
         int pageLoads = 0;
         QObject::connect(&web(), &StageWebView::loadStarted, &stage, [&] { ++pageLoads; });
         const QString viewer = viewerAddress();
-        auto& hooks = WebcastPeerHooks::instance();
-        hooks.initializeOLVDesktopShare(viewer);
-        hooks.initializeOLVDesktopShare(viewer);
+        hook(WebcastPeerHooks::INITIALIZE_OLV_DESKTOP_SHARE, viewer);
+        hook(WebcastPeerHooks::INITIALIZE_OLV_DESKTOP_SHARE, viewer);
         ASSERT_TRUE(titled(QStringLiteral("Desktop share viewer")));
 
-        hooks.setDesktopShareSync(QStringLiteral("1700000000123"));
+        hook(WebcastPeerHooks::SET_DESKTOP_SHARE_SYNC, QStringLiteral("1700000000123"));
         ASSERT_TRUE(titled(QStringLiteral("ssc=1700000000123 changes=1")));
-        hooks.initializeOLVDesktopShare(viewer);
-        hooks.setDesktopShareSync(QStringLiteral("1\";document.title='spliced';\""));
-        hooks.setDesktopShareSync(QStringLiteral("1700000002123"));
+        hook(WebcastPeerHooks::INITIALIZE_OLV_DESKTOP_SHARE, viewer);
+        hook(WebcastPeerHooks::SET_DESKTOP_SHARE_SYNC, QStringLiteral("1\";document.title='spliced';\""));
+        hook(WebcastPeerHooks::SET_DESKTOP_SHARE_SYNC, QStringLiteral("1700000002123"));
         ASSERT_TRUE(titled(QStringLiteral("ssc=1700000002123 changes=2")));
 
         EXPECT_EQ(pageLoads, 1);

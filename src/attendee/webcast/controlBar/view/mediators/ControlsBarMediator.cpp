@@ -4,7 +4,6 @@
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/view/components/ButtonAttendee.h"
 #include "attendee/webcast/bootstrap/KestrovaWebcastInterface.h"
-#include "attendee/webcast/bootstrap/WebcastViewFactories.h"
 #include "attendee/webcast/controlBar/model/ControlsBarInterface.h"
 #include "attendee/webcast/controlBar/model/RotationManager.h"
 #include "attendee/webcast/controlBar/view/components/ControlBarParts.h"
@@ -114,15 +113,6 @@ std::shared_ptr<ControlsBarMediator> ControlsBarMediator::createUsingComponent(c
                                                                                ControlsBarInterface* bar)
 {
     return registered(construct<ControlsBarMediator>(pk, bar));
-}
-
-void registerControlBar()
-{
-    WebcastViewFactories::instance().controlsBar = [](const infra::EntityPK& key, KestrovaWebcastMainI& main) {
-        auto* bar = dynamic_cast<ControlsBarInterface*>(main.controlBar());
-        if (!bar) return WebcastViewFactories::registerPlaceholder(QString::fromLatin1(ControlsBarMediator::QUALIFIED_NAME), key, main.controlBar());
-        return std::static_pointer_cast<platform::mvc::Mediator>(ControlsBarMediator::createUsingComponent(key, bar));
-    };
 }
 
 const platform::mvc::NotificationTable<ControlsBarMediator>& ControlsBarMediator::notifications()

@@ -120,8 +120,4 @@ private:
     QList<UserMenuItem> _userMenuAC;
 };
 
-// Puts the control bar into the client: it fills the webcast start-up chain's
-// slot for the bar's mediator.
-void registerControlBar();
-
 } // namespace vx::attendee::webcast

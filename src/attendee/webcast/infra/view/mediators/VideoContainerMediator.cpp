@@ -1,7 +1,6 @@
 #include "attendee/webcast/infra/view/mediators/VideoContainerMediator.h"
 
 #include "attendee/webcast/bootstrap/KestrovaWebcastInterface.h"
-#include "attendee/webcast/bootstrap/WebcastViewFactories.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/data/WebcastSidePanelNotificationNames.h"
 #include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
@@ -63,15 +62,11 @@ std::shared_ptr<VideoContainerMediator> VideoContainerMediator::createUsingCompo
     return registered(construct<VideoContainerMediator>(pk, container));
 }
 
-void VideoContainerMediator::registerFactory()
+std::shared_ptr<VideoContainerMediator> VideoContainerMediator::createForMain(const infra::EntityPK& pk,
+                                                                            KestrovaWebcastMainI& main)
 {
-    WebcastViewFactories::instance().videoContainer = [](const infra::EntityPK& key, KestrovaWebcastMainI& main)
-        -> std::shared_ptr<platform::mvc::Mediator> {
-        auto* container = dynamic_cast<VideoContainerI*>(main.videoContainer());
-        if (!container)
-            return WebcastViewFactories::registerPlaceholder(KestrovaWebcastMediatorNames::VIDEO_CONTAINER_MEDIATOR, key, main.videoContainer());
-        return createUsingComponent(key, container);
-    };
+    auto* container = dynamic_cast<VideoContainerI*>(main.videoContainer());
+    return container ? createUsingComponent(pk, container) : nullptr;
 }
 
 const platform::mvc::NotificationTable<VideoContainerMediator>& VideoContainerMediator::notifications()

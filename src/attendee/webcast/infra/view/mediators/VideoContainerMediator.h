@@ -57,8 +57,8 @@ public:
     ~VideoContainerMediator() override;
 
     static std::shared_ptr<VideoContainerMediator> createUsingComponent(const infra::EntityPK& pk, VideoContainerI* container);
-    // Sets the start-up chain's slot for this mediator.
-    static void registerFactory();
+    // The mediator of the main view's video container; null when it has none.
+    static std::shared_ptr<VideoContainerMediator> createForMain(const infra::EntityPK& pk, KestrovaWebcastMainI& main);
 
     VideoContainerI* videoContainer() const { return _container; }
     // Records a Kontiki client check in the application proxy.

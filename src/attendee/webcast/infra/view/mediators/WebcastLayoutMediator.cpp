@@ -5,7 +5,6 @@
 #include "attendee/infra/view/components/WebcastMoreDetails.h"
 #include "attendee/infra/view/mediators/WebcastMoreDetailsMediator.h"
 #include "attendee/webcast/bootstrap/KestrovaWebcastInterface.h"
-#include "attendee/webcast/bootstrap/WebcastViewFactories.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/data/PhoneWebcastLayoutI.h"
 #include "attendee/webcast/infra/data/WebcastPayloads.h"
@@ -134,19 +133,15 @@ std::shared_ptr<WebcastLayoutMediator> WebcastLayoutMediator::createUsingCompone
     return registered(construct<WebcastLayoutMediator>(pk, view));
 }
 
-void WebcastLayoutMediator::registerFactory()
+std::shared_ptr<WebcastLayoutMediator> WebcastLayoutMediator::createForMain(const infra::EntityPK& pk,
+                                                                          KestrovaWebcastMainI& main)
 {
-    WebcastViewFactories::instance().layout = [](const infra::EntityPK& key, KestrovaWebcastMainI& main)
-        -> std::shared_ptr<platform::mvc::Mediator> {
-        if (auto* layout = dynamic_cast<WebcastLayoutI*>(&main))
-            return createUsingComponent(key, layout);
-        auto* phone = dynamic_cast<PhoneWebcastLayoutI*>(&main);
-        if (phone && main.component())
-            return registered(
-                construct<WebcastLayoutMediator>(key, std::make_unique<PhoneLayoutAdapter>(*phone, *main.component())));
-        return WebcastViewFactories::registerPlaceholder(KestrovaWebcastMediatorNames::WEBCAST_LAYOUT_MEDIATOR, key,
-                                                         main.component());
-    };
+    if (auto* layout = dynamic_cast<WebcastLayoutI*>(&main))
+        return createUsingComponent(pk, layout);
+    auto* phone = dynamic_cast<PhoneWebcastLayoutI*>(&main);
+    if (phone && main.component())
+        return registered(construct<WebcastLayoutMediator>(pk, std::make_unique<PhoneLayoutAdapter>(*phone, *main.component())));
+    return nullptr;
 }
 
 const platform::mvc::NotificationTable<WebcastLayoutMediator>& WebcastLayoutMediator::notifications()

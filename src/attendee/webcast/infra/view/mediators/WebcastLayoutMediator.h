@@ -21,6 +21,7 @@ class Event;
 
 namespace vx::attendee::webcast {
 
+class KestrovaWebcastMainI;
 class KestrovaWebcastProxyInterface;
 class WebcastLayoutI;
 
@@ -47,8 +48,9 @@ public:
     ~WebcastLayoutMediator() override;
 
     static std::shared_ptr<WebcastLayoutMediator> createUsingComponent(const infra::EntityPK& pk, WebcastLayoutI* view);
-    // Sets the start-up chain's slot for this mediator.
-    static void registerFactory();
+    // The mediator of the main view's layout, a tablet's or a phone's; null
+    // when the main view lays out neither way.
+    static std::shared_ptr<WebcastLayoutMediator> createForMain(const infra::EntityPK& pk, KestrovaWebcastMainI& main);
 
     WebcastLayoutI* webcastLayout() const { return _view ? _layout : nullptr; }
     const QString& currentTemplate() const { return _currentTemplate; }

@@ -3,7 +3,8 @@
 
 #include "attendee/infra/view/components/ButtonAttendee.h"
 #include "attendee/infra/view/components/SpeakerItem.h"
-#include "attendee/webcast/bootstrap/WebcastViewFactories.h"
+#include "attendee/webcast/bootstrap/WebcastModule.h"
+#include "common/infra/view/components/SmartModuleLoader.h"
 #include "attendee/webcast/infra/data/WebcastTemplateConstants.h"
 #include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
 #include "attendee/webcast/infra/view/components/SubtitleView.h"
@@ -149,9 +150,10 @@ KestrovaWebcastMain::~KestrovaWebcastMain() = default;
 
 void registerWebcastMain()
 {
-    WebcastViewFactories::instance().createMainView = [](QWidget* parent) -> KestrovaWebcastMainI* {
-        return new KestrovaWebcastMain(parent);
-    };
+    // The webcast location's module, now with every part of the screen.
+    infra::ModuleRegistry::registerModule(WebcastModule::NAME, infra::ModuleType(WebcastModule::NAME, [] {
+        return new WebcastModule([](QWidget* parent) -> KestrovaWebcastMainI* { return new KestrovaWebcastMain(parent); });
+    }));
 }
 
 // Shared elements, made once.

@@ -9,6 +9,8 @@
 #include "attendee/infra/model/AttendeeMainApplicationProxy.h"
 #include "attendee/webcast/bootstrap/WebcastModule.h"
 #include "attendee/webcast/bootstrap/WebcastViewFactories.h"
+#include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
+#include "attendee/webcast/controlBar/control/ControlsBarCommand.h"
 #include "attendee/webcast/controlBar/view/mediators/ControlsBarMediator.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/data/WebcastPayloads.h"
@@ -27,6 +29,7 @@
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/view/components/SmartModuleLoader.h"
 #include "common/infra/view/components/StatusAlertsStrip.h"
 #include "platform/runtime/OutsideBrowser.h"
 #include "platform/runtime/RunningDevice.h"
@@ -63,10 +66,7 @@ protected:
         app = std::make_shared<AttendeeMainApplicationProxy>();
         facade->registerProxy(app);
         app->setLocationPK(HALL);
-        WebcastViewFactories::instance() = WebcastViewFactories{};
         registerWebcastMain();
-        WebcastLayoutMediator::registerFactory();
-        VideoContainerMediator::registerFactory();
         observe({Names::FULLSCREEN, Names::UPDATE_WEBCAST_ELEMENTS_STATE, Names::CALCULATE_VIDEO_VISIBILITY,
                  Names::STOP_VIDEO, InfraControlNotificationNames::START_INACTIVITY_TIMER, WebcastPeerNames::SHOW_WEB_VIEW,
                  WebcastPeerNames::SHOW_OLV_POPUP, WebcastPeerNames::HIDE_OLV_POPUP});
@@ -80,7 +80,8 @@ protected:
             module->setParent(nullptr);
             delete module.data();
         }
-        WebcastViewFactories::instance() = WebcastViewFactories{};
+        // The control bar joins the start-up only in the case that asks for it.
+        KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::ControlsBar, {});
         WebcastLoopbackTest::TearDown();
     }
 
@@ -89,7 +90,11 @@ protected:
     bool enter(const QString& key, const QString& type, double node)
     {
         app->setPendingChangeLocation(std::make_shared<infra::ChangeLocationPayload>(key, type, node));
-        module = new WebcastModule(&host);
+        // The location's module as the client makes it, with this main view.
+        module = qobject_cast<WebcastModule*>(infra::ModuleRegistry::find(WebcastModule::NAME).create());
+        if (!module)
+            return false;
+        module->setParent(&host);
         module->resize(host.size());
         module->show();
         module->initialize();

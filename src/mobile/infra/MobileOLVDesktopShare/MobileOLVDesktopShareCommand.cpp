@@ -1,0 +1,48 @@
+#include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopShareCommand.h"
+
+#include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
+#include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
+#include "attendee/webcast/infra/model/WebcastPeers.h"
+#include "common/infra/control/PopupPayloads.h"
+#include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopShareStageWebView.h"
+#include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopSharingMediator.h"
+#include "platform/mvc/Facade.h"
+
+namespace vx::mobile {
+
+using attendee::webcast::KestrovaWebcastMediatorNames;
+using attendee::webcast::KestrovaWebcastNotificationNames;
+using attendee::webcast::WebcastPeerHooks;
+
+void registerDesktopShare()
+{
+    using attendee::webcast::KestrovaWebcastInitAllCommand;
+    KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::OLVDesktopShare,
+                                                 platform::mvc::CommandClass::of<MobileOLVDesktopShareCommand>());
+}
+
+MobileOLVDesktopShareCommand::MobileOLVDesktopShareCommand()
+    : ModuleCommand(KestrovaWebcastNotificationNames::START_UP, KestrovaWebcastNotificationNames::UNREGISTER)
+{
+}
+
+void MobileOLVDesktopShareCommand::registerCommands()
+{
+    facade()->registerProvider(KestrovaWebcastMediatorNames::MOBILE_OLV_DESKTOP_SHARING_MEDIATOR,
+                               infra::MediatorClass::of<MobileOLVDesktopSharingMediator>());
+    facade()->registerProvider(WebcastPeerHooks::INITIALIZE_OLV_DESKTOP_SHARE, WebcastPeerHooks::Hook([](const QString& address) {
+                                   MobileOLVDesktopShareStageWebView::instance().initializeOLVDesktopShare(address);
+                               }));
+    facade()->registerProvider(WebcastPeerHooks::SET_DESKTOP_SHARE_SYNC, WebcastPeerHooks::Hook([](const QString& value) {
+                                   MobileOLVDesktopShareStageWebView::instance().setSync(value);
+                               }));
+}
+
+void MobileOLVDesktopShareCommand::unregister()
+{
+    for (const QString& name : {KestrovaWebcastMediatorNames::MOBILE_OLV_DESKTOP_SHARING_MEDIATOR,
+                                WebcastPeerHooks::INITIALIZE_OLV_DESKTOP_SHARE, WebcastPeerHooks::SET_DESKTOP_SHARE_SYNC})
+        facade()->removeProvider(name);
+}
+
+} // namespace vx::mobile
