@@ -3,6 +3,7 @@
 #include "attendee/infra/model/ContentListRecords.h"
 #include "platform/collections/ListCollection.h"
 #include "platform/collections/ObjectRef.h"
+#include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "proxy/flashproxy/features/files/pub/FileRecords.h"
 #include "proxy/flashproxy/features/job/pub/JobRecords.h"
 #include "proxy/flashproxy/features/office/pub/OfficeRecords.h"
@@ -14,8 +15,14 @@
 #include <functional>
 
 // What the briefcase's mediator and its collaborators share of its lists:
-// the tab types and how a row is found by its record's key.
-namespace vx::attendee::briefcase::listing {
+// the records, the tab types and how a row is found by its record's key.
+namespace vx::attendee::briefcase {
+
+using flashproxy::course::BriefcaseCourseFDTO;
+using flashproxy::files::FileFDTO;
+using flashproxy::job::JobFDTO;
+using flashproxy::office::ContactFDTO;
+using flashproxy::office::ConversationFDTO;
 
 inline const QString FILES = QStringLiteral("FILES");
 inline const QString BUSINESS_CARDS = QStringLiteral("BUSINESS_CARDS");
@@ -59,8 +66,8 @@ inline QString contactKey(const QVariant& item)
 
 inline double conversationKey(const QVariant& item)
 {
-    const auto conversation = platform::collections::itemObject<flashproxy::office::ConversationFDTO>(item);
+    const auto conversation = platform::collections::itemObject<ConversationFDTO>(item);
     return conversation ? conversation->conversationId : qQNaN();
 }
 
-} // namespace vx::attendee::briefcase::listing
+} // namespace vx::attendee::briefcase

@@ -25,21 +25,7 @@
 
 namespace vx::attendee::briefcase {
 
-using flashproxy::course::BriefcaseCourseFDTO;
-using flashproxy::files::FileFDTO;
-using flashproxy::job::JobFDTO;
-using flashproxy::office::ContactFDTO;
-using flashproxy::office::ConversationFDTO;
 using infra::InfraModelProxiesNames;
-using listing::BUSINESS_CARDS;
-using listing::contactKey;
-using listing::conversationKey;
-using listing::COURSES;
-using listing::fileKey;
-using listing::FILES;
-using listing::getObjectArrayIndex;
-using listing::jobKey;
-using listing::MESSAGES;
 using platform::collections::objectItem;
 using Kind = BriefcaseView::RowKind;
 using List = BriefcaseViewMediator::List;

@@ -16,18 +16,6 @@
 
 namespace vx::attendee::briefcase {
 
-using flashproxy::course::BriefcaseCourseFDTO;
-using flashproxy::files::FileFDTO;
-using flashproxy::job::JobFDTO;
-using flashproxy::office::ContactFDTO;
-using flashproxy::office::ConversationFDTO;
-using listing::BUSINESS_CARDS;
-using listing::contactKey;
-using listing::conversationKey;
-using listing::fileKey;
-using listing::FILES;
-using listing::getObjectArrayIndex;
-using listing::jobKey;
 using platform::collections::itemObject;
 using platform::collections::objectItem;
 

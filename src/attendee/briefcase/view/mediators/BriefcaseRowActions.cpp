@@ -36,8 +36,6 @@
 namespace vx::attendee::briefcase {
 
 using infra::InfraModelProxiesNames;
-using listing::BUSINESS_CARDS;
-using listing::FILES;
 using platform::ui::Event;
 
 namespace {

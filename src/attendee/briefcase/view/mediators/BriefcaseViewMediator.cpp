@@ -34,11 +34,6 @@
 
 namespace vx::attendee::briefcase {
 
-using flashproxy::course::BriefcaseCourseFDTO;
-using flashproxy::files::FileFDTO;
-using flashproxy::job::JobFDTO;
-using flashproxy::office::ContactFDTO;
-using flashproxy::office::ConversationFDTO;
 using platform::collections::itemObject;
 using platform::ui::Event;
 using Kind = BriefcaseView::RowKind;
@@ -46,11 +41,6 @@ using Office = flashproxy::office::OfficeServiceInterfaceConstants;
 using Jobs = flashproxy::job::JobServiceInterfaceConstants;
 using Student = flashproxy::student::StudentServiceInterfaceConstants;
 using infra::InfraModelProxiesNames;
-using listing::BUSINESS_CARDS;
-using listing::COURSES;
-using listing::FILES;
-using listing::JOBS;
-using listing::MESSAGES;
 
 namespace {
 
