@@ -20,7 +20,6 @@
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
 #include "proxy/flashproxy/features/visit/pub/VisitRecords.h"
 #include "proxy/flashproxy/features/visit/pub/VisitServiceInterface.h"
-#include "proxy/flashproxy/features/visit/pub/VisitServiceInterfaceConstants.h"
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
 
@@ -35,7 +34,6 @@ using flashproxy::visit::RuntimeVisitorListFDTO;
 using flashproxy::visit::VisitorCountFDTO;
 using infra::CheckArrayCollection;
 using infra::InfraModelProxiesNames;
-using Visit = flashproxy::visit::VisitServiceInterfaceConstants;
 
 using suffixes::item;
 using suffixes::refresh;
