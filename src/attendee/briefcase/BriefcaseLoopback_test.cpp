@@ -83,6 +83,8 @@ protected:
     // for its set-up: the courses answer after the conversations.
     void openBriefcase()
     {
+        // No first-start help lies over the frame: the briefcase is the subject.
+        returningAttendee();
         open();
         topbar::BriefcaseTopBarButton* badge = nullptr;
         ASSERT_TRUE(pump([&] {
@@ -91,9 +93,7 @@ protected:
         }));
         // The bar answers its buttons once it is built.
         settle();
-        // The guide over the frame first, as a person closes it.
-        dismissGuide();
-        badge->button()->click();
+        ASSERT_TRUE(tap(badge->button()));
         ASSERT_TRUE(pump([&] { return briefcase() && !callsTo(QStringLiteral("getBriefcaseCourses")).isEmpty(); }))
             << qPrintable(operations().join(' '));
         settle();

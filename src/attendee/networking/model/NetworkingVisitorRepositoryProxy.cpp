@@ -1,7 +1,10 @@
 #include "attendee/networking/model/NetworkingVisitorRepositoryProxy.h"
 
 #include "attendee/networking/NetworkingNotificationNames.h"
-#include "attendee/networking/view/sorts/AttendeesSort.h"
+#include "attendee/networking/model/VisitorListLoading.h"
+#include "attendee/networking/model/VisitorPushes.h"
+#include "attendee/networking/model/VisitorSuffixes.h"
+#include "attendee/networking/model/VisitorTopUp.h"
 #include "common/infra/control/StartUpPayloads.h"
 #include "common/infra/model/CheckArrayCollection.h"
 #include "common/infra/model/InfraModelNotificationNames.h"
@@ -17,7 +20,6 @@
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
 #include "proxy/flashproxy/features/visit/pub/VisitRecords.h"
 #include "proxy/flashproxy/features/visit/pub/VisitServiceInterface.h"
-#include "proxy/flashproxy/features/visit/pub/VisitServiceInterfaceConstants.h"
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
 
@@ -32,24 +34,11 @@ using flashproxy::visit::RuntimeVisitorListFDTO;
 using flashproxy::visit::VisitorCountFDTO;
 using infra::CheckArrayCollection;
 using infra::InfraModelProxiesNames;
-using Visit = flashproxy::visit::VisitServiceInterfaceConstants;
+
+using suffixes::item;
+using suffixes::refresh;
 
 namespace {
-
-QVariant item(double suffix)
-{
-    return QVariant(suffix);
-}
-
-double suffixOf(const std::shared_ptr<RuntimeOnlineVisitorFDTO>& visitor)
-{
-    return visitor && visitor->userSession ? visitor->userSession->sessionSuffix : qQNaN();
-}
-
-std::shared_ptr<RuntimeOnlineVisitorFDTO> firstVisitor(const std::shared_ptr<RuntimeVisitorListFDTO>& list)
-{
-    return list && !list->visitors.isEmpty() ? list->visitors.first() : nullptr;
-}
 
 qint32 truncated(double count)
 {
@@ -58,65 +47,15 @@ qint32 truncated(double count)
     return qint32(std::trunc(std::clamp(count, -2147483648.0, 2147483647.0)));
 }
 
-void refresh(CheckArrayCollection& list, double suffix)
-{
-    list.itemUpdated(item(suffix));
-}
-
-template <class T>
-std::shared_ptr<T> payloadOf(const flashproxy::ServerMessage& message)
-{
-    return std::dynamic_pointer_cast<T>(message.flashDTO.record());
-}
-
 } // namespace
-
-// The handler of one list call: hands the answer on unless the lists were
-// cleared after the call went out.
-class NetworkingVisitorRepositoryProxy::ListAnswer : public flashproxy::visit::GetVenueVisitorListHandlerInterface,
-                                                     public flashproxy::visit::GetLocationVisitorListHandlerInterface,
-                                                     public flashproxy::visit::GetOfflineVisitorsHandlerInterface {
-public:
-    ListAnswer(std::weak_ptr<NetworkingVisitorRepositoryProxy> repository, quint64 generation)
-        : _repository(std::move(repository)), _generation(generation)
-    {
-    }
-    void getVenueVisitorListHandleReturn(const std::shared_ptr<RuntimeVisitorListFDTO>& result) override
-    {
-        if (const auto repository = current())
-            repository->getVenueVisitorListHandleReturn(result);
-        if (const auto repository = _repository.lock())
-            repository->listCallEnded();
-    }
-    void getLocationVisitorListHandleReturn(const std::shared_ptr<RuntimeVisitorListFDTO>& result) override
-    {
-        if (const auto repository = current())
-            repository->getLocationVisitorListHandleReturn(result);
-        if (const auto repository = _repository.lock())
-            repository->listCallEnded();
-    }
-    void getOfflineVisitorsHandleReturn(const QList<std::shared_ptr<RuntimeOnlineVisitorFDTO>>& result) override
-    {
-        if (const auto repository = current())
-            repository->getOfflineVisitorsHandleReturn(result);
-    }
-
-private:
-    std::shared_ptr<NetworkingVisitorRepositoryProxy> current() const
-    {
-        auto repository = _repository.lock();
-        return repository && repository->_generation == _generation ? repository : nullptr;
-    }
-
-    std::weak_ptr<NetworkingVisitorRepositoryProxy> _repository;
-    quint64 _generation;
-};
 
 NetworkingVisitorRepositoryProxy::NetworkingVisitorRepositoryProxy()
     : BaseProxy(InfraModelProxiesNames::NETWORKING_VISITOR_REPOSITORY_PROXY),
       _venue(std::make_unique<CheckArrayCollection>()), _location(std::make_unique<CheckArrayCollection>()),
       _online(std::make_unique<CheckArrayCollection>()), _all(std::make_unique<CheckArrayCollection>()),
-      _offline(std::make_unique<CheckArrayCollection>()), _reps(std::make_unique<CheckArrayCollection>())
+      _offline(std::make_unique<CheckArrayCollection>()), _reps(std::make_unique<CheckArrayCollection>()),
+      _loading(std::make_unique<VisitorListLoading>(*this)), _pushes(std::make_unique<VisitorPushes>(*this)),
+      _topUp(std::make_unique<VisitorTopUp>(*this))
 {
 }
 
@@ -125,7 +64,7 @@ NetworkingVisitorRepositoryProxy::~NetworkingVisitorRepositoryProxy() = default;
 void NetworkingVisitorRepositoryProxy::onRegister()
 {
     facade()->registerObserver(infra::InfraModelNotificationNames::SOFT_ERROR, this,
-                               [this](const platform::mvc::Notification& n) { onSoftError(n.getBody()); });
+                               [this](const platform::mvc::Notification& n) { _loading->onSoftError(n.getBody()); });
     // Signing out of LinkedIn forgets the connections, and the rows lose their marks.
     facade()->registerObserver(NetworkingNotificationNames::LINKED_IN_LOG_OUT, this,
                                [this](const platform::mvc::Notification&) {
@@ -140,12 +79,6 @@ void NetworkingVisitorRepositoryProxy::onRemove()
 {
     facade()->removeObserver(infra::InfraModelNotificationNames::SOFT_ERROR, this);
     facade()->removeObserver(NetworkingNotificationNames::LINKED_IN_LOG_OUT, this);
-}
-
-std::shared_ptr<NetworkingVisitorRepositoryProxy::ListAnswer> NetworkingVisitorRepositoryProxy::answerHandler()
-{
-    return std::make_shared<ListAnswer>(
-        std::dynamic_pointer_cast<NetworkingVisitorRepositoryProxy>(shared_from_this()), _generation);
 }
 
 // ---- look-ups ----
@@ -218,7 +151,7 @@ void NetworkingVisitorRepositoryProxy::completeAvatar(const std::shared_ptr<flas
         info->avatarUrl = addStaticUrl(info->avatarUrl);
 }
 
-// ---- counts and pushes ----
+// ---- counts ----
 
 void NetworkingVisitorRepositoryProxy::setNumOfVenueVisitors(qint32 count)
 {
@@ -241,7 +174,7 @@ void NetworkingVisitorRepositoryProxy::initialize()
         return;
     }
     queue->registerToData(VISIT_FEATURE_TYPE, std::weak_ptr<void>(shared_from_this()),
-                          [this](const infra::QueueMessageEvent& event) { onPush(event); });
+                          [this](const infra::QueueMessageEvent& event) { _pushes->onPush(event); });
 }
 
 void NetworkingVisitorRepositoryProxy::refreshCount()
@@ -281,128 +214,54 @@ void NetworkingVisitorRepositoryProxy::getLocationAndVenueVisitorCountHandleAcce
     getLocationAndVenueVisitorCountHandleReturn(zero);
 }
 
-void NetworkingVisitorRepositoryProxy::onPush(const infra::QueueMessageEvent& event)
+void NetworkingVisitorRepositoryProxy::handleUpdateVisitorCountMessage(const std::shared_ptr<flashproxy::ServerMessage>&,
+                                                                       const std::shared_ptr<VisitorCountFDTO>& data)
 {
-    const auto& message = event.message();
-    if (!_initialized || !message)
-        return;
-    const QString& type = message->messageType;
-    if (type == Visit::UserEnteredLocation)
-        handleUserEnteredLocationMessage(message, payloadOf<RuntimeVisitorListFDTO>(*message));
-    else if (type == Visit::UserLeftLocation)
-        handleUserLeftLocationMessage(message, payloadOf<RuntimeVisitorListFDTO>(*message));
-    else if (type == Visit::UserEnteredVenue)
-        handleUserEnteredVenueMessage(message, payloadOf<RuntimeVisitorListFDTO>(*message));
-    else if (type == Visit::UserLeftVenue)
-        handleUserLeftVenueMessage(message, payloadOf<RuntimeVisitorListFDTO>(*message));
-    else if (type == Visit::UserUpdated)
-        handleUserUpdatedMessage(message, payloadOf<RuntimeVisitorListFDTO>(*message));
-    else if (type == Visit::RepEnteredBooth)
-        handleRepEnteredBoothMessage(message, payloadOf<RepFDTO>(*message));
-    else if (type == Visit::RepLeftBooth)
-        handleRepLeftBoothMessage(message, payloadOf<RepFDTO>(*message));
-    else if (type == Visit::UpdateVisitorCount)
-        handleUpdateVisitorCountMessage(message, payloadOf<VisitorCountFDTO>(*message));
+    getLocationAndVenueVisitorCountHandleReturn(data);
 }
 
-void NetworkingVisitorRepositoryProxy::handleUserEnteredLocationMessage(
-    const std::shared_ptr<flashproxy::ServerMessage>&, const std::shared_ptr<RuntimeVisitorListFDTO>& data)
+// ---- pushes, handed to their collaborator ----
+
+void NetworkingVisitorRepositoryProxy::handleUserEnteredLocationMessage(const std::shared_ptr<flashproxy::ServerMessage>&,
+                                                                        const std::shared_ptr<RuntimeVisitorListFDTO>& data)
 {
-    const double suffix = suffixOf(firstVisitor(data));
-    if (std::isnan(suffix))
-        return;
-    _location->addItem(item(suffix));
-    refresh(*_venue, suffix);
-    refresh(*_all, suffix);
-    refresh(*_online, suffix);
-    setNumOfLocationVisitors(data->totalVisitorsNum);
+    _pushes->userEnteredLocation(data);
 }
 
-void NetworkingVisitorRepositoryProxy::handleUserLeftLocationMessage(
-    const std::shared_ptr<flashproxy::ServerMessage>&, const std::shared_ptr<RuntimeVisitorListFDTO>& data)
+void NetworkingVisitorRepositoryProxy::handleUserLeftLocationMessage(const std::shared_ptr<flashproxy::ServerMessage>&,
+                                                                     const std::shared_ptr<RuntimeVisitorListFDTO>& data)
 {
-    const double suffix = suffixOf(firstVisitor(data));
-    if (std::isnan(suffix))
-        return;
-    _location->removeItem(item(suffix));
-    refresh(*_venue, suffix);
-    refresh(*_all, suffix);
-    refresh(*_online, suffix);
-    setNumOfLocationVisitors(data->totalVisitorsNum);
+    _pushes->userLeftLocation(data);
 }
 
-void NetworkingVisitorRepositoryProxy::handleUserEnteredVenueMessage(
-    const std::shared_ptr<flashproxy::ServerMessage>&, const std::shared_ptr<RuntimeVisitorListFDTO>& data)
+void NetworkingVisitorRepositoryProxy::handleUserEnteredVenueMessage(const std::shared_ptr<flashproxy::ServerMessage>&,
+                                                                     const std::shared_ptr<RuntimeVisitorListFDTO>& data)
 {
-    const auto visitor = firstVisitor(data);
-    const double suffix = suffixOf(visitor);
-    if (std::isnan(suffix))
-        return;
-    completeAvatar(visitor->summaryInfo);
-    _visitors.insert(suffix, visitor);
-    _venue->addItem(item(suffix));
-    _all->addItem(item(suffix));
-    _online->addItem(item(suffix));
-    setNumOfVenueVisitors(data->totalVisitorsNum);
+    _pushes->userEnteredVenue(data);
 }
 
-void NetworkingVisitorRepositoryProxy::handleUserLeftVenueMessage(
-    const std::shared_ptr<flashproxy::ServerMessage>&, const std::shared_ptr<RuntimeVisitorListFDTO>& data)
+void NetworkingVisitorRepositoryProxy::handleUserLeftVenueMessage(const std::shared_ptr<flashproxy::ServerMessage>&,
+                                                                  const std::shared_ptr<RuntimeVisitorListFDTO>& data)
 {
-    const double suffix = suffixOf(firstVisitor(data));
-    const auto stored = std::isnan(suffix) ? nullptr : _visitors.value(suffix);
-    if (!stored)
-        return;
-    if (stored->summaryInfo)
-        stored->summaryInfo->onlineStatus = QStringLiteral("OFFLINE");
-    _venue->removeItem(item(suffix));
-    _online->removeItem(item(suffix));
-    refresh(*_all, suffix);
-    _offline->addItem(item(suffix));
-    setNumOfVenueVisitors(data->totalVisitorsNum);
+    _pushes->userLeftVenue(data);
 }
 
 void NetworkingVisitorRepositoryProxy::handleUserUpdatedMessage(const std::shared_ptr<flashproxy::ServerMessage>&,
                                                                 const std::shared_ptr<RuntimeVisitorListFDTO>& data)
 {
-    if (!data)
-        return;
-    for (const auto& visitor : data->visitors) {
-        const double suffix = suffixOf(visitor);
-        if (std::isnan(suffix))
-            continue;
-        _visitors.insert(suffix, visitor);
-        refresh(*_all, suffix);
-        refresh(*_online, suffix);
-    }
+    _pushes->userUpdated(data);
 }
 
 void NetworkingVisitorRepositoryProxy::handleRepEnteredBoothMessage(const std::shared_ptr<flashproxy::ServerMessage>&,
                                                                     const std::shared_ptr<RepFDTO>& data)
 {
-    if (!data || !data->session || std::isnan(data->session->sessionSuffix))
-        return;
-    const double suffix = data->session->sessionSuffix;
-    _repsMap.insert(suffix, data);
-    if (data->summaryInfo && !data->summaryInfo->avatarUrl.isEmpty())
-        completeAvatar(data->summaryInfo);
-    _reps->addItem(item(suffix));
+    _pushes->repEnteredBooth(data);
 }
 
 void NetworkingVisitorRepositoryProxy::handleRepLeftBoothMessage(const std::shared_ptr<flashproxy::ServerMessage>&,
                                                                  const std::shared_ptr<RepFDTO>& data)
 {
-    if (!data || !data->session)
-        return;
-    const double suffix = data->session->sessionSuffix;
-    _repsMap.remove(suffix);
-    _reps->removeItem(item(suffix));
-}
-
-void NetworkingVisitorRepositoryProxy::handleUpdateVisitorCountMessage(const std::shared_ptr<flashproxy::ServerMessage>&,
-                                                                       const std::shared_ptr<VisitorCountFDTO>& data)
-{
-    getLocationAndVenueVisitorCountHandleReturn(data);
+    _pushes->repLeftBooth(data);
 }
 
 // ---- users, reset and clear ----
@@ -413,7 +272,7 @@ void NetworkingVisitorRepositoryProxy::addUsingComponent(const QObject* view)
         return;
     _users.insert(view);
     if (_users.size() == 1)
-        reset();
+        _loading->reset();
 }
 
 void NetworkingVisitorRepositoryProxy::removeUsingComponent(const QObject* view)
@@ -421,250 +280,41 @@ void NetworkingVisitorRepositoryProxy::removeUsingComponent(const QObject* view)
     if (!_users.remove(view))
         return;
     if (_users.isEmpty())
-        clear();
-}
-
-void NetworkingVisitorRepositoryProxy::requestVenueList(int first, int end)
-{
-    if (const auto visit =
-            facade()->retrieveProxyAs<flashproxy::visit::VisitServiceInterface>(InfraModelProxiesNames::VISIT_PROXY)) {
-        ++_listCallsOut;
-        visit->getVenueVisitorList(answerHandler(), first, end);
-    }
-}
-
-void NetworkingVisitorRepositoryProxy::requestLocationList(int first, int end)
-{
-    if (const auto visit =
-            facade()->retrieveProxyAs<flashproxy::visit::VisitServiceInterface>(InfraModelProxiesNames::VISIT_PROXY)) {
-        ++_listCallsOut;
-        visit->getLocationVisitorList(answerHandler(), first, end);
-    }
-}
-
-void NetworkingVisitorRepositoryProxy::reset()
-{
-    if (_resetting)
-        return;
-    _resetting = true;
-    // Calls of a cleared reset still out: the same calls now would share
-    // their answers, asked for before the clear.
-    _resetWaits = _listCallsOut > 0;
-    if (_resetWaits)
-        return;
-    requestVenueList(0, CHUNK_SIZE);
-    requestLocationList(0, CHUNK_SIZE);
-}
-
-void NetworkingVisitorRepositoryProxy::listCallEnded()
-{
-    if (_listCallsOut > 0)
-        --_listCallsOut;
-    if (_listCallsOut > 0 || !_resetWaits)
-        return;
-    _resetWaits = false;
-    if (!_resetting)
-        return;
-    requestVenueList(0, CHUNK_SIZE);
-    requestLocationList(0, CHUNK_SIZE);
-}
-
-void NetworkingVisitorRepositoryProxy::checkResetTask(const QString& task)
-{
-    if (!_resetCheckList) {
-        _resetCheckList.emplace();
-        _resetCheckList->addTask(GET_VENUE_VISITORS_TASK);
-        _resetCheckList->addTask(GET_LOCATION_VISITORS_TASK);
-    }
-    _resetCheckList->checkTask(task);
-    if (_resetCheckList->areAllTasksChecked())
-        finishReset();
-}
-
-void NetworkingVisitorRepositoryProxy::finishReset()
-{
-    putAllOnLocationFirst();
-    const QString location = currentLocationKey();
-    const QString venue = venueKey();
-    _registeredLocationKey = location;
-    _venueRegistered = true;
-    if (const auto connection = facade()->retrieveProxyAs<flashproxy::helper::FlashClientConnectionInterface>(
-            InfraModelProxiesNames::FLASH_CLIENT_CONNECTION_PROXY)) {
-        const auto handler = infra::handlerOf<flashproxy::helper::RegisterVisibleFeatureHandlerInterface>(this);
-        connection->registerVisibleFeature(handler, location, QString());
-        connection->registerVisibleFeature(handler, venue, QString());
-    }
-    _online->setSort(AttendeesSort(*this));
-    _online->refresh();
-    _resetting = false;
-    if (_connections)
-        applyConnections(*_connections);
-    sendNotification(NetworkingNotificationNames::NETWORKING_VISITOR_REPOSITORY_RESET);
-}
-
-void NetworkingVisitorRepositoryProxy::abandonReset()
-{
-    _resetting = false;
-    _resetWaits = false;
-    _resetCheckList.reset();
-}
-
-void NetworkingVisitorRepositoryProxy::clear()
-{
-    // Answers of the cleared lists that are still out are dropped, so the
-    // locks they would have released go now.
-    ++_generation;
-    _resetting = false;
-    _resetWaits = false;
-    _chunkLock = false;
-    _offlineRequestOut = false;
-    _venue->removeAll();
-    _location->removeAll();
-    _offline->removeAll();
-    _online->setSort(nullptr);
-    _online->refresh();
-    _online->removeAll();
-    _all->removeAll();
-    _visitors.clear();
-    _resetCheckList.reset();
-    const auto connection = facade()->retrieveProxyAs<flashproxy::helper::FlashClientConnectionInterface>(
-        InfraModelProxiesNames::FLASH_CLIENT_CONNECTION_PROXY);
-    const auto handler = infra::handlerOf<flashproxy::helper::UnregisterVisibleFeatureHandlerInterface>(this);
-    if (_registeredLocationKey && connection)
-        connection->unregisterVisibleFeature(handler, *_registeredLocationKey, QString());
-    if (_venueRegistered && connection)
-        connection->unregisterVisibleFeature(handler, venueKey(), QString());
-    _registeredLocationKey.reset();
-    _venueRegistered = false;
-}
-
-void NetworkingVisitorRepositoryProxy::onSoftError(const std::any& body)
-{
-    const auto* payload = std::any_cast<std::shared_ptr<infra::SoftErrorPayload>>(&body);
-    if (!payload || !*payload || (*payload)->destination != VISIT_FEATURE_TYPE)
-        return;
-    const QString& method = (*payload)->methodName;
-    if (method == QLatin1String("getVenueVisitorList") || method == QLatin1String("getLocationVisitorList")) {
-        // The answer will never come: give the reset up, or free the chunk
-        // lock, so that the lists can load again.
-        const bool waiting = _resetWaits;
-        if (_resetting && !waiting)
-            abandonReset();
-        _chunkLock = false;
-        listCallEnded();
-    } else if (method == QLatin1String("getOfflineVisitors")) {
-        _offlineRequestOut = false;
-    }
+        _loading->clear();
 }
 
 void NetworkingVisitorRepositoryProxy::getNextChunk()
 {
-    if (_resetting || _chunkLock)
-        return;
-    _chunkLock = true;
-    const int location = _location->length();
-    const int venue = _venue->length();
-    requestLocationList(location, location + CHUNK_SIZE);
-    requestVenueList(venue, venue + CHUNK_SIZE);
-}
-
-void NetworkingVisitorRepositoryProxy::addOnlineVisitors(const RuntimeVisitorListFDTO& result,
-                                                          infra::CheckArrayCollection& list)
-{
-    // A chunk of the venue's or the location's list: each visitor is known,
-    // online and on the list of all. Every request asks for CHUNK_SIZE; a
-    // server that sends more is taken only that far, so that no answer
-    // grows the lists (and the views that follow them) past one chunk.
-    const qsizetype taken = std::min<qsizetype>(result.visitors.size(), CHUNK_SIZE);
-    for (const auto& visitor : result.visitors.first(taken)) {
-        const double suffix = suffixOf(visitor);
-        if (std::isnan(suffix))
-            continue;
-        _visitors.insert(suffix, visitor);
-        completeAvatar(visitor->summaryInfo);
-        list.addItem(item(suffix));
-        _online->addItem(item(suffix));
-        _all->addItem(item(suffix));
-    }
+    _loading->getNextChunk();
 }
 
 void NetworkingVisitorRepositoryProxy::getVenueVisitorListHandleReturn(const std::shared_ptr<RuntimeVisitorListFDTO>& result)
 {
-    if (result) {
-        addOnlineVisitors(*result, *_venue);
-        setNumOfVenueVisitors(result->totalVisitorsNum);
-    }
-    if (_resetting)
-        checkResetTask(GET_VENUE_VISITORS_TASK);
-    _chunkLock = false;
+    _loading->venueListAnswered(result);
 }
 
 void NetworkingVisitorRepositoryProxy::getLocationVisitorListHandleReturn(
     const std::shared_ptr<RuntimeVisitorListFDTO>& result)
 {
-    if (result) {
-        addOnlineVisitors(*result, *_location);
-        setNumOfLocationVisitors(result->totalVisitorsNum);
-    }
-    if (_resetting)
-        checkResetTask(GET_LOCATION_VISITORS_TASK);
-    _chunkLock = false;
+    _loading->locationListAnswered(result);
 }
 
 // ---- offline top-up ----
 
-void NetworkingVisitorRepositoryProxy::topUp()
-{
-    if (!_offlineRequestOut && _offline->length() == 0 && _all->length() < MIN_VISITORS_ON_ALL_VISITORS_LIST) {
-        _offlineRequestOut = true;
-        if (const auto visit = facade()->retrieveProxyAs<flashproxy::visit::VisitServiceInterface>(
-                InfraModelProxiesNames::VISIT_PROXY))
-            visit->getOfflineVisitors(answerHandler());
-        return;
-    }
-    if (_all->length() < MIN_VISITORS_ON_ALL_VISITORS_LIST) {
-        const int n = std::min(MIN_VISITORS_ON_ALL_VISITORS_LIST - _all->length(), _offline->length());
-        for (int i = 0; i < n; ++i)
-            _all->addItem(_offline->getItemAt(i));
-        sendNotification(NetworkingNotificationNames::OFFLINES_INJECTED);
-    }
-}
-
 void NetworkingVisitorRepositoryProxy::getOfflineVisitorsHandleReturn(
     const QList<std::shared_ptr<RuntimeOnlineVisitorFDTO>>& result)
 {
-    for (const auto& visitor : result) {
-        const double suffix = suffixOf(visitor);
-        if (std::isnan(suffix))
-            continue;
-        _offline->addItem(item(suffix));
-        _visitors.insert(suffix, visitor);
-        completeAvatar(visitor->summaryInfo);
-    }
-    topUp();
-    _offlineRequestOut = false;
+    _topUp->offlinesAnswered(result);
 }
 
 void NetworkingVisitorRepositoryProxy::flushOfflines()
 {
-    for (int i = _all->length() - 1; i >= 0; --i)
-        if (_offline->isExists(_all->getItemAt(i)))
-            _all->removeItemAt(i);
-    topUp();
+    _topUp->flushOfflines();
 }
 
 void NetworkingVisitorRepositoryProxy::putAllOnLocationFirst()
 {
-    int b = 0;
-    while (b < _all->length() && _location->isExists(_all->getItemAt(b)))
-        ++b;
-    for (int i = b; i < _all->length(); ++i) {
-        const QVariant entry = _all->getItemAt(i);
-        if (_location->isExists(entry)) {
-            _all->removeItemAt(i);
-            _all->addItemAt(entry, b);
-        }
-    }
+    _topUp->putAllOnLocationFirst();
 }
 
 // ---- representatives and LinkedIn ----

@@ -10,23 +10,27 @@
 
 #include <QHash>
 #include <QSet>
+
+#include <memory>
 #include <optional>
 
-namespace vx::infra {
-class QueueMessageEvent;
-}
 namespace vx::flashproxy::user {
 struct UserInfoFDTO;
 }
 
 namespace vx::attendee::networking {
 
+class VisitorListLoading;
+class VisitorPushes;
+class VisitorTopUp;
+
 // Who is here: the venue's and the current location's visitors, offline
 // people to fill the people grid, the current booth's representatives, and
 // the two counts. Lists hold session suffixes (numbers); the records live
 // once in two maps. The lists load in chunks of CHUNK_SIZE while at least one
-// view uses them, follow the visit service's pushes, and are emptied when the
-// last user leaves.
+// view uses them (VisitorListLoading), follow the visit service's pushes
+// (VisitorPushes), are topped up with offline people (VisitorTopUp), and are
+// emptied when the last user leaves.
 //
 // A reset ends when both first list answers are in. A reset whose list call
 // fails is given up, so that the next chunk or the next first user loads
@@ -135,25 +139,17 @@ public:
     int usersCount() const { return _users.size(); }
 
 private:
-    class ListAnswer;
+    // The jobs reach the lists, the maps, the facade and each other through
+    // the repository that owns them.
+    friend class VisitorListLoading;
+    friend class VisitorPushes;
+    friend class VisitorTopUp;
 
-    void reset();
-    void clear();
-    void abandonReset();
-    void finishReset();
-    void checkResetTask(const QString& task);
-    void topUp();
     void applyConnections(const QList<LinkedInPersonPtr>& connections);
     void refreshAllRows();
-    void onPush(const infra::QueueMessageEvent& event);
-    void onSoftError(const std::any& body);
-    void requestVenueList(int first, int end);
-    void requestLocationList(int first, int end);
     void completeAvatar(const std::shared_ptr<flashproxy::user::UserInfoFDTO>& info) const;
-    void addOnlineVisitors(const flashproxy::visit::RuntimeVisitorListFDTO& result, infra::CheckArrayCollection& list);
     QString currentLocationKey() const;
     QString venueKey() const;
-    std::shared_ptr<ListAnswer> answerHandler();
 
     std::unique_ptr<infra::CheckArrayCollection> _venue;
     std::unique_ptr<infra::CheckArrayCollection> _location;
@@ -182,7 +178,9 @@ private:
     // answer.
     int _listCallsOut = 0;
     bool _resetWaits = false;
-    void listCallEnded();
+    std::unique_ptr<VisitorListLoading> _loading;
+    std::unique_ptr<VisitorPushes> _pushes;
+    std::unique_ptr<VisitorTopUp> _topUp;
 };
 
 } // namespace vx::attendee::networking

@@ -1,67 +1,40 @@
 #include "attendee/briefcase/view/mediators/BriefcaseViewMediator.h"
 
-#include "attendee/briefcase/BriefcaseNotificationNames.h"
-#include "attendee/briefcase/view/renderers/BriefcaseRows.h"
+#include "attendee/briefcase/view/mediators/BriefcaseListing.h"
+#include "attendee/briefcase/view/mediators/BriefcaseLists.h"
+#include "attendee/briefcase/view/mediators/BriefcasePushes.h"
+#include "attendee/briefcase/view/mediators/BriefcaseRowActions.h"
 #include "attendee/files/FilesNotificationNames.h"
-#include "attendee/files/view/components/events/FilesEvent.h"
-#include "attendee/files/view/components/events/JobsEvent.h"
-#include "attendee/infra/AttendeeNotificationNames.h"
-#include "attendee/infra/model/ContentListRecords.h"
 #include "attendee/infra/view/components/ButtonAttendee.h"
 #include "attendee/infra/view/components/ButtonBarAttendeeDualIconButton.h"
-#include "attendee/infra/view/components/RatingEvent.h"
 #include "attendee/infra/view/components/UnreadMessagesCounter.h"
-#include "attendee/infra/view/renderers/FileViewItemRenderer.h"
-#include "attendee/infra/view/renderers/JobItemRenderer.h"
-#include "common/chat/ChatNotificationNames.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/model/CaptionDictionary.h"
-#include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
-#include "attendee/infra/model/FileViewing.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "common/infra/model/proxies/BaseProxy.h"
-#include "common/profile/ProfileNotificationNames.h"
-#include "common/profile/control/payloads/ProfilePayloads.h"
+#include "common/infra/model/proxies/RemoteHandler.h"
 #include "platform/collections/ListCollection.h"
 #include "platform/collections/ObjectRef.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
 #include "platform/mvc/NotificationTable.h"
 #include "platform/ui/ButtonBar.h"
-#include "platform/ui/CallLater.h"
-#include "platform/ui/WidgetList.h"
-#include "platform/ui/WidgetList.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/features/files/pub/FileRecords.h"
-#include "proxy/flashproxy/features/files/pub/FileServiceInterface.h"
 #include "proxy/flashproxy/features/job/pub/JobRecords.h"
 #include "proxy/flashproxy/features/job/pub/JobServiceInterfaceConstants.h"
 #include "proxy/flashproxy/features/office/pub/OfficeRecords.h"
 #include "proxy/flashproxy/features/office/pub/OfficeServiceInterface.h"
 #include "proxy/flashproxy/features/office/pub/OfficeServiceInterfaceConstants.h"
-#include "proxy/flashproxy/features/student/pub/StudentServiceInterface.h"
 #include "proxy/flashproxy/features/student/pub/StudentServiceInterfaceConstants.h"
-#include "proxy/flashproxy/features/user/pub/UserRecords.h"
-#include "proxy/flashproxy/features/visit/pub/VisitRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
-#include "proxy/flashproxy/infra/messages/ServerMessage.h"
-
-#include <QAbstractItemModel>
-
-#include <algorithm>
 
 namespace vx::attendee::briefcase {
 
-using flashproxy::course::BriefcaseCourseFDTO;
-using flashproxy::files::FileFDTO;
-using flashproxy::job::JobFDTO;
-using flashproxy::office::ContactFDTO;
-using flashproxy::office::ConversationFDTO;
 using platform::collections::itemObject;
-using platform::collections::objectItem;
 using platform::ui::Event;
 using Kind = BriefcaseView::RowKind;
 using Office = flashproxy::office::OfficeServiceInterfaceConstants;
@@ -76,18 +49,7 @@ QString caption(const char* key, const char* text)
     return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
 }
 
-const QString FILES = QStringLiteral("FILES");
-const QString BUSINESS_CARDS = QStringLiteral("BUSINESS_CARDS");
-const QString MESSAGES = QStringLiteral("MESSAGES");
-const QString JOBS = QStringLiteral("JOBS");
-const QString COURSES = QStringLiteral("COURSES");
 const QString REMINDERS = QStringLiteral("REMINDERS");
-const QString USER = QStringLiteral("USER");
-const QString STARTED = QStringLiteral("STARTED");
-const QString COURSE = QStringLiteral("COURSE");
-// The course page's views, carried as the activity id of the location change.
-constexpr double OVERVIEW = -1;
-constexpr double ACTIVITIES = 0;
 
 std::shared_ptr<TabBarAttendeeDualIconData> getTabItem(const QString& type)
 {
@@ -106,55 +68,12 @@ std::shared_ptr<TabBarAttendeeDualIconData> getTabItem(const QString& type)
     return item;
 }
 
-template <typename T>
-std::shared_ptr<T> pushed(const platform::mvc::Notification& notification)
-{
-    const auto message = notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
-    return message ? std::dynamic_pointer_cast<T>(message->flashDTO.record()) : nullptr;
-}
-
-// The position of the last element whose key is the given one; -1 without one.
-template <typename Key>
-int getObjectArrayIndex(const platform::collections::ListCollection* list, const Key& key,
-                        const std::function<Key(const QVariant&)>& keyOf)
-{
-    if (!list)
-        return -1;
-    int found = -1;
-    for (int i = 0; i < list->length(); ++i)
-        if (keyOf(list->getItemAt(i)) == key)
-            found = i;
-    return found;
-}
-
-double fileKey(const QVariant& item)
-{
-    const auto record = std::dynamic_pointer_cast<FileWrapperData>(itemObject<ContentListRecord>(item));
-    return record && record->file ? record->file->id : qQNaN();
-}
-
-double jobKey(const QVariant& item)
-{
-    const auto record = std::dynamic_pointer_cast<JobWrapperData>(itemObject<ContentListRecord>(item));
-    return record && record->job ? record->job->id : qQNaN();
-}
-
-QString contactKey(const QVariant& item)
-{
-    const auto record = itemObject<ContactWrapperData>(item);
-    return record && record->contact && record->contact->userInfo ? record->contact->userInfo->userPk : QString();
-}
-
-double conversationKey(const QVariant& item)
-{
-    const auto conversation = itemObject<ConversationFDTO>(item);
-    return conversation ? conversation->conversationId : qQNaN();
-}
-
 } // namespace
 
 BriefcaseViewMediator::BriefcaseViewMediator(infra::EntityPK pk, BriefcaseView* view, QWidget* container, bool isPopup)
-    : MainApplicationProxyUsingMediator(std::move(pk), NAME, view, container, isPopup)
+    : MainApplicationProxyUsingMediator(std::move(pk), NAME, view, container, isPopup),
+      _lists(std::make_unique<BriefcaseLists>(*this)), _pushes(std::make_unique<BriefcasePushes>(*this)),
+      _rowActions(std::make_unique<BriefcaseRowActions>(*this))
 {
 }
 
@@ -298,27 +217,6 @@ void BriefcaseViewMediator::onTabBarChange()
     }
 }
 
-QVariant BriefcaseViewMediator::wrapFile(const std::shared_ptr<FileFDTO>& file) const
-{
-    std::shared_ptr<ContentListRecord> record =
-        std::make_shared<FileWrapperData>(file, true, _isRatingEnabled, true, _isRatingVisible, false, false);
-    return objectItem(record);
-}
-
-QVariant BriefcaseViewMediator::wrapContact(const std::shared_ptr<ContactFDTO>& contact) const
-{
-    if (contact->userInfo)
-        contact->userInfo->avatarUrl = addStaticUrl(contact->userInfo->avatarUrl);
-    return objectItem(std::make_shared<ContactWrapperData>(contact, _isChatEnabled));
-}
-
-void BriefcaseViewMediator::completeSenderPicture(const std::shared_ptr<ConversationFDTO>& conversation) const
-{
-    const auto sender = conversation ? conversation->senderInfo : nullptr;
-    if (sender && sender->senderType == USER && sender->userInfo && sender->userInfo->userInfo)
-        sender->userInfo->userInfo->avatarUrl = addStaticUrl(sender->userInfo->userInfo->avatarUrl);
-}
-
 int BriefcaseViewMediator::unreadCount() const
 {
     int unread = 0;
@@ -336,104 +234,70 @@ void BriefcaseViewMediator::updateUnreadMessagesCounter()
         view->unreadMessagesCounter()->setCount(unreadCount());
 }
 
-// Answers that load a list
+// The Courses tab, first in the bar, once the attendee has a course.
+void BriefcaseViewMediator::addCoursesTab()
+{
+    BriefcaseView* view = briefcaseView();
+    if (!view || _coursesTabAdded)
+        return;
+    _coursesTabAdded = true;
+    const int selected = view->tabBar()->selectedIndex();
+    _tabs.prepend(getTabItem(COURSES));
+    if (_messagesTab >= 0)
+        ++_messagesTab;
+    QList<platform::ui::ButtonBarItem> bar;
+    for (const auto& tab : _tabs)
+        bar << platform::ui::ButtonBarItem{tab->label, {}, tab};
+    view->tabBar()->setItems(bar);
+    view->tabBar()->setSelectedIndex(selected >= 0 ? selected + 1 : -1);
+    placeCounter();
+}
+
+// Answers that load a list or report a removal, handed to the lists
 
 void BriefcaseViewMediator::getMessagesHandleReturn(const QList<std::shared_ptr<ConversationFDTO>>& result)
 {
-    QVariantList items;
-    for (const auto& conversation : result) {
-        if (!conversation)
-            continue;
-        completeSenderPicture(conversation);
-        items.prepend(objectItem(conversation));
-    }
-    _messages = std::make_unique<List>(items);
-    updateUnreadMessagesCounter();
-    if (selectedTabType() == MESSAGES)
-        show(_messages.get(), Kind::Conversation);
-    if (const auto student = facade()->retrieveProxyAs<flashproxy::student::StudentServiceInterface>(
-            InfraModelProxiesNames::STUDENT_SERVICE_PROXY))
-        student->getBriefcaseCourses(infra::handlerOf<flashproxy::student::GetBriefcaseCoursesHandlerInterface>(this));
+    _lists->messagesAnswered(result);
 }
 
 void BriefcaseViewMediator::getBriefcaseCoursesHandleReturn(const QList<std::shared_ptr<BriefcaseCourseFDTO>>& result)
 {
-    addCourses(result, true);
-    initDone();
-}
-
-void BriefcaseViewMediator::addCourses(const QList<std::shared_ptr<BriefcaseCourseFDTO>>& courses, bool select)
-{
-    QVariantList items;
-    for (const auto& course : courses) {
-        if (!course)
-            continue;
-        course->courseImageUrl = addStaticUrl(course->courseImageUrl);
-        items << objectItem(course);
-    }
-    if (items.isEmpty())
-        return;
-    BriefcaseView* view = briefcaseView();
-    if (!view)
-        return;
-    if (!_coursesTabAdded) {
-        _coursesTabAdded = true;
-        const int selected = view->tabBar()->selectedIndex();
-        _tabs.prepend(getTabItem(COURSES));
-        if (_messagesTab >= 0)
-            ++_messagesTab;
-        QList<platform::ui::ButtonBarItem> bar;
-        for (const auto& tab : _tabs)
-            bar << platform::ui::ButtonBarItem{tab->label, {}, tab};
-        view->tabBar()->setItems(bar);
-        view->tabBar()->setSelectedIndex(selected >= 0 ? selected + 1 : -1);
-        placeCounter();
-    }
-    _courses = std::make_unique<List>(items);
-    // A configured Courses tab shows the same list.
-    if (selectedTabType() == COURSES)
-        show(_courses.get(), Kind::Course);
-    if (select) {
-        view->tabBar()->setSelectedIndex(0);
-        onTabBarChange();
-    }
+    _lists->coursesAnswered(result);
 }
 
 void BriefcaseViewMediator::getBriefcaseFilesHandleReturn(const QList<std::shared_ptr<FileFDTO>>& result)
 {
-    _files = std::make_unique<List>();
-    for (const auto& file : result)
-        if (file)
-            _files->addItemAt(wrapFile(file), 0);
-    if (selectedTabType() == FILES) {
-        show(_files.get(), Kind::File);
-        briefcaseView()->changeButtonAreaVisibility(_files->length() > 0);
-    }
+    _lists->filesAnswered(result);
 }
 
 void BriefcaseViewMediator::getContactsHandleReturn(const QList<std::shared_ptr<ContactFDTO>>& result)
 {
-    const auto vars = infra::sessionVariables(*facade());
-    const QString me = vars ? vars->userPK() : QString();
-    QVariantList items;
-    for (const auto& contact : result) {
-        if (!contact || (contact->session && contact->session->userPk == me))
-            continue;
-        items << wrapContact(contact);
-    }
-    _contacts = std::make_unique<List>(items);
-    show(_contacts.get(), Kind::Contact);
-    briefcaseView()->changeButtonAreaVisibility(_contacts->length() > 0);
+    _lists->contactsAnswered(result);
 }
 
 void BriefcaseViewMediator::getBriefcaseJobsHandleReturn(const QList<std::shared_ptr<JobFDTO>>& result)
 {
-    QVariantList items;
-    for (const auto& job : result)
-        if (job)
-            items << objectItem(std::shared_ptr<ContentListRecord>(std::make_shared<JobWrapperData>(job)));
-    _jobs = std::make_unique<List>(items);
-    show(_jobs.get(), Kind::Job);
+    _lists->jobsAnswered(result);
+}
+
+void BriefcaseViewMediator::removeFileFromBriefcaseHandleReturn(double result)
+{
+    _lists->fileRemoved(result);
+}
+
+void BriefcaseViewMediator::removeContactHandleReturn(const QString& result)
+{
+    _lists->contactRemoved(result);
+}
+
+void BriefcaseViewMediator::removeMessageHandleReturn(double result)
+{
+    _lists->messageRemoved(result);
+}
+
+void BriefcaseViewMediator::removeJobFromBriefcaseHandleReturn(double result)
+{
+    _lists->jobRemoved(result);
 }
 
 void BriefcaseViewMediator::downloadAllFilesHandleReturn(const QString& result)
@@ -454,65 +318,26 @@ void BriefcaseViewMediator::viewFileHandleReturn(const std::shared_ptr<flashprox
         sendNotification(files::FilesNotificationNames::VIEW_FILE, result);
 }
 
-// Removals
-
-void BriefcaseViewMediator::removeFileFromBriefcaseHandleReturn(double result)
-{
-    const int index = getObjectArrayIndex<double>(_files.get(), result, fileKey);
-    if (index < 0)
-        return;
-    _files->removeItemAt(index);
-    if (BriefcaseView* view = briefcaseView(); view && selectedTabType() == FILES)
-        view->changeButtonAreaVisibility(_files->length() > 0);
-}
-
-void BriefcaseViewMediator::removeContactHandleReturn(const QString& result)
-{
-    const int index = getObjectArrayIndex<QString>(_contacts.get(), result, contactKey);
-    if (index < 0)
-        return;
-    _contacts->removeItemAt(index);
-    if (BriefcaseView* view = briefcaseView(); view && selectedTabType() == BUSINESS_CARDS)
-        view->changeButtonAreaVisibility(_contacts->length() > 0);
-    sendNotification(BriefcaseNotificationNames::CONTACT_REMOVED, result);
-}
-
-void BriefcaseViewMediator::removeMessageHandleReturn(double result)
-{
-    const int index = getObjectArrayIndex<double>(_messages.get(), result, conversationKey);
-    if (index < 0)
-        return;
-    _messages->removeItemAt(index);
-    updateUnreadMessagesCounter();
-}
-
-void BriefcaseViewMediator::removeJobFromBriefcaseHandleReturn(double result)
-{
-    const int index = getObjectArrayIndex<double>(_jobs.get(), result, jobKey);
-    if (index >= 0)
-        _jobs->removeItemAt(index);
-}
-
 // Pushes
 
 const platform::mvc::NotificationTable<BriefcaseViewMediator>& BriefcaseViewMediator::notifications()
 {
     using Self = BriefcaseViewMediator;
-    static const auto table = platform::mvc::NotificationTable<Self>()
-                                  .on(Office::ContactAddedNotification, &Self::contactAdded)
-                                  .on(Office::BriefcaseFileAddedNotification, &Self::fileAdded)
-                                  .on(Office::MessageAddedNotification,
-                                      [](Self& self, const platform::mvc::Notification& n) {
-                                          self.conversationPushed(n, true);
-                                      })
-                                  .on(Office::MessageViewedNotification,
-                                      [](Self& self, const platform::mvc::Notification& n) {
-                                          self.conversationPushed(n, false);
-                                      })
-                                  .on(Office::BriefcaseJobAddedNotification, &Self::jobAdded)
-                                  .on(Jobs::ApplicationLeftNotification, &Self::applicationLeft)
-                                  .on(Student::BriefcaseCourseAddedNotification, &Self::courseAdded)
-                                  .on(files::FilesNotificationNames::FILE_RATING_UPDATED, &Self::fileRatingUpdated);
+    using N = platform::mvc::Notification;
+    // Each push is answered by the pushes' collaborator.
+    static const auto table =
+        platform::mvc::NotificationTable<Self>()
+            .on(Office::ContactAddedNotification, [](Self& self, const N& n) { self._pushes->contactAdded(n); })
+            .on(Office::BriefcaseFileAddedNotification, [](Self& self, const N& n) { self._pushes->fileAdded(n); })
+            .on(Office::MessageAddedNotification,
+                [](Self& self, const N& n) { self._pushes->conversationPushed(n, true); })
+            .on(Office::MessageViewedNotification,
+                [](Self& self, const N& n) { self._pushes->conversationPushed(n, false); })
+            .on(Office::BriefcaseJobAddedNotification, [](Self& self, const N& n) { self._pushes->jobAdded(n); })
+            .on(Jobs::ApplicationLeftNotification, [](Self& self, const N& n) { self._pushes->applicationLeft(n); })
+            .on(Student::BriefcaseCourseAddedNotification, [](Self& self, const N& n) { self._pushes->courseAdded(n); })
+            .on(files::FilesNotificationNames::FILE_RATING_UPDATED,
+                [](Self& self, const N& n) { self._pushes->fileRatingUpdated(n); });
     return table;
 }
 
@@ -528,104 +353,7 @@ void BriefcaseViewMediator::execute(const platform::mvc::Notification& notificat
     notifications().dispatch(*this, notification);
 }
 
-void BriefcaseViewMediator::contactAdded(const platform::mvc::Notification& notification)
-{
-    const auto contact = pushed<ContactFDTO>(notification);
-    if (!contact || !_contacts)
-        return;
-    const QVariant item = wrapContact(contact);
-    // One entry per person: a contact added again replaces its entry.
-    const QString key = contactKey(item);
-    const int index = key.isEmpty() ? -1 : getObjectArrayIndex<QString>(_contacts.get(), key, contactKey);
-    if (index >= 0)
-        _contacts->setItemAt(item, index);
-    else
-        _contacts->addItemAt(item, 0);
-    if (selectedTabType() == BUSINESS_CARDS)
-        briefcaseView()->changeButtonAreaVisibility(true);
-}
-
-void BriefcaseViewMediator::fileAdded(const platform::mvc::Notification& notification)
-{
-    const auto file = pushed<FileFDTO>(notification);
-    if (!file || !_files || getObjectArrayIndex<double>(_files.get(), file->id, fileKey) >= 0)
-        return;
-    _files->addItemAt(wrapFile(file), 0);
-    if (selectedTabType() == FILES)
-        briefcaseView()->changeButtonAreaVisibility(true);
-}
-
-void BriefcaseViewMediator::jobAdded(const platform::mvc::Notification& notification)
-{
-    const auto job = pushed<JobFDTO>(notification);
-    if (!job || !_jobs || getObjectArrayIndex<double>(_jobs.get(), job->id, jobKey) >= 0)
-        return;
-    _jobs->addItemAt(objectItem(std::shared_ptr<ContentListRecord>(std::make_shared<JobWrapperData>(job))), 0);
-}
-
-void BriefcaseViewMediator::applicationLeft(const platform::mvc::Notification& notification)
-{
-    const auto job = pushed<JobFDTO>(notification);
-    const int index = job ? getObjectArrayIndex<double>(_jobs.get(), job->id, jobKey) : -1;
-    if (index < 0)
-        return;
-    const QVariant item = _jobs->getItemAt(index);
-    std::dynamic_pointer_cast<JobWrapperData>(itemObject<ContentListRecord>(item))->job->applicationDate =
-        job->applicationDate;
-    _jobs->itemUpdated(item);
-}
-
-void BriefcaseViewMediator::conversationPushed(const platform::mvc::Notification& notification, bool added)
-{
-    const auto conversation = pushed<ConversationFDTO>(notification);
-    if (!conversation || !_messages)
-        return;
-    const int index = getObjectArrayIndex<double>(_messages.get(), conversation->conversationId, conversationKey);
-    if (index >= 0) {
-        const QVariant item = _messages->getItemAt(index);
-        const auto listed = itemObject<ConversationFDTO>(item);
-        listed->read = conversation->read;
-        listed->messages = conversation->messages;
-        _messages->itemUpdated(item);
-    } else if (added) {
-        completeSenderPicture(conversation);
-        _messages->addItemAt(objectItem(conversation), 0);
-    }
-    updateUnreadMessagesCounter();
-}
-
-void BriefcaseViewMediator::courseAdded(const platform::mvc::Notification& notification)
-{
-    const auto course = pushed<BriefcaseCourseFDTO>(notification);
-    if (!course)
-        return;
-    if (_courses && _courses->length() > 0) {
-        course->courseImageUrl = addStaticUrl(course->courseImageUrl);
-        _courses->addItemAt(objectItem(course), 0);
-    } else {
-        addCourses({course}, false);
-    }
-}
-
-void BriefcaseViewMediator::fileRatingUpdated(const platform::mvc::Notification& notification)
-{
-    const auto rated = notification.bodyAs<std::shared_ptr<FileFDTO>>();
-    const int index = rated ? getObjectArrayIndex<double>(_files.get(), rated->id, fileKey) : -1;
-    if (index < 0)
-        return;
-    const QVariant item = _files->getItemAt(index);
-    std::dynamic_pointer_cast<FileWrapperData>(itemObject<ContentListRecord>(item))->file->ratingInfo =
-        rated->ratingInfo;
-    _files->itemUpdated(item);
-}
-
 // Set-up and row actions
-
-void BriefcaseViewMediator::listen(const QString& type, std::function<void(Event&)> handler)
-{
-    BriefcaseView* view = briefcaseView();
-    view->itemsList()->addEventListener(type, weak_from_this(), guarded(std::move(handler)));
-}
 
 void BriefcaseViewMediator::setupPrivileged() { setupUnprivileged(); }
 
@@ -638,156 +366,8 @@ void BriefcaseViewMediator::setupUnprivileged()
     view->tabBar()->addEventListener(QString::fromLatin1(platform::ui::ButtonBar::CHANGE), owner,
                                      guarded([this](Event&) { onTabBarChange(); }));
     view->getAllBtn()->addEventListener(QString::fromLatin1(platform::ui::Button::CLICK), owner,
-                                        guarded([this](Event&) { getAllClicked(); }));
-    const auto office = [this] {
-        return facade()->retrieveProxyAs<flashproxy::office::OfficeServiceInterface>(
-            InfraModelProxiesNames::OFFICE_PROXY);
-    };
-    listen(files::FilesEvent::VIEW_FILE_EVENT, [this](Event& e) {
-        e.stopPropagation();
-        const auto* event = dynamic_cast<const files::FilesEvent*>(&e);
-        if (event && event->file)
-            attendee::viewFile(*facade(), infra::handlerOf<flashproxy::files::ViewFileHandlerInterface>(this),
-                               event->file->id, event->file->holderPK);
-    });
-    listen(files::FilesEvent::VIEW_DESCRIPTION_EVENT, [this](Event& e) {
-        e.stopPropagation();
-        if (const auto* event = dynamic_cast<const files::FilesEvent*>(&e); event && event->file)
-            sendNotification(files::FilesNotificationNames::SHOW_FILE_DESCRIPTION, event->file);
-    });
-    listen(FileViewItemRenderer::DELETE_EVENT, [this, office](Event& e) {
-        e.stopPropagation();
-        const auto* row = qobject_cast<FileViewItemRenderer*>(e.target());
-        if (const auto service = office(); service && row && row->file())
-            service->removeFileFromBriefcase(
-                infra::handlerOf<flashproxy::office::RemoveFileFromBriefcaseHandlerInterface>(this), row->file()->id);
-    });
-    listen(RatingEvent::RATING_EVENT, [this](Event& e) {
-        e.stopPropagation();
-        if (const auto* vote = dynamic_cast<const RatingEvent*>(&e))
-            sendNotification(files::FilesNotificationNames::RATE_FILE, std::shared_ptr<RatingEvent>(vote->clone()));
-    });
-    listenToJobRows();
-    listenToMessageRows();
-    listenToContactRows();
-    listenToCourseRows();
-}
-
-std::shared_ptr<flashproxy::office::OfficeServiceInterface> BriefcaseViewMediator::officeService()
-{
-    return facade()->retrieveProxyAs<flashproxy::office::OfficeServiceInterface>(InfraModelProxiesNames::OFFICE_PROXY);
-}
-
-void BriefcaseViewMediator::listenToJobRows()
-{
-    listen(files::JobsEvent::VIEW_EVENT, [this](Event& e) {
-        e.stopPropagation();
-        const auto* event = dynamic_cast<const files::JobsEvent*>(&e);
-        if (event && event->job)
-            sendNotification(BriefcaseNotificationNames::SHOW_JOB_VIEW,
-                             std::make_shared<ShowJobViewNotificationPayload>(
-                                 ShowJobViewNotificationPayload{event->job, true, briefcaseView()}));
-    });
-    listen(JobItemRenderer::DELETE_EVENT, [this](Event& e) {
-        e.stopPropagation();
-        const auto* row = qobject_cast<JobItemRenderer*>(e.target());
-        if (const auto service = officeService(); service && row && row->job())
-            service->removeJobFromBriefcase(
-                infra::handlerOf<flashproxy::office::RemoveJobFromBriefcaseHandlerInterface>(this), row->job()->id);
-    });
-}
-
-void BriefcaseViewMediator::listenToMessageRows()
-{
-    listen(ConversationItemRenderer::VIEW_EVENT, [this](Event& e) {
-        e.stopPropagation();
-        const auto* row = qobject_cast<ConversationItemRenderer*>(e.target());
-        if (row && row->data())
-            sendNotification(BriefcaseNotificationNames::VIEW_MESSAGE,
-                             std::make_shared<ViewMessageNotificationPayload>(
-                                 ViewMessageNotificationPayload{row->data(), briefcaseView()}));
-    });
-    listen(ConversationItemRenderer::DELETE_EVENT, [this](Event& e) {
-        e.stopPropagation();
-        const auto* row = qobject_cast<ConversationItemRenderer*>(e.target());
-        if (const auto service = officeService(); service && row && row->data())
-            service->removeMessage(infra::handlerOf<flashproxy::office::RemoveMessageHandlerInterface>(this),
-                                   row->data()->conversationId);
-    });
-}
-
-void BriefcaseViewMediator::listenToContactRows()
-{
-    listen(ContactItemRenderer::VIEW_EVENT, [this](Event& e) {
-        e.stopPropagation();
-        const auto* row = qobject_cast<ContactItemRenderer*>(e.target());
-        if (row && row->data() && row->data()->contact)
-            sendNotification(common::profile::ProfileNotificationNames::SHOW_PROFILE_WINDOW,
-                             std::make_shared<common::profile::ShowProfileViewNotificationPayload>(
-                                 row->data()->contact->session));
-    });
-    listen(ContactItemRenderer::CHAT_EVENT, [this](Event& e) {
-        e.stopPropagation();
-        const auto* row = qobject_cast<ContactItemRenderer*>(e.target());
-        if (!row || !row->data() || !row->data()->contact)
-            return;
-        const auto& contact = row->data()->contact;
-        auto body = std::make_shared<common::chat::ShowChatInviteUserWindowPayload>();
-        body->userSession = contact->session;
-        if (contact->userInfo)
-            body->userName = contact->userInfo->firstName + QLatin1Char(' ') + contact->userInfo->lastName;
-        sendNotification(common::chat::ChatNotificationNames::SHOW_CHAT_INVITE_USER_WINDOW, body);
-    });
-    listen(ContactItemRenderer::DELETE_EVENT, [this](Event& e) {
-        e.stopPropagation();
-        const auto* row = qobject_cast<ContactItemRenderer*>(e.target());
-        const auto contact = row && row->data() ? row->data()->contact : nullptr;
-        if (const auto service = officeService(); service && contact && contact->userInfo)
-            service->removeContact(infra::handlerOf<flashproxy::office::RemoveContactHandlerInterface>(this),
-                                   contact->userInfo->userPk);
-    });
-}
-
-void BriefcaseViewMediator::listenToCourseRows()
-{
-    // The course row's continue goes on up the parent chain.
-    listen(CourseBriefcaseItemRenderer::CONTINUE_EVENT, [this](Event& e) {
-        const auto* row = qobject_cast<CourseBriefcaseItemRenderer*>(e.target());
-        const auto course = row ? row->data() : nullptr;
-        if (!course)
-            return;
-        if (!course->courseExternalUrl.isEmpty()) {
-            sendNotification(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK,
-                             addDynamicUrl(course->courseExternalUrl));
-            return;
-        }
-        auto change = std::make_shared<infra::ChangeLocationPayload>(course->coursePK, COURSE, course->nodeId);
-        change->activityId = course->courseState == STARTED ? ACTIVITIES : OVERVIEW;
-        // After the press has been handled: closing takes the pressed row away.
-        platform::ui::callLater(briefcaseView(), guarded([this, change] {
-            sendNotification(AttendeeNotificationNames::CHANGE_LOCATION, change);
-            closePopupHandler();
-        }));
-    });
-    listen(CourseBriefcaseItemRenderer::SHOW_MULTI_CREDITS_CLICKED, [this](Event& e) {
-        e.stopPropagation();
-        const auto* row = qobject_cast<CourseBriefcaseItemRenderer*>(e.target());
-        if (row && row->data())
-            sendNotification(AttendeeNotificationNames::SHOW_MULTI_CREDITS_POPUP, row->data()->creditTypesList);
-    });
-}
-
-void BriefcaseViewMediator::getAllClicked()
-{
-    const auto office =
-        facade()->retrieveProxyAs<flashproxy::office::OfficeServiceInterface>(InfraModelProxiesNames::OFFICE_PROXY);
-    if (!office)
-        return;
-    const QString type = selectedTabType();
-    if (type == FILES)
-        office->downloadAllFiles(infra::handlerOf<flashproxy::office::DownloadAllFilesHandlerInterface>(this));
-    else if (type == BUSINESS_CARDS)
-        office->exportContacts(infra::handlerOf<flashproxy::office::ExportContactsHandlerInterface>(this));
+                                        guarded([this](Event&) { _rowActions->getAllClicked(); }));
+    _rowActions->listenToRows();
 }
 
 } // namespace vx::attendee::briefcase

@@ -20,12 +20,17 @@ class OfficeServiceInterface;
 
 namespace vx::attendee::briefcase {
 
+class BriefcaseLists;
+class BriefcasePushes;
+class BriefcaseRowActions;
+
 // The briefcase window: its tabs from the venue's configuration (Files
 // first), each tab's list loaded from the server the first time it shows
-// (the conversations at once, the courses after them), kept current by the
-// server's pushes and the window's own removals, the unread counter, and
-// every row's action handed to the feature that owns it. Its set-up is done
-// once the first list shows, whatever the later calls do.
+// (the conversations at once, the courses after them), and the unread
+// counter. Its set-up is done once the first list shows, whatever the later
+// calls do. The lists' loading and removals (BriefcaseLists), the server's
+// pushes (BriefcasePushes) and the rows' actions (BriefcaseRowActions) are
+// collaborators of their own.
 class BriefcaseViewMediator : public MainApplicationProxyUsingMediator,
                               public flashproxy::office::GetBriefcaseFilesHandlerInterface,
                               public flashproxy::office::GetContactsHandlerInterface,
@@ -92,31 +97,19 @@ protected:
     void setupUnprivileged() override;
 
 private:
+    // The jobs reach the view, the lists, the facade and each other through
+    // the mediator that owns them.
+    friend class BriefcaseLists;
+    friend class BriefcasePushes;
+    friend class BriefcaseRowActions;
+
     void show(List* items, BriefcaseView::RowKind kind);
-    void addCourses(const QList<std::shared_ptr<flashproxy::course::BriefcaseCourseFDTO>>& courses, bool select);
+    void addCoursesTab();
     void updateUnreadMessagesCounter();
     void placeCounter();
-    void getAllClicked();
-    void listen(const QString& type, std::function<void(platform::ui::Event&)> handler);
-    // The rows' actions, by kind of row.
-    void listenToJobRows();
-    void listenToMessageRows();
-    void listenToContactRows();
-    void listenToCourseRows();
-    std::shared_ptr<flashproxy::office::OfficeServiceInterface> officeService();
-    void completeSenderPicture(const std::shared_ptr<flashproxy::office::ConversationFDTO>& conversation) const;
-    QVariant wrapFile(const std::shared_ptr<flashproxy::files::FileFDTO>& file) const;
-    QVariant wrapContact(const std::shared_ptr<flashproxy::office::ContactFDTO>& contact) const;
-    // The server's pushes, each with its answer; their names are the mediator's interests.
+    // The server's pushes, each answered by the pushes' collaborator; their
+    // names are the mediator's interests.
     static const platform::mvc::NotificationTable<BriefcaseViewMediator>& notifications();
-    void contactAdded(const platform::mvc::Notification& notification);
-    void fileAdded(const platform::mvc::Notification& notification);
-    void jobAdded(const platform::mvc::Notification& notification);
-    void applicationLeft(const platform::mvc::Notification& notification);
-    // A conversation pushed when a message came or was read; only a new message adds one.
-    void conversationPushed(const platform::mvc::Notification& notification, bool added);
-    void courseAdded(const platform::mvc::Notification& notification);
-    void fileRatingUpdated(const platform::mvc::Notification& notification);
 
     std::unique_ptr<List> _files;
     std::unique_ptr<List> _contacts;
@@ -129,6 +122,9 @@ private:
     bool _coursesTabAdded = false;
     int _messagesTab = -1;
     QList<std::shared_ptr<TabBarAttendeeDualIconData>> _tabs;
+    std::unique_ptr<BriefcaseLists> _lists;
+    std::unique_ptr<BriefcasePushes> _pushes;
+    std::unique_ptr<BriefcaseRowActions> _rowActions;
 };
 
 } // namespace vx::attendee::briefcase

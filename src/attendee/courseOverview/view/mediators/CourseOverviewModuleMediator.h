@@ -16,15 +16,24 @@ struct StudentCourseStateFDTO;
 
 namespace vx::attendee::courseOverview {
 
+class CourseActivityLauncher;
+class CourseCertificate;
 class CourseDataProxyI;
+class CourseOverviewCourseState;
+class CourseOverviewFilling;
 class CourseOverviewModule;
+class CourseOverviewPageEvents;
 class CourseOverviewView;
 
 // The course page's controller: asks for the course (or reuses the course
-// data on the way back from one of its webcasts), fills the page, applies
-// every course state with the automatic tab switch, runs begin and enrol,
-// opens the tapped activity by its type after asking whether it is open yet,
-// records the progress of what it shows, and offers the certificate.
+// data on the way back from one of its webcasts) and hears the notifications
+// and the server's answers. Its jobs are collaborators of their own: filling
+// the page (CourseOverviewFilling), applying every course state with the
+// automatic tab switch (CourseOverviewCourseState), the page's events with
+// begin and enrol (CourseOverviewPageEvents), opening the tapped activity by
+// its type after asking whether it is open yet and recording the progress of
+// what it shows (CourseActivityLauncher), and the certificate
+// (CourseCertificate).
 class CourseOverviewModuleMediator : public MainApplicationProxyUsingMediator,
                                      public flashproxy::location::GoToCourseHandlerInterface,
                                      public flashproxy::student::GotoDocumentActivityHandlerInterface,
@@ -54,9 +63,6 @@ public:
 
     QStringList listNotificationInterests() const override;
     void execute(const platform::mvc::Notification& notification) override;
-
-    // Whether the node or one below it is a live webcast.
-    static bool dfsIsLive(const Node& node);
 
     void goToCourseHandleReturn(const std::shared_ptr<flashproxy::course::CourseInitDataFDTO>& result) override;
     void goToCourseHandleAccessNotAllowedException(
@@ -88,40 +94,17 @@ protected:
     void setupUnprivileged() override;
 
 private:
-    class FutureDateCall;
+    // The jobs reach the page, the course data, the facade and each other
+    // through the mediator that owns them.
+    friend class CourseOverviewFilling;
+    friend class CourseOverviewCourseState;
+    friend class CourseOverviewPageEvents;
+    friend class CourseActivityLauncher;
+    friend class CourseCertificate;
 
     std::shared_ptr<CourseDataProxyI> courseData() const;
-    // The course's answer, shown part by part.
-    void showDetails(CourseOverviewModule* module, CourseOverviewView* page,
-                     const flashproxy::course::CourseInitDataFDTO& init);
-    void showActivities(CourseOverviewView* page, const flashproxy::course::CourseInitDataFDTO& init,
-                        const Node& root);
-    void showLinksAndPictures(CourseOverviewModule* module, CourseOverviewView* page,
-                              const flashproxy::course::CourseInitDataFDTO& init);
-    void showSocialFeed(CourseOverviewView* page, const flashproxy::course::CourseInitDataFDTO& init);
     std::shared_ptr<flashproxy::course::CourseInitDataFDTO> initData() const;
     State courseStateRecord() const;
-    void listen();
-    void applyCourseState(const State& state);
-    void switchTo(const QString& state);
-    void currentActivityRule(const Node& node, const Node& parent);
-    void updateLiveMark();
-    // The course's data once every prerequisite is passed; none otherwise,
-    // and then the prerequisites are shown.
-    std::shared_ptr<flashproxy::course::CourseMetaDataFDTO> metaDataOnceReady();
-    void begin();
-    void enroll();
-    void prerequisiteLink();
-    void socialFeed();
-    void completionText();
-    void activityTapped();
-    void futureDateAnswered(const Node& node, const std::shared_ptr<flashproxy::DateFDTO>& date, bool answered);
-    void launch(const QString& type, double activityId, const QString& locationPK);
-    void handleNextActivity();
-    void continueCourse();
-    void certificate();
-    void certificateGenerated(const QString& address);
-    void recordProgress(double activityId);
     void exceptionAlert(const std::shared_ptr<flashproxy::ApplicationException>& exception);
 
     bool _isFirst = true;
@@ -131,6 +114,11 @@ private:
     bool _listening = false;
     std::shared_ptr<flashproxy::course::CoursePrerequisiteLinkFDTO> _prerequisite;
     Node _selectedActivity;
+    std::unique_ptr<CourseOverviewFilling> _filling;
+    std::unique_ptr<CourseOverviewCourseState> _courseState;
+    std::unique_ptr<CourseOverviewPageEvents> _pageEvents;
+    std::unique_ptr<CourseActivityLauncher> _activities;
+    std::unique_ptr<CourseCertificate> _certificate;
 };
 
 } // namespace vx::attendee::courseOverview

@@ -6,6 +6,7 @@
 #include "common/chat/view/components/ChatConnectionLoader.h"
 #include "common/chat/view/components/ChatViewStyle.h"
 #include "common/chat/view/mediators/windows/ChatMarkup.h"
+#include "common/chat/view/mediators/windows/ChatWindowPopups.h"
 #include "common/chat/view/renderers/ChatParticipantItemRenderer.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"
@@ -147,21 +148,14 @@ const platform::mvc::NotificationTable<ChatViewMediator>& ChatViewMediator::noti
                               flow->setProperty("undelivered", true);
                       })
             .on(infra::InfraControlNotificationNames::REMOVE_DOMINANT_POPUPS,
-                [](Self& self) {
-                    if (self.isPopup())
-                        if (infra::BaseTitleWindowI* window = self.titleWindow())
-                            window->setMinimized(true);
-                })
+                [](Self& self) { minimizeChatWindow(self); })
             .otherwise([](Self& self, const Notification& n) { self.PopupMediator::execute(n); });
     return table;
 }
 
 QStringList ChatViewMediator::listNotificationInterests() const
 {
-    QStringList names = PopupMediator::listNotificationInterests() << notifications().names(*this);
-    // A popup hears the dominant popups through its base already.
-    names.removeDuplicates();
-    return names;
+    return chatWindowInterests(PopupMediator::listNotificationInterests(), notifications().names(*this));
 }
 
 void ChatViewMediator::execute(const Notification& n)

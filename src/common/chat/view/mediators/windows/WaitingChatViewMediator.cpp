@@ -2,6 +2,7 @@
 
 #include "common/chat/view/components/ChatViewStyle.h"
 #include "common/chat/view/mediators/windows/ChatMarkup.h"
+#include "common/chat/view/mediators/windows/ChatWindowPopups.h"
 #include "common/chat/view/renderers/ChatParticipantItemRenderer.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/model/CaptionDictionary.h"
@@ -58,21 +59,14 @@ const platform::mvc::NotificationTable<WaitingChatViewMediator>& WaitingChatView
                     self.handleChatRequestDeclinedMessage(nullptr, pushed<flashproxy::chatrequest::ChatRequestFDTO>(n));
                 })
             .on(infra::InfraControlNotificationNames::REMOVE_DOMINANT_POPUPS,
-                [](Self& self) {
-                    if (self.isPopup())
-                        if (infra::BaseTitleWindowI* window = self.titleWindow())
-                            window->setMinimized(true);
-                })
+                [](Self& self) { minimizeChatWindow(self); })
             .otherwise([](Self& self, const Notification& n) { self.PopupMediator::execute(n); });
     return table;
 }
 
 QStringList WaitingChatViewMediator::listNotificationInterests() const
 {
-    QStringList names = PopupMediator::listNotificationInterests() << notifications().names(*this);
-    // A popup hears the dominant popups through its base already.
-    names.removeDuplicates();
-    return names;
+    return chatWindowInterests(PopupMediator::listNotificationInterests(), notifications().names(*this));
 }
 
 void WaitingChatViewMediator::execute(const Notification& notification)

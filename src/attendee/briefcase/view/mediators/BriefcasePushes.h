@@ -1,0 +1,31 @@
+#pragma once
+
+namespace vx::platform::mvc {
+class Notification;
+}
+
+namespace vx::attendee::briefcase {
+
+class BriefcaseViewMediator;
+
+// Keeps the loaded lists current with the server's pushes: contacts, files,
+// jobs and courses added, a job application left, conversations added or
+// read, and a file's new rating. A list not loaded yet ignores its pushes.
+class BriefcasePushes {
+public:
+    explicit BriefcasePushes(BriefcaseViewMediator& owner) : _owner(owner) { }
+
+    void contactAdded(const platform::mvc::Notification& notification);
+    void fileAdded(const platform::mvc::Notification& notification);
+    void jobAdded(const platform::mvc::Notification& notification);
+    void applicationLeft(const platform::mvc::Notification& notification);
+    // A conversation pushed when a message came or was read; only a new message adds one.
+    void conversationPushed(const platform::mvc::Notification& notification, bool added);
+    void courseAdded(const platform::mvc::Notification& notification);
+    void fileRatingUpdated(const platform::mvc::Notification& notification);
+
+private:
+    BriefcaseViewMediator& _owner;
+};
+
+} // namespace vx::attendee::briefcase
