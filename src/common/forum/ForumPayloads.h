@@ -7,8 +7,6 @@
 #include <cmath>
 #include <limits>
 
-#define VX_FORUM_POSTFIX "_com.kestrova.rep.forum.ForumNotificationNames"
-
 namespace vx::infra {
 class SearchTextInput;
 }
@@ -40,24 +38,6 @@ struct ForumPreloadingPayload {
     bool hideBorder = false;
     // The header instance the view places at its top; the view takes it over.
     QPointer<QWidget> headerClass;
-};
-
-class ForumNotificationNames {
-public:
-    static inline const QString ADD_POST = QStringLiteral("add_post" VX_FORUM_POSTFIX);
-    // Body: the message id (double).
-    static inline const QString DELETE_POST = QStringLiteral("delete_post" VX_FORUM_POSTFIX);
-    // Body: a forum key (QString).
-    static inline const QString LOAD_FORUM = QStringLiteral("load_forum" VX_FORUM_POSTFIX);
-    static inline const QString UPDATE_COUNTER = QStringLiteral("update_counter" VX_FORUM_POSTFIX);
-    // Body: std::shared_ptr<ForumPreloadingPayload>. The lounge, the booths,
-    // the webcast control bar and the content search all send this one.
-    static inline const QString SHOW_FORUM = QStringLiteral("SHOW_FORUM" VX_FORUM_POSTFIX);
-    // Body: the forum key (QString).
-    static inline const QString UNREGISTER_FORUM = QStringLiteral("UNREGISTER_FORUM" VX_FORUM_POSTFIX);
-    // Body: std::shared_ptr<VisitorSelectedPayload> (common/forum/model/ForumMessage.h).
-    static inline const QString SHOW_FORUM_USER = QStringLiteral("show_forum_user" VX_FORUM_POSTFIX);
-    static inline const QString CLOSE_POPPED_UP_FORUM = QStringLiteral("CLOSE_POPPED_UP_FORUM" VX_FORUM_POSTFIX);
 };
 
 } // namespace vx::common::forum
