@@ -3,13 +3,15 @@
 
 A name is written once, by its owner, and every other place refers to the
 owner's constant; a copy drifts from its owner without a compiler noticing.
-A string counts as a name when it carries a class's qualified name
-(`"show_poll_com.kestrova.Class"`, a registry name `"com.kestrova.Class"`)
-or when a constant is named after its own value (`SHOW_POLL = "SHOW_POLL"`). Values are read from `QStringLiteral`
-with the string macros the headers define for their postfixes. Every other
-place that writes the same value, as a constant or inline, is printed as
-path:line: value, beside the place that defines it first, and the check
-exits with 1.
+The features' names tables (*.names, which tools/namegen turns into headers)
+own every value they hold, and come first. In the sources a string counts as
+a name when it carries a class's qualified name (`"show_poll_com.kestrova.Class"`,
+a registry name `"com.kestrova.Class"`) or when a constant is named after its
+own value (`SHOW_POLL = "SHOW_POLL"`). Values are read from `QStringLiteral`,
+with the string macros the headers define for their postfixes, and from the
+literal a class gives `VX_QUALIFIED_CLASS`. Every other place that writes the
+same value, as a constant or inline, is printed as path:line: value, beside
+the place that defines it first, and the check exits with 1.
 
 Tests and test support are left out: they write names to check them.
 """
@@ -20,14 +22,18 @@ import pathlib
 import re
 import sys
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "namegen"))
+import namegen  # noqa: E402
+
 ROOTS = ("src", "app")
-SOURCE_SUFFIXES = {".cpp", ".h"}
+SOURCE_SUFFIXES = {".cpp", ".h", namegen.SUFFIX}
 _TEST_FILE = re.compile(r"(_test\.(cpp|h)|TestSupport[^/]*|Fake[^/]*|Recording[^/]*|Mock[^/]*)$")
 
 _STRING = r'"(?:[^"\\]|\\.)*"'
 _MACRO = re.compile(r"^[ \t]*#[ \t]*define[ \t]+(\w+)[ \t]+((?:" + _STRING + r"[ \t]*)+)$", re.M)
 # QStringLiteral("a" POSTFIX "b"), optionally the value of a constant.
 _LITERAL = re.compile(r"QStringLiteral\(\s*((?:(?:" + _STRING + r"|[A-Z_][A-Z0-9_]*)\s*)+)\)")
+_QUALIFIED_CLASS = re.compile(r"\bVX_QUALIFIED_CLASS\(\s*(" + _STRING + r")\s*\)")
 _CONSTANT = re.compile(r"\bconst\s+QString\s+(\w+)\s*=\s*$")
 _SCREAMING = re.compile(r"[A-Z][A-Z0-9]*(?:_[A-Z0-9]+)+")
 
@@ -74,6 +80,17 @@ def writings(path, text, known_macros):
         after = text[m.end():m.end() + 40].lstrip()
         whole = after.startswith(";")
         yield path, text.count("\n", 0, m.start()) + 1, "".join(value), constant.group(1) if constant else None, whole
+    for m in _QUALIFIED_CLASS.finditer(text):
+        yield path, text.count("\n", 0, m.start()) + 1, _unquote(m.group(1)), "QUALIFIED_NAME", True
+
+
+def table_writings(path, text):
+    """(path, line, value) of each constant of a names table; every one is a name."""
+    for group in namegen.parse(path, text).groups:
+        for constant in group.constants:
+            if not constant.alias:
+                where, line = constant.where.rsplit(":", 1)
+                yield where, int(line), constant.value
 
 
 def is_name(value, constant):
@@ -84,11 +101,16 @@ def is_name(value, constant):
 
 def copies(files):
     """[(copy, owner, value)] for names written again; files: {path: text}."""
-    known_macros = macros(files.values())
+    tables = {p: t for p, t in files.items() if p.endswith(namegen.SUFFIX)}
+    known_macros = macros(t for p, t in files.items() if p not in tables)
+    names = {}
+    for path in sorted(tables):
+        for table_path, line, value in table_writings(path, tables[path]):
+            names.setdefault(value, f"{table_path}:{line}")
     written = []
     for path in sorted(files):
-        written.extend(writings(path, files[path], known_macros))
-    names = {}
+        if path not in tables:
+            written.extend(writings(path, files[path], known_macros))
     for path, line, value, constant, whole in written:
         if constant and whole and is_name(value, constant) and value not in names:
             names[value] = f"{path}:{line}"
@@ -116,7 +138,11 @@ def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("root", nargs="?", default=".")
     args = parser.parse_args(argv)
-    found = copies(sources(pathlib.Path(args.root)))
+    try:
+        found = copies(sources(pathlib.Path(args.root)))
+    except namegen.TableError as e:
+        print(e)
+        return 1
     for place, owner, value in found:
         print(f"{place}: {value} (written first at {owner})")
     if found:

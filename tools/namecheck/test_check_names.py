@@ -59,6 +59,50 @@ class CopiesTest(unittest.TestCase):
                           "close_com.kestrova.common.poll.PollsNotificationNames"))
 
 
+TABLE = (
+    "namespace vx::attendee\n"
+    "class AttendeeMediatorNames qualified\n"
+    'FILES_MEDIATOR "com.kestrova.attendee.files.view.mediators.FilesViewMediator"\n'
+    "class FilesNotificationNames\n"
+    'postfix "com.kestrova.webcast.files.FilesNotificationNames"\n'
+    'SHOW_FILES "showFiles"\n'
+)
+
+
+class TableTest(unittest.TestCase):
+    def copies(self, other):
+        return check_names.copies({"src/a/AttendeeMediatorNames.names": TABLE, "src/b/Peer.h": other})
+
+    def test_values_of_a_table_written_again_are_found(self):
+        cases = [
+            # a class spelling its registry name beside the table that holds it
+            'VX_QUALIFIED_CLASS("com.kestrova.attendee.files.view.mediators.FilesViewMediator")\n',
+            # a class's registry name spelled again in a constant of its own
+            'VX_QUALIFIED_CLASS("com.kestrova.x.Y")\nstatic inline const QString NAME = QStringLiteral("com.kestrova.x.Y");\n',
+            # a postfixed value of the table written out whole
+            'send(QStringLiteral("showFilescom.kestrova.webcast.files.FilesNotificationNames"));\n',
+        ]
+        for text in cases:
+            with self.subTest(text=text):
+                self.assertEqual(len(self.copies(text)), 1)
+
+    def test_the_table_is_the_owner(self):
+        [(copy, owner, value)] = self.copies(
+            'VX_QUALIFIED_CLASS("com.kestrova.attendee.files.view.mediators.FilesViewMediator")\n')
+        self.assertEqual((copy, owner), ("src/b/Peer.h:1", "src/a/AttendeeMediatorNames.names:3"))
+
+    def test_classes_that_take_their_name_from_the_table_pass(self):
+        cases = [
+            "VX_QUALIFIED_CLASS(AttendeeMediatorNames::Qualified::FILES_MEDIATOR)\n",
+            'VX_QUALIFIED_CLASS("com.kestrova.x.Y")\nstatic inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);\n',
+            # the short name alone is not the table's value
+            'const QString X = QStringLiteral("showFiles");\n',
+        ]
+        for text in cases:
+            with self.subTest(text=text):
+                self.assertEqual(self.copies(text), [])
+
+
 class TreeTest(unittest.TestCase):
     def run_on(self, files):
         with tempfile.TemporaryDirectory() as root:
@@ -76,6 +120,11 @@ class TreeTest(unittest.TestCase):
         passed = self.run_on({"src/a/PollsNotificationNames.h": OWNER, "src/b/Peer_test.cpp": copy,
                               "src/b/PeerTestSupport.h": copy})
         self.assertEqual(passed.returncode, 0, passed.stdout)
+
+    def test_a_malformed_table_fails_with_its_place(self):
+        failed = self.run_on({"src/a/A.names": "namespace vx\nclass A\nSHOW_POLL SHOW_POLL\n"})
+        self.assertEqual(failed.returncode, 1)
+        self.assertIn("src/a/A.names:3: not a statement", failed.stdout)
 
 
 if __name__ == "__main__":

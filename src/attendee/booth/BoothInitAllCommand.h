@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/information/InformationPanelNotificationNames.h"
 #include "platform/mvc/Command.h"
 
 #include <initializer_list>
@@ -16,8 +17,8 @@ protected:
 
 public:
     // The kiosk's command, found among the declared feature commands.
-    static inline const QString INFORMATION_PANEL_COMMAND =
-        QStringLiteral("com.kestrova.attendee.information.control.InformationPanelCommand");
+    static inline const QString& INFORMATION_PANEL_COMMAND =
+        information::InformationPanelCommandNames::INFORMATION_PANEL_COMMAND;
 };
 
 } // namespace vx::attendee::booth

@@ -19,7 +19,7 @@ namespace vx::attendee::header {
 class HeaderComponentMediator : public infra::NotificationTableMediator<HeaderComponentMediator, MainApplicationProxyUsingMediator> {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.header.view.HeaderComponentMediator")
 public:
-    static inline const QString NAME = QStringLiteral("com.kestrova.attendee.header.view.HeaderComponentMediator");
+    static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 
     HeaderComponentMediator(infra::EntityPK pk, HeaderComponent* header, QWidget* container = nullptr,
                             bool isPopup = false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/information/InformationPanelNotificationNames.h"
 #include "common/infra/control/BaseSimpleCommand.h"
 #include "platform/mvc/NotificationTable.h"
 
@@ -13,7 +14,7 @@ namespace vx::attendee::information {
 // stubs that are missing. Then it attaches the kiosk to a location's panel,
 // opens the item and request popups and confirms a sent request.
 class InformationPanelCommand : public infra::BaseSimpleCommand {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.information.control.InformationPanelCommand")
+    VX_QUALIFIED_CLASS(InformationPanelCommandNames::Qualified::INFORMATION_PANEL_COMMAND)
 public:
     // The locations' start-up notifications that it answers; their unregister
     // notifications and everything else do nothing here.

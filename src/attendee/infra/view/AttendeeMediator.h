@@ -41,7 +41,7 @@ class AttendeeMediator : public MainApplicationProxyUsingMediator,
                          public flashproxy::location::GetLocationDesignHandlerInterface {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.infra.view.mediators.AttendeeMediator")
 public:
-    static inline const QString NAME = QStringLiteral("com.kestrova.attendee.infra.view.mediators.AttendeeMediator");
+    static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     // A held change guard counts as released after this long.
     static constexpr qint64 IS_CHANGE_LOCATION_TIME_OUT = 60 * 1000;
     // Sent with USER_INACTIVE.

@@ -19,7 +19,7 @@ namespace vx::attendee::promotion {
 class PromotionViewMediator : public MainApplicationProxyUsingMediator {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.promotion.view.PromotionViewMediator")
 public:
-    static inline const QString NAME = QStringLiteral("com.kestrova.attendee.promotion.view.PromotionViewMediator");
+    static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 
     using Advert = std::shared_ptr<flashproxy::exhibition::AdvertisingItemFDTO>;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/view/mediators/LocationModuleMediator.h"
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
@@ -20,7 +21,7 @@ class ResourceJobCenterModuleMediator
     : public LocationModuleMediator<ResourceJobCenterModuleMediator, ResourceJobCenterModule>,
       public flashproxy::location::GoToResourceCenterHandlerInterface,
       public flashproxy::location::GoToJobCenterHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.resourceJobCenter.view.mediators.ResourceJobCenterModuleMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::RESOURCE_JOB_CENTER_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     // A background of this kind is a scripted movie, which is not loaded.

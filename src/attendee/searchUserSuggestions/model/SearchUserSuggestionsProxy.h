@@ -2,6 +2,7 @@
 
 #include "attendee/infra/model/interfaces/SearchUserSuggestionsProxyI.h"
 #include "attendee/searchUserSuggestions/SearchUserSuggestionsNotificationNames.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/proxies/BaseProxy.h"
 
 #include <memory>
@@ -24,7 +25,7 @@ namespace vx::attendee::searchUserSuggestions {
 // character closes the popup; longer texts than 5 are not searched. Answers
 // for a text that is no longer the one typed are dropped.
 class SearchUserSuggestionsProxy : public infra::BaseProxy, public SearchUserSuggestionsProxyI {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.searchUserSuggestions.model.proxies.SearchUserSuggestionsProxy")
+    VX_QUALIFIED_CLASS(infra::InfraModelProxiesNames::Qualified::SEARCH_USER_SUGGESTIONS_PROXY)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     static constexpr int KEY_PRESS_DELAY = 400; // ms

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/searchUserSuggestions/SearchUserSuggestionsNotificationNames.h"
 #include "attendee/searchUserSuggestions/view/SearchUserSuggestionsView.h"
 #include "common/infra/view/popup/PopupMediator.h"
@@ -16,7 +17,7 @@ class SearchUserSuggestionsProxy;
 class SearchUserSuggestionsViewMediator
     : public infra::PopupMediator<SearchUserSuggestionsViewMediator, SearchUserSuggestionsView,
                                   SearchUserSuggestionsPayload> {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.searchUserSuggestions.view.mediators.SearchUserSuggestionsViewMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::SEARCH_USER_SUGGESTIONS_VIEW_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 

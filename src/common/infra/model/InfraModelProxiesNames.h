@@ -13,6 +13,13 @@ namespace vx::infra {
 // have a table come from their tables (ServiceProxiesNames).
 class InfraModelProxiesNames : public flashproxy::ServiceProxiesNames {
 public:
+    // The names that are also the qualified names of the proxy classes, as
+    // character constants for their VX_QUALIFIED_CLASS.
+    struct Qualified {
+        static constexpr const char* CHECK_LIST_PROXY = "com.kestrova.common.infra.model.proxies.CheckListProxy";
+        static constexpr const char* SEARCH_USER_SUGGESTIONS_PROXY =
+            "com.kestrova.attendee.searchUserSuggestions.model.proxies.SearchUserSuggestionsProxy";
+    };
     // The event stub under its second name: the same registration.
     static inline const QString& EVENT_STATE_PROXY = EVENT_PROXY;
     // Stubs of remote services without a table yet.
@@ -21,7 +28,7 @@ public:
 
     // Other proxies. CHAT_PROXY and TRANSLATE_PROXY followed by a chat's key name
     // the per-chat proxies.
-    static inline const QString CHECK_LIST_PROXY = QStringLiteral("com.kestrova.common.infra.model.proxies.CheckListProxy");
+    static inline const QString CHECK_LIST_PROXY = QString::fromLatin1(Qualified::CHECK_LIST_PROXY);
     static inline const QString APPLICATION_UNLOADED_PROXY = QStringLiteral("com.kestrova.common.infra.model.interfaces.ApplicationUnloadedProxyI");
     static inline const QString FLASH_VARS_PROXY = QStringLiteral("com.kestrova.common.infra.model.proxies.interfaces.FlashVarsProxyI");
     static inline const QString DEFAULT_PORTS_AND_PROTOCOLS_PROXY = QStringLiteral("com.kestrova.common.infra.model.interfaces.DefaultPortsAndProtocolsProxyI");
@@ -62,7 +69,7 @@ public:
     static inline const QString WEBCAST_CUE_POINTS_PROXY = QStringLiteral("com.kestrova.attendee.webcast.infra.model.interfaces.WebcastCuePointsProxyI");
     static inline const QString COURSE_DATA_PROXY = QStringLiteral("com.kestrova.attendee.courseOverview.model.interfaces.CourseDataProxyI");
     static inline const QString WEBCAST_QANDA_PROXY = QStringLiteral("com.kestrova.attendee.qna.model.interfaces.QandAProxyI");
-    static inline const QString SEARCH_USER_SUGGESTIONS_PROXY = QStringLiteral("com.kestrova.attendee.searchUserSuggestions.model.proxies.SearchUserSuggestionsProxy");
+    static inline const QString SEARCH_USER_SUGGESTIONS_PROXY = QString::fromLatin1(Qualified::SEARCH_USER_SUGGESTIONS_PROXY);
     static inline const QString WEBCAST_REPORT_PROXY = QStringLiteral("com.kestrova.attendee.webcast.infra.model.interfaces.WebcastReportProxyI");
     static inline const QString WHOLESALE_PROXY = QStringLiteral("com.kestrova.mobile.infra.interfaces.WholesaleProxyI");
     static inline const QString CACHED_GET_FILE_PROXY = QStringLiteral("com.kestrova.common.infra.model.interfaces.CachedGetFileMethodProxyI");

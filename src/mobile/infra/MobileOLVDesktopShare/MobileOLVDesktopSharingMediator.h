@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/webcast/infra/data/KestrovaWebcastMediatorNames.h"
 #include "common/infra/view/popup/BaseMediator.h"
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopSharing.h"
 #include "platform/mvc/NotificationTable.h"
@@ -10,7 +11,7 @@ namespace vx::mobile {
 // over the application, shows the preloaded page and holds the screen in
 // landscape until it is removed.
 class MobileOLVDesktopSharingMediator : public infra::BaseMediator {
-    VX_QUALIFIED_CLASS("com.kestrova.mobile.infra.MobileOLVDesktopShare.view.mediators.MobileOLVDesktopSharingMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::webcast::KestrovaWebcastMediatorNames::Qualified::MOBILE_OLV_DESKTOP_SHARING_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/agenda/view/components/AgendaView.h"
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "common/infra/view/popup/PopupMediator.h"
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/agenda/pub/handlers/AgendaServiceInterfaceHandlers.h"
@@ -26,7 +27,7 @@ class AgendaViewMediator : public infra::PopupMediator<AgendaViewMediator, Agend
                            public flashproxy::agenda::AddToMyAgendaHandlerInterface,
                            public flashproxy::agenda::RemoveFromMyAgendaHandlerInterface,
                            public flashproxy::agenda::GetAgendaURLHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.agenda.view.mediators.AgendaViewMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::AGENDA_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/booth/view/components/BoothWelcomeMessageWindowView.h"
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "common/infra/view/popup/PopupMediator.h"
 
 namespace vx::attendee::booth {
@@ -10,7 +11,7 @@ namespace vx::attendee::booth {
 class BoothWelcomeMessageWindowMediator
     : public infra::PopupMediator<BoothWelcomeMessageWindowMediator, BoothWelcomeMessageWindowView,
                                   WelcomeMessagePayload> {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.booth.view.mediators.BoothWelcomeMessageWindowMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::BOOTH_WELCOME_MESSAGE_WINDOW_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 

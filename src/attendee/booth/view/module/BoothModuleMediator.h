@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/booth/view/mediators/BoothMediatorA.h"
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/view/mediators/LocationModuleMediator.h"
 #include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
 
@@ -18,7 +19,7 @@ class BoothModule;
 class BoothModuleMediator
     : public LocationModuleMediator<BoothModuleMediator, BoothModule, BoothMediatorA>,
       public flashproxy::location::GoToBoothHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.booth.view.mediators.BoothModuleMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::BOOTH_MODULE_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     // The template id of a booth drawn on a background of its own.

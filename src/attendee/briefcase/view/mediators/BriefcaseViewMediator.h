@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/briefcase/view/components/BriefcaseView.h"
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/files/pub/handlers/FileServiceInterfaceHandlers.h"
@@ -44,7 +45,7 @@ class BriefcaseViewMediator : public MainApplicationProxyUsingMediator,
                               public flashproxy::office::RemoveContactHandlerInterface,
                               public flashproxy::files::ViewFileHandlerInterface,
                               public flashproxy::student::GetBriefcaseCoursesHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.briefcase.view.mediators.BriefcaseViewMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::BRIEFCASE_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     using List = platform::collections::ListCollection;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/briefcase/view/components/MessageView.h"
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "common/infra/view/popup/BaseMediator.h"
 #include "platform/mvc/NotificationTable.h"
 
@@ -21,7 +22,7 @@ namespace vx::attendee::briefcase {
 // its own copy that grows with the server's new notes for it; Reply writes
 // to the other attendee; the server's removal of the conversation closes it.
 class MessageViewMediator : public infra::BaseMediator {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.briefcase.view.mediators.MessageViewMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::MESSAGE_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     using Conversation = std::shared_ptr<flashproxy::office::ConversationFDTO>;

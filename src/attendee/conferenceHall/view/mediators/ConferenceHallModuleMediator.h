@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "proxy/flashproxy/features/event/pub/handlers/EventServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
@@ -31,7 +32,7 @@ struct WebcastHallLinkWrapper;
 class ConferenceHallModuleMediator : public MainApplicationProxyUsingMediator,
                                      public flashproxy::location::GoToConferenceHallHandlerInterface,
                                      public flashproxy::event::DownloadPodcastHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.conferenceHall.view.mediators.ConferenceHallModuleMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::CONFERENCE_HALL_MODULE_MEDIATOR)
 public:
     using Item = std::shared_ptr<WebcastHallLinkWrapper>;
     using Webcast = std::shared_ptr<flashproxy::webcastsummary::WebcastHallLinkFDTO>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/student/pub/handlers/StudentServiceInterfaceHandlers.h"
@@ -42,7 +43,7 @@ class CourseOverviewModuleMediator : public MainApplicationProxyUsingMediator,
                                      public flashproxy::student::UpdateActivityProgressHandlerInterface,
                                      public flashproxy::student::GetCertificateUrlHandlerInterface,
                                      public flashproxy::student::GenerateCertificationHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.courseOverview.view.mediators.CourseOverviewModuleMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::COURSE_OVERVIEW_MEDIATOR)
 public:
     using Node = std::shared_ptr<flashproxy::course::CourseActivitySummaryFDTO>;
     using State = std::shared_ptr<flashproxy::course::StudentCourseStateFDTO>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/courseOverview/view/popups/CourseEntryPopups.h"
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "proxy/flashproxy/features/student/pub/handlers/StudentServiceInterfaceHandlers.h"
 
 #include <QtNumeric>
@@ -83,7 +84,7 @@ class CourseClaimCreditsViewMediator
     : public infra::PopupMediator<CourseClaimCreditsViewMediator, CourseClaimCreditsView, NoPopupData>,
       public flashproxy::student::GetClaimCreditsOptionsHandlerInterface,
       public flashproxy::student::ClaimCreditsHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.courseOverview.view.mediators.CourseClaimCreditsViewMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::COURSE_CLAIM_CREDITS_MEDIATOR)
 public:
     using PopupMediator::PopupMediator;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "common/infra/view/popup/PopableInterfaces.h"
 #include "common/infra/view/popup/PopupMediator.h"
 #include "platform/ui/Component.h"
@@ -99,7 +100,7 @@ private:
 };
 
 class PrerequisitesViewMediator : public infra::PopupMediator<PrerequisitesViewMediator, PrerequisitesView, Prerequisites> {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.courseOverview.view.mediators.PrerequisitesViewMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::PREREQUISITES_MEDIATOR)
 public:
     using PopupMediator::PopupMediator;
 
@@ -134,7 +135,7 @@ private:
 };
 
 class PreliminariesViewMediator : public infra::PopupMediator<PreliminariesViewMediator, PreliminariesView, QString> {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.courseOverview.view.mediators.PreliminariesViewMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::PRELIMINARIES_MEDIATOR)
 public:
     using PopupMediator::PopupMediator;
 
@@ -161,7 +162,7 @@ private:
 struct NoPopupData {};
 
 class EnrolledViewMediator : public infra::PopupMediator<EnrolledViewMediator, EnrolledView, NoPopupData> {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.courseOverview.view.mediators.EnrolledViewMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::ENROLLED_MEDIATOR)
 public:
     using PopupMediator::PopupMediator;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/courseOverview/view/popups/CourseEntryPopups.h"
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "proxy/flashproxy/features/student/pub/handlers/StudentServiceInterfaceHandlers.h"
 
 namespace vx::flashproxy::course {
@@ -41,7 +42,7 @@ class CourseRoleSelectionViewMediator
     : public infra::PopupMediator<CourseRoleSelectionViewMediator, CourseRoleSelectionView, NoPopupData>,
       public flashproxy::student::GetAvailableRolesHandlerInterface,
       public flashproxy::student::SelectCourseRoleHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.courseOverview.view.mediators.CourseRoleSelectionViewMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::COURSE_ROLE_SELECTION_MEDIATOR)
 public:
     using PopupMediator::PopupMediator;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
@@ -23,7 +24,7 @@ class CoursesHallModule;
 // popups) and shows the hall's name, background and sponsors.
 class CoursesHallModuleMediator : public MainApplicationProxyUsingMediator,
                                   public flashproxy::location::GoToCoursesHallHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.coursesHall.view.mediators.CoursesHallModuleMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::COURSES_HALL_MEDIATOR)
 public:
     CoursesHallModuleMediator(infra::EntityPK pk, CoursesHallModule* module, QWidget* container = nullptr,
                               bool isPopup = false);

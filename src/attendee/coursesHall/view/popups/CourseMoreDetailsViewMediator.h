@@ -19,7 +19,7 @@ namespace vx::attendee::coursesHall {
 class CourseMoreDetailsViewMediator
     : public infra::PopupMediator<CourseMoreDetailsViewMediator, CourseMoreDetailsView,
                                   flashproxy::location::CourseHallLinkFDTO> {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.coursesHall.view.mediators.CourseMoreDetailsViewMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::COURSE_MORE_DETAILS_MEDIATOR)
 public:
     static inline const QString& NAME = AttendeeMediatorNames::COURSE_MORE_DETAILS_MEDIATOR;
 

@@ -14,7 +14,7 @@ namespace vx::attendee::coursesHall {
 // it was last asked for.
 class CourseMultiCreditsPopupViewMediator
     : public infra::PopupMediator<CourseMultiCreditsPopupViewMediator, CourseMultiCreditsPopupView, CreditTypes> {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.coursesHall.view.mediators.CourseMultiCreditsPopupViewMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::COURSE_MULTI_CREDITS_POPUP_MEDIATOR)
 public:
     static inline const QString& NAME = AttendeeMediatorNames::COURSE_MULTI_CREDITS_POPUP_MEDIATOR;
 

@@ -35,8 +35,7 @@ class DirectoryViewMediator : public MainApplicationProxyUsingMediator,
                               public flashproxy::exhibition::GetRelatedEventsHandlerInterface {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.directory.view.mediators.DirectoryViewMediator")
 public:
-    static inline const QString NAME =
-        QStringLiteral("com.kestrova.attendee.directory.view.mediators.DirectoryViewMediator");
+    static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     static inline const QString GET_VENUE_STRUCTURE_TASK = QStringLiteral("get_venue_structure_task");
     // The panel closes this long after a location change while open.
     static constexpr int CLOSE_DELAY_MS = 500;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/exhibition/model/ExhibitorRows.h"
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/view/mediators/LocationModuleMediator.h"
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
@@ -26,7 +27,7 @@ class ExhibitionHallModule;
 class ExhibitionHallModuleMediator
     : public LocationModuleMediator<ExhibitionHallModuleMediator, ExhibitionHallModule>,
       public flashproxy::location::GoToExhibitionHallHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.exhibition.view.mediators.ExhibitionHallModuleMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::EXHIBITION_HALL_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     // The template ids of the media wall: two rows of four tiles, or of three.

@@ -2,6 +2,7 @@
 
 #include "attendee/exhibition/model/ExhibitorRows.h"
 #include "attendee/exhibition/view/components/ExhibitorsList.h"
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "common/infra/view/popup/PopupMediator.h"
 
 namespace vx::attendee::exhibition {
@@ -10,7 +11,7 @@ namespace vx::attendee::exhibition {
 // order; a tapped row opens that booth.
 class ExhibitorsListViewMediator
     : public infra::PopupMediator<ExhibitorsListViewMediator, ExhibitorsListView, ExhibitorsListData> {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.exhibition.view.mediators.ExhibitorsListViewMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::EXHIBITITORS_LIST_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/files/view/components/FilesViews.h"
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/view/contentLists/ListItemBaseFacet.h"
 #include "common/infra/view/popup/PopupMediator.h"
 #include "platform/mvc/NotificationTable.h"
@@ -30,7 +31,7 @@ struct FilesPopupData {
 // order given, through a files aspect and a videos aspect that answer the
 // rows; closes on CLOSE_FILES_POPUP_ON_VIDEO.
 class FilesViewMediator : public infra::PopupMediator<FilesViewMediator, FilesView, FilesPopupData> {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.files.view.mediators.FilesViewMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::FILES_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 
@@ -68,7 +69,7 @@ struct FileDescriptionData {
 // The description popup, one in the whole client.
 class FileDescriptionViewMediator
     : public infra::PopupMediator<FileDescriptionViewMediator, FileDescriptionView, FileDescriptionData> {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.files.view.mediators.FileDescriptionViewMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::FILE_DESCRIPTION_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 

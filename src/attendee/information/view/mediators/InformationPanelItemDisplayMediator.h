@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/information/model/InformationPanelListRecords.h"
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/partner/pub/handlers/PartnerServiceInterfaceHandlers.h"
@@ -20,7 +21,7 @@ class InformationPanelItemDisplayMediator : public MainApplicationProxyUsingMedi
                                             public flashproxy::product::ViewProductHandlerInterface,
                                             public flashproxy::partner::ViewPartnerHandlerInterface,
                                             public flashproxy::weblinks::ViewWeblinkHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.information.view.mediators.InformationPanelItemDisplayMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::INFORMATION_PANEL_ITEM_DISPLAY_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     using Payload = std::shared_ptr<ShowInformationPanelItemNotificationPayload>;

@@ -2,6 +2,7 @@
 
 #include "attendee/information/control/payloads/ShowInformationPanelNotificationPayload.h"
 #include "attendee/information/model/InformationPanelTreeDataObject.h"
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/view/contentLists/ListItemBaseFacet.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "proxy/flashproxy/features/booth/pub/handlers/BoothServiceInterfaceHandlers.h"
@@ -42,7 +43,7 @@ class InformationPanelMediator : public MainApplicationProxyUsingMediator,
                                  public flashproxy::booth::TrackCompanyWebsiteHandlerInterface,
                                  public flashproxy::boothadvancedfeatures::EnterGiveawayHandlerInterface,
                                  public flashproxy::boothadvancedfeatures::SignupForNewsletterHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.information.view.mediators.InformationPanelMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::INFORMATION_PANEL_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     using Payload = std::shared_ptr<ShowInformationPanelNotificationPayload>;

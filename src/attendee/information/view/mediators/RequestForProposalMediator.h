@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/information/model/InformationPanelListRecords.h"
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/product/pub/handlers/ProductServiceInterfaceHandlers.h"
@@ -16,7 +17,7 @@ class RequestForProposal;
 // popup closes.
 class RequestForProposalMediator : public MainApplicationProxyUsingMediator,
                                    public flashproxy::product::SendRFPHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.information.view.mediators.RequestForProposalMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::REQUEST_FOR_PROPOSAL_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     using Item = std::shared_ptr<InformationPanelDisplayDataObject>;

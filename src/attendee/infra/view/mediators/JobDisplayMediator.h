@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/model/ContentListRecords.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "platform/mvc/NotificationTable.h"
@@ -17,7 +18,7 @@ class JobDisplay;
 // hands the job to the briefcase. Guests get the refusal for both.
 class JobDisplayMediator : public MainApplicationProxyUsingMediator,
                            public flashproxy::job::LeaveApplicationHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.information.view.mediators.JobDisplayMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::JOB_DISPLAY_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     using Payload = std::shared_ptr<ShowJobViewNotificationPayload>;

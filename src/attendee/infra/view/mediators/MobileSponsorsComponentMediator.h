@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "common/infra/view/popup/BaseMediator.h"
 #include "platform/mvc/NotificationTable.h"
 
@@ -11,7 +12,7 @@ class SponsorsComponent;
 // CHANGE_LOCATION, and turns a pressed sponsor into a move to its location
 // or its page in the outside browser.
 class MobileSponsorsComponentMediator : public infra::BaseMediator {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.infra.view.mediators.MobileSponsorsComponentMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::MOBILE_SPONSORS_COMPONENT_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/model/ContentListRecords.h"
 #include "common/infra/view/popup/BaseMediator.h"
 
@@ -15,7 +16,7 @@ class VideoItemDisplay;
 // way of closing runs the same sequence, which undoes all of that (and, on a
 // phone, the turn to landscape and the video item's playing mark).
 class VideoItemDisplayMediator : public infra::BaseMediator {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.information.view.mediators.VideoItemDisplayMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::VIDEO_ITEM_DISPLAY_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     using Payload = std::shared_ptr<ShowVideoItemNotificationPayload>;

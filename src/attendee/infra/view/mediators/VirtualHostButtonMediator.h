@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "common/infra/view/popup/BaseMediator.h"
 #include "platform/mvc/NotificationTable.h"
 
@@ -14,7 +15,7 @@ class VirtualHostButton;
 // Makes the frame's virtual-host button reachable by name and resets it
 // whenever the attendee arrives in a new location.
 class VirtualHostButtonMediator : public infra::BaseMediator {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.infra.view.mediators.VirtualHostButtonMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::VIRTUAL_HOST_BUTTON_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/speakerView/SpeakerNotificationNames.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "proxy/flashproxy/features/event/pub/handlers/EventServiceInterfaceHandlers.h"
@@ -17,7 +18,7 @@ class WebcastMoreDetails;
 class WebcastMoreDetailsMediator : public MainApplicationProxyUsingMediator,
                                    public flashproxy::webcastsummary::RateWebcastHandlerInterface,
                                    public flashproxy::event::DownloadPodcastHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.infra.view.mediators.WebcastMoreDetailsMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::WEBCAST_MORE_DETAILS_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     // The speaker popup's notifications.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/view/mediators/LocationModuleMediator.h"
 #include "proxy/flashproxy/features/chat/pub/ChatRecords.h"
 #include "proxy/flashproxy/features/forum/pub/ForumRecords.h"
@@ -22,7 +23,7 @@ class LoungeModule;
 // notifications.
 class LoungeModuleMediator : public LocationModuleMediator<LoungeModuleMediator, LoungeModule>,
                              public flashproxy::location::GoToLoungeHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.lounge.view.mediators.LoungeModuleMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::LOUNGE_MODULE_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/mainhall/view/mediators/MainHallMediatorA.h"
 
 #include <QHash>
@@ -12,7 +13,7 @@ class MainHallFullyCustomizedModule;
 // theme, link panel and greeting button, announces the hall at once and
 // answers link presses as the template hall does.
 class MainHallFullyCustomizedMediator : public MainHallMediatorA {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.mainhall.view.mediators.MainHallFullyCustomizedMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::MAINHALL_FULLY_CUSTOMIZED_MODULE_MEDIATOR)
 public:
     MainHallFullyCustomizedMediator(infra::EntityPK pk, MainHallFullyCustomizedModule* module,
                                     QWidget* container = nullptr, bool isPopup = false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/mainhall/view/mediators/MainHallMediatorA.h"
 
 #include <QPointer>
@@ -14,7 +15,7 @@ class MainHallModule;
 // the hall, builds it by its design, announces the arrival and turns link
 // presses into navigation, browser and file actions.
 class MainHallMediator : public MainHallMediatorA {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.mainhall.view.mediators.MainHallMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::MAINHALL_MEDIATOR)
 public:
     // The template id of a fully customised background.
     static constexpr double FULLY_CUSTOMIZED_TEMPLATE = 2100;

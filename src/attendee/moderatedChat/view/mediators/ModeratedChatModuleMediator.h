@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
@@ -43,7 +44,7 @@ class ModeratedChatModuleMediator : public MainApplicationProxyUsingMediator,
                                     public flashproxy::questions::GetAttendeeViewListHandlerInterface,
                                     public flashproxy::questions::AddQuestionHandlerInterface,
                                     public flashproxy::webcastsummary::RateWebcastHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.moderatedChat.view.mediators.ModeratedChatModuleMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::MODERATED_CHAT_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     static constexpr int ATTENDEE_PAGE_SIZE = 50;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/monitoring/model/interfaces/MonitoringRepositoryI.h"
 #include "attendee/personalMap/view/mediators/VenueTreeMediator.h"
 #include "proxy/flashproxy/features/monitoringtool/pub/handlers/MonitoringToolServiceInterfaceHandlers.h"
@@ -24,7 +25,7 @@ class MonitoringView;
 class MonitoringViewMediator : public personalMap::VenueTreeMediator,
                                public MonitoringRepositoryI,
                                public flashproxy::monitoringtool::GetVisitorsCountPerLocationHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.monitoring.view.mediators.MonitoringViewMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::MONITORING_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     static inline const QString GET_MONITORING_TASK = QStringLiteral("GET_MONITORING_TASK");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/networking/view/components/LinkedInPinCodeView.h"
 #include "common/infra/view/popup/PopupMediator.h"
 
@@ -13,7 +14,7 @@ namespace vx::attendee::networking {
 // completes the LinkedIn sign-in, and nothing asks for the popup today.
 class LinkedInPinCodeViewMediator
     : public infra::PopupMediator<LinkedInPinCodeViewMediator, LinkedInPinCodeView, QString> {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.networking.view.mediators.LinkedInPinCodeViewMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::LINKED_IN_PIN_CODE_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 

@@ -35,7 +35,7 @@ class NetworkingViewMediator : public MainApplicationProxyUsingMediator,
                                public GetLinkedInProfileHandlerI {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.networking.view.mediators.NetworkingViewMediator")
 public:
-    static inline const QString NAME = QStringLiteral("com.kestrova.attendee.networking.view.mediators.NetworkingViewMediator");
+    static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 
     NetworkingViewMediator(infra::EntityPK pk, NetworkingView* view, QWidget* container = nullptr,
                            bool isPopup = false);

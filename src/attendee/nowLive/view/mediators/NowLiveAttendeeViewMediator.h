@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/whatsNew/WhatsNewNotificationNames.h"
 #include "attendee/nowLive/model/interfaces/NowLiveAttendeeProxyI.h"
 #include "common/infra/view/popup/BaseMediator.h"
@@ -24,7 +25,7 @@ class NowLiveAttendeeViewI;
 // preselected, does nothing. Starts once the view is made and the main
 // application model holds the venue's data.
 class NowLiveAttendeeViewMediator : public infra::BaseMediator {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.nowLive.view.mediators.NowLiveAttendeeViewMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::NOW_LIVE_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     // The what's-new feature's request; body: a display name, or empty to look it up.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/personalMap/model/interfaces/PersonalMapRepositoryI.h"
 #include "attendee/personalMap/view/mediators/VenueTreeMediator.h"
 #include "proxy/flashproxy/features/user/pub/handlers/UserServiceInterfaceHandlers.h"
@@ -22,7 +23,7 @@ class PersonalMapView;
 class PersonalMapViewMediator : public VenueTreeMediator,
                                 public PersonalMapRepositoryI,
                                 public flashproxy::user::GetVisitedLocationsHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.personalMap.view.mediators.PersonalMapViewMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::PERSONAL_MAP_VIEW_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     static inline const QString GET_PERSONAL_MAP_TASK = QStringLiteral("GET_PERSONAL_MAP_TASK");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/quizSurvey/control/payloads/ShowQuizSurveyPayload.h"
 #include "attendee/quizSurvey/view/components/QuizSurveyView.h"
 #include "common/infra/view/popup/PopupMediator.h"
@@ -39,7 +40,7 @@ class QuizSurveyViewMediator
       public flashproxy::student::GotoSurveyActivityHandlerInterface,
       public flashproxy::student::SubmitQuizActivityHandlerInterface,
       public flashproxy::student::SubmitSurveyActivityHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.quizSurvey.view.mediators.QuizSurveyViewMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::QUIZ_SURVEY_VIEW_MEDIATOR)
 public:
     using Quiz = std::shared_ptr<flashproxy::course::QuizActivityFDTO>;
     using Survey = std::shared_ptr<flashproxy::course::SurveyActivityFDTO>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/information/view/contentLists/ContentListFacets.h"
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/view/contentLists/ListItemBaseFacet.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "attendee/searchContent/view/components/SearchContentModule.h"
@@ -21,7 +22,7 @@ struct SearchContentText {
 // CLOSE_SEARCH_CONTENT_WINDOW and steps aside while a background shadow shows.
 class SearchContentModuleLoaderMediator
     : public infra::PopupMediator<SearchContentModuleLoaderMediator, SearchContentModuleLoader, SearchContentText> {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.searchContent.view.mediators.SearchContentModuleLoaderMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::SEARCH_CONTENT_MODULE_LOADER_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     // Where the module stands; only the query after it matters.
@@ -51,7 +52,7 @@ private:
 // and handles a new search, Clear and Close. Only the answer of the latest
 // search shows, and none after Clear.
 class SearchContentModuleMediator : public MainApplicationProxyUsingMediator {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.searchContent.view.mediators.SearchContentModuleMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::SEARCH_CONTENT_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/speakerView/view/components/SpeakerViews.h"
 #include "common/infra/view/popup/NotificationTableMediator.h"
 #include "common/infra/view/popup/PopupMediator.h"
@@ -15,7 +16,7 @@ namespace vx::attendee::speakerView {
 class SpeakerViewMediator
     : public infra::NotificationTableMediator<SpeakerViewMediator,
                                              infra::PopupMediator<SpeakerViewMediator, BaseSpeakerView, flashproxy::event::SpeakerFDTO>> {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.speakerView.view.mediators.SpeakerViewMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::SPEAKER_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 

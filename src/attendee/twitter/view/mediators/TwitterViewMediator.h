@@ -1,6 +1,8 @@
 #pragma once
 
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "common/infra/view/popup/BaseMediator.h"
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/twitter/pub/handlers/TwitterServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/twitter/pub/handlers/TwitterServiceInterfaceListeners.h"
@@ -30,7 +32,7 @@ class TwitterViewMediator : public infra::BaseMediator,
                             public flashproxy::twitter::PostTwitHandlerInterface,
                             public flashproxy::twitter::TwitterConnectionStatusChangedListenerInterface,
                             public flashproxy::twitter::TwitterAuthorizationUrlReceivedListenerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.twitter.view.mediators.TwitterViewMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::TWITTER_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     static constexpr int THANK_YOU_MS = 2000;
@@ -104,7 +106,7 @@ private:
 // The compose popup's mediator: its send button hands the text to the roll
 // of the same key and closes the popup.
 class TwitterTextAreaForMobileMediator : public infra::BaseMediator {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.twitter.view.mediators.TwitterTextAreaForMobileMediator")
+    VX_QUALIFIED_CLASS(vx::infra::CommonInfraMediatorNames::Qualified::TWIITER_TEXT_AREA_FOR_MOBILE_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 

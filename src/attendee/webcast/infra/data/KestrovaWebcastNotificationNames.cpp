@@ -76,21 +76,4 @@ QStringList WebcastVideoNotificationNames::all() {
   return {PLUGIN_LOADED, ON_CONTENT_DOUBLE_TAP, YOUTUBE_PLAYER_STARTED};
 }
 
-QStringList KestrovaWebcastMediatorNames::all() {
-  return {WEBCAST_MEDIATOR,
-          CONTROLS_BAR_MEDIATOR,
-          VIDEO_CONTAINER_MEDIATOR,
-          WEBCAST_LAYOUT_MEDIATOR,
-          SLIDES_MEDIATOR,
-          QNA_VIEW_MEDIATOR,
-          QNA_ANSWER_MEDIATOR,
-          WEBCAST_SUMMARY_MEDIATOR,
-          MULTICAST_DATA_MEDIATOR,
-          MULTICAST_APPROVAL_MEDIATOR,
-          MULTICAST_RETRY_MEDIATOR,
-          OPERATOR_ASSIST_MEDIATOR,
-          MOBILE_OLV_DESKTOP_SHARING_MEDIATOR,
-          ATTENTION_TRACKING_MEDIATOR};
-}
-
 } // namespace vx::attendee::webcast

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "attendee/webcast/infra/data/KestrovaWebcastMediatorNames.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -191,54 +193,6 @@ public:
       QStringLiteral("ON_CONTENT_DOUBLE_TAP" VX_WEBCAST_VIDEO_POSTFIX);
   static inline const QString YOUTUBE_PLAYER_STARTED =
       QStringLiteral("YOUTUBE_PLAYER_STARTED" VX_WEBCAST_VIDEO_POSTFIX);
-
-  static QStringList all();
-};
-
-// Registry names of the webcast's mediators. A mediator registers under its
-// name followed directly by its entity key.
-class KestrovaWebcastMediatorNames {
-public:
-  static inline const QString WEBCAST_MEDIATOR =
-      QStringLiteral("com.kestrova.attendee.webcast.infra.view.mediators."
-                     "KestrovaWebcastMainMediator");
-  static inline const QString CONTROLS_BAR_MEDIATOR =
-      QStringLiteral("com.kestrova.attendee.webcast.control.view.mediators."
-                     "ControlsBarMediator");
-  static inline const QString VIDEO_CONTAINER_MEDIATOR =
-      QStringLiteral("com.kestrova.attendee.webcast.infra.view.mediators."
-                     "VideoContainerMediator");
-  static inline const QString WEBCAST_LAYOUT_MEDIATOR =
-      QStringLiteral("com.kestrova.attendee.webcast.infra.view.mediators."
-                     "WebcastLayoutMediator");
-  static inline const QString SLIDES_MEDIATOR = QStringLiteral(
-      "com.kestrova.attendee.webcast.slides.view.mediators.SlidesMediator");
-  static inline const QString QNA_VIEW_MEDIATOR = QStringLiteral(
-      "com.kestrova.attendee.webcast.qna.view.mediators.QandAViewMediator");
-  static inline const QString QNA_ANSWER_MEDIATOR =
-      QStringLiteral("com.kestrova.attendee.webcast.qna.view.mediators."
-                     "NoteAnswerViewMediator");
-  static inline const QString WEBCAST_SUMMARY_MEDIATOR =
-      QStringLiteral("com.kestrova.attendee.webcast.infra.view.mediators."
-                     "WebcastSummaryViewMediator");
-  static inline const QString MULTICAST_DATA_MEDIATOR =
-      QStringLiteral("com.kestrova.attendee.webcast.infra.view.mediators."
-                     "MulticastDataViewMediator");
-  static inline const QString MULTICAST_APPROVAL_MEDIATOR =
-      QStringLiteral("com.kestrova.attendee.webcast.infra.view.mediators."
-                     "MulticastApprovalRequestMediator");
-  static inline const QString MULTICAST_RETRY_MEDIATOR =
-      QStringLiteral("com.kestrova.attendee.webcast.infra.view.mediators."
-                     "MulticastApprovalRetryMediator");
-  static inline const QString OPERATOR_ASSIST_MEDIATOR =
-      QStringLiteral("com.kestrova.attendee.webcast.operatorAssist.view."
-                     "mediators.OperatorAssistDataViewMediator");
-  static inline const QString MOBILE_OLV_DESKTOP_SHARING_MEDIATOR =
-      QStringLiteral("com.kestrova.mobile.infra.MobileOLVDesktopShare.view."
-                     "mediators.MobileOLVDesktopSharingMediator");
-  static inline const QString ATTENTION_TRACKING_MEDIATOR =
-      QStringLiteral("com.kestrova.attendee.webcast.infra.view.mediators."
-                     "AttentionTrackingViewMediator");
 
   static QStringList all();
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/webcast/infra/data/KestrovaWebcastMediatorNames.h"
 #include "attendee/webcast/operatorAssist/view/OperatorAssistDataView.h"
 #include "common/infra/view/popup/PopupMediator.h"
 
@@ -14,7 +15,7 @@ namespace vx::attendee::webcast {
 class OperatorAssistDataViewMediator
     : public infra::PopupMediator<OperatorAssistDataViewMediator, OperatorAssistDataView,
                                   flashproxy::event::AudienceCallInInfoFDTO> {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.operatorAssist.view.mediators.OperatorAssistDataViewMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::webcast::KestrovaWebcastMediatorNames::Qualified::OPERATOR_ASSIST_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 

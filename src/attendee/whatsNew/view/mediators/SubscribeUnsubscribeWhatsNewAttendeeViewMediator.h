@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "common/infra/view/popup/BaseMediator.h"
 #include "proxy/flashproxy/features/exhibition/pub/handlers/ExhibitionServiceInterfaceHandlers.h"
 
@@ -16,7 +17,7 @@ class SubscribeUnsubscribeWhatsNewAttendeeViewMediator
     : public infra::BaseMediator,
       public flashproxy::exhibition::SubscribeToWhatsNewHandlerInterface,
       public flashproxy::exhibition::UnSubscribeToWhatsNewHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.whatsNew.view.mediators.SubscribeUnsubscribeWhatsNewAttendeeViewMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::SUBSCRIBE_UNSUBSCRIBE_WHATS_NEW_ATTENDEE_VIEW_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/information/view/contentLists/ContentListFacets.h"
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/view/contentLists/ListItemBaseFacet.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "platform/mvc/NotificationTable.h"
@@ -23,7 +24,7 @@ class WhatsNewAttendeeView;
 // aspects listed are forwarded to them in the aspects' order.
 class WhatsNewAttendeeViewMediator : public MainApplicationProxyUsingMediator,
                                      public flashproxy::exhibition::GetNewItemsTrackingHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.whatsNew.view.mediators.WhatsNewAttendeeViewMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::WHATS_NEW_VIEW_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 

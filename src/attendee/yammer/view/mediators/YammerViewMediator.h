@@ -1,8 +1,10 @@
 #pragma once
 
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/yammer/YammerNotificationNames.h"
 #include "attendee/yammer/view/YammerViews.h"
 #include "common/infra/view/popup/BaseMediator.h"
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/yammer/pub/handlers/YammerServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/yammer/pub/handlers/YammerServiceInterfaceListeners.h"
@@ -26,7 +28,7 @@ class YammerProxyI;
 class YammerViewMediator : public infra::BaseMediator,
                            public flashproxy::yammer::YammerConnectionStatusChangedListenerInterface,
                            public flashproxy::yammer::PostYammerHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.yammer.view.mediators.YammerViewMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::YAMMER_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     static constexpr int THANK_YOU_MS = 2000;
@@ -94,7 +96,7 @@ private:
 
 // The tablet's "Post a Message" popup: hands its text to the panel of its key.
 class YammerTextAreaForMobileMediator : public infra::BaseMediator {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.yammer.view.mediators.YammerTextAreaForMobileMediator")
+    VX_QUALIFIED_CLASS(vx::infra::CommonInfraMediatorNames::Qualified::YAMMER_TEXT_AREA_FOR_MOBILE_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 

@@ -2,6 +2,7 @@
 
 #include "common/announcements/AnnouncementNotificationNames.h"
 #include "common/infra/view/popup/BaseMediator.h"
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
 
 #include <QPointer>
 
@@ -25,7 +26,7 @@ class AnnouncementWindowView;
 // when the stack changes (tablets), can be enlarged once, and tells the stack
 // when it leaves it.
 class AnnouncementWindowViewMediator : public infra::BaseMediator {
-    VX_QUALIFIED_CLASS("com.kestrova.common.announcements.view.mediators.AnnouncementWindowViewMediator")
+    VX_QUALIFIED_CLASS(vx::infra::CommonInfraMediatorNames::Qualified::ANNOUNCEMENT_WINDOW_VIEW_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     static constexpr int TIME_TICK = 1000;

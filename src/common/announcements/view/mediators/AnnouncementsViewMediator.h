@@ -2,6 +2,7 @@
 
 #include "common/announcements/AnnouncementNotificationNames.h"
 #include "common/infra/view/popup/BaseMediator.h"
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
 
 #include <QPointer>
 
@@ -17,7 +18,7 @@ class AnnouncementsView;
 // itself, waits for the first one when there is none, and follows a row's
 // link (closing itself after it on phones).
 class AnnouncementsViewMediator : public infra::BaseMediator {
-    VX_QUALIFIED_CLASS("com.kestrova.common.announcements.view.mediators.AnnouncementsViewMediator")
+    VX_QUALIFIED_CLASS(vx::infra::CommonInfraMediatorNames::Qualified::ANNOUNCEMENTS_VIEW_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 

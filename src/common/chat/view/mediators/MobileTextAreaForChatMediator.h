@@ -2,6 +2,7 @@
 
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "common/chat/view/components/MobileTextAreaForChat.h"
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "common/infra/view/popup/PopupMediator.h"
 #include "platform/mvc/NotificationTable.h"
 
@@ -14,7 +15,7 @@ namespace vx::common::chat {
 // A location change closes it and drops the text.
 class MobileTextAreaForChatMediator
     : public infra::PopupMediator<MobileTextAreaForChatMediator, MobileTextAreaForChat, QString> {
-    VX_QUALIFIED_CLASS("com.kestrova.common.chat.view.mediators.MobileTextAreaForChatMediator")
+    VX_QUALIFIED_CLASS(vx::infra::CommonInfraMediatorNames::Qualified::MOBILE_TEXT_AREA_FOR_CHAT_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     // The attendee's location change, as the navigation names it.

@@ -3,6 +3,7 @@
 #include "common/forum/ForumNotificationNames.h"
 #include "common/forum/model/ForumMessage.h"
 #include "common/forum/view/components/Forum.h"
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "common/infra/view/popup/PopupMediator.h"
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/forum/pub/handlers/ForumServiceInterfaceHandlers.h"
@@ -26,7 +27,7 @@ class BumpEvent;
 class ForumMediator : public infra::PopupMediator<ForumMediator, Forum, ForumPreloadingPayload>,
                       public flashproxy::forum::GetForumMessagesHandlerInterface,
                       public flashproxy::forum::IsOwnerHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.common.forum.view.mediators.ForumMediator")
+    VX_QUALIFIED_CLASS(vx::infra::CommonInfraMediatorNames::Qualified::FORUM_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 

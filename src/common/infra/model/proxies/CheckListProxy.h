@@ -15,7 +15,7 @@ using CheckListState = QHash<QString, bool>;
 // and sends CHECK_LIST_READY with the list's tier (quint32). Any use after
 // that opens the next list, one tier up. The open list is the data object.
 class CheckListProxy : public platform::mvc::Proxy, public CheckListProxyI {
-    VX_QUALIFIED_CLASS("com.kestrova.common.infra.model.proxies.CheckListProxy")
+    VX_QUALIFIED_CLASS(InfraModelProxiesNames::Qualified::CHECK_LIST_PROXY)
 public:
     explicit CheckListProxy(QString proxyName = InfraModelProxiesNames::CHECK_LIST_PROXY);
 

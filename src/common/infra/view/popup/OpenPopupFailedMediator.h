@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "common/infra/view/popup/OpenPopUpFailed.h"
 #include "common/infra/view/popup/PopupMediator.h"
 
@@ -9,7 +10,7 @@ namespace vx::infra {
 // new outside browser window and closes the popup.
 class OpenPopupFailedMediator
     : public PopupMediator<OpenPopupFailedMediator, OpenPopUpFailed, OpenPopupBlockerDialogPayload> {
-    VX_QUALIFIED_CLASS("com.kestrova.common.infra.view.popup.OpenPopupFailedMediator")
+    VX_QUALIFIED_CLASS(vx::infra::CommonInfraMediatorNames::Qualified::OPEN_POPUP_FAILED)
 public:
     using PopupMediator::PopupMediator;
 

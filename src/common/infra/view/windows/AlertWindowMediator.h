@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "common/infra/view/popup/PopupMediator.h"
 #include "common/infra/view/windows/AlertWindow.h"
 
@@ -7,7 +8,7 @@ namespace vx::infra {
 
 // The mediator of an alert or information window.
 class AlertWindowMediator : public PopupMediator<AlertWindowMediator, AlertWindow, AlertWindowNotificationPayload> {
-    VX_QUALIFIED_CLASS("com.kestrova.common.infra.view.windows.AlertWindowMediator")
+    VX_QUALIFIED_CLASS(vx::infra::CommonInfraMediatorNames::Qualified::ALERT_WINDOW)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 

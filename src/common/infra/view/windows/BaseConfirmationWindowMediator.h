@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "common/infra/view/popup/PopupMediator.h"
 #include "common/infra/view/windows/BaseConfirmationWindow.h"
 
@@ -10,7 +11,7 @@ namespace vx::infra {
 class BaseConfirmationWindowMediator
     : public PopupMediator<BaseConfirmationWindowMediator, BaseConfirmationWindow,
                            ConfirmationWindowNotificationPayload> {
-    VX_QUALIFIED_CLASS("com.kestrova.common.infra.view.windows.BaseConfirmationWindowMediator")
+    VX_QUALIFIED_CLASS(vx::infra::CommonInfraMediatorNames::Qualified::CONFIRMATION_WINDOW)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 

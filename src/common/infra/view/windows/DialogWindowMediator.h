@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "common/infra/view/popup/PopupMediator.h"
 #include "common/infra/view/windows/DialogWindow.h"
 
@@ -9,7 +10,7 @@ namespace vx::infra {
 // the dialog; the close icon sends the payload's close notification.
 class DialogWindowMediator
     : public PopupMediator<DialogWindowMediator, DialogWindow, DialogWindowNotificationPayload> {
-    VX_QUALIFIED_CLASS("com.kestrova.common.infra.view.windows.DialogWindowMediator")
+    VX_QUALIFIED_CLASS(vx::infra::CommonInfraMediatorNames::Qualified::DIALOG_WINDOW)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 

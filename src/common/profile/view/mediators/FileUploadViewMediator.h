@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "common/infra/view/popup/PopupMediator.h"
 #include "common/profile/view/components/FileUploadView.h"
 
@@ -8,7 +9,7 @@ namespace vx::common::profile {
 // The upload form: shows the name of the file the attendee picks. Upload
 // and Cancel are the form's owner's to answer.
 class FileUploadViewMediator : public infra::PopupMediator<FileUploadViewMediator, FileUploadView, QString> {
-    VX_QUALIFIED_CLASS("com.kestrova.common.profile.view.mediators.FileUploadViewMediator")
+    VX_QUALIFIED_CLASS(vx::infra::CommonInfraMediatorNames::Qualified::FILE_UPLOAD_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "common/profile/view/components/ProfileSettingsView.h"
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/exhibition/pub/handlers/ExhibitionServiceInterfaceHandlers.h"
@@ -44,7 +45,7 @@ class ProfileSettingsViewMediator : public attendee::MainApplicationProxyUsingMe
                                     public flashproxy::exhibition::GetTimeZonesHandlerInterface,
                                     public flashproxy::files::ViewFileHandlerInterface,
                                     public flashproxy::files::RemoveFileHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.common.profile.view.mediators.ProfileSettingsViewMediator")
+    VX_QUALIFIED_CLASS(vx::infra::CommonInfraMediatorNames::Qualified::PROFILE_SETTINGS_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     static constexpr int CROPPED_IMAGE_SIDE = 100;

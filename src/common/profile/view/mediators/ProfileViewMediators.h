@@ -2,6 +2,7 @@
 
 #include "attendee/networking/model/interfaces/LinkedInProxyI.h"
 #include "common/infra/view/popup/BaseMediator.h"
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "common/profile/control/payloads/ProfilePayloads.h"
 #include "common/profile/view/components/ProfileView.h"
 #include "platform/mvc/NotificationTable.h"
@@ -34,7 +35,7 @@ DetailsGridRows detailsGridRowsOf(const QList<std::shared_ptr<flashproxy::user::
 // the card's fields. Its close button and the re-centring on a resize of the
 // grid are attached once the card is filled.
 class BusinessCardViewMediator : public infra::BaseMediator, public flashproxy::user::GetUserProfileHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.common.profile.view.mediators.BusinessCardViewMediator")
+    VX_QUALIFIED_CLASS(vx::infra::CommonInfraMediatorNames::Qualified::BUSINESS_CARD_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     static constexpr int MAX_CHARS_IN_NAME = 35;
@@ -85,7 +86,7 @@ class ProfileViewMediator : public BusinessCardViewMediator,
                             public flashproxy::files::ViewFileHandlerInterface,
                             public attendee::networking::GetLinkedInProfileHandlerI,
                             public attendee::networking::GetLinkedInConnectionsHandlerI {
-    VX_QUALIFIED_CLASS("com.kestrova.common.profile.view.mediators.ProfileViewMediator")
+    VX_QUALIFIED_CLASS(vx::infra::CommonInfraMediatorNames::Qualified::PROFILE_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "common/infra/view/popup/PopupMediator.h"
 #include "common/profile/control/payloads/ProfilePayloads.h"
 #include "common/profile/view/components/SendMessageWindow.h"
@@ -10,7 +11,7 @@ namespace vx::common::profile {
 // profile command, untrimmed, and closes; a blank one does nothing.
 class SendMessageWindowMediator
     : public infra::PopupMediator<SendMessageWindowMediator, SendMessageWindow, ShowMessageWindowNotificationPayload> {
-    VX_QUALIFIED_CLASS("com.kestrova.common.profile.view.mediators.SendMessageWindowMediator")
+    VX_QUALIFIED_CLASS(vx::infra::CommonInfraMediatorNames::Qualified::SEND_MESSAGE_WINDOW_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "common/infra/view/popup/PopupMediator.h"
 #include "common/support/view/components/SupportView.h"
 
@@ -14,7 +15,7 @@ namespace vx::common::support {
 // in the outside browser and leave the dialog open.
 class SupportViewMediator
     : public infra::PopupMediator<SupportViewMediator, SupportView, flashproxy::exhibition::SupportDialogFDTO> {
-    VX_QUALIFIED_CLASS("com.kestrova.common.support.view.mediators.SupportViewMediator")
+    VX_QUALIFIED_CLASS(vx::infra::CommonInfraMediatorNames::Qualified::SUPPORT_VIEW_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/view/popup/BaseMediator.h"
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "proxy/flashproxy/features/user/pub/handlers/UserServiceInterfaceHandlers.h"
 
 namespace vx::common::systemlang {
@@ -12,7 +13,7 @@ class SystemLanguageSelection;
 // answer, restarts the client; the same locale only closes the popup.
 class SystemLanguageSelectionMediator : public infra::BaseMediator,
                                         public flashproxy::user::SetMyLocaleHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.common.infra.view.mediators.SystemLanguageSelectionMediator")
+    VX_QUALIFIED_CLASS(vx::infra::CommonInfraMediatorNames::Qualified::SYSTEM_LANGUAGE_SELECTION_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/view/popup/BaseMediator.h"
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "common/whiteBoard/model/DrawEvent.h"
 
@@ -23,7 +24,7 @@ class WhiteBoardView;
 // webcast delivers. A received drawing is drawn with its own tool, which is
 // then put back. One tool per drawing type, made on first use.
 class WhiteBoardViewMediator : public infra::BaseMediator {
-    VX_QUALIFIED_CLASS("com.kestrova.common.whiteBoard.view.mediators.WhiteBoardViewMediator")
+    VX_QUALIFIED_CLASS(vx::infra::CommonInfraMediatorNames::Qualified::WHITE_BOARD_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/view/popup/BaseMediator.h"
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
 
 namespace vx::mobile {
 
@@ -9,7 +10,7 @@ class AboutWindowBase;
 // The About window's mediator: makes the phone or tablet view and fills the
 // brand text and picture from the branding record.
 class AboutWindowMediator : public infra::BaseMediator {
-    VX_QUALIFIED_CLASS("com.kestrova.mobile.infra.view.mediators.AboutWindowMediator")
+    VX_QUALIFIED_CLASS(vx::infra::CommonInfraMediatorNames::Qualified::ABOUT_WINDOW_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 

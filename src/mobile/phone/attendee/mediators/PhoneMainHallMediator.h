@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/view/mediators/MainHallLinksMediator.h"
 #include "attendee/infra/view/mediators/PhoneLocationScreen.h"
 
@@ -21,7 +22,7 @@ class PhoneMainhallView;
 // is pending it asks for the hall, lists the links a phone can follow, shows
 // itself and reports the location changed; another location hides it.
 class PhoneMainHallMediator : public attendee::PhoneLocationScreen<attendee::MainHallLinksMediator> {
-    VX_QUALIFIED_CLASS("com.kestrova.mobile.phone.attendee.mediators.PhoneMainHallMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::PHONE_MAINHALL_MEDIATOR)
 public:
     using Links = QList<std::shared_ptr<flashproxy::location::HallLinkFDTO>>;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "common/helpScreen/model/HelpScreenItemData.h"
 #include "common/infra/view/popup/BaseMediator.h"
 #include "platform/mvc/NotificationTable.h"
@@ -12,7 +13,7 @@ class PhoneSettingsView;
 // logout ask first. A confirmed logout blanks the recent events' tickets,
 // disconnects and closes the screen.
 class PhoneSettingsMediator : public infra::BaseMediator {
-    VX_QUALIFIED_CLASS("com.kestrova.mobile.phone.attendee.mediators.PhoneSettingsMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::PHONE_SETTINGS_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     // The phone's help pictures, built in from assets/help.

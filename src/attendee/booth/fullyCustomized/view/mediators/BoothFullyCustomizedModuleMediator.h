@@ -16,7 +16,7 @@ class BoothFullyCustomizedModule;
 class BoothFullyCustomizedModuleMediator
     : public LocationModuleMediator<BoothFullyCustomizedModuleMediator, BoothFullyCustomizedModule, BoothMediatorA>,
       public flashproxy::location::GoToBoothHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.booth.view.mediators.BoothFullyCustomizedModuleMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::BOOTH_FULLY_CUSTOMIZED_MODULE_MEDIATOR)
 public:
     static inline const QString& NAME = AttendeeMediatorNames::BOOTH_FULLY_CUSTOMIZED_MODULE_MEDIATOR;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/networking/view/components/search/AdvancedSearchView.h"
 #include "common/infra/view/popup/BaseMediator.h"
 #include "platform/mvc/NotificationTable.h"
@@ -14,7 +15,7 @@ namespace vx::attendee::networking {
 class AdvancedSearchViewMediator : public infra::BaseMediator,
                                    public flashproxy::user::GetAdvancedSearchFieldsHandlerInterface,
                                    public flashproxy::user::SearchUsersAdvancedHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.networking.view.mediators.AdvancedSearchViewMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::ADVANCED_SEARCH_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "attendee/networking/view/components/invite/InviteFriendView.h"
 
@@ -13,7 +14,7 @@ namespace vx::attendee::networking {
 // the chosen entry (the current location or the entire event), completed
 // with the content address, outside the client, through the address gate.
 class InviteFriendViewMediator : public MainApplicationProxyUsingMediator {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.networking.view.mediators.InviteFriendViewMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::INVITE_FRIEND_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     static constexpr int CURRENT_LOCATION = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/networking/NetworkingNotificationNames.h"
 #include "attendee/networking/view/components/card/UserSmallCardView.h"
 #include "common/infra/view/popup/PopupMediator.h"
@@ -32,7 +33,7 @@ namespace vx::attendee::networking {
 // the person's profile.
 class UserSmallCardViewMediator
     : public infra::PopupMediator<UserSmallCardViewMediator, UserSmallCardView, ShowUserSmallCardPayload> {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.networking.view.mediators.UserSmallCardViewMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::USER_SMALL_CARD_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     // The card's bottom stands this far above the anchor.

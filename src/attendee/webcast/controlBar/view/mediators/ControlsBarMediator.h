@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/webcast/controlBar/model/ControlBarConstants.h"
+#include "attendee/webcast/infra/data/KestrovaWebcastMediatorNames.h"
 #include "attendee/webcast/infra/model/TimeLineMarkDataObject.h"
 #include "common/infra/view/popup/BaseMediator.h"
 #include "proxy/flashproxy/features/event/pub/handlers/EventServiceInterfaceHandlers.h"
@@ -35,7 +36,7 @@ using SubtitlesItemPtr = std::shared_ptr<flashproxy::media::SubtitlesItemFDTO>;
 class ControlsBarMediator : public infra::BaseMediator,
                             public flashproxy::event::DownloadPodcastHandlerInterface,
                             public flashproxy::student::UpdateActivityProgressHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.control.view.mediators.ControlsBarMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::webcast::KestrovaWebcastMediatorNames::Qualified::CONTROLS_BAR_MEDIATOR)
 public:
     static constexpr double NO_SUBTITLES_ID = 999999999;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/webcast/infra/data/KestrovaWebcastMediatorNames.h"
 #include "common/infra/view/popup/BaseMediator.h"
 #include "platform/runtime/Scheduler.h"
 #include "proxy/flashproxy/features/event/pub/handlers/EventServiceInterfaceListeners.h"
@@ -28,7 +29,7 @@ class KestrovaWebcastProxyInterface;
 class KestrovaWebcastMainMediator : public infra::BaseMediator,
                                     public flashproxy::event::WebcastRuntimeStateChangedListenerInterface,
                                     public flashproxy::student::CourseStateChangedListenerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.infra.view.mediators.KestrovaWebcastMainMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::webcast::KestrovaWebcastMediatorNames::Qualified::WEBCAST_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     // At the latest this long after a delayed finish began, it ends.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/webcast/infra/data/KestrovaWebcastMediatorNames.h"
 #include "common/infra/view/popup/BaseMediator.h"
 #include "proxy/flashproxy/features/event/pub/handlers/EventServiceInterfaceListeners.h"
 #include "proxy/flashproxy/features/lecture/pub/handlers/LectureServiceInterfaceHandlers.h"
@@ -43,7 +44,7 @@ class VideoContainerMediator : public infra::BaseMediator,
                                public flashproxy::lecture::InitLectureHandlerInterface,
                                public flashproxy::webcastimageholder::GetWebcastImageHandlerInterface,
                                public flashproxy::event::P2PStateChangedListenerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.infra.view.mediators.VideoContainerMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::webcast::KestrovaWebcastMediatorNames::Qualified::VIDEO_CONTAINER_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     static constexpr double KONTIKI_MINIMAL_FLASH_PLAYER_VERSION = 11.2;

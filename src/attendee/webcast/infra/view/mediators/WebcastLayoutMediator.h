@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/webcast/infra/data/KestrovaWebcastMediatorNames.h"
 #include "common/infra/view/popup/BaseMediator.h"
 #include "platform/runtime/Scheduler.h"
 #include "proxy/flashproxy/features/event/pub/handlers/EventServiceInterfaceListeners.h"
@@ -36,7 +37,7 @@ class WebcastLayoutMediator : public infra::BaseMediator,
                               public flashproxy::location::ViewPromoImageHandlerInterface,
                               public flashproxy::webcastsummary::PrePostTextUpdatedListenerInterface,
                               public flashproxy::event::WebcastScheduleChangedListenerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.infra.view.mediators.WebcastLayoutMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::webcast::KestrovaWebcastMediatorNames::Qualified::WEBCAST_LAYOUT_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     static constexpr int SLIDE_NOTIFICATION_MS = 1000;

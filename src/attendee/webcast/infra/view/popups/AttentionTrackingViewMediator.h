@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/webcast/infra/data/KestrovaWebcastMediatorNames.h"
 #include "common/infra/view/popup/PopupMediator.h"
 #include "platform/mvc/NotificationTable.h"
 #include "platform/ui/Component.h"
@@ -61,7 +62,7 @@ class AttentionTrackingViewMediator
     : public infra::PopupMediator<AttentionTrackingViewMediator, AttentionTrackingView,
                                   flashproxy::attentionTracking::AttentionTrackingFDTO>,
       public flashproxy::attentionTracking::UserRepliedHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.infra.view.mediators.AttentionTrackingViewMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::webcast::KestrovaWebcastMediatorNames::Qualified::ATTENTION_TRACKING_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     using PopupMediator::PopupMediator;

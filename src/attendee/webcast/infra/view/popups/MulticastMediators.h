@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/webcast/infra/data/KestrovaWebcastMediatorNames.h"
 #include "common/infra/view/popup/BaseMediator.h"
 #include "platform/amf/Value.h"
 #include "platform/mvc/NotificationTable.h"
@@ -96,7 +97,7 @@ protected:
 // Continue starts the multicast stream and closes the request.
 class MulticastApprovalRequestMediator
     : public MulticastNoticeMediator<MulticastApprovalRequestMediator, MulticastApprovalRequest> {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.infra.view.mediators.MulticastApprovalRequestMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::webcast::KestrovaWebcastMediatorNames::Qualified::MULTICAST_APPROVAL_MEDIATOR)
 public:
     using MulticastNoticeMediator::MulticastNoticeMediator;
 
@@ -107,7 +108,7 @@ protected:
 
 // Try Again restarts the application.
 class MulticastApprovalRetryMediator : public MulticastNoticeMediator<MulticastApprovalRetryMediator, MulticastApprovalRetry> {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.infra.view.mediators.MulticastApprovalRetryMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::webcast::KestrovaWebcastMediatorNames::Qualified::MULTICAST_RETRY_MEDIATOR)
 public:
     using MulticastNoticeMediator::MulticastNoticeMediator;
 
@@ -118,7 +119,7 @@ protected:
 
 // Fills the table from the model's statistics and follows every new set.
 class MulticastDataViewMediator : public infra::BaseMediator {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.infra.view.mediators.MulticastDataViewMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::webcast::KestrovaWebcastMediatorNames::Qualified::MULTICAST_DATA_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     using BaseMediator::BaseMediator;

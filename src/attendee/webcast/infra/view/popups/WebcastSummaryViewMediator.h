@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/webcast/infra/data/KestrovaWebcastMediatorNames.h"
 #include "common/infra/view/popup/PopupMediator.h"
 #include "platform/ui/Component.h"
 
@@ -31,7 +32,7 @@ private:
 // of its own.
 class WebcastSummaryViewMediator
     : public infra::PopupMediator<WebcastSummaryViewMediator, WebcastSummaryView, flashproxy::webcastsummary::WebcastSummaryFDTO> {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.infra.view.mediators.WebcastSummaryViewMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::webcast::KestrovaWebcastMediatorNames::Qualified::WEBCAST_SUMMARY_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     using PopupMediator::PopupMediator;

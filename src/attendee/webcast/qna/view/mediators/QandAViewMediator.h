@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/webcast/infra/data/KestrovaWebcastMediatorNames.h"
 #include "common/infra/view/popup/BaseMediator.h"
 #include "proxy/flashproxy/features/questions/pub/handlers/QuestionsServiceInterfaceHandlers.h"
 
@@ -22,7 +23,7 @@ class QandAStreamComponent;
 // questions popup.
 class QandAViewMediator : public infra::BaseMediator,
                           public flashproxy::questions::GetAttendeeViewListHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.qna.view.mediators.QandAViewMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::webcast::KestrovaWebcastMediatorNames::Qualified::QNA_VIEW_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     static constexpr int ATTENDEE_PAGE_SIZE = 50;

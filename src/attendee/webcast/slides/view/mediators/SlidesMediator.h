@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/webcast/infra/data/KestrovaWebcastMediatorNames.h"
 #include "common/infra/view/popup/BaseMediator.h"
 
 namespace vx::platform::mvc {
@@ -16,7 +17,7 @@ struct SlideLoadRequest;
 // slide when the pane is set up and reports the first one loaded, for which an
 // on-demand webcast with slides waits before it plays.
 class SlidesMediator : public infra::BaseMediator {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.slides.view.mediators.SlidesMediator")
+    VX_QUALIFIED_CLASS(vx::attendee::webcast::KestrovaWebcastMediatorNames::Qualified::SLIDES_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 

@@ -2,6 +2,7 @@
 
 #include "common/chat/ChatNotificationNames.h"
 #include "common/chat/view/components/ChatInviteUserView.h"
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "common/infra/view/popup/PopupMediator.h"
 
 namespace vx::common::chat {
@@ -11,7 +12,7 @@ namespace vx::common::chat {
 // INVITE_USER_TO_CHAT with the typed text (empty when none) and closes.
 class ChatInviteUserViewMediator
     : public infra::PopupMediator<ChatInviteUserViewMediator, ChatInviteUserView, ShowChatInviteUserWindowPayload> {
-    VX_QUALIFIED_CLASS("com.kestrova.common.chat.view.mediators.ChatInviteUserViewMediator")
+    VX_QUALIFIED_CLASS(vx::infra::CommonInfraMediatorNames::Qualified::CHAT_INVITE_USER_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     using PopupMediator::PopupMediator;
@@ -28,7 +29,7 @@ protected:
 // empty.
 class ChatInviteRepMediator
     : public infra::PopupMediator<ChatInviteRepMediator, ChatInviteUserView, ShowChatInviteRepWindowPayload> {
-    VX_QUALIFIED_CLASS("com.kestrova.common.chat.view.mediators.ChatInviteRepMediator")
+    VX_QUALIFIED_CLASS(vx::infra::CommonInfraMediatorNames::Qualified::CHAT_INVITE_REP_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     using PopupMediator::PopupMediator;

@@ -3,6 +3,7 @@
 #include "common/chat/ChatNotificationNames.h"
 #include "common/chat/model/ChatMessage.h"
 #include "common/chat/view/components/ChatView.h"
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "common/infra/view/popup/PopupMediator.h"
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/chat/pub/handlers/ChatServiceInterfaceHandlers.h"
@@ -26,7 +27,7 @@ class ChatViewMediator : public infra::PopupMediator<ChatViewMediator, ChatView,
                          public flashproxy::chat::IsChatOwnerHandlerInterface,
                          public flashproxy::chat::UserJoinedChatListenerInterface,
                          public flashproxy::chat::UserLeftChatListenerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.common.chat.view.mediators.ChatViewMediator")
+    VX_QUALIFIED_CLASS(vx::infra::CommonInfraMediatorNames::Qualified::CHAT_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 

@@ -3,6 +3,7 @@
 #include "attendee/networking/view/components/search/SearchVisitorsView.h"
 #include "common/infra/model/CheckArrayCollection.h"
 #include "common/infra/model/DuplicateCheckArrayCollection.h"
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "common/infra/view/popup/PopupMediator.h"
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/user/pub/handlers/UserServiceInterfaceHandlers.h"
@@ -23,7 +24,7 @@ namespace vx::common::chat {
 class InviteOthersAttendeeViewMediator
     : public infra::PopupMediator<InviteOthersAttendeeViewMediator, attendee::networking::SearchVisitorsView, int>,
       public flashproxy::user::SearchUsersHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.common.chat.view.mediators.InviteOthersAttendeeViewMediator")
+    VX_QUALIFIED_CLASS(vx::infra::CommonInfraMediatorNames::Qualified::INVITE_OTHERS_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     using PopupMediator::PopupMediator;

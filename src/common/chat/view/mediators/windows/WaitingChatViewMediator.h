@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/chat/view/components/ChatView.h"
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "common/infra/view/popup/PopupMediator.h"
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/chat/pub/handlers/ChatServiceInterfaceListeners.h"
@@ -18,7 +19,7 @@ class WaitingChatViewMediator : public infra::PopupMediator<WaitingChatViewMedia
                                 public flashproxy::chat::AddNewChatListenerInterface,
                                 public flashproxy::chatrequest::ChatRequestDeclinedListenerInterface,
                                 public flashproxy::user::GetMyUserInfoHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.common.chat.view.mediators.WaitingChatViewMediator")
+    VX_QUALIFIED_CLASS(vx::infra::CommonInfraMediatorNames::Qualified::WAITING_CHAT_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     using PopupMediator::PopupMediator;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QPointF>
+#include <QString>
+
+namespace vx::attendee::networking {
+
+// The body of SHOW_USER_SMALL_CARD: the person and the application point
+// (scaled coordinates) above which the card stands centred.
+struct ShowUserSmallCardPayload {
+    ShowUserSmallCardPayload(double sessionSuffix, QPointF point) : sessionSuffix(sessionSuffix), point(point) {}
+    double sessionSuffix;
+    QPointF point;
+};
+
+} // namespace vx::attendee::networking

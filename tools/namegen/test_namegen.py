@@ -1,0 +1,135 @@
+"""Tests of the names generator: the values it writes, and bad tables stopping it."""
+
+import pathlib
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import namegen
+
+FILES = (
+    "namespace vx::attendee::files\n"
+    'include "attendee/files/FilesPayloads.h"\n'
+    "// What the files command answers.\n"
+    "class FilesNotificationNames\n"
+    'postfix "com.kestrova.webcast.files.FilesNotificationNames" as POSTFIX\n'
+    "// Body: the files.\n"
+    'SHOW_FILES "showFiles"\n'
+    "SHOWN_FILES = SHOW_FILES\n"
+)
+
+
+def values(header):
+    """{constant: value} of a generated header, read back from its literals."""
+    found = {}
+    for name, literal in re.findall(r'const QString (\w+) = QStringLiteral\("((?:[^"\\]|\\.)*)"\);', header):
+        found[name] = bytes(literal, "utf-8").decode("unicode_escape")
+    for name, literal in re.findall(r'constexpr const char\* (\w+) = "((?:[^"\\]|\\.)*)";', header):
+        found["Qualified::" + name] = bytes(literal, "utf-8").decode("unicode_escape")
+    return found
+
+
+class RenderTest(unittest.TestCase):
+    def test_values_come_out_byte_for_byte(self):
+        cases = [
+            # (table line, constant, value the header must hold)
+            ('A "plain"', "A", "plain"),
+            ('A "say \\"hi\\""', "A", 'say "hi"'),
+            ('A "back\\\\slash"', "A", "back\\slash"),
+            ('A "trailing \\\\"', "A", "trailing \\"),
+            ('A "a b  c"', "A", "a b  c"),
+        ]
+        for line, constant, value in cases:
+            with self.subTest(line=line):
+                table = namegen.parse("t.names", f"namespace vx\nclass N\n{line}\n")
+                self.assertEqual(table.groups[0].constants[0].value, value)
+                self.assertEqual(values(namegen.render(table))[constant], value)
+
+    def test_the_postfix_joins_every_value_after_it(self):
+        header = namegen.render(namegen.parse("attendee/files/FilesNotificationNames.names", FILES))
+        self.assertEqual(values(header), {"POSTFIX": "com.kestrova.webcast.files.FilesNotificationNames",
+                                          "SHOW_FILES": "showFilescom.kestrova.webcast.files.FilesNotificationNames"})
+        self.assertIn("static inline const QString& SHOWN_FILES = SHOW_FILES;", header)
+        self.assertIn('#include "attendee/files/FilesPayloads.h"', header)
+        self.assertIn("namespace vx::attendee::files {", header)
+        self.assertIn("    // Body: the files.\n    static inline const QString SHOW_FILES", header)
+
+    def test_several_classes_keep_their_own_postfix(self):
+        table = namegen.parse("t.names", 'namespace vx\nclass A\npostfix "_a"\nX "x"\nstruct B\nX "x"\n')
+        header = namegen.render(table)
+        self.assertEqual([(g.keyword, g.name, [c.value for c in g.constants]) for g in table.groups],
+                         [("class", "A", ["x_a"]), ("struct", "B", ["x"])])
+        self.assertIn("class A {\npublic:", header)
+        self.assertIn("struct B {\n    static", header)
+
+    def test_a_qualified_class_gives_character_constants(self):
+        table = namegen.parse("t.names", 'namespace vx\nclass M qualified\nFILES "com.kestrova.F"\n')
+        header = namegen.render(table)
+        self.assertEqual(values(header), {"Qualified::FILES": "com.kestrova.F"})
+        self.assertIn("QString FILES = QString::fromLatin1(Qualified::FILES);", header)
+
+
+    def test_all_lists_every_value_but_the_other_names(self):
+        table = namegen.parse("t.names", 'namespace vx\nclass M all qualified\nA "a"\nB "b"\nC = A\n')
+        header = namegen.render(table)
+        self.assertIn("static QStringList all() { return {A, B}; }", header)
+        self.assertIn("#include <QStringList>", header)
+        self.assertIn("struct Qualified", header)
+
+
+class ErrorTest(unittest.TestCase):
+    def test_bad_tables_name_their_file_and_line(self):
+        cases = [
+            # (tables, error text)
+            ({"a.names": 'namespace vx\nclass N\nA "x"\nA "y"\n'}, "a.names:4: A declared twice in class N"),
+            ({"a.names": 'namespace vx\nclass N\nA "x"\n', "b.names": 'namespace vx\nclass M\nB "x"\n'},
+             'b.names:3: "x" is written first at a.names:3'),
+            ({"a.names": 'namespace vx\nclass N\npostfix "_p"\nA "x"\n', "b.names": 'namespace vx\nclass M\nB "x_p"\n'},
+             'b.names:3: "x_p" is written first at a.names:4'),
+            ({"a.names": 'namespace vx\nclass N\nA "x"\nB "x"\n'}, 'a.names:4: "x" is written first at a.names:3'),
+            ({"a.names": 'namespace vx\nclass N\nA "x\n'}, "a.names:3: not a statement"),
+            ({"a.names": 'namespace vx\nclass N\nA "a\\nb"\n'}, "a.names:3: not a statement"),
+            ({"a.names": 'namespace vx\nclass N\nA = B\n'}, "a.names:3: A names B"),
+            ({"a.names": 'class N\nA "x"\n'}, "a.names:1: the table starts with its namespace"),
+            ({"a.names": 'namespace vx\nA "x"\n'}, "a.names:2: a constant before its class"),
+            ({"a.names": 'namespace vx\nclass N\ninclude <QPointF>\n'}, "a.names:3: includes come before"),
+            ({"a.names": 'namespace vx\nclass N\npostfix "_a"\npostfix "_b"\n'}, "a.names:4: a second postfix"),
+            ({"a.names": "namespace vx\n"}, "a.names: the table declares no class"),
+            ({"a.names": "namespace vx\nclass N all all\n"}, "a.names:2: an option given twice"),
+            ({"a.names": "namespace vx\nclass M\nclass N every\n"}, "a.names:3: not a statement"),
+        ]
+        for tables, error in cases:
+            with self.subTest(error=error):
+                with tempfile.TemporaryDirectory() as root:
+                    for path, text in tables.items():
+                        pathlib.Path(root, path).write_text(text)
+                    with self.assertRaises(namegen.TableError) as raised:
+                        namegen.load(root)
+                    self.assertIn(error, str(raised.exception))
+
+
+class ScriptTest(unittest.TestCase):
+    def run_script(self, root, out, *extra):
+        return subprocess.run([sys.executable, namegen.__file__, "--root", root, "--out", out, *extra],
+                              capture_output=True, text=True)
+
+    def test_writes_each_header_at_its_table_path_and_fails_clearly(self):
+        with tempfile.TemporaryDirectory() as root, tempfile.TemporaryDirectory() as out:
+            table = pathlib.Path(root, "attendee/files/FilesNotificationNames.names")
+            table.parent.mkdir(parents=True)
+            table.write_text(FILES)
+            listed = self.run_script(root, out, "--list-outputs")
+            self.assertEqual(listed.stdout.split(), [f"{out}/attendee/files/FilesNotificationNames.h"])
+            self.assertEqual(self.run_script(root, out).returncode, 0)
+            header = pathlib.Path(out, "attendee/files/FilesNotificationNames.h").read_text()
+            self.assertIn("showFilescom.kestrova.webcast.files.FilesNotificationNames", header)
+            table.write_text(FILES + 'AGAIN "showFiles"\n')
+            failed = self.run_script(root, out)
+            self.assertEqual(failed.returncode, 1)
+            self.assertIn("namegen: error: attendee/files/FilesNotificationNames.names:9:", failed.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
