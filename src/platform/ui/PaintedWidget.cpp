@@ -1,0 +1,17 @@
+#include "platform/ui/PaintedWidget.h"
+
+#include <QPainter>
+
+namespace vx::platform::ui {
+
+PaintedWidget::PaintedWidget(Paint paint, QWidget* parent) : Component(parent), _paint(std::move(paint)) {}
+
+void PaintedWidget::paintEvent(QPaintEvent*)
+{
+    if (!_paint)
+        return;
+    QPainter p(this);
+    _paint(p, rect());
+}
+
+} // namespace vx::platform::ui
