@@ -2,6 +2,7 @@
 
 #include "platform/ui/Component.h"
 
+#include <QColor>
 #include <QRect>
 #include <functional>
 
@@ -20,6 +21,10 @@ public:
     using Paint = std::function<void(QPainter&, const QRect&)>;
 
     explicit PaintedWidget(Paint paint, QWidget* parent = nullptr);
+
+    // A box of one colour over its whole rect: a band, a rule its owner
+    // places and turns, a veil (a colour with alpha).
+    static PaintedWidget* filled(const QColor& colour, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -45,3 +45,20 @@ TEST(PaintedWidget, WithoutAFunctionPaintsNothing)
     blank.resize(10, 10);
     EXPECT_FALSE(blank.grab().isNull());
 }
+
+// A filled box covers its rect in its colour, alpha kept over what is under it.
+TEST(PaintedWidget, FilledCoversItsRectInItsColour)
+{
+    QWidget window;
+    window.resize(40, 40);
+    window.setAutoFillBackground(true);
+    QPalette palette;
+    palette.setColor(QPalette::Window, Qt::white);
+    window.setPalette(palette);
+    auto* veil = PaintedWidget::filled(QColor(0, 0, 0, 128), &window);
+    veil->setGeometry(10, 10, 20, 20);
+    const QImage shot = window.grab().toImage();
+    EXPECT_NEAR(QColor(shot.pixel(20, 20)).red(), 127, 2);
+    EXPECT_EQ(QColor(shot.pixel(5, 5)).rgb(), QColor(Qt::white).rgb());
+    EXPECT_EQ(QColor(shot.pixel(30, 30)).rgb(), QColor(Qt::white).rgb());
+}
