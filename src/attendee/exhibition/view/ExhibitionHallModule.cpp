@@ -17,6 +17,7 @@
 #include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/PaintedWidget.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -32,25 +33,6 @@ using platform::ui::Stack;
 using platform::ui::State;
 
 namespace {
-
-// The band behind the hall's name.
-class TitleBand : public QWidget {
-public:
-    TitleBand(QColor colour, QWidget* parent) : QWidget(parent), _colour(std::move(colour)) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(_colour);
-        p.drawRoundedRect(rect(), height() / 4.0, height() / 4.0);
-    }
-
-private:
-    QColor _colour;
-};
 
 } // namespace
 
@@ -73,7 +55,15 @@ void ExhibitionHallModule::createChildren()
     // The hall waits for its picture before it is shown: the holder loads now.
     _templateLoader->initialize();
 
-    _titleGroup = new TitleBand(_st.titleBackdrop, this);
+    // The band behind the hall's name.
+    _titleGroup = new platform::ui::PaintedWidget(
+        [colour = _st.titleBackdrop](QPainter& p, const QRect& r) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            p.drawRoundedRect(r, r.height() / 4.0, r.height() / 4.0);
+        },
+        this);
     _titleGroup->setObjectName(QStringLiteral("titleGroup"));
     _exhibitionTitleLabel = new platform::ui::Label(_titleGroup);
     _exhibitionTitleLabel->setObjectName(QStringLiteral("exhibitionTitleLabel"));
