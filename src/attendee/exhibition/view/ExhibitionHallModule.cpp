@@ -34,6 +34,19 @@ using platform::ui::State;
 
 namespace {
 
+// The band behind the hall's name.
+QWidget* titleBand(const QColor& colour, QWidget* parent)
+{
+    return new platform::ui::PaintedWidget(
+        [colour](QPainter& p, const QRect& r) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            p.drawRoundedRect(r, r.height() / 4.0, r.height() / 4.0);
+        },
+        parent);
+}
+
 } // namespace
 
 ExhibitionHallModule::ExhibitionHallModule(QWidget* parent, const ExhibitionHallStyle& style)
@@ -55,15 +68,7 @@ void ExhibitionHallModule::createChildren()
     // The hall waits for its picture before it is shown: the holder loads now.
     _templateLoader->initialize();
 
-    // The band behind the hall's name.
-    _titleGroup = new platform::ui::PaintedWidget(
-        [colour = _st.titleBackdrop](QPainter& p, const QRect& r) {
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(Qt::NoPen);
-            p.setBrush(colour);
-            p.drawRoundedRect(r, r.height() / 4.0, r.height() / 4.0);
-        },
-        this);
+    _titleGroup = titleBand(_st.titleBackdrop, this);
     _titleGroup->setObjectName(QStringLiteral("titleGroup"));
     _exhibitionTitleLabel = new platform::ui::Label(_titleGroup);
     _exhibitionTitleLabel->setObjectName(QStringLiteral("exhibitionTitleLabel"));

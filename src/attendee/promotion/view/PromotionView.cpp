@@ -1,8 +1,8 @@
 #include "attendee/promotion/view/PromotionView.h"
 
 #include "common/infra/view/style/AttendeePalette.h"
-#include "player/OSMFPlayer.h"
 #include "platform/ui/PaintedWidget.h"
+#include "player/OSMFPlayer.h"
 
 #include <QMouseEvent>
 #include <QPainter>
