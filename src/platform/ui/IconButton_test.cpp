@@ -73,8 +73,6 @@ TEST_F(IconButtonFixture, WearsEachStatesLookUnderTheMouse)
     EXPECT_EQ(margin().rgb(), QColor(Qt::white).rgb()) << "the icon is centred at its size";
 
     QTest::mouseMove(&_window, _centre);
-    QEnterEvent enter(at(), _centre, _window.mapToGlobal(_centre));
-    QCoreApplication::sendEvent(_button, &enter); // offscreen sends no enter of its own
     EXPECT_EQ(_button->lookState(), QStringLiteral("over"));
     EXPECT_EQ(shown().rgb(), OVER.rgb());
 
