@@ -1,39 +1,30 @@
 #include "mobile/phone/TriangleFacingRight.h"
 
 #include "mobile/phone/PhoneLook.h"
-#include "platform/ui/Icon.h"
-
-#include <QPainter>
 
 namespace vx::mobile {
 
-TriangleFacingRight::TriangleFacingRight(QWidget* parent) : QWidget(parent)
+namespace {
+
+platform::ui::Icon triangle()
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    const PhoneLook& look = phoneLook();
+    return platform::ui::Icon({{QStringLiteral(":/assets/mobile/phone/glyphs/triangle_fill.svg"), look.triangleFill},
+                               {QStringLiteral(":/assets/mobile/phone/glyphs/triangle_stroke.svg"), look.triangleStroke}});
 }
 
-QSize TriangleFacingRight::sizeHint() const
+} // namespace
+
+TriangleFacingRight::TriangleFacingRight(QWidget* parent)
+    : IconView(triangle(), {.size = phoneLook().triangle}, parent)
 {
-    return phoneLook().triangle;
 }
 
 const QImage& TriangleFacingRight::bitmap() const
 {
-    if (_bitmap.isNull()) {
-        const PhoneLook& look = phoneLook();
-        _bitmap = platform::ui::Icon({{QStringLiteral(":/assets/mobile/phone/glyphs/triangle_fill.svg"), look.triangleFill},
-                                      {QStringLiteral(":/assets/mobile/phone/glyphs/triangle_stroke.svg"), look.triangleStroke}})
-                      .image(look.triangle);
-    }
+    if (_bitmap.isNull())
+        _bitmap = shownIcon().image(style().size);
     return _bitmap;
-}
-
-void TriangleFacingRight::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    const QImage& image = bitmap();
-    p.drawImage(QPoint((width() - image.width()) / 2, (height() - image.height()) / 2), image);
 }
 
 } // namespace vx::mobile

@@ -1,7 +1,9 @@
 #include "platform/ui/Icon.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -153,4 +155,22 @@ TEST(IconAssetPath, NamedPicturesMapToTheirSvg)
     };
     for (const auto& [picture, path] : cases)
         EXPECT_EQ(Icon::assetPath(picture), path) << picture.toStdString();
+}
+
+// Every SVG file under the assets resource, in every folder, is a picture
+// that renders: a file that does not parse or draws nothing fails here
+// before a view shows an empty box.
+TEST(AssetIcons, EverySvgUnderTheAssetsRenders)
+{
+    int files = 0;
+    QDirIterator it(QStringLiteral(":/assets"), {QStringLiteral("*.svg")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        ++files;
+        QSvgRenderer renderer(path);
+        EXPECT_TRUE(renderer.isValid()) << path.toStdString();
+        EXPECT_FALSE(renderer.viewBoxF().isEmpty()) << path.toStdString() << ": empty bounds";
+        EXPECT_TRUE(Icon(path, QColor(Qt::black)).isReadable()) << path.toStdString();
+    }
+    EXPECT_GT(files, 0) << "the assets resource is linked";
 }

@@ -2,6 +2,7 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/PaintedWidget.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -9,38 +10,6 @@
 namespace vx::standaloneWebcast {
 
 namespace ui = platform::ui;
-
-namespace {
-
-// The colour rectangle, painted from the footer's colour.
-class ColorRect : public QWidget {
-public:
-    ColorRect(const QColor* colour, QWidget* parent) : QWidget(parent), _colour(colour) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), *_colour); }
-
-private:
-    const QColor* _colour;
-};
-
-// The mask over the colour: a light sheen fading downwards.
-class FooterMask : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QLinearGradient sheen(0, 0, 0, height());
-        sheen.setColorAt(0, infra::attendeePalette().footerSheenTop);
-        sheen.setColorAt(0.5, infra::attendeePalette().footerSheenMiddle);
-        sheen.setColorAt(1, infra::attendeePalette().footerSheenBottom);
-        QPainter(this).fillRect(rect(), sheen);
-    }
-};
-
-} // namespace
 
 WebcastFooter::WebcastFooter(QWidget* parent) : Component(parent)
 {
@@ -52,9 +21,19 @@ WebcastFooter::~WebcastFooter() = default;
 
 void WebcastFooter::createChildren()
 {
-    _colorRect = new ColorRect(&_colorFill, this);
+    // The colour rectangle, painted from the footer's colour.
+    _colorRect = new ui::PaintedWidget([this](QPainter& p, const QRect& r) { p.fillRect(r, _colorFill); }, this);
     _colorRect->setObjectName(QStringLiteral("colorRect"));
-    _mask = new FooterMask(this);
+    // The mask over the colour: a light sheen fading downwards.
+    _mask = new ui::PaintedWidget(
+        [](QPainter& p, const QRect& r) {
+            QLinearGradient sheen(0, 0, 0, r.height());
+            sheen.setColorAt(0, infra::attendeePalette().footerSheenTop);
+            sheen.setColorAt(0.5, infra::attendeePalette().footerSheenMiddle);
+            sheen.setColorAt(1, infra::attendeePalette().footerSheenBottom);
+            p.fillRect(r, sheen);
+        },
+        this);
     _mask->setObjectName(QStringLiteral("footerMask"));
     _footerImage = new ui::ImageView(this);
     _footerImage->setObjectName(QStringLiteral("footerImage"));

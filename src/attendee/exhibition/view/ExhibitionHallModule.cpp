@@ -17,6 +17,7 @@
 #include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/PaintedWidget.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -34,23 +35,17 @@ using platform::ui::State;
 namespace {
 
 // The band behind the hall's name.
-class TitleBand : public QWidget {
-public:
-    TitleBand(QColor colour, QWidget* parent) : QWidget(parent), _colour(std::move(colour)) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(_colour);
-        p.drawRoundedRect(rect(), height() / 4.0, height() / 4.0);
-    }
-
-private:
-    QColor _colour;
-};
+QWidget* titleBand(const QColor& colour, QWidget* parent)
+{
+    return new platform::ui::PaintedWidget(
+        [colour](QPainter& p, const QRect& r) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            p.drawRoundedRect(r, r.height() / 4.0, r.height() / 4.0);
+        },
+        parent);
+}
 
 } // namespace
 
@@ -73,7 +68,7 @@ void ExhibitionHallModule::createChildren()
     // The hall waits for its picture before it is shown: the holder loads now.
     _templateLoader->initialize();
 
-    _titleGroup = new TitleBand(_st.titleBackdrop, this);
+    _titleGroup = titleBand(_st.titleBackdrop, this);
     _titleGroup->setObjectName(QStringLiteral("titleGroup"));
     _exhibitionTitleLabel = new platform::ui::Label(_titleGroup);
     _exhibitionTitleLabel->setObjectName(QStringLiteral("exhibitionTitleLabel"));

@@ -1,6 +1,7 @@
 #include "attendee/promotion/view/PromotionView.h"
 
 #include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/PaintedWidget.h"
 #include "player/OSMFPlayer.h"
 
 #include <QMouseEvent>
@@ -8,36 +9,22 @@
 
 namespace vx::attendee::promotion {
 
-namespace {
-
-// The border drawn over the player, so that the video never covers it.
-class BoardBorder : public QWidget {
-public:
-    explicit BoardBorder(QWidget* parent) : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("videoMasker"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        QPen pen(infra::attendeePalette().windowBorder, PromotionView::BORDER);
-        pen.setJoinStyle(Qt::MiterJoin);
-        painter.setPen(pen);
-        const qreal half = PromotionView::BORDER / 2.0;
-        painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
-    }
-};
-
-} // namespace
-
 PromotionView::PromotionView(QWidget* parent)
-    : Component(parent), _player(new player::OSMFPlayer(this)), _videoMasker(new BoardBorder(this))
+    : Component(parent), _player(new player::OSMFPlayer(this)), _videoMasker(new platform::ui::PaintedWidget(
+          // The border drawn over the player, so that the video never covers it.
+          [](QPainter& p, const QRect& r) {
+              QPen pen(infra::attendeePalette().windowBorder, PromotionView::BORDER);
+              pen.setJoinStyle(Qt::MiterJoin);
+              p.setPen(pen);
+              const qreal half = PromotionView::BORDER / 2.0;
+              p.drawRect(QRectF(r).adjusted(half, half, -half, -half));
+          },
+          this))
 {
     setObjectName(QStringLiteral("promotion"));
+    _videoMasker->setObjectName(QStringLiteral("videoMasker"));
+    _videoMasker->setAttribute(Qt::WA_TransparentForMouseEvents);
+    _videoMasker->setAttribute(Qt::WA_NoSystemBackground);
     // The board takes the press, whatever the player shows.
     _player->setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(sizeHint());

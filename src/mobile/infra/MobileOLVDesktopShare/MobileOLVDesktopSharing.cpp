@@ -5,6 +5,7 @@
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopShareStageWebView.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/ui/Icon.h"
+#include "platform/ui/IconView.h"
 #include "platform/ui/Label.h"
 
 #include <QHBoxLayout>
@@ -14,25 +15,6 @@
 namespace vx::mobile {
 
 namespace {
-
-// A grey screen on its stand.
-class ScreenIcon : public QWidget {
-public:
-    explicit ScreenIcon(QWidget* parent) : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("desktopShareIcon"));
-        setFixedSize(DesktopSharingStyle::standard().icon);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        platform::ui::Icon(QStringLiteral(":/assets/mobile/infra/desktopShare/screen.svg"),
-                           infra::attendeePalette().desktopShareMuted)
-            .paint(p, QRectF(rect()));
-    }
-};
 
 platform::ui::Label* label(const QString& name, int size, QFont::Weight weight, QColor colour, QWidget* parent)
 {
@@ -51,7 +33,12 @@ MobileOLVDesktopSharing::MobileOLVDesktopSharing(QWidget* parent) : Component(pa
 {
     setObjectName(QStringLiteral("mobileOLVDesktopSharing"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    _icon = new ScreenIcon(this);
+    // A grey screen on its stand.
+    _icon = new platform::ui::IconView(platform::ui::Icon(QStringLiteral(":/assets/mobile/infra/desktopShare/screen.svg")),
+                                       {.size = DesktopSharingStyle::standard().icon,
+                                        .tint = infra::attendeePalette().desktopShareMuted},
+                                       this);
+    _icon->setObjectName(QStringLiteral("desktopShareIcon"));
     const infra::AttendeePalette& p = infra::attendeePalette();
     _webcastName = label(QStringLiteral("webcastName"), 15, QFont::DemiBold, p.webcastTemplateTitle, this);
     _subTitle = label(QStringLiteral("subTitle"), 12, QFont::Normal, p.desktopShareSubTitle, this);

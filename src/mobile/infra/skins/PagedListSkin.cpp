@@ -2,6 +2,7 @@
 
 #include "platform/ui/Icon.h"
 #include "platform/ui/List.h"
+#include "platform/ui/PaintedWidget.h"
 
 #include <QAbstractItemModel>
 #include <QEvent>
@@ -19,35 +20,14 @@ const PagedListSkinStyle& PagedListSkinStyle::standard()
     return style;
 }
 
-namespace {
-
-// The dots, painted by the skin that owns them.
-class PageIndicator : public QWidget {
-public:
-    PageIndicator(QWidget* parent, std::function<void(QPainter&)> paint) : QWidget(parent), _paint(std::move(paint))
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        _paint(p);
-    }
-
-private:
-    std::function<void(QPainter&)> _paint;
-};
-
-} // namespace
-
 PagedListSkin::PagedListSkin(platform::ui::List* list, const PagedListSkinStyle& style)
     : Component(list), _st(style), _list(list),
-      _pageIndicator(new PageIndicator(this, [this](QPainter& p) { paintIndicator(p); }))
+      // The dots, painted by the skin that owns them.
+      _pageIndicator(new platform::ui::PaintedWidget([this](QPainter& p, const QRect&) { paintIndicator(p); }, this))
 {
     // Input goes to the list under the dots.
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    _pageIndicator->setAttribute(Qt::WA_TransparentForMouseEvents);
     QListView* view = list->view();
     // The scroller shows no scroll bars.
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -38,30 +38,6 @@ QString logoSource(const QString& base, const std::shared_ptr<flashproxy::ImageL
     return logo ? base + QLatin1Char('/') + logo->url : QString();
 }
 
-// A widget that shows a phone picture, scaled into its box.
-class PictureBox : public QWidget {
-public:
-    explicit PictureBox(QWidget* parent) : QWidget(parent) {}
-    void setPicture(const PictureClass& picture)
-    {
-        _image = picture.image();
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        if (_image.isNull()) return;
-        QPainter p(this);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QSize size = _image.size().scaled(this->size(), Qt::KeepAspectRatio);
-        p.drawImage(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size), _image);
-    }
-
-private:
-    QImage _image;
-};
-
 } // namespace
 
 QString SpeakerItemRenderer::baseURL;
@@ -205,7 +181,9 @@ SocialItemRenderer::SocialItemRenderer(QWidget* parent) : PhoneListRow(parent)
 {
     const InformationLook& look = InformationLook::standard();
     setFixedHeight(phoneLook().socialRow);
-    _image = new PictureBox(this);
+    // The phone picture, scaled into its box.
+    _image = new ui::ImageView(this);
+    _image->setFillMode(ui::ImageView::FillMode::Fit);
     _image->setObjectName(QStringLiteral("image"));
     _image->setFixedSize(look.rowPicture);
     _ladel = informationLabel(this, "ladel", look.nameSize, true, look.title);
@@ -218,7 +196,7 @@ void SocialItemRenderer::setData(std::shared_ptr<const LabelIconEventVO> entry, 
 {
     _entry = std::move(entry);
     setPlace(first, last);
-    static_cast<PictureBox*>(_image)->setPicture(_entry ? _entry->icon : PictureClass());
+    _image->setImage(_entry ? _entry->icon.image() : QImage());
     _ladel->setText(_entry ? _entry->label : QString());
 }
 

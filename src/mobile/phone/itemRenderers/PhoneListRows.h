@@ -105,14 +105,14 @@ public:
     explicit SocialItemRenderer(QWidget* parent = nullptr);
     void setData(std::shared_ptr<const LabelIconEventVO> entry, bool first, bool last);
     platform::ui::Label* label() const { return _ladel; }
-    QWidget* image() const { return _image; }
+    platform::ui::ImageView* image() const { return _image; }
 
 protected:
     void tapped() override;
 
 private:
     std::shared_ptr<const LabelIconEventVO> _entry;
-    QWidget* _image;
+    platform::ui::ImageView* _image;
     platform::ui::Label* _ladel;
 };
 

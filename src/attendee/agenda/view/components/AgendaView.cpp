@@ -9,6 +9,7 @@
 #include "platform/collections/ObjectRef.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Icon.h"
+#include "platform/ui/IconView.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/WidgetList.h"
@@ -50,25 +51,6 @@ protected:
 
 private:
     AgendaView* _view;
-};
-
-// The empty state's picture: an empty calendar page.
-class EmptyPicture : public QWidget {
-public:
-    EmptyPicture(const QColor& colour, const QSize& size, QWidget* parent) : QWidget(parent), _picture(QStringLiteral(":/assets/attendee/agenda/empty_calendar.svg"), colour)
-    {
-        setFixedSize(size);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        _picture.paint(p, QRectF(rect()));
-    }
-
-private:
-    platform::ui::Icon _picture;
 };
 
 std::shared_ptr<AgendaEventData> rowOf(const QModelIndex& index)
@@ -136,7 +118,9 @@ void AgendaView::createChildren()
     _timeZone->setSkinClass(SkinClass::of<LabelSkin>(_st.text));
     _emptyGroup = new QWidget(this);
     _emptyGroup->setObjectName(QStringLiteral("myAgendaEmptyImageGroup"));
-    auto* emptyImage = new EmptyPicture(_st.emptyPicture, _st.emptyPictureSize, _emptyGroup);
+    // An empty calendar page.
+    auto* emptyImage = new IconView(Icon(QStringLiteral(":/assets/attendee/agenda/empty_calendar.svg")),
+                                    {.size = _st.emptyPictureSize, .tint = _st.emptyPicture}, _emptyGroup);
     emptyImage->setObjectName(QStringLiteral("myAgendaEmptyImage"));
     auto* emptyText = new Label(caption(QStringLiteral("agenda.my.empty"),
                                         QStringLiteral("Your agenda is empty. Add sessions from the agenda.")),

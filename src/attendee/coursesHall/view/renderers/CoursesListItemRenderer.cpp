@@ -5,6 +5,7 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Divider.h"
 #include "platform/ui/Icon.h"
+#include "platform/ui/IconView.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
@@ -90,24 +91,6 @@ private:
 };
 
 namespace {
-
-class Chevron : public QWidget {
-public:
-    Chevron(const QColor& tint, int size, QWidget* parent)
-        : QWidget(parent), _picture(Icon(QStringLiteral(":/assets/attendee/coursesHall/chevron.svg"), tint)
-                                        .pixmap(QSize(size, size)))
-    {
-        setObjectName(QStringLiteral("chevron"));
-        setFixedSize(size, size);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(rect(), _picture); }
-
-private:
-    QPixmap _picture;
-};
 
 // Numbers as the server's numbers read: no grouping, no rounding.
 QString plainNumber(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
@@ -220,7 +203,9 @@ void CoursesListItemRenderer::createChildren()
         .rest();
     column.add(_prerequisiteGroup).add(_moreDetails, Qt::AlignLeft);
 
-    _chevron = new Chevron(_st.chevronTint, _st.chevron, this);
+    _chevron = new IconView(Icon(QStringLiteral(":/assets/attendee/coursesHall/chevron.svg")),
+                            {.size = QSize(_st.chevron, _st.chevron), .tint = _st.chevronTint}, this);
+    _chevron->setObjectName(QStringLiteral("chevron"));
     Stack row = Stack::row(this, {.padding = _st.padding, .spacing = _st.spacing, .align = {}});
     row.add(_picture, Qt::AlignVCenter).fill(_textColumn).add(_chevron, Qt::AlignVCenter);
 }

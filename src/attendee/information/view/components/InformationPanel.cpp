@@ -14,6 +14,7 @@
 #include "platform/collections/ListCollectionModel.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PaintedWidget.h"
 #include "platform/ui/WidgetList.h"
 
 #include <QApplication>
@@ -40,18 +41,6 @@ QString caption(const char* key, const char* text)
 {
     return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
 }
-
-// A plain filled line.
-class Rule : public QWidget {
-public:
-    Rule(QColor colour, QWidget* parent) : QWidget(parent), _colour(std::move(colour)) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), _colour); }
-
-private:
-    QColor _colour;
-};
 
 // The back link: underlined under the pointer, a tap is its click.
 class LinkLabel : public platform::ui::Label {
@@ -244,7 +233,8 @@ void InformationPanel::createChildren()
     _body = new QWidget(this);
     _body->setObjectName(QStringLiteral("body"));
     createLeftSide();
-    _separator = new Rule(_st.ruleColour, _body);
+    // A rule that stands or lies as the layout turns it.
+    _separator = platform::ui::PaintedWidget::filled(_st.ruleColour, _body);
     _separator->setObjectName(QStringLiteral("separator"));
     createItemsList();
     createTextMessage();
@@ -349,7 +339,7 @@ void InformationPanel::createMediaWall()
 // The "Contact Us" button and the menu it opens.
 void InformationPanel::createCommunication()
 {
-    _communicationSeparator = new Rule(_st.ruleColour, _body);
+    _communicationSeparator = platform::ui::PaintedWidget::filled(_st.ruleColour, _body);
     _communicationSeparator->setObjectName(QStringLiteral("communicationPanelSeparator"));
     _communicationButton = new ToggleButtonAttendee(_body);
     _communicationButton->setObjectName(QStringLiteral("communicationPanelButton"));

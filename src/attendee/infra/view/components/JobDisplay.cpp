@@ -4,8 +4,8 @@
 #include "attendee/infra/view/renderers/JobItemRenderer.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/components/BaseHTMLText.h"
-#include "common/infra/view/components/ProgressBar.h"
 #include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/Divider.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
@@ -37,8 +37,9 @@ JobDisplay::JobDisplay(QWidget* parent, const JobDisplayStyle& style) : Componen
     _description = new infra::BaseHTMLText(_descriptionScroller);
     platform::ui::Stack::column(_descriptionScroller, _st.qualifications).add(_descriptionLabel).fill(_description);
 
-    _separator = new infra::RectanglePart(infra::attendeePalette().separator, 0, this);
-    _separator->setFixedWidth(_st.separatorWidth);
+    auto* separator = new platform::ui::Divider(infra::attendeePalette().separator, this, Qt::Vertical);
+    separator->setThickness(_st.separatorWidth);
+    _separator = separator;
 
     _qualificationsGroup = new QWidget(this);
     _qualificationsGroup->setFixedWidth(_st.qualificationsWidth);

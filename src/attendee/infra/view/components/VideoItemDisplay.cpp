@@ -18,7 +18,7 @@ VideoItemDisplay::VideoItemDisplay(QWidget* parent, const VideoItemDisplayStyle&
     : Component(parent), _st(style)
 {
     // The video stands on the player's own black; its bar right below it.
-    _background = new PlayerRect(this, infra::attendeePalette().playerBackground);
+    _background = playerRect(this, infra::attendeePalette().playerBackground);
     _player = new PlayerComponent(_background);
     _controls = new PlayerControls(this);
     _player->setControls(_controls);

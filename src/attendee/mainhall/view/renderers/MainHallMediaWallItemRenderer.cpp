@@ -3,6 +3,7 @@
 #include "attendee/mainhall/view/events/LocationClickedEvent.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/PaintedWidget.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,30 +11,6 @@
 namespace vx::attendee::mainhall {
 
 namespace {
-
-// Over a highlighted picture, the frame's colour at the share the picture
-// gives up: the picture then reads as drawn at the highlighted opacity. A
-// graphics effect on the picture would be drawn outside the tile when the
-// stage is drawn in parts.
-class PictureVeil : public QWidget {
-public:
-    PictureVeil(const MediaWallTileStyle& style, QWidget* parent) : QWidget(parent), _st(style)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        hide();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setOpacity(1.0 - _st.highlightedOpacity);
-        painter.fillRect(rect(), _st.frame);
-    }
-
-private:
-    const MediaWallTileStyle& _st;
-};
 
 } // namespace
 
@@ -53,12 +30,23 @@ MainHallMediaWallItemRenderer::MainHallMediaWallItemRenderer(QWidget* parent, co
     : Component(parent),
       _st(style),
       _picture(new platform::ui::ImageView(this)),
-      _veil(new PictureVeil(style, this)),
+      // Over a highlighted picture, the frame's colour at the share the
+      // picture gives up: the picture then reads as drawn at the highlighted
+      // opacity. A graphics effect on the picture would be drawn outside the
+      // tile when the stage is drawn in parts.
+      _veil(new platform::ui::PaintedWidget(
+          [this](QPainter& p, const QRect& r) {
+              p.setOpacity(1.0 - _st.highlightedOpacity);
+              p.fillRect(r, _st.frame);
+          },
+          this)),
       _label(new platform::ui::Label(this))
 {
     _picture->setObjectName("picture");
     _picture->setFillMode(platform::ui::ImageView::FillMode::Stretch);
     _veil->setObjectName("veil");
+    _veil->setAttribute(Qt::WA_TransparentForMouseEvents);
+    _veil->hide();
     _label->setObjectName("label");
     _label->setSkinClass(platform::ui::SkinClass::of<platform::ui::LabelSkin>(_st.label));
     for (const QString& name : {NORMAL_STATE, HOVERED_STATE, SELECTED_STATE})

@@ -3,6 +3,7 @@
 #include "attendee/networking/view/components/AttendeeBarToggleButton.h"
 #include "attendee/networking/view/skins/NetworkingBarSkins.h"
 #include "common/infra/model/CaptionDictionary.h"
+#include "platform/ui/PaintedWidget.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -24,29 +25,6 @@ bool ignored(double value)
 {
     return value == 0 || std::isnan(value);
 }
-
-// The bar's background: one rounded band.
-class ThinBar : public QWidget {
-public:
-    ThinBar(const NetworkingViewStyle& style, QWidget* parent) : QWidget(parent), _st(style)
-    {
-        setObjectName(QStringLiteral("attendeeThinBar"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(_st.barBackground);
-        p.drawRoundedRect(rect(), _st.barRadius, _st.barRadius);
-    }
-
-private:
-    NetworkingViewStyle _st;
-};
 
 } // namespace
 
@@ -71,7 +49,17 @@ AttendeeBarContainer::~AttendeeBarContainer() = default;
 
 void AttendeeBarContainer::createChildren()
 {
-    _thinBar = new ThinBar(_st, this);
+    // The bar's background: one rounded band.
+    _thinBar = new platform::ui::PaintedWidget(
+        [fill = _st.barBackground, radius = _st.barRadius](QPainter& p, const QRect& r) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(fill);
+            p.drawRoundedRect(r, radius, radius);
+        },
+        this);
+    _thinBar->setObjectName(QStringLiteral("attendeeThinBar"));
+    _thinBar->setAttribute(Qt::WA_TransparentForMouseEvents);
     _buttonsGroup = new QWidget(this);
     _buttonsGroup->setObjectName(QStringLiteral("networkingButtonsGroup"));
     _buttonsGroup->installEventFilter(this);

@@ -3,6 +3,7 @@
 #include "common/infra/view/components/UserImageSmartLoader.h"
 #include "common/networking/model/interfaces/NetworkingVisitorRepositoryI.h"
 #include "platform/ui/Icon.h"
+#include "platform/ui/IconView.h"
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
 #include "proxy/flashproxy/features/visit/pub/VisitRecords.h"
 
@@ -17,26 +18,6 @@ std::weak_ptr<common::networking::NetworkingVisitorRepositoryI> ListBarItemRende
 namespace {
 
 const QString LINKEDIN = QStringLiteral("LINKEDIN");
-
-// The LinkedIn mark in a corner of the tile.
-class LinkedInMark : public QWidget {
-public:
-    LinkedInMark(QColor colour, QWidget* parent) : QWidget(parent), _colour(colour)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        platform::ui::Icon(QStringLiteral(":/assets/attendee/networking/linkedin_mark.svg"), _colour).paint(p, rect());
-    }
-
-private:
-    QColor _colour;
-};
 
 } // namespace
 
@@ -54,7 +35,10 @@ void ListBarItemRenderer::createChildren()
     _itemImage = new infra::UserImageSmartLoader(this);
     _itemImage->setAttribute(Qt::WA_TransparentForMouseEvents);
     _itemImage->hide();
-    _linkedInLoader = new LinkedInMark(_st.linkedIn, this);
+    // The LinkedIn mark in a corner of the tile.
+    _linkedInLoader = new platform::ui::IconView(
+        platform::ui::Icon(QStringLiteral(":/assets/attendee/networking/linkedin_mark.svg")),
+        {.size = _st.markSize, .tint = _st.linkedIn}, this);
     _linkedInLoader->setObjectName(QStringLiteral("linkedInLoader"));
     _linkedInLoader->hide();
     resizeEvent(nullptr);

@@ -12,6 +12,7 @@
 #include "platform/collections/ListCollectionModel.h"
 #include "platform/collections/ObjectRef.h"
 #include "platform/runtime/Scheduler.h"
+#include "platform/ui/Divider.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
@@ -37,21 +38,6 @@ QString caption(const char* key, const char* text)
 {
     return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
 }
-
-// A thin line of the separator colour.
-class Rule : public QWidget {
-public:
-    Rule(QColor colour, int width, QWidget* parent) : QWidget(parent), _colour(std::move(colour))
-    {
-        setFixedWidth(width);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), _colour); }
-
-private:
-    QColor _colour;
-};
 
 // A picture in a label's place: the previous and next arrows.
 class ArrowLabel : public Label {
@@ -211,7 +197,9 @@ void SearchContentModule::createChildren()
     _status->setStyle(_st.status);
     _sectionsList = new SearchContentSectionsList(_st, this);
     _sectionsList->onCommit = [this] { dispatchEvent(SECTIONS_LIST_UPDATED); };
-    _sectionsSeparator = new Rule(_st.separator, _st.rule, this);
+    auto* separator = new Divider(_st.separator, this, Qt::Vertical);
+    separator->setThickness(_st.rule);
+    _sectionsSeparator = separator;
     _sectionsSeparator->setObjectName(QStringLiteral("sectionsSeparator"));
     _itemsList = new WidgetList(this);
     _itemsList->setObjectName(QStringLiteral("itemsList"));

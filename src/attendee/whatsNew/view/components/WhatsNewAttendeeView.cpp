@@ -13,6 +13,7 @@
 #include "platform/collections/ListCollectionModel.h"
 #include "platform/collections/ObjectRef.h"
 #include "platform/ui/Icon.h"
+#include "platform/ui/IconView.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/WidgetList.h"
@@ -29,26 +30,6 @@ using platform::collections::ListCollectionModel;
 namespace {
 
 const QString ENVELOPE = QStringLiteral(":/assets/attendee/whatsNew/envelope.svg");
-
-// The envelope, drawn in the link's colour.
-class EnvelopePicture : public QWidget {
-public:
-    EnvelopePicture(QWidget* parent, int size, QColor tint) : QWidget(parent), _icon(ENVELOPE, std::move(tint))
-    {
-        setObjectName(QStringLiteral("subscribeIcon"));
-        setFixedSize(size, size);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        _icon.paint(p, rect());
-    }
-
-private:
-    Icon _icon;
-};
 
 } // namespace
 
@@ -81,7 +62,9 @@ WhatsNewSubscribeLink::WhatsNewSubscribeLink(QWidget* parent, const WhatsNewView
 {
     setObjectName(QStringLiteral("subscribeBtn"));
     setCursor(Qt::PointingHandCursor);
-    _icon = new EnvelopePicture(this, _st.envelope, _st.link.color);
+    // The envelope, drawn in the link's colour.
+    _icon = new IconView(Icon(ENVELOPE), {.size = QSize(_st.envelope, _st.envelope), .tint = _st.link.color}, this);
+    _icon->setObjectName(QStringLiteral("subscribeIcon"));
     _label = new Label(this);
     _label->setObjectName(QStringLiteral("subscribeLabel"));
     _label->setSkinClass(SkinClass::of<LabelSkin>(_st.link));

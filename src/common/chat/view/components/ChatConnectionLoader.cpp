@@ -8,9 +8,11 @@
 #include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/PaintedWidget.h"
 
 #include <QPainter>
 #include <QPointer>
+#include <memory>
 
 namespace vx::common::chat {
 
@@ -23,46 +25,27 @@ QString caption(const char* key, const char* text)
     return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
 }
 
-// The activity picture, turned a step on every tick of its owner.
-class TurningPicture : public QWidget {
-public:
-    TurningPicture(QSize size, QWidget* parent)
-        : QWidget(parent), _icon(QStringLiteral(":/assets/common/chat/connecting.svg"),
-                                 infra::attendeePalette().chatEntryName)
-    {
-        setFixedSize(size);
-    }
-    void step()
-    {
-        _angle = (_angle + STEP_DEGREES) % 360;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.translate(width() / 2.0, height() / 2.0);
-        p.rotate(_angle);
-        p.translate(-width() / 2.0, -height() / 2.0);
-        _icon.paint(p, rect());
-    }
-
-private:
-    static constexpr int STEP_DEGREES = 30;
-    ui::Icon _icon;
-    int _angle = 0;
-};
-
 constexpr int STEPS_PER_TURN = 12;
+constexpr int STEP_DEGREES = 360 / STEPS_PER_TURN;
 
 } // namespace
 
 ChatConnectionLoader::ChatConnectionLoader(QWidget* parent) : Component(parent), _st(ChatViewStyle::standard())
 {
     setObjectName(QStringLiteral("connectionLoader"));
-    _loaderAnimation = new TurningPicture(_st.loaderAnimation, this);
+    // The activity picture, turned a step on every tick of the timer below.
+    const auto angle = std::make_shared<int>(0);
+    _loaderAnimation = new ui::PaintedWidget(
+        [angle, icon = ui::Icon(QStringLiteral(":/assets/common/chat/connecting.svg"),
+                                infra::attendeePalette().chatEntryName)](QPainter& p, const QRect& r) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.translate(r.width() / 2.0, r.height() / 2.0);
+            p.rotate(*angle);
+            p.translate(-r.width() / 2.0, -r.height() / 2.0);
+            icon.paint(p, r);
+        },
+        this);
+    _loaderAnimation->setFixedSize(_st.loaderAnimation);
     _loaderAnimation->setObjectName(QStringLiteral("loaderAnimation"));
     _statusText = new ui::Label(this);
     _statusText->setObjectName(QStringLiteral("statusText"));
@@ -91,9 +74,11 @@ ChatConnectionLoader::ChatConnectionLoader(QWidget* parent) : Component(parent),
     addState(ui::State(RECONNECTING_STATE).apply(says(reconnecting), [] {}).set(_reconnectButton, "visible", false));
     addState(ui::State(FAILED_STATE).apply(says(failed), [] {}).set(_loaderAnimation, "visible", false));
     const QPointer<QWidget> picture(_loaderAnimation);
-    _turn = platform::runtime::scheduler().createTimer([picture] {
-        if (picture)
-            static_cast<TurningPicture*>(picture.data())->step();
+    _turn = platform::runtime::scheduler().createTimer([picture, angle] {
+        if (!picture)
+            return;
+        *angle = (*angle + STEP_DEGREES) % 360;
+        picture->update();
     });
     setCurrentState(CONNECTING_STATE);
 }

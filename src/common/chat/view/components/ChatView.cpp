@@ -9,6 +9,7 @@
 #include "common/infra/model/CaptionDictionary.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Icon.h"
+#include "platform/ui/IconView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RichTextView.h"
@@ -82,26 +83,6 @@ private:
     const ChatViewStyle* _field = nullptr;
 };
 
-// The business-card glyph beside its label.
-class CardGlyph : public QWidget {
-public:
-    CardGlyph(QSize size, QColor tint, QWidget* parent)
-        : QWidget(parent), _icon(QStringLiteral(":/assets/common/chat/business_card.svg"), tint)
-    {
-        setFixedSize(size);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        _icon.paint(p, rect());
-    }
-
-private:
-    ui::Icon _icon;
-};
-
 } // namespace
 
 ChatView::ChatView(QWidget* parent) : Component(parent), _st(ChatViewStyle::standard())
@@ -166,7 +147,9 @@ void ChatView::createParticipants()
     auto* cardLabel = new ui::Label(caption("common.chat.send.business.card", "Send my business card"), card);
     cardLabel->setStyle(_st.link);
     ui::Stack::row(card, {.spacing = _st.row.spacing})
-        .add(new CardGlyph(_st.avatar / 2, _st.link.color, card), Qt::AlignVCenter)
+        .add(new ui::IconView(ui::Icon(QStringLiteral(":/assets/common/chat/business_card.svg")),
+                              {.size = _st.avatar / 2, .tint = _st.link.color}, card),
+             Qt::AlignVCenter)
         .add(cardLabel, Qt::AlignVCenter)
         .rest();
     _businessBtn = card;

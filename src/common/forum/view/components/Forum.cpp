@@ -5,7 +5,9 @@
 #include "common/forum/view/components/MessageContainer.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Divider.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PaintedWidget.h"
 #include "platform/ui/Layout.h"
 
 #include <QLineEdit>
@@ -21,41 +23,19 @@ using namespace platform::ui;
 
 namespace {
 
+// A rule of the border's colour and width across its box.
+Divider* rule(const QString& name, const ForumStyle& st, QWidget* parent)
+{
+    auto* line = new Divider(st.border, parent);
+    line->setObjectName(name);
+    line->setThickness(st.borderWidth);
+    return line;
+}
+
 QString caption(const char* key, const char* text)
 {
     return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
 }
-
-// A thin painted rule or frame in one colour.
-class Rule : public QWidget {
-public:
-    Rule(const QString& name, QColor colour, bool frame, int width, QWidget* parent)
-        : QWidget(parent), _colour(colour), _frame(frame), _width(width)
-    {
-        setObjectName(name);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        if (!frame)
-            setFixedHeight(width);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        if (_frame) {
-            p.setPen(QPen(_colour, _width));
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(rect().adjusted(0, 0, -_width, -_width));
-        } else {
-            p.fillRect(rect(), _colour);
-        }
-    }
-
-private:
-    QColor _colour;
-    bool _frame;
-    int _width;
-};
 
 QScrollArea* scroller(const QString& name, QWidget*& content, QVBoxLayout*& layout, const Box& box, QWidget* parent)
 {
@@ -112,7 +92,16 @@ QSize Forum::sizeHint() const { return {_st.defaultWidth, _st.defaultHeight}; }
 
 void Forum::createChildren()
 {
-    _border = new Rule(QStringLiteral("border"), _st.border, true, _st.borderWidth, this);
+    // A frame round the whole forum, the pen's width inside it.
+    _border = new PaintedWidget(
+        [this](QPainter& p, const QRect& r) {
+            p.setPen(QPen(_st.border, _st.borderWidth));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r.adjusted(0, 0, -_st.borderWidth, -_st.borderWidth));
+        },
+        this);
+    _border->setObjectName(QStringLiteral("border"));
+    _border->setAttribute(Qt::WA_TransparentForMouseEvents);
     _headerPH = new QWidget(this);
     _headerPH->setObjectName(QStringLiteral("headerPH"));
     Stack::row(_headerPH);
@@ -124,7 +113,7 @@ void Forum::createChildren()
     Stack::column(_topRow).add(_loadingLabel);
     _scrlr = scroller(QStringLiteral("scrlr"), _mainC, _mainLayout, _st.list, this);
     _mainC->setObjectName(QStringLiteral("mainC"));
-    _lineUnderSearch = new Rule(QStringLiteral("_lineUnderSearch"), _st.border, false, _st.borderWidth, this);
+    _lineUnderSearch = rule(QStringLiteral("_lineUnderSearch"), _st, this);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(_st.body.padding);
@@ -191,7 +180,7 @@ void Forum::createNewThreadForm()
     _messageText->setObjectName(QStringLiteral("messageText"));
     _messageText->setFixedHeight(_st.textAreaHeight);
     _messageText->setFont(_st.input);
-    auto* line = new Rule(QStringLiteral("formLine"), _st.border, false, _st.borderWidth, _newPostWindow);
+    auto* line = rule(QStringLiteral("formLine"), _st, _newPostWindow);
     _cancelButton = new Button(_newPostWindow);
     _cancelButton->setObjectName(QStringLiteral("cancelButton"));
     _cancelButton->setLabel(caption("common.forum.new.thread.cancel", "Cancel"));

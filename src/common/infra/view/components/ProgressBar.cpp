@@ -9,18 +9,16 @@
 namespace vx::infra {
 
 RectanglePart::RectanglePart(QColor colour, int radius, QWidget* parent)
-    : QWidget(parent), _colour(std::move(colour)), _radius(radius)
+    : PaintedWidget(
+          [colour, radius](QPainter& p, const QRect& r) {
+              p.setRenderHint(QPainter::Antialiasing);
+              p.setPen(Qt::NoPen);
+              p.setBrush(colour);
+              p.drawRoundedRect(r, radius, radius);
+          },
+          parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void RectanglePart::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(_colour);
-    p.drawRoundedRect(rect(), _radius, _radius);
 }
 
 ProgressBar::ProgressBar(QWidget* parent) : SkinnableComponent(parent)

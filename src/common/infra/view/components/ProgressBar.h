@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/PaintedWidget.h"
 #include "platform/ui/Skin.h"
 
 #include <QPointer>
@@ -19,18 +20,12 @@ public:
     double bytesTotal;
 };
 
-// A plain rectangle part that a skin fills with one colour.
-class RectanglePart : public QWidget {
+// A plain rectangle part that a skin fills with one colour; a type of its
+// own so that the skin's parts are found by it.
+class RectanglePart : public platform::ui::PaintedWidget {
     Q_OBJECT
 public:
     explicit RectanglePart(QColor colour, int radius = 0, QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QColor _colour;
-    int _radius;
 };
 
 // A horizontal bar showing a value between a minimum and a maximum, with a

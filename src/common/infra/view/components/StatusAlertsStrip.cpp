@@ -2,6 +2,7 @@
 
 #include "common/infra/model/CaptionDictionary.h"
 #include "platform/ui/Icon.h"
+#include "platform/ui/IconView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scale.h"
 
@@ -13,23 +14,6 @@ namespace vx::infra {
 namespace {
 
 using platform::ui::scaled;
-
-// The desktop-sharing picture: a screen on its stand.
-class DesktopShareIcon : public QWidget {
-public:
-    DesktopShareIcon(const StatusStripStyle& st, QWidget* parent) : QWidget(parent), _st(st) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        platform::ui::Icon(QStringLiteral(":/assets/common/infra/status/desktop_share.svg"), _st.iconColour)
-            .paint(p, QRectF(rect()));
-    }
-
-private:
-    const StatusStripStyle& _st;
-};
 
 platform::ui::Label* makeLabel(const StatusStripStyle& st, const QString& key, const QString& text, QWidget* parent)
 {
@@ -43,7 +27,9 @@ platform::ui::Label* makeLabel(const StatusStripStyle& st, const QString& key, c
 StatusAlertsStrip::StatusAlertsStrip(QWidget* parent, const StatusStripStyle& style)
     : Component(parent), _st(style),
       _pausedLabel(makeLabel(_st, QStringLiteral("statusStrip.paused"), QStringLiteral("The webcast is paused."), this)),
-      _icon(new DesktopShareIcon(_st, this)),
+      // The desktop-sharing picture: a screen on its stand.
+      _icon(new platform::ui::IconView(platform::ui::Icon(QStringLiteral(":/assets/common/infra/status/desktop_share.svg")),
+                                       {.tint = _st.iconColour}, this)),
       _shareLabel(makeLabel(_st, QStringLiteral("statusStrip.desktopShare"), QStringLiteral("Desktop sharing is in progress."), this)),
       _hintLabel(makeLabel(_st, QStringLiteral("statusStrip.desktopShareHint"), QStringLiteral("Tap here to view it."), this))
 {

@@ -3,6 +3,7 @@
 #include "common/infra/view/popup/TitleWindowAttendee.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonSkin.h"
+#include "platform/ui/Divider.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RichTextView.h"
@@ -55,22 +56,6 @@ private:
     QPoint _startPos;
 };
 
-// A line painted in one colour.
-class LineWidget : public QWidget {
-public:
-    LineWidget(QColor color, QWidget* parent) : QWidget(parent), _color(color) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), _color);
-    }
-
-private:
-    QColor _color;
-};
-
 } // namespace
 
 TitleWindowAttendeeSkin::TitleWindowAttendeeSkin(const TitleWindowStyle& style, QWidget* parent)
@@ -118,7 +103,9 @@ TitleWindowAttendeeSkin::TitleWindowAttendeeSkin(const TitleWindowStyle& style, 
     _closeButton->setLabel(QStringLiteral("\u00D7"));
     _closeButton->setObjectName(QStringLiteral("closeButton"));
 
-    _separatorLineGroup = new LineWidget(_st.separator, this);
+    auto* separator = new Divider(_st.separator, this);
+    separator->setThickness(_st.separatorHeight);
+    _separatorLineGroup = separator;
     _controlBarGroup = new QWidget(this);
     _controlBarGroup->setObjectName(QStringLiteral("controlBarGroup"));
     auto* bar = new QHBoxLayout(_controlBarGroup);

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/RunningDevice.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/PaintedWidget.h"
 #include "platform/ui/RichTextView.h"
 
 #include <QPainter>
@@ -9,30 +10,6 @@
 namespace vx::infra {
 
 using namespace platform::ui;
-
-namespace {
-
-// The phone panel: a rectangle filled with a picture, holding the text group.
-class PhonePanel : public QWidget {
-public:
-    PhonePanel(const ConfirmationWindowStyle& st, QWidget* parent) : QWidget(parent), _top(st.phonePanelTop), _bottom(st.phonePanelBottom) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        QLinearGradient fill(0, 0, 0, height());
-        fill.setColorAt(0, _top);
-        fill.setColorAt(1, _bottom);
-        p.fillRect(rect(), fill);
-    }
-
-private:
-    QColor _top;
-    QColor _bottom;
-};
-
-} // namespace
 
 BaseConfirmationWindow::BaseConfirmationWindow(QWidget* parent, const ConfirmationWindowStyle& style)
     : Component(parent), _st(style)
@@ -56,7 +33,15 @@ void BaseConfirmationWindow::createChildren()
     const bool phone = platform::runtime::RunningDevice::isPhone();
     _contentText = new RichTextView(this, phone ? _st.phoneText : _st.tabletText);
     _contentText->setObjectName(QStringLiteral("contentText"));
-    _phoneUI = new PhonePanel(_st, this);
+    // The phone panel: a gradient behind the text group.
+    _phoneUI = new PaintedWidget(
+        [top = _st.phonePanelTop, bottom = _st.phonePanelBottom](QPainter& p, const QRect& r) {
+            QLinearGradient fill(0, 0, 0, r.height());
+            fill.setColorAt(0, top);
+            fill.setColorAt(1, bottom);
+            p.fillRect(r, fill);
+        },
+        this);
     _phoneUI->setObjectName(QStringLiteral("phoneUI"));
     _textGroup = new QWidget(_phoneUI);
     _textGroup->setObjectName(QStringLiteral("textGroup"));

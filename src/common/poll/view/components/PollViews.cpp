@@ -6,6 +6,7 @@
 #include "common/infra/view/components/VisualTimer.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/TapArea.h"
 #include "proxy/flashproxy/features/poll/pub/PollRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
@@ -26,16 +27,10 @@ QString caption(const QString& key, const QString& text)
 }
 
 // The mark area: the only part of a row that takes taps.
-class SignGroup : public QWidget {
+class SignGroup : public platform::ui::TapArea {
 public:
-    SignGroup(Answer* row, QWidget* parent) : QWidget(parent), _row(row) { setCursor(Qt::PointingHandCursor); }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            _row->markTapped();
-    }
+    SignGroup(Answer* row, QWidget* parent) : TapArea(parent), _row(row) { setCursor(Qt::PointingHandCursor); }
+    void tap() override { _row->markTapped(); }
 
 private:
     Answer* _row;

@@ -4,6 +4,7 @@
 #include "common/whiteBoard/model/WhiteBoardConstants.h"
 #include "common/whiteBoard/view/skins/WhiteBoardButtonSkins.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/PaintedWidget.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
@@ -15,28 +16,6 @@ namespace vx::common::whiteBoard {
 using platform::ui::Button;
 using platform::ui::SkinClass;
 using platform::ui::SkinPartInfo;
-
-namespace {
-
-// The open list's frame: its border and background behind the rows.
-class DropDownFrame : public QWidget {
-public:
-    DropDownFrame(const DropDownListWhiteBoardStyle& st, QWidget* parent) : QWidget(parent), _st(st) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), _st.bgFill);
-        p.setPen(_st.borderStroke);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-
-private:
-    const DropDownListWhiteBoardStyle& _st;
-};
-
-} // namespace
 
 DropDownListWhiteBoardItemRenderer::DropDownListWhiteBoardItemRenderer(QWidget* parent)
     : Component(parent), _st(dropDownListWhiteBoardItemStyle())
@@ -319,7 +298,14 @@ void DropDownListWhiteBoardSkin::createPopUp()
     QWidget* top = list->window();
     auto* popUp = new QWidget(top);
     popUp->setObjectName(QStringLiteral("popUp"));
-    auto* dropDown = new DropDownFrame(_st, popUp);
+    // The open list's frame: its border and background behind the rows.
+    auto* dropDown = new platform::ui::PaintedWidget(
+        [fill = _st.bgFill, border = _st.borderStroke](QPainter& p, const QRect& r) {
+            p.fillRect(r, fill);
+            p.setPen(border);
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+        },
+        popUp);
     dropDown->setObjectName(QStringLiteral("dropDown"));
     auto* outer = new QVBoxLayout(popUp);
     outer->setContentsMargins(0, 0, 0, 0);

@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/PaintedWidget.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/Scale.h"
@@ -34,6 +35,19 @@ using platform::ui::SkinClass;
 using platform::ui::State;
 
 namespace {
+
+// A white panel with a thin border.
+QWidget* panel(const LauncherStyle& st, QWidget* parent)
+{
+    return new platform::ui::PaintedWidget(
+        [&st](QPainter& p, const QRect& r) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(st.panelBorder);
+            p.setBrush(st.panelFill);
+            p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), st.panelRadius, st.panelRadius);
+        },
+        parent);
+}
 
 Label* styledLabel(QWidget* parent, const ShellTextStyle& st)
 {
@@ -76,25 +90,6 @@ QImage editionImage(const EditionBadgeStyle& st, const QString& name, bool selfT
                selfTest ? letter : letter + QStringLiteral("X"));
     return image;
 }
-
-// A white panel with a thin border.
-class Panel : public QWidget {
-public:
-    Panel(const LauncherStyle& st, QWidget* parent) : QWidget(parent), _st(st) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(_st.panelBorder);
-        p.setBrush(_st.panelFill);
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), _st.panelRadius, _st.panelRadius);
-    }
-
-private:
-    const LauncherStyle& _st;
-};
 
 } // namespace
 
@@ -226,7 +221,7 @@ QWidget* BackDrop::createSelfTestBar()
 // The forced-update offer, after the self-test bar.
 QWidget* BackDrop::createUpdatePanel()
 {
-    _updatePanel = new Panel(_st, this);
+    _updatePanel = panel(_st, this);
     _updatePanel->setObjectName(QStringLiteral("updatePanel"));
     _updatePanel->setFixedWidth(_st.columnWidth);
     QBoxLayout* update = platform::ui::Stack::column(_updatePanel, _st.updatePanel).layout();
@@ -246,7 +241,7 @@ QWidget* BackDrop::createUpdatePanel()
 // The general-error panel, over everything, until it is closed.
 void BackDrop::createSystemMessage()
 {
-    _systemMessageContainer = new Panel(_st, this);
+    _systemMessageContainer = panel(_st, this);
     _systemMessageContainer->setObjectName(QStringLiteral("systemMessageContainer"));
     _titleDisplay = new platform::ui::RichTextView(_systemMessageContainer);
     _titleDisplay->setObjectName(QStringLiteral("titleDisplay"));

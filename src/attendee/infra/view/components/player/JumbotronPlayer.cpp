@@ -9,9 +9,9 @@
 namespace vx::attendee {
 
 JumbotronPlayer::JumbotronPlayer(QWidget* parent)
-    : Component(parent), _background(new PlayerRect(this, infra::attendeePalette().playerBackground)),
+    : Component(parent), _background(playerRect(this, infra::attendeePalette().playerBackground)),
       _jumbotron(new PlayerComponent(this)), _jumbotronControls(new PlayerControls(this)),
-      _border(new PlayerRect(this, {}, infra::attendeePalette().playerBorder))
+      _border(playerRect(this, {}, infra::attendeePalette().playerBorder))
 {
     _jumbotronControls->setSkinClass(platform::ui::SkinClass::of<JumbotronControlsAttendeeSkin>());
     _jumbotron->setControls(_jumbotronControls);

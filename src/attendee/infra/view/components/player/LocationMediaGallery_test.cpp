@@ -72,7 +72,7 @@ TEST(LocationMediaGallery, GreetingPanelButtonAndJumbotron)
     Shot shot;
     QWidget location;
     location.resize(1024, 600);
-    (new PlayerRect(&location, QColor(0x3a, 0x4a, 0x5a)))->resize(location.size());
+    playerRect(&location, QColor(0x3a, 0x4a, 0x5a))->resize(location.size());
     auto* jumbotron = new JumbotronPlayer(&location);
     jumbotron->setGeometry(560, 60, 400, 240);
     jumbotron->jumbotron()->videoDisplay()->setCdnType(QStringLiteral("NONE"));

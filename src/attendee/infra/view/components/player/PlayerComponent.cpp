@@ -33,15 +33,15 @@ PlayerComponentI::~PlayerComponentI() = default;
 PlayerComponent::PlayerComponent(QWidget* parent)
     : Component(parent), _logger(platform::logging::Log::getLogger(LOGGER_NAME))
 {
-    _background = new PlayerRect(this, infra::attendeePalette().playerBackground, {});
+    _background = playerRect(this, infra::attendeePalette().playerBackground, {});
     _visualElementContainer = new QWidget(this);
     _youtubePlayer = new YoutubePlayer(_visualElementContainer);
     _visualElement = new QWidget(_visualElementContainer);
-    _fullScreenBackground = new PlayerRect(_visualElement, infra::attendeePalette().playerBackground, {});
+    _fullScreenBackground = playerRect(_visualElement, infra::attendeePalette().playerBackground, {});
     _videoContainer = new QWidget(_visualElement);
     _image = new infra::UserImageSmartLoader(_visualElement);
     _fullScreenControlsContainer = new QWidget(_visualElement);
-    _border = new PlayerRect(this, {}, infra::attendeePalette().playerBorder);
+    _border = playerRect(this, {}, infra::attendeePalette().playerBorder);
     _background->hide();
     _border->hide();
     _youtubePlayer->hide();

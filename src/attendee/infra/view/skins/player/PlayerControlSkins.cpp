@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PaintedWidget.h"
 #include "platform/ui/Scale.h"
 
 #include <QBoxLayout>
@@ -37,20 +38,20 @@ const PlayerControlsStyle& PlayerControlsStyle::standard()
     return style;
 }
 
-PlayerRect::PlayerRect(QWidget* parent, QColor fill, QColor stroke) : QWidget(parent), _fill(fill), _stroke(stroke)
+QWidget* playerRect(QWidget* parent, QColor fill, QColor stroke)
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void PlayerRect::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    if (_fill.isValid())
-        p.fillRect(rect(), _fill);
-    if (_stroke.isValid()) {
-        p.setPen(QPen(_stroke, 1));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    auto* rect = new platform::ui::PaintedWidget(
+        [fill, stroke](QPainter& p, const QRect& r) {
+            if (fill.isValid())
+                p.fillRect(r, fill);
+            if (stroke.isValid()) {
+                p.setPen(QPen(stroke, 1));
+                p.drawRect(r.adjusted(0, 0, -1, -1));
+            }
+        },
+        parent);
+    rect->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return rect;
 }
 
 PlayerToggleButtonSkin::PlayerToggleButtonSkin(PlayerGlyph unselected, PlayerGlyph selected, int glowPasses,
@@ -181,7 +182,7 @@ QWidget* PlayerStripSkin::makeBar(QHBoxLayout** layout)
 
 QWidget* PlayerStripSkin::makeRect(const QString& name, QColor fill)
 {
-    auto* r = new PlayerRect(this, fill);
+    auto* r = playerRect(this, fill);
     if (!name.isEmpty())
         registerPart(name, r);
     return r;

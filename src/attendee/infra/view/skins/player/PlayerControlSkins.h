@@ -78,18 +78,7 @@ public:
 };
 
 // A filled and/or outlined rectangle of the player's looks; takes no touches.
-class PlayerRect : public QWidget {
-    Q_OBJECT
-public:
-    PlayerRect(QWidget* parent, QColor fill, QColor stroke = {});
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QColor _fill;
-    QColor _stroke;
-};
+QWidget* playerRect(QWidget* parent, QColor fill, QColor stroke = {});
 
 // The parts every strip may carry, made on request.
 class PlayerStripSkin : public platform::ui::Skin {

@@ -231,20 +231,21 @@ void CalloutButtonAttendeeMobile::closeDropDown()
     dispatchEvent(QString::fromLatin1(CLOSE));
 }
 
-Seperator::Seperator(QWidget* parent) : QWidget(parent) {}
+Seperator::Seperator(QWidget* parent)
+    : PaintedWidget(
+          [](QPainter& p, const QRect& r) {
+              const auto& st = ControlBarStyle::standard();
+              const int half = std::max(1, r.width() / 2);
+              p.fillRect(QRect(0, 0, half, r.height()), st.divider);
+              p.fillRect(QRect(half, 0, r.width() - half, r.height()), st.dividerShade);
+          },
+          parent)
+{
+}
 
 QSize Seperator::sizeHint() const
 {
     return QSize(ControlBarStyle::standard().dividerWidth, 0);
-}
-
-void Seperator::paintEvent(QPaintEvent*)
-{
-    const auto& st = ControlBarStyle::standard();
-    QPainter p(this);
-    const int half = std::max(1, width() / 2);
-    p.fillRect(QRect(0, 0, half, height()), st.divider);
-    p.fillRect(QRect(half, 0, width() - half, height()), st.dividerShade);
 }
 
 } // namespace vx::attendee::webcast

@@ -3,6 +3,7 @@
 #include "attendee/infra/view/components/ButtonAttendee.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Component.h"
+#include "platform/ui/PaintedWidget.h"
 
 #include <QPointer>
 
@@ -131,14 +132,11 @@ private:
 };
 
 // A full-height vertical divider of two thin lines.
-class Seperator : public QWidget {
+class Seperator : public platform::ui::PaintedWidget {
     Q_OBJECT
 public:
     explicit Seperator(QWidget* parent = nullptr);
     QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace vx::attendee::webcast

@@ -3,6 +3,7 @@
 #include "platform/runtime/RunningDevice.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PaintedWidget.h"
 
 #include <QHBoxLayout>
 #include <QLocale>
@@ -34,10 +35,10 @@ Label* makeLabel(const LabelStyle& st, const QString& text, QWidget* parent)
 }
 
 // The four digits on their tiles, minutes and seconds apart.
-class Clock : public QWidget {
+class Clock : public platform::ui::PaintedWidget {
 public:
     Clock(const CountDownStyle& st, std::function<QStringList()> digits, QWidget* parent)
-        : QWidget(parent), _st(st), _digits(std::move(digits))
+        : PaintedWidget([this](QPainter& p, const QRect&) { paintDigits(p); }, parent), _st(st), _digits(std::move(digits))
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -55,10 +56,9 @@ public:
         return {4 * tile.width() + 4 * gap() + separatorWidth(), tile.height()};
     }
 
-protected:
-    void paintEvent(QPaintEvent*) override
+private:
+    void paintDigits(QPainter& p) const
     {
-        QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QStringList digits = _digits();
         const QSize tile = tileSize();
@@ -81,7 +81,6 @@ protected:
         }
     }
 
-private:
     int scale(int v) const { return _phone ? 2 * v : v; }
     QSize tileSize() const { return _phone ? 2 * _st.digitSize : _st.digitSize; }
     int gap() const { return scale(_st.digitGap); }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Effect.h"
 #include "platform/ui/Icon.h"
+#include "platform/ui/IconButton.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,53 +15,25 @@ namespace vx::attendee::webcast {
 namespace {
 
 // An arrow that scrolls the row while it is enabled.
-class Arrow : public QWidget {
-public:
-    Arrow(const TileSliderStyle& st, bool forward, std::function<void()> onTap, QWidget* parent)
-        : QWidget(parent), _st(st), _forward(forward), _onTap(std::move(onTap))
-    {
-        setFixedSize(_st.arrow);
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        platform::ui::Icon(_forward ? QStringLiteral(":/assets/attendee/webcast/tile_arrow_forward.svg")
-                                    : QStringLiteral(":/assets/attendee/webcast/tile_arrow_back.svg"),
-                           isEnabled() ? _st.arrowColour : _st.arrowDisabled)
-            .paint(p, QRectF(rect()));
-    }
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        _pressed = event->button() == Qt::LeftButton;
-        event->accept();
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        const bool tapped = _pressed && rect().contains(event->position().toPoint());
-        _pressed = false;
-        event->accept();
-        if (tapped && isEnabled())
-            _onTap();
-    }
-
-private:
-    const TileSliderStyle& _st;
-    bool _forward;
-    std::function<void()> _onTap;
-    bool _pressed = false;
-};
+platform::ui::IconButton* arrow(const TileSliderStyle& st, bool forward, QWidget* parent)
+{
+    const platform::ui::IconLook live{st.arrowColour};
+    return new platform::ui::IconButton(
+        platform::ui::Icon(forward ? QStringLiteral(":/assets/attendee/webcast/tile_arrow_forward.svg")
+                                   : QStringLiteral(":/assets/attendee/webcast/tile_arrow_back.svg")),
+        {.size = st.arrow, .up = live, .over = live, .down = live, .disabled = {st.arrowDisabled}}, parent);
+}
 
 } // namespace
 
 HorizontalTileSlider::HorizontalTileSlider(QWidget* parent, const TileSliderStyle& style)
-    : Component(parent), _st(style), _previousArrow(new Arrow(_st, false, [this] { scrollPrevious(); }, this)),
+    : Component(parent), _st(style), _previousArrow(arrow(_st, false, this)),
       _tileList(new QWidget(this)), _content(new QWidget(_tileList)),
-      _nextArrow(new Arrow(_st, true, [this] { scrollNext(); }, this))
+      _nextArrow(arrow(_st, true, this))
 {
     setObjectName(QStringLiteral("horizontalTileSlider"));
+    connect(_previousArrow, &platform::ui::IconButton::clicked, this, [this] { scrollPrevious(); });
+    connect(_nextArrow, &platform::ui::IconButton::clicked, this, [this] { scrollNext(); });
     _previousArrow->setObjectName(QStringLiteral("previousArrow"));
     _nextArrow->setObjectName(QStringLiteral("nextArrow"));
     _tileList->setObjectName(QStringLiteral("tileList"));

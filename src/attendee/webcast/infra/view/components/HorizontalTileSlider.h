@@ -2,6 +2,7 @@
 
 #include "attendee/webcast/infra/view/components/WebcastScreenStyle.h"
 #include "platform/ui/Component.h"
+#include "platform/ui/IconButton.h"
 
 #include <QList>
 #include <QPointer>
@@ -52,10 +53,10 @@ private:
     void layoutSlider();
 
     const TileSliderStyle _st;
-    QWidget* _previousArrow;
+    platform::ui::IconButton* _previousArrow;
     QWidget* _tileList;
     QWidget* _content;
-    QWidget* _nextArrow;
+    platform::ui::IconButton* _nextArrow;
     QList<QWidget*> _cards;
     int _step = 0;
     int _visibleWidth = 0;

@@ -1,6 +1,7 @@
 #include "attendee/webcast/infra/view/components/SwitchStateButton.h"
 
 #include "platform/ui/Icon.h"
+#include "platform/ui/IconView.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,31 +10,15 @@ namespace vx::attendee::webcast {
 
 namespace {
 
-// Two arrows chasing each other round: slides and video change places.
-class SwapPicture : public QWidget {
-public:
-    SwapPicture(const SwitchButtonStyle& st, QWidget* parent) : QWidget(parent), _st(st)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        platform::ui::Icon({{QStringLiteral(":/assets/attendee/webcast/swap_glow.svg"), _st.glow},
-                            {QStringLiteral(":/assets/attendee/webcast/swap.svg"), _st.mark}})
-            .paint(p, QRectF(rect()));
-    }
-
-private:
-    const SwitchButtonStyle& _st;
-};
-
 } // namespace
 
 SwitchStateButton::SwitchStateButton(QWidget* parent, const SwitchButtonStyle& style)
-    : Component(parent), _st(style), _switchBtn(new SwapPicture(_st, this))
+    : Component(parent), _st(style),
+      // Two arrows chasing each other round: slides and video change places.
+      _switchBtn(new platform::ui::IconView(
+          platform::ui::Icon({{QStringLiteral(":/assets/attendee/webcast/swap_glow.svg"), _st.glow},
+                              {QStringLiteral(":/assets/attendee/webcast/swap.svg"), _st.mark}}),
+          {}, this))
 {
     setObjectName(QStringLiteral("switchStateButton"));
     _switchBtn->setObjectName(QStringLiteral("switchBtn"));

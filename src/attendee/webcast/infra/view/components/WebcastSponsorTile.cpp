@@ -4,6 +4,7 @@
 #include "common/infra/utils/NumberUtils.h"
 #include "common/infra/view/components/UserImageSmartLoader.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PaintedWidget.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
@@ -19,20 +20,6 @@ using platform::ui::SkinClass;
 
 namespace {
 
-// The band paints its own colour, given by the sponsor's level.
-class Band : public QWidget {
-public:
-    explicit Band(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
-    QColor colour;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), colour);
-    }
-};
-
 QColor colourOf(const QString& text)
 {
     return QColor::fromRgb(infra::NumberUtils::getColorFromString(text) & 0xFFFFFF);
@@ -41,12 +28,15 @@ QColor colourOf(const QString& text)
 } // namespace
 
 WebcastSponsorTile::WebcastSponsorTile(QWidget* parent, const SponsorTileStyle& style)
-    : Component(parent), _st(style), _sponsorLogo(new infra::UserImageSmartLoader(this)), _brandingBG(new Band(this)),
+    : Component(parent), _st(style), _sponsorLogo(new infra::UserImageSmartLoader(this)), // The band paints its own colour, given by the sponsor's level.
+      _brandingBG(new platform::ui::PaintedWidget([this](QPainter& p, const QRect& r) { p.fillRect(r, _bandColour); },
+                                                  this)),
       _levelName(new Label(_brandingBG))
 {
     setObjectName(QStringLiteral("sponsorTile"));
     _sponsorLogo->setObjectName(QStringLiteral("sponsorLogo"));
     _brandingBG->setObjectName(QStringLiteral("brandingBG"));
+    _brandingBG->setAttribute(Qt::WA_TransparentForMouseEvents);
     _levelName->setObjectName(QStringLiteral("levelName"));
     _sponsorLogo->setStretch(false);
     _sponsorLogo->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -77,7 +67,7 @@ void WebcastSponsorTile::initData(const std::shared_ptr<flashproxy::location::Sp
         _levelName->setSkinClass(SkinClass::of<LabelSkin>(label));
         _levelName->setText(level->nameMap ? level->nameMap->displayName : QString());
         _bandColour = colourOf(level->bgColor);
-        static_cast<Band*>(_brandingBG)->colour = _bandColour;
+        _brandingBG->update();
         _bandVisible = true;
         _brandingBG->show();
     }

@@ -6,6 +6,7 @@
 #include "platform/logging/Log.h"
 #include "platform/runtime/OutsideBrowser.h"
 #include "platform/ui/Icon.h"
+#include "platform/ui/IconView.h"
 #include "platform/ui/RichTextView.h"
 #include "proxy/flashproxy/features/eventsummary/pub/EventSummaryRecords.h"
 #include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
@@ -23,26 +24,18 @@ namespace vx::attendee::webcast {
 namespace {
 
 // The page's own picture: a screen with a play mark, leading elsewhere.
-class ExternalPicture : public QWidget {
-public:
-    explicit ExternalPicture(QWidget* parent) : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("externalPicture"));
-        setFixedSize(WebcastTemplateStyle::standard().externalPicture);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        const infra::AttendeePalette& palette = infra::attendeePalette();
-        const auto file = [](const char* name) { return QStringLiteral(":/assets/attendee/webcast/%1.svg").arg(QLatin1String(name)); };
+QWidget* externalPicture(QWidget* parent)
+{
+    const infra::AttendeePalette& palette = infra::attendeePalette();
+    const auto file = [](const char* name) { return QStringLiteral(":/assets/attendee/webcast/%1.svg").arg(QLatin1String(name)); };
+    auto* picture = new platform::ui::IconView(
         platform::ui::Icon({{file("external_screen"), palette.externalWebcastFill},
                             {file("external_screen_stroke"), palette.externalWebcastStroke},
-                            {file("external_screen_play"), palette.externalWebcastStroke}})
-            .paint(p, QRectF(rect()));
-    }
-};
+                            {file("external_screen_play"), palette.externalWebcastStroke}}),
+        {.size = WebcastTemplateStyle::standard().externalPicture}, parent);
+    picture->setObjectName(QStringLiteral("externalPicture"));
+    return picture;
+}
 
 } // namespace
 
@@ -55,7 +48,7 @@ ExternalWebcast::ExternalWebcast(QWidget* parent)
     QVBoxLayout* content = column(centre);
     content->setContentsMargins(_st.externalPadding);
     content->setSpacing(_st.externalSpacing);
-    content->addWidget(new ExternalPicture(centre), 0, Qt::AlignHCenter);
+    content->addWidget(externalPicture(centre), 0, Qt::AlignHCenter);
     _postText->setParent(centre);
     _postText->setObjectName(QStringLiteral("postText"));
     _postText->setCursor(Qt::PointingHandCursor);

@@ -8,7 +8,8 @@
 
 namespace vx::attendee::webcast {
 
-SolidColorFill::SolidColorFill(QColor colour, QWidget* parent) : QWidget(parent), _colour(colour)
+SolidColorFill::SolidColorFill(QColor colour, QWidget* parent)
+    : PaintedWidget([this](QPainter& p, const QRect& r) { p.fillRect(r, _colour); }, parent), _colour(colour)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -26,12 +27,8 @@ void SolidColorFill::setAlpha(qreal alpha)
     update();
 }
 
-void SolidColorFill::paintEvent(QPaintEvent*)
-{
-    QPainter(this).fillRect(rect(), _colour);
-}
-
-BitmapFill::BitmapFill(QWidget* parent) : QWidget(parent)
+BitmapFill::BitmapFill(QWidget* parent)
+    : PaintedWidget([this](QPainter& p, const QRect& r) { paintFill(p, r); }, parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -48,17 +45,16 @@ void BitmapFill::setFillMode(FillMode mode)
     update();
 }
 
-void BitmapFill::paintEvent(QPaintEvent*)
+void BitmapFill::paintFill(QPainter& p, const QRect& r) const
 {
     if (_image.isNull())
         return;
-    QPainter p(this);
     switch (_mode) {
     case FillMode::Repeat:
-        p.drawTiledPixmap(rect(), QPixmap::fromImage(_image));
+        p.drawTiledPixmap(r, QPixmap::fromImage(_image));
         break;
     case FillMode::Scale:
-        p.drawImage(rect(), _image);
+        p.drawImage(r, _image);
         break;
     case FillMode::Clip:
     case FillMode::None:
@@ -67,20 +63,20 @@ void BitmapFill::paintEvent(QPaintEvent*)
     }
 }
 
-TextOverlay::TextOverlay(const QString& name, const QString& text, QWidget* parent) : QWidget(parent), _text(text)
+TextOverlay::TextOverlay(const QString& name, const QString& text, QWidget* parent)
+    : PaintedWidget([this](QPainter& p, const QRect& r) { paintText(p, r); }, parent), _text(text)
 {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
 }
 
-void TextOverlay::paintEvent(QPaintEvent*)
+void TextOverlay::paintText(QPainter& p, const QRect& r) const
 {
-    QPainter p(this);
-    p.fillRect(rect(), infra::attendeePalette().templateToolTipGround);
+    p.fillRect(r, infra::attendeePalette().templateToolTipGround);
     p.setPen(infra::attendeePalette().templateToolTipText);
     p.setFont(WebcastTemplateStyle::standard().tipFont);
-    p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, _text);
+    p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, _text);
 }
 
 } // namespace vx::attendee::webcast

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "platform/ui/PaintedWidget.h"
+
 #include <QColor>
 #include <QImage>
-#include <QWidget>
 
 namespace vx::attendee::webcast {
 
 // A template's own background colour, behind everything it holds.
-class SolidColorFill : public QWidget {
+class SolidColorFill : public platform::ui::PaintedWidget {
 public:
     explicit SolidColorFill(QColor colour, QWidget* parent = nullptr);
 
@@ -16,16 +17,13 @@ public:
     qreal alpha() const { return _colour.alphaF(); }
     void setAlpha(qreal alpha);
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     QColor _colour;
 };
 
 // A template's own background picture: tiled, cut to the template or scaled
 // to its width.
-class BitmapFill : public QWidget {
+class BitmapFill : public platform::ui::PaintedWidget {
 public:
     enum class FillMode { None, Repeat, Clip, Scale };
 
@@ -36,24 +34,22 @@ public:
     FillMode fillMode() const { return _mode; }
     void setFillMode(FillMode mode);
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
+    void paintFill(QPainter& p, const QRect& r) const;
+
     QImage _image;
     FillMode _mode = FillMode::None;
 };
 
 // A dark pane with a line of text over a template's content (buffering,
 // desktop sharing); hidden at first, and taps pass through it.
-class TextOverlay : public QWidget {
+class TextOverlay : public platform::ui::PaintedWidget {
 public:
     TextOverlay(const QString& name, const QString& text, QWidget* parent);
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
+    void paintText(QPainter& p, const QRect& r) const;
+
     QString _text;
 };
 

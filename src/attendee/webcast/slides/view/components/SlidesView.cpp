@@ -3,6 +3,7 @@
 #include "attendee/webcast/slides/view/components/SmartSlideImage.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Icon.h"
+#include "platform/ui/PaintedWidget.h"
 #include "platform/runtime/RunningDevice.h"
 
 #include <QMouseEvent>
@@ -12,29 +13,6 @@
 #include <QPainter>
 
 namespace vx::attendee::webcast {
-
-namespace {
-
-// The built-in picture of a webcast without decks: a speaker at a lectern.
-class SpeakerPicture : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const auto& palette = infra::attendeePalette();
-        painter.fillRect(rect(), palette.titleBar);
-        const qreal side = qMin(width(), height());
-        platform::ui::Icon({{QStringLiteral(":/assets/attendee/webcast/slides/no_slide_figure.svg"), palette.accentLight},
-                            {QStringLiteral(":/assets/attendee/webcast/slides/no_slide_desk.svg"), palette.accent}})
-            .paint(painter, QRectF((width() - side) / 2, (height() - side) / 2, side, side));
-    }
-};
-
-} // namespace
 
 SlidesView::SlidesView(QWidget* parent) : Component(parent)
 {
@@ -52,7 +30,18 @@ void SlidesView::createChildren()
     _whiteBoard = new QWidget(this);
     _whiteBoard->setObjectName(QStringLiteral("whiteBoard"));
     _whiteBoard->setAttribute(Qt::WA_TransparentForMouseEvents);
-    _slidesPlaceholder = new SpeakerPicture(this);
+    // The built-in picture of a webcast without decks: a speaker at a lectern.
+    _slidesPlaceholder = new platform::ui::PaintedWidget(
+        [](QPainter& p, const QRect& r) {
+            p.setRenderHint(QPainter::Antialiasing);
+            const auto& palette = infra::attendeePalette();
+            p.fillRect(r, palette.titleBar);
+            const qreal side = qMin(r.width(), r.height());
+            platform::ui::Icon({{QStringLiteral(":/assets/attendee/webcast/slides/no_slide_figure.svg"), palette.accentLight},
+                                {QStringLiteral(":/assets/attendee/webcast/slides/no_slide_desk.svg"), palette.accent}})
+                .paint(p, QRectF((r.width() - side) / 2, (r.height() - side) / 2, side, side));
+        },
+        this);
     _slidesPlaceholder->setObjectName(QStringLiteral("slidesPlaceholder"));
     _slidesPlaceholder->hide();
     const QPointer<SlidesView> self(this);

@@ -47,24 +47,6 @@ QString plainText(const QString& html)
     return document.toPlainText();
 }
 
-// Paints the strip under the tab bar from a phone picture.
-class StripPicture : public QWidget {
-public:
-    explicit StripPicture(QWidget* parent) : QWidget(parent) {}
-    void setPicture(const PictureClass& picture)
-    {
-        _picture = picture;
-        update();
-    }
-    const PictureClass& picture() const { return _picture; }
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(rect(), _picture.image()); }
-
-private:
-    PictureClass _picture;
-};
-
 } // namespace
 
 // --- Tab bar ----------------------------------------------------------------
@@ -145,7 +127,10 @@ InformationComponent::InformationComponent(QWidget* parent) : Component(parent)
     _tabbarGroup = new QWidget(this);
     _tabbarGroup->setObjectName(QStringLiteral("tabbarGroup"));
     _buttonBar = new InformationTabBar(_tabbarGroup);
-    _tabStrip = new StripPicture(_tabbarGroup);
+    // The strip under the tab bar, from a phone picture.
+    auto* strip = new platform::ui::ImageView(_tabbarGroup);
+    strip->setSmooth(false);
+    _tabStrip = strip;
     _tabStrip->setObjectName(QStringLiteral("_tabStrip"));
     ui::Stack::column(_tabbarGroup).fill(_buttonBar).add(_tabStrip);
 
@@ -303,16 +288,16 @@ void InformationComponent::buildTabBarDataProvider()
 
 void InformationComponent::setTabStrip()
 {
-    auto* strip = static_cast<StripPicture*>(_tabStrip);
+    auto* strip = static_cast<platform::ui::ImageView*>(_tabStrip);
     if (_isExists) {
         if (!_tabsGiven) _buttonBar->setDataProvider(&_tabs);
         _tabsGiven = true;
-        strip->setPicture(PhoneAssets::divide_line());
+        strip->setImage(PhoneAssets::divide_line().image());
         strip->hide();
         strip->setFixedHeight(InformationLook::standard().tabsHeight);
         _tabbarGroup->setFixedHeight(InformationLook::standard().tabsHeight);
     } else {
-        strip->setPicture(PhoneAssets::no_tabs_strip_20px());
+        strip->setImage(PhoneAssets::no_tabs_strip_20px().image());
         strip->show();
         strip->setFixedHeight(InformationLook::standard().noTabsHeight);
         _tabbarGroup->setFixedHeight(InformationLook::standard().noTabsHeight);

@@ -24,6 +24,7 @@
 #include "platform/runtime/Scheduler.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Icon.h"
+#include "platform/ui/IconView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
@@ -73,29 +74,12 @@ PictureClass switchClass(bool video, bool pressed)
                         [video, pressed] { return switchPicture(video, pressed); });
 }
 
-QImage notificationPicture()
+ui::Icon notificationPicture()
 {
     const PhoneLook look;
-    const int s = PhoneWebcastStyle::standard().notificationSize;
     return ui::Icon({{QStringLiteral(":/assets/mobile/phone/webcast/notification_ground.svg"), look.controlSelected},
-                     {QStringLiteral(":/assets/mobile/phone/webcast/notification.svg"), look.control}})
-        .image(QSize(s, s));
+                     {QStringLiteral(":/assets/mobile/phone/webcast/notification.svg"), look.control}});
 }
-
-class PictureWidget : public QWidget {
-public:
-    PictureWidget(QImage image, QWidget* parent) : QWidget(parent), _image(std::move(image))
-    {
-        setFixedSize(_image.size());
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, _image); }
-
-private:
-    QImage _image;
-};
 
 } // namespace
 
@@ -234,7 +218,9 @@ KestrovaWebcastPhone::KestrovaWebcastPhone(QWidget* parent) : Component(parent)
     _switchBtn->setObjectName(QStringLiteral("switchBtn"));
     _switchBtn->setSkinClass(ui::SkinClass::of<SlideButtonSkin>());
     _switchBtn->hide();
-    _slideNotificationImage = new PictureWidget(notificationPicture(), _videoGroup);
+    // The notice that a slide has come; presses reach the video.
+    const int notice = PhoneWebcastStyle::standard().notificationSize;
+    _slideNotificationImage = new ui::IconView(notificationPicture(), {.size = QSize(notice, notice)}, _videoGroup);
     _slideNotificationImage->setObjectName(QStringLiteral("_slideNotificationImage"));
     _slideNotificationImage->hide();
     _statusAlertsStrip = new infra::StatusAlertsStrip(_videoGroup);
