@@ -75,5 +75,5 @@ ${commands}    };
 } // namespace vx::app
 ")
   target_sources(${target} PRIVATE ${file})
-  target_link_libraries(${target} PUBLIC ${features})
+  target_link_libraries(${target} PRIVATE ${features})
 endfunction()

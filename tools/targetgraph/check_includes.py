@@ -45,8 +45,11 @@ class Model:
         self.build_dir = os.path.realpath(build_dir)
         self.files = {}  # target -> [absolute paths]
         self.include_dirs = {}  # target -> [absolute directories]
+        self.types = {}  # target -> CMake's type, such as STATIC_LIBRARY
 
-    def add(self, target, files, include_dirs=()):
+    def add(self, target, files, include_dirs=(), kind=None):
+        if kind:
+            self.types[target] = kind
         self.files.setdefault(target, []).extend(os.path.realpath(f) for f in files)
         self.include_dirs.setdefault(target, []).extend(os.path.realpath(d) for d in include_dirs)
 
@@ -75,7 +78,7 @@ def read_codemodel(build_dir):
             target = json.load(f)
         files = [os.path.join(model.source_dir, s["path"]) for s in target.get("sources", [])]
         include_dirs = [i["path"] for g in target.get("compileGroups", []) for i in g.get("includes", [])]
-        model.add(target["name"], files, include_dirs)
+        model.add(target["name"], files, include_dirs, target.get("type"))
     return model
 
 
