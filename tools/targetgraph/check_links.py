@@ -35,6 +35,7 @@ _QT_MODULE = re.compile(r"^Qt(\w+)$")
 # The library whose precompiled header every target reuses: CMake links it
 # for the reuse, no list of ours does.
 _PCH = "vx_pch"
+_LINKABLE = ("STATIC_LIBRARY", "SHARED_LIBRARY", "INTERFACE_LIBRARY", "OBJECT_LIBRARY")
 
 
 def judged(dependency):
@@ -126,7 +127,8 @@ def check(model, links):
             for dependency in reaching:
                 needed.setdefault(dependency, (where, written, targets))
         for dependency, kind in sorted(direct.items()):
-            if not judged(dependency):
+            # A module loaded at run time is built first, never linked.
+            if not judged(dependency) or model.types.get(dependency, "STATIC_LIBRARY") not in _LINKABLE:
                 continue
             if kind == "public" and dependency not in needed:
                 faults.append(f"{target} links {dependency} publicly, but none of its headers includes its headers")
