@@ -52,7 +52,7 @@ STYLES = {"public": "", "private": " [ style = dotted ]", "interface": " [ style
 def dot(links, kinds=None):
     """links: {target: [dependency]}; kinds: {(target, dependency): kind}
     for the links that are not public."""
-    names = sorted(links)
+    names = sorted(set(links) | {t for targets in links.values() for t in targets})
     lines = ['digraph "tree" {']
     lines += [f'    "node{i}" [ label = "{name}", shape = octagon ];' for i, name in enumerate(names)]
     for source, targets in links.items():
@@ -65,7 +65,7 @@ def dot(links, kinds=None):
 class Tree:
     """The files, a codemodel reply as CMake writes it and the link graph."""
 
-    def __init__(self, root, files, links, kinds=None):
+    def __init__(self, root, files, links, kinds=None, include_dirs=()):
         self.root = root
         for path, text in files.items():
             os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
@@ -77,9 +77,12 @@ class Tree:
         refs = []
         for name, sources in TARGETS.items():
             target = {"name": name, "sources": [{"path": s if s.startswith("src/") else os.path.join(root, s)} for s in sources]}
+            target["type"] = "INTERFACE_LIBRARY"
             if not all(s.endswith(".h") for s in sources):
+                target["type"] = "EXECUTABLE" if name in ("app", "feature_test") else "STATIC_LIBRARY"
                 target["compileGroups"] = [{"includes": [{"path": os.path.join(root, "src")},
-                                                         {"path": os.path.join(self.build, "generated")}]}]
+                                                         {"path": os.path.join(self.build, "generated")}]
+                                            + [{"path": d, "isSystem": True} for d in include_dirs]}]
             json_file = f"target-{name}.json"
             with open(os.path.join(reply, json_file), "w", encoding="utf-8") as f:
                 json.dump(target, f)
@@ -93,8 +96,8 @@ class Tree:
         with open(self.graph, "w", encoding="utf-8") as f:
             f.write(dot(links, kinds))
 
-    def run(self):
-        return subprocess.run([sys.executable, check_includes.__file__, self.build, self.graph],
+    def run(self, check=check_includes.__file__):
+        return subprocess.run([sys.executable, check, self.build, self.graph],
                               capture_output=True, text=True)
 
 
