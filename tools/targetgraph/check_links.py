@@ -57,19 +57,19 @@ def closures(links):
     return check_includes.closures({target: list(deps) for target, deps in links.items()})
 
 
-def exposures(model, owner, target, files_of):
+def exposures(model, owner, target, headers):
     """[(header, line, written, {targets})]: what the target's headers include
-    of other targets, ours and Qt's."""
+    of other targets, ours and Qt's; and whether all its headers were read."""
     include_dirs = model.include_dirs.get(target, [])
     found = []
-    for header in sorted(files_of.get(target, ())):
-        if not model.is_ours(header) or not header.endswith(check_includes._HEADER_SUFFIXES):
-            continue
+    complete = True
+    for header in sorted(headers):
         try:
             with open(header, encoding="utf-8") as f:
                 lines = f.readlines()
         except FileNotFoundError:
-            continue  # generated later in the build
+            complete = False  # generated later in the build
+            continue
         for number, line in enumerate(lines, 1):
             match = check_includes._INCLUDE.match(line)
             if not match:
@@ -86,7 +86,7 @@ def exposures(model, owner, target, files_of):
             module = qt_module(model, name, include_dirs)
             if module:
                 found.append((header, number, written, {module}))
-    return found
+    return found, complete
 
 
 def check(model, links):
@@ -111,7 +111,8 @@ def check(model, links):
             continue
         direct = {d: kind for d, kind in links[target].items() if d != _PCH}
         needed = {}  # dependency -> the first include that exposes it
-        for header, number, written, targets in exposures(model, owner, target, files_of):
+        found, complete = exposures(model, owner, target, headers)
+        for header, number, written, targets in found:
             where = f"{os.path.relpath(header, model.source_dir)}:{number}"
             linked = sorted(targets & set(direct))
             reaching = linked or sorted(d for d in direct if targets & closure.get(d, {d}))
@@ -130,7 +131,9 @@ def check(model, links):
             # A module loaded at run time is built first, never linked.
             if not judged(dependency) or model.types.get(dependency, "STATIC_LIBRARY") not in _LINKABLE:
                 continue
-            if kind == "public" and dependency not in needed:
+            # What a header the build has not yet generated includes is
+            # unknown: its library's public links stand until it is there.
+            if kind == "public" and dependency not in needed and complete:
                 faults.append(f"{target} links {dependency} publicly, but none of its headers includes its headers")
             elif kind == "private" and dependency in needed:
                 where, written, targets = needed[dependency]

@@ -65,7 +65,7 @@ def dot(links, kinds=None):
 class Tree:
     """The files, a codemodel reply as CMake writes it and the link graph."""
 
-    def __init__(self, root, files, links, kinds=None, include_dirs=()):
+    def __init__(self, root, files, links, kinds=None, include_dirs=(), targets=None):
         self.root = root
         for path, text in files.items():
             os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
@@ -75,7 +75,7 @@ class Tree:
         reply = os.path.join(self.build, ".cmake", "api", "v1", "reply")
         os.makedirs(reply, exist_ok=True)
         refs = []
-        for name, sources in TARGETS.items():
+        for name, sources in (targets or TARGETS).items():
             target = {"name": name, "sources": [{"path": s if s.startswith("src/") else os.path.join(root, s)} for s in sources]}
             target["type"] = "INTERFACE_LIBRARY"
             if not all(s.endswith(".h") for s in sources):

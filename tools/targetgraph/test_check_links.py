@@ -3,7 +3,7 @@ import tempfile
 import unittest
 
 import check_links
-from test_check_includes import FILES, LINKS, Tree
+from test_check_includes import FILES, LINKS, TARGETS, Tree
 
 # The include check's made-up tree, its links of the kinds its headers ask
 # for: core's header includes the names, the feature's core's; other uses
@@ -15,7 +15,7 @@ QT_LINKS = {**LINKS, "core": ["names", "Qt6::Widgets"], "Qt6::Widgets": []}
 
 
 class CheckLinksTest(unittest.TestCase):
-    def run_check(self, changes=None, kinds=None, links=QT_LINKS):
+    def run_check(self, changes=None, kinds=None, links=QT_LINKS, targets=None):
         directory = tempfile.TemporaryDirectory()
         self.addCleanup(directory.cleanup)
         qt = os.path.join(directory.name, "qt")
@@ -23,7 +23,7 @@ class CheckLinksTest(unittest.TestCase):
         open(os.path.join(qt, "QtWidgets", "QWidget"), "w").close()
         root = os.path.join(directory.name, "tree")
         tree = Tree(root, {**FILES, **(changes or {})}, links, {**KINDS, **(kinds or {})},
-                    include_dirs=[qt, os.path.join(qt, "QtWidgets")])
+                    include_dirs=[qt, os.path.join(qt, "QtWidgets")], targets=targets)
         return tree.run(check_links.__file__)
 
     def test_links_of_the_kinds_the_headers_ask_for_pass(self):
@@ -63,6 +63,15 @@ class CheckLinksTest(unittest.TestCase):
                 self.assertEqual(result.returncode, 1, result.stderr)
                 self.assertIn(fault, result.stderr)
                 self.assertIn("1 links are of the wrong kind", result.stderr)
+
+    def test_a_header_the_build_has_not_generated_yet_keeps_the_public_links(self):
+        # Its includes are unknown before the build; a private link that a
+        # header at hand exposes still fails.
+        targets = {**TARGETS, "core": TARGETS["core"] + ["build/generated/CoreStub.h"]}
+        result = self.run_check(kinds={("core", "Qt6::Widgets"): "public"}, targets=targets)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        result = self.run_check(kinds={("core", "names"): "private"}, targets=targets)
+        self.assertIn('core links names privately, but src/core/Core.h:2 includes "names/Names.h"', result.stderr)
 
     def test_a_header_reaching_a_target_through_several_libraries_links_it_itself(self):
         # The feature reaches the names through core and through other, and
