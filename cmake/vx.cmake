@@ -57,15 +57,19 @@ function(vx_write_floors file)
   file(WRITE ${file} "[\n${rows}\n]\n")
 endfunction()
 
-# vx_library(NAME [FLOOR n] SOURCES ... DEPS ...)
+# vx_library(NAME [FLOOR n] SOURCES ... [PUBLIC_DEPS ...] [DEPS ...])
 #   One library target per source directory; headers are found from src/.
+#   PUBLIC_DEPS are the libraries the library's headers include (or reach
+#   through them), which its consumers need too; DEPS, linked privately, are
+#   its own: a consumer that includes their headers links them itself
+#   (tools/targetgraph/check_links.py holds the two lists to the headers).
 function(vx_library name)
-  cmake_parse_arguments(ARG "" "FLOOR" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FLOOR" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   vx_floor(${name} "${ARG_FLOOR}")
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
   target_compile_options(${name} PRIVATE ${VX_WARNING_FLAGS})
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_DEPS})
   target_precompile_headers(${name} REUSE_FROM vx_pch)
 endfunction()
 
@@ -90,7 +94,8 @@ endfunction()
 
 # vx_headers(NAME [FLOOR n] HEADERS ... [DEPS ...])
 #   A directory of headers only, as a target of its own, so that the targets
-#   that include it say so.
+#   that include it say so. Headers are all it has, so what it links its
+#   consumers see.
 function(vx_headers name)
   cmake_parse_arguments(ARG "" "FLOOR" "HEADERS;DEPS" ${ARGN})
   add_library(${name} INTERFACE ${ARG_HEADERS})
@@ -110,15 +115,19 @@ function(vx_subdirectories)
   endforeach()
 endfunction()
 
-# vx_globbed_library(NAME FLOOR n [RECURSE] [TEST_SAMPLES] DIRS ... [EXCLUDE file ...] DEPS ...)
+# vx_globbed_library(NAME FLOOR n [RECURSE] [TEST_SAMPLES] DIRS ... [EXCLUDE file ...]
+#                    [PUBLIC_DEPS ...] [DEPS ...] [TEST_DEPS ...])
 #   One library from every .cpp under the given directories (tests excluded),
 #   and one test executable from their *_test.cpp files. RECURSE takes their
 #   subdirectories too. EXCLUDE leaves out files that another target of the
-#   same directory lists. Test support (TestSupport, Fake, Recording or Mock in
-#   a file's name) goes into NAME_testsupport, which only tests link.
+#   same directory lists. PUBLIC_DEPS and DEPS as for vx_library. Test
+#   support (TestSupport, Fake, Recording or Mock in a file's name) goes into
+#   NAME_testsupport, which only tests link: it links NAME and the TEST_DEPS
+#   publicly, so that a test of another library that takes the fakes has
+#   their world with them.
 #   TEST_SAMPLES: the tests read the sample event (vx_test's SAMPLES).
 function(vx_globbed_library name)
-  cmake_parse_arguments(ARG "RECURSE;TEST_SAMPLES" "FLOOR" "DIRS;EXCLUDE;DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSE;TEST_SAMPLES" "FLOOR" "DIRS;EXCLUDE;DEPS;PUBLIC_DEPS;TEST_DEPS" ${ARGN})
   set(excluded)
   foreach(f ${ARG_EXCLUDE})
     if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${f})
@@ -152,12 +161,12 @@ function(vx_globbed_library name)
   if(NOT sources)
     return()
   endif()
-  vx_library(${name} FLOOR "${ARG_FLOOR}" SOURCES ${sources} DEPS ${ARG_DEPS})
+  vx_library(${name} FLOOR "${ARG_FLOOR}" SOURCES ${sources} PUBLIC_DEPS ${ARG_PUBLIC_DEPS} DEPS ${ARG_DEPS})
   set(support_target)
   if(support AND VX_BUILD_TESTS)
     set(support_target ${name}_testsupport)
     if(support MATCHES "\\.cpp(;|$)")
-      vx_library(${support_target} SOURCES ${support} DEPS ${name} ${ARG_TEST_DEPS} vx_testmain)
+      vx_library(${support_target} SOURCES ${support} PUBLIC_DEPS ${name} ${ARG_TEST_DEPS} vx_testmain)
     else()
       vx_headers(${support_target} HEADERS ${support} DEPS ${name} ${ARG_TEST_DEPS} vx_testmain)
     endif()

@@ -34,8 +34,8 @@ endfunction()
 #   Once every directory is read, writes FILE, a source of TARGET that defines
 #   vx::app::registerBuiltFeatures(), calling each declared function in
 #   declaration order, and vx::app::builtFeatureCommands(), naming the
-#   declared commands (app/BuiltFeatures.h); and links TARGET to every
-#   declared library.
+#   declared commands (app/BuiltFeatures.h); and links TARGET privately to
+#   every declared library (only the written source calls them).
 function(vx_link_features target file)
   cmake_language(EVAL CODE "
     cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL _vx_write_features [[${target}]] [[${file}]])")
@@ -75,5 +75,5 @@ ${commands}    };
 } // namespace vx::app
 ")
   target_sources(${target} PRIVATE ${file})
-  target_link_libraries(${target} PUBLIC ${features})
+  target_link_libraries(${target} PRIVATE ${features})
 endfunction()

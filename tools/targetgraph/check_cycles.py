@@ -11,12 +11,18 @@ import re
 import sys
 
 _NODE = re.compile(r'^\s*"(node\d+)"\s*\[\s*label\s*=\s*"((?:[^"\\]|\\.)*)"')
-_EDGE = re.compile(r'^\s*"(node\d+)"\s*->\s*"(node\d+)"')
+_EDGE = re.compile(r'^\s*"(node\d+)"\s*->\s*"(node\d+)"\s*(?:\[\s*style\s*=\s*(\w+))?')
+_SHAPE = re.compile(r'\bshape\s*=\s*(\w+)')
+# How CMake draws a link: solid for PUBLIC, dotted for PRIVATE, dashed for
+# INTERFACE (a header-only target's, or one only its consumers link).
+_KINDS = {None: "public", "solid": "public", "dotted": "private", "dashed": "interface"}
 
 
-def parse(text):
-    """The graph as {target: [targets it depends on]}, own targets only."""
+def parse_links(text):
+    """{target: {dependency: kind}} for every linked target, imported ones
+    too (Qt::X read as its Qt6::X); executables (moc, rcc) are no links."""
     labels = {}
+    executables = set()
     edges = []
     for line in text.splitlines():
         edge = _EDGE.match(line)
@@ -25,13 +31,29 @@ def parse(text):
             continue
         node = _NODE.match(line)
         if node:
-            labels[node.group(1)] = node.group(2).replace('\\"', '"')
-    own = {node: label for node, label in labels.items() if is_own(label)}
-    graph = {label: [] for label in own.values()}
-    for source, target in edges:
-        if source in own and target in own and own[target] not in graph[own[source]]:
-            graph[own[source]].append(own[target])
+            label = node.group(2).replace('\\"', '"')
+            if label.startswith("Qt::"):
+                label = "Qt6::" + label[len("Qt::"):]
+            labels[node.group(1)] = label
+            shape = _SHAPE.search(line)
+            if shape and shape.group(1) == "egg":
+                executables.add(node.group(1))
+    graph = {label: {} for label in labels.values()}
+    for source, target, style in edges:
+        if source not in labels or target not in labels or target in executables:
+            continue
+        kinds = graph[labels[source]]
+        kind = _KINDS.get(style, "public")
+        # A target linked both ways is linked publicly.
+        if kinds.get(labels[target]) != "public":
+            kinds[labels[target]] = kind
     return graph
+
+
+def parse(text):
+    """The graph as {target: [targets it depends on]}, own targets only."""
+    links = parse_links(text)
+    return {target: [d for d in deps if is_own(d)] for target, deps in links.items() if is_own(target)}
 
 
 def is_own(label):

@@ -1,18 +1,23 @@
 #!/usr/bin/env python3
 """Fails when a file of ours includes a header that its target cannot see.
 
-A target sees its own headers and those of the targets in its link closure;
-an include in angle brackets that finds one of our headers counts as well.
+A target sees its own headers, those of the targets it links (publicly or
+not) and, through each of those, what that one exposes: the targets it links
+publicly, and theirs in turn. What a target links privately stays its own.
+An include in angle brackets that finds one of our headers counts as well.
 An include of a header of any other target runs upward (into a target that
-links the includer, a cycle the link graph does not show) or sideways (into a
-target neither links the other); both fail, named by file and line.
+links the includer, a cycle the link graph does not show), sideways (into a
+target neither links the other) or behind a private link (into a target the
+includer reaches only through another's private link, which it should link
+itself); all fail, named by file and line.
 
 Each file is mapped to its target from CMake's file API (the codemodel's
 sources, generated files included); a header no target lists belongs to the
 target that lists the source of the same name beside it. A header that
 belongs to no target fails too: nothing says who may include it. The link
 graph is the one `cmake --graphviz` writes (it holds the link edges of
-header-only targets too, which the codemodel leaves out).
+header-only targets too, which the codemodel leaves out, and draws each
+link's kind: solid public, dotted private, dashed interface).
 
 usage: check_includes.py BUILD_DIR GRAPHVIZ_FILE
 The build directory must have been configured with the codemodel query
@@ -40,8 +45,11 @@ class Model:
         self.build_dir = os.path.realpath(build_dir)
         self.files = {}  # target -> [absolute paths]
         self.include_dirs = {}  # target -> [absolute directories]
+        self.types = {}  # target -> CMake's type, such as STATIC_LIBRARY
 
-    def add(self, target, files, include_dirs=()):
+    def add(self, target, files, include_dirs=(), kind=None):
+        if kind:
+            self.types[target] = kind
         self.files.setdefault(target, []).extend(os.path.realpath(f) for f in files)
         self.include_dirs.setdefault(target, []).extend(os.path.realpath(d) for d in include_dirs)
 
@@ -70,7 +78,7 @@ def read_codemodel(build_dir):
             target = json.load(f)
         files = [os.path.join(model.source_dir, s["path"]) for s in target.get("sources", [])]
         include_dirs = [i["path"] for g in target.get("compileGroups", []) for i in g.get("includes", [])]
-        model.add(target["name"], files, include_dirs)
+        model.add(target["name"], files, include_dirs, target.get("type"))
     return model
 
 
@@ -107,6 +115,32 @@ def closures(graph):
     return done
 
 
+def exposed(links):
+    """{target: the targets a consumer of it sees, itself included}: it and,
+    transitively, what it links publicly (or, header-only, at all)."""
+    done = {}
+
+    def visit(target, path):
+        if target in done:
+            return done[target]
+        seen = {target}
+        for dependency, kind in links.get(target, {}).items():
+            if kind != "private" and dependency not in path:
+                seen |= visit(dependency, path | {dependency})
+        done[target] = seen
+        return seen
+
+    for target in links:
+        visit(target, {target})
+    return done
+
+
+def visibility(links):
+    """{target: the targets whose headers its files may include}."""
+    through = exposed(links)
+    return {target: {target}.union(*(through.get(d, {d}) for d in deps)) for target, deps in links.items()}
+
+
 def resolve(owner, includer, name, include_dirs, quoted=True):
     # A generated header a target lists counts before the build has made it;
     # an include in angle brackets is not looked for beside its includer.
@@ -117,10 +151,13 @@ def resolve(owner, includer, name, include_dirs, quoted=True):
     return None
 
 
-def check(model, graph):
-    """The faults, as (file, line, message), sorted."""
+def check(model, links):
+    """The faults, as (file, line, message), sorted. links: {target:
+    {dependency: "public", "private" or "interface"}}."""
     owner = owners(model)
+    graph = {target: list(deps) for target, deps in links.items()}
     closure = closures(graph)
+    sees = visibility(links)
     # Header-only targets have no compile flags: they see the include paths
     # every target of ours uses.
     common_dirs = sorted({d for dirs in model.include_dirs.values() for d in dirs if model.is_ours(d + os.sep)})
@@ -132,7 +169,7 @@ def check(model, graph):
     faults = set()
     for target, files in sorted(files_of.items()):
         include_dirs = [d for d in model.include_dirs[target]] or common_dirs
-        visible = closure.get(target, {target})
+        visible = sees.get(target, {target})
         for includer in sorted(files):
             if not model.is_ours(includer) or not includer.endswith(_HEADER_SUFFIXES + _SOURCE_SUFFIXES):
                 continue
@@ -159,6 +196,13 @@ def check(model, graph):
                 if header_targets & visible:
                     continue
                 names = ", ".join(sorted(header_targets))
+                if header_targets & closure.get(target, set()):
+                    hiding = sorted(t for t in visible if t != target and any(
+                        kind == "private" and header_targets & closure.get(d, set())
+                        for d, kind in links.get(t, {}).items()))
+                    hidden = f"behind {hiding[0]}'s private link" if hiding else "behind a private link"
+                    faults.add((where, number, f"includes {written} of {names}, {hidden}, from {target}"))
+                    continue
                 upward = any(target in closure.get(t, ()) for t in header_targets)
                 kind = "upward" if upward else "sideways"
                 faults.add((where, number, f"includes {written} of {names}, {kind} from {target}"))
@@ -175,12 +219,14 @@ def main(argv):
         print(error, file=sys.stderr)
         return 2
     with open(argv[2], encoding="utf-8") as f:
-        graph = check_cycles.parse(f.read())
-    faults = check(model, graph)
+        links = check_cycles.parse_links(f.read())
+    own = {target: {d: kind for d, kind in deps.items() if check_cycles.is_own(d)}
+           for target, deps in links.items() if check_cycles.is_own(target)}
+    faults = check(model, own)
     for where, number, message in faults:
         print(f"{where}:{number}: {message}", file=sys.stderr)
     if faults:
-        print(f"{len(faults)} includes reach outside their target's link closure", file=sys.stderr)
+        print(f"{len(faults)} includes reach outside what their target sees", file=sys.stderr)
         return 1
     return 0
 

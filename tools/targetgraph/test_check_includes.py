@@ -45,20 +45,27 @@ LINKS = {
 }
 
 
-def dot(links):
-    names = sorted(links)
+# How cmake --graphviz draws a link of each kind (public links are plain).
+STYLES = {"public": "", "private": " [ style = dotted ]", "interface": " [ style = dashed ]"}
+
+
+def dot(links, kinds=None):
+    """links: {target: [dependency]}; kinds: {(target, dependency): kind}
+    for the links that are not public."""
+    names = sorted(set(links) | {t for targets in links.values() for t in targets})
     lines = ['digraph "tree" {']
     lines += [f'    "node{i}" [ label = "{name}", shape = octagon ];' for i, name in enumerate(names)]
     for source, targets in links.items():
         for target in targets:
-            lines.append(f'    "node{names.index(source)}" -> "node{names.index(target)}"')
+            style = STYLES[(kinds or {}).get((source, target), "public")]
+            lines.append(f'    "node{names.index(source)}" -> "node{names.index(target)}"{style}')
     return "\n".join(lines + ["}"]) + "\n"
 
 
 class Tree:
     """The files, a codemodel reply as CMake writes it and the link graph."""
 
-    def __init__(self, root, files, links):
+    def __init__(self, root, files, links, kinds=None, include_dirs=(), targets=None):
         self.root = root
         for path, text in files.items():
             os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
@@ -68,11 +75,14 @@ class Tree:
         reply = os.path.join(self.build, ".cmake", "api", "v1", "reply")
         os.makedirs(reply, exist_ok=True)
         refs = []
-        for name, sources in TARGETS.items():
+        for name, sources in (targets or TARGETS).items():
             target = {"name": name, "sources": [{"path": s if s.startswith("src/") else os.path.join(root, s)} for s in sources]}
+            target["type"] = "INTERFACE_LIBRARY"
             if not all(s.endswith(".h") for s in sources):
+                target["type"] = "EXECUTABLE" if name in ("app", "feature_test") else "STATIC_LIBRARY"
                 target["compileGroups"] = [{"includes": [{"path": os.path.join(root, "src")},
-                                                         {"path": os.path.join(self.build, "generated")}]}]
+                                                         {"path": os.path.join(self.build, "generated")}]
+                                            + [{"path": d, "isSystem": True} for d in include_dirs]}]
             json_file = f"target-{name}.json"
             with open(os.path.join(reply, json_file), "w", encoding="utf-8") as f:
                 json.dump(target, f)
@@ -84,18 +94,18 @@ class Tree:
             json.dump({"reply": {"codemodel-v2": {"jsonFile": "codemodel-v2-1.json"}}}, f)
         self.graph = os.path.join(root, "targets.dot")
         with open(self.graph, "w", encoding="utf-8") as f:
-            f.write(dot(links))
+            f.write(dot(links, kinds))
 
-    def run(self):
-        return subprocess.run([sys.executable, check_includes.__file__, self.build, self.graph],
+    def run(self, check=check_includes.__file__):
+        return subprocess.run([sys.executable, check, self.build, self.graph],
                               capture_output=True, text=True)
 
 
 class CheckIncludesTest(unittest.TestCase):
-    def tree(self, changes=None, links=LINKS):
+    def tree(self, changes=None, links=LINKS, kinds=None):
         directory = tempfile.TemporaryDirectory()
         self.addCleanup(directory.cleanup)
-        return Tree(directory.name, {**FILES, **(changes or {})}, links)
+        return Tree(directory.name, {**FILES, **(changes or {})}, links, kinds)
 
     def test_includes_within_the_link_closure_pass(self):
         # Own headers, a header-only target's, a target two links down, a
@@ -132,6 +142,37 @@ class CheckIncludesTest(unittest.TestCase):
                 self.assertEqual(result.returncode, 1)
                 self.assertIn(fault, result.stderr)
                 self.assertIn("1 includes reach outside", result.stderr)
+
+    def test_a_private_link_hides_what_it_links_from_the_consumers(self):
+        # What a target links privately is its own; what it links publicly
+        # (or, header-only, at all) its consumers see, however deep; its own
+        # headers stay in sight whatever kind of link reaches it.
+        app_includes = {"src/app/App.cpp": '#include "feature/Feature.h"\n#include "names/Names.h"\n'
+                                           '#include "core/Core.h"\n#include "Stub.h"\n'}
+        cases = [
+            # (kinds, changed files, fault or None)
+            ({("core", "names"): "private"}, {},
+             'src/feature/Feature.cpp:2: includes "names/Names.h" of names, behind core\'s private link, from feature'),
+            ({("core", "names"): "private"}, {"src/app/App.cpp": '#include "names/Names.h"\n'},
+             'src/app/App.cpp:1: includes "names/Names.h" of names, behind core\'s private link, from app'),
+            ({("other", "core"): "private"}, {}, None),
+            ({("feature", "core"): "private", ("other", "core"): "private", ("stubs", "core"): "private"},
+             app_includes, 'src/app/App.cpp:3: includes "core/Core.h" of core, behind'),
+            ({("app", "feature"): "private", ("app", "other"): "private", ("app", "stubs"): "private"},
+             app_includes, None),
+            ({("feature", "core"): "private", ("other", "core"): "private", ("stubs", "core"): "interface"},
+             app_includes, None),
+            ({("core", "names"): "private"}, {"src/core/Core.h": "#pragma once\n", "src/feature/Feature.cpp": '#include "Feature.h"\n'},
+             None),
+        ]
+        for kinds, changes, fault in cases:
+            with self.subTest(kinds=kinds, fault=fault):
+                result = self.tree(changes, kinds=kinds).run()
+                if fault is None:
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                else:
+                    self.assertEqual(result.returncode, 1, result.stderr)
+                    self.assertIn(fault, result.stderr)
 
     def test_includes_outside_the_tree_and_commented_out_are_ignored(self):
         result = self.tree({"src/core/Core.cpp": '#include "core/Core.h"\n#include "QtCore/QString"\n'
