@@ -26,9 +26,7 @@ QString caption(const char* key, const char* text)
 // The activity picture, turned a step on every tick of its owner.
 class TurningPicture : public QWidget {
 public:
-    TurningPicture(QSize size, QWidget* parent)
-        : QWidget(parent), _icon(QStringLiteral(":/assets/common/chat/connecting.svg"),
-                                 infra::attendeePalette().chatEntryName)
+    TurningPicture(QSize size, const ui::Icon& icon, QWidget* parent) : QWidget(parent), _icon(icon)
     {
         setFixedSize(size);
     }
@@ -62,7 +60,7 @@ constexpr int STEPS_PER_TURN = 12;
 ChatConnectionLoader::ChatConnectionLoader(QWidget* parent) : Component(parent), _st(ChatViewStyle::standard())
 {
     setObjectName(QStringLiteral("connectionLoader"));
-    _loaderAnimation = new TurningPicture(_st.loaderAnimation, this);
+    _loaderAnimation = new TurningPicture(_st.loaderAnimation, _st.loaderPicture, this);
     _loaderAnimation->setObjectName(QStringLiteral("loaderAnimation"));
     _statusText = new ui::Label(this);
     _statusText->setObjectName(QStringLiteral("statusText"));

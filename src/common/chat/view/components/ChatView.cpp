@@ -85,8 +85,7 @@ private:
 // The business-card glyph beside its label.
 class CardGlyph : public QWidget {
 public:
-    CardGlyph(QSize size, QColor tint, QWidget* parent)
-        : QWidget(parent), _icon(QStringLiteral(":/assets/common/chat/business_card.svg"), tint)
+    CardGlyph(QSize size, const ui::Icon& icon, QWidget* parent) : QWidget(parent), _icon(icon)
     {
         setFixedSize(size);
     }
@@ -166,7 +165,7 @@ void ChatView::createParticipants()
     auto* cardLabel = new ui::Label(caption("common.chat.send.business.card", "Send my business card"), card);
     cardLabel->setStyle(_st.link);
     ui::Stack::row(card, {.spacing = _st.row.spacing})
-        .add(new CardGlyph(_st.avatar / 2, _st.link.color, card), Qt::AlignVCenter)
+        .add(new CardGlyph(_st.avatar / 2, _st.businessCard, card), Qt::AlignVCenter)
         .add(cardLabel, Qt::AlignVCenter)
         .rest();
     _businessBtn = card;

@@ -23,8 +23,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        platform::ui::Icon(QStringLiteral(":/assets/common/infra/status/desktop_share.svg"), _st.iconColour)
-            .paint(p, QRectF(rect()));
+        _st.desktopShare.paint(p, QRectF(rect()));
     }
 
 private:
