@@ -55,7 +55,7 @@ private:
 // The empty state's picture: an empty calendar page.
 class EmptyPicture : public QWidget {
 public:
-    EmptyPicture(const QColor& colour, const QSize& size, QWidget* parent) : QWidget(parent), _picture(QStringLiteral(":/assets/attendee/agenda/empty_calendar.svg"), colour)
+    EmptyPicture(const platform::ui::Icon& picture, const QSize& size, QWidget* parent) : QWidget(parent), _picture(picture)
     {
         setFixedSize(size);
     }
@@ -90,7 +90,9 @@ const AgendaViewStyle& AgendaViewStyle::standard()
         LabelStyle empty = text;
         empty.alignment = Qt::AlignHCenter;
         return AgendaViewStyle{.size = scaled(QSize(790, 480)), .text = text, .link = link, .empty = empty,
-                               .emptyPicture = p.agendaEmptyPicture};
+                               .emptyPicture = p.agendaEmptyPicture,
+                               .emptyCalendar = Icon(QStringLiteral(":/assets/attendee/agenda/empty_calendar.svg"),
+                                                     p.agendaEmptyPicture)};
     }(), [](AgendaViewStyle& st) {
         st.emptyPictureSize = scaled(QSize(40, 40));
         st.body = {.padding = scaled(QMargins(8, 6, 8, 6)), .spacing = scaled(4)};
@@ -136,7 +138,7 @@ void AgendaView::createChildren()
     _timeZone->setSkinClass(SkinClass::of<LabelSkin>(_st.text));
     _emptyGroup = new QWidget(this);
     _emptyGroup->setObjectName(QStringLiteral("myAgendaEmptyImageGroup"));
-    auto* emptyImage = new EmptyPicture(_st.emptyPicture, _st.emptyPictureSize, _emptyGroup);
+    auto* emptyImage = new EmptyPicture(_st.emptyCalendar, _st.emptyPictureSize, _emptyGroup);
     emptyImage->setObjectName(QStringLiteral("myAgendaEmptyImage"));
     auto* emptyText = new Label(caption(QStringLiteral("agenda.my.empty"),
                                         QStringLiteral("Your agenda is empty. Add sessions from the agenda.")),

@@ -48,6 +48,7 @@ const CoursesListItemRendererStyle& CoursesListItemRendererStyle::standard()
         st.over = p.courseRowOver;
         st.rule = p.separator;
         st.chevronTint = p.listAction;
+        st.chevronIcon = Icon(QStringLiteral(":/assets/attendee/coursesHall/chevron.svg"), p.listAction);
         return st;
     }();
     return style;
@@ -93,9 +94,7 @@ namespace {
 
 class Chevron : public QWidget {
 public:
-    Chevron(const QColor& tint, int size, QWidget* parent)
-        : QWidget(parent), _picture(Icon(QStringLiteral(":/assets/attendee/coursesHall/chevron.svg"), tint)
-                                        .pixmap(QSize(size, size)))
+    Chevron(const Icon& icon, int size, QWidget* parent) : QWidget(parent), _picture(icon.pixmap(QSize(size, size)))
     {
         setObjectName(QStringLiteral("chevron"));
         setFixedSize(size, size);
@@ -220,7 +219,7 @@ void CoursesListItemRenderer::createChildren()
         .rest();
     column.add(_prerequisiteGroup).add(_moreDetails, Qt::AlignLeft);
 
-    _chevron = new Chevron(_st.chevronTint, _st.chevron, this);
+    _chevron = new Chevron(_st.chevronIcon, _st.chevron, this);
     Stack row = Stack::row(this, {.padding = _st.padding, .spacing = _st.spacing, .align = {}});
     row.add(_picture, Qt::AlignVCenter).fill(_textColumn).add(_chevron, Qt::AlignVCenter);
 }
