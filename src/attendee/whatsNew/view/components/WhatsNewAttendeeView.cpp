@@ -28,12 +28,10 @@ using platform::collections::ListCollectionModel;
 
 namespace {
 
-const QString ENVELOPE = QStringLiteral(":/assets/attendee/whatsNew/envelope.svg");
-
 // The envelope, drawn in the link's colour.
 class EnvelopePicture : public QWidget {
 public:
-    EnvelopePicture(QWidget* parent, int size, QColor tint) : QWidget(parent), _icon(ENVELOPE, std::move(tint))
+    EnvelopePicture(QWidget* parent, int size, const platform::ui::Icon& icon) : QWidget(parent), _icon(icon)
     {
         setObjectName(QStringLiteral("subscribeIcon"));
         setFixedSize(size, size);
@@ -64,6 +62,9 @@ const WhatsNewViewStyle& WhatsNewViewStyle::standard()
         st.rightGap = 5;
         st.link.font = scaledFont(13, QFont::Bold);
         st.link.color = p.link;
+        st.envelopeIcon = Icon(QStringLiteral(":/assets/attendee/whatsNew/envelope.svg"), p.link);
+        st.windowIconSource = QStringLiteral(":/assets/attendee/whatsNew/whats_new_large_icon.svg");
+        st.subscribeIconSource = QStringLiteral(":/assets/attendee/whatsNew/envelope.svg");
         st.linkOver = st.link;
         st.linkOver.font.setUnderline(true);
         st.message.font = scaledFont(13);
@@ -81,7 +82,7 @@ WhatsNewSubscribeLink::WhatsNewSubscribeLink(QWidget* parent, const WhatsNewView
 {
     setObjectName(QStringLiteral("subscribeBtn"));
     setCursor(Qt::PointingHandCursor);
-    _icon = new EnvelopePicture(this, _st.envelope, _st.link.color);
+    _icon = new EnvelopePicture(this, _st.envelope, _st.envelopeIcon);
     _label = new Label(this);
     _label->setObjectName(QStringLiteral("subscribeLabel"));
     _label->setSkinClass(SkinClass::of<LabelSkin>(_st.link));
