@@ -27,10 +27,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        platform::ui::Icon(_forward ? QStringLiteral(":/assets/attendee/webcast/tile_arrow_forward.svg")
-                                    : QStringLiteral(":/assets/attendee/webcast/tile_arrow_back.svg"),
-                           isEnabled() ? _st.arrowColour : _st.arrowDisabled)
-            .paint(p, QRectF(rect()));
+        (_forward ? _st.forward : _st.back).tinted(isEnabled() ? _st.arrowColour : _st.arrowDisabled).paint(p, QRectF(rect()));
     }
     void mousePressEvent(QMouseEvent* event) override
     {

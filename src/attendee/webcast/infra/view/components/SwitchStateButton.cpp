@@ -21,9 +21,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        platform::ui::Icon({{QStringLiteral(":/assets/attendee/webcast/swap_glow.svg"), _st.glow},
-                            {QStringLiteral(":/assets/attendee/webcast/swap.svg"), _st.mark}})
-            .paint(p, QRectF(rect()));
+        _st.swap.paint(p, QRectF(rect()));
     }
 
 private:

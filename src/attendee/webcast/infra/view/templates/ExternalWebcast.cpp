@@ -35,12 +35,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        const infra::AttendeePalette& palette = infra::attendeePalette();
-        const auto file = [](const char* name) { return QStringLiteral(":/assets/attendee/webcast/%1.svg").arg(QLatin1String(name)); };
-        platform::ui::Icon({{file("external_screen"), palette.externalWebcastFill},
-                            {file("external_screen_stroke"), palette.externalWebcastStroke},
-                            {file("external_screen_play"), palette.externalWebcastStroke}})
-            .paint(p, QRectF(rect()));
+        WebcastTemplateStyle::standard().externalScreen.paint(p, QRectF(rect()));
     }
 };
 

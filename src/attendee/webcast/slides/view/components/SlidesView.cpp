@@ -13,6 +13,17 @@
 
 namespace vx::attendee::webcast {
 
+const SlidesViewStyle& SlidesViewStyle::standard()
+{
+    static const SlidesViewStyle style = [] {
+        const auto& palette = infra::attendeePalette();
+        return SlidesViewStyle{
+            .noSlide = platform::ui::Icon({{QStringLiteral(":/assets/attendee/webcast/slides/no_slide_figure.svg"), palette.accentLight},
+                                           {QStringLiteral(":/assets/attendee/webcast/slides/no_slide_desk.svg"), palette.accent}})};
+    }();
+    return style;
+}
+
 namespace {
 
 // The built-in picture of a webcast without decks: a speaker at a lectern.
@@ -28,9 +39,7 @@ protected:
         const auto& palette = infra::attendeePalette();
         painter.fillRect(rect(), palette.titleBar);
         const qreal side = qMin(width(), height());
-        platform::ui::Icon({{QStringLiteral(":/assets/attendee/webcast/slides/no_slide_figure.svg"), palette.accentLight},
-                            {QStringLiteral(":/assets/attendee/webcast/slides/no_slide_desk.svg"), palette.accent}})
-            .paint(painter, QRectF((width() - side) / 2, (height() - side) / 2, side, side));
+        SlidesViewStyle::standard().noSlide.paint(painter, QRectF((width() - side) / 2, (height() - side) / 2, side, side));
     }
 };
 
