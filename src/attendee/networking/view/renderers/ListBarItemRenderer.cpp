@@ -21,7 +21,7 @@ const QString LINKEDIN = QStringLiteral("LINKEDIN");
 // The LinkedIn mark in a corner of the tile.
 class LinkedInMark : public QWidget {
 public:
-    LinkedInMark(QColor colour, QWidget* parent) : QWidget(parent), _colour(colour)
+    LinkedInMark(platform::ui::Icon icon, QWidget* parent) : QWidget(parent), _icon(std::move(icon))
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -31,11 +31,11 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        platform::ui::Icon(QStringLiteral(":/assets/attendee/networking/linkedin_mark.svg"), _colour).paint(p, rect());
+        _icon.paint(p, rect());
     }
 
 private:
-    QColor _colour;
+    platform::ui::Icon _icon;
 };
 
 } // namespace
@@ -54,7 +54,7 @@ void ListBarItemRenderer::createChildren()
     _itemImage = new infra::UserImageSmartLoader(this);
     _itemImage->setAttribute(Qt::WA_TransparentForMouseEvents);
     _itemImage->hide();
-    _linkedInLoader = new LinkedInMark(_st.linkedIn, this);
+    _linkedInLoader = new LinkedInMark(_st.linkedInMark.tinted(_st.linkedIn), this);
     _linkedInLoader->setObjectName(QStringLiteral("linkedInLoader"));
     _linkedInLoader->hide();
     resizeEvent(nullptr);
@@ -116,8 +116,7 @@ void ListBarItemRenderer::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), _st.tile);
     if (_data != 0)
-        platform::ui::Icon(QStringLiteral(":/assets/attendee/networking/visitor_placeholder.svg"), _st.tileGlyph)
-            .paint(p, QRectF(rect()).adjusted(width() / 6.0, height() / 6.0, -width() / 6.0, 0));
+        _st.visitorPlaceholder.tinted(_st.tileGlyph).paint(p, QRectF(rect()).adjusted(width() / 6.0, height() / 6.0, -width() / 6.0, 0));
 }
 
 void ListBarItemRenderer::mouseReleaseEvent(QMouseEvent* event)
