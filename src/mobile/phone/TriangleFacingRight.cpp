@@ -22,9 +22,7 @@ const QImage& TriangleFacingRight::bitmap() const
 {
     if (_bitmap.isNull()) {
         const PhoneLook& look = phoneLook();
-        _bitmap = platform::ui::Icon({{QStringLiteral(":/assets/mobile/phone/glyphs/triangle_fill.svg"), look.triangleFill},
-                                      {QStringLiteral(":/assets/mobile/phone/glyphs/triangle_stroke.svg"), look.triangleStroke}})
-                      .image(look.triangle);
+        _bitmap = look.triangleIcon.image(look.triangle);
     }
     return _bitmap;
 }

@@ -28,9 +28,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        platform::ui::Icon(QStringLiteral(":/assets/mobile/infra/desktopShare/screen.svg"),
-                           infra::attendeePalette().desktopShareMuted)
-            .paint(p, QRectF(rect()));
+        DesktopSharingStyle::standard().screen.paint(p, QRectF(rect()));
     }
 };
 
