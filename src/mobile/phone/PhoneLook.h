@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Scale.h"
 
 #include <QColor>
@@ -87,6 +88,8 @@ struct PhoneLook {
     // The right-pointing triangle of rows that lead somewhere
     QColor triangleFill = infra::attendeePalette().phoneTriangleFill;
     QColor triangleStroke = infra::attendeePalette().phoneTriangleStroke;
+    platform::ui::Icon triangleIcon{{{QStringLiteral(":/assets/mobile/phone/glyphs/triangle_fill.svg"), triangleFill},
+                                     {QStringLiteral(":/assets/mobile/phone/glyphs/triangle_stroke.svg"), triangleStroke}}};
 
     // Sizes, in stage pixels
     QSize strip = platform::ui::unscaled(QSize(640, 100));

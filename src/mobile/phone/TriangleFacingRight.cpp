@@ -8,9 +8,7 @@ namespace {
 
 platform::ui::Icon triangle()
 {
-    const PhoneLook& look = phoneLook();
-    return platform::ui::Icon({{QStringLiteral(":/assets/mobile/phone/glyphs/triangle_fill.svg"), look.triangleFill},
-                               {QStringLiteral(":/assets/mobile/phone/glyphs/triangle_stroke.svg"), look.triangleStroke}});
+    return phoneLook().triangleIcon;
 }
 
 } // namespace

@@ -96,7 +96,7 @@ void BriefcaseAttendeeCommand::showBriefcaseWindow()
                             infra::CaptionDictionary::instance()
                                 .translate(QStringLiteral("attendee.briefcase.title"), QStringLiteral("Briefcase"))
                                 .toHtmlEscaped());
-    popup->iconSource = QStringLiteral(":/assets/attendee/briefcase/briefcase.svg");
+    popup->iconSource = BriefcaseViewStyle::standard().windowIconSource;
     popup->hasTitleSeparatorLine = false;
     popup->isDominant = true;
     createPopup(popup);

@@ -295,9 +295,7 @@ void ExhibitorsChevron::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setOpacity(_alpha);
-    platform::ui::Icon(QStringLiteral(":/assets/attendee/exhibition/chevron.svg"),
-                       infra::attendeePalette().exhibitorsChevron)
-        .paint(p, QRectF(rect()));
+    ExhibitionHallStyle::standard().chevronIcon.paint(p, QRectF(rect()));
 }
 
 void ExhibitorsChevron::enterEvent(QEnterEvent*) { setAlpha(0.85); }

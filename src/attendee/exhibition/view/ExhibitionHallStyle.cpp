@@ -27,6 +27,7 @@ const ExhibitionHallStyle& ExhibitionHallStyle::standard()
         // The frame's sponsor strip takes this much of the window's height.
         .sponsorsRoom = unscaled(70),
         .chevron = scaled(QSize(16, 16)),
+        .chevronIcon = platform::ui::Icon(QStringLiteral(":/assets/attendee/exhibition/chevron.svg"), palette.exhibitorsChevron),
         .chevronInset = scaled(QMargins(0, 8, 34, 0)),
         // The front line stands below the back line, a small stand high
         // (95): the lines meet without covering each other.
@@ -96,6 +97,9 @@ const HallArrowStyle& HallArrowStyle::standard()
         .arrow = palette.hallArrow,
         .backdrop = palette.hallArrowBackdrop,
         .disabledOpacity = 0.25,
+        .disc = platform::ui::Icon(QStringLiteral(":/assets/attendee/exhibition/disc.svg"), palette.hallArrowBackdrop),
+        .next = platform::ui::Icon(QStringLiteral(":/assets/attendee/exhibition/next_arrow.svg"), palette.hallArrow),
+        .previous = platform::ui::Icon(QStringLiteral(":/assets/attendee/exhibition/previous_arrow.svg"), palette.hallArrow),
     };
     return style;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 
 #include <QColor>
@@ -21,6 +22,7 @@ struct ExhibitionHallStyle {
     int windowTop = 0;
     int sponsorsRoom = 0;        // taken off its height when the hall has sponsors
     QSize chevron;
+    platform::ui::Icon chevronIcon; // opens the exhibitors list
     QMargins chevronInset;       // from the window's top right corner
 
     int stripHeight = 0;         // the booth strip, at the bottom of the hall: both lines of stands
@@ -81,6 +83,9 @@ struct HallArrowStyle {
     QColor arrow;
     QColor backdrop;
     qreal disabledOpacity = 1.0;
+    platform::ui::Icon disc;     // the backdrop, under the arrow
+    platform::ui::Icon next;     // the arrows, in the arrow's colour
+    platform::ui::Icon previous;
 
     static const HallArrowStyle& standard();
 };

@@ -116,7 +116,7 @@ void ForumAttendeeCommand::registerVisibleFeatureHandleReturn()
     popup->pk = infra::EntityPK(main ? main->locationPK() : QString());
     popup->data = data;
     popup->title = titleFor(forumPreloadData ? forumPreloadData->forumName : QString());
-    popup->iconSource = forumIconClass;
+    popup->iconSource = AttendeeForumHeaderStyle::standard().windowIconSource;
     popup->isDominant = true;
     createPopup(popup);
 }

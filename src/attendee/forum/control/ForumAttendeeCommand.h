@@ -38,7 +38,6 @@ private:
 
     QString _currentRegisteredForumPkStr;
     std::shared_ptr<common::forum::ForumPreloadingPayload> forumPreloadData;
-    QString forumIconClass = QStringLiteral(":/assets/attendee/forum/forum.svg");
 };
 
 // Puts the forum feature into the client.

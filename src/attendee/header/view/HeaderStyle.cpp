@@ -20,7 +20,12 @@ const HeaderButtonStyle& HeaderButtonStyle::standard()
                                  .disabledOpacity = 0.5,
                                  .label = label,
                                  .labelSpacing = scaled(4),
-                                 .minimumSize = scaled(QSize(28, 28))};
+                                 .minimumSize = scaled(QSize(28, 28)),
+                                 .backIcon = Icon(QStringLiteral(":/assets/attendee/header/back.svg")),
+                                 .homeIcon = Icon(QStringLiteral(":/assets/attendee/header/home.svg")),
+                                 .directoryIcon = Icon(QStringLiteral(":/assets/attendee/header/directory.svg")),
+                                 .playIntroIcon = Icon(QStringLiteral(":/assets/attendee/header/play.svg")),
+                                 .stopIntroIcon = Icon(QStringLiteral(":/assets/attendee/header/stop.svg"))};
     }();
     return style;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 
 #include <QColor>
@@ -17,6 +18,8 @@ struct HeaderButtonStyle {
     platform::ui::LabelStyle label; // the Directory button's text beside its picture
     int labelSpacing = 0;
     QSize minimumSize;
+    // The buttons' pictures: masks drawn in the glyph colours above.
+    platform::ui::Icon backIcon, homeIcon, directoryIcon, playIntroIcon, stopIntroIcon;
 
     static const HeaderButtonStyle& standard();
     // The Stop Intro button, which may shrink to 21 by 21.

@@ -269,7 +269,7 @@ void MainAttendeeCommand::openVideo(const std::shared_ptr<ShowVideoItemNotificat
                            .arg(VideoItemDisplayStyle::standard().activityTitleSize)
                            .arg(name.toHtmlEscaped(),
                                 caption("attendee.video.activity.completed", QStringLiteral("(Completed)")).toHtmlEscaped());
-        popup->iconSource = QStringLiteral(":/assets/attendee/infra/check_mark.svg");
+        popup->iconSource = VideoItemDisplayStyle::standard().completedIconSource;
     } else {
         const QString title = video.title ? video.title->displayName : QString();
         popup->title = QStringLiteral("<span>") + title.toHtmlEscaped() + QStringLiteral("</span>");

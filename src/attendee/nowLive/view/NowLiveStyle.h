@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 
@@ -15,6 +16,10 @@ struct KindPictureStyle {
     QSize size;
     QColor fill;
     QColor mark;
+    // The square in the fill, and each kind's mark over it in the mark's colour.
+    platform::ui::Icon frame{QStringLiteral(":/assets/attendee/nowLive/kind_frame.svg")};
+    platform::ui::Icon webcastMark{QStringLiteral(":/assets/attendee/nowLive/kind_webcast.svg")};
+    platform::ui::Icon boothMark{QStringLiteral(":/assets/attendee/nowLive/kind_booth.svg")};
 };
 
 // A row of the tablet window: an optional header with the kind's count,
@@ -57,6 +62,7 @@ struct NowLivePhoneRowStyle {
     QColor status;
     QSize arrow;
     QColor arrowColor;
+    platform::ui::Icon arrowIcon{QStringLiteral(":/assets/attendee/nowLive/row_arrow.svg")}; // in the arrow's colour
 };
 
 struct NowLiveStyle {

@@ -37,9 +37,11 @@ const TopBarStyle& TopBarStyle::standard()
         std::copy(std::begin(active), std::end(active), st.nowLiveActive);
         st.nowLiveWidth = scaled(70);
         st.nowLiveIcon = infra::attendeePalette().topBarGlyph;
+        st.nowLive = Icon(QStringLiteral(":/assets/attendee/topbar/live.svg"), st.nowLiveIcon);
         st.settingsWidth = unscaled(128);
         st.avatarSize = scaled(22);
         st.chevron = infra::attendeePalette().topBarGlyph;
+        st.chevronDown = Icon(QStringLiteral(":/assets/attendee/topbar/chevron_down.svg"), st.chevron);
         st.menuRowHeight = unscaled(100);
         st.menuRowInset = unscaled(20);
         st.menuWidth = scaled(200);
@@ -57,6 +59,7 @@ const TopBarStyle& TopBarStyle::standard()
         st.fieldBackground = infra::attendeePalette().topBarMenuBackground;
         st.fieldText = infra::attendeePalette().topBarMenuText;
         st.searchIcon = infra::attendeePalette().topBarGlyph;
+        st.magnifier = Icon(QStringLiteral(":/assets/attendee/topbar/search.svg"), st.searchIcon);
         st.badgeOffset = scaled(QSize(0, 0));
         return st;
     }();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/infra/view/components/AttendeeWidgetsStyle.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 
 #include <QColor>
@@ -36,11 +37,13 @@ struct TopBarStyle {
     QColor nowLiveActive[4]; // over, down and disabled
     int nowLiveWidth = 0;
     QColor nowLiveIcon;
+    platform::ui::Icon nowLive; // in the now-live icon's colour
 
     // Settings control and its menu; the sizes given unscaled are the look's own.
     int settingsWidth = 0;
     int avatarSize = 0;
     QColor chevron;
+    platform::ui::Icon chevronDown; // in the chevron's colour
     int menuRowHeight = 0;
     int menuRowInset = 0;
     int menuWidth = 0;
@@ -60,6 +63,7 @@ struct TopBarStyle {
     QColor fieldBackground;
     QColor fieldText;
     QColor searchIcon;
+    platform::ui::Icon magnifier; // the search icon, in its colour
 
     // The briefcase button's badge: its shift from its place after the label,
     // centred on the button's height.

@@ -7,6 +7,7 @@
 #include "attendee/twitter/view/TwitterConstants.h"
 #include "attendee/twitter/view/components/TwitterPostComponent.h"
 #include "attendee/twitter/view/components/TwitterRollViews.h"
+#include "attendee/twitter/view/components/TwitterStyle.h"
 #include "attendee/twitter/view/mediators/TwitterViewMediator.h"
 #include "attendee/webcast/bootstrap/WebcastViewFactories.h"
 #include "attendee/webcast/infra/model/WebcastPeers.h"
@@ -159,7 +160,7 @@ void TwitterAttendeeCommand::showPopup(const QString& hashTag)
     payload->isDominant = true;
     payload->title = caption("attendee.twitter.title", "Twitter");
     payload->hasTitleSeparatorLine = false;
-    payload->iconSource = ICON;
+    payload->iconSource = TwitterStyle::standard().windowIconSource;
     createPopup(payload);
 }
 

@@ -14,7 +14,6 @@ class TwitterAttendeeCommand : public infra::BaseSimpleCommand,
                                public flashproxy::twitter::TwitterConnectionStatusChangedListenerInterface {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.twitter.control.TwitterAttendeeCommand")
 public:
-    static inline const QString ICON = QStringLiteral(":/assets/attendee/twitter/twitter.svg");
 
     void execute(const platform::mvc::Notification& notification) override;
     void registerProxies() override;

@@ -5,6 +5,7 @@
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/features/FeatureCommands.h"
 #include "attendee/whatsNew/WhatsNewNotificationNames.h"
+#include "attendee/whatsNew/view/components/WhatsNewAttendeeView.h"
 #include "attendee/whatsNew/view/mediators/SubscribeUnsubscribeWhatsNewAttendeeViewMediator.h"
 #include "attendee/whatsNew/view/mediators/WhatsNewAttendeeViewMediator.h"
 #include "common/infra/control/PopupPayloads.h"
@@ -105,7 +106,7 @@ void WhatsNewAttendeeCommand::showWindow(const QString& name)
     payload->mediatorClassName = AttendeeMediatorNames::WHATS_NEW_VIEW_MEDIATOR;
     payload->pk = infra::EntityPK(globalPK());
     payload->isDominant = true;
-    payload->iconSource = WINDOW_ICON;
+    payload->iconSource = WhatsNewViewStyle::standard().windowIconSource;
     createPopup(payload);
 }
 
@@ -120,7 +121,7 @@ void WhatsNewAttendeeCommand::showSubscription(bool subscribe)
     payload->mediatorClassName = AttendeeMediatorNames::SUBSCRIBE_UNSUBSCRIBE_WHATS_NEW_ATTENDEE_VIEW_MEDIATOR;
     payload->pk = infra::EntityPK(globalPK());
     payload->data = subscribe;
-    payload->iconSource = subscribe ? ENVELOPE_ICON : QString();
+    payload->iconSource = subscribe ? WhatsNewViewStyle::standard().subscribeIconSource : QString();
     createPopup(payload);
 }
 

@@ -16,8 +16,6 @@ class WhatsNewAttendeeCommand : public infra::BaseSimpleCommand,
                                 public flashproxy::user::GetMyUserInfoHandlerInterface {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.whatsNew.control.WhatsNewAttendeeCommand")
 public:
-    static inline const QString WINDOW_ICON = QStringLiteral(":/assets/attendee/whatsNew/whats_new_large_icon.svg");
-    static inline const QString ENVELOPE_ICON = QStringLiteral(":/assets/attendee/whatsNew/envelope.svg");
 
     void execute(const platform::mvc::Notification& notification) override;
     void registerProxies() override;

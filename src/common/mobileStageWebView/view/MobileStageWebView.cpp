@@ -24,13 +24,13 @@ QString caption(const char* key, const char* text)
     return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
 }
 
-attendee::ButtonAttendee* control(const QString& name, const QString& icon, const QString& label, QWidget* parent)
+attendee::ButtonAttendee* control(const QString& name, const platform::ui::Icon& icon, const QString& label, QWidget* parent)
 {
     const MobileStageWebViewStyle& st = MobileStageWebViewStyle::standard();
     auto* button = new attendee::ButtonAttendee(parent);
     button->setObjectName(name);
     button->setSkinClass(platform::ui::SkinClass::of<platform::ui::ButtonSkin>(st.control));
-    button->setIcon(platform::ui::Icon(icon, infra::attendeePalette().webViewHeaderText).toQIcon(st.control.iconSize));
+    button->setIcon(icon.toQIcon(st.control.iconSize));
     button->setLabel(label);
     return button;
 }
@@ -53,10 +53,10 @@ void MobileStageWebView::createChildren()
     _header = new QWidget(this);
     _header->setObjectName(QStringLiteral("header"));
     _header->setFixedHeight(st.headerHeight);
-    _closeButton = control(QStringLiteral("closeButton"), QStringLiteral(":/assets/common/mobileStageWebView/close.svg"),
+    _closeButton = control(QStringLiteral("closeButton"), st.close,
                            caption("common.mobileStageWebView.close", "Close"), _header);
     _openInBrowserBtn =
-        control(QStringLiteral("openInBrowserBtn"), QStringLiteral(":/assets/common/mobileStageWebView/browser.svg"),
+        control(QStringLiteral("openInBrowserBtn"), st.openInBrowser,
                 caption("common.mobileStageWebView.open.in.browser", "Open in Browser"), _header);
     auto* row = new QHBoxLayout(_header);
     row->setContentsMargins(st.headerPadding);

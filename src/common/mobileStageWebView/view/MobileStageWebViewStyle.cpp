@@ -33,6 +33,9 @@ const MobileStageWebViewStyle& MobileStageWebViewStyle::standard()
                 s.up = s.over = s.disabled = plain;
                 s.down = pressed;
             }),
+            .close = platform::ui::Icon(QStringLiteral(":/assets/common/mobileStageWebView/close.svg"), p.webViewHeaderText),
+            .openInBrowser =
+                platform::ui::Icon(QStringLiteral(":/assets/common/mobileStageWebView/browser.svg"), p.webViewHeaderText),
         };
     }();
     return style;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/ButtonSkin.h"
+#include "platform/ui/Icon.h"
 
 #include <QSize>
 
@@ -16,6 +17,8 @@ struct MobileStageWebViewStyle {
     QMargins headerPadding;
     int slideMs = 0; // each slide, in or out
     platform::ui::ButtonStyle control; // the close and open-in-browser controls
+    platform::ui::Icon close;
+    platform::ui::Icon openInBrowser;
 
     static const MobileStageWebViewStyle& standard();
 };

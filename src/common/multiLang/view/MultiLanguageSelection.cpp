@@ -26,6 +26,7 @@ const MultiLanguageSelectionStyle& MultiLanguageSelectionStyle::standard()
         .boxBorder = p.fieldBorder,
         .boxFill = p.panelFill,
         .tick = p.greenBottom,
+        .tickIcon = platform::ui::Icon(QStringLiteral(":/assets/common/multiLang/tick.svg"), p.greenBottom),
         .disabledOpacity = 0.5,
         .label = label,
     };
@@ -88,7 +89,7 @@ void MultiLanguageSelectionItem::paintEvent(QPaintEvent*)
     painter.setBrush(_st.boxFill);
     painter.drawRect(box);
     if (_data->selected) {
-        platform::ui::Icon(QStringLiteral(":/assets/common/multiLang/tick.svg"), _st.tick).paint(painter, QRectF(box));
+        _st.tickIcon.paint(painter, QRectF(box));
     }
 }
 

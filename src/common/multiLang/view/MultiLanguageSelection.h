@@ -2,6 +2,7 @@
 
 #include "common/infra/view/popup/PopableInterfaces.h"
 #include "platform/ui/Component.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 
@@ -27,6 +28,7 @@ struct MultiLanguageSelectionStyle {
     QColor boxBorder;
     QColor boxFill;
     QColor tick;
+    platform::ui::Icon tickIcon; // in the tick's colour
     qreal disabledOpacity = 1;
     platform::ui::LabelStyle label;
 

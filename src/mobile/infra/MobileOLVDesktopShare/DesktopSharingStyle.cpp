@@ -1,5 +1,6 @@
 #include "mobile/infra/MobileOLVDesktopShare/DesktopSharingStyle.h"
 
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
 
 namespace vx::mobile {
@@ -15,6 +16,8 @@ const DesktopSharingStyle& DesktopSharingStyle::standard()
         .stripSpacing = scaled(10),
         .padding = scaled(10),
         .icon = scaled(QSize(28, 24)),
+        .screen = platform::ui::Icon(QStringLiteral(":/assets/mobile/infra/desktopShare/screen.svg"),
+                                     infra::attendeePalette().desktopShareMuted),
     };
     return style;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/Icon.h"
+
 #include <QMargins>
 #include <QSize>
 
@@ -13,6 +15,7 @@ struct DesktopSharingStyle {
     int stripSpacing = 0;
     int padding = 0; // around the page on tablets; phones have none
     QSize icon; // the grey screen on its stand
+    platform::ui::Icon screen;
 
     static const DesktopSharingStyle& standard();
 };

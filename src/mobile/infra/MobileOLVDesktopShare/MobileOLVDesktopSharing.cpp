@@ -34,7 +34,7 @@ MobileOLVDesktopSharing::MobileOLVDesktopSharing(QWidget* parent) : Component(pa
     setObjectName(QStringLiteral("mobileOLVDesktopSharing"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // A grey screen on its stand.
-    _icon = new platform::ui::IconView(platform::ui::Icon(QStringLiteral(":/assets/mobile/infra/desktopShare/screen.svg")),
+    _icon = new platform::ui::IconView(DesktopSharingStyle::standard().screen,
                                        {.size = DesktopSharingStyle::standard().icon,
                                         .tint = infra::attendeePalette().desktopShareMuted},
                                        this);

@@ -109,8 +109,8 @@ void PagedListSkin::paintIndicator(QPainter& p) const
     const int n = pageCount();
     const int current = pageInView();
     const qreal s = _st.indicatorSize;
-    // One dot per cell; the file's dot is half its cell wide.
-    const platform::ui::Icon dot(QStringLiteral(":/assets/mobile/infra/page_dot.svg"), _st.dot);
+    // One dot per cell.
+    const platform::ui::Icon dot = _st.dotIcon.tinted(_st.dot);
     for (int i = 0; i < n; ++i) {
         const QPointF cell = _isHorizontal ? QPointF(i * s, 0) : QPointF(0, i * s);
         (i == current ? dot.tinted(_st.selectionColor) : dot).paint(p, QRectF(cell, QSizeF(s, s)));

@@ -2,6 +2,7 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Component.h"
+#include "platform/ui/Icon.h"
 
 #include <QColor>
 #include <QPointer>
@@ -15,6 +16,7 @@ namespace vx::mobile {
 struct PagedListSkinStyle {
     QColor selectionColor = infra::attendeePalette().pagedListDotSelected; // the dot of the page in view
     QColor dot = infra::attendeePalette().pagedListDot;                    // the other dots
+    platform::ui::Icon dotIcon{QStringLiteral(":/assets/mobile/infra/page_dot.svg")}; // half its cell wide
     int indicatorSize = 64;          // the square cell of one dot at the DPI class of 320; a dot's radius is a quarter
 
     static const PagedListSkinStyle& standard();

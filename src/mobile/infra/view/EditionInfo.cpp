@@ -21,8 +21,7 @@ QImage EditionInfo::logo(const EditionBadgeStyle& st) const
     image.fill(Qt::transparent);
     QPainter p(&image);
     // The edition's badge with the application's initial.
-    platform::ui::Icon(QStringLiteral(":/assets/mobile/infra/view/edition_badge.svg"), st.standard)
-        .paint(p, QRectF(0, 0, side, side));
+    st.badge.tinted(st.standard).paint(p, QRectF(0, 0, side, side));
     p.setPen(st.letter);
     p.setFont(st.aboutLogoFont);
     p.drawText(QRect(0, 0, side, side), Qt::AlignCenter, appName.left(1).toUpper());

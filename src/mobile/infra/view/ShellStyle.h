@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 
@@ -33,6 +34,7 @@ struct EditionBadgeStyle {
     QColor letter;
     int aboutLogoSide = 0; // the About windows' badge
     QFont aboutLogoFont;
+    platform::ui::Icon badge{QStringLiteral(":/assets/mobile/infra/view/edition_badge.svg")}; // in the edition's colour
 };
 
 struct LauncherStyle {
@@ -88,6 +90,10 @@ struct SelfTestStyle {
     QColor busy;
     QColor passed;
     QColor failed;
+    // The status pictures, in the colours above: an open ring that turns, a tick, a cross.
+    platform::ui::Icon busyIcon{QStringLiteral(":/assets/mobile/infra/view/self_test_busy.svg")};
+    platform::ui::Icon passedIcon{QStringLiteral(":/assets/mobile/infra/view/self_test_passed.svg")};
+    platform::ui::Icon failedIcon{QStringLiteral(":/assets/mobile/infra/view/self_test_failed.svg")};
     platform::ui::LabelStyle label;
 
     static const SelfTestStyle& standard();

@@ -36,7 +36,7 @@ const PhoneUserBarStyle& PhoneUserBarStyle::standard()
 PhoneLeftTopBarAttendeeView::PhoneLeftTopBarAttendeeView(const PhoneUserBarStyle& style, QWidget* parent)
     : PhoneTopBar(style.bar, parent), _st(style), _userImage(new infra::UserImageSmartLoader(this)),
       _userName(new Label(this)), _companyName(new Label(this)),
-      _settingButton(glyphButton(QStringLiteral("_settingButton"), QStringLiteral(":/assets/mobile/phone/attendee/user_settings.svg")))
+      _settingButton(glyphButton(QStringLiteral("_settingButton"), style.settingsGlyph))
 {
     setObjectName(QStringLiteral("userMenu"));
     _userImage->setObjectName(QStringLiteral("userImage"));

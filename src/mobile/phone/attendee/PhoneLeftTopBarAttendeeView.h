@@ -24,6 +24,7 @@ struct PhoneUserBarStyle {
     QFont companyFont;
     QColor name;
     QColor company;
+    QString settingsGlyph = QStringLiteral(":/assets/mobile/phone/attendee/user_settings.svg"); // in the bar's glyph colour
 
     static const PhoneUserBarStyle& standard();
 };

@@ -38,10 +38,9 @@ const PhoneMainTopBarStyle& PhoneMainTopBarStyle::standard()
 
 PhoneMainTopBarView::PhoneMainTopBarView(const PhoneMainTopBarStyle& style, QWidget* parent)
     : PhoneTopBar(style.bar, parent), _st(style),
-      _menuButton(glyphButton(QStringLiteral("menuButton"), QStringLiteral(":/assets/mobile/phone/attendee/menu.svg"))),
-      _backButton(glyphButton(QStringLiteral("backButton"), QStringLiteral(":/assets/mobile/phone/attendee/back.svg"))),
-      _settingButton(
-          glyphButton(QStringLiteral("settingButton"), QStringLiteral(":/assets/mobile/phone/attendee/settings.svg"))),
+      _menuButton(glyphButton(QStringLiteral("menuButton"), style.menuGlyph)),
+      _backButton(glyphButton(QStringLiteral("backButton"), style.backGlyph)),
+      _settingButton(glyphButton(QStringLiteral("settingButton"), style.settingsGlyph)),
       _titleDisplay(new Label(this)), _mobileLogoImage(new ImageView(this)), _nowLiveGroup(new QWidget(this))
 {
     setObjectName(QStringLiteral("phoneMainTopBar"));

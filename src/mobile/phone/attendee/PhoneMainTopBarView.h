@@ -20,6 +20,10 @@ struct PhoneMainTopBarStyle {
     QFont nowLiveFont;
     QColor title;
     QColor nowLive;
+    // The buttons' glyph files, drawn in the bar's glyph colour.
+    QString menuGlyph = QStringLiteral(":/assets/mobile/phone/attendee/menu.svg");
+    QString backGlyph = QStringLiteral(":/assets/mobile/phone/attendee/back.svg");
+    QString settingsGlyph = QStringLiteral(":/assets/mobile/phone/attendee/settings.svg");
 
     static const PhoneMainTopBarStyle& standard();
 };

@@ -30,6 +30,9 @@ struct PhoneResourceCenterStyle : PhoneHallStyle {
     QMargins sectionPadding; // around a section's heading
     QFont categoryFont;
     QColor signColour = infra::attendeePalette().phoneMainhallText;
+    // A category's open and closed signs, drawn in the sign colour.
+    QString openSign = QStringLiteral(":/assets/attendee/personalMap/disclosure_open.svg");
+    QString closedSign = QStringLiteral(":/assets/attendee/personalMap/disclosure_closed.svg");
     QSize sign;         // the disclosure sign
     int itemIndent = 0; // an item row's content, set in from its category's
     QSize thumbnail;    // a video's preview picture

@@ -44,9 +44,6 @@ ui::Label* rowLabel(QWidget* parent, const QFont& font, const QColor& colour)
     return label;
 }
 
-const QString OPEN_SIGN = QStringLiteral(":/assets/attendee/personalMap/disclosure_open.svg");
-const QString CLOSED_SIGN = QStringLiteral(":/assets/attendee/personalMap/disclosure_closed.svg");
-
 } // namespace
 
 // --- Any row ----------------------------------------------------------------
@@ -108,7 +105,7 @@ CategoryItemRenderer::CategoryItemRenderer(QString clickEvent, const PhoneResour
 
 QString CategoryItemRenderer::signSource() const
 {
-    return _open ? OPEN_SIGN : CLOSED_SIGN;
+    return _open ? _st.openSign : _st.closedSign;
 }
 
 void CategoryItemRenderer::showCategory(const QString& name, bool open)

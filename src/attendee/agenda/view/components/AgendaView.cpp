@@ -72,7 +72,9 @@ const AgendaViewStyle& AgendaViewStyle::standard()
         LabelStyle empty = text;
         empty.alignment = Qt::AlignHCenter;
         return AgendaViewStyle{.size = scaled(QSize(790, 480)), .text = text, .link = link, .empty = empty,
-                               .emptyPicture = p.agendaEmptyPicture};
+                               .emptyPicture = p.agendaEmptyPicture,
+                               .emptyCalendar = Icon(QStringLiteral(":/assets/attendee/agenda/empty_calendar.svg"),
+                                                     p.agendaEmptyPicture)};
     }(), [](AgendaViewStyle& st) {
         st.emptyPictureSize = scaled(QSize(40, 40));
         st.body = {.padding = scaled(QMargins(8, 6, 8, 6)), .spacing = scaled(4)};
@@ -119,8 +121,7 @@ void AgendaView::createChildren()
     _emptyGroup = new QWidget(this);
     _emptyGroup->setObjectName(QStringLiteral("myAgendaEmptyImageGroup"));
     // An empty calendar page.
-    auto* emptyImage = new IconView(Icon(QStringLiteral(":/assets/attendee/agenda/empty_calendar.svg")),
-                                    {.size = _st.emptyPictureSize, .tint = _st.emptyPicture}, _emptyGroup);
+    auto* emptyImage = new IconView(_st.emptyCalendar, {.size = _st.emptyPictureSize, .tint = _st.emptyPicture}, _emptyGroup);
     emptyImage->setObjectName(QStringLiteral("myAgendaEmptyImage"));
     auto* emptyText = new Label(caption(QStringLiteral("agenda.my.empty"),
                                         QStringLiteral("Your agenda is empty. Add sessions from the agenda.")),

@@ -2,6 +2,7 @@
 
 #include "common/infra/view/popup/PopableInterfaces.h"
 #include "platform/ui/Component.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 
@@ -22,6 +23,7 @@ struct AgendaViewStyle {
     platform::ui::LabelStyle link;
     platform::ui::LabelStyle empty;
     QColor emptyPicture;
+    platform::ui::Icon emptyCalendar; // the empty state's picture, in the colour above
     QSize emptyPictureSize;
     platform::ui::Box body; // the tabs, the time zone and download line, the list
     platform::ui::Box tabs;

@@ -68,19 +68,6 @@ private:
     std::function<void(QPainter&, const QRect&)> _icon;
 };
 
-// The icons: a plus or minus in a circle, a bell.
-void drawSign(QPainter& p, const QRect& r, const QColor& colour, bool plus)
-{
-    const QString sign = plus ? QStringLiteral(":/assets/attendee/agenda/plus.svg")
-                              : QStringLiteral(":/assets/attendee/agenda/minus.svg");
-    Icon({{QStringLiteral(":/assets/attendee/agenda/sign_ground.svg"), colour}, {sign, infra::attendeePalette().agendaMarkGlyph}})
-        .paint(p, QRectF(r));
-}
-
-void drawBell(QPainter& p, const QRect& r, const QColor& colour)
-{
-    Icon(QStringLiteral(":/assets/attendee/agenda/bell.svg"), colour).paint(p, QRectF(r));
-}
 
 } // namespace
 
@@ -120,6 +107,11 @@ const AgendaRowStyle& AgendaRowStyle::standard()
             .dots = p.agendaDots,
             .iconAdd = p.agendaAdd,
             .iconRemove = p.agendaRemove,
+            .add = Icon({{QStringLiteral(":/assets/attendee/agenda/sign_ground.svg"), p.agendaAdd},
+                         {QStringLiteral(":/assets/attendee/agenda/plus.svg"), p.agendaMarkGlyph}}),
+            .remove = Icon({{QStringLiteral(":/assets/attendee/agenda/sign_ground.svg"), p.agendaRemove},
+                            {QStringLiteral(":/assets/attendee/agenda/minus.svg"), p.agendaMarkGlyph}}),
+            .bell = Icon(QStringLiteral(":/assets/attendee/agenda/bell.svg"), button.color),
         };
     }();
     return style;
@@ -162,7 +154,7 @@ AgendaEventItemRenderer::AgendaEventItemRenderer(QWidget* parent, const AgendaRo
     _inMyAgendaButton = new TapArea(_body, [this] { dispatchEvent(MY_AGENDA_CHANGE_EVENT, true); },
                                     [this](QPainter& p, const QRect& r) {
                                         const bool remove = _inMyAgendaIcon == ICON_REMOVE;
-                                        drawSign(p, r, remove ? _st.iconRemove : _st.iconAdd, !remove);
+                                        (remove ? _st.remove : _st.add).paint(p, QRectF(r));
                                     });
     _inMyAgendaButton->setObjectName(QStringLiteral("inMyAgendaButton"));
     _inMyAgendaLabel = label(_st.button, "inMyAgendaLabel", _inMyAgendaButton);
@@ -170,7 +162,7 @@ AgendaEventItemRenderer::AgendaEventItemRenderer(QWidget* parent, const AgendaRo
         .add(_inMyAgendaLabel)
         .rest();
     _reminderButton = new TapArea(_body, [this] { dispatchEvent(REMINDER_EVENT, true); },
-                                  [this](QPainter& p, const QRect& r) { drawBell(p, r, _st.button.color); });
+                                  [this](QPainter& p, const QRect& r) { _st.bell.paint(p, QRectF(r)); });
     _reminderButton->setObjectName(QStringLiteral("reminderButton"));
     auto* reminderLabel = label(_st.button, "reminderLabel", _reminderButton);
     reminderLabel->setText(caption(QStringLiteral("agenda.button.reminder"), QStringLiteral("Reminder")));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Component.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 
 #include <memory>
@@ -33,6 +34,10 @@ struct AgendaRowStyle {
     QColor dots;
     QColor iconAdd;
     QColor iconRemove;
+    // A plus or minus in a circle of the colours above, and the reminder's bell in the button's colour.
+    platform::ui::Icon add;
+    platform::ui::Icon remove;
+    platform::ui::Icon bell;
 
     static const AgendaRowStyle& standard();
 };

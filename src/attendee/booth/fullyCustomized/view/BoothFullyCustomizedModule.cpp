@@ -24,12 +24,6 @@
 
 namespace vx::attendee::booth {
 
-namespace {
-
-const QString TOP_STRIP = QStringLiteral(":/assets/attendee/boothCustom/MobileBoothFullyCustomizedGrayTopBackground.svg");
-
-} // namespace
-
 BoothFullyCustomizedModule::BoothFullyCustomizedModule(QWidget* parent) : BaseModule(parent)
 {
     setObjectName(QStringLiteral("BoothFullyCustomizedModule"));
@@ -65,7 +59,7 @@ void BoothFullyCustomizedModule::createChildren()
     loadTheme();
 
     const auto& st = BoothFullyCustomizedStyle::standard();
-    const platform::ui::Icon strip(TOP_STRIP, infra::attendeePalette().boothTopStrip);
+    const platform::ui::Icon& strip = st.topStrip;
     _topBackgroundImage = new platform::ui::ImageView(this);
     _topBackgroundImage->setObjectName(QStringLiteral("topBackgroundImage"));
     _topBackgroundImage->setImage(strip.image(platform::ui::scaled(strip.designSize())));

@@ -13,6 +13,8 @@ const BoothFullyCustomizedStyle& BoothFullyCustomizedStyle::standard()
 {
     static const BoothFullyCustomizedStyle style{
         .topBackground = {0, scaled(13)},
+        .topStrip = platform::ui::Icon(QStringLiteral(":/assets/attendee/boothCustom/MobileBoothFullyCustomizedGrayTopBackground.svg"),
+                                       infra::attendeePalette().boothTopStrip),
         .communicationPanel = {scaled(-350), scaled(160)},
         .slogan = {scaled(80), scaled(28)},
         .sloganSize = scaled(QSize(546, 25)),

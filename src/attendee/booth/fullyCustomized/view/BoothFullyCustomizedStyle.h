@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 
 #include <QPoint>
@@ -17,6 +18,7 @@ struct BoothFullyCustomizedStyle {
     };
 
     Place topBackground;
+    platform::ui::Icon topStrip; // the grey strip behind the top, drawn at its file's size scaled
     Place communicationPanel;
     Place slogan;
     QSize sloganSize;

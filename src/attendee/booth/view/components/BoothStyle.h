@@ -31,6 +31,12 @@ struct BoothMenuStyle {
     QColor submenuBackground;
     qreal submenuBackgroundAlpha = 0.3;
     int submenuRadius = 0;
+    // The stand's social entries' icons, drawn from their files.
+    QString twitterIcon = QStringLiteral(":/assets/attendee/booth/twitter.svg");
+    QString facebookIcon = QStringLiteral(":/assets/attendee/booth/facebook.svg");
+    QString linkedInIcon = QStringLiteral(":/assets/attendee/booth/linkedIn.svg");
+    QString tweetsIcon = QStringLiteral(":/assets/attendee/booth/tweets.svg");
+    QString yammersIcon = QStringLiteral(":/assets/attendee/booth/yammers.svg");
 
     static const BoothMenuStyle& standard();
 };

@@ -5,6 +5,7 @@
 #include "attendee/booth/view/BoothModuleI.h"
 #include "attendee/booth/view/InformationPanelWrapperI.h"
 #include "attendee/booth/view/components/BoothComstandTypeConstants.h"
+#include "attendee/booth/view/components/BoothStyle.h"
 #include "attendee/booth/view/components/BoothTicker.h"
 #include "attendee/booth/view/events/BoothEvent.h"
 #include "attendee/information/InformationPanelNotificationNames.h"
@@ -242,6 +243,7 @@ BoothMediatorA::Entries BoothMediatorA::generateComStand() const
     Entries entries;
     if (!_boothInitDataFDTO)
         return entries;
+    const BoothMenuStyle& menu = BoothMenuStyle::standard();
     const auto& data = _boothInitDataFDTO->boothData;
     const auto& details = _boothInitDataFDTO->locationDetails;
     if (data && _isRepEnabled && _isRepOnline && data->inviteRepToChatEnabled)
@@ -262,18 +264,18 @@ BoothMediatorA::Entries BoothMediatorA::generateComStand() const
     }
     if (data && !data->twitterURL.isEmpty())
         entries << boothMenuEntry(caption("attendee.booth.visit.us.on.twitter", "Visit us on Twitter"), Codes::TWITTER,
-                                  std::nullopt, twitter);
+                                  std::nullopt, menu.twitterIcon);
     if (data && !data->facebookURL.isEmpty())
         entries << boothMenuEntry(caption("attendee.booth.visit.us.on.facebook", "Visit us on Facebook"),
-                                  Codes::FACEBOOK, std::nullopt, facebook);
+                                  Codes::FACEBOOK, std::nullopt, menu.facebookIcon);
     if (data && !data->linkedinURL.isEmpty())
         entries << boothMenuEntry(caption("attendee.booth.visit.us.on.linkedin", "Visit us on LinkedIn"),
-                                  Codes::LINKEDIN, std::nullopt, linkedIn);
+                                  Codes::LINKEDIN, std::nullopt, menu.linkedInIcon);
     if (details && details->socialFeedEnabled && details->twitterRollInfo && details->twitterRollInfo->enabled)
-        entries << boothMenuEntry(caption("attendee.booth.tweets", "Tweets"), Codes::TWEETS, std::nullopt, tweets);
+        entries << boothMenuEntry(caption("attendee.booth.tweets", "Tweets"), Codes::TWEETS, std::nullopt, menu.tweetsIcon);
     else if (details && details->socialFeedEnabled && details->yammerRollInfo && details->yammerRollInfo->enabled)
         entries << boothMenuEntry(caption("attendee.booth.yammer.posts", "Yammer"), Codes::YAMMER_POSTS, std::nullopt,
-                                  yammers);
+                                  menu.yammersIcon);
     return entries;
 }
 

@@ -46,13 +46,6 @@ public:
     static constexpr int SHORT_APPLICATION_HEIGHT = 740;
     static constexpr int SHORT_PANEL_REDUCTION = 50;
 
-    // The stand icons, drawn from their files.
-    static inline const QString twitter = QStringLiteral(":/assets/attendee/booth/twitter.svg");
-    static inline const QString facebook = QStringLiteral(":/assets/attendee/booth/facebook.svg");
-    static inline const QString linkedIn = QStringLiteral(":/assets/attendee/booth/linkedIn.svg");
-    static inline const QString tweets = QStringLiteral(":/assets/attendee/booth/tweets.svg");
-    static inline const QString yammers = QStringLiteral(":/assets/attendee/booth/yammers.svg");
-
     BoothMediatorA(infra::EntityPK pk, const QString& name, QWidget* view, QWidget* container = nullptr,
                    bool isPopup = false);
     ~BoothMediatorA() override;

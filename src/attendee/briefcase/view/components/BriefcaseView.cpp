@@ -32,7 +32,8 @@ const BriefcaseViewStyle& BriefcaseViewStyle::standard()
                                           .tabBarHeight = scaled(30), .columnWidth = scaled(104),
                                           .counterInset = 20, .buttonAreaHeight = scaled(36),
                                           .tabFill = infra::attendeePalette().informationTabFill,
-                                          .titleSize = scaled(20)};
+                                          .titleSize = scaled(20),
+                                          .windowIconSource = QStringLiteral(":/assets/attendee/briefcase/briefcase.svg")};
     return style;
 }
 

@@ -30,6 +30,7 @@ struct BriefcaseViewStyle {
     int buttonAreaHeight = 0;
     QColor tabFill;
     int titleSize = 0; // the window's title, in pixels of the stage
+    QString windowIconSource; // the window's title-bar picture
 
 
     static const BriefcaseViewStyle& standard();

@@ -40,8 +40,6 @@ QString caption(const char* key, const char* text)
     return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
 }
 
-QString asset(const char* name) { return QStringLiteral(":/assets/attendee/briefcase/%1").arg(QLatin1String(name)); }
-
 const QString ONLINE = QStringLiteral("ONLINE");
 const QString OFFLINE = QStringLiteral("OFFLINE");
 const QString USER = QStringLiteral("USER");
@@ -120,8 +118,11 @@ const BriefcaseRowStyle& BriefcaseRowStyle::standard()
         st.enrolled = p.briefcaseCourseEnrolled;
         st.online = Icon(QStringLiteral(":/assets/attendee/infra/icon_online.svg"));
         st.offline = Icon(QStringLiteral(":/assets/attendee/infra/icon_offline.svg"));
+        const auto asset = [](const char* name) { return QStringLiteral(":/assets/attendee/briefcase/%1").arg(QLatin1String(name)); };
         st.card = Icon(asset("business_card.svg"), p.briefcaseCard);
         st.check = Icon(asset("checked_icon.svg"), p.briefcaseCheck);
+        st.noteFromLeft = Icon(asset("note_from_left.svg"));
+        st.noteFromRight = Icon(asset("note_from_right.svg"));
         return st;
     }();
     return style;
@@ -640,8 +641,8 @@ void NoteItemRenderer::apply()
     const infra::AttendeePalette& p = infra::attendeePalette();
     _fill = _own ? p.noteOwnFill : p.noteOtherFill;
     _stroke = _own ? p.noteOwnBorder : p.noteOtherBorder;
-    _left->setImage(Icon(asset("note_from_left.svg"), _fill).image(_left->size() * 2));
-    _right->setImage(Icon(asset("note_from_right.svg"), _fill).image(_right->size() * 2));
+    _left->setImage(_st.noteFromLeft.tinted(_fill).image(_left->size() * 2));
+    _right->setImage(_st.noteFromRight.tinted(_fill).image(_right->size() * 2));
     _left->setVisible(!_own);
     _right->setVisible(_own);
     _statusIcon->setVisible(!_own);

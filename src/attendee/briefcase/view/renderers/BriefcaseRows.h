@@ -64,6 +64,9 @@ struct BriefcaseRowStyle {
     platform::ui::Icon offline;
     platform::ui::Icon card;
     platform::ui::Icon check;
+    // A note's pointers, drawn in the note's fill.
+    platform::ui::Icon noteFromLeft;
+    platform::ui::Icon noteFromRight;
 
     static const BriefcaseRowStyle& standard();
 };

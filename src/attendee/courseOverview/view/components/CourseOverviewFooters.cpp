@@ -36,12 +36,10 @@ void tint(ui::Label* label, const ui::LabelStyle& base, const QColor& colour)
     label->setStyle(st);
 }
 
-ui::ImageView* checkMark(QWidget* parent, QSize size)
+ui::ImageView* checkMark(QWidget* parent, const ui::Icon& icon, QSize size)
 {
     auto* mark = new ui::ImageView(parent);
-    mark->setImage(ui::Icon(QStringLiteral(":/assets/attendee/courseOverview/complete.svg"),
-                            infra::attendeePalette().coursePassed)
-                       .image(size));
+    mark->setImage(icon.image(size));
     mark->setFixedSize(size);
     return mark;
 }
@@ -57,6 +55,7 @@ const CourseFooterStyle& CourseFooterStyle::standard()
         st.ruleHeight = ui::scaled(1);
         st.progressSize = ui::scaled(QSize(120, 8));
         st.checkSize = ui::scaled(QSize(16, 16));
+        st.passed = ui::Icon(QStringLiteral(":/assets/attendee/courseOverview/complete.svg"), infra::attendeePalette().coursePassed);
         st.buttonWidth = ui::scaled(90);
         st.text.font = ui::scaledFont(12);
         st.text.color = infra::attendeePalette().text;
@@ -117,7 +116,7 @@ void CourseOverviewFooterView::createChildren()
     enrolledText->setStyle(_st.title);
     enrolledText->setMinimumWidth(enrolledText->sizeHint().width());
     ui::Stack::row(_enrolledGroup, {.spacing = _st.spacing})
-        .add(checkMark(_enrolledGroup, _st.checkSize), Qt::AlignVCenter)
+        .add(checkMark(_enrolledGroup, _st.passed, _st.checkSize), Qt::AlignVCenter)
         .add(enrolledText, Qt::AlignVCenter);
     ui::Stack::row(_buttonSlot).add(_button, Qt::AlignVCenter).add(_enrolledGroup, Qt::AlignVCenter);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Component.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 
 namespace vx::infra {
@@ -19,6 +20,7 @@ struct CourseFooterStyle {
     int ruleHeight = 0;
     QSize progressSize;
     QSize checkSize;
+    platform::ui::Icon passed; // the enrolled mark
     int buttonWidth = 0;
     platform::ui::LabelStyle text;
     platform::ui::LabelStyle title;

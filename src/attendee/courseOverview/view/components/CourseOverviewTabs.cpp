@@ -52,6 +52,7 @@ const CourseTabsStyle& CourseTabsStyle::standard()
         st.padding = ui::scaled(QMargins(12, 10, 12, 10));
         st.spacing = ui::scaled(8);
         st.bigCheck = ui::scaled(QSize(48, 48));
+        st.passed = ui::Icon(QStringLiteral(":/assets/attendee/courseOverview/complete.svg"), infra::attendeePalette().coursePassed);
         st.heading.font = ui::scaledFont(16, QFont::Bold);
         st.heading.color = palette.text;
         st.text.font = ui::scaledFont(12);
@@ -111,9 +112,7 @@ void CourseOverviewDetailsView::createChildren()
     auto* check = new ui::ImageView(_statusBlock);
     check->setObjectName(QStringLiteral("statusCheck"));
     check->setFixedSize(_st.bigCheck / 2);
-    check->setImage(ui::Icon(QStringLiteral(":/assets/attendee/courseOverview/complete.svg"),
-                             infra::attendeePalette().coursePassed)
-                        .image(_st.bigCheck / 2));
+    check->setImage(_st.passed.image(_st.bigCheck / 2));
     _statusHeading = new ui::Label(_statusBlock);
     _statusHeading->setStyle(_st.heading);
     _statusLine = new ui::Label(_statusBlock);
@@ -444,9 +443,7 @@ void CourseOverviewCertificateView::createChildren()
     _certificationGroup = new QWidget(this);
     auto* check = new ui::ImageView(_certificationGroup);
     check->setFixedSize(_st.bigCheck);
-    check->setImage(ui::Icon(QStringLiteral(":/assets/attendee/courseOverview/complete.svg"),
-                             infra::attendeePalette().coursePassed)
-                        .image(_st.bigCheck));
+    check->setImage(_st.passed.image(_st.bigCheck));
     _certificationLabel = new ui::Label(caption("attendee.course.overview.certified", "You are certified for this course."),
                                         _certificationGroup);
     _certificationLabel->setObjectName(QStringLiteral("certificationLabel"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Component.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 
 #include <QSet>
@@ -28,6 +29,7 @@ struct CourseTabsStyle {
     QMargins padding;
     int spacing = 0;
     QSize bigCheck;
+    platform::ui::Icon passed; // the status and certification marks
     platform::ui::LabelStyle heading;
     platform::ui::LabelStyle text;
     platform::ui::LabelStyle link;

@@ -48,6 +48,7 @@ const CourseOverviewViewStyle& CourseOverviewViewStyle::standard()
         st.highlight = palette.courseTabHighlight;
         st.separator = palette.separator;
         st.live = palette.courseLive;
+        st.liveIcon = ui::Icon(QStringLiteral(":/assets/attendee/courseOverview/live.svg"), palette.courseLive);
         return st;
     }();
     return style;
@@ -94,8 +95,7 @@ void CourseOverviewSectionsListItemRenderer::paintEvent(QPaintEvent*)
         const int textWidth = metrics.horizontalAdvance(_item.label);
         const int x = (width() - textWidth) / 2;
         const QRect mark(QPoint(x - _st.liveShift, (height() - _st.liveMark.height()) / 2), _st.liveMark);
-        painter.drawPixmap(mark, ui::Icon(QStringLiteral(":/assets/attendee/courseOverview/live.svg"), _st.live)
-                                     .pixmap(_st.liveMark, devicePixelRatioF()));
+        painter.drawPixmap(mark, _st.liveIcon.pixmap(_st.liveMark, devicePixelRatioF()));
         painter.drawText(QRect(x, 0, textWidth, height()), Qt::AlignLeft | Qt::AlignVCenter, _item.label);
     } else {
         painter.drawText(rect(), Qt::AlignCenter, _item.label);

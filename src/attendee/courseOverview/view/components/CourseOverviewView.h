@@ -2,6 +2,7 @@
 
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 #include "platform/ui/Component.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TapArea.h"
 
@@ -34,6 +35,7 @@ struct CourseOverviewViewStyle {
     int rowHeight = 0;
     int liveShift = 0;
     QSize liveMark;
+    platform::ui::Icon liveIcon; // beside a live tab's label
     platform::ui::LabelStyle row;
     platform::ui::LabelStyle visitUs;
     QColor highlight;

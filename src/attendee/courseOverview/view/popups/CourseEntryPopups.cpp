@@ -55,6 +55,7 @@ const CoursePopupStyle& CoursePopupStyle::standard()
         st.textHeight = ui::scaled(220);
         st.picture = ui::scaled(QSize(60, 40));
         st.check = ui::scaled(QSize(36, 36));
+        st.passed = ui::Icon(QStringLiteral(":/assets/attendee/courseOverview/complete.svg"), infra::attendeePalette().coursePassed);
         st.rowHeight = ui::scaled(48);
         st.titleSize = ui::scaled(16);
         st.largeTitleSize = ui::scaled(20);
@@ -278,9 +279,7 @@ void EnrolledView::createChildren()
 {
     auto* check = new ui::ImageView(this);
     check->setFixedSize(_st.check);
-    check->setImage(ui::Icon(QStringLiteral(":/assets/attendee/courseOverview/complete.svg"),
-                             infra::attendeePalette().coursePassed)
-                        .image(_st.check));
+    check->setImage(_st.passed.image(_st.check));
     auto* line = new ui::Label(
         caption("attendee.course.overview.enrolled.message", "You are now enrolled in this course."), this);
     line->setStyle(_st.heading);

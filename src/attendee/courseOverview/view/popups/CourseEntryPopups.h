@@ -4,6 +4,7 @@
 #include "common/infra/view/popup/PopableInterfaces.h"
 #include "common/infra/view/popup/PopupMediator.h"
 #include "platform/ui/Component.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 
@@ -37,6 +38,7 @@ struct CoursePopupStyle {
     int textHeight = 0;
     QSize picture;
     QSize check;
+    platform::ui::Icon passed;
     int rowHeight = 0;
     // The popups' titles and the course dialogs.
     int titleSize = 0;

@@ -17,22 +17,6 @@ namespace ui = platform::ui;
 
 namespace {
 
-const QString ICONS = QStringLiteral(":/assets/attendee/courseOverview/");
-
-QString iconOfType(const QString& type)
-{
-    static const QHash<QString, QString> files{
-        {QStringLiteral("DOCUMENT"), QStringLiteral("type_document.svg")},
-        {QStringLiteral("PAGE"), QStringLiteral("type_page.svg")},
-        {QStringLiteral("SURVEY"), QStringLiteral("type_survey.svg")},
-        {QStringLiteral("TEST"), QStringLiteral("type_test.svg")},
-        {QStringLiteral("VIDEO"), QStringLiteral("type_video.svg")},
-        {QStringLiteral("WEBCAST"), QStringLiteral("type_webcast.svg")},
-    };
-    const auto it = files.find(type);
-    return it == files.end() ? QString() : ICONS + *it;
-}
-
 QString stateOf(const CourseActivityItemRenderer::Node& node)
 {
     return node && node->studentActivityState ? node->studentActivityState->studentActivityState : QString();
@@ -82,6 +66,16 @@ const CourseActivityRowStyle& CourseActivityRowStyle::standard()
         st.highlight = palette.courseTabHighlight;
         st.separator = palette.separator;
         st.iconTint = palette.courseIcon;
+        const auto file = [](const char* name) { return QStringLiteral(":/assets/attendee/courseOverview/%1.svg").arg(QLatin1String(name)); };
+        st.live = file("live");
+        st.upcoming = file("upcoming");
+        st.disclosureOpen = file("disclosure_open");
+        st.disclosureClosed = file("disclosure_closed");
+        st.currentActivity = file("current_activity");
+        st.complete = file("complete");
+        st.typePictures = {{QStringLiteral("DOCUMENT"), file("type_document")}, {QStringLiteral("PAGE"), file("type_page")},
+                           {QStringLiteral("SURVEY"), file("type_survey")},     {QStringLiteral("TEST"), file("type_test")},
+                           {QStringLiteral("VIDEO"), file("type_video")},       {QStringLiteral("WEBCAST"), file("type_webcast")}};
         return st;
     }();
     return style;
@@ -110,7 +104,7 @@ void CourseActivityItemRenderer::createChildren()
     ui::Stack::row(_availableBox).add(_availableLabel, Qt::AlignVCenter);
     _nowLiveBox = new QWidget(this);
     auto* live = new Mark(_st.smallIcon, _nowLiveBox);
-    live->set(ICONS + QStringLiteral("live.svg"), infra::attendeePalette().courseLive);
+    live->set(_st.live, infra::attendeePalette().courseLive);
     auto* liveText = new ui::Label(
         infra::CaptionDictionary::instance().translate(QStringLiteral("attendee.course.activity.live"), QStringLiteral("Live")),
         _nowLiveBox);
@@ -120,7 +114,7 @@ void CourseActivityItemRenderer::createChildren()
     ui::Stack::row(_nowLiveBox, {.spacing = _st.spacing}).add(live, Qt::AlignVCenter).add(liveText, Qt::AlignVCenter);
     _upcomingBox = new QWidget(this);
     auto* upcoming = new Mark(_st.icon, _upcomingBox);
-    upcoming->set(ICONS + QStringLiteral("upcoming.svg"), _st.iconTint);
+    upcoming->set(_st.upcoming, _st.iconTint);
     _upcomingLabel = new ui::Label(_upcomingBox);
     _upcomingLabel->setStyle(_st.date);
     ui::Stack::row(_upcomingBox, {.spacing = _st.spacing})
@@ -185,16 +179,16 @@ void CourseActivityItemRenderer::applyLook()
     const QColor tint = enabled ? _st.iconTint : grayscale(_st.iconTint);
     _indentationSpacer->setFixedWidth(qMax(0, _depth - 1) * _st.indentStep);
     if (isBranch())
-        _typeIcon = ICONS + (_open ? QStringLiteral("disclosure_open.svg") : QStringLiteral("disclosure_closed.svg"));
+        _typeIcon = _open ? _st.disclosureOpen : _st.disclosureClosed;
     else
-        _typeIcon = _node ? iconOfType(_node->type) : QString();
+        _typeIcon = _node ? _st.typePictures.value(_node->type) : QString();
     _typeMark->set(_typeIcon, tint);
     _stateIcon.clear();
     if (_node && !isBranch()) {
         if ((state == QLatin1String("NOT_STARTED") || state == QLatin1String("STARTED")) && !isCourseExpired)
-            _stateIcon = ICONS + QStringLiteral("current_activity.svg");
+            _stateIcon = _st.currentActivity;
         else if (state == QLatin1String("PASS"))
-            _stateIcon = ICONS + QStringLiteral("complete.svg");
+            _stateIcon = _st.complete;
     }
     _stateMark->set(_stateIcon, state == QLatin1String("PASS") && enabled ? infra::attendeePalette().coursePassed : tint);
 

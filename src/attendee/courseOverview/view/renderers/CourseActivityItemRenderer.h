@@ -3,6 +3,8 @@
 #include "platform/ui/Component.h"
 #include "platform/ui/Label.h"
 
+#include <QHash>
+
 #include <memory>
 
 namespace vx::flashproxy::course {
@@ -23,6 +25,14 @@ struct CourseActivityRowStyle {
     QColor highlight;
     QColor separator;
     QColor iconTint;
+    // The marks' files, drawn in the tints above.
+    QString live;
+    QString upcoming;
+    QString disclosureOpen;
+    QString disclosureClosed;
+    QString currentActivity;
+    QString complete;
+    QHash<QString, QString> typePictures; // by the activity type the server names
 
     static const CourseActivityRowStyle& standard();
 };

@@ -49,6 +49,7 @@ const CoursesListItemRendererStyle& CoursesListItemRendererStyle::standard()
         st.over = p.courseRowOver;
         st.rule = p.separator;
         st.chevronTint = p.listAction;
+        st.chevronIcon = Icon(QStringLiteral(":/assets/attendee/coursesHall/chevron.svg"), p.listAction);
         return st;
     }();
     return style;
@@ -203,8 +204,7 @@ void CoursesListItemRenderer::createChildren()
         .rest();
     column.add(_prerequisiteGroup).add(_moreDetails, Qt::AlignLeft);
 
-    _chevron = new IconView(Icon(QStringLiteral(":/assets/attendee/coursesHall/chevron.svg")),
-                            {.size = QSize(_st.chevron, _st.chevron), .tint = _st.chevronTint}, this);
+    _chevron = new IconView(_st.chevronIcon, {.size = QSize(_st.chevron, _st.chevron), .tint = _st.chevronTint}, this);
     _chevron->setObjectName(QStringLiteral("chevron"));
     Stack row = Stack::row(this, {.padding = _st.padding, .spacing = _st.spacing, .align = {}});
     row.add(_picture, Qt::AlignVCenter).fill(_textColumn).add(_chevron, Qt::AlignVCenter);

@@ -2,6 +2,7 @@
 
 #include "attendee/infra/view/contentLists/ContentListFacets.h"
 #include "attendee/infra/view/renderers/ContentListRow.h"
+#include "platform/ui/Icon.h"
 
 namespace vx::infra {
 class UserImageSmartLoader;
@@ -27,6 +28,7 @@ struct CoursesListItemRendererStyle {
     QColor over;  // the texts of a hovered or selected row
     QColor rule;
     QColor chevronTint;
+    platform::ui::Icon chevronIcon; // in the chevron's tint
 
     static const CoursesListItemRendererStyle& standard();
 };

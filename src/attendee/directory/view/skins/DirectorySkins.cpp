@@ -33,6 +33,15 @@ const DirectorySkinsStyle& DirectorySkinsStyle::standard()
         s.dotSize = scaled(QSize(14, 14));
         s.dotLight = infra::attendeePalette().directoryDotLight;
         s.dotDark = infra::attendeePalette().directoryDotDark;
+        const auto file = [](const char* name) {
+            return platform::ui::Icon(QStringLiteral(":/assets/attendee/directory/%1.svg").arg(QLatin1String(name)));
+        };
+        s.back = file("back");
+        s.home = file("home");
+        s.previous = file("arrow_previous");
+        s.next = file("arrow_next");
+        s.pin = file("pin");
+        s.dot = file("dot");
         return s;
     }();
     return style;
@@ -62,29 +71,22 @@ void DirectoryPictureSkin::paintEvent(QPaintEvent*)
     const qreal margin = _st.inset - _st.strokeWidth / 2.0;
     const QRectF box = QRectF((width() - side) / 2.0, (height() - side) / 2.0, side, side)
                            .adjusted(margin, margin, -margin, -margin);
-    platform::ui::Icon(pictureFile(), pictureColour()).paint(p, box);
+    picture().tinted(pictureColour()).paint(p, box);
 }
 
-QString BackDirectoryButtonSkin::pictureFile() const
-{
-    return QStringLiteral(":/assets/attendee/directory/back.svg");
-}
+platform::ui::Icon BackDirectoryButtonSkin::picture() const { return style().back; }
 
-QString HomeDirectoryButtonSkin::pictureFile() const
-{
-    return QStringLiteral(":/assets/attendee/directory/home.svg");
-}
+platform::ui::Icon HomeDirectoryButtonSkin::picture() const { return style().home; }
 
 QColor RelatedEventsArrowButton::backgroundColour() const
 {
     return isUp() ? style().background : style().backgroundActive;
 }
 
-QString RelatedEventsArrowButton::pictureFile() const
+platform::ui::Icon RelatedEventsArrowButton::picture() const
 {
     const bool left = hostComponent() && hostComponent()->objectName() == QLatin1String("relatedEventsPreviousBtn");
-    return left ? QStringLiteral(":/assets/attendee/directory/arrow_previous.svg")
-                : QStringLiteral(":/assets/attendee/directory/arrow_next.svg");
+    return left ? style().previous : style().next;
 }
 
 QColor PinDirectoryButtonSkin::pictureColour() const
@@ -92,10 +94,7 @@ QColor PinDirectoryButtonSkin::pictureColour() const
     return isSelectedState(skinState()) ? style().pictureActive : style().picture;
 }
 
-QString PinDirectoryButtonSkin::pictureFile() const
-{
-    return QStringLiteral(":/assets/attendee/directory/pin.svg");
-}
+platform::ui::Icon PinDirectoryButtonSkin::picture() const { return style().pin; }
 
 RelatedEventsRadioButtonSkin::RelatedEventsRadioButtonSkin(const DirectorySkinsStyle& style, QWidget* parent)
     : Skin(parent), _st(style)
@@ -112,8 +111,7 @@ void RelatedEventsRadioButtonSkin::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const int side = std::min(width(), height());
-    platform::ui::Icon(QStringLiteral(":/assets/attendee/directory/dot.svg"), dotColour())
-        .paint(p, QRectF((width() - side) / 2.0, (height() - side) / 2.0, side, side));
+    _st.dot.tinted(dotColour()).paint(p, QRectF((width() - side) / 2.0, (height() - side) / 2.0, side, side));
 }
 
 } // namespace vx::attendee::directory

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Icon.h"
 #include "platform/ui/Skin.h"
 
 #include <QColor>
@@ -19,6 +20,8 @@ struct DirectorySkinsStyle {
     QSize dotSize;
     QColor dotLight;          // a dot of an event not shown
     QColor dotDark;           // the dot of the shown event
+    // The pictures: masks drawn in the colours above.
+    platform::ui::Icon back, home, previous, next, pin, dot;
 
     static const DirectorySkinsStyle& standard();
 };
@@ -38,7 +41,7 @@ public:
 protected:
     // The picture's file, a mask in the picture colour: the picture's box
     // with half a pen around it.
-    virtual QString pictureFile() const = 0;
+    virtual platform::ui::Icon picture() const = 0;
     void paintEvent(QPaintEvent* event) override;
     const DirectorySkinsStyle& style() const { return _st; }
     bool isUp() const;
@@ -57,7 +60,7 @@ public:
     }
 
 protected:
-    QString pictureFile() const override;
+    platform::ui::Icon picture() const override;
 };
 
 class HomeDirectoryButtonSkin : public DirectoryPictureSkin {
@@ -70,7 +73,7 @@ public:
     }
 
 protected:
-    QString pictureFile() const override;
+    platform::ui::Icon picture() const override;
 };
 
 // The carousel's previous and next buttons: light while up, grey otherwise.
@@ -88,7 +91,7 @@ public:
     QColor pictureColour() const override { return style().picture; }
 
 protected:
-    QString pictureFile() const override;
+    platform::ui::Icon picture() const override;
 };
 
 // A pin toggle: one picture while unselected, another while selected.
@@ -104,7 +107,7 @@ public:
     QColor pictureColour() const override;
 
 protected:
-    QString pictureFile() const override;
+    platform::ui::Icon picture() const override;
 };
 
 // A carousel dot: light while unselected, dark while selected.

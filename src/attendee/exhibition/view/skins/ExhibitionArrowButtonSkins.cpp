@@ -8,7 +8,7 @@ namespace vx::attendee::exhibition {
 
 using platform::ui::Icon;
 
-ExhibitionArrowButtonSkin::ExhibitionArrowButtonSkin(QString picture, const HallArrowStyle& style, QWidget* parent)
+ExhibitionArrowButtonSkin::ExhibitionArrowButtonSkin(Icon picture, const HallArrowStyle& style, QWidget* parent)
     : Skin(parent), _picture(std::move(picture)), _st(style)
 {
     setSkinState(QStringLiteral("disabled"));
@@ -27,17 +27,17 @@ void ExhibitionArrowButtonSkin::paintEvent(QPaintEvent*)
     const int side = std::min(width(), height());
     QRectF box(0, 0, side, side);
     box.moveCenter(QRectF(rect()).center());
-    Icon(QStringLiteral(":/assets/attendee/exhibition/disc.svg"), _st.backdrop).paint(p, box);
-    Icon(_picture, _st.arrow).paint(p, box.adjusted(side / 5.0, side / 5.0, -side / 5.0, -side / 5.0));
+    _st.disc.paint(p, box);
+    _picture.paint(p, box.adjusted(side / 5.0, side / 5.0, -side / 5.0, -side / 5.0));
 }
 
 ExhibitionNextArrowButtonSkin::ExhibitionNextArrowButtonSkin(const HallArrowStyle& style, QWidget* parent)
-    : ExhibitionArrowButtonSkin(QStringLiteral(":/assets/attendee/exhibition/next_arrow.svg"), style, parent)
+    : ExhibitionArrowButtonSkin(style.next, style, parent)
 {
 }
 
 ExhibitionPreviousArrowButtonSkin::ExhibitionPreviousArrowButtonSkin(const HallArrowStyle& style, QWidget* parent)
-    : ExhibitionArrowButtonSkin(QStringLiteral(":/assets/attendee/exhibition/previous_arrow.svg"), style, parent)
+    : ExhibitionArrowButtonSkin(style.previous, style, parent)
 {
 }
 

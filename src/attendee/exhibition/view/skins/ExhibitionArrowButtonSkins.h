@@ -11,16 +11,16 @@ namespace vx::attendee::exhibition {
 class ExhibitionArrowButtonSkin : public platform::ui::Skin {
     Q_OBJECT
 public:
-    ExhibitionArrowButtonSkin(QString picture, const HallArrowStyle& style, QWidget* parent = nullptr);
+    ExhibitionArrowButtonSkin(platform::ui::Icon picture, const HallArrowStyle& style, QWidget* parent = nullptr);
 
     qreal currentOpacity() const;
-    const QString& picture() const { return _picture; }
+    const platform::ui::Icon& picture() const { return _picture; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString _picture;
+    platform::ui::Icon _picture;
     HallArrowStyle _st;
 };
 

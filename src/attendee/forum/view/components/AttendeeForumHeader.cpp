@@ -27,6 +27,8 @@ const AttendeeForumHeaderStyle& AttendeeForumHeaderStyle::standard()
         .searchIcon = scaled(20),
         .buttonWidth = scaled(130),
         .searchTint = infra::attendeePalette().searchIcon,
+        .search = Icon(QStringLiteral(":/assets/attendee/forum/search.svg"), infra::attendeePalette().searchIcon),
+        .windowIconSource = QStringLiteral(":/assets/attendee/forum/forum.svg"),
     };
     return style;
 }
@@ -51,7 +53,7 @@ void AttendeeForumHeader::createChildren()
     _searchButton->setObjectName(QStringLiteral("searchButton"));
     _searchButton->setFixedSize(_st.searchIcon, _st.searchIcon);
     _searchButton->setImage(
-        Icon(QStringLiteral(":/assets/attendee/forum/search.svg"), _st.searchTint).image(QSize(_st.searchIcon, _st.searchIcon)));
+        _st.search.image(QSize(_st.searchIcon, _st.searchIcon)));
     _searchButton->show();
     auto* group = new QWidget(this);
     _newThreadButton = new ButtonAttendee(this);

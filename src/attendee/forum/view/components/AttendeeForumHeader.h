@@ -2,6 +2,7 @@
 
 #include "common/forum/ForumNotificationNames.h"
 #include "platform/ui/Component.h"
+#include "platform/ui/Icon.h"
 
 namespace vx::infra {
 class SparkClickableImage;
@@ -21,6 +22,8 @@ struct AttendeeForumHeaderStyle {
     int searchIcon = 0;
     int buttonWidth = 0;
     QColor searchTint;
+    platform::ui::Icon search;         // the search button's picture, in the search tint
+    QString windowIconSource;          // the forum window's title-bar picture
 
     static const AttendeeForumHeaderStyle& standard();
 };

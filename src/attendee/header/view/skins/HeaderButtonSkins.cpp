@@ -37,7 +37,7 @@ void HeaderButtonSkin::paintEvent(QPaintEvent*)
     const int side = std::min({height(), width(), _st.size.height()});
     // The file holds the margin around the picture.
     const QRectF square(0, (height() - side) / 2.0, side, side);
-    const Icon picture(pictureFile(), _st.glyph);
+    const Icon picture = this->picture().tinted(_st.glyph);
     picture.paint(p, square);
     if (showsPressedPicture())
         picture.tinted(_st.glyphPressed).paint(p, square);
@@ -49,29 +49,14 @@ void HeaderButtonSkin::paintEvent(QPaintEvent*)
     }
 }
 
-QString BackButtonSkin::pictureFile() const
-{
-    return QStringLiteral(":/assets/attendee/header/back.svg");
-}
+Icon BackButtonSkin::picture() const { return style().backIcon; }
 
-QString HomeButtonSkin::pictureFile() const
-{
-    return QStringLiteral(":/assets/attendee/header/home.svg");
-}
+Icon HomeButtonSkin::picture() const { return style().homeIcon; }
 
-QString DirectoryButtonSkin::pictureFile() const
-{
-    return QStringLiteral(":/assets/attendee/header/directory.svg");
-}
+Icon DirectoryButtonSkin::picture() const { return style().directoryIcon; }
 
-QString PlayIntroButtonSkin::pictureFile() const
-{
-    return QStringLiteral(":/assets/attendee/header/play.svg");
-}
+Icon PlayIntroButtonSkin::picture() const { return style().playIntroIcon; }
 
-QString StopIntroButtonSkin::pictureFile() const
-{
-    return QStringLiteral(":/assets/attendee/header/stop.svg");
-}
+Icon StopIntroButtonSkin::picture() const { return style().stopIntroIcon; }
 
 } // namespace vx::attendee::header

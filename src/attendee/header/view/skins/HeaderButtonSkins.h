@@ -22,8 +22,8 @@ public:
     QSize minimumSizeHint() const override { return _st.minimumSize; }
 
 protected:
-    // The picture's file, a mask drawn in the glyph colours of the style.
-    virtual QString pictureFile() const = 0;
+    // The picture, a mask drawn in the glyph colours of the style.
+    virtual platform::ui::Icon picture() const = 0;
     void paintEvent(QPaintEvent* event) override;
     const HeaderButtonStyle& style() const { return _st; }
     // The Directory button also shows its host's label.
@@ -43,7 +43,7 @@ public:
     }
 
 protected:
-    QString pictureFile() const override;
+    platform::ui::Icon picture() const override;
 };
 
 class HomeButtonSkin : public HeaderButtonSkin {
@@ -55,7 +55,7 @@ public:
     }
 
 protected:
-    QString pictureFile() const override;
+    platform::ui::Icon picture() const override;
 };
 
 class DirectoryButtonSkin : public HeaderButtonSkin {
@@ -69,7 +69,7 @@ public:
     }
 
 protected:
-    QString pictureFile() const override;
+    platform::ui::Icon picture() const override;
 };
 
 class PlayIntroButtonSkin : public HeaderButtonSkin {
@@ -82,7 +82,7 @@ public:
     }
 
 protected:
-    QString pictureFile() const override;
+    platform::ui::Icon picture() const override;
 };
 
 class StopIntroButtonSkin : public HeaderButtonSkin {
@@ -95,7 +95,7 @@ public:
     }
 
 protected:
-    QString pictureFile() const override;
+    platform::ui::Icon picture() const override;
 };
 
 } // namespace vx::attendee::header

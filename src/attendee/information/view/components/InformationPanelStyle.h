@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 
 #include <QColor>
@@ -30,6 +31,7 @@ struct MediaWallCrumbStyle {
     int separator = 0;                // the mark's side
     int spacing = 0;
     QColor separatorColour;
+    platform::ui::Icon separatorMark{QStringLiteral(":/assets/attendee/information/crumb_separator.svg")}; // in the separator's colour
 };
 
 // The rows of the kiosk form's tree.
@@ -44,6 +46,10 @@ struct InformationPanelRowStyle {
     QColor over;
     QColor selected;
     QColor mark;
+    // Masks in the mark's colour.
+    platform::ui::Icon open{QStringLiteral(":/assets/attendee/information/tree_open.svg")};
+    platform::ui::Icon closed{QStringLiteral(":/assets/attendee/information/tree_closed.svg")};
+    platform::ui::Icon video{QStringLiteral(":/assets/attendee/information/video_icon.svg")};
 };
 
 struct InformationPanelStyle {
@@ -89,6 +95,10 @@ struct CommunicationMenuButtonStyle {
     int liveIcon = 0;
     QMargins padding;
     qreal overOpacity = 0.85; // the online frame under the pointer
+    platform::ui::Icon liveMark{QStringLiteral(":/assets/attendee/information/live_icon.svg")}; // in the live colour
+    // Up while closed, down while open, in the text's colour.
+    platform::ui::Icon chevronUp{QStringLiteral(":/assets/attendee/information/chevron_up.svg")};
+    platform::ui::Icon chevronDown{QStringLiteral(":/assets/attendee/information/chevron_down.svg")};
 
     static const CommunicationMenuButtonStyle& standard();
 };

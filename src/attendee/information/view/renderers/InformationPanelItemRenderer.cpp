@@ -56,14 +56,12 @@ void InformationPanelItemRenderer::paint(QPainter& p, const platform::ui::ItemSt
     const QRect row = state.rect;
     int x = row.x() + content.indent;
     if (content.disclosure != Disclosure::None) {
-        platform::ui::Icon(content.disclosure == Disclosure::Open ? OPEN_ICON : CLOSED_ICON, _st.mark)
-            .paint(p, disclosureRect(row, content));
+        (content.disclosure == Disclosure::Open ? _st.open : _st.closed).tinted(_st.mark).paint(p, disclosureRect(row, content));
     }
     // The mark's room is kept on every row, so that labels of one depth line up.
     x += _st.disclosure + _st.spacing;
     if (content.videoIcon) {
-        platform::ui::Icon(VIDEO_ICON, _st.mark)
-            .paint(p, QRectF(x, row.y() + (row.height() - _st.icon) / 2.0, _st.icon, _st.icon));
+        _st.video.tinted(_st.mark).paint(p, QRectF(x, row.y() + (row.height() - _st.icon) / 2.0, _st.icon, _st.icon));
         x += _st.icon + _st.spacing;
     }
     p.setFont(_st.font);

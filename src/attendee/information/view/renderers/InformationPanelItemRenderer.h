@@ -14,9 +14,6 @@ namespace vx::attendee::information {
 // and the roll-over ground, shown while the pointer is over an unselected row.
 class InformationPanelItemRenderer : public platform::ui::ItemRenderer {
 public:
-    static inline const QString VIDEO_ICON = QStringLiteral(":/assets/attendee/information/video_icon.svg");
-    static inline const QString OPEN_ICON = QStringLiteral(":/assets/attendee/information/tree_open.svg");
-    static inline const QString CLOSED_ICON = QStringLiteral(":/assets/attendee/information/tree_closed.svg");
 
     enum class Disclosure { None, Open, Closed };
     // What a row shows for its node.

@@ -8,10 +8,6 @@
 
 namespace vx::attendee::information {
 
-namespace {
-const QString SEPARATOR = QStringLiteral(":/assets/attendee/information/crumb_separator.svg");
-}
-
 MediaWallBreadcrumbsItemRenderer::MediaWallBreadcrumbsItemRenderer(QWidget* parent, const MediaWallCrumbStyle& style)
     : MediaWallNodeRenderer(parent), _st(style)
 {
@@ -73,7 +69,7 @@ void MediaWallBreadcrumbsItemRenderer::paintEvent(QPaintEvent*)
     QPainter p(this);
     const QRectF mark(_title->sizeHint().width() + _st.spacing, (height() - _st.separator) / 2.0, _st.separator,
                       _st.separator);
-    platform::ui::Icon(SEPARATOR, _st.separatorColour).paint(p, mark);
+    _st.separatorMark.tinted(_st.separatorColour).paint(p, mark);
 }
 
 void MediaWallBreadcrumbsItemRenderer::hoverChanged() { restyle(); }

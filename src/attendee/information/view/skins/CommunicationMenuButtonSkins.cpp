@@ -6,12 +6,6 @@
 
 namespace vx::attendee::information {
 
-namespace {
-const QString CHEVRON_UP = QStringLiteral(":/assets/attendee/information/chevron_up.svg");
-const QString CHEVRON_DOWN = QStringLiteral(":/assets/attendee/information/chevron_down.svg");
-const QString LIVE = QStringLiteral(":/assets/attendee/information/live_icon.svg");
-} // namespace
-
 CommunicationMenuButtonSkin::CommunicationMenuButtonSkin(bool online, const CommunicationMenuButtonStyle& style,
                                                          QWidget* parent)
     : Skin(parent), _online(online), _st(style), _label(new platform::ui::TextPart(this))
@@ -20,7 +14,10 @@ CommunicationMenuButtonSkin::CommunicationMenuButtonSkin(bool online, const Comm
     connect(_label, &platform::ui::TextPart::changed, this, [this] { update(); });
 }
 
-QString CommunicationMenuButtonSkin::chevronDisplay() const { return isSelectedState() ? CHEVRON_DOWN : CHEVRON_UP; }
+platform::ui::Icon CommunicationMenuButtonSkin::chevronDisplay() const
+{
+    return isSelectedState() ? _st.chevronDown : _st.chevronUp;
+}
 
 qreal CommunicationMenuButtonSkin::frameOpacity() const
 {
@@ -55,7 +52,7 @@ void CommunicationMenuButtonSkin::paintEvent(QPaintEvent*)
     p.setOpacity(1.0);
     qreal x = _st.padding.left();
     if (_online) {
-        platform::ui::Icon(LIVE, _st.live).paint(p, QRectF(x, (height() - _st.liveIcon) / 2.0, _st.liveIcon, _st.liveIcon));
+        _st.liveMark.tinted(_st.live).paint(p, QRectF(x, (height() - _st.liveIcon) / 2.0, _st.liveIcon, _st.liveIcon));
         x += _st.liveIcon + _st.padding.left();
     }
     const QRectF chevron(width() - _st.padding.right() - _st.chevron, (height() - _st.chevron) / 2.0, _st.chevron,
@@ -64,7 +61,7 @@ void CommunicationMenuButtonSkin::paintEvent(QPaintEvent*)
     p.setPen(_st.text);
     p.drawText(QRectF(x, 0, std::max<qreal>(0, chevron.left() - x), height()), Qt::AlignLeft | Qt::AlignVCenter,
                _label->text());
-    platform::ui::Icon(chevronDisplay(), _st.text).paint(p, chevron);
+    chevronDisplay().tinted(_st.text).paint(p, chevron);
 }
 
 } // namespace vx::attendee::information

@@ -14,7 +14,7 @@ public:
     bool isSelectedState() const { return skinState().endsWith(QLatin1String("AndSelected")); }
     bool isOnline() const { return _online; }
     // The chevron drawn in the current state.
-    QString chevronDisplay() const;
+    platform::ui::Icon chevronDisplay() const;
     // The frame's opacity in the current state.
     qreal frameOpacity() const;
 

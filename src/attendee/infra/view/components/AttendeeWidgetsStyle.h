@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
@@ -20,6 +21,9 @@ struct RatingStarStyle {
     QColor fill = infra::attendeePalette().ratingStarFill;    // the filled part
     QColor outline = infra::attendeePalette().ratingStarOutline; // every star's edge
     QColor hollow = infra::attendeePalette().ratingStarHollow;  // the unfilled part
+    platform::ui::Icon star{QStringLiteral(":/assets/attendee/infra/star.svg"), fill};
+    // The edge is one pixel wide at every size.
+    platform::ui::Icon edge{QStringLiteral(":/assets/attendee/infra/star_outline.svg"), outline};
 };
 
 struct RatingStyle {
@@ -100,6 +104,8 @@ struct DropDownStyle {
     int maxRows = 8;
     int radius = platform::ui::scaled(3);
     int arrow = platform::ui::scaled(8);
+    // Drawn in the text's colour; its file is twice the arrow's width on a side, the arrow at its middle.
+    platform::ui::Icon arrowIcon{QStringLiteral(":/assets/attendee/infra/drop_down_arrow.svg")};
     QMargins padding = platform::ui::scaled(QMargins(8, 0, 8, 0));
     QColor frame = infra::attendeePalette().dropDownFrame;
     QColor fill = infra::attendeePalette().dropDownFill;

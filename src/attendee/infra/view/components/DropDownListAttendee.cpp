@@ -212,11 +212,9 @@ void DropDownListAttendee::paintEvent(QPaintEvent*)
     else if (!_prompt.isEmpty())
         painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, _prompt);
     // The arrow, pointing down at the right.
-    // The arrow's file is twice the arrow's width on a side, the arrow at its middle.
     const qreal cx = width() - _st.padding.right() - _st.arrow / 2.0;
     const qreal cy = height() / 2.0;
-    platform::ui::Icon(QStringLiteral(":/assets/attendee/infra/drop_down_arrow.svg"), _st.text.color)
-        .paint(painter, QRectF(cx - _st.arrow, cy - _st.arrow, 2.0 * _st.arrow, 2.0 * _st.arrow));
+    _st.arrowIcon.tinted(_st.text.color).paint(painter, QRectF(cx - _st.arrow, cy - _st.arrow, 2.0 * _st.arrow, 2.0 * _st.arrow));
 }
 
 void DropDownListAttendee::mouseReleaseEvent(QMouseEvent* event)

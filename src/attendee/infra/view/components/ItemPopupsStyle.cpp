@@ -16,6 +16,8 @@ const JobDisplayStyle& JobDisplayStyle::standard()
         JobDisplayStyle st;
         st.heading.font = platform::ui::scaledFont(12, QFont::Bold);
         st.heading.color = infra::attendeePalette().text;
+        st.addToBriefcase = platform::ui::Icon(QStringLiteral(":/assets/attendee/infra/renderers/add_to_briefcase.svg"),
+                                               infra::attendeePalette().text);
         return st;
     }();
     return style;

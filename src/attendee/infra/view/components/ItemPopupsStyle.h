@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Icon.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/Label.h"
@@ -20,6 +21,8 @@ struct VideoItemDisplayStyle {
     QSize button = platform::ui::scaled(QSize(140, 30));
     // A course activity's window title.
     int activityTitleSize = platform::ui::scaled(14);
+    // The window icon beside a completed activity's title.
+    QString completedIconSource = QStringLiteral(":/assets/attendee/infra/check_mark.svg");
 
     static const VideoItemDisplayStyle& standard();
 };
@@ -32,6 +35,7 @@ struct JobDisplayStyle {
     int qualificationsWidth = platform::ui::scaled(280);
     int separatorWidth = platform::ui::scaled(1);
     QSize buttonIcon = platform::ui::scaled(QSize(16, 16));
+    platform::ui::Icon addToBriefcase; // the add-to-briefcase button's
     platform::ui::LabelStyle heading;
 
     static const JobDisplayStyle& standard();

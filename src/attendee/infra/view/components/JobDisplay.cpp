@@ -25,7 +25,6 @@ using vx::infra::caption;
 
 namespace {
 
-const QString BRIEFCASE_ICON = QStringLiteral(":/assets/attendee/infra/renderers/add_to_briefcase.svg");
 
 } // namespace
 
@@ -108,7 +107,7 @@ QList<infra::TitleWindowButtonObject> JobDisplay::popupButtons() const
     QList<TitleWindowButtonObject> buttons;
     if (isDisplayingBriefcaseButton)
         buttons << TitleWindowButtonObject(caption("attendee.files.add.to.briefcase", "Add to Briefcase"),
-                                           platform::ui::Icon(BRIEFCASE_ICON, infra::attendeePalette().text).toQIcon(_st.buttonIcon),
+                                           _st.addToBriefcase.toQIcon(_st.buttonIcon),
                                            raising(files::JobsEvent::SEND_TO_BRIEFCASE_EVENT), "addToBriefcaseBtn",
                                            "small", TitleWindowButtonObject::WHITE);
     buttons << TitleWindowButtonObject(caption("mybooth.jobs.applyButtonText", "Apply"), QIcon(),

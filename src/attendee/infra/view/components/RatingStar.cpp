@@ -30,7 +30,7 @@ void RatingStar::stateChanged(const QString& oldState, const QString& newState)
 void RatingStar::paintEvent(QPaintEvent*)
 {
     const QRectF box(rect());
-    const platform::ui::Icon shape(QStringLiteral(":/assets/attendee/infra/star.svg"), _st.fill);
+    const platform::ui::Icon shape = _st.star.tinted(_st.fill);
     QPainter painter(this);
     shape.tinted(_st.hollow).paint(painter, box);
     if (currentState() == FULL_STATE) {
@@ -41,8 +41,7 @@ void RatingStar::paintEvent(QPaintEvent*)
         shape.paint(painter, box);
         painter.restore();
     }
-    // The edge is one pixel wide at every size.
-    platform::ui::Icon(QStringLiteral(":/assets/attendee/infra/star_outline.svg"), _st.outline).paint(painter, box);
+    _st.edge.tinted(_st.outline).paint(painter, box);
 }
 
 } // namespace vx::attendee

@@ -45,7 +45,8 @@ const ContentListRowStyle& ContentListRowStyle::standard()
         plain.color = p.text;
         plain.font = scaledFont(11);
         return ContentListRowStyle{.padding = scaled(QMargins(8, 6, 8, 6)), .spacing = scaled(8), .icon = scaled(32),
-                                   .actionIcon = scaled(20), .kindIconWidth = 100, .kindGroupWidth = scaled(100), .thumbnail = scaled(64),
+                                   .actionIcon = scaled(20), .kindIconWidth = 100,
+                                   .pictures = QStringLiteral(":/assets/attendee/infra/renderers/"), .kindGroupWidth = scaled(100), .thumbnail = scaled(64),
                                    .separator = scaled(12), .title = title, .detail = detail, .kind = kind,
                                    .live = live, .page = page, .pageSelected = pageSelected, .section = section,
                                    .plain = plain, .background = p.windowBackground, .rule = p.separator,
@@ -56,7 +57,7 @@ const ContentListRowStyle& ContentListRowStyle::standard()
 
 QPixmap contentListIcon(const QString& name, const QColor& tint, int size)
 {
-    return Icon(QStringLiteral(":/assets/attendee/infra/renderers/%1.svg").arg(name), tint).pixmap(QSize(size, size));
+    return Icon(ContentListRowStyle::standard().pictures + name + QStringLiteral(".svg"), tint).pixmap(QSize(size, size));
 }
 
 RowIconButton::RowIconButton(const QString& objectName, int size, QWidget* parent) : Component(parent), _size(size)

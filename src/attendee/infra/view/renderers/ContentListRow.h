@@ -24,6 +24,8 @@ struct ContentListRowStyle {
     int icon = 0;          // the file type, job, forum and booth pictures
     int actionIcon = 0;    // abstract, briefcase, delete, apply
     int kindIconWidth = 0; // the picture's width in a list that mixes kinds (not scaled)
+    // The rows' pictures by name: SVG files in this folder, drawn in a tint.
+    QString pictures;
     int kindGroupWidth = 0; // the forum picture's and the webcast badge's width there (scaled)
     int thumbnail = 0;     // a video's picture
     int separator = 0;     // the short line between a file's size and rating
@@ -42,7 +44,7 @@ struct ContentListRowStyle {
     static const ContentListRowStyle& standard();
 };
 
-// The pictures of the rows, SVG files embedded under ":/assets/attendee/infra/renderers/", drawn in the tint.
+// The row picture of that name (the style's pictures), drawn in the tint.
 QPixmap contentListIcon(const QString& name, const QColor& tint, int size);
 
 // A picture that acts as a button inside a row. With an action a tap runs it

@@ -98,9 +98,7 @@ void BigListArrowButtonSkin::paintEvent(QPaintEvent*)
         const qreal side = height() * _st.heightShare + _st.strokeWidth;
         QRectF target(0, 0, side, side);
         target.moveCenter(QRectF(rect()).center());
-        const QString file = _pointsLeft ? QStringLiteral(":/assets/attendee/infra/big_list_arrow_left.svg")
-                                         : QStringLiteral(":/assets/attendee/infra/big_list_arrow_right.svg");
-        Icon(file, _st.arrow).paint(p, target);
+        (_pointsLeft ? _st.left : _st.right).tinted(_st.arrow).paint(p, target);
     });
 }
 
@@ -116,7 +114,7 @@ void DropDownListButtonAttendeeSkin::paintEvent(QPaintEvent*)
     const int side = std::min(width(), height());
     QRectF target(0, 0, side, side);
     target.moveCenter(QRectF(rect()).center());
-    Icon(QStringLiteral(":/assets/attendee/infra/drop_down_arrow.svg"), _st.arrow).paint(p, target);
+    _st.arrowIcon.tinted(_st.arrow).paint(p, target);
 }
 
 } // namespace vx::attendee

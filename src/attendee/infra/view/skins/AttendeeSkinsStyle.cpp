@@ -107,6 +107,8 @@ const BigListArrowStyle& BigListArrowStyle::standard()
 {
     static const BigListArrowStyle style{.background = infra::attendeePalette().listArrowBackground,
                                          .arrow = infra::attendeePalette().listArrow,
+                                         .left = Icon(QStringLiteral(":/assets/attendee/infra/big_list_arrow_left.svg")),
+                                         .right = Icon(QStringLiteral(":/assets/attendee/infra/big_list_arrow_right.svg")),
                                          .strokeWidth = unscaled(6),
                                          .heightShare = 0.5,
                                          .disabledOpacity = 0.3};
@@ -116,7 +118,8 @@ const BigListArrowStyle& BigListArrowStyle::standard()
 const DropDownListButtonStyle& DropDownListButtonStyle::standard()
 {
     static const DropDownListButtonStyle style{.size = unscaled(QSize(24, 24)),
-                                               .arrow = infra::attendeePalette().dropDownArrow};
+                                               .arrow = infra::attendeePalette().dropDownArrow,
+                                               .arrowIcon = Icon(QStringLiteral(":/assets/attendee/infra/drop_down_arrow.svg"))};
     return style;
 }
 
@@ -154,6 +157,8 @@ const ContractEnlargeStyle& ContractEnlargeStyle::standard()
 {
     static const ContractEnlargeStyle style{.size = unscaled(QSize(40, 40)),
                                             .mark = infra::attendeePalette().windowToggleMark,
+                                            .contract = Icon(QStringLiteral(":/assets/attendee/infra/contract.svg")),
+                                            .enlarge = Icon(QStringLiteral(":/assets/attendee/infra/enlarge.svg")),
                                             .disabledOpacity = 0.5};
     return style;
 }
@@ -190,6 +195,7 @@ const MarkButtonStyle& MarkButtonStyle::checkBox()
                                .stroke = c.checkBoxStroke,
                                .fill = c.checkBoxFill,
                                .mark = c.checkBoxMark,
+                               .markIcon = Icon(QStringLiteral(":/assets/attendee/infra/check_mark.svg")),
                                .spacing = unscaled(12),
                                .font = unscaledFont(26),
                                .label = c.checkBoxLabel,
@@ -215,6 +221,7 @@ const MarkButtonStyle& MarkButtonStyle::radio()
     static const MarkButtonStyle style = [] {
         MarkButtonStyle st = checkBox();
         st.round = true;
+        st.markIcon = Icon(QStringLiteral(":/assets/attendee/infra/radio_mark.svg"));
         st.disabledOpacity = 0.5;
         return st;
     }();

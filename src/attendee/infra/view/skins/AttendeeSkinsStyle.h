@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/ButtonSkin.h"
+#include "platform/ui/Icon.h"
 
 #include <QColor>
 #include <QFont>
@@ -58,6 +59,8 @@ struct StackedButtonStyle {
 struct BigListArrowStyle {
     QColor background;
     QColor arrow;
+    platform::ui::Icon left;  // the chevrons, drawn in the arrow's colour
+    platform::ui::Icon right;
     int strokeWidth = 0;
     qreal heightShare = 0; // of the host's height the chevron takes
     qreal disabledOpacity = 1.0;
@@ -70,6 +73,7 @@ struct BigListArrowStyle {
 struct DropDownListButtonStyle {
     QSize size;
     QColor arrow;
+    platform::ui::Icon arrowIcon; // drawn in the arrow's colour
 
     static const DropDownListButtonStyle& standard();
 };
@@ -95,6 +99,8 @@ struct CloseButtonStyle {
 struct ContractEnlargeStyle {
     QSize size;
     QColor mark;
+    platform::ui::Icon contract; // the arrows, drawn in the mark's colour
+    platform::ui::Icon enlarge;
     qreal disabledOpacity = 1.0;
 
     static const ContractEnlargeStyle& standard();
@@ -132,6 +138,7 @@ struct MarkButtonStyle {
     QColor stroke;
     QColor fill;
     QColor mark;
+    platform::ui::Icon markIcon; // the selected mark, drawn in the mark's colour
     int spacing = 0;     // between picture and label
     QFont font;
     QColor label;

@@ -60,9 +60,7 @@ void MarkButtonSkin::paintMark(QPainter& p) const
     else
         p.drawRoundedRect(box, _st.strokeWidth * 2, _st.strokeWidth * 2);
     if (showsSelectedMark()) {
-        const QString file = _st.round ? QStringLiteral(":/assets/attendee/infra/radio_mark.svg")
-                                       : QStringLiteral(":/assets/attendee/infra/check_mark.svg");
-        Icon(file, _st.mark).paint(p, QRectF(0, (height - _st.size) / 2.0, _st.size, _st.size));
+        _st.markIcon.tinted(_st.mark).paint(p, QRectF(0, (height - _st.size) / 2.0, _st.size, _st.size));
     }
     if (_label->text().isEmpty())
         return;

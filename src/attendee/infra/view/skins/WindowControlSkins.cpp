@@ -69,9 +69,7 @@ void ContractEnlargeButtonSkin::paintEvent(QPaintEvent*)
 
 void ContractEnlargeButtonSkin::paintArrows(QPainter& p) const
 {
-    const QString file = showsSelectedPicture() ? QStringLiteral(":/assets/attendee/infra/contract.svg")
-                                                : QStringLiteral(":/assets/attendee/infra/enlarge.svg");
-    Icon(file, _st.mark).paint(p, rect());
+    (showsSelectedPicture() ? _st.contract : _st.enlarge).tinted(_st.mark).paint(p, rect());
 }
 
 } // namespace vx::attendee

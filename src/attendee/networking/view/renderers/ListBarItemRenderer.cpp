@@ -36,9 +36,7 @@ void ListBarItemRenderer::createChildren()
     _itemImage->setAttribute(Qt::WA_TransparentForMouseEvents);
     _itemImage->hide();
     // The LinkedIn mark in a corner of the tile.
-    _linkedInLoader = new platform::ui::IconView(
-        platform::ui::Icon(QStringLiteral(":/assets/attendee/networking/linkedin_mark.svg")),
-        {.size = _st.markSize, .tint = _st.linkedIn}, this);
+    _linkedInLoader = new platform::ui::IconView(_st.linkedInMark, {.size = _st.markSize, .tint = _st.linkedIn}, this);
     _linkedInLoader->setObjectName(QStringLiteral("linkedInLoader"));
     _linkedInLoader->hide();
     resizeEvent(nullptr);
@@ -100,8 +98,7 @@ void ListBarItemRenderer::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), _st.tile);
     if (_data != 0)
-        platform::ui::Icon(QStringLiteral(":/assets/attendee/networking/visitor_placeholder.svg"), _st.tileGlyph)
-            .paint(p, QRectF(rect()).adjusted(width() / 6.0, height() / 6.0, -width() / 6.0, 0));
+        _st.visitorPlaceholder.tinted(_st.tileGlyph).paint(p, QRectF(rect()).adjusted(width() / 6.0, height() / 6.0, -width() / 6.0, 0));
 }
 
 void ListBarItemRenderer::mouseReleaseEvent(QMouseEvent* event)

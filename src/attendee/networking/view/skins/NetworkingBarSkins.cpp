@@ -13,9 +13,6 @@ using namespace platform::ui;
 
 namespace {
 
-const QString ARROW_UP = QStringLiteral(":/assets/attendee/networking/arrow_up.svg");
-const QString ARROW_DOWN = QStringLiteral(":/assets/attendee/networking/arrow_down.svg");
-
 // A rectangle whose left or right corners are rounded horizontally by rx.
 QPainterPath endsRounded(const QRectF& r, qreal rx, bool left, bool right)
 {
@@ -42,10 +39,10 @@ QPainterPath endsRounded(const QRectF& r, qreal rx, bool left, bool right)
 
 } // namespace
 
-BarToggleButtonSkin::BarToggleButtonSkin(Ends rounded, bool downArrowWhilePressedSelected, QString iconFile,
+BarToggleButtonSkin::BarToggleButtonSkin(Ends rounded, bool downArrowWhilePressedSelected, Icon icon,
                                          const NetworkingBarButtonStyle& style, QWidget* parent)
     : Skin(parent), _st(style), _rounded(rounded), _downArrowWhilePressedSelected(downArrowWhilePressedSelected),
-      _iconFile(std::move(iconFile)), _label(new TextPart(this))
+      _icon(std::move(icon)), _label(new TextPart(this))
 {
     registerPart(QStringLiteral("labelDisplay"), _label);
     connect(_label, &TextPart::changed, this, qOverload<>(&QWidget::update));
@@ -77,7 +74,7 @@ BarButtonLook BarToggleButtonSkin::look() const
 QSize BarToggleButtonSkin::sizeHint() const
 {
     const QFontMetrics fm(_st.font);
-    const QSize picture = _iconFile.isEmpty() ? _st.arrowSize : _st.iconSize;
+    const QSize picture = _icon.isNull() ? _st.arrowSize : _st.iconSize;
     int width = _st.padding.left() + picture.width() + _st.spacing + fm.horizontalAdvance(_label->text())
                 + extraWidth() + _st.padding.right();
     return QSize(width, _st.height);
@@ -115,9 +112,9 @@ void BarToggleButtonSkin::paintEvent(QPaintEvent*)
                            _rounded == Ends::Right),
                fill);
     QRectF room = QRectF(rect()).marginsRemoved(_st.padding);
-    const QSize size = _iconFile.isEmpty() ? _st.arrowSize : _st.iconSize;
+    const QSize size = _icon.isNull() ? _st.arrowSize : _st.iconSize;
     const QRectF picture(room.left(), room.center().y() - size.height() / 2.0, size.width(), size.height());
-    Icon(_iconFile.isEmpty() ? (l.arrowDown ? ARROW_DOWN : ARROW_UP) : _iconFile, _st.chrome).paint(p, picture);
+    (_icon.isNull() ? (l.arrowDown ? _st.arrowDown : _st.arrowUp) : _icon).tinted(_st.chrome).paint(p, picture);
     room.setLeft(picture.right() + _st.spacing);
     p.setFont(_st.font);
     p.setPen(_st.label);
@@ -172,7 +169,7 @@ void VisitorsToggleButtonSkin::paintAfterLabel(QPainter& p, QRectF& room) const
     const NetworkingBarButtonStyle& st = style();
     const QRectF icon(room.left() + st.spacing, room.center().y() - st.iconSize.height() / 2.0, st.iconSize.width(),
                       st.iconSize.height());
-    Icon(QStringLiteral(":/assets/attendee/networking/on_location.svg"), st.count).paint(p, icon);
+    st.onLocation.tinted(st.count).paint(p, icon);
     p.setFont(st.countFont);
     p.setPen(st.count);
     p.drawText(QRectF(icon.right() + st.spacing, room.top(), room.width(), room.height()),
@@ -180,13 +177,13 @@ void VisitorsToggleButtonSkin::paintAfterLabel(QPainter& p, QRectF& room) const
 }
 
 ShareToggleButtonSkin::ShareToggleButtonSkin(const NetworkingBarButtonStyle& style, QWidget* parent)
-    : BarToggleButtonSkin(Ends::Right, false, QStringLiteral(":/assets/attendee/networking/share.svg"), style, parent)
+    : BarToggleButtonSkin(Ends::Right, false, style.share, style, parent)
 {
 }
 
-NetworkingBarArrowButtonSkin::NetworkingBarArrowButtonSkin(QString file, const NetworkingViewStyle& style,
+NetworkingBarArrowButtonSkin::NetworkingBarArrowButtonSkin(Icon arrow, const NetworkingViewStyle& style,
                                                            QWidget* parent)
-    : Skin(parent), _file(std::move(file)), _st(style)
+    : Skin(parent), _arrow(std::move(arrow)), _st(style)
 {
     setSkinState(QStringLiteral("up"));
 }
@@ -205,16 +202,16 @@ void NetworkingBarArrowButtonSkin::paintEvent(QPaintEvent*)
     if (skinState() == QLatin1String("disabled"))
         p.setOpacity(_st.arrowDisabledOpacity);
     p.fillRect(rect(), _st.arrowFill);
-    Icon(_file, _st.arrow).paint(p, rect());
+    _arrow.tinted(_st.arrow).paint(p, rect());
 }
 
 NetworkingBarLeftArrowButtonSkin::NetworkingBarLeftArrowButtonSkin(const NetworkingViewStyle& style, QWidget* parent)
-    : NetworkingBarArrowButtonSkin(QStringLiteral(":/assets/attendee/networking/bar_arrow_left.svg"), style, parent)
+    : NetworkingBarArrowButtonSkin(style.barArrowLeft, style, parent)
 {
 }
 
 NetworkingBarRightArrowButtonSkin::NetworkingBarRightArrowButtonSkin(const NetworkingViewStyle& style, QWidget* parent)
-    : NetworkingBarArrowButtonSkin(QStringLiteral(":/assets/attendee/networking/bar_arrow_right.svg"), style, parent)
+    : NetworkingBarArrowButtonSkin(style.barArrowRight, style, parent)
 {
 }
 
@@ -234,7 +231,7 @@ void ExpandButtonSkin::paintEvent(QPaintEvent*)
     p.fillRect(rect(), _st.tab);
     const QRectF icon(_st.strokeWidth * 2, (height() - _st.tabIconSize.height()) / 2.0, _st.tabIconSize.width(),
                       _st.tabIconSize.height());
-    Icon(QStringLiteral(":/assets/attendee/networking/expand_arrow.svg"), _st.tabLabel).paint(p, icon);
+    _st.expandArrow.tinted(_st.tabLabel).paint(p, icon);
     p.setFont(_st.tabFont);
     p.setPen(_st.tabLabel);
     p.drawText(rect().adjusted(int(icon.right()) + _st.strokeWidth * 2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,

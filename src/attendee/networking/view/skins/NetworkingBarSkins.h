@@ -30,7 +30,7 @@ public:
 
 protected:
     enum class Ends { None, Left, Right };
-    BarToggleButtonSkin(Ends rounded, bool downArrowWhilePressedSelected, QString iconFile,
+    BarToggleButtonSkin(Ends rounded, bool downArrowWhilePressedSelected, platform::ui::Icon icon,
                         const NetworkingBarButtonStyle& style, QWidget* parent);
 
     void resizeEvent(QResizeEvent* event) override;
@@ -46,7 +46,7 @@ private:
     NetworkingBarButtonStyle _st;
     Ends _rounded;
     bool _downArrowWhilePressedSelected;
-    QString _iconFile;
+    platform::ui::Icon _icon; // none: the arrow
     platform::ui::TextPart* _label;
     int _cornerRadius = 2;
 };
@@ -103,11 +103,11 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    NetworkingBarArrowButtonSkin(QString file, const NetworkingViewStyle& style, QWidget* parent);
+    NetworkingBarArrowButtonSkin(platform::ui::Icon arrow, const NetworkingViewStyle& style, QWidget* parent);
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString _file;
+    platform::ui::Icon _arrow;
     NetworkingViewStyle _st;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/Icon.h"
+
 #include <QColor>
 #include <QFont>
 #include <QMargins>
@@ -27,6 +29,12 @@ struct NetworkingBarButtonStyle {
     QSize iconSize;
     int height = 0;
     qreal disabledOpacity = 1.0;
+
+    // Masks: the arrows and the share icon in the chrome colour, the on-location mark in the count's.
+    platform::ui::Icon arrowUp{QStringLiteral(":/assets/attendee/networking/arrow_up.svg")};
+    platform::ui::Icon arrowDown{QStringLiteral(":/assets/attendee/networking/arrow_down.svg")};
+    platform::ui::Icon share{QStringLiteral(":/assets/attendee/networking/share.svg")};
+    platform::ui::Icon onLocation{QStringLiteral(":/assets/attendee/networking/on_location.svg")};
 
     static const NetworkingBarButtonStyle& standard();
 };
@@ -58,6 +66,12 @@ struct NetworkingViewStyle {
     int transitionMs = 0;
     int advancedTitleSize = 0;
 
+    // Masks: the bar arrows in the arrow colour, the tile's pictures in their colours above.
+    platform::ui::Icon barArrowLeft{QStringLiteral(":/assets/attendee/networking/bar_arrow_left.svg")};
+    platform::ui::Icon barArrowRight{QStringLiteral(":/assets/attendee/networking/bar_arrow_right.svg")};
+    platform::ui::Icon linkedInMark{QStringLiteral(":/assets/attendee/networking/linkedin_mark.svg")};
+    platform::ui::Icon visitorPlaceholder{QStringLiteral(":/assets/attendee/networking/visitor_placeholder.svg")};
+
     static const NetworkingViewStyle& standard();
 };
 
@@ -74,6 +88,8 @@ struct BorderContainerStyle {
     QSize tabSize;
     QSize tabIconSize;
     qreal disabledOpacity = 1.0;
+
+    platform::ui::Icon expandArrow{QStringLiteral(":/assets/attendee/networking/expand_arrow.svg")};  // in the tab label's colour
 
     static const BorderContainerStyle& standard();
 };

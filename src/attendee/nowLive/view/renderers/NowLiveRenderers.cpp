@@ -44,10 +44,8 @@ LiveLocation liveLocationAt(const QModelIndex& index)
 
 void paintKindPicture(QPainter& painter, const QRect& rect, const KindPictureStyle& style, bool play)
 {
-    const QString mark = play ? QStringLiteral(":/assets/attendee/nowLive/kind_webcast.svg")
-                              : QStringLiteral(":/assets/attendee/nowLive/kind_booth.svg");
-    platform::ui::Icon({{QStringLiteral(":/assets/attendee/nowLive/kind_frame.svg"), style.fill}, {mark, style.mark}})
-        .paint(painter, QRectF(rect));
+    const platform::ui::Icon& mark = play ? style.webcastMark : style.boothMark;
+    platform::ui::Icon({{style.frame.path(), style.fill}, {mark.path(), style.mark}}).paint(painter, QRectF(rect));
 }
 
 // ---- tablet -----------------------------------------------------------------
@@ -166,8 +164,7 @@ void NowLiveItemRenderer::paint(QPainter& painter, const platform::ui::ItemState
                       _st.arrow);
     // The arrow's file has room around the box for its stroke's corners.
     const qreal margin = arrow.width() / 7.0;
-    platform::ui::Icon(QStringLiteral(":/assets/attendee/nowLive/row_arrow.svg"), _st.arrowColor)
-        .paint(painter, QRectF(arrow).adjusted(-margin, -margin, margin, margin));
+    _st.arrowIcon.tinted(_st.arrowColor).paint(painter, QRectF(arrow).adjusted(-margin, -margin, margin, margin));
     const QRect text(QPoint(badge.right() + 1 + _st.spacing, body.top()), QPoint(arrow.left() - _st.spacing, body.bottom()));
     painter.setFont(_st.nameFont);
     painter.setPen(_st.name);

@@ -50,7 +50,7 @@ void PersonalMapViewItemRenderer::paint(QPainter& painter, const ui::ItemState& 
     // From the right: the check mark keeps its space, the badge's only for booths and webcasts.
     int right = state.rect.right() - _st.padding;
     if (c.visited) {
-        paintVenueTreeGlyph(painter, QRect(right - _st.checkWidth, top, _st.checkWidth, h), _st.glyph, "visited", _st.check);
+        paintVenueTreeGlyph(painter, QRect(right - _st.checkWidth, top, _st.checkWidth, h), _st.glyph, _st.visited, _st.check);
     }
     right -= _st.checkWidth;
     paintVenueTreeRowEnd(painter, state, _st, x, right, c.badgeSpace, c.live, c.name);

@@ -48,11 +48,10 @@ VenueTreeContent venueTreeContent(const std::shared_ptr<HierarchyEntryNode>& nod
     return c;
 }
 
-void paintVenueTreeGlyph(QPainter& painter, const QRect& box, int side, const char* picture, const QColor& tint)
+void paintVenueTreeGlyph(QPainter& painter, const QRect& box, int side, const platform::ui::Icon& picture, const QColor& tint)
 {
     const QRectF square(box.left() + (box.width() - side) / 2.0, box.top() + (box.height() - side) / 2.0, side, side);
-    platform::ui::Icon(QStringLiteral(":/assets/attendee/personalMap/%1.svg").arg(QLatin1String(picture)), tint)
-        .paint(painter, square);
+    picture.tinted(tint).paint(painter, square);
 }
 
 int paintVenueTreeRowStart(QPainter& painter, const platform::ui::ItemState& state, const VenueTreeRowStyle& look,
@@ -70,14 +69,15 @@ int paintVenueTreeRowStart(QPainter& painter, const platform::ui::ItemState& sta
     const int h = state.rect.height();
     if (toggle != VenueTreeToggle::None) {
         paintVenueTreeGlyph(painter, QRect(x, top, look.toggleWidth, h), look.glyph,
-                            toggle == VenueTreeToggle::Open ? "disclosure_open" : "disclosure_closed", look.icon);
+                            toggle == VenueTreeToggle::Open ? look.disclosureOpen : look.disclosureClosed, look.icon);
         x += look.toggleWidth;
     }
-    static const QHash<VenueTreeIcon, const char*> pictures{
-        {VenueTreeIcon::Home, "home"},       {VenueTreeIcon::Booth, "booth"},     {VenueTreeIcon::Course, "course"},
-        {VenueTreeIcon::Lounge, "lounge"},   {VenueTreeIcon::Webcast, "webcast"}, {VenueTreeIcon::ResourceCenter, "resource_centre"}};
-    if (icon != VenueTreeIcon::None) {
-        paintVenueTreeGlyph(painter, QRect(x, top, look.iconWidth, h), look.glyph, pictures.value(icon), look.icon);
+    const QHash<VenueTreeIcon, const platform::ui::Icon*> pictures{
+        {VenueTreeIcon::Home, &look.homeIcon},     {VenueTreeIcon::Booth, &look.boothIcon},
+        {VenueTreeIcon::Course, &look.courseIcon}, {VenueTreeIcon::Lounge, &look.loungeIcon},
+        {VenueTreeIcon::Webcast, &look.webcastIcon}, {VenueTreeIcon::ResourceCenter, &look.resourceCentreIcon}};
+    if (const platform::ui::Icon* picture = pictures.value(icon)) {
+        paintVenueTreeGlyph(painter, QRect(x, top, look.iconWidth, h), look.glyph, *picture, look.icon);
         x += look.iconWidth + look.padding;
     }
     return x;

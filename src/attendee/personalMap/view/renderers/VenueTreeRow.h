@@ -69,7 +69,7 @@ protected:
 
 // Paints one of the tree's pictures ("home", "disclosure_open", "visited"...)
 // in the tint, a square of that side centred in the box.
-void paintVenueTreeGlyph(QPainter& painter, const QRect& box, int side, const char* picture, const QColor& tint);
+void paintVenueTreeGlyph(QPainter& painter, const QRect& box, int side, const platform::ui::Icon& picture, const QColor& tint);
 
 // Paints a row's background, separator, disclosure toggle and type icon; a
 // leaf takes no space for the toggle, a row without an icon none for it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/Icon.h"
+
 #include <QColor>
 #include <QFont>
 #include <QSize>
@@ -23,6 +25,15 @@ struct VenueTreeRowStyle {
     int glyph = 0; // the side of the disclosure, type and visited pictures
     int badgeWidth = 0;
     int padding = 0;
+    // The disclosure and type pictures: masks in the icon colour.
+    platform::ui::Icon disclosureOpen{QStringLiteral(":/assets/attendee/personalMap/disclosure_open.svg")};
+    platform::ui::Icon disclosureClosed{QStringLiteral(":/assets/attendee/personalMap/disclosure_closed.svg")};
+    platform::ui::Icon homeIcon{QStringLiteral(":/assets/attendee/personalMap/home.svg")};
+    platform::ui::Icon boothIcon{QStringLiteral(":/assets/attendee/personalMap/booth.svg")};
+    platform::ui::Icon courseIcon{QStringLiteral(":/assets/attendee/personalMap/course.svg")};
+    platform::ui::Icon loungeIcon{QStringLiteral(":/assets/attendee/personalMap/lounge.svg")};
+    platform::ui::Icon webcastIcon{QStringLiteral(":/assets/attendee/personalMap/webcast.svg")};
+    platform::ui::Icon resourceCentreIcon{QStringLiteral(":/assets/attendee/personalMap/resource_centre.svg")};
 
     static const VenueTreeRowStyle& standard();
 };
@@ -31,6 +42,7 @@ struct VenueTreeRowStyle {
 struct PersonalMapRowStyle : VenueTreeRowStyle {
     QColor check; // the visited mark
     int checkWidth = 0;
+    platform::ui::Icon visited{QStringLiteral(":/assets/attendee/personalMap/visited.svg")}; // in the check colour
 
     static const PersonalMapRowStyle& standard();
 };

@@ -24,7 +24,7 @@ namespace {
 // The magnifier of the search icon, drawn over the whole button.
 class SearchIconSkin : public Skin {
 public:
-    explicit SearchIconSkin(QColor colour) : _icon(QStringLiteral(":/assets/attendee/topbar/search.svg"), colour) {}
+    explicit SearchIconSkin(Icon icon) : _icon(std::move(icon)) {}
     QSize sizeHint() const override { return QSize(height(), height()); }
 
 protected:
@@ -59,7 +59,7 @@ void SearchTopBarButton::createChildren()
 {
     _searchIcon = new Button(this);
     _searchIcon->setObjectName(QStringLiteral("searchIcon"));
-    _searchIcon->setSkinClass(SkinClass::of<SearchIconSkin>(_st.searchIcon));
+    _searchIcon->setSkinClass(SkinClass::of<SearchIconSkin>(_st.magnifier));
     _searchIcon->addEventListener(QString::fromLatin1(Button::CLICK), this, [this](Event&) {
         if (_selected)
             search();

@@ -121,7 +121,7 @@ void NowLiveButtonSkin::paintEvent(QPaintEvent*)
         fill.setColorAt(i / 3.0, stops[i]);
     p.fillRect(rect().adjusted(0, 0, -st.separatorWidth, 0), fill);
     const QRectF icon(st.buttonPadding, (height() - st.iconSize) / 2.0, st.iconSize, st.iconSize);
-    paintCentred(p, Icon(QStringLiteral(":/assets/attendee/topbar/live.svg"), st.nowLiveIcon), icon.center());
+    paintCentred(p, st.nowLive, icon.center());
     p.setFont(st.buttonFont);
     p.setPen(st.buttonLabel);
     const int x = int(icon.right()) + st.iconSpacing;
@@ -158,7 +158,7 @@ void SettingsTopBarButtonSkin::paintEvent(QPaintEvent*)
         p.fillRect(rect().adjusted(0, 0, -st.separatorWidth, 0), st.buttonHighlight);
     // The chevron, pointing down, half an icon wide on each side of its centre.
     const QPointF centre(width() - st.buttonPadding - st.iconSize / 2.0, height() / 2.0);
-    paintCentred(p, Icon(QStringLiteral(":/assets/attendee/topbar/chevron_down.svg"), st.chevron), centre);
+    paintCentred(p, st.chevronDown, centre);
     paintSeparator(p);
 }
 

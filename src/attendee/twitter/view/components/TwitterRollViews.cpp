@@ -35,7 +35,6 @@ using C = TwitterConstants;
 
 namespace {
 
-const QString ICON = QStringLiteral(":/assets/attendee/twitter/twitter.svg");
 
 QString caption(const char* key, const char* text)
 {
@@ -63,7 +62,7 @@ QWidget* icon(QWidget* parent)
     auto* mark = new platform::ui::ImageView(parent);
     mark->setObjectName(QStringLiteral("twitterIcon"));
     const QSize size = TwitterStyle::standard().icon;
-    mark->setImage(platform::ui::Icon(ICON, infra::attendeePalette().link).image(size));
+    mark->setImage(TwitterStyle::standard().mark.image(size));
     mark->setFixedSize(size);
     return mark;
 }

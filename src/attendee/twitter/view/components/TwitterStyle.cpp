@@ -44,6 +44,8 @@ const TwitterStyle& TwitterStyle::standard()
         .picture = scaled(QSize(48, 48)),
         .phonePicture = scaled(QSize(73, 73)),
         .icon = scaled(QSize(20, 20)),
+        .mark = platform::ui::Icon(QStringLiteral(":/assets/attendee/twitter/twitter.svg"), infra::attendeePalette().link),
+        .windowIconSource = QStringLiteral(":/assets/attendee/twitter/twitter.svg"),
         .input = ramp.body(),
         .boxHeight = scaled(200),
         .composerHeight = scaled(160),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RichTextView.h"
@@ -28,6 +29,8 @@ struct TwitterStyle {
     QSize picture;                       // a row's picture, tablet
     QSize phonePicture;                  // and phone
     QSize icon;                          // the Twitter mark
+    platform::ui::Icon mark;             // ... in the link colour
+    QString windowIconSource;            // the Twitter window's title-bar picture
     QFont input;                         // the text areas
     int boxHeight = 0;                   // the tweet box when back in its panel
     int composerHeight = 0;              // the compose popup's text area

@@ -29,7 +29,6 @@ using platform::collections::ListCollectionModel;
 
 namespace {
 
-const QString ENVELOPE = QStringLiteral(":/assets/attendee/whatsNew/envelope.svg");
 
 } // namespace
 
@@ -45,6 +44,9 @@ const WhatsNewViewStyle& WhatsNewViewStyle::standard()
         st.rightGap = 5;
         st.link.font = scaledFont(13, QFont::Bold);
         st.link.color = p.link;
+        st.envelopeIcon = Icon(QStringLiteral(":/assets/attendee/whatsNew/envelope.svg"), p.link);
+        st.windowIconSource = QStringLiteral(":/assets/attendee/whatsNew/whats_new_large_icon.svg");
+        st.subscribeIconSource = QStringLiteral(":/assets/attendee/whatsNew/envelope.svg");
         st.linkOver = st.link;
         st.linkOver.font.setUnderline(true);
         st.message.font = scaledFont(13);
@@ -63,7 +65,7 @@ WhatsNewSubscribeLink::WhatsNewSubscribeLink(QWidget* parent, const WhatsNewView
     setObjectName(QStringLiteral("subscribeBtn"));
     setCursor(Qt::PointingHandCursor);
     // The envelope, drawn in the link's colour.
-    _icon = new IconView(Icon(ENVELOPE), {.size = QSize(_st.envelope, _st.envelope), .tint = _st.link.color}, this);
+    _icon = new IconView(_st.envelopeIcon, {.size = QSize(_st.envelope, _st.envelope), .tint = _st.link.color}, this);
     _icon->setObjectName(QStringLiteral("subscribeIcon"));
     _label = new Label(this);
     _label->setObjectName(QStringLiteral("subscribeLabel"));

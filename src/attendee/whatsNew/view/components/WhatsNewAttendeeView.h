@@ -2,6 +2,7 @@
 
 #include "common/infra/view/popup/PopableInterfaces.h"
 #include "platform/ui/Component.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 
 #include <QSize>
@@ -20,6 +21,9 @@ struct WhatsNewViewStyle {
     QMargins padding;
     int spacing = 0;
     int envelope = 0;    // the subscription link's picture
+    platform::ui::Icon envelopeIcon;  // ... in the link's colour
+    QString windowIconSource;         // the window's title-bar picture
+    QString subscribeIconSource;      // the subscription popup's
     int rightGap = 0;    // the list's right constraint while it scrolls
     platform::ui::LabelStyle link;
     platform::ui::LabelStyle linkOver;

@@ -194,11 +194,8 @@ void AnnouncementWindowView::paintEvent(QPaintEvent*)
 {
     if (!_picture)
         return;
-    // A megaphone: a cone and its mouth.
     QPainter painter(this);
-    platform::ui::Icon({{QStringLiteral(":/assets/common/announcements/megaphone_ground.svg"), _st.pictureFill},
-                        {QStringLiteral(":/assets/common/announcements/megaphone.svg"), _st.pictureMark}})
-        .paint(painter, QRectF(_picture->geometry()));
+    _st.megaphone.paint(painter, QRectF(_picture->geometry()));
 }
 
 void AnnouncementWindowView::mouseReleaseEvent(QMouseEvent* event)

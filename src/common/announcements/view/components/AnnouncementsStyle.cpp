@@ -24,6 +24,8 @@ const AnnouncementWindowStyle& AnnouncementWindowStyle::standard()
         .picture = scaled(QSize(36, 36)),
         .pictureFill = p.accent,
         .pictureMark = p.textOnColour,
+        .megaphone = platform::ui::Icon({{QStringLiteral(":/assets/common/announcements/megaphone_ground.svg"), p.accent},
+                                         {QStringLiteral(":/assets/common/announcements/megaphone.svg"), p.textOnColour}}),
         .more = more,
     };
     return style;

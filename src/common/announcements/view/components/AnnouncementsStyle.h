@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 
@@ -22,6 +23,7 @@ struct AnnouncementWindowStyle {
     QSize picture;
     QColor pictureFill;
     QColor pictureMark;
+    platform::ui::Icon megaphone; // a cone and its mouth, in the two colours above
     platform::ui::LabelStyle more;
 
     static const AnnouncementWindowStyle& standard();

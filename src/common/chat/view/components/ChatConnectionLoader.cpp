@@ -36,8 +36,7 @@ ChatConnectionLoader::ChatConnectionLoader(QWidget* parent) : Component(parent),
     // The activity picture, turned a step on every tick of the timer below.
     const auto angle = std::make_shared<int>(0);
     _loaderAnimation = new ui::PaintedWidget(
-        [angle, icon = ui::Icon(QStringLiteral(":/assets/common/chat/connecting.svg"),
-                                infra::attendeePalette().chatEntryName)](QPainter& p, const QRect& r) {
+        [angle, icon = _st.loaderPicture](QPainter& p, const QRect& r) {
             p.setRenderHint(QPainter::SmoothPixmapTransform);
             p.translate(r.width() / 2.0, r.height() / 2.0);
             p.rotate(*angle);

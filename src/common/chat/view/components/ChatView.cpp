@@ -147,9 +147,7 @@ void ChatView::createParticipants()
     auto* cardLabel = new ui::Label(caption("common.chat.send.business.card", "Send my business card"), card);
     cardLabel->setStyle(_st.link);
     ui::Stack::row(card, {.spacing = _st.row.spacing})
-        .add(new ui::IconView(ui::Icon(QStringLiteral(":/assets/common/chat/business_card.svg")),
-                              {.size = _st.avatar / 2, .tint = _st.link.color}, card),
-             Qt::AlignVCenter)
+        .add(new ui::IconView(_st.businessCard, {.size = _st.avatar / 2, .tint = _st.link.color}, card), Qt::AlignVCenter)
         .add(cardLabel, Qt::AlignVCenter)
         .rest();
     _businessBtn = card;

@@ -94,6 +94,8 @@ const ChatViewStyle& ChatViewStyle::standard()
         s.loaderBorderColour = p.chatLoaderBorder;
         s.loaderSize = scaled(QSize(260, 110));
         s.loaderAnimation = scaled(QSize(28, 28));
+        s.loaderPicture = platform::ui::Icon(QStringLiteral(":/assets/common/chat/connecting.svg"), p.chatEntryName);
+        s.businessCard = platform::ui::Icon(QStringLiteral(":/assets/common/chat/business_card.svg"), s.link.color);
         s.loaderBody = {.padding = scaled(QMargins(12, 12, 12, 12)), .spacing = scaled(8)};
         s.loaderText = LabelStyle::text(ramp.subtitle(), p.text, true, Qt::AlignCenter);
         s.loaderTurnMs = 1000;

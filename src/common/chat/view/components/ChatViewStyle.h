@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/ButtonSkin.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 
@@ -59,6 +60,8 @@ struct ChatViewStyle {
     QColor loaderBorderColour;
     QSize loaderSize;
     QSize loaderAnimation;
+    platform::ui::Icon loaderPicture; // the activity picture, turned while connecting
+    platform::ui::Icon businessCard;  // beside the business-card link, in the link's colour
     platform::ui::Box loaderBody;
     platform::ui::LabelStyle loaderText;
     int loaderTurnMs = 0; // one turn of the activity picture

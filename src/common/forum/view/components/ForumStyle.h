@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 
@@ -14,6 +15,8 @@ struct MessageContainerStyle {
     QColor searchHit;
     QColor threadIcon;
     QColor replyIcon;
+    // The status marks: a thread's or a reply's, filled or hollow.
+    platform::ui::Icon thread, threadHollow, reply, replyHollow;
     QColor formBorder;
     platform::ui::LabelStyle subject;
     platform::ui::LabelStyle author;

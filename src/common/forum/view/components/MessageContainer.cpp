@@ -46,7 +46,6 @@ void skinMobile(Button* button)
         button->setSkinClass(SkinClass::of<attendee::MobileButtonAttendeeSkin>());
 }
 
-const QString kIconPath = QStringLiteral(":/assets/common/forum/%1.svg");
 
 } // namespace
 
@@ -66,9 +65,8 @@ void ForumStatusIcon::paintEvent(QPaintEvent*)
     const QString& s = currentState();
     const bool thread = s == DRAK_BLUE || s == HOLLOW_BLUE;
     const bool hollow = s == HOLLOW_BLUE || s == SUB_HOLLOW_BLUE;
-    const QString file = QString(thread ? "thread" : "reply") + (hollow ? "_hollow" : "");
     QPainter p(this);
-    Icon(kIconPath.arg(file), thread ? _st.threadIcon : _st.replyIcon).paint(p, rect());
+    (thread ? (hollow ? _st.threadHollow : _st.thread) : (hollow ? _st.replyHollow : _st.reply)).paint(p, rect());
 }
 
 // ---- ReplyComponent ----

@@ -2,6 +2,7 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/ButtonSkin.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
@@ -27,6 +28,7 @@ struct SearchTitleStyle {
     QColor background = attendeePalette().titleBar;
     QColor separatorColour = attendeePalette().separator;
     QColor closeMark = attendeePalette().closeMark;
+    platform::ui::Icon close{QStringLiteral(":/assets/common/infra/search/close.svg"), closeMark};
 
     static const SearchTitleStyle& standard();
 };
@@ -36,6 +38,10 @@ struct SearchInputStyle {
     QColor border = attendeePalette().fieldBorder;
     QColor shadow = attendeePalette().fieldShadow;
     QColor clearMark = attendeePalette().clearMark;
+    // A cross in a circle.
+    platform::ui::Icon clear{{{QStringLiteral(":/assets/common/infra/search/clear_ground.svg"), clearMark},
+                              {QStringLiteral(":/assets/common/infra/search/clear_cross.svg"), attendeePalette().searchMark}}};
+    platform::ui::Icon magnifier{QStringLiteral(":/assets/common/infra/search/magnifier.svg"), clearMark}; // twice the clear size
     int radius = platform::ui::scaled(4);
     int spacing = platform::ui::scaled(4);
     int clearSize = platform::ui::scaled(14);
@@ -51,6 +57,7 @@ struct SearchTextInputStyle {
     int clearSize = platform::ui::scaled(14);
     int spacing = platform::ui::scaled(4);
     QColor clearMark = attendeePalette().clearMark;
+    platform::ui::Icon clear{QStringLiteral(":/assets/common/infra/search/clear_text.svg"), clearMark};
     QFont font = platform::ui::scaledFont(13);
     int preferredWidth = platform::ui::scaled(200);
 
@@ -65,6 +72,7 @@ struct SearchComponentStyle {
     QFont sortFont = platform::ui::scaledFont(13);
     int preferredWidth = platform::ui::scaled(460);
     QColor iconColour = attendeePalette().searchIcon;
+    platform::ui::Icon advancedSearch{QStringLiteral(":/assets/common/infra/search/advanced_search.svg"), iconColour};
     platform::ui::ButtonStyle link; // the label alone, underlined, in the link colour
 
     static const SearchComponentStyle& standard();
@@ -91,6 +99,7 @@ struct StatusStripStyle {
     QColor background = attendeePalette().stripFill;
     QColor outlineColour = attendeePalette().stripOutline;
     QColor iconColour = attendeePalette().stripIcon;
+    platform::ui::Icon desktopShare{QStringLiteral(":/assets/common/infra/status/desktop_share.svg"), iconColour};
     platform::ui::LabelStyle label;
 
     static const StatusStripStyle& standard();

@@ -28,8 +28,7 @@ StatusAlertsStrip::StatusAlertsStrip(QWidget* parent, const StatusStripStyle& st
     : Component(parent), _st(style),
       _pausedLabel(makeLabel(_st, QStringLiteral("statusStrip.paused"), QStringLiteral("The webcast is paused."), this)),
       // The desktop-sharing picture: a screen on its stand.
-      _icon(new platform::ui::IconView(platform::ui::Icon(QStringLiteral(":/assets/common/infra/status/desktop_share.svg")),
-                                       {.tint = _st.iconColour}, this)),
+      _icon(new platform::ui::IconView(_st.desktopShare, {.tint = _st.iconColour}, this)),
       _shareLabel(makeLabel(_st, QStringLiteral("statusStrip.desktopShare"), QStringLiteral("Desktop sharing is in progress."), this)),
       _hintLabel(makeLabel(_st, QStringLiteral("statusStrip.desktopShareHint"), QStringLiteral("Tap here to view it."), this))
 {

@@ -36,8 +36,7 @@ AlertWindow::~AlertWindow() = default;
 
 QImage AlertWindow::warningImage(const WarningPictureStyle& st)
 {
-    const auto file = [](const char* name) { return QStringLiteral(":/assets/common/infra/alert/%1.svg").arg(QLatin1String(name)); };
-    const Icon picture({{file("warning"), st.fill}, {file("warning_stroke"), st.stroke}, {file("warning_mark"), st.mark}});
+    const Icon picture({{st.fillFile, st.fill}, {st.strokeFile, st.stroke}, {st.markFile, st.mark}});
     return picture.image(QSize(st.size, st.size));
 }
 

@@ -18,6 +18,10 @@ struct WarningPictureStyle {
     QColor fill;
     QColor stroke;
     QColor mark; // the exclamation mark
+    // The picture's layers from the bottom up, each drawn in its colour above.
+    QString fillFile = QStringLiteral(":/assets/common/infra/alert/warning.svg");
+    QString strokeFile = QStringLiteral(":/assets/common/infra/alert/warning_stroke.svg");
+    QString markFile = QStringLiteral(":/assets/common/infra/alert/warning_mark.svg");
 };
 
 // A window's message on phones: one centred column under the picture.

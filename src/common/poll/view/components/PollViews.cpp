@@ -13,6 +13,8 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <functional>
 #include <QScrollArea>
 
 namespace vx::common::poll {
@@ -46,11 +48,10 @@ QScrollArea* scroller(QWidget* content, QWidget* parent)
     return area;
 }
 
-// A mark: its background filled, its border, and the mark itself while selected.
-Icon markPicture(const QString& background, const QString& mark)
+// A mark: its background filled, its border, and the mark itself while selected (files by name).
+Icon markPicture(const std::function<QString(const QString&)>& file, const QString& background, const QString& mark)
 {
     const infra::AttendeePalette& p = infra::attendeePalette();
-    const auto file = [](const QString& name) { return QStringLiteral(":/assets/common/poll/%1.svg").arg(name); };
     QList<Icon::Layer> layers{{file(background), p.pollMarkFill}, {file(background + QStringLiteral("_border")), p.pollMarkBorder}};
     if (!mark.isEmpty())
         layers.append({file(mark), p.pollTick});
@@ -60,6 +61,7 @@ Icon markPicture(const QString& background, const QString& mark)
 PollViewStyle makeStyle(bool phone)
 {
     const infra::AttendeePalette& p = infra::attendeePalette();
+    const auto file = [](const QString& name) { return QStringLiteral(":/assets/common/poll/%1.svg").arg(name); };
     LabelStyle answer = LabelStyle::standard();
     answer.color = p.text;
     answer.wordWrap = true;
@@ -83,10 +85,10 @@ PollViewStyle makeStyle(bool phone)
         .notice = notice,
         .rowBackground = p.windowBackground,
         .rowOver = infra::attendeePalette().pollRowOver,
-        .checkBoxOff = markPicture(QStringLiteral("checkBoxBG"), {}),
-        .checkBoxOn = markPicture(QStringLiteral("checkBoxBG"), QStringLiteral("checkBoxSelected")),
-        .radioOff = markPicture(QStringLiteral("radioOff"), {}),
-        .radioOn = markPicture(QStringLiteral("radioOff"), QStringLiteral("radioOn")),
+        .checkBoxOff = markPicture(file, QStringLiteral("checkBoxBG"), {}),
+        .checkBoxOn = markPicture(file, QStringLiteral("checkBoxBG"), QStringLiteral("checkBoxSelected")),
+        .radioOff = markPicture(file, QStringLiteral("radioOff"), {}),
+        .radioOn = markPicture(file, QStringLiteral("radioOff"), QStringLiteral("radioOn")),
         .answersHeight = scaled(150),
     };
 }

@@ -73,6 +73,7 @@ const ProfileSettingsViewStyle& ProfileSettingsViewStyle::standard()
         s.noticeLow = scaled(35);
         s.padding = scaled(QMargins(12, 10, 12, 10));
         s.spacing = scaled(8);
+        s.publicMark = Icon(QStringLiteral(":/assets/attendee/infra/check_mark.svg"), p.profileRowLabel);
         s.heading = LabelStyle::text(ramp.heading(QFont::Bold), p.text);
         s.text = LabelStyle::text(ramp.subtitle(), p.text, true);
         s.note = LabelStyle::text(ramp.body(), p.profileRowLabel, true);
@@ -192,7 +193,6 @@ QWidget* ProfileSettingsView::createAvatarRow()
 
 void ProfileSettingsView::createDetailsFormTitle()
 {
-    const infra::AttendeePalette& p = infra::attendeePalette();
     _detailsFormTitle = new QWidget(_personalDetailsGroup);
     _detailsFormTitle->setObjectName(QStringLiteral("detailsFormTitle"));
     auto* heading = new Label(caption("common.profile.settings.details.title", "My details"), _detailsFormTitle);
@@ -200,8 +200,7 @@ void ProfileSettingsView::createDetailsFormTitle()
     auto* publicIcon = new ImageView(_detailsFormTitle);
     publicIcon->setObjectName(QStringLiteral("publicIcon"));
     publicIcon->setFixedSize(_st.spacing * 2, _st.spacing * 2);
-    publicIcon->setImage(Icon(QStringLiteral(":/assets/attendee/infra/check_mark.svg"), p.profileRowLabel)
-                             .image(QSize(_st.spacing * 2, _st.spacing * 2)));
+    publicIcon->setImage(_st.publicMark.image(QSize(_st.spacing * 2, _st.spacing * 2)));
     auto* publicNote = new Label(caption("common.profile.settings.public.note", "Public"), _detailsFormTitle);
     publicNote->setStyle(_st.note);
     Stack::row(_detailsFormTitle, {.padding = {}, .spacing = _st.spacing / 2, .align = Qt::AlignVCenter})
@@ -478,7 +477,11 @@ QSize ProfileSettingsView::minimumSizeHint() const { return _st.size; }
 const CaptureOrUploadCalloutStyle& CaptureOrUploadCalloutStyle::standard()
 {
     static const CaptureOrUploadCalloutStyle style{.icon = scaled(20), .arrow = scaled(10), .radius = scaled(6),
-                                                   .padding = scaled(QMargins(10, 10, 10, 10)), .spacing = scaled(6)};
+                                                   .padding = scaled(QMargins(10, 10, 10, 10)), .spacing = scaled(6),
+                                                   .capture = Icon(QStringLiteral(":/assets/common/profile/camera.svg"),
+                                                                   infra::attendeePalette().text),
+                                                   .upload = Icon(QStringLiteral(":/assets/common/profile/upload.svg"),
+                                                                  infra::attendeePalette().text)};
     return style;
 }
 
@@ -512,12 +515,11 @@ CaptureOrUploadCallout::~CaptureOrUploadCallout() { delete _scrim.data(); }
 
 void CaptureOrUploadCallout::createChildren()
 {
-    const infra::AttendeePalette& p = infra::attendeePalette();
     const int icon = _st.icon;
     _captureButton = new ButtonAttendee(this);
     _captureButton->setObjectName(QStringLiteral("captureButton"));
     _captureButton->setLabel(caption("common.profile.settings.capture", "Take a photo"));
-    _captureButton->setIcon(Icon(QStringLiteral(":/assets/common/profile/camera.svg"), p.text).toQIcon(QSize(icon, icon)));
+    _captureButton->setIcon(_st.capture.toQIcon(QSize(icon, icon)));
     _captureButton->addEventListener(QString::fromLatin1(Button::CLICK), this, [this](Event& e) {
         e.stopPropagation();
         dispatchEvent(CAPTURE);
@@ -525,7 +527,7 @@ void CaptureOrUploadCallout::createChildren()
     _uploadButton = new ButtonAttendee(this);
     _uploadButton->setObjectName(QStringLiteral("uploadButton"));
     _uploadButton->setLabel(caption("common.profile.settings.upload", "Choose a picture"));
-    _uploadButton->setIcon(Icon(QStringLiteral(":/assets/common/profile/upload.svg"), p.text).toQIcon(QSize(icon, icon)));
+    _uploadButton->setIcon(_st.upload.toQIcon(QSize(icon, icon)));
     _uploadButton->addEventListener(QString::fromLatin1(Button::CLICK), this, [this](Event& e) {
         e.stopPropagation();
         dispatchEvent(UPLOAD);

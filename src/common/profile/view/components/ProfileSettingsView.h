@@ -2,6 +2,7 @@
 
 #include "common/infra/view/popup/PopableInterfaces.h"
 #include "platform/ui/Component.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 
 #include <QList>
@@ -48,6 +49,7 @@ struct ProfileSettingsViewStyle {
     platform::ui::LabelStyle link;
     platform::ui::LabelStyle section;
     platform::ui::LabelStyle sectionSelected;
+    platform::ui::Icon publicMark; // beside the note on the fields others see
 
     static const ProfileSettingsViewStyle& standard();
 };
@@ -195,6 +197,8 @@ struct CaptureOrUploadCalloutStyle {
     int radius = 0;
     QMargins padding; // around the buttons, under the arrow
     int spacing = 0;
+    platform::ui::Icon capture; // the buttons' pictures
+    platform::ui::Icon upload;
 
     static const CaptureOrUploadCalloutStyle& standard();
 };

@@ -42,9 +42,8 @@ QString caption(const char* key, const char* text)
     return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
 }
 
-QImage iconImage(const QString& resource, int height)
+QImage iconImage(const Icon& icon, int height)
 {
-    const Icon icon(resource);
     const QSize design = icon.designSize();
     if (design.isEmpty())
         return {};
@@ -85,6 +84,12 @@ const ProfileViewStyle& ProfileViewStyle::standard()
         s.note = LabelStyle::text(ramp.body(), p.profileRowLabel);
         s.blockLink = LabelStyle::text(TextRamp::underlined(ramp.body()), p.profileBlock);
         s.blockedLink = LabelStyle::text(ramp.body(), p.profileBlocked);
+        const auto file = [](const char* name) { return QStringLiteral(":/assets/common/profile/%1.svg").arg(QLatin1String(name)); };
+        s.linkedIn = Icon(file("linkedin"));
+        s.connections = Icon(file("connections"), p.profileRowLabel);
+        s.close = Icon(QStringLiteral(":/assets/attendee/infra/close.svg"), p.closeMark);
+        s.flip = Icon(file("flip"), p.link);
+        s.linkedInDegrees = {Icon(file("linkedin_degree_1")), Icon(file("linkedin_degree_2")), Icon(file("linkedin_degree_3"))};
         return s;
     }();
     return style;
@@ -166,10 +171,9 @@ void ProfileView::createIdentity()
 
 void ProfileView::createLinkedInMarks()
 {
-    const infra::AttendeePalette& p = infra::attendeePalette();
     _linkedInLoader = new ImageView(_moveArea);
     _linkedInLoader->setObjectName(QStringLiteral("linkedInLoader"));
-    _linkedInLoader->setImage(iconImage(QStringLiteral(":/assets/common/profile/linkedin.svg"), _st.badgeHeight));
+    _linkedInLoader->setImage(iconImage(_st.linkedIn, _st.badgeHeight));
     _linkedInLoader->setFixedSize(_st.badgeHeight, _st.badgeHeight);
     _linkedInLoader->hide();
     _firstLinkedIn = new ImageView(_moveArea);
@@ -179,8 +183,7 @@ void ProfileView::createLinkedInMarks()
     _linkedInConnectionsBox = new QWidget(_moveArea);
     _linkedInConnectionsBox->setObjectName(QStringLiteral("linkedInConnectionsBox"));
     auto* connectionsIcon = new ImageView(_linkedInConnectionsBox);
-    connectionsIcon->setImage(Icon(QStringLiteral(":/assets/common/profile/connections.svg"), p.profileRowLabel)
-                                  .image(QSize(_st.badgeHeight * 20 / 16, _st.badgeHeight)));
+    connectionsIcon->setImage(_st.connections.image(QSize(_st.badgeHeight * 20 / 16, _st.badgeHeight)));
     connectionsIcon->setFixedSize(_st.badgeHeight * 20 / 16, _st.badgeHeight);
     _linkedInConnectionsLabel = new Label(_linkedInConnectionsBox);
     _linkedInConnectionsLabel->setObjectName(QStringLiteral("linkedInConnectionsLabel"));
@@ -196,8 +199,7 @@ void ProfileView::createActions()
 {
     _closeButton = new Button(this);
     _closeButton->setObjectName(QStringLiteral("closeButton"));
-    _closeButton->setIcon(Icon(QStringLiteral(":/assets/attendee/infra/close.svg"), infra::attendeePalette().closeMark)
-                              .toQIcon(QSize(_st.badgeHeight, _st.badgeHeight)));
+    _closeButton->setIcon(_st.close.toQIcon(QSize(_st.badgeHeight, _st.badgeHeight)));
     _closeButton->setFixedSize(_st.badgeHeight * 3 / 2, _st.badgeHeight * 3 / 2);
 
     _chatBtn = new ButtonAttendee(this);
@@ -289,8 +291,7 @@ void ProfileView::createFlipButton()
     _flipButtonGroup->setObjectName(QStringLiteral("flipButtonGroup"));
     _flipButton = new ButtonAttendee(_flipButtonGroup);
     _flipButton->setObjectName(QStringLiteral("flipButton"));
-    _flipButton->setIcon(Icon(QStringLiteral(":/assets/common/profile/flip.svg"), infra::attendeePalette().link)
-                             .toQIcon(QSize(_st.badgeHeight, _st.badgeHeight)));
+    _flipButton->setIcon(_st.flip.toQIcon(QSize(_st.badgeHeight, _st.badgeHeight)));
     _flipButton->addEventListener(QString::fromLatin1(Button::CLICK), this, [this](Event& e) {
         e.stopPropagation();
         flip();

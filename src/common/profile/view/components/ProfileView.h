@@ -3,6 +3,7 @@
 #include "common/infra/view/popup/PopableInterfaces.h"
 #include "common/profile/view/model/ProfileAttendeeData.h"
 #include "platform/ui/Component.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 
 #include <QList>
@@ -56,6 +57,12 @@ struct ProfileViewStyle {
     platform::ui::LabelStyle note;
     platform::ui::LabelStyle blockLink;
     platform::ui::LabelStyle blockedLink;
+    platform::ui::Icon linkedIn;    // the LinkedIn loader, drawn as it is
+    platform::ui::Icon connections; // beside the shared connections' count
+    platform::ui::Icon close;
+    platform::ui::Icon flip;        // turns the window to the other face
+    // The degree badges of a first-, second- and third-degree connection.
+    QList<platform::ui::Icon> linkedInDegrees;
 
     static const ProfileViewStyle& standard();
 };
@@ -74,12 +81,9 @@ public:
     static inline const QString BUSINESS_CLICKED = QStringLiteral("business_clicked") + QLatin1String(POSTFIX);
     static inline const QString PATH_ONLINE = QStringLiteral("assets/attendee/infra/icon_online.png");
     static inline const QString PATH_OFFLINE = QStringLiteral("assets/attendee/infra/icon_offline.png");
-    // The degree badges of a first-, second- and third-degree connection.
-    static inline const QString linkedInFirstIcon = QStringLiteral(":/assets/common/profile/linkedin_degree_1.svg");
-    static inline const QString linkedInSecondIcon = QStringLiteral(":/assets/common/profile/linkedin_degree_2.svg");
-    static inline const QString linkedInThirdIcon = QStringLiteral(":/assets/common/profile/linkedin_degree_3.svg");
 
     explicit ProfileView(QWidget* parent = nullptr, const ProfileViewStyle& style = ProfileViewStyle::standard());
+    const ProfileViewStyle& style() const { return _st; }
     ~ProfileView() override;
 
     platform::ui::Button* closeButton() const { return _closeButton; }

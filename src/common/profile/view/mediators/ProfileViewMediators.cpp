@@ -458,12 +458,11 @@ void ProfileViewMediator::getLinkedInProfileHandleReturn(const attendee::network
             infra::CaptionDictionary::instance().translate(QStringLiteral("common.profile.linked.in.connections"),
                                                            QStringLiteral("{0} connections in common"),
                                                            {QString::number(person->sharedConnections)}));
-    static const QStringList badges{ProfileView::linkedInFirstIcon, ProfileView::linkedInSecondIcon,
-                                    ProfileView::linkedInThirdIcon};
+    const QList<platform::ui::Icon>& badges = v->style().linkedInDegrees;
     const bool degree = person->distance >= 1 && person->distance <= 3;
     v->firstLinkedIn()->setVisible(degree);
     if (degree)
-        v->firstLinkedIn()->setImage(platform::ui::Icon(badges.at(person->distance - 1)).image(v->firstLinkedIn()->size()));
+        v->firstLinkedIn()->setImage(badges.at(person->distance - 1).image(v->firstLinkedIn()->size()));
 }
 
 void ProfileViewMediator::setupPrivileged() { attachControls(true); }

@@ -28,7 +28,8 @@ QString caption(const char* key, const char* text)
 const ProfileCommunicationRowStyle& ProfileCommunicationRowStyle::standard()
 {
     static const ProfileCommunicationRowStyle style{.height = scaled(30), .iconSize = scaled(20), .spacing = scaled(8),
-                                                    .padding = scaled(QMargins(6, 0, 6, 0))};
+                                                    .padding = scaled(QMargins(6, 0, 6, 0)),
+                                                    .linkedIn = Icon(QStringLiteral(":/assets/common/profile/linkedin.svg"))};
     return style;
 }
 
@@ -93,8 +94,7 @@ void ProfileViewCommunicationItemRenderer::fill()
         _event = MESSAGE_CLICKED;
     } else if (type == LINKED_IN_ITEM) {
         _itemLabel->setText(caption("common.profile.linked.in", "View Profile"));
-        _itemImage->setImage(Icon(QStringLiteral(":/assets/common/profile/linkedin.svg"))
-                                 .image(QSize(_st.iconSize, _st.iconSize)));
+        _itemImage->setImage(_st.linkedIn.image(QSize(_st.iconSize, _st.iconSize)));
         _event = LINKEDIN_CLICKED;
     } else {
         _itemGroup->hide();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/Icon.h"
+
 #include "platform/ui/Component.h"
 
 #include <memory>
@@ -19,6 +21,7 @@ struct ProfileCommunicationRowStyle {
     int iconSize = 0;
     int spacing = 0;
     QMargins padding;
+    platform::ui::Icon linkedIn; // the LinkedIn row's picture, drawn as it is
 
     static const ProfileCommunicationRowStyle& standard();
 };

@@ -65,6 +65,7 @@ const SupportViewStyle& SupportViewStyle::standard()
         .picture = scaled(40),
         .pictureFill = p.accent,
         .pictureMark = p.textOnColour,
+        .lifeRing = platform::ui::Icon(QStringLiteral(":/assets/common/support/life_ring.svg"), p.accent),
         .heading = heading,
         .text = text,
         .link = link,
@@ -143,9 +144,7 @@ void SupportView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     if (_picture) {
-        // A life ring: the support picture.
-        platform::ui::Icon(QStringLiteral(":/assets/common/support/life_ring.svg"), _st.pictureFill)
-            .paint(painter, QRectF(_picture->geometry()));
+        _st.lifeRing.paint(painter, QRectF(_picture->geometry()));
     }
     if (_messageGroup && _messageGroup->isVisible()) {
         painter.setPen(_st.messageBorder);

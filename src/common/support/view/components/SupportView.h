@@ -2,6 +2,7 @@
 
 #include "common/infra/view/popup/PopableInterfaces.h"
 #include "platform/ui/Component.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 
@@ -20,6 +21,7 @@ struct SupportViewStyle {
     int picture = 0;
     QColor pictureFill;
     QColor pictureMark;
+    platform::ui::Icon lifeRing; // the support picture
     platform::ui::LabelStyle heading;
     platform::ui::LabelStyle text;
     platform::ui::LabelStyle link;

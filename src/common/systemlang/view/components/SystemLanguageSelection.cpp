@@ -27,6 +27,7 @@ const SystemLanguageStyle& SystemLanguageStyle::standard()
         .dotBorder = p.fieldBorder,
         .dotFill = p.panelFill,
         .mark = p.greenBottom,
+        .selectedDot = platform::ui::Icon(QStringLiteral(":/assets/common/systemlang/selected_dot.svg"), p.greenBottom),
         .label = label,
         .tabletWidth = scaled(120),
     };
@@ -60,7 +61,7 @@ void SystemLanguageSelectionItemRenderer::paintEvent(QPaintEvent*)
     painter.setBrush(_st.dotFill);
     painter.drawEllipse(dot);
     if (_data.selected) {
-        platform::ui::Icon(QStringLiteral(":/assets/common/systemlang/selected_dot.svg"), _st.mark).paint(painter, dot);
+        _st.selectedDot.paint(painter, dot);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/infra/view/popup/PopableInterfaces.h"
 #include "platform/ui/Component.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 
@@ -26,6 +27,7 @@ struct SystemLanguageStyle {
     QColor dotBorder;
     QColor dotFill;
     QColor mark;
+    platform::ui::Icon selectedDot; // in the mark's colour
     platform::ui::LabelStyle label;
     int tabletWidth = 0; // per column
 

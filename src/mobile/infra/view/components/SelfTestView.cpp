@@ -53,13 +53,13 @@ protected:
             p.translate(box.center());
             p.rotate(_angle);
             p.translate(-box.center());
-            platform::ui::Icon(QStringLiteral(":/assets/mobile/infra/view/self_test_busy.svg"), _st.busy).paint(p, box);
+            _st.busyIcon.tinted(_st.busy).paint(p, box);
             break;
         case Look::Tick:
-            platform::ui::Icon(QStringLiteral(":/assets/mobile/infra/view/self_test_passed.svg"), _st.passed).paint(p, box);
+            _st.passedIcon.tinted(_st.passed).paint(p, box);
             break;
         case Look::Cross:
-            platform::ui::Icon(QStringLiteral(":/assets/mobile/infra/view/self_test_failed.svg"), _st.failed).paint(p, box);
+            _st.failedIcon.tinted(_st.failed).paint(p, box);
             break;
         }
     }

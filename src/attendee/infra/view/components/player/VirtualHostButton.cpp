@@ -3,7 +3,6 @@
 #include "attendee/infra/view/components/UnreadMessagesCounter.h"
 #include "attendee/infra/view/components/player/PlayerComponentEventNames.h"
 #include "attendee/infra/view/components/player/PlayerPartsStyle.h"
-#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Icon.h"
 #include "player/Events/MediaFrameworkEvents.h"
 
@@ -92,9 +91,8 @@ void VirtualHostButton::paintEvent(QPaintEvent*)
     QPainter p(this);
     const qreal side = std::min(width(), height()) * 0.5;
     const QRectF box((width() - side) / 2, (height() - side) / 2, side, side);
-    const QString picture = currentState() == PLAYING ? QStringLiteral(":/assets/attendee/infra/player/virtual_host_stop.svg")
-                                                      : QStringLiteral(":/assets/attendee/infra/player/virtual_host_play.svg");
-    platform::ui::Icon(picture, infra::attendeePalette().virtualHostButton).paint(p, box);
+    const PlayerPartsStyle& st = PlayerPartsStyle::standard();
+    (currentState() == PLAYING ? st.virtualHostStop : st.virtualHostPlay).paint(p, box);
 }
 
 } // namespace vx::attendee

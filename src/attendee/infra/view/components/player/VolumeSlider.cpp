@@ -104,11 +104,9 @@ void VolumeSlider::paintEvent(QPaintEvent*)
     p.drawRoundedRect(rect(), st.volumeRadius, st.volumeRadius);
     // The speaker, struck through while silent.
     const QRectF speaker(QPointF(0, (height() - st.volumeSpeaker.height()) / 2.0), QSizeF(st.volumeSpeaker));
-    platform::ui::Icon(QStringLiteral(":/assets/attendee/infra/player/volume_speaker.svg"), infra::attendeePalette().volumeKnob)
-        .paint(p, speaker);
+    st.speaker.paint(p, speaker);
     if (currentState() == MUTE_STATE)
-        platform::ui::Icon(QStringLiteral(":/assets/attendee/infra/player/volume_muted.svg"), infra::attendeePalette().volumeMuted)
-            .paint(p, speaker);
+        st.muted.paint(p, speaker);
 }
 
 } // namespace vx::attendee

@@ -30,6 +30,16 @@ const PlayerControlsStyle& PlayerControlsStyle::standard()
         s.buttonBackground = infra::attendeePalette().playerButtonBackground;
         s.icon = infra::attendeePalette().playerIcon;
         s.iconSelected = infra::attendeePalette().playerIconSelected;
+        const auto glyph = [](const char* name, const QColor& tint) {
+            return platform::ui::Icon(QStringLiteral(":/assets/attendee/infra/player/%1.svg").arg(QLatin1String(name)), tint);
+        };
+        s.play = glyph("play", s.icon);
+        s.pause = glyph("pause", s.icon);
+        s.stop = glyph("stop", s.icon);
+        s.sound = glyph("sound", s.icon);
+        s.mute = glyph("mute", s.iconSelected);
+        s.fullScreen = glyph("full_screen", s.icon);
+        s.fullScreenExit = glyph("full_screen_exit", s.icon);
         s.glow = infra::attendeePalette().playerGlow;
         s.label = infra::attendeePalette().playerLabel;
         s.labelFont.setPixelSize(scaled(7));
@@ -81,20 +91,16 @@ QSize PlayerToggleButtonSkin::sizeHint() const { return {_st.buttonSize, _st.but
 
 namespace {
 
-// The symbol's file; the muted speaker is drawn in the selected colour.
 platform::ui::Icon glyphIcon(PlayerGlyph glyph, const PlayerControlsStyle& st)
 {
-    const auto file = [&](const char* name) {
-        return QStringLiteral(":/assets/attendee/infra/player/") + QLatin1String(name) + QStringLiteral(".svg");
-    };
     switch (glyph) {
-    case PlayerGlyph::Play: return platform::ui::Icon(file("play"), st.icon);
-    case PlayerGlyph::Pause: return platform::ui::Icon(file("pause"), st.icon);
-    case PlayerGlyph::Stop: return platform::ui::Icon(file("stop"), st.icon);
-    case PlayerGlyph::Sound: return platform::ui::Icon(file("sound"), st.icon);
-    case PlayerGlyph::Mute: return platform::ui::Icon(file("mute"), st.iconSelected);
-    case PlayerGlyph::FullScreen: return platform::ui::Icon(file("full_screen"), st.icon);
-    case PlayerGlyph::FullScreenExit: return platform::ui::Icon(file("full_screen_exit"), st.icon);
+    case PlayerGlyph::Play: return st.play;
+    case PlayerGlyph::Pause: return st.pause;
+    case PlayerGlyph::Stop: return st.stop;
+    case PlayerGlyph::Sound: return st.sound;
+    case PlayerGlyph::Mute: return st.mute;
+    case PlayerGlyph::FullScreen: return st.fullScreen;
+    case PlayerGlyph::FullScreenExit: return st.fullScreenExit;
     }
     return {};
 }

@@ -3,6 +3,7 @@
 // wires whatever parts a strip has.
 #pragma once
 
+#include "platform/ui/Icon.h"
 #include "platform/ui/Skin.h"
 
 #include <QColor>
@@ -23,6 +24,8 @@ struct PlayerControlsStyle {
     QColor buttonBackground;
     QColor icon;
     QColor iconSelected; // the muted speaker
+    // The toggle buttons' symbols, in the icon colour; the muted speaker in the selected one.
+    platform::ui::Icon play, pause, stop, sound, mute, fullScreen, fullScreenExit;
     QColor glow;
     QColor label;
     QFont labelFont;

@@ -18,11 +18,6 @@ QString caption(const QString& key, const QString& text)
     return infra::CaptionDictionary::instance().translate(key, text);
 }
 
-QString asset(const char* file)
-{
-    return QStringLiteral(":/assets/attendee/networking/people/") + QLatin1String(file);
-}
-
 // Offline and online pictures sit this much lower than laid out.
 constexpr int STATUS_TOP_OFFSET = 3;
 
@@ -40,6 +35,7 @@ const UserSmallCardViewStyle& UserSmallCardViewStyle::standard()
         detail.color = p.peopleDetail;
         LabelStyle more = detail;
         more.color = p.link;
+        const auto asset = [](const char* file) { return QStringLiteral(":/assets/attendee/networking/people/") + QLatin1String(file); };
         return UserSmallCardViewStyle{
             .width = scaled(260),
             .padding = scaled(QMargins(8, 8, 8, 8)),

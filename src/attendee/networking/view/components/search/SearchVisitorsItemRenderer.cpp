@@ -67,9 +67,9 @@ const SearchVisitorsItemRendererStyle& SearchVisitorsItemRendererStyle::standard
         .badge = p.linkedInFirst,
         .badgeText = p.linkedInFirstText,
         .avatarPlaceholder = Icon(QStringLiteral(":/assets/attendee/networking/people/person.svg"), p.peopleAvatarMark),
-        .onLocation = Icon(SearchVisitorsItemRenderer::PATH_ONLINE_LOC, p.statusOnLocation),
-        .online = Icon(SearchVisitorsItemRenderer::PATH_ONLINE, p.statusOnline),
-        .offline = Icon(SearchVisitorsItemRenderer::PATH_OFFLINE, p.statusOffline),
+        .onLocation = Icon(QStringLiteral(":/assets/attendee/networking/people/status_on_location.svg"), p.statusOnLocation),
+        .online = Icon(QStringLiteral(":/assets/attendee/networking/people/status_dot.svg"), p.statusOnline),
+        .offline = Icon(QStringLiteral(":/assets/attendee/networking/people/status_offline.svg"), p.statusOffline),
         .linkedIn = Icon(QStringLiteral(":/assets/attendee/networking/people/linkedin_mark.svg"), p.shareLinkedIn),
     };
     return style;

@@ -78,9 +78,6 @@ struct SearchVisitorsTile {
 // Its two settings are shared by every tile of every grid.
 class SearchVisitorsItemRenderer : public PeopleTileRenderer {
 public:
-    static inline const QString PATH_ONLINE_LOC = QStringLiteral(":/assets/attendee/networking/people/status_on_location.svg");
-    static inline const QString PATH_ONLINE = QStringLiteral(":/assets/attendee/networking/people/status_dot.svg");
-    static inline const QString PATH_OFFLINE = QStringLiteral(":/assets/attendee/networking/people/status_offline.svg");
 
     // Resolves session suffixes; not owned.
     static inline std::weak_ptr<common::networking::NetworkingVisitorRepositoryI> repository;

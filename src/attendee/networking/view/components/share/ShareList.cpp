@@ -27,37 +27,30 @@ QString caption(const QString& key, const QString& text)
     return infra::CaptionDictionary::instance().translate(key, text);
 }
 
-QString asset(const char* file)
-{
-    return QStringLiteral(":/assets/attendee/networking/people/") + QLatin1String(file);
-}
-
 } // namespace
 
 QList<ShareListDataObject> shareRows(const ShareSettings& s)
 {
-    const infra::AttendeePalette& p = infra::attendeePalette();
+    const ShareListItemRendererStyle& st = ShareListItemRendererStyle::standard();
     QList<ShareListDataObject> rows;
     if (s.isShareFacebookEnabled)
         rows.append({caption(QStringLiteral("attendee.networking.facebook"), QStringLiteral("Facebook")),
-                     Icon(asset("share_facebook.svg"), p.shareFacebook), ShareEventConstants::FACEBOOK_EVENT});
+                     st.facebook, ShareEventConstants::FACEBOOK_EVENT});
     if (s.isShareTwitterEnabled)
         rows.append({caption(QStringLiteral("webcast.twitter.button"), QStringLiteral("Twitter")),
-                     Icon(asset("share_twitter.svg"), p.shareTwitter), ShareEventConstants::TWITTER_EVENT});
+                     st.twitter, ShareEventConstants::TWITTER_EVENT});
     if (s.isShareLinkedInEnabled)
         rows.append({caption(QStringLiteral("attendee.networking.linkedin"), QStringLiteral("LinkedIn")),
-                     Icon(asset("share_linkedin.svg"), p.shareLinkedIn), ShareEventConstants::LINKEDIN_EVENT});
+                     st.linkedIn, ShareEventConstants::LINKEDIN_EVENT});
     if (s.isShareGooglePlusInEnabled)
         rows.append({caption(QStringLiteral("attendee.networking.google.plus"), QStringLiteral("Google+")),
-                     Icon(asset("share_googleplus.svg"), p.shareGooglePlus), ShareEventConstants::GOOGLE_PLUS_EVENT});
+                     st.googlePlus, ShareEventConstants::GOOGLE_PLUS_EVENT});
     if (s.isShareWeiboEnabled)
         rows.append({caption(QStringLiteral("webcast.weibo.button"), QStringLiteral("Weibo")),
-                     Icon(QList<Icon::Layer>{{asset("Icon_Weibo.svg"), p.shareWeiboRed},
-                                             {asset("Icon_Weibo_spark.svg"), p.shareWeiboGold}}),
-                     ShareEventConstants::WEIBO_EVENT});
+                     st.weibo, ShareEventConstants::WEIBO_EVENT});
     if (s.isShareMailButtonEnabled)
         rows.append({caption(QStringLiteral("attendee.networking.mail"), QStringLiteral("Email")),
-                     Icon(asset("share_mail.svg"), p.shareMail), ShareEventConstants::MAIL_EVENT});
+                     st.mail, ShareEventConstants::MAIL_EVENT});
     return rows;
 }
 
@@ -83,6 +76,13 @@ const ShareListItemRendererStyle& ShareListItemRendererStyle::standard()
         .normal = p.shareRowFill,
         .hovered = p.shareRowHovered,
         .selected = p.shareRowSelected,
+        .facebook = Icon(QStringLiteral(":/assets/attendee/networking/people/share_facebook.svg"), p.shareFacebook),
+        .twitter = Icon(QStringLiteral(":/assets/attendee/networking/people/share_twitter.svg"), p.shareTwitter),
+        .linkedIn = Icon(QStringLiteral(":/assets/attendee/networking/people/share_linkedin.svg"), p.shareLinkedIn),
+        .googlePlus = Icon(QStringLiteral(":/assets/attendee/networking/people/share_googleplus.svg"), p.shareGooglePlus),
+        .weibo = Icon(QList<Icon::Layer>{{QStringLiteral(":/assets/attendee/networking/people/Icon_Weibo.svg"), p.shareWeiboRed},
+                                         {QStringLiteral(":/assets/attendee/networking/people/Icon_Weibo_spark.svg"), p.shareWeiboGold}}),
+        .mail = Icon(QStringLiteral(":/assets/attendee/networking/people/share_mail.svg"), p.shareMail),
     };
     return style;
 }

@@ -66,6 +66,8 @@ struct ShareListItemRendererStyle {
     QColor normal;
     QColor hovered;
     QColor selected;
+    // The networks' marks, each in its brand colours.
+    platform::ui::Icon facebook, twitter, linkedIn, googlePlus, weibo, mail;
 
     static const ShareListItemRendererStyle& standard();
 };

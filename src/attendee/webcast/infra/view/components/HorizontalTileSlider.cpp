@@ -18,10 +18,9 @@ namespace {
 platform::ui::IconButton* arrow(const TileSliderStyle& st, bool forward, QWidget* parent)
 {
     const platform::ui::IconLook live{st.arrowColour};
-    return new platform::ui::IconButton(
-        platform::ui::Icon(forward ? QStringLiteral(":/assets/attendee/webcast/tile_arrow_forward.svg")
-                                   : QStringLiteral(":/assets/attendee/webcast/tile_arrow_back.svg")),
-        {.size = st.arrow, .up = live, .over = live, .down = live, .disabled = {st.arrowDisabled}}, parent);
+    return new platform::ui::IconButton(forward ? st.forward : st.back,
+                                        {.size = st.arrow, .up = live, .over = live, .down = live, .disabled = {st.arrowDisabled}},
+                                        parent);
 }
 
 } // namespace

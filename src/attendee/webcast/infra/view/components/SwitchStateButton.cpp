@@ -15,10 +15,7 @@ namespace {
 SwitchStateButton::SwitchStateButton(QWidget* parent, const SwitchButtonStyle& style)
     : Component(parent), _st(style),
       // Two arrows chasing each other round: slides and video change places.
-      _switchBtn(new platform::ui::IconView(
-          platform::ui::Icon({{QStringLiteral(":/assets/attendee/webcast/swap_glow.svg"), _st.glow},
-                              {QStringLiteral(":/assets/attendee/webcast/swap.svg"), _st.mark}}),
-          {}, this))
+      _switchBtn(new platform::ui::IconView(_st.swap, {}, this))
 {
     setObjectName(QStringLiteral("switchStateButton"));
     _switchBtn->setObjectName(QStringLiteral("switchBtn"));

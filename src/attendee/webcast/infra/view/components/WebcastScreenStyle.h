@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scale.h"
 
@@ -38,6 +39,8 @@ struct SwitchButtonStyle {
     int separatorWidth = platform::ui::scaled(1);
     QColor mark = infra::attendeePalette().webcastSwitchMark;
     QColor glow = infra::attendeePalette().webcastSwitchGlow;
+    // The two arrows over their glow.
+    platform::ui::Icon swap{{{QStringLiteral(":/assets/attendee/webcast/swap_glow.svg"), glow}, {QStringLiteral(":/assets/attendee/webcast/swap.svg"), mark}}};
     int markSize = platform::ui::scaled(24);
     QSize preferred = platform::ui::scaled(QSize(40, 40));
 
@@ -100,6 +103,8 @@ struct TileSliderStyle {
     QSize arrow = platform::ui::scaled(QSize(16, 40));
     QColor arrowColour = infra::attendeePalette().webcastSliderArrow;
     QColor arrowDisabled = infra::attendeePalette().webcastSliderArrowDisabled;
+    platform::ui::Icon forward{QStringLiteral(":/assets/attendee/webcast/tile_arrow_forward.svg")}; // in the arrow colours
+    platform::ui::Icon back{QStringLiteral(":/assets/attendee/webcast/tile_arrow_back.svg")};
     int scrollMs = 400;
 
     static const TileSliderStyle& standard();

@@ -26,13 +26,8 @@ namespace {
 // The page's own picture: a screen with a play mark, leading elsewhere.
 QWidget* externalPicture(QWidget* parent)
 {
-    const infra::AttendeePalette& palette = infra::attendeePalette();
-    const auto file = [](const char* name) { return QStringLiteral(":/assets/attendee/webcast/%1.svg").arg(QLatin1String(name)); };
-    auto* picture = new platform::ui::IconView(
-        platform::ui::Icon({{file("external_screen"), palette.externalWebcastFill},
-                            {file("external_screen_stroke"), palette.externalWebcastStroke},
-                            {file("external_screen_play"), palette.externalWebcastStroke}}),
-        {.size = WebcastTemplateStyle::standard().externalPicture}, parent);
+    const WebcastTemplateStyle& st = WebcastTemplateStyle::standard();
+    auto* picture = new platform::ui::IconView(st.externalScreen, {.size = st.externalPicture}, parent);
     picture->setObjectName(QStringLiteral("externalPicture"));
     return picture;
 }

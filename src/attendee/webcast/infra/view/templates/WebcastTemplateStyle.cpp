@@ -1,5 +1,6 @@
 #include "attendee/webcast/infra/view/templates/WebcastTemplateStyle.h"
 
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
 
 namespace vx::attendee::webcast {
@@ -32,6 +33,10 @@ const WebcastTemplateStyle& WebcastTemplateStyle::standard()
         .dividedSocialSpace = scaled(320),
         .switchOffset = unscaled(45),
         .externalPicture = scaled(QSize(200, 120)),
+        .externalScreen = platform::ui::Icon(
+            {{QStringLiteral(":/assets/attendee/webcast/external_screen.svg"), infra::attendeePalette().externalWebcastFill},
+             {QStringLiteral(":/assets/attendee/webcast/external_screen_stroke.svg"), infra::attendeePalette().externalWebcastStroke},
+             {QStringLiteral(":/assets/attendee/webcast/external_screen_play.svg"), infra::attendeePalette().externalWebcastStroke}}),
         .externalPadding = QMargins(0, scaled(10), 0, scaled(10)),
         .externalSpacing = scaled(10),
         .prePostColumnPadding = scaled(10),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/Icon.h"
+
 #include <QFont>
 #include <QMargins>
 #include <QSize>
@@ -41,6 +43,7 @@ struct WebcastTemplateStyle {
 
     // The external webcast.
     QSize externalPicture;
+    platform::ui::Icon externalScreen; // a screen with a play mark: the external webcast's picture
     QMargins externalPadding;
     int externalSpacing = 0;
 

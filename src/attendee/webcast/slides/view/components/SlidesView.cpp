@@ -14,6 +14,17 @@
 
 namespace vx::attendee::webcast {
 
+const SlidesViewStyle& SlidesViewStyle::standard()
+{
+    static const SlidesViewStyle style = [] {
+        const auto& palette = infra::attendeePalette();
+        return SlidesViewStyle{
+            .noSlide = platform::ui::Icon({{QStringLiteral(":/assets/attendee/webcast/slides/no_slide_figure.svg"), palette.accentLight},
+                                           {QStringLiteral(":/assets/attendee/webcast/slides/no_slide_desk.svg"), palette.accent}})};
+    }();
+    return style;
+}
+
 SlidesView::SlidesView(QWidget* parent) : Component(parent)
 {
     setObjectName(QStringLiteral("slides"));
@@ -37,9 +48,7 @@ void SlidesView::createChildren()
             const auto& palette = infra::attendeePalette();
             p.fillRect(r, palette.titleBar);
             const qreal side = qMin(r.width(), r.height());
-            platform::ui::Icon({{QStringLiteral(":/assets/attendee/webcast/slides/no_slide_figure.svg"), palette.accentLight},
-                                {QStringLiteral(":/assets/attendee/webcast/slides/no_slide_desk.svg"), palette.accent}})
-                .paint(p, QRectF((r.width() - side) / 2, (r.height() - side) / 2, side, side));
+            SlidesViewStyle::standard().noSlide.paint(p, QRectF((r.width() - side) / 2, (r.height() - side) / 2, side, side));
         },
         this);
     _slidesPlaceholder->setObjectName(QStringLiteral("slidesPlaceholder"));

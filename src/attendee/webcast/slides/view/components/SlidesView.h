@@ -2,6 +2,7 @@
 
 #include "attendee/webcast/bootstrap/KestrovaWebcastInterface.h"
 #include "platform/ui/Component.h"
+#include "platform/ui/Icon.h"
 
 #include <QPointer>
 #include <QSize>
@@ -15,6 +16,13 @@ class SmartSlideImage;
 // The slides pane: the current slide's picture, the whiteboard over it, and
 // a speaker picture when the webcast has no decks. A double tap raises
 // DOUBLE_TAP_SLIDES, which bubbles to the webcast view.
+// The slide area's looks.
+struct SlidesViewStyle {
+    platform::ui::Icon noSlide; // a speaker at a lectern, for a webcast without decks
+
+    static const SlidesViewStyle& standard();
+};
+
 class SlidesView : public platform::ui::Component {
     Q_OBJECT
 public:

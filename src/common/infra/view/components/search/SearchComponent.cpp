@@ -22,8 +22,7 @@ using platform::ui::scaled;
 // The advanced-search icon: a magnifier.
 QImage advancedSearchPicture(const SearchComponentStyle& st)
 {
-    return platform::ui::Icon(QStringLiteral(":/assets/common/infra/search/advanced_search.svg"), st.iconColour)
-        .image(QSize(st.iconSize, st.iconSize));
+    return st.advancedSearch.image(QSize(st.iconSize, st.iconSize));
 }
 
 using vx::infra::caption;

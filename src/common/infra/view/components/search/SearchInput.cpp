@@ -23,16 +23,13 @@ namespace {
 // The clear-search picture: a cross in a circle.
 QImage clearPicture(const SearchInputStyle& st)
 {
-    return platform::ui::Icon({{QStringLiteral(":/assets/common/infra/search/clear_ground.svg"), st.clearMark},
-                               {QStringLiteral(":/assets/common/infra/search/clear_cross.svg"), infra::attendeePalette().searchMark}})
-        .image(QSize(st.clearSize, st.clearSize));
+    return st.clear.image(QSize(st.clearSize, st.clearSize));
 }
 
 // The search button's picture: a magnifier.
 QImage searchPicture(const SearchInputStyle& st)
 {
-    return platform::ui::Icon(QStringLiteral(":/assets/common/infra/search/magnifier.svg"), st.clearMark)
-        .image(QSize(st.clearSize * 2, st.clearSize * 2));
+    return st.magnifier.image(QSize(st.clearSize * 2, st.clearSize * 2));
 }
 
 QGraphicsDropShadowEffect* shadow(const SearchInputStyle& st, QObject* parent)

@@ -14,8 +14,7 @@ namespace {
 
 QImage clearPicture(const SearchTextInputStyle& st)
 {
-    return platform::ui::Icon(QStringLiteral(":/assets/common/infra/search/clear_text.svg"), st.clearMark)
-        .image(QSize(st.clearSize, st.clearSize));
+    return st.clear.image(QSize(st.clearSize, st.clearSize));
 }
 
 } // namespace

@@ -20,8 +20,7 @@ namespace {
 // The close button's picture: a cross.
 QImage closePicture(const SearchTitleStyle& st)
 {
-    return platform::ui::Icon(QStringLiteral(":/assets/common/infra/search/close.svg"), st.closeMark)
-        .image(QSize(st.closeSize, st.closeSize));
+    return st.close.image(QSize(st.closeSize, st.closeSize));
 }
 
 } // namespace

@@ -59,13 +59,11 @@ const QString& FINISHED = flashproxy::EventStatusConstants::FINISHED;
 // slide (it offers the slides), on the control glow.
 QImage switchPicture(bool video, bool pressed)
 {
-    const PhoneLook look;
-    const int s = PhoneWebcastStyle::standard().switchButton.width();
-    const QString glyph = video ? QStringLiteral(":/assets/mobile/phone/webcast/switch_video.svg")
-                                : QStringLiteral(":/assets/mobile/phone/webcast/switch_slides.svg");
-    return ui::Icon({{QStringLiteral(":/assets/mobile/phone/webcast/switch_ground.svg"), infra::attendeePalette().phoneWebcastShade},
-                     {glyph, pressed ? look.controlPressed : look.control}})
-        .image(QSize(s, s));
+    const PhoneWebcastStyle& st = PhoneWebcastStyle::standard();
+    const int s = st.switchButton.width();
+    const ui::Icon& picture = video ? (pressed ? st.switchToVideoPressed : st.switchToVideo)
+                                    : (pressed ? st.switchToSlidesPressed : st.switchToSlides);
+    return picture.image(QSize(s, s));
 }
 
 PictureClass switchClass(bool video, bool pressed)
@@ -76,9 +74,7 @@ PictureClass switchClass(bool video, bool pressed)
 
 ui::Icon notificationPicture()
 {
-    const PhoneLook look;
-    return ui::Icon({{QStringLiteral(":/assets/mobile/phone/webcast/notification_ground.svg"), look.controlSelected},
-                     {QStringLiteral(":/assets/mobile/phone/webcast/notification.svg"), look.control}});
+    return PhoneWebcastStyle::standard().notification;
 }
 
 } // namespace

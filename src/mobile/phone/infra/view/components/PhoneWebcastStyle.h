@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Icon.h"
 #include "platform/ui/Layout.h"
 
 #include <QFont>
@@ -19,6 +20,10 @@ struct PhoneWebcastStyle {
     QSize switchButton;
     int notificationSize = 0; // the new-slide notice
     int cornerInset = 0; // of the switch button and the notice from the media's top corners
+    // The switch button's looks on the control glow: a film frame (it offers
+    // the video) or a slide (it offers the slides), up and pressed.
+    platform::ui::Icon switchToVideo, switchToVideoPressed, switchToSlides, switchToSlidesPressed;
+    platform::ui::Icon notification;
 
     static const PhoneWebcastStyle& standard();
 };
