@@ -30,6 +30,7 @@
 #include "proxy/flashproxy/features/video/pub/VideoRecords.h"
 #include "testsupport/GalleryContent.h"
 #include "testsupport/VenueLoopback.h"
+#include "testsupport/TestContext.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -258,8 +259,8 @@ TEST_F(FilesLoopback, TheFilmPlaysInTheVideoPopup)
 // id only) and an outside video its address, both through the one gate.
 TEST_F(FilesLoopback, OtherVideosOpenOutside)
 {
-    const VideoSiteSettings saved = VideoSiteSettings::current();
-    VideoSiteSettings::current().watchHost = server.baseUrl() + QStringLiteral("/static/videosite");
+    testsupport::TestContext context;
+    context->get<VideoSiteSettings>().watchHost = server.baseUrl() + QStringLiteral("/static/videosite");
     openFiles();
     struct Case {
         const char* what;
@@ -307,7 +308,6 @@ TEST_F(FilesLoopback, OtherVideosOpenOutside)
         }
         EXPECT_FALSE(facade()->hasMediator(AttendeeMediatorNames::VIDEO_ITEM_DISPLAY_MEDIATOR + RUNNING));
     }
-    VideoSiteSettings::current() = saved;
 }
 
 
