@@ -30,7 +30,6 @@
 #include "proxy/flashproxy/features/video/pub/VideoRecords.h"
 #include "testsupport/GalleryContent.h"
 #include "testsupport/VenueLoopback.h"
-#include "testsupport/TestContext.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -259,7 +258,6 @@ TEST_F(FilesLoopback, TheFilmPlaysInTheVideoPopup)
 // id only) and an outside video its address, both through the one gate.
 TEST_F(FilesLoopback, OtherVideosOpenOutside)
 {
-    testsupport::TestContext context;
     context->get<VideoSiteSettings>().watchHost = server.baseUrl() + QStringLiteral("/static/videosite");
     openFiles();
     struct Case {

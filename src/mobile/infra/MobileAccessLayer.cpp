@@ -25,6 +25,12 @@ namespace vx::mobile {
 
 namespace {
 
+// The settings of the context the application facade points at.
+ShellSettings& shellSettings()
+{
+    return infra::ApplicationFacade::getInstance()->context().get<ShellSettings>();
+}
+
 const platform::logging::Logger& logger()
 {
     static const platform::logging::Logger l =
@@ -170,7 +176,7 @@ void MobileAccessLayer::loadApplication()
     // Remote calls carry the session ticket: they go only to the platform's
     // own hosts, whatever a link says.
     const QString address = keys->value(RPC_URL);
-    if (!address.isEmpty() && !ShellSettings::current().isTrustedRemoteAddress(address)) {
+    if (!address.isEmpty() && !shellSettings().isTrustedRemoteAddress(address)) {
         logger().warn("Launch refused: remote calls to {0} are not allowed", QUrl(address).host());
         setInvokationParams(nullptr);
         if (backDrop)
@@ -266,7 +272,7 @@ void MobileAccessLayer::reboot()
 {
     storage().applicationData().bounceBackData = invokationParams();
     storage().saveApplicationData();
-    if (ShellSettings::current().restartsInPlace) {
+    if (shellSettings().restartsInPlace) {
         // After the notification that asked for it: its sender goes with the frame.
         platform::runtime::scheduler().callLater([this] { restartInPlace(); });
         return;
@@ -276,7 +282,7 @@ void MobileAccessLayer::reboot()
     if (page.isEmpty())
         return;
     const double random = QRandomGenerator::global()->generateDouble();
-    infra::NavigateToURL::call(ShellSettings::current().webHost + page + QString::number(random, 'f', 16),
+    infra::NavigateToURL::call(shellSettings().webHost + page + QString::number(random, 'f', 16),
                                QStringLiteral("_new"));
 }
 

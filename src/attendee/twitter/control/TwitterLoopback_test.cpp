@@ -28,7 +28,6 @@
 #include "testsupport/VenueLoopback.h"
 
 #include "TwitterPages.h"
-#include "testsupport/TestContext.h"
 
 #include <QAbstractItemModel>
 #include <QJsonDocument>
@@ -142,7 +141,6 @@ protected:
 
     std::shared_ptr<platform::runtime::MemoryProtectedStore> store =
         std::make_shared<platform::runtime::MemoryProtectedStore>();
-    testsupport::TestContext context;
     lounge::LoungeModule* lounge = nullptr;
     QStringList alerts;
 };

@@ -147,7 +147,7 @@ protected:
         return out;
     }
 
-    testsupport::TestContext context;
+    vx::testsupport::TestContext context;
     QTemporaryDir storage;
     vx::test::ScopedVirtualClock clock;
     ScriptedChatServer chatServer;

@@ -117,7 +117,7 @@ TEST(PhoneResourceCenterCategories, ToggleAnnouncesTheWrapperAsChanged)
 // a picture of its own, the static base and the path for every other video.
 TEST(PhoneResourceCenterRows, VideoPreviewAddress)
 {
-    testsupport::TestContext context;
+    vx::testsupport::TestContext context;
     attendee::VideoSiteSettings& site = context->get<attendee::VideoSiteSettings>();
     site.imageHost = QStringLiteral("http://images.test");
     struct Case {

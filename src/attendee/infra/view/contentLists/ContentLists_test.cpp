@@ -550,7 +550,7 @@ TEST_F(AspectTest, VideoSiteDurationsAreAskedOncePerVideo)
     answer.write(R"({"entry":{"media$group":{"yt$duration":{"seconds":"75"}}}})");
     answer.close();
     ASSERT_TRUE(server.addStaticDirectory(feed.path()));
-    testsupport::TestContext context;
+    vx::testsupport::TestContext context;
     context->get<VideoSiteSettings>().feedHost = server.baseUrl() + QStringLiteral("/static");
     VideosAspect::forgetVideoSiteDurations();
     auto videos = aspect<VideosAspect>();
@@ -591,7 +591,7 @@ TEST_F(AspectTest, ASilentVideoSiteFeedTimesOut)
         while (QTcpSocket* socket = silent.nextPendingConnection())
             connections << socket;
     });
-    testsupport::TestContext context;
+    vx::testsupport::TestContext context;
     context->get<VideoSiteSettings>().feedHost = QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort());
     context->get<VideoSiteSettings>().feedTimeoutMs = 200;
     VideosAspect::forgetVideoSiteDurations();
