@@ -11,8 +11,9 @@ namespace vx::platform::mvc {
 // settings read from the environment, device facts, stores. The application
 // owns one and the facade points at it; a feature asks the facade's context
 // for its own value type and gets the one slot of that type, made on first
-// ask from T::fromEnvironment() where the type reads the environment, else
-// from T{}. Tests build a context of their own instead of resetting globals.
+// ask from T::fromEnvironment() where the type reads the environment, from
+// T::makeDefault() where T is an interface with a default implementation,
+// else from T{}. Tests build a context of their own instead of resetting globals.
 class ClientContext {
 public:
     template <typename T>
@@ -56,6 +57,8 @@ private:
     {
         if constexpr (requires { T::fromEnvironment(); })
             return std::make_shared<T>(T::fromEnvironment());
+        else if constexpr (requires { T::makeDefault(); })
+            return T::makeDefault();
         else
             return std::make_shared<T>();
     }
