@@ -56,10 +56,10 @@ MobileAccessLayer& MobileAccessLayer::manager()
 }
 
 MobileAccessLayer::MobileAccessLayer()
-    : rpcUrl(infra::RemoteEndpoint::current().rpcUrl), jSessionID(infra::RemoteEndpoint::current().jSessionID)
+    : rpcUrl(infra::RemoteEndpoint::current().rpcUrl), jSessionID(infra::RemoteEndpoint::current().jSessionID),
+      _timers(std::make_unique<ShellTimers>()), _versionCheck(std::make_unique<VersionCheck>())
 {
     // The timers run and the busy indicator shows on the screens from the first use.
-    ShellTimers::current();
     screens();
     auto& lifecycle = platform::runtime::ApplicationLifecycle::instance();
     lifecycle.onActivate([this] { removeBusyCursor(true); });
@@ -81,7 +81,7 @@ void MobileAccessLayer::setInitialReferences(BackDropI* backDrop, QWidget* prelo
     screens().setReferences(backDrop, preloader, loaderAnimation, appContainer, loggingView);
     _restartable = restartable;
     getVersion([this](const VersionAnswer& answer) {
-        VersionCheck::current().takeConfiguration(answer);
+        _versionCheck->takeConfiguration(answer);
         _prequisitesMet = !_restartable || (screens().preloader() && screens().backDrop() && screens().appContainer());
         checkSetAndReturnForcedUpdate();
     });
@@ -90,7 +90,7 @@ void MobileAccessLayer::setInitialReferences(BackDropI* backDrop, QWidget* prelo
 void MobileAccessLayer::checkVersionAndInvoke(const platform::runtime::LaunchEvent& event)
 {
     getVersion([this, event](const VersionAnswer& answer) {
-        VersionCheck::current().takeConfiguration(answer);
+        _versionCheck->takeConfiguration(answer);
         if (checkSetAndReturnForcedUpdate()) {
             logger().info("Launch event dropped: the installed version {0} is below {1}", currentVersion(),
                           minimumVersion());
@@ -104,7 +104,7 @@ void MobileAccessLayer::checkVersionAndLoad(const LaunchKeysPtr& keys)
 {
     getVersion([this, keys](const VersionAnswer& answer) {
         setInvokationParams(keys);
-        VersionCheck::current().takeConfiguration(answer);
+        _versionCheck->takeConfiguration(answer);
         loadApplication();
     });
 }
@@ -331,7 +331,7 @@ QString MobileAccessLayer::appName() const
 
 void MobileAccessLayer::getVersion(std::function<void(const VersionAnswer&)> done)
 {
-    VersionCheck::current().getVersion(appName(), std::move(done));
+    _versionCheck->getVersion(appName(), std::move(done));
 }
 
 // --- Busy indicator -------------------------------------------------------------
@@ -362,8 +362,8 @@ void MobileAccessLayer::reset()
     screens().reset();
     DeviceFacts::reset();
     launchKeys().reset();
-    VersionCheck::current().reset();
-    ShellTimers::current().reset();
+    _versionCheck->reset();
+    _timers->reset();
     StorageManager::resetInstance();
 }
 

@@ -8,12 +8,6 @@
 
 namespace vx::mobile {
 
-VersionCheck& VersionCheck::current()
-{
-    static VersionCheck check;
-    return check;
-}
-
 VersionCheck::VersionCheck() : _configuration(std::make_unique<RemoteMobileConfiguration>()) {}
 
 VersionCheck::~VersionCheck() = default;
