@@ -1,8 +1,10 @@
 // vx-attendee: the attendee client. A launch link is its first argument; a
 // second start hands its arguments to the running client and exits.
 #include "app/ClientSetup.h"
+#include "common/infra/ApplicationFacade.h"
 #include "mobile/attendee/MobileAttendee.h"
 #include "mobile/infra/ShellSettings.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/runtime/ApplicationDescriptor.h"
 #include "platform/runtime/LaunchEvents.h"
 #include "platform/store/ProtectedStore.h"
@@ -34,9 +36,13 @@ int main(int argc, char** argv)
     }
 
     vx::app::registerFeatures();
+    // The client's one context, which every facade of the run points at:
+    // each feature's settings are read from the environment into it once.
+    const auto context = std::make_shared<vx::platform::mvc::ClientContext>();
     // No platform page brings a desktop client back after it ends: a
     // restart (a new language, the refresh entry) reloads the event here.
-    vx::mobile::ShellSettings::current().restartsInPlace = true;
+    context->get<vx::mobile::ShellSettings>().restartsInPlace = true;
+    vx::infra::ApplicationFacade::useContext(context);
     // Access tokens kept between starts live in the system keychain only;
     // where none answers they last for the session.
     runtime::ProtectedStore::setInstance(std::make_shared<runtime::SessionProtectedStore>(

@@ -36,6 +36,7 @@
 #include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 #include "testsupport/Tap.h"
+#include "testsupport/TestContext.h"
 
 #include <QCoreApplication>
 #include <QListView>
@@ -79,7 +80,7 @@ protected:
         access().reset();
         mobile::ShellScreens::current().setBusyIndicator({});
         mobile::DeviceFacts::setIsPhone(false);
-        mobile::ShellSettings::current().webHost = server.baseUrl();
+        context->get<mobile::ShellSettings>().webHost = server.baseUrl();
     }
 
     void TearDown() override
@@ -90,7 +91,6 @@ protected:
         platform::ui::Effect::setZeroDuration(false);
         infra::PopupCommand::setPopupHost(nullptr);
         access().reset();
-        mobile::ShellSettings::current() = savedSettings;
         platform::runtime::StorageDirectory::setOverride({});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // The shared channel's flush was scheduled on this test's clock, which
@@ -304,7 +304,7 @@ protected:
     QTemporaryDir storage;
     static inline std::unique_ptr<sampleserver::SampleServer> shared;
     sampleserver::SampleServer& server = *shared;
-    mobile::ShellSettings savedSettings = mobile::ShellSettings::current();
+    vx::testsupport::TestContext context;
     std::unique_ptr<mobile::MobileAttendee> application;
     QList<std::shared_ptr<attendee::MobileLocationChangedPayload>> changed;
 };

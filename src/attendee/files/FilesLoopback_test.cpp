@@ -258,8 +258,7 @@ TEST_F(FilesLoopback, TheFilmPlaysInTheVideoPopup)
 // id only) and an outside video its address, both through the one gate.
 TEST_F(FilesLoopback, OtherVideosOpenOutside)
 {
-    const VideoSiteSettings saved = VideoSiteSettings::current();
-    VideoSiteSettings::current().watchHost = server.baseUrl() + QStringLiteral("/static/videosite");
+    context->get<VideoSiteSettings>().watchHost = server.baseUrl() + QStringLiteral("/static/videosite");
     openFiles();
     struct Case {
         const char* what;
@@ -307,7 +306,6 @@ TEST_F(FilesLoopback, OtherVideosOpenOutside)
         }
         EXPECT_FALSE(facade()->hasMediator(AttendeeMediatorNames::VIDEO_ITEM_DISPLAY_MEDIATOR + RUNNING));
     }
-    VideoSiteSettings::current() = saved;
 }
 
 

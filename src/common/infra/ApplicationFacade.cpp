@@ -15,6 +15,12 @@ std::shared_ptr<ApplicationFacade>& singleInstance()
     return instance;
 }
 
+std::shared_ptr<platform::mvc::ClientContext>& applicationContext()
+{
+    static auto context = std::make_shared<platform::mvc::ClientContext>();
+    return context;
+}
+
 CommandClass& startupCommand()
 {
     static CommandClass command;
@@ -27,6 +33,7 @@ std::shared_ptr<ApplicationFacade> ApplicationFacade::getInstance()
     auto& instance = singleInstance();
     if (!instance) {
         instance = Facade::create<ApplicationFacade>();
+        instance->setContext(applicationContext());
         Facade::setDefaultInstance(instance);
     }
     return instance;
@@ -38,6 +45,18 @@ void ApplicationFacade::setStartupCommand(const CommandClass& command)
     if (const auto& instance = singleInstance();
         instance && !command.isNull() && !instance->hasCommand(InfraControlNotificationNames::START_UP))
         instance->registerCommand(InfraControlNotificationNames::START_UP, command);
+}
+
+void ApplicationFacade::useContext(std::shared_ptr<platform::mvc::ClientContext> context)
+{
+    applicationContext() = context ? std::move(context) : std::make_shared<platform::mvc::ClientContext>();
+    if (const auto& instance = singleInstance())
+        instance->setContext(applicationContext());
+}
+
+std::shared_ptr<platform::mvc::ClientContext> ApplicationFacade::contextInUse()
+{
+    return applicationContext();
 }
 
 void ApplicationFacade::initializeController()

@@ -18,6 +18,12 @@ public:
     // the application names its command; a facade already made gets it too.
     static void setStartupCommand(const platform::mvc::CommandClass& command);
 
+    // The context every facade points at, the one made already and those
+    // made after a reset: the application hands in the one it owns at
+    // start-up, a test the one it built.
+    static void useContext(std::shared_ptr<platform::mvc::ClientContext> context);
+    static std::shared_ptr<platform::mvc::ClientContext> contextInUse();
+
     void registerCommand(const QString& notificationName, const platform::mvc::CommandClass& commandClass) override;
     void removeCommand(const QString& notificationName) override;
     void registerMediator(const platform::mvc::MediatorPtr& mediator) override;

@@ -804,7 +804,9 @@ TEST_F(ProfileLoopback, PushesFilesAndTheCv)
 // undecodable picture changes nothing.
 TEST_F(ProfileLoopback, TheAvatarIsPostedAndApplied)
 {
-    FakeAvatarPictureSource pictures;
+    const auto source = std::make_shared<FakeAvatarPictureSource>();
+    context->put<AvatarPictureSource>(source);
+    FakeAvatarPictureSource& pictures = *source;
     pictures.rotatedRight = true;
     openClient();
     onTheStage();

@@ -15,7 +15,7 @@ protected:
     {
         VenueLoopback::SetUp();
         // As the desktop client runs: a restart reloads the event in place.
-        mobile::ShellSettings::current().restartsInPlace = true;
+        context->get<mobile::ShellSettings>().restartsInPlace = true;
         returningAttendee();
     }
 

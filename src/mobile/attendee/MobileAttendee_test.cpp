@@ -73,6 +73,7 @@
 #include "SampleServer.h"
 #include "testsupport/Gallery.h"
 #include "testsupport/ScopedVirtualClock.h"
+#include "testsupport/TestContext.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -124,7 +125,7 @@ protected:
         platform::ui::Effect::setZeroDuration(true);
         access().reset();
         ShellScreens::current().setBusyIndicator({});
-        ShellSettings::current().webHost = server.baseUrl();
+        context->get<ShellSettings>().webHost = server.baseUrl();
         facade = infra::ApplicationFacade::getInstance();
         log->includeCategory = true;
         platform::logging::Log::addTarget(log);
@@ -138,7 +139,6 @@ protected:
         platform::ui::Effect::setZeroDuration(false);
         infra::PopupCommand::setPopupHost(nullptr);
         access().reset();
-        ShellSettings::current() = savedSettings;
         runtime::StorageDirectory::setOverride({});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -212,7 +212,7 @@ protected:
     }
     static void TearDownTestSuite() { shared.reset(); }
     sampleserver::SampleServer& server = *shared;
-    ShellSettings savedSettings = ShellSettings::current();
+    vx::testsupport::TestContext context;
     std::shared_ptr<infra::ApplicationFacade> facade;
     std::shared_ptr<CollectingTarget> log = std::make_shared<CollectingTarget>();
 };

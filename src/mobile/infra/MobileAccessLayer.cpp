@@ -25,6 +25,12 @@ namespace vx::mobile {
 
 namespace {
 
+// The settings of the context the application facade points at.
+ShellSettings& shellSettings()
+{
+    return infra::ApplicationFacade::getInstance()->context().get<ShellSettings>();
+}
+
 const platform::logging::Logger& logger()
 {
     static const platform::logging::Logger l =
@@ -50,10 +56,10 @@ MobileAccessLayer& MobileAccessLayer::manager()
 }
 
 MobileAccessLayer::MobileAccessLayer()
-    : rpcUrl(infra::RemoteEndpoint::current().rpcUrl), jSessionID(infra::RemoteEndpoint::current().jSessionID)
+    : rpcUrl(infra::RemoteEndpoint::current().rpcUrl), jSessionID(infra::RemoteEndpoint::current().jSessionID),
+      _timers(std::make_unique<ShellTimers>()), _versionCheck(std::make_unique<VersionCheck>())
 {
     // The timers run and the busy indicator shows on the screens from the first use.
-    ShellTimers::current();
     screens();
     auto& lifecycle = platform::runtime::ApplicationLifecycle::instance();
     lifecycle.onActivate([this] { removeBusyCursor(true); });
@@ -75,7 +81,7 @@ void MobileAccessLayer::setInitialReferences(BackDropI* backDrop, QWidget* prelo
     screens().setReferences(backDrop, preloader, loaderAnimation, appContainer, loggingView);
     _restartable = restartable;
     getVersion([this](const VersionAnswer& answer) {
-        VersionCheck::current().takeConfiguration(answer);
+        _versionCheck->takeConfiguration(answer);
         _prequisitesMet = !_restartable || (screens().preloader() && screens().backDrop() && screens().appContainer());
         checkSetAndReturnForcedUpdate();
     });
@@ -84,7 +90,7 @@ void MobileAccessLayer::setInitialReferences(BackDropI* backDrop, QWidget* prelo
 void MobileAccessLayer::checkVersionAndInvoke(const platform::runtime::LaunchEvent& event)
 {
     getVersion([this, event](const VersionAnswer& answer) {
-        VersionCheck::current().takeConfiguration(answer);
+        _versionCheck->takeConfiguration(answer);
         if (checkSetAndReturnForcedUpdate()) {
             logger().info("Launch event dropped: the installed version {0} is below {1}", currentVersion(),
                           minimumVersion());
@@ -98,7 +104,7 @@ void MobileAccessLayer::checkVersionAndLoad(const LaunchKeysPtr& keys)
 {
     getVersion([this, keys](const VersionAnswer& answer) {
         setInvokationParams(keys);
-        VersionCheck::current().takeConfiguration(answer);
+        _versionCheck->takeConfiguration(answer);
         loadApplication();
     });
 }
@@ -170,7 +176,7 @@ void MobileAccessLayer::loadApplication()
     // Remote calls carry the session ticket: they go only to the platform's
     // own hosts, whatever a link says.
     const QString address = keys->value(RPC_URL);
-    if (!address.isEmpty() && !ShellSettings::current().isTrustedRemoteAddress(address)) {
+    if (!address.isEmpty() && !shellSettings().isTrustedRemoteAddress(address)) {
         logger().warn("Launch refused: remote calls to {0} are not allowed", QUrl(address).host());
         setInvokationParams(nullptr);
         if (backDrop)
@@ -266,7 +272,7 @@ void MobileAccessLayer::reboot()
 {
     storage().applicationData().bounceBackData = invokationParams();
     storage().saveApplicationData();
-    if (ShellSettings::current().restartsInPlace) {
+    if (shellSettings().restartsInPlace) {
         // After the notification that asked for it: its sender goes with the frame.
         platform::runtime::scheduler().callLater([this] { restartInPlace(); });
         return;
@@ -276,7 +282,7 @@ void MobileAccessLayer::reboot()
     if (page.isEmpty())
         return;
     const double random = QRandomGenerator::global()->generateDouble();
-    infra::NavigateToURL::call(ShellSettings::current().webHost + page + QString::number(random, 'f', 16),
+    infra::NavigateToURL::call(shellSettings().webHost + page + QString::number(random, 'f', 16),
                                QStringLiteral("_new"));
 }
 
@@ -325,7 +331,7 @@ QString MobileAccessLayer::appName() const
 
 void MobileAccessLayer::getVersion(std::function<void(const VersionAnswer&)> done)
 {
-    VersionCheck::current().getVersion(appName(), std::move(done));
+    _versionCheck->getVersion(appName(), std::move(done));
 }
 
 // --- Busy indicator -------------------------------------------------------------
@@ -356,8 +362,8 @@ void MobileAccessLayer::reset()
     screens().reset();
     DeviceFacts::reset();
     launchKeys().reset();
-    VersionCheck::current().reset();
-    ShellTimers::current().reset();
+    _versionCheck->reset();
+    _timers->reset();
     StorageManager::resetInstance();
 }
 

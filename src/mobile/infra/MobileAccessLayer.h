@@ -41,11 +41,11 @@ class ShellTimer;
 // The application shell's access layer: one object per run, reached through
 // manager(). It reads launch links, waits for the remote mobile configuration
 // and refuses loads while an update is forced, loads, clears and restarts an
-// event. The shell's other concerns are classes of their own, used directly:
-// the launch keys (ShellLaunchKeys), the recent events (RecentEvents), the
-// remote configuration (VersionCheck), the device facts (DeviceFacts), the busy
-// indicator (platform BusyIndicator), the screens (ShellScreens) and the
-// timers (ShellTimers). Of them the layer still answers only the members that
+// event. The shell's other concerns are classes of their own: the launch
+// keys (ShellLaunchKeys), the recent events (RecentEvents), the remote
+// configuration (VersionCheck, held by the layer), the device facts
+// (DeviceFacts), the busy indicator (platform BusyIndicator), the screens
+// (ShellScreens) and the timers (ShellTimers, held by the layer). Of them the layer still answers only the members that
 // the rest of the client knows it by (isPhone, the busy cursor, the launch
 // keys, the version check and the like).
 class MobileAccessLayer {
@@ -111,11 +111,11 @@ public:
     // --- Remote configuration and forced update ---------------------------
 
     void getVersion(std::function<void(const VersionAnswer&)> done);
-    bool checkSetAndReturnForcedUpdate() { return VersionCheck::current().checkSetAndReturnForcedUpdate(_restartable); }
-    double minimumVersion() const { return VersionCheck::current().minimumVersion(); }
-    const QString& versionUrl() const { return VersionCheck::current().versionUrl(); }
-    const QString& currentVersion() const { return VersionCheck::current().currentVersion(); }
-    void setCurrentVersion(const QString& version) { VersionCheck::current().setCurrentVersion(version); }
+    bool checkSetAndReturnForcedUpdate() { return _versionCheck->checkSetAndReturnForcedUpdate(_restartable); }
+    double minimumVersion() const { return _versionCheck->minimumVersion(); }
+    const QString& versionUrl() const { return _versionCheck->versionUrl(); }
+    const QString& currentVersion() const { return _versionCheck->currentVersion(); }
+    void setCurrentVersion(const QString& version) { _versionCheck->setCurrentVersion(version); }
 
     // --- Device facts -----------------------------------------------------
 
@@ -137,8 +137,8 @@ public:
     void setContainer(MobileApplicationInterface* frame) { screens().setContainer(frame); }
     QWidget* helpComponent() const { return screens().helpComponent(); }
 
-    ShellTimer& inactivityTimer() { return ShellTimers::current().inactivityTimer(); }
-    ShellTimer& finalInactivityTimout() { return ShellTimers::current().finalInactivityTimout(); }
+    ShellTimer& inactivityTimer() { return _timers->inactivityTimer(); }
+    ShellTimer& finalInactivityTimout() { return _timers->finalInactivityTimout(); }
 
     // --- Launch keys ------------------------------------------------------
 
@@ -169,6 +169,9 @@ private:
     bool _prequisitesMet = false;
     bool _appRunning = false;
     bool _exitFlag = false;
+    // The layer's own, for its one run: the timers and the version check.
+    std::unique_ptr<ShellTimers> _timers;
+    std::unique_ptr<VersionCheck> _versionCheck;
 };
 
 } // namespace vx::mobile

@@ -25,6 +25,7 @@
 #include "proxy/common/CommonRecords.h"
 #include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
+#include "testsupport/TestContext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -129,7 +130,7 @@ struct AccessLayerFixture : ::testing::Test {
     RecordingOutsideBrowser browser;
     ScopedOutsideBrowser scopedBrowser{browser};
     QTemporaryDir tmp;
-    ShellSettings savedSettings = ShellSettings::current();
+    vx::testsupport::TestContext context;
     ApplicationDescriptor savedDescriptor = ApplicationDescriptor::current();
     MobileAccessLayer& layer = MobileAccessLayer::manager();
     FakeApplication app;
@@ -146,7 +147,7 @@ struct AccessLayerFixture : ::testing::Test {
         ProtectedStore::setInstance(keychain);
         StorageDirectory::setOverride(tmp.path());
         // No web host: the configuration answers at once with nothing.
-        ShellSettings::current().webHost.clear();
+        context->get<ShellSettings>().webHost.clear();
         ApplicationDescriptor::current() = {QStringLiteral("com.example.attendee"), QStringLiteral("3.91.0")};
         ApplicationLifecycle::instance().setActive(true);
         ApplicationLifecycle::instance().setExitHandler([this] { ++exits; });
@@ -159,7 +160,6 @@ struct AccessLayerFixture : ::testing::Test {
         layer.reset();
         vx::infra::ApplicationFacade::getInstance()->resetFacade();
         ApplicationLifecycle::instance().setExitHandler({});
-        ShellSettings::current() = savedSettings;
         ApplicationDescriptor::current() = savedDescriptor;
         StorageDirectory::setOverride({});
         ProtectedStore::setInstance(nullptr);
@@ -188,14 +188,14 @@ struct AccessLayerFixture : ::testing::Test {
     // A launch, a resume point, a restart request: each saves the data file.
     void launchAndAskForARestart(const QString& eventPK)
     {
-        ShellSettings::current().webHost = QStringLiteral("https://www.kestrova.com");
+        context->get<ShellSettings>().webHost = QStringLiteral("https://www.kestrova.com");
         launch(launchLink(eventPK));
         vx::infra::ChangeLocationPayload location;
         location.locationPK = QStringLiteral("L1");
         layer.saveState(location);
         layer.reboot();
         ApplicationLifecycle::instance().setActive(false);
-        ShellSettings::current().webHost.clear();
+        context->get<ShellSettings>().webHost.clear();
     }
 };
 
@@ -335,7 +335,7 @@ TEST_F(AccessLayerFixture, WhatsNewFlag)
 TEST_F(AccessLayerFixture, OtherEventRestartsAndResumes)
 {
     start();
-    ShellSettings::current().webHost = QStringLiteral("https://www.kestrova.com");
+    context->get<ShellSettings>().webHost = QStringLiteral("https://www.kestrova.com");
     launch(launchLink("E1"));
     launch(launchLink("E2"));
     EXPECT_TRUE(layer.exitPending());
@@ -348,7 +348,7 @@ TEST_F(AccessLayerFixture, OtherEventRestartsAndResumes)
     EXPECT_EQ(exits, 1);
     EXPECT_FALSE(layer.exitPending());
 
-    ShellSettings::current().webHost.clear();
+    context->get<ShellSettings>().webHost.clear();
     restartProcess();
     launch(launchLink("E3"));
     clock.runPending(); // the protected store answers a frame later
@@ -437,9 +437,9 @@ TEST_F(AccessLayerFixture, WithoutAKeychainTheTicketLastsTheSessionWithOneWarnin
 // resume data used up; nothing opens outside and nothing waits to exit.
 TEST_F(AccessLayerFixture, ARestartInPlaceReloadsTheEventFromTheKeptKeys)
 {
-    ShellSettings::current().restartsInPlace = true;
+    context->get<ShellSettings>().restartsInPlace = true;
     start();
-    ShellSettings::current().webHost = QStringLiteral("https://www.kestrova.com");
+    context->get<ShellSettings>().webHost = QStringLiteral("https://www.kestrova.com");
     launch(launchLink("E1"));
     ASSERT_EQ(app.startups.size(), 1);
     app.calls.clear();
@@ -550,7 +550,7 @@ TEST_F(AccessLayerFixture, ClearApplicationGoesBackToTheLauncher)
 // nothing and sends nothing; trusted ones load.
 TEST_F(AccessLayerFixture, UntrustedRemoteCallAddressIsRefused)
 {
-    ShellSettings::current().trustedHosts = {QStringLiteral("kestrova.com"), QStringLiteral("localhost")};
+    context->get<ShellSettings>().trustedHosts = {QStringLiteral("kestrova.com"), QStringLiteral("localhost")};
     start();
     launch(launchLink("E1", QStringLiteral("https://evil.example.net/messagebroker/amf")));
     EXPECT_FALSE(layer.appRunning());
@@ -580,7 +580,7 @@ TEST_F(AccessLayerFixture, ForcedUpdateDropsLaunches)
     });
     const quint16 port = server.listen(QHostAddress::LocalHost, 0);
     ASSERT_NE(port, 0);
-    ShellSettings::current().webHost = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    context->get<ShellSettings>().webHost = QStringLiteral("http://127.0.0.1:%1").arg(port);
     ApplicationDescriptor::current().versionNumber = QStringLiteral("3.91.4");
 
     layer.setApplication(&app);

@@ -28,12 +28,6 @@ bool isLoopback(const QString& host)
 
 } // namespace
 
-ShellSettings& ShellSettings::current()
-{
-    static ShellSettings settings = fromEnvironment();
-    return settings;
-}
-
 ShellSettings ShellSettings::fromEnvironment()
 {
     ShellSettings settings;

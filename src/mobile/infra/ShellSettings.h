@@ -6,7 +6,7 @@
 namespace vx::mobile {
 
 // The shell's settings: where the platform lives and which hosts the client
-// talks to. Read from the environment at first use; tests change current().
+// talks to. Read from the environment once, into the client context.
 //   VX_WEB_HOST           the platform's web host, scheme and host
 //   VX_TRUSTED_HOSTS      comma-separated hosts a launch link may send remote calls to
 //   VX_PRIVACY_POLICY_URL the partner's privacy policy page
@@ -30,7 +30,6 @@ struct ShellSettings {
     // the process: a desktop has no page that starts the client again.
     bool restartsInPlace = false;
 
-    static ShellSettings& current();
     static ShellSettings fromEnvironment();
 
     // The address of a path on the web host, over plain HTTP whatever the

@@ -5,12 +5,6 @@
 
 namespace vx::mobile {
 
-ShellTimers& ShellTimers::current()
-{
-    static ShellTimers timers;
-    return timers;
-}
-
 ShellTimers::ShellTimers()
 {
     reset();

@@ -14,7 +14,7 @@ public:
     static constexpr int HALF_MINUTE = 30'000;
     static constexpr int MEMORY_TRIM_PERIOD = 30'000;
 
-    static ShellTimers& current();
+    ShellTimers();
     ~ShellTimers();
 
     ShellTimer& inactivityTimer() { return *_inactivityTimer; }
@@ -23,7 +23,6 @@ public:
     void reset();
 
 private:
-    ShellTimers();
 
     std::unique_ptr<ShellTimer> _inactivityTimer;
     std::unique_ptr<ShellTimer> _finalInactivityTimout;

@@ -1,5 +1,6 @@
 #include "mobile/infra/VersionCheck.h"
 
+#include "common/infra/ApplicationFacade.h"
 #include "mobile/infra/ShellScreens.h"
 #include "mobile/infra/ShellSettings.h"
 #include "mobile/infra/interfaces/BackDropI.h"
@@ -7,19 +8,14 @@
 
 namespace vx::mobile {
 
-VersionCheck& VersionCheck::current()
-{
-    static VersionCheck check;
-    return check;
-}
-
 VersionCheck::VersionCheck() : _configuration(std::make_unique<RemoteMobileConfiguration>()) {}
 
 VersionCheck::~VersionCheck() = default;
 
 void VersionCheck::getVersion(const QString& appName, std::function<void(const VersionAnswer&)> done)
 {
-    _configuration->getVersion(ShellSettings::current().webHost, appName, std::move(done));
+    const auto& shell = infra::ApplicationFacade::getInstance()->context().get<ShellSettings>();
+    _configuration->getVersion(shell.webHost, appName, std::move(done));
 }
 
 void VersionCheck::takeConfiguration(const VersionAnswer& answer)

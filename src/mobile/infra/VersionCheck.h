@@ -12,7 +12,7 @@ namespace vx::mobile {
 // update it may call for: an installed version below the minimum loads nothing.
 class VersionCheck {
 public:
-    static VersionCheck& current();
+    VersionCheck();
     ~VersionCheck();
 
     // Asks the web host for the application's edition.
@@ -29,7 +29,6 @@ public:
     void reset();
 
 private:
-    VersionCheck();
 
     double _minimumVersion = -1;
     QString _versionUrl;

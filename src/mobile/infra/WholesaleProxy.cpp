@@ -1,5 +1,6 @@
 #include "mobile/infra/WholesaleProxy.h"
 
+#include "common/infra/ApplicationFacade.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "mobile/infra/ShellSettings.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
@@ -31,7 +32,7 @@ std::shared_ptr<TrovBrandingAndTOUConfigFDTO> WholesaleProxy::defaults()
     record->brandDisplayText = DEFAULT_BRAND_DISPLAY_TEXT;
     record->brandImageURL = DEFAULT_BRAND_IMAGE_URL;
     record->ppTitle = DEFAULT_PP_TITLE;
-    record->ppURL = ShellSettings::current().privacyPolicyUrl;
+    record->ppURL = infra::ApplicationFacade::getInstance()->context().get<ShellSettings>().privacyPolicyUrl;
     record->touTitle = DEFAULT_TOU_TITLE;
     record->touURL = DEFAULT_TOU_URL;
     return record;

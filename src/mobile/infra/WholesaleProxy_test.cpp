@@ -1,5 +1,6 @@
 #include "mobile/infra/WholesaleProxy.h"
 
+#include "common/infra/ApplicationFacade.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "mobile/infra/ShellSettings.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
@@ -19,7 +20,8 @@ TEST(WholesaleProxyTest, DefaultsWithoutARecord)
     EXPECT_EQ(data->brandDisplayText, "Powered By");
     EXPECT_EQ(data->brandImageURL, "admin/organizerportal/images/common/dorvantek-logo.png");
     EXPECT_EQ(data->ppTitle, "Privacy Policy");
-    EXPECT_EQ(data->ppURL, vx::mobile::ShellSettings::current().privacyPolicyUrl);
+    const auto& shell = vx::infra::ApplicationFacade::getInstance()->context().get<vx::mobile::ShellSettings>();
+    EXPECT_EQ(data->ppURL, shell.privacyPolicyUrl);
     EXPECT_FALSE(data->ppURL.isEmpty());
     EXPECT_EQ(data->touTitle, "Terms of Use");
     EXPECT_EQ(data->touURL, "/microsite/ext/tou.jsp?eid=777&seid=2468&lc=en&cc=US");

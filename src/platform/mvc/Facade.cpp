@@ -23,6 +23,11 @@ void Facade::setDefaultInstance(const std::shared_ptr<Facade>& facade)
     defaultFacade() = facade;
 }
 
+void Facade::setContext(std::shared_ptr<ClientContext> context)
+{
+    _context = context ? std::move(context) : std::make_shared<ClientContext>();
+}
+
 void Facade::initializeFacade()
 {
     initializeController();

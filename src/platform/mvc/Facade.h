@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Command.h"
 #include "platform/mvc/Mediator.h"
 #include "platform/mvc/Notification.h"
@@ -87,6 +88,12 @@ public:
     void removeProvider(const QString& providerName);
     bool hasProvider(const QString& providerName) const;
 
+    // The client's context, reached as proxies are: the one handed in, else
+    // one of the facade's own.
+    ClientContext& context() const { return *_context; }
+    const std::shared_ptr<ClientContext>& sharedContext() const { return _context; }
+    void setContext(std::shared_ptr<ClientContext> context);
+
     void sendNotification(const QString& name, std::any body = {}, const QString& type = {});
     void notifyObservers(const Notification& notification);
 
@@ -114,6 +121,7 @@ private:
     QHash<QString, MediatorPtr> _mediators;
     QHash<QString, std::any> _providers;
     QHash<QString, QList<Observer>> _observers;
+    std::shared_ptr<ClientContext> _context = std::make_shared<ClientContext>();
 };
 
 } // namespace vx::platform::mvc

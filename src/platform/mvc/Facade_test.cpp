@@ -208,3 +208,52 @@ TEST_F(FacadeFixture, RemoveCommandUnbinds)
     facade->sendNotification("go");
     EXPECT_TRUE(journal.isEmpty());
 }
+
+namespace {
+struct ReadSettings {
+    static inline int reads = 0;
+    QString host = QStringLiteral("default");
+    static ReadSettings fromEnvironment()
+    {
+        ++reads;
+        return {QStringLiteral("read")};
+    }
+};
+struct PlainFacts {
+    int count = 3;
+};
+} // namespace
+
+// A context reads each settings type from the environment once, on first
+// ask, and hands out that one slot until a value is set in its place; a type
+// without a reader starts from its defaults.
+TEST(ClientContext, ReadsOnceAndKeepsOneSlotPerType)
+{
+    ReadSettings::reads = 0;
+    ClientContext context;
+    EXPECT_FALSE(context.has<ReadSettings>());
+    EXPECT_EQ(context.get<ReadSettings>().host, QStringLiteral("read"));
+    context.get<ReadSettings>().host = QStringLiteral("changed");
+    EXPECT_EQ(context.get<ReadSettings>().host, QStringLiteral("changed"));
+    EXPECT_EQ(ReadSettings::reads, 1);
+    context.set(ReadSettings{QStringLiteral("set")});
+    EXPECT_EQ(context.get<ReadSettings>().host, QStringLiteral("set"));
+    EXPECT_EQ(ReadSettings::reads, 1);
+    EXPECT_EQ(context.get<PlainFacts>().count, 3);
+
+    ClientContext other;
+    EXPECT_EQ(other.get<ReadSettings>().host, QStringLiteral("read"));
+    EXPECT_EQ(ReadSettings::reads, 2);
+}
+
+// The facade answers the context handed to it, and one of its own without.
+TEST_F(FacadeFixture, AnswersTheContextHandedIn)
+{
+    facade->context().get<PlainFacts>().count = 7;
+    auto handed = std::make_shared<ClientContext>();
+    facade->setContext(handed);
+    EXPECT_EQ(&facade->context(), handed.get());
+    EXPECT_EQ(facade->context().get<PlainFacts>().count, 3);
+    facade->setContext(nullptr);
+    EXPECT_NE(&facade->context(), handed.get());
+}

@@ -239,7 +239,7 @@ void MainAttendeeCommand::openVideo(const std::shared_ptr<ShowVideoItemNotificat
         QString id = VideoSiteSettings::videoIdOf(address);
         if (id.isEmpty())
             id = VideoSiteSettings::videoIdOf(video.videoUrl);
-        const QString watch = VideoSiteSettings::current().watchAddress(id);
+        const QString watch = facade()->context().get<VideoSiteSettings>().watchAddress(id);
         if (watch.isEmpty())
             logger().warn(QStringLiteral("Video {0} names no video of the video site"), video.id);
         else

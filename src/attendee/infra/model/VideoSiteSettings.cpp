@@ -20,12 +20,6 @@ QString withScheme(QString host)
 
 } // namespace
 
-VideoSiteSettings& VideoSiteSettings::current()
-{
-    static VideoSiteSettings settings = fromEnvironment();
-    return settings;
-}
-
 VideoSiteSettings VideoSiteSettings::fromEnvironment()
 {
     VideoSiteSettings settings;

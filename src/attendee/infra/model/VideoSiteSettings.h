@@ -6,8 +6,8 @@ namespace vx::attendee {
 
 // Where the video site of booth videos lives: its data feed (durations),
 // its image host (preview pictures) and its watch page, which opens in the
-// outside browser. Read from the environment at first use; tests change
-// current(). A host without a scheme is reached over https.
+// outside browser. Read from the environment once, into the client context.
+// A host without a scheme is reached over https.
 //   VX_VIDEO_SITE_FEED_HOST   scheme, host and port (and a path) of the data feed
 //   VX_VIDEO_SITE_IMAGE_HOST  the same for the preview pictures
 //   VX_VIDEO_SITE_WATCH_HOST  the same for the watch page
@@ -23,7 +23,6 @@ struct VideoSiteSettings {
     static inline const QString FEED_PATH = QStringLiteral("/feeds/api/videos/");
     static inline const QString FEED_QUERY = QStringLiteral("?version=3&alt=json");
 
-    static VideoSiteSettings& current();
     static VideoSiteSettings fromEnvironment();
 
     // A video's id on the site: eleven letters, digits, "-" or "_".

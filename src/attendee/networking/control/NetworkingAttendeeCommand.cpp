@@ -4,6 +4,7 @@
 #include "attendee/infra/view/AttendeeInterface.h"
 #include "attendee/networking/NetworkingNotificationNames.h"
 #include "attendee/networking/model/LinkedInProxy.h"
+#include "attendee/networking/model/LinkedInSettings.h"
 #include "attendee/networking/model/NetworkingVisitorRepositoryProxy.h"
 #include "attendee/networking/view/components/NetworkingView.h"
 #include "attendee/networking/view/mediators/LinkedInPinCodeViewMediator.h"
@@ -43,7 +44,8 @@ void NetworkingAttendeeCommand::registerProxies()
             ->retrieveProxyAs<common::networking::NetworkingVisitorRepositoryI>(
                 InfraModelProxiesNames::NETWORKING_VISITOR_REPOSITORY_PROXY)
             ->initialize();
-    once(InfraModelProxiesNames::LINKED_IN_PROXY, [] { return std::make_shared<LinkedInProxy>(); });
+    once(InfraModelProxiesNames::LINKED_IN_PROXY,
+         [this] { return std::make_shared<LinkedInProxy>(facade()->context().get<LinkedInSettings>()); });
     once(InfraModelProxiesNames::LINKED_IN_SERVICE_PROXY,
          [] { return std::make_shared<flashproxy::linkedin::LinkedInServiceProxy>(); });
 }

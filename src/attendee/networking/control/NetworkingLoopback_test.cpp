@@ -274,7 +274,7 @@ TEST_F(NetworkingLoopback, SharePagesOpenThroughTheGate)
     view()->dispatchEvent(ShareEventConstants::FACEBOOK_EVENT, true);
     view()->dispatchEvent(ShareEventConstants::LINKEDIN_EVENT, true);
     view()->dispatchEvent(ShareEventConstants::MAIL_EVENT, true);
-    const ShareHostSettings& hosts = ShareHostSettings::current();
+    const auto& hosts = facade()->context().get<ShareHostSettings>();
     ASSERT_EQ(browser.opened.size(), 2);
     EXPECT_EQ(browser.opened[0].url,
               hosts.twitter

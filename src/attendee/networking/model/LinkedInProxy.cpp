@@ -20,7 +20,6 @@ namespace vx::attendee::networking {
 
 using infra::InfraModelProxiesNames;
 
-LinkedInProxy::LinkedInProxy() : LinkedInProxy(LinkedInSettings::current()) {}
 
 LinkedInProxy::LinkedInProxy(const LinkedInSettings& settings)
     : BaseProxy(InfraModelProxiesNames::LINKED_IN_PROXY), _host(settings.host), _consumerKey(settings.consumerKey),

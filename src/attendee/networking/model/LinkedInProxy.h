@@ -39,7 +39,6 @@ public:
         QStringLiteral(":(first-name,last-name,relation-to-viewer,id,site-standard-profile-request)");
 
     // Takes the settings in force when it is made.
-    LinkedInProxy();
     explicit LinkedInProxy(const LinkedInSettings& settings);
     ~LinkedInProxy() override;
 

@@ -5,12 +5,6 @@
 
 namespace vx::attendee::networking {
 
-LinkedInSettings& LinkedInSettings::current()
-{
-    static LinkedInSettings settings = fromEnvironment();
-    return settings;
-}
-
 LinkedInSettings LinkedInSettings::fromEnvironment()
 {
     LinkedInSettings settings;

@@ -5,8 +5,8 @@
 namespace vx::attendee::networking {
 
 // Where the LinkedIn client sends its requests and the application's
-// credentials there. Read from the environment at first use; tests change
-// current(). The secret is never logged.
+// credentials there. Read from the environment once, into the client context.
+// The secret is never logged.
 //   VX_LINKEDIN_HOST             scheme and host (and port) of the API host
 //   VX_LINKEDIN_CONSUMER_KEY     the application's consumer key
 //   VX_LINKEDIN_CONSUMER_SECRET  its consumer secret
@@ -15,7 +15,6 @@ struct LinkedInSettings {
     QString consumerKey;
     QString consumerSecret;
 
-    static LinkedInSettings& current();
     static LinkedInSettings fromEnvironment();
 
     // Whether the host is one requests may go to: https, or http to a

@@ -66,7 +66,7 @@ QWidget* rollIn(QWidget* placed)
 void TwitterAttendeeCommand::registerProxies()
 {
     if (!facade()->hasProxy(InfraModelProxiesNames::TWITTER_PROXY))
-        facade()->registerProxy(std::make_shared<TwitterProxy>());
+        facade()->registerProxy(std::make_shared<TwitterProxy>(facade()->context().get<TwitterSettings>()));
     if (!facade()->hasProxy(InfraModelProxiesNames::TWITTER_SERVICE_PROXY))
         facade()->registerProxy(std::make_shared<flashproxy::twitter::TwitterServiceProxy>());
 }

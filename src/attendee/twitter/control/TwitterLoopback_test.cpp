@@ -60,10 +60,10 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QJsonObject twitter =
             QJsonDocument::fromJson(file.readAll()).object().value("tunnel").toObject().value("twitter").toObject();
-        saved = TwitterSettings::current();
-        TwitterSettings::current().apiHost = twitter.value("host").toString();
-        TwitterSettings::current().consumerKey = twitter.value("consumerKey").toString();
-        TwitterSettings::current().consumerSecret = twitter.value("consumerSecret").toString();
+        TwitterSettings& settings = context->get<TwitterSettings>();
+        settings.apiHost = twitter.value("host").toString();
+        settings.consumerKey = twitter.value("consumerKey").toString();
+        settings.consumerSecret = twitter.value("consumerSecret").toString();
         facade()->registerObserver(infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW, this,
                                    [this](const platform::mvc::Notification& n) {
                                        alerts << n.bodyAs<std::shared_ptr<infra::AlertWindowNotificationPayload>>()->message;
@@ -72,7 +72,6 @@ protected:
     void TearDown() override
     {
         VenueLoopback::TearDown();
-        TwitterSettings::current() = saved;
         platform::runtime::ProtectedStore::setInstance(nullptr);
     }
 
@@ -142,7 +141,6 @@ protected:
 
     std::shared_ptr<platform::runtime::MemoryProtectedStore> store =
         std::make_shared<platform::runtime::MemoryProtectedStore>();
-    TwitterSettings saved;
     lounge::LoungeModule* lounge = nullptr;
     QStringList alerts;
 };

@@ -54,7 +54,6 @@ QString text(const QJsonObject& object, const char* key, bool required)
 
 } // namespace
 
-TwitterProxy::TwitterProxy() : TwitterProxy(TwitterSettings::current()) {}
 
 TwitterProxy::TwitterProxy(const TwitterSettings& settings)
     : BaseProxy(infra::InfraModelProxiesNames::TWITTER_PROXY), _settings(settings),

@@ -40,7 +40,6 @@ public:
     // The protected store's record of the token (JSON of the five fields).
     static inline const QString STORED_TOKEN = QStringLiteral("twitter.accessToken");
 
-    TwitterProxy();
     explicit TwitterProxy(const TwitterSettings& settings);
     ~TwitterProxy() override;
 

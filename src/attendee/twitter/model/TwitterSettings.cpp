@@ -2,12 +2,6 @@
 
 namespace vx::attendee::twitter {
 
-TwitterSettings& TwitterSettings::current()
-{
-    static TwitterSettings settings = fromEnvironment();
-    return settings;
-}
-
 TwitterSettings TwitterSettings::fromEnvironment()
 {
     TwitterSettings settings;

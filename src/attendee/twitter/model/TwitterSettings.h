@@ -5,8 +5,7 @@
 namespace vx::attendee::twitter {
 
 // The Twitter hosts and the application's OAuth consumer. Read from the
-// environment at first use; tests change current(). The secret is never
-// logged.
+// environment once, into the client context. The secret is never logged.
 //   VX_TWITTER_API_HOST         the host of the search ("api.twitter.com")
 //   VX_TWITTER_WEB_HOST         the host of people's and tags' pages ("twitter.com")
 //   VX_TWITTER_CONSUMER_KEY     the application's consumer key
@@ -19,7 +18,6 @@ struct TwitterSettings {
     QString consumerKey;
     QString consumerSecret;
 
-    static TwitterSettings& current();
     static TwitterSettings fromEnvironment();
 
     // "https://" + the API host + the search path.

@@ -2,6 +2,7 @@
 
 #include "common/chat/model/TranslatorSettings.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
+#include "platform/mvc/Facade.h"
 #include "platform/runtime/Scheduler.h"
 
 #include <QtCore/QUrl>
@@ -68,9 +69,9 @@ const QList<TranslationLanguage>& BingTranslateProxy::availableLanguages() const
     return languages();
 }
 
-QString BingTranslateProxy::requestAddress(const QString& text, const QString& fromLanguage, const QString& toLanguage)
+QString BingTranslateProxy::requestAddress(const TranslatorSettings& settings, const QString& text,
+                                          const QString& fromLanguage, const QString& toLanguage)
 {
-    const auto& settings = TranslatorSettings::current();
     // The endpoint names its own scheme; without one it is asked over https,
     // whatever the session's own addresses use.
     QString endpoint = settings.endpoint;
@@ -98,10 +99,11 @@ void BingTranslateProxy::translate(const std::shared_ptr<TranslateHandlerI>& han
 {
     if (!_queue.isEmpty())
         return;
-    const QString address = requestAddress(text, fromLanguage, toLanguage);
+    const auto& settings = facade()->context().get<TranslatorSettings>();
+    const QString address = requestAddress(settings, text, fromLanguage, toLanguage);
     const quint64 id = ++_requestId;
     _queue.append(TranslationRequest{address, handler, text, fromLanguage, toLanguage});
-    if (TranslatorSettings::current().endpoint.isEmpty()) {
+    if (settings.endpoint.isEmpty()) {
         // No service to ask: the request fails, as an answer would, on the next turn.
         const std::weak_ptr<BingTranslateProxy> self =
             std::static_pointer_cast<BingTranslateProxy>(shared_from_this());

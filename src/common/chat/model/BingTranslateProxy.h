@@ -16,6 +16,8 @@ class Timer;
 
 namespace vx::common::chat {
 
+struct TranslatorSettings;
+
 // Translates one text at a time over the translation service's HTTP
 // interface, answering each request once: by its own answer, or by the
 // time-out, after which a late answer is dropped.
@@ -37,7 +39,7 @@ public:
 
     // The request address of a text, without the application id's value
     // shown anywhere else.
-    static QString requestAddress(const QString& text, const QString& fromLanguage, const QString& toLanguage);
+    static QString requestAddress(const TranslatorSettings& settings, const QString& text, const QString& fromLanguage, const QString& toLanguage);
 
     const QString& key() const { return _key; }
     bool isWaiting() const { return !_queue.isEmpty(); }

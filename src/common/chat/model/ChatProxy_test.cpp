@@ -17,6 +17,7 @@
 #include "proxy/flashproxy/services/StubTestSupport.h"
 #include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
+#include "testsupport/TestContext.h"
 
 #include <QTemporaryDir>
 
@@ -74,8 +75,9 @@ protected:
         me->avatarUrl = QStringLiteral("/avatars/mia.png");
         server.setAnswer(USER_SERVICE, QStringLiteral("getMyUserInfo"), amf::Value(me));
 
-        TranslatorSettings::current() = TranslatorSettings{server.baseUrl(), QStringLiteral("0123456789ABCDEF0123456789ABCDEF01234567")};
-        server.outsideServices().setTranslatorAppId(TranslatorSettings::current().appId);
+        const auto& translator = context->set(
+            TranslatorSettings{server.baseUrl(), QStringLiteral("0123456789ABCDEF0123456789ABCDEF01234567")});
+        server.outsideServices().setTranslatorAppId(translator.appId);
 
         model = open(KEY);
         observe({Names::CHAT_CONNECTED + KEY, Names::CHAT_RETRY_CONNECTION + KEY, Names::CANNOT_CONNECT + KEY,
@@ -87,7 +89,6 @@ protected:
     {
         StubTest::TearDown();
         platform::runtime::LocalStore::setStorageDirectory({});
-        TranslatorSettings::current() = TranslatorSettings::fromEnvironment();
     }
 
     void setAddress(const QString& key, const QString& address)
@@ -146,6 +147,7 @@ protected:
         return out;
     }
 
+    vx::testsupport::TestContext context;
     QTemporaryDir storage;
     vx::test::ScopedVirtualClock clock;
     ScriptedChatServer chatServer;
@@ -608,7 +610,7 @@ TEST_F(ChatTranslationTest, HistoryIsTranslatedAgainAndPendingOnesSurviveAClear)
 
 TEST_F(ChatTranslationTest, WithoutAnEndpointNothingIsAskedAndNothingWaits)
 {
-    TranslatorSettings::current().endpoint.clear();
+    context->get<TranslatorSettings>().endpoint.clear();
     batch({{QStringLiteral("USER_ANA"), QStringLiteral("one")}, {QStringLiteral("USER_ANA"), QStringLiteral("two")}});
     ASSERT_TRUE(spinUntil([&] { return received().size() == 2; }, &clock));
     EXPECT_EQ(asked(), 0);
@@ -617,18 +619,15 @@ TEST_F(ChatTranslationTest, WithoutAnEndpointNothingIsAskedAndNothingWaits)
 
 TEST(TranslatorAddress, GoesOverTheEndpointsSchemeWithTheTextEncoded)
 {
-    const auto saved = TranslatorSettings::current();
     struct Case {
         QString endpoint;
         QString prefix;
     };
     for (const auto& c : {Case{QStringLiteral("api.translator.example"), QStringLiteral("https://api.translator.example")},
                           Case{QStringLiteral("http://127.0.0.1:8080/"), QStringLiteral("http://127.0.0.1:8080")}}) {
-        TranslatorSettings::current() = TranslatorSettings{c.endpoint, QStringLiteral("ABC")};
-        EXPECT_EQ(BingTranslateProxy::requestAddress(QStringLiteral("a b&c#d+é(!)"), QString(), QStringLiteral("de")),
+        EXPECT_EQ(BingTranslateProxy::requestAddress(TranslatorSettings{c.endpoint, QStringLiteral("ABC")}, QStringLiteral("a b&c#d+é(!)"), QString(), QStringLiteral("de")),
                   c.prefix + QStringLiteral("/V2/Http.svc/Translate?appId=ABC&text=a%20b%26c%23d%2B%C3%A9(!)&from=&to=de"));
     }
-    TranslatorSettings::current() = saved;
 }
 
 // A join that cannot finish: refused by the chat server, a failed call on

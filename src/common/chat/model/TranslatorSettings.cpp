@@ -4,12 +4,6 @@
 
 namespace vx::common::chat {
 
-TranslatorSettings& TranslatorSettings::current()
-{
-    static TranslatorSettings settings = fromEnvironment();
-    return settings;
-}
-
 TranslatorSettings TranslatorSettings::fromEnvironment()
 {
     const auto env = QProcessEnvironment::systemEnvironment();

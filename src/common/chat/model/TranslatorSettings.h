@@ -4,8 +4,8 @@
 
 namespace vx::common::chat {
 
-// Where chat translations are asked for. Read from the environment at first
-// use; tests change current(). The application id is never logged. Without
+// Where chat translations are asked for. Read from the environment once,
+// into the client context. The application id is never logged. Without
 // an endpoint nothing is asked and every translation fails at once.
 //   VX_TRANSLATOR_ENDPOINT  scheme and host (and port) of the service
 //   VX_TRANSLATOR_APP_ID    the application id the service requires
@@ -13,7 +13,6 @@ struct TranslatorSettings {
     QString endpoint;
     QString appId;
 
-    static TranslatorSettings& current();
     static TranslatorSettings fromEnvironment();
 };
 

@@ -30,6 +30,7 @@
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
 #include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
+#include "testsupport/TestContext.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -124,7 +125,7 @@ protected:
     runtime::ScopedOutsideBrowser scopedBrowser{browser};
     QTemporaryDir storage;
     QTemporaryDir eventDir;
-    mobile::ShellSettings savedSettings = mobile::ShellSettings::current();
+    vx::testsupport::TestContext context;
     QWidget preloader;
     // The shell's container, never shown: the frame inside waits to be asked for its content.
     QWidget container;
@@ -143,7 +144,7 @@ protected:
     void SetUp() override
     {
         runtime::StorageDirectory::setOverride(storage.path());
-        mobile::ShellSettings::current().webHost.clear(); // no remote configuration to fetch
+        context->get<mobile::ShellSettings>().webHost.clear(); // no remote configuration to fetch
         ApplicationFacade::setStartupCommand(CommandClass::of<MobileStartupCommand>());
         StubTest::SetUp();
         if (HasFatalFailure())
@@ -171,7 +172,6 @@ protected:
         RecordingInitAll::subscriptions = nullptr;
         RecordingInitAll::frame = nullptr;
         StubTest::TearDown();
-        mobile::ShellSettings::current() = savedSettings;
         runtime::StorageDirectory::setOverride({});
     }
 

@@ -18,8 +18,6 @@ namespace vx::common::profile {
 
 namespace {
 
-AvatarPictureSource* installed = nullptr;
-
 // The file dialog's share of its window's width and height.
 constexpr qreal DIALOG_SHARE = 0.8;
 
@@ -29,13 +27,10 @@ QString decimal(double number) { return std::isfinite(number) ? QString::number(
 
 AvatarPictureSource::~AvatarPictureSource() = default;
 
-AvatarPictureSource& AvatarPictureSource::current()
+std::shared_ptr<AvatarPictureSource> AvatarPictureSource::makeDefault()
 {
-    static DesktopPictureSource desktop;
-    return installed ? *installed : desktop;
+    return std::make_shared<DesktopPictureSource>();
 }
-
-void AvatarPictureSource::setCurrent(AvatarPictureSource* source) { installed = source; }
 
 void DesktopPictureSource::captureStill(QWidget* over, Delivered delivered, Cancelled cancelled)
 {

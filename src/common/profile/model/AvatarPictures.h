@@ -37,9 +37,8 @@ public:
     // The stage is turned right from the device's default orientation now.
     virtual bool isStageRotatedRight() const = 0;
 
-    // The source in use: the desktop's unless one is set (tests).
-    static AvatarPictureSource& current();
-    static void setCurrent(AvatarPictureSource* source);
+    // The source a client context holds unless another is put there (tests): the desktop's.
+    static std::shared_ptr<AvatarPictureSource> makeDefault();
 };
 
 // The desktop form: a desktop has neither camera nor picture roll, so both

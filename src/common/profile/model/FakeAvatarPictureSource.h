@@ -9,11 +9,10 @@
 namespace vx::common::profile {
 
 // Fixed pictures for the camera and the picture roll, delivered at once (or
-// a cancel), and a stage turned as the test says. Installed while it lives.
+// a cancel), and a stage turned as the test says. A test puts it in the
+// client context in place of the desktop's.
 class FakeAvatarPictureSource : public AvatarPictureSource {
 public:
-    FakeAvatarPictureSource() { setCurrent(this); }
-    ~FakeAvatarPictureSource() override { setCurrent(nullptr); }
 
     // A plain picture of that size, as PNG bytes; its left half in the block link's red, so that a turn shows.
     static QByteArray picture(const QSize& size)

@@ -6,12 +6,6 @@
 
 namespace vx::mobile {
 
-EditionInfo& EditionInfo::current()
-{
-    static EditionInfo info;
-    return info;
-}
-
 QImage EditionInfo::logo(const EditionBadgeStyle& st) const
 {
     if (!appLogo.isNull())

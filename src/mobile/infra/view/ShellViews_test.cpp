@@ -29,6 +29,7 @@
 #include "SampleServer.h"
 #include "testsupport/IconFiles.h"
 #include "testsupport/SpinUntil.h"
+#include "testsupport/TestContext.h"
 
 #include <QAbstractItemModel>
 #include <QDirIterator>
@@ -83,7 +84,7 @@ class ShellFixture : public PopupFixture {
 protected:
     ShellFixture()
     {
-        ShellSettings::current().webHost.clear();
+        context->get<ShellSettings>().webHost.clear();
         ApplicationLifecycle::instance().setActive(true);
         ApplicationLifecycle::instance().setExitHandler([this] { ++exits; });
         vx::platform::ui::Effect::setZeroDuration(true);
@@ -91,10 +92,8 @@ protected:
     ~ShellFixture() override
     {
         ApplicationLifecycle::instance().setExitHandler({});
-        ShellSettings::current() = savedSettings;
-        EditionInfo::current() = EditionInfo();
     }
-    ShellSettings savedSettings = ShellSettings::current();
+    vx::testsupport::TestContext context;
     int exits = 0;
 };
 
@@ -295,7 +294,7 @@ TEST_F(ShellFixture, RecentWithForeignSchemeIsNotOpened)
 // The support button opens the support page over HTTPS without a window name and without arming the exit.
 TEST_F(ShellFixture, SupportOpensConfigMailPage)
 {
-    ShellSettings::current().webHost = QStringLiteral("http://www.platform.example");
+    context->get<ShellSettings>().webHost = QStringLiteral("http://www.platform.example");
     BackDrop backDrop;
     backDrop.initialize();
     backDrop.supportButton()->click();
@@ -347,7 +346,7 @@ TEST_F(ShellFixture, LogosFollowTheEditionPath)
                           {QStringLiteral("attendee"), QStringLiteral("vxLogo"), QStringLiteral("vxSelfTestLogo")},
                           {QStringLiteral("other"), QStringLiteral("vxLogo"), QStringLiteral("vxSelfTestLogo")}};
     for (const Case& c : cases) {
-        EditionInfo::current().appPath = c.path;
+        context->get<EditionInfo>().appPath = c.path;
         BackDrop backDrop;
         backDrop.initialize();
         EXPECT_EQ(backDrop.logoName(), c.logo) << c.path.toStdString();
@@ -415,9 +414,9 @@ TEST_F(SelfTestFixture, StreamRowFollowsTheTestStream)
                     peer.sendMedia(stream, t.type, t.timestamp, t.payload);
             return true;
         };
-        ShellSettings::current().selfTestStreamHost = streaming.url(QString()).chopped(1);
-        ShellSettings::current().selfTestStreamAuth = QStringLiteral("token.of-the-stream");
-        ShellSettings::current().selfTestStreamAifp = QStringLiteral("1234567890123");
+        context->get<ShellSettings>().selfTestStreamHost = streaming.url(QString()).chopped(1);
+        context->get<ShellSettings>().selfTestStreamAuth = QStringLiteral("token.of-the-stream");
+        context->get<ShellSettings>().selfTestStreamAifp = QStringLiteral("1234567890123");
 
         BackDrop backDrop;
         backDrop.initialize();

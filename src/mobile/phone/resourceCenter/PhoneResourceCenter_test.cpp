@@ -9,6 +9,7 @@
 #include "proxy/flashproxy/features/files/pub/FileRecords.h"
 #include "proxy/flashproxy/features/video/pub/VideoRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "testsupport/TestContext.h"
 
 #include <gtest/gtest.h>
 
@@ -116,8 +117,8 @@ TEST(PhoneResourceCenterCategories, ToggleAnnouncesTheWrapperAsChanged)
 // a picture of its own, the static base and the path for every other video.
 TEST(PhoneResourceCenterRows, VideoPreviewAddress)
 {
-    attendee::VideoSiteSettings& site = attendee::VideoSiteSettings::current();
-    const attendee::VideoSiteSettings kept = site;
+    vx::testsupport::TestContext context;
+    attendee::VideoSiteSettings& site = context->get<attendee::VideoSiteSettings>();
     site.imageHost = QStringLiteral("http://images.test");
     struct Case {
         const char* scenario;
@@ -147,7 +148,6 @@ TEST(PhoneResourceCenterRows, VideoPreviewAddress)
         video.thumbnailUrl = c.thumbnail;
         EXPECT_EQ(VideoItemRenderer::previewAddress(video, base), c.preview) << c.scenario;
     }
-    site = kept;
 }
 
 // A file that carries a video is a movie: its record takes the type "mpeg"

@@ -3,6 +3,7 @@
 #include "attendee/infra/model/VideoSiteSettings.h"
 #include "common/data/FileTypeConstants.h"
 #include "common/data/FileTypeToIcon.h"
+#include "common/infra/ApplicationFacade.h"
 #include "mobile/phone/resourceCenter/PhoneResourceCenterView.h"
 #include "mobile/phone/resourceCenter/CategoryDataWrappers.h"
 #include "mobile/phone/TriangleFacingRight.h"
@@ -214,7 +215,7 @@ QString VideoItemRenderer::previewAddress(const VideoFDTO& video, const QString&
 {
     if (video.videoType == QLatin1String("YOUTUBE")
         && (video.thumbnailUrl.isEmpty() || video.thumbnailUrl.contains(QLatin1String("default_video_icon")))) {
-        const attendee::VideoSiteSettings& site = attendee::VideoSiteSettings::current();
+        const auto& site = infra::ApplicationFacade::getInstance()->context().get<attendee::VideoSiteSettings>();
         return site.stillAddress(attendee::VideoSiteSettings::videoIdOf(video.videoUrl));
     }
     // Without a path the address would name the base folder: no picture.

@@ -6,6 +6,7 @@
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/model/VideoSiteSettings.h"
 #include "attendee/infra/view/components/RatingEvent.h"
+#include "common/infra/ApplicationFacade.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/view/popup/BaseTitleWindowI.h"
 #include "platform/mvc/Facade.h"
@@ -107,7 +108,7 @@ void VideosAspect::wrap(const QList<std::any>& items)
 void VideosAspect::askDuration(const std::shared_ptr<VideoFDTO>& video)
 {
     // Only a well-formed id is asked for, once, with a time limit.
-    const VideoSiteSettings& site = VideoSiteSettings::current();
+    const auto& site = infra::ApplicationFacade::getInstance()->context().get<VideoSiteSettings>();
     const QString id = VideoSiteSettings::videoIdOf(video->videoUrl);
     const QString address = site.feedAddress(id);
     if (address.isEmpty())

@@ -40,6 +40,7 @@
 #include "proxy/flashproxy/services/StubTestSupport.h"
 #include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
+#include "testsupport/TestContext.h"
 
 #include <QHostAddress>
 #include <QPointer>
@@ -549,8 +550,8 @@ TEST_F(AspectTest, VideoSiteDurationsAreAskedOncePerVideo)
     answer.write(R"({"entry":{"media$group":{"yt$duration":{"seconds":"75"}}}})");
     answer.close();
     ASSERT_TRUE(server.addStaticDirectory(feed.path()));
-    const VideoSiteSettings saved = VideoSiteSettings::current();
-    VideoSiteSettings::current().feedHost = server.baseUrl() + QStringLiteral("/static");
+    vx::testsupport::TestContext context;
+    context->get<VideoSiteSettings>().feedHost = server.baseUrl() + QStringLiteral("/static");
     VideosAspect::forgetVideoSiteDurations();
     auto videos = aspect<VideosAspect>();
     auto site = video(90, QStringLiteral("YOUTUBE"));
@@ -575,7 +576,6 @@ TEST_F(AspectTest, VideoSiteDurationsAreAskedOncePerVideo)
     again->videoUrl = QStringLiteral("abcDEF_12-x");
     videos->setAspectData(items({again}));
     EXPECT_EQ(again->duration, 75);
-    VideoSiteSettings::current() = saved;
     VideosAspect::forgetVideoSiteDurations();
 }
 
@@ -591,9 +591,9 @@ TEST_F(AspectTest, ASilentVideoSiteFeedTimesOut)
         while (QTcpSocket* socket = silent.nextPendingConnection())
             connections << socket;
     });
-    const VideoSiteSettings saved = VideoSiteSettings::current();
-    VideoSiteSettings::current().feedHost = QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort());
-    VideoSiteSettings::current().feedTimeoutMs = 200;
+    vx::testsupport::TestContext context;
+    context->get<VideoSiteSettings>().feedHost = QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort());
+    context->get<VideoSiteSettings>().feedTimeoutMs = 200;
     VideosAspect::forgetVideoSiteDurations();
     auto videos = aspect<VideosAspect>();
     auto site = video(93, QStringLiteral("YOUTUBE"));
@@ -612,7 +612,6 @@ TEST_F(AspectTest, ASilentVideoSiteFeedTimesOut)
     EXPECT_EQ(connections.size(), 1);
     EXPECT_TRUE(std::isnan(site->duration));
     EXPECT_TRUE(std::isnan(again->duration));
-    VideoSiteSettings::current() = saved;
     VideosAspect::forgetVideoSiteDurations();
 }
 

@@ -26,12 +26,6 @@ QString replaceFirst(QString text, const QString& what, const QString& with)
 
 } // namespace
 
-ShareHostSettings& ShareHostSettings::current()
-{
-    static ShareHostSettings settings = fromEnvironment();
-    return settings;
-}
-
 ShareHostSettings ShareHostSettings::fromEnvironment()
 {
     ShareHostSettings settings;

@@ -14,7 +14,7 @@ struct WeiboSocialDataFDTO;
 namespace vx::attendee::networking {
 
 // Where the share pages live: scheme and host of each, read from the
-// environment at first use; tests change current().
+// environment once, into the client context.
 //   VX_SHARE_FACEBOOK_HOST   default https://www.facebook.com
 //   VX_SHARE_TWITTER_HOST    default https://twitter.com
 //   VX_SHARE_WEIBO_HOST      default https://service.weibo.com
@@ -23,7 +23,6 @@ struct ShareHostSettings {
     QString twitter = QStringLiteral("https://twitter.com");
     QString weibo = QStringLiteral("https://service.weibo.com");
 
-    static ShareHostSettings& current();
     static ShareHostSettings fromEnvironment();
 };
 
@@ -56,11 +55,11 @@ public:
                                               const ShareLocation& location);
 
     static QString facebook(const flashproxy::exhibition::FacebookSocialDataFDTO* data, const ShareLocation& location,
-                            const ShareHostSettings& hosts = ShareHostSettings::current());
+                            const ShareHostSettings& hosts);
     static QString twitter(const flashproxy::exhibition::TwitterSocialDataFDTO* data, const ShareLocation& location,
-                           const ShareHostSettings& hosts = ShareHostSettings::current());
+                           const ShareHostSettings& hosts);
     static QString weibo(const flashproxy::exhibition::WeiboSocialDataFDTO* data, const ShareLocation& location,
-                         const ShareHostSettings& hosts = ShareHostSettings::current());
+                         const ShareHostSettings& hosts);
     static QString linkedIn(const flashproxy::exhibition::LinkedinSocialDataFDTO* data, const ShareLocation& location);
     static QString googlePlus(const flashproxy::exhibition::GoogleSocialDataFDTO* data, const ShareLocation& location);
 

@@ -591,17 +591,18 @@ void NetworkingViewMediator::share(const QString& type)
         return;
     }
     const ShareLocation here = shareLocation();
+    const auto& hosts = facade()->context().get<ShareHostSettings>();
     QString address;
     QString window = QStringLiteral("_blank");
     QString track;
     if (type == Share::FACEBOOK_EVENT && urls->facebookSocialData) {
-        address = ShareAddresses::facebook(urls->facebookSocialData.get(), here);
+        address = ShareAddresses::facebook(urls->facebookSocialData.get(), here, hosts);
         track = QStringLiteral("ORGANIZER_FACEBOOK_SITE");
     } else if (type == Share::TWITTER_EVENT && urls->twitterSocialData) {
-        address = ShareAddresses::twitter(urls->twitterSocialData.get(), here);
+        address = ShareAddresses::twitter(urls->twitterSocialData.get(), here, hosts);
         track = QStringLiteral("ORGANIZER_TWITTER_SITE");
     } else if (type == Share::WEIBO_EVENT && urls->weiboSocialData) {
-        address = ShareAddresses::weibo(urls->weiboSocialData.get(), here);
+        address = ShareAddresses::weibo(urls->weiboSocialData.get(), here, hosts);
         track = QStringLiteral("ORGANIZER_SINA_WEIBO_SITE");
     } else if (type == Share::LINKEDIN_EVENT && urls->linkedinSocialData) {
         address = ShareAddresses::linkedIn(urls->linkedinSocialData.get(), here);

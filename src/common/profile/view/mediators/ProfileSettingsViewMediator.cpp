@@ -666,12 +666,12 @@ void ProfileSettingsViewMediator::startAvatarChoice()
     callout->addEventListener(CaptureOrUploadCallout::CAPTURE, callout, guarded([this, over, delivered, cancelled](Event&) {
                                   closeCallout();
                                   _isCam = true;
-                                  AvatarPictureSource::current().captureStill(over, delivered, cancelled);
+                                  facade()->context().get<AvatarPictureSource>().captureStill(over, delivered, cancelled);
                               }));
     callout->addEventListener(CaptureOrUploadCallout::UPLOAD, callout, guarded([this, over, delivered, cancelled](Event&) {
                                   closeCallout();
                                   _isCam = false;
-                                  AvatarPictureSource::current().pickPicture(over, delivered, cancelled);
+                                  facade()->context().get<AvatarPictureSource>().pickPicture(over, delivered, cancelled);
                               }));
     callout->addEventListener(CaptureOrUploadCallout::MOUSE_DOWN_OUTSIDE, callout, guarded([this](Event&) { closeCallout(); }));
     callout->open(v->editImageLabel(), true);
@@ -690,7 +690,7 @@ void ProfileSettingsViewMediator::closeCallout()
 void ProfileSettingsViewMediator::readPicture(const QByteArray& bytes)
 {
     const QImage decoded = QImage::fromData(bytes);
-    const bool turnOver = _isCam && AvatarPictureSource::current().isStageRotatedRight();
+    const bool turnOver = _isCam && facade()->context().get<AvatarPictureSource>().isStageRotatedRight();
     const auto fitted = fitAvatar(decoded, turnOver, CROPPED_IMAGE_SIDE);
     // A picture that cannot be decoded changes nothing.
     if (!fitted)

@@ -1,5 +1,6 @@
 #include "mobile/infra/view/components/AboutWindowBase.h"
 
+#include "common/infra/ApplicationFacade.h"
 #include "common/infra/Version.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "mobile/infra/RemoteMobileConfiguration.h"
@@ -108,7 +109,7 @@ void AboutWindowBase::fillVersionElements()
 {
     _versionNumber->setText(versionText());
     _buildNumber->setText(buildText());
-    const EditionInfo& edition = EditionInfo::current();
+    const auto& edition = infra::ApplicationFacade::getInstance()->context().get<EditionInfo>();
     _applicationName->setText(edition.appName);
     _appLogo->setImage(edition.logo(_st.badges));
     if (_runtimeLine)

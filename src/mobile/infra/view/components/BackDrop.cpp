@@ -1,5 +1,6 @@
 #include "mobile/infra/view/components/BackDrop.h"
 
+#include "common/infra/ApplicationFacade.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/utils/NavigateToURL.h"
 #include "mobile/infra/MobileAccessLayer.h"
@@ -134,7 +135,7 @@ void BackDrop::createChildren()
 // The edition's logos, by the application's path.
 void BackDrop::chooseLogos()
 {
-    const QString& appPath = EditionInfo::current().appPath;
+    const QString& appPath = infra::ApplicationFacade::getInstance()->context().get<EditionInfo>().appPath;
     if (appPath == QLatin1String("webcast")) {
         _logoName = QStringLiteral("iqwLogo");
         _selfTestLogoName = QStringLiteral("iqwSelfTestLogo");
@@ -380,7 +381,7 @@ void BackDrop::renewMobileClientTicketHandleOperationNotAuthorizedException()
 
 QString BackDrop::supportAddress()
 {
-    QUrl address(ShellSettings::current().webHost);
+    QUrl address(infra::ApplicationFacade::getInstance()->context().get<ShellSettings>().webHost);
     address.setScheme(QStringLiteral("https"));
     address.setPath(SUPPORT_PATH);
     return address.toString();

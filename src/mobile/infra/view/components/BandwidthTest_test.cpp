@@ -7,6 +7,7 @@
 #include "testsupport/ClosedPort.h"
 #include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
+#include "testsupport/TestContext.h"
 
 #include <QHttpServer>
 #include <QHttpServerRequest>
@@ -273,9 +274,8 @@ namespace {
 
 // Points the shell at a loopback web host for one test.
 struct WebHostScope {
-    explicit WebHostScope(const QString& host) { ShellSettings::current().webHost = host; }
-    ~WebHostScope() { ShellSettings::current() = saved; }
-    ShellSettings saved = ShellSettings::current();
+    explicit WebHostScope(const QString& host) { context->get<ShellSettings>().webHost = host; }
+    vx::testsupport::TestContext context;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "mobile/infra/view/components/SelfTest.h"
 
+#include "common/infra/ApplicationFacade.h"
 #include "mobile/infra/ShellSettings.h"
 #include "mobile/infra/view/components/BandwidthTest.h"
 #include "platform/amf/Value.h"
@@ -37,7 +38,8 @@ SelfTest::SelfTest(const QString& rpcUrl, QObject* parent) : QObject(parent), Ev
     _connections << connect(_remote.get(), &RemoteObject::result, this,
                             [this](CallToken, const platform::amf::Value&) { serverAnswered(); });
     _connections << connect(_remote.get(), &RemoteObject::fault, this, [this](CallToken, const Fault&) { serverFailed(); });
-    _bandwidthTest = new BandwidthTest(ShellSettings::current().plainWebHostAddress(BANDWIDTH_IMAGE_PATH), this);
+    const auto& shell = infra::ApplicationFacade::getInstance()->context().get<ShellSettings>();
+    _bandwidthTest = new BandwidthTest(shell.plainWebHostAddress(BANDWIDTH_IMAGE_PATH), this);
     // Nothing follows a finished bandwidth check: bandWidthTestResult reads it.
     _bandwidthTest->addEventListener(QString::fromLatin1(BandwidthTest::COMPLETE), this, [](Event&) {});
     _bandwidthTest->addEventListener(QString::fromLatin1(BandwidthTest::IO_ERROR), this,
@@ -96,7 +98,8 @@ void SelfTest::serverAnswered()
 {
     // The answer's content is not read: any answer means the server is there.
     _player->loadPlugin();
-    _player->setTargetUrl(ShellSettings::current().selfTestStreamAddress());
+    const auto& shell = infra::ApplicationFacade::getInstance()->context().get<ShellSettings>();
+    _player->setTargetUrl(shell.selfTestStreamAddress());
     setCurrentStage(TESTING_STREAM);
 }
 

@@ -1,5 +1,6 @@
 #include "mobile/infra/view/components/SelfTestView.h"
 
+#include "common/infra/ApplicationFacade.h"
 #include "mobile/infra/ShellSettings.h"
 #include "mobile/infra/view/components/SelfTest.h"
 #include "platform/runtime/Scheduler.h"
@@ -116,7 +117,7 @@ QString SelfTestView::rpcUrl() const
 {
     if (!_rpcUrl.isEmpty())
         return _rpcUrl;
-    return ShellSettings::current().plainWebHostAddress(RPC_PATH);
+    return infra::ApplicationFacade::getInstance()->context().get<ShellSettings>().plainWebHostAddress(RPC_PATH);
 }
 
 void SelfTestView::runTest()

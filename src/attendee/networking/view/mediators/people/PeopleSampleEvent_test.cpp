@@ -202,11 +202,11 @@ TEST_F(PeopleSampleTest, ShareRecordsOfTheSampleVenue)
     const auto urls = init->result->venueConfiguration->socialNetworkUrls;
     ASSERT_TRUE(urls);
     const ShareLocation location{QStringLiteral("BOOTH(3,17,4021)"), 7};
-    const QUrl facebook(ShareAddresses::facebook(urls->facebookSocialData.get(), location), QUrl::StrictMode);
+    const QUrl facebook(ShareAddresses::facebook(urls->facebookSocialData.get(), location, ShareHostSettings{}), QUrl::StrictMode);
     ASSERT_TRUE(facebook.isValid());
     EXPECT_EQ(QUrlQuery(facebook).queryItemValue(QStringLiteral("href"), QUrl::FullyDecoded),
               QStringLiteral("https://www.example.com/sample-expo?loc=4021&lang=en"));
-    const QUrl twitter(ShareAddresses::twitter(urls->twitterSocialData.get(), location), QUrl::StrictMode);
+    const QUrl twitter(ShareAddresses::twitter(urls->twitterSocialData.get(), location, ShareHostSettings{}), QUrl::StrictMode);
     EXPECT_EQ(QUrlQuery(twitter).queryItemValue(QStringLiteral("url"), QUrl::FullyDecoded),
               QStringLiteral("https://www.example.com/sample-expo?loc=4021&node=7"));
     EXPECT_EQ(QUrlQuery(twitter).queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded),
