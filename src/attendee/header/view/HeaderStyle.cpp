@@ -2,6 +2,7 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::attendee::header {
 
@@ -12,7 +13,7 @@ const HeaderButtonStyle& HeaderButtonStyle::standard()
     static const HeaderButtonStyle style = [] {
         const infra::AttendeePalette& c = infra::attendeePalette();
         LabelStyle label = LabelStyle::standard();
-        label.font = scaledFont(12, QFont::Bold);
+        label.font = textRamp().bold();
         label.color = c.headerBarLabel;
         return HeaderButtonStyle{.size = scaled(QSize(28, 28)),
                                  .glyph = c.headerBarGlyph,
@@ -40,7 +41,7 @@ const HeaderStyle& HeaderStyle::standard()
     static const HeaderStyle style = [] {
         const infra::AttendeePalette& c = infra::attendeePalette();
         LabelStyle label = LabelStyle::standard();
-        label.font = scaledFont(12);
+        label.font = textRamp().body();
         label.color = c.headerBarLabel;
         return HeaderStyle{.height = scaled(34),
                            .padding = scaled(6),

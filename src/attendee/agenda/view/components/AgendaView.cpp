@@ -11,6 +11,7 @@
 #include "platform/ui/Icon.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 #include "platform/ui/WidgetList.h"
 #include "platform/ui/style/Derive.h"
 
@@ -84,7 +85,7 @@ const AgendaViewStyle& AgendaViewStyle::standard()
         const infra::AttendeePalette& p = infra::attendeePalette();
         LabelStyle text = LabelStyle::standard();
         text.color = p.agendaText;
-        text.font = scaledFont(10);
+        text.font = textRamp().footnote();
         LabelStyle link = text;
         link.color = p.link;
         LabelStyle empty = text;

@@ -11,6 +11,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -58,10 +59,10 @@ const CourseFooterStyle& CourseFooterStyle::standard()
         st.progressSize = ui::scaled(QSize(120, 8));
         st.checkSize = ui::scaled(QSize(16, 16));
         st.buttonWidth = ui::scaled(90);
-        st.text.font = ui::scaledFont(12);
+        st.text.font = ui::textRamp().body();
         st.text.color = infra::attendeePalette().text;
         st.title = st.text;
-        st.title.font = ui::scaledFont(12, QFont::Bold);
+        st.title.font = ui::textRamp().bold();
         st.rule = infra::attendeePalette().separator;
         return st;
     }();

@@ -2,6 +2,7 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::attendee {
 
@@ -12,7 +13,7 @@ const UnreadMessagesCounterStyle& UnreadMessagesCounterStyle::standard()
     static const UnreadMessagesCounterStyle style = [] {
         const infra::AttendeePalette& c = infra::attendeePalette();
         LabelStyle label = LabelStyle::standard();
-        label.font = scaledFont(10, QFont::Bold);
+        label.font = textRamp().footnote(QFont::Bold);
         label.color = c.unreadBadgeText;
         label.alignment = Qt::AlignCenter;
         label.padding = scaled(QMargins(5, 1, 5, 1));

@@ -6,6 +6,7 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QBoxLayout>
 #include <QMouseEvent>
@@ -21,11 +22,11 @@ const ContentListRowStyle& ContentListRowStyle::standard()
         const infra::AttendeePalette& p = infra::attendeePalette();
         LabelStyle title = LabelStyle::standard();
         title.color = p.listTitle;
-        title.font = scaledFont(12);
+        title.font = textRamp().body();
         title.font.setBold(true);
         LabelStyle detail = LabelStyle::standard();
         detail.color = p.listDetail;
-        detail.font = scaledFont(10);
+        detail.font = textRamp().footnote();
         LabelStyle kind = detail;
         kind.font.setItalic(true);
         LabelStyle live = detail;
@@ -33,17 +34,17 @@ const ContentListRowStyle& ContentListRowStyle::standard()
         live.font.setBold(true);
         LabelStyle page = LabelStyle::standard();
         page.color = p.text;
-        page.font = scaledFont(20);
+        page.font = textRamp().poster();
         page.alignment = Qt::AlignCenter;
         LabelStyle pageSelected = page;
         pageSelected.font.setBold(true);
         LabelStyle section = LabelStyle::standard();
         section.color = p.text;
-        section.font = scaledFont(12);
+        section.font = textRamp().body();
         section.font.setBold(true);
         LabelStyle plain = LabelStyle::standard();
         plain.color = p.text;
-        plain.font = scaledFont(11);
+        plain.font = textRamp().caption();
         return ContentListRowStyle{.padding = scaled(QMargins(8, 6, 8, 6)), .spacing = scaled(8), .icon = scaled(32),
                                    .actionIcon = scaled(20), .kindIconWidth = 100, .kindGroupWidth = scaled(100), .thumbnail = scaled(64),
                                    .separator = scaled(12), .title = title, .detail = detail, .kind = kind,

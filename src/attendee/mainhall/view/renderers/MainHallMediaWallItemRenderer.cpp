@@ -3,6 +3,7 @@
 #include "attendee/mainhall/view/events/LocationClickedEvent.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -41,7 +42,7 @@ const MediaWallTileStyle& MediaWallTileStyle::standard()
 {
     static const MediaWallTileStyle style = [] {
         MediaWallTileStyle st;
-        st.label.font = platform::ui::scaledFont(12, QFont::Bold);
+        st.label.font = platform::ui::textRamp().bold();
         st.label.color = infra::attendeePalette().text;
         st.label.alignment = Qt::AlignCenter;
         return st;

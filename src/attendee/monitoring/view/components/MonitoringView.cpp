@@ -5,6 +5,7 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 #include "platform/ui/style/Palette.h"
 
 #include <QMouseEvent>
@@ -17,8 +18,8 @@ const MonitoringViewStyle& MonitoringViewStyle::standard()
 {
     static const MonitoringViewStyle style = [] {
         MonitoringViewStyle st;
-        st.title = ui::scaledFont(12);
-        st.number = ui::scaledFont(16, QFont::Bold);
+        st.title = ui::textRamp().body();
+        st.number = ui::textRamp().callout(QFont::Bold);
         st.text = ui::toolkitPalette().text;
         st.link = infra::attendeePalette().monitoringLink;
         st.headerHeight = ui::scaled(56);

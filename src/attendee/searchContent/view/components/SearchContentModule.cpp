@@ -15,6 +15,7 @@
 #include "platform/ui/Effect.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 #include "platform/ui/WidgetList.h"
 
 #include <QBoxLayout>
@@ -79,14 +80,14 @@ const SearchContentModuleStyle& SearchContentModuleStyle::standard()
         const infra::AttendeePalette& p = infra::attendeePalette();
         LabelStyle section = LabelStyle::standard();
         section.color = p.text;
-        section.font = scaledFont(12);
+        section.font = textRamp().body();
         section.padding = scaled(QMargins(8, 0, 8, 0));
         LabelStyle selected = section;
         selected.font.setBold(true);
         selected.color = p.listTitle;
         LabelStyle status = LabelStyle::standard();
         status.color = p.listDetail;
-        status.font = scaledFont(14);
+        status.font = textRamp().title();
         status.alignment = Qt::AlignCenter;
         LabelStyle paging = section;
         paging.disabledOpacity = 0.35;

@@ -15,6 +15,7 @@
 #include "platform/ui/Icon.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 #include "platform/ui/WidgetList.h"
 
 #include <QMouseEvent>
@@ -62,11 +63,11 @@ const WhatsNewViewStyle& WhatsNewViewStyle::standard()
         st.spacing = scaled(6);
         st.envelope = scaled(18);
         st.rightGap = 5;
-        st.link.font = scaledFont(13, QFont::Bold);
+        st.link.font = textRamp().subtitle(QFont::Bold);
         st.link.color = p.link;
         st.linkOver = st.link;
         st.linkOver.font.setUnderline(true);
-        st.message.font = scaledFont(13);
+        st.message.font = textRamp().subtitle();
         st.message.color = p.text;
         st.paragraph = st.message;
         st.paragraph.wordWrap = true;

@@ -7,6 +7,7 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -39,7 +40,7 @@ const ItemPopupStyle& ItemPopupStyle::standard()
 {
     static const ItemPopupStyle style = [] {
         platform::ui::LabelStyle message = platform::ui::LabelStyle::standard();
-        message.font = platform::ui::scaledFont(12);
+        message.font = platform::ui::textRamp().body();
         message.color = infra::attendeePalette().text;
         message.wordWrap = true;
         return ItemPopupStyle{.width = platform::ui::scaled(560),

@@ -7,6 +7,7 @@
 #include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QBoxLayout>
 #include <QPainter>
@@ -14,6 +15,15 @@
 namespace vx::attendee {
 
 using platform::ui::scaled;
+using platform::ui::TextRamp;
+using platform::ui::textRamp;
+
+namespace {
+
+// The buttons' labels are the smallest text of the client, to fit under the glyphs.
+constexpr int LABEL_STEP = -2;
+
+} // namespace
 
 const PlayerControlsStyle& PlayerControlsStyle::standard()
 {
@@ -31,7 +41,7 @@ const PlayerControlsStyle& PlayerControlsStyle::standard()
         s.iconSelected = infra::attendeePalette().playerIconSelected;
         s.glow = infra::attendeePalette().playerGlow;
         s.label = infra::attendeePalette().playerLabel;
-        s.labelFont.setPixelSize(scaled(7));
+        s.labelFont = TextRamp::shifted(textRamp().tiny(), LABEL_STEP);
         return s;
     }();
     return style;

@@ -6,6 +6,7 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::attendee::networking {
 
@@ -33,10 +34,10 @@ const UserSmallCardViewStyle& UserSmallCardViewStyle::standard()
     const infra::AttendeePalette& p = infra::attendeePalette();
     static const UserSmallCardViewStyle style = [&] {
         LabelStyle name = LabelStyle::standard();
-        name.font = scaledFont(14, QFont::DemiBold);
+        name.font = textRamp().title(QFont::DemiBold);
         name.color = p.peopleName;
         LabelStyle detail = LabelStyle::standard();
-        detail.font = scaledFont(12);
+        detail.font = textRamp().body();
         detail.color = p.peopleDetail;
         LabelStyle more = detail;
         more.color = p.link;

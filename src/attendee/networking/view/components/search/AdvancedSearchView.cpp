@@ -4,6 +4,7 @@
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -20,7 +21,7 @@ const AdvancedSearchViewStyle& AdvancedSearchViewStyle::standard()
     static const AdvancedSearchViewStyle style = [&] {
         LabelStyle back = LabelStyle::standard();
         back.color = p.advancedBackLink;
-        back.font = scaledFont(13);
+        back.font = textRamp().subtitle();
         back.font.setUnderline(true);
         return AdvancedSearchViewStyle{
             .padding = scaled(QMargins(10, 8, 10, 8)),

@@ -14,6 +14,7 @@
 #include "platform/ui/Effect.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QListView>
 #include <QResizeEvent>
@@ -39,11 +40,11 @@ const SearchVisitorsViewStyle& SearchVisitorsViewStyle::standard()
     static const SearchVisitorsViewStyle style = [&] {
         LabelStyle noResults = LabelStyle::standard();
         noResults.color = p.noResults;
-        noResults.font = scaledFont(14);
+        noResults.font = textRamp().title();
         noResults.alignment = Qt::AlignCenter;
         LabelStyle text = LabelStyle::standard();
         text.color = p.peopleName;
-        text.font = scaledFont(13);
+        text.font = textRamp().subtitle();
         LabelStyle link = text;
         link.color = p.link;
         link.font.setUnderline(true);
