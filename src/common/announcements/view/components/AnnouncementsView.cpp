@@ -6,6 +6,7 @@
 #include "platform/runtime/RunningDevice.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 #include "platform/ui/WidgetList.h"
 #include "proxy/flashproxy/features/messageboard/pub/MessageBoardRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
@@ -22,7 +23,7 @@ const AnnouncementsListStyle& AnnouncementsListStyle::standard()
 {
     const infra::AttendeePalette& p = infra::attendeePalette();
     LabelStyle date = LabelStyle::standard();
-    date.font = scaledFont(9);
+    date.font = textRamp().tiny();
     date.color = p.grip;
     LabelStyle empty = LabelStyle::standard();
     empty.alignment = Qt::AlignCenter;

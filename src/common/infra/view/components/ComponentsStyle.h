@@ -5,6 +5,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QColor>
 #include <QFont>
@@ -42,7 +43,7 @@ struct SearchInputStyle {
     int shadowBlur = platform::ui::scaled(4);
     QSize searchButton = platform::ui::unscaled(QSize(82, 62));
     int preferredWidth = platform::ui::scaled(300);
-    QFont font = platform::ui::scaledFont(14);
+    QFont font = platform::ui::textRamp().title();
 
     static const SearchInputStyle& standard();
 };
@@ -51,7 +52,7 @@ struct SearchTextInputStyle {
     int clearSize = platform::ui::scaled(14);
     int spacing = platform::ui::scaled(4);
     QColor clearMark = attendeePalette().clearMark;
-    QFont font = platform::ui::scaledFont(13);
+    QFont font = platform::ui::textRamp().subtitle();
     int preferredWidth = platform::ui::scaled(200);
 
     static const SearchTextInputStyle& standard();
@@ -62,7 +63,7 @@ struct SearchComponentStyle {
     int moreResultsPadding = platform::ui::scaled(20);
     int iconSize = platform::ui::scaled(20);
     int sortWidth = platform::ui::scaled(160);
-    QFont sortFont = platform::ui::scaledFont(13);
+    QFont sortFont = platform::ui::textRamp().subtitle();
     int preferredWidth = platform::ui::scaled(460);
     QColor iconColour = attendeePalette().searchIcon;
     platform::ui::ButtonStyle link; // the label alone, underlined, in the link colour

@@ -2,6 +2,7 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::infra {
 
@@ -14,7 +15,7 @@ namespace {
 PhoneMessageStyle phoneMessage()
 {
     RichTextStyle text = RichTextStyle::standard();
-    text.font = unscaledFont(36, QFont::Bold);
+    text.font = textRamp().display(QFont::Bold);
     text.color = attendeePalette().text;
     return {.text = text, .top = unscaled(20), .bottom = unscaled(70), .widthShare = 0.8, .maxWidth = unscaled(400)};
 }
@@ -54,7 +55,7 @@ const ConfirmationWindowStyle& ConfirmationWindowStyle::standard()
     static const ConfirmationWindowStyle style = [] {
         // "web18", bold, dark grey: the description on phones.
         RichTextStyle phoneText = RichTextStyle::standard();
-        phoneText.font = scaledFont(18, QFont::Bold);
+        phoneText.font = textRamp().display(QFont::Bold);
         phoneText.color = attendeePalette().text;
         return ConfirmationWindowStyle{
             .tablet = {.padding = scaled(QMargins(20, 15, 20, 15))},

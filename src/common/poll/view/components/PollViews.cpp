@@ -6,6 +6,7 @@
 #include "common/infra/view/components/VisualTimer.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 #include "proxy/flashproxy/features/poll/pub/PollRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
@@ -68,9 +69,9 @@ PollViewStyle makeStyle(bool phone)
     LabelStyle answer = LabelStyle::standard();
     answer.color = p.text;
     answer.wordWrap = true;
-    answer.font = phone ? unscaledFont(28) : scaledFont(12);
+    answer.font = phone ? textRamp().title() : textRamp().body();
     LabelStyle notice = answer;
-    notice.font = phone ? unscaledFont(24) : scaledFont(11);
+    notice.font = phone ? textRamp().body() : textRamp().caption();
     // Phone sizes are in stage pixels: the mark area is 35 times the factor.
     const int mark = phone ? unscaled(70) : scaled(18);
     return PollViewStyle{

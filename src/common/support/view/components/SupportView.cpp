@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -50,7 +51,7 @@ const SupportViewStyle& SupportViewStyle::standard()
 {
     const infra::AttendeePalette& p = infra::attendeePalette();
     LabelStyle heading = LabelStyle::standard();
-    heading.font = scaledFont(13, QFont::Bold);
+    heading.font = textRamp().subtitle(QFont::Bold);
     heading.color = p.text;
     heading.alignment = Qt::AlignHCenter;
     LabelStyle text = LabelStyle::standard();
