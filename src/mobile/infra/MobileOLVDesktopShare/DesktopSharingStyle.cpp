@@ -1,10 +1,12 @@
 #include "mobile/infra/MobileOLVDesktopShare/DesktopSharingStyle.h"
 
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::mobile {
 
 using platform::ui::scaled;
+using platform::ui::textRamp;
 
 const DesktopSharingStyle& DesktopSharingStyle::standard()
 {
@@ -15,6 +17,8 @@ const DesktopSharingStyle& DesktopSharingStyle::standard()
         .stripSpacing = scaled(10),
         .padding = scaled(10),
         .icon = scaled(QSize(28, 24)),
+        .webcastNameFont = textRamp().heading(QFont::DemiBold),
+        .subTitleFont = textRamp().body(),
     };
     return style;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QMargins>
 #include <QSize>
 
@@ -13,6 +14,8 @@ struct DesktopSharingStyle {
     int stripSpacing = 0;
     int padding = 0; // around the page on tablets; phones have none
     QSize icon; // the grey screen on its stand
+    QFont webcastNameFont; // the strip's two lines
+    QFont subTitleFont;
 
     static const DesktopSharingStyle& standard();
 };

@@ -8,6 +8,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QEvent>
 
@@ -27,8 +28,8 @@ const PhoneMainTopBarStyle& PhoneMainTopBarStyle::standard()
         st.padding = scaled(4);
         st.buttonSize = scaled(40);
         st.nowLiveWidth = scaled(90);
-        st.titleFont = scaledFont(16, QFont::Bold);
-        st.nowLiveFont = scaledFont(12, QFont::Bold);
+        st.titleFont = textRamp().callout(QFont::Bold);
+        st.nowLiveFont = textRamp().bold();
         st.title = infra::attendeePalette().phoneTopBarText;
         st.nowLive = infra::attendeePalette().liveStatus;
         return st;

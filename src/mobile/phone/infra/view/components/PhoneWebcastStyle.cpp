@@ -1,6 +1,7 @@
 #include "mobile/phone/infra/view/components/PhoneWebcastStyle.h"
 
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::mobile {
 
@@ -11,7 +12,7 @@ const PhoneWebcastStyle& PhoneWebcastStyle::standard()
     static const PhoneWebcastStyle style{
         .menu = {.padding = scaled(QMargins(6, 4, 6, 4)), .spacing = scaled(8)},
         .menuButton = scaled(QSize(36, 36)),
-        .webcastNameFont = platform::ui::scaledFont(13, QFont::Bold),
+        .webcastNameFont = platform::ui::textRamp().subtitle(QFont::Bold),
         .mobileImageHeight = scaled(36),
         .subtitleRoom = scaled(8),
         .controlBarHeight = scaled(40),
