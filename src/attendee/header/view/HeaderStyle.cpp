@@ -12,9 +12,7 @@ const HeaderButtonStyle& HeaderButtonStyle::standard()
 {
     static const HeaderButtonStyle style = [] {
         const infra::AttendeePalette& c = infra::attendeePalette();
-        LabelStyle label = LabelStyle::standard();
-        label.font = textRamp().bold();
-        label.color = c.headerBarLabel;
+        LabelStyle label = LabelStyle::text(textRamp().bold(), c.headerBarLabel);
         return HeaderButtonStyle{.size = scaled(QSize(28, 28)),
                                  .glyph = c.headerBarGlyph,
                                  .glyphPressed = c.headerBarGlyphPressed,
@@ -40,9 +38,7 @@ const HeaderStyle& HeaderStyle::standard()
 {
     static const HeaderStyle style = [] {
         const infra::AttendeePalette& c = infra::attendeePalette();
-        LabelStyle label = LabelStyle::standard();
-        label.font = textRamp().body();
-        label.color = c.headerBarLabel;
+        LabelStyle label = LabelStyle::text(textRamp().body(), c.headerBarLabel);
         return HeaderStyle{.height = scaled(34),
                            .padding = scaled(6),
                            .spacing = scaled(6),

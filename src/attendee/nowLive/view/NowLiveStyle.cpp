@@ -2,6 +2,7 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Derive.h"
 #include "platform/ui/style/TextRamp.h"
 
 namespace vx::attendee::nowLive {
@@ -11,13 +12,12 @@ using namespace platform::ui;
 const NowLiveStyle& NowLiveStyle::standard()
 {
     const infra::AttendeePalette& p = infra::attendeePalette();
-    LabelStyle whatsNew = LabelStyle::standard();
-    whatsNew.font = textRamp().bold();
-    whatsNew.color = p.link;
-    LabelStyle phoneTitle = LabelStyle::standard();
-    phoneTitle.font = textRamp().headline(QFont::Bold);
-    phoneTitle.color = p.text;
-    phoneTitle.padding = QMargins(unscaled(20), unscaled(20), unscaled(20), unscaled(10));
+    LabelStyle whatsNew = LabelStyle::text(textRamp().bold(), p.link);
+    LabelStyle phoneTitle = derive(LabelStyle::standard(), [&](LabelStyle& st) {
+        st.font = textRamp().headline(QFont::Bold);
+        st.color = p.text;
+        st.padding = QMargins(unscaled(20), unscaled(20), unscaled(20), unscaled(10));
+    });
     static const NowLiveStyle style{
         .tabletSize = scaled(QSize(260, 320)),
         .row = {.height = scaled(30),

@@ -26,13 +26,8 @@ const SearchUserSuggestionsStyle& SearchUserSuggestionsStyle::standard()
 {
     static const SearchUserSuggestionsStyle style = [] {
         const infra::AttendeePalette& p = infra::attendeePalette();
-        LabelStyle name = LabelStyle::standard();
-        name.color = p.listTitle;
-        name.font = textRamp().body();
-        name.font.setBold(true);
-        LabelStyle company = LabelStyle::standard();
-        company.color = p.listDetail;
-        company.font = textRamp().footnote();
+        LabelStyle name = LabelStyle::text(textRamp().bold(), p.listTitle);
+        LabelStyle company = LabelStyle::text(textRamp().footnote(), p.listDetail);
         return SearchUserSuggestionsStyle{.padding = scaled(QMargins(4, 4, 4, 4)),
                                           .rowPadding = scaled(QMargins(6, 4, 6, 4)),
                                           .picture = scaled(36),

@@ -2,6 +2,7 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Derive.h"
 #include "platform/ui/style/TextRamp.h"
 
 namespace vx::attendee::topbar {
@@ -66,12 +67,10 @@ const TopBarStyle& TopBarStyle::standard()
 
 const DropDownStyle& TopBarStyle::kindList(bool openable)
 {
-    static const DropDownStyle withArrow = [] {
-        DropDownStyle st = DropDownStyle::standard();
+    static const DropDownStyle withArrow = derive(DropDownStyle::standard(), [](DropDownStyle& st) {
         st.text.font = textRamp().caption();
         st.padding = scaled(QMargins(6, 0, 6, 0));
-        return st;
-    }();
+    });
     static const DropDownStyle withoutArrow = [] {
         DropDownStyle st = withArrow;
         st.arrow = 0;

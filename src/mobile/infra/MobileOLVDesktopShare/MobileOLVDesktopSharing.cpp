@@ -38,9 +38,7 @@ platform::ui::Label* label(const QString& name, const QFont& font, QColor colour
 {
     auto* l = new platform::ui::Label(parent);
     l->setObjectName(name);
-    platform::ui::LabelStyle style = platform::ui::LabelStyle::standard();
-    style.font = font;
-    style.color = colour;
+    platform::ui::LabelStyle style = platform::ui::LabelStyle::text(font, colour);
     l->setSkinClass(platform::ui::SkinClass::of<platform::ui::LabelSkin>(style));
     return l;
 }

@@ -43,9 +43,7 @@ PhoneLeftTopBarAttendeeView::PhoneLeftTopBarAttendeeView(const PhoneUserBarStyle
     _userImage->setObjectName(QStringLiteral("userImage"));
     _userName->setObjectName(QStringLiteral("_userName"));
     _companyName->setObjectName(QStringLiteral("_companyName"));
-    LabelStyle name = LabelStyle::standard();
-    name.font = _st.nameFont;
-    name.color = _st.name;
+    LabelStyle name = LabelStyle::text(_st.nameFont, _st.name);
     _userName->setSkinClass(SkinClass::of<LabelSkin>(name));
     LabelStyle company = name;
     company.font = _st.companyFont;

@@ -49,10 +49,7 @@ PhoneMainTopBarView::PhoneMainTopBarView(const PhoneMainTopBarStyle& style, QWid
     _titleDisplay->setObjectName(QStringLiteral("titleDisplay"));
     _mobileLogoImage->setObjectName(QStringLiteral("mobileLogoImage"));
     _nowLiveGroup->setObjectName(QStringLiteral("nowLiveGroup"));
-    LabelStyle title = LabelStyle::standard();
-    title.font = _st.titleFont;
-    title.color = _st.title;
-    title.alignment = Qt::AlignCenter;
+    LabelStyle title = LabelStyle::text(_st.titleFont, _st.title, false, Qt::AlignCenter);
     _titleDisplay->setSkinClass(SkinClass::of<LabelSkin>(title));
     _mobileLogoImage->setFillMode(ImageView::FillMode::Fit);
     _mobileLogoImage->hide();

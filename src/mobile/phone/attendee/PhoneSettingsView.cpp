@@ -45,9 +45,7 @@ PhoneSettingsRow::PhoneSettingsRow(const PhoneSettingsStyle& style, QString even
       _chevron(new TriangleFacingRight(this))
 {
     setObjectName(_eventName);
-    LabelStyle text = LabelStyle::standard();
-    text.font = _st.font;
-    text.color = _st.text;
+    LabelStyle text = LabelStyle::text(_st.font, _st.text);
     _label->setSkinClass(SkinClass::of<LabelSkin>(text));
     _label->setAttribute(Qt::WA_TransparentForMouseEvents);
     _chevron->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -22,10 +22,7 @@ const QString SETTINGS_ICON = QStringLiteral("assets/mobile/attendee/topbar/sett
 
 PhoneButtonStyle sliced(const QColor& text, int height, qreal disabledOpacity)
 {
-    LabelStyle label = LabelStyle::standard();
-    label.font = textRamp().subtitle(QFont::Bold);
-    label.color = text;
-    label.alignment = Qt::AlignCenter;
+    LabelStyle label = LabelStyle::text(textRamp().subtitle(QFont::Bold), text, false, Qt::AlignCenter);
     return PhoneButtonStyle{.label = label, .height = height, .disabledOpacity = disabledOpacity};
 }
 

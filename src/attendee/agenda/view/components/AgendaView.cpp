@@ -83,9 +83,7 @@ const AgendaViewStyle& AgendaViewStyle::standard()
 {
     static const AgendaViewStyle style = derive([] {
         const infra::AttendeePalette& p = infra::attendeePalette();
-        LabelStyle text = LabelStyle::standard();
-        text.color = p.agendaText;
-        text.font = textRamp().footnote();
+        LabelStyle text = LabelStyle::text(textRamp().footnote(), p.agendaText);
         LabelStyle link = text;
         link.color = p.link;
         LabelStyle empty = text;

@@ -89,10 +89,7 @@ const AgendaRowStyle& AgendaRowStyle::standard()
 {
     static const AgendaRowStyle style = [] {
         const infra::AttendeePalette& p = infra::attendeePalette();
-        LabelStyle base = LabelStyle::standard();
-        base.color = p.agendaText;
-        base.font = textRamp().footnote();
-        base.wordWrap = false;
+        LabelStyle base = LabelStyle::text(textRamp().footnote(), p.agendaText, false);
         LabelStyle group = base;
         group.font = textRamp().caption(QFont::Bold);
         group.color = p.text;

@@ -81,15 +81,10 @@ const BriefcaseRowStyle& BriefcaseRowStyle::standard()
 {
     static const BriefcaseRowStyle style = [] {
         const infra::AttendeePalette& p = infra::attendeePalette();
-        LabelStyle name = LabelStyle::standard();
-        name.color = p.text;
-        name.font = textRamp().body();
-        name.font.setBold(true);
+        LabelStyle name = LabelStyle::text(textRamp().bold(), p.text);
         LabelStyle nameHovered = name;
         nameHovered.color = p.briefcaseNameHovered;
-        LabelStyle detail = LabelStyle::standard();
-        detail.color = p.listDetail;
-        detail.font = textRamp().footnote();
+        LabelStyle detail = LabelStyle::text(textRamp().footnote(), p.listDetail);
         LabelStyle status = detail;
         status.font.setBold(true);
         LabelStyle link = detail;

@@ -14,28 +14,15 @@ const InformationPanelStyle& InformationPanelStyle::standard()
 {
     static const InformationPanelStyle style = [] {
         const auto& p = infra::attendeePalette();
-        LabelStyle header = LabelStyle::standard();
-        header.font = textRamp().title();
-        header.font.setBold(true);
-        header.color = p.kioskHeader;
-        header.wordWrap = true;
-        LabelStyle back = LabelStyle::standard();
-        back.font = textRamp().body();
-        back.color = p.kioskCrumb;
-        back.alignment = Qt::AlignRight | Qt::AlignVCenter;
+        LabelStyle header = LabelStyle::text(textRamp().title(QFont::Bold), p.kioskHeader, true);
+        LabelStyle back = LabelStyle::text(textRamp().body(), p.kioskCrumb, false, Qt::AlignRight | Qt::AlignVCenter);
         LabelStyle backOver = back;
         backOver.font.setUnderline(true);
 
-        LabelStyle tileTitle = LabelStyle::standard();
-        tileTitle.font = textRamp().subtitle();
-        tileTitle.font.setBold(true);
-        tileTitle.color = p.kioskTileText;
-        tileTitle.wordWrap = true;
-        tileTitle.alignment = Qt::AlignLeft | Qt::AlignBottom;
+        LabelStyle tileTitle = LabelStyle::text(textRamp().subtitle(QFont::Bold), p.kioskTileText,
+                                                true, Qt::AlignLeft | Qt::AlignBottom);
 
-        LabelStyle crumb = LabelStyle::standard();
-        crumb.font = textRamp().body();
-        crumb.color = p.kioskCrumb;
+        LabelStyle crumb = LabelStyle::text(textRamp().body(), p.kioskCrumb);
         LabelStyle current = crumb;
         current.font.setBold(true);
         current.color = p.kioskCrumbCurrent;

@@ -51,9 +51,7 @@ protected:
 
 ui::Label* label(QWidget* parent, const QString& text, const QFont& font, const QColor& color)
 {
-    ui::LabelStyle st = ui::LabelStyle::standard();
-    st.font = font;
-    st.color = color;
+    ui::LabelStyle st = ui::LabelStyle::text(font, color);
     auto* l = new ui::Label(text, parent);
     l->setSkinClass(ui::SkinClass::of<ui::LabelSkin>(st));
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -90,9 +88,7 @@ void MonitoringView::setTotalVisitorsIsLink(bool link)
     QFont title = _st.title;
     title.setBold(link);
     for (auto [l, font] : {std::pair{_totalVisitorsTitle, title}, std::pair{_totalVisitors, _st.number}}) {
-        ui::LabelStyle st = ui::LabelStyle::standard();
-        st.font = font;
-        st.color = color;
+        ui::LabelStyle st = ui::LabelStyle::text(font, color);
         l->setSkinClass(ui::SkinClass::of<ui::LabelSkin>(st));
     }
     if (link)

@@ -40,9 +40,7 @@ private:
 SpeakerViewStyle makeStyle(bool phone)
 {
     const infra::AttendeePalette& p = infra::attendeePalette();
-    LabelStyle name = LabelStyle::standard();
-    name.color = p.text;
-    name.font = phone ? textRamp().headline(QFont::Bold) : textRamp().title(QFont::Bold);
+    LabelStyle name = LabelStyle::text(phone ? textRamp().headline(QFont::Bold) : textRamp().title(QFont::Bold), p.text);
     LabelStyle jobTitle = name;
     jobTitle.font = phone ? textRamp().subtitle() : textRamp().caption();
     jobTitle.wordWrap = true;

@@ -11,9 +11,7 @@ using namespace platform::ui;
 const AnnouncementWindowStyle& AnnouncementWindowStyle::standard()
 {
     const infra::AttendeePalette& p = infra::attendeePalette();
-    LabelStyle more = LabelStyle::standard();
-    more.font = textRamp().footnote(QFont::Bold);
-    more.color = p.link;
+    LabelStyle more = LabelStyle::text(textRamp().footnote(QFont::Bold), p.link);
     static const AnnouncementWindowStyle style{
         .tablet = {.padding = scaled(QMargins(6, 4, 6, 4)), .spacing = scaled(8), .align = {}},
         .phone = {.padding = scaled(QMargins(10, 10, 10, 0)), .spacing = scaled(10), .align = {}},

@@ -11,15 +11,9 @@ using namespace platform::ui;
 const MessageContainerStyle& MessageContainerStyle::standard()
 {
     const infra::AttendeePalette& p = infra::attendeePalette();
-    LabelStyle subject = LabelStyle::standard();
-    subject.font = textRamp().subtitle(QFont::Bold);
-    subject.color = p.text;
-    LabelStyle author = LabelStyle::standard();
-    author.font = textRamp().caption();
-    author.color = p.listDetail;
-    LabelStyle caption = LabelStyle::standard();
-    caption.font = textRamp().caption(QFont::Bold);
-    caption.color = p.text;
+    LabelStyle subject = LabelStyle::text(textRamp().subtitle(QFont::Bold), p.text);
+    LabelStyle author = LabelStyle::text(textRamp().caption(), p.listDetail);
+    LabelStyle caption = LabelStyle::text(textRamp().caption(QFont::Bold), p.text);
     static const MessageContainerStyle style{
         .closedBox = p.forumClosedBox,
         .expandedBox = p.forumExpandedBox,
@@ -52,13 +46,8 @@ const MessageContainerStyle& MessageContainerStyle::standard()
 const ForumStyle& ForumStyle::standard()
 {
     const infra::AttendeePalette& p = infra::attendeePalette();
-    LabelStyle loading = LabelStyle::standard();
-    loading.font = textRamp().body();
-    loading.color = p.listDetail;
-    loading.alignment = Qt::AlignCenter;
-    LabelStyle caption = LabelStyle::standard();
-    caption.font = textRamp().caption(QFont::Bold);
-    caption.color = p.text;
+    LabelStyle loading = LabelStyle::text(textRamp().body(), p.listDetail, false, Qt::AlignCenter);
+    LabelStyle caption = LabelStyle::text(textRamp().caption(QFont::Bold), p.text);
     static const ForumStyle style{
         .border = p.windowBorder,
         .loading = loading,

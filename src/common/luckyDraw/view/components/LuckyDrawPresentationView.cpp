@@ -42,10 +42,7 @@ const LuckyDrawStyle& LuckyDrawStyle::standard()
 {
     static const LuckyDrawStyle style = [] {
         const infra::AttendeePalette& p = infra::attendeePalette();
-        LabelStyle title = LabelStyle::standard();
-        title.font = textRamp().callout(QFont::Bold);
-        title.color = p.text;
-        title.alignment = Qt::AlignCenter;
+        LabelStyle title = LabelStyle::text(textRamp().callout(QFont::Bold), p.text, false, Qt::AlignCenter);
         LabelStyle winner = title;
         winner.font = textRamp().heading(QFont::Bold);
         winner.color = infra::attendeePalette().luckyDrawWinner;

@@ -7,6 +7,7 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Derive.h"
 #include "platform/ui/style/TextRamp.h"
 #include "proxy/flashproxy/features/poll/pub/PollRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
@@ -47,9 +48,10 @@ const BarColours& barColours(int index)
 PollResultsStyle makeStyle(bool phone)
 {
     const infra::AttendeePalette& p = infra::attendeePalette();
-    LabelStyle answer = LabelStyle::standard();
-    answer.color = p.text;
-    answer.wordWrap = true;
+    LabelStyle answer = derive(LabelStyle::standard(), [&](LabelStyle& st) {
+        st.color = p.text;
+        st.wordWrap = true;
+    });
     // Phone rows take plain sizes: text 32, shares 28.
     answer.font = phone ? textRamp().callout() : textRamp().body();
     LabelStyle share = answer;

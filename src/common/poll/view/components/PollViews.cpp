@@ -66,10 +66,7 @@ Icon markPicture(const QString& background, const QString& mark)
 PollViewStyle makeStyle(bool phone)
 {
     const infra::AttendeePalette& p = infra::attendeePalette();
-    LabelStyle answer = LabelStyle::standard();
-    answer.color = p.text;
-    answer.wordWrap = true;
-    answer.font = phone ? textRamp().title() : textRamp().body();
+    LabelStyle answer = LabelStyle::text(phone ? textRamp().title() : textRamp().body(), p.text, true);
     LabelStyle notice = answer;
     notice.font = phone ? textRamp().body() : textRamp().caption();
     // Phone sizes are in stage pixels: the mark area is 35 times the factor.

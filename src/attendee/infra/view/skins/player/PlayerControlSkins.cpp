@@ -161,9 +161,7 @@ QWidget* PlayerStripSkin::makeLabel(QWidget* parent)
 {
     auto* label = new platform::ui::Label(parent);
     // The label's skin draws the text: its style carries the strip's colour.
-    platform::ui::LabelStyle style = platform::ui::LabelStyle::standard();
-    style.font = _st.labelFont;
-    style.color = _st.label;
+    platform::ui::LabelStyle style = platform::ui::LabelStyle::text(_st.labelFont, _st.label);
     label->setSkinClass(platform::ui::SkinClass::of<platform::ui::LabelSkin>(style));
     registerPart(QStringLiteral("durationProgressLabel"), label);
     return label;

@@ -33,12 +33,8 @@ const UserSmallCardViewStyle& UserSmallCardViewStyle::standard()
 {
     const infra::AttendeePalette& p = infra::attendeePalette();
     static const UserSmallCardViewStyle style = [&] {
-        LabelStyle name = LabelStyle::standard();
-        name.font = textRamp().title(QFont::DemiBold);
-        name.color = p.peopleName;
-        LabelStyle detail = LabelStyle::standard();
-        detail.font = textRamp().body();
-        detail.color = p.peopleDetail;
+        LabelStyle name = LabelStyle::text(textRamp().title(QFont::DemiBold), p.peopleName);
+        LabelStyle detail = LabelStyle::text(textRamp().body(), p.peopleDetail);
         LabelStyle more = detail;
         more.color = p.link;
         return UserSmallCardViewStyle{

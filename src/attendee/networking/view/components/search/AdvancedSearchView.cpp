@@ -19,9 +19,7 @@ const AdvancedSearchViewStyle& AdvancedSearchViewStyle::standard()
 {
     const infra::AttendeePalette& p = infra::attendeePalette();
     static const AdvancedSearchViewStyle style = [&] {
-        LabelStyle back = LabelStyle::standard();
-        back.color = p.advancedBackLink;
-        back.font = textRamp().subtitle();
+        LabelStyle back = LabelStyle::text(textRamp().subtitle(), p.advancedBackLink);
         back.font.setUnderline(true);
         return AdvancedSearchViewStyle{
             .padding = scaled(QMargins(10, 8, 10, 8)),

@@ -38,13 +38,8 @@ const SearchVisitorsViewStyle& SearchVisitorsViewStyle::standard()
 {
     const infra::AttendeePalette& p = infra::attendeePalette();
     static const SearchVisitorsViewStyle style = [&] {
-        LabelStyle noResults = LabelStyle::standard();
-        noResults.color = p.noResults;
-        noResults.font = textRamp().title();
-        noResults.alignment = Qt::AlignCenter;
-        LabelStyle text = LabelStyle::standard();
-        text.color = p.peopleName;
-        text.font = textRamp().subtitle();
+        LabelStyle noResults = LabelStyle::text(textRamp().title(), p.noResults, false, Qt::AlignCenter);
+        LabelStyle text = LabelStyle::text(textRamp().subtitle(), p.peopleName);
         LabelStyle link = text;
         link.color = p.link;
         link.font.setUnderline(true);
