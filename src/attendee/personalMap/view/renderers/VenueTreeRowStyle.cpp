@@ -2,8 +2,8 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
-#include "platform/ui/style/TextRamp.h"
 #include "platform/ui/style/Derive.h"
+#include "platform/ui/style/TextRamp.h"
 #include "platform/ui/style/Palette.h"
 
 namespace vx::attendee::personalMap {
