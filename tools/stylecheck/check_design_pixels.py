@@ -12,6 +12,10 @@ styles: files whose name holds "Style" or "Look", files in a folder named
 named ...Style or ...Look, or of a function that returns one, or a
 ...Skin record (`const RowStyle& RowStyle::standard()`, `PollViewStyle
 makeStyle(bool phone)`, `const InputSkin& InputSkin::standard()`).
+Fonts come from the text ramp (platform/ui/style/TextRamp.h): a font of a
+literal size (`scaledFont(13)`, `unscaledFont(24)`,
+`font.setPixelSize(scaled(14))`) fails in styles too; only the ramp's own
+source builds one.
 Tests are left out: they compute what a style gives to compare with it. Files named in the pending list (one path a
 line, `#` comments) may still hold such sizes; a pending file that no longer
 does fails too, so that the list only shrinks.
@@ -41,6 +45,13 @@ _GEOMETRY_CALL = re.compile(
     r"(?<!\w)(setContentsMargins|setFixed(?:Size|Width|Height)|setMinimum(?:Size|Width|Height)"
     r"|setMaximum(?:Size|Width|Height)|set(?:Horizontal|Vertical)?Spacing|addSpacing|setIconSize|setIndent|setMargin)"
     r"\s*\(((?:[^()]|\((?:[^()]|\([^()]*\))*\))*)\)")
+# A font of a literal size, which only the ramp may build: scaledFont(13),
+# unscaledFont(24), font.setPixelSize(scaled(14)), font.setPointSize(9).
+_FONT_LITERAL = re.compile(
+    r"(?<![\w.>])(?:scaledFont|unscaledFont)\(\s*[-+]?(?:\d|\.\d)"
+    r"|(?<!\w)set(?:Pixel|Point)SizeF?\(\s*(?:(?:\w+::)*(?:scaled|unscaled)\(\s*)?[-+]?(?:\d|\.\d)")
+# The one source that builds the ramp's fonts from its base size.
+_RAMP = "src/platform/ui/style/TextRamp.cpp"
 _NUMBER = re.compile(r"(?<![\w.])[1-9]\d*(?:\.\d+)?(?![\w.])")
 
 
@@ -142,15 +153,9 @@ def is_size_literal(code, uses, geometry=True):
     return bool(uses and uses.search(code))
 
 
-def findings(text, names=(), geometry=True):
-    """(line number, line) of each design-pixel literal in a source text;
-    names are numbers the view names itself, which count as literals where
-    they are scaled or given to a geometry call. Without geometry, only the
-    scaled forms count (what the tree is held to until its views are mended)."""
-    uses = re.compile(_SIZE_USE.format(names="|".join(map(re.escape, sorted(names))))) if names else None
-    found = []
+def _code_lines(text):
+    """(line number, line, its code without comments and string contents)."""
     in_block = False
-    depth = None  # braces open in the style definition being read; None outside one
     for number, line in enumerate(text.splitlines(), 1):
         code = line
         if in_block:
@@ -165,7 +170,24 @@ def findings(text, names=(), geometry=True):
         if start >= 0:
             code = code[:start]
             in_block = True
-        code = _COMMENT.sub("", code)
+        yield number, line, _COMMENT.sub("", code)
+
+
+def font_findings(text):
+    """(line number, line) of each font built from a literal size, in a
+    style or not."""
+    return [(number, line.strip()) for number, line, code in _code_lines(text) if _FONT_LITERAL.search(code)]
+
+
+def findings(text, names=(), geometry=True):
+    """(line number, line) of each design-pixel literal in a source text;
+    names are numbers the view names itself, which count as literals where
+    they are scaled or given to a geometry call. Without geometry, only the
+    scaled forms count (what the tree is held to until its views are mended)."""
+    uses = re.compile(_SIZE_USE.format(names="|".join(map(re.escape, sorted(names))))) if names else None
+    found = []
+    depth = None  # braces open in the style definition being read; None outside one
+    for number, line, code in _code_lines(text):
         if depth is None and _STYLE_DEFINITION.match(code):
             depth = 0
         if depth is not None:
@@ -201,10 +223,16 @@ def check(root, pending, geometry=False):
     seen = set()
     for path in sources(root):
         rel = os.path.relpath(path, base).replace(os.sep, "/")
-        if is_style_file(rel) or is_test(rel):
+        if is_test(rel) or rel == _RAMP:
             continue
         with open(path, encoding="utf-8", errors="replace") as f:
             text = f.read()
+        fonts = font_findings(text)
+        if rel not in pending:
+            errors.extend(f"{rel}:{number}: {line} (a font of its own size: take a role of the text ramp)"
+                          for number, line in fonts)
+        if is_style_file(rel):
+            continue
         # A number named in the view's header counts in its source too.
         names = named_numbers(text)
         header = os.path.splitext(path)[0] + ".h"
@@ -217,7 +245,8 @@ def check(root, pending, geometry=False):
             if not found:
                 errors.append(f"{rel}: holds no design-pixel size any more; take it off the pending list")
             continue
-        errors.extend(f"{rel}:{number}: {line}" for number, line in found)
+        font_lines = {number for number, _ in fonts}
+        errors.extend(f"{rel}:{number}: {line}" for number, line in found if number not in font_lines)
     for rel in sorted(pending - seen):
         errors.append(f"{rel}: on the pending list but not a source file")
     return errors
@@ -235,7 +264,8 @@ def main(argv=None):
     for error in errors:
         print(error, file=sys.stderr)
     if errors:
-        print("sizes in design pixels belong in the view's style: give it a named field", file=sys.stderr)
+        print("sizes in design pixels belong in the view's style: give it a named field;"
+              " fonts are roles of the text ramp", file=sys.stderr)
         return 1
     return 0
 

@@ -106,6 +106,24 @@ int x = RowStyle::standard().height + scaled(2);
 """
         self.assertEqual([n for n, _ in check_design_pixels.findings(text)], [19, 21])
 
+    def test_fonts_of_a_literal_size_found_and_ramp_roles_not(self):
+        cases = [
+            ("st.title.font = ui::scaledFont(18, QFont::Bold);", True),
+            ("st.font = platform::ui::unscaledFont(24, QFont::Bold);", True),
+            ("s.title.setPixelSize(scaled(14));", True),
+            ("font.setPixelSize(platform::ui::scaled(7));", True),
+            ("font.setPointSize(9);", True),
+            ("st.font = textRamp().title(QFont::Bold);", False),
+            ("st.font = TextRamp::shifted(ramp.banner(QFont::Bold), LOGO_STEP);", False),
+            ("font.setPixelSize(_st.tipFontPixels);", False),
+            ("look.font.setPixelSize(look.font.pixelSize() - 2);", False),
+            ("f = scaledFont(_st.size);", False),
+            ("st.font = textRamp().body(); // was scaledFont(12)", False),
+        ]
+        for line, expected in cases:
+            with self.subTest(line=line):
+                self.assertEqual(bool(check_design_pixels.font_findings(line)), expected)
+
     def test_style_files(self):
         cases = [
             ("src/a/view/HeaderStyle.cpp", True),
@@ -160,6 +178,19 @@ class TreeTest(unittest.TestCase):
         result = self.run_on(["src/view/Row.cpp"], geometry=True)
         self.assertEqual(result.returncode, 1)
         self.assertIn("src/view/Lounge.cpp:1:", result.stderr)
+
+    def test_a_font_of_a_literal_size_fails_in_styles_too_but_not_in_the_ramp(self):
+        self.write("view/Row.cpp", "int h = _st.height;\n")
+        self.assertEqual(self.run_on().returncode, 0)
+        self.write("view/RowStyle.cpp", "const RowStyle& RowStyle::standard()\n{\n    st.font = scaledFont(13);\n}\n")
+        self.write("view/Header.cpp", "const HeaderStyle& HeaderStyle::standard()\n{\n    return {.font = unscaledFont(24)};\n}\n")
+        self.write("platform/ui/style/TextRamp.cpp", "static const TextRamp ramp(scaledFont(12));\n")
+        result = self.run_on()
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("src/view/RowStyle.cpp:3: st.font = scaledFont(13);", result.stderr)
+        self.assertIn("src/view/Header.cpp:3: return {.font = unscaledFont(24)};", result.stderr)
+        self.assertNotIn("TextRamp.cpp", result.stderr)
+        self.assertEqual(result.stderr.count("scaledFont(13)"), 1)
 
     def test_pending_file_passes_and_must_stay_pending_only_while_needed(self):
         result = self.run_on(["src/view/Row.cpp  # converted later"])

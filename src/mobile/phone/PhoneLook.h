@@ -3,6 +3,7 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QColor>
 #include <QFont>
@@ -104,7 +105,7 @@ struct PhoneLook {
     QSize bigFrame = platform::ui::unscaled(QSize(200, 200));
     QSize triangle = platform::ui::unscaled(QSize(16, 24));
     QSize barPiece = platform::ui::unscaled(QSize(12, 90));
-    QFont barLabelFont = platform::ui::unscaledFont(26, QFont::Bold); // a button bar's labels
+    QFont barLabelFont = platform::ui::textRamp().subtitle(QFont::Bold); // a button bar's labels
     int barButtonHeight = platform::ui::unscaled(90);
     int barGap = 0;                  // the bar's buttons touch
     qreal barDisabledOpacity = 0.5;  // of a disabled bar, and of a disabled button

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Effect.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 #include "platform/ui/StateLook.h"
 #include "platform/ui/style/Palette.h"
 
@@ -48,7 +49,7 @@ const ButtonStyle& ButtonStyle::standard()
 {
     static const ButtonStyle style = [] {
         ButtonStyle st;
-        st.font = scaledFont(14, QFont::DemiBold);
+        st.font = textRamp().title(QFont::DemiBold);
         st.padding = scaled(QMargins(12, 6, 12, 6));
         st.radius = scaled(4);
         st.strokeWidth = scaled(1);

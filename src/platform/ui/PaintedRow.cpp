@@ -1,6 +1,7 @@
 #include "platform/ui/PaintedRow.h"
 
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 #include "platform/ui/style/Palette.h"
 
 #include <QIcon>
@@ -35,8 +36,8 @@ const RowStyle& RowStyle::standard()
             .lineGap = scaled(2),
             .iconSize = scaled(QSize(24, 24)),
             .minimumHeight = scaled(32),
-            .titleFont = scaledFont(14, QFont::DemiBold),
-            .detailFont = scaledFont(12),
+            .titleFont = textRamp().title(QFont::DemiBold),
+            .detailFont = textRamp().body(),
             .title = c.text,
             .detail = c.textMuted,
             .hoverFill = c.rowHover,

@@ -3,6 +3,7 @@
 #include "platform/runtime/OutsideBrowser.h"
 #include "platform/ui/RichTextSanitizer.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 #include "platform/ui/style/Palette.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -29,7 +30,7 @@ const RichTextStyle& RichTextStyle::standard()
 {
     static const RichTextStyle style = [] {
         RichTextStyle st;
-        st.font = scaledFont(14);
+        st.font = textRamp().title();
         st.color = toolkitPalette().text;
         st.linkColor = toolkitPalette().link;
         return st;

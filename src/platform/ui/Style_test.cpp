@@ -172,6 +172,7 @@ TEST(TextRamp, RolesAreStepsFromOneBase)
         QFont::Weight weight;
     };
     const Case cases[] = {
+        {"tiny", ramp.tiny(QFont::Bold), 9, QFont::Bold},
         {"footnote", ramp.footnote(), 10, QFont::Normal},
         {"caption", ramp.caption(QFont::Bold), 11, QFont::Bold},
         {"body", ramp.body(), 12, QFont::Normal},
@@ -182,6 +183,7 @@ TEST(TextRamp, RolesAreStepsFromOneBase)
         {"callout", ramp.callout(), 16, QFont::Normal},
         {"headline", ramp.headline(QFont::Bold), 17, QFont::Bold},
         {"display", ramp.display(), 18, QFont::Normal},
+        {"poster", ramp.poster(QFont::DemiBold), 20, QFont::DemiBold},
         {"banner", ramp.banner(QFont::Bold), 24, QFont::Bold},
     };
     for (const Case& c : cases) {
@@ -199,6 +201,14 @@ TEST(TextRamp, RolesAreStepsFromOneBase)
     EXPECT_FALSE(moved.body().underline());
     EXPECT_TRUE(TextRamp::underlined(moved.body()).underline());
     EXPECT_EQ(TextRamp::underlined(moved.body()).pixelSize(), scaled(14));
+
+    // A text with a size of its own is a role moved by design pixels; the
+    // rest of the role stays.
+    const QFont logo = TextRamp::shifted(moved.banner(QFont::Bold), 4);
+    EXPECT_EQ(logo.pixelSize(), scaled(30));
+    EXPECT_EQ(logo.weight(), QFont::Bold);
+    EXPECT_EQ(logo.family(), QStringLiteral("Serif"));
+    EXPECT_EQ(TextRamp::shifted(ramp.tiny(), -3), scaledFont(6));
 }
 
 // A label style is the standard one in a role of the ramp, a colour, and the

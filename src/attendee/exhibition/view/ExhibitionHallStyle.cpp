@@ -2,13 +2,24 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::attendee::exhibition {
 
 using platform::ui::LabelStyle;
 using platform::ui::scaled;
-using platform::ui::scaledFont;
+using platform::ui::TextRamp;
+using platform::ui::textRamp;
 using platform::ui::unscaled;
+
+namespace {
+
+// The hall's title stands just below the event's name; a page dot's number
+// is small enough to sit inside the dot.
+constexpr int TITLE_STEP = -2;
+constexpr int PAGE_NUMBER_STEP = -3;
+
+} // namespace
 
 const ExhibitionHallStyle& ExhibitionHallStyle::standard()
 {
@@ -16,7 +27,7 @@ const ExhibitionHallStyle& ExhibitionHallStyle::standard()
     static const ExhibitionHallStyle style{
         .titleBand = scaled(QSize(600, 40)),
         .titleTop = scaled(8),
-        .title = LabelStyle{.font = scaledFont(22, QFont::Bold),
+        .title = LabelStyle{.font = TextRamp::shifted(textRamp().banner(QFont::Bold), TITLE_STEP),
                             .color = palette.hallTitle,
                             .alignment = Qt::AlignCenter},
         .titleMinimumFont = scaled(8),
@@ -63,8 +74,8 @@ const BoothThumbStyle& BoothThumbStyle::standard()
         .popupRadius = scaled(6),
         .popupLogo = scaled(QSize(60, 30)),
         .backCentreShift = unscaled(10),
-        .name = LabelStyle{.font = scaledFont(13, QFont::Bold), .color = palette.boothThumbName},
-        .slogan = LabelStyle{.font = scaledFont(11), .color = palette.boothThumbSlogan},
+        .name = LabelStyle{.font = textRamp().subtitle(QFont::Bold), .color = palette.boothThumbName},
+        .slogan = LabelStyle{.font = textRamp().caption(), .color = palette.boothThumbSlogan},
         .background = palette.boothPopupBackground,
         .border = palette.boothPopupBorder,
         .rollOverDelayMs = 150,
@@ -82,7 +93,7 @@ const PageDotStyle& PageDotStyle::standard()
         .fill = palette.hallPageDot,
         .normalAlpha = 0.25,
         .selectedFill = palette.hallPageDot,
-        .number = LabelStyle{.font = scaledFont(6, QFont::Bold),
+        .number = LabelStyle{.font = TextRamp::shifted(textRamp().tiny(QFont::Bold), PAGE_NUMBER_STEP),
                              .color = palette.hallPageDotText,
                              .alignment = Qt::AlignCenter},
         .wideNumberPadding = unscaled(1),

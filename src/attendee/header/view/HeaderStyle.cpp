@@ -2,6 +2,7 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::attendee::header {
 
@@ -11,9 +12,7 @@ const HeaderButtonStyle& HeaderButtonStyle::standard()
 {
     static const HeaderButtonStyle style = [] {
         const infra::AttendeePalette& c = infra::attendeePalette();
-        LabelStyle label = LabelStyle::standard();
-        label.font = scaledFont(12, QFont::Bold);
-        label.color = c.headerBarLabel;
+        LabelStyle label = LabelStyle::text(textRamp().bold(), c.headerBarLabel);
         return HeaderButtonStyle{.size = scaled(QSize(28, 28)),
                                  .glyph = c.headerBarGlyph,
                                  .glyphPressed = c.headerBarGlyphPressed,
@@ -44,9 +43,7 @@ const HeaderStyle& HeaderStyle::standard()
 {
     static const HeaderStyle style = [] {
         const infra::AttendeePalette& c = infra::attendeePalette();
-        LabelStyle label = LabelStyle::standard();
-        label.font = scaledFont(12);
-        label.color = c.headerBarLabel;
+        LabelStyle label = LabelStyle::text(textRamp().body(), c.headerBarLabel);
         return HeaderStyle{.height = scaled(34),
                            .padding = scaled(6),
                            .spacing = scaled(6),

@@ -8,6 +8,7 @@
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Derive.h"
 
 #include <QResizeEvent>
 
@@ -35,13 +36,12 @@ namespace {
 // The name of the location, centred in the stage with a margin around it.
 const platform::ui::LabelStyle& placeholderStyle()
 {
-    static const platform::ui::LabelStyle style = [] {
-        platform::ui::LabelStyle st = platform::ui::LabelStyle::standard();
-        st.alignment = Qt::AlignCenter;
-        st.wordWrap = true;
-        st.padding = platform::ui::unscaled(QMargins(16, 16, 16, 16));
-        return st;
-    }();
+    static const platform::ui::LabelStyle style =
+        platform::ui::derive(platform::ui::LabelStyle::standard(), [](platform::ui::LabelStyle& st) {
+            st.alignment = Qt::AlignCenter;
+            st.wordWrap = true;
+            st.padding = platform::ui::unscaled(QMargins(16, 16, 16, 16));
+        });
     return style;
 }
 

@@ -2,6 +2,8 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Derive.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::attendee::nowLive {
 
@@ -10,23 +12,22 @@ using namespace platform::ui;
 const NowLiveStyle& NowLiveStyle::standard()
 {
     const infra::AttendeePalette& p = infra::attendeePalette();
-    LabelStyle whatsNew = LabelStyle::standard();
-    whatsNew.font = scaledFont(12, QFont::Bold);
-    whatsNew.color = p.link;
-    LabelStyle phoneTitle = LabelStyle::standard();
-    phoneTitle.font = unscaledFont(34, QFont::Bold);
-    phoneTitle.color = p.text;
-    phoneTitle.padding = QMargins(unscaled(20), unscaled(20), unscaled(20), unscaled(10));
+    LabelStyle whatsNew = LabelStyle::text(textRamp().bold(), p.link);
+    LabelStyle phoneTitle = derive(LabelStyle::standard(), [&](LabelStyle& st) {
+        st.font = textRamp().headline(QFont::Bold);
+        st.color = p.text;
+        st.padding = QMargins(unscaled(20), unscaled(20), unscaled(20), unscaled(10));
+    });
     static const NowLiveStyle style{
         .tabletSize = scaled(QSize(260, 320)),
         .row = {.height = scaled(30),
                 .headerHeight = scaled(22),
                 .padding = scaled(QMargins(8, 0, 8, 0)),
                 .spacing = scaled(6),
-                .headerFont = scaledFont(11, QFont::Bold),
+                .headerFont = textRamp().caption(QFont::Bold),
                 .header = p.text,
                 .headerFill = p.titleBar,
-                .nameFont = scaledFont(11),
+                .nameFont = textRamp().caption(),
                 .name = p.text,
                 .separator = p.separator,
                 .webcast = {.size = scaled(QSize(16, 16)), .fill = p.accent, .mark = p.textOnColour},
@@ -50,9 +51,9 @@ const NowLiveStyle& NowLiveStyle::standard()
                      .badge = unscaled(QSize(56, 56)),
                      .badgeFill = p.liveStatus,
                      .badgeMark = p.textOnColour,
-                     .nameFont = unscaledFont(28, QFont::Bold),
+                     .nameFont = textRamp().title(QFont::Bold),
                      .name = p.text,
-                     .statusFont = unscaledFont(22),
+                     .statusFont = textRamp().caption(),
                      .status = p.liveStatus,
                      .arrow = unscaled(QSize(14, 24)),
                      .arrowColor = p.grip},

@@ -8,6 +8,7 @@
 #include "platform/collections/ObjectRef.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 #include "platform/ui/WidgetList.h"
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
 
@@ -25,13 +26,8 @@ const SearchUserSuggestionsStyle& SearchUserSuggestionsStyle::standard()
 {
     static const SearchUserSuggestionsStyle style = [] {
         const infra::AttendeePalette& p = infra::attendeePalette();
-        LabelStyle name = LabelStyle::standard();
-        name.color = p.listTitle;
-        name.font = scaledFont(12);
-        name.font.setBold(true);
-        LabelStyle company = LabelStyle::standard();
-        company.color = p.listDetail;
-        company.font = scaledFont(10);
+        LabelStyle name = LabelStyle::text(textRamp().bold(), p.listTitle);
+        LabelStyle company = LabelStyle::text(textRamp().footnote(), p.listDetail);
         return SearchUserSuggestionsStyle{.padding = scaled(QMargins(4, 4, 4, 4)),
                                           .rowPadding = scaled(QMargins(6, 4, 6, 4)),
                                           .picture = scaled(36),

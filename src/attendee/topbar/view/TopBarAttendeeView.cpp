@@ -63,9 +63,7 @@ void TopBarAttendeeView::createChildren()
     auto* busy = new Label(infra::CaptionDictionary::instance().translate(QStringLiteral("common.loading"),
                                                                           QStringLiteral("Loading…")),
                            this);
-    LabelStyle busyStyle = LabelStyle::standard();
-    busyStyle.font = _st.buttonFont;
-    busyStyle.color = _st.buttonLabel;
+    LabelStyle busyStyle = LabelStyle::text(_st.buttonFont, _st.buttonLabel);
     busy->setSkinClass(SkinClass::of<LabelSkin>(busyStyle));
     busy->setObjectName(QStringLiteral("preLoader"));
     _preLoader = busy;

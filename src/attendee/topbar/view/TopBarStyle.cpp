@@ -2,6 +2,8 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Derive.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::attendee::topbar {
 
@@ -22,7 +24,7 @@ const TopBarStyle& TopBarStyle::standard()
         st.buttonPadding = scaled(6);
         st.iconSize = scaled(14);
         st.iconSpacing = scaled(4);
-        st.buttonFont = scaledFont(11, QFont::Bold);
+        st.buttonFont = textRamp().caption(QFont::Bold);
         st.buttonLabel = infra::attendeePalette().topBarButtonLabel;
         st.buttonHighlight = infra::attendeePalette().topBarButtonHighlight;
         st.separator = infra::attendeePalette().topBarSeparator;
@@ -45,7 +47,7 @@ const TopBarStyle& TopBarStyle::standard()
         st.menuRowHeight = unscaled(100);
         st.menuRowInset = unscaled(20);
         st.menuWidth = scaled(200);
-        st.menuFont = scaledFont(12);
+        st.menuFont = textRamp().body();
         st.menuText = infra::attendeePalette().topBarMenuText;
         st.menuBackground = infra::attendeePalette().topBarMenuBackground;
         st.menuHighlight = infra::attendeePalette().topBarMenuHighlight;
@@ -68,12 +70,10 @@ const TopBarStyle& TopBarStyle::standard()
 
 const DropDownStyle& TopBarStyle::kindList(bool openable)
 {
-    static const DropDownStyle withArrow = [] {
-        DropDownStyle st = DropDownStyle::standard();
-        st.text.font = scaledFont(11);
+    static const DropDownStyle withArrow = derive(DropDownStyle::standard(), [](DropDownStyle& st) {
+        st.text.font = textRamp().caption();
         st.padding = scaled(QMargins(6, 0, 6, 0));
-        return st;
-    }();
+    });
     static const DropDownStyle withoutArrow = [] {
         DropDownStyle st = withArrow;
         st.arrow = 0;

@@ -1,10 +1,12 @@
 #include "attendee/yammer/view/YammerStyle.h"
 
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::attendee::yammer {
 
 using platform::ui::scaled;
+using platform::ui::textRamp;
 
 const YammerStyle& YammerStyle::standard()
 {
@@ -25,10 +27,9 @@ const YammerStyle& YammerStyle::standard()
         s.phoneEditorHeight = 200;
         s.phoneEditorTopInset = scaled(10);
         s.tabletEditorHeight = scaled(70);
-        s.title.setPixelSize(scaled(14));
-        s.title.setBold(true);
-        s.body.setPixelSize(scaled(11));
-        s.small.setPixelSize(scaled(9));
+        s.title = textRamp().title(QFont::Bold);
+        s.body = textRamp().caption();
+        s.small = textRamp().tiny();
         return s;
     }();
     return style;

@@ -3,6 +3,7 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/style/Derive.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::common::mobileStageWebView {
 
@@ -24,7 +25,7 @@ const MobileStageWebViewStyle& MobileStageWebViewStyle::standard()
             .headerPadding = QMargins(scaled(12), scaled(6), scaled(12), scaled(6)),
             .slideMs = 300,
             .control = platform::ui::derive(platform::ui::ButtonStyle::standard(), [&](platform::ui::ButtonStyle& s) {
-                s.font = platform::ui::scaledFont(14, QFont::DemiBold);
+                s.font = platform::ui::textRamp().title(QFont::DemiBold);
                 s.padding = QMargins(scaled(10), 0, scaled(12), 0);
                 s.radius = scaled(4);
                 s.strokeWidth = 0;

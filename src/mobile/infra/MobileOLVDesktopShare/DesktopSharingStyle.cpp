@@ -2,10 +2,12 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::mobile {
 
 using platform::ui::scaled;
+using platform::ui::textRamp;
 
 const DesktopSharingStyle& DesktopSharingStyle::standard()
 {
@@ -18,6 +20,8 @@ const DesktopSharingStyle& DesktopSharingStyle::standard()
         .icon = scaled(QSize(28, 24)),
         .screen = platform::ui::Icon(QStringLiteral(":/assets/mobile/infra/desktopShare/screen.svg"),
                                      infra::attendeePalette().desktopShareMuted),
+        .webcastNameFont = textRamp().heading(QFont::DemiBold),
+        .subTitleFont = textRamp().body(),
     };
     return style;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Icon.h"
 
+#include <QFont>
 #include <QMargins>
 #include <QSize>
 
@@ -16,6 +17,8 @@ struct DesktopSharingStyle {
     int padding = 0; // around the page on tablets; phones have none
     QSize icon; // the grey screen on its stand
     platform::ui::Icon screen;
+    QFont webcastNameFont; // the strip's two lines
+    QFont subTitleFont;
 
     static const DesktopSharingStyle& standard();
 };

@@ -16,13 +16,11 @@ namespace vx::mobile {
 
 namespace {
 
-platform::ui::Label* label(const QString& name, int size, QFont::Weight weight, QColor colour, QWidget* parent)
+platform::ui::Label* label(const QString& name, const QFont& font, QColor colour, QWidget* parent)
 {
     auto* l = new platform::ui::Label(parent);
     l->setObjectName(name);
-    platform::ui::LabelStyle style = platform::ui::LabelStyle::standard();
-    style.font = platform::ui::scaledFont(size, weight);
-    style.color = colour;
+    platform::ui::LabelStyle style = platform::ui::LabelStyle::text(font, colour);
     l->setSkinClass(platform::ui::SkinClass::of<platform::ui::LabelSkin>(style));
     return l;
 }
@@ -40,8 +38,8 @@ MobileOLVDesktopSharing::MobileOLVDesktopSharing(QWidget* parent) : Component(pa
                                        this);
     _icon->setObjectName(QStringLiteral("desktopShareIcon"));
     const infra::AttendeePalette& p = infra::attendeePalette();
-    _webcastName = label(QStringLiteral("webcastName"), 15, QFont::DemiBold, p.webcastTemplateTitle, this);
-    _subTitle = label(QStringLiteral("subTitle"), 12, QFont::Normal, p.desktopShareSubTitle, this);
+    _webcastName = label(QStringLiteral("webcastName"), DesktopSharingStyle::standard().webcastNameFont, p.webcastTemplateTitle, this);
+    _subTitle = label(QStringLiteral("subTitle"), DesktopSharingStyle::standard().subTitleFont, p.desktopShareSubTitle, this);
     _closeButton = new attendee::ButtonAttendee(this);
     _closeButton->setObjectName(QStringLiteral("closeButton"));
 

@@ -15,19 +15,24 @@ const infra::AttendeePalette& palette()
     return infra::attendeePalette();
 }
 
+// The edition's logo letters stand above the event's name, on the start
+// screen more than in the about box.
+constexpr int LOGO_STEP = 4;
+constexpr int ABOUT_LOGO_STEP = 2;
+
 EditionBadgeStyle editionBadges()
 {
     return {
         .logoSize = scaled(QSize(150, 60)),
         .selfTestLogoSize = scaled(QSize(36, 36)),
-        .logoFont = scaledFont(28, QFont::Bold),
-        .selfTestLogoFont = scaledFont(16, QFont::Bold),
+        .logoFont = TextRamp::shifted(textRamp().banner(QFont::Bold), LOGO_STEP),
+        .selfTestLogoFont = textRamp().callout(QFont::Bold),
         .standard = palette().busy,
         .webcast = palette().webcastEdition,
         .quessa = palette().quessaEdition,
         .letter = palette().badgeText,
         .aboutLogoSide = scaled(64),
-        .aboutLogoFont = scaledFont(26, QFont::Bold),
+        .aboutLogoFont = TextRamp::shifted(textRamp().banner(QFont::Bold), ABOUT_LOGO_STEP),
     };
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 
 namespace vx::mobile {
@@ -24,8 +25,8 @@ const PhoneUserBarStyle& PhoneUserBarStyle::standard()
         st.padding = scaled(8);
         st.pictureSize = scaled(40);
         st.settingsSize = scaled(36);
-        st.nameFont = scaledFont(15, QFont::Bold);
-        st.companyFont = scaledFont(12);
+        st.nameFont = textRamp().heading(QFont::Bold);
+        st.companyFont = textRamp().body();
         st.name = infra::attendeePalette().phoneTopBarText;
         st.company = infra::attendeePalette().phoneTopBarCompany;
         return st;
@@ -42,9 +43,7 @@ PhoneLeftTopBarAttendeeView::PhoneLeftTopBarAttendeeView(const PhoneUserBarStyle
     _userImage->setObjectName(QStringLiteral("userImage"));
     _userName->setObjectName(QStringLiteral("_userName"));
     _companyName->setObjectName(QStringLiteral("_companyName"));
-    LabelStyle name = LabelStyle::standard();
-    name.font = _st.nameFont;
-    name.color = _st.name;
+    LabelStyle name = LabelStyle::text(_st.nameFont, _st.name);
     _userName->setSkinClass(SkinClass::of<LabelSkin>(name));
     LabelStyle company = name;
     company.font = _st.companyFont;

@@ -8,6 +8,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QEvent>
 
@@ -27,8 +28,8 @@ const PhoneMainTopBarStyle& PhoneMainTopBarStyle::standard()
         st.padding = scaled(4);
         st.buttonSize = scaled(40);
         st.nowLiveWidth = scaled(90);
-        st.titleFont = scaledFont(16, QFont::Bold);
-        st.nowLiveFont = scaledFont(12, QFont::Bold);
+        st.titleFont = textRamp().callout(QFont::Bold);
+        st.nowLiveFont = textRamp().bold();
         st.title = infra::attendeePalette().phoneTopBarText;
         st.nowLive = infra::attendeePalette().liveStatus;
         return st;
@@ -47,10 +48,7 @@ PhoneMainTopBarView::PhoneMainTopBarView(const PhoneMainTopBarStyle& style, QWid
     _titleDisplay->setObjectName(QStringLiteral("titleDisplay"));
     _mobileLogoImage->setObjectName(QStringLiteral("mobileLogoImage"));
     _nowLiveGroup->setObjectName(QStringLiteral("nowLiveGroup"));
-    LabelStyle title = LabelStyle::standard();
-    title.font = _st.titleFont;
-    title.color = _st.title;
-    title.alignment = Qt::AlignCenter;
+    LabelStyle title = LabelStyle::text(_st.titleFont, _st.title, false, Qt::AlignCenter);
     _titleDisplay->setSkinClass(SkinClass::of<LabelSkin>(title));
     _mobileLogoImage->setFillMode(ImageView::FillMode::Fit);
     _mobileLogoImage->hide();

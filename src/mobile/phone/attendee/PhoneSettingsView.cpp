@@ -6,6 +6,7 @@
 #include "mobile/phone/TriangleFacingRight.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 #include "platform/ui/Shapes.h"
 
 #include <QMouseEvent>
@@ -26,7 +27,7 @@ const PhoneSettingsStyle& PhoneSettingsStyle::standard()
         st.padding = scaled(10);
         st.groupGap = scaled(16);
         st.radius = scaled(8);
-        st.font = scaledFont(15);
+        st.font = textRamp().heading();
         st.text = infra::attendeePalette().phoneSettingsText;
         st.background = phoneLook().eggShell;
         st.row = infra::attendeePalette().phoneSettingsRow;
@@ -44,9 +45,7 @@ PhoneSettingsRow::PhoneSettingsRow(const PhoneSettingsStyle& style, QString even
       _chevron(new TriangleFacingRight(this))
 {
     setObjectName(_eventName);
-    LabelStyle text = LabelStyle::standard();
-    text.font = _st.font;
-    text.color = _st.text;
+    LabelStyle text = LabelStyle::text(_st.font, _st.text);
     _label->setSkinClass(SkinClass::of<LabelSkin>(text));
     _label->setAttribute(Qt::WA_TransparentForMouseEvents);
     _chevron->setAttribute(Qt::WA_TransparentForMouseEvents);

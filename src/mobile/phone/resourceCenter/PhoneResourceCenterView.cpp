@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QBoxLayout>
 #include <QPainter>
@@ -28,9 +29,9 @@ const PhoneResourceCenterStyle& PhoneResourceCenterStyle::standard()
     static const PhoneResourceCenterStyle style = [] {
         PhoneResourceCenterStyle st;
         static_cast<PhoneHallStyle&>(st) = PhoneHallStyle::standard();
-        st.sectionFont = ui::scaledFont(15, QFont::Bold);
+        st.sectionFont = ui::textRamp().heading(QFont::Bold);
         st.sectionPadding = ui::scaled(QMargins(4, 6, 4, 0));
-        st.categoryFont = ui::scaledFont(15, QFont::Bold);
+        st.categoryFont = ui::textRamp().heading(QFont::Bold);
         st.sign = ui::scaled(QSize(16, 16));
         st.itemIndent = ui::scaled(12);
         st.thumbnail = ui::scaled(QSize(48, 36));

@@ -3,6 +3,7 @@
 #include "mobile/phone/PhoneLook.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -21,10 +22,7 @@ const QString SETTINGS_ICON = QStringLiteral("assets/mobile/attendee/topbar/sett
 
 PhoneButtonStyle sliced(const QColor& text, int height, qreal disabledOpacity)
 {
-    LabelStyle label = LabelStyle::standard();
-    label.font = unscaledFont(26, QFont::Bold);
-    label.color = text;
-    label.alignment = Qt::AlignCenter;
+    LabelStyle label = LabelStyle::text(textRamp().subtitle(QFont::Bold), text, false, Qt::AlignCenter);
     return PhoneButtonStyle{.label = label, .height = height, .disabledOpacity = disabledOpacity};
 }
 

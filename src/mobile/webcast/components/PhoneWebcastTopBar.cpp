@@ -27,10 +27,10 @@ ui::Button* menuButton(QWidget* parent, const char* name, const char* key, const
     return button;
 }
 
-ui::Label* label(QWidget* parent, const char* name, int size, bool bold)
+ui::Label* label(QWidget* parent, const char* name, const QFont& font)
 {
     ui::LabelStyle style;
-    style.font = ui::scaledFont(size, bold ? QFont::Bold : QFont::Normal);
+    style.font = font;
     style.color = PhoneLook().control;
     auto* l = new ui::Label(parent);
     l->setObjectName(QString::fromLatin1(name));
@@ -48,8 +48,8 @@ PhoneWebcastTopBar::PhoneWebcastTopBar(QWidget* parent) : Component(parent)
     _userImage = new ui::ImageView(_userGroup);
     _userImage->setObjectName(QStringLiteral("_userImage"));
     _userImage->setFixedSize(PhoneWebcastTopBarStyle::standard().userImage);
-    _userName = label(_userGroup, "_userName", 13, true);
-    _userTitle = label(_userGroup, "_userTitle", 11, false);
+    _userName = label(_userGroup, "_userName", PhoneWebcastTopBarStyle::standard().userNameFont);
+    _userTitle = label(_userGroup, "_userTitle", PhoneWebcastTopBarStyle::standard().userTitleFont);
     ui::Stack user = ui::Stack::row(_userGroup, PhoneWebcastTopBarStyle::standard().user);
     user.add(_userImage, Qt::AlignVCenter);
     user.column().add(_userName).add(_userTitle);

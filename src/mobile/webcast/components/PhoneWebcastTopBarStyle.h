@@ -2,6 +2,7 @@
 
 #include "platform/ui/Layout.h"
 
+#include <QFont>
 #include <QSize>
 
 namespace vx::mobile {
@@ -11,6 +12,8 @@ struct PhoneWebcastTopBarStyle {
     platform::ui::Box menu;
     platform::ui::Box user; // the picture beside the name and title
     QSize userImage;
+    QFont userNameFont;
+    QFont userTitleFont;
 
     static const PhoneWebcastTopBarStyle& standard();
 };

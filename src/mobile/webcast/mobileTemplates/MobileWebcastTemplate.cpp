@@ -30,9 +30,8 @@ void MobileWebcastTemplate::buildSharedPlaces()
     _titleGroup = group(QStringLiteral("titleGroup"), this);
     auto* title = new platform::ui::Label(_titleGroup);
     title->setObjectName(QStringLiteral("webcastName"));
-    platform::ui::LabelStyle titleStyle = platform::ui::LabelStyle::standard();
-    titleStyle.font = attendee::webcast::WebcastTemplateStyle::standard().mobileTitleFont;
-    titleStyle.color = infra::attendeePalette().webcastTemplateTitle;
+    const platform::ui::LabelStyle titleStyle = platform::ui::LabelStyle::text(
+        attendee::webcast::WebcastTemplateStyle::standard().mobileTitleFont, infra::attendeePalette().webcastTemplateTitle);
     title->setSkinClass(platform::ui::SkinClass::of<platform::ui::LabelSkin>(titleStyle));
     column(_titleGroup)->addWidget(title);
 

@@ -22,6 +22,12 @@ QFont TextRamp::underlined(QFont font)
     return font;
 }
 
+QFont TextRamp::shifted(QFont font, int designSteps)
+{
+    font.setPixelSize(font.pixelSize() + scaled(designSteps));
+    return font;
+}
+
 const TextRamp& textRamp()
 {
     static const TextRamp ramp(scaledFont(12));

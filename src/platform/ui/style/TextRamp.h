@@ -16,6 +16,7 @@ public:
     // every role.
     explicit TextRamp(QFont base);
 
+    QFont tiny(QFont::Weight weight = QFont::Normal) const { return step(-3, weight); }     // badges, a date beside a heading
     QFont footnote(QFont::Weight weight = QFont::Normal) const { return step(-2, weight); } // times, counts, fine print
     QFont caption(QFont::Weight weight = QFont::Normal) const { return step(-1, weight); }  // second lines, hints
     QFont body(QFont::Weight weight = QFont::Normal) const { return step(0, weight); }      // running text
@@ -26,10 +27,14 @@ public:
     QFont callout(QFont::Weight weight = QFont::Normal) const { return step(4, weight); }   // lines on a start screen
     QFont headline(QFont::Weight weight = QFont::Normal) const { return step(5, weight); }  // a screen's heading
     QFont display(QFont::Weight weight = QFont::Normal) const { return step(6, weight); }   // a person's name, a phone title
+    QFont poster(QFont::Weight weight = QFont::Normal) const { return step(8, weight); }    // a template's title, a slogan
     QFont banner(QFont::Weight weight = QFont::Normal) const { return step(12, weight); }   // the event's name
 
     // A role as a link that reads as one without a pointer over it.
     static QFont underlined(QFont font);
+    // A role designSteps design pixels larger (smaller when negative), for
+    // the rare text whose size is its own; the style names the step.
+    static QFont shifted(QFont font, int designSteps);
 
 private:
     // The base, designSteps design pixels larger (smaller when negative).

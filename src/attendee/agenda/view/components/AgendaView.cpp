@@ -12,6 +12,7 @@
 #include "platform/ui/IconView.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 #include "platform/ui/WidgetList.h"
 #include "platform/ui/style/Derive.h"
 
@@ -64,9 +65,7 @@ const AgendaViewStyle& AgendaViewStyle::standard()
 {
     static const AgendaViewStyle style = derive([] {
         const infra::AttendeePalette& p = infra::attendeePalette();
-        LabelStyle text = LabelStyle::standard();
-        text.color = p.agendaText;
-        text.font = scaledFont(10);
+        LabelStyle text = LabelStyle::text(textRamp().footnote(), p.agendaText);
         LabelStyle link = text;
         link.color = p.link;
         LabelStyle empty = text;

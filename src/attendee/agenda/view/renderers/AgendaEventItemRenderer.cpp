@@ -7,6 +7,7 @@
 #include "platform/ui/Icon.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 #include "proxy/flashproxy/features/agenda/pub/AgendaRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
@@ -75,15 +76,12 @@ const AgendaRowStyle& AgendaRowStyle::standard()
 {
     static const AgendaRowStyle style = [] {
         const infra::AttendeePalette& p = infra::attendeePalette();
-        LabelStyle base = LabelStyle::standard();
-        base.color = p.agendaText;
-        base.font = scaledFont(10);
-        base.wordWrap = false;
+        LabelStyle base = LabelStyle::text(textRamp().footnote(), p.agendaText, false);
         LabelStyle group = base;
-        group.font = scaledFont(11, QFont::Bold);
+        group.font = textRamp().caption(QFont::Bold);
         group.color = p.text;
         LabelStyle title = base;
-        title.font = scaledFont(12, QFont::Bold);
+        title.font = textRamp().bold();
         LabelStyle button = base;
         button.wordWrap = false;
         button.color = p.link;

@@ -3,6 +3,7 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/style/Derive.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::attendee::booth {
 
@@ -30,7 +31,7 @@ const BoothFullyCustomizedStyle& BoothFullyCustomizedStyle::standard()
         // "web24", bold.
         .sloganText = platform::ui::derive(platform::ui::LabelStyle::standard(),
                                            [](platform::ui::LabelStyle& s) {
-                                               s.font = platform::ui::scaledFont(20, QFont::Bold);
+                                               s.font = platform::ui::textRamp().poster(QFont::Bold);
                                                s.color = infra::attendeePalette().text;
                                            }),
     };

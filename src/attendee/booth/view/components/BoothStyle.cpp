@@ -3,21 +3,21 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/style/Derive.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::attendee::booth {
 
 using infra::attendeePalette;
 using platform::ui::scaled;
-using platform::ui::scaledFont;
+using platform::ui::textRamp;
 using platform::ui::unscaled;
-using platform::ui::unscaledFont;
 
 const BoothTickerStyle& BoothTickerStyle::standard()
 {
     static const BoothTickerStyle style{
         .text = platform::ui::derive(platform::ui::LabelStyle::standard(),
                                      [](platform::ui::LabelStyle& s) {
-                                         s.font = scaledFont(14, QFont::Bold);
+                                         s.font = textRamp().title(QFont::Bold);
                                          s.color = attendeePalette().boothTickerText;
                                          s.alignment = Qt::AlignLeft | Qt::AlignVCenter;
                                      }),
@@ -35,7 +35,7 @@ const BoothMenuStyle& BoothMenuStyle::standard()
         .textLeft = scaled(34),
         .text = platform::ui::derive(platform::ui::LabelStyle::standard(),
                                      [](platform::ui::LabelStyle& s) {
-                                         s.font = scaledFont(13, QFont::Bold);
+                                         s.font = textRamp().subtitle(QFont::Bold);
                                          s.color = attendeePalette().boothMenuText;
                                      }),
         .gradientTop = attendeePalette().boothMenuTop,
@@ -56,7 +56,7 @@ const BoothInformationMenuStyle& BoothInformationMenuStyle::standard()
         .row = unscaled(QSize(500, 100)),
         .text = platform::ui::derive(platform::ui::LabelStyle::standard(),
                                      [](platform::ui::LabelStyle& s) {
-                                         s.font = unscaledFont(32, QFont::Bold);
+                                         s.font = textRamp().callout(QFont::Bold);
                                          s.color = attendeePalette().boothInformationText;
                                          s.padding = scaled(QMargins(20, 0, 10, 0));
                                      }),
@@ -73,7 +73,7 @@ const BoothAdapterStyle& BoothAdapterStyle::standard()
     static const BoothAdapterStyle style{
         .slogan = platform::ui::derive(platform::ui::LabelStyle::standard(),
                                        [](platform::ui::LabelStyle& s) {
-                                           s.font = unscaledFont(48, QFont::Bold);
+                                           s.font = textRamp().banner(QFont::Bold);
                                            s.color = attendeePalette().boothSloganText;
                                        }),
         .informationButton = scaled(QSize(160, 40)),

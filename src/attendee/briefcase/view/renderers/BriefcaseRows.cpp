@@ -11,6 +11,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 #include "proxy/flashproxy/features/booth/pub/BoothRecords.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "proxy/flashproxy/features/office/pub/OfficeRecords.h"
@@ -78,15 +79,10 @@ const BriefcaseRowStyle& BriefcaseRowStyle::standard()
 {
     static const BriefcaseRowStyle style = [] {
         const infra::AttendeePalette& p = infra::attendeePalette();
-        LabelStyle name = LabelStyle::standard();
-        name.color = p.text;
-        name.font = scaledFont(12);
-        name.font.setBold(true);
+        LabelStyle name = LabelStyle::text(textRamp().bold(), p.text);
         LabelStyle nameHovered = name;
         nameHovered.color = p.briefcaseNameHovered;
-        LabelStyle detail = LabelStyle::standard();
-        detail.color = p.listDetail;
-        detail.font = scaledFont(10);
+        LabelStyle detail = LabelStyle::text(textRamp().footnote(), p.listDetail);
         LabelStyle status = detail;
         status.font.setBold(true);
         LabelStyle link = detail;

@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 #include "platform/ui/WidgetList.h"
 
 #include <QAbstractItemModel>
@@ -32,9 +33,9 @@ const ConferenceHallModuleStyle& ConferenceHallModuleStyle::standard()
         st.listSpacing = ui::scaled(2);
         st.margin = ui::scaled(20);
         st.panel = infra::attendeePalette().conferenceHallPanel;
-        st.title.font = ui::scaledFont(18, QFont::Bold);
+        st.title.font = ui::textRamp().display(QFont::Bold);
         st.title.color = infra::attendeePalette().text;
-        st.filterTitle.font = ui::scaledFont(12);
+        st.filterTitle.font = ui::textRamp().body();
         st.filterTitle.color = infra::attendeePalette().text;
         return st;
     }();

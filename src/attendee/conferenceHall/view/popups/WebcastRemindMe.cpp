@@ -2,6 +2,7 @@
 
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QComboBox>
 #include <QMouseEvent>
@@ -43,9 +44,9 @@ const WebcastRemindMeStyle& WebcastRemindMeStyle::standard()
 {
     static const WebcastRemindMeStyle style = [] {
         WebcastRemindMeStyle st;
-        st.label.font = platform::ui::scaledFont(12);
+        st.label.font = platform::ui::textRamp().body();
         st.label.color = infra::attendeePalette().text;
-        st.link.font = platform::ui::scaledFont(12);
+        st.link.font = platform::ui::textRamp().body();
         st.link.color = infra::attendeePalette().link;
         st.linkOver = st.link;
         st.linkOver.font.setUnderline(true);

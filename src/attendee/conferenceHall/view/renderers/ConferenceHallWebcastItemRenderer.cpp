@@ -14,6 +14,7 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/features/subscription/pub/SubscriptionRecords.h"
 #include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
@@ -96,13 +97,13 @@ const ConferenceHallRowStyle& ConferenceHallRowStyle::standard()
         st.badge = ui::scaled(QSize(36, 36));
         st.action = ui::scaled(QSize(90, 26));
         st.smallButton = ui::scaled(QSize(110, 26));
-        st.title.font = ui::scaledFont(14, QFont::Bold);
+        st.title.font = ui::textRamp().title(QFont::Bold);
         st.title.color = infra::attendeePalette().text;
-        st.status.font = ui::scaledFont(11, QFont::Bold);
+        st.status.font = ui::textRamp().caption(QFont::Bold);
         st.status.color = QColor(ConferenceHallWebcastItemRenderer::COLOR_ON_DEMAND);
-        st.plain.font = ui::scaledFont(11);
+        st.plain.font = ui::textRamp().caption();
         st.plain.color = infra::attendeePalette().text;
-        st.link.font = ui::scaledFont(11);
+        st.link.font = ui::textRamp().caption();
         st.link.color = infra::attendeePalette().webcastNotLive;
         st.background = infra::attendeePalette().webcastRowBackground;
         return st;

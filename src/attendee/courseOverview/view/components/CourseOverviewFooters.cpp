@@ -11,6 +11,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -57,10 +58,10 @@ const CourseFooterStyle& CourseFooterStyle::standard()
         st.checkSize = ui::scaled(QSize(16, 16));
         st.passed = ui::Icon(QStringLiteral(":/assets/attendee/courseOverview/complete.svg"), infra::attendeePalette().coursePassed);
         st.buttonWidth = ui::scaled(90);
-        st.text.font = ui::scaledFont(12);
+        st.text.font = ui::textRamp().body();
         st.text.color = infra::attendeePalette().text;
         st.title = st.text;
-        st.title.font = ui::scaledFont(12, QFont::Bold);
+        st.title.font = ui::textRamp().bold();
         st.rule = infra::attendeePalette().separator;
         return st;
     }();

@@ -11,6 +11,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
@@ -53,9 +54,9 @@ const CourseTabsStyle& CourseTabsStyle::standard()
         st.spacing = ui::scaled(8);
         st.bigCheck = ui::scaled(QSize(48, 48));
         st.passed = ui::Icon(QStringLiteral(":/assets/attendee/courseOverview/complete.svg"), infra::attendeePalette().coursePassed);
-        st.heading.font = ui::scaledFont(16, QFont::Bold);
+        st.heading.font = ui::textRamp().callout(QFont::Bold);
         st.heading.color = palette.text;
-        st.text.font = ui::scaledFont(12);
+        st.text.font = ui::textRamp().body();
         st.text.color = palette.text;
         st.text.wordWrap = true;
         st.link = st.text;

@@ -11,6 +11,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -41,9 +42,9 @@ const CourseOverviewViewStyle& CourseOverviewViewStyle::standard()
         st.rowHeight = ui::scaled(28);
         st.liveShift = ui::scaled(28);
         st.liveMark = ui::scaled(QSize(10, 10));
-        st.row.font = ui::scaledFont(13);
+        st.row.font = ui::textRamp().subtitle();
         st.row.color = palette.text;
-        st.visitUs.font = ui::scaledFont(11);
+        st.visitUs.font = ui::textRamp().caption();
         st.visitUs.color = palette.text;
         st.highlight = palette.courseTabHighlight;
         st.separator = palette.separator;

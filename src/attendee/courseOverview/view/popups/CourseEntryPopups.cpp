@@ -18,6 +18,7 @@
 #include <QLayout>
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
@@ -61,10 +62,10 @@ const CoursePopupStyle& CoursePopupStyle::standard()
         st.largeTitleSize = ui::scaled(20);
         st.scheduledDialog = ui::scaled(QSize(400, 95));
         st.noCertificateWidth = ui::scaled(340);
-        st.heading.font = ui::scaledFont(14, QFont::Bold);
+        st.heading.font = ui::textRamp().title(QFont::Bold);
         st.heading.color = palette.text;
         st.heading.wordWrap = true;
-        st.text.font = ui::scaledFont(12);
+        st.text.font = ui::textRamp().body();
         st.text.color = palette.text;
         st.text.wordWrap = true;
         st.link = st.text;

@@ -5,6 +5,7 @@
 #include "platform/ui/Icon.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
@@ -59,9 +60,9 @@ const CourseActivityRowStyle& CourseActivityRowStyle::standard()
         st.height = ui::scaled(30);
         st.icon = ui::scaled(QSize(16, 16));
         st.smallIcon = ui::scaled(QSize(10, 10));
-        st.name.font = ui::scaledFont(12);
+        st.name.font = ui::textRamp().body();
         st.name.color = palette.text;
-        st.date.font = ui::scaledFont(11);
+        st.date.font = ui::textRamp().caption();
         st.date.color = palette.grip;
         st.highlight = palette.courseTabHighlight;
         st.separator = palette.separator;

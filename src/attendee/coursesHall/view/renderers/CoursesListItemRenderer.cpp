@@ -8,6 +8,7 @@
 #include "platform/ui/IconView.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
@@ -35,14 +36,14 @@ const CoursesListItemRendererStyle& CoursesListItemRendererStyle::standard()
         st.allResultsMargin = scaled(15);
         st.chevron = scaled(16);
         st.separator = scaled(12);
-        st.name.font = scaledFont(13, QFont::Bold);
+        st.name.font = textRamp().subtitle(QFont::Bold);
         st.name.color = p.listTitle;
         st.name.wordWrap = true;
-        st.title.font = scaledFont(10, QFont::Bold);
+        st.title.font = textRamp().footnote(QFont::Bold);
         st.title.color = p.text;
-        st.value.font = scaledFont(10);
+        st.value.font = textRamp().footnote();
         st.value.color = p.listDetail;
-        st.link.font = scaledFont(10);
+        st.link.font = textRamp().footnote();
         st.link.color = p.link;
         st.kind = st.value;
         st.kind.font.setItalic(true);

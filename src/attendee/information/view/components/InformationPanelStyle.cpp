@@ -2,44 +2,32 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::attendee::information {
 
 using platform::ui::LabelStyle;
 using platform::ui::scaled;
-using platform::ui::scaledFont;
+using platform::ui::textRamp;
 
 const InformationPanelStyle& InformationPanelStyle::standard()
 {
     static const InformationPanelStyle style = [] {
         const auto& p = infra::attendeePalette();
-        LabelStyle header = LabelStyle::standard();
-        header.font = scaledFont(14);
-        header.font.setBold(true);
-        header.color = p.kioskHeader;
-        header.wordWrap = true;
-        LabelStyle back = LabelStyle::standard();
-        back.font = scaledFont(12);
-        back.color = p.kioskCrumb;
-        back.alignment = Qt::AlignRight | Qt::AlignVCenter;
+        LabelStyle header = LabelStyle::text(textRamp().title(QFont::Bold), p.kioskHeader, true);
+        LabelStyle back = LabelStyle::text(textRamp().body(), p.kioskCrumb, false, Qt::AlignRight | Qt::AlignVCenter);
         LabelStyle backOver = back;
         backOver.font.setUnderline(true);
 
-        LabelStyle tileTitle = LabelStyle::standard();
-        tileTitle.font = scaledFont(13);
-        tileTitle.font.setBold(true);
-        tileTitle.color = p.kioskTileText;
-        tileTitle.wordWrap = true;
-        tileTitle.alignment = Qt::AlignLeft | Qt::AlignBottom;
+        LabelStyle tileTitle = LabelStyle::text(textRamp().subtitle(QFont::Bold), p.kioskTileText,
+                                                true, Qt::AlignLeft | Qt::AlignBottom);
 
-        LabelStyle crumb = LabelStyle::standard();
-        crumb.font = scaledFont(12);
-        crumb.color = p.kioskCrumb;
+        LabelStyle crumb = LabelStyle::text(textRamp().body(), p.kioskCrumb);
         LabelStyle current = crumb;
         current.font.setBold(true);
         current.color = p.kioskCrumbCurrent;
 
-        QFont rowFont = scaledFont(12);
+        QFont rowFont = textRamp().body();
         InformationPanelStyle s{
             .kiosk = QSize(775, 355) * platform::ui::FACTOR,
             .mediaWall = scaled(QSize(660, 355)),
@@ -93,7 +81,7 @@ const CommunicationMenuButtonStyle& CommunicationMenuButtonStyle::standard()
 {
     static const CommunicationMenuButtonStyle style = [] {
         const auto& p = infra::attendeePalette();
-        QFont font = scaledFont(12);
+        QFont font = textRamp().body();
         font.setBold(true);
         return CommunicationMenuButtonStyle{.font = font,
                                             .text = p.kioskMenuText,

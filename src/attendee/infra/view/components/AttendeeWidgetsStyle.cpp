@@ -1,6 +1,7 @@
 #include "attendee/infra/view/components/AttendeeWidgetsStyle.h"
 
 #include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::attendee {
 
@@ -8,9 +9,9 @@ const RatingStyle& RatingStyle::standard()
 {
     static const RatingStyle style = [] {
         RatingStyle st;
-        st.votes.font = platform::ui::scaledFont(10);
+        st.votes.font = platform::ui::textRamp().footnote();
         st.votes.color = infra::attendeePalette().text;
-        st.popupText.font = platform::ui::scaledFont(12, QFont::Bold);
+        st.popupText.font = platform::ui::textRamp().bold();
         st.popupText.alignment = Qt::AlignCenter;
         return st;
     }();
@@ -21,7 +22,7 @@ const DropDownStyle& DropDownStyle::standard()
 {
     static const DropDownStyle style = [] {
         DropDownStyle st;
-        st.text.font = platform::ui::scaledFont(12);
+        st.text.font = platform::ui::textRamp().body();
         st.text.color = infra::attendeePalette().text;
         st.dropShadow = infra::attendeePalette().dropDownShadow;
         st.dropShadowBlur = platform::ui::scaled(6);
@@ -47,8 +48,8 @@ const SpeakerItemStyle& SpeakerItemStyle::standard()
 {
     static const SpeakerItemStyle style = [] {
         SpeakerItemStyle st;
-        st.name.font = platform::ui::scaledFont(13, QFont::Bold);
-        st.title.font = platform::ui::scaledFont(11);
+        st.name.font = platform::ui::textRamp().subtitle(QFont::Bold);
+        st.title.font = platform::ui::textRamp().caption();
         st.title.wordWrap = true;
         return st;
     }();
@@ -59,7 +60,7 @@ const LocationDataPanelStyle& LocationDataPanelStyle::standard()
 {
     static const LocationDataPanelStyle style = [] {
         LocationDataPanelStyle st;
-        st.label.font = platform::ui::scaledFont(16, QFont::Bold);
+        st.label.font = platform::ui::textRamp().callout(QFont::Bold);
         st.label.color = infra::attendeePalette().text;
         st.label.alignment = Qt::AlignCenter;
         st.label.padding = platform::ui::scaled(QMargins(10, 0, 10, 0));
@@ -72,9 +73,9 @@ const WebcastMoreDetailsStyle& WebcastMoreDetailsStyle::standard()
 {
     static const WebcastMoreDetailsStyle style = [] {
         WebcastMoreDetailsStyle st;
-        st.status.font = platform::ui::scaledFont(12, QFont::Bold);
+        st.status.font = platform::ui::textRamp().bold();
         st.status.color = infra::attendeePalette().text;
-        st.text.font = platform::ui::scaledFont(12);
+        st.text.font = platform::ui::textRamp().body();
         st.text.color = infra::attendeePalette().text;
         return st;
     }();

@@ -5,6 +5,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/List.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -130,7 +131,7 @@ const CommunicationPanelStyle& CommunicationPanelStyle::standard()
 {
     static const CommunicationPanelStyle style = [] {
         CommunicationPanelStyle st;
-        st.text.font = ui::scaledFont(12);
+        st.text.font = ui::textRamp().body();
         st.text.color = infra::attendeePalette().text;
         return st;
     }();

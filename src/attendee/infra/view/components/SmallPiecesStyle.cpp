@@ -2,6 +2,8 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Derive.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::attendee {
 
@@ -11,11 +13,12 @@ const UnreadMessagesCounterStyle& UnreadMessagesCounterStyle::standard()
 {
     static const UnreadMessagesCounterStyle style = [] {
         const infra::AttendeePalette& c = infra::attendeePalette();
-        LabelStyle label = LabelStyle::standard();
-        label.font = scaledFont(10, QFont::Bold);
-        label.color = c.unreadBadgeText;
-        label.alignment = Qt::AlignCenter;
-        label.padding = scaled(QMargins(5, 1, 5, 1));
+        LabelStyle label = derive(LabelStyle::standard(), [&](LabelStyle& st) {
+            st.font = textRamp().footnote(QFont::Bold);
+            st.color = c.unreadBadgeText;
+            st.alignment = Qt::AlignCenter;
+            st.padding = scaled(QMargins(5, 1, 5, 1));
+        });
         return UnreadMessagesCounterStyle{.label = label,
                                           .minimumSize = scaled(QSize(18, 18)),
                                           .frameWidth = scaled(1),

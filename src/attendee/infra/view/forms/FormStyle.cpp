@@ -1,16 +1,17 @@
 #include "attendee/infra/view/forms/FormStyle.h"
 
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::attendee {
 
 using platform::ui::scaled;
-using platform::ui::scaledFont;
+using platform::ui::textRamp;
 
 const FormStyle& FormStyle::standard()
 {
     static const FormStyle style{
-        .labelFont = scaledFont(12),
+        .labelFont = textRamp().body(),
         .itemPadding = QMargins(0, scaled(3), 0, scaled(3)),
         .labelColumn = scaled(110),
         .quizItemPadding = QMargins(0, scaled(4), 0, scaled(4)),

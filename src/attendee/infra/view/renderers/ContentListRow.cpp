@@ -6,6 +6,7 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QBoxLayout>
 #include <QMouseEvent>
@@ -19,31 +20,18 @@ const ContentListRowStyle& ContentListRowStyle::standard()
 {
     static const ContentListRowStyle style = [] {
         const infra::AttendeePalette& p = infra::attendeePalette();
-        LabelStyle title = LabelStyle::standard();
-        title.color = p.listTitle;
-        title.font = scaledFont(12);
-        title.font.setBold(true);
-        LabelStyle detail = LabelStyle::standard();
-        detail.color = p.listDetail;
-        detail.font = scaledFont(10);
+        LabelStyle title = LabelStyle::text(textRamp().bold(), p.listTitle);
+        LabelStyle detail = LabelStyle::text(textRamp().footnote(), p.listDetail);
         LabelStyle kind = detail;
         kind.font.setItalic(true);
         LabelStyle live = detail;
         live.color = p.liveStatus;
         live.font.setBold(true);
-        LabelStyle page = LabelStyle::standard();
-        page.color = p.text;
-        page.font = scaledFont(20);
-        page.alignment = Qt::AlignCenter;
+        LabelStyle page = LabelStyle::text(textRamp().poster(), p.text, false, Qt::AlignCenter);
         LabelStyle pageSelected = page;
         pageSelected.font.setBold(true);
-        LabelStyle section = LabelStyle::standard();
-        section.color = p.text;
-        section.font = scaledFont(12);
-        section.font.setBold(true);
-        LabelStyle plain = LabelStyle::standard();
-        plain.color = p.text;
-        plain.font = scaledFont(11);
+        LabelStyle section = LabelStyle::text(textRamp().bold(), p.text);
+        LabelStyle plain = LabelStyle::text(textRamp().caption(), p.text);
         return ContentListRowStyle{.padding = scaled(QMargins(8, 6, 8, 6)), .spacing = scaled(8), .icon = scaled(32),
                                    .actionIcon = scaled(20), .kindIconWidth = 100,
                                    .pictures = QStringLiteral(":/assets/attendee/infra/renderers/"), .kindGroupWidth = scaled(100), .thumbnail = scaled(64),

@@ -2,6 +2,7 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 #include "platform/ui/StateLook.h"
 
 namespace vx::attendee {
@@ -15,7 +16,7 @@ const ButtonStyle& whiteButtonAttendeeStyle()
     static const ButtonStyle style = [] {
         const infra::AttendeePalette& c = infra::attendeePalette();
         ButtonStyle st;
-        st.font = unscaledFont(24, QFont::Bold);
+        st.font = textRamp().bold();
         st.padding = unscaled(QMargins(24, 12, 24, 12));
         st.radius = unscaled(6);
         st.strokeWidth = unscaled(2);
@@ -58,7 +59,7 @@ StackedButtonStyle stackedBase()
 {
     const infra::AttendeePalette& c = infra::attendeePalette();
     StackedButtonStyle st;
-    st.font = unscaledFont(24, QFont::Bold);
+    st.font = textRamp().bold();
     st.padding = unscaled(QMargins(24, 12, 24, 12));
     st.minimumSize = unscaled(QSize(120, 52));
     st.radius = unscaled(8);
@@ -167,7 +168,7 @@ const ColorableButtonStyle& ColorableButtonStyle::standard()
 {
     static const ColorableButtonStyle style = [] {
         const infra::AttendeePalette& c = infra::attendeePalette();
-        return ColorableButtonStyle{.font = unscaledFont(24, QFont::Bold),
+        return ColorableButtonStyle{.font = textRamp().bold(),
                                     .padding = unscaled(QMargins(20, 10, 20, 10)),
                                     .minimumSize = unscaled(QSize(21, 21)),
                                     .radius = unscaled(2),
@@ -197,7 +198,7 @@ const MarkButtonStyle& MarkButtonStyle::checkBox()
                                .mark = c.checkBoxMark,
                                .markIcon = Icon(QStringLiteral(":/assets/attendee/infra/check_mark.svg")),
                                .spacing = unscaled(12),
-                               .font = unscaledFont(26),
+                               .font = textRamp().subtitle(),
                                .label = c.checkBoxLabel,
                                .disabledOpacity = 1.0};
     }();
@@ -238,7 +239,7 @@ const TabButtonStyle& TabButtonStyle::standard()
                               .fillSelected = c.tabBarSelected,
                               .labelNotSelected = c.tabBarLabelNotSelected,
                               .label = c.tabBarLabel,
-                              .font = unscaledFont(24, QFont::Bold),
+                              .font = textRamp().bold(),
                               .padding = unscaled(QMargins(16, 8, 16, 8)),
                               .iconSize = unscaled(32),
                               .spacing = unscaled(8),

@@ -5,6 +5,7 @@
 #include "platform/ui/Effect.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/style/Derive.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
@@ -40,9 +41,10 @@ void SponsorTile::initData(SponsorPtr sponsor, bool packageBar, const QString& s
         _sponsorLogo->setSource(staticBase + QLatin1Char('/') + _data->imageLogo->url);
     if (const auto& level = _data->sponsorLevel) {
         _fill = QColor(QRgb(infra::NumberUtils::getColorFromString(level->bgColor)));
-        LabelStyle style = LabelStyle::standard();
-        style.color = QColor(level->fontColor);
-        style.alignment = Qt::AlignCenter;
+        LabelStyle style = derive(LabelStyle::standard(), [&](LabelStyle& st) {
+            st.color = QColor(level->fontColor);
+            st.alignment = Qt::AlignCenter;
+        });
         _levelName->setSkinClass(SkinClass::of<LabelSkin>(style));
         _levelName->setText(level->nameMap ? level->nameMap->displayName : QString());
     }

@@ -2,6 +2,7 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -11,7 +12,7 @@ namespace vx::attendee {
 const TemplateToolTipStyle& TemplateToolTipStyle::standard()
 {
     static const TemplateToolTipStyle style{
-        platform::ui::scaledFont(12),
+        platform::ui::textRamp().body(),
         infra::attendeePalette().text,
         infra::attendeePalette().windowBackground,
         infra::attendeePalette().grip,

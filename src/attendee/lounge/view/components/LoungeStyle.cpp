@@ -2,11 +2,12 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::attendee::lounge {
 
 using platform::ui::scaled;
-using platform::ui::scaledFont;
+using platform::ui::textRamp;
 using platform::ui::unscaled;
 
 const LoungeStyle& LoungeStyle::standard()
@@ -17,7 +18,7 @@ const LoungeStyle& LoungeStyle::standard()
         s.tabBarHeight = scaled(30);
         s.listBody = {.padding = scaled(QMargins(6, 6, 6, 6)), .spacing = scaled(4)};
         s.listTitle = platform::ui::LabelStyle::standard();
-        s.listTitle.font = scaledFont(14, QFont::Bold);
+        s.listTitle.font = textRamp().title(QFont::Bold);
         s.listTitle.color = p.text;
         s.listTitle.padding = scaled(QMargins(4, 4, 4, 4));
         s.row = platform::ui::RowStyle::standard();

@@ -4,6 +4,7 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/PaintedWidget.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,7 +19,7 @@ const MediaWallTileStyle& MediaWallTileStyle::standard()
 {
     static const MediaWallTileStyle style = [] {
         MediaWallTileStyle st;
-        st.label.font = platform::ui::scaledFont(12, QFont::Bold);
+        st.label.font = platform::ui::textRamp().bold();
         st.label.color = infra::attendeePalette().text;
         st.label.alignment = Qt::AlignCenter;
         return st;

@@ -30,10 +30,10 @@ namespace {
 
 using vx::infra::caption;
 
-ui::SkinClass labelSkin(int size, QFont::Weight weight, const QColor& colour)
+ui::SkinClass labelSkin(const QFont& font, const QColor& colour)
 {
     ui::LabelStyle st;
-    st.font = ui::scaledFont(size, weight);
+    st.font = font;
     st.color = colour;
     return ui::SkinClass::of<ui::LabelSkin>(st);
 }
@@ -75,13 +75,13 @@ void ModeratedChatModule::createChildren()
     _backgroundImage->setObjectName(QStringLiteral("backgroundImage"));
     _mainTitleWindowHeader = new ui::Label(_mainTitleWindow);
     _mainTitleWindowHeader->setObjectName(QStringLiteral("mainTitleWindowHeader"));
-    _mainTitleWindowHeader->setSkinClass(labelSkin(16, QFont::Bold, palette.text));
+    _mainTitleWindowHeader->setSkinClass(labelSkin(_st.titleFont, palette.text));
 
     // The chat panel.
     _leftSideComponentsGroup = group("leftSideComponentsGroup", _mainTitleWindow);
     _liveIndicator = new ui::Label(caption("attendee.moderatedChat.live", "Live").toUpper(), _leftSideComponentsGroup);
     _liveIndicator->setObjectName(QStringLiteral("liveIndicator"));
-    _liveIndicator->setSkinClass(labelSkin(11, QFont::Bold, palette.liveNow));
+    _liveIndicator->setSkinClass(labelSkin(_st.liveFont, palette.liveNow));
     _streamScroller = new common::moderatedChat::ModeratedChatAttendeeStreamComponent(_leftSideComponentsGroup);
     _question = new QPlainTextEdit(_leftSideComponentsGroup);
     _question->setObjectName(QStringLiteral("question"));

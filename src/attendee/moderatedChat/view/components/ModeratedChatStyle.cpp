@@ -1,10 +1,12 @@
 #include "attendee/moderatedChat/view/components/ModeratedChatStyle.h"
 
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::attendee::moderatedChat {
 
 using platform::ui::scaled;
+using platform::ui::textRamp;
 using platform::ui::unscaled;
 
 const ModeratedChatStyle& ModeratedChatStyle::standard()
@@ -23,6 +25,8 @@ const ModeratedChatStyle& ModeratedChatStyle::standard()
         .sponsorsWidth = unscaled(242),
         .buttons = {.spacing = scaled(4)},
         .speakers = {.spacing = scaled(4)},
+        .titleFont = textRamp().callout(QFont::Bold),
+        .liveFont = textRamp().caption(QFont::Bold),
     };
     return style;
 }

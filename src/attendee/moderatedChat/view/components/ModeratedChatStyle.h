@@ -2,6 +2,8 @@
 
 #include "platform/ui/Layout.h"
 
+#include <QFont>
+
 namespace vx::attendee::moderatedChat {
 
 // The sizes of the moderated chat module: a window inset in the module, the
@@ -21,6 +23,8 @@ struct ModeratedChatStyle {
     int sponsorsWidth = 0; // the sponsor strip, the right column's width
     platform::ui::Box buttons; // files and summary
     platform::ui::Box speakers;
+    QFont titleFont; // the window's header
+    QFont liveFont;  // the live indicator beside it
 
     static const ModeratedChatStyle& standard();
 };

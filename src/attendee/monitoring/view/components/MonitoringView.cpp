@@ -5,6 +5,7 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 #include "platform/ui/style/Palette.h"
 
 #include <QMouseEvent>
@@ -17,8 +18,8 @@ const MonitoringViewStyle& MonitoringViewStyle::standard()
 {
     static const MonitoringViewStyle style = [] {
         MonitoringViewStyle st;
-        st.title = ui::scaledFont(12);
-        st.number = ui::scaledFont(16, QFont::Bold);
+        st.title = ui::textRamp().body();
+        st.number = ui::textRamp().callout(QFont::Bold);
         st.text = ui::toolkitPalette().text;
         st.link = infra::attendeePalette().monitoringLink;
         st.headerHeight = ui::scaled(56);
@@ -50,9 +51,7 @@ protected:
 
 ui::Label* label(QWidget* parent, const QString& text, const QFont& font, const QColor& color)
 {
-    ui::LabelStyle st = ui::LabelStyle::standard();
-    st.font = font;
-    st.color = color;
+    ui::LabelStyle st = ui::LabelStyle::text(font, color);
     auto* l = new ui::Label(text, parent);
     l->setSkinClass(ui::SkinClass::of<ui::LabelSkin>(st));
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -89,9 +88,7 @@ void MonitoringView::setTotalVisitorsIsLink(bool link)
     QFont title = _st.title;
     title.setBold(link);
     for (auto [l, font] : {std::pair{_totalVisitorsTitle, title}, std::pair{_totalVisitors, _st.number}}) {
-        ui::LabelStyle st = ui::LabelStyle::standard();
-        st.font = font;
-        st.color = color;
+        ui::LabelStyle st = ui::LabelStyle::text(font, color);
         l->setSkinClass(ui::SkinClass::of<ui::LabelSkin>(st));
     }
     if (link)

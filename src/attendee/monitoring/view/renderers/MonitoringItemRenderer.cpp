@@ -5,6 +5,7 @@
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 #include "platform/ui/style/Palette.h"
 #include "proxy/flashproxy/features/monitoringtool/impl/MonitoringToolRecords.h"
 #include "proxy/flashproxy/features/venuestructure/pub/VenueStructureRecords.h"
@@ -23,8 +24,8 @@ const MonitoringRowStyle& MonitoringRowStyle::standard()
 {
     static const MonitoringRowStyle style = [] {
         MonitoringRowStyle st;
-        st.font = ui::scaledFont(13);
-        st.countFont = ui::scaledFont(13, QFont::Bold);
+        st.font = ui::textRamp().subtitle();
+        st.countFont = ui::textRamp().subtitle(QFont::Bold);
         st.text = ui::toolkitPalette().text;
         st.live = infra::attendeePalette().liveRowMark;
         st.hover = ui::toolkitPalette().rowHover;

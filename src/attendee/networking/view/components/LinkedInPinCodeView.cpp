@@ -5,6 +5,7 @@
 #include "common/mobileInput/MobileTextInput.h"
 #include "platform/ui/PopupContent.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Derive.h"
 
 #include <QLayout>
 #include <QPointer>
@@ -16,9 +17,10 @@ using namespace platform::ui;
 const LinkedInPinCodeViewStyle& LinkedInPinCodeViewStyle::standard()
 {
     const infra::AttendeePalette& p = infra::attendeePalette();
-    LabelStyle text = LabelStyle::standard();
-    text.color = p.text;
-    text.wordWrap = true;
+    LabelStyle text = derive(LabelStyle::standard(), [&](LabelStyle& st) {
+        st.color = p.text;
+        st.wordWrap = true;
+    });
     static const LinkedInPinCodeViewStyle style{
         .width = scaled(260),
         .body = {.padding = scaled(QMargins(10, 8, 10, 8)), .spacing = scaled(8), .align = {}},

@@ -2,11 +2,12 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::attendee::networking {
 
 using platform::ui::scaled;
-using platform::ui::scaledFont;
+using platform::ui::textRamp;
 
 const NetworkingBarButtonStyle& NetworkingBarButtonStyle::standard()
 {
@@ -19,8 +20,8 @@ const NetworkingBarButtonStyle& NetworkingBarButtonStyle::standard()
                                         .chrome = c.networkingButtonChrome,
                                         .label = c.networkingButtonLabel,
                                         .count = c.networkingCount,
-                                        .font = scaledFont(13),
-                                        .countFont = scaledFont(13, QFont::Bold),
+                                        .font = textRamp().subtitle(),
+                                        .countFont = textRamp().subtitle(QFont::Bold),
                                         .padding = scaled(QMargins(10, 0, 10, 0)),
                                         .spacing = scaled(5),
                                         .arrowSize = scaled(QSize(8, 8)),
@@ -73,7 +74,7 @@ const BorderContainerStyle& BorderContainerStyle::standard()
                                     .contentTop = 5,
                                     .tab = c.networkingTab,
                                     .tabLabel = c.networkingButtonLabel,
-                                    .tabFont = scaledFont(11),
+                                    .tabFont = textRamp().caption(),
                                     .tabSize = scaled(QSize(80, 14)),
                                     .tabIconSize = scaled(QSize(5, 5)),
                                     .disabledOpacity = 0.5};

@@ -3,6 +3,7 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/style/Derive.h"
+#include "platform/ui/style/TextRamp.h"
 #include "platform/ui/style/Palette.h"
 
 namespace vx::attendee::personalMap {
@@ -13,7 +14,7 @@ const VenueTreeRowStyle& VenueTreeRowStyle::standard()
 {
     static const VenueTreeRowStyle style = [] {
         VenueTreeRowStyle st;
-        st.font = ui::scaledFont(13);
+        st.font = ui::textRamp().subtitle();
         st.text = ui::toolkitPalette().text;
         st.icon = infra::attendeePalette().directoryRowIcon;
         st.live = infra::attendeePalette().liveRowMark;

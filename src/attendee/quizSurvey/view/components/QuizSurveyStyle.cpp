@@ -2,6 +2,7 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::attendee::quizSurvey {
 
@@ -18,11 +19,11 @@ const QuizSurveyStyle& QuizSurveyStyle::standard()
         st.buttonWidth = ui::scaled(110);
         st.windowTitleSize = ui::scaled(20);
         st.statusRunSize = ui::scaled(13);
-        st.text.font = ui::scaledFont(12);
+        st.text.font = ui::textRamp().body();
         st.text.color = palette.text;
         st.text.wordWrap = true;
         st.formTitle = st.text;
-        st.formTitle.font = ui::scaledFont(14, QFont::Bold);
+        st.formTitle.font = ui::textRamp().title(QFont::Bold);
         st.grade = st.formTitle;
         st.grade.color = palette.quizPassTitle;
         st.required = st.text;

@@ -16,6 +16,8 @@
 #include "platform/ui/Effect.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Derive.h"
+#include "platform/ui/style/TextRamp.h"
 #include "platform/ui/WidgetList.h"
 
 #include <QBoxLayout>
@@ -63,17 +65,15 @@ const SearchContentModuleStyle& SearchContentModuleStyle::standard()
 {
     static const SearchContentModuleStyle style = [] {
         const infra::AttendeePalette& p = infra::attendeePalette();
-        LabelStyle section = LabelStyle::standard();
-        section.color = p.text;
-        section.font = scaledFont(12);
-        section.padding = scaled(QMargins(8, 0, 8, 0));
+        LabelStyle section = derive(LabelStyle::standard(), [&](LabelStyle& st) {
+            st.color = p.text;
+            st.font = textRamp().body();
+            st.padding = scaled(QMargins(8, 0, 8, 0));
+        });
         LabelStyle selected = section;
         selected.font.setBold(true);
         selected.color = p.listTitle;
-        LabelStyle status = LabelStyle::standard();
-        status.color = p.listDetail;
-        status.font = scaledFont(14);
-        status.alignment = Qt::AlignCenter;
+        LabelStyle status = LabelStyle::text(textRamp().title(), p.listDetail, false, Qt::AlignCenter);
         LabelStyle paging = section;
         paging.disabledOpacity = 0.35;
         return SearchContentModuleStyle{

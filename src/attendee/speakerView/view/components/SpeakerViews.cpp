@@ -4,6 +4,7 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
@@ -39,11 +40,9 @@ private:
 SpeakerViewStyle makeStyle(bool phone)
 {
     const infra::AttendeePalette& p = infra::attendeePalette();
-    LabelStyle name = LabelStyle::standard();
-    name.color = p.text;
-    name.font = phone ? unscaledFont(34, QFont::Bold) : scaledFont(14, QFont::Bold);
+    LabelStyle name = LabelStyle::text(phone ? textRamp().headline(QFont::Bold) : textRamp().title(QFont::Bold), p.text);
     LabelStyle jobTitle = name;
-    jobTitle.font = phone ? unscaledFont(26) : scaledFont(11);
+    jobTitle.font = phone ? textRamp().subtitle() : textRamp().caption();
     jobTitle.wordWrap = true;
     LabelStyle link = jobTitle;
     link.color = p.link;

@@ -65,9 +65,7 @@ void SearchTopBarButton::createChildren()
             search();
     });
     _caption = new Label(_pendingLabel, this);
-    LabelStyle caption = LabelStyle::standard();
-    caption.font = _st.buttonFont;
-    caption.color = _st.buttonLabel;
+    LabelStyle caption = LabelStyle::text(_st.buttonFont, _st.buttonLabel);
     _caption->setSkinClass(SkinClass::of<LabelSkin>(caption));
     _caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     _searchInput = new QLineEdit(this);

@@ -16,6 +16,7 @@
 #include "platform/ui/IconView.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 #include "platform/ui/WidgetList.h"
 
 #include <QMouseEvent>
@@ -42,14 +43,14 @@ const WhatsNewViewStyle& WhatsNewViewStyle::standard()
         st.spacing = scaled(6);
         st.envelope = scaled(18);
         st.rightGap = 5;
-        st.link.font = scaledFont(13, QFont::Bold);
+        st.link.font = textRamp().subtitle(QFont::Bold);
         st.link.color = p.link;
         st.envelopeIcon = Icon(QStringLiteral(":/assets/attendee/whatsNew/envelope.svg"), p.link);
         st.windowIconSource = QStringLiteral(":/assets/attendee/whatsNew/whats_new_large_icon.svg");
         st.subscribeIconSource = QStringLiteral(":/assets/attendee/whatsNew/envelope.svg");
         st.linkOver = st.link;
         st.linkOver.font.setUnderline(true);
-        st.message.font = scaledFont(13);
+        st.message.font = textRamp().subtitle();
         st.message.color = p.text;
         st.paragraph = st.message;
         st.paragraph.wordWrap = true;

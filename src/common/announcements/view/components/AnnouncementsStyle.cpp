@@ -2,6 +2,7 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::common::announcements {
 
@@ -10,9 +11,7 @@ using namespace platform::ui;
 const AnnouncementWindowStyle& AnnouncementWindowStyle::standard()
 {
     const infra::AttendeePalette& p = infra::attendeePalette();
-    LabelStyle more = LabelStyle::standard();
-    more.font = scaledFont(10, QFont::Bold);
-    more.color = p.link;
+    LabelStyle more = LabelStyle::text(textRamp().footnote(QFont::Bold), p.link);
     static const AnnouncementWindowStyle style{
         .tablet = {.padding = scaled(QMargins(6, 4, 6, 4)), .spacing = scaled(8), .align = {}},
         .phone = {.padding = scaled(QMargins(10, 10, 10, 0)), .spacing = scaled(10), .align = {}},

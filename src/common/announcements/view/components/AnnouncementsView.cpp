@@ -6,6 +6,8 @@
 #include "platform/runtime/RunningDevice.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Derive.h"
+#include "platform/ui/style/TextRamp.h"
 #include "platform/ui/WidgetList.h"
 #include "proxy/flashproxy/features/messageboard/pub/MessageBoardRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
@@ -21,12 +23,11 @@ using namespace platform::ui;
 const AnnouncementsListStyle& AnnouncementsListStyle::standard()
 {
     const infra::AttendeePalette& p = infra::attendeePalette();
-    LabelStyle date = LabelStyle::standard();
-    date.font = scaledFont(9);
-    date.color = p.grip;
-    LabelStyle empty = LabelStyle::standard();
-    empty.alignment = Qt::AlignCenter;
-    empty.wordWrap = true;
+    LabelStyle date = LabelStyle::text(textRamp().tiny(), p.grip);
+    LabelStyle empty = derive(LabelStyle::standard(), [&](LabelStyle& st) {
+        st.alignment = Qt::AlignCenter;
+        st.wordWrap = true;
+    });
     static const AnnouncementsListStyle style{
         .row = {.padding = scaled(QMargins(8, 6, 8, 6)), .spacing = scaled(4), .align = {}},
         .separatorWidth = scaled(1),

@@ -22,11 +22,12 @@ LabelStyle padded(const LabelStyle& base, QMargins padding)
 platform::ui::ButtonStyle translateButtonStyle()
 {
     const auto& p = infra::attendeePalette();
-    platform::ui::ButtonStyle style = platform::ui::ButtonStyle::standard();
-    style.font = textRamp().body();
-    style.padding = scaled(QMargins(8, 3, 8, 3));
-    style.radius = scaled(4);
-    style.strokeWidth = 1;
+    platform::ui::ButtonStyle style = derive(platform::ui::ButtonStyle::standard(), [](platform::ui::ButtonStyle& st) {
+        st.font = textRamp().body();
+        st.padding = scaled(QMargins(8, 3, 8, 3));
+        st.radius = scaled(4);
+        st.strokeWidth = 1;
+    });
     const platform::ui::ButtonLook up{p.translateUpTop, p.translateUpBottom, p.translateUpTop, p.text};
     const platform::ui::ButtonLook plain{p.translateOverTop, p.translateOverBottom, p.translateUpTop, p.text};
     const platform::ui::ButtonLook on{p.translateOnTop, p.translateOverBottom, p.translateOnStroke, p.text};

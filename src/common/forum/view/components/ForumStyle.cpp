@@ -2,6 +2,7 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::common::forum {
 
@@ -10,15 +11,9 @@ using namespace platform::ui;
 const MessageContainerStyle& MessageContainerStyle::standard()
 {
     const infra::AttendeePalette& p = infra::attendeePalette();
-    LabelStyle subject = LabelStyle::standard();
-    subject.font = scaledFont(13, QFont::Bold);
-    subject.color = p.text;
-    LabelStyle author = LabelStyle::standard();
-    author.font = scaledFont(11);
-    author.color = p.listDetail;
-    LabelStyle caption = LabelStyle::standard();
-    caption.font = scaledFont(11, QFont::Bold);
-    caption.color = p.text;
+    LabelStyle subject = LabelStyle::text(textRamp().subtitle(QFont::Bold), p.text);
+    LabelStyle author = LabelStyle::text(textRamp().caption(), p.listDetail);
+    LabelStyle caption = LabelStyle::text(textRamp().caption(QFont::Bold), p.text);
     static const MessageContainerStyle style{
         .closedBox = p.forumClosedBox,
         .expandedBox = p.forumExpandedBox,
@@ -33,7 +28,7 @@ const MessageContainerStyle& MessageContainerStyle::standard()
         .subject = subject,
         .author = author,
         .caption = caption,
-        .input = scaledFont(12),
+        .input = textRamp().body(),
         .box = {.padding = scaled(QMargins(10, 6, 10, 6)), .spacing = scaled(4), .align = {}},
         .column = {.padding = {}, .spacing = scaled(4), .align = {}},
         .childIndent = scaled(20),
@@ -55,18 +50,13 @@ const MessageContainerStyle& MessageContainerStyle::standard()
 const ForumStyle& ForumStyle::standard()
 {
     const infra::AttendeePalette& p = infra::attendeePalette();
-    LabelStyle loading = LabelStyle::standard();
-    loading.font = scaledFont(12);
-    loading.color = p.listDetail;
-    loading.alignment = Qt::AlignCenter;
-    LabelStyle caption = LabelStyle::standard();
-    caption.font = scaledFont(11, QFont::Bold);
-    caption.color = p.text;
+    LabelStyle loading = LabelStyle::text(textRamp().body(), p.listDetail, false, Qt::AlignCenter);
+    LabelStyle caption = LabelStyle::text(textRamp().caption(QFont::Bold), p.text);
     static const ForumStyle style{
         .border = p.windowBorder,
         .loading = loading,
         .caption = caption,
-        .input = scaledFont(12),
+        .input = textRamp().body(),
         .body = {.padding = scaled(QMargins(10, 5, 10, 10)), .spacing = scaled(5), .align = {}},
         .list = {.padding = scaled(QMargins(0, 0, 40, 0)), .spacing = scaled(6), .align = Qt::AlignTop},
         .form = {.padding = scaled(QMargins(10, 0, 10, 5)), .spacing = scaled(4), .align = {}},

@@ -4,6 +4,7 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -28,8 +29,7 @@ const HelpScreenStyle& HelpScreenStyle::standard()
 {
     static const HelpScreenStyle style = [] {
         HelpScreenStyle st;
-        st.font = QFont();
-        st.font.setPixelSize(platform::ui::scaled(14));
+        st.font = platform::ui::textRamp().title();
         st.text = infra::attendeePalette().helpText;
         st.background = infra::attendeePalette().helpBackground;
         st.navigation = infra::attendeePalette().helpNavigation;

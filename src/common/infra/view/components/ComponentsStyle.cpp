@@ -1,6 +1,7 @@
 #include "common/infra/view/components/ComponentsStyle.h"
 
 #include "common/infra/view/components/ProgressBarSkin.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::infra {
 
@@ -49,7 +50,7 @@ const VisualTimerStyle& VisualTimerStyle::standard()
     static const VisualTimerStyle style = [] {
         VisualTimerStyle st;
         st.label = LabelStyle::standard();
-        st.label.font = scaledFont(16, QFont::Bold);
+        st.label.font = textRamp().callout(QFont::Bold);
         st.label.alignment = Qt::AlignCenter;
         return st;
     }();
@@ -61,7 +62,7 @@ const StatusStripStyle& StatusStripStyle::standard()
     static const StatusStripStyle style = [] {
         StatusStripStyle st;
         st.label = LabelStyle::standard();
-        st.label.font = scaledFont(13, QFont::DemiBold);
+        st.label.font = textRamp().subtitle(QFont::DemiBold);
         st.label.color = attendeePalette().text;
         return st;
     }();

@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QColor>
 #include <QFont>
@@ -48,7 +49,7 @@ struct SearchInputStyle {
     int shadowBlur = platform::ui::scaled(4);
     QSize searchButton = platform::ui::unscaled(QSize(82, 62));
     int preferredWidth = platform::ui::scaled(300);
-    QFont font = platform::ui::scaledFont(14);
+    QFont font = platform::ui::textRamp().title();
 
     static const SearchInputStyle& standard();
 };
@@ -58,7 +59,7 @@ struct SearchTextInputStyle {
     int spacing = platform::ui::scaled(4);
     QColor clearMark = attendeePalette().clearMark;
     platform::ui::Icon clear{QStringLiteral(":/assets/common/infra/search/clear_text.svg"), clearMark};
-    QFont font = platform::ui::scaledFont(13);
+    QFont font = platform::ui::textRamp().subtitle();
     int preferredWidth = platform::ui::scaled(200);
 
     static const SearchTextInputStyle& standard();
@@ -69,7 +70,7 @@ struct SearchComponentStyle {
     int moreResultsPadding = platform::ui::scaled(20);
     int iconSize = platform::ui::scaled(20);
     int sortWidth = platform::ui::scaled(160);
-    QFont sortFont = platform::ui::scaledFont(13);
+    QFont sortFont = platform::ui::textRamp().subtitle();
     int preferredWidth = platform::ui::scaled(460);
     QColor iconColour = attendeePalette().searchIcon;
     platform::ui::Icon advancedSearch{QStringLiteral(":/assets/common/infra/search/advanced_search.svg"), iconColour};

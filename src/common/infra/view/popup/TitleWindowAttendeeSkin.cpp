@@ -9,6 +9,7 @@
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/ViewState.h"
+#include "platform/ui/style/Derive.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -76,9 +77,10 @@ TitleWindowAttendeeSkin::TitleWindowAttendeeSkin(const TitleWindowStyle& style, 
     _iconDisplay->setMaximumHeight(_st.iconMaxHeight);
     _iconDisplay->setMaximumWidth(0);
     _iconDisplay->hide();
-    RichTextStyle titleStyle = RichTextStyle::standard();
-    titleStyle.font = _st.titleFont;
-    titleStyle.color = _st.titleColor;
+    const RichTextStyle titleStyle = derive(RichTextStyle::standard(), [this](RichTextStyle& st) {
+        st.font = _st.titleFont;
+        st.color = _st.titleColor;
+    });
     _titleDisplay = new RichTextView(_titleAndIconWrapper, titleStyle);
     _titleDisplay->setAttribute(Qt::WA_TransparentForMouseEvents);
     Stack::row(_titleAndIconWrapper).add(_iconDisplay, Qt::AlignVCenter).fill(_titleDisplay, Qt::AlignVCenter);

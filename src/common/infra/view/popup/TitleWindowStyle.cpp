@@ -1,6 +1,7 @@
 #include "common/infra/view/popup/TitleWindowAttendeeSkin.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::infra {
 
@@ -17,7 +18,7 @@ const TitleWindowStyle& TitleWindowStyle::standard()
         st.inactiveTitleBarFill = c.titleBarInactive;
         st.separator = c.separator;
         st.titleColor = c.text;
-        st.titleFont = scaledFont(16, QFont::DemiBold);
+        st.titleFont = textRamp().callout(QFont::DemiBold);
         st.borderWeight = scaled(5);
         st.radius = scaled(6);
         st.titleBarHeight = scaled(30);
@@ -40,12 +41,12 @@ const TitleWindowStyle& TitleWindowStyle::standard()
         st.topButton.padding = scaled(QMargins(4, 2, 4, 2));
         st.topButton.minimumSize = scaled(QSize(22, 22));
         st.topButton.radius = scaled(11);
-        st.topButton.font = scaledFont(13, QFont::Bold);
+        st.topButton.font = textRamp().subtitle(QFont::Bold);
         st.topButton.transitionMs = 0;
 
         // "White" buttons share the green look.
         ButtonStyle& green = st.controlButton = ButtonStyle::standard();
-        green.font = scaledFont(14, QFont::Bold);
+        green.font = textRamp().title(QFont::Bold);
         green.padding = scaled(QMargins(16, 6, 16, 6));
         green.minimumSize = scaled(QSize(80, 26));
         green.up = {c.greenTop, c.greenBottom, c.greenStroke, c.textOnColour, 1.0};

@@ -2,6 +2,8 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Derive.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::infra {
 
@@ -13,9 +15,10 @@ namespace {
 // of the column but at most 400 pixels.
 PhoneMessageStyle phoneMessage()
 {
-    RichTextStyle text = RichTextStyle::standard();
-    text.font = unscaledFont(36, QFont::Bold);
-    text.color = attendeePalette().text;
+    const RichTextStyle text = derive(RichTextStyle::standard(), [](RichTextStyle& st) {
+        st.font = textRamp().display(QFont::Bold);
+        st.color = attendeePalette().text;
+    });
     return {.text = text, .top = unscaled(20), .bottom = unscaled(70), .widthShare = 0.8, .maxWidth = unscaled(400)};
 }
 
@@ -53,9 +56,10 @@ const ConfirmationWindowStyle& ConfirmationWindowStyle::standard()
 {
     static const ConfirmationWindowStyle style = [] {
         // "web18", bold, dark grey: the description on phones.
-        RichTextStyle phoneText = RichTextStyle::standard();
-        phoneText.font = scaledFont(18, QFont::Bold);
-        phoneText.color = attendeePalette().text;
+        const RichTextStyle phoneText = derive(RichTextStyle::standard(), [](RichTextStyle& st) {
+            st.font = textRamp().display(QFont::Bold);
+            st.color = attendeePalette().text;
+        });
         return ConfirmationWindowStyle{
             .tablet = {.padding = scaled(QMargins(20, 15, 20, 15))},
             .tabletTextWidth = scaled(260),

@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -41,12 +42,9 @@ const LuckyDrawStyle& LuckyDrawStyle::standard()
 {
     static const LuckyDrawStyle style = [] {
         const infra::AttendeePalette& p = infra::attendeePalette();
-        LabelStyle title = LabelStyle::standard();
-        title.font = scaledFont(16, QFont::Bold);
-        title.color = p.text;
-        title.alignment = Qt::AlignCenter;
+        LabelStyle title = LabelStyle::text(textRamp().callout(QFont::Bold), p.text, false, Qt::AlignCenter);
         LabelStyle winner = title;
-        winner.font = scaledFont(15, QFont::Bold);
+        winner.font = textRamp().heading(QFont::Bold);
         winner.color = infra::attendeePalette().luckyDrawWinner;
         return LuckyDrawStyle{
             .card = scaled(QSize(300, 250)),

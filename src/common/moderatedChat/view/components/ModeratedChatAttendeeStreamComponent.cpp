@@ -10,6 +10,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/RichTextSanitizer.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 #include "proxy/flashproxy/features/questions/pub/QuestionsRecords.h"
 
 #include <QMouseEvent>
@@ -61,7 +62,7 @@ const LabelStyle& linkStyle()
 {
     static const LabelStyle style = [] {
         LabelStyle st;
-        st.font = platform::ui::scaledFont(12, QFont::Bold);
+        st.font = platform::ui::textRamp().bold();
         st.color = infra::attendeePalette().link;
         return st;
     }();
@@ -72,7 +73,7 @@ const LabelStyle& mutedStyle()
 {
     static const LabelStyle style = [] {
         LabelStyle st;
-        st.font = platform::ui::scaledFont(12);
+        st.font = platform::ui::textRamp().body();
         st.color = infra::attendeePalette().grip;
         return st;
     }();

@@ -7,6 +7,8 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Derive.h"
+#include "platform/ui/style/TextRamp.h"
 #include "proxy/flashproxy/features/poll/pub/PollRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
@@ -46,14 +48,15 @@ const BarColours& barColours(int index)
 PollResultsStyle makeStyle(bool phone)
 {
     const infra::AttendeePalette& p = infra::attendeePalette();
-    LabelStyle answer = LabelStyle::standard();
-    answer.color = p.text;
-    answer.wordWrap = true;
+    LabelStyle answer = derive(LabelStyle::standard(), [&](LabelStyle& st) {
+        st.color = p.text;
+        st.wordWrap = true;
+    });
     // Phone rows take plain sizes: text 32, shares 28.
-    answer.font = phone ? unscaledFont(32) : scaledFont(12);
+    answer.font = phone ? textRamp().callout() : textRamp().body();
     LabelStyle share = answer;
     share.wordWrap = false;
-    share.font = phone ? unscaledFont(28, QFont::Bold) : scaledFont(11, QFont::Bold);
+    share.font = phone ? textRamp().title(QFont::Bold) : textRamp().caption(QFont::Bold);
     return PollResultsStyle{
         .width = scaled(320),
         .body = {.padding = phone ? QMargins() : scaled(QMargins(10, 8, 10, 8)), .spacing = scaled(6), .align = {}},

@@ -7,6 +7,7 @@
 #include "common/mobileInput/MobileTextArea.h"
 #include "common/mobileInput/MobileTextInput.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -60,7 +61,7 @@ const FileUploadViewStyle& FileUploadViewStyle::standard()
         s.fileRow = {.padding = {}, .spacing = scaled(6), .align = {}};
         s.label = LabelStyle::standard();
         s.label.color = infra::attendeePalette().text;
-        s.label.font = scaledFont(13);
+        s.label.font = textRamp().subtitle();
         return s;
     }();
     return style;

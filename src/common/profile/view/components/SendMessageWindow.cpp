@@ -6,6 +6,7 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "common/mobileInput/MobileTextArea.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QLayout>
 #include <QPointer>
@@ -29,10 +30,7 @@ const SendMessageWindowStyle& SendMessageWindowStyle::standard()
         SendMessageWindowStyle s;
         s.width = scaled(420);
         s.body = {.padding = scaled(QMargins(12, 10, 12, 10)), .spacing = scaled(8), .align = {}};
-        s.subtitle = LabelStyle::standard();
-        s.subtitle.color = infra::attendeePalette().text;
-        s.subtitle.font.setPixelSize(scaled(14));
-        s.subtitle.wordWrap = true;
+        s.subtitle = LabelStyle::text(textRamp().title(), infra::attendeePalette().text, true);
         return s;
     }();
     return style;

@@ -7,6 +7,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Derive.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -49,14 +51,12 @@ protected:
 const SupportViewStyle& SupportViewStyle::standard()
 {
     const infra::AttendeePalette& p = infra::attendeePalette();
-    LabelStyle heading = LabelStyle::standard();
-    heading.font = scaledFont(13, QFont::Bold);
-    heading.color = p.text;
-    heading.alignment = Qt::AlignHCenter;
-    LabelStyle text = LabelStyle::standard();
-    text.color = p.text;
-    text.wordWrap = true;
-    text.alignment = Qt::AlignHCenter;
+    LabelStyle heading = LabelStyle::text(textRamp().subtitle(QFont::Bold), p.text, false, Qt::AlignHCenter);
+    LabelStyle text = derive(LabelStyle::standard(), [&](LabelStyle& st) {
+        st.color = p.text;
+        st.wordWrap = true;
+        st.alignment = Qt::AlignHCenter;
+    });
     LabelStyle link = text;
     link.color = p.link;
     static const SupportViewStyle style{

@@ -2,6 +2,7 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::common::whiteBoard {
 
@@ -136,7 +137,7 @@ const WhiteBoardControlsStyle& whiteBoardControlsStyle()
         s.background = vx::infra::attendeePalette().whiteBoardControls;
         s.padding = scaled(QMargins(4, 3, 4, 3));
         s.spacing = scaled(3);
-        s.captionFont = platform::ui::scaledFont(11);
+        s.captionFont = platform::ui::textRamp().caption();
         s.caption = vx::infra::attendeePalette().whiteBoardCaption;
         s.swatch = scaled(QSize(12, 12));
         s.swatchGap = scaled(2);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Label.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 #include "platform/ui/Shapes.h"
 #include "platform/ui/WidgetList.h"
 
@@ -26,11 +27,11 @@ const PhoneHallStyle& PhoneHallStyle::standard()
         st.rowIcon = ui::scaled(QSize(24, 24));
         st.rowMinimumWidth = ui::scaled(200);
         st.spacing = ui::scaled(10);
-        st.titleFont = ui::scaledFont(18, QFont::Bold);
-        st.rowFont = ui::scaledFont(15);
-        st.webcastTitleFont = ui::scaledFont(12, QFont::Bold);
-        st.webcastStatusFont = ui::scaledFont(10, QFont::Bold);
-        st.webcastDateFont = ui::scaledFont(10);
+        st.titleFont = ui::textRamp().display(QFont::Bold);
+        st.rowFont = ui::textRamp().heading();
+        st.webcastTitleFont = ui::textRamp().bold();
+        st.webcastStatusFont = ui::textRamp().footnote(QFont::Bold);
+        st.webcastDateFont = ui::textRamp().footnote();
         return st;
     }();
     return style;

@@ -7,6 +7,7 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -38,10 +39,8 @@ TitleWindowButtonObject::ClickHandler dispatching(const View* view, const QStrin
 const ItemPopupStyle& ItemPopupStyle::standard()
 {
     static const ItemPopupStyle style = [] {
-        platform::ui::LabelStyle message = platform::ui::LabelStyle::standard();
-        message.font = platform::ui::scaledFont(12);
-        message.color = infra::attendeePalette().text;
-        message.wordWrap = true;
+        const platform::ui::LabelStyle message =
+            platform::ui::LabelStyle::text(platform::ui::textRamp().body(), infra::attendeePalette().text, true);
         return ItemPopupStyle{.width = platform::ui::scaled(560),
                               .picture = platform::ui::scaled(160),
                               .buttonRow = platform::ui::scaled(40),

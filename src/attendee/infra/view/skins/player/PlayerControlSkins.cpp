@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PaintedWidget.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QBoxLayout>
 #include <QPainter>
@@ -15,6 +16,15 @@
 namespace vx::attendee {
 
 using platform::ui::scaled;
+using platform::ui::TextRamp;
+using platform::ui::textRamp;
+
+namespace {
+
+// The buttons' labels are the smallest text of the client, to fit under the glyphs.
+constexpr int LABEL_STEP = -2;
+
+} // namespace
 
 const PlayerControlsStyle& PlayerControlsStyle::standard()
 {
@@ -42,7 +52,7 @@ const PlayerControlsStyle& PlayerControlsStyle::standard()
         s.fullScreenExit = glyph("full_screen_exit", s.icon);
         s.glow = infra::attendeePalette().playerGlow;
         s.label = infra::attendeePalette().playerLabel;
-        s.labelFont.setPixelSize(scaled(7));
+        s.labelFont = TextRamp::shifted(textRamp().tiny(), LABEL_STEP);
         return s;
     }();
     return style;
@@ -158,9 +168,7 @@ QWidget* PlayerStripSkin::makeLabel(QWidget* parent)
 {
     auto* label = new platform::ui::Label(parent);
     // The label's skin draws the text: its style carries the strip's colour.
-    platform::ui::LabelStyle style = platform::ui::LabelStyle::standard();
-    style.font = _st.labelFont;
-    style.color = _st.label;
+    platform::ui::LabelStyle style = platform::ui::LabelStyle::text(_st.labelFont, _st.label);
     label->setSkinClass(platform::ui::SkinClass::of<platform::ui::LabelSkin>(style));
     registerPart(QStringLiteral("durationProgressLabel"), label);
     return label;

@@ -6,6 +6,7 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::attendee::networking {
 
@@ -27,12 +28,8 @@ const UserSmallCardViewStyle& UserSmallCardViewStyle::standard()
 {
     const infra::AttendeePalette& p = infra::attendeePalette();
     static const UserSmallCardViewStyle style = [&] {
-        LabelStyle name = LabelStyle::standard();
-        name.font = scaledFont(14, QFont::DemiBold);
-        name.color = p.peopleName;
-        LabelStyle detail = LabelStyle::standard();
-        detail.font = scaledFont(12);
-        detail.color = p.peopleDetail;
+        LabelStyle name = LabelStyle::text(textRamp().title(QFont::DemiBold), p.peopleName);
+        LabelStyle detail = LabelStyle::text(textRamp().body(), p.peopleDetail);
         LabelStyle more = detail;
         more.color = p.link;
         const auto asset = [](const char* file) { return QStringLiteral(":/assets/attendee/networking/people/") + QLatin1String(file); };

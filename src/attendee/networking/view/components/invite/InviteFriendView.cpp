@@ -5,6 +5,7 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/PopupContent.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Derive.h"
 
 #include <QLayout>
 
@@ -16,9 +17,10 @@ const InviteFriendViewStyle& InviteFriendViewStyle::standard()
 {
     const infra::AttendeePalette& p = infra::attendeePalette();
     static const InviteFriendViewStyle style = [&] {
-        LabelStyle text = LabelStyle::standard();
-        text.color = p.text;
-        text.wordWrap = true;
+        LabelStyle text = derive(LabelStyle::standard(), [&](LabelStyle& st) {
+            st.color = p.text;
+            st.wordWrap = true;
+        });
         return InviteFriendViewStyle{
             .width = scaled(300),
             .padding = scaled(QMargins(12, 10, 12, 12)),

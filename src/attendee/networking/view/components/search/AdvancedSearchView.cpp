@@ -4,6 +4,7 @@
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -18,9 +19,7 @@ const AdvancedSearchViewStyle& AdvancedSearchViewStyle::standard()
 {
     const infra::AttendeePalette& p = infra::attendeePalette();
     static const AdvancedSearchViewStyle style = [&] {
-        LabelStyle back = LabelStyle::standard();
-        back.color = p.advancedBackLink;
-        back.font = scaledFont(13);
+        LabelStyle back = LabelStyle::text(textRamp().subtitle(), p.advancedBackLink);
         back.font.setUnderline(true);
         return AdvancedSearchViewStyle{
             .padding = scaled(QMargins(10, 8, 10, 8)),

@@ -6,6 +6,7 @@
 #include "platform/collections/ObjectRef.h"
 #include "platform/ui/ImageLoader.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
 #include "proxy/flashproxy/features/visit/pub/VisitRecords.h"
 
@@ -53,9 +54,9 @@ const SearchVisitorsItemRendererStyle& SearchVisitorsItemRendererStyle::standard
         .linkedInMark = scaled(QSize(14, 14)),
         .firstBadge = scaled(QSize(22, 14)),
         .cornerRadius = scaled(4),
-        .nameFont = scaledFont(13, QFont::DemiBold),
-        .detailFont = scaledFont(11),
-        .badgeFont = scaledFont(9, QFont::Bold),
+        .nameFont = textRamp().subtitle(QFont::DemiBold),
+        .detailFont = textRamp().caption(),
+        .badgeFont = textRamp().tiny(QFont::Bold),
         .fill = p.peopleTileFill,
         .selectedFill = p.peopleTileSelected,
         .emptyFill = p.peopleTileEmpty,

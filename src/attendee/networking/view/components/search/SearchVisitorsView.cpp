@@ -14,6 +14,7 @@
 #include "platform/ui/Effect.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QListView>
 #include <QResizeEvent>
@@ -37,13 +38,8 @@ const SearchVisitorsViewStyle& SearchVisitorsViewStyle::standard()
 {
     const infra::AttendeePalette& p = infra::attendeePalette();
     static const SearchVisitorsViewStyle style = [&] {
-        LabelStyle noResults = LabelStyle::standard();
-        noResults.color = p.noResults;
-        noResults.font = scaledFont(14);
-        noResults.alignment = Qt::AlignCenter;
-        LabelStyle text = LabelStyle::standard();
-        text.color = p.peopleName;
-        text.font = scaledFont(13);
+        LabelStyle noResults = LabelStyle::text(textRamp().title(), p.noResults, false, Qt::AlignCenter);
+        LabelStyle text = LabelStyle::text(textRamp().subtitle(), p.peopleName);
         LabelStyle link = text;
         link.color = p.link;
         link.font.setUnderline(true);

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 #include "platform/ui/Shapes.h"
 
 #include <QApplication>
@@ -71,7 +72,7 @@ const ShareListItemRendererStyle& ShareListItemRendererStyle::standard()
         .labelPadding = unscaled(QMargins(20, 20, 20, 20)),
         .iconSize = scaled(QSize(20, 20)),
         .cornerRadius = unscaled(6),
-        .font = scaledFont(14),
+        .font = textRamp().title(),
         .text = p.shareRowText,
         .normal = p.shareRowFill,
         .hovered = p.shareRowHovered,

@@ -5,6 +5,7 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "mobile/phone/PhoneAssets.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QPainter>
 
@@ -220,6 +221,7 @@ MinimizeScreenButtonSkin::MinimizeScreenButtonSkin(QWidget* parent)
 const ControlBarStyle& ControlBarStyle::standard()
 {
     using platform::ui::scaled;
+    using platform::ui::textRamp;
     using platform::ui::unscaled;
     static const ControlBarStyle st = [] {
         ControlBarStyle s;
@@ -262,14 +264,13 @@ const ControlBarStyle& ControlBarStyle::standard()
         s.trackHeight = scaled(6);
         s.durationWidth = scaled(90);
         s.volumeWidth = scaled(120);
-        s.badgeText.font.setPixelSize(scaled(10));
-        s.badgeText.font.setBold(true);
+        s.badgeText.font = textRamp().footnote(QFont::Bold);
         s.badgeText.color = infra::attendeePalette().controlBarGlyph;
         s.badgeText.alignment = Qt::AlignCenter;
-        s.rowText.font.setPixelSize(scaled(11));
+        s.rowText.font = textRamp().caption();
         s.rowText.color = infra::attendeePalette().controlBarGlyph;
         s.rowText.padding = QMargins(scaled(6), 0, scaled(6), 0);
-        s.durationText.font.setPixelSize(scaled(10));
+        s.durationText.font = textRamp().footnote();
         s.durationText.color = infra::attendeePalette().controlBarGlyph;
         s.durationText.alignment = Qt::AlignCenter;
         return s;

@@ -1,12 +1,20 @@
 #include "attendee/webcast/infra/view/components/WebcastScreenStyle.h"
 
 #include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::attendee::webcast {
 
 using platform::ui::LabelStyle;
-using platform::ui::scaledFont;
-using platform::ui::unscaledFont;
+using platform::ui::TextRamp;
+using platform::ui::textRamp;
+
+namespace {
+
+// A phone's countdown digits fill its width: this far above the event's name.
+constexpr int PHONE_DIGIT_STEP = 12;
+
+} // namespace
 
 const CountDownStyle& CountDownStyle::standard()
 {
@@ -14,7 +22,7 @@ const CountDownStyle& CountDownStyle::standard()
         const infra::AttendeePalette& c = infra::attendeePalette();
         CountDownStyle st;
         st.message = LabelStyle::standard();
-        st.message.font = scaledFont(16, QFont::DemiBold);
+        st.message.font = textRamp().callout(QFont::DemiBold);
         st.message.color = c.webcastText;
         st.message.alignment = Qt::AlignCenter;
         st.message.wordWrap = true;
@@ -22,17 +30,17 @@ const CountDownStyle& CountDownStyle::standard()
         st.count.wordWrap = false;
         st.count.alignment = Qt::AlignRight | Qt::AlignVCenter;
         st.digit = LabelStyle::standard();
-        st.digit.font = scaledFont(18, QFont::Bold);
+        st.digit.font = textRamp().display(QFont::Bold);
         st.digit.color = c.webcastDigitText;
         st.digit.alignment = Qt::AlignCenter;
         st.phoneMessage = st.message;
-        st.phoneMessage.font = unscaledFont(30);
+        st.phoneMessage.font = textRamp().heading();
         st.phoneMessage.color = c.webcastTextOnLight;
         st.phoneCount = st.phoneMessage;
-        st.phoneCount.font = unscaledFont(18);
+        st.phoneCount.font = textRamp().tiny();
         st.phoneCount.wordWrap = false;
         st.phoneDigit = st.digit;
-        st.phoneDigit.font = scaledFont(36, QFont::Bold);
+        st.phoneDigit.font = TextRamp::shifted(textRamp().banner(QFont::Bold), PHONE_DIGIT_STEP);
         return st;
     }();
     return style;
@@ -72,11 +80,11 @@ const SubtitleStyle& SubtitleStyle::standard()
     static const SubtitleStyle style = [] {
         SubtitleStyle st;
         st.line = LabelStyle::standard();
-        st.line.font = scaledFont(14, QFont::DemiBold);
+        st.line.font = textRamp().title(QFont::DemiBold);
         st.line.color = infra::attendeePalette().webcastText;
         st.line.alignment = Qt::AlignCenter;
         st.phoneLine = st.line;
-        st.phoneLine.font = scaledFont(16);
+        st.phoneLine.font = textRamp().callout();
         return st;
     }();
     return style;

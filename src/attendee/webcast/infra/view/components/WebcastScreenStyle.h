@@ -4,6 +4,7 @@
 #include "platform/ui/Icon.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QColor>
 #include <QFont>
@@ -56,7 +57,7 @@ struct InformationBarStyle {
     QSize deliveryIcon = platform::ui::scaled(QSize(34, 20));
     QColor deliveryFace = infra::attendeePalette().webcastDeliveryFace;    // behind the delivery kind's letters
     QColor deliveryText = infra::attendeePalette().webcastDeliveryText;
-    QFont deliveryFont = platform::ui::scaledFont(9, QFont::Bold);
+    QFont deliveryFont = platform::ui::textRamp().tiny(QFont::Bold);
 
     static const InformationBarStyle& standard();
 };
@@ -76,7 +77,7 @@ struct SubtitleStyle {
 // The notices over the video (buffering, reconnecting, desktop sharing):
 // large enough to read over the picture at the stage's size.
 struct PlayerMessageStyle {
-    QFont font = platform::ui::scaledFont(14, QFont::DemiBold);
+    QFont font = platform::ui::textRamp().title(QFont::DemiBold);
 
     static const PlayerMessageStyle& standard();
 };
@@ -86,7 +87,7 @@ struct SponsorTileStyle {
     QSize logo = platform::ui::scaled(QSize(120, 60));
     int groundHeight = platform::ui::scaled(60);
     int bandHeight = platform::ui::scaled(12);
-    QFont levelFont = platform::ui::scaledFont(11);
+    QFont levelFont = platform::ui::textRamp().caption();
     QColor ground = infra::attendeePalette().webcastSponsorTile;
     int pageGap = platform::ui::scaled(3); // between the tiles of a page
     int rowGap = platform::ui::scaled(8);  // between the tiles of a single row

@@ -60,10 +60,7 @@ void WebcastSponsorTile::initData(const std::shared_ptr<flashproxy::location::Sp
     const QString logo = sponsor->imageLogo ? sponsor->imageLogo->url : QString();
     _sponsorLogo->setSource(logo.isEmpty() ? QString() : staticBase + QLatin1Char('/') + logo);
     if (const auto& level = sponsor->sponsorLevel) {
-        LabelStyle label = LabelStyle::standard();
-        label.font = _st.levelFont;
-        label.color = colourOf(level->fontColor);
-        label.alignment = Qt::AlignCenter;
+        LabelStyle label = LabelStyle::text(_st.levelFont, colourOf(level->fontColor), false, Qt::AlignCenter);
         _levelName->setSkinClass(SkinClass::of<LabelSkin>(label));
         _levelName->setText(level->nameMap ? level->nameMap->displayName : QString());
         _bandColour = colourOf(level->bgColor);

@@ -167,9 +167,8 @@ void BaseWebcastTemplate::buildInformationFrame(QWidget* left, QWidget* centre)
     picture->setObjectName(QStringLiteral("backgroundImage"));
     auto* title = new platform::ui::Label(this);
     title->setObjectName(QStringLiteral("webcastName"));
-    platform::ui::LabelStyle titleStyle = platform::ui::LabelStyle::standard();
-    titleStyle.font = WebcastTemplateStyle::standard().titleFont;
-    titleStyle.color = infra::attendeePalette().webcastTemplateTitle;
+    const platform::ui::LabelStyle titleStyle = platform::ui::LabelStyle::text(
+        WebcastTemplateStyle::standard().titleFont, infra::attendeePalette().webcastTemplateTitle);
     title->setSkinClass(platform::ui::SkinClass::of<platform::ui::LabelSkin>(titleStyle));
 
     left->setFixedWidth(_st.leftWidth);

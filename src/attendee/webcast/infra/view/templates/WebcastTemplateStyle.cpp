@@ -2,6 +2,7 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::attendee::webcast {
 
@@ -22,9 +23,9 @@ const WebcastTemplateStyle& WebcastTemplateStyle::standard()
         .leftWidth = scaled(250),
         .sideWidth = scaled(242),
         .sideSpacing = scaled(6),
-        .titleFont = platform::ui::scaledFont(20, QFont::DemiBold),
-        .mobileTitleFont = platform::ui::scaledFont(18, QFont::DemiBold),
-        .tipFont = platform::ui::scaledFont(16, QFont::DemiBold),
+        .titleFont = platform::ui::textRamp().poster(QFont::DemiBold),
+        .mobileTitleFont = platform::ui::textRamp().display(QFont::DemiBold),
+        .tipFont = platform::ui::textRamp().callout(QFont::DemiBold),
         .centreSpacing = scaled(6),
         .informationHeight = scaled(30),
         .leftSpacing = scaled(6),

@@ -3,6 +3,7 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "mobile/phone/PhoneLook.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 namespace vx::mobile {
 
@@ -19,7 +20,7 @@ const PhoneWebcastStyle& PhoneWebcastStyle::standard()
         return PhoneWebcastStyle{
             .menu = {.padding = scaled(QMargins(6, 4, 6, 4)), .spacing = scaled(8)},
             .menuButton = scaled(QSize(36, 36)),
-            .webcastNameFont = platform::ui::scaledFont(13, QFont::Bold),
+            .webcastNameFont = platform::ui::textRamp().subtitle(QFont::Bold),
             .mobileImageHeight = scaled(36),
             .subtitleRoom = scaled(8),
             .controlBarHeight = scaled(40),
