@@ -73,13 +73,7 @@ SkinClass Button::defaultSkinClass() const
 
 QString Button::getCurrentSkinState() const
 {
-    if (!isEnabled())
-        return QStringLiteral("disabled");
-    if (_down)
-        return QStringLiteral("down");
-    if (_over)
-        return QStringLiteral("over");
-    return QStringLiteral("up");
+    return _press.state();
 }
 
 void Button::partAdded(const QString& name, QObject* part)
@@ -87,78 +81,41 @@ void Button::partAdded(const QString& name, QObject* part)
     routePartAdded(partTable(), *this, name, part);
 }
 
-void Button::setOver(bool over)
-{
-    if (over == _over)
-        return;
-    _over = over;
-    invalidateSkinState();
-}
-
-void Button::setDown(bool down)
-{
-    if (down == _down)
-        return;
-    _down = down;
-    invalidateSkinState();
-}
-
 void Button::enterEvent(QEnterEvent* event)
 {
-    setOver(true);
-    // A press that left the button comes back down when it returns.
-    setDown(_pressed);
+    _press.enter();
     SkinnableComponent::enterEvent(event);
 }
 
 void Button::leaveEvent(QEvent* event)
 {
-    setOver(false);
-    setDown(false);
+    _press.leave();
     SkinnableComponent::leaveEvent(event);
 }
 
 void Button::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    _pressed = true;
-    setDown(true);
-    event->accept();
+    event->setAccepted(_press.press(*event));
 }
 
 void Button::mouseMoveEvent(QMouseEvent* event)
 {
-    if (_pressed) {
-        const bool inside = rect().contains(event->position().toPoint());
-        setOver(inside);
-        setDown(inside);
-    }
+    _press.move(*event);
     event->accept();
 }
 
 void Button::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !_pressed) {
-        event->ignore();
-        return;
-    }
-    _pressed = false;
-    const bool inside = rect().contains(event->position().toPoint());
-    setDown(false);
-    event->accept();
-    if (inside)
+    const PressTracker::Release release = _press.release(*event);
+    event->setAccepted(release != PressTracker::Release::Ignored);
+    if (release == PressTracker::Release::Click)
         click();
 }
 
 void Button::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
-        _pressed = false;
-        _down = false;
-    }
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        _press.drop();
     SkinnableComponent::changeEvent(event);
 }
 

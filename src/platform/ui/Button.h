@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/PressTracker.h"
 #include "platform/ui/Skin.h"
 
 namespace vx::platform::ui {
@@ -21,8 +22,8 @@ public:
     const QIcon& icon() const { return _icon; }
     void setIcon(const QIcon& icon);
 
-    bool isOver() const { return _over; }
-    bool isDown() const { return _down; }
+    bool isOver() const { return _press.isOver(); }
+    bool isDown() const { return _press.isDown(); }
 
     // Does what a tap does.
     void click();
@@ -44,14 +45,10 @@ protected:
 
 private:
     static const QList<SkinPartRoute<Button>>& partTable();
-    void setOver(bool over);
-    void setDown(bool down);
 
     QString _label;
     QIcon _icon;
-    bool _over = false;
-    bool _down = false;
-    bool _pressed = false;
+    PressTracker _press{*this, [this] { invalidateSkinState(); }};
 };
 
 // A button that keeps a selected flag; a click flips it and dispatches

@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 
 namespace vx::platform::ui {
 
@@ -29,13 +28,7 @@ void IconButton::setIcon(const Icon& icon)
 
 QString IconButton::lookState() const
 {
-    if (!isEnabled())
-        return QStringLiteral("disabled");
-    if (_down)
-        return QStringLiteral("down");
-    if (_over)
-        return QStringLiteral("over");
-    return QStringLiteral("up");
+    return _press.state();
 }
 
 const IconLook& IconButton::look() const
@@ -61,79 +54,42 @@ void IconButton::paintEvent(QPaintEvent*)
     (l.tint.isValid() ? _icon.tinted(l.tint) : _icon).paint(p, target);
 }
 
-void IconButton::setOver(bool over)
-{
-    if (over == _over)
-        return;
-    _over = over;
-    update();
-}
-
-void IconButton::setDown(bool down)
-{
-    if (down == _down)
-        return;
-    _down = down;
-    update();
-}
-
 void IconButton::enterEvent(QEnterEvent* event)
 {
-    setOver(true);
-    // A press that left the button comes back down when it returns.
-    setDown(_pressed);
+    _press.enter();
     Component::enterEvent(event);
 }
 
 void IconButton::leaveEvent(QEvent* event)
 {
-    setOver(false);
-    setDown(false);
+    _press.leave();
     Component::leaveEvent(event);
 }
 
 void IconButton::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    _pressed = true;
-    setDown(true);
-    event->accept();
+    event->setAccepted(_press.press(*event));
 }
 
 void IconButton::mouseMoveEvent(QMouseEvent* event)
 {
-    if (_pressed) {
-        const bool inside = rect().contains(event->position().toPoint());
-        setOver(inside);
-        setDown(inside);
-    }
+    _press.move(*event);
     event->accept();
 }
 
 void IconButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !_pressed) {
-        event->ignore();
-        return;
-    }
-    _pressed = false;
-    const bool inside = rect().contains(event->position().toPoint());
-    setDown(false);
-    event->accept();
-    if (inside && isEnabled())
+    const PressTracker::Release release = _press.release(*event);
+    event->setAccepted(release != PressTracker::Release::Ignored);
+    if (release == PressTracker::Release::Click && isEnabled())
         emit clicked();
 }
 
 void IconButton::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::EnabledChange) {
-        if (!isEnabled()) {
-            _pressed = false;
-            _down = false;
-        }
+        if (!isEnabled())
+            _press.drop();
         update();
     }
     Component::changeEvent(event);

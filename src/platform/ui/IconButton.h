@@ -2,6 +2,7 @@
 
 #include "platform/ui/Component.h"
 #include "platform/ui/Icon.h"
+#include "platform/ui/PressTracker.h"
 
 #include <QColor>
 #include <QSize>
@@ -37,8 +38,8 @@ public:
     void setIcon(const Icon& icon);
     const IconButtonStyle& style() const { return _st; }
 
-    bool isOver() const { return _over; }
-    bool isDown() const { return _down; }
+    bool isOver() const { return _press.isOver(); }
+    bool isDown() const { return _press.isDown(); }
     // "up", "over", "down" or "disabled", as a skinned button's states.
     QString lookState() const;
     const IconLook& look() const;
@@ -58,14 +59,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void setOver(bool over);
-    void setDown(bool down);
-
     Icon _icon;
     IconButtonStyle _st;
-    bool _over = false;
-    bool _down = false;
-    bool _pressed = false;
+    PressTracker _press{*this, [this] { update(); }};
 };
 
 } // namespace vx::platform::ui
