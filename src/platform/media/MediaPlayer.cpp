@@ -32,6 +32,7 @@ amf::Value member(const amf::Value& v, const QString& name)
 
 // A picture that comes this long after the last one shown is late: the clock waits.
 constexpr qint64 kVideoStallMs = 100;
+constexpr qint64 kEarlyPictureMs = 2;
 // Held output beyond this share of the bound counts as a full buffer.
 constexpr qint64 kFullOutputBytes = DecodeThread::kMaxOutputBytes * 3 / 4;
 
@@ -610,7 +611,10 @@ void MediaPlayer::feedAudio()
 void MediaPlayer::present(qint64 nowMs)
 {
     std::optional<VideoFrame> due;
-    while (!_video.empty() && _video.front().ptsMs <= nowMs) {
+    // The tick's timer may fire a little early (coarse timers keep 5 % of
+    // their interval): a picture that close to its time is shown now rather
+    // than on an extra wake-up a few milliseconds later.
+    while (!_video.empty() && _video.front().ptsMs <= nowMs + kEarlyPictureMs) {
         if (due)
             releaseOutput(DecodeThread::cost(*due));
         due = std::move(_video.front());
@@ -714,7 +718,8 @@ void MediaPlayer::planQuiet()
 {
     // Each notification wakes this thread between ticks that come anyway;
     // with enough ahead, taking the output on those ticks loses nothing.
-    const bool quiet = _thread && _state == MediaPlayerState::Playing && aheadMs() >= kQuietAheadMs;
+    const bool quiet = _thread && _state == MediaPlayerState::Playing
+        && aheadMs() >= (_quiet ? kStayQuietAheadMs : kQuietAheadMs);
     if (quiet != _quiet) {
         _quiet = quiet;
         if (_thread)

@@ -45,8 +45,11 @@ public:
     // The least sound or picture held ahead before play starts or resumes.
     static constexpr qint64 kMinBufferMs = 100;
     // While playing with this much decoded ahead, output is taken on the
-    // ticks rather than on a notification for each picture and sound.
-    static constexpr qint64 kQuietAheadMs = 3 * kMaxPlayTickMs;
+    // ticks rather than on a notification for each picture and sound; it
+    // stays so while a tick's worth is ahead, which a live stream held a
+    // little ahead of its clock keeps between its pictures.
+    static constexpr qint64 kQuietAheadMs = 2 * kMaxPlayTickMs;
+    static constexpr qint64 kStayQuietAheadMs = kMaxPlayTickMs;
 
     explicit MediaPlayer(QObject* parent = nullptr);
     // The decode thread has ended before this returns.
