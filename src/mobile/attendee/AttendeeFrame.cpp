@@ -7,6 +7,7 @@
 #include "common/mobileStageWebView/view/MobileStageWebView.h"
 #include "common/warnings/view/WarningsView.h"
 #include "mobile/attendee/FrameStyle.h"
+#include "common/infra/ApplicationFacade.h"
 #include "mobile/infra/ShellLaunchKeys.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -74,7 +75,7 @@ void AttendeeFrame::createChildren()
         QPalette bar = _topBar->palette();
         bar.setColor(QPalette::Window, infra::attendeePalette().frameBar);
         _topBar->setPalette(bar);
-        const LaunchKeysPtr& keys = ShellLaunchKeys::current().invokationParams();
+        const LaunchKeysPtr& keys = infra::ApplicationFacade::contextInUse()->get<ShellLaunchKeys>().invokationParams();
         _topBarTitle = new ui::Label(keys ? keys->value(QStringLiteral("eventName")) : QString(), _topBar);
         ui::LabelStyle title = ui::LabelStyle::standard();
         title.color = infra::attendeePalette().phoneTopBarText;

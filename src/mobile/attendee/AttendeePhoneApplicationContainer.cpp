@@ -6,6 +6,7 @@
 #include "mobile/attendee/FrameStyle.h"
 #include "mobile/phone/resourceCenter/PhoneResourceCenterView.h"
 #include "mobile/phone/PhoneLook.h"
+#include "common/infra/ApplicationFacade.h"
 #include "mobile/infra/ShellLaunchKeys.h"
 #include "mobile/phone/attendee/PhoneLeftTopBarAttendeeView.h"
 #include "mobile/phone/attendee/PhoneMainTopBarView.h"
@@ -63,7 +64,7 @@ void AttendeePhoneApplicationContainer::createChildren()
     _mainApp->setObjectName(QStringLiteral("mainApp"));
     _mainApp->setAutoFillBackground(true);
     auto* mainTopBar = new PhoneMainTopBarView(PhoneMainTopBarStyle::standard(), _mainApp);
-    const LaunchKeysPtr& keys = ShellLaunchKeys::current().invokationParams();
+    const LaunchKeysPtr& keys = infra::ApplicationFacade::contextInUse()->get<ShellLaunchKeys>().invokationParams();
     mainTopBar->titleDisplay()->setText(keys ? keys->value(QStringLiteral("eventName")) : QString());
     _topBar = mainTopBar;
     AttendeeFrame::createChildren();

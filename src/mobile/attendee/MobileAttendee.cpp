@@ -101,7 +101,7 @@ MobileAttendee::MobileAttendee(QWidget* parent) : Component(parent)
 
     // Addresses opened from the client carry the launch ticket only to the
     // platform's own hosts: the session's content hosts and the event page.
-    infra::NavigateToURL::setContext([] { return ShellLaunchKeys::current().currentTicket(); },
+    infra::NavigateToURL::setContext([] { return infra::ApplicationFacade::contextInUse()->get<ShellLaunchKeys>().currentTicket(); },
                                      [] {
                                          QStringList addresses;
                                          const auto facade = infra::ApplicationFacade::getInstance();
@@ -109,7 +109,7 @@ MobileAttendee::MobileAttendee(QWidget* parent) : Component(parent)
                                              addresses << vars->kestrovaStaticURL() << vars->kestrovaDynamicURL();
                                          }
                                          if (const LaunchKeysPtr& keys =
-                                                 ShellLaunchKeys::current().invokationParams()) {
+                                                 infra::ApplicationFacade::contextInUse()->get<ShellLaunchKeys>().invokationParams()) {
                                              addresses << keys->value(QStringLiteral("eventUrl"));
                                          }
                                          addresses.removeAll(QString());

@@ -73,6 +73,11 @@ MobileAccessLayer::MobileAccessLayer()
 
 MobileAccessLayer::~MobileAccessLayer() = default;
 
+ShellLaunchKeys& MobileAccessLayer::launchKeys()
+{
+    return infra::ApplicationFacade::contextInUse()->get<ShellLaunchKeys>();
+}
+
 // --- Life cycle -------------------------------------------------------------
 
 void MobileAccessLayer::setInitialReferences(BackDropI* backDrop, QWidget* preloader, QWidget* loaderAnimation,

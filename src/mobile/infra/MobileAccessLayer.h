@@ -158,7 +158,7 @@ public:
 private:
     MobileAccessLayer();
     static ShellScreens& screens() { return ShellScreens::current(); }
-    static ShellLaunchKeys& launchKeys() { return ShellLaunchKeys::current(); }
+    static ShellLaunchKeys& launchKeys();
     QString appName() const;
     QString reloadPage() const;
     // The restart of a client that restarts itself (ShellSettings::restartsInPlace).

@@ -706,8 +706,8 @@ TEST_F(AccessLayerFixture, ConcernsShareTheFacadesState)
 {
     start();
     launch(launchLink("E1"));
-    ASSERT_TRUE(ShellLaunchKeys::current().invokationParams());
-    EXPECT_EQ(ShellLaunchKeys::current().currentTicket(), "TICKET-E1");
+    ASSERT_TRUE(vx::infra::ApplicationFacade::contextInUse()->get<ShellLaunchKeys>().invokationParams());
+    EXPECT_EQ(vx::infra::ApplicationFacade::contextInUse()->get<ShellLaunchKeys>().currentTicket(), "TICKET-E1");
     EXPECT_EQ(vx::infra::RemoteEndpoint::current().rpcUrl, "http://127.0.0.1:9/messagebroker/amf");
     EXPECT_EQ(ShellScreens::current().container(), layer.container());
     EXPECT_TRUE(ShellScreens::current().preLoaderVisibile());
@@ -722,7 +722,7 @@ TEST_F(AccessLayerFixture, ConcernsShareTheFacadesState)
     EXPECT_EQ(vx::infra::RemoteEndpoint::current().jSessionID, "S1");
 
     layer.reset();
-    EXPECT_FALSE(ShellLaunchKeys::current().invokationParams());
+    EXPECT_FALSE(vx::infra::ApplicationFacade::contextInUse()->get<ShellLaunchKeys>().invokationParams());
     EXPECT_TRUE(vx::infra::RemoteEndpoint::current().rpcUrl.isNull());
     EXPECT_TRUE(vx::infra::RemoteEndpoint::current().jSessionID.isEmpty());
     EXPECT_EQ(vx::platform::runtime::BusyIndicator::instance().busyCount(), 0);

@@ -2,12 +2,6 @@
 
 namespace vx::mobile {
 
-ShellLaunchKeys& ShellLaunchKeys::current()
-{
-    static ShellLaunchKeys keys;
-    return keys;
-}
-
 void ShellLaunchKeys::setInvokationParams(LaunchKeysPtr params)
 {
     _invokationParams = std::move(params);

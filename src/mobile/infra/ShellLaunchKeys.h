@@ -6,11 +6,10 @@
 
 namespace vx::mobile {
 
-// The launch keys of the loaded event; none while no event runs.
+// The launch keys of the loaded event; none while no event runs. The
+// client context holds the running client's.
 class ShellLaunchKeys {
 public:
-    static ShellLaunchKeys& current();
-
     const LaunchKeysPtr& invokationParams() const { return _invokationParams; }
     void setInvokationParams(LaunchKeysPtr params);
     void setInvokationParams(std::optional<LaunchKeys> params);
@@ -20,8 +19,6 @@ public:
     void reset() { setInvokationParams(LaunchKeysPtr()); }
 
 private:
-    ShellLaunchKeys() = default;
-
     LaunchKeysPtr _invokationParams;
     bool _isStandaloneLocation = false;
 };

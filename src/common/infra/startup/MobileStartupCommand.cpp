@@ -1,5 +1,6 @@
 #include "common/infra/startup/MobileStartupCommand.h"
 
+#include "common/infra/ApplicationFacade.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/control/StartUpPayloads.h"
@@ -98,7 +99,7 @@ void MobileStartupCommand::connected(const std::shared_ptr<flashproxy::ConnectRe
     const auto f = facade();
     f->registerProxy(std::make_shared<FlashVarsProxy>(
         FlashVarsProxy::sessionRecordFrom(*answer, platform::runtime::scheduler().currentTimeMs()),
-        [] { return mobile::ShellLaunchKeys::current().isStandaloneLocation(); }));
+        [] { return ApplicationFacade::contextInUse()->get<mobile::ShellLaunchKeys>().isStandaloneLocation(); }));
     f->registerProxy(std::make_shared<InitInfoProxy>(answer->initInfo));
     // Connects at once; subscribes only once the mediators are registered.
     f->registerProxy(std::make_shared<MessagesQueueProxy>(answer->initInfo ? answer->initInfo->destinationName
