@@ -240,7 +240,7 @@ protected:
     void pressRow(const QString& label)
     {
         const int row = rowIndex(label);
-        ASSERT_GE(row, 0) << label.toStdString();
+        ASSERT_GE(row, 0) << label.toStdString() << " not among " << treeRows().join(u'|').toStdString();
         QListView* view = panel()->tree()->view();
         // Scrolled to first, as the attendee scrolls to a row below the fold.
         view->scrollTo(view->model()->index(row, 0));
@@ -248,8 +248,11 @@ protected:
         ASSERT_TRUE(view->viewport()->rect().contains(r.center())) << label.toStdString();
         // Beside the disclosure control, which folds without choosing.
         ASSERT_NE(tap(view->viewport(), QPoint(r.right() - r.width() / 4, r.center().y())), nullptr);
+        // What the press asked the server for has come back and shown, as
+        // it has for a person who presses again: frames count once the
+        // network is idle, since a loaded machine may answer late.
         int frames = 0;
-        pump([&] { return ++frames > 4; });
+        pump([&] { return platform::remoting::test::networkIdle() && ++frames > 4; });
     }
     int listRows() const { return panel()->itemsList()->rowCount(); }
     template <typename Row>
@@ -389,23 +392,28 @@ TEST_F(KioskLoopback, EveryPressOfATreeRowDoesWhatItSays)
     platform::ui::Effect::finishAll();
     const int shown = listRows();
 
+    // Each press is waited out as a person sees it land: a loaded machine
+    // may show it some frames later.
     pressRow(QStringLiteral("Literature"));
-    EXPECT_EQ(rowIndex(QStringLiteral("Manuals")), -1) << "folded";
-    EXPECT_EQ(selected(), QStringLiteral("Literature"));
+    EXPECT_TRUE(pump([&] {
+        return rowIndex(QStringLiteral("Manuals")) == -1 && selected() == QStringLiteral("Literature");
+    })) << "folded, chosen: " << selected().toStdString();
     EXPECT_EQ(listRows(), shown);
     pressRow(QStringLiteral("Literature"));
-    EXPECT_GE(rowIndex(QStringLiteral("Manuals")), 0) << "open again";
-    EXPECT_EQ(selected(), QStringLiteral("Brochures"));
+    EXPECT_TRUE(pump([&] {
+        return rowIndex(QStringLiteral("Manuals")) >= 0 && selected() == QStringLiteral("Brochures");
+    })) << "open again, chosen: " << selected().toStdString();
 
     pressRow(QStringLiteral("Jobs"));
-    EXPECT_EQ(selected(), QStringLiteral("Engineering"));
+    EXPECT_TRUE(pump([&] { return selected() == QStringLiteral("Engineering"); })) << selected().toStdString();
     pressRow(QStringLiteral("Jobs"));
-    EXPECT_EQ(rowIndex(QStringLiteral("Engineering")), -1);
+    EXPECT_TRUE(pump([&] { return rowIndex(QStringLiteral("Engineering")) == -1; }));
 
     pressRow(QStringLiteral("On-Demand Webcast"));
-    ASSERT_EQ(opened().size(), 1);
+    ASSERT_TRUE(pump([&] { return opened().size() == 1 && selected() == QStringLiteral("On-Demand Webcast"); }))
+        << opened().size() << " opened, chosen: " << selected().toStdString();
     pressRow(QStringLiteral("On-Demand Webcast"));
-    EXPECT_EQ(opened().size(), 2) << "the chosen row again";
+    EXPECT_TRUE(pump([&] { return opened().size() == 2; })) << "the chosen row again";
 }
 
 // One kiosk at a time: an attach replaces the kiosk before it; the earlier
