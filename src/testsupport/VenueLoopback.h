@@ -13,8 +13,6 @@
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "common/infra/model/proxies/BaseProxy.h"
 #include "common/infra/model/proxies/BaseRemoteProxy.h"
-#include "common/helpScreen/HelpScreenConstants.h"
-#include "common/helpScreen/view/components/HelpScreenView.h"
 #include "common/infra/view/popup/PopupCommand.h"
 #include "mobile/attendee/MobileAttendee.h"
 #include "mobile/infra/LaunchLink.h"
@@ -166,6 +164,11 @@ protected:
     void open(bool phone = false)
     {
         mobile::DeviceFacts::setIsPhone(phone);
+        // The attendee has started the client before. A first start's help
+        // covers the screen until tapped away, and comes once its picture
+        // is read on another thread: a test pressing the venue would race
+        // it. The help has tests of its own.
+        mobile::StorageManager::getInstance().applicationData().isFirstLaunch = false;
         application = std::make_unique<mobile::MobileAttendee>();
         application->resize(phone ? QSize(405, 720) : QSize(1280, 800));
         application->listenTo(events);
@@ -194,10 +197,6 @@ protected:
                             platform::amf::Value(std::make_shared<flashproxy::AccessNotAllowedException>())));
     }
 
-    // The attendee has started the client before: no first-start help
-    // covers the screen. Before open().
-    static void returningAttendee() { mobile::StorageManager::getInstance().applicationData().isFirstLaunch = false; }
-
     // Presses the control as the attendee does: a click at its centre on the
     // client's window, taken by whatever the window shows there, which must
     // be the control or a part of it (nothing covers it).
@@ -219,33 +218,9 @@ protected:
     }
 
     // The client at the size of the tablet's stage, where it shows all of
-    // a location as the desktop window does, its first-start guide tapped away.
-    void onTheStage()
-    {
-        application->resize(TABLET_STAGE);
-        dismissGuide();
-    }
+    // a location as the desktop window does.
+    void onTheStage() { application->resize(TABLET_STAGE); }
     static constexpr QSize TABLET_STAGE{2560, 1600};
-
-    // The guide that the frame shows on the first start lies over everything
-    // until a tap anywhere on it; a person taps it away first.
-    void dismissGuide()
-    {
-        // The guide counts as shown at once but lies over the frame only once
-        // its shown page's picture is read: a person sees it come, then taps.
-        for (auto* found : application->findChildren<common::helpScreen::HelpScreenView*>()) {
-            const QPointer<common::helpScreen::HelpScreenView> help(found);
-            if (help->currentState() == common::helpScreen::HelpScreenConstants::DISPLAYED_STATE) {
-                ASSERT_TRUE(pump([&] { return !help || (help->content() && help->content()->isVisible()); }))
-                    << "the guide never comes";
-            }
-        }
-        platform::ui::PopupManager* popups = platform::ui::PopupManager::of(application.get());
-        if (popups->popups().isEmpty())
-            return;
-        tap(application.get());
-        ASSERT_TRUE(pump([&] { return popups->popups().isEmpty(); })) << "the guide stays";
-    }
 
     // The widget that the control's window has under the control's centre,
     // when a press there reaches the control: the control, a part of it, or

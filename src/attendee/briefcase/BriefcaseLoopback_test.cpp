@@ -83,8 +83,6 @@ protected:
     // for its set-up: the courses answer after the conversations.
     void openBriefcase()
     {
-        // No first-start help lies over the frame: the briefcase is the subject.
-        returningAttendee();
         open();
         topbar::BriefcaseTopBarButton* badge = nullptr;
         ASSERT_TRUE(pump([&] {

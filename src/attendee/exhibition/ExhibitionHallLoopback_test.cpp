@@ -134,34 +134,13 @@ protected:
     }
 
     // The client opened with its window at the tablet's stage size, as the
-    // desktop shows it scaled, and the help pages of a first start tapped away.
+    // desktop shows it scaled.
     void openAtStage()
     {
         open();
         if (HasFatalFailure())
             return;
         application->resize(2560, 1600);
-        const auto help = [&]() -> QWidget* {
-            for (auto* w : application->findChildren<platform::ui::Component*>())
-                if (QLatin1String(w->metaObject()->className()) == QLatin1String("vx::common::helpScreen::HelpScreenView")
-                    && w->isVisible() && w->currentState() == QLatin1String("displayed"))
-                    return w;
-            return nullptr;
-        };
-        pump([&] { return help() != nullptr; });
-        if (QWidget* pages = help()) {
-            const QPoint corner = onWindow(pages).topLeft() + QPoint(20, 20);
-            // The pages lie over the frame once the shown page's picture is in.
-            pump([&] {
-                const QWidget* at = application->childAt(corner);
-                return at && qobject_cast<const QAbstractItemView*>(at->parentWidget());
-            });
-            QWidget* hit = application->childAt(corner);
-            ASSERT_TRUE(hit);
-            QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(application.get(), corner));
-            ASSERT_TRUE(pump([&] { return help() == nullptr; }));
-        }
-        ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("LOC_MAIN_HALL_1"); }));
     }
 
     // The hall entered at the stage size, every stand's picture in.

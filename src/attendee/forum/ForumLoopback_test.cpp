@@ -13,7 +13,6 @@
 #include "common/forum/ForumNotificationNames.h"
 #include "common/forum/view/components/Forum.h"
 #include "common/forum/view/components/MessageContainer.h"
-#include "common/helpScreen/view/components/HelpScreenView.h"
 #include "common/forum/view/mediators/ForumMediator.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"
@@ -97,7 +96,6 @@ protected:
         ASSERT_TRUE(pump([&] { return mediator() && view() && view()->mainContainers().size() == 2; }))
             << qPrintable(operations().join(QLatin1Char(' ')));
         platform::ui::Effect::finishAll();
-        dismissHelpPages();
     }
     std::shared_ptr<lounge::LoungeModuleMediator> lounge() const
     {
@@ -125,31 +123,6 @@ protected:
     {
         header()->searchBox()->setText(text);
         header()->searchBox()->textDisplay()->returnPressed();
-    }
-    // The help pages cover the frame on arrival: a tap on them takes them away.
-    void dismissHelpPages()
-    {
-        const auto displayed = [this]() -> platform::ui::Component* {
-            for (auto* c : application->findChildren<platform::ui::Component*>())
-                if (c->inherits("vx::common::helpScreen::HelpScreenView")
-                    && c->currentState() == QLatin1String("displayed"))
-                    return c;
-            return nullptr;
-        };
-        const QPointer<common::helpScreen::HelpScreenView> help(
-            qobject_cast<common::helpScreen::HelpScreenView*>(displayed()));
-        if (!help)
-            return;
-        // Its pages lie over the frame once the shown page's picture is read.
-        ASSERT_TRUE(pump([&] { return !help || (help->content() && help->content()->isVisible()); }));
-        if (!displayed())
-            return;
-        const QPoint centre = application->rect().center();
-        QWidget* hit = application->childAt(centre);
-        ASSERT_TRUE(hit);
-        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(application.get(), centre));
-        ASSERT_TRUE(pump([&] { return !displayed(); }));
-        platform::ui::Effect::finishAll();
     }
     // A control pressed where it stands in its window, as the attendee does.
     static void press(QWidget* control)

@@ -108,7 +108,6 @@ TEST_F(MainHallLoopback, TemplateHallShowsItsLinkPanelOverTheTemplate)
 // hall's floor drawn on down, not a white band.
 TEST_F(MainHallLoopback, TemplateHallShowsItsJumbotronAndReachesTheStagesBottom)
 {
-    returningAttendee();
     openHall();
     onTheStage();
     const auto vars = infra::sessionVariables(*facade());

@@ -307,7 +307,6 @@ struct Progress {
 // sends no second submit.
 TEST_F(QuizSurveyLoopback, APassedQuizAndASentSurveyMoveTheCourseProgress)
 {
-    returningAttendee();
     enterCourse();
     ASSERT_FALSE(HasFatalFailure());
     // The page goes when a long wait ends the visit.

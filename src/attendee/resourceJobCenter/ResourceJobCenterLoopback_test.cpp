@@ -139,8 +139,6 @@ TEST_F(CentreLoopback, TheKioskStaysUnderItsVideoAndAfterIt)
     ASSERT_FALSE(HasFatalFailure());
     // The tablet's whole stage, as its window shows it scaled.
     application->resize(platform::ui::scaled(QSize(1280, 800)));
-    dismissGuide();
-    ASSERT_FALSE(HasFatalFailure());
     const QString centre = QStringLiteral("RESOURCE_CENTER(1,18,0)");
     go(centre, QStringLiteral("RESOURCE_CENTER"), 18);
     ASSERT_TRUE(pump([&] {

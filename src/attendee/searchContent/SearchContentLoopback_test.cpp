@@ -281,8 +281,6 @@ TEST_F(SearchContentLoopback, AVisitedResultsLocationShowsWithoutTheWindow)
     searchFor(QStringLiteral("booth"));
     ASSERT_TRUE(module());
     application->resize(platform::ui::scaled(QSize(1280, 800)));
-    dismissGuide();
-    ASSERT_FALSE(HasFatalFailure());
     quiet();
     go(QStringLiteral("RESOURCE_CENTER(1,18,0)"), QStringLiteral("RESOURCE_CENTER"), 18);
     ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("RESOURCE_CENTER(1,18,0)"); }));

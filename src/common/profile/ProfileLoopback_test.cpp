@@ -362,7 +362,6 @@ TEST_F(ProfileLoopback, AnUnansweredProfileCanStillBeClosed)
 // empty; the attendee is told, and the message's button closes it.
 TEST_F(ProfileLoopback, AProfileTheServerHasNoneOfClosesWithAMessage)
 {
-    returningAttendee();
     openClient();
     ASSERT_FALSE(HasFatalFailure());
     // No one the sample names: every person it lists has a profile.
@@ -872,8 +871,6 @@ TEST_F(ProfileLoopback, TheDesktopPictureChooserOpensInsideTheWindow)
     QWidget* window = host->window();
     window->resize(1280, 800);
     window->show();
-    dismissGuide();
-    ASSERT_FALSE(HasFatalFailure());
     const auto m = openSettings();
     ASSERT_TRUE(m);
     tap(m->settingsView()->editImageLabel());

@@ -16,7 +16,6 @@ protected:
         VenueLoopback::SetUp();
         // As the desktop client runs: a restart reloads the event in place.
         context->get<mobile::ShellSettings>().restartsInPlace = true;
-        returningAttendee();
     }
 
     SystemLanguageSelection* shownPopup() const

@@ -341,8 +341,6 @@ TEST_F(YammerLoopback, WithoutAKeychainTheHandedOverTokenLastsTheSession)
     enterLounge();
     ASSERT_FALSE(HasFatalFailure());
     application->resize(platform::ui::scaled(QSize(1280, 800)));
-    dismissGuide();
-    ASSERT_FALSE(HasFatalFailure());
     // A second start finds the running client at its socket.
     runtime::LaunchEvents running(QStringLiteral("vx-attendee-yammer-test-%1").arg(QCoreApplication::applicationPid()));
     ASSERT_TRUE(running.listen());
