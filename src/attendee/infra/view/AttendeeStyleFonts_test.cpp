@@ -1,6 +1,7 @@
 #include "attendee/infra/view/components/AttendeeWidgetsStyle.h"
 #include "attendee/infra/view/forms/FormStyle.h"
 #include "attendee/infra/view/skins/AttendeeSkinsStyle.h"
+#include "attendee/infra/view/skins/player/MobileTrackLessSlider.h"
 #include "attendee/infra/view/skins/player/PlayerControlSkins.h"
 #include "platform/ui/Scale.h"
 
@@ -33,6 +34,7 @@ TEST(AttendeeStyleFonts, AreTheSizesTheLookWasDrawnIn)
         {"colourable button", vx::attendee::ColorableButtonStyle::standard().font, unscaledFont(24, QFont::Bold)},
         {"check box", vx::attendee::MarkButtonStyle::checkBox().font, unscaledFont(26)},
         {"player label", vx::attendee::PlayerControlsStyle::standard().labelFont, scaledFont(7)},
+        {"slider tip", vx::attendee::TrackLessSliderStyle::standard().tipFont, unscaledFont(10)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);

@@ -28,7 +28,7 @@ using attendee::webcast::RotationManager;
 
 MobileOLVDesktopSharingMediator::MobileOLVDesktopSharingMediator(infra::EntityPK pk, MobileOLVDesktopSharing* view,
                                                                  QWidget* container, bool isPopup)
-    : BaseMediator(std::move(pk), NAME, view, container, isPopup)
+    : NotificationTableMediator(std::move(pk), NAME, view, container, isPopup)
 {
 }
 
@@ -61,16 +61,6 @@ MobileOLVDesktopSharingMediator::notifications()
             // The viewer's sync call is heard and left alone: the cue points sync the page.
             .on(DesktopSharingOLVViewerConstants::OLV_VIEWER_SET_SYNC_TIME, [](Self&) {});
     return table;
-}
-
-QStringList MobileOLVDesktopSharingMediator::listNotificationInterests() const
-{
-    return BaseMediator::listNotificationInterests() << notifications().names(*this);
-}
-
-void MobileOLVDesktopSharingMediator::execute(const platform::mvc::Notification& notification)
-{
-    notifications().dispatch(*this, notification);
 }
 
 void MobileOLVDesktopSharingMediator::init(platform::ui::Event*)

@@ -2,6 +2,7 @@
 
 #include "attendee/webcast/infra/data/KestrovaWebcastMediatorNames.h"
 #include "common/infra/view/popup/BaseMediator.h"
+#include "common/infra/view/popup/NotificationTableMediator.h"
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopSharing.h"
 #include "platform/mvc/NotificationTable.h"
 
@@ -10,7 +11,8 @@ namespace vx::mobile {
 // The desktop-sharing viewer's popup: fills the strip, spreads the window
 // over the application, shows the preloaded page and holds the screen in
 // landscape until it is removed.
-class MobileOLVDesktopSharingMediator : public infra::BaseMediator {
+class MobileOLVDesktopSharingMediator
+    : public infra::NotificationTableMediator<MobileOLVDesktopSharingMediator, infra::BaseMediator> {
     VX_QUALIFIED_CLASS(vx::attendee::webcast::KestrovaWebcastMediatorNames::Qualified::MOBILE_OLV_DESKTOP_SHARING_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
@@ -27,8 +29,6 @@ public:
 
     MobileOLVDesktopSharing* desktopSharingView() const;
 
-    QStringList listNotificationInterests() const override;
-    void execute(const platform::mvc::Notification& notification) override;
     void onRemove() override;
 
 protected:
@@ -37,6 +37,7 @@ protected:
     void setupUnprivileged() override;
 
 private:
+    friend NotificationTableMediator;
     static const platform::mvc::NotificationTable<MobileOLVDesktopSharingMediator>& notifications();
     void coverApplication();
 

@@ -27,9 +27,12 @@ struct InformationLook {
     QColor tabSelected = infra::attendeePalette().informationTabSelected;
     QColor tabText = infra::attendeePalette().informationTabText;
     QColor tabSelectedText = infra::attendeePalette().informationTabSelectedText;
-    int titleSize = 22;              // pixel sizes of the fonts
-    int nameSize = 20;
-    int textSize = 18;
+    // The fonts, in plain pixels.
+    QFont titleFont = plainFont(22, QFont::Bold);  // a section's and the webcast's title
+    QFont nameFont = plainFont(20, QFont::Bold);   // a speaker's name, a row's, the tabs
+    QFont rowFont = plainFont(20);                 // a row's name that is not a heading
+    QFont textFont = plainFont(18);                // running text
+    QFont linkFont = plainFont(18, QFont::Bold);   // a link below running text
     int rowRadius = 8;               // the corners that isFirst / isLast round
     // A section: its title over its content or rows.
     QMargins section{16, 16, 16, 16};
@@ -59,21 +62,23 @@ struct InformationLook {
         static const InformationLook look;
         return look;
     }
-    QFont font(int pixelSize, bool bold = false) const
+
+private:
+    static QFont plainFont(int pixelSize, QFont::Weight weight = QFont::Normal)
     {
         QFont f;
         f.setPixelSize(pixelSize);
-        f.setBold(bold);
+        f.setWeight(weight);
         return f;
     }
 };
 
 // A plain label of the information area.
-inline platform::ui::Label* informationLabel(QWidget* parent, const char* name, int pixelSize, bool bold, QColor colour,
+inline platform::ui::Label* informationLabel(QWidget* parent, const char* name, const QFont& font, QColor colour,
                                              bool wrap = false)
 {
     platform::ui::LabelStyle style;
-    style.font = InformationLook::standard().font(pixelSize, bold);
+    style.font = font;
     style.color = colour;
     style.wordWrap = wrap;
     auto* label = new platform::ui::Label(parent);

@@ -141,7 +141,7 @@ SummaryComponent::SummaryComponent(QWidget* parent) : Component(parent)
 {
     const InformationLook& look = InformationLook::standard();
     setObjectName(QStringLiteral("summaryComponent"));
-    _summaryTitle = informationLabel(this, "_summaryTitle", look.titleSize, true, look.title);
+    _summaryTitle = informationLabel(this, "_summaryTitle", look.titleFont, look.title);
     _summaryTitle->setText(caption("phone.webcast.summary.title", "Summary"));
     _summaryPH = new QWidget(this);
     _summaryPH->setObjectName(QStringLiteral("_summaryPH"));
@@ -150,7 +150,7 @@ SummaryComponent::SummaryComponent(QWidget* parent) : Component(parent)
     _webCastSammaryLable->setMaxDisplayedLines(SUMMARY_LINES);
     // Taps on the text belong to the tap area.
     _webCastSammaryLable->setAttribute(Qt::WA_TransparentForMouseEvents);
-    _continueReading = informationLabel(_summaryPH, "_continueReading", look.textSize, true, look.link);
+    _continueReading = informationLabel(_summaryPH, "_continueReading", look.linkFont, look.link);
     _continueReading->setText(caption("phone.webcast.summary.continue", "Continue reading"));
     ui::Stack::column(_summaryPH).add(_webCastSammaryLable).add(_continueReading);
     ui::Stack::column(this, {.padding = InformationLook::standard().section, .spacing = InformationLook::standard().sectionSpacing}).add(_summaryTitle).add(_summaryPH);
@@ -187,7 +187,7 @@ RowSection::RowSection(const char* titleName, const char* titleKey, const char* 
     : Component(parent)
 {
     const InformationLook& look = InformationLook::standard();
-    _title = informationLabel(this, titleName, look.titleSize, true, look.title);
+    _title = informationLabel(this, titleName, look.titleFont, look.title);
     _title->setText(caption(titleKey, titleText));
     _group = new QWidget(this);
     _group->setObjectName(QString::fromLatin1(groupName));

@@ -89,8 +89,8 @@ SpeakerItemRenderer::SpeakerItemRenderer(QWidget* parent) : PhoneListRow(parent)
     _image->setObjectName(QStringLiteral("image"));
     _image->setFixedSize(look.speakerPicture);
     _image->setFillMode(ui::ImageView::FillMode::Fit);
-    _spname = informationLabel(_hgroup, "spname", look.nameSize, true, look.title);
-    _title = informationLabel(_hgroup, "title", look.textSize, false, look.text, true);
+    _spname = informationLabel(_hgroup, "spname", look.nameFont, look.title);
+    _title = informationLabel(_hgroup, "title", look.textFont, look.text, true);
     _openArrow = new TriangleFacingRight(_hgroup);
     _openArrow->setObjectName(QStringLiteral("_openArrow"));
     ui::Stack row = ui::Stack::row(_hgroup, {.padding = look.speakerRow, .spacing = look.rowSpacing});
@@ -101,7 +101,7 @@ SpeakerItemRenderer::SpeakerItemRenderer(QWidget* parent) : PhoneListRow(parent)
 
     _showMore = new QWidget(this);
     _showMore->setObjectName(QStringLiteral("_showMore"));
-    _moreLabel = informationLabel(_showMore, "_moreLabel", look.nameSize, true, look.link);
+    _moreLabel = informationLabel(_showMore, "_moreLabel", look.nameFont, look.link);
     _moreLabel->setText(infra::CaptionDictionary::instance().translate(QStringLiteral("phone.webcast.speakers.more"),
                                                                       QStringLiteral("More speakers")));
     ui::Stack::row(_showMore, {.padding = look.pictureRow}).centred(_moreLabel);
@@ -186,7 +186,7 @@ SocialItemRenderer::SocialItemRenderer(QWidget* parent) : PhoneListRow(parent)
     _image->setFillMode(ui::ImageView::FillMode::Fit);
     _image->setObjectName(QStringLiteral("image"));
     _image->setFixedSize(look.rowPicture);
-    _ladel = informationLabel(this, "ladel", look.nameSize, true, look.title);
+    _ladel = informationLabel(this, "ladel", look.nameFont, look.title);
     ui::Stack::row(this, {.padding = look.pictureRow, .spacing = look.rowSpacing})
         .add(_image, Qt::AlignVCenter)
         .fill(_ladel, Qt::AlignVCenter);
@@ -217,7 +217,7 @@ FileItemRenderer::FileItemRenderer(QWidget* parent) : PhoneListRow(parent)
     _image->setObjectName(QStringLiteral("image"));
     _image->setFixedSize(look.rowPicture);
     _image->setFillMode(ui::ImageView::FillMode::Fit);
-    _ladel = informationLabel(this, "ladel", look.nameSize, false, look.title);
+    _ladel = informationLabel(this, "ladel", look.rowFont, look.title);
     ui::Stack::row(this, {.padding = look.pictureRow, .spacing = look.rowSpacing})
         .add(_image, Qt::AlignVCenter)
         .fill(_ladel, Qt::AlignVCenter);

@@ -39,7 +39,7 @@ std::shared_ptr<ConversationFDTO> pushedConversation(const platform::mvc::Notifi
 
 MessageViewMediator::MessageViewMediator(infra::EntityPK pk, MessageView* view, QWidget* container, bool isPopup,
                                          Conversation data)
-    : BaseMediator(std::move(pk), NAME, view, container, isPopup), _messageData(std::move(data))
+    : NotificationTableMediator(std::move(pk), NAME, view, container, isPopup), _messageData(std::move(data))
 {
 }
 
@@ -136,16 +136,6 @@ const platform::mvc::NotificationTable<MessageViewMediator>& MessageViewMediator
                                   .on(Office::MessageAddedNotification, &Self::messageAdded)
                                   .on(Office::MessageRemovedNotification, &Self::messageRemoved);
     return table;
-}
-
-QStringList MessageViewMediator::listNotificationInterests() const
-{
-    return BaseMediator::listNotificationInterests() << notifications().names(*this);
-}
-
-void MessageViewMediator::execute(const platform::mvc::Notification& notification)
-{
-    notifications().dispatch(*this, notification);
 }
 
 bool MessageViewMediator::isShownConversation(const Conversation& conversation) const

@@ -3,6 +3,7 @@
 #include "attendee/briefcase/view/components/MessageView.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "common/infra/view/popup/BaseMediator.h"
+#include "common/infra/view/popup/NotificationTableMediator.h"
 #include "platform/mvc/NotificationTable.h"
 
 #include <any>
@@ -21,7 +22,7 @@ namespace vx::attendee::briefcase {
 // The conversation popup: the notes of one conversation, oldest first, in
 // its own copy that grows with the server's new notes for it; Reply writes
 // to the other attendee; the server's removal of the conversation closes it.
-class MessageViewMediator : public infra::BaseMediator {
+class MessageViewMediator : public infra::NotificationTableMediator<MessageViewMediator, infra::BaseMediator> {
     VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::MESSAGE_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
@@ -38,9 +39,6 @@ public:
     const Conversation& messageData() const { return _messageData; }
     platform::collections::ListCollection* messagesArray() const { return _messagesArray.get(); }
 
-    QStringList listNotificationInterests() const override;
-    void execute(const platform::mvc::Notification& notification) override;
-
     void reply();
 
 protected:
@@ -49,6 +47,7 @@ protected:
     void setupUnprivileged() override;
 
 private:
+    friend NotificationTableMediator;
     // The conversation's pushes, each with its answer; their names are the mediator's interests.
     static const platform::mvc::NotificationTable<MessageViewMediator>& notifications();
     void messageAdded(const platform::mvc::Notification& notification);

@@ -1,6 +1,5 @@
 #include "attendee/conferenceHall/view/components/WebcastTypeButton.h"
 
-#include "platform/ui/Icon.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 
 #include <QPainter>
@@ -9,7 +8,12 @@ namespace vx::attendee::conferenceHall {
 
 const WebcastTypeButtonStyle& WebcastTypeButtonStyle::standard()
 {
-    static const WebcastTypeButtonStyle style;
+    static const WebcastTypeButtonStyle style = [] {
+        WebcastTypeButtonStyle s;
+        s.chat = platform::ui::Icon(platform::ui::Icon::assetPath(WebcastTypeButton::CHAT_ICON), s.glyph);
+        s.speaker = platform::ui::Icon(platform::ui::Icon::assetPath(WebcastTypeButton::SPEAKER_ICON), s.glyph);
+        return s;
+    }();
     return style;
 }
 
@@ -41,7 +45,7 @@ void WebcastTypeButton::paintEvent(QPaintEvent*)
 
     const qreal side = std::min(width(), height()) * _st.glyphShare;
     const QRectF box(QPointF(width() / 2.0 - side / 2, height() / 2.0 - side / 2), QSizeF(side, side));
-    platform::ui::Icon(platform::ui::Icon::assetPath(_buttonIcon), _st.glyph).paint(painter, box);
+    (_buttonIcon == CHAT_ICON ? _st.chat : _st.speaker).paint(painter, box);
 }
 
 } // namespace vx::attendee::conferenceHall

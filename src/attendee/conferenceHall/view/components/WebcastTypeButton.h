@@ -2,6 +2,7 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Component.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Scale.h"
 
 #include <QColor>
@@ -12,6 +13,8 @@ struct WebcastTypeButtonStyle {
     QColor live = infra::attendeePalette().liveStatus;     // a started webcast
     QColor notLive = infra::attendeePalette().webcastNotLive;  // every other status
     QColor glyph = infra::attendeePalette().webcastTypeGlyph;
+    platform::ui::Icon chat;      // the kinds' glyphs, in the glyph colour
+    platform::ui::Icon speaker;
     qreal glyphShare = 0.55;   // of the shorter side
     int radius = platform::ui::scaled(3);
 

@@ -9,7 +9,7 @@ namespace vx::attendee {
 
 VirtualHostButtonMediator::VirtualHostButtonMediator(infra::EntityPK pk, VirtualHostButton* button, QWidget* container,
                                                      bool isPopup)
-    : BaseMediator(std::move(pk), NAME, button, container, isPopup), _button(button)
+    : NotificationTableMediator(std::move(pk), NAME, button, container, isPopup), _button(button)
 {
 }
 
@@ -38,16 +38,6 @@ const platform::mvc::NotificationTable<VirtualHostButtonMediator>& VirtualHostBu
             self._button->setCurrentState(VirtualHostButton::STOPPED);
         });
     return table;
-}
-
-QStringList VirtualHostButtonMediator::listNotificationInterests() const
-{
-    return BaseMediator::listNotificationInterests() << notifications().names(*this);
-}
-
-void VirtualHostButtonMediator::execute(const platform::mvc::Notification& notification)
-{
-    notifications().dispatch(*this, notification);
 }
 
 void VirtualHostButtonMediator::init(platform::ui::Event*) { initDone(); }

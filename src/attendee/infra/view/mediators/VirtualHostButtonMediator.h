@@ -2,6 +2,7 @@
 
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "common/infra/view/popup/BaseMediator.h"
+#include "common/infra/view/popup/NotificationTableMediator.h"
 #include "platform/mvc/NotificationTable.h"
 
 #include <QPointer>
@@ -14,7 +15,8 @@ class VirtualHostButton;
 
 // Makes the frame's virtual-host button reachable by name and resets it
 // whenever the attendee arrives in a new location.
-class VirtualHostButtonMediator : public infra::BaseMediator {
+class VirtualHostButtonMediator
+    : public infra::NotificationTableMediator<VirtualHostButtonMediator, infra::BaseMediator> {
     VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::VIRTUAL_HOST_BUTTON_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
@@ -32,15 +34,13 @@ public:
     VirtualHostButton* virtualHostButton() const { return _button; }
     void setVirtualHostButton(VirtualHostButton* button) { _button = button; }
 
-    QStringList listNotificationInterests() const override;
-    void execute(const platform::mvc::Notification& notification) override;
-
 protected:
     void init(platform::ui::Event* event = nullptr) override;
     void setupPrivileged() override {}
     void setupUnprivileged() override {}
 
 private:
+    friend NotificationTableMediator;
     // Each name the button answers, with its answer; the names are its interests.
     static const platform::mvc::NotificationTable<VirtualHostButtonMediator>& notifications();
     QPointer<VirtualHostButton> _button;

@@ -27,7 +27,7 @@ using platform::ui::ListEvent;
 
 NowLiveAttendeeViewMediator::NowLiveAttendeeViewMediator(infra::EntityPK pk, QWidget* view, QWidget* container,
                                                          bool isPopup, bool isWhatsNewEnabled)
-    : BaseMediator(std::move(pk), NAME, view, container, isPopup), _isWhatsNewEnabled(isWhatsNewEnabled)
+    : NotificationTableMediator(std::move(pk), NAME, view, container, isPopup), _isWhatsNewEnabled(isWhatsNewEnabled)
 {
 }
 
@@ -67,16 +67,6 @@ const platform::mvc::NotificationTable<NowLiveAttendeeViewMediator>& NowLiveAtte
                 self.init();
         });
     return table;
-}
-
-QStringList NowLiveAttendeeViewMediator::listNotificationInterests() const
-{
-    return BaseMediator::listNotificationInterests() << notifications().names(*this);
-}
-
-void NowLiveAttendeeViewMediator::execute(const platform::mvc::Notification& notification)
-{
-    notifications().dispatch(*this, notification);
 }
 
 bool NowLiveAttendeeViewMediator::isMainApplicationReady() const

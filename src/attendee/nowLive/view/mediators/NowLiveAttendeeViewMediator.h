@@ -1,9 +1,10 @@
 #pragma once
 
 #include "attendee/infra/AttendeeMediatorNames.h"
-#include "attendee/whatsNew/WhatsNewNotificationNames.h"
 #include "attendee/nowLive/model/interfaces/NowLiveAttendeeProxyI.h"
+#include "attendee/whatsNew/WhatsNewNotificationNames.h"
 #include "common/infra/view/popup/BaseMediator.h"
+#include "common/infra/view/popup/NotificationTableMediator.h"
 
 #include <QPointer>
 
@@ -24,7 +25,8 @@ class NowLiveAttendeeViewI;
 // takes them there and closes the window; the current location's row,
 // preselected, does nothing. Starts once the view is made and the main
 // application model holds the venue's data.
-class NowLiveAttendeeViewMediator : public infra::BaseMediator {
+class NowLiveAttendeeViewMediator
+    : public infra::NotificationTableMediator<NowLiveAttendeeViewMediator, infra::BaseMediator> {
     VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::NOW_LIVE_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
@@ -44,15 +46,13 @@ public:
 
     NowLiveAttendeeViewI* nowLiveAttendeeView() const;
 
-    QStringList listNotificationInterests() const override;
-    void execute(const platform::mvc::Notification& notification) override;
-
 protected:
     void init(platform::ui::Event* event = nullptr) override;
     void setupPrivileged() override { setupUnprivileged(); }
     void setupUnprivileged() override;
 
 private:
+    friend NotificationTableMediator;
     static const platform::mvc::NotificationTable<NowLiveAttendeeViewMediator>& notifications();
     bool isMainApplicationReady() const;
     void rowTapped(int row);

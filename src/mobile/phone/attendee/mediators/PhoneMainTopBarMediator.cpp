@@ -29,7 +29,7 @@ using Exhibition = flashproxy::exhibition::ExhibitionServiceInterfaceConstants;
 using infra::InfraModelProxiesNames;
 
 PhoneMainTopBarMediator::PhoneMainTopBarMediator(infra::EntityPK pk, PhoneMainTopBarView* view)
-    : MainApplicationProxyUsingMediator(std::move(pk), NAME, view)
+    : NotificationTableMediator(std::move(pk), NAME, view)
 {
 }
 
@@ -60,16 +60,6 @@ const platform::mvc::NotificationTable<PhoneMainTopBarMediator>& PhoneMainTopBar
                                   // Whatever else the bar hears may have changed what is live.
                                   .otherwise(&Self::updateNowLive);
     return table;
-}
-
-QStringList PhoneMainTopBarMediator::listNotificationInterests() const
-{
-    return MainApplicationProxyUsingMediator::listNotificationInterests() << notifications().names(*this);
-}
-
-void PhoneMainTopBarMediator::execute(const platform::mvc::Notification& notification)
-{
-    notifications().dispatch(*this, notification);
 }
 
 bool PhoneMainTopBarMediator::isStandalone() const

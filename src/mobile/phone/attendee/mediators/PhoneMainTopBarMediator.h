@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+#include "common/infra/view/popup/NotificationTableMediator.h"
 #include "platform/mvc/NotificationTable.h"
 
 namespace vx::mobile {
@@ -12,7 +13,8 @@ class PhoneMainTopBarView;
 // something is live (not in a live webcast), and the device's back key for
 // the whole client: back a location, or at the first one, an offer to leave.
 // In a standalone location a settings button stands for menu and Back.
-class PhoneMainTopBarMediator : public attendee::MainApplicationProxyUsingMediator {
+class PhoneMainTopBarMediator
+    : public infra::NotificationTableMediator<PhoneMainTopBarMediator, attendee::MainApplicationProxyUsingMediator> {
     VX_QUALIFIED_CLASS("com.kestrova.mobile.phone.attendee.mediators.PhoneMainTopBarMediator")
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
@@ -24,8 +26,6 @@ public:
     static std::shared_ptr<PhoneMainTopBarMediator> createUsingComponent(infra::EntityPK pk, PhoneMainTopBarView* view);
     PhoneMainTopBarView* mainTopbar() const;
 
-    QStringList listNotificationInterests() const override;
-    void execute(const platform::mvc::Notification& notification) override;
     // What the device's back key does; true: it was taken.
     bool backKeyPressed();
 
@@ -35,6 +35,7 @@ protected:
     void setupUnprivileged() override { setup(); }
 
 private:
+    friend NotificationTableMediator;
     // Each name the mediator answers, with its answer; the names are its interests.
     static const platform::mvc::NotificationTable<PhoneMainTopBarMediator>& notifications();
     void setup();

@@ -33,7 +33,7 @@ using vx::infra::caption;
 
 PhoneSettingsMediator::PhoneSettingsMediator(infra::EntityPK pk, PhoneSettingsView* view, QWidget* container,
                                              bool isPopup)
-    : BaseMediator(std::move(pk), NAME, view, container, isPopup)
+    : NotificationTableMediator(std::move(pk), NAME, view, container, isPopup)
 {
 }
 
@@ -67,16 +67,6 @@ const platform::mvc::NotificationTable<PhoneSettingsMediator>& PhoneSettingsMedi
                                   .on(Requests::USER_REFRESH, [](Self&) { MobileAccessLayer::manager().reboot(); })
                                   .on(Requests::USER_LOGOUT, &Self::logout);
     return table;
-}
-
-QStringList PhoneSettingsMediator::listNotificationInterests() const
-{
-    return BaseMediator::listNotificationInterests() << notifications().names(*this);
-}
-
-void PhoneSettingsMediator::execute(const platform::mvc::Notification& notification)
-{
-    notifications().dispatch(*this, notification);
 }
 
 void PhoneSettingsMediator::init(platform::ui::Event*)

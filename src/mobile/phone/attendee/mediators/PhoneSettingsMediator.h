@@ -3,6 +3,7 @@
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "common/helpScreen/model/HelpScreenItemData.h"
 #include "common/infra/view/popup/BaseMediator.h"
+#include "common/infra/view/popup/NotificationTableMediator.h"
 #include "platform/mvc/NotificationTable.h"
 
 namespace vx::mobile {
@@ -12,7 +13,7 @@ class PhoneSettingsView;
 // The phone's settings screen: each row opens its feature; refresh and
 // logout ask first. A confirmed logout blanks the recent events' tickets,
 // disconnects and closes the screen.
-class PhoneSettingsMediator : public infra::BaseMediator {
+class PhoneSettingsMediator : public infra::NotificationTableMediator<PhoneSettingsMediator, infra::BaseMediator> {
     VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::PHONE_SETTINGS_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
@@ -31,15 +32,13 @@ public:
     // The pages in the type the help overlay reads.
     static common::helpScreen::HelpScreenPages helpPages();
 
-    QStringList listNotificationInterests() const override;
-    void execute(const platform::mvc::Notification& notification) override;
-
 protected:
     void init(platform::ui::Event* event = nullptr) override;
     void setupPrivileged() override { setup(); }
     void setupUnprivileged() override { setup(); }
 
 private:
+    friend NotificationTableMediator;
     // Each name the mediator answers, with its answer; the names are its interests.
     static const platform::mvc::NotificationTable<PhoneSettingsMediator>& notifications();
     void setup();

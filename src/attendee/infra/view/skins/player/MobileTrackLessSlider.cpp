@@ -3,6 +3,7 @@
 #include "attendee/infra/view/components/player/HSlider.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/TextRamp.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -25,7 +26,8 @@ const TrackLessSliderStyle& TrackLessSliderStyle::standard()
         s.tipPadding = unscaled(3);
         s.tipBackground = infra::attendeePalette().sliderTipBackground;
         s.tipText = infra::attendeePalette().sliderTipText;
-        s.tipFontPixels = unscaled(10);
+        // The tip is the one text of the player that small: 10 stage pixels.
+        s.tipFont = platform::ui::TextRamp::shifted(platform::ui::textRamp().tiny(), -4);
         return s;
     }();
     return style;
@@ -137,9 +139,7 @@ QRect MobileTrackLessSlider::tipRect() const
     const auto* slider = qobject_cast<const HSlider*>(hostComponent());
     if (!slider || !slider->isThumbHeld())
         return {};
-    QFont font;
-    font.setPixelSize(_st.tipFontPixels);
-    const QSize text = QFontMetrics(font).size(Qt::TextSingleLine, tipText());
+    const QSize text = QFontMetrics(_st.tipFont).size(Qt::TextSingleLine, tipText());
     const int w = std::max(_st.tipMinWidth, text.width() + 2 * _st.tipPadding);
     const int h = std::max(_st.tipMinHeight, text.height());
     const QRect thumb = slider->thumbRect();
@@ -160,9 +160,7 @@ void MobileTrackLessSlider::paintEvent(QPaintEvent*)
         p.setPen(Qt::NoPen);
         p.setBrush(tints(QStringLiteral("dataTip")) ? _chrome : _st.tipBackground);
         p.drawRoundedRect(tip, 2, 2);
-        QFont font;
-        font.setPixelSize(_st.tipFontPixels);
-        p.setFont(font);
+        p.setFont(_st.tipFont);
         p.setPen(_st.tipText);
         p.drawText(tip, Qt::AlignCenter, tipText());
     }

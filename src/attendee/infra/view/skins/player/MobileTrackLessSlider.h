@@ -7,6 +7,7 @@
 #include "platform/ui/Skin.h"
 
 #include <QColor>
+#include <QFont>
 #include <QSize>
 #include <QStringList>
 
@@ -24,7 +25,7 @@ struct TrackLessSliderStyle {
     int tipPadding = 0;
     QColor tipBackground;
     QColor tipText;
-    int tipFontPixels = 0;
+    QFont tipFont;
 
     static const TrackLessSliderStyle& standard();
 };

@@ -206,16 +206,6 @@ const platform::mvc::NotificationTable<MulticastDataViewMediator>& MulticastData
     return table;
 }
 
-QStringList MulticastDataViewMediator::listNotificationInterests() const
-{
-    return BaseMediator::listNotificationInterests() << notifications().names(*this);
-}
-
-void MulticastDataViewMediator::execute(const platform::mvc::Notification& notification)
-{
-    notifications().dispatch(*this, notification);
-}
-
 void MulticastDataViewMediator::init(platform::ui::Event*)
 {
     refresh();

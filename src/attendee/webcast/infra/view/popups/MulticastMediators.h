@@ -2,6 +2,7 @@
 
 #include "attendee/webcast/infra/data/KestrovaWebcastMediatorNames.h"
 #include "common/infra/view/popup/BaseMediator.h"
+#include "common/infra/view/popup/NotificationTableMediator.h"
 #include "platform/amf/Value.h"
 #include "platform/mvc/NotificationTable.h"
 #include "platform/ui/Component.h"
@@ -118,15 +119,14 @@ protected:
 };
 
 // Fills the table from the model's statistics and follows every new set.
-class MulticastDataViewMediator : public infra::BaseMediator {
+class MulticastDataViewMediator
+    : public infra::NotificationTableMediator<MulticastDataViewMediator, infra::BaseMediator> {
     VX_QUALIFIED_CLASS(vx::attendee::webcast::KestrovaWebcastMediatorNames::Qualified::MULTICAST_DATA_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
-    using BaseMediator::BaseMediator;
+    using NotificationTableMediator::NotificationTableMediator;
     static std::shared_ptr<MulticastDataViewMediator> create(const infra::EntityPK& pk, QWidget* container = nullptr,
                                                              bool isPopup = false, const std::any& data = {});
-    QStringList listNotificationInterests() const override;
-    void execute(const platform::mvc::Notification& notification) override;
 
     // The rows of a statistics object, sorted by group.
     static QList<MulticastDataRow> prepareDataProvider(const platform::amf::Value& data);
@@ -137,6 +137,7 @@ protected:
     void setupUnprivileged() override {}
 
 private:
+    friend NotificationTableMediator;
     static const platform::mvc::NotificationTable<MulticastDataViewMediator>& notifications();
     void refresh();
 };

@@ -84,7 +84,7 @@ void InformationTabBar::paintEvent(QPaintEvent*)
     const int n = count();
     if (n == 0) return;
     p.setRenderHint(QPainter::Antialiasing);
-    p.setFont(look.font(look.nameSize, true));
+    p.setFont(look.nameFont);
     for (int i = 0; i < n; ++i) {
         const QRect cell(i * width() / n, 0, (i + 1) * width() / n - i * width() / n, height());
         const auto& entry = _list->at(i);
@@ -134,7 +134,7 @@ InformationComponent::InformationComponent(QWidget* parent) : Component(parent)
     _tabStrip->setObjectName(QStringLiteral("_tabStrip"));
     ui::Stack::column(_tabbarGroup).fill(_buttonBar).add(_tabStrip);
 
-    _webCastNameLable = informationLabel(this, "_webCastNameLable", look.titleSize, true, look.title, true);
+    _webCastNameLable = informationLabel(this, "_webCastNameLable", look.titleFont, look.title, true);
     _eventImageGroup = new QWidget(this);
     _eventImageGroup->setObjectName(QStringLiteral("eventImageGroup"));
     _eventImage = new ui::ImageView(_eventImageGroup);
@@ -352,7 +352,7 @@ void InformationComponent::alignTitle(bool centred)
 {
     _titleCentred = centred;
     ui::LabelStyle style;
-    style.font = InformationLook::standard().font(InformationLook::standard().titleSize, true);
+    style.font = InformationLook::standard().titleFont;
     style.color = InformationLook::standard().title;
     style.wordWrap = true;
     style.alignment = (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
