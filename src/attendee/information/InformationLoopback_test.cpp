@@ -553,6 +553,9 @@ TEST_F(KioskLoopback, LinksOpenThroughTheGate)
     EXPECT_EQ(callsTo(QStringLiteral("trackSurvey")).size(), 1); // the webcast is not tracked
 
     // Down onto the survey: tracked, not opened; Down onto a leaf, then Enter opens the survey.
+    // The first track is answered first: an identical call still in flight
+    // would be joined, not sent again.
+    ASSERT_TRUE(pump([] { return platform::remoting::test::networkIdle(); }));
     browser.opened.clear();
     server.clearLog();
     tapRow(QStringLiteral("About Us"));
