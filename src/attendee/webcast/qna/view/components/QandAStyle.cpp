@@ -2,6 +2,7 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Derive.h"
 #include "platform/ui/style/TextRamp.h"
 
 namespace vx::attendee::webcast {
@@ -14,7 +15,8 @@ const QandAStyle& QandAStyle::standard()
     const auto& ramp = platform::ui::textRamp();
     static const QandAStyle style{
         .title = LabelStyle::text(ramp.subtitle(QFont::Bold), p.text),
-        .phoneTitle = LabelStyle::text(ramp.display(), infra::attendeePalette().webcastTextOnLight),
+        .phoneTitle = platform::ui::derive(LabelStyle::text(ramp.display(), infra::attendeePalette().webcastTextOnLight),
+                                           [](LabelStyle& st) { st.padding = platform::ui::scaled(QMargins(20, 8, 0, 0)); }),
         .notice = LabelStyle::text(ramp.title(QFont::Bold), p.text, true, Qt::AlignCenter),
         .question = LabelStyle::text(ramp.caption(QFont::Bold), p.text, true),
         .muted = LabelStyle::text(ramp.footnote(), p.grip, true),
@@ -33,7 +35,6 @@ const QandASizes& QandASizes::standard()
         .panel = {.padding = scaled(QMargins(8, 8, 8, 8)), .spacing = scaled(6)},
         .phonePanel = {.spacing = scaled(6)},
         .buttons = {.spacing = scaled(6)},
-        .phoneTitlePadding = scaled(QMargins(20, 8, 0, 0)),
         .phoneInputPadding = scaled(QMargins(5, 30, 5, 10)),
         .inputFont = platform::ui::textRamp().body(),
         .phoneInputFont = platform::ui::textRamp().callout(),

@@ -26,7 +26,6 @@ struct QandASizes {
     platform::ui::Box panel;
     platform::ui::Box phonePanel;
     platform::ui::Box buttons;
-    QMargins phoneTitlePadding;
     QMargins phoneInputPadding;
     QFont inputFont;      // the question field on tablets
     QFont phoneInputFont; // and on phones

@@ -100,11 +100,12 @@ void QandATextComponent::createChildren()
         _textInput->setFont(QandASizes::standard().phoneInputFont);
         _textInput->setFrameShape(QFrame::NoFrame);
         _textInput->setStyleSheet(QStringLiteral("background: transparent"));
+        // The title's padding is its style's; the field's lies around it.
+        auto* inputGroup = new QWidget(this);
+        inputGroup->setObjectName(QStringLiteral("inputGroup"));
+        Stack::column(inputGroup, {.padding = QandASizes::standard().phoneInputPadding}).fill(_textInput);
         Stack column = Stack::column(this, {.padding = {}, .spacing = 0, .align = {}});
-        column.add(_titleLabel).add(_promptLable);
-        _titleLabel->setContentsMargins(QandASizes::standard().phoneTitlePadding);
-        _textInput->setContentsMargins(QandASizes::standard().phoneInputPadding);
-        column.fill(_textInput);
+        column.add(_titleLabel).add(_promptLable).fill(inputGroup);
     } else {
         _textInput->setFont(QandASizes::standard().inputFont);
         Stack column = Stack::column(this, QandASizes::standard().panel);

@@ -11,7 +11,9 @@
 #include "testsupport/Gallery.h"
 #include "testsupport/ScopedVirtualClock.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QImage>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
@@ -190,6 +192,31 @@ TEST_F(QandAViewsTest, PhonePopupButtons)
     EXPECT_EQ(*cancelled, 1);
     classic.changeTextComponentVisibility(false);
     EXPECT_TRUE(classic.textComponent()->isVisibleTo(&classic));
+}
+
+// The phone's question box as it shows: the title stands in from the left
+// edge, not against it, and the field starts well below the title.
+TEST_F(QandAViewsTest, PhoneBoxKeepsItsMargins)
+{
+    platform::runtime::RunningDevice::setIsPhone(true);
+    QandAViewPhone classic;
+    classic.initialize();
+    QandATextComponent* box = classic.textComponent();
+    classic.resize(640, 900);
+    classic.show();
+    QCoreApplication::processEvents();
+    platform::ui::Label* title = box->titleLabel();
+    ASSERT_TRUE(title->isVisible());
+    const QImage drawn = title->grab().toImage();
+    int firstInk = drawn.width();
+    const QRgb ground = drawn.pixel(0, 0);
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < firstInk; ++x)
+            if (drawn.pixel(x, y) != ground)
+                firstInk = x;
+    EXPECT_GE(firstInk, platform::ui::scaled(20)) << "the title's text touches the left edge";
+    const int titleBottom = title->mapTo(box, QPoint(0, title->height())).y();
+    EXPECT_GE(box->textInput()->mapTo(box, QPoint(0, 0)).y(), titleBottom + platform::ui::scaled(30));
 }
 
 // Classic box, enhanced stream, thank-you, and the phone popup's stream.
