@@ -4,6 +4,7 @@
 
 #include "platform/media/MediaTestSupport.h"
 #include "platform/media/SerialElements.h"
+#include "platform/ui/ImageLoader.h"
 #include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
@@ -76,12 +77,34 @@ TEST_F(SerialFixture, PlaysItsEntriesOneAfterAnother)
     EXPECT_EQ(sink->frames.back().size, QSize(64, 48));
     EXPECT_TRUE(mt::near(sink->frames.back().probe, qRgb(255, 0, 0)));
 
+    auto* advert = qobject_cast<ImageElement*>(qobject_cast<DurationElement*>(children[1].get())->child());
+    ASSERT_TRUE(advert);
+    EXPECT_FALSE(advert->picture().isNull());
     clock.advance(2999);
     EXPECT_EQ(shown.size(), 2) << "the picture stays its three seconds";
     clock.advance(1);
     ASSERT_EQ(shown.size(), 3);
     EXPECT_EQ(player->currenMediaElementInSerialElement(), children[2].get());
+    EXPECT_TRUE(advert->picture().isNull()) << "a picture passed by is not kept";
     ASSERT_TRUE(mt::playUntil(clock, *player->mediaPlayer(), [&] { return sink->frames.back().size == QSize(mt::kWidth, mt::kHeight); }));
+}
+
+// A small file that describes a huge picture is read no larger than a 4K
+// screen, keeping its shape.
+TEST_F(SerialFixture, AHugePictureIsReadAtABoundedSize)
+{
+    QImage picture(8000, 6000, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(mt::clipDirectory() + "/huge.png"));
+    picture = QImage();
+    mt::FileServer server(mt::clipDirectory());
+
+    player->setSerialElement({{QStringLiteral("IMAGE"), 1, server.url("huge.png").toString(), 3}});
+    ASSERT_TRUE(vx::test::spinUntil([&] { return !sink->frames.isEmpty(); }, nullptr));
+    const QSize shown = sink->frames.back().size;
+    EXPECT_LE(qint64(shown.width()) * shown.height(), platform::ui::ImageLoader::MAX_PIXELS);
+    EXPECT_NEAR(double(shown.width()) / shown.height(), 8000.0 / 6000.0, 0.01);
+    EXPECT_TRUE(mt::near(sink->frames.back().probe, qRgb(0, 0, 255)));
 }
 
 } // namespace

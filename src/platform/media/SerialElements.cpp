@@ -41,6 +41,8 @@ void ImageElement::unload()
 {
     if (_loader)
         _loader->cancel();
+    // The player holds what it shows; a list passed by keeps no picture of it.
+    _picture = QImage();
     MediaElement::unload();
 }
 

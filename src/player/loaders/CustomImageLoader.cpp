@@ -1,6 +1,7 @@
 #include "player/loaders/CustomImageLoader.h"
 
 #include "platform/runtime/Scheduler.h"
+#include "platform/ui/ImageLoader.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -38,6 +39,10 @@ void CustomImageLoader::load(const QUrl& address, Done done)
         QByteArray bytes = reply->readAll();
         QBuffer buffer(&bytes);
         QImageReader reader(&buffer);
+        // A small file may describe a huge picture: read no more pixels than a 4K screen has.
+        const QSize natural = reader.size();
+        if (const QSize read = platform::ui::ImageLoader::readSize(natural, {}); read != natural)
+            reader.setScaledSize(read);
         const QImage picture = reader.read();
         done(picture, picture.isNull() ? reader.errorString() : QString());
     });
