@@ -54,25 +54,14 @@ BoothModule* BoothModuleMediator::boothModule() const
     return module();
 }
 
-void BoothModuleMediator::enterLocation(flashproxy::location::LocationServiceInterface& service,
-                                         const infra::ChangeLocationPayload& pending)
-{
-    service.goToBooth(infra::handlerOf<flashproxy::location::GoToBoothHandlerInterface>(this), pending.locationPK,
-                      pending.nodeId);
-}
-
 void BoothModuleMediator::goToBoothHandleAccessNotAllowedException(
     const std::shared_ptr<flashproxy::AccessNotAllowedException>&)
 {
     // The navigation refuses the booth before its module loads.
 }
 
-void BoothModuleMediator::goToBoothHandleReturn(const std::shared_ptr<flashproxy::booth::BoothInitDataFDTO>& result)
+void BoothModuleMediator::boothAnswered(BoothModule*, const std::shared_ptr<flashproxy::booth::BoothInitDataFDTO>& result)
 {
-    BoothModule* module = boothModule();
-    if (!module || !result || _boothInitDataFDTO)
-        return;
-    _boothInitDataFDTO = result;
     const auto& design = result->boothDesign;
     const auto& boothTemplate = design ? design->boothTemplate : nullptr;
     _isFullyCustomized = boothTemplate && boothTemplate->templateId == FULLY_CUSTOMIZED_TEMPLATE;

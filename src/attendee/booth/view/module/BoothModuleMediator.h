@@ -1,9 +1,7 @@
 #pragma once
 
-#include "attendee/booth/view/mediators/BoothMediatorA.h"
+#include "attendee/booth/view/mediators/BoothLocationModuleMediator.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
-#include "attendee/infra/view/mediators/LocationModuleMediator.h"
-#include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
 
 #include <memory>
 
@@ -16,9 +14,7 @@ class BoothModule;
 // fully customised template id, its background), fills it through the
 // adapter, opens the welcome window, announces the booth and wires the taps
 // to the stand and kiosk handlers of its base.
-class BoothModuleMediator
-    : public LocationModuleMediator<BoothModuleMediator, BoothModule, BoothMediatorA>,
-      public flashproxy::location::GoToBoothHandlerInterface {
+class BoothModuleMediator : public BoothLocationModuleMediator<BoothModuleMediator, BoothModule> {
     VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::BOOTH_MODULE_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
@@ -27,20 +23,18 @@ public:
     // The extension of a scripted movie; such a background is its picture's name otherwise.
     static inline const QString SCRIPTED_EXTENSION = QStringLiteral(".swf");
 
-    using LocationModuleMediator::LocationModuleMediator;
+    using BoothLocationModuleMediator::BoothLocationModuleMediator;
     ~BoothModuleMediator() override;
 
     BoothModule* boothModule() const;
     BoothAdapterI* adapter() const { return _adapter.get(); }
     bool isComplete() const { return _isComplete; }
 
-    void goToBoothHandleReturn(const std::shared_ptr<flashproxy::booth::BoothInitDataFDTO>& result) override;
     void goToBoothHandleAccessNotAllowedException(
         const std::shared_ptr<flashproxy::AccessNotAllowedException>& exception) override;
 
 protected:
-    void enterLocation(flashproxy::location::LocationServiceInterface& service,
-                       const infra::ChangeLocationPayload& pending) override;
+    void boothAnswered(BoothModule* module, const std::shared_ptr<flashproxy::booth::BoothInitDataFDTO>& result) override;
     void setupPrivileged() override { setupUnprivileged(); }
     void setupUnprivileged() override;
     void setGreetingJumbotronAndVirtualHost() override;

@@ -54,20 +54,9 @@ BoothFullyCustomizedModule* BoothFullyCustomizedModuleMediator::boothModule() co
     return module();
 }
 
-void BoothFullyCustomizedModuleMediator::enterLocation(flashproxy::location::LocationServiceInterface& service,
-                                                        const infra::ChangeLocationPayload& pending)
+void BoothFullyCustomizedModuleMediator::boothAnswered(BoothFullyCustomizedModule* module,
+                                                       const std::shared_ptr<flashproxy::booth::BoothInitDataFDTO>& result)
 {
-    service.goToBooth(infra::handlerOf<flashproxy::location::GoToBoothHandlerInterface>(this), pending.locationPK,
-                      pending.nodeId);
-}
-
-void BoothFullyCustomizedModuleMediator::goToBoothHandleReturn(
-    const std::shared_ptr<flashproxy::booth::BoothInitDataFDTO>& result)
-{
-    BoothFullyCustomizedModule* module = boothModule();
-    if (!module || !result || _boothInitDataFDTO)
-        return;
-    _boothInitDataFDTO = result;
     setRepAvailabilityAndStatus(result->repOnlineStatus);
     module->changeRepAvailability(_isRepEnabled);
 

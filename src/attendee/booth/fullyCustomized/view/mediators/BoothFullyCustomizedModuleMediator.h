@@ -1,9 +1,7 @@
 #pragma once
 
 #include "attendee/infra/AttendeeMediatorNames.h"
-#include "attendee/booth/view/mediators/BoothMediatorA.h"
-#include "attendee/infra/view/mediators/LocationModuleMediator.h"
-#include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
+#include "attendee/booth/view/mediators/BoothLocationModuleMediator.h"
 
 namespace vx::attendee::booth {
 
@@ -14,24 +12,21 @@ class BoothFullyCustomizedModule;
 // waits for it), announces the booth and hands stand and kiosk clicks to
 // the shared booth handling.
 class BoothFullyCustomizedModuleMediator
-    : public LocationModuleMediator<BoothFullyCustomizedModuleMediator, BoothFullyCustomizedModule, BoothMediatorA>,
-      public flashproxy::location::GoToBoothHandlerInterface {
+    : public BoothLocationModuleMediator<BoothFullyCustomizedModuleMediator, BoothFullyCustomizedModule> {
     VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::BOOTH_FULLY_CUSTOMIZED_MODULE_MEDIATOR)
 public:
     static inline const QString& NAME = AttendeeMediatorNames::BOOTH_FULLY_CUSTOMIZED_MODULE_MEDIATOR;
 
-    using LocationModuleMediator::LocationModuleMediator;
+    using BoothLocationModuleMediator::BoothLocationModuleMediator;
     ~BoothFullyCustomizedModuleMediator() override;
 
     BoothFullyCustomizedModule* boothModule() const;
 
-    void goToBoothHandleReturn(const std::shared_ptr<flashproxy::booth::BoothInitDataFDTO>& result) override;
     void goToBoothHandleAccessNotAllowedException(
         const std::shared_ptr<flashproxy::AccessNotAllowedException>& exception) override;
 
 protected:
-    void enterLocation(flashproxy::location::LocationServiceInterface& service,
-                       const infra::ChangeLocationPayload& pending) override;
+    void boothAnswered(BoothFullyCustomizedModule* module, const std::shared_ptr<flashproxy::booth::BoothInitDataFDTO>& result) override;
     void setupPrivileged() override { wire(); }
     void setupUnprivileged() override { wire(); }
     void setGreetingJumbotronAndVirtualHost() override;
