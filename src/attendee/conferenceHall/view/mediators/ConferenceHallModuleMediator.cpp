@@ -13,6 +13,7 @@
 #include "attendee/infra/view/components/RatingEvent.h"
 #include "attendee/infra/view/templates/TemplateLayer.h"
 #include "attendee/infra/view/templates/BaseAdapter.h"
+#include "attendee/infra/view/mediators/LocationModuleMediator.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/ChangeLocationPayload.h"
@@ -155,14 +156,12 @@ void ConferenceHallModuleMediator::init(Event*)
     const auto vars = infra::sessionVariables(*facade());
     _isRatingVisible = trov && trov->venueConfiguration && trov->venueConfiguration->webcastsRatingEnabled;
     _isRatingEnabled = !(vars && vars->isGuest());
-    const auto pending = main ? main->pendingChangeLocation() : nullptr;
-    const auto service = facade()->retrieveProxyAs<flashproxy::location::LocationServiceInterface>(
-        infra::InfraModelProxiesNames::LOCATION_PROXY);
-    if (!pending || !service)
+    const LocationEntry entry = findLocationEntry(*facade(), main.get());
+    if (!entry)
         return;
     _asked = true;
-    service->goToConferenceHall(infra::handlerOf<flashproxy::location::GoToConferenceHallHandlerInterface>(this),
-                                pending->locationPK, pending->nodeId);
+    entry.service->goToConferenceHall(infra::handlerOf<flashproxy::location::GoToConferenceHallHandlerInterface>(this),
+                                      entry.pending->locationPK, entry.pending->nodeId);
 }
 
 void ConferenceHallModuleMediator::goToConferenceHallHandleAccessNotAllowedException(

@@ -8,6 +8,7 @@
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/mobileNotificationNames/MobileSponsorsNotificationNames.h"
 #include "attendee/infra/view/contentLists/ContentListFacets.h"
+#include "attendee/infra/view/mediators/LocationModuleMediator.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
@@ -95,14 +96,12 @@ void CoursesHallModuleMediator::init(platform::ui::Event*)
         return row;
     });
     const auto main = mainApplicationProxy();
-    const auto pending = main ? main->pendingChangeLocation() : nullptr;
-    const auto service = facade()->retrieveProxyAs<flashproxy::location::LocationServiceInterface>(
-        infra::InfraModelProxiesNames::LOCATION_PROXY);
-    if (!pending || !service)
+    const LocationEntry entry = findLocationEntry(*facade(), main.get());
+    if (!entry)
         return;
     _asked = true;
-    service->goToCoursesHall(infra::handlerOf<flashproxy::location::GoToCoursesHallHandlerInterface>(this),
-                             pending->locationPK, pending->nodeId);
+    entry.service->goToCoursesHall(infra::handlerOf<flashproxy::location::GoToCoursesHallHandlerInterface>(this),
+                                   entry.pending->locationPK, entry.pending->nodeId);
 }
 
 void CoursesHallModuleMediator::setupPrivileged() { _aspect->setupPrivileged(); }
