@@ -35,19 +35,10 @@ bool DirectoryViewInterface::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == _tree->view()->viewport() && event->type() == QEvent::MouseButtonPress && _renderer && flatList()) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (_renderer->toggleOnPress(*_tree->view(), *flatList(), at,
+                                     [this](const auto& node) { return _renderer->content(node); }))
+            return true;
         const QModelIndex index = _tree->view()->indexAt(at);
-        const auto node = index.isValid() ? std::dynamic_pointer_cast<HierarchyEntryNode>(flatList()->nodeAt(index.row()))
-                                          : nullptr;
-        if (node) {
-            const auto content = _renderer->content(node);
-            if (_renderer->toggleRect(_tree->view()->visualRect(index), content).contains(at)) {
-                if (content.toggle == DirectoryMobileItemRenderer::Toggle::Open)
-                    flatList()->closeItem(node);
-                else
-                    flatList()->openItem(node);
-                return true; // consumed: no selection, no move
-            }
-        }
         _pressedSelectedRow = index.isValid() && index.row() == _tree->selectedIndex() ? index.row() : -1;
     }
     if (watched == _tree->view()->viewport() && event->type() == QEvent::MouseButtonRelease) {

@@ -43,19 +43,11 @@ bool PersonalMapView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == _tree->view()->viewport() && event->type() == QEvent::MouseButtonPress && _renderer && flatList()) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        const QModelIndex index = _tree->view()->indexAt(at);
-        const auto node = index.isValid() ? std::dynamic_pointer_cast<HierarchyEntryNode>(flatList()->nodeAt(index.row()))
-                                          : nullptr;
-        if (node) {
-            const auto content = PersonalMapViewItemRenderer::contentFor(node, *flatList());
-            if (_renderer->toggleRect(_tree->view()->visualRect(index), content).contains(at)) {
-                if (content.toggle == PersonalMapViewItemRenderer::Toggle::Open)
-                    flatList()->closeItem(node);
-                else
-                    flatList()->openItem(node);
-                return true; // consumed: no selection, no move
-            }
-        }
+        infra::FlatTreeArrayList& list = *flatList();
+        if (_renderer->toggleOnPress(*_tree->view(), list, at, [&list](const auto& node) {
+                return PersonalMapViewItemRenderer::contentFor(node, list);
+            }))
+            return true;
     }
     return Component::eventFilter(watched, event);
 }

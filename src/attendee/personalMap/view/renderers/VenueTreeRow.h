@@ -4,6 +4,7 @@
 #include "attendee/personalMap/view/renderers/VenueTreeRowStyle.h"
 #include "platform/ui/List.h"
 
+#include <QAbstractItemView>
 #include <QRect>
 #include <memory>
 
@@ -52,6 +53,28 @@ public:
         if (content.toggle == VenueTreeToggle::None)
             return {};
         return QRect(row.left() + _st.padding + content.indent, row.top(), _st.toggleWidth, row.height());
+    }
+
+    // A press at `at` on a row's toggle opens or folds the row's node in
+    // `list` and is taken: true, no selection and no move follow. `contentOf`
+    // gives a node's content as its row draws it.
+    template <typename ContentOf>
+    bool toggleOnPress(const QAbstractItemView& view, infra::FlatTreeArrayList& list, QPoint at,
+                       ContentOf contentOf) const
+    {
+        const QModelIndex index = view.indexAt(at);
+        const auto node = index.isValid() ? std::dynamic_pointer_cast<HierarchyEntryNode>(list.nodeAt(index.row()))
+                                          : nullptr;
+        if (!node)
+            return false;
+        const VenueTreeContent content = contentOf(node);
+        if (!toggleRect(view.visualRect(index), content).contains(at))
+            return false;
+        if (content.toggle == VenueTreeToggle::Open)
+            list.closeItem(node);
+        else
+            list.openItem(node);
+        return true;
     }
 
 protected:
