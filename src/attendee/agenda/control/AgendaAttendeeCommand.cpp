@@ -29,22 +29,10 @@ const platform::mvc::NotificationTable<AgendaAttendeeCommand>& AgendaAttendeeCom
     return table;
 }
 
-void AgendaAttendeeCommand::execute(const platform::mvc::Notification& notification)
-{
-    notifications().dispatch(*this, notification);
-}
-
 void AgendaAttendeeCommand::registerProxies()
 {
     if (!facade()->hasProxy(infra::InfraModelProxiesNames::AGENDA_PROXY))
         facade()->registerProxy(std::make_shared<flashproxy::agenda::AgendaServiceProxy>());
-}
-
-void AgendaAttendeeCommand::registerCommands()
-{
-    const auto self = platform::mvc::CommandClass::of<AgendaAttendeeCommand>();
-    for (const QString& name : notifications().names(*this))
-        facade()->registerCommand(name, self);
 }
 
 void AgendaAttendeeCommand::showAgendaWindow()

@@ -18,7 +18,7 @@
 namespace vx::attendee::booth {
 
 BoothAttendeeCommand::BoothAttendeeCommand()
-    : ModuleCommand(BoothNotificationNames::START_UP_BOOTH, BoothNotificationNames::UNREGISTER_BOOTH)
+    : NotificationTableCommand(BoothNotificationNames::START_UP_BOOTH, BoothNotificationNames::UNREGISTER_BOOTH)
 {
 }
 
@@ -31,17 +31,6 @@ const platform::mvc::NotificationTable<BoothAttendeeCommand>& BoothAttendeeComma
             .on(BoothNotificationNames::OPEN_BOOTH_WELCOME_MESSAGE, &Self::openWelcomeMessage)
             .otherwise([](Self& self, const platform::mvc::Notification& n) { self.ModuleCommand::execute(n); });
     return table;
-}
-
-void BoothAttendeeCommand::execute(const platform::mvc::Notification& notification)
-{
-    notifications().dispatch(*this, notification);
-}
-
-void BoothAttendeeCommand::registerCommands()
-{
-    for (const QString& name : notifications().names(*this))
-        facade()->registerCommand(name, platform::mvc::CommandClass::of<BoothAttendeeCommand>());
 }
 
 void BoothAttendeeCommand::registerProxies()

@@ -63,18 +63,6 @@ const platform::mvc::NotificationTable<BriefcaseAttendeeCommand>& BriefcaseAtten
     return table;
 }
 
-void BriefcaseAttendeeCommand::registerCommands()
-{
-    const auto self = platform::mvc::CommandClass::of<BriefcaseAttendeeCommand>();
-    for (const QString& name : notifications().names(*this))
-        facade()->registerCommand(name, self);
-}
-
-void BriefcaseAttendeeCommand::execute(const platform::mvc::Notification& notification)
-{
-    notifications().dispatch(*this, notification);
-}
-
 void BriefcaseAttendeeCommand::showBriefcaseWindow()
 {
     const auto main = facade()->retrieveProxyAs<infra::MainApplicationProxyInterface>(

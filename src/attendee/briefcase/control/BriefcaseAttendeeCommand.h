@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/infra/control/BaseSimpleCommand.h"
+#include "common/infra/control/NotificationTableCommand.h"
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/job/pub/handlers/JobServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/office/pub/handlers/OfficeServiceInterfaceHandlers.h"
@@ -11,14 +11,13 @@ namespace vx::attendee::briefcase {
 // rehearsal visitor), a conversation's popup after telling the server it was
 // viewed, the job popup of the current location, and sends a job to the
 // briefcase.
-class BriefcaseAttendeeCommand : public infra::BaseSimpleCommand,
-                                 public flashproxy::job::SendJobToBriefcaseHandlerInterface,
-                                 public flashproxy::office::ViewMessageHandlerInterface {
+class BriefcaseAttendeeCommand
+    : public infra::NotificationTableCommand<BriefcaseAttendeeCommand, infra::BaseSimpleCommand>,
+      public flashproxy::job::SendJobToBriefcaseHandlerInterface,
+      public flashproxy::office::ViewMessageHandlerInterface {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.briefcase.control.BriefcaseAttendeeCommand")
 public:
-    void execute(const platform::mvc::Notification& notification) override;
     void registerProxies() override;
-    void registerCommands() override;
     void registerMediators(QWidget*) override {}
 
     // The briefcase window shows the job when the server pushes its addition.
@@ -26,6 +25,7 @@ public:
     void viewMessageHandleReturn(double) override {}
 
 private:
+    friend NotificationTableCommand;
     // The names this command is bound to, each with its answer.
     static const platform::mvc::NotificationTable<BriefcaseAttendeeCommand>& notifications();
 

@@ -17,7 +17,10 @@ namespace vx::attendee::exhibition {
 
 using Names = ExhibitionHallNotificationNames;
 
-ExhibitionHallAttendeeCommand::ExhibitionHallAttendeeCommand() : ModuleCommand(Names::START_UP, Names::UNREGISTER) {}
+ExhibitionHallAttendeeCommand::ExhibitionHallAttendeeCommand()
+    : NotificationTableCommand(Names::START_UP, Names::UNREGISTER)
+{
+}
 
 const platform::mvc::NotificationTable<ExhibitionHallAttendeeCommand>& ExhibitionHallAttendeeCommand::notifications()
 {
@@ -27,17 +30,6 @@ const platform::mvc::NotificationTable<ExhibitionHallAttendeeCommand>& Exhibitio
             .on(Names::SHOW_EXHIBITORS_LIST, &Self::showExhibitorsList)
             .otherwise([](Self& self, const platform::mvc::Notification& n) { self.ModuleCommand::execute(n); });
     return table;
-}
-
-void ExhibitionHallAttendeeCommand::execute(const platform::mvc::Notification& notification)
-{
-    notifications().dispatch(*this, notification);
-}
-
-void ExhibitionHallAttendeeCommand::registerCommands()
-{
-    for (const QString& name : notifications().names(*this))
-        facade()->registerCommand(name, platform::mvc::CommandClass::of<ExhibitionHallAttendeeCommand>());
 }
 
 void ExhibitionHallAttendeeCommand::registerMediators(QWidget* view)

@@ -64,18 +64,6 @@ const platform::mvc::NotificationTable<FilesAttendeeCommand>& FilesAttendeeComma
     return table;
 }
 
-void FilesAttendeeCommand::registerCommands()
-{
-    const auto self = platform::mvc::CommandClass::of<FilesAttendeeCommand>();
-    for (const QString& name : notifications().names(*this))
-        facade()->registerCommand(name, self);
-}
-
-void FilesAttendeeCommand::execute(const platform::mvc::Notification& notification)
-{
-    notifications().dispatch(*this, notification);
-}
-
 void FilesAttendeeCommand::showFiles(const platform::mvc::Notification& notification)
 {
     using Files = QList<std::shared_ptr<FileFDTO>>;

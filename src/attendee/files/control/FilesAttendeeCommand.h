@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/infra/control/BaseSimpleCommand.h"
+#include "common/infra/control/NotificationTableCommand.h"
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/files/pub/handlers/FileServiceInterfaceHandlers.h"
 
@@ -17,19 +17,20 @@ namespace vx::attendee::files {
 // location of this event is moved to, anything else opens outside through
 // the one gate for addresses, after the attendee edition has saved where
 // the attendee stands so that a later launch comes back there.
-class FilesAttendeeCommand : public infra::BaseSimpleCommand, public flashproxy::files::RateFileHandlerInterface {
+class FilesAttendeeCommand
+    : public infra::NotificationTableCommand<FilesAttendeeCommand, infra::BaseSimpleCommand>,
+      public flashproxy::files::RateFileHandlerInterface {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.files.control.FilesAttendeeCommand")
 public:
     FilesAttendeeCommand();
 
-    void execute(const platform::mvc::Notification& notification) override;
     void registerProxies() override;
-    void registerCommands() override;
     void registerMediators(QWidget*) override {}
 
     void rateFileHandleReturn(const std::shared_ptr<flashproxy::files::FileFDTO>& result) override;
 
 private:
+    friend NotificationTableCommand;
     // The names this command is bound to, each with its answer.
     static const platform::mvc::NotificationTable<FilesAttendeeCommand>& notifications();
     void showFiles(const platform::mvc::Notification& notification);

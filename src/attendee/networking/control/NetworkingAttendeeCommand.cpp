@@ -50,13 +50,6 @@ void NetworkingAttendeeCommand::registerProxies()
          [] { return std::make_shared<flashproxy::linkedin::LinkedInServiceProxy>(); });
 }
 
-void NetworkingAttendeeCommand::registerCommands()
-{
-    const auto self = platform::mvc::CommandClass::of<NetworkingAttendeeCommand>();
-    for (const QString& name : notifications().names(*this))
-        facade()->registerCommand(name, self);
-}
-
 void NetworkingAttendeeCommand::registerMediators(QWidget* applicationFrame)
 {
     // Phones have no networking area.
@@ -103,11 +96,6 @@ const platform::mvc::NotificationTable<NetworkingAttendeeCommand>& NetworkingAtt
                 })
             .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
     return table;
-}
-
-void NetworkingAttendeeCommand::execute(const platform::mvc::Notification& notification)
-{
-    notifications().dispatch(*this, notification);
 }
 
 void NetworkingAttendeeCommand::handleLinkedInConnectionStatusChangedMessage(

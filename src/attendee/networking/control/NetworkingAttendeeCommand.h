@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/infra/control/BaseSimpleCommand.h"
+#include "common/infra/control/NotificationTableCommand.h"
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/linkedin/pub/handlers/LinkedInServiceInterfaceListeners.h"
 
@@ -13,13 +13,12 @@ namespace vx::attendee::networking {
 // the invite-a-friend popup, the user card and the LinkedIn PIN popup, and
 // hands pushed LinkedIn connection changes to the LinkedIn client. The init-all command leaves it
 // out in a standalone location.
-class NetworkingAttendeeCommand : public infra::BaseSimpleCommand,
-                                  public flashproxy::linkedin::LinkedInConnectionStatusChangedListenerInterface {
+class NetworkingAttendeeCommand
+    : public infra::NotificationTableCommand<NetworkingAttendeeCommand, infra::BaseSimpleCommand>,
+      public flashproxy::linkedin::LinkedInConnectionStatusChangedListenerInterface {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.networking.control.NetworkingAttendeeCommand")
 public:
-    void execute(const platform::mvc::Notification& notification) override;
     void registerProxies() override;
-    void registerCommands() override;
     void registerMediators(QWidget* applicationFrame) override;
 
     void handleLinkedInConnectionStatusChangedMessage(
@@ -27,6 +26,7 @@ public:
         const std::shared_ptr<flashproxy::linkedin::LinkedInConnectionStatusFDTO>& data) override;
 
 private:
+    friend NotificationTableCommand;
     static const platform::mvc::NotificationTable<NetworkingAttendeeCommand>& notifications();
 };
 

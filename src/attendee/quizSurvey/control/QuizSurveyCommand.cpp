@@ -15,13 +15,6 @@ namespace vx::attendee::quizSurvey {
 
 using Names = QuizSurveyNotificationNames;
 
-void QuizSurveyCommand::registerCommands()
-{
-    const auto self = platform::mvc::CommandClass::of<QuizSurveyCommand>();
-    for (const QString& name : notifications().names(*this))
-        facade()->registerCommand(name, self);
-}
-
 std::shared_ptr<infra::PopupNotificationPayload> QuizSurveyCommand::popupPayload(const QString& globalPK,
                                                                                 const ShowQuizSurveyPayload& request)
 {
@@ -59,11 +52,6 @@ const platform::mvc::NotificationTable<QuizSurveyCommand>& QuizSurveyCommand::no
                 })
             .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
     return table;
-}
-
-void QuizSurveyCommand::execute(const platform::mvc::Notification& notification)
-{
-    notifications().dispatch(*this, notification);
 }
 
 void registerQuizSurvey() { FeatureCommands::declare(platform::mvc::CommandClass::of<QuizSurveyCommand>()); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/infra/control/BaseSimpleCommand.h"
+#include "common/infra/control/NotificationTableCommand.h"
 #include "platform/mvc/NotificationTable.h"
 
 namespace vx::attendee::quizSurvey {
@@ -10,12 +10,10 @@ struct ShowQuizSurveyPayload;
 // The quiz and survey popup's command, run by the init-all command on phones
 // and tablets alike: binds the popup's request and its alert to itself for
 // the whole visit; registers no stubs and no mediators.
-class QuizSurveyCommand : public infra::BaseSimpleCommand {
+class QuizSurveyCommand : public infra::NotificationTableCommand<QuizSurveyCommand, infra::BaseSimpleCommand> {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.quizSurvey.control.QuizSurveyCommand")
 public:
-    void execute(const platform::mvc::Notification& notification) override;
     void registerProxies() override {}
-    void registerCommands() override;
     void registerMediators(QWidget*) override {}
 
     // The OPEN_POPUP body for the request: one full-window popup under the
@@ -24,6 +22,7 @@ public:
                                                                         const ShowQuizSurveyPayload& request);
 
 private:
+    friend NotificationTableCommand;
     // The names this command is bound to, each with its answer.
     static const platform::mvc::NotificationTable<QuizSurveyCommand>& notifications();
 };

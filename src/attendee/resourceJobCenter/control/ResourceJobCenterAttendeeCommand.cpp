@@ -27,7 +27,8 @@ namespace vx::attendee::resourceJobCenter {
 using Names = ResourceJobCenterNotificationNames;
 using information::ShowInformationPanelNotificationPayload;
 
-ResourceJobCenterAttendeeCommand::ResourceJobCenterAttendeeCommand() : ModuleCommand(Names::START_UP, Names::UNREGISTER)
+ResourceJobCenterAttendeeCommand::ResourceJobCenterAttendeeCommand()
+    : NotificationTableCommand(Names::START_UP, Names::UNREGISTER)
 {
 }
 
@@ -41,17 +42,6 @@ ResourceJobCenterAttendeeCommand::notifications()
             .on(Names::ATTACH_INFORMATION_PANEL, &Self::attachInformationPanel)
             .otherwise([](Self& self, const Notification& n) { self.ModuleCommand::execute(n); });
     return table;
-}
-
-void ResourceJobCenterAttendeeCommand::execute(const platform::mvc::Notification& notification)
-{
-    notifications().dispatch(*this, notification);
-}
-
-void ResourceJobCenterAttendeeCommand::registerCommands()
-{
-    for (const QString& name : notifications().names(*this))
-        facade()->registerCommand(name, platform::mvc::CommandClass::of<ResourceJobCenterAttendeeCommand>());
 }
 
 void ResourceJobCenterAttendeeCommand::registerProxies()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/infra/control/ModuleCommand.h"
+#include "common/infra/control/NotificationTableCommand.h"
 #include "platform/mvc/NotificationTable.h"
 
 namespace vx::attendee::resourceJobCenter {
@@ -11,20 +11,19 @@ namespace vx::attendee::resourceJobCenter {
 // phones it is a feature command of the attendee start-up: it registers the
 // stubs the phone screen calls and makes the screen's mediator over the
 // frame's resource centre view, once.
-class ResourceJobCenterAttendeeCommand : public infra::ModuleCommand {
+class ResourceJobCenterAttendeeCommand : public infra::NotificationTableCommand<ResourceJobCenterAttendeeCommand> {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.resourceJobCenter.control.ResourceJobCenterAttendeeCommand")
 public:
     ResourceJobCenterAttendeeCommand();
-    void execute(const platform::mvc::Notification& notification) override;
 
 protected:
-    void registerCommands() override;
     // On tablets the kiosk's command registers the content stubs.
     void registerProxies() override;
     void registerMediators(QWidget* view) override;
     void unregister() override;
 
 private:
+    friend NotificationTableCommand;
     // The names the command binds itself to, each with its answer.
     static const platform::mvc::NotificationTable<ResourceJobCenterAttendeeCommand>& notifications();
     void attachInformationPanel(const platform::mvc::Notification& notification);

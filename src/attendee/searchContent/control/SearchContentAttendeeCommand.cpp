@@ -25,7 +25,10 @@ QString caption(const char* key, const char* text)
 
 } // namespace
 
-SearchContentAttendeeCommand::SearchContentAttendeeCommand() : ModuleCommand(Names::START_UP, Names::UNREGISTER) {}
+SearchContentAttendeeCommand::SearchContentAttendeeCommand()
+    : NotificationTableCommand(Names::START_UP, Names::UNREGISTER)
+{
+}
 
 const platform::mvc::NotificationTable<SearchContentAttendeeCommand>& SearchContentAttendeeCommand::notifications()
 {
@@ -42,17 +45,6 @@ const platform::mvc::NotificationTable<SearchContentAttendeeCommand>& SearchCont
                 })
             .otherwise([](Self& self, const Notification& n) { self.ModuleCommand::execute(n); });
     return table;
-}
-
-void SearchContentAttendeeCommand::execute(const platform::mvc::Notification& notification)
-{
-    notifications().dispatch(*this, notification);
-}
-
-void SearchContentAttendeeCommand::registerCommands()
-{
-    for (const QString& name : notifications().names(*this))
-        facade()->registerCommand(name, platform::mvc::CommandClass::of<SearchContentAttendeeCommand>());
 }
 
 void SearchContentAttendeeCommand::registerProxies()
@@ -87,17 +79,6 @@ const platform::mvc::NotificationTable<SearchContentWindowCommand>& SearchConten
             .on(Names::SHOW_SEARCH_CONTENT_WINDOW, &Self::showWindow)
             .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
     return table;
-}
-
-void SearchContentWindowCommand::registerCommands()
-{
-    for (const QString& name : notifications().names(*this))
-        facade()->registerCommand(name, platform::mvc::CommandClass::of<SearchContentWindowCommand>());
-}
-
-void SearchContentWindowCommand::execute(const platform::mvc::Notification& notification)
-{
-    notifications().dispatch(*this, notification);
 }
 
 void SearchContentWindowCommand::showWindow(const platform::mvc::Notification& notification)

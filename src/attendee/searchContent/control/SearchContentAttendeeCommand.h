@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/infra/control/ModuleCommand.h"
+#include "common/infra/control/NotificationTableCommand.h"
 #include "platform/mvc/Command.h"
 #include "platform/mvc/NotificationTable.h"
 
@@ -8,18 +8,17 @@ namespace vx::attendee::searchContent {
 
 // The search module's start-up and tear-down: the service stubs its rows
 // need, the results mediator, and the error alert while the module is on stage.
-class SearchContentAttendeeCommand : public infra::ModuleCommand {
+class SearchContentAttendeeCommand : public infra::NotificationTableCommand<SearchContentAttendeeCommand> {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.searchContent.control.SearchContentAttendeeCommand")
 public:
     SearchContentAttendeeCommand();
 
-    void execute(const platform::mvc::Notification& notification) override;
     void registerProxies() override;
-    void registerCommands() override;
     void registerMediators(QWidget* view) override;
     void unregister() override;
 
 private:
+    friend NotificationTableCommand;
     // The names the command binds itself to, each with its answer.
     static const platform::mvc::NotificationTable<SearchContentAttendeeCommand>& notifications();
 };
@@ -33,15 +32,15 @@ protected:
 
 // Opens the search window on the top bar's request; bound at start-up. The
 // window is one in the whole client: a second request brings it forward.
-class SearchContentWindowCommand : public infra::BaseSimpleCommand {
+class SearchContentWindowCommand
+    : public infra::NotificationTableCommand<SearchContentWindowCommand, infra::BaseSimpleCommand> {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.searchContent.control.SearchContentWindowCommand")
 public:
-    void execute(const platform::mvc::Notification& notification) override;
     void registerProxies() override {}
-    void registerCommands() override;
     void registerMediators(QWidget*) override {}
 
 private:
+    friend NotificationTableCommand;
     // The names this command is bound to, each with its answer.
     static const platform::mvc::NotificationTable<SearchContentWindowCommand>& notifications();
     void showWindow(const platform::mvc::Notification& notification);

@@ -40,17 +40,6 @@ const platform::mvc::NotificationTable<SearchUserSuggestionsCommand>& SearchUser
     return table;
 }
 
-void SearchUserSuggestionsCommand::registerCommands()
-{
-    for (const QString& name : notifications().names(*this))
-        facade()->registerCommand(name, platform::mvc::CommandClass::of<SearchUserSuggestionsCommand>());
-}
-
-void SearchUserSuggestionsCommand::execute(const platform::mvc::Notification& notification)
-{
-    notifications().dispatch(*this, notification);
-}
-
 void SearchUserSuggestionsCommand::showSuggestions(const platform::mvc::Notification& notification)
 {
     if (!notification.bodyIs<std::shared_ptr<SearchUserSuggestionsPayload>>())

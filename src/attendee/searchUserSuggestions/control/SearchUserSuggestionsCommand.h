@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/infra/control/BaseSimpleCommand.h"
+#include "common/infra/control/NotificationTableCommand.h"
 #include "platform/mvc/NotificationTable.h"
 
 namespace vx::attendee::searchUserSuggestions {
@@ -8,15 +8,15 @@ namespace vx::attendee::searchUserSuggestions {
 // Keeps the one type-ahead of the run and opens its popup when an answer
 // holds people; the popup is unique, so while it is open it only shows the
 // type-ahead's newer people.
-class SearchUserSuggestionsCommand : public infra::BaseSimpleCommand {
+class SearchUserSuggestionsCommand
+    : public infra::NotificationTableCommand<SearchUserSuggestionsCommand, infra::BaseSimpleCommand> {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.searchUserSuggestions.control.SearchUserSuggestionsCommand")
 public:
-    void execute(const platform::mvc::Notification& notification) override;
     void registerProxies() override;
-    void registerCommands() override;
     void registerMediators(QWidget*) override {}
 
 private:
+    friend NotificationTableCommand;
     // The names this command is bound to, each with its answer.
     static const platform::mvc::NotificationTable<SearchUserSuggestionsCommand>& notifications();
     void showSuggestions(const platform::mvc::Notification& notification);

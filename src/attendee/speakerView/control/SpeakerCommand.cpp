@@ -25,17 +25,6 @@ const platform::mvc::NotificationTable<SpeakerCommand>& SpeakerCommand::notifica
     return table;
 }
 
-void SpeakerCommand::execute(const platform::mvc::Notification& notification)
-{
-    notifications().dispatch(*this, notification);
-}
-
-void SpeakerCommand::registerCommands()
-{
-    for (const QString& name : notifications().names(*this))
-        facade()->registerCommand(name, platform::mvc::CommandClass::of<SpeakerCommand>());
-}
-
 QString SpeakerCommand::tabletTitle(const QString& name, const QString& jobTitle)
 {
     return QStringLiteral("<p><span style=\"font-size:%1px\">%2</span></p><p><span style=\"font-size:%3px\">%4</span></p>")

@@ -73,18 +73,6 @@ const platform::mvc::NotificationTable<ProfileCommand>& ProfileCommand::notifica
     return table;
 }
 
-void ProfileCommand::registerCommands()
-{
-    const auto self = platform::mvc::CommandClass::of<ProfileCommand>();
-    for (const QString& name : notifications().names(*this))
-        facade()->registerCommand(name, self);
-}
-
-void ProfileCommand::execute(const platform::mvc::Notification& notification)
-{
-    notifications().dispatch(*this, notification);
-}
-
 void ProfileCommand::showSettings()
 {
     const auto main = facade()->retrieveProxyAs<infra::MainApplicationProxyInterface>(InfraModelProxiesNames::MAIN_APPLICATION_PROXY);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/infra/control/BaseSimpleCommand.h"
+#include "common/infra/control/NotificationTableCommand.h"
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/user/pub/handlers/UserServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/visit/pub/handlers/VisitServiceInterfaceHandlers.h"
@@ -17,14 +17,12 @@ namespace vx::common::profile {
 // and the send-message window as popups, shows the errors of a refused
 // settings update, sends messages and blocks users. A block's answer names
 // the blocked user, so that only that user's profile windows follow it.
-class ProfileCommand : public infra::BaseSimpleCommand,
+class ProfileCommand : public infra::NotificationTableCommand<ProfileCommand, infra::BaseSimpleCommand>,
                        public flashproxy::user::SendMessageHandlerInterface,
                        public flashproxy::visit::BlockUserHandlerInterface {
     VX_QUALIFIED_CLASS("com.kestrova.common.profile.control.ProfileCommand")
 public:
-    void execute(const platform::mvc::Notification& notification) override;
     void registerProxies() override;
-    void registerCommands() override;
     void registerMediators(QWidget*) override {}
 
     void sendMessageHandleReturn(double) override {}
@@ -38,6 +36,7 @@ public:
     static QString updateErrorText(const std::shared_ptr<flashproxy::UserSettingsUpdateException>& exception, bool hasException);
 
 private:
+    friend NotificationTableCommand;
     // The names this command is bound to, each with its answer.
     static const platform::mvc::NotificationTable<ProfileCommand>& notifications();
     void showSettings();
