@@ -249,7 +249,7 @@ TEST_P(MobileAttendeeTest, LaunchLinkOpensTheSampleEventInTheDeviceFrame)
     ASSERT_TRUE(keys);
     EXPECT_EQ(keys->value(QStringLiteral("eventPK")), QStringLiteral("EVT_SAMPLE_1"));
     EXPECT_EQ(keys->value(QStringLiteral("ticket")), QStringLiteral("SAMPLE-TICKET-0001"));
-    EXPECT_EQ(access().rpcUrl, server.amfUrl());
+    EXPECT_EQ(access().rpcUrl(), server.amfUrl());
 
     // The device's frame, in the frame holder and hosting the popups.
     MobileApplicationInterface* container = access().container();

@@ -56,8 +56,7 @@ MobileAccessLayer& MobileAccessLayer::manager()
 }
 
 MobileAccessLayer::MobileAccessLayer()
-    : rpcUrl(infra::RemoteEndpoint::current().rpcUrl), jSessionID(infra::RemoteEndpoint::current().jSessionID),
-      _timers(std::make_unique<ShellTimers>()), _versionCheck(std::make_unique<VersionCheck>())
+    : _timers(std::make_unique<ShellTimers>()), _versionCheck(std::make_unique<VersionCheck>())
 {
     // The timers run and the busy indicator shows on the screens from the first use.
     screens();
@@ -72,6 +71,16 @@ MobileAccessLayer::MobileAccessLayer()
 }
 
 MobileAccessLayer::~MobileAccessLayer() = default;
+
+QString& MobileAccessLayer::rpcUrl()
+{
+    return infra::ApplicationFacade::contextInUse()->get<infra::RemoteEndpoint>().rpcUrl;
+}
+
+QString& MobileAccessLayer::jSessionID()
+{
+    return infra::ApplicationFacade::contextInUse()->get<infra::RemoteEndpoint>().jSessionID;
+}
 
 ShellLaunchKeys& MobileAccessLayer::launchKeys()
 {
@@ -190,7 +199,7 @@ void MobileAccessLayer::loadApplication()
     }
 
     _appRunning = true;
-    rpcUrl = keys->value(RPC_URL);
+    rpcUrl() = keys->value(RPC_URL);
     uniqueID = keys->value(EVENT_PK);
     storage().applicationData().lastInvokeParams = keys;
     storage().saveApplicationData();
@@ -353,9 +362,9 @@ void MobileAccessLayer::removeBusyCursor(bool force)
 
 void MobileAccessLayer::reset()
 {
-    rpcUrl = QString();
+    rpcUrl() = QString();
     uniqueID.clear();
-    jSessionID.clear();
+    jSessionID().clear();
     webViewVisible = false;
     videoItemPlaying = false;
     autoOpenWhatsNew = false;

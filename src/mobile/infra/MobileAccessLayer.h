@@ -62,11 +62,12 @@ public:
     ~MobileAccessLayer();
 
     // The launch link's rpcUrl, stored before the start-up runs; null when absent.
-    // It and jSessionID are the running event's remote endpoint.
-    QString& rpcUrl;
+    // It and jSessionID are the running event's remote endpoint, which the
+    // client context holds.
+    QString& rpcUrl();
+    QString& jSessionID();
     // eventPK of the loaded event.
     QString uniqueID;
-    QString& jSessionID;
     bool webViewVisible = false;
     bool videoItemPlaying = false;
     bool autoOpenWhatsNew = false;

@@ -272,7 +272,7 @@ TEST_F(AccessLayerFixture, LaunchLinkLoadsTheEvent)
     ASSERT_EQ(app.startups.size(), 1);
     EXPECT_EQ(app.startups[0]->value("ticket"), "TICKET-E1");
     EXPECT_EQ(app.startups[0]->value("eventName"), "Event E1");
-    EXPECT_EQ(layer.rpcUrl, "http://127.0.0.1:9/messagebroker/amf");
+    EXPECT_EQ(layer.rpcUrl(), "http://127.0.0.1:9/messagebroker/amf");
     EXPECT_EQ(layer.uniqueID, "E1");
     EXPECT_EQ(layer.currentTicket(), "TICKET-E1");
     ASSERT_EQ(app.frames.size(), 1);
@@ -555,7 +555,7 @@ TEST_F(AccessLayerFixture, UntrustedRemoteCallAddressIsRefused)
     launch(launchLink("E1", QStringLiteral("https://evil.example.net/messagebroker/amf")));
     EXPECT_FALSE(layer.appRunning());
     EXPECT_TRUE(app.startups.isEmpty());
-    EXPECT_TRUE(layer.rpcUrl.isNull());
+    EXPECT_TRUE(layer.rpcUrl().isNull());
     EXPECT_FALSE(layer.invokationParams());
     EXPECT_EQ(backDrop.refused, QStringList{"https://evil.example.net/messagebroker/amf"});
     EXPECT_TRUE(RecentEvents::recentEvents().isEmpty());
@@ -708,7 +708,7 @@ TEST_F(AccessLayerFixture, ConcernsShareTheFacadesState)
     launch(launchLink("E1"));
     ASSERT_TRUE(vx::infra::ApplicationFacade::contextInUse()->get<ShellLaunchKeys>().invokationParams());
     EXPECT_EQ(vx::infra::ApplicationFacade::contextInUse()->get<ShellLaunchKeys>().currentTicket(), "TICKET-E1");
-    EXPECT_EQ(vx::infra::RemoteEndpoint::current().rpcUrl, "http://127.0.0.1:9/messagebroker/amf");
+    EXPECT_EQ(vx::infra::ApplicationFacade::contextInUse()->get<vx::infra::RemoteEndpoint>().rpcUrl, "http://127.0.0.1:9/messagebroker/amf");
     EXPECT_EQ(ShellScreens::current().container(), layer.container());
     EXPECT_TRUE(ShellScreens::current().preLoaderVisibile());
 
@@ -718,13 +718,13 @@ TEST_F(AccessLayerFixture, ConcernsShareTheFacadesState)
     EXPECT_FALSE(loaderAnimation.isHidden());
     vx::platform::runtime::RunningDevice::setIsPhone(true);
     EXPECT_TRUE(layer.isPhone());
-    layer.jSessionID = QStringLiteral("S1");
-    EXPECT_EQ(vx::infra::RemoteEndpoint::current().jSessionID, "S1");
+    layer.jSessionID() = QStringLiteral("S1");
+    EXPECT_EQ(vx::infra::ApplicationFacade::contextInUse()->get<vx::infra::RemoteEndpoint>().jSessionID, "S1");
 
     layer.reset();
     EXPECT_FALSE(vx::infra::ApplicationFacade::contextInUse()->get<ShellLaunchKeys>().invokationParams());
-    EXPECT_TRUE(vx::infra::RemoteEndpoint::current().rpcUrl.isNull());
-    EXPECT_TRUE(vx::infra::RemoteEndpoint::current().jSessionID.isEmpty());
+    EXPECT_TRUE(vx::infra::ApplicationFacade::contextInUse()->get<vx::infra::RemoteEndpoint>().rpcUrl.isNull());
+    EXPECT_TRUE(vx::infra::ApplicationFacade::contextInUse()->get<vx::infra::RemoteEndpoint>().jSessionID.isEmpty());
     EXPECT_EQ(vx::platform::runtime::BusyIndicator::instance().busyCount(), 0);
     EXPECT_EQ(ShellScreens::current().backDrop(), nullptr);
 }

@@ -27,6 +27,7 @@
 #include "common/infra/view/components/UserImageSmartLoader.h"
 #include "common/infra/view/popup/BaseTitleWindowI.h"
 #include "common/infra/view/popup/TitleWindowAttendee.h"
+#include "common/infra/view/popup/TitleWindowTestSupport.h"
 #include "common/twitter/TwitterNotificationNames.h"
 #include "platform/runtime/BusyIndicator.h"
 #include "platform/ui/Button.h"
@@ -47,6 +48,7 @@ namespace {
 
 using common::chat::ChatNotificationNames;
 using platform::mvc::Notification;
+using infra::test::windowOf;
 
 const QString TEMPLATE_BOOTH = QStringLiteral("BOOTH(1,6,601)");
 const QString LIST_MENU_BOOTH = QStringLiteral("BOOTH(1,13,603)");
@@ -173,13 +175,6 @@ protected:
             if (button->label() == label && button->isVisible())
                 return button;
         return nullptr;
-    }
-    static QWidget* windowOf(QWidget* view)
-    {
-        for (QWidget* w = view; w; w = w->parentWidget())
-            if (qobject_cast<infra::TitleWindowAttendee*>(w))
-                return w;
-        return view;
     }
 
     // The pictures loaded; the ticker's text stopped where its pass begins to

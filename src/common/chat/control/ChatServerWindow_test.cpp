@@ -76,7 +76,7 @@ protected:
         platform::runtime::LocalStore::setStorageDirectory(storage.path());
         ASSERT_TRUE(server.listen());
         ASSERT_NE(chatServer.listen(), 0);
-        mobile::MobileAccessLayer::manager().rpcUrl = server.amfUrl();
+        mobile::MobileAccessLayer::manager().rpcUrl() = server.amfUrl();
         infra::BaseRemoteProxy::resetChannelSet();
 
         // The platform's side of joining: the chat's address with its port,

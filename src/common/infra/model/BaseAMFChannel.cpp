@@ -1,5 +1,6 @@
 #include "common/infra/model/BaseAMFChannel.h"
 
+#include "common/infra/ApplicationFacade.h"
 #include "common/infra/model/RemoteEndpoint.h"
 #include "platform/logging/Log.h"
 #include "platform/runtime/Scheduler.h"
@@ -32,7 +33,9 @@ BaseAMFChannel::BaseAMFChannel(const char* qualifiedName, const QString& id, con
     QObject::connect(this, &AmfChannel::statusEvent, this,
                      [this](const QString& code, const QString& level) { transportStatus(code, level); });
     // The address stays as it is; the session id is kept for the in-app web view.
-    setGatewayUrlHook([](const QString& text) { RemoteEndpoint::current().jSessionID = sessionIdOf(text); });
+    setGatewayUrlHook([](const QString& text) {
+        ApplicationFacade::contextInUse()->get<RemoteEndpoint>().jSessionID = sessionIdOf(text);
+    });
 }
 
 BaseAMFChannel::~BaseAMFChannel() = default;

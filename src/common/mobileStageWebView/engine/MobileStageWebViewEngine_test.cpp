@@ -64,7 +64,7 @@ protected:
         auto info = std::make_shared<flashproxy::InitInfo>();
         info->clientId = QStringLiteral("CLIENT-9");
         facade->registerProxy(std::make_shared<infra::InitInfoProxy>(info));
-        mobile::MobileAccessLayer::manager().jSessionID = QStringLiteral("JSESSION-4");
+        mobile::MobileAccessLayer::manager().jSessionID() = QStringLiteral("JSESSION-4");
         for (const QString& name : {attendee::courseOverview::CourseOverviewNotificationNames::GO_TO_NEXT_ACTIVITY,
                                     Names::HIDE_WEB_VIEW, infra::InfraControlNotificationNames::START_INACTIVITY_TIMER})
             facade->registerObserver(name, this, [this](const platform::mvc::Notification& n) {

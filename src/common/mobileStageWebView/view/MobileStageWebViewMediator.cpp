@@ -293,7 +293,7 @@ QJsonObject MobileStageWebViewMediator::configuration() const
     const auto initInfo = facade()->retrieveProxyAs<infra::InitInfoProxyI>(InfraModelProxiesNames::INIT_INFO_PROXY);
     const auto main =
         facade()->retrieveProxyAs<infra::MainApplicationProxyInterface>(InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
-    const QString& session = mobile::MobileAccessLayer::manager().jSessionID;
+    const QString session = mobile::MobileAccessLayer::manager().jSessionID();
     const auto info = initInfo ? initInfo->initInfo() : nullptr;
     const auto window = flashVars ? flashVars->generatedUserWindowFTDO() : nullptr;
     QJsonObject config{

@@ -71,7 +71,7 @@ protected:
         auto info = std::make_shared<flashproxy::InitInfo>();
         info->clientId = QStringLiteral("CLIENT-9");
         facade->registerProxy(std::make_shared<infra::InitInfoProxy>(info));
-        mobile::MobileAccessLayer::manager().jSessionID = QStringLiteral("JSESSION-4");
+        mobile::MobileAccessLayer::manager().jSessionID() = QStringLiteral("JSESSION-4");
         panel = new MobileStageWebView(&frame);
         panel->initialize();
         MobileStageWebViewCommand command;

@@ -553,7 +553,7 @@ TEST_F(RemoteCallTest, GatewaySessionIdIsKeptAndTheAddressStays)
     ASSERT_TRUE(spinUntil([&] { return journal.size() == 1; }));
     stub->logoff(recorder(QStringLiteral("b")), QStringLiteral("again"), QString());
     ASSERT_TRUE(spinUntil([&] { return journal.size() == 2; }));
-    const QString id = mobile::MobileAccessLayer::manager().jSessionID;
+    const QString id = mobile::MobileAccessLayer::manager().jSessionID();
     EXPECT_FALSE(id.isEmpty());
     EXPECT_EQ(id, server.requests().first().sessionId);
     for (const auto& r : server.requests())
@@ -587,7 +587,7 @@ TEST_F(RemoteCallTest, SecureChannelRefusesASelfSignedServer)
 
     facade->removeProxy(stub->getProxyName());
     infra::BaseRemoteProxy::resetChannelSet();
-    mobile::MobileAccessLayer::manager().rpcUrl = QStringLiteral("https://127.0.0.1:%1/messagebroker/amfsecure").arg(port);
+    mobile::MobileAccessLayer::manager().rpcUrl() = QStringLiteral("https://127.0.0.1:%1/messagebroker/amfsecure").arg(port);
     stub = std::make_shared<FlashClientConnectionProxy>();
     facade->registerProxy(stub);
     ASSERT_TRUE(infra::BaseRemoteProxy::channelSet()->currentChannel()->isSecure());
@@ -612,7 +612,7 @@ TEST_F(RemoteCallTest, NewAddressGetsItsOwnChannelSet)
     ASSERT_TRUE(other.listen());
     other.setAnswer(QStringLiteral("FlashClientConnectionInterface"), QStringLiteral("logoff"), platform::amf::Value("/elsewhere.html"));
     facade->removeProxy(stub->getProxyName());
-    mobile::MobileAccessLayer::manager().rpcUrl = other.amfUrl();
+    mobile::MobileAccessLayer::manager().rpcUrl() = other.amfUrl();
     stub = std::make_shared<FlashClientConnectionProxy>();
     facade->registerProxy(stub);
     ASSERT_NE(infra::BaseRemoteProxy::channelSet(), before);
@@ -628,7 +628,7 @@ TEST_F(RemoteCallTest, MissingAddressFallsBackToTheRelativeDefault)
 {
     facade->removeProxy(stub->getProxyName());
     infra::BaseRemoteProxy::resetChannelSet();
-    mobile::MobileAccessLayer::manager().rpcUrl = QString();
+    mobile::MobileAccessLayer::manager().rpcUrl() = QString();
     stub = std::make_shared<FlashClientConnectionProxy>();
     facade->registerProxy(stub);
     const auto* channel = infra::BaseRemoteProxy::channelSet()->currentChannel();

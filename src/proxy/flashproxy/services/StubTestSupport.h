@@ -72,7 +72,7 @@ protected:
         ASSERT_TRUE(server.listen());
         auto& access = mobile::MobileAccessLayer::manager();
         access.reset();
-        access.rpcUrl = server.amfUrl();
+        access.rpcUrl() = server.amfUrl();
         mobile::ShellScreens::current().setBusyIndicator([this](bool shown) { busyShown = shown; });
         infra::BaseRemoteProxy::resetChannelSet();
         infra::BaseRemoteProxy::displayBusyCursorOnRemoteCalls = true;

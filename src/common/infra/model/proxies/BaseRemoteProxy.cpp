@@ -1,5 +1,6 @@
 #include "common/infra/model/proxies/BaseRemoteProxy.h"
 
+#include "common/infra/ApplicationFacade.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/control/StartUpPayloads.h"
@@ -131,7 +132,7 @@ void BaseRemoteProxy::setAlertBox(AlertBox box)
 void BaseRemoteProxy::setUpRemoteObject()
 {
     auto& shared = sharedChannelSet();
-    const QString address = RemoteEndpoint::current().rpcUrl;
+    const QString address = ApplicationFacade::contextInUse()->get<RemoteEndpoint>().rpcUrl;
     // Another event's server: its calls, and the ticket in them, must not go
     // to the server of the event opened before.
     if (shared && !address.isEmpty() && shared->currentChannel() && shared->currentChannel()->endpoint() != address)
