@@ -55,16 +55,6 @@ const platform::mvc::NotificationTable<ResourceJobCenterModuleMediator>& Resourc
     return table;
 }
 
-QStringList ResourceJobCenterModuleMediator::listNotificationInterests() const
-{
-    return MainApplicationProxyUsingMediator::listNotificationInterests() << notifications().names(*this);
-}
-
-void ResourceJobCenterModuleMediator::execute(const platform::mvc::Notification& notification)
-{
-    notifications().dispatch(*this, notification);
-}
-
 void ResourceJobCenterModuleMediator::enterLocation(flashproxy::location::LocationServiceInterface& service,
                                                     const infra::ChangeLocationPayload& pending)
 {
@@ -159,5 +149,6 @@ void ResourceJobCenterModuleMediator::placeWindow()
 } // namespace vx::attendee::resourceJobCenter
 
 namespace vx::attendee {
-template class LocationModuleMediator<resourceJobCenter::ResourceJobCenterModuleMediator, resourceJobCenter::ResourceJobCenterModule>;
+template class LocationModuleMediator<resourceJobCenter::ResourceJobCenterModuleMediator, resourceJobCenter::ResourceJobCenterModule,
+                                      infra::NotificationTableMediator<resourceJobCenter::ResourceJobCenterModuleMediator, MainApplicationProxyUsingMediator>>;
 }

@@ -18,7 +18,7 @@ class ResourceJobCenterModule;
 // the kiosk to the module's panel and announces the location; places the
 // kiosk window and opens it once the location switch has ended.
 class ResourceJobCenterModuleMediator
-    : public LocationModuleMediator<ResourceJobCenterModuleMediator, ResourceJobCenterModule>,
+    : public TableLocationModuleMediator<ResourceJobCenterModuleMediator, ResourceJobCenterModule>,
       public flashproxy::location::GoToResourceCenterHandlerInterface,
       public flashproxy::location::GoToJobCenterHandlerInterface {
     VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::RESOURCE_JOB_CENTER_MEDIATOR)
@@ -35,8 +35,6 @@ public:
     // The kiosk window's x for a module and an application of these widths.
     static int windowX(int moduleWidth, int applicationWidth);
 
-    QStringList listNotificationInterests() const override;
-    void execute(const platform::mvc::Notification& notification) override;
 
     void goToResourceCenterHandleReturn(const std::shared_ptr<flashproxy::booth::BoothInitDataFDTO>& result) override;
     void goToJobCenterHandleReturn(const std::shared_ptr<flashproxy::booth::BoothInitDataFDTO>& result) override;
@@ -54,6 +52,7 @@ protected:
 
 private:
     // Each name the centre answers, with its answer; the names are its interests.
+    friend NotificationTableMediator;
     static const platform::mvc::NotificationTable<ResourceJobCenterModuleMediator>& notifications();
     void complete(const std::shared_ptr<flashproxy::booth::BoothInitDataFDTO>& result);
     void placeWindow();
@@ -64,5 +63,6 @@ private:
 } // namespace vx::attendee::resourceJobCenter
 
 namespace vx::attendee {
-extern template class LocationModuleMediator<resourceJobCenter::ResourceJobCenterModuleMediator, resourceJobCenter::ResourceJobCenterModule>;
+extern template class LocationModuleMediator<resourceJobCenter::ResourceJobCenterModuleMediator, resourceJobCenter::ResourceJobCenterModule,
+                                             infra::NotificationTableMediator<resourceJobCenter::ResourceJobCenterModuleMediator, MainApplicationProxyUsingMediator>>;
 }

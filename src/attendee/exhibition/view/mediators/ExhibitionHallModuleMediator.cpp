@@ -53,16 +53,6 @@ const platform::mvc::NotificationTable<ExhibitionHallModuleMediator>& Exhibition
     return table;
 }
 
-QStringList ExhibitionHallModuleMediator::listNotificationInterests() const
-{
-    return MainApplicationProxyUsingMediator::listNotificationInterests() << notifications().names(*this);
-}
-
-void ExhibitionHallModuleMediator::execute(const platform::mvc::Notification& notification)
-{
-    notifications().dispatch(*this, notification);
-}
-
 void ExhibitionHallModuleMediator::enterLocation(flashproxy::location::LocationServiceInterface& service,
                                                  const infra::ChangeLocationPayload& pending)
 {
@@ -292,5 +282,6 @@ void ExhibitionHallModuleMediator::networkingMoved()
 } // namespace vx::attendee::exhibition
 
 namespace vx::attendee {
-template class LocationModuleMediator<exhibition::ExhibitionHallModuleMediator, exhibition::ExhibitionHallModule>;
+template class LocationModuleMediator<exhibition::ExhibitionHallModuleMediator, exhibition::ExhibitionHallModule,
+                                      infra::NotificationTableMediator<exhibition::ExhibitionHallModuleMediator, MainApplicationProxyUsingMediator>>;
 }

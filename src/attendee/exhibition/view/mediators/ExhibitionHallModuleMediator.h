@@ -25,7 +25,7 @@ class ExhibitionHallModule;
 // and exhibitors window, announces it, and turns a tap on a wall tile, an
 // exhibitor row or a thumbnail into the visit of that booth.
 class ExhibitionHallModuleMediator
-    : public LocationModuleMediator<ExhibitionHallModuleMediator, ExhibitionHallModule>,
+    : public TableLocationModuleMediator<ExhibitionHallModuleMediator, ExhibitionHallModule>,
       public flashproxy::location::GoToExhibitionHallHandlerInterface {
     VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::EXHIBITION_HALL_MEDIATOR)
 public:
@@ -44,8 +44,6 @@ public:
     ExhibitionAdapter* adapter() const { return _adapter.get(); }
     const QList<std::shared_ptr<const mainhall::LocationButtonData>>& wallItems() const { return _wallItems; }
 
-    QStringList listNotificationInterests() const override;
-    void execute(const platform::mvc::Notification& notification) override;
 
     void goToExhibitionHallHandleReturn(
         const std::shared_ptr<flashproxy::location::ExhibitionHallInitDataFDTO>& result) override;
@@ -61,6 +59,7 @@ protected:
     void setupUnprivileged() override { listen(); }
 
 private:
+    friend NotificationTableMediator;
     static const platform::mvc::NotificationTable<ExhibitionHallModuleMediator>& notifications();
     void showMediaWall();
     void showHallForm();
@@ -86,5 +85,6 @@ private:
 } // namespace vx::attendee::exhibition
 
 namespace vx::attendee {
-extern template class LocationModuleMediator<exhibition::ExhibitionHallModuleMediator, exhibition::ExhibitionHallModule>;
+extern template class LocationModuleMediator<exhibition::ExhibitionHallModuleMediator, exhibition::ExhibitionHallModule,
+                                             infra::NotificationTableMediator<exhibition::ExhibitionHallModuleMediator, MainApplicationProxyUsingMediator>>;
 }

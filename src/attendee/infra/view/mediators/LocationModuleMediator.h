@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+#include "common/infra/view/popup/NotificationTableMediator.h"
 
 #include <QWidget>
 #include <any>
@@ -108,5 +109,11 @@ void LocationModuleMediator<Self, Module, Base>::init(platform::ui::Event*)
     _entered = true;
     enterLocation(*entry.service, *entry.pending);
 }
+
+// A location module mediator whose notifications are one table: its
+// interests and dispatch come from Self's `notifications()`, after the base's.
+template <typename Self, typename Module>
+using TableLocationModuleMediator =
+    LocationModuleMediator<Self, Module, infra::NotificationTableMediator<Self, MainApplicationProxyUsingMediator>>;
 
 } // namespace vx::attendee
