@@ -26,6 +26,7 @@
 #include "platform/runtime/OutsideBrowser.h"
 #include "platform/runtime/StorageDirectory.h"
 #include "platform/ui/Effect.h"
+#include "platform/ui/ImageLoader.h"
 #include "platform/ui/PopupManager.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
@@ -111,12 +112,16 @@ protected:
         return link;
     }
 
-    // Runs events until done; time moves a frame whenever no request is on its way.
+    // Runs events until done; time moves a frame whenever nothing is on its
+    // way (calls, pictures, template files): on a loaded machine the work
+    // takes longer, not the virtual time it is given.
     bool pump(const std::function<bool()>& done)
     {
         return spinUntil(
             [&] {
-                if (platform::remoting::test::networkIdle())
+                const auto& pictures = platform::ui::ImageLoader::shared();
+                if (platform::remoting::test::networkIdle() && !pictures.loading()
+                    && vx::test::allAnswered(*pictures.network()))
                     clock.advance(mobile::MobileAttendee::FRAME_MS);
                 return done();
             },

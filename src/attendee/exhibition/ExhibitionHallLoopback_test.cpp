@@ -70,20 +70,6 @@ protected:
         facade()->registerObserver(Names::LOCATION_ERROR, this, [this](const Notification&) { ++errors; });
     }
 
-    // As the fixture's, and time waits for pictures on their way too: the
-    // hall is shown only once its picture is in.
-    bool pump(const std::function<bool()>& done)
-    {
-        return vx::test::spinUntil(
-            [&] {
-                if (platform::remoting::test::networkIdle()
-                    && vx::test::allAnswered(*platform::ui::ImageLoader::shared().network()))
-                    clock.advance(mobile::MobileAttendee::FRAME_MS);
-                return done();
-            },
-            &clock, false);
-    }
-
     std::shared_ptr<ExhibitionHallModuleMediator> mediator() const
     {
         return mediatorNamed<ExhibitionHallModuleMediator>(AttendeeMediatorNames::EXHIBITION_HALL_MEDIATOR);

@@ -112,6 +112,8 @@ public:
     bool holdMore(HeldRoom& room, qint64 bytes);
 
     QNetworkAccessManager* network() const { return _network; }
+    // Pictures on their way: asked for and not answered yet, or being decoded aside.
+    bool loading() const { return !_pending.isEmpty() || !_decoding.isEmpty(); }
     int transferTimeout() const { return _transferTimeout; }
     // For the requests made from now on.
     void setTransferTimeout(int ms) { _transferTimeout = ms; }
