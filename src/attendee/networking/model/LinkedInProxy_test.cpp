@@ -10,10 +10,9 @@
 #include "proxy/flashproxy/services/StubTestSupport.h"
 
 #include "OutsideServices.h"
-#include "testsupport/ScopedVirtualClock.h"
 
 using namespace vx::attendee::networking;
-using vx::flashproxy::test::StubTest;
+using vx::flashproxy::test::ClockedStubTest;
 using vx::sampleserver::OutsideServices;
 namespace amf = vx::platform::amf;
 using Names = NetworkingNotificationNames;
@@ -66,7 +65,7 @@ std::shared_ptr<vx::flashproxy::linkedin::LinkedInConnectionStatusFDTO> status(c
     return s;
 }
 
-class LinkedInProxyTest : public StubTest {
+class LinkedInProxyTest : public ClockedStubTest {
 protected:
     void SetUp() override
     {
@@ -98,7 +97,6 @@ protected:
         facade->registerProxy(proxy);
     }
     void signIn() { proxy->handleLinkedInConnectionStatusChangedMessage(nullptr, status("CONNECTED")); }
-    bool pump(const std::function<bool()>& done) { return vx::flashproxy::test::pumpOn(clock, done); }
     bool logged(const QString& text) const
     {
         for (const auto& e : logs->events)
@@ -107,7 +105,6 @@ protected:
         return false;
     }
 
-    vx::test::ScopedVirtualClock clock;
     OutsideServices peer;
     LinkedInSettings settings;
     std::shared_ptr<vx::flashproxy::InitInfo> initInfo;

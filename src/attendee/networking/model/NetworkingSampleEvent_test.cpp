@@ -14,7 +14,6 @@
 #include "proxy/flashproxy/services/StubTestSupport.h"
 
 #include "OutsideServices.h"
-#include "testsupport/ScopedVirtualClock.h"
 
 using namespace vx::attendee::networking;
 
@@ -26,7 +25,7 @@ struct Connections : GetLinkedInConnectionsHandlerI {
     void getLinkedInConnectionsError() override { answer = QList<LinkedInPersonPtr>(); }
 };
 
-class NetworkingSampleTest : public vx::flashproxy::test::StubTest {
+class NetworkingSampleTest : public vx::flashproxy::test::ClockedStubTest {
 protected:
     void SetUp() override
     {
@@ -46,9 +45,7 @@ protected:
         facade->registerProxy(std::make_shared<vx::flashproxy::visit::VisitServiceProxy>());
         facade->registerProxy(std::make_shared<vx::flashproxy::helper::FlashClientConnectionProxy>());
     }
-    bool pump(const std::function<bool()>& done) { return vx::flashproxy::test::pumpOn(clock, done); }
 
-    vx::test::ScopedVirtualClock clock;
 };
 
 } // namespace

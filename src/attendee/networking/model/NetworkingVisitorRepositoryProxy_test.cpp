@@ -13,10 +13,9 @@
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
 #include "common/infra/model/QueueMessageEvent.h"
 #include "proxy/flashproxy/services/StubTestSupport.h"
-#include "testsupport/ScopedVirtualClock.h"
 
 using namespace vx::attendee::networking;
-using vx::flashproxy::test::StubTest;
+using vx::flashproxy::test::ClockedStubTest;
 using vx::flashproxy::visit::RepFDTO;
 using vx::flashproxy::visit::RuntimeOnlineVisitorFDTO;
 using vx::flashproxy::visit::RuntimeVisitorListFDTO;
@@ -97,7 +96,7 @@ amf::Value pushed(const QString& type, const amf::Value& data)
     return amf::Value(m);
 }
 
-class RepositoryTest : public StubTest {
+class RepositoryTest : public ClockedStubTest {
 protected:
     void SetUp() override
     {
@@ -135,7 +134,6 @@ protected:
         clock.runPending();
     }
 
-    bool pump(const std::function<bool()>& done) { return vx::flashproxy::test::pumpOn(clock, done); }
     int count(const QString& name) const { return int(notificationNames().count(name)); }
     // The (first, end) arguments of every call of the operation, in order.
     QList<QPair<int, int>> ranges(const QString& operation) const
@@ -169,7 +167,6 @@ protected:
         ASSERT_TRUE(pump([&] { return !repository->isResetting(); }));
     }
 
-    vx::test::ScopedVirtualClock clock;
     std::shared_ptr<vx::infra::MessagesQueueProxy> queue;
     std::shared_ptr<NetworkingVisitorRepositoryProxy> repository;
     QObject user;

@@ -6,11 +6,10 @@
 
 #include "common/infra/model/proxies/MessagesQueueProxy.h"
 #include "platform/runtime/RunningDevice.h"
-#include "testsupport/ScopedVirtualClock.h"
 
 namespace vx::attendee::webcast::test {
 
-class WebcastLoopbackTest : public flashproxy::test::StubTest {
+class WebcastLoopbackTest : public flashproxy::test::ClockedStubTest {
 protected:
     explicit WebcastLoopbackTest(QString queueName) : _queueName(std::move(queueName)) {}
 
@@ -32,14 +31,12 @@ protected:
         platform::runtime::RunningDevice::reset();
     }
 
-    bool pump(const std::function<bool()>& done) { return flashproxy::test::pumpOn(clock, done); }
     void switchQueueOn()
     {
         queue->switchOn();
         ASSERT_TRUE(pump([&] { return server.subscriptionCount(_queueName) == 1; }));
     }
 
-    vx::test::ScopedVirtualClock clock;
     std::shared_ptr<infra::MessagesQueueProxy> queue;
 
 private:

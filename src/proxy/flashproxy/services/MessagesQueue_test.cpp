@@ -13,7 +13,6 @@
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
 #include "proxy/flashproxy/features/user/pub/UserServiceInterfaceConstants.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
-#include "testsupport/ScopedVirtualClock.h"
 
 #include <QtCore/QEventLoop>
 
@@ -38,7 +37,7 @@ amf::Value message(const QString& type, const QString& id, double eventId, const
     return amf::Value(m);
 }
 
-class MessagesQueueTest : public StubTest {
+class MessagesQueueTest : public ClockedStubTest {
 protected:
     void SetUp() override
     {
@@ -66,7 +65,6 @@ protected:
 
     // Runs the event loop until the condition holds; whenever no request is on
     // its way, the virtual clock moves on a small step.
-    bool pump(const std::function<bool()>& done, int stepMs = 10) { return pumpOn(clock, done, stepMs); }
 
     void subscribe()
     {
@@ -84,7 +82,6 @@ protected:
         ASSERT_TRUE(pump([&] { return server.subscriptionCount(QUEUE) == 0; }));
     }
 
-    vx::test::ScopedVirtualClock clock;
     std::shared_ptr<MessagesQueueProxy> queue;
 };
 

@@ -45,7 +45,6 @@
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "proxy/flashproxy/features/twitter/pub/TwitterRecords.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
-#include "testsupport/ScopedVirtualClock.h"
 
 namespace vx::flashproxy::test {
 namespace {
@@ -90,7 +89,7 @@ struct Call {
     amf::Value answer;      // null for an operation that answers nothing
 };
 
-class ServiceLoopbackTest : public StubTest {
+class ServiceLoopbackTest : public ClockedStubTest {
 protected:
     void SetUp() override
     {
@@ -111,7 +110,6 @@ protected:
         clock.runPending();
     }
 
-    bool pump(const std::function<bool()>& done) { return pumpOn(clock, done); }
     bool settled()
     {
         return pump([] { return platform::runtime::BusyIndicator::instance().busyCount() == 0; });
@@ -237,7 +235,6 @@ protected:
         EXPECT_EQ(notificationNames(), expected);
     }
 
-    vx::test::ScopedVirtualClock clock;
     std::shared_ptr<infra::MessagesQueueProxy> queue;
     int nextEventId = 0;
 };

@@ -11,6 +11,7 @@
 #include "platform/remoting/RemotingTestSupport.h"
 #include "platform/runtime/VirtualClock.h"
 #include "proxy/flashproxy/infra/RecordRegistration.h"
+#include "testsupport/ScopedVirtualClock.h"
 
 #include <QtCore/QCoreApplication>
 #include <gtest/gtest.h>
@@ -124,6 +125,15 @@ protected:
     std::shared_ptr<LogCapture> logs;
     QList<Notification> notifications;
     bool busyShown = false;
+};
+
+// A stub test whose timers run on virtual time, moved on by pump() while
+// nothing is on its way.
+class ClockedStubTest : public StubTest {
+protected:
+    bool pump(const std::function<bool()>& done, int stepMs = 10) { return pumpOn(clock, done, stepMs); }
+
+    vx::test::ScopedVirtualClock clock;
 };
 
 } // namespace vx::flashproxy::test

@@ -16,7 +16,6 @@
 #include "proxy/flashproxy/features/slideshow/pub/SlideshowRecords.h"
 #include "proxy/flashproxy/features/slideshow/pub/SlideshowServiceInterfaceConstants.h"
 #include "proxy/flashproxy/services/StubTestSupport.h"
-#include "testsupport/ScopedVirtualClock.h"
 
 namespace vx::attendee::webcast {
 namespace {
@@ -52,7 +51,7 @@ Slideshow deck(double id, const QString& version, const QList<std::pair<double, 
 
 // The slides against the sample server: the pane shows the current slide from
 // the static files, and a pushed deck of the same id reloads it.
-class SlidesLoopbackTest : public flashproxy::test::StubTest {
+class SlidesLoopbackTest : public flashproxy::test::ClockedStubTest {
 protected:
     void SetUp() override
     {
@@ -96,10 +95,8 @@ protected:
         platform::runtime::RunningDevice::reset();
         platform::ui::ImageLoader::shared().clearCache();
     }
-    bool pump(const std::function<bool()>& done) { return flashproxy::test::pumpOn(clock, done); }
     int count(const QString& name) const { return int(notificationNames().count(name)); }
 
-    vx::test::ScopedVirtualClock clock;
     std::shared_ptr<KestrovaWebcastProxy> model;
     std::shared_ptr<infra::MessagesQueueProxy> queue;
 };

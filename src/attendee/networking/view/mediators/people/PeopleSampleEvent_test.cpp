@@ -20,7 +20,6 @@
 #include "proxy/flashproxy/services/StubTestSupport.h"
 #include "testsupport/Gallery.h"
 #include "testsupport/GalleryContent.h"
-#include "testsupport/ScopedVirtualClock.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -42,7 +41,7 @@ struct InitAnswer : ex::InitializeTrovHandlerInterface {
     void initializeTrovHandleReturn(const std::shared_ptr<ex::TrovInitDataFDTO>& r) override { result = r; }
 };
 
-class PeopleSampleTest : public vx::flashproxy::test::StubTest {
+class PeopleSampleTest : public vx::flashproxy::test::ClockedStubTest {
 protected:
     void SetUp() override
     {
@@ -64,7 +63,6 @@ protected:
         vx::platform::ui::Effect::finishAll();
         StubTest::TearDown();
     }
-    bool pump(const std::function<bool()>& done) { return vx::flashproxy::test::pumpOn(clock, done); }
     std::shared_ptr<user::UserServiceInterface> users()
     {
         return facade->retrieveProxyAs<user::UserServiceInterface>(vx::infra::InfraModelProxiesNames::USER_PROXY);
@@ -79,7 +77,6 @@ protected:
         EXPECT_TRUE(w->grab().save(QDir(vx::test::galleryDirectory()).filePath(name + QStringLiteral(".png"))));
     }
 
-    vx::test::ScopedVirtualClock clock;
 };
 
 } // namespace

@@ -36,7 +36,6 @@
 #include "proxy/flashproxy/features/slideshow/pub/SlideshowRecords.h"
 #include "proxy/flashproxy/features/webcastimageholder/impl/WebcastImageServiceProxy.h"
 #include "proxy/flashproxy/services/StubTestSupport.h"
-#include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
 #include <QApplication>
@@ -58,7 +57,7 @@ const QString NO_LOADING = QStringLiteral("NONE");
 
 QString latin(const char* text) { return QString::fromLatin1(text); }
 
-class VideoContainerMediatorTest : public flashproxy::test::StubTest {
+class VideoContainerMediatorTest : public flashproxy::test::ClockedStubTest {
 protected:
     void SetUp() override
     {
@@ -141,9 +140,7 @@ protected:
                 out << n.bodyAs<double>();
         return out;
     }
-    bool pump(const std::function<bool()>& done) { return flashproxy::test::pumpOn(clock, done); }
 
-    vx::test::ScopedVirtualClock clock;
     std::shared_ptr<AttendeeMainApplicationProxy> application;
     std::shared_ptr<KestrovaWebcastProxy> model;
     QWidget host;

@@ -19,7 +19,6 @@
 #include "proxy/flashproxy/features/questions/pub/QuestionsRecords.h"
 #include "proxy/flashproxy/features/questions/pub/QuestionsServiceInterfaceConstants.h"
 #include "proxy/flashproxy/services/StubTestSupport.h"
-#include "testsupport/ScopedVirtualClock.h"
 
 namespace vx::attendee::webcast {
 namespace {
@@ -32,7 +31,7 @@ const QString QUESTIONS = QStringLiteral("QuestionsServiceInterface");
 
 // The questions panel against the sample server: its pages, its pushes and
 // its answers to addQuestion, on the virtual clock.
-class QandALoopbackTest : public flashproxy::test::StubTest {
+class QandALoopbackTest : public flashproxy::test::ClockedStubTest {
 protected:
     void SetUp() override
     {
@@ -89,7 +88,6 @@ protected:
         mediator = QandAViewMediator::createUsingComponent(infra::EntityPK(LOCATION), view);
         return view;
     }
-    bool pump(const std::function<bool()>& done) { return flashproxy::test::pumpOn(clock, done); }
     QList<QList<int>> pagesAsked() const
     {
         QList<QList<int>> pages;
@@ -106,7 +104,6 @@ protected:
         return ids;
     }
 
-    vx::test::ScopedVirtualClock clock;
     QWidget frame;
     std::shared_ptr<KestrovaWebcastProxy> model;
     std::shared_ptr<infra::MessagesQueueProxy> queue;
