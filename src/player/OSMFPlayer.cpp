@@ -207,7 +207,7 @@ void OSMFPlayer::createMediaAndStart()
     const bool multicast = multicastInForce();
     if (multicast) {
         auto loader = std::make_unique<MulticastNetLoaderExtended>(_multicastInfo->connectionAddress(), _multicastInfo->groupSpec,
-                                                                   _multicastInfo->streamName, PeerGroupProvider::current());
+                                                                   _multicastInfo->streamName, *_peerGroups);
         _multicastLoader = loader.get();
         connect(_multicastLoader, &MulticastNetLoaderExtended::netStatus, this, &OSMFPlayer::onMulticastStatus);
         _element = std::move(loader);

@@ -9,6 +9,7 @@
 #include "player/MediaContainerUIComponent.h"
 #include "player/PlayerI.h"
 #include "player/multicast/MulticastInfo.h"
+#include "player/multicast/PeerGroup.h"
 
 #include <QPointer>
 
@@ -68,6 +69,12 @@ public:
     void setMulticastInfo(const QStringList& serversURL, const QString& groupSpec, const QString& streamName,
                           const QString& originalUrl, const std::optional<QString>& securityToken) override;
     const std::optional<MulticastInfo>& multicastInfo() const { return _multicastInfo; }
+    // How the next multicast start joins its peer group; none puts back the
+    // provider that joins none.
+    void setPeerGroupProvider(std::shared_ptr<PeerGroupProvider> groups)
+    {
+        _peerGroups = groups ? std::move(groups) : PeerGroupProvider::unavailable();
+    }
     MulticastNetLoaderExtended* multicastLoader() const { return _multicastLoader; }
     bool isNetworkOK() const { return _isNetworkOK; }
     bool groupStatisticsRunning() const;
@@ -162,6 +169,8 @@ private:
     std::unique_ptr<QNetworkAccessManager> _network;
     std::unique_ptr<platform::media::MediaPlayer> _mediaPlayer;
     std::unique_ptr<MediaElementFactory> _factory;
+    // Before the element: a multicast loader joins its groups through it.
+    std::shared_ptr<PeerGroupProvider> _peerGroups = PeerGroupProvider::unavailable();
     std::unique_ptr<platform::media::MediaElement> _element;
     std::unique_ptr<TimelineMetadata> _timeline;
     bool _timelineSubscribed = false;

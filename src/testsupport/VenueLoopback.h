@@ -17,6 +17,7 @@
 #include "mobile/attendee/MobileAttendee.h"
 #include "mobile/infra/LaunchLink.h"
 #include "mobile/infra/MobileAccessLayer.h"
+#include "mobile/infra/ShellScreens.h"
 #include "mobile/infra/ShellSettings.h"
 #include "mobile/infra/StorageManager.h"
 #include "platform/amf/Value.h"
@@ -77,7 +78,7 @@ protected:
         platform::runtime::StorageDirectory::setOverride(storage.path());
         platform::ui::Effect::setZeroDuration(true);
         access().reset();
-        mobile::ShellScreens::current().setBusyIndicator({});
+        context->get<mobile::ShellScreens>().setBusyIndicator({});
         mobile::DeviceFacts::setIsPhone(false);
         context->get<mobile::ShellSettings>().webHost = server.baseUrl();
     }

@@ -158,7 +158,7 @@ public:
 
 private:
     MobileAccessLayer();
-    static ShellScreens& screens() { return ShellScreens::current(); }
+    static ShellScreens& screens();
     static ShellLaunchKeys& launchKeys();
     QString appName() const;
     QString reloadPage() const;

@@ -152,11 +152,12 @@ struct AccessLayerFixture : ::testing::Test {
         ApplicationLifecycle::instance().setActive(true);
         ApplicationLifecycle::instance().setExitHandler([this] { ++exits; });
         layer.reset();
-        ShellScreens::current().setBusyIndicator([this](bool show) { shown << show; });
+        vx::infra::ApplicationFacade::contextInUse()->get<ShellScreens>().setBusyIndicator(
+            [this](bool show) { shown << show; });
     }
     void TearDown() override
     {
-        ShellScreens::current().setBusyIndicator({});
+        vx::infra::ApplicationFacade::contextInUse()->get<ShellScreens>().setBusyIndicator({});
         layer.reset();
         vx::infra::ApplicationFacade::getInstance()->resetFacade();
         ApplicationLifecycle::instance().setExitHandler({});
@@ -177,7 +178,8 @@ struct AccessLayerFixture : ::testing::Test {
     void restartProcess()
     {
         layer.reset();
-        ShellScreens::current().setBusyIndicator([this](bool show) { shown << show; });
+        vx::infra::ApplicationFacade::contextInUse()->get<ShellScreens>().setBusyIndicator(
+            [this](bool show) { shown << show; });
         start();
     }
     QByteArray dataFile() const
@@ -709,8 +711,8 @@ TEST_F(AccessLayerFixture, ConcernsShareTheFacadesState)
     ASSERT_TRUE(vx::infra::ApplicationFacade::contextInUse()->get<ShellLaunchKeys>().invokationParams());
     EXPECT_EQ(vx::infra::ApplicationFacade::contextInUse()->get<ShellLaunchKeys>().currentTicket(), "TICKET-E1");
     EXPECT_EQ(vx::infra::ApplicationFacade::contextInUse()->get<vx::infra::RemoteEndpoint>().rpcUrl, "http://127.0.0.1:9/messagebroker/amf");
-    EXPECT_EQ(ShellScreens::current().container(), layer.container());
-    EXPECT_TRUE(ShellScreens::current().preLoaderVisibile());
+    EXPECT_EQ(vx::infra::ApplicationFacade::contextInUse()->get<ShellScreens>().container(), layer.container());
+    EXPECT_TRUE(vx::infra::ApplicationFacade::contextInUse()->get<ShellScreens>().preLoaderVisibile());
 
     vx::platform::runtime::BusyIndicator::instance().setBusyCursor();
     EXPECT_EQ(vx::platform::runtime::BusyIndicator::instance().busyCount(), 1);
@@ -726,5 +728,5 @@ TEST_F(AccessLayerFixture, ConcernsShareTheFacadesState)
     EXPECT_TRUE(vx::infra::ApplicationFacade::contextInUse()->get<vx::infra::RemoteEndpoint>().rpcUrl.isNull());
     EXPECT_TRUE(vx::infra::ApplicationFacade::contextInUse()->get<vx::infra::RemoteEndpoint>().jSessionID.isEmpty());
     EXPECT_EQ(vx::platform::runtime::BusyIndicator::instance().busyCount(), 0);
-    EXPECT_EQ(ShellScreens::current().backDrop(), nullptr);
+    EXPECT_EQ(vx::infra::ApplicationFacade::contextInUse()->get<ShellScreens>().backDrop(), nullptr);
 }

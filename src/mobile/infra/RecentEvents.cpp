@@ -1,5 +1,6 @@
 #include "mobile/infra/RecentEvents.h"
 
+#include "common/infra/ApplicationFacade.h"
 #include "mobile/infra/ShellScreens.h"
 #include "mobile/infra/StorageManager.h"
 #include "mobile/infra/interfaces/BackDropI.h"
@@ -19,7 +20,7 @@ StorageManager& storage()
 
 BackDropI* backDrop()
 {
-    return ShellScreens::current().backDrop();
+    return infra::ApplicationFacade::contextInUse()->get<ShellScreens>().backDrop();
 }
 
 } // namespace

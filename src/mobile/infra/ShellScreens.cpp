@@ -1,5 +1,6 @@
 #include "mobile/infra/ShellScreens.h"
 
+#include "common/infra/ApplicationFacade.h"
 #include "mobile/infra/interfaces/BackDropI.h"
 #include "mobile/infra/interfaces/MobileApplicationInterface.h"
 #include "platform/runtime/BusyIndicator.h"
@@ -10,15 +11,19 @@ namespace vx::mobile {
 
 using platform::runtime::BusyIndicator;
 
-ShellScreens& ShellScreens::current()
-{
-    static ShellScreens screens;
-    return screens;
-}
-
 ShellScreens::ShellScreens()
 {
-    BusyIndicator::instance().setView([this](bool show) { showBusy(show); });
+    // Once for the process: the view reads the context in use at each change.
+    static const bool bound = [] {
+        BusyIndicator::instance().setView(&ShellScreens::showBusyInUse);
+        return true;
+    }();
+    Q_UNUSED(bound);
+}
+
+void ShellScreens::showBusyInUse(bool show)
+{
+    infra::ApplicationFacade::contextInUse()->get<ShellScreens>().showBusy(show);
 }
 
 void ShellScreens::setReferences(BackDropI* backDrop, QWidget* preloader, QWidget* loaderAnimation,
@@ -107,7 +112,7 @@ void ShellScreens::reset()
     // A fresh run has no loading animation yet; an old one may be gone.
     _showBusy = nullptr;
     BusyIndicator::instance().reset();
-    BusyIndicator::instance().setView([this](bool show) { showBusy(show); });
+    BusyIndicator::instance().setView(&ShellScreens::showBusyInUse);
 }
 
 } // namespace vx::mobile

@@ -16,9 +16,11 @@ class MobileApplicationInterface;
 // The shell's screens as the application object gives them: the launcher,
 // the preloader, the loading animation (the view of the platform's busy
 // indicator), the frames' holder and the logger; and the frame built last.
+// The client context holds the running client's; the busy indicator shows
+// on the one of the context in use.
 class ShellScreens {
 public:
-    static ShellScreens& current();
+    ShellScreens();
 
     void setReferences(BackDropI* backDrop, QWidget* preloader, QWidget* loaderAnimation, QWidget* appContainer,
                        QWidget* loggingView);
@@ -47,8 +49,8 @@ public:
     void reset();
 
 private:
-    ShellScreens();
     void showBusy(bool show);
+    static void showBusyInUse(bool show);
 
     BackDropI* _backDrop = nullptr;
     QPointer<QWidget> _preloader;

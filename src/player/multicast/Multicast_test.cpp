@@ -41,8 +41,6 @@ public:
 
 class ScriptedGroups : public PeerGroupProvider {
 public:
-    ScriptedGroups() { PeerGroupProvider::setCurrent(this); }
-    ~ScriptedGroups() override { PeerGroupProvider::setCurrent(nullptr); }
     std::unique_ptr<PeerGroup> join(platform::rtmp::NetConnection&, const QString& groupSpec) override
     {
         auto group = std::make_unique<ScriptedGroup>();
@@ -56,7 +54,8 @@ public:
 
 struct MulticastFixture : ::testing::Test {
     vx::test::ScopedVirtualClock clock;
-    ScriptedGroups groups;
+    std::shared_ptr<ScriptedGroups> scripted = std::make_shared<ScriptedGroups>();
+    ScriptedGroups& groups = *scripted;
     ScriptedServer server;
     std::unique_ptr<OSMFPlayer> player;
     QStringList events;
@@ -66,6 +65,7 @@ struct MulticastFixture : ::testing::Test {
     {
         ASSERT_NE(server.listen(), 0);
         player = std::make_unique<OSMFPlayer>();
+        player->setPeerGroupProvider(scripted);
         player->mediaPlayer()->setAudioOutput(std::make_unique<platform::media::SilentAudioOutput>());
         for (const char* t : {VideoEvents::RECONNECTING, VideoEvents::STREAM_CREATED, MulticastBroadcastingEvent::P2P_REJECTED}) {
             const QString type = QString::fromLatin1(t);
@@ -225,13 +225,13 @@ TEST_F(MulticastFixture, AnEmptyServerListPlaysNothing)
     EXPECT_TRUE(events.isEmpty());
 }
 
-// Without a provider of our own no group can be joined: the default one fails.
+// Without a provider of its own a player joins no group: the default one fails.
 TEST(MulticastDefault, NoPeerGroupsCanBeJoinedHere)
 {
     vx::test::ScopedVirtualClock clock;
     QStringList codes;
     platform::rtmp::NetConnection connection;
-    auto group = PeerGroupProvider::current().join(connection, QStringLiteral("G"));
+    auto group = PeerGroupProvider::unavailable()->join(connection, QStringLiteral("G"));
     QObject::connect(group.get(), &PeerGroup::netStatus, [&](const QString& code) { codes << code; });
     EXPECT_TRUE(codes.isEmpty()) << "reported after the join returns";
     ASSERT_TRUE(vx::test::spinUntil([&] { return !codes.isEmpty(); }, &clock));

@@ -32,18 +32,10 @@ public:
     }
 };
 
-PeerGroupProvider* g_current = nullptr;
-
 } // namespace
 
 PeerGroupProvider::~PeerGroupProvider() = default;
 
-PeerGroupProvider& PeerGroupProvider::current()
-{
-    static UnavailableProvider fallback;
-    return g_current ? *g_current : fallback;
-}
-
-void PeerGroupProvider::setCurrent(PeerGroupProvider* provider) { g_current = provider; }
+std::shared_ptr<PeerGroupProvider> PeerGroupProvider::unavailable() { return std::make_shared<UnavailableProvider>(); }
 
 } // namespace vx::player

@@ -50,9 +50,9 @@ public:
     virtual ~PeerGroupProvider();
     virtual std::unique_ptr<PeerGroup> join(platform::rtmp::NetConnection& connection, const QString& groupSpec) = 0;
 
-    // The provider players use; setCurrent(nullptr) restores the default.
-    static PeerGroupProvider& current();
-    static void setCurrent(PeerGroupProvider* provider);
+    // A provider whose every group reports that it cannot be joined: a
+    // player's own until it is given another.
+    static std::shared_ptr<PeerGroupProvider> unavailable();
 };
 
 } // namespace vx::player

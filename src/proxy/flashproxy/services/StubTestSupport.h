@@ -74,7 +74,8 @@ protected:
         auto& access = mobile::MobileAccessLayer::manager();
         access.reset();
         access.rpcUrl() = server.amfUrl();
-        mobile::ShellScreens::current().setBusyIndicator([this](bool shown) { busyShown = shown; });
+        infra::ApplicationFacade::contextInUse()->get<mobile::ShellScreens>().setBusyIndicator(
+            [this](bool shown) { busyShown = shown; });
         infra::BaseRemoteProxy::resetChannelSet();
         infra::BaseRemoteProxy::displayBusyCursorOnRemoteCalls = true;
         facade = infra::ApplicationFacade::getInstance();
