@@ -7,10 +7,12 @@
 namespace vx::attendee::yammer {
 
 // The one Yammer object cache of the application: records by id, the newest
-// under each id; nothing in the feed empties it.
+// under each id; nothing in the feed empties it. It is a slot of the client
+// context in use, so that a test's context starts with an empty one.
 class CacheManager {
 public:
     static CacheManager& instance();
+    CacheManager() = default;
     CacheManager(const CacheManager&) = delete;
     CacheManager& operator=(const CacheManager&) = delete;
 
@@ -33,8 +35,6 @@ public:
     void flushCache();
 
 private:
-    CacheManager() = default;
-
     QHash<QString, std::shared_ptr<YammerMessage>> _messages;
     QHash<QString, std::shared_ptr<YammerUser>> _users;
     QHash<QString, std::shared_ptr<YammerUser>> _bots;

@@ -1,5 +1,6 @@
 #include "attendee/yammer/model/CacheManager.h"
 #include "attendee/yammer/model/YammerParser.h"
+#include "testsupport/TestContext.h"
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>
@@ -62,6 +63,7 @@ TEST(YammerParser, PageFillsTheCacheByTheReadingRules)
 // list's defaults and still reads its ids.
 TEST(YammerParser, BadReferenceFailsThePageAndMissingMetaKeepsDefaults)
 {
+    vx::testsupport::TestContext context; // an empty cache
     try {
         YammerParser::parseMessages(json(R"({"meta": {}, "references": [{"type": "user", "id": 880, "full_name": "Kept"},
             {"type": "thread", "id": 881}], "messages": [{"id": 882}]})"));
@@ -105,6 +107,7 @@ TEST(YammerParser, CurrentUserPreferences)
 
 TEST(YammerRecords, PictureAddressRule)
 {
+    vx::testsupport::TestContext context;
     YammerURL::setBaseUrl(QStringLiteral("https://yam.example/"));
     const QList<std::pair<QString, QString>> cases{
         {"", ""},

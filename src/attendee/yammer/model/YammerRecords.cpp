@@ -1,6 +1,8 @@
 #include "attendee/yammer/model/YammerRecords.h"
 
 #include "attendee/yammer/model/CacheManager.h"
+#include "common/infra/ApplicationFacade.h"
+#include "platform/mvc/ClientContext.h"
 
 namespace vx::attendee::yammer {
 
@@ -15,10 +17,14 @@ QString usable(QString url)
 }
 QString& baseUrl()
 {
-    static QString url = usable(qEnvironmentVariable("VX_YAMMER_BASE_URL", YammerURL::DEFAULT_BASE_URL));
-    return url;
+    return infra::ApplicationFacade::contextInUse()->get<YammerSite>().baseUrl;
 }
 } // namespace
+
+YammerSite YammerSite::fromEnvironment()
+{
+    return {usable(qEnvironmentVariable("VX_YAMMER_BASE_URL", YammerURL::DEFAULT_BASE_URL))};
+}
 
 QString YammerURL::BASE_URL() { return baseUrl(); }
 void YammerURL::setBaseUrl(const QString& url) { baseUrl() = usable(url); }
@@ -70,8 +76,7 @@ QList<YammerMessagePtr> YammerMessageList::getMessages() const
 
 CacheManager& CacheManager::instance()
 {
-    static CacheManager cache;
-    return cache;
+    return infra::ApplicationFacade::contextInUse()->get<CacheManager>();
 }
 
 void CacheManager::addThread(const std::shared_ptr<YammerThread>& r)

@@ -43,8 +43,13 @@ struct YammerModuleTypes {
 };
 
 // The web root of the Yammer service, an https address ending in "/": a
-// process-wide setting, VX_YAMMER_BASE_URL in the environment at first use
+// setting of the client context, VX_YAMMER_BASE_URL in the environment
 // (anything but an https address gives the default).
+struct YammerSite {
+    QString baseUrl;
+    static YammerSite fromEnvironment();
+};
+
 struct YammerURL {
     static QString BASE_URL();
     static void setBaseUrl(const QString& url);
