@@ -24,12 +24,6 @@ namespace vx::mobile {
 using infra::InfraControlNotificationNames;
 using platform::mvc::Notification;
 
-std::shared_ptr<AttendeeDefaultWindowEffects> AttendeePopupCommand::sharedWindowEffects()
-{
-    static const auto table = std::make_shared<AttendeeDefaultWindowEffects>();
-    return table;
-}
-
 void AttendeePopupCommand::execute(const Notification& notification)
 {
     using Names = InfraControlNotificationNames;
@@ -70,7 +64,9 @@ platform::mvc::CommandClass AttendeePopupCommand::ownClass() const
 
 std::shared_ptr<infra::DefaultWindowEffectsI> AttendeePopupCommand::defaultWindowEffects() const
 {
-    return sharedWindowEffects();
+    // One table shared by every object of this class.
+    static const auto table = std::make_shared<AttendeeDefaultWindowEffects>();
+    return table;
 }
 
 infra::BaseTitleWindowI* AttendeePopupCommand::generateTitleWindow()

@@ -4,8 +4,6 @@
 
 namespace vx::mobile {
 
-class AttendeeDefaultWindowEffects;
-
 // The tablet popup command: popups go into the tablet title window, alert-like
 // windows get the alert look, dominant windows their fixed size and place,
 // full windows 95 % of the application, and confirmations never show the
@@ -14,9 +12,6 @@ class AttendeePopupCommand : public infra::PopupCommand {
     VX_QUALIFIED_CLASS("com.kestrova.mobile.attendee.AttendeePopupCommand")
 public:
     void execute(const platform::mvc::Notification& notification) override;
-
-    // The one table shared by every object of this class.
-    static std::shared_ptr<AttendeeDefaultWindowEffects> sharedWindowEffects();
 
 protected:
     platform::mvc::CommandClass ownClass() const override;

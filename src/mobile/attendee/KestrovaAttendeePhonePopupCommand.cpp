@@ -17,12 +17,6 @@ namespace vx::mobile {
 using infra::InfraControlNotificationNames;
 using platform::mvc::Notification;
 
-std::shared_ptr<AttendeeDefaultWindowEffects> KestrovaAttendeePhonePopupCommand::sharedWindowEffects()
-{
-    static const auto table = std::make_shared<AttendeeDefaultWindowEffects>();
-    return table;
-}
-
 void KestrovaAttendeePhonePopupCommand::execute(const Notification& notification)
 {
     using Names = InfraControlNotificationNames;
@@ -84,7 +78,9 @@ void KestrovaAttendeePhonePopupCommand::openPopup(const std::shared_ptr<infra::P
 
 std::shared_ptr<infra::DefaultWindowEffectsI> KestrovaAttendeePhonePopupCommand::defaultWindowEffects() const
 {
-    return sharedWindowEffects();
+    // A table of its own, which no phone popup uses.
+    static const auto table = std::make_shared<AttendeeDefaultWindowEffects>();
+    return table;
 }
 
 infra::BaseTitleWindowI* KestrovaAttendeePhonePopupCommand::generateTitleWindow()

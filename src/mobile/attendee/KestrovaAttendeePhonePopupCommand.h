@@ -4,8 +4,6 @@
 
 namespace vx::mobile {
 
-class AttendeeDefaultWindowEffects;
-
 // The phone popup command: every popup opens full screen in the phone window
 // through the phone popup manager, without effects, placement options or a
 // duplicate test for alerts; a unique popup already open is not opened again.
@@ -13,9 +11,6 @@ class KestrovaAttendeePhonePopupCommand : public infra::PopupCommand {
     VX_QUALIFIED_CLASS("com.kestrova.mobile.attendee.KestrovaAttendeePhonePopupCommand")
 public:
     void execute(const platform::mvc::Notification& notification) override;
-
-    // A table of its own, which no phone popup uses.
-    static std::shared_ptr<AttendeeDefaultWindowEffects> sharedWindowEffects();
 
 protected:
     platform::mvc::CommandClass ownClass() const override;

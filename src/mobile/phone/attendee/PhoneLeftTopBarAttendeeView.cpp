@@ -19,16 +19,14 @@ const PhoneUserBarStyle& PhoneUserBarStyle::standard()
         PhoneUserBarStyle st;
         st.bar = {.height = scaled(56),
                   .minimumWidth = scaled(200),
+                  .padding = scaled(8),
                   .top = phoneLook().hoodTop,
                   .bottom = phoneLook().hoodBottom,
                   .glyph = phoneLook().iconWhite};
-        st.padding = scaled(8);
         st.pictureSize = scaled(40);
         st.settingsSize = scaled(36);
-        st.nameFont = textRamp().heading(QFont::Bold);
-        st.companyFont = textRamp().body();
-        st.name = infra::attendeePalette().phoneTopBarText;
-        st.company = infra::attendeePalette().phoneTopBarCompany;
+        st.name = LabelStyle::text(textRamp().heading(QFont::Bold), infra::attendeePalette().phoneTopBarText);
+        st.company = LabelStyle::text(textRamp().body(), infra::attendeePalette().phoneTopBarCompany);
         return st;
     }();
     return style;
@@ -43,12 +41,8 @@ PhoneLeftTopBarAttendeeView::PhoneLeftTopBarAttendeeView(const PhoneUserBarStyle
     _userImage->setObjectName(QStringLiteral("userImage"));
     _userName->setObjectName(QStringLiteral("_userName"));
     _companyName->setObjectName(QStringLiteral("_companyName"));
-    LabelStyle name = LabelStyle::text(_st.nameFont, _st.name);
-    _userName->setSkinClass(SkinClass::of<LabelSkin>(name));
-    LabelStyle company = name;
-    company.font = _st.companyFont;
-    company.color = _st.company;
-    _companyName->setSkinClass(SkinClass::of<LabelSkin>(company));
+    _userName->setSkinClass(SkinClass::of<LabelSkin>(_st.name));
+    _companyName->setSkinClass(SkinClass::of<LabelSkin>(_st.company));
     _settingButton->addEventListener(QString::fromLatin1(Button::CLICK), this,
                                      [this](Event&) { dispatchEvent(SETTING_PHONE_CLICK_EVENT); });
 }
@@ -74,13 +68,13 @@ void PhoneLeftTopBarAttendeeView::resizeEvent(QResizeEvent* event)
 {
     Component::resizeEvent(event);
     const int h = height();
-    _userImage->setGeometry(_st.padding, (h - _st.pictureSize) / 2, _st.pictureSize, _st.pictureSize);
-    const int x = 2 * _st.padding + _st.pictureSize;
-    const int right = width() - _st.padding - _st.settingsSize;
+    _userImage->setGeometry(_st.bar.padding, (h - _st.pictureSize) / 2, _st.pictureSize, _st.pictureSize);
+    const int x = 2 * _st.bar.padding + _st.pictureSize;
+    const int right = width() - _st.bar.padding - _st.settingsSize;
     _settingButton->setGeometry(right, (h - _st.settingsSize) / 2, _st.settingsSize, _st.settingsSize);
-    const int textWidth = std::max(0, right - x - _st.padding);
-    _userName->setGeometry(x, h / 2 - _st.nameFont.pixelSize() - 2, textWidth, _st.nameFont.pixelSize() + 4);
-    _companyName->setGeometry(x, h / 2 + 2, textWidth, _st.companyFont.pixelSize() + 4);
+    const int textWidth = std::max(0, right - x - _st.bar.padding);
+    _userName->setGeometry(x, h / 2 - _st.name.font.pixelSize() - 2, textWidth, _st.name.font.pixelSize() + 4);
+    _companyName->setGeometry(x, h / 2 + 2, textWidth, _st.company.font.pixelSize() + 4);
 }
 
 } // namespace vx::mobile

@@ -3,27 +3,23 @@
 #include "attendee/topbar/view/TopBarAttendeeInterface.h"
 #include "mobile/phone/PhoneTopBar.h"
 
-#include <QFont>
+#include "platform/ui/Label.h"
 
 namespace vx::infra {
 class UserImageSmartLoader;
 }
 namespace vx::platform::ui {
 class Button;
-class Label;
 } // namespace vx::platform::ui
 
 namespace vx::mobile {
 
 struct PhoneUserBarStyle {
     PhoneTopBarStyle bar;
-    int padding = 0;
     int pictureSize = 0;
     int settingsSize = 0;
-    QFont nameFont;
-    QFont companyFont;
-    QColor name;
-    QColor company;
+    platform::ui::LabelStyle name;
+    platform::ui::LabelStyle company;
     QString settingsGlyph = QStringLiteral(":/assets/mobile/phone/attendee/user_settings.svg"); // in the bar's glyph colour
 
     static const PhoneUserBarStyle& standard();

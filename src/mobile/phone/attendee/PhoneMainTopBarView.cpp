@@ -22,16 +22,16 @@ const PhoneMainTopBarStyle& PhoneMainTopBarStyle::standard()
         PhoneMainTopBarStyle st;
         st.bar = {.height = scaled(44),
                   .minimumWidth = scaled(320),
+                  .padding = scaled(4),
                   .top = phoneLook().hoodTop,
                   .bottom = phoneLook().hoodBottom,
                   .glyph = phoneLook().iconWhite};
-        st.padding = scaled(4);
         st.buttonSize = scaled(40);
         st.nowLiveWidth = scaled(90);
-        st.titleFont = textRamp().callout(QFont::Bold);
-        st.nowLiveFont = textRamp().bold();
-        st.title = infra::attendeePalette().phoneTopBarText;
-        st.nowLive = infra::attendeePalette().liveStatus;
+        st.title = LabelStyle::text(textRamp().callout(QFont::Bold), infra::attendeePalette().phoneTopBarText, false,
+                                    Qt::AlignCenter);
+        st.nowLive = LabelStyle::text(textRamp().bold(), infra::attendeePalette().liveStatus, false,
+                                      Qt::AlignRight | Qt::AlignVCenter);
         return st;
     }();
     return style;
@@ -48,19 +48,14 @@ PhoneMainTopBarView::PhoneMainTopBarView(const PhoneMainTopBarStyle& style, QWid
     _titleDisplay->setObjectName(QStringLiteral("titleDisplay"));
     _mobileLogoImage->setObjectName(QStringLiteral("mobileLogoImage"));
     _nowLiveGroup->setObjectName(QStringLiteral("nowLiveGroup"));
-    LabelStyle title = LabelStyle::text(_st.titleFont, _st.title, false, Qt::AlignCenter);
-    _titleDisplay->setSkinClass(SkinClass::of<LabelSkin>(title));
+    _titleDisplay->setSkinClass(SkinClass::of<LabelSkin>(_st.title));
     _mobileLogoImage->setFillMode(ImageView::FillMode::Fit);
     _mobileLogoImage->hide();
     auto* nowLive = new Label(infra::CaptionDictionary::instance().translate(
                                   QStringLiteral("conferenceHall.status.nowLive"), QStringLiteral("Now Live")),
                               _nowLiveGroup);
     nowLive->setObjectName(QStringLiteral("nowLive"));
-    LabelStyle live = title;
-    live.font = _st.nowLiveFont;
-    live.color = _st.nowLive;
-    live.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    nowLive->setSkinClass(SkinClass::of<LabelSkin>(live));
+    nowLive->setSkinClass(SkinClass::of<LabelSkin>(_st.nowLive));
     nowLive->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* arrow = new TriangleFacingRight(_nowLiveGroup);
     arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -96,14 +91,14 @@ void PhoneMainTopBarView::resizeEvent(QResizeEvent* event)
 void PhoneMainTopBarView::layoutBar()
 {
     const int h = height(), b = _st.buttonSize, y = (h - b) / 2;
-    int left = _st.padding;
+    int left = _st.bar.padding;
     for (Button* button : {_menuButton, _backButton, _settingButton}) {
         if (button->isHidden())
             continue;
         button->setGeometry(left, y, b, b);
-        left += b + _st.padding;
+        left += b + _st.bar.padding;
     }
-    int right = width() - _st.padding;
+    int right = width() - _st.bar.padding;
     if (!_nowLiveGroup->isHidden()) {
         const int w = _st.nowLiveWidth;
         right -= w;
@@ -112,13 +107,13 @@ void PhoneMainTopBarView::layoutBar()
         auto* label = _nowLiveGroup->findChild<Label*>();
         const QSize a = arrow->sizeHint();
         arrow->setGeometry(w - a.width(), (h - a.height()) / 2, a.width(), a.height());
-        label->setGeometry(0, 0, w - a.width() - _st.padding, h);
+        label->setGeometry(0, 0, w - a.width() - _st.bar.padding, h);
     }
     // The title and the logo are centred on the bar, within what is left.
     const int side = std::max(left, width() - right);
     const QRect middle(side, 0, std::max(0, width() - 2 * side), h);
     _titleDisplay->setGeometry(middle);
-    _mobileLogoImage->setGeometry(middle.adjusted(0, _st.padding, 0, -_st.padding));
+    _mobileLogoImage->setGeometry(middle.adjusted(0, _st.bar.padding, 0, -_st.bar.padding));
 }
 
 } // namespace vx::mobile

@@ -2,24 +2,20 @@
 
 #include "mobile/phone/PhoneTopBar.h"
 
-#include <QFont>
+#include "platform/ui/Label.h"
 
 namespace vx::platform::ui {
 class ImageView;
-class Label;
 } // namespace vx::platform::ui
 
 namespace vx::mobile {
 
 struct PhoneMainTopBarStyle {
     PhoneTopBarStyle bar;
-    int padding = 0;
     int buttonSize = 0;
     int nowLiveWidth = 0;
-    QFont titleFont;
-    QFont nowLiveFont;
-    QColor title;
-    QColor nowLive;
+    platform::ui::LabelStyle title;
+    platform::ui::LabelStyle nowLive;
     // The buttons' glyph files, drawn in the bar's glyph colour.
     QString menuGlyph = QStringLiteral(":/assets/mobile/phone/attendee/menu.svg");
     QString backGlyph = QStringLiteral(":/assets/mobile/phone/attendee/back.svg");
