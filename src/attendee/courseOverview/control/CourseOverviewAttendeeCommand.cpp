@@ -31,10 +31,7 @@ using Student = flashproxy::student::StudentServiceInterface;
 
 namespace {
 
-QString caption(const char* key, const char* fallback)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromUtf8(fallback));
-}
+using infra::caption;
 
 QString richTitle(const QString& text, int size)
 {

@@ -29,10 +29,7 @@ using Names = FilesNotificationNames;
 
 namespace {
 
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
+using infra::caption;
 
 const QString LOCATION = QStringLiteral("LOCATION");
 

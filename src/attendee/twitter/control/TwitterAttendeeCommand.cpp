@@ -36,10 +36,7 @@ using infra::InfraModelProxiesNames;
 
 namespace {
 
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
+using infra::caption;
 
 // A placed roll: the view itself, or a new one filling a holder that is none.
 template <typename View>

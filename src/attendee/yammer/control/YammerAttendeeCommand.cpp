@@ -33,10 +33,7 @@ using flashproxy::yammer::YammerServiceInterfaceConstants;
 
 namespace {
 
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
+using infra::caption;
 
 // The place a lounge or template hands over gets a panel of its own
 // filling it, unless it is a panel already.

@@ -31,11 +31,7 @@ using C = YammerConstants;
 
 namespace {
 
-QString caption(const char* key, const char* text)
-{
-    // The default texts are this file's own, in UTF-8 ("Loading…").
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromUtf8(text));
-}
+using infra::caption;
 
 ui::Label* label(QWidget* parent, const char* name, const QFont& font, const QColor& colour, bool wrap = false)
 {

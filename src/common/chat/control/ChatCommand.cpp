@@ -53,10 +53,7 @@ using OfficeConstants = flashproxy::office::OfficeServiceInterfaceConstants;
 
 namespace {
 
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
+using infra::caption;
 
 template <typename T>
 std::shared_ptr<T> pushed(const Notification& n)

@@ -19,10 +19,7 @@ namespace vx::common::mobileStageWebView {
 
 namespace {
 
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
+using infra::caption;
 
 attendee::ButtonAttendee* control(const QString& name, const platform::ui::Icon& icon, const QString& label, QWidget* parent)
 {

@@ -35,10 +35,7 @@ using Names = ProfileNotificationNames;
 
 namespace {
 
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
+using infra::caption;
 
 QString decimal(double number) { return std::isnan(number) ? QString() : QString::number(qint64(number)); }
 

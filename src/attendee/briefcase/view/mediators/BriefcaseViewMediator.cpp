@@ -44,10 +44,7 @@ using infra::InfraModelProxiesNames;
 
 namespace {
 
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
+using infra::caption;
 
 const QString REMINDERS = QStringLiteral("REMINDERS");
 

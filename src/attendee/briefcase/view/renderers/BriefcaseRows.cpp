@@ -36,10 +36,7 @@ using flashproxy::office::SenderFDTO;
 
 namespace {
 
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
+using infra::caption;
 
 const QString ONLINE = QStringLiteral("ONLINE");
 const QString OFFLINE = QStringLiteral("OFFLINE");

@@ -24,10 +24,7 @@ using C = CourseOverviewConstants;
 
 namespace {
 
-QString caption(const char* key, const char* fallback)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromUtf8(fallback));
-}
+using infra::caption;
 
 void tint(ui::Label* label, const ui::LabelStyle& base, const QColor& colour)
 {

@@ -23,10 +23,7 @@ using C = CourseOverviewConstants;
 
 namespace {
 
-QString caption(const char* key, const char* fallback)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromUtf8(fallback));
-}
+using infra::caption;
 
 } // namespace
 

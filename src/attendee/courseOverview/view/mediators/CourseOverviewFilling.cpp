@@ -21,10 +21,7 @@ using flashproxy::course::CourseInitDataFDTO;
 
 namespace {
 
-QString caption(const char* key, const char* fallback)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromUtf8(fallback));
-}
+using infra::caption;
 
 } // namespace
 

@@ -37,10 +37,7 @@ using Node = InformationPanelTreeDataObject;
 
 namespace {
 
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
+using infra::caption;
 
 // The back link: underlined under the pointer, a tap is its click.
 class LinkLabel : public platform::ui::Label {

@@ -44,10 +44,7 @@ using Kind = BoothLabelTypeConstants;
 
 namespace {
 
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
+using infra::caption;
 
 QString textOf(const std::shared_ptr<flashproxy::MultilingualTextFDTO>& text)
 {

@@ -32,10 +32,7 @@ using platform::ui::Event;
 
 namespace {
 
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
+using infra::caption;
 
 // The popup's window follows the networking bar, by the offset.
 void followNetworkingBar(infra::BaseMediator& mediator, const std::shared_ptr<infra::MainApplicationProxyInterface>& main,

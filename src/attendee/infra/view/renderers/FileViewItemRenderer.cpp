@@ -21,10 +21,7 @@ using files::FilesEvent;
 
 namespace {
 
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
+using infra::caption;
 
 // The rating target type of files.
 const QString LITERATURE = QStringLiteral("LITERATURE");

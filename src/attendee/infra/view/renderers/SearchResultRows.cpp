@@ -19,10 +19,7 @@ using namespace platform::ui;
 
 namespace {
 
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
+using infra::caption;
 
 Label* label(const QString& name, const LabelStyle& style, QWidget* parent, const QString& text = {})
 {

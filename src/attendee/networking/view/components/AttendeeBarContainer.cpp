@@ -16,10 +16,7 @@ using platform::ui::ToggleButton;
 
 namespace {
 
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
+using infra::caption;
 
 bool ignored(double value)
 {

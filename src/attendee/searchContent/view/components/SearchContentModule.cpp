@@ -36,10 +36,7 @@ using platform::collections::ListCollectionModel;
 
 namespace {
 
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
+using infra::caption;
 
 // A picture in a label's place: the previous and next arrows.
 class ArrowLabel : public Label {

@@ -52,10 +52,7 @@ using Record = std::shared_ptr<ContentListRecord>;
 
 namespace {
 
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
+using infra::caption;
 
 // One search's handler: it knows which search it answers.
 class SearchCall : public flashproxy::user::SearchContentHandlerInterface {

@@ -36,10 +36,7 @@ using C = TwitterConstants;
 namespace {
 
 
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
+using infra::caption;
 
 ButtonAttendee* button(QWidget* parent, const char* name, const char* key, const char* text)
 {

@@ -48,10 +48,7 @@ using C = TwitterConstants;
 
 namespace {
 
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
+using infra::caption;
 
 const QString CONNECTED = QStringLiteral("CONNECTED");
 

@@ -20,10 +20,7 @@ namespace ui = platform::ui;
 
 namespace {
 
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
+using infra::caption;
 
 constexpr int STEPS_PER_TURN = 12;
 constexpr int STEP_DEGREES = 360 / STEPS_PER_TURN;

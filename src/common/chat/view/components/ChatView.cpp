@@ -31,10 +31,7 @@ namespace ui = platform::ui;
 
 namespace {
 
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
+using infra::caption;
 
 // A label or group that answers a tap as a button does.
 template <typename Base>

@@ -32,10 +32,7 @@ Divider* rule(const QString& name, const ForumStyle& st, QWidget* parent)
     return line;
 }
 
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
+using infra::caption;
 
 QScrollArea* scroller(const QString& name, QWidget*& content, QVBoxLayout*& layout, const Box& box, QWidget* parent)
 {

@@ -28,10 +28,7 @@ using platform::ui::Event;
 
 namespace {
 
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
+using infra::caption;
 
 // Whether T, taken as a pattern and ignoring case, is found in the text; a
 // text that is no valid pattern is looked for as it stands.

@@ -34,10 +34,7 @@ using attendee::ButtonAttendee;
 
 namespace {
 
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
+using infra::caption;
 
 QWidget* line(QWidget* parent, const QString& name, Qt::Orientation orientation = Qt::Horizontal)
 {

@@ -37,10 +37,7 @@ using attendee::ButtonAttendee;
 
 namespace {
 
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
+using infra::caption;
 
 QImage iconImage(const Icon& icon, int height)
 {

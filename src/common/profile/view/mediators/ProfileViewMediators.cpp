@@ -46,10 +46,7 @@ using platform::ui::Event;
 
 namespace {
 
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
+using infra::caption;
 
 const QString DROMLET = QStringLiteral("Dromlet");
 

@@ -19,10 +19,7 @@ using platform::ui::Stack;
 
 namespace {
 
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
+using infra::caption;
 
 template <typename View>
 TitleWindowButtonObject::ClickHandler dispatching(const View* view, const QString& type)

@@ -45,10 +45,7 @@ using ChatConstants = flashproxy::chat::ChatServiceInterfaceConstants;
 
 namespace {
 
-QString caption(const char* key, const char* text)
-{
-    return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text));
-}
+using infra::caption;
 
 const QString SYSTEM_NAME = QStringLiteral("***System***");
 const QString CLICK = QString::fromLatin1(platform::ui::Button::CLICK);
