@@ -53,24 +53,18 @@ void registerOffice()
 }
 
 OfficeCommand::OfficeCommand()
-    : ModuleCommand(KestrovaWebcastNotificationNames::START_UP, KestrovaWebcastNotificationNames::UNREGISTER)
+    : NotificationTableCommand(KestrovaWebcastNotificationNames::START_UP, KestrovaWebcastNotificationNames::UNREGISTER)
 {
 }
 
-void OfficeCommand::execute(const Notification& notification)
+const platform::mvc::NotificationTable<OfficeCommand>& OfficeCommand::notifications()
 {
     using Self = OfficeCommand;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(OfficeServiceInterfaceConstants::NewNoteReceivedNotification, &Self::showReply)
             .otherwise([](Self& self, const Notification& n) { self.ModuleCommand::execute(n); });
-    table.dispatch(*this, notification);
-}
-
-void OfficeCommand::registerCommands()
-{
-    facade()->registerCommand(OfficeServiceInterfaceConstants::NewNoteReceivedNotification,
-                              platform::mvc::CommandClass::of<OfficeCommand>());
+    return table;
 }
 
 void OfficeCommand::registerProxies()

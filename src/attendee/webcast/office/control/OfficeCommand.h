@@ -1,24 +1,25 @@
 #pragma once
 
-#include "common/infra/control/ModuleCommand.h"
+#include "common/infra/control/NotificationTableCommand.h"
+#include "platform/mvc/NotificationTable.h"
 
 namespace vx::attendee::webcast {
 
 // Opens a popup with each reply a presenter sends to one of the attendee's
 // notes or questions, one popup per note.
-class OfficeCommand : public infra::ModuleCommand {
+class OfficeCommand : public infra::NotificationTableCommand<OfficeCommand> {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.office.control.OfficeCommand")
 public:
     OfficeCommand();
 
-    void execute(const platform::mvc::Notification& notification) override;
-
     void registerProxies() override;
-    void registerCommands() override;
     void registerMediators(QWidget* moduleView) override;
     void unregister() override;
 
 private:
+    friend NotificationTableCommand;
+    // The names this command is bound to, each with its answer.
+    static const platform::mvc::NotificationTable<OfficeCommand>& notifications();
     void showReply(const platform::mvc::Notification& notification);
 };
 

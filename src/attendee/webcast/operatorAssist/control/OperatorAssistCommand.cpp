@@ -25,24 +25,18 @@ void registerOperatorAssist()
 }
 
 OperatorAssistCommand::OperatorAssistCommand()
-    : ModuleCommand(KestrovaWebcastNotificationNames::START_UP, KestrovaWebcastNotificationNames::UNREGISTER)
+    : NotificationTableCommand(KestrovaWebcastNotificationNames::START_UP, KestrovaWebcastNotificationNames::UNREGISTER)
 {
 }
 
-void OperatorAssistCommand::execute(const Notification& notification)
+const platform::mvc::NotificationTable<OperatorAssistCommand>& OperatorAssistCommand::notifications()
 {
     using Self = OperatorAssistCommand;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(WebcastOperatorAssistNotificationNames::SHOW_INFO, [](Self& self, const Notification&) { self.showInfo(); })
             .otherwise([](Self& self, const Notification& n) { self.ModuleCommand::execute(n); });
-    table.dispatch(*this, notification);
-}
-
-void OperatorAssistCommand::registerCommands()
-{
-    facade()->registerCommand(WebcastOperatorAssistNotificationNames::SHOW_INFO,
-                              platform::mvc::CommandClass::of<OperatorAssistCommand>());
+    return table;
 }
 
 void OperatorAssistCommand::registerProxies()

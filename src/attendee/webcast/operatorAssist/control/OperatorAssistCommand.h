@@ -1,24 +1,25 @@
 #pragma once
 
-#include "common/infra/control/ModuleCommand.h"
+#include "common/infra/control/NotificationTableCommand.h"
+#include "platform/mvc/NotificationTable.h"
 
 namespace vx::attendee::webcast {
 
 // Opens the call-in information of the live webcast when the attendee taps
 // its entry.
-class OperatorAssistCommand : public infra::ModuleCommand {
+class OperatorAssistCommand : public infra::NotificationTableCommand<OperatorAssistCommand> {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.operatorAssist.control.OperatorAssistCommand")
 public:
     OperatorAssistCommand();
 
-    void execute(const platform::mvc::Notification& notification) override;
-
     void registerProxies() override;
-    void registerCommands() override;
     void registerMediators(QWidget* moduleView) override;
     void unregister() override;
 
 private:
+    friend NotificationTableCommand;
+    // The names this command is bound to, each with its answer.
+    static const platform::mvc::NotificationTable<OperatorAssistCommand>& notifications();
     void showInfo();
 };
 

@@ -43,11 +43,11 @@ void registerQandA()
 }
 
 QandACommand::QandACommand()
-    : ModuleCommand(KestrovaWebcastNotificationNames::START_UP, KestrovaWebcastNotificationNames::UNREGISTER)
+    : NotificationTableCommand(KestrovaWebcastNotificationNames::START_UP, KestrovaWebcastNotificationNames::UNREGISTER)
 {
 }
 
-void QandACommand::execute(const Notification& notification)
+const platform::mvc::NotificationTable<QandACommand>& QandACommand::notifications()
 {
     using Self = QandACommand;
     static const auto table =
@@ -56,14 +56,12 @@ void QandACommand::execute(const Notification& notification)
             // Nothing on the webcast screen shows a classic webcast's answers.
             .on(WebcastQnaNotificationNames::SHOW_ANSWER, [](Self&, const Notification&) {})
             .otherwise([](Self& self, const Notification& n) { self.ModuleCommand::execute(n); });
-    table.dispatch(*this, notification);
+    return table;
 }
 
 void QandACommand::registerCommands()
 {
-    const auto self = platform::mvc::CommandClass::of<QandACommand>();
-    facade()->registerCommand(WebcastQnaNotificationNames::SHOW_ANSWER, self);
-    facade()->registerCommand(QuestionsServiceInterfaceConstants::QnaStateChangedNotification, self);
+    NotificationTableCommand::registerCommands();
     // The phone's questions popup, which the webcast opens on SHOW_QNA_POPUP.
     facade()->registerProvider(KestrovaWebcastMediatorNames::QNA_VIEW_MEDIATOR, infra::MediatorClass::of<QandAViewMediator>());
 }

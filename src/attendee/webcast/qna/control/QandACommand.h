@@ -1,17 +1,16 @@
 #pragma once
 
-#include "common/infra/control/ModuleCommand.h"
+#include "common/infra/control/NotificationTableCommand.h"
+#include "platform/mvc/NotificationTable.h"
 
 namespace vx::attendee::webcast {
 
 // Wires questions and answers into a webcast location: the questions stub,
 // the tablet panel's mediator, and the pushed changes of the questions state.
-class QandACommand : public infra::ModuleCommand {
+class QandACommand : public infra::NotificationTableCommand<QandACommand> {
     VX_QUALIFIED_CLASS("com.kestrova.attendee.webcast.qna.control.QandACommand")
 public:
     QandACommand();
-
-    void execute(const platform::mvc::Notification& notification) override;
 
     void registerProxies() override;
     void registerCommands() override;
@@ -20,6 +19,9 @@ public:
     void unregister() override;
 
 private:
+    friend NotificationTableCommand;
+    // The names this command is bound to, each with its answer.
+    static const platform::mvc::NotificationTable<QandACommand>& notifications();
     void handleQnaStateChangedMessage(const platform::mvc::Notification& notification);
 };
 
