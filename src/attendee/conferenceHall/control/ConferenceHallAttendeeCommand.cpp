@@ -29,11 +29,11 @@ using platform::mvc::Notification;
 using Names = ConferenceHallNotificationNames;
 
 ConferenceHallAttendeeCommand::ConferenceHallAttendeeCommand()
-    : ModuleCommand(Names::START_UP, Names::UNREGISTER)
+    : NotificationTableCommand(Names::START_UP, Names::UNREGISTER)
 {
 }
 
-void ConferenceHallAttendeeCommand::execute(const Notification& notification)
+const platform::mvc::NotificationTable<ConferenceHallAttendeeCommand>& ConferenceHallAttendeeCommand::notifications()
 {
     using Self = ConferenceHallAttendeeCommand;
     static const auto table =
@@ -42,7 +42,7 @@ void ConferenceHallAttendeeCommand::execute(const Notification& notification)
             .on(Names::SHOW_SIGNUP, &Self::showReminder)
             .on(Names::SHOW_DETAILS, [](Self&) {})
             .otherwise([](Self& self, const Notification& n) { self.ModuleCommand::execute(n); });
-    table.dispatch(*this, notification);
+    return table;
 }
 
 void ConferenceHallAttendeeCommand::registerProxies()
@@ -57,8 +57,9 @@ void ConferenceHallAttendeeCommand::registerProxies()
 
 void ConferenceHallAttendeeCommand::registerCommands()
 {
+    // Each name only where no command answers it yet.
     const auto self = platform::mvc::CommandClass::of<ConferenceHallAttendeeCommand>();
-    for (const QString& name : {Names::SHOW_DETAILS, Names::SHOW_REMIND, Names::SHOW_SIGNUP}) {
+    for (const QString& name : notifications().names(*this)) {
         if (!facade()->hasCommand(name))
             facade()->registerCommand(name, self);
     }
@@ -80,7 +81,7 @@ void ConferenceHallAttendeeCommand::registerMediators(QWidget* view)
 void ConferenceHallAttendeeCommand::unregister()
 {
     facade()->removeMediator(AttendeeMediatorNames::CONFERENCE_HALL_MODULE_MEDIATOR + globalPK());
-    for (const QString& name : {Names::SHOW_DETAILS, Names::SHOW_REMIND, Names::SHOW_SIGNUP})
+    for (const QString& name : notifications().names(*this))
         facade()->removeCommand(name);
 }
 
