@@ -69,7 +69,7 @@ void showPart(QWidget* part, bool shown)
 
 PhoneResourceCenterMediator::PhoneResourceCenterMediator(infra::EntityPK pk, PhoneResourceCenterView* view,
                                                          attendee::AttendeeInterface* frame)
-    : PhoneLocationScreen(LocationTypeConstants::RESOURCE_CENTER, frame, std::move(pk), NAME, view),
+    : NotificationTableMediator(LocationTypeConstants::RESOURCE_CENTER, frame, std::move(pk), NAME, view),
       _files(new ListCollection({}, view)),
       _videos(new ListCollection({}, view))
 {
@@ -98,12 +98,7 @@ void PhoneResourceCenterMediator::setResourceCenter(PhoneResourceCenterView* vie
     setViewComponent(view);
 }
 
-QStringList PhoneResourceCenterMediator::listNotificationInterests() const
-{
-    return PhoneLocationScreen::listNotificationInterests() << infra::InfraModelNotificationNames::SOFT_ERROR;
-}
-
-void PhoneResourceCenterMediator::execute(const Notification& notification)
+const platform::mvc::NotificationTable<PhoneResourceCenterMediator>& PhoneResourceCenterMediator::notifications()
 {
     using Self = PhoneResourceCenterMediator;
     static const auto table =
@@ -122,7 +117,7 @@ void PhoneResourceCenterMediator::execute(const Notification& notification)
                     self.entryFailed();
             })
             .otherwise([](Self& self, const Notification& n) { self.PhoneLocationScreen::execute(n); });
-    table.dispatch(*this, notification);
+    return table;
 }
 
 void PhoneResourceCenterMediator::onRemove()

@@ -2,6 +2,7 @@
 
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "attendee/infra/view/mediators/PhoneLocationScreen.h"
+#include "common/infra/view/popup/NotificationTableMediator.h"
 #include "proxy/flashproxy/features/booth/pub/handlers/BoothServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/files/pub/handlers/FileServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
@@ -25,7 +26,8 @@ class PhoneResourceCenterView;
 // attendee command, and hides itself when a location of another type is
 // entered.
 class PhoneResourceCenterMediator
-    : public attendee::PhoneLocationScreen<attendee::MainApplicationProxyUsingMediator>,
+    : public infra::NotificationTableMediator<PhoneResourceCenterMediator,
+                                              attendee::PhoneLocationScreen<attendee::MainApplicationProxyUsingMediator>>,
       public flashproxy::location::GoToResourceCenterHandlerInterface,
       public flashproxy::booth::GetBoothResourcesHandlerInterface,
       public flashproxy::files::ViewFileHandlerInterface {
@@ -47,8 +49,6 @@ public:
     platform::collections::ListCollection* videosModel() const { return _videos; }
     const std::shared_ptr<flashproxy::booth::BoothResourcesFDTO>& resources() const { return _resources; }
 
-    QStringList listNotificationInterests() const override;
-    void execute(const platform::mvc::Notification& notification) override;
     void onRemove() override;
 
     void goToResourceCenterHandleReturn(const std::shared_ptr<flashproxy::booth::BoothInitDataFDTO>& result) override;
@@ -66,6 +66,9 @@ protected:
     void leaveLocation() override;
 
 private:
+    friend NotificationTableMediator;
+    // The names this mediator listens to, after its base's, each with its answer.
+    static const platform::mvc::NotificationTable<PhoneResourceCenterMediator>& notifications();
     void entryFailed();
     void lowerBusy();
     void categoryTapped(platform::ui::Event& event, platform::collections::ListCollection* list);

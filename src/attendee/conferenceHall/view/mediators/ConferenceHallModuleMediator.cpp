@@ -99,8 +99,8 @@ private:
 
 ConferenceHallModuleMediator::ConferenceHallModuleMediator(infra::EntityPK pk, ConferenceHallModule* module,
                                                            QWidget* container, bool isPopup)
-    : MainApplicationProxyUsingMediator(std::move(pk), AttendeeMediatorNames::CONFERENCE_HALL_MODULE_MEDIATOR, module,
-                                        container, isPopup)
+    : NotificationTableMediator(std::move(pk), AttendeeMediatorNames::CONFERENCE_HALL_MODULE_MEDIATOR, module,
+                                container, isPopup)
 {
 }
 
@@ -118,14 +118,7 @@ ConferenceHallModule* ConferenceHallModuleMediator::module() const
     return qobject_cast<ConferenceHallModule*>(view());
 }
 
-QStringList ConferenceHallModuleMediator::listNotificationInterests() const
-{
-    return MainApplicationProxyUsingMediator::listNotificationInterests()
-           << flashproxy::event::EventServiceInterfaceConstants::WebcastHallLinkChangedNotification
-           << Names::UPDATE_WEBCAST_DATA;
-}
-
-void ConferenceHallModuleMediator::execute(const Notification& notification)
+const platform::mvc::NotificationTable<ConferenceHallModuleMediator>& ConferenceHallModuleMediator::notifications()
 {
     using Self = ConferenceHallModuleMediator;
     static const auto table =
@@ -144,7 +137,7 @@ void ConferenceHallModuleMediator::execute(const Notification& notification)
                 if (n.hasBody())
                     self.webcastChanged(n.bodyAs<Webcast>(), false);
             });
-    table.dispatch(*this, notification);
+    return table;
 }
 
 void ConferenceHallModuleMediator::init(Event*)

@@ -2,6 +2,7 @@
 
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+#include "common/infra/view/popup/NotificationTableMediator.h"
 #include "proxy/flashproxy/features/event/pub/handlers/EventServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
 
@@ -29,9 +30,10 @@ struct WebcastHallLinkWrapper;
 // category filter, merges changed webcasts into the list, and turns the
 // rows' taps into location changes, popups, visit marks, ratings and
 // podcasts. A visit or rating answer goes to the webcast of its own call.
-class ConferenceHallModuleMediator : public MainApplicationProxyUsingMediator,
-                                     public flashproxy::location::GoToConferenceHallHandlerInterface,
-                                     public flashproxy::event::DownloadPodcastHandlerInterface {
+class ConferenceHallModuleMediator
+    : public infra::NotificationTableMediator<ConferenceHallModuleMediator, MainApplicationProxyUsingMediator>,
+      public flashproxy::location::GoToConferenceHallHandlerInterface,
+      public flashproxy::event::DownloadPodcastHandlerInterface {
     VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::CONFERENCE_HALL_MODULE_MEDIATOR)
 public:
     using Item = std::shared_ptr<WebcastHallLinkWrapper>;
@@ -53,9 +55,6 @@ public:
     const QList<std::shared_ptr<flashproxy::location::CategoryFDTO>>& categories() const { return _categories; }
     bool isHallShown() const { return _isInitDone; }
 
-    QStringList listNotificationInterests() const override;
-    void execute(const platform::mvc::Notification& notification) override;
-
     void goToConferenceHallHandleReturn(
         const std::shared_ptr<flashproxy::location::ConferenceHallInitDataFDTO>& result) override;
     void goToConferenceHallHandleAccessNotAllowedException(
@@ -68,6 +67,9 @@ protected:
     void setupUnprivileged() override {}
 
 private:
+    friend NotificationTableMediator;
+    // The names this mediator listens to, after its base's, each with its answer.
+    static const platform::mvc::NotificationTable<ConferenceHallModuleMediator>& notifications();
     class RowCall;
     class Rows;
 

@@ -39,8 +39,8 @@ using StudentConstants = flashproxy::student::StudentServiceInterfaceConstants;
 
 CourseOverviewModuleMediator::CourseOverviewModuleMediator(infra::EntityPK pk, CourseOverviewModule* module,
                                                            QWidget* container, bool isPopup)
-    : MainApplicationProxyUsingMediator(std::move(pk), AttendeeMediatorNames::COURSE_OVERVIEW_MEDIATOR, module,
-                                        container, isPopup),
+    : NotificationTableMediator(std::move(pk), AttendeeMediatorNames::COURSE_OVERVIEW_MEDIATOR, module, container,
+                                isPopup),
       _filling(std::make_unique<CourseOverviewFilling>(*this)),
       _courseState(std::make_unique<CourseOverviewCourseState>(*this)),
       _pageEvents(std::make_unique<CourseOverviewPageEvents>(*this)),
@@ -86,16 +86,7 @@ CourseOverviewModuleMediator::State CourseOverviewModuleMediator::courseStateRec
     return data ? data->studentCourseState : nullptr;
 }
 
-QStringList CourseOverviewModuleMediator::listNotificationInterests() const
-{
-    return MainApplicationProxyUsingMediator::listNotificationInterests()
-           << Names::COURSE_STATE_CHANGED << StudentConstants::CourseStateChangedNotification
-           << Names::WEBCAST_ACTIVITY_INDICATION_UPDATED << Names::GO_TO_NEXT_ACTIVITY
-           << StudentConstants::CourseCertificationGeneratedNotification << Names::ROLE_SELECTED
-           << Names::CREDITS_CLAIMED;
-}
-
-void CourseOverviewModuleMediator::execute(const Notification& notification)
+const platform::mvc::NotificationTable<CourseOverviewModuleMediator>& CourseOverviewModuleMediator::notifications()
 {
     using Self = CourseOverviewModuleMediator;
     static const auto table =
@@ -152,7 +143,7 @@ void CourseOverviewModuleMediator::execute(const Notification& notification)
                 if (state && state->completionState == QLatin1String("VIEW_CERTIFICATE"))
                     self._certificate->certificate();
             });
-    table.dispatch(*this, notification);
+    return table;
 }
 
 void CourseOverviewModuleMediator::init(Event*)

@@ -2,6 +2,7 @@
 
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+#include "common/infra/view/popup/NotificationTableMediator.h"
 #include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/student/pub/handlers/StudentServiceInterfaceHandlers.h"
 
@@ -35,14 +36,15 @@ class CourseOverviewView;
 // its type after asking whether it is open yet and recording the progress of
 // what it shows (CourseActivityLauncher), and the certificate
 // (CourseCertificate).
-class CourseOverviewModuleMediator : public MainApplicationProxyUsingMediator,
-                                     public flashproxy::location::GoToCourseHandlerInterface,
-                                     public flashproxy::student::GotoDocumentActivityHandlerInterface,
-                                     public flashproxy::student::GotoPageActivityHandlerInterface,
-                                     public flashproxy::student::GotoVideoActivityHandlerInterface,
-                                     public flashproxy::student::UpdateActivityProgressHandlerInterface,
-                                     public flashproxy::student::GetCertificateUrlHandlerInterface,
-                                     public flashproxy::student::GenerateCertificationHandlerInterface {
+class CourseOverviewModuleMediator
+    : public infra::NotificationTableMediator<CourseOverviewModuleMediator, MainApplicationProxyUsingMediator>,
+      public flashproxy::location::GoToCourseHandlerInterface,
+      public flashproxy::student::GotoDocumentActivityHandlerInterface,
+      public flashproxy::student::GotoPageActivityHandlerInterface,
+      public flashproxy::student::GotoVideoActivityHandlerInterface,
+      public flashproxy::student::UpdateActivityProgressHandlerInterface,
+      public flashproxy::student::GetCertificateUrlHandlerInterface,
+      public flashproxy::student::GenerateCertificationHandlerInterface {
     VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::COURSE_OVERVIEW_MEDIATOR)
 public:
     using Node = std::shared_ptr<flashproxy::course::CourseActivitySummaryFDTO>;
@@ -61,9 +63,6 @@ public:
     CourseOverviewView* courseOverview() const;
     bool isFilled() const { return _isStartDone; }
     const Node& selectedActivity() const { return _selectedActivity; }
-
-    QStringList listNotificationInterests() const override;
-    void execute(const platform::mvc::Notification& notification) override;
 
     void goToCourseHandleReturn(const std::shared_ptr<flashproxy::course::CourseInitDataFDTO>& result) override;
     void goToCourseHandleAccessNotAllowedException(
@@ -95,6 +94,9 @@ protected:
     void setupUnprivileged() override;
 
 private:
+    friend NotificationTableMediator;
+    // The names this mediator listens to, after its base's, each with its answer.
+    static const platform::mvc::NotificationTable<CourseOverviewModuleMediator>& notifications();
     // The jobs reach the page, the course data, the facade and each other
     // through the mediator that owns them.
     friend class CourseOverviewFilling;

@@ -62,7 +62,7 @@ private:
 
 PhoneConferenceHallMediator::PhoneConferenceHallMediator(infra::EntityPK pk, PhoneConferenceHallView* view,
                                                          attendee::AttendeeInterface* frame)
-    : PhoneLocationScreen(LocationTypeConstants::CONFERENCE_HALL, frame, std::move(pk), NAME, view)
+    : NotificationTableMediator(LocationTypeConstants::CONFERENCE_HALL, frame, std::move(pk), NAME, view)
 {
 }
 
@@ -82,14 +82,7 @@ PhoneConferenceHallView* PhoneConferenceHallMediator::view() const
     return qobject_cast<PhoneConferenceHallView*>(MainApplicationProxyUsingMediator::view());
 }
 
-QStringList PhoneConferenceHallMediator::listNotificationInterests() const
-{
-    return PhoneLocationScreen::listNotificationInterests()
-           << Names::UPDATE_WEBCAST_DATA
-           << flashproxy::event::EventServiceInterfaceConstants::WebcastHallLinkChangedNotification;
-}
-
-void PhoneConferenceHallMediator::execute(const Notification& notification)
+const platform::mvc::NotificationTable<PhoneConferenceHallMediator>& PhoneConferenceHallMediator::notifications()
 {
     using Self = PhoneConferenceHallMediator;
     static const auto table =
@@ -108,7 +101,7 @@ void PhoneConferenceHallMediator::execute(const Notification& notification)
                                             true);
                 })
             .otherwise([](Self& self, const Notification& n) { self.PhoneLocationScreen::execute(n); });
-    table.dispatch(*this, notification);
+    return table;
 }
 
 void PhoneConferenceHallMediator::onRemove()

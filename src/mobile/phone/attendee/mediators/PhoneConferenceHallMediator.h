@@ -2,6 +2,7 @@
 
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "attendee/infra/view/mediators/PhoneLocationScreen.h"
+#include "common/infra/view/popup/NotificationTableMediator.h"
 #include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
 
 #include <QList>
@@ -29,7 +30,8 @@ class PhoneConferenceHallView;
 // moderated chats) with the category picker, shows itself and reports the
 // change; a visit answer goes to the webcast of its own call.
 class PhoneConferenceHallMediator
-    : public attendee::PhoneLocationScreen<attendee::MainApplicationProxyUsingMediator>,
+    : public infra::NotificationTableMediator<PhoneConferenceHallMediator,
+                                              attendee::PhoneLocationScreen<attendee::MainApplicationProxyUsingMediator>>,
       public flashproxy::location::GoToConferenceHallHandlerInterface {
     VX_QUALIFIED_CLASS("com.kestrova.mobile.phone.attendee.mediators.PhoneConferenceHallMediator")
 public:
@@ -46,8 +48,6 @@ public:
     PhoneConferenceHallView* view() const;
     const QList<Item>& conferences() const { return _conferences; }
 
-    QStringList listNotificationInterests() const override;
-    void execute(const platform::mvc::Notification& notification) override;
     void onRemove() override;
 
     void goToConferenceHallHandleReturn(
@@ -62,6 +62,9 @@ protected:
     void enterLocation(const infra::ChangeLocationPayload& pending) override;
 
 private:
+    friend NotificationTableMediator;
+    // The names this mediator listens to, after its base's, each with its answer.
+    static const platform::mvc::NotificationTable<PhoneConferenceHallMediator>& notifications();
     class VisitCall;
 
     void applyFilter();
