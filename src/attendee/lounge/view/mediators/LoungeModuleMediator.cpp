@@ -58,18 +58,24 @@ QString LoungeModuleMediator::locationPK() const
     return details ? details->localtionPK : QString();
 }
 
+const platform::mvc::NotificationTable<LoungeModuleMediator>& LoungeModuleMediator::notifications()
+{
+    using Self = LoungeModuleMediator;
+    static const auto table = platform::mvc::NotificationTable<Self>().on(
+        Names::CHANGE_LOCATION_EFFECT_ENDED, [](Self& self) { self.effectEnded(); });
+    return table;
+}
+
 QStringList LoungeModuleMediator::listNotificationInterests() const
 {
-    return MainApplicationProxyUsingMediator::listNotificationInterests() << Names::CHANGE_LOCATION_EFFECT_ENDED
+    return MainApplicationProxyUsingMediator::listNotificationInterests() << notifications().names(*this)
                                                                          << VirtualHostJumbotronSetup::listNotificationInterests();
 }
 
 void LoungeModuleMediator::execute(const Notification& notification)
 {
-    using Self = LoungeModuleMediator;
-    static const auto table = platform::mvc::NotificationTable<Self>().on(
-        Names::CHANGE_LOCATION_EFFECT_ENDED, [](Self& self) { self.effectEnded(); });
-    table.dispatch(*this, notification);
+    notifications().dispatch(*this, notification);
+    // The lounge's media hear every name too, the lounge's own among them.
     if (_media)
         _media->execute(notification);
 }

@@ -2,6 +2,7 @@
 
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/view/mediators/LocationModuleMediator.h"
+#include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/chat/pub/ChatRecords.h"
 #include "proxy/flashproxy/features/forum/pub/ForumRecords.h"
 #include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
@@ -58,6 +59,8 @@ protected:
     void setupUnprivileged() override;
 
 private:
+    // The names the lounge answers itself, each with its answer.
+    static const platform::mvc::NotificationTable<LoungeModuleMediator>& notifications();
     void templateComplete();
     void templateError();
     void pruneSocialTabs();
