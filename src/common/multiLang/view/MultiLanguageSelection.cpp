@@ -4,6 +4,7 @@
 #include "platform/ui/Icon.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/WidgetList.h"
+#include "platform/ui/style/Derive.h"
 
 #include <QAbstractListModel>
 #include <QMouseEvent>
@@ -16,8 +17,7 @@ using namespace platform::ui;
 const MultiLanguageSelectionStyle& MultiLanguageSelectionStyle::standard()
 {
     const infra::AttendeePalette& p = infra::attendeePalette();
-    LabelStyle label = LabelStyle::standard();
-    label.color = p.text;
+    const LabelStyle label = derive(LabelStyle::standard(), [&](LabelStyle& st) { st.color = p.text; });
     static const MultiLanguageSelectionStyle style{
         .size = scaled(QSize(220, 160)),
         .row = {.padding = scaled(QMargins(8, 4, 8, 4)), .spacing = scaled(6), .align = {}},

@@ -12,6 +12,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/style/Derive.h"
 #include "platform/ui/style/Palette.h"
 
 #include <QEasingCurve>
@@ -95,9 +96,8 @@ void DirectoryView::createRelatedEvents()
     _relatedEventName = new Label(_relatedEventGroup);
     _relatedEventName->setObjectName(QStringLiteral("relatedEventName"));
     _relatedEventName->setAttribute(Qt::WA_TransparentForMouseEvents);
-    LabelStyle name = LabelStyle::standard();
-    name.wordWrap = true;
-    _relatedEventName->setSkinClass(SkinClass::of<LabelSkin>(name));
+    _relatedEventName->setSkinClass(
+        SkinClass::of<LabelSkin>(derive(LabelStyle::standard(), [](LabelStyle& st) { st.wordWrap = true; })));
     Stack::row(_relatedEventGroup, st.relatedEvent)
         .add(_relatedEventImage)
         .fill(_relatedEventName);

@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Derive.h"
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
 
 #include <QMouseEvent>
@@ -48,9 +49,8 @@ void ProfileViewCommunicationItemRenderer::createChildren()
     _itemImage = new ImageView(_itemGroup);
     _itemImage->setFixedSize(_st.iconSize, _st.iconSize);
     _itemLabel = new Label(_itemGroup);
-    LabelStyle text = LabelStyle::standard();
-    text.color = infra::attendeePalette().link;
-    _itemLabel->setStyle(text);
+    _itemLabel->setStyle(
+        derive(LabelStyle::standard(), [](LabelStyle& st) { st.color = infra::attendeePalette().link; }));
     Stack::row(_itemGroup, {.padding = _st.padding, .spacing = _st.spacing, .align = Qt::AlignVCenter})
         .add(_itemImage)
         .fill(_itemLabel);

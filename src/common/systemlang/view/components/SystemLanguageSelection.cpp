@@ -4,6 +4,7 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Derive.h"
 
 #include <QGridLayout>
 #include <QMouseEvent>
@@ -17,8 +18,7 @@ using namespace platform::ui;
 const SystemLanguageStyle& SystemLanguageStyle::standard()
 {
     const infra::AttendeePalette& p = infra::attendeePalette();
-    LabelStyle label = LabelStyle::standard();
-    label.color = p.text;
+    const LabelStyle label = derive(LabelStyle::standard(), [&](LabelStyle& st) { st.color = p.text; });
     static const SystemLanguageStyle style{
         .body = {.padding = scaled(QMargins(8, 8, 8, 8)), .spacing = scaled(4), .align = {}},
         .row = {.padding = scaled(QMargins(4, 3, 4, 3)), .spacing = scaled(6), .align = {}},
