@@ -1,5 +1,6 @@
 #include "platform/ui/Label.h"
 
+#include "platform/ui/style/Derive.h"
 #include "platform/ui/style/Palette.h"
 #include "platform/ui/style/TextRamp.h"
 
@@ -22,12 +23,12 @@ const LabelStyle& LabelStyle::standard()
 
 LabelStyle LabelStyle::text(const QFont& font, const QColor& colour, bool wrap, Qt::Alignment alignment)
 {
-    LabelStyle st = standard();
-    st.font = font;
-    st.color = colour;
-    st.wordWrap = wrap;
-    st.alignment = alignment;
-    return st;
+    return derive(standard(), [&](LabelStyle& st) {
+        st.font = font;
+        st.color = colour;
+        st.wordWrap = wrap;
+        st.alignment = alignment;
+    });
 }
 
 Label::Label(QWidget* parent) : SkinnableComponent(parent) {}

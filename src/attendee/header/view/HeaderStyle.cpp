@@ -2,6 +2,7 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Derive.h"
 #include "platform/ui/style/TextRamp.h"
 
 namespace vx::attendee::header {
@@ -32,9 +33,9 @@ const HeaderButtonStyle& HeaderButtonStyle::standard()
 const HeaderButtonStyle& HeaderButtonStyle::stopIntro()
 {
     static const HeaderButtonStyle style = [] {
-        HeaderButtonStyle st = standard();
-        st.minimumSize = unscaled(QSize(21, 21));
-        return st;
+        return derive(standard(), [&](HeaderButtonStyle& st) {
+            st.minimumSize = unscaled(QSize(21, 21));
+        });
     }();
     return style;
 }

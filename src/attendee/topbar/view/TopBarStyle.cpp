@@ -75,9 +75,7 @@ const DropDownStyle& TopBarStyle::kindList(bool openable)
         st.padding = scaled(QMargins(6, 0, 6, 0));
     });
     static const DropDownStyle withoutArrow = [] {
-        DropDownStyle st = withArrow;
-        st.arrow = 0;
-        return st;
+        return derive(withArrow, [&](DropDownStyle& st) { st.arrow = 0; });
     }();
     return openable ? withArrow : withoutArrow;
 }

@@ -66,10 +66,8 @@ const AgendaViewStyle& AgendaViewStyle::standard()
     static const AgendaViewStyle style = derive([] {
         const infra::AttendeePalette& p = infra::attendeePalette();
         LabelStyle text = LabelStyle::text(textRamp().footnote(), p.agendaText);
-        LabelStyle link = text;
-        link.color = p.link;
-        LabelStyle empty = text;
-        empty.alignment = Qt::AlignHCenter;
+        const LabelStyle link = derive(text, [&](LabelStyle& st) { st.color = p.link; });
+        const LabelStyle empty = derive(text, [&](LabelStyle& st) { st.alignment = Qt::AlignHCenter; });
         return AgendaViewStyle{.size = scaled(QSize(790, 480)), .text = text, .link = link, .empty = empty,
                                .emptyPicture = p.agendaEmptyPicture,
                                .emptyCalendar = Icon(QStringLiteral(":/assets/attendee/agenda/empty_calendar.svg"),

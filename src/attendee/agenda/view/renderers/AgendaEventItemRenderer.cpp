@@ -7,6 +7,7 @@
 #include "platform/ui/Icon.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Derive.h"
 #include "platform/ui/style/TextRamp.h"
 #include "proxy/flashproxy/features/agenda/pub/AgendaRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
@@ -77,14 +78,12 @@ const AgendaRowStyle& AgendaRowStyle::standard()
     static const AgendaRowStyle style = [] {
         const infra::AttendeePalette& p = infra::attendeePalette();
         LabelStyle base = LabelStyle::text(textRamp().footnote(), p.agendaText, false);
-        LabelStyle group = base;
-        group.font = textRamp().caption(QFont::Bold);
-        group.color = p.text;
-        LabelStyle title = base;
-        title.font = textRamp().bold();
-        LabelStyle button = base;
-        button.wordWrap = false;
-        button.color = p.link;
+        const LabelStyle group = derive(base, [&](LabelStyle& st) {
+            st.font = textRamp().caption(QFont::Bold);
+            st.color = p.text;
+        });
+        const LabelStyle title = derive(base, [&](LabelStyle& st) { st.font = textRamp().bold(); });
+        const LabelStyle button = derive(base, [&](LabelStyle& st) { st.wordWrap = false; st.color = p.link; });
         return AgendaRowStyle{
             .padding = scaled(QMargins(8, 6, 8, 6)),
             .spacing = scaled(4),

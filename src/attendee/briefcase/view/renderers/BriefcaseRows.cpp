@@ -11,6 +11,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Derive.h"
 #include "platform/ui/style/TextRamp.h"
 #include "proxy/flashproxy/features/booth/pub/BoothRecords.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
@@ -77,14 +78,13 @@ const BriefcaseRowStyle& BriefcaseRowStyle::standard()
     static const BriefcaseRowStyle style = [] {
         const infra::AttendeePalette& p = infra::attendeePalette();
         LabelStyle name = LabelStyle::text(textRamp().bold(), p.text);
-        LabelStyle nameHovered = name;
-        nameHovered.color = p.briefcaseNameHovered;
+        const LabelStyle nameHovered = derive(name, [&](LabelStyle& st) { st.color = p.briefcaseNameHovered; });
         LabelStyle detail = LabelStyle::text(textRamp().footnote(), p.listDetail);
-        LabelStyle status = detail;
-        status.font.setBold(true);
-        LabelStyle link = detail;
-        link.color = p.briefcaseNameHovered;
-        link.font.setUnderline(true);
+        const LabelStyle status = derive(detail, [&](LabelStyle& st) { st.font.setBold(true); });
+        const LabelStyle link = derive(detail, [&](LabelStyle& st) {
+            st.color = p.briefcaseNameHovered;
+            st.font.setUnderline(true);
+        });
         BriefcaseRowStyle st;
         st.padding = scaled(QMargins(8, 6, 8, 6));
         st.spacing = scaled(8);

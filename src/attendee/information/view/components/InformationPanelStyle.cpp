@@ -2,6 +2,7 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Derive.h"
 #include "platform/ui/style/TextRamp.h"
 
 namespace vx::attendee::information {
@@ -16,16 +17,16 @@ const InformationPanelStyle& InformationPanelStyle::standard()
         const auto& p = infra::attendeePalette();
         LabelStyle header = LabelStyle::text(textRamp().title(QFont::Bold), p.kioskHeader, true);
         LabelStyle back = LabelStyle::text(textRamp().body(), p.kioskCrumb, false, Qt::AlignRight | Qt::AlignVCenter);
-        LabelStyle backOver = back;
-        backOver.font.setUnderline(true);
+        const LabelStyle backOver = derive(back, [&](LabelStyle& st) { st.font.setUnderline(true); });
 
         LabelStyle tileTitle = LabelStyle::text(textRamp().subtitle(QFont::Bold), p.kioskTileText,
                                                 true, Qt::AlignLeft | Qt::AlignBottom);
 
         LabelStyle crumb = LabelStyle::text(textRamp().body(), p.kioskCrumb);
-        LabelStyle current = crumb;
-        current.font.setBold(true);
-        current.color = p.kioskCrumbCurrent;
+        const LabelStyle current = derive(crumb, [&](LabelStyle& st) {
+            st.font.setBold(true);
+            st.color = p.kioskCrumbCurrent;
+        });
 
         QFont rowFont = textRamp().body();
         InformationPanelStyle s{

@@ -6,6 +6,7 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Derive.h"
 #include "platform/ui/style/TextRamp.h"
 
 #include <QBoxLayout>
@@ -22,14 +23,10 @@ const ContentListRowStyle& ContentListRowStyle::standard()
         const infra::AttendeePalette& p = infra::attendeePalette();
         LabelStyle title = LabelStyle::text(textRamp().bold(), p.listTitle);
         LabelStyle detail = LabelStyle::text(textRamp().footnote(), p.listDetail);
-        LabelStyle kind = detail;
-        kind.font.setItalic(true);
-        LabelStyle live = detail;
-        live.color = p.liveStatus;
-        live.font.setBold(true);
+        const LabelStyle kind = derive(detail, [&](LabelStyle& st) { st.font.setItalic(true); });
+        const LabelStyle live = derive(detail, [&](LabelStyle& st) { st.color = p.liveStatus; st.font.setBold(true); });
         LabelStyle page = LabelStyle::text(textRamp().poster(), p.text, false, Qt::AlignCenter);
-        LabelStyle pageSelected = page;
-        pageSelected.font.setBold(true);
+        const LabelStyle pageSelected = derive(page, [&](LabelStyle& st) { st.font.setBold(true); });
         LabelStyle section = LabelStyle::text(textRamp().bold(), p.text);
         LabelStyle plain = LabelStyle::text(textRamp().caption(), p.text);
         return ContentListRowStyle{.padding = scaled(QMargins(8, 6, 8, 6)), .spacing = scaled(8), .icon = scaled(32),

@@ -6,6 +6,7 @@
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/components/UserImageSmartLoader.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/style/Derive.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/features/forum/pub/ForumRecords.h"
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
@@ -160,8 +161,7 @@ void SearchContentWebcastItemRenderer::createChildren()
         dispatchEvent(e);
     });
     auto* kind = createKind(QStringLiteral("attendee.search.content.webcast"), QStringLiteral("Webcast"));
-    LabelStyle link = _st.detail;
-    link.color = _st.title.color;
+    const LabelStyle link = derive(_st.detail, [&](LabelStyle& st) { st.color = _st.title.color; });
     _moreDetails = new RowLink(caption("attendee.search.content.more.details", "More Details"), link,
                                [this] { moreDetailsTapped(); }, this);
     _moreDetails->setObjectName(QStringLiteral("moreDetailsLink"));

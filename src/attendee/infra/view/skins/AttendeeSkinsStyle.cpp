@@ -2,6 +2,7 @@
 
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Derive.h"
 #include "platform/ui/style/TextRamp.h"
 #include "platform/ui/StateLook.h"
 
@@ -143,13 +144,13 @@ const CloseButtonStyle& CloseButtonStyle::fixed()
 const CloseButtonStyle& CloseButtonStyle::adjustable()
 {
     static const CloseButtonStyle style = [] {
-        CloseButtonStyle st = fixed();
-        st.fixedSize = QSize();
-        st.minimumSize = unscaled(QSize(26, 26));
-        st.markFile = QStringLiteral(":/assets/attendee/infra/close_small.svg");
-        st.markInset = unscaled(8);
-        st.markWidth = unscaled(3);
-        return st;
+        return derive(fixed(), [&](CloseButtonStyle& st) {
+            st.fixedSize = QSize();
+            st.minimumSize = unscaled(QSize(26, 26));
+            st.markFile = QStringLiteral(":/assets/attendee/infra/close_small.svg");
+            st.markInset = unscaled(8);
+            st.markWidth = unscaled(3);
+        });
     }();
     return style;
 }
@@ -220,11 +221,11 @@ const MarkButtonStyle& MarkButtonStyle::greenCheckBox()
 const MarkButtonStyle& MarkButtonStyle::radio()
 {
     static const MarkButtonStyle style = [] {
-        MarkButtonStyle st = checkBox();
-        st.round = true;
-        st.markIcon = Icon(QStringLiteral(":/assets/attendee/infra/radio_mark.svg"));
-        st.disabledOpacity = 0.5;
-        return st;
+        return derive(checkBox(), [&](MarkButtonStyle& st) {
+            st.round = true;
+            st.markIcon = Icon(QStringLiteral(":/assets/attendee/infra/radio_mark.svg"));
+            st.disabledOpacity = 0.5;
+        });
     }();
     return style;
 }

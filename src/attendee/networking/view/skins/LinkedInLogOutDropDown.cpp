@@ -3,6 +3,7 @@
 #include "attendee/infra/view/components/DropDownListAttendee.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/style/Derive.h"
 
 namespace vx::attendee::networking {
 
@@ -10,10 +11,10 @@ namespace {
 
 DropDownStyle linkStyle(const DropDownStyle& base)
 {
-    DropDownStyle st = base;
-    st.text.color = infra::attendeePalette().link;
-    st.text.font.setBold(true);
-    return st;
+    return platform::ui::derive(base, [&](DropDownStyle& st) {
+        st.text.color = infra::attendeePalette().link;
+        st.text.font.setBold(true);
+    });
 }
 
 } // namespace

@@ -67,12 +67,12 @@ const SearchContentModuleStyle& SearchContentModuleStyle::standard()
             st.font = textRamp().body();
             st.padding = scaled(QMargins(8, 0, 8, 0));
         });
-        LabelStyle selected = section;
-        selected.font.setBold(true);
-        selected.color = p.listTitle;
+        const LabelStyle selected = derive(section, [&](LabelStyle& st) {
+            st.font.setBold(true);
+            st.color = p.listTitle;
+        });
         LabelStyle status = LabelStyle::text(textRamp().title(), p.listDetail, false, Qt::AlignCenter);
-        LabelStyle paging = section;
-        paging.disabledOpacity = 0.35;
+        const LabelStyle paging = derive(section, [&](LabelStyle& st) { st.disabledOpacity = 0.35; });
         return SearchContentModuleStyle{
             .size = QSize(infra::attendee::DOMINANT_WINDOW_WIDTH, infra::attendee::DOMINANT_WINDOW_HEIGHT),
             .padding = scaled(QMargins(10, 6, 10, 10)),

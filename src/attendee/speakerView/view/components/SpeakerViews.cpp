@@ -4,6 +4,7 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Derive.h"
 #include "platform/ui/style/TextRamp.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
@@ -41,11 +42,11 @@ SpeakerViewStyle makeStyle(bool phone)
 {
     const infra::AttendeePalette& p = infra::attendeePalette();
     LabelStyle name = LabelStyle::text(phone ? textRamp().headline(QFont::Bold) : textRamp().title(QFont::Bold), p.text);
-    LabelStyle jobTitle = name;
-    jobTitle.font = phone ? textRamp().subtitle() : textRamp().caption();
-    jobTitle.wordWrap = true;
-    LabelStyle link = jobTitle;
-    link.color = p.link;
+    const LabelStyle jobTitle = derive(name, [&](LabelStyle& st) {
+        st.font = phone ? textRamp().subtitle() : textRamp().caption();
+        st.wordWrap = true;
+    });
+    const LabelStyle link = derive(jobTitle, [&](LabelStyle& st) { st.color = p.link; });
     return SpeakerViewStyle{
         .width = scaled(400),
         .bodyHeight = scaled(180),

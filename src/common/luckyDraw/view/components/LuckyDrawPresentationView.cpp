@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Derive.h"
 #include "platform/ui/style/TextRamp.h"
 
 #include <QEvent>
@@ -43,9 +44,10 @@ const LuckyDrawStyle& LuckyDrawStyle::standard()
     static const LuckyDrawStyle style = [] {
         const infra::AttendeePalette& p = infra::attendeePalette();
         LabelStyle title = LabelStyle::text(textRamp().callout(QFont::Bold), p.text, false, Qt::AlignCenter);
-        LabelStyle winner = title;
-        winner.font = textRamp().heading(QFont::Bold);
-        winner.color = infra::attendeePalette().luckyDrawWinner;
+        const LabelStyle winner = derive(title, [&](LabelStyle& st) {
+            st.font = textRamp().heading(QFont::Bold);
+            st.color = infra::attendeePalette().luckyDrawWinner;
+        });
         return LuckyDrawStyle{
             .card = scaled(QSize(300, 250)),
             .animationHeight = scaled(130),

@@ -54,9 +54,10 @@ PollResultsStyle makeStyle(bool phone)
     });
     // Phone rows take plain sizes: text 32, shares 28.
     answer.font = phone ? textRamp().callout() : textRamp().body();
-    LabelStyle share = answer;
-    share.wordWrap = false;
-    share.font = phone ? textRamp().title(QFont::Bold) : textRamp().caption(QFont::Bold);
+    const LabelStyle share = derive(answer, [&](LabelStyle& st) {
+        st.wordWrap = false;
+        st.font = phone ? textRamp().title(QFont::Bold) : textRamp().caption(QFont::Bold);
+    });
     return PollResultsStyle{
         .width = scaled(320),
         .body = {.padding = phone ? QMargins() : scaled(QMargins(10, 8, 10, 8)), .spacing = scaled(6), .align = {}},

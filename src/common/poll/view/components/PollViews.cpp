@@ -7,6 +7,7 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/TapArea.h"
+#include "platform/ui/style/Derive.h"
 #include "platform/ui/style/TextRamp.h"
 #include "proxy/flashproxy/features/poll/pub/PollRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
@@ -64,8 +65,9 @@ PollViewStyle makeStyle(bool phone)
     const infra::AttendeePalette& p = infra::attendeePalette();
     const auto file = [](const QString& name) { return QStringLiteral(":/assets/common/poll/%1.svg").arg(name); };
     LabelStyle answer = LabelStyle::text(phone ? textRamp().title() : textRamp().body(), p.text, true);
-    LabelStyle notice = answer;
-    notice.font = phone ? textRamp().body() : textRamp().caption();
+    const LabelStyle notice = derive(answer, [&](LabelStyle& st) {
+        st.font = phone ? textRamp().body() : textRamp().caption();
+    });
     // Phone sizes are in stage pixels: the mark area is 35 times the factor.
     const int mark = phone ? unscaled(70) : scaled(18);
     return PollViewStyle{

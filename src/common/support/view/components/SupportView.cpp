@@ -57,8 +57,7 @@ const SupportViewStyle& SupportViewStyle::standard()
         st.wordWrap = true;
         st.alignment = Qt::AlignHCenter;
     });
-    LabelStyle link = text;
-    link.color = p.link;
+    const LabelStyle link = derive(text, [&](LabelStyle& st) { st.color = p.link; });
     static const SupportViewStyle style{
         .width = scaled(260),
         .body = {.padding = scaled(QMargins(10, 8, 10, 8)), .spacing = scaled(6), .align = {}},

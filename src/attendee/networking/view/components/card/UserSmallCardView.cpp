@@ -6,6 +6,7 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Derive.h"
 #include "platform/ui/style/TextRamp.h"
 
 namespace vx::attendee::networking {
@@ -30,8 +31,7 @@ const UserSmallCardViewStyle& UserSmallCardViewStyle::standard()
     static const UserSmallCardViewStyle style = [&] {
         LabelStyle name = LabelStyle::text(textRamp().title(QFont::DemiBold), p.peopleName);
         LabelStyle detail = LabelStyle::text(textRamp().body(), p.peopleDetail);
-        LabelStyle more = detail;
-        more.color = p.link;
+        const LabelStyle more = derive(detail, [&](LabelStyle& st) { st.color = p.link; });
         const auto asset = [](const char* file) { return QStringLiteral(":/assets/attendee/networking/people/") + QLatin1String(file); };
         return UserSmallCardViewStyle{
             .width = scaled(260),

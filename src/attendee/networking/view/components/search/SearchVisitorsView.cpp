@@ -14,6 +14,7 @@
 #include "platform/ui/Effect.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Derive.h"
 #include "platform/ui/style/TextRamp.h"
 
 #include <QListView>
@@ -40,9 +41,7 @@ const SearchVisitorsViewStyle& SearchVisitorsViewStyle::standard()
     static const SearchVisitorsViewStyle style = [&] {
         LabelStyle noResults = LabelStyle::text(textRamp().title(), p.noResults, false, Qt::AlignCenter);
         LabelStyle text = LabelStyle::text(textRamp().subtitle(), p.peopleName);
-        LabelStyle link = text;
-        link.color = p.link;
-        link.font.setUnderline(true);
+        const LabelStyle link = derive(text, [&](LabelStyle& st) { st.color = p.link; st.font.setUnderline(true); });
         return SearchVisitorsViewStyle{
             .padding = scaled(QMargins(10, 0, 10, 10)),
             .spacing = scaled(6),
