@@ -32,11 +32,9 @@ const HeaderButtonStyle& HeaderButtonStyle::standard()
 
 const HeaderButtonStyle& HeaderButtonStyle::stopIntro()
 {
-    static const HeaderButtonStyle style = [] {
-        return derive(standard(), [&](HeaderButtonStyle& st) {
-            st.minimumSize = unscaled(QSize(21, 21));
-        });
-    }();
+    static const HeaderButtonStyle style = derive(standard(), [](HeaderButtonStyle& st) {
+        st.minimumSize = unscaled(QSize(21, 21));
+    });
     return style;
 }
 

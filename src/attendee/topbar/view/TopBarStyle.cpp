@@ -74,9 +74,7 @@ const DropDownStyle& TopBarStyle::kindList(bool openable)
         st.text.font = textRamp().caption();
         st.padding = scaled(QMargins(6, 0, 6, 0));
     });
-    static const DropDownStyle withoutArrow = [] {
-        return derive(withArrow, [&](DropDownStyle& st) { st.arrow = 0; });
-    }();
+    static const DropDownStyle withoutArrow = derive(withArrow, [](DropDownStyle& st) { st.arrow = 0; });
     return openable ? withArrow : withoutArrow;
 }
 

@@ -3,6 +3,7 @@
 #include "mobile/phone/PhoneLook.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/style/Derive.h"
 #include "platform/ui/style/TextRamp.h"
 
 #include <QFontMetrics>
@@ -64,25 +65,21 @@ const PhoneButtonStyle& PhoneButtonStyle::green()
 
 const PhoneButtonStyle& PhoneButtonStyle::mainMenu()
 {
-    static const PhoneButtonStyle style = [] {
-        PhoneButtonStyle st = sliced(phoneLook().iconWhite, unscaled(100), 1.0);
+    static const PhoneButtonStyle style = derive(sliced(phoneLook().iconWhite, unscaled(100), 1.0), [](PhoneButtonStyle& st) {
         st.label.alignment = Qt::AlignLeft | Qt::AlignVCenter;
         st.iconSpacing = unscaled(20);
         st.rowPadding = unscaled(30);
         st.rowRule = phoneLook().devideLine;
-        return st;
-    }();
+    });
     return style;
 }
 
 const PhoneButtonStyle& PhoneButtonStyle::radio()
 {
-    static const PhoneButtonStyle style = [] {
-        PhoneButtonStyle st = sliced(phoneLook().iconDark, 0, 1.0);
+    static const PhoneButtonStyle style = derive(sliced(phoneLook().iconDark, 0, 1.0), [](PhoneButtonStyle& st) {
         st.label.alignment = Qt::AlignLeft | Qt::AlignVCenter;
         st.iconSpacing = unscaled(12);
-        return st;
-    }();
+    });
     return style;
 }
 

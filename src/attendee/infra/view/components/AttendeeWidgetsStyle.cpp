@@ -1,6 +1,7 @@
 #include "attendee/infra/view/components/AttendeeWidgetsStyle.h"
 
 #include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/style/Derive.h"
 #include "platform/ui/style/TextRamp.h"
 
 namespace vx::attendee {
@@ -33,14 +34,12 @@ const DropDownStyle& DropDownStyle::standard()
 
 const DropDownStyle& DropDownStyle::mobile()
 {
-    static const DropDownStyle style = [] {
-        DropDownStyle st = standard();
+    static const DropDownStyle style = platform::ui::derive(standard(), [](DropDownStyle& st) {
         st.dropShadow = QColor();
         st.dropShadowBlur = 0;
         st.borderAlpha = 0.6;
         st.closesNextFrame = true;
-        return st;
-    }();
+    });
     return style;
 }
 

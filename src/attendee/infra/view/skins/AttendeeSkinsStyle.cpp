@@ -143,15 +143,13 @@ const CloseButtonStyle& CloseButtonStyle::fixed()
 
 const CloseButtonStyle& CloseButtonStyle::adjustable()
 {
-    static const CloseButtonStyle style = [] {
-        return derive(fixed(), [&](CloseButtonStyle& st) {
-            st.fixedSize = QSize();
-            st.minimumSize = unscaled(QSize(26, 26));
-            st.markFile = QStringLiteral(":/assets/attendee/infra/close_small.svg");
-            st.markInset = unscaled(8);
-            st.markWidth = unscaled(3);
-        });
-    }();
+    static const CloseButtonStyle style = derive(fixed(), [](CloseButtonStyle& st) {
+        st.fixedSize = QSize();
+        st.minimumSize = unscaled(QSize(26, 26));
+        st.markFile = QStringLiteral(":/assets/attendee/infra/close_small.svg");
+        st.markInset = unscaled(8);
+        st.markWidth = unscaled(3);
+    });
     return style;
 }
 
@@ -208,25 +206,21 @@ const MarkButtonStyle& MarkButtonStyle::checkBox()
 
 const MarkButtonStyle& MarkButtonStyle::greenCheckBox()
 {
-    static const MarkButtonStyle style = [] {
-        MarkButtonStyle st = checkBox();
+    static const MarkButtonStyle style = derive(checkBox(), [](MarkButtonStyle& st) {
         st.stroke = infra::attendeePalette().checkBoxGreen;
         st.mark = infra::attendeePalette().checkBoxGreen;
-        return st;
-    }();
+    });
     return style;
 }
 
 // The only member that fades while disabled.
 const MarkButtonStyle& MarkButtonStyle::radio()
 {
-    static const MarkButtonStyle style = [] {
-        return derive(checkBox(), [&](MarkButtonStyle& st) {
-            st.round = true;
-            st.markIcon = Icon(QStringLiteral(":/assets/attendee/infra/radio_mark.svg"));
-            st.disabledOpacity = 0.5;
-        });
-    }();
+    static const MarkButtonStyle style = derive(checkBox(), [](MarkButtonStyle& st) {
+        st.round = true;
+        st.markIcon = Icon(QStringLiteral(":/assets/attendee/infra/radio_mark.svg"));
+        st.disabledOpacity = 0.5;
+    });
     return style;
 }
 

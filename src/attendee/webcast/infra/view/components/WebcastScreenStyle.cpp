@@ -1,6 +1,7 @@
 #include "attendee/webcast/infra/view/components/WebcastScreenStyle.h"
 
 #include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/style/Derive.h"
 #include "platform/ui/style/TextRamp.h"
 
 namespace vx::attendee::webcast {
@@ -48,12 +49,10 @@ const CountDownStyle& CountDownStyle::standard()
 
 const CountDownStyle& CountDownStyle::onLight()
 {
-    static const CountDownStyle style = [] {
-        CountDownStyle st = standard();
+    static const CountDownStyle style = platform::ui::derive(standard(), [](CountDownStyle& st) {
         st.message.color = infra::attendeePalette().webcastCountdownText;
         st.count.color = infra::attendeePalette().webcastCountdownText;
-        return st;
-    }();
+    });
     return style;
 }
 
