@@ -11,12 +11,13 @@ class Button;
 namespace vx::mobile {
 
 // What the phone's top bars have in common: their height, narrowest width
-// and inner padding, the hood's gradient behind them and the colour of their
-// glyphs.
+// and inner padding, the side of their glyph buttons, the hood's gradient
+// behind them and the colour of their glyphs.
 struct PhoneTopBarStyle {
     int height = 0;
     int minimumWidth = 0;
     int padding = 0;
+    int buttonSize = 0;
     QColor top;
     QColor bottom;
     QColor glyph;

@@ -20,11 +20,11 @@ const PhoneUserBarStyle& PhoneUserBarStyle::standard()
         st.bar = {.height = scaled(56),
                   .minimumWidth = scaled(200),
                   .padding = scaled(8),
+                  .buttonSize = scaled(36),
                   .top = phoneLook().hoodTop,
                   .bottom = phoneLook().hoodBottom,
                   .glyph = phoneLook().iconWhite};
         st.pictureSize = scaled(40);
-        st.settingsSize = scaled(36);
         st.name = LabelStyle::text(textRamp().heading(QFont::Bold), infra::attendeePalette().phoneTopBarText);
         st.company = LabelStyle::text(textRamp().body(), infra::attendeePalette().phoneTopBarCompany);
         return st;
@@ -70,8 +70,8 @@ void PhoneLeftTopBarAttendeeView::resizeEvent(QResizeEvent* event)
     const int h = height();
     _userImage->setGeometry(_st.bar.padding, (h - _st.pictureSize) / 2, _st.pictureSize, _st.pictureSize);
     const int x = 2 * _st.bar.padding + _st.pictureSize;
-    const int right = width() - _st.bar.padding - _st.settingsSize;
-    _settingButton->setGeometry(right, (h - _st.settingsSize) / 2, _st.settingsSize, _st.settingsSize);
+    const int right = width() - _st.bar.padding - _st.bar.buttonSize;
+    _settingButton->setGeometry(right, (h - _st.bar.buttonSize) / 2, _st.bar.buttonSize, _st.bar.buttonSize);
     const int textWidth = std::max(0, right - x - _st.bar.padding);
     _userName->setGeometry(x, h / 2 - _st.name.font.pixelSize() - 2, textWidth, _st.name.font.pixelSize() + 4);
     _companyName->setGeometry(x, h / 2 + 2, textWidth, _st.company.font.pixelSize() + 4);

@@ -17,7 +17,6 @@ namespace vx::mobile {
 struct PhoneUserBarStyle {
     PhoneTopBarStyle bar;
     int pictureSize = 0;
-    int settingsSize = 0;
     platform::ui::LabelStyle name;
     platform::ui::LabelStyle company;
     QString settingsGlyph = QStringLiteral(":/assets/mobile/phone/attendee/user_settings.svg"); // in the bar's glyph colour

@@ -23,10 +23,10 @@ const PhoneMainTopBarStyle& PhoneMainTopBarStyle::standard()
         st.bar = {.height = scaled(44),
                   .minimumWidth = scaled(320),
                   .padding = scaled(4),
+                  .buttonSize = scaled(40),
                   .top = phoneLook().hoodTop,
                   .bottom = phoneLook().hoodBottom,
                   .glyph = phoneLook().iconWhite};
-        st.buttonSize = scaled(40);
         st.nowLiveWidth = scaled(90);
         st.title = LabelStyle::text(textRamp().callout(QFont::Bold), infra::attendeePalette().phoneTopBarText, false,
                                     Qt::AlignCenter);
@@ -90,7 +90,7 @@ void PhoneMainTopBarView::resizeEvent(QResizeEvent* event)
 
 void PhoneMainTopBarView::layoutBar()
 {
-    const int h = height(), b = _st.buttonSize, y = (h - b) / 2;
+    const int h = height(), b = _st.bar.buttonSize, y = (h - b) / 2;
     int left = _st.bar.padding;
     for (Button* button : {_menuButton, _backButton, _settingButton}) {
         if (button->isHidden())

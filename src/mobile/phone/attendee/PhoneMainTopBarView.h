@@ -12,7 +12,6 @@ namespace vx::mobile {
 
 struct PhoneMainTopBarStyle {
     PhoneTopBarStyle bar;
-    int buttonSize = 0;
     int nowLiveWidth = 0;
     platform::ui::LabelStyle title;
     platform::ui::LabelStyle nowLive;
