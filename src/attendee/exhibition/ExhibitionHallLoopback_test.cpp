@@ -382,6 +382,8 @@ TEST_F(ExhibitionHallLoopback, BoothsOpenByPressesAtTheirPlaces)
     const QPoint rest = onWindow(thumb->rollOverArea()).center();
     QWidget* under = application->childAt(rest);
     ASSERT_TRUE(under && (under == thumb || thumb->isAncestorOf(under))) << qPrintable(under->objectName());
+    // From elsewhere: a pointer the test left resting there before moves no more.
+    QTest::mouseMove(application.get(), QPoint(1, 1));
     QTest::mouseMove(application.get(), rest);
     ASSERT_TRUE(pump([&] { return !thumb || thumb->isPopupOpen(); }));
     ASSERT_TRUE(thumb);
