@@ -120,14 +120,16 @@ protected:
     {
         return spinUntil(
             [&] {
-                const auto& pictures = platform::ui::ImageLoader::shared();
-                if (platform::remoting::test::networkIdle() && !pictures.loading()
-                    && vx::test::allAnswered(*pictures.network()))
+                if (platform::remoting::test::networkIdle() && !platform::ui::ImageLoader::shared().loading()
+                    && picturesAnswered())
                     clock.advance(mobile::MobileAttendee::FRAME_MS);
                 return done();
             },
             &clock, false);
     }
+
+    // Every picture asked for over the network has its answer.
+    static bool picturesAnswered() { return vx::test::allAnswered(*platform::ui::ImageLoader::shared().network()); }
 
     QStringList operations() const
     {

@@ -4,7 +4,6 @@
 
 #include "attendee/information/view/components/InformationPanel.h"
 #include "attendee/networking/view/components/search/PeopleGrid.h"
-#include "common/infra/ApplicationFacade.h"
 #include "common/infra/view/components/FlatTreeArrayList.h"
 #include "common/infra/view/components/TreeList.h"
 #include "common/infra/view/windows/AlertWindow.h"
@@ -508,23 +507,12 @@ QList<Control> WalkDriver::controls(const QWidget* within, bool all) const
     return out;
 }
 
-namespace {
-
-// The shell's log viewer, which is no part of the venue.
-QWidget* shellLoggingView()
-{
-    return infra::ApplicationFacade::contextInUse()->get<mobile::ShellScreens>().loggingView();
-}
-
-} // namespace
-
 QList<QWidget*> WalkDriver::windows() const
 {
     QList<QWidget*> out;
-    const QWidget* loggingView = shellLoggingView();
     for (QWidget* w : otherWindows(window())) {
         // The stage itself, embedded in the window's scene, is not one.
-        if (w != &_client && !w->isAncestorOf(&_client) && w->graphicsProxyWidget() && w != loggingView)
+        if (w != &_client && !w->isAncestorOf(&_client) && w->graphicsProxyWidget() && w != mobile::screensInUse().loggingView())
             out << w;
     }
     return out;
@@ -702,7 +690,7 @@ QList<QWidget*> WalkDriver::popups() const
         if (!layer->isVisible())
             continue;
         for (QWidget* p : layer->popups()) {
-            if (p->isVisible() && p != shellLoggingView())
+            if (p->isVisible() && p != mobile::screensInUse().loggingView())
                 out << p;
         }
     }

@@ -107,7 +107,7 @@ protected:
             for (auto* thumb : hall->boothsList()->thumbnails())
                 if (!thumb->isThumbnailLoaded())
                     return false;
-            return vx::test::allAnswered(*platform::ui::ImageLoader::shared().network());
+            return picturesAnswered();
         });
         shoot(hall, name);
     }
@@ -142,7 +142,7 @@ protected:
             for (auto* thumb : module->boothsList()->thumbnails())
                 if (!thumb->isThumbnailLoaded())
                     return false;
-            return vx::test::allAnswered(*platform::ui::ImageLoader::shared().network());
+            return picturesAnswered();
         });
     }
 
@@ -264,7 +264,7 @@ TEST_F(ExhibitionHallLoopback, BoothsOpenFromARowAThumbnailAndThePopup)
     EXPECT_EQ(thumb->boothSloganLabel()->text(), QStringLiteral("A booth of our own design"));
     // The logos load a frame after their thumbnails.
     int frames = 0;
-    pump([&] { return ++frames > 5 && vx::test::allAnswered(*platform::ui::ImageLoader::shared().network()); });
+    pump([&] { return ++frames > 5 && picturesAnswered(); });
     shoot(module, QStringLiteral("exhibition-hall-thumbnail-rollover.png"));
     release(thumb->popupGroup());
     ASSERT_EQ(visits.size(), 2);

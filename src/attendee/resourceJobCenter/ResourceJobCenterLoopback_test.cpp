@@ -90,7 +90,7 @@ TEST_F(CentreLoopback, TheJobCentreOpensItsKioskWindow)
     ASSERT_TRUE(pump([&] { return module->backgroundImageLoader()->isVisible(); }));
     module->setFixedSize(BaseModule::MODULE_WIDTH, BaseModule::MODULE_HEIGHT);
     platform::ui::Effect::finishAll();
-    pump([&] { return vx::test::allAnswered(*platform::ui::ImageLoader::shared().network()); });
+    pump(picturesAnswered);
     shoot(module, QStringLiteral("job-centre.png"));
 }
 

@@ -234,7 +234,7 @@ MobileApplicationInterface* MobileAttendee::createApplicationInstance()
 
 platform::ui::Component* MobileAttendee::applicationUI() const
 {
-    MobileApplicationInterface* frame = infra::ApplicationFacade::contextInUse()->get<ShellScreens>().container();
+    MobileApplicationInterface* frame = screensInUse().container();
     return frame ? qobject_cast<platform::ui::Component*>(frame->frameView()) : nullptr;
 }
 

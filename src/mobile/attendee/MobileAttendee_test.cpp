@@ -124,7 +124,7 @@ protected:
         runtime::StorageDirectory::setOverride(storage.path());
         platform::ui::Effect::setZeroDuration(true);
         access().reset();
-        infra::ApplicationFacade::contextInUse()->get<ShellScreens>().setBusyIndicator({});
+        screensInUse().setBusyIndicator({});
         context->get<ShellSettings>().webHost = server.baseUrl();
         facade = infra::ApplicationFacade::getInstance();
         log->includeCategory = true;

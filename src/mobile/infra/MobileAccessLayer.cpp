@@ -82,11 +82,6 @@ QString& MobileAccessLayer::jSessionID()
     return infra::ApplicationFacade::contextInUse()->get<infra::RemoteEndpoint>().jSessionID;
 }
 
-ShellScreens& MobileAccessLayer::screens()
-{
-    return infra::ApplicationFacade::contextInUse()->get<ShellScreens>();
-}
-
 ShellLaunchKeys& MobileAccessLayer::launchKeys()
 {
     return infra::ApplicationFacade::contextInUse()->get<ShellLaunchKeys>();

@@ -158,7 +158,7 @@ public:
 
 private:
     MobileAccessLayer();
-    static ShellScreens& screens();
+    static ShellScreens& screens() { return screensInUse(); }
     static ShellLaunchKeys& launchKeys();
     QString appName() const;
     QString reloadPage() const;

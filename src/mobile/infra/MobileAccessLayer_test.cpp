@@ -152,12 +152,12 @@ struct AccessLayerFixture : ::testing::Test {
         ApplicationLifecycle::instance().setActive(true);
         ApplicationLifecycle::instance().setExitHandler([this] { ++exits; });
         layer.reset();
-        vx::infra::ApplicationFacade::contextInUse()->get<ShellScreens>().setBusyIndicator(
+        vx::mobile::screensInUse().setBusyIndicator(
             [this](bool show) { shown << show; });
     }
     void TearDown() override
     {
-        vx::infra::ApplicationFacade::contextInUse()->get<ShellScreens>().setBusyIndicator({});
+        vx::mobile::screensInUse().setBusyIndicator({});
         layer.reset();
         vx::infra::ApplicationFacade::getInstance()->resetFacade();
         ApplicationLifecycle::instance().setExitHandler({});
@@ -178,7 +178,7 @@ struct AccessLayerFixture : ::testing::Test {
     void restartProcess()
     {
         layer.reset();
-        vx::infra::ApplicationFacade::contextInUse()->get<ShellScreens>().setBusyIndicator(
+        vx::mobile::screensInUse().setBusyIndicator(
             [this](bool show) { shown << show; });
         start();
     }
@@ -710,9 +710,10 @@ TEST_F(AccessLayerFixture, ConcernsShareTheFacadesState)
     launch(launchLink("E1"));
     ASSERT_TRUE(vx::infra::ApplicationFacade::contextInUse()->get<ShellLaunchKeys>().invokationParams());
     EXPECT_EQ(vx::infra::ApplicationFacade::contextInUse()->get<ShellLaunchKeys>().currentTicket(), "TICKET-E1");
-    EXPECT_EQ(vx::infra::ApplicationFacade::contextInUse()->get<vx::infra::RemoteEndpoint>().rpcUrl, "http://127.0.0.1:9/messagebroker/amf");
-    EXPECT_EQ(vx::infra::ApplicationFacade::contextInUse()->get<ShellScreens>().container(), layer.container());
-    EXPECT_TRUE(vx::infra::ApplicationFacade::contextInUse()->get<ShellScreens>().preLoaderVisibile());
+    EXPECT_EQ(vx::infra::ApplicationFacade::contextInUse()->get<vx::infra::RemoteEndpoint>().rpcUrl,
+              "http://127.0.0.1:9/messagebroker/amf");
+    EXPECT_EQ(vx::mobile::screensInUse().container(), layer.container());
+    EXPECT_TRUE(vx::mobile::screensInUse().preLoaderVisibile());
 
     vx::platform::runtime::BusyIndicator::instance().setBusyCursor();
     EXPECT_EQ(vx::platform::runtime::BusyIndicator::instance().busyCount(), 1);
@@ -728,5 +729,5 @@ TEST_F(AccessLayerFixture, ConcernsShareTheFacadesState)
     EXPECT_TRUE(vx::infra::ApplicationFacade::contextInUse()->get<vx::infra::RemoteEndpoint>().rpcUrl.isNull());
     EXPECT_TRUE(vx::infra::ApplicationFacade::contextInUse()->get<vx::infra::RemoteEndpoint>().jSessionID.isEmpty());
     EXPECT_EQ(vx::platform::runtime::BusyIndicator::instance().busyCount(), 0);
-    EXPECT_EQ(vx::infra::ApplicationFacade::contextInUse()->get<ShellScreens>().backDrop(), nullptr);
+    EXPECT_EQ(vx::mobile::screensInUse().backDrop(), nullptr);
 }

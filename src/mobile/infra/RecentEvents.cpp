@@ -1,6 +1,5 @@
 #include "mobile/infra/RecentEvents.h"
 
-#include "common/infra/ApplicationFacade.h"
 #include "mobile/infra/ShellScreens.h"
 #include "mobile/infra/StorageManager.h"
 #include "mobile/infra/interfaces/BackDropI.h"
@@ -20,7 +19,7 @@ StorageManager& storage()
 
 BackDropI* backDrop()
 {
-    return infra::ApplicationFacade::contextInUse()->get<ShellScreens>().backDrop();
+    return screensInUse().backDrop();
 }
 
 } // namespace

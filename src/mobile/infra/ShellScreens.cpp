@@ -21,9 +21,14 @@ ShellScreens::ShellScreens()
     Q_UNUSED(bound);
 }
 
+ShellScreens& screensInUse()
+{
+    return infra::ApplicationFacade::contextInUse()->get<ShellScreens>();
+}
+
 void ShellScreens::showBusyInUse(bool show)
 {
-    infra::ApplicationFacade::contextInUse()->get<ShellScreens>().showBusy(show);
+    screensInUse().showBusy(show);
 }
 
 void ShellScreens::setReferences(BackDropI* backDrop, QWidget* preloader, QWidget* loaderAnimation,

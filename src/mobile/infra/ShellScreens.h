@@ -62,4 +62,7 @@ private:
     std::function<void(bool)> _showBusy;
 };
 
+// The shell's screens of the client context in use.
+ShellScreens& screensInUse();
+
 } // namespace vx::mobile

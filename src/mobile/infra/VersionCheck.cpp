@@ -29,7 +29,7 @@ bool VersionCheck::checkSetAndReturnForcedUpdate(bool restartable)
     _currentVersion =
         RemoteMobileConfiguration::cutVersion(platform::runtime::ApplicationDescriptor::current().versionNumber);
     const bool forced = RemoteMobileConfiguration::isForcedUpdate(_minimumVersion, _currentVersion);
-    BackDropI* backDrop = infra::ApplicationFacade::contextInUse()->get<ShellScreens>().backDrop();
+    BackDropI* backDrop = screensInUse().backDrop();
     if (forced && restartable && backDrop)
         backDrop->setCurrentState(BackDropI::FORCE_UPDATE);
     return forced;

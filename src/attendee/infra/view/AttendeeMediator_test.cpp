@@ -162,7 +162,7 @@ protected:
         platform::ui::Effect::setZeroDuration(true);
         access().reset();
         // Another fixture may have left its busy indicator behind.
-        infra::ApplicationFacade::contextInUse()->get<mobile::ShellScreens>().setBusyIndicator({});
+        mobile::screensInUse().setBusyIndicator({});
         FakeModule::made = FakeModule::destroyed = 0;
         infra::ModuleRegistry::registerModule(QStringLiteral("MainHallModule"),
                                               infra::ModuleType::of<FakeModule>(QStringLiteral("MainHallModule")));
@@ -387,7 +387,7 @@ TEST_F(Navigation, FailedSwitchEndsTheVeilAndGoesBack)
         delete frame;
         frame = nullptr;
         access().reset();
-        infra::ApplicationFacade::contextInUse()->get<mobile::ShellScreens>().setBusyIndicator({});
+        mobile::screensInUse().setBusyIndicator({});
         start(false);
         enterFirstLocation();
         facade->sendNotification(Names::LOCATION_CHANGED);
@@ -406,7 +406,7 @@ TEST_F(Navigation, FailedSwitchEndsTheVeilAndGoesBack)
         ASSERT_TRUE(platform::runtime::BusyIndicator::instance().shown());
         const qsizetype asked = locations->requests.size();
         QList<bool> veil;
-        infra::ApplicationFacade::contextInUse()->get<mobile::ShellScreens>().setBusyIndicator(
+        mobile::screensInUse().setBusyIndicator(
             [&veil](bool shown) { veil << shown; });
         c.fail();
         clock.runPending();
@@ -432,7 +432,7 @@ TEST_F(Navigation, FailedSwitchEndsTheVeilAndGoesBack)
         }
         EXPECT_FALSE(platform::runtime::BusyIndicator::instance().shown());
         EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), 0);
-        infra::ApplicationFacade::contextInUse()->get<mobile::ShellScreens>().setBusyIndicator({});
+        mobile::screensInUse().setBusyIndicator({});
         EXPECT_EQ(main->lastLocation(), history);
         // The time-out of the ended switch does not fire any more.
         clock.advance(LocationNavigation::SWITCH_TIME_OUT_MS);

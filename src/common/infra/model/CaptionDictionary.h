@@ -37,6 +37,7 @@ public:
 private:
     QHash<QString, QString> _captions;
 };
+
 // The one dictionary's caption of the key, or the default (UTF-8 text, as
 // written in the source) when it has none.
 QString caption(const char* key, const char* defaultText);

@@ -195,7 +195,7 @@ void MobileStartupCommand::restartDialog()
 
 bool MobileStartupCommand::startUpCallFailed(const QString& call)
 {
-    auto& screens = infra::ApplicationFacade::contextInUse()->get<mobile::ShellScreens>();
+    auto& screens = mobile::screensInUse();
     // Once the event is shown a failed call is only a soft error.
     if (!screens.preLoaderVisibile())
         return false;
@@ -210,7 +210,7 @@ bool MobileStartupCommand::firstLocationCallFailed(const QString& call)
 {
     // A phone hides the start-up screen before its first location is asked for.
     logger().warn(QStringLiteral("The start-up cannot go on: {0} gave no answer it could use"), call);
-    infra::ApplicationFacade::contextInUse()->get<mobile::ShellScreens>().setPreLoaderVisibile(false);
+    mobile::screensInUse().setPreLoaderVisibile(false);
     restartDialog();
     return true;
 }
@@ -223,14 +223,14 @@ void MobileStartupCommand::restart()
 void MobileStartupCommand::generalError(const Notification&)
 {
     // After the start-up the screen stays as it is; the channel has logged the error.
-    if (!infra::ApplicationFacade::contextInUse()->get<mobile::ShellScreens>().preLoaderVisibile())
+    if (!mobile::screensInUse().preLoaderVisibile())
         return;
     backToLogIn();
 }
 
 void MobileStartupCommand::notAuthorized(const Notification& notification)
 {
-    if (infra::ApplicationFacade::contextInUse()->get<mobile::ShellScreens>().preLoaderVisibile()) {
+    if (mobile::screensInUse().preLoaderVisibile()) {
         backToLogIn();
         return;
     }

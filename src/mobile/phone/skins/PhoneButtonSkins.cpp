@@ -65,12 +65,13 @@ const PhoneButtonStyle& PhoneButtonStyle::green()
 
 const PhoneButtonStyle& PhoneButtonStyle::mainMenu()
 {
-    static const PhoneButtonStyle style = derive(sliced(phoneLook().iconWhite, unscaled(100), 1.0), [](PhoneButtonStyle& st) {
-        st.label.alignment = Qt::AlignLeft | Qt::AlignVCenter;
-        st.iconSpacing = unscaled(20);
-        st.rowPadding = unscaled(30);
-        st.rowRule = phoneLook().devideLine;
-    });
+    static const PhoneButtonStyle style =
+        derive(sliced(phoneLook().iconWhite, unscaled(100), 1.0), [](PhoneButtonStyle& st) {
+            st.label.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+            st.iconSpacing = unscaled(20);
+            st.rowPadding = unscaled(30);
+            st.rowRule = phoneLook().devideLine;
+        });
     return style;
 }
 

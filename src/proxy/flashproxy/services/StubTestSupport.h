@@ -74,7 +74,7 @@ protected:
         auto& access = mobile::MobileAccessLayer::manager();
         access.reset();
         access.rpcUrl() = server.amfUrl();
-        infra::ApplicationFacade::contextInUse()->get<mobile::ShellScreens>().setBusyIndicator(
+        mobile::screensInUse().setBusyIndicator(
             [this](bool shown) { busyShown = shown; });
         infra::BaseRemoteProxy::resetChannelSet();
         infra::BaseRemoteProxy::displayBusyCursorOnRemoteCalls = true;
