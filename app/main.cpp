@@ -13,11 +13,17 @@
 #include <QApplication>
 #include <QGuiApplication>
 
+#include <cstdio>
+#include <vector>
+
 namespace runtime = vx::platform::runtime;
 
 int main(int argc, char** argv)
 {
     vx::app::keepHeapSmall();
+    // The arguments' text, blanked once read: Qt takes its own options out of
+    // the list, but the strings stay where the system put them.
+    const std::vector<char*> arguments(argv + 1, argv + argc);
     // No shared drawing context is asked for here: it would load the system's
     // OpenGL as the application starts, though nothing in the venue draws
     // with it. The web engine's module sets one up when the first page loads.
@@ -27,12 +33,23 @@ int main(int argc, char** argv)
 
     const QString serverName = runtime::LaunchEvents::defaultServerName(runtime::ApplicationDescriptor::current().id);
     const runtime::LaunchEvent own = runtime::LaunchEvents::fromCommandLine(QApplication::arguments());
+    vx::app::forgetArguments(argc, arguments);
     runtime::LaunchEvents events(serverName);
     if (!events.listen()) {
-        if (runtime::LaunchEvents::forward(serverName, own.arguments))
+        switch (runtime::LaunchEvents::forward(serverName, own.arguments)) {
+        case runtime::LaunchEvents::Handover::Delivered:
             return 0;
-        // No client answers and the socket cannot be made: run on our own,
-        // without receiving later starts.
+        case runtime::LaunchEvents::Handover::Refused:
+            // Never a second client beside the first.
+            std::fputs("vx-attendee: the running client cannot take this launch link (too long or cut off); "
+                       "nothing was opened.\n",
+                       stderr);
+            return 2;
+        case runtime::LaunchEvents::Handover::NoClient:
+            // No client answers and the socket cannot be made: run on our
+            // own, without receiving later starts.
+            break;
+        }
     }
 
     vx::app::registerFeatures();

@@ -18,7 +18,16 @@ window. Qt answers the ping from its GUI thread's event loop, so the time an
 answer takes is the time the GUI thread was held. Nothing is set in the
 client for this: it runs as a user runs it.
 
-Usage: bench/hostile_probe.py [--chat] [--build DIR] [--keep] [--shots DIR]
+With --steer the run meets a server that names local files and steers:
+a visitor's avatar at a "file://" address of a FIFO (a reader that opens it
+is seen at once, and fed a small picture so that nothing freezes), the
+support answer as a reference DAG (a list holding one list twice, 26 levels,
+about 140 bytes on the wire), and every log post and, once armed, the next
+remote call answered with a 307 to another port of loopback: a proxy in
+front of the sample server does the redirecting, a listener on the other
+port counts what reaches it.
+
+Usage: bench/hostile_probe.py [--chat | --steer] [--build DIR] [--keep] [--shots DIR]
 (the tablet window; --chat takes the moderated chat's hostile answers in its room)
 """
 import argparse
@@ -144,6 +153,127 @@ def build_copy(dest):
     return event
 
 
+def steer_copy(event, fifo):
+    """The copy's steering variants: an avatar at a local FIFO, the support answer as a DAG."""
+    parts = os.path.join(event, "parts")
+    net = load(os.path.join(parts, "networking.json"))
+    net["records"]["venueVisitors"]["visitors"][4]["summaryInfo"]["avatarUrl"] = "file://" + fifo
+    save(os.path.join(parts, "networking.json"), net)
+    support = load(os.path.join(parts, "support.json"))
+    levels = 26
+    for k in range(levels):
+        support["records"][f"dag{k}"] = [{"$shared": f"dag{k + 1}"}, {"$shared": f"dag{k + 1}"}]
+    support["records"][f"dag{levels}"] = []
+    support["answers"]["ExhibitionServiceInterface"]["openSupportDialog"] = {"$ref": "dag0"}
+    save(os.path.join(parts, "support.json"), support)
+
+
+class FifoWatch:
+    """Sees whether anything opens the FIFO for reading, and feeds it a small picture."""
+
+    def __init__(self, path):
+        self.path = path
+        os.mkfifo(path)
+        tiny = os.path.join(os.path.dirname(path), "tiny.png")
+        png_flat(tiny, 4, 4)
+        with open(tiny, "rb") as f:
+            self.picture = f.read()
+        self.opened = 0
+        self.stop = False
+        self.thread = threading.Thread(target=self.run, daemon=True)
+
+    def run(self):
+        while not self.stop:
+            try:
+                fd = os.open(self.path, os.O_WRONLY | os.O_NONBLOCK)
+            except OSError:
+                time.sleep(0.05)
+                continue
+            self.opened += 1
+            try:
+                os.write(fd, self.picture)
+            except OSError:
+                pass
+            os.close(fd)
+            time.sleep(0.2)
+
+
+class Steering:
+    """A proxy in front of the sample server that answers log posts, and the
+    next remote call once armed, with a 307 to another port; a listener on
+    that port counts the requests that reach it."""
+
+    def __init__(self, upstream):
+        import http.server
+        self.upstream = upstream
+        self.armed = False
+        self.redirected = []
+        self.elsewhere_hits = []
+        owner = self
+
+        class Elsewhere(http.server.BaseHTTPRequestHandler):
+            def do_any(self):
+                length = int(self.headers.get("Content-Length") or 0)
+                body = self.rfile.read(length) if length else b""
+                owner.elsewhere_hits.append((self.command, self.path, len(body), TICKET.encode() in body))
+                self.send_response(200)
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+            do_GET = do_POST = do_any
+
+            def log_message(self, *a):
+                pass
+
+        class Proxy(http.server.BaseHTTPRequestHandler):
+            protocol_version = "HTTP/1.1"
+
+            def do_any(self):
+                length = int(self.headers.get("Content-Length") or 0)
+                body = self.rfile.read(length) if length else None
+                amf = self.path.startswith("/messagebroker/amf") and not self.path.startswith("/messagebroker/amfpolling")
+                if self.path.startswith("/flashdebug/addLogEntry.action") or (amf and owner.armed):
+                    if amf:
+                        owner.armed = False
+                    owner.redirected.append(self.path.split("?")[0])
+                    self.send_response(307)
+                    self.send_header("Location", f"http://127.0.0.1:{owner.elsewhere_port}{self.path}")
+                    self.send_header("Content-Length", "0")
+                    self.end_headers()
+                    return
+                headers = {k: v for k, v in self.headers.items() if k.lower() not in ("host", "content-length")}
+                req = urllib.request.Request(owner.upstream + self.path, data=body, headers=headers,
+                                             method=self.command)
+                try:
+                    with urllib.request.urlopen(req, timeout=120) as answer:
+                        status, answer_headers, data = answer.status, answer.headers, answer.read()
+                except urllib.error.HTTPError as e:
+                    status, answer_headers, data = e.code, e.headers, e.read()
+                except OSError:
+                    status, answer_headers, data = 502, {}, b""
+                self.send_response(status)
+                for k, v in answer_headers.items():
+                    if k.lower() not in ("content-length", "transfer-encoding", "connection"):
+                        self.send_header(k, v)
+                self.send_header("Content-Length", str(len(data)))
+                self.end_headers()
+                self.wfile.write(data)
+            do_GET = do_POST = do_any
+
+            def log_message(self, *a):
+                pass
+
+        self.elsewhere = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Elsewhere)
+        self.elsewhere_port = self.elsewhere.server_address[1]
+        self.proxy = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Proxy)
+        self.base = f"http://127.0.0.1:{self.proxy.server_address[1]}"
+        for server in (self.elsewhere, self.proxy):
+            threading.Thread(target=server.serve_forever, daemon=True).start()
+
+    def close(self):
+        for server in (self.proxy, self.elsewhere):
+            server.shutdown()
+
+
 # ------------------------------------------------------- the GUI thread's hold
 
 class XClientMessage(ctypes.Structure):
@@ -172,6 +302,13 @@ class PingWatch:
         self.x.XPending.argtypes = [ctypes.c_void_p]
         self.x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(XEvent)]
         self.x.XFlush.argtypes = [ctypes.c_void_p]
+        # A window that goes (a first window replaced by the frame) is an X
+        # error on the next ping: the window is looked for again instead of
+        # Xlib ending the probe.
+        handler_type = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+        self._on_error = handler_type(self.x_error)
+        self.x.XSetErrorHandler.argtypes = [handler_type]
+        self.x.XSetErrorHandler(self._on_error)
         self.dpy = self.x.XOpenDisplay(display.encode())
         if not self.dpy:
             raise RuntimeError("cannot open display " + display)
@@ -187,6 +324,13 @@ class PingWatch:
         self.lock = threading.Lock()
         self.stop = False
         self.thread = threading.Thread(target=self.run, daemon=True)
+
+    def x_error(self, display, event):
+        # Called inside the sending thread's own Xlib call: the pings to the
+        # window that went will not be answered.
+        self.window = None
+        self.sent.clear()
+        return 0
 
     def find_window(self):
         env = dict(os.environ, DISPLAY=self.display)
@@ -293,6 +437,17 @@ def main_hall_probes(probe, push, click, both):
     probe("networking: venue list 100,000, avatars", click(721, 776), 15)
 
 
+def steer_probes(probe, click, both, steering, fifo):
+    probe("start (main hall)", lambda: None, 2)
+    probe("first-visit help closed", both(click(640, 400), click(640, 400)), 3)
+    probe("support answer: a 140-byte DAG, 26 levels", click(1167, 14), 10)
+    probe("networking: venue list, avatar file:// FIFO", click(721, 776), 15)
+
+    def arm():
+        steering.armed = True
+    probe("next call answered 307 to another port", both(arm, click(1167, 14)), 10)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--build", default=os.path.join(ROOT, "build"))
@@ -301,12 +456,20 @@ def main():
     ap.add_argument("--settle", type=float, default=6.0, help="seconds each probe is watched")
     ap.add_argument("--chat", action="store_true",
                     help="go to the moderated chat from the main hall and take its hostile answers there")
+    ap.add_argument("--client", help="the client to probe (by default the one of --build)")
+    ap.add_argument("--steer", action="store_true",
+                    help="local picture files, a reference DAG and redirects to another port (see above)")
     args = ap.parse_args()
 
     work = tempfile.mkdtemp(prefix="hostile-probe-")
     procs = []
     try:
         event = build_copy(work)
+        fifo = None
+        if args.steer:
+            fifo = FifoWatch(os.path.join(work, "avatar-fifo.png"))
+            steer_copy(event, fifo.path)
+            fifo.thread.start()
         record = os.path.join(work, "opened.txt")
         bindir = os.path.join(work, "bin")
         os.makedirs(bindir)
@@ -361,6 +524,12 @@ def main():
         if not base:
             raise RuntimeError("the sample server did not start")
 
+        steering = None
+        if args.steer:
+            # Everything the client asks goes through the proxy; its addresses
+            # name the proxy, so that the redirect is the only way elsewhere.
+            steering = Steering(base)
+            base = steering.base
         keys = load(os.path.join(event, "event.json"))["keys"]
         keys.pop("guestTicket", None)
         keys["rpcUrl"] = base + "/messagebroker/amf"
@@ -377,7 +546,7 @@ def main():
             env["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
         client_log_path = os.path.join(work, "client.log")
         client_log = open(client_log_path, "w")
-        client = subprocess.Popen([os.path.join(args.build, "app/vx-attendee"), link], env=env,
+        client = subprocess.Popen([args.client or os.path.join(args.build, "app/vx-attendee"), link], env=env,
                                   stdout=client_log, stderr=subprocess.STDOUT)
         procs.append(client)
 
@@ -450,6 +619,8 @@ def main():
             probe("moderated chat 'Ask the Experts'", both(wheel(640, 400, 5, 5), click(1147, 545)), 10)
             probe("chat answer: 30 KB <a, 80 KB nesting", push("chatHostilePushed"), 10)
             probe("the same answer again", push("chatHostilePushed"), 10)
+        elif args.steer:
+            steer_probes(probe, click, both, steering, fifo)
         else:
             main_hall_probes(probe, push, click, both)
         steps = json.loads(os.environ.get("VX_PROBE_STEPS", "[]"))
@@ -475,6 +646,13 @@ def main():
         print(f"ticket or query on the client's stderr/log: {len(query_in_log)} line(s)")
         for line in query_in_log[:5]:
             print("   ", line[:200])
+        if args.steer:
+            print(f"the avatar FIFO opened by the client: {fifo.opened} time(s)")
+            print(f"answered 307 by the proxy: {len(steering.redirected)} ({', '.join(sorted(set(steering.redirected)))})")
+            print(f"reached the other port: {len(steering.elsewhere_hits)}, "
+                  f"{sum(1 for h in steering.elsewhere_hits if h[3])} with the ticket")
+            fifo.stop = True
+            steering.close()
         if args.keep:
             print("kept:", work)
     finally:

@@ -242,6 +242,40 @@ TEST_F(AnnouncementsTest, RepeatedIdStandsOnce)
     EXPECT_EQ(open(), 1) << "it may come back once its window has gone";
 }
 
+// A server sending without end: the list keeps the newest announcements up
+// to its bound, in arrival order, and so do the list window's rows and the
+// stack; the three windows on screen stay those of the first three.
+TEST_F(AnnouncementsTest, AFloodKeepsTheNewestWithinTheBound)
+{
+    const int bound = AnnouncementsProxyI::MAX_KEPT;
+    const int total = 10000;
+    send(Names::SHOW_ANNOUNCEMENTS_WINDOW);
+    frames();
+    for (int id = 1; id <= total; ++id) {
+        auto message = std::make_shared<vx::flashproxy::ServerMessage>();
+        message->messageType = QStringLiteral("ShowMessage");
+        message->flashDTO = vx::platform::amf::Value(announcement(id));
+        send(vx::flashproxy::messageboard::MessageBoardServiceInterfaceConstants::ShowMessageNotification, message);
+    }
+    frames();
+    vx::platform::collections::ListCollection* kept = list()->announcements();
+    ASSERT_EQ(kept->length(), bound);
+    EXPECT_EQ(announcementOf(kept->getItemAt(0))->messageId, total - bound + 1);
+    EXPECT_EQ(announcementOf(kept->getItemAt(bound - 1))->messageId, total);
+    EXPECT_EQ(stack()->announcementsArray().size(), bound);
+    EXPECT_EQ(stack()->announcementsArray().first()->messageId, 1);
+    EXPECT_EQ(open(), 3);
+    const auto rows = mediator<AnnouncementsViewMediator>(AnnouncementsViewMediator::NAME + QStringLiteral("GLOBAL_PK"));
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->announcementsView()->announcmentsList()->rowCount(), bound);
+
+    // An id that left the list comes back as new, once, at its end.
+    arrive(announcement(1));
+    arrive(announcement(1));
+    EXPECT_EQ(kept->length(), bound);
+    EXPECT_EQ(announcementOf(kept->getItemAt(bound - 1))->messageId, 1);
+}
+
 // Visit follows the link by its type; a tablet window stays open.
 TEST_F(AnnouncementsTest, VisitFollowsTheLink)
 {

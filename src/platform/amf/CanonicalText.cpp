@@ -3,27 +3,75 @@
 #include "platform/amf/Record.h"
 
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 namespace vx::platform::amf {
 
 namespace {
 
-
 constexpr int MAX_RENDER_DEPTH = 64;
 
-QString quoted(const QString& text)
-{
+const QString CUT_MARK = QStringLiteral("<cut>");
+
+// The text being written and what the walk may still spend.
+struct Context {
     QString out;
-    out.reserve(text.size() + 2);
-    out += u'"';
-    for (QChar c : text) {
-        if (c == u'"' || c == u'\\')
-            out += u'\\';
-        out += c;
+    QSet<const void*> path;
+    // Every shared value written so far: it is written once.
+    QSet<const void*> written;
+    // The values behind those addresses, held for the walk: a value a typed
+    // record makes for one field and drops would otherwise free its address
+    // for the next field's, which would then pass for a value written before.
+    QList<Value> held;
+    bool redact = true;
+    TextBounds bounds;
+    TextWalk walk;
+
+    bool full() const { return walk.cut; }
+    void add(QStringView text)
+    {
+        if (walk.cut)
+            return;
+        const qsizetype room = bounds.maxChars - out.size();
+        if (text.size() > room) {
+            out += text.left(std::max<qsizetype>(0, room));
+            walk.cut = true;
+            return;
+        }
+        out += text;
     }
-    out += u'"';
-    return out;
+    void add(QChar c) { add(QStringView(&c, 1)); }
+    // Counts one value visited; false once the walk has spent its bound.
+    bool visit()
+    {
+        if (walk.cut)
+            return false;
+        if (++walk.values > bounds.maxValues) {
+            walk.cut = true;
+            return false;
+        }
+        return true;
+    }
+};
+
+// Quotes no more of `text` than can still be written.
+void addQuoted(QStringView text, Context& ctx)
+{
+    const qsizetype room = ctx.bounds.maxChars - ctx.out.size();
+    const QStringView part = text.left(std::max<qsizetype>(0, room));
+    QString quoted;
+    quoted.reserve(part.size() + 2);
+    quoted += u'"';
+    for (QChar c : part) {
+        if (c == u'"' || c == u'\\')
+            quoted += u'\\';
+        quoted += c;
+    }
+    quoted += u'"';
+    ctx.add(quoted);
+    if (part.size() < text.size())
+        ctx.walk.cut = true;
 }
 
 QString number(double d)
@@ -33,169 +81,224 @@ QString number(double d)
     return QString::number(d, 'g', 17);
 }
 
-struct Context {
-    QSet<const void*> path;
-    bool redact = true;
-};
+void render(const Value& v, Context& ctx, int depth);
 
-void render(const Value& v, QString& out, Context& ctx, int depth);
-
-void renderMembers(const QString& alias, const QList<std::pair<QString, Value>>& members, QString& out,
-                   Context& ctx, int depth)
+void renderMembers(const QString& alias, const QList<std::pair<QString, Value>>& members, Context& ctx, int depth)
 {
     bool first = true;
     for (const auto& [name, value] : members) {
+        if (ctx.full())
+            return;
         if (!first)
-            out += u',';
+            ctx.add(u',');
         first = false;
-        out += quoted(name);
-        out += u'=';
+        addQuoted(name, ctx);
+        ctx.add(u'=');
         if (ctx.redact && Registry::global().isSecretField(alias, name))
-            out += QStringLiteral("<redacted>");
+            ctx.add(u"<redacted>");
         else
-            render(value, out, ctx, depth + 1);
+            render(value, ctx, depth + 1);
     }
 }
 
-void renderList(const QList<Value>& items, QString& out, Context& ctx, int depth)
+void renderList(const QList<Value>& items, Context& ctx, int depth)
 {
-    out += u'[';
-    for (qsizetype i = 0; i < items.size(); ++i) {
+    ctx.add(u'[');
+    for (qsizetype i = 0; i < items.size() && !ctx.full(); ++i) {
         if (i > 0)
-            out += u',';
-        render(items[i], out, ctx, depth + 1);
+            ctx.add(u',');
+        render(items[i], ctx, depth + 1);
     }
-    out += u']';
+    ctx.add(u']');
 }
 
-void renderArray(const Array& a, QString& out, Context& ctx, int depth)
+void renderArray(const Array& a, Context& ctx, int depth)
 {
-    renderList(a.dense, out, ctx, depth);
+    renderList(a.dense, ctx, depth);
     if (!a.assoc.isEmpty()) {
-        out += u'{';
-        renderMembers(QString(), a.assoc, out, ctx, depth);
-        out += u'}';
+        ctx.add(u'{');
+        renderMembers(QString(), a.assoc, ctx, depth);
+        ctx.add(u'}');
     }
 }
 
-void renderDictionary(const Dictionary& d, QString& out, Context& ctx, int depth)
+void renderDictionary(const Dictionary& d, Context& ctx, int depth)
 {
-    out += QStringLiteral("dict{");
+    ctx.add(u"dict{");
     bool first = true;
     for (const auto& [key, value] : d.entries) {
+        if (ctx.full())
+            return;
         if (!first)
-            out += u',';
+            ctx.add(u',');
         first = false;
-        render(key, out, ctx, depth + 1);
-        out += u'=';
-        render(value, out, ctx, depth + 1);
+        render(key, ctx, depth + 1);
+        ctx.add(u'=');
+        render(value, ctx, depth + 1);
     }
-    out += u'}';
+    ctx.add(u'}');
 }
 
-// A vector of int, uint or double.
-void renderNumbers(const Value& v, QString& out)
+// A vector of int, uint or double, each number counted as a value visited.
+template <class List, class Text>
+void renderItems(QStringView kind, const List& items, Context& ctx, Text text)
 {
-    if (const auto vi = v.vectorInt()) {
-        out += QStringLiteral("ints[");
-        for (qint32 i : vi->items)
-            out += QString::number(i) + u',';
-    } else if (const auto vu = v.vectorUInt()) {
-        out += QStringLiteral("uints[");
-        for (quint32 i : vu->items)
-            out += QString::number(i) + u',';
-    } else {
-        out += QStringLiteral("doubles[");
-        for (double d : v.vectorDouble()->items)
-            out += number(d) + u',';
+    ctx.add(kind);
+    ctx.add(u'[');
+    for (const auto& item : items) {
+        if (!ctx.visit())
+            return;
+        ctx.add(text(item));
+        ctx.add(u',');
     }
-    out += u']';
+    ctx.add(u']');
 }
 
-void renderExternalizable(const Externalizable& e, QString& out, Context& ctx, int depth)
+void renderNumbers(const Value& v, Context& ctx)
 {
-    out += quoted(e.alias) + u'(';
-    render(e.inner, out, ctx, depth + 1);
+    const auto integer = [](auto i) { return QString::number(i); };
+    if (const auto vi = v.vectorInt())
+        renderItems(u"ints", vi->items, ctx, integer);
+    else if (const auto vu = v.vectorUInt())
+        renderItems(u"uints", vu->items, ctx, integer);
+    else
+        renderItems(u"doubles", v.vectorDouble()->items, ctx, number);
+}
+
+void renderExternalizable(const Externalizable& e, Context& ctx, int depth)
+{
+    addQuoted(e.alias, ctx);
+    ctx.add(u'(');
+    render(e.inner, ctx, depth + 1);
     if (!e.members.isEmpty()) {
-        out += u';';
-        renderMembers(e.alias, e.members, out, ctx, depth);
+        ctx.add(u';');
+        renderMembers(e.alias, e.members, ctx, depth);
     }
-    out += u')';
+    ctx.add(u')');
 }
 
 // A record's fields by name, its secret ones redacted when asked.
-void renderRecord(const Record& r, QString& out, Context& ctx, int depth)
+void renderRecord(const Record& r, Context& ctx, int depth)
 {
     const QString alias = r.amfAlias();
-    out += quoted(alias) + u'{';
+    addQuoted(alias, ctx);
+    ctx.add(u'{');
     const QStringList& names = r.amfFieldNames();
-    for (int i = 0; i < names.size(); ++i) {
+    for (int i = 0; i < names.size() && !ctx.full(); ++i) {
         if (i > 0)
-            out += u',';
-        out += quoted(names[i]);
-        out += u'=';
+            ctx.add(u',');
+        addQuoted(names[i], ctx);
+        ctx.add(u'=');
         if (ctx.redact && Registry::global().isSecretField(alias, names[i]))
-            out += QStringLiteral("<redacted>");
+            ctx.add(u"<redacted>");
         else
-            render(r.amfGet(i), out, ctx, depth + 1);
+            render(r.amfGet(i), ctx, depth + 1);
     }
-    out += u'}';
+    ctx.add(u'}');
 }
 
-void render(const Value& v, QString& out, Context& ctx, int depth)
+void renderBytes(const QByteArray& bytes, Context& ctx)
 {
-    QSet<const void*>& path = ctx.path;
+    // Two characters a byte: no more is turned into hex than can be written.
+    const qsizetype room = std::max<qsizetype>(0, (ctx.bounds.maxChars - ctx.out.size()) / 2 + 1);
+    ctx.add(u"bytes(");
+    ctx.add(QString::fromLatin1(bytes.left(room).toHex()));
+    if (bytes.size() > room)
+        ctx.walk.cut = true;
+    ctx.add(u')');
+}
+
+void renderShared(const Value& v, Context& ctx, int depth)
+{
     using Kind = Value::Kind;
-    if (depth > MAX_RENDER_DEPTH) {
-        out += QStringLiteral("<deep>");
-        return;
-    }
-    const void* id = v.identity();
-    if (id && path.contains(id)) {
-        out += QStringLiteral("<cycle>");
-        return;
-    }
-    if (id)
-        path.insert(id);
     switch (v.kind()) {
-    case Kind::Undefined: out += QStringLiteral("undefined"); break;
-    case Kind::Null: out += QStringLiteral("null"); break;
-    case Kind::Bool: out += v.toBool() ? QStringLiteral("true") : QStringLiteral("false"); break;
-    case Kind::Int:
-    case Kind::Double: out += number(v.toDouble()); break;
-    case Kind::String: out += quoted(v.stringRef()); break;
-    case Kind::Date: out += QStringLiteral("date(") + number(v.dateMs()) + u')'; break;
-    case Kind::Array: renderArray(*v.array(), out, ctx, depth); break;
+    case Kind::Array: renderArray(*v.array(), ctx, depth); break;
     case Kind::Object: {
         const auto o = v.object();
-        out += quoted(o->alias) + u'{';
-        renderMembers(o->alias, o->members, out, ctx, depth);
-        out += u'}';
+        addQuoted(o->alias, ctx);
+        ctx.add(u'{');
+        renderMembers(o->alias, o->members, ctx, depth);
+        ctx.add(u'}');
         break;
     }
-    case Kind::ByteArray: out += QStringLiteral("bytes(") + QString::fromLatin1(v.bytes()->bytes.toHex()) + u')'; break;
-    case Kind::Xml: out += QStringLiteral("xml(") + quoted(v.xmlValue()->text) + u')'; break;
-    case Kind::Dictionary: renderDictionary(*v.dictionary(), out, ctx, depth); break;
+    case Kind::ByteArray: renderBytes(v.bytes()->bytes, ctx); break;
+    case Kind::Xml:
+        ctx.add(u"xml(");
+        addQuoted(v.xmlValue()->text, ctx);
+        ctx.add(u')');
+        break;
+    case Kind::Dictionary: renderDictionary(*v.dictionary(), ctx, depth); break;
     case Kind::VectorInt:
     case Kind::VectorUInt:
-    case Kind::VectorDouble: renderNumbers(v, out); break;
-    case Kind::VectorObject: renderList(v.vectorObject()->items, out, ctx, depth); break;
-    case Kind::Externalizable: renderExternalizable(*v.externalizable(), out, ctx, depth); break;
-    case Kind::Record: renderRecord(*v.record(), out, ctx, depth); break;
+    case Kind::VectorDouble: renderNumbers(v, ctx); break;
+    case Kind::VectorObject: renderList(v.vectorObject()->items, ctx, depth); break;
+    case Kind::Externalizable: renderExternalizable(*v.externalizable(), ctx, depth); break;
+    case Kind::Record: renderRecord(*v.record(), ctx, depth); break;
+    default: break;
     }
+}
+
+void render(const Value& v, Context& ctx, int depth)
+{
+    using Kind = Value::Kind;
+    if (!ctx.visit())
+        return;
+    if (depth > MAX_RENDER_DEPTH) {
+        ctx.add(u"<deep>");
+        return;
+    }
+    switch (v.kind()) {
+    case Kind::Undefined: ctx.add(u"undefined"); return;
+    case Kind::Null: ctx.add(u"null"); return;
+    case Kind::Bool: ctx.add(v.toBool() ? u"true" : u"false"); return;
+    case Kind::Int:
+    case Kind::Double: ctx.add(number(v.toDouble())); return;
+    case Kind::String: addQuoted(v.stringRef(), ctx); return;
+    case Kind::Date:
+        ctx.add(u"date(");
+        ctx.add(number(v.dateMs()));
+        ctx.add(u')');
+        return;
+    default: break;
+    }
+    const void* id = v.identity();
+    if (id && ctx.path.contains(id)) {
+        ctx.add(u"<cycle>");
+        return;
+    }
+    if (id && ctx.written.contains(id)) {
+        ctx.add(u"<same>");
+        return;
+    }
+    if (id) {
+        ctx.path.insert(id);
+        ctx.written.insert(id);
+        ctx.held.append(v);
+    }
+    renderShared(v, ctx, depth);
     if (id)
-        path.remove(id);
+        ctx.path.remove(id);
 }
 
 } // namespace
 
 QString canonicalText(const Value& value, Secrets secrets)
 {
-    QString out;
+    return canonicalText(value, secrets, TextBounds{});
+}
+
+QString canonicalText(const Value& value, Secrets secrets, const TextBounds& bounds, TextWalk* walk)
+{
     Context ctx;
     ctx.redact = secrets == Secrets::Redacted;
-    render(value, out, ctx, 0);
-    return out;
+    ctx.bounds = bounds;
+    ctx.bounds.maxChars = std::max<qsizetype>(bounds.maxChars, CUT_MARK.size()) - CUT_MARK.size();
+    render(value, ctx, 0);
+    if (ctx.walk.cut)
+        ctx.out += CUT_MARK;
+    if (walk)
+        *walk = ctx.walk;
+    return ctx.out;
 }
 
 } // namespace vx::platform::amf

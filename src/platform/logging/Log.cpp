@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace vx::platform::logging {
 
 namespace {
@@ -149,9 +151,34 @@ bool Log::hasIllegalCharacters(const QString& text)
 
 QString Log::fillPlaceholders(const QString& message, const QStringList& args)
 {
-    QString text = message;
-    for (int i = 0; i < args.size(); ++i)
-        text.replace('{' + QString::number(i) + '}', args.at(i));
+    QString text;
+    bool cut = false;
+    const auto add = [&](QStringView part) {
+        const qsizetype room = MAX_MESSAGE_CHARS - text.size();
+        cut = cut || part.size() > room;
+        text += part.left(room);
+    };
+    const QStringView whole(message);
+    qsizetype i = 0;
+    while (i < whole.size() && !cut) {
+        if (whole[i] == u'{') {
+            const qsizetype close = whole.indexOf(u'}', i + 1);
+            bool number = false;
+            const int index = close > i + 1 ? whole.sliced(i + 1, close - i - 1).toInt(&number) : -1;
+            if (number && index >= 0 && index < args.size()) {
+                add(args.at(index));
+                i = close + 1;
+                continue;
+            }
+        }
+        add(whole.sliced(i, 1));
+        ++i;
+    }
+    if (cut) {
+        static const QString mark = QStringLiteral("...(cut)");
+        text.truncate(MAX_MESSAGE_CHARS - mark.size());
+        text += mark;
+    }
     return text;
 }
 

@@ -92,6 +92,10 @@ private:
 // The registry of targets.
 class Log {
 public:
+    // A line's message is cut past this many characters (at most three bytes
+    // each once encoded): its arguments may hold whatever a server sent.
+    static constexpr qsizetype MAX_MESSAGE_CHARS = 8 * 1024;
+
     static Logger getLogger(const QString& category);
     // Adding a target that is already added has no further effect.
     static void addTarget(const std::shared_ptr<LogTarget>& target);
@@ -102,6 +106,8 @@ public:
     // Characters a category or a filter must not hold.
     static QString illegalCharacters();
     static bool hasIllegalCharacters(const QString& text);
+    // In one pass, so that an argument holding "{1}" is not filled again;
+    // the text is cut at MAX_MESSAGE_CHARS.
     static QString fillPlaceholders(const QString& message, const QStringList& args);
 };
 

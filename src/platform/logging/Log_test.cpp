@@ -86,3 +86,20 @@ TEST(Log, IllegalCharacters)
     EXPECT_TRUE(Log::hasIllegalCharacters("com/kestrova"));
     EXPECT_TRUE(Log::hasIllegalCharacters("a,b"));
 }
+
+// A line stays within its bound whatever its arguments hold, and an argument
+// that looks like a placeholder is taken as it is, not filled again.
+TEST_F(LogFixture, LinesAreBoundedAndFilledOnce)
+{
+    Log::addTarget(target);
+    const QString huge(Log::MAX_MESSAGE_CHARS * 4, QLatin1Char('x'));
+    const QString echoes = QStringLiteral("{1}").repeated(1000);
+    const auto logger = Log::getLogger("c");
+    logger.warn("answer {0} end", huge);
+    logger.warn("{0}|{1}", echoes, QString(1000, QLatin1Char('y')));
+    ASSERT_EQ(target->lines.size(), 2);
+    EXPECT_EQ(target->lines[0].size(), Log::MAX_MESSAGE_CHARS);
+    EXPECT_TRUE(target->lines[0].startsWith("answer xxx"));
+    EXPECT_TRUE(target->lines[0].endsWith("...(cut)"));
+    EXPECT_EQ(target->lines[1], echoes + '|' + QString(1000, QLatin1Char('y')));
+}

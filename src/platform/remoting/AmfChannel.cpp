@@ -120,6 +120,7 @@ struct AmfChannel::Private {
     bool smallMessages = false;
     GatewayUrlHook gatewayHook;
     int requestTimeout = 0;
+    qint64 maxAnswerBytes = DEFAULT_MAX_ANSWER_BYTES;
     int counter = 0; // the N of "/N"
 
     QList<Outgoing> waiting; // until connected
@@ -159,6 +160,12 @@ struct AmfChannel::Private {
     void readingDone();
     void handlePacket(QList<Outgoing> items, const ReadReply& read);
     void transportFailure(QList<Outgoing> items, const QString& detail);
+    // The calls of a request still waiting for it, taken out of those in flight.
+    QList<Outgoing> takeAwaiting(QNetworkReply* reply, const QList<int>& numbers);
+    // Aborts a request whose calls all timed out.
+    void giveUpIfUnawaited(QNetworkReply* reply);
+    // Stops reading an answer past the bound and fails its calls.
+    void refuseLongAnswer(QNetworkReply* reply, const QList<int>& numbers);
     void deliver(Outgoing& item, const Value& value, bool isStatus);
     void pingAnswered(const std::shared_ptr<AbstractMessage>& reply);
     void pingFailed(const Fault& fault);
@@ -296,13 +303,14 @@ void AmfChannel::Private::post(QList<Outgoing> items)
         item.reply = reply;
         const int number = item.number;
         inFlight.emplace(number, std::move(item));
-        if (requestTimeout > 0) {
+        if (requestTimeout > 0 && inFlight.at(number).kind != Kind::Poll) {
             runtime::scheduler().singleShot(requestTimeout, [this, number] {
                 auto it = inFlight.find(number);
                 if (it == inFlight.end())
                     return;
                 Outgoing timedOut = std::move(it->second);
                 inFlight.erase(it);
+                giveUpIfUnawaited(timedOut.reply);
                 const Fault f = Fault::client(
                     QString::fromLatin1(FaultCodes::REQUEST_TIMEOUT), QStringLiteral("Request timed out"),
                     QStringLiteral("The request timeout for the sent message was reached without receiving a "
@@ -313,6 +321,49 @@ void AmfChannel::Private::post(QList<Outgoing> items)
     }
     QObject::connect(reply, &QNetworkReply::finished, q,
                      [this, reply, numbers] { safely([&] { handleReply(reply, numbers); }); });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, q, [this, reply, numbers](qint64 received, qint64 total) {
+        if (received > maxAnswerBytes || total > maxAnswerBytes)
+            safely([&] { refuseLongAnswer(reply, numbers); });
+    });
+}
+
+QList<AmfChannel::Private::Outgoing> AmfChannel::Private::takeAwaiting(QNetworkReply* reply, const QList<int>& numbers)
+{
+    QList<Outgoing> items;
+    for (int n : numbers) {
+        auto it = inFlight.find(n);
+        if (it != inFlight.end() && it->second.reply == reply) {
+            items.append(std::move(it->second));
+            inFlight.erase(it);
+        }
+    }
+    return items;
+}
+
+void AmfChannel::Private::giveUpIfUnawaited(QNetworkReply* reply)
+{
+    if (!reply || !replies.contains(reply))
+        return;
+    const bool awaited =
+        std::any_of(inFlight.cbegin(), inFlight.cend(), [reply](const auto& entry) { return entry.second.reply == reply; });
+    if (awaited)
+        return;
+    // Nobody waits for it: a trickling answer stops taking memory and a connection.
+    forgetReply(reply);
+    reply->abort();
+}
+
+void AmfChannel::Private::refuseLongAnswer(QNetworkReply* reply, const QList<int>& numbers)
+{
+    QList<Outgoing> items = takeAwaiting(reply, numbers);
+    forgetReply(reply);
+    reply->abort();
+    logger().warn("the answer from {0} is longer than {1} bytes: not read", q->requestUrl(), maxAnswerBytes);
+    if (items.isEmpty())
+        return;
+    ReadReply read;
+    read.error = QStringLiteral("the answer is longer than %1 bytes").arg(maxAnswerBytes);
+    handlePacket(std::move(items), read);
 }
 
 // ---- receiving ----
@@ -334,14 +385,7 @@ QString AmfChannel::Private::failureDetail(int httpStatus) const
 void AmfChannel::Private::handleReply(QNetworkReply* reply, const QList<int>& numbers)
 {
     forgetReply(reply);
-    QList<Outgoing> items;
-    for (int n : numbers) {
-        auto it = inFlight.find(n);
-        if (it != inFlight.end() && it->second.reply == reply) {
-            items.append(std::move(it->second));
-            inFlight.erase(it);
-        }
-    }
+    QList<Outgoing> items = takeAwaiting(reply, numbers);
     if (items.isEmpty())
         return; // timed out or given up meanwhile
 
@@ -790,6 +834,8 @@ void AmfChannel::disconnect()
 
 void AmfChannel::setGatewayUrlHook(GatewayUrlHook hook) { d->gatewayHook = std::move(hook); }
 void AmfChannel::setRequestTimeout(int ms) { d->requestTimeout = std::max(0, ms); }
+void AmfChannel::setMaxAnswerBytes(qint64 bytes) { d->maxAnswerBytes = std::max<qint64>(1, bytes); }
+qint64 AmfChannel::maxAnswerBytes() const { return d->maxAnswerBytes; }
 int AmfChannel::requestTimeout() const { return d->requestTimeout; }
 
 void AmfChannel::setPollingEnabled(bool enabled)

@@ -53,9 +53,16 @@ public:
 
     // Without a hook the suffix is appended to the endpoint for later requests.
     void setGatewayUrlHook(GatewayUrlHook hook);
-    // 0: no timeout. A reply that comes later is ignored.
+    // 0: no timeout. A call past it fails with "Client.Error.RequestTimeout"
+    // and a request left with no call waiting on it is given up; a reply that
+    // comes later is ignored. Polls keep their own wait.
     void setRequestTimeout(int ms);
     int requestTimeout() const;
+    // An answer longer than this is not read further: its calls fail as
+    // calls whose answer could not be read. The server is outside input.
+    static constexpr qint64 DEFAULT_MAX_ANSWER_BYTES = 32 * 1024 * 1024;
+    void setMaxAnswerBytes(qint64 bytes);
+    qint64 maxAnswerBytes() const;
 
     // Polling: the channel polls while a subscribed consumer uses it.
     void setPollingEnabled(bool enabled);

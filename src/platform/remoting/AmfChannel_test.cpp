@@ -203,6 +203,33 @@ TEST_F(AmfChannelTest, HttpErrorAnswerFailsTheConnect)
 }
 
 
+// A server that answers the call with a redirect to another port does not
+// get the call's body (its ticket) taken there: the call fails as one whose
+// answer was cut, and the other port hears nothing.
+TEST_F(AmfChannelTest, RedirectToAnotherOriginFailsTheCall)
+{
+    SampleServer other;
+    ASSERT_TRUE(other.listen());
+    QHttpServer mover;
+    int moved = 0;
+    mover.setMissingHandler([&](const QHttpServerRequest&, QHttpServerResponder&& responder) {
+        ++moved;
+        responder.write(QByteArray(), {{"Location", other.amfUrl().toUtf8()}},
+                        QHttpServerResponder::StatusCode::TemporaryRedirect);
+    });
+    const quint16 port = mover.listen(QHostAddress::LocalHost, 0);
+    ASSERT_NE(port, 0);
+    auto channel = std::make_shared<AmfChannel>(QStringLiteral("my-amf"),
+                                                QStringLiteral("http://127.0.0.1:%1/messagebroker/amf").arg(port));
+    RemoteObject ro(DEST, std::make_shared<ChannelSet>(channel));
+    const EchoOutcome outcome = echoCall(ro, Value("ticket-in-the-body"));
+    ASSERT_TRUE(outcome.fault);
+    EXPECT_EQ(outcome.fault->faultCode, QString::fromLatin1(FaultCodes::CHANNEL_CONNECT_FAILED));
+    EXPECT_TRUE(outcome.fault->faultDetail.contains(QStringLiteral("Status 307"))) << outcome.fault->faultDetail.toStdString();
+    EXPECT_EQ(moved, 1);
+    EXPECT_TRUE(other.requests().isEmpty());
+}
+
 // A peer that acknowledges pings properly and answers calls the way a test asks, to show how
 // the channel matches and checks replies.
 struct ScriptedPeer {
@@ -450,6 +477,17 @@ TEST_F(AmfChannelTest, LargeAnswersComeWholeAndInOrder)
     EXPECT_TRUE(channel->isConnected());
     server.setReplyRewrite(DEST, QStringLiteral("many"), nullptr);
     EXPECT_EQ(call(ro, Value(8)).toInt(), 8);
+
+    // Past the answer bound the answer is not read whole: the call fails as
+    // one whose answer could not be read, the channel stands.
+    channel->setMaxAnswerBytes(64 * 1024);
+    const CallToken tooLong = ro.send(QStringLiteral("many"), {});
+    ASSERT_TRUE(spinUntil([&] { return faults.count(tooLong) == 1; }));
+    EXPECT_EQ(faults[tooLong].faultCode, QString::fromLatin1(FaultCodes::UNREADABLE_ANSWER));
+    EXPECT_TRUE(faults[tooLong].faultDetail.contains(QStringLiteral("longer than 65536 bytes")));
+    EXPECT_EQ(results.count(tooLong), 0u);
+    EXPECT_TRUE(channel->isConnected());
+    EXPECT_EQ(call(ro, Value(9)).toInt(), 9);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QUuid>
 #include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QNetworkRequest>
 
 #include <memory>
 
@@ -29,6 +30,10 @@ QNetworkAccessManager& FlexClient::networkAccess()
     auto& access = storedAccess();
     if (!access) {
         access = std::make_unique<QNetworkAccessManager>();
+        // Calls, the sign-in and polls carry the ticket: a redirect to another
+        // scheme, host or port would hand it over with the body. Such an answer
+        // fails the call instead.
+        access->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
         // Should main() forget shutdown(), the application's teardown still
         // stops the HTTP thread before the event dispatcher is gone.
         qAddPostRoutine(&FlexClient::shutdown);

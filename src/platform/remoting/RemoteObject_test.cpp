@@ -374,6 +374,9 @@ TEST_F(RemoteObjectTest, RequestTimeoutFaultsAndIgnoresTheLateReply)
     clock.advance(1);
     ASSERT_EQ(outcomes.faults.count(t), 1u);
     EXPECT_EQ(outcomes.faults[t].faultCode, QString::fromLatin1(FaultCodes::REQUEST_TIMEOUT));
+    // Nobody waits for the request any more: it is given up at once, so that
+    // an answer trickled byte by byte holds no connection.
+    EXPECT_EQ(channel->pendingRequests(), 0);
 
     // The late reply arrives and is dropped: nothing is left to await.
     server.releaseHeld();

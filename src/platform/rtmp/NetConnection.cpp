@@ -4,8 +4,10 @@
 #include "platform/rtmp/Session.h"
 #include "platform/rtmp/Transport.h"
 #include "platform/rtmp/TunnelTransport.h"
+#include "platform/runtime/Scheduler.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
 #include <QtCore/QUrl>
 
 #include <cmath>
@@ -115,6 +117,11 @@ void NetConnection::connect(const QString& command, const QList<amf::Value>& arg
     _app = endpoint->app;
     _connectArgs = args;
     _connecting = true;
+    const int attempt = ++_connectAttempt;
+    runtime::scheduler().singleShot(CONNECT_ANSWER_TIMEOUT_MS, [self = QPointer<NetConnection>(this), attempt] {
+        if (self && self->_connecting && self->_connectAttempt == attempt)
+            self->onLost(QStringLiteral("no answer to connect within %1 ms").arg(CONNECT_ANSWER_TIMEOUT_MS));
+    });
 
     const bool secure = _protocol == QLatin1String("rtmps") || _protocol == QLatin1String("rtmpts");
     if (_protocol.startsWith(QLatin1String("rtmpt")))

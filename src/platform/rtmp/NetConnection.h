@@ -102,6 +102,10 @@ class NetConnection : public QObject {
 public:
     // Wire defaults of the connect command object.
     static constexpr auto DEFAULT_FLASH_VER = "LNX 11,2,202,0";
+    // A server that takes the connection and does not answer connect within
+    // this (silent, or sending a message that never ends) fails it as one
+    // that cannot be reached: NetConnection.Connect.Failed.
+    static constexpr int CONNECT_ANSWER_TIMEOUT_MS = 15'000;
 
     explicit NetConnection(QObject* parent = nullptr);
     ~NetConnection() override;
@@ -168,6 +172,7 @@ private:
     QList<amf::Value> _connectArgs;
     bool _connected = false;
     bool _connecting = false;
+    int _connectAttempt = 0; // which connect the answer deadline belongs to
     double _nextTransaction = 2; // 1 is connect's
     QHash<double, Pending> _pending;
     QHash<quint32, QPointer<NetStream>> _streams;

@@ -2,6 +2,7 @@
 
 #include "platform/rtmp/testsupport/ScriptedServer.h"
 #include "platform/rtmp/testsupport/StatusLog.h"
+#include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,27 @@ TEST(NetConnectionTest, ReportsFailedAndRejectedConnects)
             EXPECT_TRUE(spinUntil([&] { return server.peer()->closedByClient; })) << "the client hangs up";
         }
     }
+}
+
+// A server that takes the connection and never answers connect fails it as
+// an unreachable one, once its deadline has passed, and is hung up on.
+TEST(NetConnectionTest, AConnectNobodyAnswersFailsAtItsDeadline)
+{
+    vx::test::ScopedVirtualClock clock;
+    ScriptedServer server;
+    server.script = [](test::ServerPeer&, quint32, const Command& c) { return c.name == QLatin1String("connect"); };
+    ASSERT_NE(server.listen(), 0);
+    NetConnection nc;
+    StatusLog log(&nc);
+    nc.connect(server.url(QStringLiteral("app")));
+    ASSERT_TRUE(spinUntil([&] { return server.peer() && server.peer()->find(QStringLiteral("connect")); }, &clock));
+    clock.advance(NetConnection::CONNECT_ANSWER_TIMEOUT_MS - 1);
+    EXPECT_TRUE(log.events.empty());
+    clock.advance(1);
+    ASSERT_TRUE(spinUntil([&] { return !log.events.empty(); }, &clock));
+    EXPECT_EQ(log.codes(), QStringList{QString::fromLatin1(NetStatusCode::ConnectFailed)});
+    EXPECT_FALSE(nc.connected());
+    EXPECT_TRUE(spinUntil([&] { return server.peer()->closedByClient; }, &clock)) << "the client hangs up";
 }
 
 // A call with a responder gets its result or its error; one without asks for

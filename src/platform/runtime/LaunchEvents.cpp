@@ -58,28 +58,29 @@ bool LaunchEvents::isListening() const
     return _server && _server->isListening();
 }
 
-bool LaunchEvents::forward(const QString& serverName, const QStringList& arguments, int timeoutMs)
+LaunchEvents::Handover LaunchEvents::forward(const QString& serverName, const QStringList& arguments, int timeoutMs)
 {
     QByteArray message;
     for (const QString& argument : arguments) {
         message += argument.toUtf8();
         message += SEPARATOR;
     }
-    if (message.size() > MAX_MESSAGE_BYTES)
-        return false;
     QLocalSocket socket;
     socket.connectToServer(serverName);
     if (!socket.waitForConnected(timeoutMs))
-        return false;
+        return Handover::NoClient;
+    // The running client would drop it: say so rather than pretend.
+    if (message.size() > MAX_MESSAGE_BYTES)
+        return Handover::Refused;
     if (socket.write(message) != message.size())
-        return false;
+        return Handover::Refused;
     while (socket.bytesToWrite() > 0)
         if (!socket.waitForBytesWritten(timeoutMs))
-            return false;
+            return Handover::Refused;
     socket.disconnectFromServer();
     if (socket.state() != QLocalSocket::UnconnectedState)
         socket.waitForDisconnected(timeoutMs);
-    return true;
+    return Handover::Delivered;
 }
 
 void LaunchEvents::accept()

@@ -40,9 +40,16 @@ public:
     bool isListening() const;
     const QString& serverName() const { return _serverName; }
 
-    // Hands the arguments to the client listening on the name; false when
-    // none answers within the time. Blocks: meant for the second process.
-    static bool forward(const QString& serverName, const QStringList& arguments, int timeoutMs = 3000);
+    // What became of a second start's arguments.
+    enum class Handover {
+        Delivered, // the running client has them
+        NoClient,  // nobody answers on the name: the start may run as the client
+        Refused,   // a client answers but cannot take them (too long, cut off)
+    };
+
+    // Hands the arguments to the client listening on the name. Blocks: meant
+    // for the second process.
+    static Handover forward(const QString& serverName, const QStringList& arguments, int timeoutMs = 3000);
 
     // Delivers events in order of arrival. Events posted before a handler is
     // set wait for it.

@@ -12,6 +12,7 @@
 
 using vx::platform::runtime::LaunchEvent;
 using vx::platform::runtime::LaunchEvents;
+using Handover = vx::platform::runtime::LaunchEvents::Handover;
 
 namespace {
 
@@ -36,13 +37,13 @@ TEST_F(LaunchEventsTest, SecondStartForwardsItsLinkToTheRunningClient)
     LaunchEvents second(name());
     EXPECT_FALSE(second.listen());
     const QString link = QStringLiteral("vx-app://[Delimiter]eventName[Delimiter]Caf\u00e9 &amp; more");
-    ASSERT_TRUE(LaunchEvents::forward(name(), {link, QStringLiteral("second")}));
+    ASSERT_EQ(LaunchEvents::forward(name(), {link, QStringLiteral("second")}), Handover::Delivered);
     ASSERT_TRUE(spinUntil([&] { return !received.isEmpty(); }));
     EXPECT_EQ(received.first().arguments, (QStringList{link, QStringLiteral("second")}));
 
     // The probe of the failed listen() carried nothing and launched nothing:
     // a later start, made after it, arrives as the second event.
-    ASSERT_TRUE(LaunchEvents::forward(name(), {QStringLiteral("third")}));
+    ASSERT_EQ(LaunchEvents::forward(name(), {QStringLiteral("third")}), Handover::Delivered);
     ASSERT_TRUE(spinUntil([&] { return received.size() >= 2; }));
     EXPECT_EQ(received.size(), 2);
     EXPECT_EQ(received.last().arguments, QStringList{QStringLiteral("third")});
@@ -51,7 +52,7 @@ TEST_F(LaunchEventsTest, SecondStartForwardsItsLinkToTheRunningClient)
 // Nobody listening: forwarding fails, so the start can run as the client itself.
 TEST_F(LaunchEventsTest, ForwardWithoutAClientFails)
 {
-    EXPECT_FALSE(LaunchEvents::forward(name(), {QStringLiteral("x")}, 200));
+    EXPECT_EQ(LaunchEvents::forward(name(), {QStringLiteral("x")}, 200), Handover::NoClient);
 }
 
 // A socket file left by a client that died does not keep the next one from listening.
@@ -85,7 +86,9 @@ TEST_F(LaunchEventsTest, OversizedOrUnterminatedMessagesAreDropped)
     QList<LaunchEvent> received;
     running.setHandler([&](const LaunchEvent& e) { received << e; });
 
-    EXPECT_FALSE(LaunchEvents::forward(name(), {QString(LaunchEvents::MAX_MESSAGE_BYTES, QLatin1Char('a'))}));
+    // Too long for the running client: refused, not taken for a missing client.
+    EXPECT_EQ(LaunchEvents::forward(name(), {QString(LaunchEvents::MAX_MESSAGE_BYTES, QLatin1Char('a'))}),
+              Handover::Refused);
     {
         QLocalSocket raw;
         raw.connectToServer(name());
@@ -102,7 +105,7 @@ TEST_F(LaunchEventsTest, OversizedOrUnterminatedMessagesAreDropped)
         raw.waitForBytesWritten(vx::test::HANG_MS);
         raw.disconnectFromServer();
     }
-    ASSERT_TRUE(LaunchEvents::forward(name(), {QStringLiteral("after")}));
+    ASSERT_EQ(LaunchEvents::forward(name(), {QStringLiteral("after")}), Handover::Delivered);
     ASSERT_TRUE(spinUntil([&] { return !received.isEmpty(); }));
     ASSERT_EQ(received.size(), 1);
     EXPECT_EQ(received.first().arguments, QStringList{"after"});

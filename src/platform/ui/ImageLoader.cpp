@@ -1,6 +1,7 @@
 #include "platform/ui/ImageLoader.h"
 
 #include "platform/net/NetworkTeardown.h"
+#include "platform/runtime/Scheduler.h"
 
 #include <QBuffer>
 #include <QFutureWatcher>
@@ -8,6 +9,8 @@
 #include <QThreadPool>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -53,18 +56,53 @@ bool isNetwork(const QUrl& url)
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
-// The local path of a file or resource address; empty for anything else.
-QString localPath(const QUrl& url)
+bool isResource(const QUrl& url)
 {
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("file"))
-        return url.toLocalFile();
-    if (scheme == QLatin1String("qrc"))
-        return QLatin1Char(':') + url.path();
-    return {};
+    return url.scheme().compare(QLatin1String("qrc"), Qt::CaseInsensitive) == 0;
+}
+
+bool isFile(const QUrl& url)
+{
+    return url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0;
+}
+
+// The files of the client's own that pictures may be read from: only code
+// of ours adds to it, never an address.
+QSet<QString>& ownFiles()
+{
+    static QSet<QString> files;
+    return files;
+}
+
+bool isOwnFile(const QUrl& url)
+{
+    return isFile(url) && url.host().isEmpty() && ownFiles().contains(url.toLocalFile());
+}
+
+// The bytes of one of our own files, read on a worker: a regular file no
+// longer than a picture may be.
+QByteArray readOwnFile(const QString& path, QString* error)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > ImageLoader::MAX_DOWNLOAD_BYTES) {
+        *error = QStringLiteral("cannot read ") + path;
+        return {};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read ") + path;
+        return {};
+    }
+    QByteArray bytes = file.read(ImageLoader::MAX_DOWNLOAD_BYTES + 1);
+    if (bytes.size() > ImageLoader::MAX_DOWNLOAD_BYTES) {
+        *error = QStringLiteral("too long: ") + path;
+        return {};
+    }
+    return bytes;
 }
 
 constexpr const char* TIMED_OUT = "vxTimedOut";
+constexpr const char* PAST_DEADLINE = "vxPastDeadline";
 
 } // namespace
 
@@ -106,6 +144,13 @@ void ImageLoader::shutdownShared()
     loader.reset();
 }
 
+QString ImageLoader::ownFile(const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    ownFiles().insert(absolute);
+    return QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded);
+}
+
 QUrl ImageLoader::resolve(const QString& source)
 {
     if (source.isEmpty())
@@ -113,11 +158,15 @@ QUrl ImageLoader::resolve(const QString& source)
     if (source.startsWith(QLatin1String(":/")))
         return QUrl(QStringLiteral("qrc") + source);
     const QUrl url(source);
-    if (!url.scheme().isEmpty() && url.scheme().size() > 1)
+    if (isNetwork(url) || isResource(url) || isOwnFile(url))
         return url;
-    if (source.startsWith(QLatin1Char('/')))
+    if (source.startsWith(QLatin1Char('/')) && ownFiles().contains(source))
         return QUrl::fromLocalFile(source);
-    return QUrl(QStringLiteral("qrc:/") + source);
+    // A path of our own assets; anything else (a file, a local path, another
+    // scheme) is no picture of ours to read, whoever named it.
+    if (url.scheme().isEmpty() && !source.startsWith(QLatin1Char('/')) && !source.startsWith(QLatin1Char('\\')))
+        return QUrl(QStringLiteral("qrc:/") + source);
+    return {};
 }
 
 QSize ImageLoader::readSize(const QSize& natural, const QSize& drawn, qint64 maxPixels)
@@ -139,12 +188,18 @@ void ImageLoader::load(const QUrl& url, QObject* context, Callback callback, con
         callback(image, {});
         return;
     }
+    if (isOwnFile(url)) {
+        readAside(url, context, std::move(callback), drawn, maxPixels);
+        return;
+    }
     if (!isNetwork(url)) {
-        const QString path = localPath(url);
-        if (path.isEmpty()) {
+        // Pictures come over the web; the only others are the assets built
+        // into the client, read from its memory, and the files it named.
+        if (!isResource(url)) {
             callback(nullptr, QStringLiteral("unsupported address: ") + url.toString());
             return;
         }
+        const QString path = QLatin1Char(':') + url.path();
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             callback(nullptr, QStringLiteral("cannot read ") + path);
@@ -167,15 +222,74 @@ void ImageLoader::load(const QUrl& url, QObject* context, Callback callback, con
     if (inFlight)
         return;
     QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // A redirect is held to what the address itself had to be: the web.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     QNetworkReply* reply = _network->get(request);
     reply->setProperty("vxImageUrl", url);
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > MAX_DOWNLOAD_BYTES)
+    connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& next) {
+        const bool downgrade = reply->url().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
+                               && next.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0;
+        if (isNetwork(next) && !downgrade)
+            emit reply->redirectAllowed();
+        else
+            reply->abort();
+    });
+    // The answer stops being read once it is longer than a picture may be,
+    // or says it will be: no more than one byte past the bound is taken in.
+    reply->setReadBufferSize(MAX_DOWNLOAD_BYTES + 1);
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply] {
+        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > MAX_DOWNLOAD_BYTES)
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::readyRead, reply, [reply] {
+        if (reply->bytesAvailable() > MAX_DOWNLOAD_BYTES)
             reply->abort();
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });
     abortWhenSilent(reply, _transferTimeout);
+    // A server that keeps sending a trickle is never silent: the whole
+    // transfer has its deadline too.
+    std::shared_ptr<runtime::Timer> deadline = runtime::scheduler().createTimer(
+        [reply = QPointer<QNetworkReply>(reply), ms = _transferDeadline] {
+            if (!reply || reply->isFinished())
+                return;
+            reply->setProperty(PAST_DEADLINE, ms);
+            reply->abort();
+        });
+    deadline->start(_transferDeadline, false);
+    connect(reply, &QNetworkReply::finished, reply, [deadline] { deadline->stop(); });
+}
+
+void ImageLoader::readAside(const QUrl& url, QObject* context, Callback callback, const QSize& drawn,
+                            qint64 maxPixels)
+{
+    if (auto it = _decoding.find(keyOf(url, drawn, maxPixels)); it != _decoding.end()) {
+        it->append({context, std::move(callback), drawn, maxPixels});
+        return;
+    }
+    const QString key = keyOf(url);
+    const bool inFlight = _pending.contains(key);
+    _pending[key].append({context, std::move(callback), drawn, maxPixels});
+    if (inFlight)
+        return;
+    struct Read {
+        QByteArray bytes;
+        QString error;
+    };
+    auto read = std::make_shared<Read>();
+    auto promise = std::make_shared<QPromise<void>>();
+    auto* watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [=, this] {
+        watcher->deleteLater();
+        delivered(url, _pending.take(key), read->bytes, read->error);
+    });
+    watcher->setFuture(promise->future());
+    promise->start();
+    // Even a file of ours may sit on a disk that is slow to answer.
+    QThreadPool::globalInstance()->start([path = url.toLocalFile(), read, promise] {
+        read->bytes = readOwnFile(path, &read->error);
+        promise->finish();
+    });
 }
 
 void ImageLoader::abortWhenSilent(QNetworkReply* reply, int ms)
@@ -214,6 +328,8 @@ void ImageLoader::finished(QNetworkReply* reply)
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (timedOut(reply)) {
         error = QStringLiteral("nothing came from %1 for %2 s").arg(url.toString()).arg(reply->property(TIMED_OUT).toInt() / 1000.0);
+    } else if (reply->property(PAST_DEADLINE).isValid()) {
+        error = QStringLiteral("%1 did not come within %2 s").arg(url.toString()).arg(reply->property(PAST_DEADLINE).toInt() / 1000.0);
     } else if (reply->error() != QNetworkReply::NoError) {
         error = reply->errorString();
     } else if (status < 200 || status > 299) {
@@ -221,6 +337,12 @@ void ImageLoader::finished(QNetworkReply* reply)
     } else {
         bytes = reply->readAll();
     }
+    delivered(url, waiters, bytes, error);
+}
+
+void ImageLoader::delivered(const QUrl& url, const QList<Waiter>& waiters, const QByteArray& bytes,
+                            const QString& error)
+{
     // Each waiter gets the picture at the size it asked for; waiters asking
     // for the same size share one decode, which runs on a worker thread: a
     // large picture takes a good part of a second to read.

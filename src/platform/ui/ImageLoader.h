@@ -43,12 +43,16 @@ private:
     qint64 _bytes = 0;
 };
 
-// Loads pictures from http(s) addresses, local files and Qt resources, and
-// keeps the recent ones in a cache bounded by size. Requests for an address
-// already on its way join that request. Cached pictures, files and resources
-// answer at once, inside load(); network answers come later. Every request
-// is answered: a network transfer on which nothing comes for the transfer
-// timeout is given up and answered as failed.
+// Loads pictures from http(s) addresses, the client's own resources and the
+// files its own code names through ownFile(), and keeps the recent ones in a
+// cache bounded by size. No other local file is read: an address comes from
+// a server as often as not. Requests for an address already on its way join
+// that request. Cached pictures and resources answer at once, inside load();
+// network answers and files come later, read and decoded off the GUI
+// thread. Every request is answered: a network transfer on which nothing
+// comes for the transfer timeout, or that has not ended by the transfer
+// deadline, is given up and answered as failed, and so is one longer than
+// MAX_DOWNLOAD_BYTES, which stops being read there.
 //
 // A picture is read at the size it is drawn, never above a pixel cap: a
 // small file may describe a huge picture. Every decoded picture still alive
@@ -71,6 +75,9 @@ public:
     // A transfer silent this long (no address found, no connection, no
     // bytes) is given up.
     static constexpr int TRANSFER_TIMEOUT_MS = 20'000;
+    // A transfer not done this long after it started is given up, however
+    // steadily its bytes trickle in.
+    static constexpr int TRANSFER_DEADLINE_MS = 60'000;
 
     using Callback = std::function<void(std::shared_ptr<const LoadedImage> image, const QString& error)>;
 
@@ -86,10 +93,16 @@ public:
     // hold the loader. A later shared() makes a new one.
     static void shutdownShared();
 
-    // An address as views write it: "http(s)://...", "file:...", ":/..." or
-    // "qrc:/..." as they are; an absolute path is a file; any other relative
-    // path names an embedded resource (":/" in front).
+    // An address as views write it: "http(s)://...", ":/..." or "qrc:/..."
+    // as they are; a relative path names an embedded resource (":/" in
+    // front). Anything else ("file:", another scheme, an absolute path) is
+    // no address: the empty one, which shows the placeholder.
     static QUrl resolve(const QString& source);
+    // The address of a picture file of the client's own (one it wrote or
+    // ships beside itself), which resolve() and load() then read, as that
+    // address or as its absolute path: the one way to a local file, open to
+    // code and closed to addresses.
+    static QString ownFile(const QString& path);
 
     // The size a picture of `natural` size is read at: just enough to cover
     // `drawn` (device pixels; empty when not known), never larger than the
@@ -117,6 +130,9 @@ public:
     int transferTimeout() const { return _transferTimeout; }
     // For the requests made from now on.
     void setTransferTimeout(int ms) { _transferTimeout = ms; }
+    int transferDeadline() const { return _transferDeadline; }
+    // For the requests made from now on; on the scheduler's clock.
+    void setTransferDeadline(int ms) { _transferDeadline = ms; }
 
     // Aborts the reply once nothing has come on it for `ms`; timedOut() then
     // tells it from other aborts. For every request sent on network().
@@ -158,6 +174,9 @@ private:
     qint64 makeRoom(qint64 bytes);
     void store(const QString& key, const std::shared_ptr<const LoadedImage>& image);
     void finished(QNetworkReply* reply);
+    void readAside(const QUrl& url, QObject* context, Callback callback, const QSize& drawn, qint64 maxPixels);
+    // Hands the bytes that came for `url` (or why none came) to its waiters.
+    void delivered(const QUrl& url, const QList<Waiter>& waiters, const QByteArray& bytes, const QString& error);
 
     QNetworkAccessManager* _network;
     QCache<QString, CacheEntry> _cache;
@@ -167,6 +186,7 @@ private:
     // The room promised to them.
     qint64 _reserved = 0;
     int _transferTimeout = TRANSFER_TIMEOUT_MS;
+    int _transferDeadline = TRANSFER_DEADLINE_MS;
     // Shared with the pictures, which give their bytes back when they go.
     std::shared_ptr<qint64> _held = std::make_shared<qint64>(0);
     qint64 _heldLimit = DEFAULT_HELD_BYTES;

@@ -85,6 +85,21 @@ QString decodeEntities(const QString& text)
 // characters.
 constexpr int kMaxUnbroken = 64;
 
+// Counts `c` into the run of characters since the last space, first adding
+// a break opportunity to `out` when the run is long enough.
+void countIntoRun(QChar c, QString& out, int* run)
+{
+    if (c.isSpace()) {
+        *run = 0;
+        return;
+    }
+    if (*run >= kMaxUnbroken && !c.isLowSurrogate() && !c.isMark()) {
+        out += QChar(0x200B);
+        *run = 0;
+    }
+    ++*run;
+}
+
 // `run` counts the characters since the last space, across calls, so that a
 // word written out in pieces is still one word.
 QString escapeText(const QString& text, int* run)
@@ -95,12 +110,7 @@ QString escapeText(const QString& text, int* run)
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c.isSpace()) {
-            *run = 0;
-        } else if (*run >= kMaxUnbroken && !c.isLowSurrogate() && !c.isMark()) {
-            out += QChar(0x200B);
-            *run = 0;
-        }
+        countIntoRun(c, out, run);
         if (c == QLatin1Char('&')) {
             // An entity is at most ten characters long ("&#x10FFFF;"); it is
             // copied whole, one character of the text.
@@ -118,8 +128,6 @@ QString escapeText(const QString& text, int* run)
         } else {
             out += c;
         }
-        if (!c.isSpace())
-            ++*run;
     }
     return out;
 }
@@ -557,6 +565,19 @@ QString RichTextSanitizer::sanitize(const QString& html)
     Sanitizer sanitizer(cut);
     sanitizer.setCut(true);
     return sanitizer.run();
+}
+
+QString RichTextSanitizer::plainText(const QString& text)
+{
+    const QStringView shown = QStringView(text).left(kMaxInput);
+    QString out;
+    out.reserve(shown.size() + shown.size() / kMaxUnbroken);
+    int run = 0;
+    for (const QChar c : shown) {
+        countIntoRun(c, out, &run);
+        out += c;
+    }
+    return out;
 }
 
 bool RichTextSanitizer::isAllowedLink(const QUrl& url)

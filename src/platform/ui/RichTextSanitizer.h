@@ -24,6 +24,10 @@ public:
     static constexpr qsizetype INPUT_BOUND = 100'000;
 
     static QString sanitize(const QString& html);
+    // Outside text shown as it is, for plain-text views and for markup the
+    // reader made nothing of: cut at the same bound, a long run without a
+    // space given the same break opportunities.
+    static QString plainText(const QString& text);
     // Whether a link may be opened: an absolute http or https address with a
     // host and no user name or password, or a mailto address.
     static bool isAllowedLink(const QUrl& url);

@@ -9,6 +9,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace vx::platform::ui {
@@ -43,6 +44,8 @@ RichTextView::RichTextView(QWidget* parent, const RichTextStyle& style)
 {
     _document->setDefaultFont(_st.font);
     _document->setDocumentMargin(0);
+    // Nothing here is edited: an undo history would only grow with appends.
+    _document->setUndoRedoEnabled(false);
     _document->setDefaultStyleSheet(
         QStringLiteral("a { color: %1; text-decoration: underline; }").arg(_st.linkColor.name()));
     setMouseTracking(true);
@@ -65,6 +68,33 @@ void RichTextView::setPlainText(const QString& text)
     contentChanged();
 }
 
+void RichTextView::appendEntries(const QStringList& htmlEntries, int keep)
+{
+    QTextCursor cursor(_document);
+    // One edit: the layout runs once, over what changed.
+    cursor.beginEditBlock();
+    for (const QString& html : htmlEntries) {
+        cursor.movePosition(QTextCursor::End);
+        const int before = _document->characterCount();
+        cursor.insertHtml(RichTextSanitizer::sanitize(html));
+        _entryLengths.push_back(_document->characterCount() - before);
+    }
+    int leaving = 0;
+    while (int(_entryLengths.size()) > std::max(keep, 0)) {
+        leaving += _entryLengths.front();
+        _entryLengths.pop_front();
+    }
+    if (leaving > 0) {
+        cursor.setPosition(0);
+        cursor.setPosition(std::min(leaving, _document->characterCount() - 1), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    cursor.endEditBlock();
+    _heights.clear();
+    updateGeometry();
+    update();
+}
+
 QString RichTextView::toPlainText() const
 {
     return _document->toPlainText();
@@ -72,6 +102,9 @@ QString RichTextView::toPlainText() const
 
 void RichTextView::contentChanged()
 {
+    _entryLengths.clear();
+    if (!_document->isEmpty())
+        _entryLengths.push_back(_document->characterCount() - 1);
     _heights.clear();
     _document->setTextWidth(width() > 0 ? width() : -1);
     updateGeometry();

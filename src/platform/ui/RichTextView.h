@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QUrl>
 
+#include <deque>
+
 QT_BEGIN_NAMESPACE
 class QTextDocument;
 QT_END_NAMESPACE
@@ -35,6 +37,11 @@ public:
 
     void setHtml(const QString& html);
     void setPlainText(const QString& text);
+    // Adds entries at the end in one pass, laying out only what they add;
+    // past `keep` entries the oldest leave from the start, so that a text
+    // fed without end (a conversation) costs what is new and stays bounded.
+    // What setHtml or setPlainText set counts as the first entry.
+    void appendEntries(const QStringList& htmlEntries, int keep);
     QString toPlainText() const;
     const QTextDocument* document() const { return _document; }
     const RichTextStyle& style() const { return _st; }
@@ -61,6 +68,7 @@ private:
     RichTextStyle _st;
     QTextDocument* _document;
     mutable QHash<int, int> _heights; // by width, for the text shown
+    std::deque<int> _entryLengths;    // in characters, oldest first
     QUrl _pressedLink;
 };
 

@@ -77,17 +77,17 @@ void WidgetList::setModel(QAbstractItemModel* model)
     if (model) {
         _connections << connect(model, &QAbstractItemModel::rowsInserted, this,
                                 [this](const QModelIndex& parent, int first, int last) {
-                                    if (!parent.isValid())
+                                    if (!parent.isValid() && !waitsForTheTurn())
                                         insertRows(first, last);
                                 });
         _connections << connect(model, &QAbstractItemModel::rowsRemoved, this,
                                 [this](const QModelIndex& parent, int first, int last) {
-                                    if (!parent.isValid())
+                                    if (!parent.isValid() && !waitsForTheTurn())
                                         removeRows(first, last);
                                 });
         _connections << connect(model, &QAbstractItemModel::dataChanged, this,
                                 [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
-                                    if (!topLeft.parent().isValid())
+                                    if (!topLeft.parent().isValid() && !waitsForTheTurn())
                                         updateRows(topLeft.row(), bottomRight.row());
                                 });
         _connections << connect(model, &QAbstractItemModel::rowsMoved, this, [this] { rebuild(); });
@@ -128,8 +128,26 @@ QWidget* WidgetList::makeRow(int row)
     return widget;
 }
 
+bool WidgetList::waitsForTheTurn()
+{
+    if (!_together)
+        return false;
+    if (_turnOpen) {
+        _stale = true;
+        return true;
+    }
+    _turnOpen = true;
+    callLater([this] {
+        _turnOpen = false;
+        if (_stale)
+            rebuild();
+    });
+    return false;
+}
+
 void WidgetList::rebuild()
 {
+    _stale = false;
     for (const auto& row : _rows)
         delete row.data();
     _rows.clear();

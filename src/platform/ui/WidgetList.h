@@ -38,6 +38,10 @@ public:
     void setOwnedModel(std::unique_ptr<QAbstractItemModel> model);
     QAbstractItemModel* model() const { return _model; }
     void setSpacing(int spacing);
+    // For a list fed by a peer that may send without end: the first change
+    // of an event-loop turn shows at once, the rest of that turn are taken
+    // together by one rebuild at the next frame, not a row each.
+    void setChangesTakenTogether(bool together) { _together = together; }
 
     QWidget* rowWidget(int row) const;
     int rowCount() const { return int(_rows.size()); }
@@ -54,6 +58,8 @@ private:
     void updateRows(int first, int last);
     QWidget* makeRow(int row);
     void relayout();
+    // Whether a model change arriving now waits for the turn's rebuild.
+    bool waitsForTheTurn();
 
     QScrollArea* _scroll;
     Content* _content;
@@ -63,6 +69,9 @@ private:
     RowUpdater _updater;
     std::vector<QPointer<QWidget>> _rows;
     int _spacing = 0;
+    bool _together = false;
+    bool _turnOpen = false;
+    bool _stale = false;
     QList<QMetaObject::Connection> _connections;
 };
 

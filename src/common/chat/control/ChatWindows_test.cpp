@@ -48,6 +48,7 @@
 #include <QLayout>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTest>
 
@@ -589,6 +590,48 @@ TEST_F(ChatWindowsTest, TranslationLineFollowsWhatTheModelHandsOn)
         else
             EXPECT_TRUE(shown.trimmed().endsWith(QStringLiteral("Good day"))) << shown.toStdString();
     }
+}
+
+// A busy room: each message is added to what is laid out, not the whole
+// conversation set again; past the kept count the oldest leave, so the
+// newest always shows; a burst in one turn is laid out together.
+TEST_F(ChatWindowsTest, ABusyRoomShowsItsNewestMessages)
+{
+    ChatView* view = openChat();
+    ASSERT_NE(view, nullptr);
+    const auto say = [&](int n) {
+        send(ChatProducerNotificationNames::CHAT_MESSAGES_RECEIVED + "chat-1",
+             QList<ChatMessage>{message(QStringLiteral("Ada"), QStringLiteral("line %1 end").arg(n))});
+    };
+    const auto shown = [&] { return view->chatContent()->document()->toPlainText(); };
+    say(1);
+    frames();
+    // What is laid out stays as it is when a message comes.
+    QTextBlock first = view->chatContent()->document()->firstBlock();
+    first.setUserState(7);
+    say(2);
+    EXPECT_EQ(view->chatContent()->document()->firstBlock().userState(), 7);
+    EXPECT_TRUE(shown().contains(QStringLiteral("line 2 end")));
+    frames();
+
+    for (int n = 3; n <= ChatView::KEPT_ENTRIES + 60; ++n) {
+        say(n);
+        frames();
+    }
+    EXPECT_TRUE(shown().contains(QStringLiteral("line %1 end").arg(ChatView::KEPT_ENTRIES + 60)));
+    EXPECT_FALSE(shown().contains(QStringLiteral("line 1 end")));
+    EXPECT_FALSE(shown().contains(QStringLiteral("line 60 end")));
+    EXPECT_TRUE(shown().contains(QStringLiteral("line 61 end")));
+
+    // Ten thousand lines at once: the newest are kept, the rest never laid out.
+    for (int n = 1; n <= 10'000; ++n)
+        say(100'000 + n);
+    frames();
+    EXPECT_TRUE(shown().contains(QStringLiteral("line 110000 end")));
+    EXPECT_FALSE(shown().contains(QStringLiteral("line 109800 end")));
+    EXPECT_TRUE(shown().contains(QStringLiteral("line 109801 end")));
+    EXPECT_LE(view->chatContent()->document()->blockCount(), 5 * ChatView::KEPT_ENTRIES);
+    EXPECT_TRUE(view->conversationHtml().contains(QStringLiteral("line 110000 end")));
 }
 
 // The business-card control sends the other participants' sessions, never

@@ -136,10 +136,29 @@ bool NginxPeer::start()
     }
 }
 
-bool NginxPeer::startNginx(const QString& nginx)
+void NginxPeer::stopServer()
 {
-    _port = freePort();
-    _controlPort = freePort();
+    for (const auto& p : std::as_const(_publishers))
+        stop(p.get());
+    _publishers.clear();
+    stop(_nginx.get());
+}
+
+bool NginxPeer::restart()
+{
+    const QString nginx = findProgram(QStringLiteral("nginx"));
+    if (nginx.isEmpty() || _port == 0)
+        return fail(QStringLiteral("nginx was never started"));
+    QFile::remove(_dir.filePath(QStringLiteral("error.log")));
+    return startNginx(nginx, false);
+}
+
+bool NginxPeer::startNginx(const QString& nginx, bool freshPorts)
+{
+    if (freshPorts) {
+        _port = freePort();
+        _controlPort = freePort();
+    }
     if (_port == 0 || _controlPort == 0 || _port == _controlPort)
         return fail(QStringLiteral("no free port"));
     const QString conf = QStringLiteral(

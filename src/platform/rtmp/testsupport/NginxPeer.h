@@ -37,6 +37,10 @@ public:
     void stopPublisher(const QString& name);
     // Drops the players of "live/<name>" through the control page.
     bool dropSubscribers(const QString& name);
+    // An outage: nginx and every publisher stop; restart() brings nginx back
+    // on the same ports (publishers are started again by the test).
+    void stopServer();
+    bool restart();
 
     quint16 port() const { return _port; }
     QString url(const QString& app) const;
@@ -45,7 +49,7 @@ public:
 
 private:
     bool fail(const QString& why);
-    bool startNginx(const QString& nginx);
+    bool startNginx(const QString& nginx, bool freshPorts = true);
     static void stop(QProcess* process);
 
     QTemporaryDir _dir;

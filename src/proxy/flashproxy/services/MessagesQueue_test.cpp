@@ -13,6 +13,7 @@
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
 #include "proxy/flashproxy/features/user/pub/UserServiceInterfaceConstants.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
+#include "platform/amf/Amf3Reader.h"
 
 #include <QtCore/QEventLoop>
 
@@ -119,6 +120,32 @@ TEST_F(MessagesQueueTest, DeliversPushedMessagesToTheStubOfTheirDestination)
     EXPECT_EQ(logs->count(logging::LogLevel::Error, QStringLiteral("queue messages lost, previous message index: 2,")), 1);
     EXPECT_EQ(logs->count(logging::LogLevel::Error, QStringLiteral("queue messages lost")), 1);
     EXPECT_EQ(logs->count(logging::LogLevel::Info, QStringLiteral("queue replaced")), 0);
+}
+
+// A pushed message of a hundred bytes that names one list twice at every
+// level (a tree of 2^26 leaves) is logged for its skipped index at the cost
+// of its bytes: the shared list is written once, the line stays short.
+TEST_F(MessagesQueueTest, ASharedListInAPushedMessageIsLoggedOnce)
+{
+    const int levels = 26;
+    QByteArray head;
+    QByteArray tail;
+    for (int k = 0; k < levels; ++k) {
+        head += QByteArray("\x09\x05\x01", 3);
+        tail.prepend(QByteArray(1, '\x09') + char((k + 1) << 1));
+    }
+    subscribe();
+    auto m = message(QStringLiteral("UserCvInfoChanged"), QStringLiteral("dag"), 5).record();
+    std::static_pointer_cast<ServerMessage>(m)->flashDTO = amf::decodeAmf3(head + QByteArray("\x09\x01\x01", 3) + tail);
+    server.push(QUEUE, amf::Value(m));
+    ASSERT_TRUE(pump([&] { return logs->count(logging::LogLevel::Error, QStringLiteral("queue messages lost")) == 1; }));
+    for (const auto& e : logs->events) {
+        if (!e.message.contains(QStringLiteral("queue messages lost")))
+            continue;
+        EXPECT_LT(e.message.size(), 4096);
+        EXPECT_TRUE(e.message.contains(QStringLiteral("[[[[")));
+        EXPECT_TRUE(e.message.contains(QStringLiteral(",<same>]")));
+    }
 }
 
 // An AnswerQuestion or Post whose question holds no answer is dropped with a warning, since its

@@ -35,16 +35,20 @@ ListCollection* AnnouncementsProxy::announcements()
 Announcement AnnouncementsProxy::record(const Announcement& announcement)
 {
     ListCollection* list = announcements();
-    for (int i = 0; i < list->length(); ++i) {
-        const QVariant item = list->getItemAt(i);
-        const Announcement listed = announcementOf(item);
-        if (listed && listed->messageId == announcement->messageId) {
+    if (const Announcement listed = _byId.value(announcement->messageId)) {
+        const int index = list->getItemIndex(platform::collections::objectItem(listed));
+        if (index >= 0) {
             listed->messageDate = announcement->messageDate;
-            list->itemUpdated(item, QStringLiteral("messageDate"));
+            list->itemUpdated(list->getItemAt(index), QStringLiteral("messageDate"));
             return listed;
         }
     }
     list->addItem(platform::collections::objectItem(announcement));
+    _byId.insert(announcement->messageId, announcement);
+    while (list->length() > MAX_KEPT) {
+        if (const Announcement oldest = announcementOf(list->removeItemAt(0)))
+            _byId.remove(oldest->messageId);
+    }
     return announcement;
 }
 

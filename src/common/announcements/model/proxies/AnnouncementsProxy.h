@@ -4,16 +4,21 @@
 #include "common/announcements/AnnouncementNotificationNames.h"
 #include "common/infra/model/proxies/BaseProxy.h"
 
+#include <QHash>
+
 namespace vx::platform::collections {
 class ListCollection;
 }
 
 namespace vx::common::announcements {
 
-// Every announcement received since start-up, once per id, in order of first
-// arrival (items are ObjectRef of MessageFDTO).
+// The announcements received since start-up, once per id, in order of first
+// arrival (items are ObjectRef of MessageFDTO): the newest MAX_KEPT of them,
+// so that a server sending without end takes bounded memory and list rows.
 class AnnouncementsProxyI {
 public:
+    static constexpr int MAX_KEPT = 300;
+
     virtual ~AnnouncementsProxyI() = default;
     // Never none: made empty on first use.
     virtual platform::collections::ListCollection* announcements() = 0;
@@ -35,6 +40,8 @@ public:
 
 private:
     std::unique_ptr<platform::collections::ListCollection> _announcements;
+    // The listed entries by id, so that recording one costs no walk of the list.
+    QHash<double, Announcement> _byId;
 };
 
 // The entry of a list item; none for another item.

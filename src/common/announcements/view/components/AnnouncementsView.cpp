@@ -116,6 +116,8 @@ void AnnouncementsView::createChildren()
     _empty->setSkinClass(SkinClass::of<LabelSkin>(_st.empty));
     _list = new WidgetList(this);
     _list->setObjectName(QStringLiteral("announcmentsList"));
+    // One poll answer may carry hundreds of announcements.
+    _list->setChangesTakenTogether(true);
     Stack::column(this).fill(_empty).fill(_list);
     addState(State(NONE).apply(
         [this] {

@@ -71,6 +71,10 @@ void AnnouncementsManagementMediator::addAnnouncement(const Announcement& announ
             return;
     }
     _announcementsArray.append(announcement);
+    // As many wait as the list keeps: past that the oldest waiting one goes
+    // unshown, so that a flood costs bounded memory and walks.
+    if (_announcementsArray.size() > AnnouncementsProxyI::MAX_KEPT)
+        _announcementsArray.removeAt(AMOUNT_VISIBLE_ANNOUNCEMENTS);
     sendPosition(announcement);
 }
 

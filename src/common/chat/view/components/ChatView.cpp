@@ -223,7 +223,7 @@ void ChatView::createInput(QWidget* conversation)
     _chatInputGroup->setFixedHeight(_st.inputHeight);
     _chatInput = new QPlainTextEdit(_chatInputGroup);
     _chatInput->setObjectName(QStringLiteral("chatInput"));
-    _chatInput->setFont(_st.languageRow.font);
+    _chatInput->setFont(_st.input);
     ChatInputLimit::apply(_chatInput);
     _sendBtn = new ui::Button(_chatInputGroup);
     _sendBtn->setObjectName(QStringLiteral("sendBtn"));
@@ -345,13 +345,33 @@ void ChatView::setEmbeddedInput(int height)
 
 void ChatView::setConversationHtml(const QString& html)
 {
-    _conversation = html;
-    _chatContent->setHtml(_conversation);
+    _entries.clear();
+    _waiting.clear();
+    // What comes next follows the text set here, at once.
+    _turnOpen = false;
+    if (!html.isEmpty())
+        _entries << html;
+    _chatContent->setHtml(html);
 }
 
 void ChatView::appendConversationHtml(const QString& html)
 {
-    setConversationHtml(_conversation + html);
+    _entries << html;
+    if (_entries.size() > KEPT_ENTRIES)
+        _entries.remove(0, _entries.size() - KEPT_ENTRIES);
+    if (_turnOpen) {
+        _waiting << html;
+        if (_waiting.size() > KEPT_ENTRIES)
+            _waiting.remove(0, _waiting.size() - KEPT_ENTRIES);
+        return;
+    }
+    _turnOpen = true;
+    _chatContent->appendEntries({html}, KEPT_ENTRIES);
+    callLater([this] {
+        _turnOpen = false;
+        if (!_waiting.isEmpty())
+            _chatContent->appendEntries(std::exchange(_waiting, {}), KEPT_ENTRIES);
+    });
 }
 
 void ChatView::scrollToEnd()

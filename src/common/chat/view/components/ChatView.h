@@ -79,8 +79,13 @@ public:
     QWidget* businessBtn() const { return _businessBtn; }
     platform::ui::Button* inviteOthersBtn() const { return _inviteOthersBtn; }
 
+    // The newest entries a conversation keeps: older ones leave the view.
+    static constexpr int KEPT_ENTRIES = 200;
+
     // The conversation as markup; appended entries follow what is there.
-    const QString& conversationHtml() const { return _conversation; }
+    // The first entry of an event-loop turn shows at once; the others of
+    // that turn are laid out together at the next frame.
+    QString conversationHtml() const { return _entries.join(QString()); }
     void setConversationHtml(const QString& html);
     void appendConversationHtml(const QString& html);
     // Scrolls the conversation to its end.
@@ -149,7 +154,9 @@ private:
     QList<std::shared_ptr<flashproxy::chat::ChatParticipantFDTO>> _others;
     QList<ChatParticipantItemRenderer*> _otherTiles;
     int _placedColumns = 0;
-    QString _conversation;
+    QStringList _entries; // the kept ones, oldest first
+    QStringList _waiting; // appended in this turn after its first
+    bool _turnOpen = false;
     bool _enterOnlyPressed = false;
     bool _quiet = false; // a change made by the view itself is no typing
     bool _embedded = false;

@@ -61,6 +61,7 @@ const ChatViewStyle& ChatViewStyle::standard()
         s.participantsBack = p.chatParticipantsBack;
         s.participantsWidth = scaled(230);
         s.inputHeight = scaled(56);
+        s.input = ramp.subtitle();
         s.embeddedInputHeight = 40; // the embedded input area is 40 stage pixels high
         s.embeddedInputBack = p.chatInputBack;
         s.embeddedInputFrame = p.chatFrame;

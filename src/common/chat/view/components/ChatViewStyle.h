@@ -25,6 +25,7 @@ struct ChatViewStyle {
     QColor participantsBack;
     int participantsWidth = 0;
     int inputHeight = 0;       // the input row
+    QFont input;               // what is typed there, and in the message popup that stands in for it
     int embeddedInputHeight = 0; // the input area of an embedded chat, a tap target
     QColor embeddedInputBack;  // that area, drawn as a field to type into
     QColor embeddedInputFrame;

@@ -10,6 +10,7 @@
 #include "common/infra/model/InfraModelNotificationNames.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/QueueMessageEvent.h"
+#include "common/infra/model/RemoteCallSettings.h"
 #include "common/infra/model/RemoteEndpoint.h"
 #include "common/infra/model/interfaces/MessagesQueueProxyI.h"
 #include "common/infra/model/utils/logging/ObjectsLogger.h"
@@ -20,6 +21,8 @@
 #include "platform/remoting/Fault.h"
 #include "platform/remoting/RemoteObject.h"
 #include "platform/runtime/BusyIndicator.h"
+
+#include <QSet>
 #include "platform/runtime/Scheduler.h"
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
@@ -46,7 +49,7 @@ namespace remote {
 void wrongType(const char* expected, const amf::Value& value)
 {
     throw RemoteTypeError(QStringLiteral("the answer %1 is not a %2")
-                              .arg(canonicalText(value).left(200), QString::fromLatin1(expected))
+                              .arg(canonicalText(value, amf::Secrets::Redacted, {200, 200}), QString::fromLatin1(expected))
                               .toStdString());
 }
 
@@ -87,6 +90,7 @@ struct CacheEntry {
 struct BaseRemoteProxy::Calls {
     std::map<CallToken, CallsMapItem> callsMap;
     QHash<QString, CallToken> waitingMap;
+    QSet<CallToken> abandoned;
     QHash<QString, CacheEntry> cache;
 
     // Takes the request out of both maps, so that a handler that makes the
@@ -147,6 +151,9 @@ void BaseRemoteProxy::setUpRemoteObject()
             _rpcUrlMissing = true;
             channel = std::make_shared<BaseAMFChannel>(QStringLiteral("my-amf"), QStringLiteral("/messagebroker/amf"));
         }
+        const auto& limits = ApplicationFacade::contextInUse()->get<RemoteCallSettings>();
+        channel->setRequestTimeout(limits.requestTimeoutMs);
+        channel->setMaxAnswerBytes(limits.maxAnswerBytes);
         shared = std::make_shared<ChannelSet>(channel);
     }
     // The destination is recorded after the client is made, as the stub's fields are.
@@ -201,7 +208,13 @@ QString BaseRemoteProxy::inFlightKey(const QString& operation, const QList<amf::
         if (i > 0)
             key += ARGS_DELIMETER;
         // Calls that differ only in a token are different calls.
-        key += canonicalText(arguments[i], amf::Secrets::Shown);
+        amf::TextWalk walk;
+        key += canonicalText(arguments[i], amf::Secrets::Shown, amf::TextBounds{}, &walk);
+        // Arguments too large to tell apart make a call of their own.
+        if (walk.cut) {
+            static quint64 alone = 0;
+            key += QStringLiteral("#%1").arg(++alone);
+        }
     }
     return key;
 }
@@ -260,8 +273,19 @@ void BaseRemoteProxy::logHandlerError(const QString& message)
 static_assert(std::string_view(BaseRemoteProxy::UNREADABLE_ANSWER)
               == std::string_view(platform::remoting::FaultCodes::UNREADABLE_ANSWER));
 
+void BaseRemoteProxy::abandonCallsInFlight()
+{
+    for (auto it = d->callsMap.begin(); it != d->callsMap.end(); it = d->callsMap.erase(it)) {
+        d->abandoned.insert(it->first);
+        d->waitingMap.remove(it->second.waitingMapKey);
+        platform::runtime::BusyIndicator::instance().removeBusyCursor();
+    }
+}
+
 void BaseRemoteProxy::resultHandler(CallToken token, const amf::Value& result)
 {
+    if (d->abandoned.remove(token))
+        return;
     // A handler may remove this stub from the facade; it lives until the answer is handled.
     const auto self = weak_from_this().lock();
     auto item = d->removeFromMap(token);
@@ -308,6 +332,8 @@ bool BaseRemoteProxy::isKindOf(const amf::RecordPtr& record, const QString& ance
 
 void BaseRemoteProxy::faultHandler(CallToken token, const Fault& fault)
 {
+    if (d->abandoned.remove(token))
+        return;
     const auto self = weak_from_this().lock();
     ServerLoggingTarget::enableServerLogger();
     auto item = d->removeFromMap(token);

@@ -165,6 +165,10 @@ public:
     // The in-flight key of a call: the operation, "___", and each argument's
     // canonical text, joined by "___".
     static QString inFlightKey(const QString& operation, const QList<platform::amf::Value>& arguments);
+    // Drops the calls that are out, for a wait their caller already ended
+    // and told the attendee of: their answers or faults, when they come, are
+    // ignored, and the same call made later goes out anew.
+    void abandonCallsInFlight();
 
     // The one channel set of the process, built with the first stub.
     static std::shared_ptr<platform::remoting::ChannelSet> channelSet();

@@ -2,6 +2,7 @@
 
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/utils/NavigateToURL.h"
+#include "platform/ui/RichTextSanitizer.h"
 #include "platform/ui/RichTextView.h"
 
 #include <QRegularExpression>
@@ -90,11 +91,13 @@ void BaseHTMLText::setText(const QString& html)
     }
     _view->setHtml(rewriteAlignments(rewriteSizes(html)));
     if (plainTextOf(*_view->document()).isEmpty()) {
-        // The reader made nothing of it: the text as it came, as plain text.
+        // The reader made nothing of it: the text as it came, as plain
+        // text, within the reader's bound and with its break opportunities.
+        const QString plain = platform::ui::RichTextSanitizer::plainText(html);
         if (_maxDisplayedLines > 0)
-            showPlain(html);
+            showPlain(plain);
         else
-            _view->setPlainText(html);
+            _view->setPlainText(plain);
     } else if (_maxDisplayedLines > 0) {
         // A limited view shows no formatting, links or pictures.
         showPlain(plainTextOf(*_view->document()));

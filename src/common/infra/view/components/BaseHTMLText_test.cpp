@@ -2,6 +2,7 @@
 #include "common/infra/view/components/BaseRichText.h"
 
 #include "platform/runtime/OutsideBrowser.h"
+#include "platform/ui/RichTextSanitizer.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -133,6 +134,40 @@ TEST(BaseHTMLText, UnreadableHtmlShownAsItCame)
     view.setText("<script>a</script>\n<script>b</script>");
     EXPECT_EQ(view.text(), "<script>a</script>" + dots());
     EXPECT_TRUE(view.isTruncated());
+}
+
+// Server text that reads as nothing is shown as plain text within the
+// reader's bound and with its break opportunities, never as it came: Qt lays
+// out a long unbroken run in time growing with its square.
+TEST(BaseHTMLText, UnreadableHostileTextStaysBounded)
+{
+    const qsizetype bound = vx::platform::ui::RichTextSanitizer::INPUT_BOUND;
+    struct Case {
+        const char* name;
+        QString html;
+    };
+    const QList<Case> cases{
+        {"a megabyte of one tag", QStringLiteral("<q>").repeated(350'000)},
+        {"deep nesting then closings", QStringLiteral("<b>").repeated(20'000) + QStringLiteral("</q>").repeated(20'000)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const int lines : {0, 3}) {
+            BaseHTMLText view;
+            view.setMaxDisplayedLines(lines);
+            view.setText(c.html);
+            const QString shown = view.textView()->document()->toPlainText();
+            EXPECT_FALSE(shown.isEmpty());
+            EXPECT_LE(shown.size(), bound + bound / 64 + dots().size());
+            int run = 0;
+            int longest = 0;
+            for (const QChar ch : shown) {
+                run = (ch.isSpace() || ch == QChar(0x200B)) ? 0 : run + 1;
+                longest = std::max(longest, run);
+            }
+            EXPECT_LE(longest, 64);
+        }
+    }
 }
 
 // Mail links and links asking for the same window open under "_self", others

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QMetaMethod>
+#include <QSet>
 #include <QXmlStreamWriter>
 #include <cmath>
 #include <stdexcept>
@@ -42,13 +43,30 @@ template <class T> QVariantList numberList(const QList<T>& numbers)
     return items;
 }
 
+// What one tree may take: a received value of a hundred bytes can name one
+// list twice at every level, a tree far larger than memory. A shared part is
+// written once, and past the bound of values the tree holds a marker.
+constexpr qint64 MAX_TREE_VALUES = 16 * 1024;
+
+struct TreeWalk {
+    QSet<const void*> written;
+    qint64 values = 0;
+};
+
 // The tree of a received value; secret fields of registered records (tokens,
 // secrets) are written as redacted, at any depth.
-QVariant amfTree(const amf::Value& value, int depth)
+QVariant amfTree(const amf::Value& value, int depth, TreeWalk& walk)
 {
     using Kind = amf::Value::Kind;
     if (depth > MAX_TREE_DEPTH)
         return QStringLiteral("<deep>");
+    if (++walk.values > MAX_TREE_VALUES)
+        return QStringLiteral("<cut>");
+    if (const void* id = value.identity()) {
+        if (walk.written.contains(id))
+            return QStringLiteral("<same>");
+        walk.written.insert(id);
+    }
     switch (value.kind()) {
     case Kind::Undefined:
     case Kind::Null: return {};
@@ -63,12 +81,12 @@ QVariant amfTree(const amf::Value& value, int depth)
         const auto a = value.array();
         QVariantList dense;
         for (const amf::Value& item : a->dense)
-            dense << amfTree(item, depth + 1);
+            dense << amfTree(item, depth + 1, walk);
         if (a->assoc.isEmpty())
             return dense;
         QVariantMap map;
         for (const auto& [name, item] : a->assoc)
-            map.insert(name, amfTree(item, depth + 1));
+            map.insert(name, amfTree(item, depth + 1, walk));
         if (!dense.isEmpty())
             map.insert(QStringLiteral("item"), dense);
         return map;
@@ -77,7 +95,7 @@ QVariant amfTree(const amf::Value& value, int depth)
         const auto o = value.object();
         QVariantMap map;
         for (const auto& [name, item] : o->members)
-            map.insert(name, isSecret(o->alias, name) ? QVariant(REDACTED) : amfTree(item, depth + 1));
+            map.insert(name, isSecret(o->alias, name) ? QVariant(REDACTED) : amfTree(item, depth + 1, walk));
         return map;
     }
     case Kind::ByteArray: return value.bytes()->bytes;
@@ -85,8 +103,8 @@ QVariant amfTree(const amf::Value& value, int depth)
     case Kind::Dictionary: {
         QVariantList entries;
         for (const auto& [key, item] : value.dictionary()->entries)
-            entries << QVariantMap{{QStringLiteral("key"), amfTree(key, depth + 1)},
-                                   {QStringLiteral("value"), amfTree(item, depth + 1)}};
+            entries << QVariantMap{{QStringLiteral("key"), amfTree(key, depth + 1, walk)},
+                                   {QStringLiteral("value"), amfTree(item, depth + 1, walk)}};
         return entries;
     }
     case Kind::VectorInt: return numberList(value.vectorInt()->items);
@@ -95,17 +113,17 @@ QVariant amfTree(const amf::Value& value, int depth)
     case Kind::VectorObject: {
         QVariantList items;
         for (const amf::Value& item : value.vectorObject()->items)
-            items << amfTree(item, depth + 1);
+            items << amfTree(item, depth + 1, walk);
         return items;
     }
     case Kind::Externalizable: {
         // A collection shows as what it wraps.
         const auto e = value.externalizable();
         if (!e->inner.isNull() || e->members.isEmpty())
-            return amfTree(e->inner, depth + 1);
+            return amfTree(e->inner, depth + 1, walk);
         QVariantMap map;
         for (const auto& [name, item] : e->members)
-            map.insert(name, amfTree(item, depth + 1));
+            map.insert(name, amfTree(item, depth + 1, walk));
         return map;
     }
     case Kind::Record: {
@@ -114,7 +132,7 @@ QVariant amfTree(const amf::Value& value, int depth)
         const QStringList& names = r->amfFieldNames();
         QVariantMap map;
         for (int i = 0; i < names.size(); ++i)
-            map.insert(names[i], isSecret(alias, names[i]) ? QVariant(REDACTED) : amfTree(r->amfGet(i), depth + 1));
+            map.insert(names[i], isSecret(alias, names[i]) ? QVariant(REDACTED) : amfTree(r->amfGet(i), depth + 1, walk));
         return map;
     }
     }
@@ -143,8 +161,10 @@ QVariant toTree(const std::any& object)
         return *v;
     if (const auto* v = std::any_cast<QVariantList>(&object))
         return *v;
-    if (const auto* v = std::any_cast<amf::Value>(&object))
-        return amfTree(*v, 0);
+    if (const auto* v = std::any_cast<amf::Value>(&object)) {
+        TreeWalk walk;
+        return amfTree(*v, 0, walk);
+    }
     if (objectConverter()) {
         if (auto tree = objectConverter()(object))
             return *tree;

@@ -1,4 +1,5 @@
 #include "common/infra/model/utils/logging/ObjectsLogger.h"
+#include "platform/amf/Amf3Reader.h"
 
 #include "platform/amf/CanonicalText.h"
 #include "proxy/flashproxy/features/linkedin/pub/LinkedInRecords.h"
@@ -133,6 +134,24 @@ TEST_F(ObjectsLoggerTest, WritesPropertiesAsNestedElements)
                                       "<owner><missing/><userPK>UserPK(5)</userPK></owner><ratio>0.5</ratio>"
                                       "<tags><item>x</item><item>2</item></tags></UserServiceInterface_getUser>"))
         << compact.toStdString();
+}
+
+// A received answer of a hundred bytes that names one list twice at every
+// level is captured at the cost of its bytes: the shared list once.
+TEST_F(ObjectsLoggerTest, ASharedListIsCapturedOnce)
+{
+    QByteArray head;
+    QByteArray tail;
+    for (int k = 0; k < 26; ++k) {
+        head += QByteArray("\x09\x05\x01", 3);
+        tail.prepend(QByteArray(1, '\x09') + char((k + 1) << 1));
+    }
+    const auto answer = vx::platform::amf::decodeAmf3(head + QByteArray("\x09\x01\x01", 3) + tail);
+    logger.logRPC(answer, "UserServiceInterface", "getUser");
+    ASSERT_EQ(spy.count(), 1);
+    const QString xml = captured().first();
+    EXPECT_LT(xml.size(), 8192);
+    EXPECT_TRUE(xml.contains(QStringLiteral("&lt;same&gt;"))) << xml.toStdString();
 }
 
 // Records reach the encoder through the converter; an object without an XML

@@ -42,6 +42,8 @@ ServerLoggingTarget::ServerLoggingTarget(qint32 exhibitionId, qint32 eventId, co
     : _url(dynamicContentUrl + LOG_ENTRY_PATH), _httpService(std::make_unique<QNetworkAccessManager>()),
       _ticket(ticket)
 {
+    // The post carries the ticket: no redirect may take it to another origin.
+    _httpService->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("eid"), QString::number(exhibitionId));
     query.addQueryItem(QStringLiteral("seid"), QString::number(eventId));
@@ -114,14 +116,8 @@ void ServerLoggingTarget::internalLog(const QString& line, const LogEvent& event
 
     _failedMessagesStorage.append(_nonErrorMessageStorage);
     _nonErrorMessageStorage.clear();
-    _failedMessagesStorage.append(line);
-    while (_failedMessagesStorage.size() > STORAGE_LIMIT) {
-        _failedMessagesStorage.removeFirst();
-        // The dropped line was one the outstanding post carries: its success
-        // must then remove one line fewer, or it would take unsent ones.
-        if (_sendMessageIndex > 0)
-            --_sendMessageIndex;
-    }
+    _failedMessagesStorage.append(line.left(STORAGE_CHARS_LIMIT));
+    trimStorage();
 
     const qint64 now = platform::runtime::scheduler().currentTimeMs();
     const bool recentSuccess = _lastMessageTimeStamp != 0 && now - _lastMessageTimeStamp < SERVICE_CALL_INTERVAL;
@@ -129,6 +125,21 @@ void ServerLoggingTarget::internalLog(const QString& line, const LogEvent& event
         scheduleFlush();
     else
         flush();
+}
+
+void ServerLoggingTarget::trimStorage()
+{
+    qsizetype chars = 0;
+    for (const QString& kept : std::as_const(_failedMessagesStorage))
+        chars += kept.size() + 1;
+    while (_failedMessagesStorage.size() > STORAGE_LIMIT
+           || (chars > STORAGE_CHARS_LIMIT && _failedMessagesStorage.size() > 1)) {
+        chars -= _failedMessagesStorage.takeFirst().size() + 1;
+        // The dropped line was one the outstanding post carries: its success
+        // must then remove one line fewer, or it would take unsent ones.
+        if (_sendMessageIndex > 0)
+            --_sendMessageIndex;
+    }
 }
 
 void ServerLoggingTarget::scheduleFlush()
@@ -173,8 +184,11 @@ void ServerLoggingTarget::onPostFinished(QNetworkReply* reply)
     reply->deleteLater();
     if (reply == _reply)
         _reply = nullptr;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() == QNetworkReply::NoError)
         onPostSucceeded();
+    else if (status == 413)
+        onPostTooLarge();
     else
         onPostFailed();
 }
@@ -187,6 +201,15 @@ void ServerLoggingTarget::onPostSucceeded()
     _lastMessageTimeStamp = platform::runtime::scheduler().currentTimeMs();
     _isServiceBusy = false;
     // Lines that came while the post was out started the timer; it sends them.
+    scheduleFlush();
+}
+
+void ServerLoggingTarget::onPostTooLarge()
+{
+    const int carried = std::min(_sendMessageIndex, int(_failedMessagesStorage.size()));
+    _failedMessagesStorage.remove(0, carried);
+    _sendMessageIndex = 0;
+    _isServiceBusy = false;
     scheduleFlush();
 }
 

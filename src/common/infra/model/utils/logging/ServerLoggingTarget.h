@@ -26,6 +26,9 @@ public:
     static constexpr int STORAGE_LIMIT = MAX_FAULT_STRING_SIZE / AVERAGE_ENTRY_SIZE;
     static constexpr int NON_ERROR_STORAGE_LIMIT = 50;
     static constexpr int SERVICE_CALL_INTERVAL = 15000;
+    // What the waiting lines may hold together, in characters: a post stays
+    // within what the server takes however long the lines are.
+    static constexpr qsizetype STORAGE_CHARS_LIMIT = MAX_FAULT_STRING_SIZE;
 
     // An empty ticket is none: the post then carries no ticket field.
     ServerLoggingTarget(qint32 exhibitionId, qint32 eventId, const QString& userPK, double sessionId,
@@ -64,6 +67,10 @@ private:
     void onPostFinished(QNetworkReply* reply);
     void onPostSucceeded();
     void onPostFailed();
+    // Drops the lines the post carried: the server will never take them.
+    void onPostTooLarge();
+    // Drops the oldest lines past the count or character bound.
+    void trimStorage();
     void startTimer();
     void stopTimer();
 

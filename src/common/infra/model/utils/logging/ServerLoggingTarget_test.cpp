@@ -74,7 +74,8 @@ struct LogPost {
 // test answers them, so that the order of events is the test's choice.
 class TestLogServer {
 public:
-    enum class Mode { Succeed, Fail, Hold };
+    // TooLarge answers 413; Redirect answers 307 to `redirectTo`.
+    enum class Mode { Succeed, Fail, Hold, TooLarge, Redirect };
 
     TestLogServer()
     {
@@ -90,6 +91,11 @@ public:
                           posts.append(post);
                           if (mode == Mode::Hold)
                               _held.push_back(std::make_unique<QHttpServerResponder>(std::move(responder)));
+                          else if (mode == Mode::TooLarge)
+                              responder.write(QHttpServerResponder::StatusCode::PayloadTooLarge);
+                          else if (mode == Mode::Redirect)
+                              responder.write(QByteArray(), {{"Location", redirectTo.toUtf8()}},
+                                              QHttpServerResponder::StatusCode::TemporaryRedirect);
                           else
                               answer(responder, mode == Mode::Succeed);
                       });
@@ -108,6 +114,7 @@ public:
     }
 
     Mode mode = Mode::Succeed;
+    QString redirectTo;
     QList<LogPost> posts;
     quint16 port = 0;
 
@@ -416,4 +423,42 @@ TEST_F(ServerLoggingTargetTest, CreatingAnInstanceDetachesThePrevious)
     EXPECT_EQ(ServerLoggingTarget::instance, next);
     EXPECT_FALSE(Log::hasTarget(previous));
     EXPECT_FALSE(Log::hasTarget(next));
+}
+
+// What a misbehaving server answers costs it the lines, never the ticket or
+// the client's memory: a post refused as too large is dropped, not sent
+// again; a redirect to another port is not followed; lines however long wait
+// within one bound of characters.
+TEST_F(ServerLoggingTargetTest, HostileAnswersNeitherRepeatNorRedirectNorSwell)
+{
+    server.mode = TestLogServer::Mode::TooLarge;
+    log.error(QStringLiteral("too big"));
+    expectPosts(1);
+    expectAnswered();
+    EXPECT_TRUE(target->pendingMessages().isEmpty());
+    EXPECT_FALSE(target->isTimerRunning());
+    clock.advance(3 * ServerLoggingTarget::SERVICE_CALL_INTERVAL);
+    EXPECT_FALSE(target->isServiceBusy());
+    EXPECT_EQ(server.posts.size(), 1);
+
+    TestLogServer elsewhere;
+    ASSERT_NE(elsewhere.port, 0);
+    server.mode = TestLogServer::Mode::Redirect;
+    server.redirectTo = elsewhere.baseUrl() + QStringLiteral("/flashdebug/addLogEntry.action");
+    log.error(QStringLiteral("moved"));
+    expectPosts(2);
+    expectAnswered();
+    // A redirect followed would have reached the other port before the answer came.
+    EXPECT_TRUE(elsewhere.posts.isEmpty());
+    EXPECT_EQ(target->pendingMessages().size(), 1);
+
+    server.mode = TestLogServer::Mode::Fail;
+    const QString huge(vx::platform::logging::Log::MAX_MESSAGE_CHARS, QLatin1Char('x'));
+    for (int i = 0; i < 100; ++i)
+        log.error(QStringLiteral("{0} {1}"), i, huge);
+    qsizetype chars = 0;
+    for (const QString& line : target->pendingMessages())
+        chars += line.size();
+    EXPECT_LE(chars, ServerLoggingTarget::STORAGE_CHARS_LIMIT);
+    EXPECT_TRUE(target->pendingMessages().last().contains(QStringLiteral("ERROR] com.kestrova.test.Sample 99 xxx")));
 }
