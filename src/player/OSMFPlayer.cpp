@@ -24,6 +24,8 @@
 #include <QEvent>
 #include <QNetworkAccessManager>
 
+#include <algorithm>
+
 namespace vx::player {
 
 namespace {
@@ -303,6 +305,7 @@ void OSMFPlayer::subscribeMediaPlayer()
         connect(mp, &MediaPlayer::transferBreaks, this, [this](const QString& why) {
             if (_logger)
                 _logger->error(QStringLiteral("transfer broken: ") + why);
+            countTransferSilence();
             reconnectOnError();
         }),
         connect(mp, &MediaPlayer::currentTimeChanged, this, &OSMFPlayer::onCurrentTime),
@@ -363,6 +366,7 @@ void OSMFPlayer::onMediaPlayerState(MediaPlayerState state)
     if (state != MediaPlayerState::Playing)
         return;
     _reconnectAttempt = 0;
+    _slowReconnection = false;
     raise(VideoEvents::STREAM_CREATED);
     if (multicastInForce())
         startGroupStatistics();
@@ -572,6 +576,18 @@ void OSMFPlayer::reconnectOnError()
         _failedAfterMaxReconnectionAttempts = false;
         _reconnectAttempt = 0;
         raise(VideoEvents::ERROR_ON_MAX_RECONNECT_ATTEMPTS);
+        // The attendee has been told; the stream may still come back.
+        if (!_isKilled) {
+            warnings().warn("the stream {0} is still tried every {1} ms", loggable(_url), SLOW_RECONNECTION_TIMER);
+            _slowReconnection = true;
+            scheduleReconnect(SLOW_RECONNECTION_TIMER);
+        }
+        return;
+    }
+    if (_slowReconnection) {
+        _buffering = true;
+        raise(VideoEvents::RECONNECTING);
+        scheduleReconnect(SLOW_RECONNECTION_TIMER);
         return;
     }
     if (_reconnectAttempt < MAX_RECONNECTION_ATTEMPTS) {
@@ -581,9 +597,7 @@ void OSMFPlayer::reconnectOnError()
                             RECONNECTION_TIMER, MAX_RECONNECTION_ATTEMPTS);
         _buffering = true;
         raise(VideoEvents::RECONNECTING);
-        _reconnectSubscribed = true;
-        if (!_reconnectTimer->isActive())
-            _reconnectTimer->start(RECONNECTION_TIMER, true);
+        scheduleReconnect(RECONNECTION_TIMER);
         return;
     }
     _failedAfterMaxReconnectionAttempts = true;
@@ -593,6 +607,27 @@ void OSMFPlayer::reconnectOnError()
     if (_mediaPlayer->transferBroken())
         _mediaPlayer->reportSourceError(QStringLiteral("The transfer broke and could not be resumed"),
                                         QStringLiteral("NetStream.Play.Failed"));
+}
+
+void OSMFPlayer::scheduleReconnect(int delayMs)
+{
+    _reconnectSubscribed = true;
+    // A timer already running keeps its schedule.
+    if (!_reconnectTimer->isActive())
+        _reconnectTimer->start(delayMs, true);
+}
+
+void OSMFPlayer::countTransferSilence()
+{
+    // An attempt whose transfer then stayed silent until it was given up has
+    // spent that time of the attempts' budget: each interval of it counts as
+    // an attempt, so that a transfer stalling on every resume fails within
+    // the time the attempts take, not after that many silences.
+    const int silent = _mediaPlayer->brokenTransferSilenceMs();
+    if (_reconnectAttempt == 0 || silent <= 0 || _slowReconnection)
+        return;
+    _reconnectAttempt = std::min(MAX_RECONNECTION_ATTEMPTS,
+                                 _reconnectAttempt + (silent + RECONNECTION_TIMER / 2) / RECONNECTION_TIMER);
 }
 
 void OSMFPlayer::onReconnectTick()
@@ -605,7 +640,9 @@ void OSMFPlayer::onReconnectTick()
     // An address whose transfer broke goes on from where it stopped.
     if (_mediaPlayer->transferBroken()) {
         debug(QStringLiteral("resuming the broken transfer"));
-        _mediaPlayer->resumeTransfer();
+        // What is left of the attempts' time is all the resumed transfer may stay silent.
+        const int left = (MAX_RECONNECTION_ATTEMPTS - _reconnectAttempt) * RECONNECTION_TIMER;
+        _mediaPlayer->resumeTransfer(_slowReconnection ? -1 : std::max(left, RECONNECTION_TIMER));
         return;
     }
     createMediaAndStart();

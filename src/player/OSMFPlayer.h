@@ -37,6 +37,10 @@ public:
     static constexpr int MAX_RECONNECTION_ATTEMPTS = 30;
     static constexpr int RECONNECTION_TIMER = 3000;
     static constexpr int LOAD_TRAIT_TIMER = 10000;
+    // Once the attendee has been told the attempts are spent, the stream is
+    // still tried at this pace, for as long as the player is not killed, so
+    // that a stream back after a long outage plays again by itself.
+    static constexpr int SLOW_RECONNECTION_TIMER = 10000;
     // Between two collections of the peer group's statistics.
     static constexpr int NET_GROUP_TIMER = 10000;
     // A repeat of the cue point last reached within this time is dropped.
@@ -128,6 +132,8 @@ public:
 
     bool isKilled() const { return _isKilled; }
     int reconnectAttempt() const { return _reconnectAttempt; }
+    // After the spent attempts were reported: trying at the slower pace.
+    bool reconnectingSlowly() const { return _slowReconnection; }
     bool reconnectScheduled() const;
     platform::media::MediaElement* mediaElement() const { return _element.get(); }
     // The failure rule: a failed or dropped source is started again later,
@@ -154,6 +160,8 @@ private:
     void markerReached(const CuePoint& marker);
     void newTimeline(bool subscribed);
     void onReconnectTick();
+    void scheduleReconnect(int delayMs);
+    void countTransferSilence();
     void onLoadWatchdog();
     void stopLoadWatchdog();
     bool multicastInForce() const { return _multicastInfo && _multicastInfo->usable(); }
@@ -200,6 +208,7 @@ private:
 
     int _reconnectAttempt = 0;
     bool _failedAfterMaxReconnectionAttempts = false;
+    bool _slowReconnection = false;
     std::unique_ptr<platform::runtime::Timer> _reconnectTimer;
     bool _reconnectSubscribed = false;
     std::unique_ptr<platform::runtime::Timer> _loadTraitTimer;

@@ -11,6 +11,7 @@
 #include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -202,7 +203,8 @@ TEST(OSMFPlayerStreamsTest, ResumesACutAddressOnTheReconnectionTick)
 // A server that goes away for good with a cut while playing: every attempt on its tick
 // is refused, and once the attempts are spent the player gives up as for a
 // dropped stream: the unrecoverable error, the media error and the failed
-// status that the report takes, and the user's alert; nothing more is tried.
+// status that the report takes, and the user's alert; after it the address
+// is tried only at the slower pace.
 TEST(OSMFPlayerStreamsTest, AnAddressGoneForGoodFailsOnceTheAttemptsAreSpent)
 {
     ASSERT_FALSE(mt::makeClip("clip.mp4", kAvcAac + QStringList{"-movflags", "+faststart"}).isEmpty());
@@ -238,7 +240,52 @@ TEST(OSMFPlayerStreamsTest, AnAddressGoneForGoodFailsOnceTheAttemptsAreSpent)
     EXPECT_TRUE(w.statuses.contains(QStringLiteral("error NetStream.Play.Failed"))) << qPrintable(w.statuses.join(u','));
     EXPECT_EQ(w.alerts, 1);
     EXPECT_FALSE(w.media().transferBroken());
-    EXPECT_FALSE(w.player->reconnectScheduled());
+    EXPECT_TRUE(w.player->reconnectingSlowly());
+}
+
+// A server that cuts an address within its head and answers every resume
+// with nothing more: each resumed transfer's silence counts toward
+// the attempts, so the player gives up, and the attendee is told, within
+// about the time the attempts take after the first break, not after 30
+// silences.
+TEST(OSMFPlayerStreamsTest, AnAddressThatStallsOnEveryResumeFailsWithinTheAttemptsTime)
+{
+    ASSERT_FALSE(mt::makeClip("clip.mp4", kAvcAac + QStringList{"-movflags", "+faststart"}).isEmpty());
+    mt::FileServer server(mt::clipDirectory());
+    server.cutName = QStringLiteral("clip.mp4");
+    server.cutAt = 64; // nothing to show comes before it
+    server.cuts = 1;       // the first answer breaks there
+    server.resumesStall = true;
+    Watched w;
+    w.player->setCdnType(QStringLiteral("HTTP"));
+    w.player->setTargetUrl(server.url(QStringLiteral("clip.mp4")).toString());
+    ASSERT_TRUE(vx::test::spinUntil([&] { return w.events.contains(QStringLiteral("reconnecting")); }, &w.clock));
+    // The viewer waits: time goes on, and a request that an attempt sends
+    // reaches the server before time goes on again.
+    const qint64 start = w.clock.currentTimeMs();
+    qint64 firstBreak = -1;
+    while (w.alerts == 0 && w.clock.currentTimeMs() - start < 8 * OSMFPlayer::MAX_RECONNECTION_ATTEMPTS * OSMFPlayer::RECONNECTION_TIMER) {
+        const bool scheduled = w.player->reconnectScheduled();
+        const int requests = server.requests;
+        w.clock.advance(100);
+        if (scheduled && !w.player->reconnectScheduled()) {
+            ASSERT_TRUE(vx::test::spinUntil([&] { return server.requests > requests; }, &w.clock));
+        }
+        QCoreApplication::processEvents();
+        if (firstBreak < 0 && w.events.contains(QStringLiteral("reconnecting")))
+            firstBreak = w.clock.currentTimeMs();
+    }
+    ASSERT_GE(firstBreak, 0);
+    ASSERT_EQ(w.alerts, 1);
+    EXPECT_TRUE(w.sink->frames.isEmpty());
+    const qint64 waited = w.clock.currentTimeMs() - firstBreak;
+    // About the attempts' time: this clock runs ahead of the answers' heads, which restart the silence.
+    EXPECT_LE(waited, (OSMFPlayer::MAX_RECONNECTION_ATTEMPTS + 5) * OSMFPlayer::RECONNECTION_TIMER);
+    EXPECT_GE(waited, OSMFPlayer::MAX_RECONNECTION_ATTEMPTS * OSMFPlayer::RECONNECTION_TIMER / 2);
+    EXPECT_EQ(w.events.count(QStringLiteral("unrecoverableError")), 1);
+    // Resumed from the cut, more than once.
+    EXPECT_GE(server.askedFor(server.cutName).count(server.cutAt), 3);
+    EXPECT_TRUE(w.statuses.contains(QStringLiteral("error NetStream.Play.Failed"))) << qPrintable(w.statuses.join(u','));
 }
 
 // Cue points a live stream carries reach the application when the media

@@ -44,7 +44,9 @@ struct Recorder {
 
 // 30 failures, each retried at its tick 3000 ms later; the 31st raises the
 // unrecoverable error and schedules nothing; the 32nd says the attempts
-// are spent and counts from 0 again; the 33rd schedules anew.
+// are spent and counts from 0 again. The stream is then still tried, at the
+// slower pace and without a word more, until it plays: then a failure starts
+// a series at the usual pace again. A killed player tries no more.
 TEST(OSMFPlayerReconnectTest, RetriesThirtyTimesThenGivesUp)
 {
     Recorder r;
@@ -64,10 +66,38 @@ TEST(OSMFPlayerReconnectTest, RetriesThirtyTimesThenGivesUp)
     r.player->reconnectOnError();
     EXPECT_EQ(r.count("errorOnMaxReconnectAttempts"), 1);
     EXPECT_EQ(r.player->reconnectAttempt(), 0);
-    EXPECT_FALSE(r.player->reconnectScheduled());
+    EXPECT_TRUE(r.player->reconnectingSlowly());
+    r.clock.advance(OSMFPlayer::SLOW_RECONNECTION_TIMER - 1);
+    EXPECT_EQ(r.player->reconnectAttempt(), 0);
+    r.clock.advance(1);
+    EXPECT_EQ(r.player->reconnectAttempt(), 1);
+    for (int i = 2; i <= 2 * OSMFPlayer::MAX_RECONNECTION_ATTEMPTS; ++i) {
+        r.player->reconnectOnError();
+        r.clock.advance(OSMFPlayer::RECONNECTION_TIMER);
+        ASSERT_EQ(r.player->reconnectAttempt(), i - 1);
+        r.clock.advance(OSMFPlayer::SLOW_RECONNECTION_TIMER - OSMFPlayer::RECONNECTION_TIMER);
+        ASSERT_EQ(r.player->reconnectAttempt(), i);
+    }
+    EXPECT_EQ(r.count("unrecoverableError"), 1);
+    EXPECT_EQ(r.count("errorOnMaxReconnectAttempts"), 1);
+
+    emit r.player->mediaPlayer()->stateChanged(platform::media::MediaPlayerState::Playing);
+    EXPECT_FALSE(r.player->reconnectingSlowly());
     r.player->reconnectOnError();
-    EXPECT_TRUE(r.player->reconnectScheduled());
-    EXPECT_EQ(r.count("reconnecting"), 31);
+    r.clock.advance(OSMFPlayer::RECONNECTION_TIMER);
+    EXPECT_EQ(r.player->reconnectAttempt(), 1);
+
+    for (int i = 1; i <= 32; ++i) {
+        r.player->reconnectOnError();
+        r.clock.advance(OSMFPlayer::RECONNECTION_TIMER);
+    }
+    ASSERT_TRUE(r.player->reconnectingSlowly());
+    r.player->killStream(nullptr, true);
+    const int attempts = r.player->reconnectAttempt();
+    r.player->reconnectOnError();
+    r.clock.advance(10 * OSMFPlayer::SLOW_RECONNECTION_TIMER);
+    EXPECT_EQ(r.player->reconnectAttempt(), attempts);
+    EXPECT_FALSE(r.player->reconnectScheduled());
 }
 
 // Two reports before the tick: two RECONNECTING events, one attempt.

@@ -1,12 +1,12 @@
 #include "platform/media/HttpFeed.h"
 
 #include "platform/media/SourceSupport.h"
+#include "platform/runtime/Scheduler.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -15,6 +15,13 @@
 namespace vx::platform::media {
 
 namespace {
+
+// The silence watch of one reply: it goes with the reply, so that a reply
+// aborted from inside the watch's own firing outlives that firing.
+struct SilenceWatch : QObject {
+    using QObject::QObject;
+    std::unique_ptr<runtime::Timer> timer;
+};
 
 struct ContentRange {
     qint64 first = -1;
@@ -212,7 +219,7 @@ bool HttpFeed::broken() const
     return std::any_of(_core->_streams.begin(), _core->_streams.end(), [](const auto& e) { return e.second.broken; });
 }
 
-void HttpFeed::resume()
+void HttpFeed::resume(int silenceBoundMs)
 {
     {
         std::lock_guard lock(_core->_mutex);
@@ -224,7 +231,13 @@ void HttpFeed::resume()
         }
     }
     _toldBroken = false;
+    _brokenSilenceMs = 0;
+    // The transfers asked again now may stay silent only as long as asked.
+    const int usual = _silenceBoundMs;
+    if (silenceBoundMs >= 0)
+        _silenceBoundMs = std::min(usual, silenceBoundMs);
     service();
+    _silenceBoundMs = usual;
 }
 
 void HttpFeed::service()
@@ -296,29 +309,43 @@ void HttpFeed::start(int id, const QString& url, qint64 from, qint64 end, quint6
 
 void HttpFeed::watchSilence(int id, QNetworkReply* reply)
 {
-    auto* silence = new QTimer(reply);
-    silence->setSingleShot(true);
-    const auto heard = [silence] { silence->start(); };
-    connect(reply, &QNetworkReply::metaDataChanged, silence, heard);
-    connect(reply, &QNetworkReply::readyRead, silence, heard);
-    connect(reply, &QNetworkReply::finished, silence, &QTimer::stop);
-    connect(silence, &QTimer::timeout, this, [this, id, reply, silence] {
-        const auto t = _transfers.find(id);
-        if (t == _transfers.end() || t->second.reply != reply || reply->isFinished())
+    // On the scheduler, as every wait is, so that tests time it on their clock.
+    auto* watch = new SilenceWatch(reply);
+    const int bound = _silenceBoundMs;
+    _transfers[id].silenceMs = bound;
+    _transfers[id].quietSinceMs = runtime::scheduler().currentTimeMs();
+    const QPointer<HttpFeed> self(this);
+    watch->timer = runtime::scheduler().createTimer([self, id, reply, watch, bound] {
+        if (!self)
+            return;
+        const auto t = self->_transfers.find(id);
+        if (t == self->_transfers.end() || t->second.reply != reply || reply->isFinished())
             return;
         {
-            std::lock_guard lock(_core->_mutex);
-            const auto it = _core->_streams.find(id);
+            std::lock_guard lock(self->_core->_mutex);
+            const auto it = self->_core->_streams.find(id);
             // A reader that has enough holds the network back: that silence is ours.
-            if (it != _core->_streams.end() && it->second.full) {
-                silence->start();
+            if (it != self->_core->_streams.end() && it->second.full) {
+                watch->timer->start(bound, false);
                 return;
             }
         }
         t->second.silent = true;
         reply->abort();
     });
-    silence->start(_silenceBoundMs);
+    const auto heard = [watch, bound] { watch->timer->start(bound, false); };
+    connect(reply, &QNetworkReply::metaDataChanged, watch, heard);
+    connect(reply, &QNetworkReply::readyRead, watch, [self, id, reply, heard] {
+        heard();
+        if (!self)
+            return;
+        // Bytes came: a silence counts from here.
+        const auto t = self->_transfers.find(id);
+        if (t != self->_transfers.end() && t->second.reply == reply)
+            t->second.quietSinceMs = runtime::scheduler().currentTimeMs();
+    });
+    connect(reply, &QNetworkReply::finished, watch, [watch] { watch->timer->stop(); });
+    heard();
 }
 
 void HttpFeed::trouble(Core::Stream& s, const QString& why, bool definite)
@@ -452,13 +479,15 @@ void HttpFeed::pump(int id)
         bytes.remove(0, skipped);
         if (bytes.isEmpty())
             continue;
+        const qint64 n = bytes.size();
         {
             std::lock_guard lock(_core->_mutex);
             Core::Stream& s = _core->_streams.find(id)->second;
-            s.received += bytes.size();
-            s.held += bytes.size();
+            s.received += n;
+            s.held += n;
             s.chunks.push_back(std::move(bytes));
         }
+        _bytesReceived += n;
         _core->_wake.notify_all();
     }
     if (reply->isFinished() && (reply->bytesAvailable() == 0 || !answered))
@@ -484,8 +513,11 @@ void HttpFeed::conclude(int id)
                 if (s.total < 0)
                     s.total = s.received;
             } else {
+                if (!_toldBroken)
+                    _brokenSilenceMs =
+                        t->second.silent ? int(runtime::scheduler().currentTimeMs() - t->second.quietSinceMs) : 0;
                 trouble(s, t->second.silent
-                               ? QStringLiteral("nothing came for %1 s").arg(_silenceBoundMs / 1000.0)
+                               ? QStringLiteral("nothing came for %1 s").arg(t->second.silenceMs / 1000.0)
                                : reply->error() != QNetworkReply::NoError
                                ? reply->errorString()
                                : QStringLiteral("the transfer ended at byte %1 of %2").arg(s.received).arg(last),

@@ -93,8 +93,14 @@ public:
     std::shared_ptr<Core> core() const { return _core; }
     // A transfer broke and waits for resume().
     bool broken() const;
-    // Asks every broken transfer again from its first byte not yet received.
-    void resume();
+    // How long the transfer that broke had been silent when it was given up
+    // for its silence; 0 when it broke otherwise.
+    int brokenSilenceMs() const { return _brokenSilenceMs; }
+    // Body bytes the transfers have handed to the reader so far.
+    qint64 bytesReceived() const { return _bytesReceived; }
+    // Asks every broken transfer again from its first byte not yet received;
+    // a bound (>= 0) shortens how long these new requests may stay silent.
+    void resume(int silenceBoundMs = -1);
     // Drops every transfer; the reader's waits end in failure.
     void stop();
     int silenceBound() const { return _silenceBoundMs; }
@@ -111,6 +117,8 @@ private:
         qint64 from = 0;
         qint64 skip = 0; // bytes of a 200 answer already received before
         bool silent = false; // given up after the silence bound
+        int silenceMs = 0;   // the bound it was watched with
+        qint64 quietSinceMs = 0; // when it was asked, or when its last bytes came
     };
     void service();
     void start(int id, const QString& url, qint64 from, qint64 end, quint64 generation);
@@ -128,6 +136,8 @@ private:
     std::map<int, Transfer> _transfers;
     bool _toldBroken = false;
     QString _brokenWhy;
+    int _brokenSilenceMs = 0;
+    qint64 _bytesReceived = 0;
     int _silenceBoundMs = kSilenceBoundMs;
 };
 

@@ -227,10 +227,20 @@ bool MediaPlayer::transferBroken() const
     return _feed && _state != MediaPlayerState::PlaybackError && _feed->broken();
 }
 
-void MediaPlayer::resumeTransfer()
+int MediaPlayer::brokenTransferSilenceMs() const
+{
+    return transferBroken() ? _feed->brokenSilenceMs() : 0;
+}
+
+qint64 MediaPlayer::bytesReceived() const
+{
+    return _feed ? _feed->bytesReceived() : 0;
+}
+
+void MediaPlayer::resumeTransfer(int silenceBoundMs)
 {
     if (_feed && _state != MediaPlayerState::PlaybackError)
-        _feed->resume();
+        _feed->resume(silenceBoundMs);
 }
 
 bool MediaPlayer::pushTag(const FlvTag& tag)

@@ -81,7 +81,14 @@ public:
     // before has played, until resumeTransfer() asks again from the first
     // byte not yet received; reportSourceError() gives up.
     bool transferBroken() const;
-    void resumeTransfer();
+    // A bound (>= 0) shortens how long the transfers asked again may stay silent.
+    void resumeTransfer(int silenceBoundMs = -1);
+    // How long the broken transfer had been silent when it was given up for
+    // its silence; 0 when it broke otherwise or none is broken.
+    int brokenTransferSilenceMs() const;
+    // Bytes of the address and its segments that have come in over the
+    // network so far: what a test's clock waits for before it lets time pass.
+    qint64 bytesReceived() const;
     // How long a transfer may stay silent before it counts as broken.
     void setTransferSilenceBound(int ms) { _silenceBoundMs = ms; }
     // Drops the source and its thread.

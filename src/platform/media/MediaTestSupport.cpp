@@ -226,14 +226,18 @@ void FileServer::reply(QTcpSocket* socket, const QString& name, const QString& h
     }
     const qsizetype length = body.size();
     bool cut = false;
+    bool stalled = false;
     if (found && name == cutName && cuts > 0 && cutAt > first && cutAt < first + length) {
         --cuts;
         body.truncate(cutAt - first);
         cut = true;
+    } else if (found && name == cutName && resumesStall && cutAt >= 0 && first == cutAt && length > 0) {
+        body.clear();
+        stalled = true;
     }
     socket->write("HTTP/1.1 " + status + "\r\n" + extra + "Content-Length: " + QByteArray::number(length)
                   + "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n" + body);
-    if (cut && cutsHeld)
+    if ((cut && cutsHeld) || stalled)
         _cutOpen.append(socket);
     else
         socket->disconnectFromHost();

@@ -112,6 +112,10 @@ public:
     // the test says when the transfer breaks.
     bool cutsHeld = false;
     void dropCuts();
+    // Answers for the cut name that start at the cut (a resume after it)
+    // send their head and then nothing, their connection kept open: a
+    // server that stalls on every resume.
+    bool resumesStall = false;
     // Connections are dropped unanswered as they come: a server gone away,
     // whose port no other process's server can take meanwhile.
     bool gone = false;

@@ -193,7 +193,7 @@ TEST_F(SourceTest, ResumesACutTransferFromTheByteItStoppedAt)
         server.cuts = 1;
         server.rangesIgnored = c.rangesIgnored;
         server.cutsHeld = c.stalls;
-        player->setTransferSilenceBound(c.stalls ? 400 : 60'000);
+        player->setTransferSilenceBound(c.stalls ? 2'000 : 60'000);
         int breaks = 0;
         qsizetype asked = 0; // requests of the cut file before it broke
         QObject::connect(player.get(), &MediaPlayer::transferBreaks, player.get(), [&] {
@@ -203,7 +203,15 @@ TEST_F(SourceTest, ResumesACutTransferFromTheByteItStoppedAt)
             QMetaObject::invokeMethod(player.get(), [&] { player->resumeTransfer(); }, Qt::QueuedConnection);
         });
         player->openAddress(server.url(c.address));
-        ASSERT_TRUE(test::playUntil(clock, *player, [&] { return completed(); }));
+        // Once what comes before the cut is in (the playlist, when there is
+        // one, and the cut file up to the cut), a silent transfer breaks only
+        // as the clock goes on. Not sooner: the clock would pass the bound
+        // while that answer is still on its way, and the transfer would be
+        // given up before its first byte.
+        const qint64 before = c.later ? QFile(QDir(test::clipDirectory()).filePath(c.address)).size() : 0;
+        const auto cutIn = [&] { return player->bytesReceived() >= before + cutAt; };
+        ASSERT_TRUE(test::playUntil(clock, *player, [&] { return completed(); }, 30'000,
+                                    [&] { return c.stalls && breaks == 0 && cutIn(); }));
         EXPECT_EQ(breaks, 1);
         // Asked again from the cut. (Qt's network layer may send a cut
         // request once more itself, whole and unseen by the player.)

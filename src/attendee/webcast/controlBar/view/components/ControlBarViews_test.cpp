@@ -5,12 +5,15 @@
 #include "attendee/webcast/infra/data/WebcastPayloads.h"
 #include "common/infra/view/components/ProgressBar.h"
 #include "platform/media/MediaPlayer.h"
+#include "platform/media/MediaTestSupport.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/ui/List.h"
 #include "proxy/flashproxy/features/media/pub/MediaRecords.h"
 #include "testsupport/ScopedVirtualClock.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QEvent>
 #include <QSlider>
 
@@ -279,6 +282,44 @@ TEST_F(ControlBarViews, ProgressBarTexts)
     bar.setMediaPlayer(nullptr, QDateTime::fromMSecsSinceEpoch(clock.currentTimeMs() - 65000), 0);
     clock.advance(1000);
     EXPECT_EQ(bar.durationText(), "00:01:06");
+}
+
+// A recording whose transfer stops halfway buffers once what came has
+// played: the button keeps the playing state's pause glyph, since the
+// person has not paused; paused there, it shows play.
+TEST_F(ControlBarViews, ButtonShowsPauseWhileARecordingBuffers)
+{
+    namespace mt = platform::media::test;
+    using platform::media::MediaPlayerState;
+    ASSERT_FALSE(mt::makeClip("clip.mp4", {"-c:v", "libx264", "-g", "25", "-c:a", "aac", "-movflags", "+faststart"}).isEmpty());
+    mt::FileServer server(mt::clipDirectory());
+    server.cutName = QStringLiteral("clip.mp4");
+    server.cutAt = QFile(QDir(mt::clipDirectory()).filePath(server.cutName)).size() / 2;
+    server.cuts = 1;
+    server.cutsHeld = true; // the transfer stays open and silent
+    platform::media::MediaPlayer player;
+    player.setAudioOutput(std::make_unique<platform::media::SilentAudioOutput>());
+    MobileControlsBar bar;
+    bar.resize(900, 80);
+    bar.initialize();
+    bar.setWebcastMode(ControlBarConstants::ON_DEMAND);
+    bar.progressBar()->setMediaPlayer(std::make_shared<MediaPlayerNotificationPayload>(&player, 0, 2000, true));
+    player.openAddress(server.url(QStringLiteral("clip.mp4")));
+    const std::string pause = "vx::attendee::webcast::MobilePauseButtonSkin";
+    const std::string play = "vx::attendee::webcast::MobilePlayButtonSkin";
+    const auto glyph = [&] { return bar.playPauseBtn()->skinClass().name().toStdString(); };
+    ASSERT_TRUE(mt::playUntil(clock, player, [&] { return player.state() == MediaPlayerState::Playing && player.canSeek(); }));
+    clock.advance(MobileProgressBar::RECORDING_TICK_MS);
+    EXPECT_EQ(glyph(), pause);
+    ASSERT_TRUE(mt::playUntil(clock, player, [&] { return player.state() == MediaPlayerState::Buffering; }));
+    clock.advance(MobileProgressBar::RECORDING_TICK_MS);
+    ASSERT_EQ(player.state(), MediaPlayerState::Buffering);
+    EXPECT_EQ(bar.currentState(), ControlBarConstants::PLAYING);
+    EXPECT_EQ(glyph(), pause);
+    player.pause();
+    clock.advance(MobileProgressBar::RECORDING_TICK_MS);
+    EXPECT_EQ(glyph(), play);
+    server.dropCuts();
 }
 
 // Limited, a release beyond the furthest point watched seeks nowhere and one

@@ -187,9 +187,13 @@ void MobileProgressBar::tick()
         }
         return;
     }
-    if (player->canSeek())
-        dispatchEvent(player->state() == platform::media::MediaPlayerState::Playing ? ControlBarConstants::PLAYING_EVENT
-                                                                                     : ControlBarConstants::PAUSED_EVENT);
+    if (player->canSeek()) {
+        // Buffering is playing held up by the network: the person has not paused.
+        const auto state = player->state();
+        const bool plays = state == platform::media::MediaPlayerState::Playing
+                           || state == platform::media::MediaPlayerState::Buffering;
+        dispatchEvent(plays ? ControlBarConstants::PLAYING_EVENT : ControlBarConstants::PAUSED_EVENT);
+    }
     double value = 0;
     if (_fullPlayback) {
         _max = player->duration() * 1000;

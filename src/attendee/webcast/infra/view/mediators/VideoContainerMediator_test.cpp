@@ -23,6 +23,8 @@
 #include "platform/ui/PopupManager.h"
 #include "platform/mvc/Proxy.h"
 #include "platform/rtmp/NetConnection.h"
+#include "platform/media/MediaTestSupport.h"
+#include "platform/rtmp/testsupport/NginxPeer.h"
 #include "platform/rtmp/testsupport/ScriptedServer.h"
 #include "platform/runtime/RunningDevice.h"
 #include "player/Events/MediaFrameworkEvents.h"
@@ -132,6 +134,34 @@ protected:
         container->player()->events().dispatchEvent(latin(type), false, std::move(body));
     }
     int count(const QString& name) const { return int(notificationNames().count(name)); }
+    // The messages of the alert windows on the screen.
+    QStringList shownAlerts()
+    {
+        clock.runPending();
+        platform::ui::Effect::finishAll();
+        QStringList shown;
+        for (auto* alert : host.findChildren<infra::AlertWindow*>())
+            if (alert->isVisibleTo(&host))
+                shown << alert->message();
+        return shown;
+    }
+    // The popups open on the host, and the webcast's connection-error alert among them.
+    void openAlertsOnTheHost()
+    {
+        host.resize(1000, 700);
+        host.show();
+        infra::PopupCommand::setPopupHost(&host);
+        std::make_shared<infra::test::TestPopupCommand>()->registerCommands();
+        facade->registerCommand(Names::ERROR_AFTER_MAX_RECONNECT_ATTEMPTS,
+                                platform::mvc::CommandClass::of<KestrovaWebcastCommand>());
+    }
+    void closeAlertsOnTheHost()
+    {
+        facade->removeCommand(Names::ERROR_AFTER_MAX_RECONNECT_ATTEMPTS);
+        infra::PopupCommand::setPopupHost(nullptr);
+    }
+    static inline const QString LOST = QStringLiteral("Error connecting to stream. Try refreshing the browser and if "
+                                                      "problem persists, contact technical support.");
     QList<double> seeks() const
     {
         QList<double> out;
@@ -429,25 +459,10 @@ TEST_F(VideoContainerMediatorTest, PlayerReconnectionLimitAndGroupRefusalAreAnno
 // the stream plays again; another state, or another alert, stays.
 TEST_F(VideoContainerMediatorTest, ConnectionErrorAlertGoesWhenTheStreamPlaysAgain)
 {
-    host.resize(1000, 700);
-    host.show();
-    infra::PopupCommand::setPopupHost(&host);
-    std::make_shared<infra::test::TestPopupCommand>()->registerCommands();
-    facade->registerCommand(Names::ERROR_AFTER_MAX_RECONNECT_ATTEMPTS,
-                            platform::mvc::CommandClass::of<KestrovaWebcastCommand>());
+    openAlertsOnTheHost();
     setStates(live(), nullptr);
     create();
-    const auto shownAlerts = [&] {
-        clock.runPending();
-        platform::ui::Effect::finishAll();
-        QStringList shown;
-        for (auto* alert : host.findChildren<infra::AlertWindow*>())
-            if (alert->isVisibleTo(&host))
-                shown << alert->message();
-        return shown;
-    };
-    const QString lost = QStringLiteral("Error connecting to stream. Try refreshing the browser and if problem "
-                                        "persists, contact technical support.");
+    const QString lost = LOST;
     const QString other = QStringLiteral("Another alert");
 
     // Playing with no alert open closes nothing.
@@ -468,8 +483,86 @@ TEST_F(VideoContainerMediatorTest, ConnectionErrorAlertGoesWhenTheStreamPlaysAga
     // Given up again later: the alert comes back.
     fromPlayer(VideoEvents::ERROR_ON_MAX_RECONNECT_ATTEMPTS);
     EXPECT_EQ(shownAlerts(), (QStringList{other, lost}));
-    facade->removeCommand(Names::ERROR_AFTER_MAX_RECONNECT_ATTEMPTS);
-    infra::PopupCommand::setPopupHost(nullptr);
+    closeAlertsOnTheHost();
+}
+
+// A live stream whose server stays away past the player's attempts: the
+// connection-error alert opens and the stream is still tried, at the slower
+// pace. Back on the same port, it plays again in the same location, within
+// 30 s of its return, and the alert goes once its pictures move.
+TEST_F(VideoContainerMediatorTest, ALiveStreamBackAfterTheAlertPlaysAgainAndTheAlertGoes)
+{
+    namespace mt = platform::media::test;
+    using player::OSMFPlayer;
+    platform::rtmp::test::NginxPeer nginx;
+    const auto publish = [&] {
+        return nginx.startPublisher(QStringLiteral("sample"), platform::rtmp::test::NginxPeer::Delay::Low);
+    };
+    if (!nginx.start() || !publish())
+        GTEST_SKIP() << qPrintable(nginx.error());
+    // The sample's live webcast streams from this nginx, also when the lecture is asked again.
+    server.setRtmpBase(QStringLiteral("rtmp://127.0.0.1:%1").arg(nginx.port()));
+    QString error;
+    ASSERT_TRUE(server.loadEvent(QStringLiteral(VX_SAMPLES_DIR "/event"), &error)) << qPrintable(error);
+    openAlertsOnTheHost();
+    auto state = live();
+    state->mediaUrl = nginx.url(QStringLiteral("live")) + QStringLiteral("/_definst_/sample");
+    state->cdnType = QStringLiteral("DIRECT");
+    setStates(state, nullptr);
+    container = new VideoContainer(&host);
+    container->initialize();
+    auto* media = container->mediaPlayer();
+    media->setAudioOutput(std::make_unique<platform::media::SilentAudioOutput>());
+    auto* sink = new platform::media::RecordingSink(*media, {mt::kProbeX, mt::kProbeY});
+    mediator = VideoContainerMediator::createUsingComponent(infra::EntityPK(LIVE), container);
+    using platform::media::MediaPlayerState;
+    const auto opened = [&] {
+        const MediaPlayerState s = media->state();
+        return s == MediaPlayerState::Loading || s == MediaPlayerState::Buffering || s == MediaPlayerState::Playing;
+    };
+    ASSERT_TRUE(vx::test::spinUntil(opened, &clock));
+    ASSERT_TRUE(mt::playUntil(clock, *media, [&] { return sink->frames.size() >= 10; }));
+    const QString name = mediator->getMediatorName();
+
+    nginx.stopServer();
+    const qint64 goneAt = clock.currentTimeMs();
+    // Every attempt is refused, 3000 ms apart, until the alert opens.
+    for (int ticks = 0; !shownAlerts().contains(LOST); ++ticks) {
+        ASSERT_LT(ticks, 4 * OSMFPlayer::MAX_RECONNECTION_ATTEMPTS);
+        ASSERT_TRUE(pump([&] { return player()->reconnectScheduled() || shownAlerts().contains(LOST); }));
+        if (!shownAlerts().contains(LOST))
+            clock.advance(OSMFPlayer::RECONNECTION_TIMER);
+    }
+    EXPECT_GE(clock.currentTimeMs() - goneAt, OSMFPlayer::MAX_RECONNECTION_ATTEMPTS * OSMFPlayer::RECONNECTION_TIMER);
+    ASSERT_TRUE(player()->reconnectScheduled()) << "the stream is still tried after the alert";
+    // Gone 105 s and more: the slower attempts are refused too, the alert stays.
+    while (clock.currentTimeMs() - goneAt < 105'000) {
+        clock.advance(OSMFPlayer::SLOW_RECONNECTION_TIMER);
+        ASSERT_TRUE(pump([&] { return player()->reconnectScheduled(); }));
+    }
+    EXPECT_EQ(shownAlerts(), QStringList{LOST});
+
+    ASSERT_TRUE(nginx.restart()) << qPrintable(nginx.error());
+    ASSERT_TRUE(publish()) << qPrintable(nginx.error());
+    const qint64 backAt = clock.currentTimeMs();
+    const qsizetype before = sink->frames.size();
+    const auto moving = [&] { return sink->frames.size() >= before + 10; };
+    while (!moving()) {
+        ASSERT_LE(clock.currentTimeMs() - backAt, 30'000) << "it plays again within 30 s of its return";
+        if (player()->reconnectScheduled()) {
+            clock.advance(100);
+            continue;
+        }
+        // An attempt under way fails, and the next is scheduled, or its stream opens and plays.
+        ASSERT_TRUE(vx::test::spinUntil([&] { return player()->reconnectScheduled() || opened(); }, &clock));
+        if (!player()->reconnectScheduled()) {
+            ASSERT_TRUE(mt::playUntil(clock, *media, moving));
+        }
+    }
+    EXPECT_TRUE(shownAlerts().isEmpty());
+    EXPECT_TRUE(facade->hasMediator(name)) << "played again in the same location";
+    EXPECT_FALSE(player()->reconnectingSlowly());
+    closeAlertsOnTheHost();
 }
 
 // The P2P flag shows and hides the indication; the delivery type stays.
