@@ -1,6 +1,10 @@
 #include "app/BuiltFeatures.h"
 #include "attendee/infra/control/AttendeeInitAllCommand.h"
 #include "attendee/infra/features/FeatureCommands.h"
+#include "attendee/infra/view/LocationNavigation.h"
+#include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
+#include "common/infra/view/components/SmartModuleLoader.h"
+#include "platform/runtime/RunningDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +40,37 @@ TEST(BuiltFeatures, EveryDeclaredCommandRunsInItsPlaceOfTheOrder)
             EXPECT_TRUE(running.contains(command)) << qPrintable(command) << (phone ? " on phones" : " on tablets");
         }
     }
+}
+
+// Every webcast the assembled client opens runs a command in each slot of
+// its start-up on the device in force: a slot that no built feature fills
+// is a feature the person never meets.
+TEST(BuiltFeatures, EveryWebcastSlotOfTheDeviceIsFilled)
+{
+    using attendee::webcast::KestrovaWebcastInitAllCommand;
+    registerBuiltFeatures();
+    for (const bool phone : {true, false}) {
+        platform::runtime::RunningDevice::setIsPhone(phone);
+        for (const auto slot : KestrovaWebcastInitAllCommand::emptySlots())
+            ADD_FAILURE() << qPrintable(KestrovaWebcastInitAllCommand::slotName(slot)) << " is empty"
+                          << (phone ? " on phones" : " on tablets");
+    }
+    platform::runtime::RunningDevice::reset();
+}
+
+// Every location kind the navigation opens has its module in the client.
+TEST(BuiltFeatures, EveryLocationKindHasItsModule)
+{
+    registerBuiltFeatures();
+    const char* kinds[] = {"BOOTH", "MAIN_HALL", "CONFERENCE_HALL", "LOUNGE", "MODERATED_CHAT", "RESOURCE_CENTER",
+                           "JOB_CENTER", "LIVE_WEBCAST", "ON_DEMAND_WEBCAST", "EXHIBITION_HALL", "COURSES_HALL", "COURSE"};
+    for (const char* kind : kinds)
+        for (const bool custom : {false, true}) {
+            const QString name = attendee::LocationNavigation::moduleNameFor(QString::fromLatin1(kind), {}, custom);
+            EXPECT_FALSE(name.isEmpty()) << kind;
+            EXPECT_FALSE(infra::ModuleRegistry::find(name).isNull()) << kind << ": " << qPrintable(name);
+        }
+    EXPECT_FALSE(infra::ModuleRegistry::find(QStringLiteral("PhoneWebcastModule")).isNull());
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <cstring>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -27,6 +29,13 @@ namespace {
 constexpr int TABLET_DPI = 264;
 constexpr int PHONE_DPI = 326;
 } // namespace
+
+void forgetArguments(int& argc, const std::vector<char*>& arguments)
+{
+    for (char* argument : arguments)
+        std::memset(argument, 0, std::strlen(argument));
+    argc = 1;
+}
 
 void registerFeatures()
 {

@@ -4,6 +4,7 @@
 #include <QSize>
 
 #include <memory>
+#include <vector>
 
 class QScreen;
 
@@ -24,6 +25,13 @@ namespace vx::app {
 // Has the C library hand large freed blocks back to the system as they go.
 // Call first thing in main().
 void keepHeapSmall();
+
+// Blanks the text of the process's arguments once they are read, so that the
+// launch link's ticket does not stay readable (/proc/PID/cmdline, ps), and
+// leaves the application object the program's name alone. `arguments` are
+// the strings main() was given after the program's name, taken before the
+// application object reordered them; `argc` is the count it holds.
+void forgetArguments(int& argc, const std::vector<char*>& arguments);
 
 // Gives the access layer this device's profile and registers every feature
 // the client is built with (registerBuiltFeatures). Call once, after the

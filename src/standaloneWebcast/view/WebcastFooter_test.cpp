@@ -2,6 +2,7 @@
 // the footer is complete, and the picture's doubled size.
 #include "standaloneWebcast/view/WebcastFooter.h"
 
+#include "platform/ui/ImageLoader.h"
 #include "platform/ui/ImageView.h"
 #include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
@@ -85,7 +86,7 @@ TEST_F(WebcastFooterTest, PictureShowsAtTwiceItsSize)
     WebcastFooter footer;
     footer.initialize();
     BrandingPackage branding;
-    branding.footerImage = path;
+    branding.footerImage = platform::ui::ImageLoader::ownFile(path);
     footer.setPackage(branding);
     ASSERT_TRUE(test::spinUntil([&] { return footer.footerImage()->size() == QSize(600, 80); }));
 }

@@ -25,6 +25,8 @@
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "common/infra/view/windows/AlertWindowMediator.h"
+#include "attendee/whiteboard/view/mediators/WhiteBoardAttendeeViewMediator.h"
+#include "common/whiteBoard/view/WhiteBoardView.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Mediator.h"
@@ -625,9 +627,17 @@ void KestrovaWebcastCommand::createMediators()
     WebcastLayoutMediator::createForMain(key, *main);
     VideoContainerMediator::createForMain(key, *main);
     make(MediatorNames::CONTROLS_BAR_MEDIATOR);
+    if (phone) createPhoneWhiteBoard(key);
     if (!facadeNow->hasProxy(InfraModelProxiesNames::WEBCAST_CUE_POINTS_PROXY))
         facadeNow->registerProxy(WebcastCuePointsProxy::create(main->videoContainer()));
     KestrovaWebcastMainMediator::createUsingComponent(key, main);
+}
+
+void KestrovaWebcastCommand::createPhoneWhiteBoard(const infra::EntityPK& key)
+{
+    auto* board = qobject_cast<common::whiteBoard::WhiteBoardView*>(_webcastModule->whiteBoardView());
+    if (!board || facade()->hasMediator(infra::CommonInfraMediatorNames::WHITE_BOARD_MEDIATOR + key.toString())) return;
+    whiteboard::WhiteBoardAttendeeViewMediator::createUsingComponent(key, board);
 }
 
 void KestrovaWebcastCommand::checkAndInitTwitter(QWidget* twitterView)

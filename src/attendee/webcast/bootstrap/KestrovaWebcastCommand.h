@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/webcast/bootstrap/WebcastSlidesLoader.h"
+#include "common/infra/model/EntityPK.h"
 #include "common/infra/control/BaseSimpleCommand.h"
 #include "platform/mvc/NotificationTable.h"
 #include "platform/runtime/Scheduler.h"
@@ -89,6 +90,8 @@ private:
     void endChain();
     void createMediators();
     void checkAndInitTwitter(QWidget* twitterView);
+    // Phones: the presenter's board on the module's slide, under the location key.
+    void createPhoneWhiteBoard(const infra::EntityPK& key);
     std::shared_ptr<KestrovaWebcastProxyInterface> model() const;
     QString elapsed() const;
 

@@ -9,7 +9,9 @@ namespace vx::attendee::webcast {
 // Builds and removes the webcast core: each of START_UP and UNREGISTER runs
 // the sub-commands in a fixed order, the start-up command first. The slots
 // after it belong to the features built beside the core; each sets its own
-// command class when its library starts, and an empty slot is passed over.
+// command class when its library starts. A slot left empty on the device in
+// force is a feature missing from the client: it is logged as an error at
+// every start-up and passed over.
 // A feature's command is also where it offers the start-up chain its makers
 // (WebcastViewFactories), in the facade, while the location stays.
 class KestrovaWebcastInitAllCommand : public platform::mvc::MacroCommand {
@@ -33,6 +35,10 @@ public:
     static platform::mvc::CommandClass subCommand(Slot slot);
     // The classes run for the device in force, in order.
     static QList<platform::mvc::CommandClass> sequence();
+    // The slots the device in force runs that no feature has filled. The
+    // speaker slot is not one: its command reacts to neither notification.
+    static QList<Slot> emptySlots();
+    static QString slotName(Slot slot);
 
 protected:
     void initializeMacroCommand() override;

@@ -47,9 +47,14 @@ QWidget* WebcastModule::whiteBoardView()
     return _main ? _main->whiteBoardView() : nullptr;
 }
 
-QWidget* WebcastModule::luckyDrawPresentationView()
+common::whiteBoard::WhiteBoardView* WebcastModule::whiteBoardView() const
 {
-    return _main ? _main->luckyDrawPresentation() : nullptr;
+    return _main ? qobject_cast<common::whiteBoard::WhiteBoardView*>(_main->whiteBoardView()) : nullptr;
+}
+
+common::luckyDraw::LuckyDrawPresentationView* WebcastModule::luckyDrawPresentationView()
+{
+    return _main ? qobject_cast<common::luckyDraw::LuckyDrawPresentationView*>(_main->luckyDrawPresentation()) : nullptr;
 }
 
 void WebcastModule::createChildren()

@@ -3,6 +3,8 @@
 #include "attendee/infra/view/BaseModule.h"
 #include "attendee/webcast/bootstrap/KestrovaWebcastInterface.h"
 #include "attendee/webcast/bootstrap/WebcastViewFactories.h"
+#include "common/luckyDraw/view/components/LuckyDrawPresentationView.h"
+#include "common/whiteBoard/view/WhiteBoardView.h"
 
 #include "common/infra/view/components/SmartMovieClipLoader.h"
 #include "platform/ui/ImageView.h"
@@ -18,8 +20,12 @@ class WebcastAdapter;
 // The tablet module of a webcast location: holds the main webcast view,
 // starts the webcast core when it is created and takes it down when it
 // leaves the screen, and switches between its normal and full-screen layouts
-// on the main view's requests.
-class WebcastModule : public BaseModule, public KestrovaWebcastInterface {
+// on the main view's requests. The whiteboard and the lucky-draw overlay of
+// its main view are what their commands take from it at start-up.
+class WebcastModule : public BaseModule,
+                      public KestrovaWebcastInterface,
+                      public common::whiteBoard::WhiteBoardEnabledApplicationI,
+                      public common::luckyDraw::LuckyDrawPresentationViewI {
     Q_OBJECT
 public:
     static inline const QString NAME = QStringLiteral("WebcastModule");
@@ -37,7 +43,9 @@ public:
 
     KestrovaWebcastMainI* mainUiComponent() override { return _main; }
     QWidget* whiteBoardView() override;
-    QWidget* luckyDrawPresentationView() override;
+    // The main view's board; none when the main view holds no real board.
+    common::whiteBoard::WhiteBoardView* whiteBoardView() const override;
+    common::luckyDraw::LuckyDrawPresentationView* luckyDrawPresentationView() override;
 
     QString layoutState() const { return _layoutState; }
     bool isFullWindow() const { return _fullWindow; }

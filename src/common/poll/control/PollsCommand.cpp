@@ -1,5 +1,6 @@
 #include "common/poll/control/PollsCommand.h"
 
+#include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/CaptionDictionary.h"
@@ -19,6 +20,12 @@ namespace vx::common::poll {
 
 using attendee::webcast::KestrovaWebcastNotificationNames;
 using platform::mvc::Notification;
+
+void registerPolls()
+{
+    attendee::webcast::KestrovaWebcastInitAllCommand::setSubCommand(attendee::webcast::KestrovaWebcastInitAllCommand::Polls,
+                                                                    platform::mvc::CommandClass::of<PollsCommand>());
+}
 
 QString PollsCommand::popupKey(const QString& prefix, double questionId, qint64 nowMs)
 {

@@ -28,4 +28,8 @@ private:
     void open(const platform::mvc::Notification& notification, bool results);
 };
 
+// Puts the polls into every webcast the client opens: the command joins the
+// webcast's start-up on phones and tablets.
+void registerPolls();
+
 } // namespace vx::common::poll

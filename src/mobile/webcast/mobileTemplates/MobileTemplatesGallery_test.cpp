@@ -6,6 +6,7 @@
 #include "mobile/webcast/mobileTemplates/TalkingHeadMobile.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/ui/Effect.h"
+#include "platform/ui/ImageLoader.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
@@ -65,6 +66,7 @@ struct MobileTemplatesGallery : ::testing::Test {
         p.end();
         const QString path = dir.filePath(name + QStringLiteral(".png"));
         EXPECT_TRUE(image.save(path));
+        platform::ui::ImageLoader::ownFile(path);
         return path;
     }
     QList<std::shared_ptr<flashproxy::event::SpeakerFDTO>> speakers()

@@ -3,6 +3,7 @@
 #include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/qna/view/mediators/NoteAnswerViewMediator.h"
+#include "common/infra/ApplicationFacade.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
@@ -78,6 +79,16 @@ void OfficeCommand::unregister()
 {
     // The stub stays: other locations hear their replies through it too.
     facade()->removeCommand(OfficeServiceInterfaceConstants::NewNoteReceivedNotification);
+    // The replies' popups belong to the webcast being left and must not stay
+    // over the next location. Matched by name alone: the application may hold
+    // the next location already.
+    const auto application = std::dynamic_pointer_cast<infra::ApplicationFacade>(facade());
+    if (!application)
+        return;
+    const QStringList names = application->mediatorList();
+    for (const QString& name : names)
+        if (name.startsWith(NoteAnswerViewMediator::NAME) && application->hasMediator(name))
+            application->removeMediator(name);
 }
 
 void OfficeCommand::showReply(const Notification& notification)

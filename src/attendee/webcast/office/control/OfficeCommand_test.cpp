@@ -1,4 +1,5 @@
 #include "attendee/infra/model/AttendeeMainApplicationProxy.h"
+#include "attendee/webcast/bootstrap/WebcastModule.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/office/control/OfficeCommand.h"
 #include "attendee/webcast/qna/view/components/NoteAnswerView.h"
@@ -15,6 +16,7 @@
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
 #include "proxy/flashproxy/services/StubTestSupport.h"
 #include "testsupport/ScopedVirtualClock.h"
+#include "testsupport/VenueLoopback.h"
 
 namespace vx::attendee::webcast {
 namespace {
@@ -143,6 +145,34 @@ TEST_F(OfficeCommandTest, NothingAfterUnregister)
     EXPECT_TRUE(facade->hasProxy(InfraModelProxiesNames::OFFICE_PROXY));
 }
 
+// Leaving the webcast closes the replies' popups of its notes, whether the
+// next location is already the current one when the webcast unregisters or
+// not yet; the next location opens with none over it.
+TEST_F(OfficeCommandTest, LeavingTheWebcastClosesItsReplyPopups)
+{
+    for (const bool movedOnFirst : {false, true}) {
+        SCOPED_TRACE(movedOnFirst ? "next location current first" : "webcast still current");
+        const auto application = facade->retrieveProxyAs<AttendeeMainApplicationProxy>(
+            InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+        application->setLocationPK(LOCATION);
+        // Entered again after the first leave.
+        if (movedOnFirst)
+            send(KestrovaWebcastNotificationNames::START_UP);
+        push(replyTo(21));
+        push(replyTo(22));
+        ASSERT_EQ(windows().size(), 2);
+        if (movedOnFirst)
+            application->setLocationPK(QStringLiteral("LOC_MAIN_HALL_1"));
+        send(KestrovaWebcastNotificationNames::UNREGISTER);
+        frames();
+        platform::ui::Effect::finishAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(windows().isEmpty());
+        EXPECT_FALSE(popupFor(21));
+        EXPECT_FALSE(popupFor(22));
+    }
+}
+
 TEST_F(OfficeCommandTest, Gallery)
 {
     push(replyTo(10, QStringLiteral("Dr. Lena Ortiz")));
@@ -200,6 +230,45 @@ TEST_F(OfficeLoopbackTest, RepeatedReplyPushOpensOnePopup)
     const auto popup = facade->retrieveMediatorAs<NoteAnswerViewMediator>(popups[0]);
     EXPECT_EQ(popup->titleWindow()->title(), QStringLiteral("New message from Dr. Lena Ortiz"));
     queue.reset();
+}
+
+// The client on the sample event: a reply pushed into the keynote opens its
+// popup there; going on to the main hall takes the popup away.
+class OfficeVenueLoopback : public vx::test::VenueLoopback {
+protected:
+    static void SetUpTestSuite()
+    {
+        registerWebcast();
+        registerOffice();
+        VenueLoopback::SetUpTestSuite();
+    }
+    bool replyShown() const
+    {
+        for (const QString& name : facade()->mediatorList())
+            if (const auto popup = facade()->retrieveMediatorAs<NoteAnswerViewMediator>(name);
+                popup && popup->noteAnswerView() && popup->noteAnswerView()->isVisibleTo(application.get()))
+                return true;
+        return false;
+    }
+};
+
+TEST_F(OfficeVenueLoopback, LeavingTheWebcastTakesItsReplyPopupAway)
+{
+    open();
+    if (HasFatalFailure())
+        return;
+    go(LOCATION, QStringLiteral("LIVE_WEBCAST"), 5);
+    ASSERT_TRUE(pump([&] { return currentLocation() == LOCATION; })) << qPrintable(operations().join(' '));
+    ASSERT_TRUE(pump([&] { return platform::remoting::test::networkIdle(); }));
+    ASSERT_EQ(server.pushNamed(QStringLiteral("noteReplied")), 1);
+    ASSERT_TRUE(pump([&] { return replyShown(); }));
+
+    go(QStringLiteral("LOC_MAIN_HALL_1"), QStringLiteral("MAIN_HALL"), 1);
+    ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("LOC_MAIN_HALL_1"); }));
+    platform::ui::Effect::finishAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(replyShown());
+    EXPECT_TRUE(facade()->mediatorList().filter(NoteAnswerViewMediator::NAME).isEmpty());
 }
 
 } // namespace

@@ -8,9 +8,39 @@
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 
+#include <QEvent>
+
+#include <functional>
+
 namespace vx::attendee::whiteboard {
 
 using common::whiteBoard::WhiteBoardView;
+
+namespace {
+
+// Runs once, when the widget it watches first shows.
+class OnFirstShow : public QObject {
+public:
+    OnFirstShow(QWidget* widget, std::function<void()> run) : QObject(widget), _run(std::move(run))
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && _run) {
+            const auto run = std::move(_run);
+            _run = nullptr;
+            deleteLater();
+            run();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> _run;
+};
+
+} // namespace
 
 std::shared_ptr<WhiteBoardAttendeeViewMediator> WhiteBoardAttendeeViewMediator::create(const infra::EntityPK& pk,
                                                                                        QWidget* container,
@@ -32,8 +62,18 @@ void WhiteBoardAttendeeViewMediator::init(platform::ui::Event* event)
     if (!whiteBoardView())
         return;
     // Cue points of the time before the board existed are lost; the live
-    // state brings the board up to date.
-    handleWebcastRuntimeStateChangedMessage(nullptr, startingRuntimeState());
+    // state brings the board up to date. A tablet's board is made with the
+    // webcast's start-up, before its data has come: it shows once a template
+    // places the slides, after the data, and is brought up to date then.
+    WhiteBoardView* board = whiteBoardView();
+    if (startingRuntimeState() || board->isVisible()) {
+        handleWebcastRuntimeStateChangedMessage(nullptr, startingRuntimeState());
+    } else {
+        const auto alive = weak_from_this();
+        new OnFirstShow(board, [this, alive] {
+            if (alive.lock()) handleWebcastRuntimeStateChangedMessage(nullptr, startingRuntimeState());
+        });
+    }
     initDone();
 }
 

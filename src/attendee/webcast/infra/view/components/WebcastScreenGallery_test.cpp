@@ -13,6 +13,7 @@
 #include "platform/runtime/RunningDevice.h"
 #include "platform/runtime/VirtualClock.h"
 #include "platform/ui/Effect.h"
+#include "platform/ui/ImageLoader.h"
 #include "platform/ui/Scale.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
@@ -20,6 +21,7 @@
 #include "testsupport/Gallery.h"
 #include "testsupport/GalleryContent.h"
 #include "testsupport/ScopedVirtualClock.h"
+#include "testsupport/SpinUntil.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -59,6 +61,8 @@ void render(QWidget& view, const QString& name, VirtualClock& clock)
 {
     view.show();
     QCoreApplication::processEvents();
+    // Pictures are read off the GUI thread.
+    ASSERT_TRUE(vx::test::spinUntil([] { return !vx::platform::ui::ImageLoader::shared().loading(); }, &clock));
     clock.runPending();
     vx::platform::ui::Effect::finishAll();
     QCoreApplication::processEvents();
@@ -86,6 +90,7 @@ struct WebcastScreenGallery : ::testing::Test {
         p.end();
         const QString path = dir.filePath(name + QStringLiteral(".png"));
         EXPECT_TRUE(image.save(path));
+        vx::platform::ui::ImageLoader::ownFile(path);
         return path;
     }
 };

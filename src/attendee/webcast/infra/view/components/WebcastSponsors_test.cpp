@@ -5,6 +5,7 @@
 #include "attendee/webcast/infra/view/components/WebcastSponsorTile.h"
 #include "common/infra/view/components/UserImageSmartLoader.h"
 #include "platform/ui/Effect.h"
+#include "platform/ui/ImageLoader.h"
 #include "platform/ui/Label.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
@@ -219,7 +220,7 @@ struct PromoAdTest : ::testing::Test {
         image.fill(Qt::red);
         const QString path = dir.filePath(name);
         EXPECT_TRUE(image.save(path));
-        return path;
+        return vx::platform::ui::ImageLoader::ownFile(path);
     }
     // One transparent pixel: the smallest animated-picture file there is.
     QString gif()
@@ -232,7 +233,7 @@ struct PromoAdTest : ::testing::Test {
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(reinterpret_cast<const char*>(bytes), sizeof bytes);
-        return path;
+        return vx::platform::ui::ImageLoader::ownFile(path);
     }
     bool load(const QString& path, bool padded = true)
     {

@@ -10,6 +10,7 @@
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/ui/Effect.h"
+#include "platform/ui/ImageLoader.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
@@ -95,6 +96,7 @@ struct PrePostScreenTest : ::testing::Test {
         p.drawText(image.rect(), Qt::AlignCenter, name);
         p.end();
         EXPECT_TRUE(image.save(dir.filePath(name + QStringLiteral(".png"))));
+        vx::platform::ui::ImageLoader::ownFile(dir.filePath(name + QStringLiteral(".png")));
         return name + QStringLiteral(".png");
     }
     void render(QWidget& view, const QString& name)
@@ -246,6 +248,9 @@ TEST_F(PrePostScreenTest, PromotionIsPlacedWithAPictureAndClickableOnlyWithALink
         setUp(screen);
         WebcastPromoAd box;
         screen.setWebcastPromoAd(&box);
+        // The picture is read off the GUI thread.
+        ASSERT_TRUE(vx::test::spinUntil([] { return !vx::platform::ui::ImageLoader::shared().loading(); }, &clock));
+        clock.runPending();
         EXPECT_EQ(screen.getWebcastPromoAd() == &box, c.placed);
         EXPECT_EQ(!screen.payload().promoAdPH->isHidden(), c.placed);
         EXPECT_EQ(box.clickable(), c.clickable);

@@ -4,6 +4,7 @@
 #include "platform/ui/ImageLoader.h"
 #include "testsupport/Gallery.h"
 #include "testsupport/ScopedVirtualClock.h"
+#include "testsupport/SpinUntil.h"
 
 #include <QDir>
 #include <QMouseEvent>
@@ -21,8 +22,10 @@ protected:
         platform::runtime::RunningDevice::setIsPhone(false);
         QImage picture(320, 240, QImage::Format_RGB32);
         picture.fill(QColor(0x6891A6));
-        good = dir.filePath(QStringLiteral("slide.png"));
-        picture.save(good);
+        picture.save(dir.filePath(QStringLiteral("slide.png")));
+        // Slides of our own files: pictures are read off the GUI thread.
+        good = platform::ui::ImageLoader::ownFile(dir.filePath(QStringLiteral("slide.png")));
+        missing = platform::ui::ImageLoader::ownFile(dir.filePath(QStringLiteral("missing.png")));
     }
     ~SlidesViewTest() override
     {
@@ -33,6 +36,16 @@ protected:
     vx::test::ScopedVirtualClock clock;
     QTemporaryDir dir;
     QString good;
+    QString missing;
+
+    // Shows the slide and waits until the pane has had its answer.
+    static bool show(SlidesView& pane, const QString& address)
+    {
+        auto answered = std::make_shared<bool>(false);
+        pane.addEventListener(SlidesView::SLIDE_LOADED, &pane, [answered](platform::ui::Event&) { *answered = true; });
+        pane.setCurrentSlide(address);
+        return vx::test::spinUntil([&] { return *answered; });
+    }
 };
 
 // A picture that never loads is tried four times in a row, then reported as
@@ -44,13 +57,13 @@ TEST_F(SlidesViewTest, PictureIsTriedFourTimesThenFails)
     int failed = 0;
     image.addEventListener(SmartSlideImage::COMPLETE, &image, [&](platform::ui::Event&) { ++completed; });
     image.addEventListener(SmartSlideImage::IO_ERROR, &image, [&](platform::ui::Event&) { ++failed; });
-    image.setSource(dir.filePath(QStringLiteral("missing.png")));
-    EXPECT_EQ(failed, 1);
+    image.setSource(missing);
+    ASSERT_TRUE(vx::test::spinUntil([&] { return failed == 1; }));
     EXPECT_EQ(image.retryCount(), 0);
     EXPECT_EQ(image.internalWidth(), 0);
 
     image.setSource(good);
-    EXPECT_EQ(completed, 1);
+    ASSERT_TRUE(vx::test::spinUntil([&] { return completed == 1; }));
     EXPECT_EQ(image.internalWidth(), 320);
     EXPECT_EQ(image.internalHeight(), 240);
 }
@@ -71,10 +84,10 @@ TEST_F(SlidesViewTest, PaneReportsEveryLoadAndBubblesDoubleTaps)
     pane->hide();
     pane->setCurrentSlide(good);
     EXPECT_FALSE(pane->isHidden());
-    EXPECT_EQ(loaded, 1);
+    ASSERT_TRUE(vx::test::spinUntil([&] { return loaded == 1; }));
     EXPECT_EQ(pane->slideWidth(), 320);
-    pane->setCurrentSlide(dir.filePath(QStringLiteral("missing.png")));
-    EXPECT_EQ(loaded, 2);
+    pane->setCurrentSlide(missing);
+    ASSERT_TRUE(vx::test::spinUntil([&] { return loaded == 2; }));
     EXPECT_EQ(pane->slideWidth(), 320); // the picture held stays
 
     QMouseEvent tap(QEvent::MouseButtonDblClick, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton, Qt::LeftButton,
@@ -89,7 +102,7 @@ TEST_F(SlidesViewTest, CentringFollowsTheFlag)
     SlidesView pane;
     pane.resize(640, 600);
     pane.initialize();
-    pane.setCurrentSlide(good);
+    ASSERT_TRUE(show(pane, good));
     EXPECT_GT(pane.mainGroup()->y(), 0);
     pane.setIsVerticallyCentered(false);
     EXPECT_EQ(pane.mainGroup()->y(), 0);
@@ -103,7 +116,7 @@ TEST_F(SlidesViewTest, PhoneZoomStaysWithinItsBoundsAndCoversThePane)
     SlidesView pane;
     pane.resize(320, 240);
     pane.initialize();
-    pane.setCurrentSlide(good); // fills the pane at zoom 1
+    ASSERT_TRUE(show(pane, good)); // fills the pane at zoom 1
     const auto covers = [&] {
         const QRect content = pane.mainGroup()->geometry();
         return content.contains(pane.rect());
@@ -133,7 +146,7 @@ TEST_F(SlidesViewTest, PhoneZoomStaysWithinItsBoundsAndCoversThePane)
     EXPECT_EQ(pane.mainGroup()->pos(), QPoint(0, 0));
     EXPECT_TRUE(covers());
 
-    pane.setCurrentSlide(good);
+    ASSERT_TRUE(show(pane, good));
     EXPECT_EQ(pane.sliderLastValue(), 1);
     platform::runtime::RunningDevice::setIsPhone(false);
     pane.pinch(2);
@@ -146,7 +159,7 @@ TEST_F(SlidesViewTest, Gallery)
     SlidesView pane;
     pane.resize(480, 320);
     pane.initialize();
-    pane.setCurrentSlide(QStringLiteral(VX_SAMPLES_DIR "/event/static/webcasts/slides/deck61-1.png"));
+    ASSERT_TRUE(show(pane, platform::ui::ImageLoader::ownFile(QStringLiteral(VX_SAMPLES_DIR "/event/static/webcasts/slides/deck61-1.png"))));
     const QPixmap shot = pane.grab();
     ASSERT_FALSE(shot.isNull());
     EXPECT_TRUE(shot.save(QDir(vx::test::galleryDirectory()).filePath(QStringLiteral("webcast_slides_pane.png"))));

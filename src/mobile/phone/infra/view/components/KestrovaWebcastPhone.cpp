@@ -13,6 +13,7 @@
 #include "common/infra/view/components/StatusAlertsStrip.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "common/luckyDraw/view/components/LuckyDrawPresentationView.h"
+#include "common/whiteBoard/view/WhiteBoardView.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "mobile/phone/PhoneAssets.h"
 #include "mobile/phone/PhoneLook.h"
@@ -318,10 +319,10 @@ QWidget* KestrovaWebcastPhone::luckyDrawPresentation()
 
 QWidget* KestrovaWebcastPhone::whiteBoardView()
 {
-    // The board over the slide; an empty layer holds its place until the
-    // whiteboard's own view is given to the pane.
-    if (!_slidesView->whiteBoard()) {
-        _whiteBoard = new ui::Component(_slidesView);
+    // The presenter's board over the slide, which the whiteboard's mediator
+    // draws on.
+    if (!qobject_cast<common::whiteBoard::WhiteBoardView*>(_slidesView->whiteBoard())) {
+        _whiteBoard = new common::whiteBoard::WhiteBoardView(_slidesView);
         _whiteBoard->setObjectName(QStringLiteral("whiteBoard"));
         _slidesView->setWhiteBoard(_whiteBoard);
     }

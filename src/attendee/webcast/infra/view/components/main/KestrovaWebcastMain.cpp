@@ -27,6 +27,7 @@
 #include "mobile/webcast/mobileTemplates/SideBySideMobile.h"
 #include "mobile/webcast/mobileTemplates/TalkingHeadMobile.h"
 #include "common/luckyDraw/view/components/LuckyDrawPresentationView.h"
+#include "common/whiteBoard/view/WhiteBoardView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "player/PlayerI.h"
@@ -185,8 +186,11 @@ QWidget* KestrovaWebcastMain::slides()
 QWidget* KestrovaWebcastMain::whiteBoardView()
 {
     if (!_whiteBoard) {
-        _whiteBoard = new platform::ui::Component(_parking);
-        static_cast<SlidesView*>(slides())->setWhiteBoard(_whiteBoard);
+        // The presenter's board over the slide, which the whiteboard's
+        // mediator draws on; it shows when a template places the slides.
+        _whiteBoard = new common::whiteBoard::WhiteBoardView(_parking);
+        _whiteBoard->setObjectName(QStringLiteral("whiteBoard"));
+        _whiteBoard->hide();
     }
     return _whiteBoard;
 }
@@ -329,6 +333,8 @@ void KestrovaWebcastMain::placeElements()
         showVideoBox();
         t.setControls(controlBar());
         t.setSlides(slides());
+        if (_whiteBoard && _whiteBoard->parentWidget() != slides())
+            static_cast<SlidesView*>(slides())->setWhiteBoard(_whiteBoard);
         t.setWebcastProxy(_model);
         t.setSponsors(sponsors());
         QList<QWidget*> cards;
