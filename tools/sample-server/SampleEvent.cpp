@@ -1,7 +1,8 @@
 // The sample event: answers of the connection service read from a JSON
 // description (see samples/README.md).
-#include "SampleServer.h"
+#include "SampleEvent.h"
 
+#include "KeptState.h"
 #include "OutsideServices.h"
 #include "TwitterPages.h"
 #include "UrlTunnelPage.h"
@@ -10,12 +11,14 @@
 #include "platform/amf/Record.h"
 #include "platform/runtime/Scheduler.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QLocale>
 
 #include <algorithm>
 
@@ -23,6 +26,34 @@ namespace vx::sampleserver {
 
 namespace amf = platform::amf;
 using amf::Value;
+
+Value withMember(const Value& value, const QString& name, const Value& member)
+{
+    const auto object = value.object();
+    if (!object)
+        return value;
+    auto copy = std::make_shared<amf::Object>(*object);
+    for (auto& m : copy->members) {
+        if (m.first == name) {
+            m.second = member;
+            return Value(copy);
+        }
+    }
+    copy->sealed.append(name);
+    copy->members.append({name, member});
+    return Value(copy);
+}
+
+Value memberOf(const Value& value, const QString& name)
+{
+    if (const auto object = value.object())
+        return object->member(name);
+    if (const auto record = value.record()) {
+        const qsizetype index = record->amfFieldNames().indexOf(name);
+        return index < 0 ? Value::null() : record->amfGet(int(index));
+    }
+    return Value::null();
+}
 
 namespace {
 
@@ -56,25 +87,6 @@ Answer answerOf(const Value& value)
     if (message.isEmpty() && record)
         message = record->member(QStringLiteral("displayMessage")).toString();
     return Answer(ServerFault::exception(className, message, exception));
-}
-
-// A copy of the object with the member set (added when missing); any other
-// value stays as it is. The event's records are shared by every answer.
-Value withMember(const Value& value, const QString& name, const Value& member)
-{
-    const auto object = value.object();
-    if (!object)
-        return value;
-    auto copy = std::make_shared<amf::Object>(*object);
-    for (auto& m : copy->members) {
-        if (m.first == name) {
-            m.second = member;
-            return Value(copy);
-        }
-    }
-    copy->sealed.append(name);
-    copy->members.append({name, member});
-    return Value(copy);
 }
 
 // What {"$answer": A, "$thenPush": "name" or ["name", ...]} stands for: the
@@ -139,13 +151,35 @@ Value stamped(const Value& value, double nowMs)
     return value;
 }
 
+// What {"$date": {"days": N, "at": "HH:mm", "format": "..."}} stands for: the
+// text of the day N days from the day the event is loaded (before it when N
+// is negative), at that time of day, written in the format (English names),
+// so that what is upcoming stays upcoming whenever the sample runs.
+const QString DATE_FORM = QStringLiteral("$date");
+
 struct Reader {
     QJsonObject records;
     QString base;
+    double loadedAtMs = 0; // the server's time when the event is loaded
     QString rtmp;
     QString chat;
     QString error;
     bool timed = false; // a time placeholder was converted since this was last cleared
+    QHash<QString, Value> shared; // the records named by "$shared", converted once
+
+    QString dateText(const QJsonObject& form)
+    {
+        const QJsonValue days = form.value(QLatin1String("days"));
+        const QTime at = QTime::fromString(form.value(QLatin1String("at")).toString(QStringLiteral("00:00")),
+                                           QStringLiteral("HH:mm"));
+        const QString format = form.value(QLatin1String("format")).toString();
+        if (!days.isDouble() || days.toDouble() != double(days.toInt()) || !at.isValid() || format.isEmpty()) {
+            error = QStringLiteral("$date takes whole days, a time \"HH:mm\" and a format");
+            return {};
+        }
+        const QDate day = QDateTime::fromMSecsSinceEpoch(qint64(loadedAtMs)).date().addDays(days.toInt());
+        return QLocale::c().toString(QDateTime(day, at), format);
+    }
 
     Value convert(const QJsonValue& json, int depth)
     {
@@ -186,6 +220,8 @@ struct Reader {
                 placeholder->members = {{QStringLiteral("offset"), Value(offset.toDouble())}};
                 return Value(std::move(placeholder));
             }
+            if (o.contains(DATE_FORM))
+                return Value(dateText(o.value(DATE_FORM).toObject()));
             if (o.contains(THROWS_ALIAS)) {
                 const QJsonValue thrown = o.value(THROWS_ALIAS);
                 if (!thrown.isObject() || thrown.toObject().value(QLatin1String("$alias")).toString().isEmpty()) {
@@ -198,6 +234,23 @@ struct Reader {
                 placeholder->members = {{QStringLiteral("exception"), convert(thrown, depth + 1)},
                                         {QStringLiteral("message"), Value(o.value(QLatin1String("$message")).toString())}};
                 return Value(std::move(placeholder));
+            }
+            // The record converted once and named again wherever it comes:
+            // one value the answer holds by reference, as a server that
+            // shares its objects writes it.
+            if (o.contains(QLatin1String("$shared"))) {
+                const QString name = o.value(QLatin1String("$shared")).toString();
+                if (const auto it = shared.constFind(name); it != shared.constEnd())
+                    return *it;
+                if (!records.contains(name)) {
+                    error = QStringLiteral("unknown record '%1'").arg(name);
+                    return Value();
+                }
+                // The name takes no level of its own: a graph as deep as the
+                // decoder takes is written as deep.
+                const Value value = convert(records.value(name), depth);
+                shared.insert(name, value);
+                return value;
             }
             if (o.contains(QLatin1String("$ref"))) {
                 const QString name = o.value(QLatin1String("$ref")).toString();
@@ -222,19 +275,6 @@ struct Reader {
         return Value();
     }
 };
-
-// A member of a record argument, decoded generically or (in a process that
-// registered the records) into its class; null when there is none.
-Value memberOf(const Value& value, const QString& name)
-{
-    if (const auto object = value.object())
-        return object->member(name);
-    if (const auto record = value.record()) {
-        const qsizetype index = record->amfFieldNames().indexOf(name);
-        return index < 0 ? Value::null() : record->amfGet(int(index));
-    }
-    return Value::null();
-}
 
 // A member reached by a dotted path ("summaryInfo.firstName"); null when
 // any step is missing.
@@ -466,6 +506,7 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
     if (QFileInfo::exists(linkedIn) && !outsideServices().loadLinkedIn(linkedIn, &why))
         return fail(QStringLiteral("%1: %2").arg(linkedIn, why));
     reader.base = baseUrl();
+    reader.loadedAtMs = serverNow();
     reader.rtmp = _rtmpBase;
     reader.chat = _chatServer;
     const QJsonObject keys = root.value(QLatin1String("keys")).toObject();
@@ -632,33 +673,36 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
     // The attendee's language, as setMyLocale stores it for the next
     // sign-in: its user window then carries that locale, and the captions
     // asked for without a locale are those of the stored one. Kept until the
-    // event is loaded again.
+    // event is loaded again, as everything the attendee tells the server.
+    _kept = std::make_shared<KeptState>();
     const QString users = QStringLiteral("UserServiceInterface");
     const QString setMyLocale = QStringLiteral("setMyLocale");
     if (answers.value(users).toObject().contains(setMyLocale) && hasHandler(connection, signIn)) {
-        auto stored = std::make_shared<QString>();
-        setHandler(users, setMyLocale, [stored](const QList<Value>& args) {
-            *stored = args.value(0).toString();
+        auto kept = _kept;
+        setHandler(users, setMyLocale, [kept](const QList<Value>& args) {
+            kept->locale = args.value(0).toString();
             return Answer(Value::null());
         });
         const OperationHandler answerSignIn = handlerOf(connection, signIn);
-        setHandler(connection, signIn, [stored, answerSignIn](const QList<Value>& args) {
+        setHandler(connection, signIn, [kept, answerSignIn](const QList<Value>& args) {
             Answer answer = answerSignIn(args);
             const auto* result = std::get_if<Value>(&answer);
-            if (stored->isEmpty() || !result)
+            if (kept->locale.isEmpty() || !result)
                 return answer;
             return Answer(withMember(*result, QStringLiteral("userWindow"),
                                      withMember(memberOf(*result, QStringLiteral("userWindow")),
-                                                QStringLiteral("locale"), Value(*stored))));
+                                                QStringLiteral("locale"), Value(kept->locale))));
         });
         const QString exhibition = QStringLiteral("ExhibitionServiceInterface");
         const OperationHandler captionsOf = handlerOf(exhibition, QStringLiteral("getDictionaryWithSpecificLocale"));
         const OperationHandler captions = handlerOf(exhibition, QStringLiteral("getDictionary"));
         if (captionsOf && captions)
-            setHandler(exhibition, QStringLiteral("getDictionary"), [stored, captions, captionsOf](const QList<Value>& args) {
-                return stored->isEmpty() ? captions(args) : captionsOf({Value(*stored)});
+            setHandler(exhibition, QStringLiteral("getDictionary"), [kept, captions, captionsOf](const QList<Value>& args) {
+                return kept->locale.isEmpty() ? captions(args) : captionsOf({Value(kept->locale)});
             });
     }
+    keepSettings();
+    keepForumPosts();
     return true;
 }
 

@@ -964,6 +964,14 @@ int SampleServer::pushNamed(const QString& name, const QString& destination)
     const auto found = _namedPushes.constFind(name);
     if (found == _namedPushes.constEnd())
         return -1;
+    return pushMessage(*found, name, destination);
+}
+
+int SampleServer::pushMessage(const Value& serverMessage, const QString& name, const QString& destination)
+{
+    const auto stored = serverMessage.object();
+    if (!stored)
+        return 0;
     QStringList destinations;
     if (!destination.isEmpty()) {
         destinations << destination;
@@ -975,7 +983,6 @@ int SampleServer::pushNamed(const QString& name, const QString& destination)
             }
         }
     }
-    const auto stored = found->object();
     for (const QString& dest : destinations) {
         // A copy per destination, numbered in its own sequence.
         auto message = std::make_shared<amf::Object>(*stored);

@@ -103,7 +103,9 @@ public:
 
     // Answers the connection service from the sample event in the directory
     // (its event.json) and serves the files of its "static" directory under
-    // STATIC_PATH; false, with the reason, when it cannot be read.
+    // STATIC_PATH; false, with the reason, when it cannot be read. What the
+    // attendee told the server since the last load (language, settings,
+    // forum posts) is forgotten.
     bool loadEvent(const QString& directory, QString* error = nullptr);
     // Serves the files of the directory under STATIC_PATH too, where the
     // event's own static content has none of that name (files made when the
@@ -198,6 +200,18 @@ signals:
     void requestLogged();
 
 private:
+    // What the attendee has told the server since the event was loaded.
+    struct KeptState;
+    // As the platform keeps them for the run: the settings that setMySettings
+    // takes are those that getMySettings answers, and the name and picture
+    // that getMyUserInfo answers; a forum post is listed by getForumMessages
+    // and pushed to every queue as NewForumMessageAdded. Installed over the
+    // event's own answers of these operations, when it has them.
+    void keepSettings();
+    void keepForumPosts();
+    // Pushes the ServerMessage to the destination, or to every subscribed
+    // one, numbered in each one's sequence; the number of destinations.
+    int pushMessage(const platform::amf::Value& message, const QString& name, const QString& destination);
     void setStaticDirectory(const QString& canonicalPath);
     // The handler of the operation; null when it has none.
     OperationHandler handlerOf(const QString& destination, const QString& operation) const;
@@ -217,6 +231,7 @@ private:
     QString _chatServer = QStringLiteral("127.0.0.1:port");
     QHash<QString, platform::amf::Value> _namedPushes;
     QHash<QString, double> _pushSequence; // per destination, the next message number
+    std::shared_ptr<KeptState> _kept;
 };
 
 } // namespace vx::sampleserver

@@ -1,10 +1,12 @@
 #include "SampleServer.h"
 
+#include "platform/amf/Convert.h"
 #include "platform/amf/FlexMessages.h"
 #include "platform/amf/Packet.h"
 #include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
@@ -425,6 +427,30 @@ TEST_F(SampleServerTest, SearchAnswersKeepWhatHoldsTheTextSent)
     }
 }
 
+// "$shared" names one value wherever it comes, as a server that shares its
+// objects writes it: a list holding one list twice at every level reaches the
+// client as that graph: each list once on the wire, named again by reference.
+TEST_F(SampleServerTest, ASharedRecordIsOneValueWhereverItIsNamed)
+{
+    EventDirectory event;
+    ASSERT_TRUE(event.isValid());
+    QByteArray records;
+    for (int k = 0; k < 26; ++k)
+        records += QStringLiteral(R"("d%1": [{"$shared": "d%2"}, {"$shared": "d%2"}], )").arg(k).arg(k + 1).toUtf8();
+    ASSERT_TRUE(event.write(QStringLiteral("event.json"),
+                            R"({"records": {)" + records + R"("d26": []}, "answers": {"S": {"dag": {"$ref": "d0"}}}})"));
+    QString error;
+    ASSERT_TRUE(server.loadEvent(event.path(), &error)) << error.toStdString();
+    Value level = callAnswer(server, "S", "dag", {});
+    for (int k = 0; k < 26; ++k) {
+        const auto list = level.array();
+        ASSERT_TRUE(list) << k;
+        ASSERT_EQ(list->dense.size(), 2) << k;
+        EXPECT_EQ(list->dense[0].identity(), list->dense[1].identity()) << k;
+        level = list->dense[0];
+    }
+}
+
 // "$now" stands for the server's time when the answer goes out, plus its
 // offset, wherever it sits; pushes and texts are no place for it.
 TEST_F(SampleServerTest, NowIsTheServerTimeAtAnswerTime)
@@ -466,6 +492,34 @@ TEST_F(SampleServerTest, NowIsTheServerTimeAtAnswerTime)
         write(QStringLiteral("event.json"), r.json);
         EXPECT_FALSE(server.loadEvent(event.path(), &error)) << r.json.constData();
         EXPECT_TRUE(error.contains(QString::fromLatin1(r.why))) << error.toStdString();
+    }
+}
+
+// A date written relative to the day the event is loaded is the text of
+// that day, at its time, in its format; it is fixed at the load, and the
+// form is refused without whole days, a time of day or a format.
+TEST_F(SampleServerTest, RelativeDatesAreTheTextsOfTheirDays)
+{
+    vx::test::ScopedVirtualClock clock(QDateTime(QDate(2026, 12, 31), QTime(12, 0)).toMSecsSinceEpoch());
+    EventDirectory event;
+    ASSERT_TRUE(event.isValid());
+    const auto write = [&](const QString& name, const QByteArray& bytes) { ASSERT_TRUE(event.write(name, bytes)); };
+    write(QStringLiteral("event.json"), R"({"answers": {"S": {
+        "soon": {"$alias": "D", "dateDisplayName": {"$date": {"days": 1, "at": "16:00", "format": "d MMM yyyy, HH:mm"}}},
+        "before": {"$date": {"days": -2, "format": "ddd, d MMM yyyy HH:mm"}}}}})");
+    QString error;
+    ASSERT_TRUE(server.loadEvent(event.path(), &error)) << error.toStdString();
+    clock.advance(2 * 24 * 3600 * 1000);
+    const Value soon = callAnswer(server, "S", "soon", {});
+    ASSERT_TRUE(soon.object());
+    EXPECT_EQ(soon.object()->member(QStringLiteral("dateDisplayName")).toString(), QStringLiteral("1 Jan 2027, 16:00"));
+    EXPECT_EQ(callAnswer(server, "S", "before", {}).toString(), QStringLiteral("Tue, 29 Dec 2026 00:00"));
+
+    for (const QByteArray& form : {QByteArray(R"({"days": 1.5, "format": "d"})"), QByteArray(R"({"days": 1, "at": "25:00", "format": "d"})"),
+                                   QByteArray(R"({"days": 1})"), QByteArray(R"({"at": "10:00", "format": "d"})")}) {
+        write(QStringLiteral("event.json"), R"({"answers": {"S": {"op": {"$date": )" + form + "}}}}");
+        EXPECT_FALSE(server.loadEvent(event.path(), &error)) << form.constData();
+        EXPECT_TRUE(error.contains(QStringLiteral("$date takes"))) << error.toStdString();
     }
 }
 
@@ -596,6 +650,208 @@ TEST_F(SampleServerTest, AStoredLocaleIsTheNextSignInsAndItsCaptions)
     ASSERT_TRUE(server.loadEvent(event.path(), &error)) << error.toStdString();
     EXPECT_EQ(signedIn(), QStringLiteral("en_US"));
     EXPECT_EQ(captions(), QStringLiteral("english"));
+}
+
+const QString USERS = QStringLiteral("UserServiceInterface");
+const QString FORUMS = QStringLiteral("ForumServiceInterface");
+
+// The value with the member set, copied: answers share their records.
+Value copyWith(const Value& value, const QString& name, const Value& member)
+{
+    auto copy = std::make_shared<amf::Object>(*value.object());
+    copy->setMember(name, member);
+    return Value(copy);
+}
+
+Value listOf(QList<Value> items)
+{
+    auto array = std::make_shared<amf::Array>();
+    array->dense = std::move(items);
+    return Value(array);
+}
+
+// The settings' registration forms with the data of the fields of these labels changed.
+Value formsWith(const Value& settings, const QHash<QString, QString>& data)
+{
+    QList<Value> forms;
+    for (const Value& form : *amf::listItems(settings.object()->member(QStringLiteral("registrationDetails")))) {
+        QList<Value> fields;
+        for (Value field : *amf::listItems(form.object()->member(QStringLiteral("formFields")))) {
+            const QString label =
+                field.object()->member(QStringLiteral("label")).object()->member(QStringLiteral("displayName")).toString();
+            if (data.contains(label))
+                field = copyWith(field, QStringLiteral("userData"), Value(data.value(label)));
+            fields << field;
+        }
+        forms << copyWith(form, QStringLiteral("formFields"), listOf(fields));
+    }
+    return listOf(forms);
+}
+
+// The data of the settings' field of this label; empty without one.
+QString fieldData(const Value& settings, const QString& label)
+{
+    const auto* forms = settings.object() ? amf::listItems(settings.object()->member(QStringLiteral("registrationDetails")))
+                                          : nullptr;
+    for (const Value& form : forms ? *forms : QList<Value>{})
+        for (const Value& field : *amf::listItems(form.object()->member(QStringLiteral("formFields"))))
+            if (field.object()->member(QStringLiteral("label")).object()->member(QStringLiteral("displayName")).toString()
+                == label)
+                return field.object()->member(QStringLiteral("userData")).toString();
+    return {};
+}
+
+Value settingsUpdate(const Value& forms, const QString& timezone)
+{
+    auto update = std::make_shared<amf::Object>();
+    update->alias = QStringLiteral("com.kestrova.proxy.flashproxy.features.user.pub.UserSettingsUpdateFDTO");
+    update->sealed = QStringList{QStringLiteral("registrationDetails"), QStringLiteral("locale"),
+                                 QStringLiteral("timezone"), QStringLiteral("receiveNoteByEmail")};
+    update->members = {{QStringLiteral("registrationDetails"), forms},
+                       {QStringLiteral("locale"), Value("en_US")},
+                       {QStringLiteral("timezone"), Value(timezone)},
+                       {QStringLiteral("receiveNoteByEmail"), Value(false)}};
+    return Value(update);
+}
+
+// What the attendee saves in the profile settings is what the settings
+// answer on reopening, and the picture and name of the next sign-in's
+// frame; a refused save keeps nothing, and loading the event again forgets.
+TEST_F(SampleServerTest, SavedSettingsAreAnsweredFromThenOn)
+{
+    QString error;
+    ASSERT_TRUE(server.loadEvent(QStringLiteral(VX_SAMPLES_DIR "/event"), &error)) << error.toStdString();
+    const Value original = callAnswer(server, USERS, "getMySettings", {});
+    ASSERT_EQ(fieldData(original, QStringLiteral("Job title")), QStringLiteral("Analyst"));
+    const QString picture = server.baseUrl() + QStringLiteral("/useravatars/1.jpg");
+    const Value edited = formsWith(original, {{QStringLiteral("Job title"), QStringLiteral("Head of Research")},
+                                              {QStringLiteral("Picture"), picture},
+                                              {QStringLiteral("Last name"), QStringLiteral("Sampler")}});
+    EXPECT_TRUE(callAnswer(server, USERS, "setMySettings", {settingsUpdate(edited, QStringLiteral("Europe/London"))}).toBool());
+
+    const Value reopened = callAnswer(server, USERS, "getMySettings", {});
+    EXPECT_EQ(fieldData(reopened, QStringLiteral("Job title")), QStringLiteral("Head of Research"));
+    EXPECT_EQ(fieldData(reopened, QStringLiteral("Picture")), picture);
+    ASSERT_TRUE(reopened.object());
+    EXPECT_EQ(reopened.object()->member(QStringLiteral("timezone")).toString(), QStringLiteral("Europe/London"));
+    EXPECT_FALSE(reopened.object()->member(QStringLiteral("receiveNoteByEmail")).toBool());
+    EXPECT_EQ(reopened.object()->member(QStringLiteral("cvInfo")).object()->member(QStringLiteral("cvFileName")).toString(),
+              QStringLiteral("Sam Sample CV"))
+        << "what the update does not carry stays";
+    const Value me = callAnswer(server, USERS, "getMyUserInfo", {});
+    ASSERT_TRUE(me.object());
+    EXPECT_EQ(me.object()->member(QStringLiteral("avatarUrl")).toString(), picture);
+    EXPECT_EQ(me.object()->member(QStringLiteral("lastName")).toString(), QStringLiteral("Sampler"));
+    EXPECT_EQ(me.object()->member(QStringLiteral("displayName")).object()->member(QStringLiteral("name")).toString(),
+              QStringLiteral("Sam Sampler"));
+
+    // The sample refuses a save in the Auckland zone: what was saved stays.
+    const Value refused = formsWith(reopened, {{QStringLiteral("Job title"), QStringLiteral("Intern")}});
+    EXPECT_FALSE(callAnswer(server, USERS, "setMySettings", {settingsUpdate(refused, QStringLiteral("Pacific/Auckland"))})
+                     .toBool());
+    EXPECT_EQ(fieldData(callAnswer(server, USERS, "getMySettings", {}), QStringLiteral("Job title")),
+              QStringLiteral("Head of Research"));
+
+    ASSERT_TRUE(server.loadEvent(QStringLiteral(VX_SAMPLES_DIR "/event"), &error)) << error.toStdString();
+    EXPECT_EQ(fieldData(callAnswer(server, USERS, "getMySettings", {}), QStringLiteral("Job title")),
+              QStringLiteral("Analyst"));
+}
+
+// A client of the server's messaging: its id, given by a ping, and a
+// subscription to the destination.
+QString subscribedClient(const SampleServer& server, const QString& destination)
+{
+    const amf::Packet pinged = amf::decodePacket(post(server.amfUrl(), packetOf({requestBody(Value(ping(false)), 1)})).body);
+    const auto ack = pinged.bodies.isEmpty() ? nullptr
+                                             : std::dynamic_pointer_cast<amf::AcknowledgeMessage>(pinged.bodies[0].value.record());
+    if (!ack)
+        return {};
+    const QString id = ack->header(QStringLiteral("DSId")).toString();
+    auto subscribe = std::make_shared<amf::CommandMessage>();
+    subscribe->operation = 0;
+    subscribe->destination = destination;
+    subscribe->clientId = QStringLiteral("SUBSCRIPTION-1");
+    subscribe->messageId = QStringLiteral("5E1F2C3A-0000-4000-8000-00000000DDDD");
+    subscribe->setHeader(QStringLiteral("DSId"), Value(id));
+    post(server.amfUrl(), packetOf({requestBody(Value(subscribe), 2)}));
+    return id;
+}
+
+// The bodies of the messages that a poll of the client brings.
+QList<Value> polled(const SampleServer& server, const QString& clientId)
+{
+    auto poll = std::make_shared<amf::CommandMessage>();
+    poll->operation = 2;
+    poll->messageId = QStringLiteral("5E1F2C3A-0000-4000-8000-00000000EEEE");
+    poll->setHeader(QStringLiteral("DSId"), Value(clientId));
+    const amf::Packet reply = amf::decodePacket(post(server.pollingUrl(), packetOf({requestBody(Value(poll), 3)})).body);
+    const auto batch = reply.bodies.isEmpty() ? nullptr
+                                              : std::dynamic_pointer_cast<amf::CommandMessage>(reply.bodies[0].value.record());
+    QList<Value> bodies;
+    for (const Value& item : batch && amf::listItems(batch->body) ? *amf::listItems(batch->body) : QList<Value>{})
+        if (const auto message = std::dynamic_pointer_cast<amf::AbstractMessage>(item.record()))
+            bodies << message->body;
+    return bodies;
+}
+
+QStringList messageTexts(const Value& list)
+{
+    QStringList texts;
+    for (const Value& m : amf::listItems(list) ? *amf::listItems(list) : QList<Value>{})
+        texts << m.object()->member(QStringLiteral("messageText")).toString();
+    return texts;
+}
+
+// A reply posted to the lounge's forum is answered as stored, in its
+// parent's thread and by the sample's attendee; it is pushed to the queue
+// as the platform pushes a new message, and the forum lists it from then
+// on, until it is deleted. A new thread is its own root.
+TEST_F(SampleServerTest, APostedReplyIsPushedAndListed)
+{
+    QString error;
+    ASSERT_TRUE(server.loadEvent(QStringLiteral(VX_SAMPLES_DIR "/event"), &error)) << error.toStdString();
+    const QString forum = QStringLiteral("FORUM_LOUNGE_1");
+    const QString client = subscribedClient(server, QStringLiteral("queue-9001"));
+    ASSERT_FALSE(client.isEmpty());
+    const QStringList before = messageTexts(callAnswer(server, FORUMS, "getForumMessages", {Value(forum)}));
+    ASSERT_EQ(before.size(), 3);
+
+    const Value stored = callAnswer(server, FORUMS, "postMessage",
+                                    {Value(forum), Value(103.0), Value("RE: Slides of the keynote"), Value("Me too")});
+    ASSERT_TRUE(stored.object());
+    const auto member = [](const Value& v, const char* name) { return v.object()->member(QString::fromLatin1(name)); };
+    const double id = member(stored, "messageId").toDouble();
+    EXPECT_GT(id, 107) << "no id of the forum nor of a message the event pushes";
+    EXPECT_EQ(member(stored, "parnetMessageId").toDouble(), 103);
+    EXPECT_EQ(member(stored, "rootMessageId").toDouble(), 103);
+    EXPECT_EQ(member(stored, "messageSubject").toString(), QStringLiteral("RE: Slides of the keynote"));
+    EXPECT_EQ(member(member(stored, "messageOwner"), "userPk").toString(), QStringLiteral("USR_SAMPLE_1"));
+    EXPECT_FALSE(member(member(stored, "messageDate"), "dateDisplayName").toString().isEmpty());
+
+    QList<Value> pushed;
+    EXPECT_TRUE(vx::test::spinUntil([&] {
+        pushed += polled(server, client);
+        return !pushed.isEmpty();
+    }));
+    ASSERT_EQ(pushed.size(), 1);
+    ASSERT_TRUE(pushed[0].object());
+    EXPECT_EQ(member(pushed[0], "featureType").toString(), FORUMS);
+    EXPECT_EQ(member(pushed[0], "messageType").toString(), QStringLiteral("NewForumMessageAdded"));
+    EXPECT_EQ(member(pushed[0], "entityPK").toString(), forum);
+    ASSERT_TRUE(member(pushed[0], "flashDTO").object());
+    EXPECT_EQ(member(member(pushed[0], "flashDTO"), "messageId").toDouble(), id);
+    EXPECT_EQ(member(member(pushed[0], "flashDTO"), "messageText").toString(), QStringLiteral("Me too"));
+
+    EXPECT_EQ(messageTexts(callAnswer(server, FORUMS, "getForumMessages", {Value(forum)})), before + QStringList{"Me too"});
+    EXPECT_FALSE(messageTexts(callAnswer(server, FORUMS, "getForumMessages", {Value("FORUM_BOOTH_1")})).contains("Me too"));
+
+    const Value thread = callAnswer(server, FORUMS, "postMessage", {Value(forum), Value(0.0), Value("Lunch?"), Value("Who joins?")});
+    ASSERT_TRUE(thread.object());
+    EXPECT_EQ(member(thread, "messageId").toDouble(), id + 1);
+    EXPECT_EQ(member(thread, "rootMessageId").toDouble(), id + 1);
+
+    EXPECT_TRUE(callAnswer(server, FORUMS, "purgeForumMessage", {Value(forum), listOf({Value(id)})}).toBool());
+    EXPECT_EQ(messageTexts(callAnswer(server, FORUMS, "getForumMessages", {Value(forum)})), before + QStringList{"Who joins?"});
 }
 
 // Further static directories serve what the event's own static content does

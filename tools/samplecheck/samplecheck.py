@@ -5,7 +5,9 @@ booth a record names opens and every booth is linked from a hall, every hall
 lists booths, a search answers by the text sent, every file that can be listed
 or opened has a name, every delivery kind is one the player serves, the briefcase's unread count
 agrees with its unread conversations, the agenda's days run in order, a booth's social links are web addresses,
-the branding has its picture, a dictionary of another language has the
+the branding has its picture, a person a search finds is one the networking
+panels list, a booth bears one name wherever it is named, an upcoming broadcast
+starts after the day the sample is served, a dictionary of another language has the
 captions shown after switching to it, every
 push is one the client hears and every slide it moves to is in a deck its
 webcast has, and every static file named exists (or is one that
@@ -88,6 +90,16 @@ FILE_ALIAS = ".files.pub.FileFDTO"
 # contact or visitor the attendee presses to open that person's profile.
 PERSON_ALIASES = (".user.pub.UserInfoFDTO", ".visit.pub.UserSessionFDTO", ".user.pub.UserQuickSearchResultFDTO")
 PROFILE_SERVICE = ("UserServiceInterface", "getUserProfile")
+# The people the networking panels list (in the venue, in the location,
+# offline, the representatives): the one list of people a search finds in.
+PEOPLE_PANELS = [("VisitServiceInterface", op) for op in
+                 ("getVenueVisitorList", "getLocationVisitorList", "getOfflineVisitors", "getAllBoothRepsForRuntime")]
+PEOPLE_SEARCHES = [("UserServiceInterface", "searchUsers"), ("UserServiceInterface", "searchUsersAdvanced")]
+# A broadcast of these states is listed as upcoming; its start must lie
+# ahead whenever the sample runs, so it is written relative to that day.
+UPCOMING = {"NOT_STARTED", "READY", "STARTING_ALLOWED"}
+BROADCASTS = {"LIVE_WEBCAST", "EXTERNAL_WEBCAST"}
+DATE_FORM = "$date"
 
 
 def heard_pushes(tables=SERVICE_TABLES):
@@ -222,12 +234,62 @@ def check_pushes(pushes, records, documents, heard):
     return faults
 
 
+def people_in(value, records):
+    """The userPk of every person the value names, $refs followed."""
+    found = set()
+
+    def visit(key, v, where):
+        if isinstance(v, dict) and "$ref" in v:
+            walk(resolve(v, records), where, visit, key)
+        elif isinstance(v, dict) and alias_of(v).endswith(PERSON_ALIASES) and isinstance(v.get("userPk"), str):
+            found.add(v["userPk"])
+
+    walk(value, [], visit)
+    return found
+
+
+def check_people_searches(answers, records):
+    """A person a search finds is one the networking panels list."""
+    faults = []
+    listed = set()
+    for destination, operation in PEOPLE_PANELS:
+        for form in answers.get(destination, {}).get(operation, []):
+            listed |= people_in(form, records)
+    for destination, operation in PEOPLE_SEARCHES:
+        for form in answers.get(destination, {}).get(operation, []):
+            found = resolve(form.get("$answer"), records) if isinstance(form, dict) and "$search" in form else form
+            for pk in sorted(people_in(found, records) - listed):
+                faults.append(f"{destination}.{operation}: finds {pk}, whom no networking panel lists")
+    return faults
+
+
+def check_upcoming(value, place, records):
+    """An upcoming broadcast starts after the day the sample is served."""
+    if not (isinstance(value, dict) and value.get("webcastStatus") in UPCOMING
+            and value.get("locationType") in BROADCASTS):
+        return []
+    schedule = resolve(value.get("schedule"), records)
+    start = resolve(schedule.get("startTime"), records) if isinstance(schedule, dict) else None
+    shown = start.get("dateDisplayName") if isinstance(start, dict) else None
+    if isinstance(shown, dict) and DATE_FORM in shown:
+        days = shown[DATE_FORM].get("days") if isinstance(shown[DATE_FORM], dict) else None
+        if isinstance(days, int) and days > 0:
+            return []
+        return [f"{place}: the upcoming broadcast {title(value, records)} starts {days} days from the day "
+                f"it is served, not after it"]
+    if shown is None:
+        return []
+    return [f"{place}: the upcoming broadcast {title(value, records)} is dated '{shown}', in the past once "
+            f"that day has gone (write it relative, {DATE_FORM})"]
+
+
 def check(directory, run_sample, heard=None):
     """The event's faults; heard, when given, the pushes the client hears
     (see heard_pushes)."""
     faults = []
     records, answers, pushes, documents = load_event(directory)
     faults += check_pushes(pushes, records, documents, heard)
+    faults += check_people_searches(answers, records)
     static = directory / "static"
     location = answers.get(LOCATION_SERVICE, {})
     go_to = {op: cases(location.get(op, [])) for op in GO_TO.values()}
@@ -391,7 +453,10 @@ def check(directory, run_sample, heard=None):
                     opened = titles[value["webcastPK"]]
                     if row != opened:
                         faults.append(f"{place}: {value['webcastPK']} is listed as '{row}' but opens as '{opened}'")
-                if where[-2:-1] == ["hallLinks"] and value.get("boothPK") in booths:
+                # A booth has one name: every record that names it (a hall
+                # link, a search or What's New row) bears the title it opens
+                # with; a hall link its node too.
+                if value.get("boothPK") in booths and "name" in value:
                     pk = value["boothPK"]
                     booth = resolve(booths[pk], records)
                     details = resolve(booth.get("locationDetails"), records) if isinstance(booth, dict) else None
@@ -399,9 +464,10 @@ def check(directory, run_sample, heard=None):
                         if title(value, records) != title(details, records):
                             faults.append(f"{place}: {pk} is listed as '{title(value, records)}' but opens as "
                                           f"'{title(details, records)}'")
-                        if value.get("nodeId") != details.get("nodeId"):
+                        if where[-2:-1] == ["hallLinks"] and value.get("nodeId") != details.get("nodeId"):
                             faults.append(f"{place}: {pk} is listed on node {value.get('nodeId')} but opens on "
                                           f"node {details.get('nodeId')}")
+                faults.extend(check_upcoming(value, place, records))
                 # A file that a list shows or that opens has a name to show.
                 listed = where[-1:] != [key]
                 item = resolve(value, records) if listed else value

@@ -39,8 +39,10 @@ def deck(number, slides):
 
 def event():
     """A venue of a lounge and a live webcast with a deck of two slides, a
-    catalogue row and a picture; an exhibition hall linking its one booth
-    (with social links), the branding with its picture, a people search, a
+    catalogue of it and an upcoming broadcast, and a picture; an exhibition
+    hall linking its one booth (with social links), found by its name too;
+    the branding with its picture, a people search finding the visitor the
+    panels list, a
     webcast file and the briefcase's conversations, one unread; a visitor and
     a suggested person with their profiles; an agenda of
     two days; an English dictionary and a German one with the captions a
@@ -53,7 +55,11 @@ def event():
                 {"entryPK": "LIVE_WEBCAST(1,5,345)", "locationType": "LIVE_WEBCAST", "name": name("Keynote")},
             ]},
             "hall": {"locationDetails": {"$alias": DETAILS, "localtionPK": "HALL_1", "name": name("Hall")},
-                     "hallLinks": [{"webcastPK": "LIVE_WEBCAST(1,5,345)", "name": name("Keynote")}],
+                     "hallLinks": [{"webcastPK": "LIVE_WEBCAST(1,5,345)", "name": name("Keynote")},
+                                   {"webcastPK": "LIVE_WEBCAST(1,9,348)", "locationType": "LIVE_WEBCAST",
+                                    "webcastStatus": "NOT_STARTED", "name": name("Roadmap"),
+                                    "schedule": {"startTime": {"dateDisplayName": {"$date": {
+                                        "days": 1, "at": "16:00", "format": "d MMM yyyy, HH:mm"}}}}}],
                      "templateUrl": "templates/hall.jpg"},
             "lounge": {"locationDetails": {"$alias": DETAILS, "localtionPK": "LOUNGE(1,4,0)", "name": name("Lounge")},
                        "link": {"locationPK": "LIVE_WEBCAST(1,5,345)"}},
@@ -72,7 +78,8 @@ def event():
                                           "nodeId": 6},
                       "facebookURL": "https://facebook.example.invalid/stand", "twitterURL": ""},
             "branding": {"$alias": BRANDING, "brandDisplayText": "Powered By", "brandImageURL": "brand.png"},
-            "people": {"users": [{"name": "Ada"}, {"name": "Ben"}], "searchText": ""},
+            "people": {"users": [{"$ref": "visitor"}, {"name": "Ben"}], "searchText": ""},
+            "found": {"booths": [{"boothPK": "BOOTH_1", "name": name("Stand")}]},
             "visitor": {"summaryInfo": {"$alias": USER_INFO, "userPk": "USR_ADA", "firstName": "Ada", "lastName": "Berg"},
                         "userSession": {"$alias": SESSION, "userPk": "USR_ADA"}},
             "suggestion": {"$alias": SUGGESTION, "userPk": "USR_BO", "firstName": "Bo", "lastName": "Lind"},
@@ -96,6 +103,7 @@ def event():
         },
         "answers": {
             "VenueStructureServiceInterface": {"getVenueStructure": {"$ref": "venue"}},
+            "VisitServiceInterface": {"getVenueVisitorList": {"visitors": [{"$ref": "visitor"}]}},
             "LocationServiceInterface": {
                 "goToMainHall": {"$byArgument": 0, "$cases": {"HALL_1": {"$ref": "hall"}}},
                 "goToLounge": {"$byArgument": 0, "$cases": {"LOUNGE(1,4,0)": {"$ref": "lounge"}}},
@@ -184,6 +192,17 @@ class SampleCheckTest(unittest.TestCase):
             ("a search that ignores the text", set_in(["answers", "UserServiceInterface", "searchUsers"],
                                                       {"$ref": "people"}),
              "searchUsers answers the same whatever the text sent"),
+            ("a search that finds someone the panels do not list",
+             set_in(["records", "people", "users", 1], {"$ref": "suggestion"}),
+             "searchUsers: finds USR_BO, whom no networking panel lists"),
+            ("a booth found under another name", set_in(["records", "found", "booths", 0, "name"], name("Stall")),
+             "BOOTH_1 is listed as 'Stall' but opens as 'Stand'"),
+            ("an upcoming broadcast on a fixed date",
+             set_in(["records", "hall", "hallLinks", 1, "schedule", "startTime", "dateDisplayName"], "29 Dec 2026, 16:00"),
+             "the upcoming broadcast Roadmap is dated '29 Dec 2026, 16:00', in the past once that day has gone"),
+            ("an upcoming broadcast that started before the day",
+             set_in(["records", "hall", "hallLinks", 1, "schedule", "startTime", "dateDisplayName", "$date", "days"], -1),
+             "the upcoming broadcast Roadmap starts -1 days from the day it is served"),
             ("a search without its list", set_in(["answers", "UserServiceInterface", "searchUsers", "$in"], "people"),
              "its $answer has no list people to search"),
             ("a visitor without a profile",
