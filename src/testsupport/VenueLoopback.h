@@ -45,11 +45,13 @@
 #include <QTest>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace vx::test {
 
@@ -223,6 +225,25 @@ protected:
             return nullptr;
         pump([] { return platform::runtime::BusyIndicator::instance().busyCount() == 0; });
         return vx::test::tap(control, local);
+    }
+
+    // Types the text as a person does: each key pressed and released on the
+    // client's window, which hands it to whatever holds the keyboard focus
+    // there, and time moving on by the pace between keys; the first key
+    // goes at once.
+    void typeAtPace(const QString& text, int msPerKey)
+    {
+        QWindow* window = application ? application->windowHandle() : nullptr;
+        ASSERT_TRUE(window) << "the client's window is shown";
+        bool first = true;
+        for (const QChar c : text) {
+            if (!std::exchange(first, false)) {
+                clock.advance(msPerKey);
+                QCoreApplication::processEvents();
+            }
+            QTest::keyClick(window, c.toLatin1());
+        }
+        QCoreApplication::processEvents();
     }
 
     // The client at the size of the tablet's stage, where it shows all of

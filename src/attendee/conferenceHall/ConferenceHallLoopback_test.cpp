@@ -24,13 +24,26 @@
 #include "mobile/phone/attendee/mediators/PhoneConferenceHallMediator.h"
 #include "mobile/phone/attendee/views/PhoneConferenceHallView.h"
 #include "testsupport/Tap.h"
+#include "platform/runtime/Scheduler.h"
 #include "testsupport/VenueLoopback.h"
 
+#include <QDateTime>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPointer>
 
 namespace vx::attendee::conferenceHall {
 namespace {
+
+// The hall's dates are written relative to the day the sample is served:
+// the text of the day so many days from today, at that time when given.
+QString day(int days, const char* at = nullptr)
+{
+    const QDate date = QDateTime::fromMSecsSinceEpoch(platform::runtime::scheduler().currentTimeMs()).date().addDays(days);
+    return at ? QLocale::c().toString(QDateTime(date, QTime::fromString(QString::fromLatin1(at), QStringLiteral("HH:mm"))),
+                                      QStringLiteral("d MMM yyyy, HH:mm"))
+              : QLocale::c().toString(date, QStringLiteral("d MMM yyyy"));
+}
 
 using Row = ConferenceHallWebcastItemRenderer;
 
@@ -98,7 +111,7 @@ struct RowCase {
     const char* title;
     const char* status;   // empty: no status shown
     quint32 colour;
-    const char* date;     // empty: no date shown
+    QString date;         // empty: no date shown
     const char* action;   // "play", "signup" or "registered"
     bool ticked;
     bool podcast;
@@ -113,17 +126,17 @@ TEST_F(ConferenceHallLoopback, RowsShowEachWebcastsStateInTheAnswersOrder)
     const auto list = rows();
     ASSERT_EQ(list.size(), 7);
     const RowCase cases[] = {
-        {"Opening Keynote", "Live Broadcast", Row::COLOR_LIVE, "", "play", false, false, true},
-        {"Product Deep Dive", "On Demand Session", Row::COLOR_ON_DEMAND, "", "play", true, true, true},
-        {"Roadmap Q&A", "Upcoming Broadcast", Row::COLOR_ON_DEMAND, "29 Dec 2026, 16:00", "signup", false, false,
+        {"Opening Keynote", "Live Broadcast", Row::COLOR_LIVE, {}, "play", false, false, true},
+        {"Product Deep Dive", "On Demand Session", Row::COLOR_ON_DEMAND, {}, "play", true, true, true},
+        {"Roadmap Q&A", "Upcoming Broadcast", Row::COLOR_ON_DEMAND, day(1, "16:00"), "signup", false, false,
          false},
-        {"Partner Showcase", "Upcoming Broadcast", Row::COLOR_ON_DEMAND, "30 Dec 2026, 11:00", "registered", false,
+        {"Partner Showcase", "Upcoming Broadcast", Row::COLOR_ON_DEMAND, day(2, "11:00"), "registered", false,
          false, false},
-        {"Security Briefing", "On Demand Session", Row::COLOR_ON_DEMAND, "Available on: 31 Dec 2026", "play", false,
+        {"Security Briefing", "On Demand Session", Row::COLOR_ON_DEMAND, "Available on: " + day(3), "play", false,
          false, true},
-        {"Slides Walkthrough", "", Row::COLOR_ON_DEMAND, "Broadcast on: 26 Dec 2026, 15:30", "play", false, false,
+        {"Slides Walkthrough", "", Row::COLOR_ON_DEMAND, "Broadcast on: " + day(-2, "15:30"), "play", false, false,
          false},
-        {"Ask the Experts", "Live Moderated Chat", Row::COLOR_LIVE, "", "play", false, false, false},
+        {"Ask the Experts", "Live Moderated Chat", Row::COLOR_LIVE, {}, "play", false, false, false},
     };
     for (int i = 0; i < 7; ++i) {
         const RowCase& c = cases[i];
@@ -135,8 +148,8 @@ TEST_F(ConferenceHallLoopback, RowsShowEachWebcastsStateInTheAnswersOrder)
         if (*c.status) {
             EXPECT_EQ(r->statusColor(), c.colour);
         }
-        EXPECT_EQ(r->date()->isHidden() ? QString() : r->date()->text(), QString::fromUtf8(c.date));
-        EXPECT_EQ(!r->dateSeparator()->isHidden(), *c.date && *c.status);
+        EXPECT_EQ(r->date()->isHidden() ? QString() : r->date()->text(), c.date);
+        EXPECT_EQ(!r->dateSeparator()->isHidden(), !c.date.isEmpty() && *c.status);
         EXPECT_EQ(!r->playBtn()->isHidden(), QLatin1String(c.action) == QLatin1String("play"));
         EXPECT_EQ(!r->signupBtn()->isHidden(), QLatin1String(c.action) == QLatin1String("signup"));
         EXPECT_EQ(!r->registeredBtn()->isHidden(), QLatin1String(c.action) == QLatin1String("registered"));
@@ -147,7 +160,7 @@ TEST_F(ConferenceHallLoopback, RowsShowEachWebcastsStateInTheAnswersOrder)
     // Lengths, speakers and the badge's tooltip.
     EXPECT_TRUE(list[0]->durationLabel()->text().startsWith(QStringLiteral("Duration: ")));
     EXPECT_EQ(list[0]->speakers()->text(), QStringLiteral("Ada Byron, Chief Analyst. Alan Church. "));
-    EXPECT_EQ(list[4]->typeToolTip(), QStringLiteral("On Demand Session\nAvailable on: 31 Dec 2026"));
+    EXPECT_EQ(list[4]->typeToolTip(), "On Demand Session\nAvailable on: " + day(3));
     EXPECT_TRUE(list[5]->moreDetailsLink()->isHidden()) << "a two-letter description and no speakers";
     EXPECT_TRUE(list[1]->moreDetailsLink()->isVisibleTo(list[1]));
     // The template has loaded behind the catalogue, which has fallen into place.
@@ -408,7 +421,7 @@ TEST_F(ConferenceHallLoopback, PhoneScreenListsTheWebcastsAndMarksVisits)
     EXPECT_TRUE(rows[0]->isFirst && rows[5]->isLast && !rows[2]->isFirst && !rows[2]->isLast);
     EXPECT_EQ(rows[0]->webcastStatus()->text(), QStringLiteral("Live Broadcast"));
     EXPECT_EQ(rows[0]->statusColor(), mobile::PhoneConferenceHallWebcastItemRenderer::COLOR_LIVE);
-    EXPECT_EQ(rows[2]->date()->text(), QStringLiteral("29 Dec 2026, 16:00"));
+    EXPECT_EQ(rows[2]->date()->text(), day(1, "16:00"));
     shoot(application.get(), QStringLiteral("phone-conferencehall.png"));
 
     server.clearLog();

@@ -233,6 +233,40 @@ TEST_F(DirectoryTest, RowTapsMoveAndToggleTapsOpen)
     EXPECT_TRUE(sent.isEmpty()); // tablets keep the selection and show no shadow
 }
 
+// A branch opened only to show where the attendee was folds again once the
+// attendee is elsewhere, so the rows stand where they stood; a branch opened
+// by its toggle and the paths to live locations stay open.
+TEST_F(DirectoryTest, FoldsTheBranchesOfAnEarlierLocation)
+{
+    start(false, QStringLiteral("MAIN"), 1, {});
+    mainReady();
+    answer();
+    const auto moveTo = [&](const char* key, double nodeId) {
+        main->setLocationPK(QString::fromLatin1(key));
+        main->setNodeId(nodeId);
+        send(AttendeeNotificationNames::LOCATION_CHANGED);
+        frames();
+    };
+    moveTo("B1", 101);
+    EXPECT_EQ(rows(), (QStringList{"12 MAIN -h", "24 CONF +", "24 EXPO -", "36 B1 ib*", "36 X1 ib", "24 RC i"}));
+    moveTo("MC", 12);
+    EXPECT_EQ(rows(), (QStringList{"12 MAIN -h", "24 CONF -", "36 W1 ib", "36 MC ib*", "24 EXPO +", "24 RC i"}));
+    moveTo("MAIN", 1);
+    EXPECT_EQ(rows(), (QStringList{"12 MAIN -h*", "24 CONF +", "24 EXPO +", "24 RC i"}));
+
+    frame.resize(400, 700);
+    frame.show();
+    pressToggle(QStringLiteral("EXPO"));
+    moveTo("MC", 12);
+    moveTo("RC", 4);
+    EXPECT_EQ(rows(), (QStringList{"12 MAIN -h", "24 CONF +", "24 EXPO -", "36 B1 ib", "36 X1 ib", "24 RC i*"}));
+    moveTo("MC", 12);
+    push(true, webcast(QStringLiteral("W1"), QStringLiteral("LIVE_WEBCAST"), 11));
+    moveTo("RC", 4);
+    EXPECT_EQ(rows(), (QStringList{"12 MAIN -h", "24 CONF -", "36 W1 iL", "36 MC ib", "24 EXPO -", "36 B1 ib",
+                                   "36 X1 ib", "24 RC i*"}));
+}
+
 // Phones keep only the types a phone opens (the external webcast goes with its hall), show the
 // home icon on the root when the default location is unsupported, and clear the selection after a tap.
 TEST_F(DirectoryTest, PrunesTheTreeAndClearsTheSelectionOnPhones)

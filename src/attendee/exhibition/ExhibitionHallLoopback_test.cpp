@@ -317,8 +317,13 @@ TEST_F(ExhibitionHallLoopback, MediaWallHallShowsTilesThatOpenBooths)
     EXPECT_TRUE(m->wallItems()[4]->image.isEmpty());
     EXPECT_TRUE(m->wallItems()[0]->image.endsWith(QStringLiteral("/booths/logos/logo1.png")));
     EXPECT_TRUE(m->wallItems()[0]->locationType.isEmpty());
-    // The slogan shows as plain text, markup and all.
+    // A slogan written as markup shows on its tile as the text it stands for.
     EXPECT_EQ(m->wallItems()[9]->label, QStringLiteral("Design <b>&amp;</b> print"));
+    const auto tiles = wall->tiles();
+    const auto marked = std::find_if(tiles.cbegin(), tiles.cend(),
+                                     [&](const auto* tile) { return tile->data() == m->wallItems()[9]; });
+    ASSERT_NE(marked, tiles.cend());
+    EXPECT_EQ((*marked)->label()->text(), QStringLiteral("Design & print"));
     ASSERT_TRUE(pump([&] { return module->templateLoader()->movieClip() != nullptr; }));
     shootStage(module, QStringLiteral("exhibition-hall-mediawall.png"));
 

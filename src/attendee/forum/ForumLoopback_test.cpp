@@ -286,8 +286,11 @@ TEST_F(ForumLoopback, PostingANewThread)
     EXPECT_TRUE(view()->subjectText()->text().isEmpty());
     EXPECT_TRUE(view()->messageText()->toPlainText().isEmpty());
     EXPECT_EQ(alerts.size(), 1);
-    // Posting alone shows nothing: the server's push does.
-    EXPECT_EQ(view()->mainContainers().size(), 2);
+    // The answer shows nothing: the server's push of the stored thread puts it on top.
+    ASSERT_TRUE(pump([&] { return view()->mainContainers().size() == 3; }));
+    EXPECT_EQ(subjects(view()->mainContainers()),
+              QStringList({"Lunch?", "Welcome to the lounge forum", "Slides of the keynote"}));
+    EXPECT_TRUE(view()->mainContainers()[0]->author()->text().startsWith(QStringLiteral("Sam Sample ")));
 }
 
 // A reply goes out with its parent's id and the prefilled subject; the form
@@ -326,6 +329,10 @@ TEST_F(ForumLoopback, Replying)
     EXPECT_TRUE(form->messageText()->toPlainText().isEmpty());
     EXPECT_EQ(form->subjectText()->text(), QStringLiteral("RE: Slides of the keynote"));
     EXPECT_EQ(alerts.size(), 1);
+    // The stored reply, pushed, lands under its message and brings the thread to the top.
+    ASSERT_TRUE(pump([&] { return talks->childContainers().size() == 1; }));
+    EXPECT_EQ(subjects(talks->childContainers()), QStringList({"RE: Slides of the keynote"}));
+    EXPECT_EQ(view()->mainContainers().first(), talks);
 }
 
 // The owner deletes after confirming; each answer acts on its own id, and a
@@ -358,6 +365,8 @@ TEST_F(ForumLoopback, Deleting)
     search(QStringLiteral("Stockholm"));
     EXPECT_EQ(view()->currentState(), Forum::BASE_STATE);
 
+    // The server keeps the deletions until its event is loaded again.
+    server.loadEvent(QStringLiteral(VX_SAMPLES_DIR "/event"));
     facade()->sendNotification(ForumNotificationNames::LOAD_FORUM, FORUM);
     ASSERT_TRUE(pump([&] { return view()->mainContainers().size() == 2; }));
     server.setFault(SERVICE, QStringLiteral("purgeForumMessage"),

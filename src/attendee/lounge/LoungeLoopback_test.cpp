@@ -35,6 +35,7 @@
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "testsupport/VenueLoopback.h"
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -259,6 +260,47 @@ TEST_F(LoungeLoopback, EmbeddedChatSendsThroughTheMessagePopup)
 
     chatServer.say(QStringLiteral("CHAT_LOUNGE_1"), LEO.userPk, QStringLiteral("Welcome, glad you came"));
     ASSERT_TRUE(pump([&] { return chat->conversationHtml().contains(QStringLiteral("glad you came")); }));
+}
+
+// Typing starts at once after the press on the input area, on the keyboard
+// as a person types (the keys go to whatever holds the focus): the message
+// popup has every key from the first, in order, at a quick and at a
+// person's pace, and what arrives in the chat is the whole message. The
+// popup writes at the size of the chat's own input.
+TEST_F(LoungeLoopback, TheMessagePopupKeepsEveryKeyTypedFromThePress)
+{
+    enter(SAMPLE_LOUNGE, true);
+    if (HasFatalFailure())
+        return;
+    onTheStage();
+    common::chat::ChatView* chat = module->chatView();
+    ASSERT_TRUE(pump([&] {
+        return chat->currentState() == common::chat::ChatView::READY_WITHOUT_PARTICIPANTS_STATE
+               && reachable(chat->chatInputGroup());
+    })) << qPrintable(operations().join(' '));
+    struct Typed {
+        const char* text;
+        int msPerKey;
+    };
+    for (const Typed t : {Typed{"Hi Leo, where is the keynote?", 40}, Typed{"Hello Leo", 150}}) {
+        const QString text = QString::fromLatin1(t.text);
+        SCOPED_TRACE(t.text);
+        ASSERT_TRUE(press(chat->chatInputGroup()));
+        typeAtPace(text, t.msPerKey);
+        common::chat::MobileTextAreaForChat* popup = messagePopup();
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(popup->chatInput()->toPlainText(), text);
+        EXPECT_EQ(QFontInfo(popup->chatInput()->font()).pixelSize(), QFontInfo(chat->chatInput()->font()).pixelSize());
+        const int sent = int(chatServer.callsNamed(QStringLiteral("msgFromClient")).size());
+        ASSERT_TRUE(press(popup->sendBtn()));
+        ASSERT_TRUE(pump([&] { return chatServer.callsNamed(QStringLiteral("msgFromClient")).size() > sent; }));
+        const auto call = chatServer.callsNamed(QStringLiteral("msgFromClient")).last();
+        QStringList args;
+        for (const auto& arg : call.args)
+            args << arg.toString();
+        EXPECT_TRUE(args.join(QLatin1Char('|')).contains(text)) << qPrintable(args.join(QLatin1Char('|')));
+        ASSERT_TRUE(pump([&] { return messagePopup() == nullptr && chat->conversationHtml().contains(text); }));
+    }
 }
 
 // The social lounge: chats only under the title "Chats", the feed tabs kept;

@@ -319,17 +319,24 @@ TEST_F(ModeratedChatLoopback, StatusPushesSwitchThePanels)
 }
 
 // The question goes out as the text-field HTML of its plain text, and the
-// field empties when the server took it; a vote goes out with the chat's key.
+// field empties when the server took it; Submit on the emptied field sends
+// nothing more. A vote goes out with the chat's key.
 TEST_F(ModeratedChatLoopback, AsksAndRates)
 {
     enter(RUNNING, 15);
+    EXPECT_FALSE(room->submitBtn()->isEnabled()) << "nothing typed yet";
     room->question()->setPlainText(QStringLiteral("Is <b>this</b> bold?"));
-    room->submitBtn()->click();
+    ASSERT_TRUE(press(room->submitBtn()));
     ASSERT_TRUE(pump([&] { return room->question()->toPlainText().isEmpty(); }));
     const auto asked = callsOf("addQuestion");
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0].value(0), RUNNING);
     EXPECT_TRUE(asked[0].value(1).contains("Is &lt;b&gt;this&lt;/b&gt; bold?")) << qPrintable(asked[0].value(1));
+    EXPECT_FALSE(room->submitBtn()->isEnabled());
+    ASSERT_TRUE(press(room->submitBtn()));
+    int frames = 0;
+    pump([&] { return ++frames > 10; });
+    EXPECT_EQ(callsOf("addQuestion").size(), 1) << "no empty question";
 
     RatingEvent vote(RatingEvent::RATING_EVENT, 4);
     room->ratingComponent()->dispatchEvent(vote);
@@ -479,6 +486,37 @@ TEST_F(ModeratedChatLoopback, TheQuestionIsTypedInTheMobileTextInput)
     go(QStringLiteral("LOC_MAIN_HALL_1"), QStringLiteral("MAIN_HALL"), 1);
     ASSERT_TRUE(pump([&] { return !facade()->hasMediator(name); }));
     EXPECT_TRUE(callsOf("addQuestion").isEmpty());
+}
+
+// Typing starts at once after the press on the question field, on the
+// keyboard as a person types (the keys go to whatever holds the focus): the
+// mobile text input has every key from the first, in order, also after
+// another press on the field, and the question asked is the whole text.
+TEST_F(ModeratedChatLoopback, TheTextInputKeepsEveryKeyTypedFromThePress)
+{
+    enter(RUNNING, 15);
+    if (HasFatalFailure())
+        return;
+    const QString name = infra::CommonInfraMediatorNames::MOBILE_TEXT_AREA_FOR_CHAT_MEDIATOR + RUNNING;
+    onTheStage();
+    const QString text = QStringLiteral("Hi Leo, where is the keynote?");
+    ASSERT_TRUE(pump([&] { return reachable(room->question()); }));
+    ASSERT_TRUE(press(room->question()));
+    typeAtPace(text, 150);
+    const auto input = std::dynamic_pointer_cast<common::chat::MobileTextAreaForChatMediator>(
+        facade()->retrieveMediator(name));
+    ASSERT_TRUE(input && input->mobileTextAreaForChat());
+    common::chat::MobileTextAreaForChat* popup = input->mobileTextAreaForChat();
+    EXPECT_EQ(popup->chatInput()->toPlainText(), text);
+    // A second press on the field, the input still open beside it: typing on goes on in the input.
+    ASSERT_TRUE(press(room->question()));
+    typeAtPace(QStringLiteral(" Thanks"), 150);
+    EXPECT_EQ(popup->chatInput()->toPlainText(), text + QStringLiteral(" Thanks"));
+    EXPECT_TRUE(room->question()->toPlainText().isEmpty()) << "nothing typed lands in the field beneath";
+    server.clearLog();
+    ASSERT_TRUE(press(popup->sendBtn()));
+    ASSERT_TRUE(pump([&] { return !facade()->hasMediator(name) && !callsOf("addQuestion").isEmpty(); }));
+    EXPECT_EQ(callsOf("addQuestion"), (QList<QStringList>{{RUNNING, text + QStringLiteral(" Thanks")}}));
 }
 
 // Before the start: the pre-chat text and the count-down, no stream.

@@ -186,7 +186,7 @@ TEST_F(SearchContentLoopback, SectionsAndSorting)
     infra::SearchComponent* search = module()->searchTitle()->searchComponent();
     chooseSort(1);
     ASSERT_EQ(shownRecords().size(), 2);
-    EXPECT_EQ(shownRecords().first()->searchAlphabeticallySort, QStringLiteral("Blue Harbor Labs"));
+    EXPECT_EQ(shownRecords().first()->searchAlphabeticallySort, QStringLiteral("Design Studio Booth"));
     shoot(windowOf(module()), QStringLiteral("search-sorted.png"));
 
     choose(SearchContentOptionsDataTypes::ALL);

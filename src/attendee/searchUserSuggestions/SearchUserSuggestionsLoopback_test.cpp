@@ -18,14 +18,20 @@
 #include "common/infra/view/components/search/SearchComponent.h"
 #include "common/infra/view/components/search/SearchInput.h"
 #include "common/infra/view/components/search/SearchTitle.h"
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "common/profile/ProfileNotificationNames.h"
+#include "common/profile/control/ProfileCommand.h"
 #include "common/profile/control/payloads/ProfilePayloads.h"
 #include "platform/collections/ListCollection.h"
+#include "platform/ui/List.h"
 #include "platform/ui/WidgetList.h"
 #include "proxy/flashproxy/features/visit/pub/VisitRecords.h"
 #include "testsupport/VenueLoopback.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QListView>
+#include <QPointer>
 #include <QTest>
 
 namespace vx::attendee::searchUserSuggestions {
@@ -40,6 +46,7 @@ protected:
     {
         registerSearchUserSuggestions();
         networking::registerNetworking();
+        common::profile::registerProfile();
         VenueLoopback::SetUpTestSuite();
     }
 
@@ -108,6 +115,9 @@ protected:
                 out << row->nameLabel()->text();
         return out;
     }
+
+    QLineEdit* topBarField();
+    QLineEdit* peopleGridField();
 
     int shows = 0;
     int closes = 0;
@@ -278,6 +288,94 @@ TEST_F(TypeAheadLoopback, TheTopBarsPeopleSearchShowsSuggestions)
     EXPECT_EQ(asked(), QStringList{QStringLiteral("ann")});
     EXPECT_EQ(shownNames(), QStringList{QStringLiteral("Annika Holm")});
 }
+
+// The top bar's box expanded and set to people, as a person does it: a
+// press on the box, on the kind list and on its people row.
+QLineEdit* TypeAheadLoopback::topBarField()
+{
+    auto* box = application->findChild<topbar::SearchTopBarButton*>();
+    EXPECT_TRUE(box && box->isVisitorsSearchEnabled());
+    if (!box || !box->isVisitorsSearchEnabled())
+        return nullptr;
+    quiet(); // the top bar listens once the attendee's details are in
+    EXPECT_TRUE(press(box));
+    if (!pump([&] { return box->searchSelection()->isVisible() && reachable(box->searchSelection()); }))
+        return nullptr;
+    EXPECT_TRUE(press(box->searchSelection()));
+    QListView* kinds = box->searchSelection()->list()->view();
+    tap(kinds->viewport(), kinds->visualRect(kinds->model()->index(topbar::SearchTopBarButton::VISITORS, 0)).center());
+    EXPECT_EQ(box->searchSelection()->selectedIndex(), topbar::SearchTopBarButton::VISITORS);
+    quiet();
+    return box->searchInput();
+}
+
+// The networking area opened on its people grid by a press on its button.
+QLineEdit* TypeAheadLoopback::peopleGridField()
+{
+    onTheStage(); // where the area opens in sight
+    auto* frame = dynamic_cast<AttendeeInterface*>(application->applicationUI());
+    auto* area = frame ? qobject_cast<networking::NetworkingView*>(frame->networkingView()) : nullptr;
+    EXPECT_TRUE(area);
+    if (!area || !pump([&] { return reachable(area->attendeeBar()->networkingButton()); }))
+        return nullptr;
+    EXPECT_TRUE(press(area->attendeeBar()->networkingButton()));
+    if (!pump([&] {
+            return area->currentState() == networking::NetworkingView::NETWORKING_STATE_OPEN && !area->isTransitioning();
+        }))
+        return nullptr;
+    quiet(); // the grid is made once the area has opened
+    networking::SearchVisitorsView* grid = area->openComponent();
+    EXPECT_TRUE(grid && grid->searchTitle());
+    return grid && grid->searchTitle() ? grid->searchTitle()->searchComponent()->attendeeSearchInput()->searchInput()
+                                       : nullptr;
+}
+
+// Both people search boxes as a person uses them, pressing at the places on
+// the screen and typing on the keyboard: the field keeps the keyboard while
+// the suggestions show, so "joh" narrows the list; a press back into the
+// field keeps the list; a press on a person opens that person's profile.
+class TypeAheadByHand : public TypeAheadLoopback, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TypeAheadByHand, TheFieldKeepsTheKeyboardAndAPersonOpensTheirProfile)
+{
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    const QPointer<QLineEdit> field = GetParam() ? topBarField() : peopleGridField();
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(pump([&] { return !field || reachable(field); }) && field);
+
+    ASSERT_TRUE(press(field));
+    typeAtPace(QStringLiteral("jo"), 150);
+    settle();
+    ASSERT_EQ(shownNames().size(), 10) << qPrintable(asked().join(','));
+    typeAtPace(QStringLiteral("h"), 150);
+    settle();
+    EXPECT_EQ(field->text(), QStringLiteral("joh"));
+    EXPECT_EQ(shownNames(), (QStringList{QStringLiteral("John Carter"), QStringLiteral("Johanna Berg"),
+                                         QStringLiteral("Maria Johnson")}));
+    EXPECT_EQ(asked(), QStringList{QStringLiteral("jo")}) << "narrowed, not asked again";
+
+    ASSERT_TRUE(press(field));
+    quiet();
+    ASSERT_TRUE(popup()) << "a press into the field keeps the list";
+    EXPECT_EQ(shownNames().size(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), field);
+
+    server.clearLog();
+    auto* row = qobject_cast<SearchVisitorsSuggestionRow*>(popup()->suggestionsView()->resultsList()->rowWidget(1));
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(press(row));
+    ASSERT_TRUE(pump([&] { return !callsTo(QStringLiteral("getUserProfile")).isEmpty(); }))
+        << qPrintable(operations().join(' '));
+    EXPECT_TRUE(facade()->hasMediator(infra::CommonInfraMediatorNames::PROFILE_MEDIATOR + QStringLiteral("USR_JO_2")))
+        << "the profile of the person pressed";
+    EXPECT_FALSE(popup());
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, TypeAheadByHand, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& box) {
+                             return std::string(box.param ? "TopBar" : "PeopleGrid");
+                         });
 
 // Typing in the people grid's search box of the networking area shows the
 // suggestions under that box, as the top bar's box does.

@@ -316,7 +316,7 @@ TEST_F(ProfileLoopback, EveryListedPersonOpensAFilledProfileAndCard)
     } people[] = {
         {"USR_CLARA", 9103, "Clara Diaz", "Job title: Analyst", "E-mail: clara@contoso.example"},
         {"USR_BEN_5", 5, "Ben Baker", "Job title: Sales Lead", "E-mail: ben.baker@kestrelsystems.example"},
-        {"USR_P01", 9201, "Ada Novak", "Job title: Buyer", "E-mail: ada.novak@northwind.example"},
+        {"USR_HUGO", 9108, "Hugo Ito", "Job title: Sales", "E-mail: hugo@wingtip.example"},
         {"USR_JO_1", 0, "John Carter", "Company: Northwind Security", "E-mail: john.carter@northwindsecurity.example"},
     };
     for (const auto& person : people) {

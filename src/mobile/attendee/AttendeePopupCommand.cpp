@@ -46,9 +46,12 @@ void AttendeePopupCommand::execute(const Notification& notification)
                     if (!n.hasBody())
                         return;
                     const auto popup = n.bodyAs<std::shared_ptr<infra::PopupNotificationPayload>>();
-                    self._isAlertWindow = popup
-                                          && popup->mediatorClassName
-                                                 == infra::CommonInfraMediatorNames::ANNOUNCEMENT_WINDOW_VIEW_MEDIATOR;
+                    // An alert window opened as a popup (under a key of its
+                    // own, to be closed by its owner) is an alert all the same.
+                    self._isAlertWindow =
+                        popup
+                        && (popup->mediatorClassName == infra::CommonInfraMediatorNames::ANNOUNCEMENT_WINDOW_VIEW_MEDIATOR
+                            || popup->mediatorClassName == infra::CommonInfraMediatorNames::ALERT_WINDOW);
                 })
             .on(Names::OPEN_CONFIRMATION_WINDOW, [](Self& self) { self._isConfirmation = true; });
     _isAlertWindow = false;

@@ -2,6 +2,7 @@
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "common/infra/view/popup/PopupTestSupport.h"
+#include "common/infra/view/windows/AlertWindowMediator.h"
 #include "mobile/attendee/AlertWindowAttendeeSkin.h"
 #include "mobile/attendee/AttendeeConstants.h"
 #include "mobile/attendee/AttendeeDefaultWindowEffects.h"
@@ -206,6 +207,17 @@ TEST_F(TabletCommandFixture, AlertLikeRequestsGetTheAlertLook)
              send(Names::OPEN_POPUP, payload);
          },
          true},
+        {"alert window opened as a popup, under a key of its own",
+         [this] {
+             auto payload = payloadFor(QStringLiteral("errorAfterMaxReconnectAttempts"));
+             payload->mediatorClass = MediatorClass::of<AlertWindowMediator>();
+             payload->mediatorClassName = CommonInfraMediatorNames::ALERT_WINDOW;
+             payload->showMinimizeIcon = false;
+             payload->data = std::make_shared<AlertWindowNotificationPayload>(AlertWindowNotificationPayload{
+                 .message = QStringLiteral("Error connecting to stream."), .icon = true, .title = QStringLiteral("Connection Error")});
+             send(Names::OPEN_POPUP, payload);
+         },
+         true},
         {"feature popup", [this] { send(Names::OPEN_POPUP, payloadFor(QStringLiteral("feature"))); }, false},
     };
     for (const Case& c : cases) {
@@ -214,6 +226,13 @@ TEST_F(TabletCommandFixture, AlertLikeRequestsGetTheAlertLook)
         TitleWindowAttendee* window = lastWindow();
         ASSERT_EQ(windows().size(), before + 1) << c.name;
         EXPECT_EQ(hasAlertLook(window), c.alertLook) << c.name;
+        // The alert look shows neither the title bar nor the contract toggle.
+        if (!c.alertLook)
+            continue;
+        for (const char* name : {"titleAndIconWrapper", "contractEnlargeButton"}) {
+            const auto* part = qobject_cast<QWidget*>(window->skin()->part(QString::fromLatin1(name)));
+            EXPECT_TRUE(!part || !part->isVisibleTo(window->widget())) << c.name << ' ' << name;
+        }
     }
 }
 

@@ -59,9 +59,12 @@
 #include "mobile/phone/attendee/PhoneMainTopBarView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/List.h"
+#include "platform/ui/WidgetList.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "mobile/infra/ShellSettings.h"
 #include "mobile/infra/StorageManager.h"
+#include "mobile/infra/view/components/BackDrop.h"
+#include "mobile/infra/view/components/RecentEventsItemRenderer.h"
 #include "platform/logging/Log.h"
 #include "platform/remoting/RemotingTestSupport.h"
 #include "platform/runtime/DeviceKeys.h"
@@ -72,6 +75,7 @@
 #include "platform/ui/Effect.h"
 #include "SampleServer.h"
 #include "testsupport/Gallery.h"
+#include "platform/ui/ImageLoader.h"
 #include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/TestContext.h"
 
@@ -84,7 +88,10 @@
 #include <QMouseEvent>
 #include <QNetworkReply>
 #include <QTemporaryDir>
+#include <QPointer>
+#include <QThreadPool>
 #include <QUrl>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -161,10 +168,10 @@ protected:
     }
 
     // The client in a window of the device's shape, given the sample's launch link.
-    std::unique_ptr<MobileAttendee> openOnLaunchLink(bool phone)
+    std::unique_ptr<MobileAttendee> openOnLaunchLink(bool phone, QSize size = {})
     {
         auto application = std::make_unique<MobileAttendee>();
-        application->resize(phone ? QSize(405, 720) : QSize(1280, 800));
+        application->resize(size.isValid() ? size : phone ? QSize(405, 720) : QSize(1280, 800));
         application->listenTo(launchEvents);
         launchEvents.post(runtime::LaunchEvent{{launchLink()}});
         application->show();
@@ -186,11 +193,14 @@ protected:
 
     bool pump(const std::function<bool()>& done)
     {
-        // Time moves a frame whenever no request is on its way, so that
-        // frame-later retries come due.
+        // Time moves a frame whenever nothing is on its way (calls, pictures,
+        // the help's pages), so that frame-later retries come due: on a
+        // loaded machine the work takes longer, not the virtual time it is
+        // given, and no half-hour of idleness logs the attendee out meanwhile.
         return vx::test::spinUntil(
             [&] {
-                if (platform::remoting::test::networkIdle())
+                if (platform::remoting::test::networkIdle() && !platform::ui::ImageLoader::shared().loading()
+                    && common::helpScreen::HelpScreenView::pictureReaders().activeThreadCount() == 0)
                     clock.advance(MobileAttendee::FRAME_MS);
                 return done();
             },
@@ -359,7 +369,7 @@ TEST_P(MobileAttendeeTest, LaunchLinkOpensTheSampleEventInTheDeviceFrame)
 // The tablet's top bar is built from the sample venue: the attendee's record
 // is asked first, then the unread notes; the settings menu holds what the
 // venue asks for in its order; pushed notes move the badge, a pushed live
-// webcast swaps What's New for Now Live, and logout asks, then logs off and
+// webcast swaps What's New for Now Live, and logout logs off at once and
 // returns to the launcher. On phones the user bar of the side menu stands
 // in for it.
 TEST_P(MobileAttendeeTest, TopBarFromTheSampleVenue)
@@ -484,21 +494,10 @@ TEST_P(MobileAttendeeTest, TopBarFromTheSampleVenue)
     ASSERT_TRUE(pump([&] { return bar->whatsNewButton()->isVisibleTo(bar->hideableButtons()); })) << qPrintable(calls());
     EXPECT_FALSE(bar->nowLiveButton()->isVisibleTo(bar->hideableButtons()));
 
-    // Logout: the confirmation, then the log-off and the launcher.
+    // Logout: the log-off at once, and the launcher.
     server.clearLog();
     bar->settingsButton()->setSelectedIndex(int(menu.indexOf(Events::LOGOUT_EVENT)));
     bar->settingsButton()->dispatchEvent(QString::fromLatin1(attendee::topbar::SettingsButtonList::CHANGE));
-    const auto confirm = [&]() -> platform::ui::Button* {
-        for (auto* button : application->findChildren<platform::ui::Button*>()) {
-            if (button->isVisibleTo(application.get()) && button->label() == QStringLiteral("Logout")
-                && button->window() == application->window())
-                return button;
-        }
-        return nullptr;
-    };
-    ASSERT_TRUE(pump([&] { return confirm() != nullptr; })) << qPrintable(calls());
-    EXPECT_TRUE(access().appRunning()) << "nothing happens before the confirmation";
-    confirm()->click();
     ASSERT_TRUE(pump([&] { return !access().appRunning(); })) << qPrintable(calls());
     bool loggedOff = false;
     for (const auto& m : server.messages())
@@ -549,6 +548,126 @@ QStringList operationsOnTheirWay()
         }
     }
     return out;
+}
+
+// The device's whole stage, which the desktop window shows scaled: every
+// control of its screens lies inside it.
+QSize stageSize(bool phone)
+{
+    return phone ? QSize(640, 1136) : QSize(2560, 1600);
+}
+
+// The visible button of the application's window with this label, if any.
+platform::ui::Button* visibleButton(QWidget* application, const QString& label)
+{
+    for (auto* button : application->findChildren<platform::ui::Button*>())
+        if (button->label() == label && button->isVisibleTo(application) && button->window() == application->window())
+            return button;
+    return nullptr;
+}
+
+// After a logout the launcher lists the event, and a press on its row signs
+// in again: a desktop client has no event page that would start it anew, so
+// it loads the event from the keys it kept, with the ticket the logout took
+// from the data file, and shows the first location.
+TEST_P(MobileAttendeeTest, RecentEventReopensAfterLogout)
+{
+    const bool phone = GetParam();
+    DeviceFacts::setIsPhone(phone);
+    context->get<ShellSettings>().restartsInPlace = true;
+    StorageManager::getInstance().applicationData().isFirstLaunch = false;
+    runtime::RecordingOutsideBrowser browser;
+    runtime::ScopedOutsideBrowser scopedBrowser(browser);
+    auto application = openOnLaunchLink(phone, stageSize(phone));
+    const auto current = [] {
+        const auto main = infra::ApplicationFacade::getInstance()->retrieveProxyAs<infra::MainApplicationProxyInterface>(
+            infra::InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+        return main ? main->locationPK() : QString();
+    };
+    ASSERT_TRUE(pump([&] { return current() == QStringLiteral("LOC_MAIN_HALL_1") && findShownLocation(application.get()); }))
+        << qPrintable(calls());
+
+    // Logout, from the settings the device offers.
+    auto* frame = dynamic_cast<AttendeeFrame*>(access().container()->frameView());
+    ASSERT_TRUE(frame);
+    QCoreApplication::processEvents();
+    if (phone) {
+        // The side menu's user bar holds the settings.
+        auto* phoneFrame = dynamic_cast<AttendeePhoneApplicationContainer*>(frame);
+        auto* mainBar = qobject_cast<PhoneMainTopBarView*>(frame->phoneMainTopBar());
+        ASSERT_TRUE(phoneFrame && mainBar);
+        ASSERT_TRUE(pump([&] { return mainBar->menuButton()->isVisible(); }));
+        tapAt(mainBar->menuButton());
+        auto* userSettings = phoneFrame->userMenu()->settingButton();
+        ASSERT_TRUE(pump([&] {
+            return phoneFrame->userMenu()->userName()->text() == QStringLiteral("Sam Sample") && userSettings->isVisible()
+                && application->rect().contains(userSettings->mapTo(application.get(), userSettings->rect().center()));
+        }));
+        QCoreApplication::processEvents();
+        tapAt(userSettings);
+        PhoneSettingsView* settings = nullptr;
+        ASSERT_TRUE(pump([&] {
+            auto* popup = PhonePopupManager::instance().currentPopup();
+            settings = popup ? popup->findChild<PhoneSettingsView*>() : nullptr;
+            return settings && settings->logout() && settings->logout()->isVisible();
+        })) << qPrintable(calls());
+        QCoreApplication::processEvents();
+        tapAt(settings->logout());
+    } else {
+        auto* bar = qobject_cast<attendee::topbar::TopBarAttendeeView*>(frame->topBar());
+        ASSERT_TRUE(bar);
+        // Once the bar has loaded ("Loading…" gone), its menu answers.
+        ASSERT_TRUE(pump([&] { return !bar->preLoader()->isVisible() && !bar->settingsButton()->entries().isEmpty(); }));
+        {
+            SCOPED_TRACE("settings button");
+            tapAt(bar->settingsButton()->openButton1());
+        }
+        ASSERT_TRUE(pump([&] { return bar->settingsButton()->isOpen() && !bar->settingsButton()->rows().isEmpty(); }));
+        attendee::topbar::SettingsButtonListItemRenderer* logout = nullptr;
+        for (auto* row : bar->settingsButton()->rows())
+            if (row->data().data == attendee::topbar::TopBarAttendeeViewEvents::LOGOUT_EVENT)
+                logout = row;
+        ASSERT_TRUE(logout);
+        QCoreApplication::processEvents();
+        SCOPED_TRACE("logout row");
+        tapAt(logout);
+    }
+    // Where the device asks first, its Logout button confirms.
+    ASSERT_TRUE(pump([&] { return !access().appRunning() || visibleButton(application.get(), QStringLiteral("Logout")); }))
+        << qPrintable(calls());
+    if (access().appRunning()) {
+        QCoreApplication::processEvents();
+        tapAt(visibleButton(application.get(), QStringLiteral("Logout")));
+    }
+    ASSERT_TRUE(pump([&] { return !access().appRunning(); })) << qPrintable(calls());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(RecentEvents::recentEvents().isEmpty());
+    EXPECT_TRUE(RecentEvents::recentEvents().last()->value(QStringLiteral("ticket")).isEmpty())
+        << "the data file keeps no ticket after a logout";
+
+    // The launcher's row of the event, pressed where it shows.
+    BackDrop* launcher = application->backDrop();
+    ASSERT_TRUE(launcher && launcher->isVisible());
+    ASSERT_TRUE(pump([&] { return launcher->recentList()->isVisible() && launcher->recentList()->rowCount() == 1; }));
+    auto* row = qobject_cast<RecentEventsItemRenderer*>(launcher->recentList()->rowWidget(0));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->eventName()->text(), QStringLiteral("Sample Expo"));
+    server.clearLog();
+    log->lines.clear();
+    QCoreApplication::processEvents();
+    tapAt(row->eventName());
+    ASSERT_TRUE(pump([&] { return current() == QStringLiteral("LOC_MAIN_HALL_1") && findShownLocation(application.get()); }))
+        << qPrintable(calls());
+    QStringList signIns;
+    for (const auto& m : server.messages())
+        if (m.operation == QLatin1String("initMobileClientWithDetection") && m.arguments.size() >= 3)
+            signIns << m.arguments[2].toString();
+    EXPECT_EQ(signIns, QStringList{QStringLiteral("SAMPLE-TICKET-0001")}) << qPrintable(calls());
+    EXPECT_FALSE(launcher->isVisible());
+    EXPECT_FALSE(launcher->exitArmed()) << "a desktop client stays to load the event";
+    for (const auto& opened : browser.opened)
+        EXPECT_TRUE(opened.url.endsWith(QStringLiteral("/logout.html"))) << "only the log-out page: " << qPrintable(opened.url);
+    facade = infra::ApplicationFacade::getInstance();
 }
 
 // A first launch on a tablet: the help pages (large pictures) are made only
@@ -608,20 +727,24 @@ TEST_P(MobileAttendeeTest, APageTheDesktopCannotOpenIsToldOnScreen)
     auto* frame = dynamic_cast<AttendeeFrame*>(access().container()->frameView());
     ASSERT_TRUE(frame);
     // The first launch's help pages go first, at a tap.
-    auto* help = qobject_cast<common::helpScreen::HelpScreenView*>(frame->helpScreenView());
+    const QPointer<common::helpScreen::HelpScreenView> help =
+        qobject_cast<common::helpScreen::HelpScreenView*>(frame->helpScreenView());
     ASSERT_TRUE(help);
     const QString& displayed = common::helpScreen::HelpScreenConstants::DISPLAYED_STATE;
     // Its pages lie over the frame once the shown page's picture is in.
-    ASSERT_TRUE(pump([&] { return help->currentState() == displayed && help->content()->isVisible(); }))
+    ASSERT_TRUE(pump([&] { return !help || (help->currentState() == displayed && help->content()->isVisible()); }))
         << qPrintable(calls());
+    ASSERT_TRUE(help) << "the frame was made anew";
     QCoreApplication::processEvents();
     tapAt(help->pagedList()->view()->viewport());
-    ASSERT_TRUE(pump([&] { return !help->content()->isVisible(); })) << qPrintable(calls());
-    auto* bar = qobject_cast<attendee::topbar::TopBarAttendeeView*>(frame->topBar());
+    ASSERT_TRUE(pump([&] { return !help || !help->content()->isVisible(); })) << qPrintable(calls());
+    const QPointer<attendee::topbar::TopBarAttendeeView> bar =
+        qobject_cast<attendee::topbar::TopBarAttendeeView*>(frame->topBar());
     ASSERT_TRUE(bar);
     QCoreApplication::processEvents();
     tapAt(bar->settingsButton()->openButton1());
-    ASSERT_TRUE(pump([&] { return bar->settingsButton()->isOpen() && !bar->settingsButton()->rows().isEmpty(); }));
+    ASSERT_TRUE(pump([&] { return !bar || (bar->settingsButton()->isOpen() && !bar->settingsButton()->rows().isEmpty()); }));
+    ASSERT_TRUE(bar) << "the frame was made anew";
     attendee::topbar::SettingsButtonListItemRenderer* privacy = nullptr;
     for (auto* row : bar->settingsButton()->rows())
         if (row->data().label == QStringLiteral("Privacy Policy"))
@@ -1027,6 +1150,95 @@ TEST_P(MobileAttendeeTest, BrokenFirstLocationAnswerShowsTheRestartDialog)
         EXPECT_EQ(log->lines.filter(QStringLiteral("The start-up cannot go on")).size(), 1) << qPrintable(calls());
         facade->resetFacade();
         facade = infra::ApplicationFacade::getInstance();
+        application.reset();
+        access().reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The restart dialog of a start-up that could not go on, closed at its ×
+// instead of restarting: the attendee is taken to the venue's home location
+// (the top bar done loading), or back to the launcher when the venue never
+// came; on a first start it lies above the help pages, so the × takes the press.
+TEST_P(MobileAttendeeTest, ClosingTheRestartDialogLeavesAUsableScreen)
+{
+    const bool phone = GetParam();
+    DeviceFacts::setIsPhone(phone);
+    struct Case {
+        const char* name;
+        QString destination;
+        QString operation;
+        bool venueKnown; // the venue's configuration came before the failure
+    };
+    const Case cases[] = {
+        {"the design batch", QStringLiteral("LocationServiceInterface"), QStringLiteral("getLocationDesign"), true},
+        // Sent with the venue's configuration, whose answer goes with it.
+        {"the venue structure", QStringLiteral("VenueStructureServiceInterface"), QStringLiteral("getVenueStructure"),
+         false},
+        {"the sign-in", QStringLiteral("FlashClientConnectionInterface"), QStringLiteral("initMobileClientWithDetection"),
+         false},
+    };
+    for (const Case& c : cases) {
+        // A phone enters its first location without asking for a design;
+        // before its sign-in it has no phone popups yet.
+        if (phone && c.operation != QStringLiteral("getVenueStructure"))
+            continue;
+        SCOPED_TRACE(c.name);
+        server.clearLog();
+        log->lines.clear();
+        StorageManager::getInstance().applicationData().isFirstLaunch = true;
+        server.setReplyRewrite(c.destination, c.operation, [](const QByteArray& reply) { return reply.left(reply.size() / 2); });
+        auto application = openOnLaunchLink(phone, stageSize(phone));
+        const auto restartDialog = [&]() -> infra::DialogWindow* {
+            for (auto* dialog : application->findChildren<infra::DialogWindow*>())
+                if (dialog->isVisibleTo(application.get())
+                    && dialog->contentText().contains(QStringLiteral("please restart the application")))
+                    return dialog;
+            return nullptr;
+        };
+        const bool shown = pump([&] { return restartDialog() != nullptr; });
+        int idleFrames = 0;
+        pump([&] { return platform::remoting::test::networkIdle() && ++idleFrames > 5; });
+        server.setReplyRewrite(c.destination, c.operation, nullptr);
+        ASSERT_TRUE(shown) << qPrintable(calls());
+        auto* frame = dynamic_cast<AttendeeFrame*>(access().container()->frameView());
+        ASSERT_TRUE(frame);
+        // The first start's help pages, where the device shows them unasked.
+        auto* help = qobject_cast<common::helpScreen::HelpScreenView*>(frame->helpScreenView());
+        if (!phone && c.venueKnown) {
+            ASSERT_TRUE(help);
+            ASSERT_TRUE(pump([&] {
+                return help->currentState() == common::helpScreen::HelpScreenConstants::DISPLAYED_STATE
+                    && help->content()->isVisible();
+            })) << qPrintable(calls());
+        }
+        // The dialog's ×, in the window around it.
+        platform::ui::Button* close = nullptr;
+        for (QWidget* w = restartDialog(); w && w != frame && !close; w = w->parentWidget())
+            for (auto* b : w->findChildren<platform::ui::Button*>())
+                if (!close && b->label() == QStringLiteral("\u00D7") && b->isVisibleTo(application.get()))
+                    close = b;
+        ASSERT_TRUE(close);
+        server.clearLog();
+        QCoreApplication::processEvents();
+        tapAt(close);
+        ASSERT_TRUE(pump([&] { return restartDialog() == nullptr; }));
+        if (c.venueKnown) {
+            const auto main = infra::ApplicationFacade::getInstance()->retrieveProxyAs<infra::MainApplicationProxyInterface>(
+                infra::InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+            ASSERT_TRUE(main);
+            ASSERT_TRUE(pump([&] {
+                return main->locationPK() == QStringLiteral("LOC_MAIN_HALL_1") && findShownLocation(frame);
+            })) << qPrintable(calls());
+            if (auto* bar = qobject_cast<attendee::topbar::TopBarAttendeeView*>(frame->topBar())) {
+                EXPECT_TRUE(pump([&] { return !bar->preLoader()->isVisible(); })) << "\"Loading…\" stays; " << qPrintable(calls());
+            }
+        } else {
+            ASSERT_TRUE(pump([&] { return !access().appRunning(); })) << qPrintable(calls());
+            EXPECT_TRUE(application->backDrop()->isVisible());
+        }
+        facade = infra::ApplicationFacade::getInstance();
+        facade->resetFacade();
         application.reset();
         access().reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,9 +1,12 @@
 #include "mobile/infra/MobileAccessLayer.h"
 
 #include "common/infra/ApplicationFacade.h"
+#include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/RemoteEndpoint.h"
 #include "common/infra/utils/NavigateToURL.h"
+#include "mobile/infra/RefusedLaunch.h"
 #include "mobile/infra/ShellSettings.h"
 #include "mobile/infra/StorageManager.h"
 #include "mobile/infra/interfaces/BackDropI.h"
@@ -41,6 +44,7 @@ const platform::logging::Logger& logger()
 const QString EVENT_PK = QStringLiteral("eventPK");
 const QString RPC_URL = QStringLiteral("rpcUrl");
 const QString Y_TOKEN = QStringLiteral("yToken");
+const QString TICKET = QStringLiteral("ticket");
 
 StorageManager& storage()
 {
@@ -159,6 +163,16 @@ void MobileAccessLayer::invokeHandler(const platform::runtime::LaunchEvent& even
         if (!parsed)
             return;
         if (parsed->value(EVENT_PK) != current->value(EVENT_PK) && link.size() > SWITCH_LINK_LENGTH) {
+            // A link that would be refused changes nothing of the event that runs.
+            const QString address = parsed->value(RPC_URL);
+            if (_appRunning && !address.isEmpty() && !shellSettings().isTrustedRemoteAddress(address)) {
+                logger().warn("Launch refused: remote calls to {0} are not allowed", QUrl(address).host());
+                infra::ApplicationFacade::getInstance()->sendNotification(
+                    infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW,
+                    std::make_shared<infra::AlertWindowNotificationPayload>(infra::AlertWindowNotificationPayload{
+                        .message = RefusedLaunch::message(address), .icon = true, .title = RefusedLaunch::title()}));
+                return;
+            }
             setInvokationParams(parsed);
             if (_appRunning)
                 reboot();
@@ -268,6 +282,42 @@ void MobileAccessLayer::clearApplication()
         _application->lockPortrait();
 }
 
+void MobileAccessLayer::removeTicketFromRecent()
+{
+    if (shellSettings().restartsInPlace) {
+        for (const LaunchKeysPtr& entry : RecentEvents::recentEvents())
+            if (entry)
+                launchKeys().keepLoggedOutTicket(*entry);
+    }
+    RecentEvents::removeTicketFromRecent();
+}
+
+bool MobileAccessLayer::reopenRecent(const LaunchKeysPtr& record)
+{
+    if (!record || !shellSettings().restartsInPlace)
+        return false;
+    if (_appRunning || _reopening)
+        return true;
+    // A copy: the stored entry keeps its blank ticket until the load stores
+    // the keys anew. The kept ticket goes back only to its own event and address.
+    auto keys = std::make_shared<LaunchKeys>(*record);
+    if (keys->value(TICKET).isEmpty()) {
+        const QString kept = launchKeys().loggedOutTicket(*keys);
+        if (!kept.isEmpty())
+            keys->insert(TICKET, kept);
+    }
+    _reopening = true;
+    getVersion([this, keys](const VersionAnswer& answer) {
+        _reopening = false;
+        _versionCheck->takeConfiguration(answer);
+        if (_appRunning || checkSetAndReturnForcedUpdate())
+            return;
+        setInvokationParams(keys);
+        loadApplication();
+    });
+    return true;
+}
+
 QString MobileAccessLayer::applicationPath() const { return _application ? _application->appPath() : QString(); }
 
 QString MobileAccessLayer::reloadPage() const
@@ -373,6 +423,7 @@ void MobileAccessLayer::reset()
     _prequisitesMet = false;
     _appRunning = false;
     _exitFlag = false;
+    _reopening = false;
     screens().reset();
     DeviceFacts::reset();
     launchKeys().reset();

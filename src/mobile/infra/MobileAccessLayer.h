@@ -105,7 +105,12 @@ public:
     // --- Recent events (oldest first in the data file) --------------------
 
     void deleteRecent(const LaunchKeysPtr& entry) { RecentEvents::deleteRecent(entry); }
-    void removeTicketFromRecent() { RecentEvents::removeTicketFromRecent(); }
+    void removeTicketFromRecent();
+    // A recent event the launcher was tapped on, loaded again in this
+    // process when the client restarts itself (ShellSettings::restartsInPlace):
+    // the version check, then the load with its check of the remote-call
+    // address. False when the event's web page must bring it back instead.
+    bool reopenRecent(const LaunchKeysPtr& record);
     // Gives the launcher the recents, newest first.
     void loadRecents() { RecentEvents::loadRecents(); }
 
@@ -170,6 +175,8 @@ private:
     bool _prequisitesMet = false;
     bool _appRunning = false;
     bool _exitFlag = false;
+    // A recent event is being reopened: further taps wait for it.
+    bool _reopening = false;
     // The layer's own, for its one run: the timers and the version check.
     std::unique_ptr<ShellTimers> _timers;
     std::unique_ptr<VersionCheck> _versionCheck;

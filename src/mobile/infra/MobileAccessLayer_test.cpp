@@ -1,6 +1,8 @@
 #include "mobile/infra/MobileAccessLayer.h"
 
 #include "common/infra/ApplicationFacade.h"
+#include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/RemoteEndpoint.h"
 #include "mobile/infra/ShellLaunchKeys.h"
@@ -523,6 +525,55 @@ TEST_F(AccessLayerFixture, RemoveTicketFromRecent)
         EXPECT_EQ(entry->value("ticket"), "");
 }
 
+// A client that restarts itself reopens a recent event from its keys: after
+// a logout with the ticket the logout took from the file (kept in memory),
+// and only for the address the ticket came with; an address outside the
+// platform's hosts is refused as a link's is. Otherwise the launcher takes
+// the event's web page.
+TEST_F(AccessLayerFixture, ARecentEventReopensInPlaceWithTheTicketOfItsOwnAddress)
+{
+    const QString own = QStringLiteral("http://127.0.0.1:9/messagebroker/amf");
+    struct Case {
+        const char* name;
+        bool inPlace;
+        QString address; // the recent entry's remote-call address when tapped
+        bool reopens;
+        QString ticket; // the sign-in's ticket
+    };
+    const Case cases[] = {
+        {"its own address", true, own, true, QStringLiteral("TICKET-E1")},
+        {"another platform host", true, QStringLiteral("https://events.kestrova.com/messagebroker/amf"), true, ""},
+        {"a host outside the platform", true, QStringLiteral("https://evil.example.net/messagebroker/amf"), false, ""},
+        {"a client the web page restarts", false, own, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        layer.reset();
+        app.startups.clear();
+        backDrop.refused.clear();
+        context->get<ShellSettings>().restartsInPlace = c.inPlace;
+        context->get<ShellSettings>().trustedHosts = {QStringLiteral("kestrova.com"), QStringLiteral("localhost")};
+        start();
+        launch(launchLink("E1", own));
+        ASSERT_EQ(app.startups.size(), 1);
+        layer.removeTicketFromRecent();
+        layer.clearApplication();
+        ASSERT_EQ(backDrop.recents.size(), 1);
+        const LaunchKeysPtr row = backDrop.recents.first();
+        row->insert(QStringLiteral("rpcUrl"), c.address);
+
+        EXPECT_EQ(layer.reopenRecent(row), c.inPlace);
+        clock.advance(0);
+        EXPECT_EQ(layer.appRunning(), c.reopens);
+        ASSERT_EQ(app.startups.size(), c.reopens ? 2 : 1);
+        if (c.reopens) {
+            EXPECT_EQ(app.startups.last()->value(QStringLiteral("ticket")), c.ticket);
+        }
+        EXPECT_EQ(backDrop.refused.size(), c.inPlace && !c.reopens ? 1 : 0);
+        layer.clearApplication();
+    }
+}
+
 // Clearing resets the facade, empties the frame holder, shows the launcher,
 // closes popups and forgets the keys; on a phone it locks portrait.
 TEST_F(AccessLayerFixture, ClearApplicationGoesBackToTheLauncher)
@@ -568,6 +619,35 @@ TEST_F(AccessLayerFixture, UntrustedRemoteCallAddressIsRefused)
     launch(launchLink("E3", QStringLiteral("http://127.0.0.1:8080/messagebroker/amf")));
     EXPECT_TRUE(layer.appRunning());
     EXPECT_EQ(app.startups.size(), 2);
+}
+
+// A second start for another event whose calls would go to a host that is not
+// the platform's is refused over the running event, which it leaves as it is:
+// no restart, the same keys, and the attendee is told.
+TEST_F(AccessLayerFixture, ARefusedLinkLeavesTheRunningEventAsItIs)
+{
+    context->get<ShellSettings>().trustedHosts = {QStringLiteral("kestrova.com")};
+    start();
+    launch(launchLink("E1", QStringLiteral("https://events.kestrova.com/messagebroker/amf")));
+    ASSERT_TRUE(layer.appRunning());
+    const auto running = layer.invokationParams();
+    QStringList told;
+    const auto facade = vx::infra::ApplicationFacade::getInstance();
+    facade->registerObserver(vx::infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW, this,
+                             [&](const vx::platform::mvc::Notification& n) {
+                                 told << n.bodyAs<std::shared_ptr<vx::infra::AlertWindowNotificationPayload>>()->message;
+                             });
+    launch(launchLink("E2", QStringLiteral("https://evil.example.net/messagebroker/amf")));
+    clock.runPending();
+    facade->removeObserver(vx::infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW, this);
+    EXPECT_TRUE(layer.appRunning());
+    EXPECT_FALSE(layer.exitPending());
+    EXPECT_TRUE(browser.opened.isEmpty());
+    EXPECT_EQ(layer.invokationParams().get(), running.get());
+    EXPECT_EQ(app.startups.size(), 1);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(QStringLiteral("evil.example.net"))) << qPrintable(told[0]);
+    EXPECT_FALSE(told[0].contains(QStringLiteral("messagebroker")));
 }
 
 // An installed version below the edition's minimum puts the launcher into its

@@ -2,6 +2,7 @@
 
 #include "mobile/infra/LaunchLink.h"
 
+#include <QHash>
 #include <optional>
 
 namespace vx::mobile {
@@ -16,10 +17,20 @@ public:
     bool isStandaloneLocation() const { return _isStandaloneLocation; }
     // The launch keys' "ticket"; null while no launch keys are held.
     QString currentTicket() const;
-    void reset() { setInvokationParams(LaunchKeysPtr()); }
+    void reset();
+
+    // A client that restarts itself has no event page that starts it again
+    // after a logout: the tickets a logout blanks stay here for the run (in
+    // no file and no store), each for its event at its remote-call address.
+    void keepLoggedOutTicket(const LaunchKeys& keys);
+    // The ticket kept for this event at this address; empty when none.
+    QString loggedOutTicket(const LaunchKeys& keys) const;
 
 private:
+    static QString ticketKey(const LaunchKeys& keys);
+
     LaunchKeysPtr _invokationParams;
+    QHash<QString, QString> _loggedOutTickets;
     bool _isStandaloneLocation = false;
 };
 

@@ -9,6 +9,7 @@
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -254,6 +255,69 @@ TEST_F(Pictures, SilentServerIsGivenUp)
     EXPECT_GE(connections, 1);
 }
 
+// A server that answers a picture's address in a hostile way gets the
+// placeholder shown and nothing more: an answer that says it is longer than
+// a picture may be stops being read at once, one that trickles on is given up
+// at its deadline, and a redirect to a local file is not followed.
+TEST_F(Pictures, HostileAnswersEndInThePlaceholder)
+{
+    QTemporaryDir dir;
+    const QString local = dir.filePath("local.png");
+    QFile file(local);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(png({2, 2}, Qt::green));
+    file.close();
+    struct Case {
+        const char* what;
+        QByteArray head;
+        bool pastDeadline;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a gigabyte announced", "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: 1000000000\r\n\r\n", false,
+         ""},
+        {"a trickle", "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: 1000\r\n\r\n", true,
+         "did not come within"},
+        {"a redirect to a file",
+         "HTTP/1.1 307 Temporary Redirect\r\nLocation: " + QUrl::fromLocalFile(local).toEncoded() + "\r\nContent-Length: 0\r\n\r\n",
+         false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vx::test::ScopedVirtualClock clock;
+        QTcpServer hostile;
+        ASSERT_TRUE(hostile.listen(QHostAddress::LocalHost));
+        QList<QTcpSocket*> peers;
+        QObject::connect(&hostile, &QTcpServer::newConnection, &hostile, [&] {
+            while (QTcpSocket* peer = hostile.nextPendingConnection()) {
+                peers << peer;
+                QObject::connect(peer, &QTcpSocket::readyRead, peer, [peer, &c] {
+                    peer->readAll();
+                    peer->write(c.head + QByteArray(100, 'x'));
+                });
+            }
+        });
+        ImageLoader loader;
+        loader.setTransferTimeout(vx::test::HANG_MS * 2); // never silent long enough to matter
+        ImageView view;
+        view.setLoader(&loader);
+        view.setPlaceholder(QPixmap(QSize(10, 10)));
+        QString reason;
+        view.addEventListener(ImageView::IO_ERROR, &view, [&](Event& e) { reason = e.dataAs<QString>(); });
+        view.setSource(QStringLiteral("http://127.0.0.1:%1/p.png").arg(hostile.serverPort()));
+        if (c.pastDeadline) {
+            ASSERT_TRUE(vx::test::spinUntil([&] { return !peers.isEmpty() && peers.first()->bytesToWrite() == 0; }));
+            EXPECT_TRUE(reason.isEmpty());
+            clock.advance(ImageLoader::TRANSFER_DEADLINE_MS);
+        }
+        ASSERT_TRUE(vx::test::spinUntil([&] { return !reason.isEmpty(); }));
+        EXPECT_TRUE(reason.contains(QLatin1String(c.error))) << reason.toStdString();
+        EXPECT_FALSE(view.hasContent());
+        EXPECT_EQ(view.sizeHint(), QSize(10, 10));
+        EXPECT_TRUE(vx::test::allAnswered(*loader.network()));
+    }
+}
+
 // The view shows its placeholder until the picture comes, and ignores the
 // answer for an address it has since replaced.
 TEST_F(Pictures, ViewTakesOnlyTheLatestSource)
@@ -276,8 +340,33 @@ TEST_F(Pictures, ViewTakesOnlyTheLatestSource)
     EXPECT_EQ(view.contentSize(), QSize(64, 64));
 }
 
-// Files and resources answer at once; other schemes are refused.
-TEST(LocalPictures, FilesAnswerAtOnceOtherSchemesFail)
+// A loopback server of named pictures, for the tests that need a few.
+struct Served {
+    Served()
+    {
+        server.route("/<arg>", [this](const QString& name) {
+            if (!files.contains(name))
+                return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
+            return QHttpServerResponse("image/png", files.value(name));
+        });
+        port = server.listen(QHostAddress::LocalHost, 0);
+    }
+    // The address of `bytes` served as `name`.
+    QString add(const QString& name, const QByteArray& bytes)
+    {
+        files[name] = bytes;
+        return QStringLiteral("http://127.0.0.1:%1/%2").arg(port).arg(name);
+    }
+    QHash<QString, QByteArray> files;
+    QHttpServer server;
+    quint16 port = 0;
+};
+
+// An address a server names is read only from the web or the client's own
+// resources: a local file, by path or "file:" address, another scheme or a
+// path outside the resources is refused at once, and a view of it keeps its
+// placeholder, whatever lies there.
+TEST(AddressesOfPictures, NoLocalFileIsRead)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("green.png");
@@ -288,39 +377,61 @@ TEST(LocalPictures, FilesAnswerAtOnceOtherSchemesFail)
 
     ImageLoader loader;
     QObject context;
-    for (const QString& source : {path, QUrl::fromLocalFile(path).toString()}) {
-        bool called = false;
-        loader.load(ImageLoader::resolve(source), &context, [&](auto image, const QString&) {
-            called = image != nullptr;
-        });
-        EXPECT_TRUE(called) << source.toStdString();
-    }
-    for (const QString& source : {dir.filePath("absent.png"), QString("ftp://127.0.0.1/x.png"),
+    for (const QString& source : {path, QUrl::fromLocalFile(path).toString(), QStringLiteral("file://") + path,
+                                  QStringLiteral("FILE:") + path, QString("ftp://127.0.0.1/x.png"),
+                                  QString("data:image/png;base64,AAAA"), QStringLiteral("//localhost") + path,
                                   QString("assets/none/such.png")}) {
+        SCOPED_TRACE(source.toStdString());
+        bool called = false;
+        std::shared_ptr<const LoadedImage> image;
         QString error;
-        loader.load(ImageLoader::resolve(source), &context, [&](auto, const QString& e) { error = e; });
-        EXPECT_FALSE(error.isEmpty()) << source.toStdString();
+        loader.load(ImageLoader::resolve(source), &context, [&](auto loaded, const QString& e) {
+            called = true;
+            image = loaded;
+            error = e;
+        });
+        EXPECT_TRUE(called);
+        EXPECT_EQ(image, nullptr);
+        EXPECT_FALSE(error.isEmpty());
+
+        ImageView view;
+        view.setLoader(&loader);
+        view.setPlaceholder(QPixmap(QSize(10, 10)));
+        QString reason;
+        view.addEventListener(ImageView::IO_ERROR, &view, [&](Event& e) { reason = e.dataAs<QString>(); });
+        view.setSource(source);
+        EXPECT_FALSE(view.hasContent());
+        EXPECT_FALSE(reason.isEmpty());
+        EXPECT_EQ(view.sizeHint(), QSize(10, 10));
     }
     EXPECT_EQ(ImageLoader::resolve(":/a/b.png"), QUrl("qrc:/a/b.png"));
     EXPECT_EQ(ImageLoader::resolve("assets/a.png"), QUrl("qrc:/assets/a.png"));
+    EXPECT_EQ(ImageLoader::resolve("https://h.example/a.png"), QUrl("https://h.example/a.png"));
+    EXPECT_EQ(ImageLoader::resolve(path), QUrl());
+
+    // The same file named by the client's own code is read, off the GUI
+    // thread: the answer comes later.
+    std::shared_ptr<const LoadedImage> own;
+    loader.load(ImageLoader::resolve(ImageLoader::ownFile(path)), &context, [&](auto loaded, const QString&) {
+        own = loaded;
+    });
+    EXPECT_EQ(own, nullptr);
+    ASSERT_TRUE(vx::test::spinUntil([&] { return own != nullptr; }));
+    EXPECT_EQ(own->image.size(), QSize(2, 2));
 }
 
 // An animated picture plays its frames on the scheduler's clock.
 TEST(LocalPictures, AnimatedPicturePlaysOnTheClock)
 {
     vx::test::ScopedVirtualClock clock;
-    QTemporaryDir dir;
-    const QString path = dir.filePath("blink.gif");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(twoFrameGif());
-    file.close();
+    Served served;
+    const QString path = served.add("blink.gif", twoFrameGif());
 
     ImageLoader loader;
     ImageView view;
     view.setLoader(&loader);
     view.setSource(path);
-    ASSERT_TRUE(view.hasContent());
+    ASSERT_TRUE(vx::test::spinUntil([&] { return view.hasContent(); }));
     EXPECT_EQ(view.frameCount(), 2);
     EXPECT_EQ(view.currentFrame().pixelColor(0, 0), QColor(Qt::black));
     clock.advance(100);
@@ -339,12 +450,8 @@ TEST(LocalPictures, AnimatedPicturePlaysOnTheClock)
 TEST(LocalPictures, AnimationFramesCountAgainstTheOneBound)
 {
     vx::test::ScopedVirtualClock clock;
-    QTemporaryDir dir;
-    const QString path = dir.filePath("many.gif");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(animatedGif({200, 200}, 8));
-    file.close();
+    Served served;
+    const QString path = served.add("many.gif", animatedGif({200, 200}, 8));
     const qint64 frame = 200 * 200 * 4;
     struct Case {
         const char* name;
@@ -360,7 +467,7 @@ TEST(LocalPictures, AnimationFramesCountAgainstTheOneBound)
             ImageView view;
             view.setLoader(&loader);
             view.setSource(path);
-            ASSERT_TRUE(view.hasContent()) << c.name;
+            ASSERT_TRUE(vx::test::spinUntil([&] { return view.hasContent(); })) << c.name;
             ASSERT_EQ(view.frameCount(), 8) << c.name;
             QSet<QRgb> shown;
             for (int i = 0; i < 20; ++i) {
@@ -386,14 +493,10 @@ TEST(LocalPictures, AnimationFramesCountAgainstTheOneBound)
 
 namespace {
 
-// A picture file of `size` in a temporary directory.
-QString pictureFile(const QTemporaryDir& dir, const QString& name, QSize size)
+// The address of a picture of `size`, served as `name`.
+QString pictureFile(Served& served, const QString& name, QSize size)
 {
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(png(size, Qt::darkCyan));
-    return path;
+    return served.add(name, png(size, Qt::darkCyan));
 }
 
 } // namespace
@@ -403,8 +506,8 @@ QString pictureFile(const QTemporaryDir& dir, const QString& name, QSize size)
 // larger than itself; its own size is still known.
 TEST(LocalPictures, BigPicturesAreReadAtTheSizeTheyAreDrawn)
 {
-    QTemporaryDir dir;
-    const QString path = pictureFile(dir, "big.png", {5000, 4000});
+    Served served;
+    const QString path = pictureFile(served, "big.png", {5000, 4000});
     struct Case {
         const char* name;
         QSize drawn;
@@ -422,8 +525,12 @@ TEST(LocalPictures, BigPicturesAreReadAtTheSizeTheyAreDrawn)
         ImageLoader loader;
         QObject context;
         std::shared_ptr<const LoadedImage> image;
-        loader.load(ImageLoader::resolve(path), &context, [&](auto loaded, const QString&) { image = loaded; },
-                    c.drawn, c.maxPixels);
+        bool called = false;
+        loader.load(ImageLoader::resolve(path), &context, [&](auto loaded, const QString&) {
+            called = true;
+            image = loaded;
+        }, c.drawn, c.maxPixels);
+        ASSERT_TRUE(vx::test::spinUntil([&] { return called; })) << c.name;
         ASSERT_NE(image, nullptr) << c.name;
         EXPECT_EQ(image->image.size(), c.read) << c.name;
         EXPECT_EQ(image->naturalSize, QSize(5000, 4000)) << c.name;
@@ -437,20 +544,21 @@ TEST(LocalPictures, BigPicturesAreReadAtTheSizeTheyAreDrawn)
 // size as its content, and reads again, sharper, once it grows.
 TEST(LocalPictures, AViewReadsAtItsSizeAndAgainWhenItGrows)
 {
-    QTemporaryDir dir;
-    const QString path = pictureFile(dir, "big.png", {4000, 4000});
+    Served served;
+    const QString path = pictureFile(served, "big.png", {4000, 4000});
     ImageLoader loader;
     ImageView view;
     view.setLoader(&loader);
     view.resize(50, 50);
     view.show();
     view.setSource(path);
-    ASSERT_TRUE(view.hasContent());
+    ASSERT_TRUE(vx::test::spinUntil([&] { return view.hasContent(); }));
     const qreal dpr = view.devicePixelRatioF();
     EXPECT_EQ(view.currentFrame().size(), (QSizeF(50, 50) * dpr).toSize());
     EXPECT_EQ(view.contentSize(), QSize(4000, 4000));
     view.resize(200, 200);
-    EXPECT_EQ(view.currentFrame().size(), (QSizeF(200, 200) * dpr).toSize());
+    const QSize sharper = (QSizeF(200, 200) * dpr).toSize();
+    EXPECT_TRUE(vx::test::spinUntil([&] { return view.currentFrame().size() == sharper; }));
 }
 
 // Every decoded picture alive counts against one bound, the ones views
@@ -459,7 +567,7 @@ TEST(LocalPictures, AViewReadsAtItsSizeAndAgainWhenItGrows)
 // fails when no room is left. A view letting its picture go gives it back.
 TEST(LocalPictures, PicturesHeldByViewsShareOneBound)
 {
-    QTemporaryDir dir;
+    Served served;
     ImageLoader loader;
     const qint64 full = 1000 * 1000 * 4;
     loader.setHeldLimit(full * 5 / 2);
@@ -471,7 +579,9 @@ TEST(LocalPictures, PicturesHeldByViewsShareOneBound)
         view.setLoader(&loader);
         view.addEventListener(QString::fromLatin1(ImageView::IO_ERROR), &view,
                               [&errors](Event& e) { errors << e.dataAs<QString>(); });
-        view.setSource(pictureFile(dir, QStringLiteral("p%1.png").arg(i), {1000, 1000}));
+        const qsizetype failed = errors.size();
+        view.setSource(pictureFile(served, QStringLiteral("p%1.png").arg(i), {1000, 1000}));
+        ASSERT_TRUE(vx::test::spinUntil([&] { return view.hasContent() || errors.size() > failed; })) << i;
         EXPECT_LE(loader.heldBytes(), loader.heldLimit()) << i;
     }
     EXPECT_EQ(views[0]->currentFrame().size(), QSize(1000, 1000));
@@ -486,9 +596,10 @@ TEST(LocalPictures, PicturesHeldByViewsShareOneBound)
     // The first view lets go: only the cache holds it, and the fourth
     // picture pushes it out to take its place.
     views[0]->setSource({});
-    views[3]->setSource(dir.filePath("p3.png"));
+    views[3]->setSource(served.add("p3.png", served.files.value("p3.png")));
+    ASSERT_TRUE(vx::test::spinUntil([&] { return views[3]->hasContent(); }));
     EXPECT_EQ(views[3]->currentFrame().size(), QSize(1000, 1000));
-    EXPECT_EQ(loader.cached(ImageLoader::resolve(dir.filePath("p0.png"))), nullptr);
+    EXPECT_EQ(loader.cached(ImageLoader::resolve(served.add("p0.png", served.files.value("p0.png")))), nullptr);
     EXPECT_LE(loader.heldBytes(), loader.heldLimit());
     views.clear();
     loader.clearCache();

@@ -66,6 +66,24 @@ void PopupLayer::addPopup(QWidget* popup, bool modal)
 {
     if (!popup)
         return;
+    adopt(popup);
+    _entries.append({popup, modal});
+    popup->show();
+    restack();
+}
+
+void PopupLayer::addPopupUnder(QWidget* popup)
+{
+    if (!popup)
+        return;
+    adopt(popup);
+    _entries.prepend({popup, false});
+    popup->show();
+    restack();
+}
+
+void PopupLayer::adopt(QWidget* popup)
+{
     const int index = indexOf(popup);
     if (index >= 0) {
         _entries.removeAt(index);
@@ -80,9 +98,6 @@ void PopupLayer::addPopup(QWidget* popup, bool modal)
             restack();
         });
     }
-    _entries.append({popup, modal});
-    popup->show();
-    restack();
 }
 
 void PopupLayer::removePopup(QWidget* popup, Effect* closeEffect)
@@ -143,6 +158,18 @@ void PopupLayer::centerPopup(QWidget* popup)
 {
     if (popup)
         popup->move(centeredPosition(size(), popup->size()));
+}
+
+void PopupLayer::refitPopup(QWidget* popup, const QRect& before)
+{
+    if (indexOf(popup) < 0)
+        return;
+    if (before.topLeft() == centeredPosition(size(), before.size())) {
+        centerPopup(popup);
+        return;
+    }
+    const QRect now = popup->geometry();
+    popup->move(qMax(0, qMin(now.x(), width() - now.width())), qMax(0, qMin(now.y(), height() - now.height())));
 }
 
 QPoint PopupLayer::centeredPosition(const QSize& area, const QSize& popup)

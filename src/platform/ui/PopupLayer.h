@@ -32,6 +32,8 @@ public:
     // Puts the popup on top. A popup already here is only raised (and takes
     // the new modality).
     void addPopup(QWidget* popup, bool modal = false);
+    // Puts the popup, not modal, under the popups open now.
+    void addPopupUnder(QWidget* popup);
     // Takes the popup off the layer at once and deletes it later. With a
     // closing effect (whose target is the popup) it stays in view, taking no
     // input, until the effect ends; the layer takes the effect over.
@@ -42,6 +44,10 @@ public:
     void bringToFront(QWidget* popup);
     // Places the popup in the middle of the layer.
     void centerPopup(QWidget* popup);
+    // After a popup changed its size where it stood (its geometry was
+    // `before`): one that was centred is centred again, any other moves only
+    // as far as it takes to lie within the layer, its top left first.
+    void refitPopup(QWidget* popup, const QRect& before);
     // Where a popup of that size sits centred in an area of that size;
     // halves round up, and a popup larger than the area sticks out evenly.
     static QPoint centeredPosition(const QSize& area, const QSize& popup);
@@ -67,6 +73,8 @@ private:
     class Scrim;
 
     int indexOf(const QWidget* popup) const;
+    // Takes the popup into the layer, or out of its place in the stack.
+    void adopt(QWidget* popup);
     void restack();
     void updateMask();
     void prune();

@@ -213,3 +213,33 @@ TEST_F(Popups, TakenPopupSurvivesAndReturns)
     EXPECT_EQ(layer->popups(), QList<QWidget*>({p.data()}));
     EXPECT_EQ(p->parentWidget(), layer);
 }
+
+// A popup that grew where it stood: one that was centred is centred again
+// at its new size; any other moves only as far as it takes to lie inside
+// the layer, its top left first when it is larger.
+TEST_F(Popups, AGrownPopupIsRefittedIntoTheLayer)
+{
+    struct Case {
+        const char* what;
+        QPoint at;
+        QSize grownTo;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"centred", QPoint(400, 350), QSize(200, 300), QPoint(400, 250)},
+        {"off centre, still inside", QPoint(10, 20), QSize(200, 300), QPoint(10, 20)},
+        {"past the bottom right", QPoint(700, 600), QSize(400, 300), QPoint(600, 500)},
+        {"larger than the layer", QPoint(50, 50), QSize(1200, 900), QPoint(0, 0)},
+    };
+    PopupManager* manager = PopupManager::of(&frame);
+    for (const Case& c : cases) {
+        QWidget* w = popup();
+        manager->addPopup(w);
+        w->move(c.at);
+        const QRect before = w->geometry();
+        w->resize(c.grownTo);
+        manager->layer()->refitPopup(w, before);
+        EXPECT_EQ(w->pos(), c.expected) << c.what;
+        manager->removePopup(w);
+    }
+}

@@ -41,6 +41,11 @@ void PopupManager::addPopup(QWidget* popup, bool modal)
     layer()->addPopup(popup, modal);
 }
 
+void PopupManager::addPopupUnder(QWidget* popup)
+{
+    layer()->addPopupUnder(popup);
+}
+
 void PopupManager::takePopup(QWidget* popup)
 {
     if (_layer)

@@ -26,6 +26,7 @@ public:
     bool hasLayer() const { return !_layer.isNull(); }
 
     void addPopup(QWidget* popup, bool modal = false);
+    void addPopupUnder(QWidget* popup);
     void removePopup(QWidget* popup, Effect* closeEffect = nullptr);
     void takePopup(QWidget* popup);
     void centerPopup(QWidget* popup);

@@ -506,10 +506,20 @@ TEST_F(CourseOverviewLoopback, PassedPushSwitchesToTheCertificateAndCreditsAreCl
     EXPECT_EQ(view->claimButton()->label(), QStringLiteral("Claim Credits and Get Certificate"));
     EXPECT_EQ(view->messageLabel()->text(),
               QStringLiteral("Please select the accreditor, number of credits and then click the button below."));
+    settle();
     shoot(view, QStringLiteral("coursepage-claim.png"));
-    view->radioButtons()[1]->click();
+    // The rows came after the popup opened: it grew to hold them, and its
+    // buttons stand inside the popup and inside the client's window.
+    QWidget* popupWindow = claim->titleWindow()->widget();
+    for (QWidget* button : {static_cast<QWidget*>(view->cancelButton()), static_cast<QWidget*>(view->claimButton())}) {
+        const QRect onWindow(button->mapTo(application.get(), QPoint(0, 0)), button->size());
+        EXPECT_TRUE(QRect(popupWindow->mapTo(application.get(), QPoint(0, 0)), popupWindow->size()).contains(onWindow))
+            << button->objectName().toStdString();
+        EXPECT_TRUE(application->rect().contains(onWindow)) << button->objectName().toStdString();
+    }
+    ASSERT_TRUE(press(view->radioButtons()[1]));
     ASSERT_TRUE(view->claimButton()->isEnabled());
-    view->claimButton()->click();
+    ASSERT_TRUE(press(view->claimButton()));
     ASSERT_TRUE(pump([&] { return count(Course::CREDITS_CLAIMED) == 1; }));
     const auto claimed = callsTo(QStringLiteral("claimCredits"));
     ASSERT_EQ(claimed.size(), 1);

@@ -12,6 +12,7 @@
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "common/infra/model/proxies/BaseProxy.h"
+#include "common/infra/model/proxies/BaseRemoteProxy.h"
 #include "common/infra/model/proxies/RemoteHandler.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "mobile/infra/MobileAccessLayer.h"
@@ -419,7 +420,14 @@ void LocationNavigation::beginSwitch(const std::shared_ptr<ChangeLocationPayload
     next.timer = std::make_shared<int>(0);
     platform::runtime::scheduler().singleShot(
         SWITCH_TIME_OUT_MS,
-        [this] { switchFailed(QStringLiteral("no answer within %1 ms").arg(SWITCH_TIME_OUT_MS), true); },
+        [this] {
+            // Told here: the location call still out must not tell again
+            // when its own deadline comes.
+            if (const auto service = _mediator.facade()->retrieveProxyAs<infra::BaseRemoteProxy>(
+                    infra::InfraModelProxiesNames::LOCATION_PROXY))
+                service->abandonCallsInFlight();
+            switchFailed(QStringLiteral("no answer within %1 ms").arg(SWITCH_TIME_OUT_MS), true);
+        },
         next.timer);
     _switch = std::move(next);
 }

@@ -16,16 +16,31 @@
 #include "attendee/networking/view/components/NetworkingView.h"
 #include "attendee/networking/view/components/search/PeopleGrid.h"
 #include "attendee/networking/view/components/search/SearchVisitorsView.h"
+#include "attendee/networking/view/components/share/ShareList.h"
 #include "attendee/networking/view/mediators/NetworkingViewMediator.h"
 #include "attendee/networking/view/mediators/people/UserSmallCardViewMediator.h"
 #include "attendee/networking/view/renderers/ListBarItemRenderer.h"
 #include "attendee/networking/view/skins/NetworkingBarSkins.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/view/components/UserImageSmartLoader.h"
+#include "common/infra/view/popup/BaseTitleWindowI.h"
+#include "common/infra/view/popup/CommonInfraMediatorNames.h"
+#include "common/profile/ProfileNotificationNames.h"
+#include "common/profile/control/ProfileCommand.h"
+#include "common/profile/control/payloads/ProfilePayloads.h"
+#include "common/profile/view/components/ProfileView.h"
+#include "common/profile/view/mediators/ProfileViewMediators.h"
+#include "common/profile/view/renderers/ProfileViewCommunicationItemRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/StageHost.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/features/linkedin/pub/LinkedInServiceInterfaceConstants.h"
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
 #include "proxy/flashproxy/features/visit/pub/VisitRecords.h"
+#include "common/infra/model/RemoteCallSettings.h"
+#include "platform/runtime/BusyIndicator.h"
+#include "testsupport/GalleryContent.h"
 #include "testsupport/VenueLoopback.h"
 
 #include <QMouseEvent>
@@ -40,6 +55,8 @@ protected:
     static void SetUpTestSuite()
     {
         registerNetworking();
+        // The profile window, which a share list may lie over.
+        common::profile::registerProfile();
         VenueLoopback::SetUpTestSuite();
     }
 
@@ -294,6 +311,99 @@ TEST_F(NetworkingLoopback, SharePagesOpenThroughTheGate)
     EXPECT_TRUE(pump([&] { return platform::remoting::test::networkIdle(); }));
 }
 
+// On the stage drawn scaled in its window, the share list lies over Anna's
+// profile, the row pressed right over a contact row of hers: a press where
+// the row shows opens that network's share page through the gate and tracks
+// it, the list stays open, and the contact row beneath takes nothing. A
+// press outside the list closes it and deselects the share button.
+TEST_F(NetworkingLoopback, AShareRowPressedOverAWindowSharesAndPressesNothingBeneath)
+{
+    openBar();
+    ASSERT_FALSE(HasFatalFailure());
+    onTheStage();
+    platform::ui::StageHost host(application.get(), application->size());
+    host.window()->resize(application->size() / 2);
+    host.window()->show();
+    record(AttendeeNotificationNames::TRACK_SOCIAL_MEDIA);
+    auto anna = std::make_shared<flashproxy::visit::UserSessionFDTO>();
+    anna->userPk = QStringLiteral("USR_ANNA");
+    anna->sessionSuffix = 9101;
+    facade()->sendNotification(common::profile::ProfileNotificationNames::SHOW_PROFILE_WINDOW,
+                               std::make_shared<common::profile::ShowProfileViewNotificationPayload>(anna));
+    const auto profile = [&] {
+        return std::dynamic_pointer_cast<common::profile::ProfileViewMediator>(
+            facade()->retrieveMediator(infra::CommonInfraMediatorNames::PROFILE_MEDIATOR + QStringLiteral("USR_ANNA")));
+    };
+    ASSERT_TRUE(pump([&] { return profile() && profile()->userProfile() && profile()->titleWindow(); }));
+    const auto contact = [&](const QString& label) -> QWidget* {
+        for (auto* row : profile()->profileView()->communicationRows())
+            if (row->itemLabel()->text() == label)
+                return row;
+        return nullptr;
+    };
+    ASSERT_TRUE(pump([&] { return contact(QStringLiteral("Skype")) && reachable(contact(QStringLiteral("Skype"))); }));
+
+    platform::ui::ToggleButton* shareButton = view()->attendeeBar()->shareButton();
+    ASSERT_TRUE(pump([&] { return reachable(shareButton); }));
+    vx::test::tapOnStage(host, shareButton);
+    ASSERT_TRUE(pump([&] { return view()->sharePopup()->isDisplayed(); }));
+    const struct {
+        const char* row;
+        const char* beneath;
+        QString opens;
+        const char* tracked;
+    } cases[] = {
+        {"Facebook", "Skype", "/dialog/share?app_id=100200300&", "ORGANIZER_FACEBOOK_SITE"},
+        {"Twitter", "View Profile", "/share?url=https%3A%2F%2Fwww.example.com%2Fsample-expo", "ORGANIZER_TWITTER_SITE"},
+    };
+    const auto& hosts = facade()->context().get<ShareHostSettings>();
+    const QString addressHosts[] = {hosts.facebook, hosts.twitter};
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.row);
+        QWidget* row = nullptr;
+        for (ShareListItemRenderer* r : view()->shareList()->renderers())
+            if (r->data() && r->data()->label == QLatin1String(c.row))
+                row = r;
+        ASSERT_TRUE(row);
+        // The profile window moved so that the contact row lies under the
+        // share row, as a person may drag it.
+        QWidget* beneath = contact(QString::fromLatin1(c.beneath));
+        ASSERT_TRUE(beneath);
+        QWidget* window = profile()->titleWindow()->widget();
+        // The window has grown to what its rows ask before it is dragged.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QWidget* top = row->window();
+        const QPoint target = row->mapTo(top, row->rect().center());
+        window->move(window->pos() + target - beneath->mapTo(top, beneath->rect().center()));
+        QCoreApplication::sendPostedEvents();
+        ASSERT_TRUE(beneath->rect().contains(beneath->mapFrom(top, target))) << "the contact row lies beneath";
+        ASSERT_TRUE(vx::test::widgetAt(row) == row || row->isAncestorOf(vx::test::widgetAt(row)))
+            << "the share row lies on top";
+        browser.opened.clear();
+        sent.clear();
+        server.clearLog();
+
+        vx::test::tapOnStage(host, row);
+        ASSERT_TRUE(pump([&] { return !callsTo(QStringLiteral("trackSocialMedia")).isEmpty(); }));
+        for (int frame = 0; frame < 5; ++frame)
+            clock.advance(mobile::MobileAttendee::FRAME_MS);
+        ASSERT_TRUE(pump([&] { return platform::remoting::test::networkIdle(); }));
+        ASSERT_EQ(browser.opened.size(), 1);
+        EXPECT_TRUE(browser.opened[0].url.startsWith(addressHosts[i] + c.opens)) << qPrintable(browser.opened[0].url);
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_EQ(sent[0].bodyAs<QString>().toStdString(), c.tracked);
+        EXPECT_EQ(callsTo(QStringLiteral("trackSocialMedia")).size(), 1);
+        EXPECT_TRUE(view()->sharePopup()->isDisplayed());
+        EXPECT_TRUE(shareButton->isSelected());
+    }
+
+    // Outside the list, on the profile's picture: the list goes.
+    vx::test::tapOnStage(host, profile()->profileView(), QPoint(4, 4));
+    EXPECT_TRUE(pump([&] { return !view()->sharePopup()->isDisplayed(); }));
+    EXPECT_FALSE(shareButton->isSelected());
+}
+
 // The networking button opens the people grid on everyone in the venue, in
 // whole pages; the strip it came from comes back when it closes.
 TEST_F(NetworkingLoopback, TheNetworkingButtonOpensThePeopleGrid)
@@ -336,6 +446,33 @@ TEST_F(NetworkingLoopback, AFailedFirstListCallIsTriedAgainOnTheNextOpening)
     view()->attendeeBar()->visitorsButton()->click();
     EXPECT_TRUE(pump([&] { return strip().size() == 6; })) << qPrintable(operations().join(QLatin1Char(' ')));
     EXPECT_EQ(callsTo(QStringLiteral("getVenueVisitorList")).size(), 2);
+}
+
+// An answer that never comes: past the call's deadline the attendee is told
+// the action did not succeed and the "Loading..." veil lets go of the window.
+TEST_F(NetworkingLoopback, AnAnswerThatNeverComesEndsInAMessage)
+{
+    openBar();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString visit = QStringLiteral("VisitServiceInterface");
+    const QString list = QStringLiteral("getVenueVisitorList");
+    server.setHold(visit, list, true);
+    server.clearLog();
+    tap(view()->attendeeBar()->visitorsButton());
+    ASSERT_TRUE(pump([&] { return server.heldCount() == 1; }));
+    const auto& busy = platform::runtime::BusyIndicator::instance();
+    const auto told = [&] {
+        return vx::test::shownTexts(application.get()).join(QLatin1Char(' ')).contains(
+            QStringLiteral("Your last action did not succeed"));
+    };
+    clock.advance(infra::RemoteCallSettings{}.requestTimeoutMs - 1);
+    EXPECT_FALSE(told());
+    clock.advance(1);
+    EXPECT_TRUE(pump([&] { return told() && busy.busyCount() == 0; })) << busy.busyCount();
+
+    server.setHold(visit, list, false);
+    server.releaseHeld();
+    EXPECT_TRUE(pump([&] { return platform::remoting::test::networkIdle(); }));
 }
 
 // Closing the strip before the lists came drops their answers: nobody fills

@@ -14,6 +14,7 @@
 #include "common/infra/view/popup/PopupTestSupport.h"
 #include "common/infra/view/popup/TitleWindowAttendee.h"
 #include "platform/ui/Effect.h"
+#include "platform/ui/ImageLoader.h"
 
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -309,7 +310,8 @@ TEST_F(NetworkingViewTest, Gallery)
     const QStringList people{"anna", "ben", "clara", "david", "emma", "hugo"};
     for (int i = 0; i < people.size(); ++i) {
         auto v = test::FakeVisitorRepository::visitor(9101 + i, people[i]);
-        v->summaryInfo->avatarUrl = QStringLiteral(VX_SAMPLES_DIR "/event/static/avatars/usr_%1.png").arg(people[i]);
+        v->summaryInfo->avatarUrl = vx::platform::ui::ImageLoader::ownFile(
+            QStringLiteral(VX_SAMPLES_DIR "/event/static/avatars/usr_%1.png").arg(people[i]));
         if (i % 2 == 0) {
             v->summaryInfo->socialNetworkType = QStringLiteral("LINKEDIN");
             v->summaryInfo->socialNetworkId = QStringLiteral("li-%1").arg(i);
@@ -317,7 +319,8 @@ TEST_F(NetworkingViewTest, Gallery)
         repository->add(v, i < 2);
     }
     repository->addRep(9102, QStringLiteral("Ben Carter"));
-    repository->reps.value(9102)->summaryInfo->avatarUrl = QStringLiteral(VX_SAMPLES_DIR "/event/static/avatars/usr_ben.png");
+    repository->reps.value(9102)->summaryInfo->avatarUrl =
+        vx::platform::ui::ImageLoader::ownFile(QStringLiteral(VX_SAMPLES_DIR "/event/static/avatars/usr_ben.png"));
     repository->repList.addItem(9102.0);
     ListBarItemRenderer::repository = repository;
     bar()->setAmount(2);

@@ -91,6 +91,13 @@ void SearchVisitorsSuggestionRow::apply()
 
 void SearchVisitorsSuggestionRow::tap() { dispatchEvent(infra::SearchConstants::PROFILE_IMAGE_CLICKED, true); }
 
+void SearchVisitorsSuggestionRow::mousePressEvent(QMouseEvent* event)
+{
+    // The press is the row's: it goes no further up, where the stage would
+    // take it for a press beside the search box.
+    event->accept();
+}
+
 void SearchVisitorsSuggestionRow::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
@@ -133,6 +140,12 @@ void SearchUserSuggestionsView::createChildren()
     Stack::column(this, {.padding = _st.padding, .spacing = 0, .align = {}}).fill(_list);
 }
 
+void SearchUserSuggestionsView::mousePressEvent(QMouseEvent* event)
+{
+    // A press between the rows stays in the popup too.
+    event->accept();
+}
+
 void SearchUserSuggestionsView::setDataProvider(platform::collections::ListCollection* collection)
 {
     initialize();
@@ -144,6 +157,18 @@ void SearchUserSuggestionsView::setLimits(int maxHeight, int width)
     _maxHeight = maxHeight;
     _width = width;
     updateGeometry();
+}
+
+void SearchUserSuggestionsView::setField(QWidget* field)
+{
+    if (field && field != this && !isAncestorOf(field))
+        setFocusProxy(field);
+}
+
+bool SearchUserSuggestionsView::isFieldPress(const QWidget* target) const
+{
+    const QWidget* field = focusProxy();
+    return field && target && (target == field || field->isAncestorOf(target));
 }
 
 QSize SearchUserSuggestionsView::sizeHint() const

@@ -58,6 +58,7 @@ public:
 
 protected:
     void createChildren() override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -85,12 +86,20 @@ public:
     // Shows the collection itself: a narrowing of it shows at once.
     void setDataProvider(platform::collections::ListCollection* collection);
     void setLimits(int maxHeight, int width);
+    // The field the attendee types into, the popup's focus proxy: every
+    // request for the popup's focus goes to it, so the keyboard stays there,
+    // and a search box that owns the field counts a press on the popup as
+    // one of its own. Null or a part of the popup changes nothing.
+    void setField(QWidget* field);
+    // Whether a press on the widget is one into the field.
+    bool isFieldPress(const QWidget* target) const;
 
     QList<infra::TitleWindowButtonObject> popupButtons() const override { return {}; }
     QSize sizeHint() const override;
 
 protected:
     void createChildren() override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     const SearchUserSuggestionsStyle& _st;

@@ -15,6 +15,7 @@
 #include "proxy/flashproxy/features/visit/pub/VisitRecords.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 
 namespace vx::attendee::searchUserSuggestions {
 
@@ -47,10 +48,13 @@ SearchUserSuggestionsViewMediator::notifications()
                         self.PopupMediator::execute(n);
                         return;
                     }
-                    // A click beside the popup closes it.
+                    // A click beside the popup closes it; one back into the
+                    // field typed into keeps it, for typing on.
                     SearchUserSuggestionsView* view = self.suggestionsView();
                     const auto click = n.bodyAs<StageClickEvent>();
-                    if (view && !QRect(view->mapToGlobal(QPoint(0, 0)), view->size()).contains(click.globalPosition))
+                    if (!view || view->isFieldPress(click.target))
+                        return;
+                    if (!QRect(view->mapToGlobal(QPoint(0, 0)), view->size()).contains(click.globalPosition))
                         self.closePopupHandler();
                 })
             .otherwise([](Self& self, const Notification& n) { self.PopupMediator::execute(n); });
@@ -75,6 +79,9 @@ void SearchUserSuggestionsViewMediator::init(platform::ui::Event*)
     view->initialize();
     if (payload())
         view->setLimits(int(payload()->maxHeight), int(payload()->width));
+    // The suggestions come while the attendee types: the field that has the
+    // keyboard now is the one they serve.
+    view->setField(QApplication::focusWidget());
     if (const auto proxy = typeAhead())
         view->setDataProvider(proxy->searchResults());
     initDone();

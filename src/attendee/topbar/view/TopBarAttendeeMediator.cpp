@@ -146,10 +146,10 @@ const platform::mvc::NotificationTable<TopBarAttendeeMediator>& TopBarAttendeeMe
             .on(Names::SHOW_HELP, &Self::showHelp)
             .on(Names::STAGE_CLICK,
                 [](Self& self, const StageClickEvent& click) {
-                    if (TopBarAttendeeInterface* bar = self.topBarView(); bar && bar->searchButton())
+                    TopBarAttendeeInterface* bar = self.topBarView();
+                    if (bar && bar->searchButton() && !bar->searchButton()->ownsPress(click.target))
                         bar->searchButton()->stageClickHandler(click.globalPosition);
-                })
-            .on(Requests::USER_LOGOUT, &Self::logout);
+                });
     return table;
 }
 
@@ -323,7 +323,7 @@ void TopBarAttendeeMediator::wire(bool registered)
     listen(Events::ATTENDEE_GUIDE_EVENT, [this] { sendNotification(Requests::SHOW_HELP_SCREEN, helpPages()); });
     listen(Events::ABOUT_EVENT, send(AboutWindowNotificationNames::SHOW_ABOUT_WINDOW));
     listen(Events::REFRESH_EVENT, [] { mobile::MobileAccessLayer::manager().reboot(); });
-    listen(Events::LOGOUT_EVENT, [this] { confirmLogout(); });
+    listen(Events::LOGOUT_EVENT, [this] { logout(); });
     listen(TopBarAttendeeView::CLOSE_SUGGESTIONS_POPUP, send(Requests::CLOSE_USER_SEARCH_SUGGESTIONS));
     listen(SearchTopBarButton::SEARCH_CONTENT_EVENT, [this] {
         if (TopBarAttendeeInterface* bar = topBarView(); bar && bar->searchButton())
@@ -384,17 +384,8 @@ void TopBarAttendeeMediator::openBlog()
                                + decimal(vars->exhibitionId()) + QStringLiteral("&seid=") + decimal(vars->eventId()));
 }
 
-// Asked first: leaving the event drops its ticket from every recent event.
-void TopBarAttendeeMediator::confirmLogout()
-{
-    infra::BaseConfirmationWindowData data;
-    data.title = caption("webcast.phone.confirm.logout.title", "Logout");
-    data.description = caption("webcast.phone.logout.are.you.sure", "Are you sure you want to logout?");
-    data.confirmBtnText = caption("webcast.phone.logout.button", "Logout");
-    data.denyBtnText = caption("webcast.phone.logout.cancel.button", "Cancel");
-    sendConfirmNotification(Requests::USER_LOGOUT, true, {}, data);
-}
-
+// At once, without a question: leaving the event drops its ticket from
+// every recent event.
 void TopBarAttendeeMediator::logout()
 {
     mobile::MobileAccessLayer::manager().removeTicketFromRecent();

@@ -108,7 +108,6 @@ private:
     void suggestPeople();
     void openWhatsNew();
     void openBlog();
-    void confirmLogout();
     void logout();
     void logoClicked();
 

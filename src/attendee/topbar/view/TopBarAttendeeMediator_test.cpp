@@ -380,9 +380,10 @@ TEST_F(TopBar, LinksOpenOutsideTheClient)
     EXPECT_EQ(view->settingsButton()->selectedIndex(), -1) << "the same entry can be chosen again";
 }
 
-// Logout asks first; confirming drops the tickets of the recent events and
-// disconnects, which logs off and returns to the launcher.
-TEST_F(TopBar, LogoutAsksForConfirmationThenDisconnects)
+// Logout asks nothing: it drops the tickets of the recent events and
+// disconnects at once, which logs off and returns to the launcher. The
+// phone's confirmation forwards a request the tablet does not answer.
+TEST_F(TopBar, LogoutDisconnectsAtOnce)
 {
     auto recent = std::make_shared<mobile::LaunchKeys>();
     recent->insert(QStringLiteral("eventPK"), QStringLiteral("EVT_1"));
@@ -390,14 +391,9 @@ TEST_F(TopBar, LogoutAsksForConfirmationThenDisconnects)
     mobile::StorageManager::getInstance().applicationData().recentEvents << recent;
     ready();
     sent.clear();
+    facade->sendNotification(Requests::USER_LOGOUT, true);
+    EXPECT_TRUE(sent.isEmpty());
     choose(Events::LOGOUT_EVENT);
-    ASSERT_EQ(sent, QStringList{infra::InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW});
-    const auto confirmation = std::any_cast<std::shared_ptr<infra::ConfirmationWindowNotificationPayload>>(bodies[0]);
-    EXPECT_EQ(confirmation->viewData.title, QStringLiteral("Logout"));
-    EXPECT_EQ(mobile::RecentEvents::recentEvents().value(0)->value(QStringLiteral("ticket")), QStringLiteral("T-1"))
-        << "nothing changes before the confirmation";
-    sent.clear();
-    facade->sendNotification(confirmation->forwardNotification.getName(), confirmation->forwardNotification.getBody());
     EXPECT_EQ(sent, QStringList{infra::InfraControlNotificationNames::DISCONNECT});
     EXPECT_TRUE(mobile::RecentEvents::recentEvents().value(0)->value(QStringLiteral("ticket")).isEmpty());
 }

@@ -187,6 +187,10 @@ void TopBarAttendeeView::setWhatsNewVisible(bool visible)
 void TopBarAttendeeView::searchChanged()
 {
     const QString state = _searchButton && _searchButton->selected() ? SEARCH_STATE : NORMAL_STATE;
+    // The box folds again on every press beside it; only leaving the search
+    // closes the people suggestions, so a press beside the folded box leaves
+    // those of the networking area's search alone.
+    const bool searchLeft = state == NORMAL_STATE && _state != NORMAL_STATE;
     if (state != _state) {
         _maskFrom = maskWidth();
         _state = state;
@@ -194,7 +198,7 @@ void TopBarAttendeeView::searchChanged()
         fadeNowLive(_state == NORMAL_STATE);
     }
     layoutBar();
-    if (_state == NORMAL_STATE)
+    if (searchLeft)
         dispatchEvent(CLOSE_SUGGESTIONS_POPUP);
 }
 

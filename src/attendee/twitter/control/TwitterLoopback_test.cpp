@@ -145,9 +145,10 @@ protected:
     QStringList alerts;
 };
 
-// The roll opens signed out and asks for the address; a tap opens the pushed
-// address outside; the pushed connection signs in and the tweets arrive from
-// the signed search, refreshed on the period with the newer tweet on top.
+// The roll opens signed out and asks for the address; a press on Sign in
+// opens the pushed address outside, once; the pushed connection signs in and
+// the tweets arrive from the signed search, refreshed on the period with the
+// newer tweet on top.
 TEST_F(TwitterLoopback, SignsInThroughTheBrowserAndThePushAndFollowsTheHashtag)
 {
     enterTwitterTab();
@@ -158,8 +159,13 @@ TEST_F(TwitterLoopback, SignsInThroughTheBrowserAndThePushAndFollowsTheHashtag)
     EXPECT_TRUE(browser.opened.isEmpty());
     shoot(roll(), QStringLiteral("twitter-before-sign-in.png"));
 
-    qobject_cast<ButtonAttendee*>(roll()->loginBtn())->click();
+    // One press, where the button shows, opens the page once.
+    ASSERT_TRUE(pump([&] { return reachable(roll()->loginBtn()); }));
+    ASSERT_TRUE(press(roll()->loginBtn()));
     ASSERT_TRUE(pump([&] { return !browser.opened.isEmpty(); }));
+    for (int frame = 0; frame < 5; ++frame)
+        clock.advance(mobile::MobileAttendee::FRAME_MS);
+    ASSERT_EQ(browser.opened.size(), 1);
     EXPECT_EQ(browser.opened.last().url, server.baseUrl() + QStringLiteral("/static/twitter-signin.html"));
 
     signIn();

@@ -357,7 +357,7 @@ TEST_F(YammerLoopback, WithoutAKeychainTheHandedOverTokenLastsTheSession)
 
     const QString link = QStringLiteral("vx-app://") + mobile::LaunchLink::DELIMITER + QStringLiteral("yToken")
                          + mobile::LaunchLink::DELIMITER + TOKEN;
-    ASSERT_TRUE(runtime::LaunchEvents::forward(running.serverName(), {link}));
+    ASSERT_EQ(runtime::LaunchEvents::forward(running.serverName(), {link}), runtime::LaunchEvents::Handover::Delivered);
     ASSERT_TRUE(pump([&] { return panel->yammerState() == C::LOGGED_IN_STATE && rows().size() == 6; }))
         << qPrintable(warnings->lines.join(QLatin1Char('\n')));
     EXPECT_FALSE(loading->isVisibleTo(panel));

@@ -38,6 +38,8 @@ public:
     static inline const QString RESET_INACTIVITY_TIMER = QStringLiteral("reset_inactivity_timer" VX_INFRA_CONTROL_POSTFIX);
     static inline const QString CHANGE_POLLING_INTERVAL = QStringLiteral("change_polling_interval" VX_INFRA_CONTROL_POSTFIX);
     static inline const QString RESTART_APPLICATION = QStringLiteral("restart_application" VX_INFRA_CONTROL_POSTFIX);
+    // The restart dialog was closed at its close icon instead of its button.
+    static inline const QString RESTART_DIALOG_CLOSED = QStringLiteral("restart_dialog_closed" VX_INFRA_CONTROL_POSTFIX);
     static inline const QString SEND_TO_REGISTER = QStringLiteral("send_to_register" VX_INFRA_CONTROL_POSTFIX);
     static inline const QString STOP_INACTIVITY_TIMER = QStringLiteral("stop_inactivity_timer" VX_INFRA_CONTROL_POSTFIX);
     static inline const QString START_INACTIVITY_TIMER = QStringLiteral("start_inactivity_timer" VX_INFRA_CONTROL_POSTFIX);

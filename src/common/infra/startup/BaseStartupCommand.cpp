@@ -101,6 +101,7 @@ void BaseStartupCommand::execute(const Notification& notification)
             .on(ModelNames::QUEUE_CONNECTION_LOST, &Self::retryReconnect)
             .on({ModelNames::QUEUE_DOES_NOT_PING, ModelNames::QUEUE_CANNOT_INIT}, &Self::restartDialog)
             .on(Names::RESTART_APPLICATION, &Self::restart)
+            .on(Names::RESTART_DIALOG_CLOSED, &Self::restartDialogClosed)
             .on(ModelNames::GENERAL_ERROR, &Self::generalError)
             .on(ModelNames::SOFT_ERROR, &Self::softError)
             .on(ModelNames::NOT_AUTHORIZED_ERROR, &Self::notAuthorized)
@@ -138,7 +139,7 @@ void BaseStartupCommand::bindCommands()
          {Names::DISCONNECT, ModelNames::QUEUE_CONNECTION_LOST, ModelNames::QUEUE_DOES_NOT_PING,
           ModelNames::QUEUE_CANNOT_INIT, ModelNames::GENERAL_ERROR, ModelNames::SOFT_ERROR, Names::USER_INACTIVE,
           ModelNames::NOT_AUTHORIZED_ERROR, Names::SEND_TO_REGISTER, Names::RESTART_APPLICATION,
-          Names::CHANGE_POLLING_INTERVAL})
+          Names::RESTART_DIALOG_CLOSED, Names::CHANGE_POLLING_INTERVAL})
         f->registerCommand(name, own);
     for (const QString& name : {Names::REGISTER_PROXIES, Names::REGISTER_COMMANDS, Names::REGISTER_MEDIATORS})
         f->registerCommand(name, _initAllCommandClass);

@@ -70,6 +70,7 @@ protected:
     virtual void startUp(const std::shared_ptr<StartUpNotificationPayload>& payload);
     virtual void restartDialog() {}
     virtual void restart() {}
+    virtual void restartDialogClosed() {}
     virtual void generalError(const platform::mvc::Notification&) {}
     virtual void notAuthorized(const platform::mvc::Notification& notification);
     virtual void sendToRegister() {}

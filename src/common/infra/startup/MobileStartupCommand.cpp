@@ -1,10 +1,15 @@
 #include "common/infra/startup/MobileStartupCommand.h"
 
+#include "attendee/infra/AttendeeNotificationNames.h"
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/control/StartUpPayloads.h"
 #include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/model/ChangeLocationPayload.h"
+#include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/model/interfaces/PendingChangeLocationInterface.h"
+#include "common/infra/model/interfaces/TrovInitDataProxyInterface.h"
 #include "common/infra/model/interfaces/ApplicationUnloadedProxyI.h"
 #include "common/infra/model/interfaces/MessagesQueueProxyI.h"
 #include "common/infra/model/proxies/FlashVarsProxy.h"
@@ -23,6 +28,7 @@
 #include "platform/store/LocalStore.h"
 #include "platform/runtime/Scheduler.h"
 #include "proxy/common/CommonRecords.h"
+#include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionServiceInterface.h"
 #include "proxy/flashproxy/features/helper/pub/FlashClientConnectionInterface.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
@@ -190,7 +196,31 @@ void MobileStartupCommand::restartDialog()
                                             Names::RESTART_APPLICATION));
     auto payload = std::make_shared<DialogWindowNotificationPayload>(content, QString(), buttons);
     payload->maxWidth = 1000;
+    payload->closeNotificationName = Names::RESTART_DIALOG_CLOSED;
     sendNotification(Names::OPEN_DIALOG_WINDOW, payload);
+}
+
+// Closed instead of restarting: the attendee stays where they are; with no
+// location shown yet they are taken to the venue's home location, as its
+// Home button does; before the venue is known only the launcher is left.
+void MobileStartupCommand::restartDialogClosed()
+{
+    if (const auto shown = pendingLocation(); shown && !shown->locationPK().isEmpty())
+        return;
+    const auto venue =
+        facade()->retrieveProxyAs<TrovInitDataProxyInterface>(InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+    if (const auto init = venue ? venue->trovInitData() : nullptr) {
+        sendNotification(attendee::AttendeeNotificationNames::CHANGE_LOCATION,
+                         std::make_shared<ChangeLocationPayload>(init->defaultLocationPK, init->defaultLocationType,
+                                                                 init->defaultLocationNodeId));
+        return;
+    }
+    if (const auto queue = messagesQueueProxy())
+        queue->disconnect();
+    applicationUnloadedProxy()->setAlreadyDisconnected(true);
+    resetReconnectBackOff();
+    // After the dialog's own closing: it goes with the facade.
+    platform::runtime::scheduler().callLater([] { mobile::MobileAccessLayer::manager().clearApplication(); });
 }
 
 bool MobileStartupCommand::startUpCallFailed(const QString& call)

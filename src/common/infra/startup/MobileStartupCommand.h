@@ -34,6 +34,7 @@ protected:
     void startUp(const std::shared_ptr<StartUpNotificationPayload>& payload) override;
     void restartDialog() override;
     void restart() override;
+    void restartDialogClosed() override;
     void generalError(const platform::mvc::Notification& notification) override;
     void notAuthorized(const platform::mvc::Notification& notification) override;
     void sendToRegister() override;

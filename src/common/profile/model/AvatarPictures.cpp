@@ -141,8 +141,11 @@ QByteArray AvatarUploader::formBody(const QByteArray& jpeg, const QString& ticke
 void AvatarUploader::post(const QString& address, const QByteArray& jpeg, const QString& ticket,
                           std::function<void(const QString& answer)> answered)
 {
-    if (!_http)
+    if (!_http) {
         _http = std::make_unique<QNetworkAccessManager>();
+        // The post carries the ticket: no redirect may take it elsewhere.
+        _http->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+    }
     QNetworkRequest request{QUrl(address)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     QNetworkReply* reply = _http->post(request, formBody(jpeg, ticket));

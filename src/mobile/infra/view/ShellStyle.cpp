@@ -106,7 +106,8 @@ const SelfTestStyle& SelfTestStyle::standard()
             .busy = palette().busy,
             .passed = palette().passed,
             .failed = palette().failed,
-            .label = LabelStyle::text(textRamp().heading(), palette().text),
+            // On a narrow stage a row's text wraps rather than being cut.
+            .label = LabelStyle::text(textRamp().heading(), palette().text, true),
         };
     }();
     return style;

@@ -80,7 +80,7 @@ struct RecentRowStyle {
 
 struct SelfTestStyle {
     int width = 0;
-    int row = 0;
+    int row = 0; // a row's least height; a text that wraps makes it taller
     int padding = 0;
     int icon = 0;
     QSize button;

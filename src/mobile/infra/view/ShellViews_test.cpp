@@ -219,6 +219,44 @@ TEST_F(ShellFixture, LauncherStatesFollowTheAccessLayer)
     EXPECT_EQ(backDrop.recentList()->rowCount(), 0);
 }
 
+// The connection test's rows show their whole texts, wrapping where the
+// stage is narrow, and its buttons stay inside it.
+TEST_F(ShellFixture, SelfTestRowsShowTheirWholeTexts)
+{
+    const auto& st = SelfTestStyle::standard();
+    for (const int width : {1600, 810, 600}) {
+        SCOPED_TRACE(width);
+        // Inside a phone's window, which sets its size whatever it would rather have.
+        QWidget window;
+        window.resize(width, 1440);
+        auto& backDrop = *new BackDrop(&window);
+        backDrop.initialize();
+        backDrop.setGeometry(window.rect());
+        window.show();
+        backDrop.selfTestGroup()->show();
+        SelfTestView* view = backDrop.selfTestView();
+        QCoreApplication::sendPostedEvents();
+        const QRect inside = view->rect();
+        EXPECT_LE(view->width(), width);
+        int rows = 0;
+        for (auto* label : view->findChildren<vx::platform::ui::Label*>()) {
+            if (label->text().isEmpty())
+                continue;
+            ++rows;
+            // As the label draws it: on one line, or wrapped when its style wraps.
+            const int flags = st.label.wordWrap ? Qt::TextWordWrap : 0;
+            const QRect needed =
+                QFontMetrics(st.label.font).boundingRect(QRect(0, 0, label->width(), 10000), flags, label->text());
+            EXPECT_LE(needed.width(), label->width()) << label->text().toStdString();
+            EXPECT_LE(needed.height(), label->height()) << label->text().toStdString();
+            EXPECT_TRUE(inside.contains(label->geometry())) << label->text().toStdString();
+        }
+        EXPECT_EQ(rows, 2);
+        for (QWidget* button : {static_cast<QWidget*>(view->tryAgainButton()), static_cast<QWidget*>(view->okButton())})
+            EXPECT_TRUE(inside.contains(button->geometry()));
+    }
+}
+
 // The recent events' list is as tall as its rows, with the hint right under
 // it: no empty band of list below the last event. Many events scroll in the
 // room there is, the hint still on screen.

@@ -70,6 +70,9 @@ void WebcastRemindMe::createChildren()
     label->setSkinClass(platform::ui::SkinClass::of<platform::ui::LabelSkin>(_st.label));
     _timeSelector = new QComboBox(this);
     _timeSelector->setObjectName("timeSelector");
+    // The choices read at the size of the label beside them, not the
+    // toolkit's default, which the stage draws at half its size.
+    _timeSelector->setFont(_st.label.font);
     _calendarLabel = new platform::ui::Label(caption("webcast.reminder.calendar", "Add to calendar"), this);
     _calendarLabel->setObjectName("calendarLabel");
     _calendarLabel->setSkinClass(platform::ui::SkinClass::of<platform::ui::LabelSkin>(_st.link));

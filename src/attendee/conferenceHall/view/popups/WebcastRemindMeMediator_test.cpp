@@ -11,6 +11,8 @@
 #include "proxy/flashproxy/features/subscription/pub/SubscriptionRecords.h"
 #include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
 
+#include <QComboBox>
+#include <QFontInfo>
 #include <gtest/gtest.h>
 
 namespace vx::attendee::conferenceHall {
@@ -154,6 +156,15 @@ TEST_F(ReminderPopup, FirstChoiceByDefault)
     facade->resetFacade();
     WebcastRemindMe* odd = open(webcast("SUBSCRIBED", 900'000));
     EXPECT_EQ(odd->selectedIndex(), 0);
+}
+
+// The interval choices read at the size of their label.
+TEST_F(ReminderPopup, ChoicesReadAtTheLabelsSize)
+{
+    WebcastRemindMe* view = open(webcast("", 0));
+    auto* selector = view->findChild<QComboBox*>(QStringLiteral("timeSelector"));
+    ASSERT_TRUE(selector);
+    EXPECT_EQ(QFontInfo(selector->font()).pixelSize(), QFontInfo(WebcastRemindMeStyle::standard().label.font).pixelSize());
 }
 
 // Remove takes the subscription away and reads the status; the calendar opens outside.

@@ -410,6 +410,7 @@ void DirectoryViewMediator::getVenueStructureHandleReturn(const std::shared_ptr<
     _rootNode = std::make_shared<HierarchyEntryNode>(_root);
     delete _flatList;
     _flatList = new infra::FlatTreeArrayList(_rootNode, QStringLiteral("nodeId"), true, view);
+    _openedForCurrent.clear();
     view->setFlatList(_flatList);
     decideOpenItems();
     platform::runtime::scheduler().callLater(guarded([this] { setInitialSelectedLocation(); }), weak_from_this());
@@ -455,12 +456,23 @@ void DirectoryViewMediator::setInitialSelectedLocation()
         view->dfs(locationPK, QStringLiteral("entryPK"), _rootNode, nullptr, collect, true, false);
     }
     TreeNodePtr selected;
+    QList<TreeNodePtr> opened;
     for (const TreeNodePtr& node : path) {
-        if (node->property(QStringLiteral("entryPK")).toString() != locationPK)
-            _flatList->openItem(node);
-        else
+        if (node->property(QStringLiteral("entryPK")).toString() == locationPK) {
             selected = node;
+        } else if (_openedForCurrent.contains(node)) {
+            opened << node;
+        } else if (!_flatList->isItemOpen(node)) {
+            _flatList->openItem(node);
+            opened << node;
+        }
     }
+    // The path runs from the location up, so a branch folds before the one
+    // that holds it.
+    for (const TreeNodePtr& node : std::as_const(_openedForCurrent))
+        if (!opened.contains(node) && _flatList->isItemOpen(node))
+            _flatList->closeItem(node);
+    _openedForCurrent = opened;
     // After this pass's openings, so that the row exists; not a tap, sends nothing.
     platform::runtime::scheduler().callLater(guarded([this, selected] {
                                                  if (DirectoryViewInterface* v = directoryView()) {
@@ -554,6 +566,8 @@ void DirectoryViewMediator::handleAddLiveLocationMessage(const Notification& not
         [this](const TreeNodePtr& node, const TreeNodePtr&) {
             if (node->children().isEmpty())
                 return;
+            // A live location's path stays open.
+            _openedForCurrent.removeAll(node);
             _flatList->openItem(node);
             _flatList->itemUpdated(platform::collections::objectItem(node));
         },

@@ -108,6 +108,9 @@ private:
     std::optional<infra::CheckList> _checkList;
     std::shared_ptr<flashproxy::venuestructure::HierarchyEntryFDTO> _root;
     infra::TreeNodePtr _rootNode;
+    // The branches opened only to show the current location: folded again
+    // when the attendee is elsewhere, so that the rows stay where they were.
+    QList<infra::TreeNodePtr> _openedForCurrent;
     infra::FlatTreeArrayList* _flatList = nullptr;
     QList<std::shared_ptr<flashproxy::exhibition::RelatedEventFDTO>> _relatedEvents;
     int _selectedRelatedEvent = 0;

@@ -12,6 +12,7 @@
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 
+#include <QChildEvent>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -215,10 +216,12 @@ void QuizItemAttendee::refresh()
     _sequence->setText(sequenceLabel());
     _sequence->setVisible(question);
     _requiredMark->setText(required() && question ? QStringLiteral("*") : QString());
-    _sign->setFixedWidth(isQuiz ? FormStyle::standard().quizSignWidth : FormStyle::standard().formSignWidth);
-    const QString sign = answerSign();
-    _sign->setText(sign.isEmpty() ? QString() : (isCorrect ? QStringLiteral("\u2714") : QStringLiteral("\u2718")));
-    _sign->setToolTip(sign);
+    const FormStyle& st = FormStyle::standard();
+    _sign->setFixedWidth(isQuiz ? st.quizSignWidth : st.formSignWidth);
+    if (answerSign().isEmpty())
+        _sign->setPixmap(QPixmap());
+    else
+        _sign->setPixmap((isCorrect ? st.correctSign : st.wrongSign).pixmap(st.signSize, _sign->devicePixelRatioF()));
     // A label item shows its first control's text in place of label and content.
     QString shown = label();
     if (plainText)
@@ -363,6 +366,7 @@ void DynamicRegForm::build()
                 built->item->layout()->addWidget(publish);
             }
             _layout->addWidget(built->item);
+            watchAnswers(built->item);
             _built.push_back(std::move(built));
         }
     }
@@ -371,6 +375,52 @@ void DynamicRegForm::build()
         _pendingCorrect.reset();
         setCorrectAnswers(showCorrect);
     }
+}
+
+void DynamicRegForm::watchAnswers(QWidget* widget)
+{
+    widget->installEventFilter(this);
+    for (QWidget* part : widget->findChildren<QWidget*>())
+        part->installEventFilter(this);
+}
+
+bool DynamicRegForm::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        // Rows that a list makes later are answers too.
+        if (QObject* child = static_cast<QChildEvent*>(event)->child(); child->isWidgetType())
+            watchAnswers(static_cast<QWidget*>(child));
+        break;
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyRelease:
+    case QEvent::FocusOut:
+        // The control takes the answer after this event: the check comes later.
+        for (QObject* o = watched; o && o != this; o = o->parent()) {
+            auto* item = qobject_cast<BaseFormItemAttendee*>(o);
+            if (!item || item->errorString().isEmpty())
+                continue;
+            QPointer<BaseFormItemAttendee> guard(item);
+            callLater([this, guard] {
+                if (guard)
+                    revalidate(guard);
+            });
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+    return Component::eventFilter(watched, event);
+}
+
+// Its enabled validators only: a form that checks nothing yet shows nothing.
+void DynamicRegForm::revalidate(BaseFormItemAttendee* item)
+{
+    for (const auto& validator : std::as_const(validatorsArray))
+        if (validator && validator->enabled && validator->listener
+            && (validator->listener == item || item->isAncestorOf(validator->listener)))
+            validator->validate();
 }
 
 void DynamicRegForm::makeControl(Built& built, const Arguments& args)

@@ -173,6 +173,11 @@ private:
     void dropDownChanged(Built& built, int oldIndex, int newIndex);
     void markCorrect(const Built& built, bool showCorrect) const;
     void markCorrectRadios(const Built& built, bool showCorrect) const;
+    // An item's answers are watched: once the attendee answers a question
+    // that shows an error, its validators run again.
+    void watchAnswers(QWidget* widget);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void revalidate(BaseFormItemAttendee* item);
 
     QVBoxLayout* _layout;
     QPointer<QLabel> _loadingLabel;

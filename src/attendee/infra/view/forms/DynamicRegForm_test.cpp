@@ -3,11 +3,13 @@
 #include "attendee/infra/view/components/CheckBoxAttendee.h"
 #include "attendee/infra/view/components/DropDownListAttendee.h"
 #include "attendee/infra/view/forms/FormOptionControls.h"
+#include "common/infra/view/style/AttendeePalette.h"
 #include "common/mobileInput/MobileTextInput.h"
 #include "common/mobileInput/MobileTextWrapper.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "testsupport/ScopedVirtualClock.h"
+#include "testsupport/Tap.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -310,6 +312,31 @@ TEST_F(FormFixture, StackedChoicesAnswerIntoTheOptions)
     EXPECT_TRUE(validAll());
 }
 
+// A question's "required" message goes once the attendee answers it, by a
+// press on its choice; a question still unanswered keeps its own.
+TEST_F(FormFixture, AnsweringAQuestionTakesItsErrorAway)
+{
+    form->showFormFields(forms({{field("RADIO", "Come?", true, {option(1, "Yes"), option(2, "No")}),
+                                 field("CHECKBOX", "Drinks", true, {option(3, "Tea"), option(4, "Coffee")})}}),
+                         true, false, true, true);
+    built();
+    window.show();
+    clock.runPending();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(validAll());
+    auto radios = form->items()[0]->findChildren<BaseFieldOptionRadioButton*>();
+    ASSERT_EQ(radios.size(), 2);
+    vx::test::tap(radios[1]->radioButton());
+    clock.runPending();
+    EXPECT_EQ(form->items()[0]->errorString(), "");
+    EXPECT_EQ(form->items()[1]->errorString(), "This field is required.");
+    auto* list = control<QuizCheckBoxListAttendee>(1);
+    ASSERT_TRUE(list);
+    vx::test::tap(list->rows()[0]->checkBoxComponent()->checkBox());
+    clock.runPending();
+    EXPECT_EQ(form->items()[1]->errorString(), "");
+}
+
 // Correct-answer marks by the answer and the showCorrect switch.
 TEST_F(FormFixture, CorrectAnswerMarks)
 {
@@ -382,6 +409,20 @@ TEST_F(FormFixture, RightAnswerDisablesItsQuestionUnderAnswerSigns)
     EXPECT_TRUE(second->isEnabled());
     EXPECT_EQ(first->answerSign(), "assets/common/infra/correct_answer.png");
     EXPECT_EQ(second->answerSign(), "assets/common/infra/wrong_answer.png");
+    // The sign is a picture: a badge in the answer's colour with a light mark.
+    const auto& palette = infra::attendeePalette();
+    for (const auto& [item, badge] : {std::pair{first, palette.formAnswerCorrect}, {second, palette.formAnswerWrong}}) {
+        auto* sign = item->findChild<QLabel*>(QStringLiteral("answerSign"));
+        ASSERT_TRUE(sign);
+        EXPECT_TRUE(sign->text().isEmpty()) << qPrintable(sign->text());
+        const QImage picture = sign->pixmap().toImage();
+        ASSERT_FALSE(picture.isNull()) << item->label().toStdString();
+        EXPECT_EQ(picture.pixelColor(picture.width() / 8, picture.height() / 2).rgb(), badge.rgb());
+        int light = 0;
+        for (int x = 0; x < picture.width(); ++x)
+            light += picture.pixelColor(x, picture.height() / 2).lightness() > 200;
+        EXPECT_GT(light, 0) << "the mark crosses the badge's middle";
+    }
 }
 
 // Publish boxes go on every item, hidden ones included, and write the field.

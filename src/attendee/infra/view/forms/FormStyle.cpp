@@ -1,5 +1,6 @@
 #include "attendee/infra/view/forms/FormStyle.h"
 
+#include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/style/TextRamp.h"
 
@@ -10,6 +11,12 @@ using platform::ui::textRamp;
 
 const FormStyle& FormStyle::standard()
 {
+    const auto sign = [](const QColor& badge, const char* mark) {
+        const auto& p = infra::attendeePalette();
+        return platform::ui::Icon({{QStringLiteral(":/assets/attendee/infra/answer_ground.svg"), badge},
+                                   {QStringLiteral(":/assets/attendee/infra/answer_%1.svg").arg(QLatin1String(mark)),
+                                    p.formAnswerMark}});
+    };
     static const FormStyle style{
         .labelFont = textRamp().body(),
         .itemPadding = QMargins(0, scaled(3), 0, scaled(3)),
@@ -17,6 +24,9 @@ const FormStyle& FormStyle::standard()
         .quizItemPadding = QMargins(0, scaled(4), 0, scaled(4)),
         .quizSignWidth = scaled(40),
         .formSignWidth = scaled(10),
+        .correctSign = sign(infra::attendeePalette().formAnswerCorrect, "correct"),
+        .wrongSign = sign(infra::attendeePalette().formAnswerWrong, "wrong"),
+        .signSize = QSize(scaled(24), scaled(24)),
         .textAreaHeight = scaled(75),
         .loadingPadding = QMargins(0, scaled(50), 0, 0),
         .otherTextHeight = scaled(28),

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/ui/Icon.h"
+
 #include <QFont>
 #include <QMargins>
+#include <QSize>
 
 namespace vx::attendee {
 
@@ -15,6 +18,10 @@ struct FormStyle {
     QMargins quizItemPadding;
     int quizSignWidth = 0; // the answer's mark beside a quiz item
     int formSignWidth = 0; // the same column on a registration form
+    // The answer's mark: a badge with a tick or a cross.
+    platform::ui::Icon correctSign;
+    platform::ui::Icon wrongSign;
+    QSize signSize;
     int textAreaHeight = 0;
     QMargins loadingPadding; // the loading notice before the form is built
     // The option controls.

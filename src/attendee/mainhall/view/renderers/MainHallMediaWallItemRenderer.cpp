@@ -4,14 +4,27 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/PaintedWidget.h"
+#include "platform/ui/RichTextSanitizer.h"
 #include "platform/ui/style/TextRamp.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextDocument>
 
 namespace vx::attendee::mainhall {
 
 namespace {
+
+// A tile's label is one plain line: a server text written as markup (a
+// slogan with bold in it) shows as the text it stands for, never as tags.
+QString plainLabel(const QString& text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    QTextDocument document;
+    document.setHtml(platform::ui::RichTextSanitizer::sanitize(text));
+    return document.toPlainText().simplified();
+}
 
 } // namespace
 
@@ -66,7 +79,7 @@ void MainHallMediaWallItemRenderer::setData(std::shared_ptr<const LocationButton
     _picture->setVisible(shown && !_item->image.isEmpty());
     _picture->setSource(shown && !_item->image.isEmpty() ? _item->image : QString());
     _label->setVisible(shown);
-    _label->setText(shown ? _item->label : QString());
+    _label->setText(shown ? plainLabel(_item->label) : QString());
     setCursor(shown ? Qt::PointingHandCursor : Qt::ArrowCursor);
     update();
 }

@@ -83,13 +83,7 @@ void ModeratedChatModule::createChildren()
     _liveIndicator->setObjectName(QStringLiteral("liveIndicator"));
     _liveIndicator->setSkinClass(labelSkin(_st.liveFont, palette.liveNow));
     _streamScroller = new common::moderatedChat::ModeratedChatAttendeeStreamComponent(_leftSideComponentsGroup);
-    _question = new QPlainTextEdit(_leftSideComponentsGroup);
-    _question->setObjectName(QStringLiteral("question"));
-    _question->setFixedHeight(_st.questionHeight);
-    _submitBtn = new ButtonAttendee(_leftSideComponentsGroup);
-    _submitBtn->setObjectName(QStringLiteral("submitBtn"));
-    _submitBtn->setLabel(caption("attendee.moderatedChat.submit", "Submit"));
-    restorePrompt();
+    createQuestionField();
     ui::Stack chat = ui::Stack::column(_leftSideComponentsGroup, _st.chat);
     chat.add(_liveIndicator);
     chat.fill(_streamScroller);
@@ -154,6 +148,22 @@ void ModeratedChatModule::createChildren()
     place();
     init(ModeratedChatAttendeeNotificationNames::START_UP, ModeratedChatAttendeeNotificationNames::UNREGISTER,
          platform::mvc::CommandClass::of<ModeratedChatInitAllCommand>(), this);
+}
+
+void ModeratedChatModule::createQuestionField()
+{
+    _question = new QPlainTextEdit(_leftSideComponentsGroup);
+    _question->setObjectName(QStringLiteral("question"));
+    _question->setFixedHeight(_st.questionHeight);
+    _question->setFont(_st.questionFont);
+    _submitBtn = new ButtonAttendee(_leftSideComponentsGroup);
+    _submitBtn->setObjectName(QStringLiteral("submitBtn"));
+    _submitBtn->setLabel(caption("attendee.moderatedChat.submit", "Submit"));
+    // An empty field has no question to send.
+    connect(_question, &QPlainTextEdit::textChanged, _submitBtn,
+            [this] { _submitBtn->setEnabled(!_question->document()->isEmpty()); });
+    restorePrompt();
+    _submitBtn->setEnabled(false);
 }
 
 void ModeratedChatModule::restorePrompt()

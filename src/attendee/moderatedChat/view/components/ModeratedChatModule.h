@@ -86,6 +86,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The question field and its Submit, which an empty field leaves disabled.
+    void createQuestionField();
     const ModeratedChatStyle& _st;
     void place();
 

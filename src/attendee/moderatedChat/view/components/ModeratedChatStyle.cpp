@@ -27,6 +27,7 @@ const ModeratedChatStyle& ModeratedChatStyle::standard()
         .speakers = {.spacing = scaled(4)},
         .titleFont = textRamp().callout(QFont::Bold),
         .liveFont = textRamp().caption(QFont::Bold),
+        .questionFont = textRamp().body(),
     };
     return style;
 }

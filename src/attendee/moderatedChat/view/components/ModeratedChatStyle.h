@@ -25,6 +25,7 @@ struct ModeratedChatStyle {
     platform::ui::Box speakers;
     QFont titleFont; // the window's header
     QFont liveFont;  // the live indicator beside it
+    QFont questionFont; // the question field and its prompt
 
     static const ModeratedChatStyle& standard();
 };

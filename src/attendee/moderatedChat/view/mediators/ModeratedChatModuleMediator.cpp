@@ -509,6 +509,9 @@ void ModeratedChatModuleMediator::commonSetup()
     _questionPress->onPress = guarded(
         [this] { sendNotification(common::chat::ChatNotificationNames::SHOW_TEXT_AREA_FOR_MOBILE, pk().pk); });
     room->question()->viewport()->installEventFilter(_questionPress.get());
+    // The field never takes the keyboard from the mobile text input it opens,
+    // not on a second press while the input is open either.
+    room->question()->setFocusPolicy(Qt::NoFocus);
 }
 
 void ModeratedChatModuleMediator::promoClicked()
@@ -549,6 +552,8 @@ void ModeratedChatModuleMediator::changeLocation(const flashproxy::LinkFDTO& lin
 
 void ModeratedChatModuleMediator::submit()
 {
+    if (module()->question()->document()->isEmpty())
+        return;
     // The typed text is one plain flow: markup the attendee types stays text.
     QTextDocument flow;
     flow.setPlainText(module()->question()->toPlainText());

@@ -240,6 +240,18 @@ void SearchTopBarButton::stageClickHandler(const QPoint& globalPosition)
         collapse();
 }
 
+bool SearchTopBarButton::ownsPress(const QWidget* target) const
+{
+    for (const QWidget* w = target; w; w = w->parentWidget()) {
+        if (w == this)
+            return true;
+        const QWidget* proxy = w->focusProxy();
+        if (proxy && (proxy == this || isAncestorOf(proxy)))
+            return true;
+    }
+    return false;
+}
+
 void SearchTopBarButton::enterEvent(QEnterEvent* event)
 {
     Component::enterEvent(event);
@@ -280,8 +292,7 @@ bool SearchTopBarButton::eventFilter(QObject* watched, QEvent* event)
         keyReleased(static_cast<QKeyEvent*>(event)->key());
     else if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && isVisible()
              && !platform::ui::StageHost::isHostSurface(watched)) {
-        auto* target = static_cast<QWidget*>(watched);
-        if (target != this && !isAncestorOf(target))
+        if (!ownsPress(static_cast<QWidget*>(watched)))
             stageClickHandler(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
     }
     return Component::eventFilter(watched, event);

@@ -71,6 +71,10 @@ public:
     void collapse();
     // A click anywhere: outside the box, with the kind list closed, collapses it.
     void stageClickHandler(const QPoint& globalPosition);
+    // Whether a press on the widget belongs to the box: on the box or a part
+    // of it, or on a part that hands its keyboard focus to the box (the
+    // people suggestions under it, which take the press themselves).
+    bool ownsPress(const QWidget* target) const;
 
     QSize sizeHint() const override;
     void finishAnimating() override;

@@ -144,7 +144,7 @@ void TwitterViewMediator::init(platform::ui::Event*)
         service->getTwitterAuthorizationUrlAsync(
             infra::handlerOf<flashproxy::twitter::GetTwitterAuthorizationUrlAsyncHandlerInterface>(this));
     }
-    setupUnprivileged();
+    // initDone sets the listeners up.
     initDone();
 }
 
@@ -449,7 +449,6 @@ void TwitterTextAreaForMobileMediator::init(platform::ui::Event*)
 {
     if (auto* view = qobject_cast<TwitterTextAreaForMobile*>(this->view()))
         view->chatInput()->setPlainText(_text);
-    setupUnprivileged();
     initDone();
 }
 

@@ -1,5 +1,6 @@
 #include "common/chat/view/components/MobileChatInputStyle.h"
 
+#include "common/chat/view/components/ChatViewStyle.h"
 #include "platform/ui/Scale.h"
 
 namespace vx::common::chat {
@@ -10,6 +11,7 @@ const MobileChatInputStyle& MobileChatInputStyle::standard()
 {
     static const MobileChatInputStyle style{
         .size = scaled(QSize(320, 160)),
+        .text = ChatViewStyle::standard().input,
         .body = {.padding = scaled(QMargins(8, 8, 8, 8)), .spacing = scaled(6)},
     };
     return style;

@@ -3,7 +3,6 @@
 #include "common/chat/view/components/ChatInputLimit.h"
 #include "common/chat/view/components/MobileChatInputStyle.h"
 #include "common/infra/model/CaptionDictionary.h"
-#include "platform/runtime/Scheduler.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
@@ -11,7 +10,6 @@
 
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPointer>
 
 namespace vx::common::chat {
 
@@ -24,6 +22,7 @@ MobileTextAreaForChat::MobileTextAreaForChat(QWidget* parent) : Component(parent
     _chatInputGroup->setObjectName(QStringLiteral("chatInputGroup"));
     _chatInput = new QPlainTextEdit(_chatInputGroup);
     _chatInput->setObjectName(QStringLiteral("chatInput"));
+    _chatInput->setFont(MobileChatInputStyle::standard().text);
     ChatInputLimit::apply(_chatInput);
     ui::Stack::column(_chatInputGroup).fill(_chatInput);
     _sendBtn = new ui::Button(this);
@@ -33,13 +32,6 @@ MobileTextAreaForChat::MobileTextAreaForChat(QWidget* parent) : Component(parent
     ui::Stack::column(this, MobileChatInputStyle::standard().body)
         .fill(_chatInputGroup)
         .add(_sendBtn, Qt::AlignRight);
-    // The popup focuses nothing itself: the input takes the focus once the window stands.
-    const QPointer<QPlainTextEdit> input(_chatInput);
-    _focusTimer = platform::runtime::scheduler().createTimer([input] {
-        if (input)
-            input->setFocus(Qt::OtherFocusReason);
-    });
-    _focusTimer->start(FOCUS_DELAY_MS, false);
 }
 
 MobileTextAreaForChat::~MobileTextAreaForChat() = default;
@@ -47,6 +39,14 @@ MobileTextAreaForChat::~MobileTextAreaForChat() = default;
 QSize MobileTextAreaForChat::sizeHint() const
 {
     return MobileChatInputStyle::standard().size;
+}
+
+void MobileTextAreaForChat::showEvent(QShowEvent* event)
+{
+    Component::showEvent(event);
+    // The popup focuses nothing itself; a key typed while it opens is the
+    // message's first.
+    _chatInput->setFocus(Qt::PopupFocusReason);
 }
 
 void MobileTextAreaForChat::paintEvent(QPaintEvent*)

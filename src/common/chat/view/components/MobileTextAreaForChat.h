@@ -3,15 +3,10 @@
 #include "common/infra/view/popup/PopableInterfaces.h"
 #include "platform/ui/Component.h"
 
-#include <memory>
-
 QT_BEGIN_NAMESPACE
 class QPlainTextEdit;
 QT_END_NAMESPACE
 
-namespace vx::platform::runtime {
-class Timer;
-}
 namespace vx::platform::ui {
 class Button;
 }
@@ -19,13 +14,12 @@ class Button;
 namespace vx::common::chat {
 
 // The mobile text input: a multi-line input and a send button, in a popup
-// without control-bar buttons. The input takes the focus half a second after
-// the view is made.
+// without control-bar buttons. The input takes the keyboard focus as soon as
+// the popup shows, so that what the attendee types right after the press
+// that opened it lands in it from the first key.
 class MobileTextAreaForChat : public platform::ui::Component, public infra::PopableComponentI {
     Q_OBJECT
 public:
-    static constexpr int FOCUS_DELAY_MS = 500;
-
     explicit MobileTextAreaForChat(QWidget* parent = nullptr);
     ~MobileTextAreaForChat() override;
 
@@ -37,12 +31,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* _chatInputGroup = nullptr;
     QPlainTextEdit* _chatInput = nullptr;
     platform::ui::Button* _sendBtn = nullptr;
-    std::unique_ptr<platform::runtime::Timer> _focusTimer;
 };
 
 } // namespace vx::common::chat

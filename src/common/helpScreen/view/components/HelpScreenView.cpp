@@ -112,7 +112,8 @@ void HelpScreenView::createChildren()
 
 QWidget* HelpScreenView::frame() const
 {
-    return parentWidget() ? window() : nullptr;
+    // The frame that holds the overlay, whose popup layer holds the windows.
+    return parentWidget();
 }
 
 void HelpScreenView::enterDisplayed()
@@ -139,7 +140,9 @@ void HelpScreenView::enterDisplayed()
 void HelpScreenView::present()
 {
     _presented = true;
-    platform::ui::PopupManager::of(_frame)->addPopup(_content, false);
+    // Under the windows open now: one opened for the attendee to answer (the
+    // restart dialog of a start-up that could not go on) stays in reach.
+    platform::ui::PopupManager::of(_frame)->addPopupUnder(_content);
     _content->setGeometry(_frame->rect());
     _content->show();
     fixSize();

@@ -9,11 +9,13 @@
 #include "common/infra/view/components/search/SearchComponent.h"
 #include "common/infra/view/components/search/SearchTitle.h"
 #include "platform/runtime/VirtualClock.h"
+#include "platform/ui/ImageLoader.h"
 #include "testsupport/Gallery.h"
 #include "testsupport/GalleryContent.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/Scale.h"
 #include "testsupport/ScopedVirtualClock.h"
+#include "testsupport/SpinUntil.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,6 +39,8 @@ void render(QWidget& view, const QString& name, VirtualClock& clock)
     view.show();
     // Layout requests of the shown widgets are posted events.
     QCoreApplication::processEvents();
+    // Pictures are read off the GUI thread.
+    ASSERT_TRUE(vx::test::spinUntil([] { return !vx::platform::ui::ImageLoader::shared().loading(); }, &clock));
     clock.runPending();
     vx::platform::ui::Effect::finishAll();
     const QImage image = view.grab().toImage();
@@ -216,6 +220,7 @@ TEST_F(Gallery, PictureBox)
     p.end();
     const QString path = dir.filePath("portrait.png");
     image.save(path);
+    vx::platform::ui::ImageLoader::ownFile(path);
 
     vx::platform::ui::Component page;
     page.resize(440, 220);

@@ -3,7 +3,9 @@
 #include "common/infra/view/components/SmartMovieClipLoader.h"
 
 #include "platform/logging/Log.h"
+#include "platform/ui/ImageLoader.h"
 #include "platform/ui/ImageView.h"
+#include "testsupport/SpinUntil.h"
 
 #include <QApplication>
 #include <QImage>
@@ -36,6 +38,7 @@ QString picture(const QTemporaryDir& dir, const QString& name, QSize size)
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     image.save(path, "PNG");
+    vx::platform::ui::ImageLoader::ownFile(path);
     return path;
 }
 
@@ -243,7 +246,7 @@ TEST(BackgroundSwfLoader, CoverScalingTable)
         int completes = 0;
         loader->addEventListener(QString::fromLatin1(ImageView::COMPLETE), nullptr, [&](Event&) { ++completes; });
         loader->setSource(picture(dir, QStringLiteral("bg%1.png").arg(c.picture.width()), c.picture));
-        EXPECT_EQ(completes, 1);
+        ASSERT_TRUE(vx::test::spinUntil([&] { return completes == 1; }));
         EXPECT_EQ(loader->backgroundImage()->size(), c.shown) << c.picture.width();
         EXPECT_EQ(loader->content().size(), c.picture);
     }

@@ -1,7 +1,9 @@
 #include "common/infra/view/components/UserImageSmartLoader.h"
 
+#include "platform/ui/ImageLoader.h"
 #include "platform/ui/ImageView.h"
 #include "testsupport/ScopedVirtualClock.h"
+#include "testsupport/SpinUntil.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -20,6 +22,7 @@ QString picture(const QTemporaryDir& dir, QSize size, const char* format = "PNG"
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::darkMagenta);
     image.save(path, format);
+    vx::platform::ui::ImageLoader::ownFile(path);
     return path;
 }
 
@@ -59,7 +62,7 @@ TEST(UserImageSmartLoader, FittingTable)
         Box b;
         b.box.setStretch(c.stretch);
         b.box.setSource(picture(dir, c.picture));
-        EXPECT_EQ(b.completes, 1);
+        ASSERT_TRUE(vx::test::spinUntil([&] { return b.completes == 1; }, &b.clock));
         EXPECT_EQ(b.box.pic()->geometry(), c.shown) << c.stretch << " " << c.picture.width();
         EXPECT_FALSE(b.box.pic()->isHidden());
         EXPECT_EQ(b.box.pic()->parentWidget(), b.box.picContainer());
@@ -76,8 +79,7 @@ TEST(UserImageSmartLoader, EarlySourceAndEmptySource)
     box.setSource(picture(dir, {20, 20}));
     EXPECT_TRUE(box.findChildren<vx::platform::ui::ImageView*>().isEmpty());
     box.initialize();
-    clock.runPending();
-    ASSERT_TRUE(box.pic()->hasContent());
+    ASSERT_TRUE(vx::test::spinUntil([&] { return box.pic()->hasContent(); }, &clock));
     EXPECT_FALSE(box.pic()->isHidden());
 
     box.setSource({});
@@ -103,7 +105,7 @@ TEST(UserImageSmartLoader, GifTakesThePictureRoad)
     QTemporaryDir dir;
     Box b;
     b.box.setSource(picture(dir, {30, 40}, "GIF"));
-    EXPECT_EQ(b.completes, 1);
+    ASSERT_TRUE(vx::test::spinUntil([&] { return b.completes == 1; }, &b.clock));
     EXPECT_EQ(b.box.pic()->geometry().size(), QSize(150, 200));
     EXPECT_EQ(b.box.gifPlayer()->parentWidget(), nullptr);
     EXPECT_EQ(b.box.getMaxGifWidth(), 0);

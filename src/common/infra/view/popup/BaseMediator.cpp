@@ -167,7 +167,12 @@ void BaseMediator::attachPopupListeners()
         watcher->onEscape = guarded([this] { closePopupHandler(); });
         if (QWidget* v = view()) {
             v->setFocusPolicy(Qt::StrongFocus);
-            v->setFocus();
+            // An input of the view that took the keyboard at once (keys typed
+            // since the popup opened are in it) keeps it; a view that hands
+            // its focus on (to the field it serves) gives it there.
+            const QWidget* held = v->window()->focusWidget();
+            if (!held || !v->isAncestorOf(held))
+                v->setFocus();
         }
     }
 }

@@ -175,6 +175,31 @@ void TitleWindowAttendee::changeEvent(QEvent* event)
         watchLayer();
 }
 
+bool TitleWindowAttendee::eventFilter(QObject* watched, QEvent* event)
+{
+    // The view's preferred size changed (rows that came with an answer, a
+    // longer text): the window grows or shrinks with it, or the view's lower
+    // part, its buttons among it, would be cut off.
+    if (event->type() == QEvent::LayoutRequest && _content
+        && (watched == _content.data() || watched == _content->parentWidget()))
+        refit();
+    return SkinnableComponent::eventFilter(watched, event);
+}
+
+void TitleWindowAttendee::refit()
+{
+    // Only a window still at the size it measured: one that its user, its
+    // maker or a contraction sized keeps that size.
+    if (!_measuredSize || _contentSize || size() != *_measuredSize || minimized() || _isFullWindow)
+        return;
+    const QRect before = geometry();
+    measure();
+    if (size() == before.size())
+        return;
+    if (auto* layer = qobject_cast<PopupLayer*>(parentWidget()))
+        layer->refitPopup(this, before);
+}
+
 // The skin's inactive states follow the window's place on its layer.
 void TitleWindowAttendee::watchLayer()
 {
@@ -221,7 +246,9 @@ void TitleWindowAttendee::addElement(QWidget* view)
         view->setParent(group);
         view->move(0, 0);
         view->show();
+        group->installEventFilter(this);
     }
+    view->installEventFilter(this);
     // Views build their children when they complete their creation; the
     // window takes their size then.
     if (auto* component = qobject_cast<Component*>(view); component && !component->isCreationComplete())

@@ -83,6 +83,7 @@ protected:
     void partAdded(const QString& name, QObject* part) override;
     void createChildren() override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // What a tap on the close icon does: dispatch the close event.
     virtual void closeButtonClicked();
     // Takes the window off its popup layer, or off screen, without deleting
@@ -108,6 +109,7 @@ private:
     int applicationWidth() const;
     TitleWindowAttendeeSkin* titleSkin();
     void watchLayer();
+    void refit();
 
     const TitleWindowStyle _st;
     QString _title;

@@ -230,6 +230,9 @@ struct AttendeePalette {
     QColor formOptionRule{PaletteRoles::separator}; // the rule of option controls
     QColor formOptionSelection{0xE8E8E8};           // a selected option
     QColor formOptionCorrect{PaletteRoles::passed}; // the text of a correct answer
+    QColor formAnswerCorrect{PaletteRoles::passed}; // the badge of a quiz item's right answer
+    QColor formAnswerWrong{PaletteRoles::failed};   // the badge of a quiz item's wrong answer
+    QColor formAnswerMark{PaletteRoles::ground};    // the tick or cross on the badge
 
     // Tablet top bar
     QColor topBarFill{0x2F3B47};                         // the bar

@@ -4,6 +4,7 @@
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/utils/NavigateToURL.h"
 #include "mobile/infra/MobileAccessLayer.h"
+#include "mobile/infra/RefusedLaunch.h"
 #include "mobile/infra/ShellSettings.h"
 #include "mobile/infra/view/EditionInfo.h"
 #include "mobile/infra/view/components/RecentEventsItemRenderer.h"
@@ -336,15 +337,7 @@ void BackDrop::setSupportDialog(const QString& errorCode)
 void BackDrop::showRefusedRemoteAddress(const QString& address)
 {
     initialize();
-    // Only the host: the address may carry more than the attendee should see.
-    const QString host = QUrl(address).host();
-    const auto& captions = infra::CaptionDictionary::instance();
-    showPanel(captions.translate(QStringLiteral("mobile.launcher.refused.address.title"),
-                                 QStringLiteral("Event not opened")),
-              captions.translate(QStringLiteral("mobile.launcher.refused.address"),
-                                 QStringLiteral("This event link names a server that is not part of the platform "
-                                                "({0}), so the event was not opened."),
-                                 {host.isEmpty() ? QStringLiteral("unknown") : host}));
+    showPanel(RefusedLaunch::title(), RefusedLaunch::message(address));
 }
 
 void BackDrop::showPanel(const QString& title, const QString& message)
@@ -392,6 +385,10 @@ void BackDrop::recentClicked(const LaunchKeysPtr& record)
     if (!record)
         return;
     _pendingInvokeParams = record;
+    // A client that restarts itself reloads the event: no event page would
+    // start it again.
+    if (MobileAccessLayer::manager().reopenRecent(record))
+        return;
     openEventPage();
 }
 
@@ -448,8 +445,11 @@ void BackDrop::resizeEvent(QResizeEvent* event)
         _recent->setFixedWidth(std::min(_st.columnWidth, room));
     if (_updatePanel)
         _updatePanel->setFixedWidth(std::min(_st.columnWidth, room));
-    if (_selfTestView)
-        _selfTestView->setFixedWidth(std::min(_selfTestView->sizeHint().width(), room));
+    if (_selfTestView) {
+        // Narrower, its texts wrap: it grows as tall as they need.
+        const int width = std::min(_selfTestView->sizeHint().width(), room);
+        _selfTestView->setFixedSize(width, _selfTestView->heightForWidth(width));
+    }
     placeMessagePanel();
 }
 

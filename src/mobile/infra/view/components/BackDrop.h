@@ -24,7 +24,8 @@ class SelfTestView;
 
 // The launcher screen shown while no event runs: the edition's logo, the
 // recent events (a tap reopens the event's web page, which starts the client
-// again with a fresh launch link), the self-test, the forced-update offer,
+// again with a fresh launch link; a client that restarts itself loads the
+// event again from its keys), the self-test, the forced-update offer,
 // the general-error panel and the support page. Only the access layer
 // switches its states and fills its list.
 class BackDrop : public platform::ui::Component, public BackDropI {

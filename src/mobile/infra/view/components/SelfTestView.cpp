@@ -174,9 +174,20 @@ void SelfTestView::setLooks(Look blaze, Look stream)
     _streamLook = stream;
 }
 
+int SelfTestView::rowHeight(const Label* text, int width) const
+{
+    const int textWidth = qMax(0, width - 3 * _st.padding - _st.icon);
+    return qMax(_st.row, text->heightForWidth(textWidth));
+}
+
+int SelfTestView::heightForWidth(int width) const
+{
+    return rowHeight(_blazeText, width) + rowHeight(_streamText, width) + _st.button.height() + 3 * _st.padding;
+}
+
 QSize SelfTestView::sizeHint() const
 {
-    return QSize(_st.width, 2 * _st.row + _st.button.height() + 3 * _st.padding);
+    return QSize(_st.width, heightForWidth(_st.width));
 }
 
 void SelfTestView::resizeEvent(QResizeEvent* event)
@@ -184,15 +195,18 @@ void SelfTestView::resizeEvent(QResizeEvent* event)
     Component::resizeEvent(event);
     const int w = width();
     const int icon = _st.icon;
-    const int row = _st.row;
     const int pad = _st.padding;
     const int buttonW = _st.button.width();
     const int buttonH = _st.button.height();
-    _blazeIcon->move(pad, pad + (row - icon) / 2);
-    _blazeText->setGeometry(pad * 2 + icon, pad, qMax(0, w - 3 * pad - icon), row);
-    _streamIcon->move(pad, pad + row + (row - icon) / 2);
-    _streamText->setGeometry(pad * 2 + icon, pad + row, qMax(0, w - 3 * pad - icon), row);
-    const int y = pad * 2 + 2 * row;
+    const int textX = pad * 2 + icon;
+    const int textW = qMax(0, w - 3 * pad - icon);
+    const int blazeRow = rowHeight(_blazeText, w);
+    const int streamRow = rowHeight(_streamText, w);
+    _blazeIcon->move(pad, pad + (blazeRow - icon) / 2);
+    _blazeText->setGeometry(textX, pad, textW, blazeRow);
+    _streamIcon->move(pad, pad + blazeRow + (streamRow - icon) / 2);
+    _streamText->setGeometry(textX, pad + blazeRow, textW, streamRow);
+    const int y = pad * 2 + blazeRow + streamRow;
     _tryAgain->setGeometry(w / 2 - pad / 2 - buttonW, y, buttonW, buttonH);
     _ok->setGeometry(w / 2 + pad / 2, y, buttonW, buttonH);
 }

@@ -40,6 +40,8 @@ public:
     platform::ui::Button* tryAgainButton() const { return _tryAgain; }
     platform::ui::Button* okButton() const { return _ok; }
     QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -51,6 +53,8 @@ private:
     void endTest();
     void stageReached(const QString& stage);
     void setLooks(Look blaze, Look stream);
+    // The height of a row of that width: its text wrapped, never under the style's row.
+    int rowHeight(const platform::ui::Label* text, int width) const;
 
     QString _rpcUrl;
     StatusIcon* _blazeIcon;

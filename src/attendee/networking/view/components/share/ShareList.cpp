@@ -9,6 +9,7 @@
 #include "platform/ui/Scale.h"
 #include "platform/ui/style/TextRamp.h"
 #include "platform/ui/Shapes.h"
+#include "platform/ui/StageHost.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -296,7 +297,11 @@ void SharePopupAnchor::placePopup()
 
 bool SharePopupAnchor::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress && isDisplayed()) {
+    // A press on the window that draws the stage comes again as a press on
+    // the stage widget under it: only that one tells whether it is outside.
+    // Closing on the first would take the list away before the stage's
+    // press, which then goes to whatever lies beneath the list.
+    if (event->type() == QEvent::MouseButtonPress && isDisplayed() && !StageHost::isHostSurface(watched)) {
         auto* widget = qobject_cast<QWidget*>(watched);
         const bool inPopup = widget && (widget == _popup || _popup->isAncestorOf(widget));
         const bool onButton = widget && _button && (widget == _button || _button->isAncestorOf(widget));

@@ -116,7 +116,7 @@ TEST_F(PeopleSampleTest, AdvancedSearchAgainstTheSampleServer)
                                                 NetworkingNotificationNames::ADVANCED_SEARCH_CLOSED}));
     const auto result = notifications[0].bodyAs<std::shared_ptr<user::UsersSearchResultFDTO>>();
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->users.size(), 10);
+    EXPECT_EQ(result->users.size(), 2);
     EXPECT_FALSE(facade->hasMediator(name));
     QStringList operations;
     for (const auto& m : server.messages())
@@ -137,25 +137,25 @@ TEST_F(PeopleSampleTest, AdvancedSearchAgainstTheSampleServer)
     EXPECT_FALSE(facade->hasMediator(name));
 }
 
-// The sample's people search finds two pages of people and more for an
-// empty text, those holding the text otherwise ("nobody" finds none). The
-// grid pages through them.
+// The sample's people search finds the people the networking panels list,
+// and more, for an empty text, those holding the text otherwise ("nobody"
+// finds none; "ben" the booth's representative). The grid pages through them.
 TEST_F(PeopleSampleTest, PeopleSearchPagesThroughTheSampleAnswer)
 {
     auto found = std::make_shared<SearchAnswer>();
     users()->searchUsers(found, QString());
     ASSERT_TRUE(pump([&] { return found->result != nullptr; }));
-    ASSERT_EQ(found->result->users.size(), 30);
+    ASSERT_EQ(found->result->users.size(), 8);
     EXPECT_TRUE(found->result->hasMore);
     auto none = std::make_shared<SearchAnswer>();
     users()->searchUsers(none, QStringLiteral("nobody"));
     ASSERT_TRUE(pump([&] { return none->result != nullptr; }));
     EXPECT_TRUE(none->result->users.isEmpty());
-    auto ada = std::make_shared<SearchAnswer>();
-    users()->searchUsers(ada, QStringLiteral("ada novak"));
-    ASSERT_TRUE(pump([&] { return ada->result != nullptr; }));
-    ASSERT_EQ(ada->result->users.size(), 1);
-    EXPECT_EQ(ada->result->users[0]->summaryInfo->lastName, QStringLiteral("Novak"));
+    auto ben = std::make_shared<SearchAnswer>();
+    users()->searchUsers(ben, QStringLiteral("ben"));
+    ASSERT_TRUE(pump([&] { return ben->result != nullptr; }));
+    ASSERT_EQ(ben->result->users.size(), 1);
+    EXPECT_EQ(ben->result->users[0]->summaryInfo->lastName, QStringLiteral("Carter"));
 
     auto repo = std::make_shared<vx::attendee::networking::test::FakeVisitorRepository>();
     SearchVisitorsItemRenderer::repository = repo;
@@ -165,6 +165,7 @@ TEST_F(PeopleSampleTest, PeopleSearchPagesThroughTheSampleAnswer)
     view->setItemRenderer(std::make_shared<SearchVisitorsItemRenderer>());
     view->setGeometry(window.rect());
     view->initialize();
+    view->tileLayout()->requestedColumnCount = 1; // pages of five: fewer than the sample finds
     window.show();
     vx::infra::CheckArrayCollection results;
     for (const auto& u : found->result->users)
@@ -180,8 +181,8 @@ TEST_F(PeopleSampleTest, PeopleSearchPagesThroughTheSampleAnswer)
     EXPECT_EQ(grid->horizontalScrollPosition(), grid->maxHorizontalScrollPosition());
     EXPECT_GT(grid->maxHorizontalScrollPosition(), 0);
     const auto tile = SearchVisitorsItemRenderer::tileFor(grid->itemAt(0));
-    EXPECT_EQ(tile.name, QStringLiteral("Ada Novak"));
-    EXPECT_EQ(tile.status, SearchVisitorsTile::Status::OnLocation);
+    EXPECT_EQ(tile.name, QStringLiteral("Anna Berg"));
+    EXPECT_EQ(tile.status, SearchVisitorsTile::Status::Online);
     SearchVisitorsItemRenderer::repository.reset();
 }
 
