@@ -1,5 +1,6 @@
 #include "Walk.h"
 
+#include "WalkPushes.h"
 #include "WalkReport.h"
 
 #include "attendee/infra/view/BaseModule.h"
@@ -30,6 +31,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace vx::walk {
@@ -93,6 +95,18 @@ bool drawsNothing(QWidget* widget)
         }
     }
     return true;
+}
+
+// What a text field holds; nothing for a widget that is none.
+std::optional<QString> fieldText(const QWidget* w)
+{
+    if (const auto* e = qobject_cast<const QPlainTextEdit*>(w))
+        return e->toPlainText();
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    if (const auto* e = qobject_cast<const QTextEdit*>(w))
+        return e->toPlainText();
+    return std::nullopt;
 }
 
 bool isWebcast(const QString& type)
@@ -293,20 +307,8 @@ void Walk::arrive(const QString& screen, const QString& control, bool atLocation
     _driver.checkTexts(screen, picture);
     for (QWidget* w : _driver.windows())
         _driver.checkTexts(screen, picture, w);
-    // A control of a location that something else covers cannot be
-    // pressed: unless a popup, a window, the side menu or a page placed
-    // over the frame lies over it on purpose.
-    if (atLocation && _driver.popups().isEmpty() && _driver.windows().isEmpty() && !menuOpen() && !webViewShown()) {
-        for (const Control& c : all) {
-            if (c.reachable || !c.widget)
-                continue;
-            const QWidget* over = _driver.widgetAt(c.shown.center());
-            if ((over && !_driver.client().isAncestorOf(over)) || _driver.exempt(c.widget) || drawsNothing(c.widget))
-                continue;
-            _report.fail(screen, c.name,
-                         QStringLiteral("is covered: a press at it reaches %1").arg(over ? WalkDriver::describe(over) : QStringLiteral("nothing")));
-        }
-    }
+    if (atLocation)
+        checkCovered(screen, all);
     _driver.shoot(screen);
     // What moves on its own here is no effect of the presses to come.
     if (_noiseAt != currentLocation()) {
@@ -319,6 +321,24 @@ void Walk::arrive(const QString& screen, const QString& control, bool atLocation
     _watch.learnNoise(NOISE_MS);
     if (_sources.quiet)
         _sources.quiet(false);
+}
+
+void Walk::checkCovered(const QString& screen, const QList<Control>& all)
+{
+    // A control of a location that something else covers cannot be
+    // pressed: unless a popup, a window, the side menu or a page placed
+    // over the frame lies over it on purpose.
+    if (!_driver.popups().isEmpty() || !_driver.windows().isEmpty() || menuOpen() || webViewShown())
+        return;
+    for (const Control& c : all) {
+        if (c.reachable || !c.widget)
+            continue;
+        const QWidget* over = _driver.widgetAt(c.shown.center());
+        if ((over && !_driver.client().isAncestorOf(over)) || _driver.exempt(c.widget) || drawsNothing(c.widget))
+            continue;
+        _report.fail(screen, c.name,
+                     QStringLiteral("is covered: a press at it reaches %1").arg(over ? WalkDriver::describe(over) : QStringLiteral("nothing")));
+    }
 }
 
 bool Walk::ownsLocation(const QString& pk) const
@@ -566,6 +586,21 @@ bool Walk::enterPK(const QString& pk, const QString& screen)
         for (const Control& c : _driver.controls(nullptr, true))
             _report.note(QStringLiteral("  %1%2 at %3,%4").arg(c.reachable ? QString() : QStringLiteral("(covered) "), c.name).arg(c.shown.x()).arg(c.shown.y()));
     }
+    // The directory shows a location's row once its branch is open: the
+    // attendee goes through its parent, as the walk's first visit does.
+    const auto at = std::find_if(_venue.cbegin(), _venue.cend(), [&](const VenueLocation& l) { return l.pk == pk; });
+    if (at != _venue.cend() && at->depth > 0 && !_throughParent.contains(pk)) {
+        for (auto it = std::make_reverse_iterator(at); it != _venue.crend(); ++it) {
+            if (it->depth >= at->depth)
+                continue;
+            _throughParent.insert(pk);
+            const bool entered = !isAt(it->pk) && enterPK(it->pk, screen) && enterPK(pk, screen);
+            _throughParent.remove(pk);
+            if (entered)
+                return true;
+            break;
+        }
+    }
     _report.fail(screen, {}, QStringLiteral("no directory row on screen enters %1 (%2)").arg(pk, name));
     _driver.shoot(screen + QStringLiteral("-no-directory"));
     return false;
@@ -574,7 +609,140 @@ bool Walk::enterPK(const QString& pk, const QString& screen)
 void Walk::visit(const QString& screen, const QString& locationPK, int depth)
 {
     _visited.insert(locationPK);
-    pressAll(screen, locationPK, Scope{}, depth);
+    // What the server pushes meets the location's own screen, as it stands
+    // when the attendee comes in.
+    meetPushes(screen, locationPK, depth, false);
+    if (isAt(locationPK))
+        pressAll(screen, locationPK, Scope{}, depth);
+    if (isAt(locationPK))
+        meetPushes(screen, locationPK, depth, true);
+}
+
+namespace {
+
+bool letsPressesThrough(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (w->testAttribute(Qt::WA_TransparentForMouseEvents))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool Walk::inSight(const QWidget* widget) const
+{
+    if (!uncoveredPoints(_driver.surface(), widget).isEmpty())
+        return true;
+    // What lets presses through (a board over its slide) shows all the same
+    // where no popup, window or menu lies over it.
+    if (!letsPressesThrough(widget) || menuOpen() || !_driver.windows().isEmpty())
+        return false;
+    const QRectF area = _driver.toWindow(widget, QRectF(widget->rect())) & QRectF(_driver.window()->rect());
+    for (const QWidget* popup : _driver.popups()) {
+        if (popup != widget && !popup->isAncestorOf(widget)
+            && _driver.toWindow(popup, QRectF(popup->rect())).contains(area))
+            return false;
+    }
+    return !area.isEmpty();
+}
+
+void Walk::meetPushes(const QString& screen, const QString& locationPK, int depth, bool afterPresses)
+{
+    if (!_sources.push)
+        return;
+    QList<QPointer<QWidget>> staying;
+    for (const PushScene& scene : pushScenes()) {
+        if (scene.at != locationPK || scene.afterPresses != afterPresses || (_phone && !scene.onPhone) || !isAt(locationPK))
+            continue;
+        // Named by the push first: the gallery's names are short.
+        const QString name = scene.push.isEmpty() ? QStringLiteral("on arrival") : QStringLiteral("pushed ") + scene.push;
+        const QString there = name + QStringLiteral(" at ") + screen;
+        setStep(there, name);
+        QList<QPointer<QWidget>> popupsBefore;
+        for (QWidget* p : _driver.popups())
+            popupsBefore << p;
+        const bool menuBefore = menuOpen();
+        if (!scene.push.isEmpty()) {
+            const int reached = _sources.push(scene.push);
+            if (reached < 1) {
+                _report.fail(there, {}, reached < 0 ? QStringLiteral("the sample names no such push")
+                                                    : QStringLiteral("no queue of the client listens for it"));
+                continue;
+            }
+        }
+        const auto find = [&]() -> QWidget* {
+            if (scene.shown)
+                return scene.shown(_driver.client());
+            const QList<QWidget*> now = _driver.popups();
+            for (auto it = now.crbegin(); scene.opensPopup && it != now.crend(); ++it) {
+                if (!popupsBefore.contains(*it))
+                    return *it;
+            }
+            return nullptr;
+        };
+        QWidget* shown = nullptr;
+        if (scene.shown || scene.opensPopup) {
+            const bool seen = _driver.waitUntil(
+                [&] {
+                    shown = find();
+                    return shown && inSight(shown);
+                },
+                PUSH_BOUND_MS);
+            if (!seen) {
+                _report.fail(there, {}, shown ? scene.shows + QStringLiteral(" is covered: nothing of it shows")
+                                              : QStringLiteral("nothing shows %1 within %2 s").arg(scene.shows).arg(PUSH_BOUND_MS / 1000));
+                _driver.shoot(there + QStringLiteral("-missing"));
+                shown = nullptr;
+            }
+        } else {
+            // Nothing of its own to see: it must only not fail.
+            _driver.pause(LATE_EFFECT_MS);
+        }
+        const QPointer<QWidget> guard(shown);
+        arrive(there, name);
+        if (guard && !scene.answeredBy.isEmpty() && _sources.operationCalls) {
+            // Answered as a person answers it: each of its controls pressed.
+            QWidget* holder = guard;
+            for (QWidget* p : _driver.popups()) {
+                if (p == guard || p->isAncestorOf(guard))
+                    holder = p;
+            }
+            const int before = _sources.operationCalls(scene.answeredBy);
+            pressAll(there, locationPK, Scope{holder, {}, {}}, depth + 1);
+            if (_sources.operationCalls(scene.answeredBy) == before)
+                _report.fail(there, {}, QStringLiteral("pressing what it opened sent no %1").arg(scene.answeredBy));
+        }
+        restore(there, locationPK, popupsBefore, menuBefore);
+        // What takes presses lies over the location; a board drawn on its
+        // slide is part of it.
+        if (guard && !letsPressesThrough(guard))
+            staying << guard;
+        if (!isAt(locationPK))
+            return;
+    }
+    // What a push laid over the location and stays (the lucky draw's
+    // overlay) is put away with its own closing control, as a person would.
+    static const QRegularExpression closing(QStringLiteral("^Button.*\\b(close|ok)\\b"), Option::CaseInsensitiveOption);
+    for (const QPointer<QWidget>& w : std::as_const(staying)) {
+        if (!w || !inSight(w))
+            continue;
+        std::optional<Control> close;
+        for (const QWidget* around = w; around && !close && around != &_driver.client(); around = around->parentWidget())
+            close = _driver.find(closing, around);
+        const QString there = QStringLiteral("after the pushes at ") + screen;
+        if (!close) {
+            _report.fail(there, WalkDriver::describe(w), QStringLiteral("it stays over the location with no control that closes it"));
+            continue;
+        }
+        setStep(there, QStringLiteral("closing ") + close->name);
+        _driver.hover(close->point);
+        _driver.press(*close);
+        _driver.settle(there, close->name);
+        if (w && inSight(w))
+            _report.fail(there, close->name, QStringLiteral("pressing it leaves %1 in sight").arg(WalkDriver::describe(w)));
+    }
 }
 
 // The players of the webcast's own video: the promotional board and the
@@ -659,6 +827,48 @@ QSet<QString> Walk::shownKeys() const
     return keys;
 }
 
+void Walk::checkReleaseTaken(const QString& screen, const Control& control,
+                             const QList<std::pair<QPointer<QWidget>, QString>>& others)
+{
+    const QWidget* receiver = _driver.releasedOn();
+    if (!receiver)
+        return;
+    const QWidget* pressed = control.widget;
+    if (pressed && (pressed == receiver || pressed->isAncestorOf(receiver) || receiver->isAncestorOf(pressed)))
+        return;
+    for (const auto& [widget, name] : others) {
+        if (!widget || (widget != receiver && !widget->isAncestorOf(receiver)))
+            continue;
+        // One that holds the pressed control (a list, a panel) is no other.
+        if (pressed && widget->isAncestorOf(pressed))
+            continue;
+        _report.fail(screen, control.name, QStringLiteral("the press went through it to %1 beneath").arg(name));
+        _driver.shoot(screen + QStringLiteral("-pressed-beneath"));
+        return;
+    }
+}
+
+void Walk::typeAtOnce(const QString& screen, const Control& control)
+{
+    const QString typed = QStringLiteral("Hi Leo where is the keynote");
+    setStep(screen, QStringLiteral("typing at once after pressing ") + control.name);
+    _driver.type(typed);
+    _driver.settle(screen, control.name);
+    QString held;
+    for (QWidget* popup : _driver.popups()) {
+        for (const QWidget* w : popup->findChildren<QWidget*>()) {
+            const QString text = fieldText(w).value_or(QString());
+            if (w->isVisible() && !text.isEmpty())
+                held = text;
+            if (held.contains(typed))
+                return;
+        }
+    }
+    _report.fail(screen, control.name,
+                 held.isEmpty() ? QStringLiteral("the keys typed at once after the press went nowhere")
+                                : QStringLiteral("keys typed at once after the press were lost: the box holds '%1'").arg(held));
+}
+
 QString Walk::pressWatched(const QString& screen, const Control& control)
 {
     setStep(screen, QStringLiteral("pointing at ") + control.name);
@@ -667,9 +877,23 @@ QString Walk::pressWatched(const QString& screen, const Control& control)
     _driver.checkAlerts(screen, QStringLiteral("hovered ") + control.name);
     ignoreMovingPictures();
     _watch.before(control.widget, control.shown);
+    // The other controls on screen now: a release that reaches one of them
+    // passed through the pressed one to what lies beneath.
+    QList<std::pair<QPointer<QWidget>, QString>> others;
+    for (const Control& c : _driver.controls(nullptr, true)) {
+        if (c.widget && c.widget != control.widget)
+            others.append({c.widget, c.name});
+    }
     setStep(screen, QStringLiteral("pressing ") + control.name);
     _driver.press(control);
     ++_presses;
+    checkReleaseTaken(screen, control, others);
+    // An invitation to type (a chat's "Type a Message") opens the box that
+    // takes the message: a person starts typing at once, and every key must
+    // land in it, in order.
+    static const QRegularExpression invitation(QStringLiteral("\\b(type|write) (a|your)\\b"), Option::CaseInsensitiveOption);
+    if (!control.field && invitation.match(control.name).hasMatch())
+        typeAtOnce(screen, control);
     // A field of a form without a send button of its own: the text it took
     // is what the press led to (the form's own button is pressed in its turn).
     QString fieldEffect;
@@ -683,10 +907,19 @@ QString Walk::pressWatched(const QString& screen, const Control& control)
         if (!focus || !control.widget || (focus != control.widget && !focus->isAncestorOf(control.widget) && !control.widget->isAncestorOf(focus)))
             _report.fail(screen, control.name, QStringLiteral("pressing the field does not give it the keyboard (it is with %1)")
                                                    .arg(focus ? WalkDriver::describe(focus) : QStringLiteral("nothing")));
-        _driver.type(QStringLiteral("Hello from the walk"));
+        // Typed at once after the press, as a person starts to type.
+        const QString typed = QStringLiteral("Hello from the walk");
+        _driver.type(typed);
         _driver.key(Qt::Key_Return);
         _driver.settle(screen, control.name);
-        if (_sources.calls && !_driver.waitUntil([&] { return _sources.calls() != callsBefore; }, 3000)) {
+        const auto sentWhole = [&] {
+            if (_sources.sentText && _sources.calls() != callsBefore && !_sources.sentText(typed, callsBefore))
+                _report.fail(screen, control.name,
+                             QStringLiteral("what it sent does not hold the text typed, whole: keys were lost"));
+        };
+        if (_sources.calls && _driver.waitUntil([&] { return _sources.calls() != callsBefore; }, 3000)) {
+            sentWhole();
+        } else if (_sources.calls) {
             // Sent with the button beside it.
             static const QRegularExpression send(QStringLiteral("send|post|submit|search|save|ask|reply|\\bgo\\b|\\bok\\b"),
                                                  Option::CaseInsensitiveOption);
@@ -708,18 +941,14 @@ QString Walk::pressWatched(const QString& screen, const Control& control)
                 if (!_driver.waitUntil([&] { return _sources.calls() != callsBefore; }, 3000))
                     _report.fail(screen, control.name,
                                  QStringLiteral("typing into it and sending it with %1 made no remote call").arg(button->name));
+                else
+                    sentWhole();
             } else {
                 for (const QWidget* w = control.widget; w && fieldEffect.isEmpty(); w = w->parentWidget()) {
-                    QString text;
-                    if (const auto* e = qobject_cast<const QPlainTextEdit*>(w))
-                        text = e->toPlainText();
-                    else if (const auto* e = qobject_cast<const QLineEdit*>(w))
-                        text = e->text();
-                    else if (const auto* e = qobject_cast<const QTextEdit*>(w))
-                        text = e->toPlainText();
-                    else
+                    const std::optional<QString> text = fieldText(w);
+                    if (!text)
                         continue;
-                    if (text.contains(QStringLiteral("Hello from the walk")) && w->isVisible())
+                    if (text->contains(QStringLiteral("Hello from the walk")) && w->isVisible())
                         fieldEffect = QStringLiteral("the field took the text typed");
                     break;
                 }
@@ -756,10 +985,24 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
     }
     // Popups and windows hold what their opener showed: their controls are the opener's.
     const QString scopeKey = scope.within && scope.within != &_driver.client() ? WalkDriver::describe(scope.within) + screen : QString();
-    // A press may take the popup away with its controls.
-    const QPointer<const QWidget> guard(scope.within);
+    // A press may take the popup away with its controls; the opener pressed
+    // again brings a new one of the same kind, whose controls are these.
+    QPointer<const QWidget> guard(scope.within);
+    const QString withinName = scope.within ? WalkDriver::describe(scope.within) : QString();
+    const auto findScopeAgain = [&] {
+        if (!scope.within || (guard && guard->isVisible()))
+            return;
+        QList<QWidget*> open = _driver.popups();
+        open << _driver.windows();
+        for (auto it = open.crbegin(); it != open.crend(); ++it) {
+            if (WalkDriver::describe(*it) == withinName) {
+                guard = *it;
+                return;
+            }
+        }
+    };
     for (const Control& c : controls) {
-        if (scope.within && !guard)
+        if (scope.within && !guard && !scope.reopen)
             return;
         const QString key = pressKey(c, locationPK, scopeKey);
         if (_pressed.contains(key) || skipped(c))
@@ -769,15 +1012,18 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
             continue;
         // Find it again: the screen may have moved since.
         const auto findAgain = [&]() -> std::optional<Control> {
-            for (const Control& n : _driver.controls(scope.within)) {
+            if (scope.within && (!guard || !guard->isVisible()))
+                return std::nullopt;
+            for (const Control& n : _driver.controls(guard)) {
                 if (n.key == c.key)
                     return n;
             }
             return std::nullopt;
         };
         std::optional<Control> now = findAgain();
-        if (!now && scope.reopen && (!scope.within || guard)) {
+        if (!now && scope.reopen) {
             scope.reopen();
+            findScopeAgain();
             if (scope.within && !guard)
                 return;
             now = findAgain();
@@ -911,7 +1157,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                 if (!revealed.isEmpty()) {
                     const QString shown = screen + QStringLiteral(" / after ") + now->name;
                     arrive(shown, now->name);
-                    pressAll(shown, locationPK, Scope{scope.within, revealed, reopen}, depth + 1);
+                    pressAll(shown, locationPK, Scope{guard ? guard.data() : scope.within, revealed, reopen}, depth + 1);
                 }
             }
         }

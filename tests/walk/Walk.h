@@ -38,6 +38,13 @@ struct WalkSignals {
     std::function<int()> gate;
     // While on, what the client sends is its own doing, not a press's.
     std::function<void(bool)> quiet;
+    // Whether a call counted after the first `since` held the text whole.
+    std::function<bool(const QString& text, int since)> sentText;
+    // Pushes the sample's message of this name to every queue the client
+    // listens on: how many it reached, -1 when the sample has none such.
+    std::function<int(const QString&)> push;
+    // How many calls of the operation reached the server so far.
+    std::function<int(const QString&)> operationCalls;
 };
 
 // Which share of the venue's locations this run walks: part `index` of
@@ -64,6 +71,8 @@ public:
     static constexpr int HOVER_MS = 120;
     // How long the walk waits once more for an effect it did not see at once.
     static constexpr int LATE_EFFECT_MS = 1200;
+    // How long what a push opens may take to show.
+    static constexpr int PUSH_BOUND_MS = 10'000;
     // How far popups of popups and links of links are followed.
     static constexpr int MAX_DEPTH = 6;
 
@@ -74,11 +83,22 @@ public:
     void run();
 
 private:
-    // The screen's checks and picture, then each of its controls pressed.
+    // The screen's checks and picture, then each of its controls pressed,
+    // then what the server pushes there.
     void visit(const QString& screen, const QString& locationPK, int depth);
+    // Each push that applies at the location, sent, and what it must open
+    // looked for, answered when it asks, and closed: those sent before the
+    // location's presses, or those after.
+    void meetPushes(const QString& screen, const QString& locationPK, int depth, bool afterPresses);
+    // Whether a person sees something of the widget: a point of it that
+    // nothing covers.
+    bool inSight(const QWidget* widget) const;
     // The checks of a screen just reached, and its picture.
     // `atLocation`: the location's own screen, nothing opened over it.
     void arrive(const QString& screen, const QString& control, bool atLocation = false);
+    // Fails on each control of the location that something of it covers,
+    // while nothing is open over the location on purpose.
+    void checkCovered(const QString& screen, const QList<Control>& all);
     // What pressAll presses: the controls within a widget (the stage by
     // default), or only those of the keys given; `reopen` brings them back
     // when a press took them away (the opener pressed again).
@@ -90,6 +110,13 @@ private:
     void pressAll(const QString& screen, const QString& locationPK, const Scope& scope, int depth);
     // One press, watched: the effect it had, empty when none.
     QString pressWatched(const QString& screen, const Control& control);
+    // Types as a person does right after pressing an invitation to type:
+    // the box it opened must hold every key.
+    void typeAtOnce(const QString& screen, const Control& control);
+    // Fails when the press's release reached another control that was on
+    // screen before it: what the person aimed at let it through.
+    void checkReleaseTaken(const QString& screen, const Control& control,
+                           const QList<std::pair<QPointer<QWidget>, QString>>& others);
     // The key under which a control counts as pressed: controls of a
     // location's module belong to that location, the frame's to every one.
     QString pressKey(const Control& control, const QString& locationPK, const QString& scopeKey) const;
@@ -148,6 +175,8 @@ private:
     };
     QHash<QString, Route> _routes;
     QSet<QString> _frameKeys;
+    // Locations being entered through their parent's row.
+    QSet<QString> _throughParent;
     std::shared_ptr<platform::logging::LogTarget> _log;
     QStringList _errors;
 };

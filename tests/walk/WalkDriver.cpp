@@ -13,6 +13,7 @@
 #include "mobile/phone/infra/view/components/InformationComponent.h"
 #include "platform/runtime/BusyIndicator.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Component.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/List.h"
 #include "platform/ui/PopupLayer.h"
@@ -130,6 +131,14 @@ bool pointingHand(const QWidget* widget)
     return widget->testAttribute(Qt::WA_SetCursor) && widget->cursor().shape() == Qt::PointingHandCursor;
 }
 
+// A view that answers a tap with its own click (an invitation to type that
+// opens the message box), whatever cursor it shows.
+bool takesTaps(const QWidget* widget)
+{
+    const auto* component = qobject_cast<const ui::Component*>(widget);
+    return component && component->hasEventListener(QString::fromLatin1(ui::Button::CLICK));
+}
+
 // Rows that take taps themselves, without a pointing hand: a phone shows no pointer.
 bool tappableRow(const QWidget* widget)
 {
@@ -196,9 +205,41 @@ QWidget* StageSurface::widgetAt(QPointF windowPoint) const
     return window();
 }
 
+// Which widget a release goes to first: the one the window hands it to,
+// before it travels up to the parents that did not take it. A scene's view
+// only passes it on to the widget embedded where it lands.
+class ReleaseWatch : public QObject {
+public:
+    ReleaseWatch() { qApp->installEventFilter(this); }
+    ~ReleaseWatch() override { qApp->removeEventFilter(this); }
+    void arm() { _armed = true, _receiver = nullptr; }
+    QWidget* receiver() const { return _receiver; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (_armed && event->type() == QEvent::MouseButtonRelease && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            auto* view = qobject_cast<QGraphicsView*>(widget->parentWidget());
+            if (!qobject_cast<QGraphicsView*>(widget) && !(view && view->viewport() == widget)) {
+                _receiver = widget;
+                _armed = false;
+            }
+        }
+        return false;
+    }
+
+private:
+    bool _armed = false;
+    QPointer<QWidget> _receiver;
+};
+
+WalkDriver::~WalkDriver() = default;
+
 WalkDriver::WalkDriver(mobile::MobileAttendee& client, platform::ui::StageHost& host, WalkReport& report,
                        QString galleryDirectory)
-    : _client(client), _host(host), _report(report), _gallery(std::move(galleryDirectory)), _surface(host, client)
+    : _client(client), _host(host), _report(report), _gallery(std::move(galleryDirectory)), _surface(host, client),
+      _releases(std::make_unique<ReleaseWatch>())
 {
     // The pictures of an earlier run go; nothing else in the directory.
     QDir().mkpath(_gallery);
@@ -246,8 +287,14 @@ void WalkDriver::press(QPointF windowPoint)
     QTest::mouseMove(handle, at);
     QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, at);
     pause(40);
+    _releases->arm();
     QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, at);
     pause(30);
+}
+
+QWidget* WalkDriver::releasedOn() const
+{
+    return _releases->receiver();
 }
 
 void WalkDriver::press(const Control& control)
@@ -273,22 +320,18 @@ void WalkDriver::drag(QPointF from, QPointF to)
 
 void WalkDriver::key(Qt::Key key)
 {
-    if (QWidget* focus = focusWidget(); focus && key != Qt::Key_Escape)
-        QTest::keyClick(focus, key);
-    else
-        QTest::keyClick(window()->windowHandle(), key);
+    // To the window, as a keyboard sends it: what has the focus at that
+    // moment takes it, not what had it when the walk looked.
+    QTest::keyClick(window()->windowHandle(), key);
     pause(30);
 }
 
 void WalkDriver::type(const QString& text)
 {
-    // Key by key to what has the keyboard, as a keyboard sends them.
-    QWidget* focus = focusWidget();
+    // Key by key to the window, at a fast typist's pace: a field that hands
+    // the keyboard on while keys arrive must keep every one, in order.
     for (const QChar c : text) {
-        if (focus)
-            QTest::keyClick(focus, c.toLatin1());
-        else
-            QTest::keyClick(window()->windowHandle(), c.toLatin1());
+        QTest::keyClick(window()->windowHandle(), c.toLatin1());
         pause(10);
     }
     pause(30);
@@ -483,7 +526,7 @@ QList<Control> WalkDriver::controls(const QWidget* within, bool all) const
                            QStringLiteral("tab %1 of %2").arg(quoted(tabs->tabText(i)), base),
                            ancestry(w) + QStringLiteral("#%1").arg(i));
         } else if (qobject_cast<ui::Button*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w)
-                   || isField(w) || pointingHand(w) || tappableRow(w)) {
+                   || isField(w) || pointingHand(w) || tappableRow(w) || takesTaps(w)) {
             // A part of a control (a button's skin, a field's viewport) is the control itself.
             bool inControl = false;
             for (const QWidget* p = w->parentWidget(); p && p != within && !inControl; p = p->parentWidget())

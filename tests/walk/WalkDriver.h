@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 QT_BEGIN_NAMESPACE
@@ -34,6 +35,7 @@ class StageHost;
 namespace vx::walk {
 
 class WalkReport;
+class ReleaseWatch;
 
 // A control on screen.
 struct Control {
@@ -69,6 +71,7 @@ public:
     // The client is the host's stage.
     WalkDriver(mobile::MobileAttendee& client, platform::ui::StageHost& host, WalkReport& report,
                QString galleryDirectory);
+    ~WalkDriver();
 
     // The top-level window the events go to.
     QWidget* window() const;
@@ -83,6 +86,9 @@ public:
     void hover(QPointF windowPoint);
     void press(QPointF windowPoint);
     void press(const Control& control);
+    // The widget that the last press's release went to first, as the
+    // window handed it on; null when none took it or it has gone since.
+    QWidget* releasedOn() const;
     // Presses, moves in steps and lets go.
     void drag(QPointF from, QPointF to);
     void key(Qt::Key key);
@@ -146,6 +152,7 @@ private:
     QString _gallery;
     int _shots = 0;
     StageSurface _surface;
+    std::unique_ptr<ReleaseWatch> _releases;
 };
 
 } // namespace vx::walk

@@ -22,7 +22,18 @@ const QList<KnownFault>& knownFaults()
     // why; a line goes when its fault is mended.
     static const QList<KnownFault> known = {
         // The phone's side menu.
-        fault(R"(no directory row on screen enters)", "the phone's side menu keeps the branch of the hall the attendee is in folded, so a webcast under it has no row until that branch is opened (met walking one webcast alone)"),
+        fault(R"(^\[phone\] screen .*: no directory row on screen enters)", "the phone's side menu keeps the branch of the hall the attendee is in folded, so a webcast under it has no row until that branch is opened (met walking one webcast alone)"),
+        // The tablet's directory, met since the walk enters a location's
+        // parent when its row is missing.
+        fault(R"(^\[tablet\] screen 'Main Hall': no directory row on screen enters (LIVE_WEBCAST\(1,5,345\)|BOOTH\(1,6,601\)) )", "standing at a location that only a link reaches (the slides webcast, a booth of the hall's map), the tablet's directory opens with no row of another branch, its parent's neither"),
+        // The chat's Invite Others window, reached since the walk presses a
+        // popup's controls in the window its opener opens again.
+        fault(R"(^\[tablet\] screen '.*'Invite Others' #titleWindow.*', control tile \d+ of PeopleGrid #list: the press had no effect)", "the invite window's visitor tiles draw no mark of the one chosen"),
+        fault(R"(^\[tablet\] screen '.*'Invite Others' #titleWindow', control Button 'Invite': an error alert says 'User is offline')", "the walk's last tile is an offline visitor: the window answers with the offline alert, as it should, and the walk fails on every error alert"),
+        fault(R"(^\[tablet\] screen '.*', control TitleWindowAttendee 'Invite Others' #titleWindow: the popup does not close)", "after the offline alert the invite window no longer closes on its own close control or Escape"),
+        fault(R"(^\[tablet\] screen 'BOOTH\(1,12,602\) via Exhibition Hall / after row 2 'Forums' of List #list1', control (row 0 'Studio questions' of List #list2|QListView): the press went through it to tile 0 of PeopleGrid #list beneath)", "the invite window left open by the fault above lies under the booth's forum list, which closes on the press"),
+        // The job centre.
+        fault(R"(^\[tablet\] screen 'Job Centre / .*'Description' #titleWindow', control Button 'Apply' #applyBtn: the client logged: .*JobServiceProxy Fault returned Applications for this job have closed)", "the sample's closed job refuses the application with an exception the job service only logs, as it logs every exception of a job operation but the missing CV: the attendee is told nothing"),
     };
     return known;
 }

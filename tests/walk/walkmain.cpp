@@ -18,6 +18,7 @@
 #include "app/ClientSetup.h"
 #include "mobile/attendee/MobileAttendee.h"
 #include "mobile/infra/MobileAccessLayer.h"
+#include "platform/amf/CanonicalText.h"
 #include "platform/runtime/LaunchEvents.h"
 #include "platform/runtime/OutsideBrowser.h"
 #include "platform/runtime/StorageDirectory.h"
@@ -37,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -179,7 +181,15 @@ int main(int argc, char** argv)
     // The remote calls and requests the client sends. Polls that wait for
     // pushes, and what the client sends while the walk only watches (a
     // heartbeat, a refresh), go on their own and are no press's effect.
-    int calls = 0;
+    // What each counted call carried, by its number: the text a person
+    // typed must reach the wire whole.
+    QStringList carried;
+    const auto textOf = [](const QList<vx::platform::amf::Value>& arguments) {
+        QString text;
+        for (const vx::platform::amf::Value& a : arguments)
+            text += vx::platform::amf::canonicalText(a).left(8000);
+        return text;
+    };
     bool quiet = false;
     QSet<QString> background;
     QObject::connect(&peers.server(), &vx::sampleserver::SampleServer::requestLogged, &app, [&] {
@@ -187,20 +197,40 @@ int main(int argc, char** argv)
         if (requests.isEmpty() || requests.last().path == QLatin1String(vx::sampleserver::SampleServer::POLLING_PATH))
             return;
         QStringList names;
-        for (const vx::sampleserver::LoggedMessage& m : requests.last().messages)
+        QString text;
+        for (const vx::sampleserver::LoggedMessage& m : requests.last().messages) {
             names << (m.operation.isEmpty() ? QStringLiteral("command %1").arg(m.command) : m.destination + u'.' + m.operation);
+            text += textOf(m.arguments);
+        }
         const QString name = names.isEmpty() ? requests.last().path : names.join(u',');
         if (quiet)
             background.insert(name);
         else if (!background.contains(name))
-            ++calls;
+        {
+            // A form's post carries the text percent-encoded.
+            QByteArray body = requests.last().body.left(8000);
+            carried << text + QString::fromUtf8(body) + QUrl::fromPercentEncoding(body.replace('+', ' '));
+        }
     });
 
     // A chat line goes to the chat server, not to the platform's server: it
     // is a call on the wire all the same.
     peers.chat().onCall = [&](const vx::common::chat::test::ScriptedChatServer::Call& call) {
         if (!quiet && (call.name == QLatin1String("msgFromClient") || call.name == QLatin1String("systemMsgFromClient")))
-            ++calls;
+            carried << textOf(call.args);
+    };
+    const auto sentText = [&](const QString& text, int since) {
+        for (int i = qMax(0, since); i < carried.size(); ++i) {
+            if (carried.at(i).contains(text))
+                return true;
+        }
+        return false;
+    };
+    const auto operationCalls = [&](const QString& operation) {
+        int count = 0;
+        for (const vx::sampleserver::LoggedMessage& m : peers.server().messages())
+            count += m.operation == operation;
+        return count;
     };
 
     vx::app::registerFeatures();
@@ -226,8 +256,10 @@ int main(int argc, char** argv)
         if (!QTest::qWaitForWindowActive(driver.window()->windowHandle()))
             report.fail(QStringLiteral("start"), {}, QStringLiteral("the window never took the keyboard's focus"));
         vx::walk::Walk walk(driver, report, peers.venue(), phone,
-                            vx::walk::WalkSignals{[&] { return calls; }, [&] { return int(browser.opened.size()); },
-                                                  [&](bool on) { quiet = on; }},
+                            vx::walk::WalkSignals{[&] { return int(carried.size()); }, [&] { return int(browser.opened.size()); },
+                                                  [&](bool on) { quiet = on; }, sentText,
+                                                  [&](const QString& name) { return peers.server().pushNamed(name); },
+                                                  operationCalls},
                             part);
         QTimer::singleShot(0, &app, [&] {
             walk.run();

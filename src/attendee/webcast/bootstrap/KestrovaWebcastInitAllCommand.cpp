@@ -56,7 +56,7 @@ void KestrovaWebcastInitAllCommand::initializeMacroCommand()
 {
     static const platform::logging::Logger log = platform::logging::Log::getLogger(QString::fromLatin1(QUALIFIED_NAME));
     for (const Slot slot : emptySlots())
-        log.error(QStringLiteral("the webcast starts without its %1 command: no feature of the client fills the slot"),
+        log.error(QStringLiteral("the webcast starts without its {0} command: no feature of the client fills the slot"),
                   slotName(slot));
     for (const auto& commandClass : sequence()) addSubCommand(commandClass);
 }
