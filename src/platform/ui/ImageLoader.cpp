@@ -212,14 +212,7 @@ void ImageLoader::load(const QUrl& url, QObject* context, Callback callback, con
         callback(image, error);
         return;
     }
-    if (auto it = _decoding.find(keyOf(url, drawn, maxPixels)); it != _decoding.end()) {
-        it->append({context, std::move(callback), drawn, maxPixels});
-        return;
-    }
-    const QString key = keyOf(url);
-    const bool inFlight = _pending.contains(key);
-    _pending[key].append({context, std::move(callback), drawn, maxPixels});
-    if (inFlight)
+    if (joinedInFlight(url, context, callback, drawn, maxPixels))
         return;
     QNetworkRequest request(url);
     // A redirect is held to what the address itself had to be: the web.
@@ -260,18 +253,27 @@ void ImageLoader::load(const QUrl& url, QObject* context, Callback callback, con
     connect(reply, &QNetworkReply::finished, reply, [deadline] { deadline->stop(); });
 }
 
-void ImageLoader::readAside(const QUrl& url, QObject* context, Callback callback, const QSize& drawn,
-                            qint64 maxPixels)
+bool ImageLoader::joinedInFlight(const QUrl& url, QObject* context, Callback& callback, const QSize& drawn,
+                                 qint64 maxPixels)
 {
+    // The same picture at the same size being decoded, or its bytes being
+    // fetched: the caller waits on that, and nothing starts twice.
     if (auto it = _decoding.find(keyOf(url, drawn, maxPixels)); it != _decoding.end()) {
         it->append({context, std::move(callback), drawn, maxPixels});
-        return;
+        return true;
     }
     const QString key = keyOf(url);
     const bool inFlight = _pending.contains(key);
     _pending[key].append({context, std::move(callback), drawn, maxPixels});
-    if (inFlight)
+    return inFlight;
+}
+
+void ImageLoader::readAside(const QUrl& url, QObject* context, Callback callback, const QSize& drawn,
+                            qint64 maxPixels)
+{
+    if (joinedInFlight(url, context, callback, drawn, maxPixels))
         return;
+    const QString key = keyOf(url);
     struct Read {
         QByteArray bytes;
         QString error;

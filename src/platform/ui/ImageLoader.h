@@ -175,6 +175,9 @@ private:
     void store(const QString& key, const std::shared_ptr<const LoadedImage>& image);
     void finished(QNetworkReply* reply);
     void readAside(const QUrl& url, QObject* context, Callback callback, const QSize& drawn, qint64 maxPixels);
+    // Queues the caller behind the same picture's decode or fetch; true when
+    // one was under way already, so that nothing is started for it.
+    bool joinedInFlight(const QUrl& url, QObject* context, Callback& callback, const QSize& drawn, qint64 maxPixels);
     // Hands the bytes that came for `url` (or why none came) to its waiters.
     void delivered(const QUrl& url, const QList<Waiter>& waiters, const QByteArray& bytes, const QString& error);
 
