@@ -2,6 +2,7 @@
 // clock, with a small fake of the chat model in place of a chat server.
 #include "attendee/networking/view/components/search/FakeVisitorRepository.h"
 #include "attendee/networking/view/components/search/PeopleGrid.h"
+#include "attendee/networking/view/components/search/SearchVisitorsView.h"
 #include "brenmoor/chat/ChatProducerNotificationNames.h"
 #include "common/chat/ChatNotificationNames.h"
 #include "common/chat/control/ChatCommand.h"
@@ -25,6 +26,8 @@
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "common/infra/view/popup/AttendeeNames.h"
 #include "common/infra/view/popup/CommonInfraMediatorNames.h"
+#include "common/infra/view/components/search/SearchTitle.h"
+#include "common/infra/view/components/SparkClickableImage.h"
 #include "common/infra/view/popup/PopupTestSupport.h"
 #include "common/profile/ProfileNotificationNames.h"
 #include "common/profile/control/payloads/ProfilePayloads.h"
@@ -864,6 +867,51 @@ TEST_F(ChatWindowsTest, InviteOthersAddsTheSelectedVisitor)
     frames();
     EXPECT_EQ(mediator<InviteOthersAttendeeViewMediator>(vx::infra::CommonInfraMediatorNames::INVITE_OTHERS_MEDIATOR + "chat-1"),
               nullptr);
+}
+
+// The invite window opened from a chat window closes on its own cross, and
+// the chat window beneath stays open: the two share the chat's key, and
+// closing one must not take the other.
+TEST_F(ChatWindowsTest, ClosingInviteOthersLeavesTheChatWindowOpen)
+{
+    using vx::attendee::networking::test::FakeVisitorRepository;
+    auto repo = std::make_shared<FakeVisitorRepository>();
+    repo->add(FakeVisitorRepository::visitor(22, QStringLiteral("Alan Turing"), {}, QStringLiteral("OFFLINE")));
+    facade->registerProxy(repo);
+    ChatView* chatWindow = openChat();
+    ASSERT_NE(chatWindow, nullptr);
+    QWidget* chatPopup = topPopup();
+    ASSERT_NE(chatPopup, nullptr);
+    send(ChatNotificationNames::INVITE_OTHERS, QStringLiteral("chat-1"));
+    frames();
+    const auto invite =
+        mediator<InviteOthersAttendeeViewMediator>(vx::infra::CommonInfraMediatorNames::INVITE_OTHERS_MEDIATOR + "chat-1");
+    ASSERT_NE(invite, nullptr);
+    ASSERT_NE(topPopup(), chatPopup);
+    QWidget* inviteWindow = topPopup();
+    // An offline visitor chosen: the alert says so, and its OK closes it.
+    invite->inviteOthersAttendeeView()->list()->setSelectedIndex(0);
+    invite->inviteOthersAttendeeView()->dispatchEvent(vx::attendee::networking::SearchVisitorsView::INVITE_CLICKED);
+    frames();
+    QWidget* alert = topPopup();
+    ASSERT_NE(alert, inviteWindow) << "no alert";
+    vx::platform::ui::Button* ok = nullptr;
+    for (auto* b : alert->findChildren<vx::platform::ui::Button*>())
+        if (b->isVisible())
+            ok = b;
+    ASSERT_NE(ok, nullptr);
+    vx::test::tap(ok);
+    frames();
+    ASSERT_EQ(topPopup(), inviteWindow) << "the alert did not close";
+    QWidget* cross = invite->inviteOthersAttendeeView()->searchTitle()->closeButton();
+    EXPECT_EQ(vx::test::widgetAt(cross), cross);
+    vx::test::tap(cross);
+    frames();
+    EXPECT_EQ(mediator<InviteOthersAttendeeViewMediator>(vx::infra::CommonInfraMediatorNames::INVITE_OTHERS_MEDIATOR + "chat-1"),
+              nullptr);
+    ASSERT_NE(chatMediator(), nullptr) << "the chat window went with the invite window";
+    EXPECT_EQ(topPopup(), chatPopup);
+    EXPECT_TRUE(chatPopup->isVisible());
 }
 
 // No prompt for the attendee's own key; another user's names the user,
