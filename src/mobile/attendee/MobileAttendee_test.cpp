@@ -179,6 +179,15 @@ protected:
     }
 
     // The operations the server was asked, for failure messages.
+    // The dialog that asks the attendee to restart, while it shows.
+    static infra::DialogWindow* shownRestartDialog(QWidget& application)
+    {
+        for (auto* dialog : application.findChildren<infra::DialogWindow*>())
+            if (dialog->isVisibleTo(&application)
+                && dialog->contentText().contains(QStringLiteral("please restart the application")))
+                return dialog;
+        return nullptr;
+    }
     QString calls() const
     {
         QStringList out;
@@ -1081,13 +1090,7 @@ TEST_P(MobileAttendeeTest, UnreadableSignInShowsTheRestartDialog)
     const QString signIn = QStringLiteral("initMobileClientWithDetection");
     server.setReplyRewrite(connection, signIn, [](const QByteArray& reply) { return reply.left(reply.size() / 2); });
     auto application = openOnLaunchLink(phone);
-    const auto restartDialog = [&]() -> infra::DialogWindow* {
-        for (auto* dialog : application->findChildren<infra::DialogWindow*>())
-            if (dialog->isVisibleTo(application.get())
-                && dialog->contentText().contains(QStringLiteral("please restart the application")))
-                return dialog;
-        return nullptr;
-    };
+    const auto restartDialog = [&] { return shownRestartDialog(*application); };
     const bool shown = pump([&] { return restartDialog() != nullptr; });
     server.setReplyRewrite(connection, signIn, nullptr);
     ASSERT_TRUE(shown) << qPrintable(calls());
@@ -1189,13 +1192,7 @@ TEST_P(MobileAttendeeTest, ClosingTheRestartDialogLeavesAUsableScreen)
         StorageManager::getInstance().applicationData().isFirstLaunch = true;
         server.setReplyRewrite(c.destination, c.operation, [](const QByteArray& reply) { return reply.left(reply.size() / 2); });
         auto application = openOnLaunchLink(phone, stageSize(phone));
-        const auto restartDialog = [&]() -> infra::DialogWindow* {
-            for (auto* dialog : application->findChildren<infra::DialogWindow*>())
-                if (dialog->isVisibleTo(application.get())
-                    && dialog->contentText().contains(QStringLiteral("please restart the application")))
-                    return dialog;
-            return nullptr;
-        };
+        const auto restartDialog = [&] { return shownRestartDialog(*application); };
         const bool shown = pump([&] { return restartDialog() != nullptr; });
         int idleFrames = 0;
         pump([&] { return platform::remoting::test::networkIdle() && ++idleFrames > 5; });
