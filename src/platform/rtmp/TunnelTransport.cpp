@@ -11,6 +11,9 @@ namespace vx::platform::rtmp {
 TunnelTransport::TunnelTransport(bool secure, QSslConfiguration configuration)
     : _secure(secure), _configuration(std::move(configuration))
 {
+    // A tunnel never moves: a redirect would take the connection's bytes
+    // (its connect, with the ticket) to another address.
+    _http->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
 
 TunnelTransport::~TunnelTransport() { close(); }

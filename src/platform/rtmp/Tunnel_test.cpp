@@ -6,6 +6,9 @@
 #include "platform/rtmp/testsupport/TunnelRelay.h"
 #include "testsupport/SpinUntil.h"
 
+#include <QHttpServer>
+#include <QHttpServerResponder>
+
 #include <gtest/gtest.h>
 
 namespace vx::platform::rtmp {
@@ -96,6 +99,39 @@ TEST(TunnelTest, FailsWithoutATunnel)
     nc.connect(server.url().replace(QStringLiteral("rtmp://"), QStringLiteral("rtmpt://")));
     ASSERT_TRUE(spinUntil([&] { return !log.events.empty(); }));
     EXPECT_EQ(log.codes(), QStringList{QStringLiteral("NetConnection.Connect.Failed")});
+}
+
+// A tunnel whose server answers with a redirect fails the connect there: what
+// the connection sends (its connect, with the ticket) is taken to no other
+// address.
+TEST(TunnelTest, RedirectFailsTheConnectAndReachesNoOtherAddress)
+{
+    int reachedOther = 0;
+    QHttpServer other;
+    other.setMissingHandler([&](const QHttpServerRequest&, QHttpServerResponder&& responder) {
+        ++reachedOther;
+        responder.write(QHttpServerResponder::StatusCode::Ok);
+    });
+    const quint16 otherPort = other.listen(QHostAddress::LocalHost, 0);
+    ASSERT_NE(otherPort, 0);
+    const QString target = QStringLiteral("http://127.0.0.1:%1").arg(otherPort);
+    int moved = 0;
+    QHttpServer mover;
+    mover.setMissingHandler([&](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+        ++moved;
+        responder.write(QByteArray(), {{"Location", (target + request.url().path()).toUtf8()}},
+                        QHttpServerResponder::StatusCode::TemporaryRedirect);
+    });
+    const quint16 moverPort = mover.listen(QHostAddress::LocalHost, 0);
+    ASSERT_NE(moverPort, 0);
+
+    NetConnection nc;
+    StatusLog log(&nc);
+    nc.connect(QStringLiteral("rtmpt://127.0.0.1:%1/live").arg(moverPort));
+    ASSERT_TRUE(spinUntil([&] { return !log.events.empty(); }));
+    EXPECT_EQ(log.codes(), QStringList{QStringLiteral("NetConnection.Connect.Failed")});
+    EXPECT_GE(moved, 1);
+    EXPECT_EQ(reachedOther, 0);
 }
 
 } // namespace

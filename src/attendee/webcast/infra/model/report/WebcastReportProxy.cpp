@@ -69,6 +69,8 @@ void WebcastReportProxy::onRegister()
     const auto vars = infra::sessionVariables(*facade());
     _url = QUrl((vars ? vars->kestrovaDynamicURL() : QString()) + REPORT_PATH);
     _http = std::make_unique<QNetworkAccessManager>();
+    // The reports name the attendee and the session: they go to our server only.
+    _http->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
     // Ticks fall every interval from the start of the visit, not from the last post.
     _interval = scheduler().createTimer([this] { sendMessageToServer(); });
     _interval->start(WebcastReportConstants::LOGGING_INTERVAL, true);

@@ -12,6 +12,8 @@
 #include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
+#include <QHttpServer>
+#include <QHttpServerResponder>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -33,14 +35,18 @@ struct WebcastReportTest : ::testing::Test {
     std::shared_ptr<KestrovaWebcastProxy> model;
     std::shared_ptr<WebcastReportProxy> report;
     vx::player::OSMFPlayer player;
+    // Where the reports go; the sample server when empty.
+    QString dynamicUrl;
 
     void SetUp() override
     {
         ASSERT_TRUE(server.listen());
+        if (dynamicUrl.isEmpty())
+            dynamicUrl = server.baseUrl();
         vx::infra::SessionRecord session;
         session.insert(QStringLiteral("userPK"), QStringLiteral("User(1,2,77)"));
         session.insert(QStringLiteral("sessionSuffix"), 4242.0);
-        session.insert(QStringLiteral("kestrovaDynamicURL"), server.baseUrl());
+        session.insert(QStringLiteral("kestrovaDynamicURL"), dynamicUrl);
         session.insert(QStringLiteral("clientServerTimeDelta"), 2000.0);
         facade->registerProxy(std::make_shared<vx::infra::FlashVarsProxy>(session));
         application = std::make_shared<vx::attendee::AttendeeMainApplicationProxy>();
@@ -216,6 +222,30 @@ TEST_F(WebcastReportTest, RemovalPostsThePendingItemsOnceWithoutRetry)
     clock.advance(10 * WebcastReportConstants::LOGGING_INTERVAL);
     QCoreApplication::processEvents();
     EXPECT_EQ(server.webcastReports().size(), 2);
+}
+
+// A server whose report address redirects elsewhere does not get the
+// attendee's reports (their user and session) taken there.
+struct RedirectedWebcastReportTest : WebcastReportTest {
+    QHttpServer mover;
+    int moved = 0;
+    RedirectedWebcastReportTest()
+    {
+        mover.setMissingHandler([this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            ++moved;
+            responder.write(QByteArray(), {{"Location", (server.baseUrl() + request.url().path()).toUtf8()}},
+                            QHttpServerResponder::StatusCode::TemporaryRedirect);
+        });
+        dynamicUrl = QStringLiteral("http://127.0.0.1:%1").arg(mover.listen(QHostAddress::LocalHost, 0));
+    }
+};
+
+TEST_F(RedirectedWebcastReportTest, ReportsAreNotTakenToTheRedirectsAddress)
+{
+    add(QStringLiteral("playing"), true);
+    ASSERT_TRUE(spinUntil([&] { return moved >= 1 && !report->isBusy(); }, &clock));
+    EXPECT_TRUE(server.webcastReports().isEmpty());
+    EXPECT_FALSE(report->pendingItems().isEmpty()) << "kept for the retry, as after any failed post";
 }
 
 // The location id is the third number of the key's parentheses.
