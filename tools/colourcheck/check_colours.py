@@ -69,6 +69,14 @@ _PATTERNS = [
     re.compile(r"(?i:colou?rs?|rgb)\w*\s*(?:=|\{)\s*0x[0-9A-Fa-f]{6}\b"),
     re.compile(r"[{,]\s*0[xX][0-9A-Fa-f]{6}\s*,\s*0[xX][0-9A-Fa-f]{6}\b"),
     re.compile(r",\s*0[xX][0-9A-Fa-f]{6}\s*\}"),
+    # a colour held in a plain number under any name: constexpr quint32 LIVE = 0x6EBF26;
+    # (limits and masks, named so or round, are numbers: MAX_CHUNK_SIZE = 0xFFFFFF)
+    re.compile(r"\b(?:quint32|uint32_t|unsigned(?:\s+int)?|uint|int|qint32|qint64|quint64|auto)\s+"
+               r"(?!\w*(?:MAX|MIN|LIMIT|MASK|SIZE|BYTES|FLAG|BIT))\w+\s*(?:=|\{)\s*"
+               r"0[xX](?![0-9A-Fa-f]0{5}\b)(?![fF]{6}\b)[0-9A-Fa-f]{6}\b"),
+    # a colour made of three or four channels in braces where a QColor is
+    # returned or taken: return {110, 191, 38};
+    re.compile(r"\breturn\s*\{\s*\d{1,3}\s*,\s*\d{1,3}\s*,\s*\d{1,3}\s*(?:,\s*\d{1,3}\s*)?\}"),
 ]
 # numbers that are masks or limits, not colours: x & 0xFFFFFF, v < 0x200000
 _NOT_A_COLOUR = re.compile(r"(?:&|<=?|>=?|==|!=)\s*(?:qsizetype\()?\s*0[xX][0-9A-Fa-f]{6}\b")

@@ -41,6 +41,10 @@ class LiteralsTest(unittest.TestCase):
             'c.setNamedColor(QStringLiteral("red"));',
             "p.setPen(QColorConstants::Black);",
             "p.setBrush(QColorConstants::Svg::orange);",
+            "constexpr quint32 LIVE = 0x6EBF26;",
+            "static const unsigned int accent{0x3366CC};",
+            "return {110, 191, 38};",
+            "return {0, 0, 0, 160};",
         ]
         for line in cases:
             with self.subTest(line=line):
@@ -62,6 +66,10 @@ class LiteralsTest(unittest.TestCase):
             "c.setRgb(palette.live.rgb());",
             "QRgb pixel = image.pixel(x, y);",
             "QRgb probe = 0;",
+            "constexpr quint32 MAX_ANSWER = 0x200000;",
+            "constexpr int WHOLE = 0xFFFFFF;",
+            "return {width, height, depth};",
+            "return {1, 2};",
         ]
         for line in cases:
             with self.subTest(line=line):

@@ -31,7 +31,7 @@ QList<quint32> swatches()
 
 WhiteBoardColorPicker::WhiteBoardColorPicker(QWidget* parent)
     : Component(parent), _st(whiteBoardControlsStyle()),
-      _palette(swatches())
+      _palette(swatches()), _selected(infra::attendeePalette().whiteBoardPen.rgb() & RGB_MASK)
 {
     setCursor(Qt::PointingHandCursor);
 }

@@ -36,7 +36,7 @@ private:
 
     const WhiteBoardControlsStyle& _st;
     QList<quint32> _palette;
-    quint32 _selected = 0xFF0000;
+    quint32 _selected; // the palette's pen until one is chosen
 };
 
 class WhiteBoardControlsViewI {
