@@ -8,9 +8,11 @@ are also their interests. A class that lists interests
 `handleNotification` taking a notification) and compares a notification's
 name by hand (`if (name == X)`, `notification.getName() != Y`, or in a
 helper it hands the name to, `route(n.getName())`) goes around it: each
-such comparison is printed as path:line: text, and the check exits with 1. Parsers and other
-code that compare strings are left alone: only files that define one of
-those members are read, and only names taken from a notification count.
+such comparison is printed as path:line: text, and the check exits with 1;
+so is one in a helper elsewhere that takes the notification itself. Parsers
+and other code that compare strings are left alone: only files that define
+one of those members or take a notification are read, and only names taken
+from a notification count.
 
 Tests are left out.
 """
@@ -21,11 +23,16 @@ import re
 import sys
 
 ROOTS = ("src", "app")
+# The table itself, which matches the names for everyone.
+TABLE = "src/platform/mvc/NotificationTable.h"
 SOURCE_SUFFIXES = {".cpp", ".h"}
 
 # What makes a file a mediator's or a command's.
 _ANSWERS = re.compile(
     r"\blistNotificationInterests\s*\(|\b(?:execute|handleNotification)\s*\(\s*(?:const\s+)?[\w:]*Notification\b")
+# What makes a file a helper such classes hand their notifications to: a
+# function that takes one (void tell(Listener& l, const Notification& n)).
+_TAKES_NOTIFICATION = re.compile(r"[(,]\s*(?:const\s+)?[\w:]*\bNotification\s*&\s*\w+\s*[,)]")
 # A notification's name read in place: n.getName(), note->getName()
 _GET_NAME = r"\b\w+\s*(?:\.|->)\s*getName\s*\(\s*\)"
 # A variable given a notification's name: const QString name = n.getName();
@@ -84,9 +91,11 @@ def scan(root):
             if file.suffix not in SOURCE_SUFFIXES or not file.is_file() or is_test(file.relative_to(root)):
                 continue
             text = file.read_text(encoding="utf-8", errors="replace")
-            if not _ANSWERS.search(text):
+            if not _ANSWERS.search(text) and not _TAKES_NOTIFICATION.search(text):
                 continue
             rel = file.relative_to(root).as_posix()
+            if rel == TABLE:
+                continue
             problems.extend(f"{rel}:{number}: {line}" for number, line in comparisons(text))
     return problems
 

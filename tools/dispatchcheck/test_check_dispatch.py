@@ -64,6 +64,13 @@ class TreeTest(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertIn("src/a/view/M.cpp:5: if (name == Names::OPEN)", result.stdout)
 
+    def test_a_helper_taking_the_notification_and_comparing_its_name_fails(self):
+        helper = ("void tell(Listener& listener, const platform::mvc::Notification& notification)\n{\n"
+                  "    if (notification.getName() == Names::PUSHED)\n        listener.pushed();\n}\n")
+        result = self.run_on({"src/a/model/Tell.cpp": helper})
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("src/a/model/Tell.cpp:3: if (notification.getName() == Names::PUSHED)", result.stdout)
+
     def test_parsers_tests_and_tables_pass(self):
         result = self.run_on({
             "src/platform/ui/Sanitizer.cpp": "const QString name = token.getName();\nif (name == QLatin1String(\"b\"))\n",

@@ -105,8 +105,9 @@ const platform::mvc::NotificationTable<YammerAttendeeCommand>& YammerAttendeeCom
                     if (panel)
                         YammerViewMediator::createUsingComponent(infra::EntityPK(key), panel, nullptr, false, payload);
                 })
-            .on({YammerServiceInterfaceConstants::YammerConnectionStatusChangedNotification, Names::YAMMER_TOKEN},
-                [](Self& self, const Notification& n) { tellConnectionStatus(self, n); })
+            .on(YammerServiceInterfaceConstants::YammerConnectionStatusChangedNotification,
+                [](Self& self, const Notification& n) { tellPushedConnectionStatus(self, n); })
+            .on(Names::YAMMER_TOKEN, [](Self& self, const Notification& n) { tellTokenConnectionStatus(self, n); })
             .on(Names::OPEN_YAMMER_POPUP_FOR_MOBILE, &Self::openMobilePopup);
     return table;
 }

@@ -10,10 +10,12 @@ class YammerConnectionStatusChangedListenerInterface;
 
 namespace vx::attendee::yammer {
 
-// Hands the listener the connection status a notification carries: the
-// pushed change, with its message, or the status YAMMER_TOKEN passes on,
-// without one. Any other notification tells it nothing.
-void tellConnectionStatus(flashproxy::yammer::YammerConnectionStatusChangedListenerInterface& listener,
-                          const platform::mvc::Notification& notification);
+// Hands the listener the connection status of the pushed change, with its message.
+void tellPushedConnectionStatus(flashproxy::yammer::YammerConnectionStatusChangedListenerInterface& listener,
+                                const platform::mvc::Notification& pushed);
+
+// Hands the listener the status YAMMER_TOKEN passes on, without a message.
+void tellTokenConnectionStatus(flashproxy::yammer::YammerConnectionStatusChangedListenerInterface& listener,
+                               const platform::mvc::Notification& token);
 
 } // namespace vx::attendee::yammer

@@ -48,7 +48,7 @@ TEST(YammerConnectionStatus, ThePushTellsTheMessageAndItsStatus)
     auto message = std::make_shared<ServerMessage>();
     message->flashDTO = platform::amf::Value(status("CONNECTED"));
     Listener listener;
-    tellConnectionStatus(listener, Notification(pushName(), message));
+    tellPushedConnectionStatus(listener, Notification(pushName(), message));
     ASSERT_EQ(listener.told.size(), 1);
     EXPECT_EQ(listener.told[0].message, message);
     ASSERT_TRUE(listener.told[0].status);
@@ -61,8 +61,8 @@ TEST(YammerConnectionStatus, APushWithoutAStatusTellsNone)
     auto message = std::make_shared<ServerMessage>();
     message->flashDTO = platform::amf::Value(QStringLiteral("not a record"));
     Listener listener;
-    tellConnectionStatus(listener, Notification(pushName(), message));
-    tellConnectionStatus(listener, Notification(pushName(), std::shared_ptr<ServerMessage>()));
+    tellPushedConnectionStatus(listener, Notification(pushName(), message));
+    tellPushedConnectionStatus(listener, Notification(pushName(), std::shared_ptr<ServerMessage>()));
     ASSERT_EQ(listener.told.size(), 2);
     EXPECT_EQ(listener.told[0].message, message);
     EXPECT_FALSE(listener.told[0].status);
@@ -70,13 +70,12 @@ TEST(YammerConnectionStatus, APushWithoutAStatusTellsNone)
     EXPECT_FALSE(listener.told[1].status);
 }
 
-// The token's notification passes its status on without a message; other names tell nothing.
-TEST(YammerConnectionStatus, TheTokenTellsItsStatusAndOtherNamesNothing)
+// The token's notification passes its status on without a message.
+TEST(YammerConnectionStatus, TheTokenTellsItsStatus)
 {
     const auto token = status("TOKEN");
     Listener listener;
-    tellConnectionStatus(listener, Notification(YammerNotificationNames::YAMMER_TOKEN, token));
-    tellConnectionStatus(listener, Notification(YammerNotificationNames::YAMMER_HIDDEN));
+    tellTokenConnectionStatus(listener, Notification(YammerNotificationNames::YAMMER_TOKEN, token));
     ASSERT_EQ(listener.told.size(), 1);
     EXPECT_FALSE(listener.told[0].message);
     EXPECT_EQ(listener.told[0].status, token);

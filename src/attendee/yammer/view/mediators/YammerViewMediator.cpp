@@ -93,10 +93,10 @@ const platform::mvc::NotificationTable<YammerViewMediator>& YammerViewMediator::
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(YammerServiceInterfaceConstants::YammerConnectionStatusChangedNotification,
-                [](Self& self, const Notification& n) { tellConnectionStatus(self, n); })
+                [](Self& self, const Notification& n) { tellPushedConnectionStatus(self, n); })
             .on(Names::YAMMER_TOKEN,
                 [](Self& self, const Notification& n) {
-                    tellConnectionStatus(self, n);
+                    tellTokenConnectionStatus(self, n);
                     self.hidden();
                 })
             .on({Names::YAMMER_HIDDEN, KestrovaWebcastNotificationNames::FULLSCREEN}, &Self::hidden)
