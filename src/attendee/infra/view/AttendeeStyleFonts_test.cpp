@@ -33,7 +33,8 @@ TEST(AttendeeStyleFonts, AreTheSizesTheLookWasDrawnIn)
         {"form label", vx::attendee::FormStyle::standard().labelFont, scaledFont(12)},
         {"colourable button", vx::attendee::ColorableButtonStyle::standard().font, unscaledFont(24, QFont::Bold)},
         {"check box", vx::attendee::MarkButtonStyle::checkBox().font, unscaledFont(26)},
-        {"player label", vx::attendee::PlayerControlsStyle::standard().labelFont, scaledFont(7)},
+        // The time under the video is read at a glance: the ramp's size for times, not 7 px.
+        {"player label", vx::attendee::PlayerControlsStyle::standard().labelFont, scaledFont(10)},
         {"slider tip", vx::attendee::TrackLessSliderStyle::standard().tipFont, unscaledFont(10)},
     };
     for (const Case& c : cases) {

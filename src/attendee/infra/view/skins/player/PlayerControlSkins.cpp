@@ -16,15 +16,7 @@
 namespace vx::attendee {
 
 using platform::ui::scaled;
-using platform::ui::TextRamp;
 using platform::ui::textRamp;
-
-namespace {
-
-// The buttons' labels are the smallest text of the client, to fit under the glyphs.
-constexpr int LABEL_STEP = -2;
-
-} // namespace
 
 const PlayerControlsStyle& PlayerControlsStyle::standard()
 {
@@ -52,7 +44,7 @@ const PlayerControlsStyle& PlayerControlsStyle::standard()
         s.fullScreenExit = glyph("full_screen_exit", s.icon);
         s.glow = infra::attendeePalette().playerGlow;
         s.label = infra::attendeePalette().playerLabel;
-        s.labelFont = TextRamp::shifted(textRamp().tiny(), LABEL_STEP);
+        s.labelFont = textRamp().footnote();
         return s;
     }();
     return style;
