@@ -717,7 +717,7 @@ void Walk::meetPushes(const QString& screen, const QString& locationPK, int dept
         restore(there, locationPK, popupsBefore, menuBefore);
         // What takes presses lies over the location; a board drawn on its
         // slide is part of it.
-        if (guard && !letsPressesThrough(guard))
+        if (guard && !scene.inPlace && !letsPressesThrough(guard))
             staying << guard;
         if (!isAt(locationPK))
             return;

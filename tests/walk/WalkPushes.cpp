@@ -1,9 +1,15 @@
 #include "WalkPushes.h"
 
+#include "attendee/networking/view/components/AttendeeBarToggleButton.h"
 #include "common/luckyDraw/view/components/LuckyDrawPresentationView.h"
 #include "common/whiteBoard/view/WhiteBoardView.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RichTextView.h"
+#include "platform/ui/Skin.h"
 
+#include <QAbstractItemView>
+#include <QLabel>
 #include <QWidget>
 
 namespace vx::walk {
@@ -17,6 +23,10 @@ namespace {
 const QString SLIDES = QStringLiteral("LIVE_WEBCAST(1,8,347)");
 const QString WHITE_BOARD = QStringLiteral("LIVE_WEBCAST(1,12,352)");
 const QString MAIN_HALL = QStringLiteral("LOC_MAIN_HALL_1");
+// The keynote, where the presenter checks that the audience is there; the
+// experts' chat, where the moderator answers and posts.
+const QString KEYNOTE = QStringLiteral("LIVE_WEBCAST(1,5,345)");
+const QString EXPERTS_CHAT = QStringLiteral("MODERATED_CHAT(1,15,351)");
 
 bool shows(const QWidget* w)
 {
@@ -30,6 +40,67 @@ std::function<QWidget*(QWidget&)> shownOf(const char* className)
         for (QWidget* w : client.findChildren<QWidget*>()) {
             if (w->inherits(className) && shows(w))
                 return w;
+        }
+        return nullptr;
+    };
+}
+
+// What a widget writes on the screen: its label, its text or the rows it lists.
+bool writes(const QWidget* w, const QString& phrase)
+{
+    const auto has = [&](const QString& text) { return text.contains(phrase, Qt::CaseInsensitive); };
+    if (const auto* l = qobject_cast<const platform::ui::Label*>(w))
+        return has(l->text());
+    if (const auto* b = qobject_cast<const platform::ui::Button*>(w))
+        return has(b->label());
+    if (const auto* r = qobject_cast<const platform::ui::RichTextView*>(w))
+        return has(r->toPlainText());
+    if (const auto* l = qobject_cast<const QLabel*>(w))
+        return has(l->text());
+    if (const auto* v = qobject_cast<const QAbstractItemView*>(w); v && v->model()) {
+        const QAbstractItemModel* m = v->model();
+        for (int row = 0; row < m->rowCount(v->rootIndex()); ++row) {
+            const QModelIndex i = m->index(row, 0, v->rootIndex());
+            if (!v->visualRect(i).intersects(v->viewport()->rect()))
+                continue;
+            // Painted rows keep their texts under roles of their own.
+            for (int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole), int(Qt::UserRole), Qt::UserRole + 1, Qt::UserRole + 2,
+                             Qt::UserRole + 3, Qt::UserRole + 4, Qt::UserRole + 5}) {
+                const QVariant d = i.data(role);
+                if (d.typeId() == QMetaType::QString && has(d.toString()))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+// What shows the phrase, as a person reads it.
+std::function<QWidget*(QWidget&)> text(const char* phrase)
+{
+    return [phrase](QWidget& client) -> QWidget* {
+        const QString wanted = QString::fromUtf8(phrase);
+        for (QWidget* w : client.findChildren<QWidget*>()) {
+            if (shows(w) && w->isVisibleTo(client.window()) && writes(w, wanted))
+                return w;
+        }
+        return nullptr;
+    };
+}
+
+// The attendee bar's count of the visitors here and in the whole venue,
+// drawn by the button's skin from its text parts.
+std::function<QWidget*(QWidget&)> visitors(const char* here, const char* venue)
+{
+    return [here, venue](QWidget& client) -> QWidget* {
+        for (auto* button : client.findChildren<attendee::networking::AttendeeBarToggleButton*>()) {
+            if (!shows(button))
+                continue;
+            const auto* amount = button->findPart<platform::ui::TextPart>(QStringLiteral("amountLabelDisplay"));
+            const auto* total = button->findPart<platform::ui::TextPart>(QStringLiteral("totalLabelDisplay"));
+            if (amount && total && amount->text().trimmed() == QLatin1String(here)
+                && total->text().trimmed() == QLatin1String(venue))
+                return button;
         }
         return nullptr;
     };
@@ -68,6 +139,12 @@ const QList<PushScene>& pushScenes()
 {
     static const QList<PushScene> scenes = {
         {{}, WHITE_BOARD, QStringLiteral("the presenter's drawing on the board"), boardWith("shape_11_1")},
+        {QStringLiteral("attentionCheck"), KEYNOTE, QStringLiteral("the attention check"), text("Are you still with us?"),
+         false, false, true, QStringLiteral("userReplied")},
+        {QStringLiteral("chatAnswerPushed"), EXPERTS_CHAT, QStringLiteral("the expert's answer"),
+         text("Yes, see https://example.com/recording")},
+        {QStringLiteral("chatPostPushed"), EXPERTS_CHAT, QStringLiteral("the moderator's post"),
+         text("We start with your questions on security")},
         {QStringLiteral("slidesOnlySlideCuePoint"), SLIDES, {}, {}},
         {QStringLiteral("slidesOnlyQuestionCuePoint"), SLIDES, QStringLiteral("the poll's window"),
          shownOf("vx::common::poll::BasePollView"), false, false, true, QStringLiteral("vote")},
@@ -83,6 +160,14 @@ const QList<PushScene>& pushScenes()
          shownOf("vx::common::announcements::AnnouncementWindowView"), false, true},
         {QStringLiteral("announcementKeynote"), MAIN_HALL, QStringLiteral("the announcement's window"),
          shownOf("vx::common::announcements::AnnouncementWindowView"), false, true},
+        {QStringLiteral("announcementEventPage"), MAIN_HALL, QStringLiteral("the announcement's window"),
+         shownOf("vx::common::announcements::AnnouncementWindowView"), false, true},
+        // The phone's frame has no attendee bar.
+        {QStringLiteral("visitorCountsChanged"), MAIN_HALL, QStringLiteral("the new visitor counts"), visitors("3", "7"),
+         false, true, false, {}, true},
+        // The phone takes no chat requests.
+        {QStringLiteral("chatRequestPending"), MAIN_HALL, QStringLiteral("the chat request"), text("Nora Networker"), false,
+         true, false},
         // A phone has no briefcase to count the note in, nor a window for it.
         {QStringLiteral("noteAdded"), MAIN_HALL, QStringLiteral("the note that came in"), {}, true, true, false},
         {QStringLiteral("noteViewed"), MAIN_HALL, {}, {}, false, true, false},

@@ -34,6 +34,9 @@ struct PushScene {
     // The call that pressing what it opened must send, as a person answers
     // it (a poll's vote); empty when what it opened is only looked at.
     QString answeredBy;
+    // What it shows is a part of the screen that changed (a count), not
+    // laid over the location.
+    bool inPlace = false;
 };
 
 // In the order they are sent at each location.
