@@ -5,6 +5,7 @@
 #include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "platform/runtime/RunningDevice.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,7 @@ TEST(BuiltFeatures, EveryDeclaredCommandRunsInItsPlaceOfTheOrder)
 // is a feature the person never meets.
 TEST(BuiltFeatures, EveryWebcastSlotOfTheDeviceIsFilled)
 {
+    vx::test::ScopedDevice device;
     using attendee::webcast::KestrovaWebcastInitAllCommand;
     registerBuiltFeatures();
     for (const bool phone : {true, false}) {
@@ -55,7 +57,6 @@ TEST(BuiltFeatures, EveryWebcastSlotOfTheDeviceIsFilled)
             ADD_FAILURE() << qPrintable(KestrovaWebcastInitAllCommand::slotName(slot)) << " is empty"
                           << (phone ? " on phones" : " on tablets");
     }
-    platform::runtime::RunningDevice::reset();
 }
 
 // Every location kind the navigation opens has its module in the client.

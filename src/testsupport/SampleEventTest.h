@@ -8,12 +8,14 @@
 
 #include "common/infra/view/popup/PopupTestSupport.h"
 #include "platform/runtime/RunningDevice.h"
+#include "testsupport/ScopedDevice.h"
 #include "testsupport/ScopedVirtualClock.h"
 
 namespace vx::test {
 
 class SampleEventTest : public flashproxy::test::StubTest {
 protected:
+    vx::test::ScopedDevice device; // put back when the test ends
     void SetUp() override
     {
         StubTest::SetUp();
@@ -26,7 +28,6 @@ protected:
     {
         StubTest::TearDown();
         infra::PopupCommand::setPopupHost(nullptr);
-        platform::runtime::RunningDevice::reset();
     }
     // Popups open in the frame, as on a tablet.
     void hostPopups(QSize size)

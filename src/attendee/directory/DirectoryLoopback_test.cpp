@@ -6,27 +6,28 @@
 
 #include "attendee/directory/control/DirectoryAttendeeCommand.h"
 #include "attendee/directory/view/components/DirectoryView.h"
-#include "common/infra/view/style/AttendeePalette.h"
+#include "attendee/directory/view/components/RelatedEventRadioButton.h"
 #include "attendee/directory/view/mediators/DirectoryViewMediator.h"
 #include "attendee/directory/view/renderers/DirectoryMobileItemRenderer.h"
+#include "attendee/directory/view/skins/DirectorySkins.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/model/AttendeeMainApplicationProxy.h"
 #include "attendee/nowLive/control/NowLiveAttendeeCommand.h"
 #include "attendee/nowLive/model/NowLiveTestSupport.h"
-#include "common/infra/model/ChangeLocationPayload.h"
-#include "common/infra/model/EntityPK.h"
-#include "platform/runtime/RunningDevice.h"
-#include "proxy/flashproxy/features/exhibition/impl/ExhibitionServiceProxy.h"
-#include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
-#include "attendee/directory/view/components/RelatedEventRadioButton.h"
-#include "attendee/directory/view/skins/DirectorySkins.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"
+#include "common/infra/model/ChangeLocationPayload.h"
+#include "common/infra/model/EntityPK.h"
+#include "common/infra/view/style/AttendeePalette.h"
+#include "platform/runtime/RunningDevice.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "proxy/flashproxy/features/exhibition/impl/ExhibitionServiceProxy.h"
+#include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "testsupport/Gallery.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <QDir>
 #include <QMouseEvent>
@@ -36,6 +37,7 @@ namespace {
 
 class DirectoryLoopbackTest : public flashproxy::test::StubTest {
 protected:
+    vx::test::ScopedDevice device; // put back when the test ends
     void SetUp() override
     {
         StubTest::SetUp();
@@ -67,7 +69,6 @@ protected:
     void TearDown() override
     {
         StubTest::TearDown();
-        platform::runtime::RunningDevice::reset();
     }
     std::shared_ptr<AttendeeMainApplicationProxy> main;
 };

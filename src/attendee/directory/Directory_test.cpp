@@ -18,6 +18,7 @@
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionServiceInterfaceConstants.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
 
+#include "testsupport/ScopedDevice.h"
 #include "testsupport/Tap.h"
 
 #include <QListView>
@@ -55,7 +56,7 @@ std::shared_ptr<vs::HierarchyEntryFDTO> venueTree()
 
 class DirectoryTest : public PopupFixture {
 protected:
-    ~DirectoryTest() override { vx::platform::runtime::RunningDevice::reset(); }
+    vx::test::ScopedDevice device; // put back when the test ends
 
     // A session in the given location, W1 live, the directory's view made and its mediator registered.
     void start(bool phone, const QString& locationPK = QStringLiteral("B1"), double nodeId = 101,

@@ -15,6 +15,7 @@
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/features/helper/impl/FlashClientConnectionProxy.h"
 #include "proxy/flashproxy/features/venuestructure/pub/VenueStructureRecords.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <QTest>
 
@@ -23,6 +24,7 @@ namespace {
 
 class MonitoringLoopbackTest : public flashproxy::test::StubTest {
 protected:
+    vx::test::ScopedDevice device; // put back when the test ends
     void SetUp() override
     {
         StubTest::SetUp();
@@ -49,7 +51,6 @@ protected:
     void TearDown() override
     {
         StubTest::TearDown();
-        platform::runtime::RunningDevice::reset();
     }
 };
 

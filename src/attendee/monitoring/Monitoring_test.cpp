@@ -1,7 +1,7 @@
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/model/AttendeeMainApplicationProxy.h"
-#include "attendee/monitoring/MonitoringNotificationNames.h"
 #include "attendee/monitoring/control/MonitoringAttendeeCommand.h"
+#include "attendee/monitoring/MonitoringNotificationNames.h"
 #include "attendee/monitoring/view/components/MonitoringView.h"
 #include "attendee/monitoring/view/mediators/MonitoringViewMediator.h"
 #include "attendee/monitoring/view/renderers/MonitoringItemRenderer.h"
@@ -26,6 +26,7 @@
 #include "proxy/flashproxy/features/venuestructure/impl/VenueStructureServiceProxy.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <QListView>
 #include <QMouseEvent>
@@ -67,6 +68,7 @@ std::shared_ptr<mt::MonitoringToolDetailsListWrapperFDTO> counts(
 
 class MonitoringTest : public PopupFixture {
 protected:
+    vx::test::ScopedDevice device; // put back when the test ends
     MonitoringTest()
     {
         vx::platform::runtime::RunningDevice::setIsPhone(false);
@@ -100,7 +102,6 @@ protected:
                                      request = n.bodyAs<std::shared_ptr<vx::infra::PopupNotificationPayload>>();
                                  });
     }
-    ~MonitoringTest() override { vx::platform::runtime::RunningDevice::reset(); }
     void record_(const QString& name) { record(name); }
 
     void mainReady(bool attendeeBar = false)

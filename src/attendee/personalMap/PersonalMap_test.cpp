@@ -1,9 +1,9 @@
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/nowLive/model/NowLiveAttendeeProxy.h"
 #include "attendee/nowLive/model/NowLiveTestSupport.h"
+#include "attendee/personalMap/control/PersonalMapCommand.h"
 #include "attendee/personalMap/PersonalMapNotificationNames.h"
 #include "attendee/personalMap/VenueTreeTestSupport.h"
-#include "attendee/personalMap/control/PersonalMapCommand.h"
 #include "attendee/personalMap/view/components/PersonalMapView.h"
 #include "attendee/personalMap/view/mediators/PersonalMapViewMediator.h"
 #include "attendee/personalMap/view/renderers/PersonalMapViewItemRenderer.h"
@@ -22,6 +22,7 @@
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
 #include "testsupport/IconFiles.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <QListView>
 #include <QTest>
@@ -69,6 +70,7 @@ std::shared_ptr<vs::HierarchyEntryFDTO> venueTree()
 
 class PersonalMapTest : public PopupFixture {
 protected:
+    vx::test::ScopedDevice device; // put back when the test ends
     PersonalMapTest()
     {
         vx::platform::runtime::RunningDevice::setIsPhone(false);
@@ -99,7 +101,6 @@ protected:
                                      request = n.bodyAs<std::shared_ptr<vx::infra::PopupNotificationPayload>>();
                                  });
     }
-    ~PersonalMapTest() override { vx::platform::runtime::RunningDevice::reset(); }
 
     PersonalMapView* open()
     {

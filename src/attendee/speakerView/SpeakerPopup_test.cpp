@@ -2,8 +2,8 @@
 // key, its title on tablets and its own speaker row on phones, the
 // biography and the link.
 #include "attendee/infra/AttendeeMediatorNames.h"
-#include "attendee/speakerView/SpeakerNotificationNames.h"
 #include "attendee/speakerView/control/SpeakerCommand.h"
+#include "attendee/speakerView/SpeakerNotificationNames.h"
 #include "attendee/speakerView/view/events/SpeakerClickEvent.h"
 #include "attendee/speakerView/view/mediators/SpeakerViewMediator.h"
 #include "common/infra/view/components/BaseHTMLText.h"
@@ -12,6 +12,7 @@
 #include "platform/ui/ImageView.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <QTextDocument>
 
@@ -45,12 +46,12 @@ std::shared_ptr<SpeakerFDTO> speaker(const QString& name, bool bio = true, const
 
 class SpeakerPopupTest : public infra::test::PopupFixture {
 protected:
+    vx::test::ScopedDevice device; // put back when the test ends
     SpeakerPopupTest()
     {
         registerSession(QStringLiteral("Attendee"), false);
         std::make_shared<SpeakerCommand>()->registerCommands();
     }
-    ~SpeakerPopupTest() override { platform::runtime::RunningDevice::reset(); }
     std::shared_ptr<SpeakerViewMediator> open()
     {
         return mediator<SpeakerViewMediator>(SpeakerViewMediator::NAME + QStringLiteral("GLOBAL_PK"));

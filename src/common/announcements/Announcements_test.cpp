@@ -2,13 +2,11 @@
 #include "common/announcements/AnnouncementNotificationNames.h"
 #include "common/announcements/control/AnnouncementCommand.h"
 #include "common/announcements/model/proxies/AnnouncementsProxy.h"
-#include "common/announcements/view/components/AnnouncementWindowView.h"
 #include "common/announcements/view/components/AnnouncementsView.h"
-#include "common/announcements/view/mediators/AnnouncementsViewMediator.h"
-#include "platform/ui/List.h"
-#include "platform/ui/WidgetList.h"
-#include "common/announcements/view/mediators/AnnouncementWindowViewMediator.h"
+#include "common/announcements/view/components/AnnouncementWindowView.h"
 #include "common/announcements/view/mediators/AnnouncementsManagementMediator.h"
+#include "common/announcements/view/mediators/AnnouncementsViewMediator.h"
+#include "common/announcements/view/mediators/AnnouncementWindowViewMediator.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
@@ -17,11 +15,14 @@
 #include "platform/collections/ListCollection.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/List.h"
+#include "platform/ui/WidgetList.h"
 #include "proxy/flashproxy/features/messageboard/pub/MessageBoardRecords.h"
 #include "proxy/flashproxy/features/messageboard/pub/MessageBoardServiceInterfaceConstants.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
 #include "testsupport/GalleryContent.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <QMouseEvent>
 
@@ -61,6 +62,7 @@ std::shared_ptr<LinkFDTO> linkTo(const QString& linkType, const QString& locatio
 
 class AnnouncementsTest : public PopupFixture {
 protected:
+    vx::test::ScopedDevice device; // put back when the test ends
     AnnouncementsTest()
     {
         vx::platform::runtime::RunningDevice::setIsPhone(false);
@@ -78,7 +80,6 @@ protected:
         record(InfraControlNotificationNames::OPEN_BROWSER_LINK);
         record(vx::attendee::AttendeeNotificationNames::CHANGE_LOCATION);
     }
-    ~AnnouncementsTest() override { vx::platform::runtime::RunningDevice::reset(); }
 
     void arrive(const Announcement& a)
     {

@@ -18,6 +18,7 @@
 #include "platform/ui/StageHost.h"
 
 #include "testsupport/Contrast.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <QImageReader>
 #include <QListView>
@@ -70,6 +71,7 @@ public:
 
 class HelpScreenTest : public PopupFixture {
 protected:
+    vx::test::ScopedDevice device; // put back when the test ends
     HelpScreenTest()
     {
         RunningDevice::setIsPhone(false);
@@ -81,7 +83,6 @@ protected:
         std::make_shared<HelpScreenCommand>()->registerMediators(&helpFrame);
         frames();
     }
-    ~HelpScreenTest() override { RunningDevice::reset(); }
 
     HelpScreenView* view() { return helpFrame.view; }
     void show(const HelpScreenPages& body)
@@ -461,6 +462,7 @@ TEST(HelpScreenLayout, StyleNamesSetSizeColourAndWeight)
 // drawn there without it.
 TEST(HelpScreenLayout, SendersTextsStandOutFromTheirPictures)
 {
+    vx::test::ScopedDevice device;
     for (const bool phone : {false, true}) {
         SCOPED_TRACE(phone ? "phone" : "tablet");
         RunningDevice::setIsPhone(phone);
@@ -501,7 +503,6 @@ TEST(HelpScreenLayout, SendersTextsStandOutFromTheirPictures)
             }
         }
     }
-    RunningDevice::reset();
 }
 
 TEST_F(HelpScreenTest, Gallery)

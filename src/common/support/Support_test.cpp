@@ -1,8 +1,8 @@
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "common/infra/view/popup/PopupTestSupport.h"
-#include "common/support/SupportNotificationNames.h"
 #include "common/support/control/SupportCommand.h"
+#include "common/support/SupportNotificationNames.h"
 #include "common/support/view/components/SupportView.h"
 #include "common/support/view/mediators/SupportViewMediator.h"
 #include "platform/runtime/RunningDevice.h"
@@ -10,6 +10,7 @@
 #include "proxy/flashproxy/features/exhibition/impl/ExhibitionServiceProxy.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "testsupport/GalleryContent.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <QMouseEvent>
 
@@ -43,6 +44,7 @@ std::shared_ptr<SupportDialogFDTO> answer(const QString& message, const QString&
 
 class SupportTest : public PopupFixture {
 protected:
+    vx::test::ScopedDevice device; // put back when the test ends
     SupportTest()
     {
         vx::platform::runtime::RunningDevice::setIsPhone(false);
@@ -53,7 +55,6 @@ protected:
         command->registerProxies();
         command->registerCommands();
     }
-    ~SupportTest() override { vx::platform::runtime::RunningDevice::reset(); }
 
     SupportView* request(const std::shared_ptr<SupportDialogFDTO>& content)
     {

@@ -3,8 +3,8 @@
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/view/popup/PopupTestSupport.h"
-#include "common/systemlang/SystemLanguageNotificationNames.h"
 #include "common/systemlang/control/SystemLanguageCommand.h"
+#include "common/systemlang/SystemLanguageNotificationNames.h"
 #include "common/systemlang/view/components/SystemLanguageSelection.h"
 #include "common/systemlang/view/mediators/SystemLanguageSelectionMediator.h"
 #include "platform/runtime/RunningDevice.h"
@@ -13,6 +13,7 @@
 #include "proxy/flashproxy/features/user/impl/UserServiceProxy.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "testsupport/GalleryContent.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <QMouseEvent>
 
@@ -37,6 +38,7 @@ public:
 
 class SystemLanguageTest : public PopupFixture {
 protected:
+    vx::test::ScopedDevice device; // put back when the test ends
     SystemLanguageTest()
     {
         vx::platform::runtime::RunningDevice::setIsPhone(false);
@@ -56,7 +58,6 @@ protected:
         command->registerCommands();
         record(InfraControlNotificationNames::RESTART_APPLICATION);
     }
-    ~SystemLanguageTest() override { vx::platform::runtime::RunningDevice::reset(); }
 
     void venueLocales(const QStringList& locales)
     {

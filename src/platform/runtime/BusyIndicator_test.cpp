@@ -1,5 +1,6 @@
 #include "platform/runtime/BusyIndicator.h"
 #include "platform/runtime/RunningDevice.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <QList>
 #include <gtest/gtest.h>
@@ -56,6 +57,7 @@ TEST_F(BusyIndicatorTest, NeverBelowZeroAndForced)
 // A set profile decides the kind anew; a set kind wins until the next profile.
 TEST(RunningDeviceTest, KindFollowsTheProfileInForce)
 {
+    vx::test::ScopedDevice device;
     DeviceProfile phone;
     phone.screenResolutionX = 1080;
     phone.screenResolutionY = 1920;
@@ -72,5 +74,4 @@ TEST(RunningDeviceTest, KindFollowsTheProfileInForce)
     EXPECT_TRUE(RunningDevice::isPhone());
     RunningDevice::setProfile(tablet);
     EXPECT_FALSE(RunningDevice::isPhone());
-    RunningDevice::reset();
 }

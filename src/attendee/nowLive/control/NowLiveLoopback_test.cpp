@@ -3,12 +3,13 @@
 #include "proxy/flashproxy/services/StubTestSupport.h"
 #include "testsupport/SpinUntil.h"
 
-#include "attendee/nowLive/NowLiveNotificationNames.h"
 #include "attendee/nowLive/control/NowLiveAttendeeCommand.h"
 #include "attendee/nowLive/model/NowLiveTestSupport.h"
+#include "attendee/nowLive/NowLiveNotificationNames.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "platform/runtime/RunningDevice.h"
 #include "proxy/flashproxy/features/exhibition/impl/ExhibitionServiceProxy.h"
+#include "testsupport/ScopedDevice.h"
 
 namespace vx::attendee::nowLive::test {
 namespace {
@@ -18,6 +19,7 @@ const QString VENUE = QStringLiteral("VenueStructureServiceInterface");
 
 class NowLiveLoopbackTest : public flashproxy::test::StubTest {
 protected:
+    vx::test::ScopedDevice device; // put back when the test ends
     void SetUp() override
     {
         StubTest::SetUp();
@@ -31,7 +33,6 @@ protected:
     void TearDown() override
     {
         StubTest::TearDown();
-        platform::runtime::RunningDevice::reset();
     }
     std::shared_ptr<NowLiveAttendeeProxyI> model() const
     {

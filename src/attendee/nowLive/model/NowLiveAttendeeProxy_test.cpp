@@ -1,14 +1,15 @@
 #include "attendee/infra/model/AttendeeMainApplicationProxy.h"
-#include "attendee/nowLive/NowLiveNotificationNames.h"
 #include "attendee/nowLive/control/NowLiveAttendeeCommand.h"
 #include "attendee/nowLive/model/NowLiveAttendeeProxy.h"
 #include "attendee/nowLive/model/NowLiveTestSupport.h"
+#include "attendee/nowLive/NowLiveNotificationNames.h"
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "platform/collections/ListCollection.h"
 #include "platform/runtime/RunningDevice.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionServiceInterfaceConstants.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@ namespace {
 
 class NowLiveModelTest : public ::testing::Test {
 protected:
+    vx::test::ScopedDevice device; // put back when the test ends
     NowLiveModelTest()
     {
         facade = vx::infra::ApplicationFacade::getInstance();
@@ -34,7 +36,6 @@ protected:
     ~NowLiveModelTest() override
     {
         facade->resetFacade();
-        vx::platform::runtime::RunningDevice::reset();
     }
     // Both answers, the venue first.
     void answer(QList<LiveLocation> webcasts, QList<LiveLocation> booths)

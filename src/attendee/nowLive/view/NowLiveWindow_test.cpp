@@ -1,11 +1,11 @@
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/model/AttendeeMainApplicationProxy.h"
-#include "attendee/nowLive/NowLiveNotificationNames.h"
 #include "attendee/nowLive/control/NowLiveAttendeeCommand.h"
 #include "attendee/nowLive/model/NowLiveAttendeeProxy.h"
 #include "attendee/nowLive/model/NowLiveTestSupport.h"
-#include "attendee/nowLive/view/NowLiveAttendeeViews.h"
+#include "attendee/nowLive/NowLiveNotificationNames.h"
 #include "attendee/nowLive/view/mediators/NowLiveAttendeeViewMediator.h"
+#include "attendee/nowLive/view/NowLiveAttendeeViews.h"
 #include "attendee/nowLive/view/renderers/NowLiveRenderers.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
@@ -17,6 +17,7 @@
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionServiceInterfaceConstants.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
 #include "testsupport/GalleryContent.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <QListView>
 
@@ -31,6 +32,7 @@ namespace {
 
 class NowLiveWindowTest : public PopupFixture {
 protected:
+    vx::test::ScopedDevice device; // put back when the test ends
     NowLiveWindowTest()
     {
         vx::platform::runtime::RunningDevice::setIsPhone(false);
@@ -52,7 +54,6 @@ protected:
                                  });
         record(NowLiveAttendeeViewMediator::SHOW_WHATS_NEW_WINDOW);
     }
-    ~NowLiveWindowTest() override { vx::platform::runtime::RunningDevice::reset(); }
 
     void mainReady()
     {

@@ -6,11 +6,13 @@
 
 #include "common/infra/model/proxies/MessagesQueueProxy.h"
 #include "platform/runtime/RunningDevice.h"
+#include "testsupport/ScopedDevice.h"
 
 namespace vx::attendee::webcast::test {
 
 class WebcastLoopbackTest : public flashproxy::test::ClockedStubTest {
 protected:
+    vx::test::ScopedDevice device; // put back when the test ends
     explicit WebcastLoopbackTest(QString queueName) : _queueName(std::move(queueName)) {}
 
     void SetUp() override
@@ -28,7 +30,6 @@ protected:
     {
         queue.reset();
         StubTest::TearDown();
-        platform::runtime::RunningDevice::reset();
     }
 
     void switchQueueOn()

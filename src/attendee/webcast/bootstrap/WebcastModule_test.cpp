@@ -8,6 +8,7 @@
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/runtime/RunningDevice.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,7 @@ TEST(WebcastModuleTest, TheNavigationOpensItForWebcastLocations)
 // Tablets run the whiteboard command last; phones leave it out.
 TEST(WebcastModuleTest, InitAllOrderByDevice)
 {
+    vx::test::ScopedDevice device;
     KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::Slides,
                                                  platform::mvc::CommandClass::of<RecordingSub>());
     KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::WhiteBoardAttendee,
@@ -51,7 +53,6 @@ TEST(WebcastModuleTest, InitAllOrderByDevice)
     EXPECT_EQ(tablet[0].name(), "com.kestrova.attendee.webcast.bootstrap.KestrovaWebcastCommand");
     platform::runtime::RunningDevice::setIsPhone(true);
     EXPECT_EQ(KestrovaWebcastInitAllCommand::sequence().size(), 2);
-    platform::runtime::RunningDevice::reset();
     KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::Slides, {});
     KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::WhiteBoardAttendee, {});
 }

@@ -9,6 +9,7 @@
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopSharingNotificationNames.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/web/RecordingStageWebView.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,11 @@ using platform::web::RecordingStageWebView;
 // A fresh viewer on a recording web view, on a tablet unless a case says phone.
 class StageWebViewTest : public ::testing::Test {
 protected:
+    vx::test::ScopedDevice device; // put back when the test ends
     StageWebViewTest() { MobileOLVDesktopShareStageWebView::reset(); }
     ~StageWebViewTest() override
     {
         MobileOLVDesktopShareStageWebView::reset();
-        RunningDevice::reset();
     }
     MobileOLVDesktopShareStageWebView& viewer() { return MobileOLVDesktopShareStageWebView::instance(); }
     RecordingStageWebView& web() { return static_cast<RecordingStageWebView&>(viewer().stageWebView()); }

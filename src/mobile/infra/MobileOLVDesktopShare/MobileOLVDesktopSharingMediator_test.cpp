@@ -14,6 +14,7 @@
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "testsupport/GalleryContent.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <QTest>
 
@@ -33,6 +34,7 @@ const QString VIEWER = QStringLiteral("https://share.example/olv/viewer.html?ses
 // recording web view that the live state has preloaded.
 class DesktopSharingPopupTest : public infra::test::PopupFixture {
 protected:
+    vx::test::ScopedDevice device; // put back when the test ends
     DesktopSharingPopupTest()
     {
         MobileOLVDesktopShareStageWebView::reset();
@@ -50,7 +52,6 @@ protected:
     {
         MobileOLVDesktopShareStageWebView::reset();
         RotationManager::instance().reset();
-        RunningDevice::reset();
     }
 
     platform::web::RecordingStageWebView& web()

@@ -13,6 +13,7 @@
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "testsupport/Gallery.h"
 #include "testsupport/GalleryContent.h"
+#include "testsupport/ScopedDevice.h"
 #include "testsupport/ScopedVirtualClock.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,7 @@ using T = attendee::webcast::WebcastTemplateConstants;
 // The three tablet templates as the main webcast view shows them, with
 // speakers, a promotion picture and the enhanced questions panel.
 struct MobileTemplatesGallery : ::testing::Test {
+    vx::test::ScopedDevice device; // put back when the test ends
     vx::test::ScopedVirtualClock clock;
     std::shared_ptr<infra::ApplicationFacade> facade = infra::ApplicationFacade::getInstance();
     std::shared_ptr<attendee::webcast::KestrovaWebcastProxy> model =
@@ -53,7 +55,6 @@ struct MobileTemplatesGallery : ::testing::Test {
     void TearDown() override
     {
         facade->resetFacade();
-        platform::runtime::RunningDevice::reset();
     }
     QString picture(const QString& name)
     {

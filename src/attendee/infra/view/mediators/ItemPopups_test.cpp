@@ -9,8 +9,8 @@
 #include "attendee/infra/view/components/ButtonAttendee.h"
 #include "attendee/infra/view/components/CheckBoxAttendee.h"
 #include "attendee/infra/view/components/JobDisplay.h"
-#include "attendee/infra/view/components/VideoItemDisplay.h"
 #include "attendee/infra/view/components/player/PlayerComponent.h"
+#include "attendee/infra/view/components/VideoItemDisplay.h"
 #include "attendee/infra/view/mediators/JobDisplayMediator.h"
 #include "attendee/infra/view/mediators/VideoItemDisplayMediator.h"
 #include "attendee/infra/view/renderers/JobItemRenderer.h"
@@ -33,6 +33,7 @@
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
 #include "testsupport/GalleryContent.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,7 @@ std::shared_ptr<JobFDTO> job(int qualifications, bool inBriefcase = false)
 
 class ItemPopups : public infra::test::PopupFixture {
 protected:
+    vx::test::ScopedDevice device; // put back when the test ends
     ItemPopups()
     {
         platform::runtime::RunningDevice::setIsPhone(false);
@@ -126,7 +128,6 @@ protected:
     }
     ~ItemPopups() override
     {
-        platform::runtime::RunningDevice::reset();
         OrientationWatch::instance().reset();
     }
 

@@ -8,6 +8,7 @@
 #include "proxy/flashproxy/features/media/pub/MediaRecords.h"
 #include "testsupport/Gallery.h"
 #include "testsupport/GalleryContent.h"
+#include "testsupport/ScopedDevice.h"
 #include "testsupport/ScopedVirtualClock.h"
 
 #include <QDir>
@@ -95,6 +96,7 @@ TEST(ControlBarGallery, TabletStatesAndMenu)
 
 TEST(ControlBarGallery, Phone)
 {
+    vx::test::ScopedDevice device;
     vx::test::ScopedVirtualClock clock;
     platform::runtime::RunningDevice::setIsPhone(true);
     auto* bar = new PhoneControlsBar;
@@ -102,7 +104,6 @@ TEST(ControlBarGallery, Phone)
     dress(*bar);
     bar->setCurrentState(ControlBarConstants::PLAYING);
     EXPECT_TRUE(stage.save(QStringLiteral("webcast_controlbar_phone.png")));
-    platform::runtime::RunningDevice::reset();
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
 #include "proxy/flashproxy/services/StubTestSupport.h"
+#include "testsupport/ScopedDevice.h"
 #include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/VenueLoopback.h"
 
@@ -52,6 +53,7 @@ std::shared_ptr<NewReplyFDTO> replyTo(double noteId, const QString& displayName 
 
 class OfficeCommandTest : public infra::test::PopupFixture {
 protected:
+    vx::test::ScopedDevice device; // put back when the test ends
     OfficeCommandTest()
     {
         platform::runtime::RunningDevice::setIsPhone(false);
@@ -66,7 +68,6 @@ protected:
                                 platform::mvc::CommandClass::of<OfficeCommand>());
         send(KestrovaWebcastNotificationNames::START_UP);
     }
-    ~OfficeCommandTest() override { platform::runtime::RunningDevice::reset(); }
 
     void push(const std::shared_ptr<NewReplyFDTO>& reply)
     {
@@ -182,6 +183,7 @@ TEST_F(OfficeCommandTest, Gallery)
 // Over loopback: the sample event's reply, pushed twice, opens one popup.
 class OfficeLoopbackTest : public flashproxy::test::StubTest {
 protected:
+    vx::test::ScopedDevice device; // put back when the test ends
     void SetUp() override
     {
         StubTest::SetUp();
@@ -200,7 +202,6 @@ protected:
     {
         StubTest::TearDown();
         infra::PopupCommand::setPopupHost(nullptr);
-        platform::runtime::RunningDevice::reset();
     }
 
     vx::test::ScopedVirtualClock clock;

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "testsupport/ScopedDevice.h"
 
 namespace vx::attendee::webcast {
 namespace {
@@ -18,6 +19,7 @@ const QString LOCATION = QStringLiteral("LIVE_WEBCAST(1,5,345)");
 
 class OperatorAssistCommandTest : public infra::test::PopupFixture {
 protected:
+    vx::test::ScopedDevice device; // put back when the test ends
     OperatorAssistCommandTest()
     {
         platform::runtime::RunningDevice::setIsPhone(false);
@@ -32,7 +34,6 @@ protected:
                                 platform::mvc::CommandClass::of<OperatorAssistCommand>());
         send(KestrovaWebcastNotificationNames::START_UP);
     }
-    ~OperatorAssistCommandTest() override { platform::runtime::RunningDevice::reset(); }
 
     void live(const QString& description, bool withInfo = true)
     {

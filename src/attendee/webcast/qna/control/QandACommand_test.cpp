@@ -13,6 +13,7 @@
 #include "proxy/flashproxy/features/questions/pub/QuestionsRecords.h"
 #include "proxy/flashproxy/features/questions/pub/QuestionsServiceInterfaceConstants.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
+#include "testsupport/ScopedDevice.h"
 #include "testsupport/ScopedVirtualClock.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ const QString LOCATION = QStringLiteral("LIVE_WEBCAST(1,5,345)");
 
 class QandACommandTest : public ::testing::Test {
 protected:
+    vx::test::ScopedDevice device; // put back when the test ends
     QandACommandTest()
     {
         platform::runtime::RunningDevice::setIsPhone(false);
@@ -48,7 +50,6 @@ protected:
     ~QandACommandTest() override
     {
         facade->resetFacade();
-        platform::runtime::RunningDevice::reset();
     }
     void pushState(const QString& state)
     {

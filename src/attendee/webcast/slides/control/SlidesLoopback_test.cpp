@@ -16,6 +16,7 @@
 #include "proxy/flashproxy/features/slideshow/pub/SlideshowRecords.h"
 #include "proxy/flashproxy/features/slideshow/pub/SlideshowServiceInterfaceConstants.h"
 #include "proxy/flashproxy/services/StubTestSupport.h"
+#include "testsupport/ScopedDevice.h"
 
 namespace vx::attendee::webcast {
 namespace {
@@ -53,6 +54,7 @@ Slideshow deck(double id, const QString& version, const QList<std::pair<double, 
 // the static files, and a pushed deck of the same id reloads it.
 class SlidesLoopbackTest : public flashproxy::test::ClockedStubTest {
 protected:
+    vx::test::ScopedDevice device; // put back when the test ends
     void SetUp() override
     {
         StubTest::SetUp();
@@ -92,7 +94,6 @@ protected:
     {
         queue.reset();
         StubTest::TearDown();
-        platform::runtime::RunningDevice::reset();
         platform::ui::ImageLoader::shared().clearCache();
     }
     int count(const QString& name) const { return int(notificationNames().count(name)); }

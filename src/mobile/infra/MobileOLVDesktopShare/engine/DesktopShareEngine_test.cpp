@@ -1,6 +1,5 @@
 // The desktop-sharing viewer on the real browser engine, against the sample
 // server's viewer page.
-#include "SampleServer.h"
 #include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
@@ -15,6 +14,8 @@
 #include "platform/ui/Event.h"
 #include "platform/web/engine/WebEngineStageWebView.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
+#include "SampleServer.h"
+#include "testsupport/ScopedDevice.h"
 #include "testsupport/SpinUntil.h"
 
 #include <QWidget>
@@ -30,6 +31,7 @@ using platform::web::StageWebView;
 
 class DesktopShareEngineTest : public ::testing::Test {
 protected:
+    vx::test::ScopedDevice device; // put back when the test ends
     static void SetUpTestSuite()
     {
         // The engine's sandbox cannot start for root, as in containers; and
@@ -63,7 +65,6 @@ protected:
         MobileOLVDesktopShareStageWebView::reset();
         StageWebView::setFactory(std::move(previous));
         infra::PopupCommand::setPopupHost(nullptr);
-        platform::runtime::RunningDevice::reset();
     }
     // The hook the webcast finds under the name.
     void hook(const QString& name, const QString& value)

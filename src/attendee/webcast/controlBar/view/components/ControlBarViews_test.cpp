@@ -9,6 +9,7 @@
 #include "platform/runtime/RunningDevice.h"
 #include "platform/ui/List.h"
 #include "proxy/flashproxy/features/media/pub/MediaRecords.h"
+#include "testsupport/ScopedDevice.h"
 #include "testsupport/ScopedVirtualClock.h"
 
 #include <QCoreApplication>
@@ -57,7 +58,7 @@ SubtitlesItemPtr subtitle(const QString& name)
 
 class ControlBarViews : public ::testing::Test {
 protected:
-    void TearDown() override { platform::runtime::RunningDevice::reset(); }
+    vx::test::ScopedDevice device; // put back when the test ends
     vx::test::ScopedVirtualClock clock;
 };
 

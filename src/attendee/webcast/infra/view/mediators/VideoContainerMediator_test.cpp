@@ -4,6 +4,7 @@
 #include "attendee/webcast/infra/view/mediators/VideoContainerMediator.h"
 
 #include "attendee/infra/model/AttendeeMainApplicationProxy.h"
+#include "attendee/webcast/bootstrap/KestrovaWebcastCommand.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/data/WebcastPayloads.h"
 #include "attendee/webcast/infra/data/WebcastSidePanelNotificationNames.h"
@@ -16,17 +17,16 @@
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/proxies/FlashVarsProxy.h"
-#include "attendee/webcast/bootstrap/KestrovaWebcastCommand.h"
 #include "common/infra/view/popup/PopupTestSupport.h"
 #include "common/infra/view/windows/AlertWindow.h"
-#include "platform/ui/Effect.h"
-#include "platform/ui/PopupManager.h"
+#include "platform/media/MediaTestSupport.h"
 #include "platform/mvc/Proxy.h"
 #include "platform/rtmp/NetConnection.h"
-#include "platform/media/MediaTestSupport.h"
 #include "platform/rtmp/testsupport/NginxPeer.h"
 #include "platform/rtmp/testsupport/ScriptedServer.h"
 #include "platform/runtime/RunningDevice.h"
+#include "platform/ui/Effect.h"
+#include "platform/ui/PopupManager.h"
 #include "player/Events/MediaFrameworkEvents.h"
 #include "player/Events/MulticastBroadcastingEvent.h"
 #include "player/Events/VideoEvents.h"
@@ -38,6 +38,7 @@
 #include "proxy/flashproxy/features/slideshow/pub/SlideshowRecords.h"
 #include "proxy/flashproxy/features/webcastimageholder/impl/WebcastImageServiceProxy.h"
 #include "proxy/flashproxy/services/StubTestSupport.h"
+#include "testsupport/ScopedDevice.h"
 #include "testsupport/SpinUntil.h"
 
 #include <QApplication>
@@ -61,6 +62,7 @@ QString latin(const char* text) { return QString::fromLatin1(text); }
 
 class VideoContainerMediatorTest : public flashproxy::test::ClockedStubTest {
 protected:
+    vx::test::ScopedDevice device; // put back when the test ends
     void SetUp() override
     {
         StubTest::SetUp();
@@ -93,7 +95,6 @@ protected:
         mediator.reset();
         delete container.data();
         StubTest::TearDown();
-        platform::runtime::RunningDevice::reset();
     }
 
     static std::shared_ptr<flashproxy::event::ArchiveStateFDTO> archive(double start = 0)

@@ -19,6 +19,7 @@
 #include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
 #include "proxy/flashproxy/features/media/pub/MediaRecords.h"
 #include "proxy/flashproxy/services/StubTestSupport.h"
+#include "testsupport/ScopedDevice.h"
 #include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
@@ -58,6 +59,7 @@ class VideoContainerPlaybackTest : public flashproxy::test::StubTest {};
 
 TEST_F(VideoContainerPlaybackTest, OnDemandWebcastPlaysItsClipAndItsCuePointsFire)
 {
+    vx::test::ScopedDevice device;
     const QString clip = mt::makeClip("webcast-ondemand.mp4", {"-c:v", "libx264", "-g", "25", "-c:a", "aac", "-movflags", "+faststart"});
     ASSERT_FALSE(clip.isEmpty());
     QTemporaryDir event;
@@ -125,7 +127,6 @@ TEST_F(VideoContainerPlaybackTest, OnDemandWebcastPlaysItsClipAndItsCuePointsFir
     EXPECT_LE(inside->second, 1.3);
 
     facade->removeMediator(mediator->getMediatorName());
-    platform::runtime::RunningDevice::reset();
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "attendee/webcast/infra/view/mediators/WebcastLayoutMediator.h"
 
-#include "attendee/infra/view/mediators/WebcastMoreDetailsMediator.h"
 #include "attendee/infra/view/components/WebcastMoreDetails.h"
+#include "attendee/infra/view/mediators/WebcastMoreDetailsMediator.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/data/WebcastTemplateConstants.h"
+#include "attendee/webcast/infra/model/interfaces/WebcastLayoutI.h"
 #include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
 #include "attendee/webcast/infra/model/WebcastPeers.h"
-#include "attendee/webcast/infra/model/interfaces/WebcastLayoutI.h"
 #include "attendee/webcast/infra/view/components/SubtitleView.h"
 #include "attendee/webcast/infra/view/templates/BaseWebcastTemplate.h"
 #include "attendee/webcast/infra/view/templates/PrePostWebcast.h"
@@ -23,6 +23,7 @@
 #include "proxy/flashproxy/features/media/pub/MediaRecords.h"
 #include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "testsupport/ScopedDevice.h"
 #include "testsupport/ScopedVirtualClock.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,7 @@ public:
 };
 
 struct WebcastLayoutMediatorTest : ::testing::Test {
+    vx::test::ScopedDevice device; // put back when the test ends
     vx::test::ScopedVirtualClock clock;
     std::shared_ptr<infra::ApplicationFacade> facade = infra::ApplicationFacade::getInstance();
     std::shared_ptr<KestrovaWebcastProxy> model = std::make_shared<KestrovaWebcastProxy>();
@@ -117,7 +119,6 @@ struct WebcastLayoutMediatorTest : ::testing::Test {
     void TearDown() override
     {
         facade->resetFacade();
-        platform::runtime::RunningDevice::reset();
     }
     static platform::amf::Value cue(const QString& action, const QString& track, const QString& text)
     {

@@ -9,6 +9,7 @@
 #include "proxy/flashproxy/features/questions/pub/QuestionsRecords.h"
 
 #include "testsupport/Gallery.h"
+#include "testsupport/ScopedDevice.h"
 #include "testsupport/ScopedVirtualClock.h"
 
 #include <QCoreApplication>
@@ -40,8 +41,8 @@ QList<double> ids(const QList<QuestionAnswer>& posts)
 
 class QandAViewsTest : public ::testing::Test {
 protected:
+    vx::test::ScopedDevice device; // put back when the test ends
     QandAViewsTest() { platform::runtime::RunningDevice::setIsPhone(false); }
-    ~QandAViewsTest() override { platform::runtime::RunningDevice::reset(); }
 
     // Counts the events of the type that the view raises.
     int* count(platform::ui::Component& view, const QString& type)

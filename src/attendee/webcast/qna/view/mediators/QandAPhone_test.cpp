@@ -6,11 +6,12 @@
 #include "attendee/webcast/qna/view/mediators/QandAViewMediator.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
-#include "platform/ui/Button.h"
 #include "common/infra/view/popup/PopupTestSupport.h"
 #include "platform/runtime/RunningDevice.h"
+#include "platform/ui/Button.h"
 #include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
 #include "proxy/flashproxy/features/questions/pub/QuestionsRecords.h"
+#include "testsupport/ScopedDevice.h"
 
 namespace vx::attendee::webcast {
 namespace {
@@ -21,6 +22,7 @@ const QString LOCATION = QStringLiteral("ONDEMAND_WEBCAST(1,5,346)");
 // an on-demand webcast.
 class QandAPhoneTest : public infra::test::PopupFixture {
 protected:
+    vx::test::ScopedDevice device; // put back when the test ends
     QandAPhoneTest()
     {
         platform::runtime::RunningDevice::setIsPhone(true);
@@ -33,7 +35,6 @@ protected:
         facade->registerProxy(model);
         record(KestrovaWebcastNotificationNames::TAKE_FOCUS);
     }
-    ~QandAPhoneTest() override { platform::runtime::RunningDevice::reset(); }
 
     std::shared_ptr<QandAViewMediator> open(bool enhanced)
     {

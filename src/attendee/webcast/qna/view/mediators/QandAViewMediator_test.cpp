@@ -1,4 +1,5 @@
 #include "attendee/infra/model/AttendeeMainApplicationProxy.h"
+#include "attendee/infra/view/components/ButtonAttendee.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/data/WebcastSidePanelNotificationNames.h"
 #include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
@@ -7,7 +8,6 @@
 #include "attendee/webcast/qna/view/components/QandAView.h"
 #include "attendee/webcast/qna/view/components/QandAViewPhone.h"
 #include "attendee/webcast/qna/view/mediators/QandAViewMediator.h"
-#include "attendee/infra/view/components/ButtonAttendee.h"
 #include "common/infra/model/InfraModelNotificationNames.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/proxies/MessagesQueueProxy.h"
@@ -19,6 +19,7 @@
 #include "proxy/flashproxy/features/questions/pub/QuestionsRecords.h"
 #include "proxy/flashproxy/features/questions/pub/QuestionsServiceInterfaceConstants.h"
 #include "proxy/flashproxy/services/StubTestSupport.h"
+#include "testsupport/ScopedDevice.h"
 
 namespace vx::attendee::webcast {
 namespace {
@@ -33,6 +34,7 @@ const QString QUESTIONS = QStringLiteral("QuestionsServiceInterface");
 // its answers to addQuestion, on the virtual clock.
 class QandALoopbackTest : public flashproxy::test::ClockedStubTest {
 protected:
+    vx::test::ScopedDevice device; // put back when the test ends
     void SetUp() override
     {
         StubTest::SetUp();
@@ -59,7 +61,6 @@ protected:
         queue.reset();
         StubTest::TearDown();
         infra::PopupCommand::setPopupHost(nullptr);
-        platform::runtime::RunningDevice::reset();
     }
 
     // A webcast of the mode, live or on demand.

@@ -3,6 +3,7 @@
 #include "platform/runtime/RunningDevice.h"
 #include "platform/ui/ImageLoader.h"
 #include "testsupport/Gallery.h"
+#include "testsupport/ScopedDevice.h"
 #include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 class SlidesViewTest : public ::testing::Test {
 protected:
+    vx::test::ScopedDevice device; // put back when the test ends
     SlidesViewTest()
     {
         platform::runtime::RunningDevice::setIsPhone(false);
@@ -29,7 +31,6 @@ protected:
     }
     ~SlidesViewTest() override
     {
-        platform::runtime::RunningDevice::reset();
         platform::ui::ImageLoader::shared().clearCache();
     }
 

@@ -10,6 +10,7 @@
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
 #include "proxy/flashproxy/features/slideshow/pub/SlideshowRecords.h"
+#include "testsupport/ScopedDevice.h"
 #include "testsupport/ScopedVirtualClock.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@ Slideshow legacyDeck(double id)
 
 class SlidesMediatorTest : public ::testing::Test {
 protected:
+    vx::test::ScopedDevice device; // put back when the test ends
     SlidesMediatorTest()
     {
         platform::runtime::RunningDevice::setIsPhone(false);
@@ -48,7 +50,6 @@ protected:
     ~SlidesMediatorTest() override
     {
         facade->resetFacade();
-        platform::runtime::RunningDevice::reset();
     }
 
     void lecture(bool withDecks)

@@ -6,6 +6,7 @@
 #include "platform/runtime/DeviceKeys.h"
 #include "platform/runtime/RunningDevice.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "testsupport/ScopedDevice.h"
 #include "testsupport/ScopedVirtualClock.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@ inline std::shared_ptr<flashproxy::MultilingualTextFDTO> text(const QString& val
 
 class PhoneScreenTest : public ::testing::Test {
 protected:
+    vx::test::ScopedDevice device; // put back when the test ends
     void SetUp() override
     {
         platform::runtime::RunningDevice::setIsPhone(true);
@@ -32,7 +34,6 @@ protected:
     {
         platform::runtime::OrientationWatch::instance().reset();
         attendee::webcast::RotationManager::instance().reset();
-        platform::runtime::RunningDevice::reset();
     }
 
     vx::test::ScopedVirtualClock clock;
