@@ -11,6 +11,7 @@
 #include "attendee/webcast/controlBar/model/RotationManager.h"
 #include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+#include "attendee/networking/view/components/search/PeopleGrid.h"
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
@@ -153,6 +154,16 @@ Walk::Walk(WalkDriver& driver, WalkReport& report, const QList<VenueLocation>& v
         for (const QWidget* p : _driver.popups())
             open << QString::number(quintptr(p), 16);
         return open.join(u',');
+    });
+    // A tile's mark of the one chosen is drawn on the tile itself, where the
+    // press's own look is no effect: the choice is read from the grid.
+    _watch.addSignal(QStringLiteral("a person chosen"), [this] {
+        QStringList chosen;
+        for (const auto* grid : _driver.client().findChildren<attendee::networking::PeopleGrid*>()) {
+            if (grid->isVisible())
+                chosen << QString::number(grid->selectedIndex());
+        }
+        return chosen.join(u',');
     });
     _watch.addSignal(QStringLiteral("the side menu opened"), [this] { return QString::number(menuOpen()); });
     _watch.addSignal(QStringLiteral("the window went full screen"), [this] { return QString::number(fullScreen()); });
