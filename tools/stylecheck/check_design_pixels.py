@@ -2,7 +2,8 @@
 """Fails when a view writes a size in design pixels instead of taking it from its style.
 
 Looks for `scaled(<number>)`, `scaledFont(<number>)` and their unscaled
-forms, or a size, point or margins of numbers given to them; plain non-zero
+forms, or a size, point or margins of numbers given to them; a design size multiplied by
+the factor by hand (`20 * FACTOR`); plain non-zero
 numbers given to a geometry call (`setMinimumHeight(22)`,
 `setContentsMargins(10, 0, 5, 5)`); and numbers a view names itself
 (`static constexpr int WINDOW_TOP = 100;`) where they are scaled or given to
@@ -50,6 +51,11 @@ _GEOMETRY_CALL = re.compile(
 _FONT_LITERAL = re.compile(
     r"(?<![\w.>])(?:scaledFont|unscaledFont)\(\s*[-+]?(?:\d|\.\d)"
     r"|(?<!\w)set(?:Pixel|Point)SizeF?\(\s*(?:(?:\w+::)*(?:scaled|unscaled)\(\s*)?[-+]?(?:\d|\.\d)")
+# A design size multiplied by the factor by hand, scaled() spelled out:
+# 20 * platform::ui::FACTOR, FACTOR * 8, 300 * infra::Constants::FACTOR().
+_BY_FACTOR = re.compile(
+    r"(?<![\w.])\d+(?:\.\d+)?\s*\*\s*(?:\w+::)*FACTOR\b(?:\s*\(\s*\))?"
+    r"|(?<![\w.])(?:\w+::)*FACTOR(?:\s*\(\s*\))?\s*\*\s*\d")
 # The one source that builds the ramp's fonts from its base size.
 _RAMP = "src/platform/ui/style/TextRamp.cpp"
 _NUMBER = re.compile(r"(?<![\w.])[1-9]\d*(?:\.\d+)?(?![\w.])")
@@ -147,6 +153,8 @@ def is_size_literal(code, uses, geometry=True):
         return True
     if not geometry:
         return False
+    if _BY_FACTOR.search(code):
+        return True
     for call in _GEOMETRY_CALL.finditer(code):
         if holds_size_number(call.group(2), call.group(1)):
             return True

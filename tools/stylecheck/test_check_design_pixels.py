@@ -56,6 +56,13 @@ class FindingsTest(unittest.TestCase):
             ("rule->setMaximumWidth(1);", True),
             ("text->setMinimumWidth(2);", True),
             ("text->setMinimumSize(1, 1);", True),
+            # A design size multiplied by the factor by hand is scaled() spelled out.
+            ("m.setLeft(8 * platform::ui::FACTOR);", True),
+            ('html.arg(20 * platform::ui::FACTOR);', True),
+            ("dialog->width = 300 * infra::Constants::FACTOR();", True),
+            ("static constexpr int TOP = FACTOR * 20;", True),
+            ("const qreal side = _st.side * FACTOR;", False),
+            ("const int n = FACTOR_COUNT * 2;", False),
         ]
         for line, expected in cases:
             with self.subTest(line=line):

@@ -127,7 +127,7 @@ const QList<platform::ui::SkinPartRoute<PlayerControls>>& PlayerControls::partTa
              if (mobile::DeviceFacts::isPhone())
                  if (auto* row = qobject_cast<QBoxLayout*>(static_cast<QWidget*>(part)->layout())) {
                      QMargins m = row->contentsMargins();
-                     m.setLeft(8 * platform::ui::FACTOR);
+                     m.setLeft(PlayerControlsStyle::standard().phoneBarInset);
                      row->setContentsMargins(m);
                  }
          }},

@@ -27,6 +27,7 @@ const PlayerControlsStyle& PlayerControlsStyle::standard()
         s.spacing = scaled(4);
         s.padding = scaled(2);
         s.volumeWidth = scaled(60);
+        s.phoneBarInset = scaled(8);
         s.stripBackground = infra::attendeePalette().playerStrip;
         s.greetingBarBackground = infra::attendeePalette().playerGreetingBar;
         s.buttonBackground = infra::attendeePalette().playerButtonBackground;

@@ -19,6 +19,7 @@ struct PlayerControlsStyle {
     int spacing = 0;
     int padding = 0;
     int volumeWidth = 0;
+    int phoneBarInset = 0; // the bar's inner left margin on phones, where the full-screen button is gone
     QColor stripBackground;
     QColor greetingBarBackground;
     QColor buttonBackground;
