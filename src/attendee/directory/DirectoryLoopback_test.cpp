@@ -30,10 +30,23 @@
 #include "testsupport/ScopedDevice.h"
 
 #include <QDir>
+#include <QListView>
 #include <QMouseEvent>
+#include <QTest>
 
 namespace vx::attendee::directory::test {
 namespace {
+
+// A press at the row's place, clear of its toggle.
+void tapRow(DirectoryView& view, int row)
+{
+    if (view.size().isEmpty())
+        view.resize(320, 600);
+    QListView* list = view.tree()->view();
+    list->doItemsLayout();
+    const QRect r = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(r.right() - r.height(), r.center().y()));
+}
 
 class DirectoryLoopbackTest : public flashproxy::test::StubTest {
 protected:
@@ -108,7 +121,7 @@ TEST_F(DirectoryLoopbackTest, OpensTheLiveWebcastAndMovesOnARowTap)
     EXPECT_EQ(view->tree()->selectedItem()->property(QStringLiteral("entryPK")).toString(), QStringLiteral("LOC_MAIN_HALL_1"));
     EXPECT_TRUE(notifications.isEmpty());
 
-    view->tree()->setSelectedIndex(webcast);
+    tapRow(*view, webcast);
     ASSERT_EQ(notifications.size(), 1);
     const auto move = notifications[0].bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>();
     EXPECT_EQ(move->locationPK, QStringLiteral("LIVE_WEBCAST(1,5,345)"));
@@ -142,7 +155,7 @@ TEST_F(DirectoryLoopbackTest, FailedRelatedEventsLeaveTheTreeWorking)
         if (flat->nodeAt(i)->property(QStringLiteral("entryPK")).toString() == QLatin1String("LIVE_WEBCAST(1,5,345)"))
             webcast = i;
     ASSERT_GE(webcast, 0);
-    view->tree()->setSelectedIndex(webcast);
+    tapRow(*view, webcast);
     ASSERT_EQ(notifications.size(), 1);
     EXPECT_EQ(notifications[0].bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>()->locationPK,
               QStringLiteral("LIVE_WEBCAST(1,5,345)"));

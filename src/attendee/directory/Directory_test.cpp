@@ -150,13 +150,20 @@ protected:
         clock.advance(DirectoryView::SLIDE_MS + 20);
     }
     // The attendee's selection of the row.
+    // At the row's place, clear of its toggle.
     void tapRow(const QString& key)
     {
-        auto* flat = view->flatList();
-        for (int i = 0; i < flat->length(); ++i) {
-            if (flat->nodeAt(i)->property(QStringLiteral("entryPK")).toString() == key)
-                view->tree()->setSelectedIndex(i);
+        // A person taps what is on screen.
+        if (!view->isVisible()) {
+            frame.resize(400, 700);
+            frame.show();
+            view->show();
+            frames();
         }
+        view->tree()->view()->doItemsLayout();
+        const QRect r = rowRect(key);
+        ASSERT_TRUE(r.isValid()) << key.toStdString();
+        QTest::mouseClick(view->tree()->view()->viewport(), Qt::LeftButton, {}, QPoint(r.right() - r.height(), r.center().y()));
     }
     void pressToggle(const QString& key)
     {
@@ -235,8 +242,9 @@ TEST_F(DirectoryTest, RowTapsMoveAndToggleTapsOpen)
 }
 
 // A branch opened only to show where the attendee was folds again once the
-// attendee is elsewhere, so the rows stand where they stood; a branch opened
-// by its toggle and the paths to live locations stay open.
+// attendee is elsewhere, so the rows stand where they stood, and moves
+// nobody; a branch opened by its toggle and the paths to live locations
+// stay open.
 TEST_F(DirectoryTest, FoldsTheBranchesOfAnEarlierLocation)
 {
     start(false, QStringLiteral("MAIN"), 1, {});
@@ -266,6 +274,9 @@ TEST_F(DirectoryTest, FoldsTheBranchesOfAnEarlierLocation)
     moveTo("RC", 4);
     EXPECT_EQ(rows(), (QStringList{"12 MAIN -h", "24 CONF -", "36 W1 iL", "36 MC ib", "24 EXPO -", "36 B1 ib",
                                    "36 X1 ib", "24 RC i*"}));
+    // Folding the branch of the row that was selected chose nothing: the
+    // attendee is not sent back there.
+    EXPECT_EQ(moves, QStringList());
 }
 
 // Phones keep only the types a phone opens (the external webcast goes with its hall), show the

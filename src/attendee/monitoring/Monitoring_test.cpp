@@ -240,7 +240,10 @@ TEST_F(MonitoringTest, MapLinkRowTapAndPlainTotal)
     EXPECT_EQ(browser.opened[0].url,
               QStringLiteral("https://dyn.example/globe/visitorsLocation.jsp?eid=12&seid=345"));
 
-    view->tree()->setSelectedIndex(3);
+    QListView* rows = view->tree()->view();
+    rows->doItemsLayout();
+    const QRect row = rows->visualRect(rows->model()->index(3, 0));
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, QPoint(row.right() - row.height(), row.center().y()));
     EXPECT_EQ(moves, QStringList{QStringLiteral("W2")});
     EXPECT_TRUE(mediator());
 

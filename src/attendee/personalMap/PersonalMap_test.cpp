@@ -47,6 +47,14 @@ public:
     }
     QList<std::shared_ptr<vx::flashproxy::user::GetVisitedLocationsHandlerInterface>> handlers;
 };
+// A press at the row's place, clear of its toggle.
+void tapRow(PersonalMapView* view, int row)
+{
+    QListView* list = view->tree()->view();
+    list->doItemsLayout();
+    const QRect r = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(r.right() - r.height(), r.center().y()));
+}
 std::shared_ptr<pm::PersonalMapDetailsListWrapperFDTO> visits(std::initializer_list<const char*> keys)
 {
     auto list = std::make_shared<pm::PersonalMapDetailsListWrapperFDTO>();
@@ -198,7 +206,7 @@ TEST_F(PersonalMapTest, PushedVisitsMarkRowsAndRowTapsMove)
     pushVisit("B1");
     const QStringList r = rows(view);
     EXPECT_EQ(r.filter(QStringLiteral("B1 ibv")).size(), 2);
-    view->tree()->setSelectedIndex(3);
+    tapRow(view, 3);
     EXPECT_EQ(moves, QStringList{QStringLiteral("W2")});
     EXPECT_TRUE(mediator());
     mediator()->closePopupHandler();
@@ -219,7 +227,7 @@ TEST_F(PersonalMapTest, GuestRowsTakeNowhere)
     PersonalMapView* view = open();
     ASSERT_NE(view, nullptr);
     answer(visits({"W2"}));
-    view->tree()->setSelectedIndex(3);
+    tapRow(view, 3);
     EXPECT_TRUE(moves.isEmpty());
 }
 

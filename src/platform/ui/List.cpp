@@ -1,6 +1,7 @@
 #include "platform/ui/List.h"
 
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,6 +10,36 @@
 #include <QStyle>
 
 namespace vx::platform::ui {
+
+namespace {
+
+// Tells a selection a person made from one made in code: only the view's
+// own handling of a press or a key makes the first.
+class InputListView : public QListView {
+public:
+    using QListView::QListView;
+    bool handlingInput() const { return _input > 0; }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override { during([&] { QListView::mousePressEvent(e); }); }
+    void mouseMoveEvent(QMouseEvent* e) override { during([&] { QListView::mouseMoveEvent(e); }); }
+    void mouseReleaseEvent(QMouseEvent* e) override { during([&] { QListView::mouseReleaseEvent(e); }); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { during([&] { QListView::mouseDoubleClickEvent(e); }); }
+    void keyPressEvent(QKeyEvent* e) override { during([&] { QListView::keyPressEvent(e); }); }
+
+private:
+    template <typename F>
+    void during(F&& handle)
+    {
+        ++_input;
+        handle();
+        --_input;
+    }
+
+    int _input = 0;
+};
+
+} // namespace
 
 ItemRenderer::~ItemRenderer() = default;
 
@@ -41,7 +72,7 @@ QSize ItemRendererDelegate::sizeHint(const QStyleOptionViewItem& option, const Q
     return {width, _renderer ? _renderer->heightForWidth(index, width) : 0};
 }
 
-List::List(QWidget* parent) : Component(parent), _view(new QListView(this))
+List::List(QWidget* parent) : Component(parent), _view(new InputListView(this))
 {
     _view->setFrameShape(QFrame::NoFrame);
     _view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -104,6 +135,14 @@ void List::setSelectedIndex(int row)
     selection->setCurrentIndex(model()->index(row, _view->modelColumn()), QItemSelectionModel::ClearAndSelect);
 }
 
+void List::setSelectedIndexQuietly(int row)
+{
+    const bool was = _quiet;
+    _quiet = true;
+    setSelectedIndex(row);
+    _quiet = was;
+}
+
 void List::watchSelection()
 {
     QItemSelectionModel* selection = _view->selectionModel();
@@ -115,7 +154,9 @@ void List::watchSelection()
             return;
         const int old = _selected;
         _selected = now;
-        ListEvent event(QString::fromLatin1(CHANGE), now, old);
+        if (_quiet)
+            return;
+        ListEvent event(QString::fromLatin1(CHANGE), now, old, static_cast<InputListView*>(_view)->handlingInput());
         dispatchEvent(event);
     });
 }

@@ -57,9 +57,15 @@ private:
 // The row of an ITEM_CLICK, and the rows before and after a CHANGE.
 class ListEvent : public Event {
 public:
-    ListEvent(QString type, int row, int oldRow = -1) : Event(std::move(type), false), row(row), oldRow(oldRow) {}
+    ListEvent(QString type, int row, int oldRow = -1, bool byUser = false)
+        : Event(std::move(type), false), row(row), oldRow(oldRow), byUser(byUser)
+    {
+    }
     int row;
     int oldRow;
+    // A CHANGE a person made by a press or a key, not one made in code or
+    // by the view when rows went away.
+    bool byUser;
 };
 
 // A vertical list over any QAbstractItemModel (not owned), painted row by
@@ -90,6 +96,9 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Moves the selection with no CHANGE: for a row that only went out of
+    // sight or came back, which nobody chose.
+    void setSelectedIndexQuietly(int row);
 
 private:
     void watchSelection();
@@ -98,6 +107,7 @@ private:
     QListView* _view;
     int _selected = -1;
     int _pressed = -1;
+    bool _quiet = false;
 };
 
 } // namespace vx::platform::ui

@@ -193,7 +193,12 @@ void DirectoryViewMediator::setupUnprivileged()
         return;
     const std::weak_ptr<void> owner = weak_from_this();
     view->tree()->addEventListener(QString::fromLatin1(platform::ui::List::CHANGE), owner,
-                                   guarded([this](platform::ui::Event&) { rowSelected(); }));
+                                   guarded([this](platform::ui::Event& e) {
+                                       // Only a person's choice moves the attendee: the view also
+                                       // moves the selection when the selected row folds away.
+                                       if (static_cast<platform::ui::ListEvent&>(e).byUser)
+                                           rowSelected();
+                                   }));
     // The row of the location the attendee is in asks for no move: on a
     // tablet the panel closes on it, as after a move (the phone's side menu
     // closes on it in the frame).

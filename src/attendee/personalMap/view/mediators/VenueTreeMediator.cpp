@@ -94,7 +94,11 @@ void VenueTreeMediator::moveOnSelection()
     infra::TreeList* list = treeList();
     if (!list)
         return;
-    list->addEventListener(QString::fromLatin1(platform::ui::List::CHANGE), list, guarded([this](platform::ui::Event&) {
+    list->addEventListener(QString::fromLatin1(platform::ui::List::CHANGE), list, guarded([this](platform::ui::Event& e) {
+                               // Only a person's choice moves the attendee, not a selection
+                               // the view moved when its row folded away.
+                               if (!static_cast<platform::ui::ListEvent&>(e).byUser)
+                                   return;
                                infra::TreeList* tree = treeList();
                                const auto node =
                                    tree ? std::dynamic_pointer_cast<HierarchyEntryNode>(tree->selectedItem()) : nullptr;

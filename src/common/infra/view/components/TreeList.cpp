@@ -74,7 +74,8 @@ void TreeList::itemRemoved(const TreeNodePtr& node)
         return;
     _keptSelection = node;
     // The view would otherwise move the selection to a neighbouring row.
-    setSelectedIndex(-1);
+    // The node stays the selection, so listeners hear of no change.
+    setSelectedIndexQuietly(-1);
 }
 
 void TreeList::itemAdded(const TreeNodePtr& node)
@@ -86,7 +87,7 @@ void TreeList::itemAdded(const TreeNodePtr& node)
         if (_keptSelection != node)
             return;
         _keptSelection.reset();
-        setSelectedItem(node);
+        setSelectedIndexQuietly(_list ? _list->rowOf(node) : -1);
     });
 }
 

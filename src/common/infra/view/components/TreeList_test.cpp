@@ -215,7 +215,10 @@ TEST(TreeList, DfsTable)
 }
 
 // Closing the branch of the selected row keeps the node as the selection;
-// reopening selects its row again one frame later.
+// reopening selects its row again one frame later. Neither is a change a
+// listener hears of: the selection is the same node throughout, and a
+// listener that moves the attendee to the selected place would otherwise
+// go back to it each time its branch folds.
 TEST(TreeList, KeepsTheSelectionAcrossCloseAndReopen)
 {
     vx::test::ScopedVirtualClock clock;
@@ -227,6 +230,11 @@ TEST(TreeList, KeepsTheSelectionAcrossCloseAndReopen)
     list.openItem(t.hallA);
     view.setSelectedItem(t.alpha);
     ASSERT_EQ(view.selectedIndex(), 2);
+    QStringList changes;
+    view.addEventListener(QString::fromLatin1(vx::platform::ui::List::CHANGE), &view, [&](vx::platform::ui::Event&) {
+        const auto selected = view.selectedItem();
+        changes << (selected ? selected->property(QStringLiteral("name")).toString() : QStringLiteral("none"));
+    });
 
     list.closeItem(t.hallA);
     EXPECT_EQ(view.selectedIndex(), -1);
@@ -237,6 +245,7 @@ TEST(TreeList, KeepsTheSelectionAcrossCloseAndReopen)
     clock.runPending();
     EXPECT_EQ(view.selectedIndex(), 2);
     EXPECT_EQ(view.selectedItem(), t.alpha);
+    EXPECT_EQ(changes, QStringList()) << "folding and unfolding chose nothing";
 
     // Once re-selected it is no longer kept: clearing the selection clears it.
     view.setSelectedIndex(-1);
