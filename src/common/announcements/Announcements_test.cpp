@@ -25,13 +25,13 @@
 #include "testsupport/ScopedDevice.h"
 
 #include <QMouseEvent>
+#include <QTest>
 
 using namespace vx::common::announcements;
 using namespace vx::infra;
 using namespace vx::infra::test;
 using Names = AnnouncementNotificationNames;
 using vx::flashproxy::LinkFDTO;
-using vx::platform::ui::ListEvent;
 using vx::flashproxy::messageboard::MessageFDTO;
 
 namespace {
@@ -430,9 +430,13 @@ TEST_F(AnnouncementsTest, ListWindow)
     EXPECT_FALSE(first->visitButton()->isVisibleTo(first));
 
     sent.clear();
-    ListEvent tapFirst(QString::fromLatin1(vx::platform::ui::WidgetList::ITEM_CLICK), 0);
-    rows->dispatchEvent(tapFirst);
+    // The plain row is no item to choose: a tap on it is nobody's.
+    EXPECT_FALSE(rows->model()->flags(rows->model()->index(0, 0)) & Qt::ItemIsEnabled);
+    QTest::mouseClick(first, Qt::LeftButton, {}, first->rect().center());
     EXPECT_TRUE(sent.isEmpty());
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(4, second->height() / 2));
+    EXPECT_EQ(sent, QStringList({InfraControlNotificationNames::OPEN_BROWSER_LINK}));
+    sent.clear();
     second->visitButton()->click();
     EXPECT_EQ(sent, QStringList({InfraControlNotificationNames::OPEN_BROWSER_LINK}));
     EXPECT_NE(mediator<AnnouncementsViewMediator>(name), nullptr) << "a tablet list stays open";

@@ -71,6 +71,21 @@ void AnnouncementsViewMediator::init(platform::ui::Event*)
     initDone();
 }
 
+namespace {
+
+// Only a row that offers a visit answers a tap; the others only inform.
+class Rows : public ListCollectionModel {
+public:
+    using ListCollectionModel::ListCollectionModel;
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        const Announcement a = announcementOf(index.data(ItemRole));
+        return a && a->messageLink ? ListCollectionModel::flags(index) : Qt::NoItemFlags;
+    }
+};
+
+} // namespace
+
 void AnnouncementsViewMediator::showList()
 {
     AnnouncementsView* view = announcementsView();
@@ -80,7 +95,7 @@ void AnnouncementsViewMediator::showList()
         return;
     view->setCurrentState(AnnouncementsView::ANNOUNCEMENTS);
     platform::ui::WidgetList* rows = view->announcmentsList();
-    _rows = new ListCollectionModel(proxy->announcements(), rows);
+    _rows = new Rows(proxy->announcements(), rows);
     const auto fill = [](QWidget* row, const QModelIndex& index) {
         static_cast<AnnouncementsViewItemRenderer*>(row)->setData(
             announcementOf(index.data(ListCollectionModel::ItemRole)), index.row(), index.model()->rowCount());
@@ -101,10 +116,7 @@ void AnnouncementsViewMediator::showList()
                                const int row = static_cast<platform::ui::ListEvent&>(e).row;
                                if (!_rows || row < 0 || row >= _rows->rowCount())
                                    return;
-                               const Announcement a = announcementOf(_rows->index(row).data(ListCollectionModel::ItemRole));
-                               // Only a row that offers a visit answers a tap.
-                               if (a && a->messageLink)
-                                   visit(a);
+                               visit(announcementOf(_rows->index(row).data(ListCollectionModel::ItemRole)));
                            }));
 }
 
