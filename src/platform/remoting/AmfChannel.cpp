@@ -296,6 +296,10 @@ void AmfChannel::Private::post(QList<Outgoing> items)
     QNetworkRequest request{QUrl(q->requestUrl())};
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-amf"));
     QNetworkReply* reply = FlexClient::networkAccess().post(request, bytes);
+    // The network thread stops reading once the reply holds one byte past
+    // the bound, so a fast answer cannot fill memory before the progress
+    // that refuses it arrives here.
+    reply->setReadBufferSize(maxAnswerBytes + 1);
     replies.append(reply);
     QList<int> numbers;
     for (Outgoing& item : items) {
@@ -811,6 +815,13 @@ void AmfChannel::disconnect()
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-amf"));
         QNetworkReply* reply = FlexClient::networkAccess().post(request, amf::encodePacket(packet));
         QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+        // Nobody reads its answer: one past the bound is cut off there.
+        const qint64 bound = d->maxAnswerBytes;
+        reply->setReadBufferSize(bound + 1);
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, bound](qint64 received, qint64 total) {
+            if (received > bound || total > bound)
+                reply->abort();
+        });
     }
     const std::weak_ptr<int> guard = d->alive;
     QList<Private::Outgoing> unsent = d->waiting + d->outbox;
