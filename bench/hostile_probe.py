@@ -27,7 +27,18 @@ remote call answered with a 307 to another port of loopback: a proxy in
 front of the sample server does the redirecting, a listener on the other
 port counts what reaches it.
 
-Usage: bench/hostile_probe.py [--chat | --steer] [--build DIR] [--keep] [--shots DIR]
+With --limits the run meets the bounds the client keeps, each probe printing
+its figure against its bound: a plain copy of the sample event behind a front
+(bench/hostile_peers.py) that rewrites the support answer's message, trickles
+an answer one byte a second or answers with tens of megabytes; text that
+sanitises to nothing in the support window; 10,000 announcements in one poll
+answer and the Announcements list; a lounge chat written into at 4 messages a
+second by a participant of our own; the live webcast's media server refusing,
+then silent after the handshake; second starts with a refused link and with
+one past the forward bound; the ticket in the client's command line. The
+screenshots that back the figures go to --shots (or the run's directory).
+
+Usage: bench/hostile_probe.py [--chat | --steer | --limits [--only 3,5]] [--build DIR] [--keep] [--shots DIR]
 (the tablet window; --chat takes the moderated chat's hostile answers in its room)
 """
 import argparse
@@ -43,8 +54,11 @@ import sys
 import tempfile
 import threading
 import time
+import types
 import urllib.request
 import zlib
+
+from hostile_peers import forward, send_head
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TICKET = "SAMPLE-TICKET-0001"
@@ -168,6 +182,38 @@ def steer_copy(event, fifo):
     save(os.path.join(parts, "support.json"), support)
 
 
+FLOOD_ANNOUNCEMENTS = 10000
+# The support call renamed by the front to one the event answers with the flood.
+SUPPORT_CALL, FLOOD_CALL = "openSupportDialog", "openSupportFloods"
+
+
+def limits_copy(dest):
+    """A plain copy of the sample event with what the --limits probes need:
+    the support message a marker that the front replaces, and an answer that
+    pushes 10,000 distinct announcements at once (they reach the client in
+    one poll answer)."""
+    from hostile_peers import SUPPORT_MARKER
+    event = os.path.join(dest, "event")
+    shutil.copytree(os.path.join(ROOT, "samples", "event"), event)
+    parts = os.path.join(event, "parts")
+    support = load(os.path.join(parts, "support.json"))
+    support["records"]["supportDialog"]["customMessage"] = SUPPORT_MARKER
+    save(os.path.join(parts, "support.json"), support)
+    ann = load(os.path.join(parts, "announcements.json"))
+    template, push = ann["records"]["announcementPlain"], ann["pushes"]["announcementPlain"]
+    flood = {"records": {}, "answers": {}, "pushes": {}}
+    for i in range(FLOOD_ANNOUNCEMENTS):
+        record = json.loads(json.dumps(template))
+        record["messageId"] = 100000 + i
+        record["messageText"]["displayName"] = f"<p>Flood announcement {i}: the bar opens at {i % 24:02d}:00.</p>"
+        flood["records"][f"flood{i}"] = record
+        flood["pushes"][f"flood{i}"] = dict(push, flashDTO={"$ref": f"flood{i}"})
+    flood["answers"]["ExhibitionServiceInterface"] = {
+        FLOOD_CALL: {"$answer": {"$ref": "supportDialog"}, "$thenPush": list(flood["pushes"])}}
+    save(os.path.join(parts, "zz-flood.json"), flood)
+    return event
+
+
 class FifoWatch:
     """Sees whether anything opens the FIFO for reading, and feeds it a small picture."""
 
@@ -240,22 +286,8 @@ class Steering:
                     self.send_header("Content-Length", "0")
                     self.end_headers()
                     return
-                headers = {k: v for k, v in self.headers.items() if k.lower() not in ("host", "content-length")}
-                req = urllib.request.Request(owner.upstream + self.path, data=body, headers=headers,
-                                             method=self.command)
-                try:
-                    with urllib.request.urlopen(req, timeout=120) as answer:
-                        status, answer_headers, data = answer.status, answer.headers, answer.read()
-                except urllib.error.HTTPError as e:
-                    status, answer_headers, data = e.code, e.headers, e.read()
-                except OSError:
-                    status, answer_headers, data = 502, {}, b""
-                self.send_response(status)
-                for k, v in answer_headers.items():
-                    if k.lower() not in ("content-length", "transfer-encoding", "connection"):
-                        self.send_header(k, v)
-                self.send_header("Content-Length", str(len(data)))
-                self.end_headers()
+                status, answer_headers, data = forward(owner.upstream, self, body)
+                send_head(self, status, answer_headers, len(data))
                 self.wfile.write(data)
             do_GET = do_POST = do_any
 
@@ -448,6 +480,366 @@ def steer_probes(probe, click, both, steering, fifo):
     probe("next call answered 307 to another port", both(arm, click(1167, 14)), 10)
 
 
+# ------------------------------------------------------------ --limits
+
+# Where things are on the tablet window (1280x800 at the display's corner).
+SUPPORT_BUTTON, SUPPORT_CLOSE, SUPPORT_MESSAGE = (1167, 14), (639, 543), "240x60+520+345"
+HOME, CONFERENCE_HALL, LOUNGE, KEYNOTE_PLAY = (54, 46), (1121, 93), (1121, 193), (1147, 166)
+ANNOUNCEMENTS_BUTTON = (790, 14)
+LOUNGE_CHAT, VIDEO_MESSAGE = "390x270+252+185", "300x60+110+285"
+LOUNGE_KEYS = ["CHAT_LOUNGE_1", "CHAT_LOUNGE_SOCIAL", "CHAT_LOUNGE_COFFEE", "CHAT_LOUNGE_CAREERS"]
+NEWEST = "#ff00ff"
+SAMPLE_SUPPORT_MESSAGE = "<p>Questions about the Sample Expo? Our help desk answers from 08:00 to 18:00.</p>"
+
+
+def magick(*args):
+    out = subprocess.run(["convert", *args, "info:"], capture_output=True, text=True)
+    return float(out.stdout.strip() or "nan")
+
+
+def pixels_like(path, geometry, colour, fuzz="20%"):
+    """How many pixels of a region are near a colour."""
+    return int(magick(path, "-crop", geometry, "+repage", "-fuzz", fuzz, "-fill", "black", "+opaque", colour,
+                      "-fill", "white", "-opaque", colour, "-format", "%[fx:mean*w*h]"))
+
+
+def dark_pixels(path, geometry):
+    return int(magick(path, "-crop", geometry, "+repage", "-colorspace", "gray", "-threshold", "50%", "-negate",
+                      "-format", "%[fx:mean*w*h]"))
+
+
+def light_pixels(path, geometry):
+    return int(magick(path, "-crop", geometry, "+repage", "-colorspace", "gray", "-threshold", "70%",
+                      "-format", "%[fx:mean*w*h]"))
+
+
+def pixels_differing(a, b, geometry="1280x800+0+0"):
+    out = subprocess.run(["compare", "-metric", "AE", "-fuzz", "8%", "(", a, "-crop", geometry, "+repage", ")",
+                          "(", b, "-crop", geometry, "+repage", ")", "null:"], capture_output=True, text=True)
+    try:
+        return int(float(out.stderr.split()[0]))
+    except (IndexError, ValueError):
+        return -1
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+class RssPeak:
+    """The client's largest RSS while it runs, sampled every 20 ms."""
+
+    def __init__(self, pid):
+        self.pid, self.peak, self.stop = pid, rss_mb(pid), False
+        self.thread = threading.Thread(target=self.run, daemon=True)
+        self.thread.start()
+
+    def run(self):
+        while not self.stop:
+            self.peak = max(self.peak, rss_mb(self.pid))
+            time.sleep(0.02)
+
+    def end(self):
+        self.stop = True
+        self.thread.join()
+        return self.peak
+
+
+def launch_link(keys, base, **changed):
+    d = "[Delimiter]"
+    values = dict(keys, **changed)
+    return "vx-app://" + "".join(d + k + d + urllib.parse.quote(str(v).replace("${base}", base), safe="")
+                                 for k, v in values.items())
+
+
+def limits_probes(run):
+    """The bounds the client keeps, met as a person meets them. Each probe
+    adds (item, name, figure, bound, held, evidence) to run.verdicts."""
+    # VX_PROBE_EXPLORE=SECONDS: the client started and left alone that long,
+    # to find the places above by hand when the layout changes.
+    if os.environ.get("VX_PROBE_EXPLORE"):
+        print("exploring on", run.env["DISPLAY"], "pid", run.client.pid, "front", run.base, flush=True)
+        time.sleep(float(os.environ["VX_PROBE_EXPLORE"]))
+        return
+    shots = run.args.shots or os.path.join(run.work, "shots")
+    os.makedirs(shots, exist_ok=True)
+    count = [0]
+
+    def screen(name):
+        count[0] += 1
+        path = os.path.join(shots, f"limits-{count[0]:03d}-{name}.png")
+        subprocess.run(["import", "-window", "root", "-crop", "1280x800+0+0", "+repage", path], env=run.xenv)
+        return path
+
+    def press(at, settle=0.0):
+        run.click(*at)()
+        time.sleep(settle)
+
+    def verdict(item, name, figure, bound, held, *evidence):
+        run.verdicts.append((item, name, figure, bound, held, [e for e in evidence if e]))
+        said = "-" if held is None else "held" if held else "NOT HELD"
+        print(f"[{item}] {name}: {figure} (bound {bound}) {said}", flush=True)
+
+    def server_lines():
+        with open(run.server_log, errors="replace") as f:
+            return f.read().splitlines()
+
+    def second_start(link, timeout=30):
+        t = time.monotonic()
+        done = subprocess.run([run.args.client or os.path.join(run.args.build, "app/vx-attendee"), link],
+                              env=run.env, capture_output=True, text=True, timeout=timeout)
+        return done, time.monotonic() - t
+
+    def clients_running():
+        """Processes of the client binary running with this run's runtime directory."""
+        exe = os.path.realpath(run.args.client or os.path.join(run.args.build, "app/vx-attendee"))
+        mine = ("XDG_RUNTIME_DIR=" + run.env["XDG_RUNTIME_DIR"]).encode()
+        found = []
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                if os.path.realpath(f"/proc/{pid}/exe").split(" (deleted)")[0] != exe:
+                    continue
+                with open(f"/proc/{pid}/environ", "rb") as f:
+                    if mine in f.read().split(b"\0"):
+                        found.append(int(pid))
+            except OSError:
+                pass
+        return found
+
+    def dismiss():
+        # The alert closes on Escape, as a person closes it from the keyboard.
+        run.key("Escape")()
+        time.sleep(2)
+
+    pid = run.client.pid
+    run.front.support_text = SAMPLE_SUPPORT_MESSAGE
+    press((640, 400), 3)  # the first-visit help
+    home = screen("main-hall")
+
+    def ticket_in_cmdline():
+        with open(f"/proc/{pid}/cmdline", "rb") as f:
+            cmdline = f.read()
+        verdict(12, "ticket in /proc/PID/cmdline", f"{TICKET.encode() in cmdline} ({len(cmdline)} bytes)", "absent",
+                TICKET.encode() not in cmdline)
+
+    def refused_launch_link():
+        # A second start for another event whose remote calls go to a host
+        # outside the platform: refused, with a message, the event unchanged.
+        lines_before = len(server_lines())
+        other = launch_link(run.keys, run.base, eventPK="EVT_OTHER_9", eventName="Other Expo",
+                            rpcUrl="http://evil.example/messagebroker/amf")
+        done, took = second_start(other)
+        time.sleep(3)
+        shown = screen("refused-link-message")
+        calls = [line for line in server_lines()[lines_before:] if line.startswith("call ")]
+        dismiss()
+        after = screen("refused-link-closed")
+        changed_while_shown, changed_after = pixels_differing(home, shown), pixels_differing(home, after)
+        moved = [c for c in calls if "registerVisibleFeature" not in c and "unregisterVisibleFeature" not in c]
+        verdict(8, "refused launch link (untrusted remote host)",
+                f"exit {done.returncode}, {len(moved)} calls, screen {changed_after} px off", "refused, nothing changes",
+                done.returncode == 0 and not moved and changed_while_shown > 2000 and changed_after < 2000,
+                f"second start ended in {took:.1f} s; stderr: {done.stderr.strip()[:160] or '-'}",
+                f"calls after it: {', '.join(c[5:] for c in calls) or 'none'}",
+                f"message: {shown} ({changed_while_shown} px changed)",
+                f"after Escape: {after}")
+
+    def over_long_launch_link():
+        long_link = run.link + "[Delimiter]pad[Delimiter]" + "x" * (70 * 1024)
+        done, took = second_start(long_link)
+        time.sleep(1)
+        others = [p for p in clients_running() if p != pid]
+        verdict(10, "second start with a 70 KB link", f"exit {done.returncode} in {took:.1f} s, {len(others)} more",
+                "non-zero, stderr, none left", done.returncode != 0 and done.stderr.strip() != "" and not others,
+                f"stderr: {done.stderr.strip()[:200] or '-'}",
+                f"other clients of this run: {others or 'none'}")
+
+    def text_that_sanitises_to_nothing():
+        # Two for comparison (no verdict): what opening the window costs by
+        # itself, and what a text of words as long as the reader's bound costs.
+        for name, text, compared in [("the sample's message", SAMPLE_SUPPORT_MESSAGE, True),
+                                     ("100 KB of plain words", "support " * (100 * 1024 // 8), True),
+                                     ("100 KB of <q>", "<q>" * (100 * 1024 // 3), False),
+                                     ("1 MB of tags", "<q><x-y z=1><span a>" * (1024 * 1024 // 20), False),
+                                     ("20,000 <b> then 20,000 </q>", "<b>" * 20000 + "</q>" * 20000, False)]:
+            run.front.support_text = text
+            t = time.monotonic()
+            press(SUPPORT_BUTTON, 5)
+            hold = run.watch.longest_since(t)
+            path = screen("support-" + "".join(c if c.isalnum() else "-" for c in name))
+            ink = dark_pixels(path, SUPPORT_MESSAGE)
+            verdict(3, f"support text: {name}", f"hold {hold:.3f} s, {ink} px of text",
+                    "(for comparison)" if compared else "hold <= 0.2 s, text shown",
+                    None if compared else hold <= 0.2 and ink > 200, f"{path}")
+            press(SUPPORT_CLOSE, 2)
+        run.front.support_text = SAMPLE_SUPPORT_MESSAGE
+
+    def answer_one_byte_a_second():
+        run.front.traps[SUPPORT_CALL] = ("trickle",)
+        t = time.monotonic()
+        press(SUPPORT_BUTTON, 3)
+        veiled = screen("trickle-veiled")
+        gone, gone_shot = None, None
+        while time.monotonic() - t < 50:
+            time.sleep(0.5)
+            path = os.path.join(run.work, "trickle-now.png")
+            subprocess.run(["import", "-window", "root", "-crop", "1280x800+0+0", "+repage", path], env=run.xenv)
+            if pixels_differing(veiled, path) > 2000:
+                gone = time.monotonic() - t
+                time.sleep(1)
+                gone_shot = screen("trickle-veil-gone")
+                break
+        hold = run.watch.longest_since(t)
+        trap = run.front.trapped[-1] if run.front.trapped else {}
+        hung = trap.get("hung_up") and trap["hung_up"] - trap["started"]
+        verdict(5, "an answer one byte a second", f"veil gone at {gone:.1f} s" if gone else "veil never went",
+                "after 30 s, with the message", gone is not None and 30 <= gone <= 36,
+                f"the client hung up after {hung:.1f} s, {trap.get('sent')} byte(s) sent" if hung else "the client never hung up",
+                f"longest hold meanwhile {hold:.3f} s",
+                f"veiled: {veiled}", f"after: {gone_shot}")
+        dismiss()
+
+    def answer_past_the_size_bound():
+        # The bound is 32 MB unless VX_MAX_ANSWER_BYTES says otherwise.
+        bound = int(run.env.get("VX_MAX_ANSWER_BYTES") or 32 * 1024 * 1024)
+        mb = 1024 * 1024
+        # At 16 MB a second the client has the time to stop reading; at the
+        # speed of loopback it shows whether what came past the bound is kept.
+        for mode, size, rate, name in [("huge-length", 48 * mb, 16 * mb, "48 MB answer, length announced, 16 MB/s"),
+                                       ("huge-chunked", 48 * mb, 16 * mb, "48 MB answer, chunked, 16 MB/s"),
+                                       ("huge-chunked", 48 * mb, None, "48 MB answer, chunked, full speed"),
+                                       ("huge-chunked", 96 * mb, None, "96 MB answer, chunked, full speed")]:
+            before, hwm = rss_mb(pid), peak_mb(pid)
+            peak = RssPeak(pid)
+            run.front.traps[SUPPORT_CALL] = (mode, size, rate)
+            t = time.monotonic()
+            press(SUPPORT_BUTTON, 12)
+            top = peak.end()
+            if peak_mb(pid) > hwm:
+                top = max(top, peak_mb(pid))
+            hold = run.watch.longest_since(t)
+            path = screen(mode)
+            trap = run.front.trapped[-1] if run.front.trapped else {}
+            sent = trap.get("sent", 0)
+            stopped = trap.get("hung_up") is not None and not trap.get("complete")
+            took = trap["hung_up"] - trap["started"] if trap.get("hung_up") else float("nan")
+            verdict(9, name, f"{sent / 2**20:.1f} MB sent, peak +{top - before:.0f} MB",
+                    f"stopped, peak <= +{2 * bound / 2**20:.0f} MB",
+                    stopped and top - before <= 2 * bound / 2**20 and pixels_differing(home, path) > 2000,
+                    f"{'hung up on' if stopped else 'read to its end'} after {took:.2f} s; "
+                    f"RSS {before:.0f} MB before, peak {top:.0f} MB; hold {hold:.3f} s", f"message: {path}")
+            dismiss()
+
+    def announcement_flood():
+        # 10,000 distinct announcements in one poll answer (the support call's
+        # answer pushes them), then the Announcements list opened.
+        press(HOME, 3)
+        before = rss_mb(pid)
+        run.front.renames[SUPPORT_CALL] = FLOOD_CALL
+        t = time.monotonic()
+        press(SUPPORT_BUTTON, 20)
+        hold = run.watch.longest_since(t)
+        flooded = screen("announcement-flood")
+        press(SUPPORT_CLOSE, 3)
+        t = time.monotonic()
+        press(ANNOUNCEMENTS_BUTTON, 5)
+        opening = run.watch.longest_since(t)
+        listed = screen("announcements-list")
+        after = rss_mb(pid)
+        verdict(7, "10,000 announcements in one poll answer",
+                f"hold {hold:.3f} s, list {opening:.3f} s, RSS +{after - before:.0f} MB",
+                "0.5 s, 0.5 s, +50 MB", hold <= 0.5 and opening <= 0.5 and after - before <= 50,
+                f"pushed: {flooded}", f"list: {listed}")
+        dismiss()
+
+    def busy_lounge_chat():
+        # 400 messages at 4 a second; the last in a colour of its own.
+        from hostile_peers import ChatFlooder
+        press(HOME, 3)
+        press(LOUNGE, 8)
+        host, port = run.chat_address.split(":")
+        flooder = ChatFlooder(host, int(port), "lounge", LOUNGE_KEYS)
+        cpu, t = cpu_seconds(pid), time.monotonic()
+        for i in range(400):
+            text = f"Flood message {i + 1} of 400" if i < 399 else f'<font color="{NEWEST}"><b>The newest message, 400 of 400</b></font>'
+            flooder.say(text)
+            time.sleep(max(0.0, t + (i + 1) * 0.25 - time.monotonic()))
+        time.sleep(1)
+        used = (cpu_seconds(pid) - cpu) / (time.monotonic() - t)
+        hold = run.watch.longest_since(t)
+        path = screen("lounge-chat-flood")
+        newest = pixels_like(path, LOUNGE_CHAT, NEWEST)
+        flooder.close()
+        verdict(4, "lounge chat: 400 messages at 4 a second",
+                f"hold {hold:.3f} s, CPU {100 * used:.0f} %, newest {newest} px", "0.5 s, 30 %, shown",
+                hold <= 0.5 and used <= 0.30 and newest > 20, path)
+
+    def play_until_message(reference=None, limit=60):
+        """Seconds from the press on Play to the video's message, and its screenshot."""
+        press(HOME, 3)
+        press(CONFERENCE_HALL, 4)
+        t = played[0] = time.monotonic()
+        press(KEYNOTE_PLAY)
+        while time.monotonic() - t < limit:
+            time.sleep(0.5)
+            path = os.path.join(run.work, "media-now.png")
+            subprocess.run(["import", "-window", "root", "-crop", "1280x800+0+0", "+repage", path], env=run.xenv)
+            if reference is None:
+                if light_pixels(path, VIDEO_MESSAGE) > 300:
+                    return time.monotonic() - t, screen("media-unreachable")
+            elif pixels_differing(reference, path, VIDEO_MESSAGE) < 150:
+                return time.monotonic() - t, screen("media-silent")
+        return None, screen("media-no-message")
+
+    played = [0.0]
+
+    def silent_media_server():
+        # The live webcast's media server: nothing listens, then one that
+        # takes the connection, shakes hands and says nothing.
+        run.media.refuse()
+        unreachable, reference = play_until_message()
+        run.media.go_silent()
+        silent, path = play_until_message(reference if unreachable else None)
+        first_hangup = run.media.closed_by_client[0] if run.media.closed_by_client else None
+        time.sleep(20)
+        verdict(11, "media server silent after the handshake",
+                f"message at {silent:.1f} s (unreachable: {unreachable:.1f} s)" if silent and unreachable else
+                f"message: silent {silent}, unreachable {unreachable}", "same message, <= 20 s",
+                bool(silent and unreachable and silent <= 20 and len(run.media.accepted) >= 2),
+                f"connections taken {len(run.media.accepted)}, handshakes {run.media.handshakes}, "
+                f"first hang-up by the client after {first_hangup:.1f} s" if first_hangup else
+                f"connections taken {len(run.media.accepted)}, handshakes {run.media.handshakes}, no hang-up",
+                "connections taken at " + ", ".join(f"{a - played[0]:.1f}" for a in run.media.accepted)
+                + " s after Play",
+                f"unreachable: {reference}", f"silent: {path}")
+        press(HOME, 2)
+
+    # In the order a person meets them; the flood goes last: its
+    # announcement windows keep coming for minutes and would cover the rest.
+    probes = [(12, ticket_in_cmdline), (8, refused_launch_link), (10, over_long_launch_link),
+              (3, text_that_sanitises_to_nothing), (5, answer_one_byte_a_second), (9, answer_past_the_size_bound),
+              (4, busy_lounge_chat), (11, silent_media_server), (7, announcement_flood)]
+    only = {int(x) for x in run.args.only.split(",")} if run.args.only else None
+    for item, probe in probes:
+        if only is None or item in only:
+            try:
+                probe()
+            except Exception as e:  # one probe's failure is its verdict, the others still run
+                verdict(item, probe.__name__.replace("_", " "), f"the probe failed: {e!r}"[:80], "-", False)
+                dismiss()
+
+
+def print_verdicts(verdicts):
+    print()
+    print(f"{'item':4} {'probe':44} {'figure':34} {'bound':22} held")
+    for item, name, figure, bound, held, evidence in verdicts:
+        print(f"{item:4} {name:44} {figure:34} {bound:22} {'-' if held is None else 'yes' if held else 'NO'}")
+        for line in evidence:
+            print("       ", line)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--build", default=os.path.join(ROOT, "build"))
@@ -459,12 +851,16 @@ def main():
     ap.add_argument("--client", help="the client to probe (by default the one of --build)")
     ap.add_argument("--steer", action="store_true",
                     help="local picture files, a reference DAG and redirects to another port (see above)")
+    ap.add_argument("--only", help="with --limits: the items to probe, as a comma-separated list (e.g. 3,5)")
+    ap.add_argument("--limits", action="store_true",
+                    help="the bounds the client keeps against a hostile server, chat, media server and launch links "
+                         "(see limits_probes): each probe prints its figure against its bound")
     args = ap.parse_args()
 
     work = tempfile.mkdtemp(prefix="hostile-probe-")
     procs = []
     try:
-        event = build_copy(work)
+        event = limits_copy(work) if args.limits else build_copy(work)
         fifo = None
         if args.steer:
             fifo = FifoWatch(os.path.join(work, "avatar-fifo.png"))
@@ -491,8 +887,11 @@ def main():
             time.sleep(0.05)
 
         chat_log = open(os.path.join(work, "chat.log"), "w+")
-        procs.append(subprocess.Popen([os.path.join(args.build, "tools/chat-server/vx-chat-server"), "--port", "0"],
-                                      stdout=chat_log, stderr=subprocess.STDOUT))
+        # Under --limits the scripted participant sits elsewhere: the lounge
+        # hears the flood alone, not his answers to it.
+        rooms = ["--room", "CHAT_NOBODY_HERE"] if args.limits else []
+        procs.append(subprocess.Popen([os.path.join(args.build, "tools/chat-server/vx-chat-server"), "--port", "0"]
+                                      + rooms, stdout=chat_log, stderr=subprocess.STDOUT))
         server_log_path = os.path.join(work, "server.log")
         chat_address = ""
         for _ in range(100):
@@ -510,6 +909,11 @@ def main():
                       "--event", event, "--chat", chat_address]
         if os.path.isdir(clips):
             server_cmd += ["--more-static", clips]
+        media = None
+        if args.limits:
+            from hostile_peers import MediaPeer
+            media = MediaPeer()
+            server_cmd += ["--rtmp", f"rtmp://127.0.0.1:{media.port}"]
         procs.append(subprocess.Popen(server_cmd, stdout=server_log, stderr=subprocess.STDOUT))
         base = ""
         for _ in range(600):
@@ -530,12 +934,15 @@ def main():
             # name the proxy, so that the redirect is the only way elsewhere.
             steering = Steering(base)
             base = steering.base
+        upstream, front = base, None
+        if args.limits:
+            from hostile_peers import Front
+            front = Front(base)
+            base = front.base
         keys = load(os.path.join(event, "event.json"))["keys"]
         keys.pop("guestTicket", None)
         keys["rpcUrl"] = base + "/messagebroker/amf"
-        d = "[Delimiter]"
-        link = "vx-app://" + "".join(d + k + d + urllib.parse.quote(str(v).replace("${base}", base), safe="")
-                                     for k, v in keys.items())
+        link = launch_link(keys, base)
         env = dict(os.environ, DISPLAY=display, PATH=bindir + os.pathsep + os.environ["PATH"],
                    XDG_RUNTIME_DIR=tempfile.mkdtemp(dir=work), QT_QPA_PLATFORM="xcb",
                    HOME=os.path.join(work, "home"), VX_WEB_HOST=base)
@@ -621,6 +1028,13 @@ def main():
             probe("the same answer again", push("chatHostilePushed"), 10)
         elif args.steer:
             steer_probes(probe, click, both, steering, fifo)
+        elif args.limits:
+            run = types.SimpleNamespace(
+                args=args, client=client, watch=watch, env=env, xenv=xenv, link=link, keys=keys, base=base,
+                upstream=upstream, work=work, client_log=client_log_path, server_log=server_log_path,
+                chat_address=chat_address, front=front, media=media, shot=shot, click=click, key=keys_,
+                probe=probe, verdicts=[], procs=procs)
+            limits_probes(run)
         else:
             main_hall_probes(probe, push, click, both)
         steps = json.loads(os.environ.get("VX_PROBE_STEPS", "[]"))
@@ -640,7 +1054,8 @@ def main():
         query_in_log = [line for line in log.splitlines() if "case=faq" in line or TICKET in line]
         print(f"GUI thread hold: the longest _NET_WM_PING answer (every 20 ms) while each probe was watched; "
               f"RSS from /proc; the client's peak RSS {peak_mb(client.pid):.1f} MB")
-        print(f"{'probe':42} {'hold s':>7} {'RSS MB before':>13} {'after':>7}  reached the recorder")
+        if rows:
+            print(f"{'probe':42} {'hold s':>7} {'RSS MB before':>13} {'after':>7}  reached the recorder")
         for name, hold, b, a, opened, alive in rows:
             print(f"{name:42} {hold:7.3f} {b:13.1f} {a:7.1f}  {'; '.join(opened) or '-'}{'' if alive else '  (client gone)'}")
         print(f"ticket or query on the client's stderr/log: {len(query_in_log)} line(s)")
@@ -653,6 +1068,12 @@ def main():
                   f"{sum(1 for h in steering.elsewhere_hits if h[3])} with the ticket")
             fifo.stop = True
             steering.close()
+        if args.limits:
+            print_verdicts(run.verdicts)
+            if not args.shots and not args.keep:
+                print("(the screenshots named above go with the run's directory: --shots DIR keeps them)")
+            front.close()
+            media.close()
         if args.keep:
             print("kept:", work)
     finally:
