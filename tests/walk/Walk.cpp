@@ -98,6 +98,20 @@ bool drawsNothing(QWidget* widget)
     return true;
 }
 
+uint keyHash(const QString& pk)
+{
+    uint sum = 0;
+    for (const QChar c : pk)
+        sum = sum * 31 + c.unicode();
+    return sum;
+}
+
+// A location's kind, from its key "TYPE(event,node,id)".
+QString kindOf(const QString& pk)
+{
+    return pk.section(u'(', 0, 0);
+}
+
 // What a text field holds; nothing for a widget that is none.
 std::optional<QString> fieldText(const QWidget* w)
 {
@@ -334,18 +348,40 @@ void Walk::arrive(const QString& screen, const QString& control, bool atLocation
         _sources.quiet(false);
 }
 
-void Walk::checkCovered(const QString& screen, const QList<Control>& all)
+void Walk::checkCovered(const QString& screen, const QList<Control>& all, bool unseenOnly)
 {
     // A control of a location that something else covers cannot be
     // pressed: unless a popup, a window, the side menu or a page placed
     // over the frame lies over it on purpose.
     if (!_driver.popups().isEmpty() || !_driver.windows().isEmpty() || menuOpen() || webViewShown())
         return;
+    QHash<const QWidget*, QImage> drawn;
     for (const Control& c : all) {
         if (c.reachable || !c.widget)
             continue;
-        const QWidget* over = _driver.widgetAt(c.shown.center());
-        if ((over && !_driver.client().isAncestorOf(over)) || _driver.exempt(c.widget) || drawsNothing(c.widget))
+        QWidget* over = _driver.widgetAt(c.shown.center());
+        if ((over && !_driver.client().isAncestorOf(over)) || _driver.exempt(c.widget))
+            continue;
+        // After a press, what it laid over the location in sight (a panel,
+        // a list that drops down) covers on purpose; a holder that shows
+        // nothing there and takes the press all the same does not.
+        if (unseenOnly && over) {
+            if (!drawn.contains(over)) {
+                QImage own(over->size(), QImage::Format_ARGB32_Premultiplied);
+                own.fill(Qt::transparent);
+                over->render(&own, QPoint(), QRegion(), QWidget::DrawChildren);
+                drawn.insert(over, own);
+            }
+            // From the window's place to the widget's own, through the
+            // stage's scale.
+            const QRectF in = _driver.toWindow(over, QRectF(over->rect()));
+            const QPointF p = c.shown.center() - in.topLeft();
+            const QPoint at(int(p.x() * over->width() / qMax(1.0, in.width())), int(p.y() * over->height() / qMax(1.0, in.height())));
+            const QImage& own = drawn[over];
+            if (own.valid(at) && qAlpha(own.pixel(at)) != 0)
+                continue;
+        }
+        if (drawsNothing(c.widget))
             continue;
         _report.fail(screen, c.name,
                      QStringLiteral("is covered: a press at it reaches %1").arg(over ? WalkDriver::describe(over) : QStringLiteral("nothing")));
@@ -376,10 +412,24 @@ bool Walk::ownsLocation(const QString& pk) const
     }
     // Reached only by a link: the parts share these in turn by their key,
     // wherever they reach them from.
-    uint sum = 0;
-    for (const QChar c : pk)
-        sum = sum * 31 + c.unicode();
-    return int(sum % uint(_part.count)) == _part.index - 1;
+    return int(keyHash(pk) % uint(_part.count)) == _part.index - 1;
+}
+
+bool Walk::walksHere(const QString& pk) const
+{
+    if (ownsLocation(pk))
+        return true;
+    if (_part.only.isValid() && !_part.only.pattern().isEmpty() && !_part.only.match(pk).hasMatch())
+        return false;
+    // A kind that only links reach (a moderated chat under a hall) is
+    // walked by the first part that enters one, whichever part its key
+    // falls to: that part may never come there. A kind of the tree is
+    // walked by the part that owns it there.
+    const QString kind = kindOf(pk);
+    const bool treeKind = std::any_of(_venue.cbegin(), _venue.cend(), [&](const VenueLocation& l) {
+        return l.pk == pk || l.type == kind || kindOf(l.pk) == kind;
+    });
+    return !treeKind && !_kindsWalked.contains(kind);
 }
 
 void Walk::run()
@@ -620,6 +670,7 @@ bool Walk::enterPK(const QString& pk, const QString& screen)
 void Walk::visit(const QString& screen, const QString& locationPK, int depth)
 {
     _visited.insert(locationPK);
+    _kindsWalked.insert(kindOf(currentLocation().isEmpty() ? locationPK : currentLocation()));
     // What the server pushes meets the location's own screen, as it stands
     // when the attendee comes in.
     meetPushes(screen, locationPK, depth, false);
@@ -694,16 +745,24 @@ void Walk::meetPushes(const QString& screen, const QString& locationPK, int dept
             return nullptr;
         };
         QWidget* shown = nullptr;
-        if (scene.shown || scene.opensPopup) {
+        if (scene.elsewhere) {
+            // Given the time a push of this location takes to show.
+            _driver.pause(scene.boundMs > 0 ? scene.boundMs : ELSEWHERE_WAIT_MS);
+            if (QWidget* w = find(); w && inSight(w)) {
+                _report.fail(there, WalkDriver::describe(w), scene.shows + QStringLiteral(" shows here, where it does not belong"));
+                _driver.shoot(there + QStringLiteral("-misplaced"));
+            }
+        } else if (scene.shown || scene.opensPopup) {
+            const int bound = scene.boundMs > 0 ? scene.boundMs : PUSH_BOUND_MS;
             const bool seen = _driver.waitUntil(
                 [&] {
                     shown = find();
                     return shown && inSight(shown);
                 },
-                PUSH_BOUND_MS);
+                bound);
             if (!seen) {
                 _report.fail(there, {}, shown ? scene.shows + QStringLiteral(" is covered: nothing of it shows")
-                                              : QStringLiteral("nothing shows %1 within %2 s").arg(scene.shows).arg(PUSH_BOUND_MS / 1000));
+                                              : QStringLiteral("nothing shows %1 within %2 s").arg(scene.shows).arg(bound / 1000));
                 _driver.shoot(there + QStringLiteral("-missing"));
                 shown = nullptr;
             }
@@ -895,6 +954,7 @@ QString Walk::pressWatched(const QString& screen, const Control& control)
         if (c.widget && c.widget != control.widget)
             others.append({c.widget, c.name});
     }
+    const QList<QWidget*> popupsBefore = _driver.popups();
     setStep(screen, QStringLiteral("pressing ") + control.name);
     _driver.press(control);
     ++_presses;
@@ -915,7 +975,15 @@ QString Walk::pressWatched(const QString& screen, const Control& control)
         const int callsBefore = _sources.calls ? _sources.calls() : 0;
         setStep(screen, QStringLiteral("typing into ") + control.name);
         const QWidget* focus = _driver.focusWidget();
-        if (!focus || !control.widget || (focus != control.widget && !focus->isAncestorOf(control.widget) && !control.widget->isAncestorOf(focus)))
+        // A field may stand for a box that opens on the press to take the
+        // text (a chat's typing box on a tablet): the box has the keyboard
+        // then, and its own button sends.
+        const QWidget* box = nullptr;
+        for (QWidget* p : _driver.popups()) {
+            if (!popupsBefore.contains(p) && focus && p->isAncestorOf(focus))
+                box = p;
+        }
+        if (!box && (!focus || !control.widget || (focus != control.widget && !focus->isAncestorOf(control.widget) && !control.widget->isAncestorOf(focus))))
             _report.fail(screen, control.name, QStringLiteral("pressing the field does not give it the keyboard (it is with %1)")
                                                    .arg(focus ? WalkDriver::describe(focus) : QStringLiteral("nothing")));
         // Typed at once after the press, as a person starts to type.
@@ -936,7 +1004,7 @@ QString Walk::pressWatched(const QString& screen, const Control& control)
                                                  Option::CaseInsensitiveOption);
             // The nearest such button, looking outwards a level at a time:
             // a wider ring holds other bars' buttons (the top bar's Search).
-            std::optional<Control> button;
+            std::optional<Control> button = box ? _driver.find(send, box) : std::nullopt;
             const QWidget* around = control.widget;
             for (int up = 0; up < 3 && !button && around && around->parentWidget(); ++up) {
                 around = around->parentWidget();
@@ -1064,6 +1132,10 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         _driver.checkAlerts(screen, now->name);
         checkLog(screen, now->name);
         leaveFullScreen(screen, *now);
+        // What the press laid over the location in place (a kiosk's
+        // holder) must leave the location's other controls uncovered.
+        if (!scope.within && isAt(locationPK) && shownKeys() != keysBefore && waitForFades())
+            checkCovered(screen + QStringLiteral(" / after ") + now->name, _driver.controls(nullptr, true), true);
         if (effect.isEmpty()) {
             _report.fail(screen, now->name, QStringLiteral("the press had no effect: ") + PressWatch::expected());
             _driver.shoot(screen + QStringLiteral("-no-effect"));
@@ -1110,7 +1182,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
             arrive(there, now->name, true);
             if (!_watched.contains(at) && playsVideo(at))
                 watchVideo(there);
-            if (!_visited.contains(at) && depth < MAX_DEPTH && ownsLocation(at))
+            if (!_visited.contains(at) && depth < MAX_DEPTH && walksHere(at))
                 visit(there, at, depth + 1);
         } else {
             QList<QWidget*> opened;

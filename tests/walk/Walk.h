@@ -73,6 +73,8 @@ public:
     static constexpr int LATE_EFFECT_MS = 1200;
     // How long what a push opens may take to show.
     static constexpr int PUSH_BOUND_MS = 10'000;
+    // How long a push meant for another location is watched for.
+    static constexpr int ELSEWHERE_WAIT_MS = 3'000;
     // How far popups of popups and links of links are followed.
     static constexpr int MAX_DEPTH = 6;
 
@@ -98,7 +100,8 @@ private:
     void arrive(const QString& screen, const QString& control, bool atLocation = false);
     // Fails on each control of the location that something of it covers,
     // while nothing is open over the location on purpose.
-    void checkCovered(const QString& screen, const QList<Control>& all);
+    // With unseenOnly, only what covers a control while drawing nothing there.
+    void checkCovered(const QString& screen, const QList<Control>& all, bool unseenOnly = false);
     // What pressAll presses: the controls within a widget (the stage by
     // default), or only those of the keys given; `reopen` brings them back
     // when a press took them away (the opener pressed again).
@@ -150,6 +153,9 @@ private:
     bool skipped(const Control& control) const;
     // Whether this part walks the location.
     bool ownsLocation(const QString& pk) const;
+    // Whether it walks a location it entered: its own, or the first of a
+    // kind that only links reach.
+    bool walksHere(const QString& pk) const;
 
     WalkDriver& _driver;
     WalkReport& _report;
@@ -158,6 +164,7 @@ private:
     QSet<QString> _pressed;
     QSet<QString> _reached;
     QSet<QString> _visited; // whose controls were pressed
+    QSet<QString> _kindsWalked; // the kinds of those
     QSet<QString> _watched;
     QElapsedTimer _clock;
     WalkSignals _sources;

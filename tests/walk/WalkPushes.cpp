@@ -2,6 +2,7 @@
 
 #include "attendee/networking/view/components/AttendeeBarToggleButton.h"
 #include "common/luckyDraw/view/components/LuckyDrawPresentationView.h"
+#include "common/moderatedChat/view/components/ModeratedChatAttendeeStreamComponent.h"
 #include "common/whiteBoard/view/WhiteBoardView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -27,6 +28,11 @@ const QString MAIN_HALL = QStringLiteral("LOC_MAIN_HALL_1");
 // experts' chat, where the moderator answers and posts.
 const QString KEYNOTE = QStringLiteral("LIVE_WEBCAST(1,5,345)");
 const QString EXPERTS_CHAT = QStringLiteral("MODERATED_CHAT(1,15,351)");
+// The moderated chat holds single additions back to enter together.
+constexpr int CHAT_HOLD_MS = common::moderatedChat::ModeratedChatAttendeeStreamComponent::ADDITIONS_TIMER_INTERVAL;
+constexpr int CHAT_BOUND_MS = CHAT_HOLD_MS + 10'000;
+// The conference hall, whose list names its webcasts as the server renames them.
+const QString CONFERENCE_HALL = QStringLiteral("LOC_CONF_HALL_1");
 
 bool shows(const QWidget* w)
 {
@@ -75,16 +81,50 @@ bool writes(const QWidget* w, const QString& phrase)
     return false;
 }
 
-// What shows the phrase, as a person reads it.
-std::function<QWidget*(QWidget&)> text(const char* phrase)
+bool within(const QWidget* w, const char* className)
 {
-    return [phrase](QWidget& client) -> QWidget* {
+    for (; w; w = w->parentWidget()) {
+        if (w->inherits(className))
+            return true;
+    }
+    return false;
+}
+
+// What shows the phrase, as a person reads it; with a class, within a
+// widget of that class.
+std::function<QWidget*(QWidget&)> text(const char* phrase, const char* holder = nullptr)
+{
+    return [phrase, holder](QWidget& client) -> QWidget* {
         const QString wanted = QString::fromUtf8(phrase);
         for (QWidget* w : client.findChildren<QWidget*>()) {
-            if (shows(w) && w->isVisibleTo(client.window()) && writes(w, wanted))
+            if (shows(w) && w->isVisibleTo(client.window()) && writes(w, wanted) && (!holder || within(w, holder)))
                 return w;
         }
         return nullptr;
+    };
+}
+
+// What shows the phrase once and only once on the whole screen: a push
+// repeated must not add it again.
+std::function<QWidget*(QWidget&)> once(const char* phrase)
+{
+    return [phrase](QWidget& client) -> QWidget* {
+        const QString wanted = QString::fromUtf8(phrase);
+        QWidget* found = nullptr;
+        int times = 0;
+        for (QWidget* w : client.findChildren<QWidget*>()) {
+            if (!shows(w) || !w->isVisibleTo(client.window()))
+                continue;
+            int here = 0;
+            if (const auto* r = qobject_cast<const platform::ui::RichTextView*>(w))
+                here = int(r->toPlainText().count(wanted));
+            else if (writes(w, wanted))
+                here = 1;
+            times += here;
+            if (here && !found)
+                found = w;
+        }
+        return times == 1 ? found : nullptr;
     };
 }
 
@@ -141,10 +181,23 @@ const QList<PushScene>& pushScenes()
         {{}, WHITE_BOARD, QStringLiteral("the presenter's drawing on the board"), boardWith("shape_11_1")},
         {QStringLiteral("attentionCheck"), KEYNOTE, QStringLiteral("the attention check"), text("Are you still with us?"),
          false, false, true, QStringLiteral("userReplied")},
-        {QStringLiteral("chatAnswerPushed"), EXPERTS_CHAT, QStringLiteral("the expert's answer"),
-         text("Yes, see https://example.com/recording")},
-        {QStringLiteral("chatPostPushed"), EXPERTS_CHAT, QStringLiteral("the moderator's post"),
-         text("We start with your questions on security")},
+        // The chat holds a single pushed item back to enter with the others
+        // that come within its wait.
+        {.push = QStringLiteral("chatAnswerPushed"), .at = EXPERTS_CHAT, .shows = QStringLiteral("the expert's answer"),
+         .shown = text("Yes, see https://example.com/recording"), .inPlace = true, .boundMs = CHAT_BOUND_MS},
+        {.push = QStringLiteral("chatPostPushed"), .at = EXPERTS_CHAT, .shows = QStringLiteral("the moderator's post"),
+         .shown = text("We start with your questions on security"), .inPlace = true, .boundMs = CHAT_BOUND_MS},
+        // Markup in a name is shown as typed, never run.
+        {.push = QStringLiteral("chatHostilePushed"), .at = EXPERTS_CHAT, .shows = QStringLiteral("the asker's name as typed"),
+         .shown = text("<script>alert('x')</script>Mallory"), .inPlace = true, .boundMs = CHAT_BOUND_MS},
+        // An answer the chat shows already, pushed again.
+        {.push = QStringLiteral("chatPageAnswerPushed"), .at = EXPERTS_CHAT, .shows = QStringLiteral("the answer once"),
+         .shown = once("Use a password manager and a second factor."), .inPlace = true, .boundMs = CHAT_BOUND_MS},
+        {.push = QStringLiteral("otherWebcastAnswerPushed"), .at = EXPERTS_CHAT, .shows = QStringLiteral("the keynote's answer"),
+         .shown = text("An answer of the keynote"), .elsewhere = true, .boundMs = CHAT_HOLD_MS + 2'000},
+        {QStringLiteral("keynoteHallLinkChanged"), CONFERENCE_HALL, QStringLiteral("the keynote's new name"),
+         text("Opening Keynote (extended)"), false, false, true, {}, true},
+        {QStringLiteral("noteReplied"), KEYNOTE, QStringLiteral("the reply to a note"), text("Could you repeat the last figure?")},
         {QStringLiteral("slidesOnlySlideCuePoint"), SLIDES, {}, {}},
         {QStringLiteral("slidesOnlyQuestionCuePoint"), SLIDES, QStringLiteral("the poll's window"),
          shownOf("vx::common::poll::BasePollView"), false, false, true, QStringLiteral("vote")},
@@ -168,6 +221,13 @@ const QList<PushScene>& pushScenes()
         // The phone takes no chat requests.
         {QStringLiteral("chatRequestPending"), MAIN_HALL, QStringLiteral("the chat request"), text("Nora Networker"), false,
          true, false},
+        {QStringLiteral("chatRequestDeclined"), MAIN_HALL, {}, {}, false, true, false},
+        {QStringLiteral("chatRequestAccepted"), MAIN_HALL, QStringLiteral("the chat with the one who asked"),
+         text("Nora Networker", "vx::common::chat::ChatView"), false, true, false},
+        {QStringLiteral("chatInvitationAccepted"), MAIN_HALL, QStringLiteral("the chat the attendee was invited to"),
+         text("Owen Opinion", "vx::common::chat::ChatView"), false, true},
+        {QStringLiteral("chatBusinessCardReceived"), MAIN_HALL, QStringLiteral("the business card that came in"),
+         text("has sent you a business card"), false, true},
         // A phone has no briefcase to count the note in, nor a window for it.
         {QStringLiteral("noteAdded"), MAIN_HALL, QStringLiteral("the note that came in"), {}, true, true, false},
         {QStringLiteral("noteViewed"), MAIN_HALL, {}, {}, false, true, false},

@@ -37,6 +37,12 @@ struct PushScene {
     // What it shows is a part of the screen that changed (a count), not
     // laid over the location.
     bool inPlace = false;
+    // It belongs to another location: what `shown` finds must not show here.
+    bool elsewhere = false;
+    // How long it may take to show, where the client holds it back by
+    // design (with `elsewhere`: how long it is watched for); zero for the
+    // walk's own bound.
+    int boundMs = 0;
 };
 
 // In the order they are sent at each location.
