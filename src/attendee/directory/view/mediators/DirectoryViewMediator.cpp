@@ -480,20 +480,14 @@ void DirectoryViewMediator::setInitialSelectedLocation()
     _openedForCurrent = opened;
     // After this pass's openings, so that the row exists; not a tap, sends nothing.
     platform::runtime::scheduler().callLater(guarded([this, selected] {
-                                                 if (DirectoryViewInterface* v = directoryView()) {
-                                                     _selectingInCode = true;
+                                                 if (DirectoryViewInterface* v = directoryView())
                                                      v->tree()->setSelectedItem(selected);
-                                                     _selectingInCode = false;
-                                                 }
                                              }),
                                              weak_from_this());
 }
 
 void DirectoryViewMediator::rowSelected()
 {
-    // The list tells of selections made in code too; only a tap moves the attendee.
-    if (_selectingInCode)
-        return;
     DirectoryViewInterface* view = directoryView();
     const auto node = view ? std::dynamic_pointer_cast<HierarchyEntryNode>(view->tree()->selectedItem()) : nullptr;
     if (!node)
@@ -503,9 +497,7 @@ void DirectoryViewMediator::rowSelected()
     payload->activityId = -1;
     sendNotification(Names::CHANGE_LOCATION, payload);
     if (isPhone()) {
-        _selectingInCode = true;
         view->tree()->setSelectedItem(nullptr);
-        _selectingInCode = false;
         sendNotification(Names::PHONE_SHOW_BACKGROUND_SHADOW);
     }
 }

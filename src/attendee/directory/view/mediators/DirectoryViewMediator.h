@@ -104,7 +104,6 @@ private:
 
     bool _loading = false;
     bool _initialisationRequested = false;
-    bool _selectingInCode = false;
     std::optional<infra::CheckList> _checkList;
     std::shared_ptr<flashproxy::venuestructure::HierarchyEntryFDTO> _root;
     infra::TreeNodePtr _rootNode;
