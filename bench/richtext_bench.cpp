@@ -4,7 +4,7 @@
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "platform/ui/RichTextSanitizer.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QString>
 #include <QTextDocument>
 
@@ -115,6 +115,32 @@ void BM_AlignmentRewrite(benchmark::State& state)
     state.SetComplexityN(input.size());
 }
 
+// Server text set into an HTML text the size of a support message, as
+// opening the window does: read, laid out and measured for its scroll area.
+void textShown(benchmark::State& state, const QString& input)
+{
+    BaseHTMLText text;
+    text.resize(240, 60);
+    for (auto _ : state) {
+        text.setText(input);
+        benchmark::DoNotOptimize(text.sizeHint());
+        text.setText({});
+    }
+    state.SetComplexityN(input.size());
+}
+
+// Words, for comparison.
+void BM_WordsInHTMLText(benchmark::State& state)
+{
+    textShown(state, repeated(QStringLiteral("support "), state.range(0)));
+}
+
+// Tags the reader makes nothing of: the text falls back to plain text.
+void BM_NothingReadInHTMLText(benchmark::State& state)
+{
+    textShown(state, repeated(QStringLiteral("<q>"), state.range(0)));
+}
+
 constexpr int kFrom = 5 << 10;
 constexpr int kTo = 80 << 10;
 
@@ -129,15 +155,17 @@ BENCHMARK(BM_LongListShown)->RangeMultiplier(2)->Range(kFrom, kTo)->Unit(benchma
 BENCHMARK(BM_ManyListsShown)->RangeMultiplier(2)->Range(kFrom, kTo)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_AlignmentRewrite)->RangeMultiplier(2)->Range(kFrom, kTo)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_NestedInlineShown)->RangeMultiplier(2)->Range(kFrom, kTo)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_WordsInHTMLText)->RangeMultiplier(2)->Range(kFrom, kTo * 2)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_NothingReadInHTMLText)->RangeMultiplier(2)->Range(kFrom, kTo * 16)->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // The text document needs fonts, not a screen.
+    // The text needs fonts and widgets, not a screen.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -8,6 +8,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -58,14 +59,29 @@ RichTextView::~RichTextView() = default;
 
 void RichTextView::setHtml(const QString& html)
 {
-    _document->setHtml(RichTextSanitizer::sanitize(html));
+    const QString sanitized = RichTextSanitizer::sanitize(html);
+    contentChanging();
+    _document->setHtml(sanitized);
     contentChanged();
 }
 
 void RichTextView::setPlainText(const QString& text)
 {
+    contentChanging();
     _document->setPlainText(text);
     contentChanged();
+}
+
+void RichTextView::contentChanging()
+{
+    // The new text is laid out as it is set: emptied and given the width it
+    // shows at first, so that this is the only layout, not one at the old
+    // width and another at the new.
+    const int shownWidth = width() > 0 ? width() : -1;
+    if (!qFuzzyCompare(_document->textWidth(), qreal(shownWidth))) {
+        _document->clear();
+        _document->setTextWidth(shownWidth);
+    }
 }
 
 void RichTextView::appendEntries(const QStringList& htmlEntries, int keep)
@@ -106,7 +122,7 @@ void RichTextView::contentChanged()
     if (!_document->isEmpty())
         _entryLengths.push_back(_document->characterCount() - 1);
     _heights.clear();
-    _document->setTextWidth(width() > 0 ? width() : -1);
+    setTextWidth(width() > 0 ? width() : -1);
     updateGeometry();
     update();
 }
@@ -120,6 +136,11 @@ QUrl RichTextView::linkAt(const QPoint& point) const
 QSize RichTextView::sizeHint() const
 {
     const int ideal = int(std::ceil(_document->idealWidth()));
+    // Laid out at a width no narrower than its widest line, the text breaks
+    // where it breaks now: its height is the one it has.
+    const qreal laidOut = _document->textWidth();
+    if (laidOut < 0 || ideal <= laidOut)
+        return {ideal, int(std::ceil(_document->size().height()))};
     return {ideal, heightForWidth(ideal)};
 }
 
@@ -155,23 +176,37 @@ int RichTextView::heightForWidth(int width) const
     return height;
 }
 
+int RichTextView::layOut(int width)
+{
+    setTextWidth(width);
+    return heightForWidth(width);
+}
+
+void RichTextView::setTextWidth(int width)
+{
+    // Each setting lays the whole text out again, even at the same width.
+    if (!qFuzzyCompare(_document->textWidth(), qreal(width)))
+        _document->setTextWidth(width);
+}
+
 int RichTextView::resizeGetHeight(int newWidth)
 {
     return heightForWidth(newWidth);
 }
 
-void RichTextView::paintEvent(QPaintEvent*)
+void RichTextView::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, _st.color);
-    context.clip = rect();
+    // A long text in a scroll area is drawn where it shows, not whole.
+    context.clip = event->rect();
     _document->documentLayout()->draw(&p, context);
 }
 
 void RichTextView::resizeEvent(QResizeEvent* event)
 {
-    _document->setTextWidth(width());
+    setTextWidth(width());
     Component::resizeEvent(event);
 }
 

@@ -53,6 +53,10 @@ public:
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
+    // Lays the text shown out at a width and answers its height: for an
+    // owner about to give the view that width, which so costs one layout
+    // where asking heightForWidth first would cost two.
+    int layOut(int width);
 
 protected:
     int resizeGetHeight(int newWidth) override;
@@ -63,7 +67,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void contentChanging();
     void contentChanged();
+    void setTextWidth(int width);
 
     RichTextStyle _st;
     QTextDocument* _document;

@@ -321,3 +321,36 @@ TEST(RichTextView, HeightForWidth)
         EXPECT_EQ(changing.heightForWidth(width), many) << width;
     }
 }
+
+// The size a view asks for is its widest line and the height of the text laid
+// out that wide, whatever width it was laid out at before.
+TEST(RichTextView, SizeHintIsTheTextLaidOutAtItsWidestLine)
+{
+    const QString words = QStringLiteral("one two three four five six seven eight nine ten ").repeated(12);
+    struct Case {
+        const char* name;
+        QString html;
+    };
+    const QList<Case> cases{
+        {"one short line", QStringLiteral("Welcome")},
+        {"wrapped words", words},
+        {"paragraphs of unequal length", QStringLiteral("<p>a</p><p>") + words + QStringLiteral("</p><p>b c</p>")},
+        {"a list", QStringLiteral("<ul><li>first</li><li>") + words + QStringLiteral("</li></ul>")},
+        {"a table as wide as the text", QStringLiteral("<table width=\"100%\"><tr><td>") + words
+                                            + QStringLiteral("</td><td>x</td></tr></table>")},
+    };
+    for (const Case& c : cases) {
+        for (const int width : {0, 90, 300, 2000}) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(width));
+            RichTextView view;
+            if (width > 0)
+                view.resizeToWidth(width);
+            view.setHtml(c.html);
+            const QSize hint = view.sizeHint();
+            std::unique_ptr<QTextDocument> copy(view.document()->clone());
+            copy->setTextWidth(hint.width());
+            EXPECT_EQ(hint.height(), int(std::ceil(copy->size().height())));
+            EXPECT_GT(hint.width(), 0);
+        }
+    }
+}

@@ -239,8 +239,8 @@ TEST(CourseRows, Gallery)
     details.content()->setText(QStringLiteral("<p>The <b>essentials</b> of working safely.</p>"));
     details.resize(details.sizeHint());
     EXPECT_FALSE(details.size().isEmpty());
-    EXPECT_EQ(test::shownTexts(&details), QStringList{QStringLiteral("The essentials of working safely.")});
     EXPECT_TRUE(details.grab().save(test::galleryDirectory() + QStringLiteral("/courses_details_popup.png")));
+    EXPECT_EQ(test::shownTexts(&details), QStringList{QStringLiteral("The essentials of working safely.")});
 }
 
 } // namespace

@@ -86,7 +86,7 @@ void BaseHTMLText::setText(const QString& html)
     _truncated = false;
     if (html.isEmpty()) {
         _view->setPlainText({});
-        placeContent();
+        placeWhenShown();
         return;
     }
     _view->setHtml(rewriteAlignments(rewriteSizes(html)));
@@ -102,7 +102,7 @@ void BaseHTMLText::setText(const QString& html)
         // A limited view shows no formatting, links or pictures.
         showPlain(plainTextOf(*_view->document()));
     }
-    placeContent();
+    placeWhenShown();
 }
 
 void BaseHTMLText::showPlain(const QString& text)
@@ -142,8 +142,7 @@ void BaseHTMLText::openLink(const QString& address)
 
 QSize BaseHTMLText::sizeHint() const
 {
-    const QSize hint = _view->sizeHint();
-    return {hint.width(), heightForWidth(hint.width())};
+    return _view->sizeHint();
 }
 
 int BaseHTMLText::heightForWidth(int width) const
@@ -158,15 +157,33 @@ void BaseHTMLText::resizeEvent(QResizeEvent* event)
     Component::resizeEvent(event);
 }
 
+void BaseHTMLText::showEvent(QShowEvent* event)
+{
+    if (_placePending)
+        placeContent();
+    Component::showEvent(event);
+}
+
+void BaseHTMLText::placeWhenShown()
+{
+    // Hidden, the area may not have its width yet: a long text laid out at
+    // a passing width costs as much again as at the one it shows at. Shown
+    // or given its size, it is placed then.
+    _placePending = !isVisible();
+    if (!_placePending)
+        placeContent();
+}
+
 void BaseHTMLText::placeContent()
 {
+    _placePending = false;
     // The text is laid out at the area's width and scrolls when taller. The
     // area is measured, not its viewport, which follows only once shown.
     int width = _scroll->width();
-    int height = _view->heightForWidth(width);
+    int height = _view->layOut(width);
     if (height > _scroll->height()) {
         width = std::max(0, _scroll->width() - _scroll->verticalScrollBar()->sizeHint().width());
-        height = _view->heightForWidth(width);
+        height = _view->layOut(width);
     }
     _view->resize(width, height);
     updateGeometry();

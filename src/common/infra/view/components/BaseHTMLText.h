@@ -45,15 +45,19 @@ public:
     static const QString& truncationIndicator();
 
     QSize sizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
+    // A text given a fixed height scrolls within it: its width changes no
+    // height, and asking would lay the whole text out for nothing.
+    bool hasHeightForWidth() const override { return minimumHeight() != maximumHeight(); }
     int heightForWidth(int width) const override;
 
 protected:
     int resizeGetHeight(int newWidth) override { return heightForWidth(newWidth); }
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void showPlain(const QString& text);
+    void placeWhenShown();
     void placeContent();
     void openLink(const QString& address);
 
@@ -62,6 +66,7 @@ private:
     int _maxDisplayedLines = 0;
     bool _showTruncationTip = false;
     bool _truncated = false;
+    bool _placePending = false;
 };
 
 } // namespace vx::infra

@@ -4,6 +4,9 @@
 #include "platform/runtime/OutsideBrowser.h"
 #include "platform/ui/RichTextSanitizer.h"
 
+#include <QCoreApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -167,6 +170,45 @@ TEST(BaseHTMLText, UnreadableHostileTextStaysBounded)
             }
             EXPECT_LE(longest, 64);
         }
+    }
+}
+
+// The text fills the area's width, or the width beside the scroll bar when
+// it is taller, whether it was set before the area first showed, while it
+// was hidden again, or while it shows.
+TEST(BaseHTMLText, TextIsPlacedAtTheWidthItShowsAt)
+{
+    const QString tall = QStringLiteral("support for everyone ").repeated(200);
+    const QString shortText = QStringLiteral("Need help?");
+    enum class When { BeforeFirstShow, WhileHidden, WhileShown };
+    for (const When when : {When::BeforeFirstShow, When::WhileHidden, When::WhileShown}) {
+        SCOPED_TRACE(int(when));
+        QWidget window;
+        window.resize(400, 200);
+        auto* view = new BaseHTMLText(&window);
+        view->setGeometry(10, 10, 240, 60);
+        auto* area = view->findChild<QScrollArea*>();
+        ASSERT_NE(area, nullptr);
+        if (when != When::BeforeFirstShow) {
+            window.show();
+            QCoreApplication::processEvents();
+        }
+        if (when == When::WhileHidden)
+            view->hide();
+        view->setText(tall);
+        view->show();
+        window.show();
+        QCoreApplication::processEvents();
+        const int bar = area->verticalScrollBar()->sizeHint().width();
+        EXPECT_EQ(view->textView()->width(), 240 - bar);
+        EXPECT_EQ(view->textView()->height(), view->textView()->heightForWidth(240 - bar));
+        EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+
+        view->setText(shortText);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view->textView()->width(), 240);
+        EXPECT_LE(view->textView()->height(), 60);
+        EXPECT_EQ(view->text(), shortText);
     }
 }
 
