@@ -7,7 +7,10 @@ next one there. Run whole, each binary shows it. The binaries and their
 environment come from CTest's own list; tests with a label named by --exclude
 are left to their own run.
 
-  run_whole.py BUILD_DIR [--exclude LABEL ...] [--jobs N] [--timeout S]
+  run_whole.py BUILD_DIR [--exclude LABEL ...] [--jobs N] [--timeout S] [--repeat N]
+
+With --repeat, each binary runs that many times, the runs of all binaries
+mixed in one pool: a test that fails only now and then, or under load, shows.
 """
 import argparse
 import json
@@ -70,21 +73,30 @@ def main():
     parser.add_argument("--exclude", action="append", default=[])
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 4)
     parser.add_argument("--timeout", type=int, default=900)
+    parser.add_argument("--repeat", type=int, default=1)
     args = parser.parse_args()
 
     listing = subprocess.run(["ctest", "--test-dir", args.build, "--show-only=json-v1"],
                              check=True, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     entries = binaries(json.loads(listing.stdout)["tests"], set(args.exclude))
-    failed = []
+    failed = {}
+    # Run after run of the same binary apart, so that runs of many binaries share the load.
+    runs = [entry for _ in range(max(1, args.repeat)) for entry in entries]
     with ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        for exe, code, output in pool.map(lambda e: run(e, args.timeout), entries):
+        for exe, code, output in pool.map(lambda e: run(e, args.timeout), runs):
             if code == 0:
                 continue
-            failed.append(exe)
+            failed[exe] = failed.get(exe, 0) + 1
             why = "did not end in %d s" % args.timeout if code is None else "exit status %d" % code
-            print("--- %s run whole: %s" % (os.path.relpath(exe, args.build), why))
-            print("\n".join(failures(output) or output.splitlines()[-40:]))
-    print("test binaries run whole: %d of %d failed" % (len(failed), len(entries)))
+            print("--- %s run whole: %s" % (os.path.relpath(exe, args.build), why), flush=True)
+            print("\n".join(failures(output) or output.splitlines()[-40:]), flush=True)
+    if args.repeat > 1:
+        for exe, times in sorted(failed.items()):
+            print("%s: failed %d of %d runs" % (os.path.relpath(exe, args.build), times, args.repeat))
+        print("test binaries run whole %d times each: %d of %d failed at least once"
+              % (args.repeat, len(failed), len(entries)))
+    else:
+        print("test binaries run whole: %d of %d failed" % (len(failed), len(entries)))
     return 1 if failed else 0
 
 
