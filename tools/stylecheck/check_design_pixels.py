@@ -44,8 +44,13 @@ _LITERAL = re.compile(r"(?<![\w.>])(?:scaled|scaledFont|unscaled|unscaledFont)\(
 # number that multiplies or divides a size is a factor, not a size.
 _GEOMETRY_CALL = re.compile(
     r"(?<!\w)(setContentsMargins|setFixed(?:Size|Width|Height)|setMinimum(?:Size|Width|Height)"
-    r"|setMaximum(?:Size|Width|Height)|set(?:Horizontal|Vertical)?Spacing|addSpacing|setIconSize|setIndent|setMargin)"
-    r"\s*\(((?:[^()]|\((?:[^()]|\([^()]*\))*\))*)\)")
+    r"|setMaximum(?:Size|Width|Height)|set(?:Horizontal|Vertical)?Spacing|addSpacing|setIconSize|setIndent|setMargin"
+    r"|move|resize|setGeometry|QSizeF?|QPointF?|QRectF?)"
+    r"\s*[({]((?:[^(){}]|\((?:[^()]|\([^()]*\))*\))*)[)}]")
+# What a place, size or rectangle is built from: a widget's move(x, y) or
+# resize(w, h), not a container's resize(n).
+_BUILT = {"move": 2, "resize": 2, "setGeometry": 4}
+_VALUE_TYPES = ("QSize", "QPoint", "QRect")
 # A font of a literal size, which only the ramp may build: scaledFont(13),
 # unscaledFont(24), font.setPixelSize(scaled(14)), font.setPointSize(9).
 _FONT_LITERAL = re.compile(
@@ -96,14 +101,52 @@ def _groups(arguments, position):
 
 
 def _is_factor(before, after):
-    return before.rstrip()[-1:] in ("*", "/") or after.lstrip()[:1] in ("*", "/")
+    before, after = before.rstrip(), after.lstrip()
+    return before[-1:] in ("*", "/") or after[:1] in ("*", "/") or before.endswith("<<") or after.startswith("<<")
+
+
+def _is_edge_step(number, before, after):
+    """One pixel added to or taken from a position: a rectangle's right and
+    bottom are inclusive, its edges one pixel in from what follows."""
+    return number == "1" and (before.rstrip()[-1:] in ("+", "-") or after.lstrip()[:1] in ("+", "-"))
+
+
+# A size or rectangle of one pixel that a computed one is grown to:
+# expandedTo(QSize(1, 1)), united(QRectF(0, 0, 1, 1)).
+_FLOOR_VALUE = re.compile(r"(?:expandedTo|united)\s*\(\s*$")
+_ONE_PIXEL = re.compile(r"^[\s,01]*$")
+
+
+def _arguments(text):
+    """The top-level arguments of a call's argument text."""
+    out, depth, start = [], 0, 0
+    for i, c in enumerate(text):
+        if c in "({":
+            depth += 1
+        elif c in ")}":
+            depth -= 1
+        elif c == "," and not depth:
+            out.append(text[start:i])
+            start = i + 1
+    out.append(text[start:])
+    return [a for a in (a.strip() for a in out) if a]
+
+
+def _is_geometry(call, arguments):
+    if call not in _BUILT:
+        return True
+    given = _arguments(arguments)
+    return len(given) == _BUILT[call] or (len(given) == 1 and given[0].startswith(_VALUE_TYPES))
 
 
 def holds_size_number(arguments, call=""):
     if call in _SHRINK and arguments.strip() == "1":
         return False
+    if not _is_geometry(call, arguments):
+        return False
     for number in _NUMBER.finditer(arguments):
-        if _is_factor(arguments[:number.start()], arguments[number.end():]):
+        before, after = arguments[:number.start()], arguments[number.end():]
+        if _is_factor(before, after) or _is_edge_step(number.group(), before, after):
             continue
         groups = _groups(arguments, number.start())
         # One pixel as the floor of a computed size guards against an empty box.
@@ -140,7 +183,9 @@ def is_style_file(path):
 
 
 def is_test(path):
-    return os.path.basename(path).rsplit(".", 1)[0].endswith("_test")
+    """A test, or what tests build from: their support and stand-ins."""
+    stem = os.path.basename(path).rsplit(".", 1)[0]
+    return stem.endswith("_test") or "TestSupport" in stem or stem.startswith("Fake")
 
 
 def named_numbers(text):
@@ -156,6 +201,8 @@ def is_size_literal(code, uses, geometry=True):
     if _BY_FACTOR.search(code):
         return True
     for call in _GEOMETRY_CALL.finditer(code):
+        if _FLOOR_VALUE.search(code[:call.start()]) and _ONE_PIXEL.match(call.group(2)):
+            continue
         if holds_size_number(call.group(2), call.group(1)):
             return True
     return bool(uses and uses.search(code))

@@ -22,7 +22,8 @@ class FindingsTest(unittest.TestCase):
             ("w = myscaled(16);", False),
             ("f = scaledFont(13);", True),  # and so are font sizes
             ("f = scaledFont(_st.size);", False),
-            ("s = icon.size().scaled(QSize(40, 40), Qt::KeepAspectRatio);", False),  # QSize's own
+            ("s = icon.size().scaled(_st.box, Qt::KeepAspectRatio);", False),  # QSize's own
+            ("s = icon.size().scaled(QSize(40, 40), Qt::KeepAspectRatio);", True),  # but a size of its own
             ("i = image->scaled(40, 40);", False),
             ("w = 40; // was scaled(20)", False),
             ('name = "scaled(3)";', False),
@@ -63,6 +64,24 @@ class FindingsTest(unittest.TestCase):
             ("static constexpr int TOP = FACTOR * 20;", True),
             ("const qreal side = _st.side * FACTOR;", False),
             ("const int n = FACTOR_COUNT * 2;", False),
+            # A widget's place and size, and a size, place or rectangle built from numbers.
+            ("w->resize(w->width(), app.height() - 10);", True),
+            ("windowWidget->move(windowWidget->x(), 30);", True),
+            ("_view->setGeometry(x, y, w, h - 2);", True),
+            ("frame->resize(QSize(300, 200));", True),
+            ("const QSize outer = hint + QSize(2, 2);", True),
+            ("const QPoint below = pos + QPoint(0, height + 10);", True),
+            ("painter.drawText(QRectF(topLeft, QSizeF(100000, 100000)), flags, text);", True),
+            ("_view->setGeometry(_st.margin, 0, width(), _st.height);", False),
+            # A container's resize, a rectangle's inclusive edge, a floor of one pixel.
+            ("_out.resize(std::max(_capacity * 2, _used + n + 4096));", False),
+            ("rows.resize(3);", False),
+            ("_label->setGeometry(0, box.bottom() + 1, width(), height() - box.bottom() - 1);", False),
+            ("_badge->move(area.right() + 1 - _badge->width(), area.top());", False),
+            ("_window->resize(size.expandedTo(QSize(1, 1)));", False),
+            ("const QRectF tile = dot.united(QRectF(0, 0, 1, 1));", False),
+            ("const QRect bounds = metrics.boundingRect(QRect(0, 0, inner, 1 << 20), flags, text);", False),
+            ("p.fillRect(QRect(0, height() - 1, width(), 1), _st.rule);", True),
         ]
         for line, expected in cases:
             with self.subTest(line=line):
@@ -130,6 +149,17 @@ int x = RowStyle::standard().height + scaled(2);
         for line, expected in cases:
             with self.subTest(line=line):
                 self.assertEqual(bool(check_design_pixels.font_findings(line)), expected)
+
+    def test_tests_and_what_they_build_from_are_left_out(self):
+        cases = [
+            ("src/common/poll/Polls_test.cpp", True),
+            ("src/common/infra/view/popup/PopupTestSupport.h", True),
+            ("src/common/profile/model/FakeAvatarPictureSource.h", True),
+            ("src/common/profile/model/AvatarPictureSource.h", False),
+        ]
+        for path, expected in cases:
+            with self.subTest(path=path):
+                self.assertEqual(check_design_pixels.is_test(path), expected)
 
     def test_style_files(self):
         cases = [

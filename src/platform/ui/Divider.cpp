@@ -6,6 +6,12 @@
 
 namespace vx::platform::ui {
 
+void paintRule(QPainter& painter, const QRectF& box, const QColor& colour, Qt::Edge edge)
+{
+    const qreal y = edge == Qt::TopEdge ? box.top() : box.top() + box.height() - HAIRLINE;
+    painter.fillRect(QRectF(box.left(), y, box.width(), HAIRLINE), colour);
+}
+
 Divider::Divider(const QColor& colour, QWidget* parent, Qt::Orientation orientation)
     : QWidget(parent), _colour(colour), _orientation(orientation)
 {
@@ -24,7 +30,7 @@ void Divider::setColour(const QColor& colour)
 
 void Divider::setThickness(int pixels)
 {
-    _thickness = std::max(1, pixels);
+    _thickness = std::max(HAIRLINE, pixels);
     applyThickness();
 }
 

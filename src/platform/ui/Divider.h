@@ -3,7 +3,18 @@
 #include <QColor>
 #include <QWidget>
 
+QT_BEGIN_NAMESPACE
+class QPainter;
+QT_END_NAMESPACE
+
 namespace vx::platform::ui {
+
+// One pixel at any scale: a rule's thickness.
+inline constexpr int HAIRLINE = 1;
+
+// A hairline along the bottom (or top) edge of a box: the rule a row paints
+// under itself.
+void paintRule(QPainter& painter, const QRectF& box, const QColor& colour, Qt::Edge edge = Qt::BottomEdge);
 
 // A line across its box: the rule between rows, fields or sections. A
 // hairline, one pixel at any scale, unless given a thickness; it takes the
@@ -26,7 +37,7 @@ private:
 
     QColor _colour;
     Qt::Orientation _orientation;
-    int _thickness = 1;
+    int _thickness = HAIRLINE;
 };
 
 } // namespace vx::platform::ui

@@ -22,6 +22,7 @@
 #include "common/infra/model/proxies/RemoteHandler.h"
 #include "common/infra/utils/NavigateToURL.h"
 #include "common/infra/utils/NumberUtils.h"
+#include "common/infra/view/popup/PopupPlacementStyle.h"
 #include "common/support/SupportNotificationNames.h"
 #include "common/systemlang/SystemLanguageNotificationNames.h"
 #include "mobile/infra/MobileAccessLayer.h"
@@ -359,7 +360,7 @@ void TopBarAttendeeMediator::openNowLive()
     TopBarAttendeeButton* button = bar ? bar->nowLiveButton() : nullptr;
     QPointF point;
     if (button) {
-        const QPoint below = button->pos() + QPoint(0, button->height() + 10);
+        const QPoint below = button->pos() + QPoint(0, button->height() + infra::PopupPlacementStyle::standard().belowBarButton);
         const QPoint stage = button->parentWidget()->mapTo(button->window(), below);
         point = QPointF(stage) * mobile::MobileAccessLayer::manager().scaleFactor();
     }

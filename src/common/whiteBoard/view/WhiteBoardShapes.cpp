@@ -5,6 +5,12 @@
 
 namespace vx::common::whiteBoard {
 
+namespace {
+// A text given no box of its own is laid out in one wider and taller than
+// any board.
+constexpr qreal UNBOUNDED = 100000;
+} // namespace
+
 void DisplayObject::setPosition(QPointF position)
 {
     _position = position;
@@ -200,7 +206,7 @@ void TextLabel::paintContent(QPainter& painter) const
     painter.setPen(_color);
     const QPointF topLeft(_padding.left(), _padding.top());
     if (_size.isEmpty()) {
-        painter.drawText(QRectF(topLeft, QSizeF(100000, 100000)), Qt::AlignLeft | Qt::AlignTop, _text);
+        painter.drawText(QRectF(topLeft, QSizeF(UNBOUNDED, UNBOUNDED)), Qt::AlignLeft | Qt::AlignTop, _text);
         return;
     }
     const QRectF box(topLeft, QSizeF(_size.width() - _padding.left() - _padding.right(),

@@ -73,8 +73,9 @@ void PhoneLeftTopBarAttendeeView::resizeEvent(QResizeEvent* event)
     const int right = width() - _st.bar.padding - _st.bar.buttonSize;
     _settingButton->setGeometry(right, (h - _st.bar.buttonSize) / 2, _st.bar.buttonSize, _st.bar.buttonSize);
     const int textWidth = std::max(0, right - x - _st.bar.padding);
-    _userName->setGeometry(x, h / 2 - _st.name.font.pixelSize() - 2, textWidth, _st.name.font.pixelSize() + 4);
-    _companyName->setGeometry(x, h / 2 + 2, textWidth, _st.company.font.pixelSize() + 4);
+    _userName->setGeometry(x, h / 2 - _st.name.font.pixelSize() - _st.lineGap, textWidth,
+                           _st.name.font.pixelSize() + _st.lineSlack);
+    _companyName->setGeometry(x, h / 2 + _st.lineGap, textWidth, _st.company.font.pixelSize() + _st.lineSlack);
 }
 
 } // namespace vx::mobile

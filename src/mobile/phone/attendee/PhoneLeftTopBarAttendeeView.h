@@ -19,6 +19,8 @@ struct PhoneUserBarStyle {
     int pictureSize = 0;
     platform::ui::LabelStyle name;
     platform::ui::LabelStyle company;
+    int lineGap = 2;   // between the name and the company, from the bar's middle
+    int lineSlack = 4; // a line's height above its font's pixel size
     QString settingsGlyph = QStringLiteral(":/assets/mobile/phone/attendee/user_settings.svg"); // in the bar's glyph colour
 
     static const PhoneUserBarStyle& standard();

@@ -4,6 +4,7 @@
 #include "common/infra/view/style/AttendeePalette.h"
 #include "mobile/phone/PhoneLook.h"
 #include "mobile/phone/TriangleFacingRight.h"
+#include "platform/ui/Divider.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/style/TextRamp.h"
@@ -85,7 +86,7 @@ void PhoneSettingsRow::paintEvent(QPaintEvent*)
     p.fillPath(platform::ui::roundedEnds(box, _isFirst ? _st.radius : 0, _isLast ? _st.radius : 0),
                _down ? _st.rowPressed : _st.row);
     if (!_isLast)
-        p.fillRect(QRectF(_st.padding, box.bottom() - 1, box.width() - _st.padding, 1), _st.divider);
+        platform::ui::paintRule(p, box.adjusted(_st.padding, 0, 0, 0), _st.divider);
 }
 
 void PhoneSettingsRow::mousePressEvent(QMouseEvent* event)

@@ -50,6 +50,7 @@ struct InformationLook {
     int pictureMinimumHeight = 200;  // a before or after picture of a section
     // The area's tabs and head.
     QMargins selectedTabInset{4, 8, 4, 8};
+    QSize tabIcon{40, 40}; // a tab's picture is fitted into it
     QMargins eventImage{16, 0, 16, 0};
     int eventImageMinimumHeight = 160;
     int tabsHeight = 90;             // the head's strip under the tabs

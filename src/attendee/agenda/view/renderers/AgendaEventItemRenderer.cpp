@@ -302,8 +302,8 @@ void AgendaEventItemRenderer::paintEvent(QPaintEvent*)
     // The dotted rule under the row.
     painter.setPen(Qt::NoPen);
     painter.setBrush(_st.dots);
-    for (int x = 1; x < width(); x += 4)
-        painter.drawRect(QRect(x, height() - 1, 1, 1));
+    for (int x = _st.dot; x < width(); x += _st.dotPitch)
+        painter.drawRect(QRect(x, height() - _st.dot, _st.dot, _st.dot));
 }
 
 } // namespace vx::attendee::agenda

@@ -32,6 +32,9 @@ struct AgendaRowStyle {
     QColor overFill;   // #E8E8E8
     QColor selectedFill; // #CEDEE3, the my-agenda highlight
     QColor dots;
+    // The dotted rule under a row: dots of one screen pixel, this far apart.
+    int dot = 1;
+    int dotPitch = 4;
     QColor iconAdd;
     QColor iconRemove;
     // A plus or minus in a circle of the colours above, and the reminder's bell in the button's colour.

@@ -167,7 +167,7 @@ void BoothFullyCustomizedModule::setComStandEntries(const QList<std::shared_ptr<
     _mobileCommunicationPanel->setDataProvider(entries);
     // The representative's part and a row per entry.
     const auto& look = CommunicationPanelStyle::standard();
-    _mobileCommunicationPanel->resize(look.width, look.repHeight + look.rowHeight * int(entries.size()) + 2);
+    _mobileCommunicationPanel->resize(look.width, look.heightFor(int(entries.size())));
     place();
 }
 

@@ -238,7 +238,7 @@ void BoothAdapter::setComStandButtons(const Entries& entries, BoothMenu*)
     }
     // The representative's part over one row per entry, inside its border.
     const CommunicationPanelStyle& look = CommunicationPanelStyle::standard();
-    panel->resize(look.width, look.repHeight + look.rowHeight * int(entries.size()) + 2);
+    panel->resize(look.width, look.heightFor(int(entries.size())));
     const QSize holder = _holder->size();
     const int y = record->commStandAlignTop
                       ? px(record->commStandTop)

@@ -8,6 +8,7 @@
 #include "common/infra/view/components/BaseRichText.h"
 #include "common/infra/view/components/UserImageSmartLoader.h"
 #include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/Divider.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
@@ -225,7 +226,7 @@ void BriefcaseRow::paintEvent(QPaintEvent*)
     QPainter p(this);
     if (isHovered())
         p.fillRect(rect(), _st.hover);
-    p.fillRect(QRect(0, height() - 1, width(), 1), _st.rule);
+    platform::ui::paintRule(p, rect(), _st.rule);
 }
 
 // ContactItemRenderer

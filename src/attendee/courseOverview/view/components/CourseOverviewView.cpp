@@ -6,6 +6,7 @@
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Divider.h"
 #include "platform/ui/Event.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/ImageView.h"
@@ -80,7 +81,7 @@ void CourseOverviewSectionsListItemRenderer::paintEvent(QPaintEvent*)
     if (_selected || (isHovered() && isEnabled()))
         painter.fillRect(rect(), _st.highlight);
     if (_last)
-        painter.fillRect(QRect(0, height() - 1, width(), 1), _st.separator);
+        ui::paintRule(painter, rect(), _st.separator);
     QFont font = _st.row.font;
     font.setBold(_selected);
     painter.setFont(font);

@@ -2,6 +2,7 @@
 
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/Divider.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Scale.h"
@@ -223,7 +224,7 @@ void CourseActivityItemRenderer::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (_hovered || _selected)
         painter.fillRect(rect(), _st.highlight);
-    painter.fillRect(QRect(0, height() - 1, width(), 1), _st.separator);
+    ui::paintRule(painter, rect(), _st.separator);
 }
 
 void CourseActivityItemRenderer::enterEvent(QEnterEvent*)

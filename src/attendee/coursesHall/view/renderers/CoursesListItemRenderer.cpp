@@ -291,7 +291,8 @@ void CoursesListItemRenderer::leaveEvent(QEvent* event)
 void CoursesListItemRenderer::paintEvent(QPaintEvent* event)
 {
     // The separator line under the row.
-    QPainter(this).fillRect(QRect(0, height() - 1, width(), 1), _st.rule);
+    QPainter painter(this);
+    platform::ui::paintRule(painter, rect(), _st.rule);
     ContentListRow::paintEvent(event);
 }
 

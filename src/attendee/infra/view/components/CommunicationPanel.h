@@ -4,6 +4,7 @@
 #include "attendee/infra/view/components/BoothMenuButtonData.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "platform/ui/Component.h"
+#include "platform/ui/Divider.h"
 #include "platform/ui/Event.h"
 
 #include <QPointer>
@@ -38,6 +39,10 @@ struct CommunicationPanelStyle {
     QColor pressed = infra::attendeePalette().dropDownSelectedRow;
     QColor border = infra::attendeePalette().dropDownFrame;
     platform::ui::LabelStyle text;
+
+    // The panel's height with the representative's part and a row per entry,
+    // inside its border.
+    int heightFor(int rows) const { return repHeight + rowHeight * rows + 2 * platform::ui::HAIRLINE; }
 
     static const CommunicationPanelStyle& standard();
 };

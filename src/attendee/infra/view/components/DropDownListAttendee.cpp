@@ -1,5 +1,6 @@
 #include "attendee/infra/view/components/DropDownListAttendee.h"
 
+#include "platform/ui/Divider.h"
 #include "platform/ui/StageHost.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/ui/Icon.h"
@@ -96,7 +97,7 @@ void DropDownListAttendee::open()
     _list->setParent(host);
     const QPoint below = mapTo(host, QPoint(0, height()));
     const int rows = std::min<int>(_labels.size(), _st.maxRows);
-    _list->setGeometry(QRect(below, QSize(width(), rows * _st.rowHeight + 2)));
+    _list->setGeometry(QRect(below, QSize(width(), rows * _st.rowHeight + 2 * platform::ui::HAIRLINE)));
     // Built anew: no row is marked until the re-marking a frame later.
     _list->setSelectedIndex(-1);
     _list->show();

@@ -9,6 +9,7 @@
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "common/infra/view/popup/BaseTitleWindowI.h"
+#include "common/infra/view/popup/PopupPlacementStyle.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
 #include "platform/mvc/NotificationTable.h"
@@ -156,7 +157,8 @@ void JobDisplayMediator::followNetworkingBar()
         return;
     try {
         QWidget* window = titleWindow()->widget();
-        window->move(int(main->networkingCoordinates().x()) + 5, window->y());
+        window->move(int(main->networkingCoordinates().x()) + infra::PopupPlacementStyle::standard().besideNetworkingBar,
+                     window->y());
     } catch (const std::logic_error&) {
         // Not in its window (yet): nothing to move.
     }

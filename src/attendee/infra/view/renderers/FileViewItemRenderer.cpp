@@ -163,7 +163,7 @@ void FileViewItemRenderer::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), _st.background);
-    p.fillRect(QRect(0, height() - 1, width(), 1), _st.rule);
+    platform::ui::paintRule(p, rect(), _st.rule);
 }
 
 } // namespace vx::attendee

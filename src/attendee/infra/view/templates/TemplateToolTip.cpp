@@ -1,6 +1,7 @@
 #include "attendee/infra/view/templates/TemplateToolTip.h"
 
 #include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/Divider.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/style/TextRamp.h"
 
@@ -35,7 +36,8 @@ TemplateToolTip::~TemplateToolTip() = default;
 QSize TemplateToolTip::sizeHint() const
 {
     const QFontMetrics metrics(_st.font);
-    return QSize(metrics.horizontalAdvance(_text), metrics.height()).grownBy(_st.padding) + QSize(2, 2);
+    return QSize(metrics.horizontalAdvance(_text), metrics.height()).grownBy(_st.padding)
+           + QSize(2 * platform::ui::HAIRLINE, 2 * platform::ui::HAIRLINE); // the border
 }
 
 void TemplateToolTip::paintEvent(QPaintEvent*)

@@ -2,6 +2,7 @@
 
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/Divider.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/style/Derive.h"
@@ -139,7 +140,7 @@ void BaseSpeakerView::paintEvent(QPaintEvent*)
         return;
     // The separator line above the body.
     QPainter painter(this);
-    painter.fillRect(QRect(0, 0, width(), 1), _st.separator);
+    platform::ui::paintRule(painter, rect(), _st.separator, Qt::TopEdge);
 }
 
 SpeakerViewPhone::SpeakerViewPhone(QWidget* parent) : BaseSpeakerView(true, SpeakerViewStyle::phone(), parent) {}

@@ -7,6 +7,7 @@
 #include "common/infra/model/proxies/BaseProxy.h"
 #include "common/infra/view/popup/AttendeeNames.h"
 #include "common/infra/view/popup/PopupCommand.h"
+#include "common/infra/view/popup/PopupPlacementStyle.h"
 #include "platform/mvc/NotificationTable.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/runtime/Scheduler.h"
@@ -186,7 +187,7 @@ void BaseMediator::fullWindowResize()
         return;
     const QSize app = applicationSize();
     QWidget* w = window->widget();
-    w->resize(w->width(), app.height() - 10);
+    w->resize(w->width(), app.height() - PopupPlacementStyle::standard().fullHeightMargin);
     w->move(app.width() / 2 - w->width() / 2, w->y());
 }
 
@@ -338,7 +339,7 @@ const platform::mvc::NotificationTable<BaseMediator>& BaseMediator::popupNotific
                     return;
                 if (BaseTitleWindowI* window = self.findWindow()) {
                     const QPoint at = notification.bodyAs<QPoint>();
-                    window->widget()->move(at.x() + 5, window->widget()->y());
+                    window->widget()->move(at.x() + PopupPlacementStyle::standard().besideNetworkingBar, window->widget()->y());
                 }
             });
     return table;

@@ -11,6 +11,7 @@
 #include "common/infra/view/popup/DefaultWindowEffectsI.h"
 #include "common/infra/view/popup/OpenPopupFailedMediator.h"
 #include "common/infra/view/popup/PopableInterfaces.h"
+#include "common/infra/view/popup/PopupPlacementStyle.h"
 #include "common/infra/view/windows/AlertWindow.h"
 #include "common/infra/view/windows/AlertWindowMediator.h"
 #include "common/infra/view/windows/BaseConfirmationWindowMediator.h"
@@ -152,7 +153,7 @@ void PopupCommand::openPopup(const std::shared_ptr<PopupNotificationPayload>& pa
 
     const QSize app = manager->layer()->size();
     if (auto* mobile = dynamic_cast<MobilePopupInterface*>(view)) {
-        windowWidget->move(windowWidget->x(), 30);
+        windowWidget->move(windowWidget->x(), PopupPlacementStyle::standard().phoneTop);
         const int limit = app.height() / 2 - 20;
         if (windowWidget->height() > limit)
             windowWidget->resize(windowWidget->width(), limit);

@@ -212,7 +212,7 @@ void Answer::paintEvent(QPaintEvent*)
         QColor wash = _highlight;
         wash.setAlpha(60);
         painter.fillRect(rect(), wash);
-        painter.fillRect(QRect(0, 0, qMax(3, _st.row.padding.left() / 2), height()), _highlight);
+        painter.fillRect(QRect(0, 0, qMax(_st.leastStrip, _st.row.padding.left() / 2), height()), _highlight);
     }
 }
 

@@ -45,6 +45,7 @@ struct PollViewStyle {
     platform::ui::LabelStyle notice;
     QColor rowBackground;
     QColor rowOver;
+    int leastStrip = 3; // the chosen row's strip on its left, at the least
     // The marks' pictures, unselected and selected.
     platform::ui::Icon checkBoxOff;
     platform::ui::Icon checkBoxOn;

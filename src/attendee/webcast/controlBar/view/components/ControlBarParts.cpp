@@ -7,6 +7,7 @@
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/components/ProgressBar.h"
 #include "platform/runtime/Scheduler.h"
+#include "platform/ui/Divider.h"
 #include "platform/ui/Label.h"
 
 #include <QHBoxLayout>
@@ -213,7 +214,7 @@ void CalloutButtonAttendeeMobile::openDropDown()
         }
     }
     _callout->setParent(host);
-    const QSize size = _contentSize.isValid() ? _contentSize + QSize(2, 2) : _callout->sizeHint();
+    const QSize size = _contentSize.isValid() ? _contentSize + QSize(2 * platform::ui::HAIRLINE, 2 * platform::ui::HAIRLINE) : _callout->sizeHint();
     // Below the button when there is room, else above it (the bar sits low).
     QPoint at = mapTo(host, QPoint(0, height()));
     if (at.y() + size.height() > host->height()) at = mapTo(host, QPoint(0, -size.height()));

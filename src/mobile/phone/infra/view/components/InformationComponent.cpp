@@ -99,7 +99,7 @@ void InformationTabBar::paintEvent(QPaintEvent*)
                 tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
                 tint.fillRect(icon.rect(), look.tabSelectedText);
             }
-            const QSize size = icon.size().scaled(QSize(40, 40), Qt::KeepAspectRatio);
+            const QSize size = icon.size().scaled(look.tabIcon, Qt::KeepAspectRatio);
             p.drawImage(QRect(cell.center() - QPoint(size.width() / 2, size.height() / 2), size), icon);
         }
         p.drawText(cell, Qt::AlignCenter, entry->label);
