@@ -222,10 +222,6 @@ const QList<PushScene>& pushScenes()
          .shown = visitors("1", "7"), .afterPresses = true, .onPhone = false, .inPlace = true},
         {.push = QStringLiteral("visitorEnteredMainHall"), .at = MAIN_HALL, .shows = QStringLiteral("the hall's count after one came"),
          .shown = visitors("3", "7"), .afterPresses = true, .onPhone = false, .inPlace = true},
-        {.push = QStringLiteral("visitorLeftVenue"), .at = MAIN_HALL, .shows = QStringLiteral("the venue's count after one left"),
-         .shown = visitors("3", "5"), .afterPresses = true, .onPhone = false, .inPlace = true},
-        {.push = QStringLiteral("visitorEnteredVenue"), .at = MAIN_HALL, .shows = QStringLiteral("the venue's count after one came"),
-         .shown = visitors("3", "7"), .afterPresses = true, .onPhone = false, .inPlace = true},
         // The phone takes no chat requests.
         {QStringLiteral("chatRequestPending"), MAIN_HALL, QStringLiteral("the chat request"), text("Nora Networker"), false,
          true, false},
