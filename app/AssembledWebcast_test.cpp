@@ -42,7 +42,7 @@ protected:
         WebcastLoopbackTest::SetUp();
         if (HasFatalFailure())
             return;
-        registerBuiltFeatures();
+        registerBuiltFeatures(facade->context());
         // A registered attendee, who may vote.
         infra::SessionRecord session;
         session.insert(QStringLiteral("rpcURL"), server.amfUrl());

@@ -3,10 +3,15 @@
 // with vx_feature(); defined in the source vx_link_features writes.
 #include <QStringList>
 
+namespace vx::platform::mvc {
+class ClientContext;
+}
+
 namespace vx::app {
 
-// Calls every declared library's registration function, in declaration order.
-void registerBuiltFeatures();
+// Calls every declared library's registration function, in declaration
+// order, handing each the client's context.
+void registerBuiltFeatures(platform::mvc::ClientContext& context);
 
 // The qualified names of the feature commands those functions declare.
 QStringList builtFeatureCommands();

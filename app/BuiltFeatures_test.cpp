@@ -4,6 +4,7 @@
 #include "attendee/infra/view/LocationNavigation.h"
 #include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/runtime/RunningDevice.h"
 #include "testsupport/ScopedDevice.h"
 
@@ -25,7 +26,8 @@ QStringList names(const QList<platform::mvc::CommandClass>& commands)
 // order on every device kind it belongs to.
 TEST(BuiltFeatures, EveryDeclaredCommandRunsInItsPlaceOfTheOrder)
 {
-    registerBuiltFeatures();
+    platform::mvc::ClientContext context;
+    registerBuiltFeatures(context);
     const QStringList declared = builtFeatureCommands();
     ASSERT_FALSE(declared.isEmpty());
     for (const bool phone : {true, false}) {
@@ -50,7 +52,8 @@ TEST(BuiltFeatures, EveryWebcastSlotOfTheDeviceIsFilled)
 {
     vx::test::ScopedDevice device;
     using attendee::webcast::KestrovaWebcastInitAllCommand;
-    registerBuiltFeatures();
+    platform::mvc::ClientContext context;
+    registerBuiltFeatures(context);
     for (const bool phone : {true, false}) {
         platform::runtime::RunningDevice::setIsPhone(phone);
         for (const auto slot : KestrovaWebcastInitAllCommand::emptySlots())
@@ -62,7 +65,8 @@ TEST(BuiltFeatures, EveryWebcastSlotOfTheDeviceIsFilled)
 // Every location kind the navigation opens has its module in the client.
 TEST(BuiltFeatures, EveryLocationKindHasItsModule)
 {
-    registerBuiltFeatures();
+    platform::mvc::ClientContext context;
+    registerBuiltFeatures(context);
     const char* kinds[] = {"BOOTH", "MAIN_HALL", "CONFERENCE_HALL", "LOUNGE", "MODERATED_CHAT", "RESOURCE_CENTER",
                            "JOB_CENTER", "LIVE_WEBCAST", "ON_DEMAND_WEBCAST", "EXHIBITION_HALL", "COURSES_HALL", "COURSE"};
     for (const char* kind : kinds)

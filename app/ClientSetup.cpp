@@ -1,6 +1,7 @@
 #include "app/ClientSetup.h"
 
 #include "app/BuiltFeatures.h"
+#include "common/infra/ApplicationFacade.h"
 #include "mobile/attendee/MobileAttendee.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/remoting/FlexClient.h"
@@ -37,10 +38,15 @@ void forgetArguments(int& argc, const std::vector<char*>& arguments)
     argc = 1;
 }
 
-void registerFeatures()
+void registerFeatures(platform::mvc::ClientContext& context)
 {
     vx::mobile::DeviceFacts::setDeviceProfile(desktopDevice());
-    registerBuiltFeatures();
+    registerBuiltFeatures(context);
+}
+
+void registerFeatures()
+{
+    registerFeatures(*infra::ApplicationFacade::contextInUse());
 }
 
 runtime::DeviceProfile desktopDevice()

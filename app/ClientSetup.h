@@ -12,6 +12,10 @@ namespace vx::mobile {
 class MobileAttendee;
 }
 
+namespace vx::platform::mvc {
+class ClientContext;
+}
+
 namespace vx::platform::runtime {
 struct DeviceProfile;
 }
@@ -34,8 +38,13 @@ void keepHeapSmall();
 void forgetArguments(int& argc, const std::vector<char*>& arguments);
 
 // Gives the access layer this device's profile and registers every feature
-// the client is built with (registerBuiltFeatures). Call once, after the
-// application object exists and before the attendee starts.
+// the client is built with (registerBuiltFeatures) into the client's
+// context, the one its facades point at. Call once, after the application
+// object exists and before the attendee starts.
+void registerFeatures(platform::mvc::ClientContext& context);
+
+// The same, into the context in use (ApplicationFacade::contextInUse()), for
+// a client started in-process that puts no context of its own in place.
 void registerFeatures();
 
 // The device's stage, in the stage pixels the layouts are drawn for: a

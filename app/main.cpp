@@ -52,14 +52,15 @@ int main(int argc, char** argv)
         }
     }
 
-    vx::app::registerFeatures();
     // The client's one context, which every facade of the run points at:
-    // each feature's settings are read from the environment into it once.
+    // each feature's settings are read from the environment into it once,
+    // and each feature registers into it.
     const auto context = std::make_shared<vx::platform::mvc::ClientContext>();
+    vx::infra::ApplicationFacade::useContext(context);
+    vx::app::registerFeatures(*context);
     // No platform page brings a desktop client back after it ends: a
     // restart (a new language, the refresh entry) reloads the event here.
     context->get<vx::mobile::ShellSettings>().restartsInPlace = true;
-    vx::infra::ApplicationFacade::useContext(context);
     // Access tokens kept between starts live in the system keychain only;
     // where none answers they last for the session.
     runtime::ProtectedStore::setInstance(std::make_shared<runtime::SessionProtectedStore>(

@@ -3,10 +3,11 @@
 # from the declarations.
 
 # vx_feature(TARGET lib REGISTER qualified::function [COMMAND qualified.command.Name])
-#   REGISTER names the library's registration function, `void function()`,
-#   which puts the feature into the client. COMMAND is the qualified name of
-#   the feature command that function declares to the init-all order, if the
-#   feature has one.
+#   REGISTER names the library's registration function,
+#   `void function(vx::platform::mvc::ClientContext& context)`, which puts the
+#   feature into the client whose context it is handed. COMMAND is the
+#   qualified name of the feature command that function declares to the
+#   init-all order, if the feature has one.
 function(vx_feature)
   cmake_parse_arguments(ARG "" "TARGET;REGISTER;COMMAND" "" ${ARGN})
   if(ARG_UNPARSED_ARGUMENTS OR NOT ARG_TARGET OR NOT ARG_REGISTER)
@@ -32,10 +33,11 @@ endfunction()
 
 # vx_link_features(TARGET FILE)
 #   Once every directory is read, writes FILE, a source of TARGET that defines
-#   vx::app::registerBuiltFeatures(), calling each declared function in
-#   declaration order, and vx::app::builtFeatureCommands(), naming the
-#   declared commands (app/BuiltFeatures.h); and links TARGET privately to
-#   every declared library (only the written source calls them).
+#   vx::app::registerBuiltFeatures(context), calling each declared function
+#   in declaration order with that context, and
+#   vx::app::builtFeatureCommands(), naming the declared commands
+#   (app/BuiltFeatures.h); and links TARGET privately to every declared
+#   library (only the written source calls them).
 function(vx_link_features target file)
   cmake_language(EVAL CODE "
     cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL _vx_write_features [[${target}]] [[${file}]])")
@@ -50,8 +52,8 @@ function(_vx_write_features target file)
     get_target_property(function ${library} VX_FEATURE_REGISTER)
     get_target_property(command ${library} VX_FEATURE_COMMAND)
     string(REGEX MATCH "^(.*)::([^:]+)$" unused "${function}")
-    string(APPEND declarations "namespace ${CMAKE_MATCH_1} {\nvoid ${CMAKE_MATCH_2}();\n}\n")
-    string(APPEND calls "    ${function}(); // ${library}\n")
+    string(APPEND declarations "namespace ${CMAKE_MATCH_1} {\nvoid ${CMAKE_MATCH_2}(::vx::platform::mvc::ClientContext& context);\n}\n")
+    string(APPEND calls "    ${function}(context); // ${library}\n")
     if(command)
       string(APPEND commands "        QStringLiteral(\"${command}\"),\n")
     endif()
@@ -62,7 +64,7 @@ function(_vx_write_features target file)
 ${declarations}
 namespace vx::app {
 
-void registerBuiltFeatures()
+void registerBuiltFeatures(platform::mvc::ClientContext& context)
 {
 ${calls}}
 

@@ -83,7 +83,12 @@ protected:
         context->get<mobile::ShellScreens>().setBusyIndicator({});
         mobile::DeviceFacts::setIsPhone(false);
         context->get<mobile::ShellSettings>().webHost = server.baseUrl();
+        registerFeatures(*context);
     }
+
+    // The features the fixture's client is built with, registered into the
+    // test's own context as the client registers its built features.
+    virtual void registerFeatures(platform::mvc::ClientContext&) {}
 
     void TearDown() override
     {

@@ -53,10 +53,9 @@ using Kind = BriefcaseView::RowKind;
 
 class BriefcaseLoopback : public vx::test::VenueLoopback {
 protected:
-    static void SetUpTestSuite()
+    void registerFeatures(platform::mvc::ClientContext& context) override
     {
-        registerBriefcase();
-        VenueLoopback::SetUpTestSuite();
+        registerBriefcase(context);
     }
 
     void TearDown() override

@@ -37,10 +37,9 @@ std::shared_ptr<flashproxy::MultilingualTextFDTO> text(const QString& shown)
 
 class JobPopupLoopback : public vx::test::VenueLoopback {
 protected:
-    static void SetUpTestSuite()
+    void registerFeatures(platform::mvc::ClientContext& context) override
     {
-        registerBriefcase();
-        VenueLoopback::SetUpTestSuite();
+        registerBriefcase(context);
     }
 
     // One of the sample booth's jobs, as its resources list it.

@@ -7,7 +7,7 @@
 
 namespace vx::attendee::conferenceHall {
 
-void registerConferenceHall()
+void registerConferenceHall(platform::mvc::ClientContext&)
 {
     const QString name = QStringLiteral("ConferenceHallModule");
     infra::ModuleRegistry::registerModule(name, infra::ModuleType::of<ConferenceHallModule>(name));

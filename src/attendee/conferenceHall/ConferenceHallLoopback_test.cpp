@@ -49,10 +49,9 @@ using Row = ConferenceHallWebcastItemRenderer;
 
 class ConferenceHallLoopback : public vx::test::VenueLoopback {
 protected:
-    static void SetUpTestSuite()
+    void registerFeatures(platform::mvc::ClientContext& context) override
     {
-        registerConferenceHall();
-        VenueLoopback::SetUpTestSuite();
+        registerConferenceHall(context);
     }
 
     std::shared_ptr<ConferenceHallModuleMediator> mediator() const

@@ -5,7 +5,7 @@
 
 namespace vx::attendee::courseOverview {
 
-void registerCourseOverview()
+void registerCourseOverview(platform::mvc::ClientContext&)
 {
     const QString name = QStringLiteral("CourseOverviewModule");
     infra::ModuleRegistry::registerModule(name, infra::ModuleType::of<CourseOverviewModule>(name));

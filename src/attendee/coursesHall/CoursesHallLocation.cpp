@@ -5,7 +5,7 @@
 
 namespace vx::attendee::coursesHall {
 
-void registerCoursesHall()
+void registerCoursesHall(platform::mvc::ClientContext&)
 {
     // Its command is bound by the module while it is on stage.
     const QString name = QStringLiteral("CoursesHallModule");

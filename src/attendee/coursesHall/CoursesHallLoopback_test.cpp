@@ -38,10 +38,9 @@ const QString CLOSED_HALL = QStringLiteral("COURSES_HALL(1,7,1)");
 
 class CoursesHallLoopback : public vx::test::VenueLoopback {
 protected:
-    static void SetUpTestSuite()
+    void registerFeatures(platform::mvc::ClientContext& context) override
     {
-        registerCoursesHall();
-        VenueLoopback::SetUpTestSuite();
+        registerCoursesHall(context);
     }
     void TearDown() override
     {

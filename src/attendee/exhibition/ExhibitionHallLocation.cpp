@@ -5,7 +5,7 @@
 
 namespace vx::attendee::exhibition {
 
-void registerExhibitionHall()
+void registerExhibitionHall(platform::mvc::ClientContext&)
 {
     const QString name = QStringLiteral("ExhibitionHallModule");
     infra::ModuleRegistry::registerModule(name, infra::ModuleType::of<ExhibitionHallModule>(name));

@@ -48,11 +48,10 @@ const QString WALL_HALL = QStringLiteral("EXHIBITION_HALL(1,3,2)");
 
 class ExhibitionHallLoopback : public vx::test::VenueLoopback {
 protected:
-    static void SetUpTestSuite()
+    void registerFeatures(platform::mvc::ClientContext& context) override
     {
-        mainhall::registerMainHall();
-        registerExhibitionHall();
-        VenueLoopback::SetUpTestSuite();
+        mainhall::registerMainHall(context);
+        registerExhibitionHall(context);
     }
 
     void SetUp() override

@@ -44,11 +44,10 @@ const QString RUNNING = QStringLiteral("MODERATED_CHAT(1,15,351)");
 
 class FilesLoopback : public vx::test::VenueLoopback {
 protected:
-    static void SetUpTestSuite()
+    void registerFeatures(platform::mvc::ClientContext& context) override
     {
-        registerFiles();
-        moderatedChat::registerModeratedChat();
-        VenueLoopback::SetUpTestSuite();
+        registerFiles(context);
+        moderatedChat::registerModeratedChat(context);
     }
 
     // The client in the running chat room, its files popup open.

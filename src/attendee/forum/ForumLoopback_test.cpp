@@ -51,11 +51,10 @@ const QString SERVICE = QStringLiteral("ForumServiceInterface");
 
 class ForumLoopback : public vx::test::VenueLoopback {
 protected:
-    static void SetUpTestSuite()
+    void registerFeatures(platform::mvc::ClientContext& context) override
     {
-        lounge::registerLounge();
-        registerForum();
-        VenueLoopback::SetUpTestSuite();
+        lounge::registerLounge(context);
+        registerForum(context);
     }
 
     void SetUp() override

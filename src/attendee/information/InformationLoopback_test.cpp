@@ -142,11 +142,10 @@ std::shared_ptr<flashproxy::MultilingualTextFDTO> text(const QString& s)
 
 class KioskLoopback : public vx::test::VenueLoopback {
 protected:
-    static void SetUpTestSuite()
+    void registerFeatures(platform::mvc::ClientContext& context) override
     {
-        registerInformation();
-        files::registerFiles();
-        VenueLoopback::SetUpTestSuite();
+        registerInformation(context);
+        files::registerFiles(context);
     }
     void TearDown() override
     {
@@ -847,11 +846,11 @@ TEST_F(KioskLoopback, AFileOfTheListOpensOutside)
 // kiosk's own holder, and the booth opens the kiosk itself.
 class KioskInBoothLoopback : public KioskLoopback {
 protected:
-    static void SetUpTestSuite()
+    void registerFeatures(platform::mvc::ClientContext& context) override
     {
-        booth::registerBooth();
-        booth::registerScriptedBooth();
-        KioskLoopback::SetUpTestSuite();
+        booth::registerBooth(context);
+        booth::registerScriptedBooth(context);
+        KioskLoopback::registerFeatures(context);
     }
     void SetUp() override
     {

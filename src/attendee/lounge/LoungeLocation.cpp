@@ -5,7 +5,7 @@
 
 namespace vx::attendee::lounge {
 
-void registerLounge()
+void registerLounge(platform::mvc::ClientContext&)
 {
     const QString name = QStringLiteral("LoungeModule");
     infra::ModuleRegistry::registerModule(name, infra::ModuleType::of<LoungeModule>(name));

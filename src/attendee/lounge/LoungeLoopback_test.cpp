@@ -56,10 +56,9 @@ const common::chat::test::ScriptedChatServer::Member LEO{-1, QStringLiteral("USR
 
 class LoungeLoopback : public vx::test::VenueLoopback {
 protected:
-    static void SetUpTestSuite()
+    void registerFeatures(platform::mvc::ClientContext& context) override
     {
-        registerLounge();
-        VenueLoopback::SetUpTestSuite();
+        registerLounge(context);
     }
 
     void SetUp() override

@@ -8,7 +8,7 @@
 
 namespace vx::attendee::mainhall {
 
-void registerMainHall()
+void registerMainHall(platform::mvc::ClientContext&)
 {
     const QString name = QStringLiteral("MainHallModule");
     infra::ModuleRegistry::registerModule(name, infra::ModuleType::of<MainHallModule>(name));

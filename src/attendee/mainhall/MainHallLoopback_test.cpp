@@ -47,10 +47,9 @@ namespace {
 
 class MainHallLoopback : public vx::test::VenueLoopback {
 protected:
-    static void SetUpTestSuite()
+    void registerFeatures(platform::mvc::ClientContext& context) override
     {
-        registerMainHall();
-        VenueLoopback::SetUpTestSuite();
+        registerMainHall(context);
     }
 
     std::shared_ptr<MainHallMediator> mediator() const

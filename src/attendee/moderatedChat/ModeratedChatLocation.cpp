@@ -5,7 +5,7 @@
 
 namespace vx::attendee::moderatedChat {
 
-void registerModeratedChat()
+void registerModeratedChat(platform::mvc::ClientContext&)
 {
     const QString name = QStringLiteral("ModeratedChatModule");
     infra::ModuleRegistry::registerModule(name, infra::ModuleType::of<ModeratedChatModule>(name));

@@ -126,10 +126,9 @@ std::shared_ptr<flashproxy::lecture::LectureInitFDTO> runningChat(const Design& 
 
 class ModeratedChatLoopback : public vx::test::VenueLoopback {
 protected:
-    static void SetUpTestSuite()
+    void registerFeatures(platform::mvc::ClientContext& context) override
     {
-        registerModeratedChat();
-        VenueLoopback::SetUpTestSuite();
+        registerModeratedChat(context);
     }
 
     std::shared_ptr<ModeratedChatModuleMediator> mediator(const QString& key) const

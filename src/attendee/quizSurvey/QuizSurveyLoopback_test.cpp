@@ -50,11 +50,10 @@ constexpr double FINAL_QUIZ = 204;
 
 class QuizSurveyLoopback : public vx::test::VenueLoopback {
 protected:
-    static void SetUpTestSuite()
+    void registerFeatures(platform::mvc::ClientContext& context) override
     {
-        courseOverview::registerCourseOverview();
-        registerQuizSurvey();
-        VenueLoopback::SetUpTestSuite();
+        courseOverview::registerCourseOverview(context);
+        registerQuizSurvey(context);
     }
 
     void SetUp() override

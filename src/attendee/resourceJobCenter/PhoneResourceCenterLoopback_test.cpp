@@ -33,11 +33,10 @@ const QString RESOURCE_CENTRE = QStringLiteral("RESOURCE_CENTER(1,18,0)");
 
 class PhoneCentreLoopback : public vx::test::VenueLoopback {
 protected:
-    static void SetUpTestSuite()
+    void registerFeatures(platform::mvc::ClientContext& context) override
     {
-        registerResourceJobCenter();
-        files::registerFiles();
-        VenueLoopback::SetUpTestSuite();
+        registerResourceJobCenter(context);
+        files::registerFiles(context);
     }
 
     std::shared_ptr<PhoneResourceCenterMediator> mediator() const

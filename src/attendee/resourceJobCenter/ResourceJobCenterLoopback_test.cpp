@@ -29,10 +29,9 @@ const QString JOB_CENTRE = QStringLiteral("JOB_CENTER(1,17,0)");
 
 class CentreLoopback : public vx::test::VenueLoopback {
 protected:
-    static void SetUpTestSuite()
+    void registerFeatures(platform::mvc::ClientContext& context) override
     {
-        registerResourceJobCenter();
-        VenueLoopback::SetUpTestSuite();
+        registerResourceJobCenter(context);
     }
 
     std::shared_ptr<ResourceJobCenterModuleMediator> mediator() const

@@ -33,11 +33,10 @@ const QString OPERATION = QStringLiteral("searchContent");
 
 class SearchContentLoopback : public vx::test::VenueLoopback {
 protected:
-    static void SetUpTestSuite()
+    void registerFeatures(platform::mvc::ClientContext& context) override
     {
-        registerSearchContent();
-        booth::registerBooth();
-        VenueLoopback::SetUpTestSuite();
+        registerSearchContent(context);
+        booth::registerBooth(context);
     }
     void TearDown() override
     {

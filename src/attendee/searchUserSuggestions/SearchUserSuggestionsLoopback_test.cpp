@@ -42,12 +42,11 @@ const QString OPERATION = QStringLiteral("searchUserSuggestions");
 
 class TypeAheadLoopback : public vx::test::VenueLoopback {
 protected:
-    static void SetUpTestSuite()
+    void registerFeatures(platform::mvc::ClientContext& context) override
     {
-        registerSearchUserSuggestions();
-        networking::registerNetworking();
-        common::profile::registerProfile();
-        VenueLoopback::SetUpTestSuite();
+        registerSearchUserSuggestions(context);
+        networking::registerNetworking(context);
+        common::profile::registerProfile(context);
     }
 
     void start()

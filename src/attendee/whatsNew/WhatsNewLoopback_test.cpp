@@ -49,12 +49,11 @@ const QString EXHIBITION = QStringLiteral("ExhibitionServiceInterface");
 
 class WhatsNewLoopback : public vx::test::VenueLoopback {
 protected:
-    static void SetUpTestSuite()
+    void registerFeatures(platform::mvc::ClientContext& context) override
     {
-        registerWhatsNew();
-        information::registerInformation();
-        files::registerFiles();
-        VenueLoopback::SetUpTestSuite();
+        registerWhatsNew(context);
+        information::registerInformation(context);
+        files::registerFiles(context);
     }
     void TearDown() override
     {

@@ -75,10 +75,9 @@ std::shared_ptr<flashproxy::visit::UserSessionFDTO> session(const QString& userP
 
 class ProfileLoopback : public vx::test::VenueLoopback {
 protected:
-    static void SetUpTestSuite()
+    void registerFeatures(platform::mvc::ClientContext& context) override
     {
-        registerProfile();
-        VenueLoopback::SetUpTestSuite();
+        registerProfile(context);
     }
 
     void listen()

@@ -841,7 +841,7 @@ TEST_P(MobileAttendeeTest, FrameShowsDirectoryWarningsAndHelp)
 {
     const bool phone = GetParam();
     DeviceFacts::setIsPhone(phone);
-    attendee::directory::registerDirectory();
+    attendee::directory::registerDirectory(*context);
     // The directory joins the start-up for this test only.
     const std::shared_ptr<void> unregister(nullptr, [](void*) {
         attendee::FeatureCommands::withdraw(
@@ -963,7 +963,7 @@ TEST_P(MobileAttendeeTest, PhoneMenuRowOfTheCurrentLocationClosesTheMenu)
     if (!GetParam())
         GTEST_SKIP() << "the tablet's directory is a panel of its own";
     DeviceFacts::setIsPhone(true);
-    attendee::directory::registerDirectory();
+    attendee::directory::registerDirectory(*context);
     const std::shared_ptr<void> unregister(nullptr, [](void*) {
         attendee::FeatureCommands::withdraw(
             platform::mvc::CommandClass::of<attendee::directory::DirectoryAttendeeCommand>().name());

@@ -5,7 +5,7 @@
 
 namespace vx::attendee::booth {
 
-void registerBooth()
+void registerBooth(platform::mvc::ClientContext&)
 {
     const QString name = QStringLiteral("BoothModule");
     infra::ModuleRegistry::registerModule(name, infra::ModuleType::of<BoothModule>(name));

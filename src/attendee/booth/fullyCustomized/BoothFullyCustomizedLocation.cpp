@@ -6,7 +6,7 @@
 
 namespace vx::attendee::booth {
 
-void registerBoothFullyCustomized()
+void registerBoothFullyCustomized(platform::mvc::ClientContext&)
 {
     const QString name = QStringLiteral("BoothFullyCustomizedModule");
     infra::ModuleRegistry::registerModule(name, infra::ModuleType::of<BoothFullyCustomizedModule>(name));

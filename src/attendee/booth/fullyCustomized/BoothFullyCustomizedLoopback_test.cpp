@@ -85,12 +85,11 @@ std::shared_ptr<flashproxy::booth::BoothInitDataFDTO> booth(const QString& statu
 
 class BoothFullyCustomizedLoopback : public vx::test::VenueLoopback {
 protected:
-    static void SetUpTestSuite()
+    void registerFeatures(platform::mvc::ClientContext& context) override
     {
-        registerBoothFullyCustomized();
+        registerBoothFullyCustomized(context);
         // The booth holds the kiosk's own holder, as in the client.
-        information::registerInformation();
-        VenueLoopback::SetUpTestSuite();
+        information::registerInformation(context);
     }
 
     void SetUp() override

@@ -7,6 +7,7 @@
 #include "attendee/infra/view/components/player/PlayerComponentEventNames.h"
 #include "attendee/infra/view/templates/MovieClipBase.h"
 #include "common/infra/view/components/UserImageSmartLoader.h"
+#include "platform/mvc/ClientContext.h"
 #include "proxy/flashproxy/features/messageboard/pub/MessageBoardRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "testsupport/ScopedVirtualClock.h"
@@ -213,7 +214,8 @@ namespace {
 // record read), or over a movie without parts when none was read for it.
 TEST(ScriptedBoothLocation, MakesTheAdapterOverTheBackgroundsMovie)
 {
-    registerScriptedBooth();
+    platform::mvc::ClientContext context;
+    registerScriptedBooth(context);
     QWidget background;
     auto* movie = new ScriptedMovie(&background);
     movie->setDescription(QJsonDocument::fromJson(FULL).object());

@@ -7,7 +7,7 @@
 
 namespace vx::attendee::booth {
 
-void registerScriptedBooth()
+void registerScriptedBooth(platform::mvc::ClientContext&)
 {
     BoothAdapterI::setScriptedFactory([](QWidget* background) -> std::unique_ptr<BoothAdapterI> {
         if (!background)

@@ -34,11 +34,10 @@ using platform::mvc::Notification;
 
 class BoothKioskLoopback : public vx::test::VenueLoopback {
 protected:
-    static void SetUpTestSuite()
+    void registerFeatures(platform::mvc::ClientContext& context) override
     {
-        registerBooth();
-        information::registerInformation();
-        VenueLoopback::SetUpTestSuite();
+        registerBooth(context);
+        information::registerInformation(context);
     }
     void SetUp() override
     {

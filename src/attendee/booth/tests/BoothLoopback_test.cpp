@@ -57,12 +57,11 @@ const QString BACKGROUND_BOOTH = QStringLiteral("BOOTH(1,16,606)");
 
 class BoothLoopback : public vx::test::VenueLoopback {
 protected:
-    static void SetUpTestSuite()
+    void registerFeatures(platform::mvc::ClientContext& context) override
     {
-        registerBooth();
+        registerBooth(context);
         // The booths hold the kiosk's own holder, as in the client.
-        information::registerInformation();
-        VenueLoopback::SetUpTestSuite();
+        information::registerInformation(context);
     }
 
     void SetUp() override

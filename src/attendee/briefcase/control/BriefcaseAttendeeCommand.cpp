@@ -142,6 +142,6 @@ void BriefcaseAttendeeCommand::addJobToBriefcase(const platform::mvc::Notificati
                                  job->holderPK);
 }
 
-void registerBriefcase() { FeatureCommands::declare(platform::mvc::CommandClass::of<BriefcaseAttendeeCommand>()); }
+void registerBriefcase(platform::mvc::ClientContext&) { FeatureCommands::declare(platform::mvc::CommandClass::of<BriefcaseAttendeeCommand>()); }
 
 } // namespace vx::attendee::briefcase

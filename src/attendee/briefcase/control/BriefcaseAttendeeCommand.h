@@ -5,6 +5,10 @@
 #include "proxy/flashproxy/features/job/pub/handlers/JobServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/office/pub/handlers/OfficeServiceInterfaceHandlers.h"
 
+namespace vx::platform::mvc {
+class ClientContext;
+}
+
 namespace vx::attendee::briefcase {
 
 // The briefcase's feature command: it opens the briefcase window (not for a
@@ -36,6 +40,6 @@ private:
 };
 
 // Puts the briefcase feature into the client.
-void registerBriefcase();
+void registerBriefcase(platform::mvc::ClientContext& context);
 
 } // namespace vx::attendee::briefcase

@@ -52,11 +52,10 @@ const QString COURSE = QStringLiteral("COURSE(1,8,901)");
 
 class CourseOverviewLoopback : public vx::test::VenueLoopback {
 protected:
-    static void SetUpTestSuite()
+    void registerFeatures(platform::mvc::ClientContext& context) override
     {
-        registerCourseOverview();
-        coursesHall::registerCoursesHall();
-        VenueLoopback::SetUpTestSuite();
+        registerCourseOverview(context);
+        coursesHall::registerCoursesHall(context);
     }
 
     void SetUp() override

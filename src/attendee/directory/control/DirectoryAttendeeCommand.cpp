@@ -28,7 +28,7 @@ void DirectoryAttendeeCommand::registerMediators(QWidget* applicationFrame)
         DirectoryViewMediator::createUsingComponent(infra::EntityPK(globalPK()), view);
 }
 
-void registerDirectory()
+void registerDirectory(platform::mvc::ClientContext&)
 {
     FeatureCommands::declare(platform::mvc::CommandClass::of<DirectoryAttendeeCommand>());
 }

@@ -2,6 +2,10 @@
 
 #include "common/infra/control/BaseSimpleCommand.h"
 
+namespace vx::platform::mvc {
+class ClientContext;
+}
+
 namespace vx::attendee::directory {
 
 // Wires the venue directory on the frame's directory view, under the global
@@ -15,6 +19,6 @@ public:
 };
 
 // Puts the directory into the client: its feature command.
-void registerDirectory();
+void registerDirectory(platform::mvc::ClientContext& context);
 
 } // namespace vx::attendee::directory

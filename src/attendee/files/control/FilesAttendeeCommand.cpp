@@ -150,6 +150,6 @@ void FilesAttendeeCommand::viewFile(const std::shared_ptr<flashproxy::LinkFDTO>&
         facade()->sendNotification(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, address);
 }
 
-void registerFiles() { FeatureCommands::declare(platform::mvc::CommandClass::of<FilesAttendeeCommand>()); }
+void registerFiles(platform::mvc::ClientContext&) { FeatureCommands::declare(platform::mvc::CommandClass::of<FilesAttendeeCommand>()); }
 
 } // namespace vx::attendee::files

@@ -6,6 +6,10 @@
 
 #include <QString>
 
+namespace vx::platform::mvc {
+class ClientContext;
+}
+
 namespace vx::flashproxy {
 struct LinkFDTO;
 }
@@ -42,6 +46,6 @@ private:
 };
 
 // Puts the files feature into the client.
-void registerFiles();
+void registerFiles(platform::mvc::ClientContext& context);
 
 } // namespace vx::attendee::files

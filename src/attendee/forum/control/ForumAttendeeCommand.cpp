@@ -121,6 +121,6 @@ void ForumAttendeeCommand::registerVisibleFeatureHandleReturn()
     createPopup(popup);
 }
 
-void registerForum() { FeatureCommands::declare(platform::mvc::CommandClass::of<ForumAttendeeCommand>()); }
+void registerForum(platform::mvc::ClientContext&) { FeatureCommands::declare(platform::mvc::CommandClass::of<ForumAttendeeCommand>()); }
 
 } // namespace vx::attendee::forum

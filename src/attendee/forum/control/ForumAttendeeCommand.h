@@ -7,6 +7,10 @@
 
 #include <memory>
 
+namespace vx::platform::mvc {
+class ClientContext;
+}
+
 namespace vx::attendee::forum {
 
 // Opens a forum: closes the forum popup that is open, registers the forum's
@@ -41,6 +45,6 @@ private:
 };
 
 // Puts the forum feature into the client.
-void registerForum();
+void registerForum(platform::mvc::ClientContext& context);
 
 } // namespace vx::attendee::forum

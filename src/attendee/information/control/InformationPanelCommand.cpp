@@ -168,7 +168,7 @@ void InformationPanelCommand::requestDone()
                              "Your request was submitted successfully"));
 }
 
-void registerInformation()
+void registerInformation(platform::mvc::ClientContext&)
 {
     // The booths find the command by its qualified name and hold the kiosk in this holder.
     FeatureCommands::declare(platform::mvc::CommandClass::of<InformationPanelCommand>());

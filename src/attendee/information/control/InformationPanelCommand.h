@@ -6,6 +6,10 @@
 
 #include <QStringList>
 
+namespace vx::platform::mvc {
+class ClientContext;
+}
+
 namespace vx::attendee::information {
 
 // The kiosk's command. The booths, the resource and job centre and the
@@ -38,6 +42,6 @@ private:
 
 // Puts the kiosk into the client: its command, for the locations that run it,
 // and its holder for the booths.
-void registerInformation();
+void registerInformation(platform::mvc::ClientContext& context);
 
 } // namespace vx::attendee::information

@@ -106,7 +106,7 @@ void NetworkingAttendeeCommand::handleLinkedInConnectionStatusChangedMessage(
         client->handleLinkedInConnectionStatusChangedMessage(message, data);
 }
 
-void registerNetworking()
+void registerNetworking(platform::mvc::ClientContext&)
 {
     FeatureCommands::declare(platform::mvc::CommandClass::of<NetworkingAttendeeCommand>());
 }

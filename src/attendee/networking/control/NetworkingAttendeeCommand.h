@@ -4,6 +4,10 @@
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/linkedin/pub/handlers/LinkedInServiceInterfaceListeners.h"
 
+namespace vx::platform::mvc {
+class ClientContext;
+}
+
 namespace vx::attendee::networking {
 
 // The networking feature: registers the visit and LinkedIn services, the
@@ -31,6 +35,6 @@ private:
 };
 
 // Puts the networking feature into the client.
-void registerNetworking();
+void registerNetworking(platform::mvc::ClientContext& context);
 
 } // namespace vx::attendee::networking

@@ -52,12 +52,11 @@ using V = NetworkingView;
 
 class NetworkingLoopback : public vx::test::VenueLoopback {
 protected:
-    static void SetUpTestSuite()
+    void registerFeatures(platform::mvc::ClientContext& context) override
     {
-        registerNetworking();
+        registerNetworking(context);
         // The profile window, which a share list may lie over.
-        common::profile::registerProfile();
-        VenueLoopback::SetUpTestSuite();
+        common::profile::registerProfile(context);
     }
 
     // The client on a tablet, the repository ready and the bar set up.

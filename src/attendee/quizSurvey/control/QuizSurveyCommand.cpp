@@ -54,6 +54,6 @@ const platform::mvc::NotificationTable<QuizSurveyCommand>& QuizSurveyCommand::no
     return table;
 }
 
-void registerQuizSurvey() { FeatureCommands::declare(platform::mvc::CommandClass::of<QuizSurveyCommand>()); }
+void registerQuizSurvey(platform::mvc::ClientContext&) { FeatureCommands::declare(platform::mvc::CommandClass::of<QuizSurveyCommand>()); }
 
 } // namespace vx::attendee::quizSurvey

@@ -3,6 +3,10 @@
 #include "common/infra/control/NotificationTableCommand.h"
 #include "platform/mvc/NotificationTable.h"
 
+namespace vx::platform::mvc {
+class ClientContext;
+}
+
 namespace vx::attendee::quizSurvey {
 
 struct ShowQuizSurveyPayload;
@@ -28,6 +32,6 @@ private:
 };
 
 // Puts the quiz and survey popup into the client.
-void registerQuizSurvey();
+void registerQuizSurvey(platform::mvc::ClientContext& context);
 
 } // namespace vx::attendee::quizSurvey

@@ -98,7 +98,7 @@ void ResourceJobCenterInitAllCommand::initializeMacroCommand()
     addSubCommand(platform::mvc::CommandClass::of<ResourceJobCenterAttendeeCommand>());
 }
 
-void registerResourceJobCenter()
+void registerResourceJobCenter(platform::mvc::ClientContext&)
 {
     const QString name = QStringLiteral("ResourceJobCenterModule");
     infra::ModuleRegistry::registerModule(name, infra::ModuleType::of<ResourceJobCenterModule>(name));

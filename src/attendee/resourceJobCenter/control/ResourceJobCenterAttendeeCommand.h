@@ -3,6 +3,10 @@
 #include "common/infra/control/NotificationTableCommand.h"
 #include "platform/mvc/NotificationTable.h"
 
+namespace vx::platform::mvc {
+class ClientContext;
+}
+
 namespace vx::attendee::resourceJobCenter {
 
 // The centre's command. On tablets it runs in the module's start-up: binds the
@@ -36,6 +40,6 @@ protected:
     void initializeMacroCommand() override;
 };
 
-void registerResourceJobCenter();
+void registerResourceJobCenter(platform::mvc::ClientContext& context);
 
 } // namespace vx::attendee::resourceJobCenter

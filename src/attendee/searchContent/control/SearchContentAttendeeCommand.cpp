@@ -91,7 +91,7 @@ void SearchContentWindowCommand::showWindow(const platform::mvc::Notification& n
     createPopup(payload);
 }
 
-void registerSearchContent()
+void registerSearchContent(platform::mvc::ClientContext&)
 {
     FeatureCommands::declare(platform::mvc::CommandClass::of<SearchContentWindowCommand>());
 }

@@ -4,6 +4,10 @@
 #include "platform/mvc/Command.h"
 #include "platform/mvc/NotificationTable.h"
 
+namespace vx::platform::mvc {
+class ClientContext;
+}
+
 namespace vx::attendee::searchContent {
 
 // The search module's start-up and tear-down: the service stubs its rows
@@ -47,6 +51,6 @@ private:
 };
 
 // Puts the content search into the client.
-void registerSearchContent();
+void registerSearchContent(platform::mvc::ClientContext& context);
 
 } // namespace vx::attendee::searchContent

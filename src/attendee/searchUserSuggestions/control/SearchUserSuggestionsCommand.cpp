@@ -59,7 +59,7 @@ void SearchUserSuggestionsCommand::showSuggestions(const platform::mvc::Notifica
     createPopup(payload);
 }
 
-void registerSearchUserSuggestions()
+void registerSearchUserSuggestions(platform::mvc::ClientContext&)
 {
     FeatureCommands::declare(platform::mvc::CommandClass::of<SearchUserSuggestionsCommand>());
 }

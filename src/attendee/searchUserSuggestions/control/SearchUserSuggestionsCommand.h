@@ -3,6 +3,10 @@
 #include "common/infra/control/NotificationTableCommand.h"
 #include "platform/mvc/NotificationTable.h"
 
+namespace vx::platform::mvc {
+class ClientContext;
+}
+
 namespace vx::attendee::searchUserSuggestions {
 
 // Keeps the one type-ahead of the run and opens its popup when an answer
@@ -26,6 +30,6 @@ private:
 void registerSearchUserSuggestionsProxy(platform::mvc::Facade& facade);
 
 // Puts the people type-ahead into the client.
-void registerSearchUserSuggestions();
+void registerSearchUserSuggestions(platform::mvc::ClientContext& context);
 
 } // namespace vx::attendee::searchUserSuggestions

@@ -183,7 +183,7 @@ void TwitterAttendeeCommand::openComposer(const QString& key, const QString& tex
     createPopup(payload);
 }
 
-void registerTwitter()
+void registerTwitter(platform::mvc::ClientContext&)
 {
     FeatureCommands::declare(platform::mvc::CommandClass::of<TwitterAttendeeCommand>());
 }

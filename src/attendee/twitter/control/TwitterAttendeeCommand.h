@@ -4,6 +4,10 @@
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/twitter/pub/handlers/TwitterServiceInterfaceListeners.h"
 
+namespace vx::platform::mvc {
+class ClientContext;
+}
+
 namespace vx::attendee::twitter {
 
 // Wires the Twitter roll into the client: the proxy and the service stub,
@@ -34,6 +38,6 @@ private:
 };
 
 // Puts the Twitter feature into the client, the webcast panel's roll included.
-void registerTwitter();
+void registerTwitter(platform::mvc::ClientContext& context);
 
 } // namespace vx::attendee::twitter

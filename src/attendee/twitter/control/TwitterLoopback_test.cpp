@@ -44,11 +44,10 @@ const QString SOCIAL_LOUNGE = QStringLiteral("LOUNGE(1,4,1)");
 
 class TwitterLoopback : public vx::test::VenueLoopback {
 protected:
-    static void SetUpTestSuite()
+    void registerFeatures(platform::mvc::ClientContext& context) override
     {
-        registerTwitter();
-        lounge::registerLounge();
-        VenueLoopback::SetUpTestSuite();
+        registerTwitter(context);
+        lounge::registerLounge(context);
     }
 
     void SetUp() override

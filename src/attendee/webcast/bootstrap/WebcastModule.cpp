@@ -37,7 +37,7 @@ void WebcastModule::resizeEvent(QResizeEvent* event)
         if (layer) layer->setGeometry(rect());
 }
 
-void registerWebcast()
+void registerWebcast(platform::mvc::ClientContext&)
 {
     infra::ModuleRegistry::registerModule(WebcastModule::NAME, infra::ModuleType::of<WebcastModule>(WebcastModule::NAME));
 }

@@ -13,6 +13,10 @@
 
 #include <memory>
 
+namespace vx::platform::mvc {
+class ClientContext;
+}
+
 namespace vx::attendee::webcast {
 
 class WebcastAdapter;
@@ -78,6 +82,6 @@ private:
 
 // Puts the webcast location into the client: the module in the navigation's
 // table of location modules and the mediator factories of its screen.
-void registerWebcast();
+void registerWebcast(platform::mvc::ClientContext& context);
 
 } // namespace vx::attendee::webcast

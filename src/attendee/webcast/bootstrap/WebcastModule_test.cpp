@@ -26,7 +26,8 @@ public:
 // with a sub-location (its webcast activity).
 TEST(WebcastModuleTest, TheNavigationOpensItForWebcastLocations)
 {
-    registerWebcast();
+    platform::mvc::ClientContext context;
+    registerWebcast(context);
     for (const char* type : {"LIVE_WEBCAST", "ON_DEMAND_WEBCAST", "EXTERNAL_WEBCAST", "K31_EXTERNAL_WEBCAST"}) {
         const QString name = LocationNavigation::moduleNameFor(QString::fromLatin1(type), {}, false);
         EXPECT_EQ(name, WebcastModule::NAME) << type;

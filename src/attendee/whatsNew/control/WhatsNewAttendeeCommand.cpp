@@ -131,6 +131,6 @@ void WhatsNewAttendeeCommand::contentError(const QString& message)
                       caption("attendee.whats.new.error.title", "Error"));
 }
 
-void registerWhatsNew() { FeatureCommands::declare(platform::mvc::CommandClass::of<WhatsNewAttendeeCommand>()); }
+void registerWhatsNew(platform::mvc::ClientContext&) { FeatureCommands::declare(platform::mvc::CommandClass::of<WhatsNewAttendeeCommand>()); }
 
 } // namespace vx::attendee::whatsNew

@@ -4,6 +4,10 @@
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/user/pub/handlers/UserServiceInterfaceHandlers.h"
 
+namespace vx::platform::mvc {
+class ClientContext;
+}
+
 namespace vx::attendee::whatsNew {
 
 // What's New's command, run by the init-all command at start-up: registers
@@ -36,6 +40,6 @@ private:
 };
 
 // Puts What's New into the client.
-void registerWhatsNew();
+void registerWhatsNew(platform::mvc::ClientContext& context);
 
 } // namespace vx::attendee::whatsNew

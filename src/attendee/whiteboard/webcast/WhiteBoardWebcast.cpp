@@ -5,7 +5,7 @@
 
 namespace vx::attendee::whiteboard {
 
-void registerWhiteBoardAttendee()
+void registerWhiteBoardAttendee(platform::mvc::ClientContext&)
 {
     using webcast::KestrovaWebcastInitAllCommand;
     KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::WhiteBoardAttendee,

@@ -173,7 +173,7 @@ std::shared_ptr<platform::mvc::Mediator> createWebcastYammer(const QString& key,
                                                     std::make_shared<CreateYammerPayload>(nullptr, *record));
 }
 
-void registerYammer()
+void registerYammer(platform::mvc::ClientContext&)
 {
     FeatureCommands::declare(platform::mvc::CommandClass::of<YammerAttendeeCommand>());
 }

@@ -5,6 +5,10 @@
 #include "proxy/flashproxy/features/yammer/pub/handlers/YammerServiceInterfaceListeners.h"
 
 namespace vx::platform::mvc {
+class ClientContext;
+}
+
+namespace vx::platform::mvc {
 class Mediator;
 }
 
@@ -42,6 +46,6 @@ private:
 std::shared_ptr<platform::mvc::Mediator> createWebcastYammer(const QString& key, QWidget* place, const std::any& roll);
 
 // Puts the Yammer feature into the client.
-void registerYammer();
+void registerYammer(platform::mvc::ClientContext& context);
 
 } // namespace vx::attendee::yammer

@@ -44,11 +44,10 @@ const QString TOKEN = QStringLiteral("sample-yammer-token");
 
 class YammerLoopback : public vx::test::VenueLoopback {
 protected:
-    static void SetUpTestSuite()
+    void registerFeatures(platform::mvc::ClientContext& context) override
     {
-        lounge::registerLounge();
-        registerYammer();
-        VenueLoopback::SetUpTestSuite();
+        lounge::registerLounge(context);
+        registerYammer(context);
     }
     void SetUp() override
     {

@@ -474,7 +474,7 @@ void ChatCommand::purgeChatHandleOperationNotAllowedException(
     alert(e ? e->displayMessage : QString());
 }
 
-void registerChat()
+void registerChat(platform::mvc::ClientContext&)
 {
     attendee::FeatureCommands::declare(platform::mvc::CommandClass::of<ChatCommand>());
 }

@@ -8,6 +8,10 @@
 #include "proxy/flashproxy/features/helper/pub/handlers/FlashClientConnectionInterfaceHandlers.h"
 #include "proxy/flashproxy/features/user/pub/handlers/UserServiceInterfaceHandlers.h"
 
+namespace vx::platform::mvc {
+class ClientContext;
+}
+
 namespace vx::flashproxy::office {
 struct ContactFDTO;
 }
@@ -94,6 +98,6 @@ private:
 };
 
 // Puts the chat feature into the client.
-void registerChat();
+void registerChat(platform::mvc::ClientContext& context);
 
 } // namespace vx::common::chat

@@ -5,7 +5,7 @@
 
 namespace vx::common::luckyDraw {
 
-void registerLuckyDrawPresentation()
+void registerLuckyDrawPresentation(platform::mvc::ClientContext&)
 {
     using attendee::webcast::KestrovaWebcastInitAllCommand;
     KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::LuckyDrawPresentation,

@@ -26,7 +26,7 @@ void MobileStageWebViewCommand::registerMediators(QWidget* applicationView)
     MobileStageWebViewMediator::createUsingComponent(infra::EntityPK(globalPK()), panel);
 }
 
-void registerMobileStageWebView()
+void registerMobileStageWebView(platform::mvc::ClientContext&)
 {
     attendee::FeatureCommands::declare(platform::mvc::CommandClass::of<MobileStageWebViewCommand>());
 }

@@ -2,6 +2,10 @@
 
 #include "common/infra/control/BaseSimpleCommand.h"
 
+namespace vx::platform::mvc {
+class ClientContext;
+}
+
 namespace vx::common::mobileStageWebView {
 
 // Wires the frame's web view panel at start-up: the holder of the one
@@ -17,6 +21,6 @@ public:
 };
 
 // Puts the in-app web view into the client.
-void registerMobileStageWebView();
+void registerMobileStageWebView(platform::mvc::ClientContext& context);
 
 } // namespace vx::common::mobileStageWebView

@@ -21,7 +21,7 @@ namespace vx::common::poll {
 using attendee::webcast::KestrovaWebcastNotificationNames;
 using platform::mvc::Notification;
 
-void registerPolls()
+void registerPolls(platform::mvc::ClientContext&)
 {
     attendee::webcast::KestrovaWebcastInitAllCommand::setSubCommand(attendee::webcast::KestrovaWebcastInitAllCommand::Polls,
                                                                     platform::mvc::CommandClass::of<PollsCommand>());

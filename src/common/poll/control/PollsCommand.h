@@ -3,6 +3,10 @@
 #include "common/infra/control/BaseSimpleCommand.h"
 #include "platform/mvc/NotificationTable.h"
 
+namespace vx::platform::mvc {
+class ClientContext;
+}
+
 namespace vx::common::poll {
 
 // While a webcast is on stage: binds the poll notifications and opens a
@@ -30,6 +34,6 @@ private:
 
 // Puts the polls into every webcast the client opens: the command joins the
 // webcast's start-up on phones and tablets.
-void registerPolls();
+void registerPolls(platform::mvc::ClientContext& context);
 
 } // namespace vx::common::poll

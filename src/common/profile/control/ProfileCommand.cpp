@@ -205,6 +205,6 @@ void ProfileCommand::blockUserHandleOperationNotAllowedException(const std::shar
     facade()->sendNotification(Names::BLOCK_USER_UNSUCCESSFUL, _blockedUserPk);
 }
 
-void registerProfile() { attendee::FeatureCommands::declare(platform::mvc::CommandClass::of<ProfileCommand>()); }
+void registerProfile(platform::mvc::ClientContext&) { attendee::FeatureCommands::declare(platform::mvc::CommandClass::of<ProfileCommand>()); }
 
 } // namespace vx::common::profile

@@ -7,6 +7,10 @@
 
 #include <QString>
 
+namespace vx::platform::mvc {
+class ClientContext;
+}
+
 namespace vx::flashproxy {
 struct UserSettingsUpdateException;
 }
@@ -52,6 +56,6 @@ private:
 };
 
 // Puts the profile feature into the client.
-void registerProfile();
+void registerProfile(platform::mvc::ClientContext& context);
 
 } // namespace vx::common::profile

@@ -23,7 +23,7 @@ PhoneWebcastModule::PhoneWebcastModule(QWidget* parent) : BaseModule(parent)
 
 PhoneWebcastModule::~PhoneWebcastModule() = default;
 
-void registerPhoneWebcast()
+void registerPhoneWebcast(platform::mvc::ClientContext&)
 {
     infra::ModuleRegistry::registerModule(PhoneWebcastModule::NAME, infra::ModuleType::of<PhoneWebcastModule>(PhoneWebcastModule::NAME));
 }

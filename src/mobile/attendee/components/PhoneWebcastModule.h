@@ -5,6 +5,10 @@
 #include "common/luckyDraw/view/components/LuckyDrawPresentationView.h"
 #include "common/whiteBoard/view/WhiteBoardView.h"
 
+namespace vx::platform::mvc {
+class ClientContext;
+}
+
 namespace vx::mobile {
 
 class KestrovaWebcastPhone;
@@ -40,6 +44,6 @@ private:
 // Puts the phone webcast location into the client: the module in the
 // navigation's table of location modules and the mediator factories of its
 // screen.
-void registerPhoneWebcast();
+void registerPhoneWebcast(platform::mvc::ClientContext& context);
 
 } // namespace vx::mobile

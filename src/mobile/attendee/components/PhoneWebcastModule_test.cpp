@@ -450,7 +450,8 @@ TEST_F(PhoneWebcastLoopback, TheLayoutFillsTheInformationAreaAndMovesTheSwitch)
 // The navigation's phone table finds the module under its name.
 TEST(PhoneWebcastModuleRegistration, IsRegisteredUnderItsName)
 {
-    registerPhoneWebcast();
+    platform::mvc::ClientContext context;
+    registerPhoneWebcast(context);
     EXPECT_FALSE(infra::ModuleRegistry::find(PhoneWebcastModule::NAME).isNull());
 }
 

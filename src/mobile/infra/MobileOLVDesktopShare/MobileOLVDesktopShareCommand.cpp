@@ -14,7 +14,7 @@ using attendee::webcast::KestrovaWebcastMediatorNames;
 using attendee::webcast::KestrovaWebcastNotificationNames;
 using attendee::webcast::WebcastPeerHooks;
 
-void registerDesktopShare()
+void registerDesktopShare(platform::mvc::ClientContext&)
 {
     using attendee::webcast::KestrovaWebcastInitAllCommand;
     KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::OLVDesktopShare,

@@ -2,6 +2,10 @@
 
 #include "common/infra/control/ModuleCommand.h"
 
+namespace vx::platform::mvc {
+class ClientContext;
+}
+
 namespace vx::mobile {
 
 // The desktop-sharing viewer's part of the webcast location's start-up: while
@@ -20,6 +24,6 @@ public:
 
 // Puts the desktop-sharing viewer into the client: its command joins the
 // webcast location's start-up and unregister.
-void registerDesktopShare();
+void registerDesktopShare(platform::mvc::ClientContext& context);
 
 } // namespace vx::mobile

@@ -156,11 +156,11 @@ TEST_F(StageWebViewTest, SyncWithoutPageLoadsNothing)
 TEST_F(StageWebViewTest, TheLocationsStartUpConnectsTheWebcast)
 {
     using namespace attendee::webcast;
-    registerDesktopShare();
+    const auto facade = infra::ApplicationFacade::getInstance();
+    registerDesktopShare(facade->context());
     const auto command = KestrovaWebcastInitAllCommand::subCommand(KestrovaWebcastInitAllCommand::OLVDesktopShare);
     KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::OLVDesktopShare, {});
     ASSERT_EQ(command.name(), QString::fromLatin1(MobileOLVDesktopShareCommand::QUALIFIED_NAME));
-    const auto facade = infra::ApplicationFacade::getInstance();
     for (const QString& name : {KestrovaWebcastNotificationNames::START_UP, KestrovaWebcastNotificationNames::UNREGISTER})
         facade->registerCommand(name, command);
     facade->sendNotification(KestrovaWebcastNotificationNames::START_UP);

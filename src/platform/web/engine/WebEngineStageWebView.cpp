@@ -124,7 +124,7 @@ WebEngineStageWebView::~WebEngineStageWebView()
     release();
 }
 
-void registerWebEngine()
+void registerWebEngine(platform::mvc::ClientContext&)
 {
     StageWebView::setFactory([] { return std::make_unique<WebEngineStageWebView>(); });
 }

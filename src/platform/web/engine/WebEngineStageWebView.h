@@ -5,6 +5,10 @@
 
 #include <memory>
 
+namespace vx::platform::mvc {
+class ClientContext;
+}
+
 namespace vx::platform::web {
 
 // The embedded web view on the browser engine. The page lives in this
@@ -47,6 +51,6 @@ private:
 
 // Puts the browser engine into the client: StageWebView::create() makes
 // this engine's views.
-void registerWebEngine();
+void registerWebEngine(platform::mvc::ClientContext& context);
 
 } // namespace vx::platform::web

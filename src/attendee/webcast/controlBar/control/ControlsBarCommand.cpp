@@ -10,7 +10,7 @@
 
 namespace vx::attendee::webcast {
 
-void registerControlBar()
+void registerControlBar(platform::mvc::ClientContext&)
 {
     KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::ControlsBar,
                                                  platform::mvc::CommandClass::of<ControlsBarCommand>());

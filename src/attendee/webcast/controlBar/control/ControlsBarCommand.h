@@ -2,6 +2,10 @@
 
 #include "common/infra/control/ModuleCommand.h"
 
+namespace vx::platform::mvc {
+class ClientContext;
+}
+
 namespace vx::attendee::webcast {
 
 // The control bar's part of the webcast location's start-up: offers the
@@ -19,6 +23,6 @@ public:
 
 // Puts the control bar into the client: its command joins the webcast
 // location's start-up and unregister.
-void registerControlBar();
+void registerControlBar(platform::mvc::ClientContext& context);
 
 } // namespace vx::attendee::webcast

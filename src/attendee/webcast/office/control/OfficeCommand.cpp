@@ -47,7 +47,7 @@ QString senderName(const NewReplyFDTO& reply)
 
 } // namespace
 
-void registerOffice()
+void registerOffice(platform::mvc::ClientContext&)
 {
     KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::Office,
                                                  platform::mvc::CommandClass::of<OfficeCommand>());

@@ -3,6 +3,10 @@
 #include "common/infra/control/NotificationTableCommand.h"
 #include "platform/mvc/NotificationTable.h"
 
+namespace vx::platform::mvc {
+class ClientContext;
+}
+
 namespace vx::attendee::webcast {
 
 // Opens a popup with each reply a presenter sends to one of the attendee's
@@ -25,6 +29,6 @@ private:
 
 // Puts the presenters' replies into the client: the command joins the webcast
 // location's start-up and unregister.
-void registerOffice();
+void registerOffice(platform::mvc::ClientContext& context);
 
 } // namespace vx::attendee::webcast

@@ -237,11 +237,10 @@ TEST_F(OfficeLoopbackTest, RepeatedReplyPushOpensOnePopup)
 // popup there; going on to the main hall takes the popup away.
 class OfficeVenueLoopback : public vx::test::VenueLoopback {
 protected:
-    static void SetUpTestSuite()
+    void registerFeatures(platform::mvc::ClientContext& context) override
     {
-        registerWebcast();
-        registerOffice();
-        VenueLoopback::SetUpTestSuite();
+        registerWebcast(context);
+        registerOffice(context);
     }
     bool replyShown() const
     {

@@ -18,7 +18,7 @@ namespace vx::attendee::webcast {
 using infra::InfraModelProxiesNames;
 using platform::mvc::Notification;
 
-void registerOperatorAssist()
+void registerOperatorAssist(platform::mvc::ClientContext&)
 {
     KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::OperatorAssist,
                                                  platform::mvc::CommandClass::of<OperatorAssistCommand>());

@@ -3,6 +3,10 @@
 #include "common/infra/control/NotificationTableCommand.h"
 #include "platform/mvc/NotificationTable.h"
 
+namespace vx::platform::mvc {
+class ClientContext;
+}
+
 namespace vx::attendee::webcast {
 
 // Opens the call-in information of the live webcast when the attendee taps
@@ -25,6 +29,6 @@ private:
 
 // Puts the call-in information into the client: the command joins the webcast
 // location's start-up and unregister.
-void registerOperatorAssist();
+void registerOperatorAssist(platform::mvc::ClientContext& context);
 
 } // namespace vx::attendee::webcast

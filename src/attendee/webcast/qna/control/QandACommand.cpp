@@ -36,7 +36,7 @@ std::shared_ptr<standaloneWebcast::KestrovaWebcastApplicationProxyInterface> app
 
 } // namespace
 
-void registerQandA()
+void registerQandA(platform::mvc::ClientContext&)
 {
     KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::QandA,
                                                  platform::mvc::CommandClass::of<QandACommand>());

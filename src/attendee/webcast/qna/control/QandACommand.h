@@ -3,6 +3,10 @@
 #include "common/infra/control/NotificationTableCommand.h"
 #include "platform/mvc/NotificationTable.h"
 
+namespace vx::platform::mvc {
+class ClientContext;
+}
+
 namespace vx::attendee::webcast {
 
 // Wires questions and answers into a webcast location: the questions stub,
@@ -27,6 +31,6 @@ private:
 
 // Puts questions and answers into the client: the command joins the webcast
 // location's start-up and unregister, and the phone gets its questions popup.
-void registerQandA();
+void registerQandA(platform::mvc::ClientContext& context);
 
 } // namespace vx::attendee::webcast

@@ -38,7 +38,7 @@ double deckIdOf(const Slideshow& deck)
 
 } // namespace
 
-void registerSlides()
+void registerSlides(platform::mvc::ClientContext&)
 {
     KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::Slides,
                                                  platform::mvc::CommandClass::of<SlidesCommand>());

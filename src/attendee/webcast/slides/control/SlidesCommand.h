@@ -4,6 +4,10 @@
 #include "common/infra/control/ModuleCommand.h"
 #include "proxy/flashproxy/features/slideshow/pub/handlers/SlideshowServiceInterfaceHandlers.h"
 
+namespace vx::platform::mvc {
+class ClientContext;
+}
+
 namespace vx::attendee::webcast {
 
 // Wires the slides into a webcast location and keeps its decks current: a
@@ -38,6 +42,6 @@ private:
 
 // Puts the slides into the client: the command joins the webcast location's
 // start-up and unregister, and the start-up makes the slides' mediator.
-void registerSlides();
+void registerSlides(platform::mvc::ClientContext& context);
 
 } // namespace vx::attendee::webcast

@@ -176,7 +176,7 @@ TEST(SlidesCommandStartUp, RegistersOneDeckServiceAndOffersThePanesMaker)
     ASSERT_TRUE(std::dynamic_pointer_cast<WebcastSlidesServiceInterface>(first));
     std::make_shared<SlidesCommand>()->registerProxies();
     EXPECT_EQ(facade->retrieveProxy(infra::InfraModelProxiesNames::WEBCAST_SLIDES_GENERATOR_PROXY), first);
-    registerSlides();
+    registerSlides(facade->context());
     EXPECT_EQ(KestrovaWebcastInitAllCommand::subCommand(KestrovaWebcastInitAllCommand::Slides).name(),
               QString::fromLatin1(SlidesCommand::QUALIFIED_NAME));
     KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::Slides, {});

@@ -149,7 +149,7 @@ KestrovaWebcastMain::KestrovaWebcastMain(QWidget* parent) : Component(parent)
 
 KestrovaWebcastMain::~KestrovaWebcastMain() = default;
 
-void registerWebcastMain()
+void registerWebcastMain(platform::mvc::ClientContext&)
 {
     // The webcast location's module, now with every part of the screen.
     infra::ModuleRegistry::registerModule(WebcastModule::NAME, infra::ModuleType(WebcastModule::NAME, [] {

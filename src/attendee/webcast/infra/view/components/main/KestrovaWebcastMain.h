@@ -9,6 +9,10 @@
 
 class QBoxLayout;
 
+namespace vx::platform::mvc {
+class ClientContext;
+}
+
 namespace vx::attendee {
 class ButtonAttendee;
 class SpeakerItem;
@@ -153,6 +157,6 @@ private:
 
 // Puts the tablet's main webcast view into the client: the webcast module's
 // main view is this one.
-void registerWebcastMain();
+void registerWebcastMain(platform::mvc::ClientContext& context);
 
 } // namespace vx::attendee::webcast

@@ -66,7 +66,7 @@ protected:
         app = std::make_shared<AttendeeMainApplicationProxy>();
         facade->registerProxy(app);
         app->setLocationPK(HALL);
-        registerWebcastMain();
+        registerWebcastMain(facade->context());
         observe({Names::FULLSCREEN, Names::UPDATE_WEBCAST_ELEMENTS_STATE, Names::CALCULATE_VIDEO_VISIBILITY,
                  Names::STOP_VIDEO, InfraControlNotificationNames::START_INACTIVITY_TIMER, WebcastPeerNames::SHOW_WEB_VIEW,
                  WebcastPeerNames::SHOW_OLV_POPUP, WebcastPeerNames::HIDE_OLV_POPUP});
@@ -290,7 +290,7 @@ TEST_F(WebcastLayoutLoopback, FullScreenIsTheWindowsAndTogglesTheTemplate)
 TEST_F(WebcastLayoutLoopback, TheFullScreenButtonAndEscapeLeaveFullScreen)
 {
     host.resize(2560, 1600);
-    registerControlBar();
+    registerControlBar(facade->context());
     ASSERT_TRUE(enter(QStringLiteral("ON_DEMAND_WEBCAST(1,7,346)"), QStringLiteral("ON_DEMAND_WEBCAST"), 7));
     const auto press = [&] {
         // The module fills the window, whatever size full screen gives it.
