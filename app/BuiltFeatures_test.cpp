@@ -32,9 +32,10 @@ TEST(BuiltFeatures, EveryDeclaredCommandRunsInItsPlaceOfTheOrder)
     ASSERT_FALSE(declared.isEmpty());
     for (const bool phone : {true, false}) {
         const QStringList order = attendee::AttendeeInitAllCommand::featureOrder(phone, false);
-        const QStringList running = names(attendee::AttendeeInitAllCommand::featureCommands(phone, false));
+        const auto& built = context.get<attendee::FeatureCommands>();
+        const QStringList running = names(attendee::AttendeeInitAllCommand::featureCommands(built, phone, false));
         for (const QString& command : declared) {
-            EXPECT_FALSE(attendee::FeatureCommands::find(command).isNull()) << qPrintable(command);
+            EXPECT_FALSE(built.find(command).isNull()) << qPrintable(command);
             if (!order.contains(command)) {
                 EXPECT_TRUE(phone || attendee::AttendeeInitAllCommand::featureOrder(true, false).contains(command))
                     << qPrintable(command) << " is in no order";

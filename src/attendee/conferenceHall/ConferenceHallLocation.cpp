@@ -4,14 +4,15 @@
 #include "attendee/conferenceHall/view/modules/ConferenceHallModule.h"
 #include "attendee/infra/features/FeatureCommands.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
+#include "platform/mvc/ClientContext.h"
 
 namespace vx::attendee::conferenceHall {
 
-void registerConferenceHall(platform::mvc::ClientContext&)
+void registerConferenceHall(platform::mvc::ClientContext& context)
 {
     const QString name = QStringLiteral("ConferenceHallModule");
     infra::ModuleRegistry::registerModule(name, infra::ModuleType::of<ConferenceHallModule>(name));
-    FeatureCommands::declare(platform::mvc::CommandClass::of<ConferenceHallAttendeeCommand>());
+    context.get<FeatureCommands>().declare(platform::mvc::CommandClass::of<ConferenceHallAttendeeCommand>());
 }
 
 } // namespace vx::attendee::conferenceHall

@@ -9,7 +9,6 @@
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "attendee/directory/control/DirectoryAttendeeCommand.h"
-#include "attendee/infra/features/FeatureCommands.h"
 #include "attendee/directory/view/components/DirectoryViewInterface.h"
 #include "attendee/directory/view/mediators/DirectoryViewMediator.h"
 #include "attendee/header/view/HeaderComponent.h"
@@ -841,12 +840,8 @@ TEST_P(MobileAttendeeTest, FrameShowsDirectoryWarningsAndHelp)
 {
     const bool phone = GetParam();
     DeviceFacts::setIsPhone(phone);
+    // The directory joins the start-up of this test's context only.
     attendee::directory::registerDirectory(*context);
-    // The directory joins the start-up for this test only.
-    const std::shared_ptr<void> unregister(nullptr, [](void*) {
-        attendee::FeatureCommands::withdraw(
-            platform::mvc::CommandClass::of<attendee::directory::DirectoryAttendeeCommand>().name());
-    });
     auto application = openOnLaunchLink(phone);
     const auto main = [] {
         return infra::ApplicationFacade::getInstance()->retrieveProxyAs<infra::MainApplicationProxyInterface>(
@@ -964,10 +959,6 @@ TEST_P(MobileAttendeeTest, PhoneMenuRowOfTheCurrentLocationClosesTheMenu)
         GTEST_SKIP() << "the tablet's directory is a panel of its own";
     DeviceFacts::setIsPhone(true);
     attendee::directory::registerDirectory(*context);
-    const std::shared_ptr<void> unregister(nullptr, [](void*) {
-        attendee::FeatureCommands::withdraw(
-            platform::mvc::CommandClass::of<attendee::directory::DirectoryAttendeeCommand>().name());
-    });
     auto application = openOnLaunchLink(true);
     const auto main = [] {
         return infra::ApplicationFacade::getInstance()->retrieveProxyAs<infra::MainApplicationProxyInterface>(

@@ -13,6 +13,7 @@
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
 #include "platform/mvc/NotificationTable.h"
@@ -142,6 +143,6 @@ void BriefcaseAttendeeCommand::addJobToBriefcase(const platform::mvc::Notificati
                                  job->holderPK);
 }
 
-void registerBriefcase(platform::mvc::ClientContext&) { FeatureCommands::declare(platform::mvc::CommandClass::of<BriefcaseAttendeeCommand>()); }
+void registerBriefcase(platform::mvc::ClientContext& context) { context.get<FeatureCommands>().declare(platform::mvc::CommandClass::of<BriefcaseAttendeeCommand>()); }
 
 } // namespace vx::attendee::briefcase

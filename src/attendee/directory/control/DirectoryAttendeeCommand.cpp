@@ -6,6 +6,7 @@
 #include "attendee/infra/view/AttendeeInterface.h"
 #include "common/infra/model/EntityPK.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Facade.h"
 #include "proxy/flashproxy/features/venuestructure/impl/VenueStructureServiceProxy.h"
 
@@ -28,9 +29,9 @@ void DirectoryAttendeeCommand::registerMediators(QWidget* applicationFrame)
         DirectoryViewMediator::createUsingComponent(infra::EntityPK(globalPK()), view);
 }
 
-void registerDirectory(platform::mvc::ClientContext&)
+void registerDirectory(platform::mvc::ClientContext& context)
 {
-    FeatureCommands::declare(platform::mvc::CommandClass::of<DirectoryAttendeeCommand>());
+    context.get<FeatureCommands>().declare(platform::mvc::CommandClass::of<DirectoryAttendeeCommand>());
 }
 
 } // namespace vx::attendee::directory

@@ -14,6 +14,7 @@
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "mobile/infra/MobileAccessLayer.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/files/impl/FileServiceProxy.h"
@@ -150,6 +151,6 @@ void FilesAttendeeCommand::viewFile(const std::shared_ptr<flashproxy::LinkFDTO>&
         facade()->sendNotification(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, address);
 }
 
-void registerFiles(platform::mvc::ClientContext&) { FeatureCommands::declare(platform::mvc::CommandClass::of<FilesAttendeeCommand>()); }
+void registerFiles(platform::mvc::ClientContext& context) { context.get<FeatureCommands>().declare(platform::mvc::CommandClass::of<FilesAttendeeCommand>()); }
 
 } // namespace vx::attendee::files

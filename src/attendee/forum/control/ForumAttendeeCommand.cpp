@@ -9,6 +9,7 @@
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "common/infra/view/popup/CommonInfraMediatorNames.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/forum/impl/ForumServiceProxy.h"
@@ -121,6 +122,6 @@ void ForumAttendeeCommand::registerVisibleFeatureHandleReturn()
     createPopup(popup);
 }
 
-void registerForum(platform::mvc::ClientContext&) { FeatureCommands::declare(platform::mvc::CommandClass::of<ForumAttendeeCommand>()); }
+void registerForum(platform::mvc::ClientContext& context) { context.get<FeatureCommands>().declare(platform::mvc::CommandClass::of<ForumAttendeeCommand>()); }
 
 } // namespace vx::attendee::forum

@@ -16,6 +16,7 @@
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/booth/impl/BoothServiceProxy.h"
@@ -168,10 +169,10 @@ void InformationPanelCommand::requestDone()
                              "Your request was submitted successfully"));
 }
 
-void registerInformation(platform::mvc::ClientContext&)
+void registerInformation(platform::mvc::ClientContext& context)
 {
     // The booths find the command by its qualified name and hold the kiosk in this holder.
-    FeatureCommands::declare(platform::mvc::CommandClass::of<InformationPanelCommand>());
+    context.get<FeatureCommands>().declare(platform::mvc::CommandClass::of<InformationPanelCommand>());
     BoothInformationPanelWrapper::registerWithBooths();
 }
 

@@ -20,6 +20,7 @@
 #include "common/systemlang/control/SystemLanguageCommand.h"
 #include "common/warnings/control/WarningsCommand.h"
 #include "mobile/phone/attendee/control/PhoneMainTopBarAttendeeCommand.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Facade.h"
 #include "platform/runtime/RunningDevice.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
@@ -154,11 +155,12 @@ QStringList AttendeeInitAllCommand::featureOrder(bool isPhone, bool isStandalone
     return names;
 }
 
-QList<CommandClass> AttendeeInitAllCommand::featureCommands(bool isPhone, bool isStandaloneLocation)
+QList<CommandClass> AttendeeInitAllCommand::featureCommands(const FeatureCommands& declared, bool isPhone,
+                                                            bool isStandaloneLocation)
 {
     QList<CommandClass> list;
     for (const Step* step : stepsFor(isPhone, isStandaloneLocation)) {
-        CommandClass command = step->own.isNull() ? FeatureCommands::find(step->command) : step->own;
+        CommandClass command = step->own.isNull() ? declared.find(step->command) : step->own;
         if (command.isNull() && !step->plainScreen.isEmpty())
             command = plainScreenFor(step->plainScreen);
         if (!command.isNull())
@@ -169,9 +171,11 @@ QList<CommandClass> AttendeeInitAllCommand::featureCommands(bool isPhone, bool i
 
 void AttendeeInitAllCommand::initializeMacroCommand()
 {
-    const auto vars = facade()->retrieveProxyAs<infra::FlashVarsProxyI>(infra::InfraModelProxiesNames::FLASH_VARS_PROXY);
+    const auto own = facade();
+    const auto vars = own->retrieveProxyAs<infra::FlashVarsProxyI>(infra::InfraModelProxiesNames::FLASH_VARS_PROXY);
     const bool standalone = vars && vars->isStandaloneLocation();
-    for (const CommandClass& command : featureCommands(platform::runtime::RunningDevice::isPhone(), standalone))
+    const FeatureCommands& declared = own->context().get<FeatureCommands>();
+    for (const CommandClass& command : featureCommands(declared, platform::runtime::RunningDevice::isPhone(), standalone))
         addSubCommand(command);
 }
 

@@ -10,6 +10,8 @@
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "mobile/infra/MobileAccessLayer.h"
+#include "platform/mvc/ClientContext.h"
+#include "testsupport/TestContext.h"
 
 #include <gtest/gtest.h>
 
@@ -142,9 +144,9 @@ TEST_F(InitAllPass, AboutRequestOpensTheAboutPopup)
 }
 
 // Of the order, the commands of this library's own floor run; a feature
-// command runs in its place once its library declares it and is left out
-// again when the declaration is taken back; on phones a location whose
-// feature is not built gets the plain screen in its place.
+// command runs in its place where its library declared it and is left out
+// where it did not; on phones a location whose feature is not built gets the
+// plain screen in its place.
 TEST(InitAllBuiltCommands, DeclaredFeaturesRunInTheirPlaceAndAbsentOnesAreLeftOut)
 {
     const QStringList own{"MainAttendeeCommand",   "NowLiveAttendeeCommand",  "TopBarAttendeeCommand",
@@ -156,8 +158,9 @@ TEST(InitAllBuiltCommands, DeclaredFeaturesRunInTheirPlaceAndAbsentOnesAreLeftOu
     ownOnPhone.insert(1, "PhoneMainTopBarAttendeeCommand");
     for (int location = 0; location < 3; ++location)
         ownOnPhone.insert(1, "PlainLocationScreenCommand");
-    EXPECT_EQ(shortNames(AttendeeInitAllCommand::featureCommands(false, false)), own);
-    EXPECT_EQ(shortNames(AttendeeInitAllCommand::featureCommands(true, false)), ownOnPhone);
+    const FeatureCommands none;
+    EXPECT_EQ(shortNames(AttendeeInitAllCommand::featureCommands(none, false, false)), own);
+    EXPECT_EQ(shortNames(AttendeeInitAllCommand::featureCommands(none, true, false)), ownOnPhone);
 
     struct Fake : platform::mvc::SimpleCommand {
         QString qualifiedClassName() const override { return QStringLiteral("Fake"); }
@@ -167,28 +170,57 @@ TEST(InitAllBuiltCommands, DeclaredFeaturesRunInTheirPlaceAndAbsentOnesAreLeftOu
     };
     const char* hall = "com.kestrova.attendee.mainhall.control.MainHallAttendeeCommand";
     const char* directory = "com.kestrova.attendee.directory.control.DirectoryAttendeeCommand";
-    FeatureCommands::declare(fake(hall));
-    FeatureCommands::declare(fake(directory));
-    const std::shared_ptr<void> withdraw(nullptr, [&](void*) {
-        FeatureCommands::withdraw(QString::fromLatin1(hall));
-        FeatureCommands::withdraw(QString::fromLatin1(directory));
-    });
+    FeatureCommands declared;
+    declared.declare(fake(hall));
+    declared.declare(fake(directory));
 
     QStringList phone = ownOnPhone;
     phone[1] = "MainHallAttendeeCommand";
     phone.insert(phone.indexOf("TopBarAttendeeCommand") + 1, "DirectoryAttendeeCommand");
-    const auto commands = AttendeeInitAllCommand::featureCommands(true, false);
+    const auto commands = AttendeeInitAllCommand::featureCommands(declared, true, false);
     EXPECT_EQ(shortNames(commands), phone);
     EXPECT_TRUE(std::dynamic_pointer_cast<Fake>(commands.at(1).create()));
     // The hall runs on phones only, the directory not in a standalone location.
     QStringList tablet = own;
     tablet.insert(tablet.indexOf("TopBarAttendeeCommand") + 1, "DirectoryAttendeeCommand");
-    EXPECT_EQ(shortNames(AttendeeInitAllCommand::featureCommands(false, false)), tablet);
-    EXPECT_EQ(shortNames(AttendeeInitAllCommand::featureCommands(false, true)),
+    EXPECT_EQ(shortNames(AttendeeInitAllCommand::featureCommands(declared, false, false)), tablet);
+    EXPECT_EQ(shortNames(AttendeeInitAllCommand::featureCommands(declared, false, true)),
               without(own, {"TopBarAttendeeCommand"}));
 
-    FeatureCommands::withdraw(QString::fromLatin1(hall));
-    EXPECT_EQ(shortNames(AttendeeInitAllCommand::featureCommands(true, false)).at(1), "PlainLocationScreenCommand");
+    FeatureCommands directoryOnly;
+    directoryOnly.declare(fake(directory));
+    EXPECT_EQ(shortNames(AttendeeInitAllCommand::featureCommands(directoryOnly, true, false)).at(1),
+              "PlainLocationScreenCommand");
+}
+
+// The commands pass runs the feature commands declared into its facade's
+// context, and none declared into another context: two clients' contexts do
+// not mix.
+TEST_F(InitAllPass, CommandsPassRunsTheFeaturesOfItsFacadesContext)
+{
+    struct Counted : platform::mvc::SimpleCommand {
+        Counted(QString name, std::shared_ptr<QStringList> ran) : _name(std::move(name)), _ran(std::move(ran)) {}
+        QString qualifiedClassName() const override { return _name; }
+        void execute(const platform::mvc::Notification&) override { *_ran << _name; }
+        QString _name;
+        std::shared_ptr<QStringList> _ran;
+    };
+    const auto ran = std::make_shared<QStringList>();
+    const auto counted = [ran](const char* name) {
+        const QString qualified = QString::fromLatin1(name);
+        return platform::mvc::CommandClass(qualified, [qualified, ran] { return std::make_shared<Counted>(qualified, ran); });
+    };
+    const char* directory = "com.kestrova.attendee.directory.control.DirectoryAttendeeCommand";
+    const char* files = "com.kestrova.attendee.files.control.FilesAttendeeCommand";
+    testsupport::TestContext context;
+    context->get<FeatureCommands>().declare(counted(directory));
+    platform::mvc::ClientContext other;
+    other.get<FeatureCommands>().declare(counted(files));
+
+    facade->registerCommand(infra::InfraControlNotificationNames::REGISTER_COMMANDS,
+                            platform::mvc::CommandClass::of<AttendeeInitAllCommand>());
+    facade->sendNotification(infra::InfraControlNotificationNames::REGISTER_COMMANDS);
+    EXPECT_EQ(*ran, QStringList{QString::fromLatin1(directory)});
 }
 
 // Every attendee notification name and every mediator name is distinct, and each notification carries its class's suffix.

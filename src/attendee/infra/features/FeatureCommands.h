@@ -2,20 +2,24 @@
 
 #include "platform/mvc/Command.h"
 
+#include <QHash>
+
 namespace vx::attendee {
 
 // The feature commands of the libraries the client is built with, by
-// qualified name. Each feature library's registration function declares its
-// own; the init-all command runs those its order names, so a name nobody
-// declared is a feature that is not built.
+// qualified name: a slot of the client's context. Each feature library's
+// registration function declares its own into the context it is handed; the
+// init-all commands run those their order names, so a name nobody declared
+// is a feature that is not built.
 class FeatureCommands {
 public:
     // A second declaration of the same name replaces the first.
-    static void declare(const platform::mvc::CommandClass& command);
-    // Takes a declaration back, for a case that builds a feature in for itself.
-    static void withdraw(const QString& qualifiedName);
+    void declare(const platform::mvc::CommandClass& command);
     // The declared command of that name; a null class when none is.
-    static platform::mvc::CommandClass find(const QString& qualifiedName);
+    platform::mvc::CommandClass find(const QString& qualifiedName) const;
+
+private:
+    QHash<QString, platform::mvc::CommandClass> _declared;
 };
 
 } // namespace vx::attendee

@@ -15,6 +15,7 @@
 #include "attendee/networking/view/mediators/people/UserSmallCardViewMediator.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "mobile/infra/MobileAccessLayer.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/linkedin/impl/LinkedInServiceProxy.h"
@@ -106,9 +107,9 @@ void NetworkingAttendeeCommand::handleLinkedInConnectionStatusChangedMessage(
         client->handleLinkedInConnectionStatusChangedMessage(message, data);
 }
 
-void registerNetworking(platform::mvc::ClientContext&)
+void registerNetworking(platform::mvc::ClientContext& context)
 {
-    FeatureCommands::declare(platform::mvc::CommandClass::of<NetworkingAttendeeCommand>());
+    context.get<FeatureCommands>().declare(platform::mvc::CommandClass::of<NetworkingAttendeeCommand>());
 }
 
 } // namespace vx::attendee::networking

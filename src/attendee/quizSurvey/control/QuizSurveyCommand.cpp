@@ -7,6 +7,7 @@
 #include "attendee/quizSurvey/view/mediators/QuizSurveyViewMediator.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
 #include "platform/runtime/Scheduler.h"
@@ -54,6 +55,6 @@ const platform::mvc::NotificationTable<QuizSurveyCommand>& QuizSurveyCommand::no
     return table;
 }
 
-void registerQuizSurvey(platform::mvc::ClientContext&) { FeatureCommands::declare(platform::mvc::CommandClass::of<QuizSurveyCommand>()); }
+void registerQuizSurvey(platform::mvc::ClientContext& context) { context.get<FeatureCommands>().declare(platform::mvc::CommandClass::of<QuizSurveyCommand>()); }
 
 } // namespace vx::attendee::quizSurvey

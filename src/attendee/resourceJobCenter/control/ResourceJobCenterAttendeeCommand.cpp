@@ -14,6 +14,7 @@
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "mobile/phone/resourceCenter/PhoneResourceCenterView.h"
 #include "mobile/phone/resourceCenter/PhoneResourceCenterMediator.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
 #include "platform/mvc/NotificationTable.h"
@@ -98,11 +99,11 @@ void ResourceJobCenterInitAllCommand::initializeMacroCommand()
     addSubCommand(platform::mvc::CommandClass::of<ResourceJobCenterAttendeeCommand>());
 }
 
-void registerResourceJobCenter(platform::mvc::ClientContext&)
+void registerResourceJobCenter(platform::mvc::ClientContext& context)
 {
     const QString name = QStringLiteral("ResourceJobCenterModule");
     infra::ModuleRegistry::registerModule(name, infra::ModuleType::of<ResourceJobCenterModule>(name));
-    FeatureCommands::declare(platform::mvc::CommandClass::of<ResourceJobCenterAttendeeCommand>());
+    context.get<FeatureCommands>().declare(platform::mvc::CommandClass::of<ResourceJobCenterAttendeeCommand>());
 }
 
 } // namespace vx::attendee::resourceJobCenter

@@ -8,6 +8,7 @@
 #include "attendee/searchContent/view/mediators/SearchContentModuleMediator.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/CaptionDictionary.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
 #include "platform/mvc/NotificationTable.h"
@@ -91,9 +92,9 @@ void SearchContentWindowCommand::showWindow(const platform::mvc::Notification& n
     createPopup(payload);
 }
 
-void registerSearchContent(platform::mvc::ClientContext&)
+void registerSearchContent(platform::mvc::ClientContext& context)
 {
-    FeatureCommands::declare(platform::mvc::CommandClass::of<SearchContentWindowCommand>());
+    context.get<FeatureCommands>().declare(platform::mvc::CommandClass::of<SearchContentWindowCommand>());
 }
 
 } // namespace vx::attendee::searchContent

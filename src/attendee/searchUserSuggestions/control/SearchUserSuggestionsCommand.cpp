@@ -6,6 +6,7 @@
 #include "attendee/searchUserSuggestions/view/SearchUserSuggestionsViewMediator.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
 #include "platform/mvc/NotificationTable.h"
@@ -59,9 +60,9 @@ void SearchUserSuggestionsCommand::showSuggestions(const platform::mvc::Notifica
     createPopup(payload);
 }
 
-void registerSearchUserSuggestions(platform::mvc::ClientContext&)
+void registerSearchUserSuggestions(platform::mvc::ClientContext& context)
 {
-    FeatureCommands::declare(platform::mvc::CommandClass::of<SearchUserSuggestionsCommand>());
+    context.get<FeatureCommands>().declare(platform::mvc::CommandClass::of<SearchUserSuggestionsCommand>());
 }
 
 } // namespace vx::attendee::searchUserSuggestions

@@ -17,6 +17,7 @@
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "common/twitter/TwitterNotificationNames.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
 #include "platform/mvc/NotificationTable.h"
@@ -183,9 +184,9 @@ void TwitterAttendeeCommand::openComposer(const QString& key, const QString& tex
     createPopup(payload);
 }
 
-void registerTwitter(platform::mvc::ClientContext&)
+void registerTwitter(platform::mvc::ClientContext& context)
 {
-    FeatureCommands::declare(platform::mvc::CommandClass::of<TwitterAttendeeCommand>());
+    context.get<FeatureCommands>().declare(platform::mvc::CommandClass::of<TwitterAttendeeCommand>());
 }
 
 } // namespace vx::attendee::twitter

@@ -11,6 +11,7 @@
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
 #include "platform/ui/Scale.h"
@@ -131,6 +132,6 @@ void WhatsNewAttendeeCommand::contentError(const QString& message)
                       caption("attendee.whats.new.error.title", "Error"));
 }
 
-void registerWhatsNew(platform::mvc::ClientContext&) { FeatureCommands::declare(platform::mvc::CommandClass::of<WhatsNewAttendeeCommand>()); }
+void registerWhatsNew(platform::mvc::ClientContext& context) { context.get<FeatureCommands>().declare(platform::mvc::CommandClass::of<WhatsNewAttendeeCommand>()); }
 
 } // namespace vx::attendee::whatsNew

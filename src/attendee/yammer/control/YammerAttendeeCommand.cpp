@@ -14,6 +14,7 @@
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "mobile/infra/MobileAccessLayer.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
 #include "platform/ui/Layout.h"
@@ -173,9 +174,9 @@ std::shared_ptr<platform::mvc::Mediator> createWebcastYammer(const QString& key,
                                                     std::make_shared<CreateYammerPayload>(nullptr, *record));
 }
 
-void registerYammer(platform::mvc::ClientContext&)
+void registerYammer(platform::mvc::ClientContext& context)
 {
-    FeatureCommands::declare(platform::mvc::CommandClass::of<YammerAttendeeCommand>());
+    context.get<FeatureCommands>().declare(platform::mvc::CommandClass::of<YammerAttendeeCommand>());
 }
 
 } // namespace vx::attendee::yammer

@@ -24,6 +24,7 @@
 #include "common/infra/view/popup/Constants.h"
 #include "common/profile/ProfileNotificationNames.h"
 #include "mobile/infra/MobileAccessLayer.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/chat/impl/ChatServiceProxy.h"
@@ -474,9 +475,9 @@ void ChatCommand::purgeChatHandleOperationNotAllowedException(
     alert(e ? e->displayMessage : QString());
 }
 
-void registerChat(platform::mvc::ClientContext&)
+void registerChat(platform::mvc::ClientContext& context)
 {
-    attendee::FeatureCommands::declare(platform::mvc::CommandClass::of<ChatCommand>());
+    context.get<attendee::FeatureCommands>().declare(platform::mvc::CommandClass::of<ChatCommand>());
 }
 
 } // namespace vx::common::chat

@@ -5,6 +5,7 @@
 #include "common/infra/model/proxies/CachedGetFileMethodProxy.h"
 #include "common/mobileStageWebView/view/MobileStageWebViewMediator.h"
 #include "mobile/infra/interfaces/StageWebViewEnabledApplicationInterface.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Facade.h"
 
 namespace vx::common::mobileStageWebView {
@@ -26,9 +27,9 @@ void MobileStageWebViewCommand::registerMediators(QWidget* applicationView)
     MobileStageWebViewMediator::createUsingComponent(infra::EntityPK(globalPK()), panel);
 }
 
-void registerMobileStageWebView(platform::mvc::ClientContext&)
+void registerMobileStageWebView(platform::mvc::ClientContext& context)
 {
-    attendee::FeatureCommands::declare(platform::mvc::CommandClass::of<MobileStageWebViewCommand>());
+    context.get<attendee::FeatureCommands>().declare(platform::mvc::CommandClass::of<MobileStageWebViewCommand>());
 }
 
 } // namespace vx::common::mobileStageWebView

@@ -13,6 +13,7 @@
 #include "common/profile/view/mediators/ProfileViewMediators.h"
 #include "common/profile/view/mediators/FileUploadViewMediator.h"
 #include "common/profile/view/mediators/SendMessageWindowMediator.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
@@ -205,6 +206,6 @@ void ProfileCommand::blockUserHandleOperationNotAllowedException(const std::shar
     facade()->sendNotification(Names::BLOCK_USER_UNSUCCESSFUL, _blockedUserPk);
 }
 
-void registerProfile(platform::mvc::ClientContext&) { attendee::FeatureCommands::declare(platform::mvc::CommandClass::of<ProfileCommand>()); }
+void registerProfile(platform::mvc::ClientContext& context) { context.get<attendee::FeatureCommands>().declare(platform::mvc::CommandClass::of<ProfileCommand>()); }
 
 } // namespace vx::common::profile
