@@ -75,7 +75,7 @@ protected:
     bool enter(const QString& key, double node)
     {
         app->setPendingChangeLocation(std::make_shared<infra::ChangeLocationPayload>(key, QStringLiteral("LIVE_WEBCAST"), node));
-        module = qobject_cast<WebcastModule*>(infra::ModuleRegistry::find(WebcastModule::NAME).create());
+        module = qobject_cast<WebcastModule*>(facade->context().get<infra::ModuleRegistry>().find(WebcastModule::NAME).create());
         if (!module)
             return false;
         return started(module, key);
@@ -85,7 +85,7 @@ protected:
     {
         app->setPendingChangeLocation(std::make_shared<infra::ChangeLocationPayload>(key, QStringLiteral("LIVE_WEBCAST"), node));
         phone = qobject_cast<mobile::PhoneWebcastModule*>(
-            infra::ModuleRegistry::find(mobile::PhoneWebcastModule::NAME).create());
+            facade->context().get<infra::ModuleRegistry>().find(mobile::PhoneWebcastModule::NAME).create());
         return phone && started(phone, key);
     }
     bool started(attendee::BaseModule* made, const QString& key)

@@ -74,9 +74,9 @@ TEST(BuiltFeatures, EveryLocationKindHasItsModule)
         for (const bool custom : {false, true}) {
             const QString name = attendee::LocationNavigation::moduleNameFor(QString::fromLatin1(kind), {}, custom);
             EXPECT_FALSE(name.isEmpty()) << kind;
-            EXPECT_FALSE(infra::ModuleRegistry::find(name).isNull()) << kind << ": " << qPrintable(name);
+            EXPECT_FALSE(context.get<infra::ModuleRegistry>().find(name).isNull()) << kind << ": " << qPrintable(name);
         }
-    EXPECT_FALSE(infra::ModuleRegistry::find(QStringLiteral("PhoneWebcastModule")).isNull());
+    EXPECT_FALSE(context.get<infra::ModuleRegistry>().find(QStringLiteral("PhoneWebcastModule")).isNull());
 }
 
 } // namespace

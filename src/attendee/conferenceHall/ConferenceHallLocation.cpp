@@ -11,7 +11,7 @@ namespace vx::attendee::conferenceHall {
 void registerConferenceHall(platform::mvc::ClientContext& context)
 {
     const QString name = QStringLiteral("ConferenceHallModule");
-    infra::ModuleRegistry::registerModule(name, infra::ModuleType::of<ConferenceHallModule>(name));
+    context.get<infra::ModuleRegistry>().registerModule(name, infra::ModuleType::of<ConferenceHallModule>(name));
     context.get<FeatureCommands>().declare(platform::mvc::CommandClass::of<ConferenceHallAttendeeCommand>());
 }
 

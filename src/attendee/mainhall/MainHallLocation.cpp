@@ -11,10 +11,11 @@ namespace vx::attendee::mainhall {
 
 void registerMainHall(platform::mvc::ClientContext& context)
 {
+    auto& modules = context.get<infra::ModuleRegistry>();
     const QString name = QStringLiteral("MainHallModule");
-    infra::ModuleRegistry::registerModule(name, infra::ModuleType::of<MainHallModule>(name));
+    modules.registerModule(name, infra::ModuleType::of<MainHallModule>(name));
     const QString customised = QStringLiteral("MainHallFullyCustomizedModule");
-    infra::ModuleRegistry::registerModule(customised, infra::ModuleType::of<MainHallFullyCustomizedModule>(customised));
+    modules.registerModule(customised, infra::ModuleType::of<MainHallFullyCustomizedModule>(customised));
     context.get<FeatureCommands>().declare(platform::mvc::CommandClass::of<MainHallAttendeeCommand>());
 }
 

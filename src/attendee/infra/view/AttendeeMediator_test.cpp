@@ -30,6 +30,7 @@
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
 #include "testsupport/ScopedVirtualClock.h"
+#include "testsupport/TestContext.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -164,21 +165,23 @@ protected:
         // Another fixture may have left its busy indicator behind.
         mobile::screensInUse().setBusyIndicator({});
         FakeModule::made = FakeModule::destroyed = 0;
-        infra::ModuleRegistry::registerModule(QStringLiteral("MainHallModule"),
-                                              infra::ModuleType::of<FakeModule>(QStringLiteral("MainHallModule")));
+        registerFake(QStringLiteral("MainHallModule"));
         facade = infra::ApplicationFacade::getInstance();
     }
     void TearDown() override
     {
         facade->resetFacade();
         delete frame;
-        infra::ModuleRegistry::unregisterModule(QStringLiteral("MainHallModule"));
-        infra::ModuleRegistry::unregisterModule(QStringLiteral("LoungeModule"));
         access().reset();
         platform::ui::Effect::setZeroDuration(false);
         platform::runtime::StorageDirectory::setOverride({});
     }
     static mobile::MobileAccessLayer& access() { return mobile::MobileAccessLayer::manager(); }
+    // A fake module under the name, in the test's own context.
+    void registerFake(const QString& name)
+    {
+        context->get<infra::ModuleRegistry>().registerModule(name, infra::ModuleType::of<FakeModule>(name));
+    }
 
     // The session, the stubs, the main command's bookkeeping and the mediator over a created frame.
     void start(bool phone, const QString& initialType = LocationTypeConstants::MAIN_HALL, bool guest = false)
@@ -242,6 +245,7 @@ protected:
 
     vx::test::ScopedVirtualClock clock;
     QTemporaryDir tmp;
+    vx::testsupport::TestContext context;
     std::shared_ptr<infra::ApplicationFacade> facade;
     std::shared_ptr<AttendeeMainApplicationProxy> main;
     std::shared_ptr<RecordingLocationService> locations;
@@ -350,8 +354,7 @@ TEST_F(Navigation, ChangeGuardDropsOverlappingChangesUntilTheSwitchTimesOut)
 // warning, and enters the hall again without leaving it in the history.
 TEST_F(Navigation, FailedSwitchEndsTheVeilAndGoesBack)
 {
-    infra::ModuleRegistry::registerModule(QStringLiteral("LoungeModule"),
-                                          infra::ModuleType::of<FakeModule>(QStringLiteral("LoungeModule")));
+    registerFake(QStringLiteral("LoungeModule"));
     auto logs = std::make_shared<WarningCapture>();
     platform::logging::Log::addTarget(logs);
     struct Case {
@@ -439,14 +442,12 @@ TEST_F(Navigation, FailedSwitchEndsTheVeilAndGoesBack)
         EXPECT_EQ(count(InfraControlNotificationNames::OPEN_ALERT_WINDOW), c.alerts);
     }
     platform::logging::Log::removeTarget(logs);
-    infra::ModuleRegistry::unregisterModule(QStringLiteral("LoungeModule"));
 }
 
 // The way back that fails too stays where it is: one return, not back and forth.
 TEST_F(Navigation, FailedWayBackDoesNotGoBackAgain)
 {
-    infra::ModuleRegistry::registerModule(QStringLiteral("LoungeModule"),
-                                          infra::ModuleType::of<FakeModule>(QStringLiteral("LoungeModule")));
+    registerFake(QStringLiteral("LoungeModule"));
     start(false);
     enterFirstLocation();
     facade->sendNotification(Names::LOCATION_CHANGED);
@@ -462,7 +463,6 @@ TEST_F(Navigation, FailedWayBackDoesNotGoBackAgain)
     EXPECT_EQ(locations->requests.size(), asked);
     EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), 0);
     EXPECT_EQ(count(InfraControlNotificationNames::OPEN_ALERT_WINDOW), 2);
-    infra::ModuleRegistry::unregisterModule(QStringLiteral("LoungeModule"));
 }
 
 // The first location that fails has nothing to go back to: the start-up

@@ -64,11 +64,11 @@ bool isKeptForRegistered(const QString& type)
            || type == LocationTypeConstants::COURSE;
 }
 
-// The module registered under the name, or the placeholder until its
-// subsystem registers one.
-infra::ModuleType moduleNamed(const QString& name)
+// The module registered under the name in the client's context, or the
+// placeholder until its subsystem registers one.
+infra::ModuleType moduleNamed(const AttendeeMediator& mediator, const QString& name)
 {
-    infra::ModuleType type = infra::ModuleRegistry::find(name);
+    infra::ModuleType type = mediator.facade()->context().get<infra::ModuleRegistry>().find(name);
     if (type.isNull())
         type = infra::ModuleType::of<LocationPlaceholderModule>(LocationPlaceholderModule::NAME);
     return type;
@@ -207,7 +207,7 @@ void LocationNavigation::changeLocation(const std::shared_ptr<ChangeLocationPayl
         infra::SmartModuleLoader* loader = frame ? frame->locationLoader() : nullptr;
         if (_isWebcast) {
             if (loader)
-                loader->setSource(moduleNamed(PHONE_WEBCAST_MODULE));
+                loader->setSource(moduleNamed(_mediator, PHONE_WEBCAST_MODULE));
         } else {
             if (loader)
                 loader->clearSource();
@@ -237,7 +237,7 @@ infra::ModuleType LocationNavigation::chooseModule(const ChangeLocationPayload& 
     }
     _isWebcast = isWebcastType(p.locationType)
                  || (p.locationType == LocationTypeConstants::COURSE && !p.subLocationPK.isEmpty());
-    return moduleNamed(name);
+    return moduleNamed(_mediator, name);
 }
 
 void LocationNavigation::venueStructureArrived(const std::shared_ptr<flashproxy::venuestructure::HierarchyEntryFDTO>& root)
@@ -262,7 +262,7 @@ void LocationNavigation::designArrived(const std::shared_ptr<flashproxy::locatio
     if (displayType == LocationDisplayTypeConstants::FULLY_CUSTOMIZED && pending
         && (pending->locationType == LocationTypeConstants::BOOTH
             || pending->locationType == LocationTypeConstants::MAIN_HALL))
-        _targetModule = moduleNamed(moduleNameFor(pending->locationType, pending->subLocationPK, true));
+        _targetModule = moduleNamed(_mediator, moduleNameFor(pending->locationType, pending->subLocationPK, true));
     if (displayType == LocationDisplayTypeConstants::MEDIA_WALL && d && !d->promotionalBoardEnabled)
         _mediator.sendNotification(PromotionAttendeeNotificationNames::HIDE_PROMOTION);
     else

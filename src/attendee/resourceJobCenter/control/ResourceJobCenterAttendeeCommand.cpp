@@ -102,7 +102,7 @@ void ResourceJobCenterInitAllCommand::initializeMacroCommand()
 void registerResourceJobCenter(platform::mvc::ClientContext& context)
 {
     const QString name = QStringLiteral("ResourceJobCenterModule");
-    infra::ModuleRegistry::registerModule(name, infra::ModuleType::of<ResourceJobCenterModule>(name));
+    context.get<infra::ModuleRegistry>().registerModule(name, infra::ModuleType::of<ResourceJobCenterModule>(name));
     context.get<FeatureCommands>().declare(platform::mvc::CommandClass::of<ResourceJobCenterAttendeeCommand>());
 }
 

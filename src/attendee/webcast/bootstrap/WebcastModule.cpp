@@ -7,6 +7,7 @@
 #include "attendee/infra/view/templates/TemplateLayer.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "common/infra/view/components/SmartMovieClipLoader.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/ui/ImageView.h"
 
 #include <QFrame>
@@ -37,9 +38,10 @@ void WebcastModule::resizeEvent(QResizeEvent* event)
         if (layer) layer->setGeometry(rect());
 }
 
-void registerWebcast(platform::mvc::ClientContext&)
+void registerWebcast(platform::mvc::ClientContext& context)
 {
-    infra::ModuleRegistry::registerModule(WebcastModule::NAME, infra::ModuleType::of<WebcastModule>(WebcastModule::NAME));
+    context.get<infra::ModuleRegistry>().registerModule(WebcastModule::NAME,
+                                                        infra::ModuleType::of<WebcastModule>(WebcastModule::NAME));
 }
 
 QWidget* WebcastModule::whiteBoardView()

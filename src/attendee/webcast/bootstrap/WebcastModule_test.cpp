@@ -33,11 +33,10 @@ TEST(WebcastModuleTest, TheNavigationOpensItForWebcastLocations)
         EXPECT_EQ(name, WebcastModule::NAME) << type;
     }
     EXPECT_EQ(LocationNavigation::moduleNameFor(QStringLiteral("COURSE"), QStringLiteral("ACT-1"), false), WebcastModule::NAME);
-    const infra::ModuleType type = infra::ModuleRegistry::find(WebcastModule::NAME);
+    const infra::ModuleType type = context.get<infra::ModuleRegistry>().find(WebcastModule::NAME);
     ASSERT_FALSE(type.isNull());
     std::unique_ptr<QWidget> made(type.create());
     EXPECT_TRUE(qobject_cast<WebcastModule*>(made.get()));
-    infra::ModuleRegistry::unregisterModule(WebcastModule::NAME);
 }
 
 // Tablets run the whiteboard command last; phones leave it out.

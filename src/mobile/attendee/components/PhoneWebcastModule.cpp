@@ -5,6 +5,7 @@
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/slides/view/components/SlidesView.h"
 #include "mobile/phone/infra/view/components/KestrovaWebcastPhone.h"
+#include "platform/mvc/ClientContext.h"
 
 #include <QVBoxLayout>
 
@@ -23,9 +24,10 @@ PhoneWebcastModule::PhoneWebcastModule(QWidget* parent) : BaseModule(parent)
 
 PhoneWebcastModule::~PhoneWebcastModule() = default;
 
-void registerPhoneWebcast(platform::mvc::ClientContext&)
+void registerPhoneWebcast(platform::mvc::ClientContext& context)
 {
-    infra::ModuleRegistry::registerModule(PhoneWebcastModule::NAME, infra::ModuleType::of<PhoneWebcastModule>(PhoneWebcastModule::NAME));
+    context.get<infra::ModuleRegistry>().registerModule(PhoneWebcastModule::NAME,
+                                                        infra::ModuleType::of<PhoneWebcastModule>(PhoneWebcastModule::NAME));
 }
 
 attendee::webcast::KestrovaWebcastMainI* PhoneWebcastModule::mainUiComponent()

@@ -452,7 +452,7 @@ TEST(PhoneWebcastModuleRegistration, IsRegisteredUnderItsName)
 {
     platform::mvc::ClientContext context;
     registerPhoneWebcast(context);
-    EXPECT_FALSE(infra::ModuleRegistry::find(PhoneWebcastModule::NAME).isNull());
+    EXPECT_FALSE(context.get<infra::ModuleRegistry>().find(PhoneWebcastModule::NAME).isNull());
 }
 
 } // namespace

@@ -12,12 +12,6 @@ namespace vx::infra {
 
 namespace {
 
-QHash<QString, ModuleType>& registry()
-{
-    static QHash<QString, ModuleType> modules;
-    return modules;
-}
-
 const platform::logging::Logger& logger()
 {
     static const platform::logging::Logger log =
@@ -29,17 +23,12 @@ const platform::logging::Logger& logger()
 
 void ModuleRegistry::registerModule(const QString& address, ModuleType type)
 {
-    registry().insert(address, std::move(type));
+    _modules.insert(address, std::move(type));
 }
 
-void ModuleRegistry::unregisterModule(const QString& address)
+ModuleType ModuleRegistry::find(const QString& address) const
 {
-    registry().remove(address);
-}
-
-ModuleType ModuleRegistry::find(const QString& address)
-{
-    return registry().value(address);
+    return _modules.value(address);
 }
 
 SmartModuleLoader::SmartModuleLoader(QWidget* parent) : Component(parent) {}
@@ -100,7 +89,7 @@ void SmartModuleLoader::loadAddress(const QString& address)
 {
     _address = address;
     removeModule();
-    const ModuleType type = ModuleRegistry::find(address);
+    const ModuleType type = _modules ? _modules->find(address) : ModuleType();
     if (type.isNull()) {
         logger().error("no module is registered for the address {0}", address);
         dispatchEvent(QString::fromLatin1(ERROR), false, address);

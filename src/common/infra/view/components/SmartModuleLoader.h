@@ -34,15 +34,18 @@ private:
     std::function<QWidget*()> _create;
 };
 
-// The modules that an address may name. Code is never loaded from outside:
-// an address stands for a module class built into the client, registered
-// here under that address.
+// The modules that an address may name: a slot of the client's context.
+// Code is never loaded from outside: an address stands for a module class
+// built into the client, registered here under that address by its feature.
 class ModuleRegistry {
 public:
-    static void registerModule(const QString& address, ModuleType type);
-    static void unregisterModule(const QString& address);
+    // A second registration under the same address replaces the first.
+    void registerModule(const QString& address, ModuleType type);
     // A null type when nothing is registered under the address.
-    static ModuleType find(const QString& address);
+    ModuleType find(const QString& address) const;
+
+private:
+    QHash<QString, ModuleType> _modules;
 };
 
 // Hosts one module, filling its parent: a module type is made in place; an
@@ -59,6 +62,11 @@ public:
 
     explicit SmartModuleLoader(QWidget* parent = nullptr);
     ~SmartModuleLoader() override;
+
+    // The modules an address is looked up among, those of the client's
+    // context, which outlives the loader; a loader handed none finds no
+    // module at any address.
+    void setModules(const ModuleRegistry* modules) { _modules = modules; }
 
     void setSource(const ModuleType& type);
     void setSource(const QString& address);
@@ -90,6 +98,7 @@ private:
     // if the module's bottom row changed.
     void checkEdgeLater();
 
+    const ModuleRegistry* _modules = nullptr;
     std::variant<std::monostate, ModuleType, QString> _source;
     QString _storedUrl;
     QString _address;

@@ -201,8 +201,10 @@ TEST(SmartModuleLoader, RoomBelowAShorterModuleContinuesItsBottomEdge)
 // With a module type the url is only stored; otherwise it is the address to load.
 TEST(SmartModuleLoader, UrlIsStoredForTypesAndLoadedOtherwise)
 {
-    ModuleRegistry::registerModule("modules/search.module", ModuleType::of<CountingModule>("CountingModule"));
+    ModuleRegistry modules;
+    modules.registerModule("modules/search.module", ModuleType::of<CountingModule>("CountingModule"));
     SmartModuleLoader loader;
+    loader.setModules(&modules);
     loader.setUrl("modules/search.module");
     ASSERT_NE(loader.module(), nullptr);
     EXPECT_EQ(loader.url(), "modules/search.module");
@@ -219,7 +221,6 @@ TEST(SmartModuleLoader, UrlIsStoredForTypesAndLoadedOtherwise)
     loader.setSource(QString("http://example.com/remote.swf"));
     EXPECT_EQ(loader.module(), nullptr);
     EXPECT_EQ(errors, QStringList{"http://example.com/remote.swf"});
-    ModuleRegistry::unregisterModule("modules/search.module");
     EXPECT_EQ(CountingModule::alive, 0);
 }
 

@@ -28,6 +28,7 @@
 #include "mobile/webcast/mobileTemplates/TalkingHeadMobile.h"
 #include "common/luckyDraw/view/components/LuckyDrawPresentationView.h"
 #include "common/whiteBoard/view/WhiteBoardView.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "player/PlayerI.h"
@@ -149,10 +150,11 @@ KestrovaWebcastMain::KestrovaWebcastMain(QWidget* parent) : Component(parent)
 
 KestrovaWebcastMain::~KestrovaWebcastMain() = default;
 
-void registerWebcastMain(platform::mvc::ClientContext&)
+void registerWebcastMain(platform::mvc::ClientContext& context)
 {
     // The webcast location's module, now with every part of the screen.
-    infra::ModuleRegistry::registerModule(WebcastModule::NAME, infra::ModuleType(WebcastModule::NAME, [] {
+    auto& modules = context.get<infra::ModuleRegistry>();
+    modules.registerModule(WebcastModule::NAME, infra::ModuleType(WebcastModule::NAME, [] {
         return new WebcastModule([](QWidget* parent) -> KestrovaWebcastMainI* { return new KestrovaWebcastMain(parent); });
     }));
 }

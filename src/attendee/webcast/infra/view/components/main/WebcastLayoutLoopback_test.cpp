@@ -91,7 +91,7 @@ protected:
     {
         app->setPendingChangeLocation(std::make_shared<infra::ChangeLocationPayload>(key, type, node));
         // The location's module as the client makes it, with this main view.
-        module = qobject_cast<WebcastModule*>(infra::ModuleRegistry::find(WebcastModule::NAME).create());
+        module = qobject_cast<WebcastModule*>(facade->context().get<infra::ModuleRegistry>().find(WebcastModule::NAME).create());
         if (!module)
             return false;
         module->setParent(&host);
