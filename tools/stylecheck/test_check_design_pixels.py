@@ -150,28 +150,23 @@ int x = RowStyle::standard().height + scaled(2);
             with self.subTest(line=line):
                 self.assertEqual(bool(check_design_pixels.font_findings(line)), expected)
 
-    def test_tests_and_what_they_build_from_are_left_out(self):
+    def test_files_set_aside_as_styles_and_tests(self):
+        style, test = check_design_pixels.is_style_file, check_design_pixels.is_test
         cases = [
-            ("src/common/poll/Polls_test.cpp", True),
-            ("src/common/infra/view/popup/PopupTestSupport.h", True),
-            ("src/common/profile/model/FakeAvatarPictureSource.h", True),
-            ("src/common/profile/model/AvatarPictureSource.h", False),
+            (style, "src/a/view/HeaderStyle.cpp", True),
+            (style, "src/mobile/phone/PhoneLook.h", True),
+            (style, "src/platform/ui/style/Derive.h", True),
+            (style, "src/a/view/Header.cpp", False),
+            (style, "src/a/styled/Header.cpp", False),
+            # Tests, and what they build from: their support and stand-ins.
+            (test, "src/common/poll/Polls_test.cpp", True),
+            (test, "src/common/infra/view/popup/PopupTestSupport.h", True),
+            (test, "src/common/profile/model/FakeAvatarPictureSource.h", True),
+            (test, "src/common/profile/model/AvatarPictureSource.h", False),
         ]
-        for path, expected in cases:
-            with self.subTest(path=path):
-                self.assertEqual(check_design_pixels.is_test(path), expected)
-
-    def test_style_files(self):
-        cases = [
-            ("src/a/view/HeaderStyle.cpp", True),
-            ("src/mobile/phone/PhoneLook.h", True),
-            ("src/platform/ui/style/Derive.h", True),
-            ("src/a/view/Header.cpp", False),
-            ("src/a/styled/Header.cpp", False),
-        ]
-        for path, expected in cases:
-            with self.subTest(path=path):
-                self.assertEqual(check_design_pixels.is_style_file(path), expected)
+        for predicate, path, expected in cases:
+            with self.subTest(check=predicate.__name__, path=path):
+                self.assertEqual(predicate(path), expected)
 
 
 class TreeTest(unittest.TestCase):

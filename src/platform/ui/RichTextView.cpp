@@ -121,8 +121,8 @@ void RichTextView::contentChanged()
     _entryLengths.clear();
     if (!_document->isEmpty())
         _entryLengths.push_back(_document->characterCount() - 1);
+    // Laid out already, at the width contentChanging gave it.
     _heights.clear();
-    setTextWidth(width() > 0 ? width() : -1);
     updateGeometry();
     update();
 }
