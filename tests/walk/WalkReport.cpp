@@ -31,8 +31,9 @@ const QList<KnownFault>& knownFaults()
         fault(R"(^\[tablet\] screen '.*'Invite Others' #titleWindow', control Button 'Invite': an error alert says 'User is offline')", "the walk's last tile is an offline visitor: the window answers with the offline alert, as it should, and the walk fails on every error alert"),
         fault(R"(^\[tablet\] screen '.*', control TitleWindowAttendee 'Invite Others' #titleWindow: the popup does not close)", "the invite window's close cross is a picture the walk cannot name (only its tooltip says Close), and a window without a title bar's close icon takes no Escape, by its design; once closed with the cross (tried in the walk), the chat window beneath was gone too and the screen stayed veiled, which the chat windows' own test of the same presses does not show"),
         fault(R"(^\[tablet\] screen 'BOOTH\(1,12,602\) via .* / after row 2 'Forums' of List #list1', control (row 0 'Studio questions' of List #list2|QListView): the press went through it to tile 0 of PeopleGrid #list beneath)", "the invite window left open by the fault above lies under the booth's forum list, which closes on the press"),
-        // The job centre, from its hall or from a booth's information.
-        fault(R"(^\[tablet\] screen '(Job Centre|Product Booth via .*'Information' #informationButton) / .*'Description' #titleWindow', control Button 'Apply' #applyBtn: the client logged: .*JobServiceProxy Fault returned Applications for this job have closed)", "the sample's closed job refuses the application with an exception the job service only logs, as it logs every exception of a job operation but the missing CV: the attendee is told nothing"),
+        // A job's description, wherever the walk opens it: the job centre,
+        // a booth's information or its representatives' tree.
+        fault(R"(^\[tablet\] screen '.* / [^/]*'Description' #titleWindow', control Button 'Apply' #applyBtn: the client logged: .*JobServiceProxy Fault returned Applications for this job have closed)", "the sample's closed job refuses the application with an exception the job service only logs, as it logs every exception of a job operation but the missing CV: the attendee is told nothing"),
     };
     return known;
 }

@@ -1,6 +1,7 @@
 #include "common/infra/utils/UrlTunnelRequest.h"
 
 #include "common/infra/model/proxies/BaseProxy.h"
+#include "platform/remoting/FlexClient.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -33,16 +34,22 @@ UrlTunnelRequester::~UrlTunnelRequester() { cancel(); }
 void UrlTunnelRequester::send(const UrlTunnelRequest& request, Done done)
 {
     cancel();
-    if (!_http) {
-        _http = std::make_unique<QNetworkAccessManager>();
-        // The tunnel's answer is the outside body; a redirect is not followed.
-        _http->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-    }
     QNetworkRequest http(request.url());
+    // The tunnel's answer is the outside body; a redirect is not followed.
+    http.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    http.setTransferTimeout(TIMEOUT_MS);
     _done = std::move(done);
-    _reply = _http->sendCustomRequest(http, request.method().toLatin1());
-    QNetworkReply* reply = _reply;
+    QNetworkReply* reply =
+        platform::remoting::FlexClient::networkAccess().sendCustomRequest(http, request.method().toLatin1());
+    _reply = reply;
+    // The network thread stops reading one byte past the bound, before the
+    // progress that refuses the answer arrives here.
+    reply->setReadBufferSize(MAX_ANSWER_BYTES + 1);
     QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply] { finished(reply); });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [this, reply](qint64 received, qint64 total) {
+        if (reply == _reply && (received > MAX_ANSWER_BYTES || total > MAX_ANSWER_BYTES))
+            fail(QStringLiteral("answer longer than %1 bytes").arg(MAX_ANSWER_BYTES));
+    });
 }
 
 void UrlTunnelRequester::cancel()
@@ -55,6 +62,16 @@ void UrlTunnelRequester::cancel()
     reply->disconnect();
     reply->abort();
     reply->deleteLater();
+}
+
+void UrlTunnelRequester::fail(const QString& error)
+{
+    Done done = std::move(_done);
+    cancel();
+    Answer answer;
+    answer.error = error;
+    if (done)
+        done(answer);
 }
 
 void UrlTunnelRequester::finished(QNetworkReply* reply)

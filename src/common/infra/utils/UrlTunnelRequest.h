@@ -1,15 +1,12 @@
 #pragma once
 
+#include <QNetworkReply>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <functional>
 #include <memory>
 #include <optional>
-
-QT_BEGIN_NAMESPACE
-class QNetworkAccessManager;
-class QNetworkReply;
-QT_END_NAMESPACE
 
 namespace vx::infra {
 
@@ -52,11 +49,17 @@ private:
 };
 
 // Sends tunnel requests one at a time and hands back the answer text; a page
-// that cannot be reached or answers with an error status is a failed request.
-// A request sent while another is open replaces it (the older answer is
-// dropped unseen). Addresses are never logged: they carry tokens.
+// that cannot be reached or answers with an error status is a failed request,
+// and so is one that takes longer than TIMEOUT_MS or answers more than
+// MAX_ANSWER_BYTES. A request sent while another is open replaces it (the
+// older answer is dropped unseen). Addresses are never logged: they carry
+// tokens. Requests go through the process's one network access, with the
+// remote calls.
 class UrlTunnelRequester {
 public:
+    static constexpr int TIMEOUT_MS = 30000;
+    static constexpr qint64 MAX_ANSWER_BYTES = 8 * 1024 * 1024;
+
     struct Answer {
         bool ok = false;
         QString body;
@@ -77,9 +80,9 @@ public:
 
 private:
     void finished(QNetworkReply* reply);
+    void fail(const QString& error);
 
-    std::unique_ptr<QNetworkAccessManager> _http;
-    QNetworkReply* _reply = nullptr;
+    QPointer<QNetworkReply> _reply;
     Done _done;
 };
 

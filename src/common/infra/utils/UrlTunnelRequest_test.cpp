@@ -88,4 +88,32 @@ TEST(UrlTunnelRequest, ThePageReadsTheAddressAndHeaderItWasSent)
     EXPECT_FALSE(page.calls().last().hasHeader);
 }
 
+// An outside answer is read up to its bound: one byte more and the request
+// fails, with nothing of the body kept.
+TEST(UrlTunnelRequest, AnAnswerPastItsBoundFails)
+{
+    vx::sampleserver::SampleServer server;
+    ASSERT_TRUE(server.listen());
+    qint64 size = 0;
+    server.urlTunnelPage().setHost(QStringLiteral("outside.example"), [&](const UrlTunnelPage::Call&) {
+        return UrlTunnelPage::Response{200, QByteArray(size, 'x'), "text/plain"};
+    });
+    const struct {
+        qint64 size;
+        bool ok;
+    } cases[] = {{UrlTunnelRequester::MAX_ANSWER_BYTES, true}, {UrlTunnelRequester::MAX_ANSWER_BYTES + 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        size = c.size;
+        UrlTunnelRequester requester;
+        std::optional<UrlTunnelRequester::Answer> answer;
+        requester.send(UrlTunnelRequest(UrlTunnelRequest::GET, server.baseUrl(), QStringLiteral("https://outside.example/")),
+                       [&](const UrlTunnelRequester::Answer& a) { answer = a; });
+        ASSERT_TRUE(vx::test::spinUntil([&] { return answer.has_value(); }));
+        EXPECT_EQ(answer->ok, c.ok) << answer->error.toStdString();
+        EXPECT_EQ(answer->body.size(), c.ok ? c.size : 0);
+        EXPECT_FALSE(requester.isBusy());
+    }
+}
+
 } // namespace
