@@ -183,7 +183,8 @@ void MobileStageWebViewMediator::showWebStageViewSurvey(const ShowQuizSurveyPayl
     MobileStageWebView* view = panel();
     view->setSurveyMode(true);
     _quizSurveyPayload = payload;
-    _url = addDynamicUrl(QUIZ_PAGE + QString::number(QRandomGenerator::global()->generateDouble(), 'g', 17));
+    // A decimal fraction: in the shortest form a small one would read "6.7e-05".
+    _url = addDynamicUrl(QUIZ_PAGE + QString::number(QRandomGenerator::global()->generateDouble(), 'f', 17));
     if (view->currentState() != MobileStageWebView::ACTIVE) {
         view->setCurrentState(MobileStageWebView::ACTIVE);
     } else if (_nativeWeb) {
