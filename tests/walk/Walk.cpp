@@ -710,6 +710,45 @@ bool Walk::inSight(const QWidget* widget) const
     return !area.isEmpty();
 }
 
+bool Walk::openFirst(const QString& there, const QStringList& patterns, std::optional<Control>& first)
+{
+    for (const QString& pattern : patterns) {
+        // Within what the last press opened, if it opened a window or popup.
+        QList<QWidget*> open = _driver.popups();
+        open << _driver.windows();
+        const QWidget* within = open.isEmpty() ? nullptr : open.last();
+        std::optional<Control> c = _driver.find(QRegularExpression(pattern), within);
+        if (!c && within)
+            c = _driver.find(QRegularExpression(pattern));
+        if (!c) {
+            _report.fail(there, {}, QStringLiteral("no control to press first matches '%1'").arg(pattern));
+            _driver.shoot(there + QStringLiteral("-no-opener"));
+            return false;
+        }
+        if (!first)
+            first = c;
+        setStep(there, QStringLiteral("opening with ") + c->name);
+        _driver.hover(c->point);
+        _driver.press(*c);
+        _driver.settle(there, c->name);
+    }
+    return true;
+}
+
+void Walk::closeWindowsSince(const QString& screen, const QString& control, const QList<QWidget*>& windowsBefore)
+{
+    for (QWidget* w : _driver.windows()) {
+        if (windowsBefore.contains(w))
+            continue;
+        _driver.key(Qt::Key_Escape);
+        _driver.waitUntil([&] { return !_driver.windows().contains(w); }, 1500);
+        if (_driver.windows().contains(w)) {
+            _report.fail(screen, control, QStringLiteral("the window it opened does not close: ") + WalkDriver::describe(w));
+            return;
+        }
+    }
+}
+
 void Walk::meetPushes(const QString& screen, const QString& locationPK, int depth, bool afterPresses)
 {
     if (!_sources.push)
@@ -726,6 +765,16 @@ void Walk::meetPushes(const QString& screen, const QString& locationPK, int dept
         for (QWidget* p : _driver.popups())
             popupsBefore << p;
         const bool menuBefore = menuOpen();
+        const QList<QWidget*> windowsBefore = _driver.windows();
+        std::optional<Control> panelOpener;
+        if (!openFirst(there, scene.openedBy, panelOpener)) {
+            restore(there, locationPK, popupsBefore, menuBefore);
+            closeWindowsSince(there, {}, windowsBefore);
+            continue;
+        }
+        // A panel opened in place: what opened it closes it again.
+        if (panelOpener && (_driver.popups().size() != popupsBefore.size() || _driver.windows() != windowsBefore))
+            panelOpener.reset();
         if (!scene.push.isEmpty()) {
             const int reached = _sources.push(scene.push);
             if (reached < 1) {
@@ -785,6 +834,15 @@ void Walk::meetPushes(const QString& screen, const QString& locationPK, int dept
                 _report.fail(there, {}, QStringLiteral("pressing what it opened sent no %1").arg(scene.answeredBy));
         }
         restore(there, locationPK, popupsBefore, menuBefore);
+        closeWindowsSince(there, {}, windowsBefore);
+        if (panelOpener && isAt(locationPK)) {
+            if (const std::optional<Control> again = _driver.find(QRegularExpression(QRegularExpression::escape(panelOpener->name)))) {
+                setStep(there, QStringLiteral("closing again with ") + again->name);
+                _driver.hover(again->point);
+                _driver.press(*again);
+                _driver.settle(there, again->name);
+            }
+        }
         // What takes presses lies over the location; a board drawn on its
         // slide is part of it.
         if (guard && !scene.inPlace && !letsPressesThrough(guard))
@@ -1250,16 +1308,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                              .arg(screen, locationPK, currentLocation()));
             return;
         }
-        for (QWidget* w : _driver.windows()) {
-            if (windowsBefore.contains(w))
-                continue;
-            _driver.key(Qt::Key_Escape);
-            _driver.waitUntil([&] { return !_driver.windows().contains(w); }, 1500);
-            if (_driver.windows().contains(w)) {
-                _report.fail(screen, now->name, QStringLiteral("the window it opened does not close: ") + WalkDriver::describe(w));
-                break;
-            }
-        }
+        closeWindowsSince(screen, now->name, windowsBefore);
     }
 }
 

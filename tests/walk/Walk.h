@@ -92,6 +92,12 @@ private:
     // looked for, answered when it asks, and closed: those sent before the
     // location's presses, or those after.
     void meetPushes(const QString& screen, const QString& locationPK, int depth, bool afterPresses);
+    // Presses the controls the patterns name, each within what the last one
+    // opened; the first one pressed is kept in `first`. False, with the
+    // walk's failure, when one is missing.
+    bool openFirst(const QString& there, const QStringList& patterns, std::optional<Control>& first);
+    // Closes with Escape each window that opened since, as a person would.
+    void closeWindowsSince(const QString& screen, const QString& control, const QList<QWidget*>& windowsBefore);
     // Whether a person sees something of the widget: a point of it that
     // nothing covers.
     bool inSight(const QWidget* widget) const;

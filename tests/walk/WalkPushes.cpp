@@ -146,6 +146,21 @@ std::function<QWidget*(QWidget&)> visitors(const char* here, const char* venue)
     };
 }
 
+// What holds the named control while the control is hidden.
+std::function<QWidget*(QWidget&)> without(const char* objectName)
+{
+    return [objectName](QWidget& client) -> QWidget* {
+        QWidget* holder = nullptr;
+        for (QWidget* w : client.findChildren<QWidget*>(QString::fromLatin1(objectName))) {
+            if (shows(w))
+                return nullptr;
+            if (shows(w->parentWidget()))
+                holder = w->parentWidget();
+        }
+        return holder;
+    };
+}
+
 std::function<QWidget*(QWidget&)> boardWith(const char* shape)
 {
     return [shape](QWidget& client) -> QWidget* {
@@ -198,6 +213,16 @@ const QList<PushScene>& pushScenes()
         {QStringLiteral("keynoteHallLinkChanged"), CONFERENCE_HALL, QStringLiteral("the keynote's new name"),
          text("Opening Keynote (extended)"), false, false, true, {}, true},
         {QStringLiteral("noteReplied"), KEYNOTE, QStringLiteral("the reply to a note"), text("Could you repeat the last figure?")},
+        // The keynote takes questions without the moderated stream: a
+        // cleared view changes nothing in sight, and once its questions are
+        // turned off the control bar hides its Q&A toggle, though its
+        // question box was open. Last at the keynote, as nothing asks there
+        // afterwards.
+        {.push = QStringLiteral("qnaViewCleared"), .at = KEYNOTE, .afterPresses = true, .onPhone = false,
+         .openedBy = {QStringLiteral("#qnaBtn$")}},
+        {.push = QStringLiteral("qnaStateDisabled"), .at = KEYNOTE, .shows = QStringLiteral("the control bar without its Q&A toggle"),
+         .shown = without("qnaBtn"), .afterPresses = true, .onPhone = false, .inPlace = true,
+         .openedBy = {QStringLiteral("#qnaBtn$")}},
         {QStringLiteral("slidesOnlySlideCuePoint"), SLIDES, {}, {}},
         {QStringLiteral("slidesOnlyQuestionCuePoint"), SLIDES, QStringLiteral("the poll's window"),
          shownOf("vx::common::poll::BasePollView"), false, false, true, QStringLiteral("vote")},

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -39,6 +40,10 @@ struct PushScene {
     bool inPlace = false;
     // It belongs to another location: what `shown` finds must not show here.
     bool elsewhere = false;
+    // What a person presses first, in order, to bring up what shows it (a
+    // panel, a window and its tab): patterns of the controls' names. A
+    // panel opened in place is closed after with its first control.
+    QStringList openedBy;
     // How long it may take to show, where the client holds it back by
     // design (with `elsewhere`: how long it is watched for); zero for the
     // walk's own bound.
