@@ -53,12 +53,14 @@ TEST(BuiltFeatures, EveryWebcastSlotOfTheDeviceIsFilled)
 {
     vx::test::ScopedDevice device;
     using attendee::webcast::KestrovaWebcastInitAllCommand;
+    using attendee::webcast::WebcastSubCommands;
     platform::mvc::ClientContext context;
     registerBuiltFeatures(context);
+    const auto& declared = context.get<WebcastSubCommands>();
     for (const bool phone : {true, false}) {
         platform::runtime::RunningDevice::setIsPhone(phone);
-        for (const auto slot : KestrovaWebcastInitAllCommand::emptySlots())
-            ADD_FAILURE() << qPrintable(KestrovaWebcastInitAllCommand::slotName(slot)) << " is empty"
+        for (const auto slot : KestrovaWebcastInitAllCommand::emptySlots(declared))
+            ADD_FAILURE() << qPrintable(WebcastSubCommands::slotName(slot)) << " is empty"
                           << (phone ? " on phones" : " on tablets");
     }
 }

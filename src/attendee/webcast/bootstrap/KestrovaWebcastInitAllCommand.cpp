@@ -3,62 +3,41 @@
 #include "attendee/webcast/bootstrap/KestrovaWebcastCommand.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/logging/Log.h"
+#include "platform/mvc/ClientContext.h"
+#include "platform/mvc/Facade.h"
 
 namespace vx::attendee::webcast {
 
-std::array<platform::mvc::CommandClass, KestrovaWebcastInitAllCommand::SlotCount>& KestrovaWebcastInitAllCommand::subCommandTable()
-{
-    static std::array<platform::mvc::CommandClass, SlotCount> table;
-    return table;
-}
-
-void KestrovaWebcastInitAllCommand::setSubCommand(Slot slot, platform::mvc::CommandClass commandClass)
-{
-    subCommandTable()[slot] = std::move(commandClass);
-}
-
-platform::mvc::CommandClass KestrovaWebcastInitAllCommand::subCommand(Slot slot)
-{
-    return subCommandTable()[slot];
-}
-
-QList<platform::mvc::CommandClass> KestrovaWebcastInitAllCommand::sequence()
+QList<platform::mvc::CommandClass> KestrovaWebcastInitAllCommand::sequence(const WebcastSubCommands& declared)
 {
     QList<platform::mvc::CommandClass> order{platform::mvc::CommandClass::of<KestrovaWebcastCommand>()};
     const bool phone = mobile::MobileAccessLayer::manager().isPhone();
-    for (int slot = 0; slot < SlotCount; ++slot) {
-        if (slot == WhiteBoardAttendee && phone) continue;
-        if (!subCommandTable()[slot].isNull()) order.append(subCommandTable()[slot]);
+    for (int slot = 0; slot < WebcastSubCommands::SlotCount; ++slot) {
+        if (slot == WebcastSubCommands::WhiteBoardAttendee && phone) continue;
+        if (const auto& command = declared.find(Slot(slot)); !command.isNull()) order.append(command);
     }
     return order;
 }
 
-QList<KestrovaWebcastInitAllCommand::Slot> KestrovaWebcastInitAllCommand::emptySlots()
+QList<KestrovaWebcastInitAllCommand::Slot> KestrovaWebcastInitAllCommand::emptySlots(const WebcastSubCommands& declared)
 {
     QList<Slot> empty;
     const bool phone = mobile::MobileAccessLayer::manager().isPhone();
-    for (int slot = 0; slot < SlotCount; ++slot) {
-        if ((slot == WhiteBoardAttendee && phone) || slot == Speaker) continue;
-        if (subCommandTable()[slot].isNull()) empty.append(Slot(slot));
+    for (int slot = 0; slot < WebcastSubCommands::SlotCount; ++slot) {
+        if ((slot == WebcastSubCommands::WhiteBoardAttendee && phone) || slot == WebcastSubCommands::Speaker) continue;
+        if (declared.find(Slot(slot)).isNull()) empty.append(Slot(slot));
     }
     return empty;
-}
-
-QString KestrovaWebcastInitAllCommand::slotName(Slot slot)
-{
-    static const std::array<const char*, SlotCount> names{"LuckyDrawPresentation", "Slides", "Polls", "Speaker",
-                                                          "QandA", "Office", "OperatorAssist", "ControlsBar",
-                                                          "OLVDesktopShare", "WhiteBoardAttendee"};
-    return QString::fromLatin1(names[slot]);
 }
 
 void KestrovaWebcastInitAllCommand::initializeMacroCommand()
 {
     static const platform::logging::Logger log = platform::logging::Log::getLogger(QString::fromLatin1(QUALIFIED_NAME));
-    for (const Slot slot : emptySlots())
+    const auto& declared = facade()->context().get<WebcastSubCommands>();
+    for (const Slot slot : emptySlots(declared))
         log.error(QStringLiteral("the webcast starts without its {0} command: no feature of the client fills the slot"),
-                  slotName(slot));
-    for (const auto& commandClass : sequence()) addSubCommand(commandClass);
+                  WebcastSubCommands::slotName(slot));
+    for (const auto& commandClass : sequence(declared)) addSubCommand(commandClass);
 }
 
 } // namespace vx::attendee::webcast

@@ -43,18 +43,15 @@ TEST(WebcastModuleTest, TheNavigationOpensItForWebcastLocations)
 TEST(WebcastModuleTest, InitAllOrderByDevice)
 {
     vx::test::ScopedDevice device;
-    KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::Slides,
-                                                 platform::mvc::CommandClass::of<RecordingSub>());
-    KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::WhiteBoardAttendee,
-                                                 platform::mvc::CommandClass::of<RecordingSub>());
+    WebcastSubCommands declared;
+    declared.set(WebcastSubCommands::Slides, platform::mvc::CommandClass::of<RecordingSub>());
+    declared.set(WebcastSubCommands::WhiteBoardAttendee, platform::mvc::CommandClass::of<RecordingSub>());
     platform::runtime::RunningDevice::setIsPhone(false);
-    auto tablet = KestrovaWebcastInitAllCommand::sequence();
+    auto tablet = KestrovaWebcastInitAllCommand::sequence(declared);
     ASSERT_EQ(tablet.size(), 3);
     EXPECT_EQ(tablet[0].name(), "com.kestrova.attendee.webcast.bootstrap.KestrovaWebcastCommand");
     platform::runtime::RunningDevice::setIsPhone(true);
-    EXPECT_EQ(KestrovaWebcastInitAllCommand::sequence().size(), 2);
-    KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::Slides, {});
-    KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::WhiteBoardAttendee, {});
+    EXPECT_EQ(KestrovaWebcastInitAllCommand::sequence(declared).size(), 2);
 }
 
 // Full window holds against a later FULLSCREEN_OFF; a promotion request

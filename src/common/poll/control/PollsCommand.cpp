@@ -1,6 +1,6 @@
 #include "common/poll/control/PollsCommand.h"
 
-#include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
+#include "attendee/webcast/bootstrap/WebcastSubCommands.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/CaptionDictionary.h"
@@ -9,6 +9,7 @@
 #include "common/poll/PollsNotificationNames.h"
 #include "common/poll/view/mediators/PollMediator.h"
 #include "common/poll/view/mediators/PollResultsMediator.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
 #include "platform/runtime/RunningDevice.h"
@@ -21,10 +22,10 @@ namespace vx::common::poll {
 using attendee::webcast::KestrovaWebcastNotificationNames;
 using platform::mvc::Notification;
 
-void registerPolls(platform::mvc::ClientContext&)
+void registerPolls(platform::mvc::ClientContext& context)
 {
-    attendee::webcast::KestrovaWebcastInitAllCommand::setSubCommand(attendee::webcast::KestrovaWebcastInitAllCommand::Polls,
-                                                                    platform::mvc::CommandClass::of<PollsCommand>());
+    using attendee::webcast::WebcastSubCommands;
+    context.get<WebcastSubCommands>().set(WebcastSubCommands::Polls, platform::mvc::CommandClass::of<PollsCommand>());
 }
 
 QString PollsCommand::popupKey(const QString& prefix, double questionId, qint64 nowMs)

@@ -1,11 +1,12 @@
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopShareCommand.h"
 
-#include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
+#include "attendee/webcast/bootstrap/WebcastSubCommands.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/model/WebcastPeers.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopShareStageWebView.h"
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopSharingMediator.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Facade.h"
 
 namespace vx::mobile {
@@ -14,11 +15,11 @@ using attendee::webcast::KestrovaWebcastMediatorNames;
 using attendee::webcast::KestrovaWebcastNotificationNames;
 using attendee::webcast::WebcastPeerHooks;
 
-void registerDesktopShare(platform::mvc::ClientContext&)
+void registerDesktopShare(platform::mvc::ClientContext& context)
 {
-    using attendee::webcast::KestrovaWebcastInitAllCommand;
-    KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::OLVDesktopShare,
-                                                 platform::mvc::CommandClass::of<MobileOLVDesktopShareCommand>());
+    using attendee::webcast::WebcastSubCommands;
+    context.get<WebcastSubCommands>().set(WebcastSubCommands::OLVDesktopShare,
+                                          platform::mvc::CommandClass::of<MobileOLVDesktopShareCommand>());
 }
 
 MobileOLVDesktopShareCommand::MobileOLVDesktopShareCommand()

@@ -1,4 +1,4 @@
-#include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
+#include "attendee/webcast/bootstrap/WebcastSubCommands.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/model/WebcastPeers.h"
 #include "common/infra/ApplicationFacade.h"
@@ -7,6 +7,7 @@
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopShareStageWebView.h"
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopSharingMediator.h"
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopSharingNotificationNames.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/web/RecordingStageWebView.h"
 #include "testsupport/ScopedDevice.h"
@@ -157,9 +158,9 @@ TEST_F(StageWebViewTest, TheLocationsStartUpConnectsTheWebcast)
 {
     using namespace attendee::webcast;
     const auto facade = infra::ApplicationFacade::getInstance();
-    registerDesktopShare(facade->context());
-    const auto command = KestrovaWebcastInitAllCommand::subCommand(KestrovaWebcastInitAllCommand::OLVDesktopShare);
-    KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::OLVDesktopShare, {});
+    platform::mvc::ClientContext context;
+    registerDesktopShare(context);
+    const auto command = context.get<WebcastSubCommands>().find(WebcastSubCommands::OLVDesktopShare);
     ASSERT_EQ(command.name(), QString::fromLatin1(MobileOLVDesktopShareCommand::QUALIFIED_NAME));
     for (const QString& name : {KestrovaWebcastNotificationNames::START_UP, KestrovaWebcastNotificationNames::UNREGISTER})
         facade->registerCommand(name, command);

@@ -1,19 +1,20 @@
 #include "attendee/webcast/controlBar/control/ControlsBarCommand.h"
 
-#include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
 #include "attendee/webcast/bootstrap/KestrovaWebcastInterface.h"
+#include "attendee/webcast/bootstrap/WebcastSubCommands.h"
 #include "attendee/webcast/bootstrap/WebcastViewFactories.h"
 #include "attendee/webcast/controlBar/model/ControlsBarInterface.h"
 #include "attendee/webcast/controlBar/view/mediators/ControlsBarMediator.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Facade.h"
 
 namespace vx::attendee::webcast {
 
-void registerControlBar(platform::mvc::ClientContext&)
+void registerControlBar(platform::mvc::ClientContext& context)
 {
-    KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::ControlsBar,
-                                                 platform::mvc::CommandClass::of<ControlsBarCommand>());
+    context.get<WebcastSubCommands>().set(WebcastSubCommands::ControlsBar,
+                                          platform::mvc::CommandClass::of<ControlsBarCommand>());
 }
 
 ControlsBarCommand::ControlsBarCommand()

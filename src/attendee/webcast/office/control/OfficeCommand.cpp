@@ -1,12 +1,13 @@
 #include "attendee/webcast/office/control/OfficeCommand.h"
 
-#include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
+#include "attendee/webcast/bootstrap/WebcastSubCommands.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/qna/view/mediators/NoteAnswerViewMediator.h"
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
 #include "platform/runtime/RunningDevice.h"
@@ -47,10 +48,9 @@ QString senderName(const NewReplyFDTO& reply)
 
 } // namespace
 
-void registerOffice(platform::mvc::ClientContext&)
+void registerOffice(platform::mvc::ClientContext& context)
 {
-    KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::Office,
-                                                 platform::mvc::CommandClass::of<OfficeCommand>());
+    context.get<WebcastSubCommands>().set(WebcastSubCommands::Office, platform::mvc::CommandClass::of<OfficeCommand>());
 }
 
 OfficeCommand::OfficeCommand()

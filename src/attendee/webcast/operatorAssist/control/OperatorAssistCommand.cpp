@@ -1,6 +1,6 @@
 #include "attendee/webcast/operatorAssist/control/OperatorAssistCommand.h"
 
-#include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
+#include "attendee/webcast/bootstrap/WebcastSubCommands.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/data/WebcastSidePanelNotificationNames.h"
 #include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
@@ -8,6 +8,7 @@
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
@@ -18,10 +19,10 @@ namespace vx::attendee::webcast {
 using infra::InfraModelProxiesNames;
 using platform::mvc::Notification;
 
-void registerOperatorAssist(platform::mvc::ClientContext&)
+void registerOperatorAssist(platform::mvc::ClientContext& context)
 {
-    KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::OperatorAssist,
-                                                 platform::mvc::CommandClass::of<OperatorAssistCommand>());
+    context.get<WebcastSubCommands>().set(WebcastSubCommands::OperatorAssist,
+                                          platform::mvc::CommandClass::of<OperatorAssistCommand>());
 }
 
 OperatorAssistCommand::OperatorAssistCommand()

@@ -1,7 +1,7 @@
 #include "attendee/webcast/qna/control/QandACommand.h"
 
-#include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
 #include "attendee/webcast/bootstrap/KestrovaWebcastInterface.h"
+#include "attendee/webcast/bootstrap/WebcastSubCommands.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/data/WebcastSidePanelNotificationNames.h"
 #include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
@@ -10,6 +10,7 @@
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
 #include "platform/runtime/RunningDevice.h"
@@ -36,10 +37,9 @@ std::shared_ptr<standaloneWebcast::KestrovaWebcastApplicationProxyInterface> app
 
 } // namespace
 
-void registerQandA(platform::mvc::ClientContext&)
+void registerQandA(platform::mvc::ClientContext& context)
 {
-    KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::QandA,
-                                                 platform::mvc::CommandClass::of<QandACommand>());
+    context.get<WebcastSubCommands>().set(WebcastSubCommands::QandA, platform::mvc::CommandClass::of<QandACommand>());
 }
 
 QandACommand::QandACommand()

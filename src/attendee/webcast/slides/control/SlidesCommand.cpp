@@ -1,7 +1,7 @@
 #include "attendee/webcast/slides/control/SlidesCommand.h"
 
-#include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
 #include "attendee/webcast/bootstrap/KestrovaWebcastInterface.h"
+#include "attendee/webcast/bootstrap/WebcastSubCommands.h"
 #include "attendee/webcast/bootstrap/WebcastViewFactories.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/data/SlidePayloads.h"
@@ -13,6 +13,7 @@
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/utils/slidesGenerator/ThumbsGenerator.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
 #include "platform/runtime/RunningDevice.h"
@@ -38,10 +39,9 @@ double deckIdOf(const Slideshow& deck)
 
 } // namespace
 
-void registerSlides(platform::mvc::ClientContext&)
+void registerSlides(platform::mvc::ClientContext& context)
 {
-    KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::Slides,
-                                                 platform::mvc::CommandClass::of<SlidesCommand>());
+    context.get<WebcastSubCommands>().set(WebcastSubCommands::Slides, platform::mvc::CommandClass::of<SlidesCommand>());
 }
 
 SlidesCommand::SlidesCommand()

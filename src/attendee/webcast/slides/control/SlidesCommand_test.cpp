@@ -1,4 +1,4 @@
-#include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
+#include "attendee/webcast/bootstrap/WebcastSubCommands.h"
 #include "attendee/webcast/bootstrap/WebcastViewFactories.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/data/SlidePayloads.h"
@@ -8,6 +8,7 @@
 #include "attendee/webcast/slides/model/proxies/WebcastSlidesProxy.h"
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
+#include "platform/mvc/ClientContext.h"
 #include "proxy/flashproxy/features/broadcast/pub/BroadcastRecords.h"
 #include "proxy/flashproxy/features/slideshow/pub/SlideshowRecords.h"
 #include "proxy/flashproxy/features/slideshow/pub/SlideshowServiceInterfaceConstants.h"
@@ -176,10 +177,10 @@ TEST(SlidesCommandStartUp, RegistersOneDeckServiceAndOffersThePanesMaker)
     ASSERT_TRUE(std::dynamic_pointer_cast<WebcastSlidesServiceInterface>(first));
     std::make_shared<SlidesCommand>()->registerProxies();
     EXPECT_EQ(facade->retrieveProxy(infra::InfraModelProxiesNames::WEBCAST_SLIDES_GENERATOR_PROXY), first);
-    registerSlides(facade->context());
-    EXPECT_EQ(KestrovaWebcastInitAllCommand::subCommand(KestrovaWebcastInitAllCommand::Slides).name(),
+    platform::mvc::ClientContext context;
+    registerSlides(context);
+    EXPECT_EQ(context.get<WebcastSubCommands>().find(WebcastSubCommands::Slides).name(),
               QString::fromLatin1(SlidesCommand::QUALIFIED_NAME));
-    KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::Slides, {});
     // The pane's maker is the facade's while the location stays.
     std::make_shared<SlidesCommand>()->registerCommands();
     EXPECT_NE(facade->retrieveProviderAs<WebcastViewFactories::MediatorFactory>(KestrovaWebcastMediatorNames::SLIDES_MEDIATOR),

@@ -1,6 +1,6 @@
 // The desktop-sharing viewer on the real browser engine, against the sample
 // server's viewer page.
-#include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
+#include "attendee/webcast/bootstrap/WebcastSubCommands.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
 #include "attendee/webcast/infra/model/WebcastCuePointsProxy.h"
@@ -10,6 +10,7 @@
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopShareCommand.h"
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopShareStageWebView.h"
 #include "mobile/infra/MobileOLVDesktopShare/MobileOLVDesktopSharingMediator.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/ui/Event.h"
 #include "platform/web/engine/WebEngineStageWebView.h"
@@ -24,9 +25,9 @@
 namespace vx::mobile {
 namespace {
 
-using attendee::webcast::KestrovaWebcastInitAllCommand;
 using attendee::webcast::KestrovaWebcastNotificationNames;
 using attendee::webcast::WebcastPeerHooks;
+using attendee::webcast::WebcastSubCommands;
 using platform::web::StageWebView;
 
 class DesktopShareEngineTest : public ::testing::Test {
@@ -50,9 +51,9 @@ protected:
         MobileOLVDesktopShareStageWebView::reset();
         // The viewer's part of the webcast location's start-up, as the
         // location starts it.
-        registerDesktopShare(infra::ApplicationFacade::getInstance()->context());
-        const auto command = KestrovaWebcastInitAllCommand::subCommand(KestrovaWebcastInitAllCommand::OLVDesktopShare);
-        KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::OLVDesktopShare, {});
+        platform::mvc::ClientContext context;
+        registerDesktopShare(context);
+        const auto command = context.get<WebcastSubCommands>().find(WebcastSubCommands::OLVDesktopShare);
         facade->registerCommand(KestrovaWebcastNotificationNames::START_UP, command);
         facade->sendNotification(KestrovaWebcastNotificationNames::START_UP);
         stage.resize(1200, 800);

@@ -5,11 +5,11 @@
 #include "attendee/webcast/bootstrap/WebcastLoopbackTestSupport.h"
 #include "testsupport/Gallery.h"
 #include "testsupport/SpinUntil.h"
+#include "testsupport/TestContext.h"
 
 #include "attendee/infra/model/AttendeeMainApplicationProxy.h"
 #include "attendee/webcast/bootstrap/WebcastModule.h"
 #include "attendee/webcast/bootstrap/WebcastViewFactories.h"
-#include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
 #include "attendee/webcast/controlBar/control/ControlsBarCommand.h"
 #include "attendee/webcast/controlBar/view/mediators/ControlsBarMediator.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
@@ -58,6 +58,9 @@ const QString HALL = QStringLiteral("LOC_MAIN_HALL_1");
 class WebcastLayoutLoopback : public test::WebcastLoopbackTest {
 protected:
     WebcastLayoutLoopback() : WebcastLoopbackTest(QStringLiteral("queue-webcast-layout")) {}
+    // What a case registers (the control bar only where it asks for it) goes
+    // with the case.
+    vx::testsupport::TestContext context;
     void SetUp() override
     {
         WebcastLoopbackTest::SetUp();
@@ -80,8 +83,6 @@ protected:
             module->setParent(nullptr);
             delete module.data();
         }
-        // The control bar joins the start-up only in the case that asks for it.
-        KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::ControlsBar, {});
         WebcastLoopbackTest::TearDown();
     }
 
