@@ -30,14 +30,14 @@ void RecordingStageWebView::runScript(const QString& script)
     steps << QStringLiteral("call ") + call.at(0).toString();
 }
 
-ScopedRecordingWebViews::ScopedRecordingWebViews()
+ScopedRecordingWebViews::ScopedRecordingWebViews(StageWebViews& views)
+    : _views(views), _previous(views.setFactory([] { return std::make_unique<RecordingStageWebView>(); }))
 {
-    _previous = StageWebView::setFactory([] { return std::make_unique<RecordingStageWebView>(); });
 }
 
 ScopedRecordingWebViews::~ScopedRecordingWebViews()
 {
-    StageWebView::setFactory(std::move(_previous));
+    _views.setFactory(std::move(_previous));
 }
 
 } // namespace vx::platform::web

@@ -40,16 +40,17 @@ private:
     QString _title;
 };
 
-// Installs a factory of recording views for its lifetime.
+// Has the views make recording views for its lifetime.
 class ScopedRecordingWebViews {
 public:
-    ScopedRecordingWebViews();
+    explicit ScopedRecordingWebViews(StageWebViews& views);
     ~ScopedRecordingWebViews();
     ScopedRecordingWebViews(const ScopedRecordingWebViews&) = delete;
     ScopedRecordingWebViews& operator=(const ScopedRecordingWebViews&) = delete;
 
 private:
-    StageWebView::Factory _previous;
+    StageWebViews& _views;
+    StageWebViews::Factory _previous;
 };
 
 } // namespace vx::platform::web

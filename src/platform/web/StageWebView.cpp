@@ -8,12 +8,6 @@ namespace vx::platform::web {
 
 namespace {
 
-StageWebView::Factory& factory()
-{
-    static StageWebView::Factory installed;
-    return installed;
-}
-
 // Without an engine: keeps the address it was given and shows nothing.
 class BlankStageWebView : public StageWebView {
 public:
@@ -33,17 +27,17 @@ private:
 
 StageWebView::~StageWebView() = default;
 
-std::unique_ptr<StageWebView> StageWebView::create()
+std::unique_ptr<StageWebView> StageWebViews::create() const
 {
-    if (factory())
-        if (auto view = factory()())
+    if (_factory)
+        if (auto view = _factory())
             return view;
     return std::make_unique<BlankStageWebView>();
 }
 
-StageWebView::Factory StageWebView::setFactory(Factory f)
+StageWebViews::Factory StageWebViews::setFactory(Factory factory)
 {
-    return std::exchange(factory(), std::move(f));
+    return std::exchange(_factory, std::move(factory));
 }
 
 bool StageWebView::isLoadable(const runtime::GatedAddress& address)

@@ -18,19 +18,12 @@ namespace vx::platform::web {
 // An embedded web view: loads pages, tells their title and address, and is
 // drawn over the application's stage inside a viewport rectangle (stage
 // coordinates); an empty rectangle hides it. It loads only http and https
-// addresses that the address gate let through. The engine behind it is
-// chosen once, by the application (setFactory); without one a view loads
-// nothing, so code and tests that do not show pages need no browser engine.
+// addresses that the address gate let through. Views are made by the
+// client's StageWebViews.
 class StageWebView : public QObject {
     Q_OBJECT
 public:
     ~StageWebView() override;
-
-    // A view from the installed factory, or one that loads nothing.
-    static std::unique_ptr<StageWebView> create();
-    using Factory = std::function<std::unique_ptr<StageWebView>()>;
-    // Returns the factory it replaces.
-    static Factory setFactory(Factory factory);
 
     // Whether the view would load the address: http or https only.
     static bool isLoadable(const runtime::GatedAddress& address);
@@ -78,6 +71,22 @@ protected:
 private:
     QPointer<QWidget> _stage;
     QRect _viewPort;
+};
+
+// The maker of the client's web views: a slot of the client's context. The
+// engine behind them is put in once, by the library that brings it; without
+// one a view loads nothing, so code and tests that do not show pages need no
+// browser engine.
+class StageWebViews {
+public:
+    using Factory = std::function<std::unique_ptr<StageWebView>()>;
+    // Returns the factory it replaces.
+    Factory setFactory(Factory factory);
+    // A view from the factory, or one that loads nothing.
+    std::unique_ptr<StageWebView> create() const;
+
+private:
+    Factory _factory;
 };
 
 } // namespace vx::platform::web

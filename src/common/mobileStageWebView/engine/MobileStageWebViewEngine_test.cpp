@@ -12,6 +12,7 @@
 #include "common/mobileStageWebView/view/MobileStageWebViewMediator.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/logging/Log.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/ui/Effect.h"
 #include "platform/web/engine/WebEngineStageWebView.h"
 #include "proxy/flashproxy/infra/data/ConnectResult.h"
@@ -28,6 +29,7 @@ namespace {
 using attendee::quizSurvey::ShowQuizSurveyPayload;
 using Names = MobileStageWebviewNotificationNames;
 using platform::web::StageWebView;
+using platform::web::StageWebViews;
 
 struct Logged : platform::logging::LogTarget {
     QStringList lines;
@@ -50,7 +52,8 @@ protected:
         QString error;
         ASSERT_TRUE(server.loadEvent(QStringLiteral(VX_SAMPLES_DIR "/event"), &error)) << qPrintable(error);
         ASSERT_TRUE(server.listen());
-        previous = StageWebView::setFactory([] { return std::make_unique<platform::web::WebEngineStageWebView>(); });
+        previous = facade->context().get<StageWebViews>().setFactory(
+            [] { return std::make_unique<platform::web::WebEngineStageWebView>(); });
         platform::ui::Effect::setZeroDuration(true);
         platform::logging::Log::addTarget(logged);
         infra::SessionRecord session;
@@ -84,7 +87,7 @@ protected:
         mobile::MobileAccessLayer::manager().reset();
         platform::logging::Log::removeTarget(logged);
         platform::ui::Effect::setZeroDuration(false);
-        StageWebView::setFactory(std::move(previous));
+        facade->context().get<StageWebViews>().setFactory(std::move(previous));
     }
 
     // The state the page last wrote into its title.
@@ -111,7 +114,7 @@ protected:
 
     std::shared_ptr<infra::ApplicationFacade> facade = infra::ApplicationFacade::getInstance();
     sampleserver::SampleServer server;
-    StageWebView::Factory previous;
+    StageWebViews::Factory previous;
     std::shared_ptr<Logged> logged = std::make_shared<Logged>();
     QWidget stage;
     QPointer<MobileStageWebView> panel;

@@ -15,6 +15,7 @@
 #include "common/mobileStageWebView/view/MobileStageWebView.h"
 #include "common/mobileStageWebView/view/MobileStageWebViewStyle.h"
 #include "mobile/infra/MobileAccessLayer.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
 #include "platform/runtime/OutsideBrowser.h"
@@ -202,7 +203,7 @@ void MobileStageWebViewMediator::slideInEnded()
 {
     MobileStageWebView* view = panel();
     if (!_nativeWeb) {
-        _nativeWeb = platform::web::StageWebView::create();
+        _nativeWeb = facade()->context().get<platform::web::StageWebViews>().create();
         _nativeWeb->setStage(view->window());
         placePage();
         // The view goes with this mediator, and its connection with it.

@@ -22,6 +22,7 @@
 #include "common/mobileStageWebView/view/MobileStageWebView.h"
 #include "common/mobileStageWebView/view/MobileStageWebViewStyle.h"
 #include "mobile/infra/MobileAccessLayer.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/ui/Effect.h"
 #include "platform/web/RecordingStageWebView.h"
 #include "proxy/flashproxy/infra/data/ConnectResult.h"
@@ -111,7 +112,7 @@ protected:
         return names;
     }
 
-    platform::web::ScopedRecordingWebViews views;
+    platform::web::ScopedRecordingWebViews views{facade->context().get<platform::web::StageWebViews>()};
     QPointer<MobileStageWebView> panel;
     std::shared_ptr<MobileStageWebViewMediator> mediator;
 };

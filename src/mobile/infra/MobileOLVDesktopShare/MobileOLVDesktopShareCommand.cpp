@@ -31,11 +31,16 @@ void MobileOLVDesktopShareCommand::registerCommands()
 {
     facade()->registerProvider(KestrovaWebcastMediatorNames::MOBILE_OLV_DESKTOP_SHARING_MEDIATOR,
                                infra::MediatorClass::of<MobileOLVDesktopSharingMediator>());
-    facade()->registerProvider(WebcastPeerHooks::INITIALIZE_OLV_DESKTOP_SHARE, WebcastPeerHooks::Hook([](const QString& address) {
-                                   MobileOLVDesktopShareStageWebView::instance().initializeOLVDesktopShare(address);
+    // The hooks drive the viewer of the facade's context, which they hold
+    // while the location stays.
+    const std::shared_ptr<platform::mvc::ClientContext> context = facade()->sharedContext();
+    facade()->registerProvider(WebcastPeerHooks::INITIALIZE_OLV_DESKTOP_SHARE,
+                               WebcastPeerHooks::Hook([context](const QString& address) {
+                                   MobileOLVDesktopShareStageWebView::of(*context).initializeOLVDesktopShare(address);
                                }));
-    facade()->registerProvider(WebcastPeerHooks::SET_DESKTOP_SHARE_SYNC, WebcastPeerHooks::Hook([](const QString& value) {
-                                   MobileOLVDesktopShareStageWebView::instance().setSync(value);
+    facade()->registerProvider(WebcastPeerHooks::SET_DESKTOP_SHARE_SYNC,
+                               WebcastPeerHooks::Hook([context](const QString& value) {
+                                   MobileOLVDesktopShareStageWebView::of(*context).setSync(value);
                                }));
 }
 

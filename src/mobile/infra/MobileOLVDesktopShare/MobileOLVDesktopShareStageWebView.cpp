@@ -2,6 +2,7 @@
 
 #include "common/infra/view/popup/PopupCommand.h"
 #include "platform/logging/Log.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/runtime/OutsideBrowser.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/web/StageWebView.h"
@@ -50,27 +51,16 @@ bool isDigits(const QString& value)
 
 } // namespace
 
-MobileOLVDesktopShareStageWebView::MobileOLVDesktopShareStageWebView() : _webView(platform::web::StageWebView::create()) {}
+MobileOLVDesktopShareStageWebView::MobileOLVDesktopShareStageWebView() = default;
 
 MobileOLVDesktopShareStageWebView::~MobileOLVDesktopShareStageWebView() = default;
 
-std::unique_ptr<MobileOLVDesktopShareStageWebView>& MobileOLVDesktopShareStageWebView::holder()
+MobileOLVDesktopShareStageWebView& MobileOLVDesktopShareStageWebView::of(platform::mvc::ClientContext& context)
 {
-    static std::unique_ptr<MobileOLVDesktopShareStageWebView> one;
-    return one;
-}
-
-MobileOLVDesktopShareStageWebView& MobileOLVDesktopShareStageWebView::instance()
-{
-    auto& one = holder();
-    if (!one)
-        one.reset(new MobileOLVDesktopShareStageWebView);
-    return *one;
-}
-
-void MobileOLVDesktopShareStageWebView::reset()
-{
-    holder().reset();
+    auto& viewer = context.get<MobileOLVDesktopShareStageWebView>();
+    if (!viewer._webView)
+        viewer._webView = context.get<platform::web::StageWebViews>().create();
+    return viewer;
 }
 
 void MobileOLVDesktopShareStageWebView::initializeOLVDesktopShare(const QString& address)

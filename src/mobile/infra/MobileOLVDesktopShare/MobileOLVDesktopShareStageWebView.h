@@ -11,6 +11,9 @@ QT_BEGIN_NAMESPACE
 class QWidget;
 QT_END_NAMESPACE
 
+namespace vx::platform::mvc {
+class ClientContext;
+}
 namespace vx::platform::web {
 class StageWebView;
 }
@@ -18,19 +21,18 @@ class StageWebView;
 namespace vx::mobile {
 
 // The one web view of the desktop-sharing viewer page, for the whole run of
-// the application: the page is loaded out of sight as soon as the live state
-// names it, follows the server's clock, and is drawn over the application
-// while the viewer's popup shows it.
+// the client: a slot of the client's context. The page is loaded out of
+// sight as soon as the live state names it, follows the server's clock, and
+// is drawn over the application while the viewer's popup shows it.
 class MobileOLVDesktopShareStageWebView {
 public:
     // The fragment key under which the page receives the server time.
     static inline const QString SYNC_KEY = QStringLiteral("ssc");
     static inline const QString PHONE_ZOOM = QStringLiteral("zoom=85");
 
-    static MobileOLVDesktopShareStageWebView& instance();
-    // Drops the web view and what it loaded (a new session, tests); the next
-    // instance() starts afresh.
-    static void reset();
+    // The context's viewer, its web view made by the context's web views on
+    // the first ask.
+    static MobileOLVDesktopShareStageWebView& of(platform::mvc::ClientContext& context);
 
     // Loads the viewer page out of sight, unless the address is empty, the
     // same as the page loaded last, or no http or https address.
@@ -47,12 +49,11 @@ public:
     const QUrl& pageAddress() const { return _pageAddress; }
     const QString& syncValue() const { return _syncValue; }
 
+    // Made in the context, without a web view until of() gives it one.
+    MobileOLVDesktopShareStageWebView();
     ~MobileOLVDesktopShareStageWebView();
 
 private:
-    MobileOLVDesktopShareStageWebView();
-    static std::unique_ptr<MobileOLVDesktopShareStageWebView>& holder();
-
     std::unique_ptr<platform::web::StageWebView> _webView;
     QString _lastAddress;
     QUrl _pageAddress;

@@ -11,6 +11,7 @@
 #include "platform/runtime/RunningDevice.h"
 #include "platform/web/RecordingStageWebView.h"
 #include "testsupport/ScopedDevice.h"
+#include "testsupport/TestContext.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +21,20 @@ namespace {
 using platform::runtime::RunningDevice;
 using platform::web::RecordingStageWebView;
 
-// A fresh viewer on a recording web view, on a tablet unless a case says phone.
+// A fresh viewer on a recording web view, on a tablet unless a case says
+// phone, in a context of the test's own (the facade's too).
 class StageWebViewTest : public ::testing::Test {
 protected:
     vx::test::ScopedDevice device; // put back when the test ends
-    StageWebViewTest() { MobileOLVDesktopShareStageWebView::reset(); }
-    ~StageWebViewTest() override
+    vx::testsupport::TestContext context;
+    StageWebViewTest()
     {
-        MobileOLVDesktopShareStageWebView::reset();
+        context->get<platform::web::StageWebViews>().setFactory(
+            [] { return std::make_unique<RecordingStageWebView>(); });
     }
-    MobileOLVDesktopShareStageWebView& viewer() { return MobileOLVDesktopShareStageWebView::instance(); }
+    // A new viewer in place of the one the case used so far.
+    void freshViewer() { context->put(std::make_shared<MobileOLVDesktopShareStageWebView>()); }
+    MobileOLVDesktopShareStageWebView& viewer() { return MobileOLVDesktopShareStageWebView::of(*context); }
     RecordingStageWebView& web() { return static_cast<RecordingStageWebView&>(viewer().stageWebView()); }
     QStringList loads()
     {
@@ -38,8 +43,6 @@ protected:
             list << url.toString(QUrl::FullyEncoded);
         return list;
     }
-
-    platform::web::ScopedRecordingWebViews views;
 };
 
 struct AddressCase {
@@ -65,7 +68,7 @@ TEST_F(StageWebViewTest, PageAddressPerDevice)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        MobileOLVDesktopShareStageWebView::reset();
+        freshViewer();
         RunningDevice::setIsPhone(c.phone);
         viewer().initializeOLVDesktopShare(QString::fromLatin1(c.given));
         EXPECT_EQ(loads(), QStringList{QString::fromLatin1(c.loaded)});
@@ -98,7 +101,7 @@ TEST_F(StageWebViewTest, SameAddressLoadsOnce)
 {
     for (bool phone : {false, true}) {
         SCOPED_TRACE(phone ? "phone" : "tablet");
-        MobileOLVDesktopShareStageWebView::reset();
+        freshViewer();
         RunningDevice::setIsPhone(phone);
         const QString first = QStringLiteral("https://share.example/viewer?s=1");
         viewer().initializeOLVDesktopShare(first);
@@ -158,9 +161,9 @@ TEST_F(StageWebViewTest, TheLocationsStartUpConnectsTheWebcast)
 {
     using namespace attendee::webcast;
     const auto facade = infra::ApplicationFacade::getInstance();
-    platform::mvc::ClientContext context;
-    registerDesktopShare(context);
-    const auto command = context.get<WebcastSubCommands>().find(WebcastSubCommands::OLVDesktopShare);
+    platform::mvc::ClientContext built;
+    registerDesktopShare(built);
+    const auto command = built.get<WebcastSubCommands>().find(WebcastSubCommands::OLVDesktopShare);
     ASSERT_EQ(command.name(), QString::fromLatin1(MobileOLVDesktopShareCommand::QUALIFIED_NAME));
     for (const QString& name : {KestrovaWebcastNotificationNames::START_UP, KestrovaWebcastNotificationNames::UNREGISTER})
         facade->registerCommand(name, command);

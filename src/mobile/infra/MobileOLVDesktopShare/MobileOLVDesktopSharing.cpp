@@ -95,11 +95,10 @@ void MobileOLVDesktopSharing::paintEvent(QPaintEvent*)
                infra::attendeePalette().desktopShareGround);
 }
 
-void MobileOLVDesktopSharing::showWebStageView()
+void MobileOLVDesktopSharing::showWebStageView(MobileOLVDesktopShareStageWebView& web)
 {
     show();
     QWidget* stage = window();
-    auto& web = MobileOLVDesktopShareStageWebView::instance();
     web.setStage(stage);
     // Layout units are the stage's pixels here: the scaling factor is 1.
     const int longSide = std::max(stage->width(), stage->height());
@@ -109,9 +108,9 @@ void MobileOLVDesktopSharing::showWebStageView()
     web.setViewPort(QRect(origin, QSize(longSide, shortSide - (yellowStripHeight + _padding))));
 }
 
-void MobileOLVDesktopSharing::hideWebView()
+void MobileOLVDesktopSharing::hideWebView(MobileOLVDesktopShareStageWebView& viewer)
 {
-    MobileOLVDesktopShareStageWebView::instance().hideWebView();
+    viewer.hideWebView();
 }
 
 } // namespace vx::mobile

@@ -14,6 +14,8 @@ class ButtonAttendee;
 
 namespace vx::mobile {
 
+class MobileOLVDesktopShareStageWebView;
+
 // The desktop-sharing viewer's popup: a top strip with the webcast's name,
 // the message, a grey screen icon and Back; under the strip the viewer
 // page's web view is drawn over the application, not inside this widget.
@@ -28,10 +30,10 @@ public:
     attendee::ButtonAttendee* closeButton() const { return _closeButton; }
     int padding() const { return _padding; }
 
-    // Shows the view and draws the page under its top strip, over the whole
-    // landscape width of the application.
-    void showWebStageView();
-    void hideWebView();
+    // Shows the view and draws the viewer's page under its top strip, over
+    // the whole landscape width of the application.
+    void showWebStageView(MobileOLVDesktopShareStageWebView& viewer);
+    void hideWebView(MobileOLVDesktopShareStageWebView& viewer);
 
     QList<infra::TitleWindowButtonObject> popupButtons() const override { return {}; }
     QSize sizeHint() const override;

@@ -117,12 +117,12 @@ void MobileOLVDesktopSharingMediator::coverApplication()
         if (QLayout* layout = window->widget()->layout())
             layout->activate();
     }
-    v->showWebStageView();
+    v->showWebStageView(MobileOLVDesktopShareStageWebView::of(facade()->context()));
 }
 
 void MobileOLVDesktopSharingMediator::onRemove()
 {
-    MobileOLVDesktopShareStageWebView::instance().hideWebView();
+    MobileOLVDesktopShareStageWebView::of(facade()->context()).hideWebView();
     // Released: the screen turns freely again from where it is.
     auto& rotation = RotationManager::instance();
     rotation.setOrientation(rotation.orientation(), false);

@@ -15,6 +15,7 @@
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "testsupport/GalleryContent.h"
 #include "testsupport/ScopedDevice.h"
+#include "testsupport/TestContext.h"
 
 #include <QTest>
 
@@ -35,9 +36,10 @@ const QString VIEWER = QStringLiteral("https://share.example/olv/viewer.html?ses
 class DesktopSharingPopupTest : public infra::test::PopupFixture {
 protected:
     vx::test::ScopedDevice device; // put back when the test ends
+    // The viewer of this test's context goes with it.
+    vx::testsupport::TestContext context;
     DesktopSharingPopupTest()
     {
-        MobileOLVDesktopShareStageWebView::reset();
         RotationManager::instance().reset();
         platform::ui::Effect::setZeroDuration(true);
         registerSession(QStringLiteral("Attendee"), false);
@@ -50,14 +52,13 @@ protected:
     }
     ~DesktopSharingPopupTest() override
     {
-        MobileOLVDesktopShareStageWebView::reset();
         RotationManager::instance().reset();
     }
 
     platform::web::RecordingStageWebView& web()
     {
         return static_cast<platform::web::RecordingStageWebView&>(
-            MobileOLVDesktopShareStageWebView::instance().stageWebView());
+            MobileOLVDesktopShareStageWebView::of(*context).stageWebView());
     }
     // What the webcast command sends on SHOW_OLV_POPUP.
     void open()
@@ -75,7 +76,7 @@ protected:
         return mediator<MobileOLVDesktopSharingMediator>(MobileOLVDesktopSharingMediator::NAME + LOCATION);
     }
 
-    platform::web::ScopedRecordingWebViews views;
+    platform::web::ScopedRecordingWebViews views{context->get<platform::web::StageWebViews>()};
     std::shared_ptr<attendee::webcast::KestrovaWebcastProxy> model =
         std::make_shared<attendee::webcast::KestrovaWebcastProxy>();
 };
@@ -84,7 +85,7 @@ protected:
 // over the landscape width, and holds the screen in landscape.
 TEST_F(DesktopSharingPopupTest, OpensOverTheApplicationWithThePreloadedPage)
 {
-    MobileOLVDesktopShareStageWebView::instance().initializeOLVDesktopShare(VIEWER);
+    MobileOLVDesktopShareStageWebView::of(*context).initializeOLVDesktopShare(VIEWER);
     open();
     const auto m = popup();
     ASSERT_TRUE(m);
@@ -128,7 +129,7 @@ TEST_F(DesktopSharingPopupTest, PhonePageStartsUnderTheStrip)
 // it; closing hides the page, which stays loaded, and frees the screen.
 TEST_F(DesktopSharingPopupTest, EveryCloseHidesThePageAndFreesTheScreen)
 {
-    MobileOLVDesktopShareStageWebView::instance().initializeOLVDesktopShare(VIEWER);
+    MobileOLVDesktopShareStageWebView::of(*context).initializeOLVDesktopShare(VIEWER);
     for (const char* close : {"Back", "HIDE_OLV_POPUP", "location popups removed"}) {
         SCOPED_TRACE(close);
         open();

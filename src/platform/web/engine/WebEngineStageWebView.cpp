@@ -1,6 +1,7 @@
 #include "platform/web/engine/WebEngineStageWebView.h"
 
 #include "platform/logging/Log.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/ui/StageHost.h"
 
 #include <QCoreApplication>
@@ -124,9 +125,9 @@ WebEngineStageWebView::~WebEngineStageWebView()
     release();
 }
 
-void registerWebEngine(platform::mvc::ClientContext&)
+void registerWebEngine(platform::mvc::ClientContext& context)
 {
-    StageWebView::setFactory([] { return std::make_unique<WebEngineStageWebView>(); });
+    context.get<StageWebViews>().setFactory([] { return std::make_unique<WebEngineStageWebView>(); });
 }
 
 EnginePage* WebEngineStageWebView::page()

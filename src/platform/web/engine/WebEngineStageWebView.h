@@ -49,7 +49,7 @@ private:
     QPointer<QWidget> _viewStage;
 };
 
-// Puts the browser engine into the client: StageWebView::create() makes
+// Puts the browser engine into the client: the context's StageWebViews make
 // this engine's views.
 void registerWebEngine(platform::mvc::ClientContext& context);
 

@@ -18,6 +18,7 @@
 #include "SampleServer.h"
 #include "testsupport/ScopedDevice.h"
 #include "testsupport/SpinUntil.h"
+#include "testsupport/TestContext.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@ using attendee::webcast::KestrovaWebcastNotificationNames;
 using attendee::webcast::WebcastPeerHooks;
 using attendee::webcast::WebcastSubCommands;
 using platform::web::StageWebView;
+using platform::web::StageWebViews;
 
 class DesktopShareEngineTest : public ::testing::Test {
 protected:
@@ -47,13 +49,13 @@ protected:
         QString error;
         ASSERT_TRUE(server.loadEvent(QStringLiteral(VX_SAMPLES_DIR "/event"), &error)) << qPrintable(error);
         ASSERT_TRUE(server.listen());
-        previous = StageWebView::setFactory([] { return std::make_unique<platform::web::WebEngineStageWebView>(); });
-        MobileOLVDesktopShareStageWebView::reset();
+        context->get<StageWebViews>().setFactory(
+            [] { return std::make_unique<platform::web::WebEngineStageWebView>(); });
         // The viewer's part of the webcast location's start-up, as the
         // location starts it.
-        platform::mvc::ClientContext context;
-        registerDesktopShare(context);
-        const auto command = context.get<WebcastSubCommands>().find(WebcastSubCommands::OLVDesktopShare);
+        platform::mvc::ClientContext built;
+        registerDesktopShare(built);
+        const auto command = built.get<WebcastSubCommands>().find(WebcastSubCommands::OLVDesktopShare);
         facade->registerCommand(KestrovaWebcastNotificationNames::START_UP, command);
         facade->sendNotification(KestrovaWebcastNotificationNames::START_UP);
         stage.resize(1200, 800);
@@ -63,8 +65,7 @@ protected:
     void TearDown() override
     {
         facade->resetFacade();
-        MobileOLVDesktopShareStageWebView::reset();
-        StageWebView::setFactory(std::move(previous));
+        freshViewer();
         infra::PopupCommand::setPopupHost(nullptr);
     }
     // The hook the webcast finds under the name.
@@ -74,7 +75,9 @@ protected:
         ASSERT_NE(found, nullptr) << qPrintable(name);
         (*found)(value);
     }
-    StageWebView& web() { return MobileOLVDesktopShareStageWebView::instance().stageWebView(); }
+    // A viewer without a page in place of the context's; its web view goes.
+    void freshViewer() { context->put(std::make_shared<MobileOLVDesktopShareStageWebView>()); }
+    StageWebView& web() { return MobileOLVDesktopShareStageWebView::of(*context).stageWebView(); }
     bool titled(const QString& title)
     {
         return test::spinUntil([&] { return web().title() == title; });
@@ -97,9 +100,10 @@ protected:
         return server.baseUrl() + QStringLiteral("/static/webcasts/desktopshare/viewer.html?session=7");
     }
 
+    // The facade's context for this test: the real engine's web views.
+    vx::testsupport::TestContext context;
     std::shared_ptr<infra::ApplicationFacade> facade = infra::ApplicationFacade::getInstance();
     sampleserver::SampleServer server;
-    StageWebView::Factory previous;
     QWidget stage;
 };
 
@@ -110,7 +114,7 @@ TEST_F(DesktopShareEngineTest, LoadsOnceAndFollowsServerTime)
 {
     for (bool phone : {false, true}) {
         SCOPED_TRACE(phone ? "phone" : "tablet");
-        MobileOLVDesktopShareStageWebView::reset();
+        freshViewer();
         platform::runtime::RunningDevice::setIsPhone(phone);
         int pageLoads = 0;
         QObject::connect(&web(), &StageWebView::loadStarted, &stage, [&] { ++pageLoads; });
