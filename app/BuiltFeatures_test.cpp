@@ -1,4 +1,6 @@
 #include "app/BuiltFeatures.h"
+#include "attendee/booth/view/BoothAdapterI.h"
+#include "attendee/booth/view/BoothParts.h"
 #include "attendee/infra/control/AttendeeInitAllCommand.h"
 #include "attendee/infra/features/FeatureCommands.h"
 #include "attendee/infra/view/LocationNavigation.h"
@@ -8,6 +10,7 @@
 #include "platform/runtime/RunningDevice.h"
 #include "testsupport/ScopedDevice.h"
 
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace vx::app {
@@ -63,6 +66,22 @@ TEST(BuiltFeatures, EveryWebcastSlotOfTheDeviceIsFilled)
             ADD_FAILURE() << qPrintable(WebcastSubCommands::slotName(slot)) << " is empty"
                           << (phone ? " on phones" : " on tablets");
     }
+}
+
+// The booths of the assembled client hold the kiosk, draw the background
+// template on its background and read a scripted background's movie: a kind
+// whose library is built but puts nothing into the context is missing here.
+TEST(BuiltFeatures, TheBoothsGetTheirParts)
+{
+    platform::mvc::ClientContext context;
+    registerBuiltFeatures(context);
+    const auto& parts = context.get<attendee::booth::BoothParts>();
+    QWidget module;
+    EXPECT_NE(parts.createKioskHolder(&module), nullptr);
+    EXPECT_TRUE(parts.isBackgroundTemplate(1500));
+    EXPECT_FALSE(parts.isBackgroundTemplate(601));
+    QWidget background;
+    EXPECT_NE(parts.createScripted(&background), nullptr);
 }
 
 // Every location kind the navigation opens has its module in the client.

@@ -2,6 +2,7 @@
 
 #include "attendee/booth/BoothLeaving.h"
 #include "attendee/booth/BoothNotificationNames.h"
+#include "attendee/booth/view/BoothParts.h"
 #include "attendee/booth/view/components/BoothWelcomeMessageWindowView.h"
 #include "attendee/booth/view/mediators/BoothWelcomeMessageWindowMediator.h"
 #include "attendee/booth/view/module/BoothModule.h"
@@ -10,6 +11,7 @@
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
 #include "platform/mvc/NotificationTable.h"
@@ -42,8 +44,13 @@ void BoothAttendeeCommand::registerProxies()
 
 void BoothAttendeeCommand::registerMediators(QWidget* view)
 {
-    if (auto* module = qobject_cast<BoothModule*>(view))
-        BoothModuleMediator::createUsingComponent(infra::EntityPK(globalPK()), module);
+    auto* module = qobject_cast<BoothModule*>(view);
+    if (!module)
+        return;
+    // The kiosk's holder, when the client has one, before the mediators that drive it.
+    if (!module->informationPanel())
+        module->setInformationPanel(facade()->context().get<BoothParts>().createKioskHolder(module));
+    BoothModuleMediator::createUsingComponent(infra::EntityPK(globalPK()), module);
 }
 
 void BoothAttendeeCommand::unregister()

@@ -2,6 +2,7 @@
 
 #include "attendee/booth/scripted/ScriptedBoothLocation.h"
 #include "attendee/booth/scripted/ScriptedMovie.h"
+#include "attendee/booth/view/BoothParts.h"
 #include "attendee/booth/view/components/BoothMenu.h"
 #include "attendee/booth/view/components/BoothTicker.h"
 #include "attendee/infra/view/components/player/PlayerComponentEventNames.h"
@@ -216,23 +217,23 @@ TEST(ScriptedBoothLocation, MakesTheAdapterOverTheBackgroundsMovie)
 {
     platform::mvc::ClientContext context;
     registerScriptedBooth(context);
+    const BoothParts& parts = context.get<BoothParts>();
     QWidget background;
     auto* movie = new ScriptedMovie(&background);
     movie->setDescription(QJsonDocument::fromJson(FULL).object());
-    auto adapter = BoothAdapterI::createScripted(&background);
+    auto adapter = parts.createScripted(&background);
     auto* scripted = dynamic_cast<BoothFullyCustomizedScriptedAdapter*>(adapter.get());
     ASSERT_TRUE(scripted);
     EXPECT_EQ(scripted->movie(), movie);
     EXPECT_TRUE(scripted->isInformationOnLeft());
 
     QWidget bare;
-    auto without = BoothAdapterI::createScripted(&bare);
+    auto without = parts.createScripted(&bare);
     auto* none = dynamic_cast<BoothFullyCustomizedScriptedAdapter*>(without.get());
     ASSERT_TRUE(none);
     ASSERT_TRUE(none->movie());
     EXPECT_FALSE(none->movie()->hasRecord());
-    EXPECT_FALSE(BoothAdapterI::createScripted(nullptr));
-    BoothAdapterI::setScriptedFactory({});
+    EXPECT_FALSE(parts.createScripted(nullptr));
 }
 
 } // namespace

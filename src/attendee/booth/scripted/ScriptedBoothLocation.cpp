@@ -2,14 +2,17 @@
 
 #include "attendee/booth/scripted/BoothFullyCustomizedScriptedAdapter.h"
 #include "attendee/booth/scripted/ScriptedMovie.h"
+#include "attendee/booth/view/BoothParts.h"
+#include "platform/mvc/ClientContext.h"
 
 #include <QPointer>
 
 namespace vx::attendee::booth {
 
-void registerScriptedBooth(platform::mvc::ClientContext&)
+void registerScriptedBooth(platform::mvc::ClientContext& context)
 {
-    BoothAdapterI::setScriptedFactory([](QWidget* background) -> std::unique_ptr<BoothAdapterI> {
+    auto& parts = context.get<BoothParts>();
+    parts.setScriptedFactory([](QWidget* background) -> std::unique_ptr<BoothAdapterI> {
         if (!background)
             return nullptr;
         // The movie the background holds, with the record read for it; a
@@ -21,7 +24,7 @@ void registerScriptedBooth(platform::mvc::ClientContext&)
             movie = new ScriptedMovie(background);
         return std::make_unique<BoothFullyCustomizedScriptedAdapter>(movie);
     });
-    BoothAdapterI::setScriptedLoader([](const QString& address, QWidget* background, BoothAdapterI::Done done) {
+    parts.setScriptedLoader([](const QString& address, QWidget* background, BoothParts::Done done) {
         // One load per background, owned by it: a background that goes takes
         // its load (and the call back) with it.
         auto* loader = background->findChild<ScriptedMovieLoader*>(QString(), Qt::FindDirectChildrenOnly);

@@ -78,22 +78,11 @@ public:
     virtual void setJumbotronMeasurements(QWidget* player) = 0;
     virtual void setBrandingColors(const QString& primary, const QString& secondary) = 0;
 
-    // The maker of the adapter over a scripted background (its movie as a
-    // view), given by the library that reads such movies; none: a booth whose
-    // background is scripted shows it as a plain picture.
-    using ScriptedFactory = std::function<std::unique_ptr<BoothAdapterI>(QWidget* movie)>;
-    static void setScriptedFactory(ScriptedFactory factory);
-    static std::unique_ptr<BoothAdapterI> createScripted(QWidget* movie);
-
-    // Reads a scripted background's record into a movie under the
-    // background, then calls done (not when the background is gone first);
-    // given by the same library. Without one, done runs at once.
-    using Done = std::function<void()>;
-    using ScriptedLoader = std::function<void(const QString& movieAddress, QWidget* background, Done done)>;
-    static void setScriptedLoader(ScriptedLoader loader);
-    static void loadScripted(const QString& movieAddress, QWidget* background, Done done);
-    // The picture a scripted background shows here, where no movie runs: the
-    // picture of the same name (".swf" read as ".jpg", in any letter case).
+    // The adapter over a scripted background and the reading of its movie
+    // come from the client's BoothParts; without them a booth whose
+    // background is scripted shows it as a plain picture. The picture a
+    // scripted background shows here, where no movie runs: the picture of
+    // the same name (".swf" read as ".jpg", in any letter case).
     static QString scriptedPicture(const QString& movieAddress);
 };
 

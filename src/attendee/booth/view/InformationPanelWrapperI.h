@@ -18,8 +18,8 @@ struct ShowInformationPanelNotificationPayload;
 namespace vx::attendee::booth {
 
 // What a booth needs of the holder of its information kiosk window: the
-// kiosk's own holder implements it and hands its maker to setFactory when its
-// library joins the client; without one a booth has no kiosk.
+// kiosk's own holder implements it, and its library puts the maker into the
+// client's BoothParts; without one a booth has no kiosk.
 class InformationPanelWrapperI {
 public:
     using Factory = std::function<InformationPanelWrapperI*(QWidget* parent)>;
@@ -58,10 +58,6 @@ public:
     virtual int panelHeight() const = 0;
     virtual void setPanelHeight(int height) = 0;
     virtual int panelWidth() const = 0;
-
-    static void setFactory(Factory factory);
-    // A new holder under the parent, or none when no kiosk is built in.
-    static InformationPanelWrapperI* create(QWidget* parent);
 };
 
 } // namespace vx::attendee::booth

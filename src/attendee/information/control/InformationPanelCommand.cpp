@@ -1,6 +1,7 @@
 #include "attendee/information/control/InformationPanelCommand.h"
 
 #include "attendee/booth/BoothNotificationNames.h"
+#include "attendee/booth/view/BoothParts.h"
 #include "attendee/information/InformationPanelNotificationNames.h"
 #include "attendee/information/control/payloads/ShowInformationPanelNotificationPayload.h"
 #include "attendee/information/model/InformationPanelListRecords.h"
@@ -173,7 +174,8 @@ void registerInformation(platform::mvc::ClientContext& context)
 {
     // The booths find the command by its qualified name and hold the kiosk in this holder.
     context.get<FeatureCommands>().declare(platform::mvc::CommandClass::of<InformationPanelCommand>());
-    BoothInformationPanelWrapper::registerWithBooths();
+    context.get<booth::BoothParts>().setKioskHolders(
+        [](QWidget* parent) -> booth::InformationPanelWrapperI* { return new BoothInformationPanelWrapper(parent); });
 }
 
 } // namespace vx::attendee::information

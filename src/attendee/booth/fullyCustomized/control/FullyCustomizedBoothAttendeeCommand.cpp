@@ -4,11 +4,13 @@
 #include "attendee/booth/BoothNotificationNames.h"
 #include "attendee/booth/fullyCustomized/view/BoothFullyCustomizedModule.h"
 #include "attendee/booth/fullyCustomized/view/mediators/BoothFullyCustomizedModuleMediator.h"
+#include "attendee/booth/view/BoothParts.h"
 #include "attendee/booth/view/mediators/BoothWelcomeMessageWindowMediator.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/booth/impl/BoothServiceProxy.h"
@@ -34,9 +36,14 @@ void FullyCustomizedBoothAttendeeCommand::execute(const Notification& notificati
                 [](Self& self, const Notification& n) {
                     auto* module =
                         qobject_cast<BoothFullyCustomizedModule*>(n.hasBody() ? n.bodyAs<QWidget*>() : nullptr);
-                    if (module)
-                        BoothFullyCustomizedModuleMediator::createUsingComponent(infra::EntityPK(self.globalPK()),
-                                                                                 module);
+                    if (!module)
+                        return;
+                    // The kiosk's holder, when the client has one, before the
+                    // mediators that drive it.
+                    if (!module->informationPanel())
+                        module->setInformationPanel(
+                            self.facade()->context().get<BoothParts>().createKioskHolder(module));
+                    BoothFullyCustomizedModuleMediator::createUsingComponent(infra::EntityPK(self.globalPK()), module);
                 })
             .on(BoothNotificationNames::UNREGISTER_BOOTH, [](Self& self) { self.unregister(); })
             .on(BoothNotificationNames::OPEN_BOOTH_WELCOME_MESSAGE,

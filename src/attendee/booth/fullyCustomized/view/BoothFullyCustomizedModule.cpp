@@ -49,10 +49,6 @@ void BoothFullyCustomizedModule::createChildren()
     _boothTicker->setObjectName(QStringLiteral("boothTicker"));
     _boothTicker->resize(BoothFullyCustomizedStyle::standard().tickerWidth,
                          BoothFullyCustomizedStyle::standard().tickerHeight);
-    _informationPanelWrapper = InformationPanelWrapperI::create(this);
-    if (_informationPanelWrapper)
-        _informationPanelWrapper->asWidget()->setObjectName(QStringLiteral("informationPanelWrapper"));
-
     init(BoothNotificationNames::START_UP_BOOTH, BoothNotificationNames::UNREGISTER_BOOTH,
          platform::mvc::CommandClass::of<BoothFullyCustomizedInitAllCommand>(), this,
          BoothNotificationNames::REGISTER_MEDIATORS_BOOTH);
@@ -101,6 +97,16 @@ void BoothFullyCustomizedModule::createChildren()
                                              dispatchEvent(OPEN_KIOSK);
                                          });
     insertBelowTop(_informationButton);
+    place();
+}
+
+void BoothFullyCustomizedModule::setInformationPanel(InformationPanelWrapperI* holder)
+{
+    if (_informationPanelWrapper || !holder)
+        return;
+    _informationPanelWrapper = holder;
+    holder->asWidget()->setObjectName(QStringLiteral("informationPanelWrapper"));
+    holder->asWidget()->raise();
     place();
 }
 

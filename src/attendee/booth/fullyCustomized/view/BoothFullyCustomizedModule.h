@@ -64,6 +64,10 @@ public:
     // background loader and no sub-menu anchor.
     QWidget* asWidget() override { return this; }
     InformationPanelWrapperI* informationPanel() const override { return _informationPanelWrapper; }
+    // The kiosk's holder, made under this module by the booth's start-up from
+    // the client's BoothParts, before its mediators; it fills the module,
+    // over the elements above the theme. The first holder stays.
+    void setInformationPanel(InformationPanelWrapperI* holder);
     BoothTicker* ticker() const override { return _boothTicker; }
     infra::UserImageSmartLoader* logo() const override { return nullptr; }
     PlayerComponentI* jumboTron() const override;

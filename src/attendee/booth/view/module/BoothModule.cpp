@@ -58,7 +58,6 @@ void BoothModule::createChildren()
     _subMenuPopUpAnchor = new QWidget(this);
     _subMenuPopUpAnchor->setObjectName(QStringLiteral("subMenuPopUpAnchor"));
     _subMenuPopUpAnchor->resize(0, 0);
-    _informationPanelWrapper = InformationPanelWrapperI::create(this);
 
     addState(State(REGULAR));
     addState(State(FULLY_CUSTOMIZED).set(_comStand, "visible", true));
@@ -67,6 +66,14 @@ void BoothModule::createChildren()
     init(BoothNotificationNames::START_UP_BOOTH, BoothNotificationNames::UNREGISTER_BOOTH,
          platform::mvc::CommandClass::of<BoothAttendeeInitAllCommand>(), this);
     _boothLogo->setStretch(true);
+}
+
+void BoothModule::setInformationPanel(InformationPanelWrapperI* holder)
+{
+    if (_informationPanelWrapper || !holder)
+        return;
+    _informationPanelWrapper = holder;
+    place();
 }
 
 void BoothModule::resizeEvent(QResizeEvent* event)

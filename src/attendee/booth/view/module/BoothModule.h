@@ -28,6 +28,10 @@ public:
 
     QWidget* asWidget() override { return this; }
     InformationPanelWrapperI* informationPanel() const override { return _informationPanelWrapper; }
+    // The kiosk's holder, made under this module by the booth's start-up from
+    // the client's BoothParts, before its mediators; it fills the module, over
+    // everything. The first holder stays.
+    void setInformationPanel(InformationPanelWrapperI* holder);
     BoothTicker* ticker() const override;
     infra::UserImageSmartLoader* logo() const override { return _boothLogo; }
     PlayerComponentI* jumboTron() const override;

@@ -3,6 +3,7 @@
 #include "attendee/booth/BoothNotificationNames.h"
 #include "attendee/booth/model/BoothMenuButtonEvent.h"
 #include "attendee/booth/view/BoothAdapterI.h"
+#include "attendee/booth/view/BoothParts.h"
 #include "attendee/booth/view/InformationPanelWrapperI.h"
 #include "attendee/booth/view/adapters/BoothAdapter.h"
 #include "attendee/booth/view/components/BoothMenu.h"
@@ -27,6 +28,7 @@
 #include "common/infra/model/proxies/RemoteHandler.h"
 #include "common/infra/view/components/BackgroundSwfLoader.h"
 #include "common/infra/view/components/SmartMovieClipLoader.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
 #include "platform/ui/ImageView.h"
@@ -64,7 +66,8 @@ void BoothModuleMediator::boothAnswered(BoothModule*, const std::shared_ptr<flas
 {
     const auto& design = result->boothDesign;
     const auto& boothTemplate = design ? design->boothTemplate : nullptr;
-    _isFullyCustomized = boothTemplate && boothTemplate->templateId == FULLY_CUSTOMIZED_TEMPLATE;
+    _isFullyCustomized =
+        boothTemplate && facade()->context().get<BoothParts>().isBackgroundTemplate(boothTemplate->templateId);
     if (_isFullyCustomized)
         loadBackground();
     else
@@ -145,11 +148,12 @@ void BoothModuleMediator::backgroundComplete()
         return;
     _scriptedLoading = true;
     QWidget* background = module->backgroundImage();
-    BoothAdapterI::loadScripted(updateDesignURL(address), background, guarded([this] {
+    const BoothParts& parts = facade()->context().get<BoothParts>();
+    parts.loadScripted(updateDesignURL(address), background, guarded([this] {
         BoothModule* loaded = boothModule();
         if (!loaded || _isComplete || _adapter)
             return;
-        _adapter = BoothAdapterI::createScripted(loaded->backgroundImage());
+        _adapter = facade()->context().get<BoothParts>().createScripted(loaded->backgroundImage());
         if (_adapter)
             fill();
         else

@@ -10,16 +10,14 @@ namespace vx::attendee::booth {
 class BoothAdapterI;
 class BoothModule;
 
-// The template booth: asks for the booth, loads its template (or, for the
-// fully customised template id, its background), fills it through the
-// adapter, opens the welcome window, announces the booth and wires the taps
-// to the stand and kiosk handlers of its base.
+// The template booth: asks for the booth, loads its template (or, for a
+// template the client's BoothParts name a background one, its background),
+// fills it through the adapter, opens the welcome window, announces the booth
+// and wires the taps to the stand and kiosk handlers of its base.
 class BoothModuleMediator : public BoothLocationModuleMediator<BoothModuleMediator, BoothModule> {
     VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::BOOTH_MODULE_MEDIATOR)
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
-    // The template id of a booth drawn on a background of its own.
-    static constexpr double FULLY_CUSTOMIZED_TEMPLATE = 1500;
     // The extension of a scripted movie; such a background is its picture's name otherwise.
     static inline const QString SCRIPTED_EXTENSION = QStringLiteral(".swf");
 

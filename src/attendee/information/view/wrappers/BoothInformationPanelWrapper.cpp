@@ -151,10 +151,4 @@ int BoothInformationPanelWrapper::panelWidth() const
     return panel->testAttribute(Qt::WA_Resized) ? panel->width() : panel->sizeHint().width();
 }
 
-void BoothInformationPanelWrapper::registerWithBooths()
-{
-    booth::InformationPanelWrapperI::setFactory(
-        [](QWidget* parent) -> booth::InformationPanelWrapperI* { return new BoothInformationPanelWrapper(parent); });
-}
-
 } // namespace vx::attendee::information

@@ -45,9 +45,6 @@ public:
     void setPanelHeight(int height) override;
     int panelWidth() const override;
 
-    // Hands the booth this holder for every booth module made from now on.
-    static void registerWithBooths();
-
 private:
     int fittedX(int x) const;
     // Where the booth asked the window to stand, kept for when its size changes.
