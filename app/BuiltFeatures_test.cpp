@@ -13,38 +13,70 @@
 namespace vx::app {
 namespace {
 
-QStringList names(const QList<platform::mvc::CommandClass>& commands)
+QStringList shortNames(const QList<platform::mvc::CommandClass>& commands)
 {
-    QStringList out;
+    QStringList names;
     for (const auto& command : commands)
-        out << command.name();
-    return out;
+        names << command.name().section(QLatin1Char('.'), -1);
+    return names;
 }
 
-// A command a library declares in its vx_feature line is the one its
-// registration function declares, and it runs in its place of the init-all
-// order on every device kind it belongs to.
-TEST(BuiltFeatures, EveryDeclaredCommandRunsInItsPlaceOfTheOrder)
+const QStringList ALL_ON_PHONE{
+    "MainAttendeeCommand", "MobileStageWebViewCommand", "MainHallAttendeeCommand", "ConferenceHallAttendeeCommand",
+    "ResourceJobCenterAttendeeCommand", "PhoneMainTopBarAttendeeCommand", "NowLiveAttendeeCommand",
+    "TopBarAttendeeCommand", "SearchContentWindowCommand", "DirectoryAttendeeCommand", "SystemLanguageCommand",
+    "FilesAttendeeCommand",
+    "NetworkingAttendeeCommand", "ProfileCommand", "PromotionAttendeeCommand", "ChatCommand", "SpeakerCommand",
+    "MonitoringAttendeeCommand", "AgendaAttendeeCommand", "BriefcaseAttendeeCommand", "ForumAttendeeCommand",
+    "AnnouncementCommand", "WarningsCommand", "TwitterAttendeeCommand", "SupportCommand", "WhatsNewAttendeeCommand",
+    "PersonalMapCommand", "QuizSurveyCommand", "HelpScreenCommand", "AboutWindowCommand", "YammerAttendeeCommand",
+    "SearchUserSuggestionsCommand"};
+const QStringList PHONE_ONLY{"MainHallAttendeeCommand", "ConferenceHallAttendeeCommand",
+                             "ResourceJobCenterAttendeeCommand", "PhoneMainTopBarAttendeeCommand"};
+const QStringList NOT_STANDALONE{"TopBarAttendeeCommand", "SearchContentWindowCommand", "DirectoryAttendeeCommand",
+                                 "NetworkingAttendeeCommand"};
+
+QStringList without(QStringList list, const QStringList& removed)
 {
+    for (const QString& name : removed)
+        list.removeAll(name);
+    return list;
+}
+
+struct OrderCase {
+    const char* scenario;
+    bool isPhone;
+    bool isStandalone;
+    int count;
+    QStringList expected;
+};
+
+class InitAllOrder : public ::testing::TestWithParam<OrderCase> {};
+
+// The features as main() registers them give each device kind and launch
+// kind its feature commands in the one fixed order, leaving out only its
+// exceptions, and their declarations hold no fault.
+TEST_P(InitAllOrder, RunsTheFeatureCommandsInTheFixedOrder)
+{
+    const OrderCase& c = GetParam();
     platform::mvc::ClientContext context;
     registerBuiltFeatures(context);
-    const QStringList declared = builtFeatureCommands();
-    ASSERT_FALSE(declared.isEmpty());
-    for (const bool phone : {true, false}) {
-        const QStringList order = attendee::AttendeeInitAllCommand::featureOrder(phone, false);
-        const auto& built = context.get<attendee::FeatureCommands>();
-        const QStringList running = names(attendee::AttendeeInitAllCommand::featureCommands(built, phone, false));
-        for (const QString& command : declared) {
-            EXPECT_FALSE(built.find(command).isNull()) << qPrintable(command);
-            if (!order.contains(command)) {
-                EXPECT_TRUE(phone || attendee::AttendeeInitAllCommand::featureOrder(true, false).contains(command))
-                    << qPrintable(command) << " is in no order";
-                continue;
-            }
-            EXPECT_TRUE(running.contains(command)) << qPrintable(command) << (phone ? " on phones" : " on tablets");
-        }
-    }
+    const auto& declared = context.get<attendee::FeatureCommands>();
+    EXPECT_EQ(attendee::AttendeeInitAllCommand::order(declared).faults, QStringList());
+    const QStringList names =
+        shortNames(attendee::AttendeeInitAllCommand::featureCommands(declared, c.isPhone, c.isStandalone));
+    EXPECT_EQ(names.size(), c.count);
+    EXPECT_EQ(names, c.expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ByDeviceAndLaunch, InitAllOrder,
+    ::testing::Values(OrderCase{"phone", true, false, 32, ALL_ON_PHONE},
+                      OrderCase{"phoneStandalone", true, true, 28, without(ALL_ON_PHONE, NOT_STANDALONE)},
+                      OrderCase{"tablet", false, false, 28, without(ALL_ON_PHONE, PHONE_ONLY)},
+                      OrderCase{"tabletStandalone", false, true, 24,
+                                without(without(ALL_ON_PHONE, PHONE_ONLY), NOT_STANDALONE)}),
+    [](const auto& info) { return std::string(info.param.scenario); });
 
 // Every webcast the assembled client opens runs a command in each slot of
 // its start-up on the device in force: a slot that no built feature fills

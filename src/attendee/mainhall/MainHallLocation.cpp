@@ -6,6 +6,7 @@
 #include "attendee/mainhall/view/MainHallModule.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "platform/mvc/ClientContext.h"
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
 
 namespace vx::attendee::mainhall {
 
@@ -16,7 +17,10 @@ void registerMainHall(platform::mvc::ClientContext& context)
     modules.registerModule(name, infra::ModuleType::of<MainHallModule>(name));
     const QString customised = QStringLiteral("MainHallFullyCustomizedModule");
     modules.registerModule(customised, infra::ModuleType::of<MainHallFullyCustomizedModule>(customised));
-    context.get<FeatureCommands>().declare(platform::mvc::CommandClass::of<MainHallAttendeeCommand>());
+    context.get<FeatureCommands>().declare(FeatureCommand{
+        .command = platform::mvc::CommandClass::of<MainHallAttendeeCommand>(),
+        .only = FeatureCommand::ON_PHONES,
+        .screenOf = flashproxy::LocationTypeConstants::MAIN_HALL});
 }
 
 } // namespace vx::attendee::mainhall

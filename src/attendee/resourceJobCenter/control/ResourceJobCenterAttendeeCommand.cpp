@@ -15,6 +15,7 @@
 #include "mobile/phone/resourceCenter/PhoneResourceCenterView.h"
 #include "mobile/phone/resourceCenter/PhoneResourceCenterMediator.h"
 #include "platform/mvc/ClientContext.h"
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
 #include "platform/mvc/NotificationTable.h"
@@ -103,7 +104,10 @@ void registerResourceJobCenter(platform::mvc::ClientContext& context)
 {
     const QString name = QStringLiteral("ResourceJobCenterModule");
     context.get<infra::ModuleRegistry>().registerModule(name, infra::ModuleType::of<ResourceJobCenterModule>(name));
-    context.get<FeatureCommands>().declare(platform::mvc::CommandClass::of<ResourceJobCenterAttendeeCommand>());
+    context.get<FeatureCommands>().declare(FeatureCommand{
+        .command = platform::mvc::CommandClass::of<ResourceJobCenterAttendeeCommand>(),
+        .only = FeatureCommand::ON_PHONES,
+        .screenOf = flashproxy::LocationTypeConstants::RESOURCE_CENTER});
 }
 
 } // namespace vx::attendee::resourceJobCenter
