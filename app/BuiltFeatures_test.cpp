@@ -2,6 +2,7 @@
 #include "attendee/infra/control/AttendeeInitAllCommand.h"
 #include "attendee/infra/features/FeatureCommands.h"
 #include "attendee/infra/view/LocationNavigation.h"
+#include "attendee/infra/view/LocationPlaceholderModule.h"
 #include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "platform/mvc/ClientContext.h"
@@ -95,20 +96,29 @@ TEST(BuiltFeatures, EveryWebcastSlotOfTheDeviceIsFilled)
     }
 }
 
-// Every location kind the navigation opens has its module in the client.
+// Every location kind the navigation opens has its module in the client, in
+// each design variant, and every webcast its phone module: none is left to
+// the placeholder.
 TEST(BuiltFeatures, EveryLocationKindHasItsModule)
 {
     platform::mvc::ClientContext context;
     registerBuiltFeatures(context);
+    const auto& modules = context.get<infra::ModuleRegistry>();
+    const auto opened = [&modules](const char* kind, const char* subLocation, bool custom, bool phone) {
+        return attendee::LocationNavigation::moduleFor(modules, QString::fromLatin1(kind),
+                                                       QString::fromLatin1(subLocation), custom, phone);
+    };
     const char* kinds[] = {"BOOTH", "MAIN_HALL", "CONFERENCE_HALL", "LOUNGE", "MODERATED_CHAT", "RESOURCE_CENTER",
                            "JOB_CENTER", "LIVE_WEBCAST", "ON_DEMAND_WEBCAST", "EXHIBITION_HALL", "COURSES_HALL", "COURSE"};
     for (const char* kind : kinds)
         for (const bool custom : {false, true}) {
-            const QString name = attendee::LocationNavigation::moduleNameFor(QString::fromLatin1(kind), {}, custom);
-            EXPECT_FALSE(name.isEmpty()) << kind;
-            EXPECT_FALSE(context.get<infra::ModuleRegistry>().find(name).isNull()) << kind << ": " << qPrintable(name);
+            const infra::ModuleType module = opened(kind, "", custom, false);
+            EXPECT_FALSE(module.isNull()) << kind;
+            EXPECT_NE(module.name(), attendee::LocationPlaceholderModule::NAME) << kind << (custom ? " customised" : "");
         }
-    EXPECT_FALSE(context.get<infra::ModuleRegistry>().find(QStringLiteral("PhoneWebcastModule")).isNull());
+    EXPECT_NE(opened("COURSE", "ACTIVITY", false, false).name(), opened("COURSE", "", false, false).name());
+    for (const char* kind : {"LIVE_WEBCAST", "ON_DEMAND_WEBCAST", "COURSE"})
+        EXPECT_NE(opened(kind, "ACTIVITY", false, true).name(), attendee::LocationPlaceholderModule::NAME) << kind;
 }
 
 } // namespace

@@ -11,8 +11,9 @@ namespace vx::attendee::conferenceHall {
 
 void registerConferenceHall(platform::mvc::ClientContext& context)
 {
-    const QString name = QStringLiteral("ConferenceHallModule");
-    context.get<infra::ModuleRegistry>().registerModule(name, infra::ModuleType::of<ConferenceHallModule>(name));
+    context.get<infra::ModuleRegistry>().registerModule(
+        infra::LocationKey{flashproxy::LocationTypeConstants::CONFERENCE_HALL},
+        infra::ModuleType::of<ConferenceHallModule>(ConferenceHallModule::NAME));
     context.get<FeatureCommands>().declare(FeatureCommand{
         .command = platform::mvc::CommandClass::of<ConferenceHallAttendeeCommand>(),
         .only = FeatureCommand::ON_PHONES,

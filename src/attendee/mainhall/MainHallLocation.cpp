@@ -13,10 +13,11 @@ namespace vx::attendee::mainhall {
 void registerMainHall(platform::mvc::ClientContext& context)
 {
     auto& modules = context.get<infra::ModuleRegistry>();
-    const QString name = QStringLiteral("MainHallModule");
-    modules.registerModule(name, infra::ModuleType::of<MainHallModule>(name));
-    const QString customised = QStringLiteral("MainHallFullyCustomizedModule");
-    modules.registerModule(customised, infra::ModuleType::of<MainHallFullyCustomizedModule>(customised));
+    modules.registerModule(infra::LocationKey{flashproxy::LocationTypeConstants::MAIN_HALL},
+                           infra::ModuleType::of<MainHallModule>(MainHallModule::NAME));
+    modules.registerModule(
+        infra::LocationKey{flashproxy::LocationTypeConstants::MAIN_HALL, infra::LocationVariant::FullyCustomized},
+        infra::ModuleType::of<MainHallFullyCustomizedModule>(MainHallFullyCustomizedModule::NAME));
     context.get<FeatureCommands>().declare(FeatureCommand{
         .command = platform::mvc::CommandClass::of<MainHallAttendeeCommand>(),
         .only = FeatureCommand::ON_PHONES,
